@@ -1,0 +1,111 @@
+# Target helpers: every library, plug-in, program, test and benchmark of the tree is declared
+# through one of these, so that a change of flags or layout is made once.
+
+set(JX_WARNINGS -Wall -Wextra)
+
+# Adds every direct sub-folder of the current folder that has a CMakeLists.txt, in name order.
+# Used where folders of one kind accumulate (plug-ins, libraries, program families, benchmarks).
+function(jx_add_all_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Flags every target of ours gets. Exact arithmetic: no fused multiply-add contraction, so that
+# truncated and compared values come out the same on every build.
+function(jx_apply_common_options target)
+  target_compile_options(${target} PRIVATE ${JX_WARNINGS} -ffp-contract=off)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    AUTOMOC ON
+    AUTORCC ON
+    AUTOUIC ON)
+endfunction()
+
+# Internal code compiled once and linked into programs, libraries and tests.
+#   jx_add_module(name SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...])
+function(jx_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE_DIRS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  jx_apply_common_options(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${ARG_INCLUDE_DIRS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# A shared library of the suite (acqlink, fwstore, ...). The export macro <NAME>_API is defined
+# in its chief header; <NAME>_BUILD tells that header the library itself is being compiled.
+#   jx_add_library(name SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+function(jx_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  jx_apply_common_options(${name})
+  string(TOUPPER ${name} upper)
+  target_compile_definitions(${name} PRIVATE ${upper}_BUILD)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# A decoder plug-in, loaded at run time from plugin/x64. -Bsymbolic keeps each plug-in's calls
+# inside its own copy of the framework.
+#   jx_add_plugin(name SOURCES ... [DEPS ...])
+function(jx_add_plugin name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  jx_apply_common_options(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE plugin_framework ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${JX_PLUGIN_OUTPUT_DIRECTORY})
+endfunction()
+
+# A program in bin/.
+#   jx_add_program(name SOURCES ... [DEPS ...])
+function(jx_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  jx_apply_common_options(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
+endfunction()
+
+# A GoogleTest program registered with CTest. Tests run under the offscreen Qt platform, with a
+# QApplication made by the shared test main (testing/), unless NO_MAIN is given.
+#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN])
+function(jx_add_test name)
+  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  jx_apply_common_options(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  if(NOT ARG_NO_MAIN)
+    target_link_libraries(${name} PRIVATE jx_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY})
+  target_compile_definitions(${name} PRIVATE
+    JX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    JX_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    JX_PYTHON3="${JX_PYTHON3}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# A Google Benchmark program in bench/, built with the tests but not run by CTest.
+#   jx_add_benchmark(name SOURCES ... [DEPS ...])
+function(jx_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  jx_apply_common_options(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

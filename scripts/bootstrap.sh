@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Sourced, so that the callers keep BUILD_DIR and ROOT_DIR.
+set -euo pipefail
+
+ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
+
+DEBIAN_PACKAGES=(
+  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
+  zlib1g-dev rapidjson-dev libeasyloggingpp-dev
+  ocl-icd-opencl-dev opencl-headers pocl-opencl-icd
+  libusb-1.0-0-dev libjs-jquery
+  libgtest-dev libgmock-dev libbenchmark-dev
+  cmake ninja-build ccache pkg-config build-essential
+  libssl-dev libasound2-dev fonts-liberation2
+  sigrok-cli tshark python3 python3-crcmod python3-cryptography
+)
+
+missing_packages() {
+  local p
+  for p in "${DEBIAN_PACKAGES[@]}"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+      printf '%s\n' "$p"
+    fi
+  done
+}
+
+install_missing_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages)
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "error: packages missing and sudo not available: ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
+  fi
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
