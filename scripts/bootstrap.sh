@@ -13,7 +13,7 @@ DEBIAN_PACKAGES=(
   libusb-1.0-0-dev libjs-jquery
   libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build ccache pkg-config build-essential
-  libssl-dev libasound2-dev fonts-liberation2
+  libssl-dev libasound2-dev fonts-liberation2 locales
   sigrok-cli tshark python3 python3-crcmod python3-cryptography
 )
 
@@ -26,19 +26,29 @@ missing_packages() {
   done
 }
 
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "error: root rights needed (no sudo) for: $*" >&2
+    return 1
+  fi
+}
+
 install_missing_packages() {
   local missing
   mapfile -t missing < <(missing_packages)
-  [ "${#missing[@]}" -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "error: packages missing and sudo not available: ${missing[*]}" >&2; return 1; }
-    sudo=(sudo)
+  if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
   fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  # A comma-decimal locale, so that the tests can show numbers stay in the C form under it.
+  if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    as_root localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+  fi
 }
 
 configure_and_build() {
