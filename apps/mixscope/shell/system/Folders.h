@@ -1,0 +1,34 @@
+#pragma once
+// The working folder, its temporary folder and the small folder services the windows share.
+// Folder texts use "/" and end with "/".
+
+#include <QString>
+
+#include <cstdio>
+
+// Environment property "Working Directory" with a "/" at the end; its last level is created
+// when missing (a missing parent is not, and the text is returned all the same).
+QString WorkingFolder();
+
+// WorkingFolder() + "Temp/", its last level created when missing.
+QString TempFolder();
+
+// A new file in TempFolder() named "Jx<pid>_<n>.tmp", created empty and exclusively, so that no
+// two calls (from any thread or process) get the same name. When the folder cannot take a file
+// the name is still given and not created; empty when no free name was found.
+QString TempFileName();
+
+// True when folder + "Test.kzr" can be opened for writing (the probe file stays).
+bool IsFolderWritable(const QString &folder);
+
+// Removes the folder's files and sub-folders (hidden entries are left alone); the folder stays.
+// Symbolic links are removed themselves, never what they point to. True when every removal
+// succeeded.
+bool RemoveFolderContents(const QString &folder);
+
+// True when the folder part of path (before the last "/", else the last "\") exists; false for a
+// bare file name.
+bool FolderOfPathExists(const QString &path);
+
+// fopen for a path given as UTF-8 bytes (the file-system encoding here); mode as for fopen.
+FILE *OpenFileUtf8(const char *path, const char *mode);
