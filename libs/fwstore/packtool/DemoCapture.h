@@ -1,0 +1,35 @@
+#pragma once
+// Synthetic demo captures in the forms the analysers deliver, so that a demo model shows a
+// capture worth looking at: 150,000 sample periods with
+//   channel 0      a clock (100 periods per cycle),
+//   channels 1-4   a 4-bit counter of its rising edges,
+//   channel 5      UART 8N1, idle high, 100 periods per bit: "Hello from the demo!\r\n", twice,
+//   channels 6, 7  I2C SCL and SDA, 250 periods per bit: a write of 0x12 0x34 to register 0x00
+//                  of device 0x50 and a read of two bytes back,
+//   channels 8-11  SPI mode 0 (CS, SCK, MOSI, MISO), 50 periods per bit: command 0x9F answered
+//                  by 0xEF 0x40 0x18, twice;
+// the trigger mark sits on the first UART start bit (10 % into the capture).
+
+#include <cstdint>
+#include <vector>
+
+// One change of the channel values at a time in sample periods.
+struct DemoChange
+{
+    uint64_t time;
+    uint32_t value;
+};
+
+// The channel values of the demo capture, one entry per change, the first at time 0, and the
+// time its trigger mark falls on; `duration` is the capture's length in sample periods.
+std::vector<DemoChange> demoCaptureChanges(uint64_t &triggerTime, uint64_t &duration);
+
+// Trace words (32-bit, little-endian). Data word (bit 31 clear): channel data in bits 0-23, the
+// periods since the previous word in bits 24-28, the trigger mark in bit 30. Gap word (bit 31
+// set): periods in bits 0-23; with bit 30 it ends the data.
+std::vector<uint8_t> demoTraceCapture();
+
+// Sample tokens of the 16-channel analysers. Sample token (bits 31-30 = 10): channel value in
+// bits 0-15, the further periods the value holds in bits 16-27, the trigger mark in bit 28.
+// Repeat token (bits 31-30 = 11): further periods of the last value in bits 0-28.
+std::vector<uint8_t> demoTokenCapture();

@@ -1,0 +1,145 @@
+// The pack builder's output, read back by the independent Python reader (read_pack.py).
+
+#include "PythonPack.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PackBuilder : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Runs the builder on `manifest`; its exit code.
+    int build(const QJsonObject &manifest, const QString &pack, QString *errors = nullptr)
+    {
+        QFile file(dir.filePath("manifest.json"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(manifest).toJson());
+        file.close();
+        QProcess tool;
+        tool.start(QString(JX_BUILD_DIR) + "/tools/fwpacktool", {file.fileName(), pack});
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        if (errors)
+            *errors = QString::fromLocal8Bit(tool.readAllStandardError());
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    }
+
+    // Reads `pack` with the Python reader; its index (empty on failure).
+    QJsonObject readBack(const QString &pack)
+    {
+        QDir(dir.path()).mkpath("out");
+        QProcess python;
+        python.start(JX_PYTHON3, {QString(JX_SOURCE_DIR) + "/libs/fwstore/tests/read_pack.py", pack, dir.filePath("out"),
+                                  defaultKeyHex(), defaultCounterHex(), QString::number(defaultNameConstant())});
+        EXPECT_TRUE(python.waitForFinished(60000));
+        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        QFile index(dir.filePath("out/index.json"));
+        if (!index.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(index.readAll()).object();
+    }
+
+    std::vector<uint8_t> readOut(int index, const char *kind)
+    {
+        return readBytes(dir.filePath(QString("out/mode%1.%2").arg(index).arg(kind)));
+    }
+
+    QTemporaryDir dir;
+};
+
+class PackBuilderLayouts : public PackBuilder, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(PackBuilderLayouts, WritesWhatTheManifestNames)
+{
+    const std::vector<uint8_t> image0 = randomBytes(9000, 1), demo0 = patternBytes(20000, 2);
+    const std::vector<uint8_t> image1 = patternBytes(40000, 3), demo1 = randomBytes(100, 4);
+    writeBytes(dir.filePath("a.img"), image0);
+    writeBytes(dir.filePath("a.demo"), demo0);
+    writeBytes(dir.filePath("b.img"), image1);
+    writeBytes(dir.filePath("b.demo"), demo1);
+    const QJsonObject manifest{
+        {"version", GetParam()},
+        {"innerVersion", 2001},
+        {"modes",
+         QJsonArray{QJsonObject{{"uid", 200}, {"type", 1}, {"name", "First mode"}, {"image", QJsonObject{{"file", "a.img"}}},
+                                {"demo", QJsonObject{{"file", "a.demo"}}}, {"normalFreq", QJsonArray{100, 200}},
+                                {"normalChMode", "AB"}, {"triggerMask", QJsonArray{5, 0, 1}}},
+                    QJsonObject{{"uid", 2730}, {"type", 1}, {"name", "Alias"}, {"aliasOf", 200}},
+                    QJsonObject{{"uid", 300}, {"type", 2}, {"name", "Fifteen chars.."},
+                                {"image", QJsonObject{{"file", dir.filePath("b.img")}}},
+                                {"demo", QJsonObject{{"file", "b.demo"}}}}}}};
+    ASSERT_EQ(build(manifest, dir.filePath("pack.bin")), 0);
+    const QJsonObject index = readBack(dir.filePath("pack.bin"));
+    const QJsonArray modes = index["modes"].toArray();
+    ASSERT_EQ(modes.size(), 3);
+    EXPECT_EQ(index["version"].toInt(), GetParam());
+    EXPECT_EQ(modes[0]["uid"].toInt(), 200);
+    EXPECT_EQ(modes[0]["name"].toString(), "First mode");
+    EXPECT_EQ(modes[1]["uid"].toInt(), 2730);
+    EXPECT_EQ(modes[1]["name"].toString(), "Alias");
+    EXPECT_EQ(modes[2]["name"].toString(), "Fifteen chars..");
+    EXPECT_EQ(modes[2]["type"].toInt(), 2);
+    EXPECT_EQ(readOut(0, "image"), image0);
+    EXPECT_EQ(readOut(0, "demo"), demo0);
+    EXPECT_EQ(readOut(1, "image"), image0);
+    EXPECT_EQ(readOut(1, "demo"), demo0);
+    EXPECT_EQ(readOut(2, "image"), image1);
+    EXPECT_EQ(readOut(2, "demo"), demo1);
+    if (GetParam() != 2000) {
+        EXPECT_EQ(index["innerVersion"].toInt(), 2001);
+        EXPECT_EQ(modes[0]["normalFreq"].toArray(), (QJsonArray{100, 200}));
+        EXPECT_EQ(modes[0]["normalChMode"].toString(), "AB");
+        EXPECT_EQ(modes[0]["triggerMask"].toArray(), (QJsonArray{5, 0, 1, 0, 0, 0, 0, 0}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PackBuilderLayouts, ::testing::Values(1002, 1003, 1004, 1999, 2000));
+
+TEST_F(PackBuilder, RefusesManifestsItCannotWrite)
+{
+    const QJsonObject mode{{"uid", 1}, {"type", 1}, {"name", "m"}, {"image", QJsonObject{{"synthetic", "fpga"}}}};
+    QJsonObject longName = mode;
+    longName["name"] = "Sixteen chars..."; // the old layout needs room for a terminator
+    QJsonObject badAlias{{"uid", 2}, {"type", 1}, {"aliasOf", 99}};
+    const QJsonObject cases[] = {
+        {{"version", 1004}, {"modes", QJsonArray{mode}}},              // record 1 missing
+        {{"version", 2001}, {"modes", QJsonArray{mode, mode}}},        // no such layout
+        {{"version", 1004}, {"modes", QJsonArray{longName, mode}}},
+        {{"version", 2000}, {"modes", QJsonArray{mode, badAlias}}},
+        {{"version", 1004}, {"innerVersion", 4000}, {"modes", QJsonArray{mode, mode}}},
+        {{"version", 2000}, {"modes", QJsonArray{QJsonObject{{"uid", 1}, {"type", 1}, {"image", QJsonObject{{"file", "absent.bin"}}}}}}},
+    };
+    for (const QJsonObject &manifest : cases) {
+        SCOPED_TRACE(QJsonDocument(manifest).toJson(QJsonDocument::Compact).toStdString());
+        QString errors;
+        EXPECT_EQ(build(manifest, dir.filePath("refused.bin"), &errors), 1);
+        EXPECT_FALSE(errors.isEmpty());
+        EXPECT_FALSE(QFile::exists(dir.filePath("refused.bin")));
+    }
+}
+
+TEST_F(PackBuilder, DefaultPackHoldsOneModePerFamilyWithImageAndDemoData)
+{
+    const QJsonObject index = readBack(QString(JX_BUILD_DIR) + "/lib/LAFwPack.bin");
+    const QJsonArray modes = index["modes"].toArray();
+    ASSERT_EQ(modes.size(), 10);
+    int withDemo = 0;
+    for (int i = 0; i < modes.size(); ++i) {
+        EXPECT_FALSE(readOut(i, "image").empty()) << i;
+        withDemo += readOut(i, "demo").empty() ? 0 : 1;
+    }
+    EXPECT_EQ(withDemo, 8); // all but the two start-up images
+}
+
+} // namespace
