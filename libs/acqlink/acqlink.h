@@ -1,0 +1,272 @@
+// acqlink: the hardware run time of the logic and protocol analysers.
+//
+// A host loads this library by name and binds its plain C exports one by one. The run time finds
+// the analysers on USB (at most 8 listed), keeps 33 device slots (0-32), connects instruments or
+// demo models into them, downloads each instrument's firmware from the firmware store library
+// (fwstore, loaded by name from this library's folder), reads the instruments' EEPROM identity
+// records, and runs captures.
+//
+// Conventions of every export:
+// - a result shown as bool is a byte 0/1; no exception leaves the library;
+// - an export that takes a slot fails (returns its failure result) before paInit/paInitExt, for
+//   a slot outside 0-32 (compared unsigned, so negative slots fail) and for an empty slot;
+// - window handles are passed as 64-bit numbers; texts are 8-bit, zero-terminated.
+//
+// Order of use: paViewerMode (optional) -> paInitExt or paInit -> paDevQueryCnt, paDevGetModelInfo
+// -> paConnectDev / paConnectDevLA (or paSetDemoModel) -> paSelectProtocol(Ex/OC) -> settings, run,
+// read, stop -> paDisConnectDev -> paClose.
+#pragma once
+
+#include <stdint.h>
+
+#if defined(ACQLINK_BUILD)
+#define ACQLINK_API __attribute__((visibility("default")))
+#else
+#define ACQLINK_API
+#endif
+
+// ---- Constants of the instruments' USB protocol ----------------------------------------------
+
+// Vendor id of the analysers (their boot loader runs under the controller vendor's ids below).
+#define ACQLINK_VENDOR_ID 0x207D
+#define ACQLINK_BOOT_VENDOR_ID 0x04B4
+#define ACQLINK_BOOT_PRODUCT_ID 0x00F3
+// Device interface of the analysers' driver.
+#define ACQLINK_INTERFACE_GUID "{AE18AA60-7F6A-11D4-97DD-00010229B959}"
+
+// Tag of every command block (bytes 96 94 62 17 on the wire) and of status/information blocks.
+#define ACQLINK_CMD_TAG 0x17629496u
+#define ACQLINK_STATUS_TAG 0x96946217u
+#define ACQLINK_CMD_BLOCK_SIZE 1024
+
+// Firmware mode id meaning "none" (slots, devices) and "the family default" (downloads).
+#define ACQLINK_NO_MODE 0x80000000u
+
+// Identity record in the instrument's EEPROM.
+#define ACQLINK_EEP_MAGIC 0x8A9F13EBu
+#define ACQLINK_EEP_SCRAMBLED 38548u
+#define ACQLINK_EEP_COPY_TAG 0x1120u
+#define ACQLINK_EEP_COPY_SUM 0x55AAu
+#define ACQLINK_EEP_CAL_MARK 0x22222222u
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#pragma pack(push, 1)
+
+// Command block sent on bulk OUT (little-endian).
+typedef struct PA_CMD_BLOCK
+{
+    uint8_t reserved[16];   // zero
+    uint32_t tag;           // ACQLINK_CMD_TAG
+    uint8_t command;
+    uint8_t params[1003];   // command-specific
+} PA_CMD_BLOCK;
+
+// Protected copy of the identity fields inside the identity record.
+typedef struct PA_EEP_COPY
+{
+    uint16_t tag;           // ACQLINK_EEP_COPY_TAG
+    uint16_t check;         // makes the sixteen u16 words add up to ACQLINK_EEP_COPY_SUM
+    uint32_t calA;
+    uint32_t calB;
+    uint32_t modelId;
+    char identity[16];
+} PA_EEP_COPY;
+
+// Identity record (188 bytes, moved as a 256-byte EEPROM transfer).
+typedef struct PA_EEP_IDENTITY
+{
+    uint32_t magic;         // ACQLINK_EEP_MAGIC
+    uint32_t storage;       // 0 plain, ACQLINK_EEP_SCRAMBLED: bytes 8-187 scrambled
+    uint32_t calA;
+    uint32_t calB;
+    uint32_t calC;          // ACQLINK_EEP_CAL_MARK when the record carries calibration words
+    uint32_t calD;
+    uint32_t modelId;
+    char identity[32];      // the instrument's serial text, zero-terminated
+    uint8_t portData[64];   // per-port data; RWCtrlB types 5/6: kind byte at 60, block at 61-91
+    PA_EEP_COPY copy[2];
+} PA_EEP_IDENTITY;
+
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(PA_CMD_BLOCK) == 1024, "command block is 1024 bytes");
+static_assert(sizeof(PA_EEP_COPY) == 32, "protected copy is 32 bytes");
+static_assert(sizeof(PA_EEP_IDENTITY) == 188, "identity record is 188 bytes");
+#endif
+
+// ---- Run-time frame ----------------------------------------------------------------------------
+ACQLINK_API uint8_t paInit(void);                          // always true
+ACQLINK_API uint8_t paInitExt(uint64_t window);            // window receives arrival/removal; true
+ACQLINK_API void paClose(void);
+ACQLINK_API void paViewerMode(uint8_t on);                 // before paInit: no USB list, demo only
+ACQLINK_API int32_t SetLang(int32_t language);             // 0 en-US, 1 zh-TW, 2 zh-CN
+ACQLINK_API uint8_t paSetWatchDog(int32_t slot, int32_t value);      // true when the slot holds a device
+ACQLINK_API uint8_t paSetDRAMPtrDetect(int32_t slot, int32_t value); // same entry as paSetWatchDog
+ACQLINK_API void DeviceConnect(void);                      // no effect
+ACQLINK_API void DeviceDisconnect(void);                   // no effect
+
+// ---- Low-level device functions (USB list; list index 0-7) -------------------------------------
+ACQLINK_API int32_t DevFind(void);
+ACQLINK_API int32_t DevFindExt(uint64_t window);
+ACQLINK_API int32_t GetDevCnt(void);
+ACQLINK_API int64_t GetDevHandle(int32_t index);
+ACQLINK_API uint16_t GetDevVID(int32_t index);
+ACQLINK_API uint16_t GetDevPID(int32_t index);
+ACQLINK_API int32_t GetDevUSBType(int32_t index);          // -1: the selected entry
+ACQLINK_API int32_t DevSelect(int32_t index);
+ACQLINK_API int32_t GetDevSelect(void);
+ACQLINK_API int32_t GetDevID(int32_t kitIndex);
+ACQLINK_API int32_t DevClose(int32_t index);
+ACQLINK_API uint8_t DevPowerOn(int32_t index);
+ACQLINK_API uint8_t DevReset(int32_t index, uint8_t flag);
+// mode low 4 bits 0: fileOrBuffer is a file name; else a buffer of length bytes; bit 0x80:
+// alternative load path.
+ACQLINK_API uint8_t LoadCtrlA(int32_t mode, const void *fileOrBuffer, int32_t length);
+ACQLINK_API uint8_t LoadCtrlB(int32_t mode, const void *fileOrBuffer, int32_t length);
+ACQLINK_API uint8_t RWCtrlB(int32_t type, void *buffer, int32_t length, uint8_t write);
+ACQLINK_API uint8_t RWCtrlC(int32_t type, void *buffer, int32_t length, int32_t port, int32_t reg, uint8_t write);
+ACQLINK_API uint8_t SendData(const void *buffer, int32_t length);
+ACQLINK_API int32_t ReceiveData(void *buffer, int32_t length);      // bytes received
+ACQLINK_API uint8_t SendCMD(int32_t command);
+ACQLINK_API uint8_t SendParam(void *block, int32_t length);
+ACQLINK_API uint8_t SPI_ReadWrite(int32_t type, int32_t writeLength, int32_t readLength,
+                                  const uint8_t *writeData, uint8_t *readBuffer, int32_t *outCount);
+
+// ---- Connection, identity and information ------------------------------------------------------
+ACQLINK_API int32_t paDevQueryCnt(void);
+ACQLINK_API int32_t paDevQueryCntReChk(void);
+ACQLINK_API int32_t paDevQueryID(int32_t kitIndex);
+ACQLINK_API uint8_t paDevGetModelInfo(int32_t index, int32_t item, void *out, int32_t family);
+ACQLINK_API uint8_t paConnectDev(int32_t slot, int32_t index, int32_t family);     // index < 0: demo
+ACQLINK_API uint8_t paConnectDevLA(int32_t slot, int32_t index, int32_t family);
+ACQLINK_API uint8_t paDisConnectDev(int32_t slot, uint8_t reset);
+// 0 connected (or demo, or busy), -4 gone or replaced, -5 missing at last set-up, -1 empty, -2 bad slot
+ACQLINK_API int32_t paIsConnectDev(int32_t slot);
+ACQLINK_API uint8_t paIsDevUsed(int32_t index);
+ACQLINK_API uint32_t paQueryDemoModel(int32_t row, char *name, int32_t family);
+ACQLINK_API uint8_t paSetDemoModel(int32_t slot, uint32_t modelId, int32_t family);
+ACQLINK_API uint8_t paGetInfo(int32_t slot, int32_t type, void *buffer);
+ACQLINK_API uint8_t paSetInfo(int32_t slot, int32_t type, int32_t *value);
+
+// ---- Firmware ------------------------------------------------------------------------------------
+ACQLINK_API uint8_t CheckID(int32_t uniqueId);
+ACQLINK_API uint8_t paSelectProtocol(int32_t slot, uint32_t modeId);
+ACQLINK_API uint8_t paSelectProtocolEx(int32_t slot, uint32_t modeId, uint64_t sampleRate, uint8_t option);
+ACQLINK_API uint8_t paSelectProtocolOC(int32_t slot, uint32_t modeId, uint64_t sampleRate, uint8_t option, uint8_t channelOption);
+ACQLINK_API uint8_t paEnableDL_FW(uint8_t on);
+
+// ---- Device EEPROM ---------------------------------------------------------------------------
+ACQLINK_API uint8_t laReadEEPAnalogCabInfo(int32_t slot, void *buffer, int32_t size);   // 512 bytes
+ACQLINK_API uint8_t laReadEEPZD5TCabInfo(int32_t slot, void *buffer, int32_t size);     // 6144 bytes
+
+// ---- Data generator, diagnostics, device-level functions -----------------------------------------
+ACQLINK_API uint8_t dgInit(void);
+ACQLINK_API uint8_t dgClose(void);
+ACQLINK_API int32_t dgFindDev(int32_t *count);
+ACQLINK_API void dgSelectDev(int32_t index);
+ACQLINK_API uint8_t dgEnableDev(int32_t index, uint32_t modelId, const char *identity);
+ACQLINK_API uint8_t dgSendParam(uint64_t rate, int32_t levelMv, uint8_t flag);
+ACQLINK_API uint8_t dgSendPattern(const uint8_t *pattern, int32_t length);
+ACQLINK_API uint8_t dgRun(void);
+ACQLINK_API uint8_t dgStop(void);
+ACQLINK_API uint8_t paDiagTest(int32_t ignored, char *report, int32_t size);
+ACQLINK_API uint8_t SetFPGAMasterEnd(void);
+ACQLINK_API int32_t paSystemInfo(int32_t slot, int32_t *record);
+ACQLINK_API int32_t paSetUSBSuspend(void);
+ACQLINK_API void paSetZUVWorkMode(int32_t slot, int32_t mode);
+
+// ---- Capture control and hardware settings ----------------------------------------------------
+ACQLINK_API uint8_t paRun(int32_t slot);
+ACQLINK_API uint8_t paStop(int32_t slot);
+ACQLINK_API int32_t paRead(int32_t slot, void *buffer, int32_t length);
+ACQLINK_API uint8_t paWrite(int32_t slot, const void *buffer, int32_t length);
+ACQLINK_API uint8_t paSendCmd(int32_t slot, int32_t command, const void *block, int32_t length);
+ACQLINK_API uint8_t laSendCmd(int32_t slot, int32_t command, const void *block, int32_t length);
+ACQLINK_API uint8_t paSetSampleRate(int32_t slot, uint64_t rateHz);
+ACQLINK_API uint8_t paSetDSOSampleRate(int32_t slot, uint64_t rate);
+ACQLINK_API uint8_t paSetTrigIn(int32_t slot, uint8_t enable);
+ACQLINK_API uint8_t paSetAutoRef(int32_t slot, uint8_t enable);
+ACQLINK_API uint8_t paSetI2CThreshold(int32_t slot, int32_t value, int32_t value2, int32_t value3);
+ACQLINK_API uint8_t paSetLAThreshold(int32_t slot, int32_t value);
+ACQLINK_API uint8_t paSetLAThresholdEx(int32_t slot, int32_t millivolts, int32_t group);
+ACQLINK_API uint8_t paEnableExtPin(int32_t slot, uint8_t enable);
+ACQLINK_API uint8_t paSelectExtPin(int32_t slot, int32_t selection);
+ACQLINK_API uint8_t paEnableLAMode(int32_t slot, uint8_t enable);
+ACQLINK_API uint8_t paEnablePureLAMode(int32_t slot, uint8_t enable);
+ACQLINK_API uint8_t paEnableNoPAMode(int32_t slot, uint8_t enable);
+ACQLINK_API uint8_t paEnableCompress(int32_t slot, uint8_t enable);
+ACQLINK_API uint8_t paSetTimeOutValue(int32_t slot, uint32_t milliseconds);
+ACQLINK_API uint8_t paSetBlockSize(int32_t slot, int32_t kilobytes);
+ACQLINK_API uint8_t paSetChMask(int32_t slot, int32_t mask);
+ACQLINK_API uint8_t paSetChMaskLo(int32_t slot, uint64_t mask);
+ACQLINK_API uint8_t paSetChMaskHi(int32_t slot, uint64_t mask);
+ACQLINK_API uint8_t paSetPassCnt(int32_t slot, uint32_t passes);
+ACQLINK_API uint8_t paSetStateMode(int32_t slot, uint8_t enable, uint8_t clock);
+ACQLINK_API uint8_t paSetStateModeEx(int32_t slot, uint8_t enable, const void *options);
+ACQLINK_API uint8_t paTuningParam(int32_t slot, uint8_t flag, const void *tuning);
+ACQLINK_API uint8_t paSetVoltDetect(int32_t slot, uint8_t value);
+ACQLINK_API uint8_t paSetFreqOut(int32_t slot, uint8_t value);
+ACQLINK_API uint8_t paSetTrigOutBehavior(int32_t slot, uint8_t pulse, int32_t value);
+ACQLINK_API uint8_t paSetGlitchFilter(int32_t slot, const uint8_t *channels, int32_t bytes, int32_t value);
+ACQLINK_API uint8_t paSetSchmittEnable(int32_t slot, uint8_t enable);
+ACQLINK_API uint8_t paSetTrigDelay(int32_t slot, int32_t delay);
+ACQLINK_API uint8_t paSetChannelDeskew(int32_t slot, const int32_t *values, int32_t count);
+ACQLINK_API uint8_t paSetChWidth(int32_t slot, int32_t width);
+ACQLINK_API uint8_t paSetDDRParam(int32_t slot, int32_t type, int32_t value);
+ACQLINK_API uint8_t paSetGTXParam(int32_t slot, int32_t type, int32_t value);
+ACQLINK_API uint8_t paSetSelI2CPort(int32_t slot, uint8_t port);
+ACQLINK_API uint8_t laGetStatus(int32_t slot, uint32_t *status);
+ACQLINK_API int32_t laRead(int32_t slot, void *buffer, int32_t length);
+ACQLINK_API int32_t laReadSRAM(int32_t slot, void *buffer, int32_t length);
+ACQLINK_API int32_t laReadFWInfo(int32_t slot, void *buffer, int32_t length);
+ACQLINK_API uint8_t laSetTrigPos(int32_t slot, int32_t depth, int32_t percent, int32_t extra);
+ACQLINK_API uint8_t laSetTrigPosEx(int32_t slot, uint64_t total, uint64_t preTrigger, int32_t extra);
+ACQLINK_API uint8_t laRun(int32_t slot);
+ACQLINK_API uint8_t laStop(int32_t slot);
+ACQLINK_API uint8_t laStopEx(int32_t slot);                // same entry as laStop
+ACQLINK_API uint8_t laSetTrigState(int32_t slot, uint8_t state);
+ACQLINK_API uint8_t laEnableForceTrig(int32_t slot);
+ACQLINK_API uint8_t laGetChActivity(int32_t slot, uint8_t *activity, int32_t channels);
+
+// ---- Read thread and read queue ----------------------------------------------------------------
+ACQLINK_API uint64_t paReadThread(int32_t slot, uint32_t *dest, uint64_t sizeBytes, uint8_t singlePercent, int32_t preTriggerPercent);
+ACQLINK_API uint32_t paReadThreadStatus(int32_t slot, uint64_t *validBytes);
+ACQLINK_API uint32_t paReadThreadInfo(int32_t slot, uint64_t *readPos, uint64_t *writePos, uint64_t *triggerPos);
+ACQLINK_API uint8_t paSetReadDatUnit(int32_t slot, int32_t unitWords);
+ACQLINK_API uint8_t paInitReadQueue(int32_t slot, int32_t blockKb, int32_t totalKb);
+ACQLINK_API void paCloseReadQueue(int32_t slot);
+ACQLINK_API void paPauseReadQueue(int32_t slot, uint8_t pause);
+ACQLINK_API uint8_t paReadQueueData(int32_t slot, uint8_t **block, int32_t *length);
+ACQLINK_API int32_t paReadQueueDataCnt(int32_t slot);
+ACQLINK_API void paReadQueueClear(int32_t slot);
+
+// ---- Stream-to-disk logger ---------------------------------------------------------------------
+ACQLINK_API uint8_t laLogInit(int32_t slot);
+ACQLINK_API uint8_t laLogClose(int32_t slot);
+ACQLINK_API uint8_t laLogStart(int32_t slot, const char *directory, const uint8_t *userParam, int32_t userParamLength,
+                               char *nameBuffer, int32_t nameBufferSize, uint64_t splitSize);
+ACQLINK_API uint8_t laLogStop(int32_t slot);
+ACQLINK_API uint8_t laLogCancel(int32_t slot);
+ACQLINK_API uint8_t laLogGetDiskInfo(int32_t slot, char drive, uint32_t *totalMiB, uint32_t *freeMiB);
+ACQLINK_API int32_t laLogGetInfo(int32_t slot, void *header152);
+
+// ---- Logger files --------------------------------------------------------------------------
+ACQLINK_API uint8_t laLogIsCorrupted(const char *path, int32_t *code);
+ACQLINK_API uint8_t laLogRepair(const char *source, const char *target, int32_t *code, double *progress);
+ACQLINK_API uint8_t laLogRepairErrMsg(int32_t *code, char *buffer, int32_t *bufferSize);
+ACQLINK_API uint8_t laLogReadFile(const char *path);
+ACQLINK_API int32_t laLogReadHeader(void *buffer, int32_t length);
+ACQLINK_API int32_t laLogReadUserParam(void *buffer, int32_t length);
+ACQLINK_API int32_t laLogReadData(void *buffer, int32_t length);
+ACQLINK_API int64_t laLogSplitFile(const char *source, const char *target, int32_t part);
+ACQLINK_API uint8_t laLogSplitFileInfo(const char *path, int32_t part, void *result);
+ACQLINK_API uint8_t laLogSplitFileRead(const char *path, int32_t part, void *buffer, int32_t length);
+ACQLINK_API uint8_t laLogSetSplitBaseSize(int32_t baseSize);
+
+#ifdef __cplusplus
+}
+#endif

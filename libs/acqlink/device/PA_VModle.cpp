@@ -1,0 +1,142 @@
+#include "libs/acqlink/device/PA_VModle.h"
+
+#include "libs/acqlink/device/ModelTable.h"
+#include "libs/acqlink/fw/JxFWMng.h"
+#include "libs/acqlink/fw/ModeIds.h"
+#include "libs/acqlink/runtime/Runtime.h"
+#include "libs/acqlink/usb/PA_USBList.h"
+
+#include <cstring>
+
+namespace acqlink {
+
+namespace {
+std::unique_ptr<cParamBase> paramFor(int32_t family)
+{
+    if (rt().diagMode)
+        return std::make_unique<cKX7QParam>();
+    switch (family) {
+    case 1: case 2: case 6: return std::make_unique<cRQTParam>();
+    case 3: case 7: return std::make_unique<cKX7QParam>();
+    case 4: case 9: return std::make_unique<cZUVParam>();
+    default: return std::make_unique<cWZKParam>();
+    }
+}
+
+uint32_t demoModelFor(int32_t family)
+{
+    switch (family) {
+    case 3: return 313;
+    case 1: case 2: case 6: case 7: return 200;
+    case 4: return 403;
+    default: return 100;
+    }
+}
+
+} // namespace
+
+PA_VModle::PA_VModle(int32_t n, int32_t t, int32_t f) : family(f)
+{
+    param = paramFor(f);
+    PA_USBList *list = rt().usbList;
+    if (n >= 0 && !list)
+        return;   // no list (viewer mode): only demo models connect
+    if (n < 0) {
+        modelId = demoModelFor(f);
+        demoIndex = n;
+        knownModel = 1;
+    } else {
+        usbHandle = std::make_unique<PA_USBHandle>();
+        usbHandle->listIndex = n;
+        usbHandle->select(*list);
+        eepRecord = std::make_unique<PA_EEPRecord>(*usbHandle);
+        if (eepRecord->readRecord()) {
+            modelId = eepRecord->record.modelId;
+            if (isStackedModel(f, modelId))
+                param = std::make_unique<cZUVParam>(true);
+        } else {
+            modelId = 0xFFFFFFFFu;
+        }
+        knownModel = findModel(f, modelId) != nullptr;
+        if (!knownModel) {
+            knownFamily = f == 6 || f == 7;
+            if (!knownFamily)
+                return;
+        }
+        std::memcpy(identity, eepRecord->record.identity, sizeof identity);
+        if (!isStackedModel(f, modelId))
+            for (int port = 0; port < 4; ++port)
+                param->setPortData(port, eepRecord->record.portData);
+        usbHandle->altFlag = isStackedModel(f, modelId) ? 1 : 0;
+    }
+    ensureFamilyClient(f, modelId);
+    buildModeTable(t);
+    if (openDevice()) {
+        live = true;
+        ++rt().liveDevices;
+        workMode = 0;
+    } else {
+        knownModel = 0;
+        knownFamily = 0;
+        diagError("Internal Error (3157)\r\n");
+    }
+}
+
+bool PA_VModle::openDevice()
+{
+    std::lock_guard<std::recursive_timed_mutex> lock(mutex);
+    bool ok = true;
+    if (usbHandle) {
+        PA_USBList *list = rt().usbList;
+        if (!list || !usbHandle->select(*list))
+            return false;
+        applyCalibrationWords();
+        ok = firstDownload();
+    }
+    sampleRate = 50000000;
+    refreshPresent();
+    return ok;
+}
+
+// The identity record's calibration words go to the parameter object before the first download.
+void PA_VModle::applyCalibrationWords()
+{
+    if (!eepRecord || !eepRecord->valid)
+        return;
+    param->calA[0] = eepRecord->record.calA;
+    param->calA[1] = eepRecord->record.calB;
+    param->calB[0] = ACQLINK_EEP_CAL_MARK;
+    param->calB[1] = ACQLINK_EEP_CAL_MARK;
+    // Units whose records lack the words would be updated from the auxiliary read; no such unit
+    // list is kept, so the record's own words stand.
+}
+
+bool PA_VModle::refreshPresent()
+{
+    if (!usbHandle) {
+        present = 1;
+        return true;
+    }
+    PA_USBList *list = rt().usbList;
+    present = 0;
+    if (list) {
+        const int32_t gen = list->refreshGeneration(usbHandle->listIndex, true);
+        present = gen >= 2 && usbHandle->sameDevice(*list) ? 1 : 0;
+    }
+    return present != 0;
+}
+
+PA_VModle::~PA_VModle()
+{
+    std::lock_guard<std::recursive_timed_mutex> lock(mutex);
+    eepRecord.reset();
+    usbHandle.reset();
+    fwImage.clear();
+    param.reset();
+    if (live && --rt().liveDevices <= 0) {
+        rt().liveDevices = 0;
+        releaseStoreClients();
+    }
+}
+
+} // namespace acqlink

@@ -1,0 +1,51 @@
+#include "libs/acqlink/runtime/Runtime.h"
+
+#include "libs/acqlink/acqlink.h"
+#include "libs/acqlink/fw/JxFWMng.h"
+#include "libs/acqlink/runtime/ExportGuard.h"
+
+namespace acqlink {
+
+namespace {
+thread_local int32_t t_lastError = ErrNone;
+}
+
+void setLastError(int32_t code) { t_lastError = code; }
+int32_t lastError() { return t_lastError; }
+
+RuntimeState &rt()
+{
+    static RuntimeState state;
+    return state;
+}
+
+void diagError(const char *text)
+{
+    RuntimeState &s = rt();
+    if (!s.diagMode)
+        return;
+    if (s.diagReport.size() + std::char_traits<char>::length(text) < 4096)
+        s.diagReport += text;
+}
+
+void releaseStoreClients()
+{
+    for (auto &c : rt().fwClients) {
+        delete c;
+        c = nullptr;
+    }
+}
+
+uint32_t &slotMode(int32_t listIndex)
+{
+    RuntimeState &s = rt();
+    if (!s.modeTableUsed) {
+        s.modeTable.fill(ACQLINK_NO_MODE);
+        s.modeTableUsed = true;
+    }
+    if (listIndex < 0 || listIndex >= static_cast<int32_t>(s.modeTable.size()))
+        listIndex = 0;
+    return s.modeTable[static_cast<size_t>(listIndex)];
+}
+
+} // namespace acqlink

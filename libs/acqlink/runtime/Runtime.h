@@ -1,0 +1,42 @@
+// Process-wide state of the run time (one instance per loaded library).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace acqlink {
+
+class PA_DevMng;
+class PA_USBList;
+class JxFWMng;
+
+struct RuntimeState
+{
+    PA_DevMng *manager = nullptr;          // null until paInit / paInitExt
+    PA_USBList *usbList = nullptr;         // the attached instruments
+    uint8_t viewerMode = 0;                // read by the manager constructor only
+    uint8_t diagMode = 0;                  // only while the self test runs
+    std::string diagReport;                // internal error texts of the self test (4096 bytes at most)
+    std::array<JxFWMng *, 10> fwClients{}; // one store client per model family
+    int32_t liveDevices = 0;               // constructed device objects that reached a firmware state
+    std::string currentPack;               // pack file name last opened (32 characters at most)
+    std::array<uint32_t, 33> modeTable{};  // mode last downloaded per list index; 0x80000000 none
+    bool modeTableUsed = false;
+    int32_t dgFamily = 0;                  // data-generator family selector (RWCtrlB type 9)
+};
+
+RuntimeState &rt();
+
+// Appends an internal error text to the self test's report (diagnostic mode only).
+void diagError(const char *text);
+
+// Unloads every family's store client (the last device object went away).
+void releaseStoreClients();
+
+// Mode-table entry of a list index (demo devices use entry 0).
+uint32_t &slotMode(int32_t listIndex);
+
+} // namespace acqlink

@@ -1,0 +1,135 @@
+// Against the real firmware store and its default pack: the start-up image reaches a boot
+// loader, and firmware modes chosen by unique id arrive byte for byte.
+#include "libs/acqlink/tests/AcqlinkLibrary.h"
+#include "libs/acqlink/tests/SimBench.h"
+
+#include "libs/fwstore/fwstore.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+using sim::SimAnalyser;
+
+namespace {
+
+// Reads the pack with a store of its own, independent of the one acqlink loads.
+class PackReader
+{
+public:
+    PackReader()
+    {
+        handle_ = dlopen(JX_BUILD_DIR "/lib/libfwstore.so", RTLD_NOW | RTLD_LOCAL);
+        if (!handle_)
+            return;
+        init_ = reinterpret_cast<FW_Init_t>(dlsym(handle_, "FW_Init"));
+        index_ = reinterpret_cast<FW_GetIndex_t>(dlsym(handle_, "FW_GetIndex"));
+        size_ = reinterpret_cast<FW_GetCodeSize_t>(dlsym(handle_, "FW_GetCodeSize"));
+        code_ = reinterpret_cast<FW_GetCode_t>(dlsym(handle_, "FW_GetCode"));
+        open_ = init_ && init_(JX_BUILD_DIR "/lib/" FWSTORE_DEFAULT_PACK);
+    }
+    ~PackReader()
+    {
+        if (handle_)
+            dlclose(handle_);
+    }
+    bool open() const { return open_; }
+    std::vector<uint8_t> image(uint32_t uid, bool pad) const
+    {
+        const int32_t i = index_(uid);
+        if (i < 0)
+            return {};
+        std::vector<uint8_t> out(static_cast<size_t>(size_(i)));
+        code_(i, out.data());
+        if (pad)
+            out.resize((out.size() / 512 + 1) * 512, 0);
+        return out;
+    }
+
+private:
+    void *handle_ = nullptr;
+    FW_Init_t init_ = nullptr;
+    FW_GetIndex_t index_ = nullptr;
+    FW_GetCodeSize_t size_ = nullptr;
+    FW_GetCode_t code_ = nullptr;
+    bool open_ = false;
+};
+
+bool startsWith(const std::vector<uint8_t> &got, const std::vector<uint8_t> &want)
+{
+    return !want.empty() && got.size() >= want.size() && std::equal(want.begin(), want.end(), got.begin());
+}
+
+} // namespace
+
+TEST(RealPack, ModesChosenByUniqueIdArriveWhole)
+{
+    if (!realStoreBuilt())
+        GTEST_SKIP() << "the firmware store and its default pack are not built";
+    PackReader pack;
+    ASSERT_TRUE(pack.open());
+
+    SimBench bench;
+    SimAnalyser::Config c100;
+    c100.modelId = 100;
+    c100.serial = "REAL-100";
+    auto pa100 = bench.plug(c100);
+    SimAnalyser::Config c133;
+    c133.modelId = 133;
+    c133.serial = "REAL-133";
+    c133.eepromKind = 2;
+    auto pa133 = bench.plug(c133);
+
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
+    ASSERT_TRUE(lib.loaded());
+    ASSERT_EQ(lib.paInit(), 1);
+    ASSERT_EQ(lib.paDevQueryCnt(), 2);
+    ASSERT_EQ(lib.paConnectDevLA(0, 0, 0), 1);
+    ASSERT_EQ(lib.paConnectDevLA(1, 1, 0), 1);
+    EXPECT_EQ(pa100->configImage(), pack.image(0x110041A, true));
+    // Model 133 runs its first mode on its own base, through the streamed load.
+    EXPECT_TRUE(startsWith(pa133->configImage(), pack.image(0x120041A, true)));
+
+    ASSERT_EQ(lib.paSelectProtocol(0, 200), 1);
+    EXPECT_EQ(pa100->configImage(), pack.image(200, true));
+    // 0x110041A on model 133 is 0x120041A, already loaded: no transfer.
+    const int loads = pa133->configLoads();
+    ASSERT_EQ(lib.paSelectProtocol(1, 0x110041A), 1);
+    EXPECT_EQ(pa133->configLoads(), loads);
+    EXPECT_EQ(lib.CheckID(2730), 1);
+    EXPECT_EQ(lib.CheckID(4242), 0);
+}
+
+TEST(RealPack, StartupImageReachesTheBootLoader)
+{
+    if (!realStoreBuilt())
+        GTEST_SKIP() << "the firmware store and its default pack are not built";
+    PackReader pack;
+    ASSERT_TRUE(pack.open());
+    const auto startup = pack.image(12, false);
+    ASSERT_GT(startup.size(), 12u);
+    ASSERT_EQ(startup[0], 'C');
+    ASSERT_EQ(startup[1], 'Y');
+    uint32_t words, address;
+    std::memcpy(&words, &startup[4], 4);
+    std::memcpy(&address, &startup[8], 4);
+    if (12 + static_cast<size_t>(words) * 4 > startup.size())
+        GTEST_SKIP() << "the default pack's start-up image carries no controller sections";
+
+    SimBench bench;
+    SimAnalyser::Config boot;
+    boot.modelId = 100;
+    boot.bootLoader = true;
+    boot.bootVendorIds = true;
+    auto dev = bench.plug(boot);
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
+    ASSERT_EQ(lib.paInit(), 1);
+    ASSERT_EQ(lib.paDevQueryCnt(), 1);
+    EXPECT_FALSE(dev->inBootLoader());
+    const auto sections = dev->bootSections();
+    ASSERT_TRUE(sections.count(address));
+    const auto &first = sections.at(address);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), startup.begin() + 12));
+}

@@ -1,0 +1,111 @@
+// The simulated analyser answers and refuses as the firmware does.
+#include "sim/analyser/SimAnalyser.h"
+#include "sim/analyser/SimIdentity.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace sim;
+
+namespace {
+SimAnalyser::Config bootConfig()
+{
+    SimAnalyser::Config c;
+    c.bootLoader = true;
+    c.bootVendorIds = true;
+    return c;
+}
+} // namespace
+
+TEST(SimAnalyser, BootLoaderTakesImageAndReenumeratesAsAnalyser)
+{
+    SimAnalyser dev(bootConfig());
+    EXPECT_EQ(dev.vid(), ACQLINK_BOOT_VENDOR_ID);
+    uint8_t probe = 0xFF;
+    EXPECT_EQ(dev.controlIn(0xA0, 0, 0, &probe, 1), 1);
+    const uint8_t piece[4] = {1, 2, 3, 4};
+    EXPECT_EQ(dev.controlOut(0xA0, 0x100, 0, piece, 4), 4);
+    uint8_t back[4] = {};
+    EXPECT_EQ(dev.controlIn(0xA0, 0x100, 0, back, 4), 4);
+    EXPECT_EQ(0, std::memcmp(piece, back, 4));
+    // Nothing but the boot loader answers yet.
+    uint8_t reply[16];
+    EXPECT_EQ(dev.controlIn(0xB1, 0, 1, reply, 16), -1);
+    EXPECT_EQ(dev.controlOut(0xA0, 0x1234, 0, nullptr, 0), 0);
+    EXPECT_FALSE(dev.inBootLoader());
+    EXPECT_EQ(dev.bootEntry(), 0x1234u);
+    EXPECT_EQ(dev.vid(), ACQLINK_VENDOR_ID);
+    EXPECT_EQ(dev.pid(), 0x0100);
+    EXPECT_EQ(dev.controlIn(0xA0, 0, 0, &probe, 1), -1);
+}
+
+TEST(SimAnalyser, RefusesBulkBeforeConfigurationAndMalformedRequests)
+{
+    SimAnalyser dev(SimAnalyser::Config{});
+    uint8_t block[1024] = {};
+    EXPECT_EQ(dev.bulkOut(block, sizeof block, 100), -1);
+    EXPECT_EQ(dev.bulkIn(block, sizeof block, 100), -1);
+    uint8_t reply[8] = {};
+    EXPECT_EQ(dev.controlIn(0xB1, 0, 1, reply, 8), -1);              // wrong length
+    const uint8_t badTag[8] = {0x73, 0xA5, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(dev.controlOut(0xC1, 0, 0, badTag, 8), -1);             // tag bytes swapped
+    const uint8_t badBridge[5] = {0x5A, 0x0F, 0x12, 0x06, 0x10};
+    EXPECT_EQ(dev.controlOut(0xCD, 0, 0, badBridge, 5), -1);
+    EXPECT_EQ(dev.controlIn(0x99, 0, 0, reply, 8), -1);               // unknown request
+    auto t = dev.transfers();
+    ASSERT_FALSE(t.empty());
+    EXPECT_FALSE(t.front().ok);
+}
+
+TEST(SimAnalyser, DirectLoadConfiguresAndStripsLeadingBytes)
+{
+    SimAnalyser::Config c;
+    c.speed = jxusb::Speed::High;
+    c.wantsLeadingBytes = true;
+    SimAnalyser dev(c);
+    uint8_t reply[16] = {};
+    ASSERT_EQ(dev.controlIn(0xB5, 0, 1, reply, 16), 16);
+    EXPECT_EQ(reply[2], 2);
+    std::vector<uint8_t> image(512, 0);
+    for (int i = 0; i < 1000; ++i)
+        image.push_back(static_cast<uint8_t>(i * 7));
+    uint8_t len[16] = {};
+    const uint32_t n = static_cast<uint32_t>(image.size());
+    std::memcpy(len, &n, 4);
+    ASSERT_EQ(dev.controlOut(0xB2, 0, 1, len, 16), 16);
+    image.resize(1536, 0);
+    EXPECT_EQ(dev.bulkOut(image.data(), image.size(), 1000), 1536);
+    ASSERT_EQ(dev.controlIn(0xB1, 0, 1, reply, 16), 16);
+    EXPECT_EQ(reply[0], 1);
+    ASSERT_EQ(dev.configImage().size(), 1000u);
+    EXPECT_EQ(dev.configImage()[999], static_cast<uint8_t>(999 * 7));
+}
+
+TEST(SimAnalyser, StreamedImageDecodes)
+{
+    // Bytes 0x01 0x80 become word 0x8001 after bit reversal; the inserted word carries bit 16.
+    const std::vector<uint8_t> words = {0x01, 0x80, 0x00, 0x00, 0x01, 0x80, 0x01, 0x00, 0xFF, 0x00, 0x00, 0x00};
+    EXPECT_EQ(decodeStreamedImage(words), (std::vector<uint8_t>{0x01, 0x80, 0x00, 0xFF}));
+}
+
+TEST(SimAnalyser, HoldsSealedIdentityRecordAndItsCopy)
+{
+    SimAnalyser::Config c;
+    c.eepromKind = 1;
+    c.modelId = 283;
+    c.serial = "AB1234";
+    SimAnalyser dev(c);
+    const auto head = dev.eeprom(0, 32);
+    EXPECT_EQ(head[4], 0x80);
+    EXPECT_EQ(head[7], 0x2A);
+    PA_EEP_IDENTITY rec;
+    const auto bytes = dev.eeprom(0x4000000, sizeof rec);
+    std::memcpy(&rec, bytes.data(), sizeof rec);
+    EXPECT_EQ(rec.magic, ACQLINK_EEP_MAGIC);
+    EXPECT_EQ(rec.modelId, 283u);
+    EXPECT_STREQ(rec.identity, "AB1234");
+    EXPECT_TRUE(copyValid(rec.copy[0]));
+    EXPECT_TRUE(copyValid(rec.copy[1]));
+    EXPECT_EQ(dev.eeprom(1024, 188), bytes);
+}
