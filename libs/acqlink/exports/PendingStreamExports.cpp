@@ -1,0 +1,137 @@
+// Exports whose behaviour is not built yet: each returns its failure result and changes nothing.
+#include "libs/acqlink/acqlink.h"
+
+extern "C" {
+
+// ---- Data generator, self test and device-level functions ----
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t dgInit(void) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t dgClose(void) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API int32_t dgFindDev(int32_t *) { return -1; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API void dgSelectDev(int32_t) {}
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t dgEnableDev(int32_t, uint32_t, const char *) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t dgSendParam(uint64_t, int32_t, uint8_t) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t dgSendPattern(const uint8_t *, int32_t) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t dgRun(void) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t dgStop(void) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t paDiagTest(int32_t, char *, int32_t) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API uint8_t SetFPGAMasterEnd(void) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API int32_t paSystemInfo(int32_t, int32_t *) { return 0; }
+
+// Not built yet: data generator, self test and device-level functions.
+ACQLINK_API int32_t paSetUSBSuspend(void) { return 1; }
+
+// ---- Read thread and read queue ----
+
+// Not built yet: read thread and read queue.
+ACQLINK_API uint64_t paReadThread(int32_t, uint32_t *, uint64_t, uint8_t, int32_t) { return 0; }
+
+// Not built yet: read thread and read queue.
+ACQLINK_API uint32_t paReadThreadStatus(int32_t, uint64_t *) { return 0; }
+
+// Not built yet: read thread and read queue.
+ACQLINK_API uint32_t paReadThreadInfo(int32_t, uint64_t *, uint64_t *, uint64_t *) { return 0; }
+
+// Not built yet: read thread and read queue.
+ACQLINK_API uint8_t paSetReadDatUnit(int32_t, int32_t) { return 0; }
+
+// Not built yet: read thread and read queue.
+ACQLINK_API uint8_t paInitReadQueue(int32_t, int32_t, int32_t) { return 0; }
+
+// Not built yet: read thread and read queue.
+ACQLINK_API void paCloseReadQueue(int32_t) {}
+
+// Not built yet: read thread and read queue.
+ACQLINK_API void paPauseReadQueue(int32_t, uint8_t) {}
+
+// Not built yet: read thread and read queue.
+ACQLINK_API uint8_t paReadQueueData(int32_t, uint8_t **, int32_t *) { return 0; }
+
+// Not built yet: read thread and read queue.
+ACQLINK_API int32_t paReadQueueDataCnt(int32_t) { return 0; }
+
+// Not built yet: read thread and read queue.
+ACQLINK_API void paReadQueueClear(int32_t) {}
+
+// ---- Stream-to-disk logger ----
+
+// Not built yet: stream-to-disk logger.
+ACQLINK_API uint8_t laLogInit(int32_t) { return 0; }
+
+// Not built yet: stream-to-disk logger.
+ACQLINK_API uint8_t laLogClose(int32_t) { return 0; }
+
+// Not built yet: stream-to-disk logger.
+ACQLINK_API uint8_t laLogStart(int32_t, const char *, const uint8_t *, int32_t, char *, int32_t, uint64_t) { return 0; }
+
+// Not built yet: stream-to-disk logger.
+ACQLINK_API uint8_t laLogStop(int32_t) { return 0; }
+
+// Not built yet: stream-to-disk logger.
+ACQLINK_API uint8_t laLogCancel(int32_t) { return 0; }
+
+// Not built yet: stream-to-disk logger.
+ACQLINK_API uint8_t laLogGetDiskInfo(int32_t, char, uint32_t *, uint32_t *) { return 0; }
+
+// Not built yet: stream-to-disk logger.
+ACQLINK_API int32_t laLogGetInfo(int32_t, void *) { return 0; }
+
+// ---- Logger files ----
+
+// Not built yet: logger files.
+ACQLINK_API uint8_t laLogIsCorrupted(const char *, int32_t *) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API uint8_t laLogRepair(const char *, const char *, int32_t *, double *) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API uint8_t laLogRepairErrMsg(int32_t *, char *, int32_t *) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API uint8_t laLogReadFile(const char *) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API int32_t laLogReadHeader(void *, int32_t) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API int32_t laLogReadUserParam(void *, int32_t) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API int32_t laLogReadData(void *, int32_t) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API int64_t laLogSplitFile(const char *, const char *, int32_t) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API uint8_t laLogSplitFileInfo(const char *, int32_t, void *) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API uint8_t laLogSplitFileRead(const char *, int32_t, void *, int32_t) { return 0; }
+
+// Not built yet: logger files.
+ACQLINK_API uint8_t laLogSetSplitBaseSize(int32_t) { return 0; }
+
+} // extern "C"
