@@ -1,0 +1,116 @@
+#include "apps/mixscope/data/CaptureLists.h"
+
+#include "apps/mixscope/data/jXListMapFile.h"
+#include "apps/mixscope/data/jXListRAM.h"
+#include "apps/mixscope/files/stream/jXDataStream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+CaptureLists::CaptureLists()
+{
+    UseRamLists();
+}
+
+CaptureLists::~CaptureLists() = default;
+
+void CaptureLists::UseRamLists()
+{
+    m_pTimeStamps.reset();
+    m_pSamples.reset();
+    m_pTimeStamps.reset(new jXListRAM<uint64_t>());
+    m_pSamples.reset(new jXListRAM<uint8_t>());
+    m_fMapped = false;
+    m_i64LastTimeStamp = -1;
+}
+
+void CaptureLists::UseMappedLists()
+{
+    m_pTimeStamps.reset();
+    m_pSamples.reset();
+    m_pTimeStamps.reset(new jXListMapFile<uint64_t>());
+    m_pSamples.reset(new jXListMapFile<uint8_t>());
+    m_fMapped = true;
+    m_i64LastTimeStamp = -1;
+}
+
+void CaptureLists::Clear()
+{
+    m_pTimeStamps->Clear();
+    m_pSamples->Clear();
+    m_i64LastTimeStamp = -1;
+}
+
+bool CaptureLists::PrepareForRead()
+{
+    for (int32_t divisor : {1, 2, 4}) {
+        if (m_pTimeStamps->PrepareRead(divisor) && m_pSamples->PrepareRead(divisor))
+            return true;
+    }
+    return false;
+}
+
+void CaptureLists::SetChannelBits(uint16_t bits)
+{
+    uint16_t b = 8;
+    while (b < bits && b < 32768)
+        b = uint16_t(b * 2);
+    m_u16ChannelBits = b;
+    m_u16SampleBytes = uint16_t(b / 8);
+}
+
+bool CaptureLists::AppendEntry(uint64_t ts, const uint8_t *sample)
+{
+    if (m_i64LastTimeStamp >= 0 && ts <= uint64_t(m_i64LastTimeStamp))
+        return false;
+    m_pTimeStamps->Append(&ts);
+    m_pSamples->AppendArray(sample, m_u16SampleBytes);
+    m_i64LastTimeStamp = int64_t(ts);
+    return true;
+}
+
+int CaptureLists::Level(uint64_t i, uint32_t c) const
+{
+    if (c >= uint32_t(m_u16SampleBytes) * 8)
+        return 0;
+    return (Sample(i)[c >> 3] >> (c & 7)) & 1;
+}
+
+uint64_t CaptureLists::LoadRecords(int64_t n, jXDataStream &stream, int *progress)
+{
+    constexpr int kBatch = 8192;
+    constexpr int kRecord = 10;
+    if (n <= 0)
+        return 0;
+    std::vector<char> buffer(size_t(kBatch) * kRecord);
+    const double step = 3000.0 * kBatch / double(n);
+    double done = progress ? *progress : 0;
+    uint64_t loaded = 0;
+    int carried = 0; // bytes of a record cut by the end of a compressed block
+    while (int64_t(loaded) < n) {
+        const int want = int(std::min<int64_t>(kBatch, n - int64_t(loaded))) * kRecord - carried;
+        const int got = stream.readRawData(buffer.data() + carried, want);
+        const int bytes = carried + (got > 0 ? got : 0);
+        const int records = bytes / kRecord;
+        if (records == 0 && got <= 0)
+            break;
+        for (int r = 0; r < records; ++r) {
+            const unsigned char *rec = reinterpret_cast<const unsigned char *>(buffer.data()) + r * kRecord;
+            uint64_t ts = 0;
+            for (int b = 7; b >= 0; --b)
+                ts = (ts << 8) | rec[b]; // fixed records are little-endian memory images
+            m_pTimeStamps->Append(&ts);
+            m_pSamples->AppendArray(rec + 8, 2);
+            m_i64LastTimeStamp = int64_t(ts);
+        }
+        carried = bytes - records * kRecord;
+        if (carried > 0)
+            std::memmove(buffer.data(), buffer.data() + records * kRecord, size_t(carried));
+        loaded += uint64_t(records);
+        done += step;
+        if (progress)
+            *progress = int(done);
+    }
+    return loaded;
+}

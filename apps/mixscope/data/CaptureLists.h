@@ -1,0 +1,57 @@
+#pragma once
+// The capture of one waveform view, transition-compressed: a list of time stamps (ps) and a
+// list of sample bytes, one entry for the first sample and one for every change of value.
+// Entry i holds its value from ts[i] up to ts[i + 1].
+
+#include "apps/mixscope/data/jXListBase.h"
+
+#include <cstdint>
+#include <memory>
+
+class jXDataStream;
+
+class CaptureLists
+{
+public:
+    CaptureLists();
+    ~CaptureLists();
+    CaptureLists(const CaptureLists &) = delete;
+    CaptureLists &operator=(const CaptureLists &) = delete;
+
+    void UseRamLists();
+    void UseMappedLists();
+    bool IsMapped() const { return m_fMapped; }
+    void Clear();
+
+    // Makes both lists readable, trying divisors 1, 2 and 4: a mapping that only succeeds
+    // with 2 or 4 shows the first half or quarter of the capture. False when none works.
+    bool PrepareForRead();
+
+    // Channel bits: a power of two from 8 that divides 32,768; the byte count follows.
+    void SetChannelBits(uint16_t bits);
+
+    // Appends an entry when its time stamp is past the last one; false otherwise.
+    bool AppendEntry(uint64_t ts, const uint8_t *sample);
+
+    // Reads n records of a 64-bit time stamp and 2 sample bytes (the 16-channel form of older
+    // files). progress rises by 3,000 in proportion. Returns the records appended.
+    uint64_t LoadRecords(int64_t n, jXDataStream &stream, int *progress);
+
+    // Entries readable (the time-stamp count, as the lists report it).
+    uint64_t EntryCount() const { return m_pTimeStamps->GetCount(); }
+    uint64_t TimeStamp(uint64_t i) const { return *m_pTimeStamps->GetAt(i); }
+    const uint8_t *Sample(uint64_t i) const { return m_pSamples->GetAt(i * m_u16SampleBytes); }
+    // Level of channel c in entry i; 0 for channels beyond the sample width.
+    int Level(uint64_t i, uint32_t c) const;
+    // True when an append was lost (allocation or temporary file failed).
+    bool HasFailed() const { return m_pTimeStamps->HasFailed() || m_pSamples->HasFailed(); }
+
+    std::unique_ptr<jXListBase<uint64_t>> m_pTimeStamps; // time stamps in ps
+    std::unique_ptr<jXListBase<uint8_t>> m_pSamples;     // m_u16SampleBytes per entry
+    uint16_t m_u16ChannelBits = 16;
+    uint16_t m_u16SampleBytes = 2;
+    int64_t m_i64LastTimeStamp = -1; // time stamp of the last entry appended; -1 when none
+
+private:
+    bool m_fMapped = false;
+};

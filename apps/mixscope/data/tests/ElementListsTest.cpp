@@ -1,0 +1,289 @@
+// Element lists in memory and in mapped temporary files: chunking, searches, the finished file,
+// the divisor fall-back and the faults around writing.
+#include "apps/mixscope/data/jXListMapFile.h"
+#include "apps/mixscope/data/jXListRAM.h"
+#include "apps/mixscope/data/tests/TempFolderFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <memory>
+#include <numeric>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+template <typename List>
+std::unique_ptr<jXListBase<uint64_t>> MakeList()
+{
+    return std::unique_ptr<jXListBase<uint64_t>>(new List());
+}
+
+// Restores the mapping function when a test ends.
+struct MapFunctionGuard {
+    explicit MapFunctionGuard(MappedFile::MapFunction fn) : old(MappedFile::SetMapFunction(std::move(fn))) {}
+    ~MapFunctionGuard() { MappedFile::SetMapFunction(old); }
+    MappedFile::MapFunction old;
+};
+
+class ElementLists : public TempFolderTest
+{
+};
+
+TEST_F(ElementLists, RamListAllocatesOneChunkPer32768Elements)
+{
+    jXListRAM<uint8_t> list;
+    std::vector<uint8_t> run(32768, 7);
+    list.AppendArray(run.data(), int32_t(run.size()));
+    EXPECT_EQ(list.m_i64ChunkCount, 1u);
+    const uint8_t one = 9;
+    list.Append(&one);
+    EXPECT_EQ(list.m_i64ChunkCount, 2u);
+    EXPECT_EQ(list.GetCount(), 32769u);
+    EXPECT_EQ(*list.GetAt(32767), 7);
+    EXPECT_EQ(*list.GetAt(32768), 9);
+
+    list.Reserve(10); // fewer than the count: nothing
+    EXPECT_EQ(list.m_i64ChunkCount, 2u);
+    list.Reserve(3 * 32768 + 1);
+    EXPECT_EQ(list.m_i64ChunkCount, 4u);
+    EXPECT_EQ(list.GetCount(), 32769u);
+    list.Clear();
+    EXPECT_EQ(list.m_i64ChunkCount, 0u);
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(ElementLists, AppendArrayAcrossChunksKeepsOrder)
+{
+    jXListRAM<uint64_t> list;
+    std::vector<uint64_t> values(100000);
+    std::iota(values.begin(), values.end(), 1000);
+    list.AppendArray(values.data(), 30000);
+    list.AppendArray(values.data() + 30000, 70000);
+    ASSERT_EQ(list.GetCount(), values.size());
+    for (uint64_t i : {0ull, 32767ull, 32768ull, 65536ull, 99999ull})
+        EXPECT_EQ(*list.GetAt(i), values[i]) << i;
+}
+
+// A RAM list whose allocator gives out after a number of chunks.
+class StarvedList : public jXListRAM<uint64_t>
+{
+public:
+    int left = 2;
+
+protected:
+    uint64_t *AllocateChunk() override { return left-- > 0 ? jXListRAM<uint64_t>::AllocateChunk() : nullptr; }
+};
+
+TEST_F(ElementLists, FailedChunkAllocationIsReportedNotACrash)
+{
+    StarvedList list;
+    std::vector<uint64_t> values(3 * 32768, 5);
+    list.AppendArray(values.data(), int32_t(values.size()));
+    EXPECT_TRUE(list.HasFailed());
+    EXPECT_EQ(list.GetCount(), 2u * 32768);
+    const uint64_t v = 1;
+    list.Append(&v);
+    EXPECT_EQ(list.GetCount(), 2u * 32768);
+    list.Clear();
+    EXPECT_FALSE(list.HasFailed());
+}
+
+struct SearchCase {
+    const char *name;
+    std::vector<uint64_t> values;
+    uint64_t v;
+    int64_t start;
+    int64_t searchEnd;
+    bool stop;
+    int64_t next; // FindNext on the RAM list
+    int64_t prev; // FindPrev on both variants
+};
+
+class ListSearch : public TempFolderTest, public ::testing::WithParamInterface<SearchCase>
+{
+};
+
+TEST_P(ListSearch, FindNextAndFindPrev)
+{
+    const SearchCase &c = GetParam();
+    jXListRAM<uint64_t> ram;
+    jXListMapFile<uint64_t> mapped;
+    for (uint64_t x : c.values) {
+        ram.Append(&x);
+        mapped.Append(&x);
+    }
+    ASSERT_TRUE(mapped.PrepareRead(1));
+    bool stop = c.stop;
+    ram.m_pfStop = &stop;
+    ram.m_iSearchEnd = c.searchEnd;
+    EXPECT_EQ(ram.FindNext(&c.v, c.start), c.next);
+    EXPECT_EQ(ram.FindPrev(&c.v, c.start), c.prev);
+    EXPECT_EQ(mapped.FindPrev(&c.v, c.start), c.prev);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListSearch,
+    ::testing::Values(SearchCase{"EmptyList", {}, 1, -1, 100, false, -1, -1},
+                      SearchCase{"OneMatching", {4}, 4, -1, 100, false, 0, 0},
+                      SearchCase{"NextFromStart", {1, 2, 3, 2}, 2, 2, 100, false, 3, 1},
+                      SearchCase{"SearchEndAtStart", {1, 2, 3, 2}, 2, 2, 2, false, -1, 1},
+                      SearchCase{"StopFlagSet", {1, 2, 3, 2}, 2, 0, 100, true, -1, -1},
+                      SearchCase{"NoMatch", {1, 2, 3}, 9, 0, 100, false, -1, -1}),
+    [](const ::testing::TestParamInfo<SearchCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ElementLists, MappedFindNextIgnoresStopAndSearchEnd)
+{
+    jXListMapFile<uint64_t> mapped;
+    for (uint64_t x : {1, 2, 3, 2})
+        mapped.Append(&x);
+    ASSERT_TRUE(mapped.PrepareRead(1));
+    bool stop = true;
+    mapped.m_pfStop = &stop;
+    mapped.m_iSearchEnd = 0;
+    const uint64_t v = 2;
+    EXPECT_EQ(mapped.FindNext(&v, 2), 3);
+}
+
+TEST_F(ElementLists, MappedListReadsBackWhatWasAppendedThroughTheFile)
+{
+    jXListMapFile<uint64_t> list;
+    std::vector<uint64_t> values(200000);
+    std::iota(values.begin(), values.end(), uint64_t(1) << 40);
+    // Mixed run lengths, so that writes straddle the 64 KiB buffer in every way.
+    size_t at = 0;
+    for (int32_t run : {1, 7, 8191, 8192, 8193, 50000, 1})
+        list.AppendArray(values.data() + at, run), at += size_t(run);
+    for (; at < values.size(); ++at)
+        list.Append(&values[at]);
+    const QString name = list.File().FileName();
+    ASSERT_TRUE(list.PrepareRead(1));
+    EXPECT_EQ(QFileInfo(name).size(), qint64(values.size() * 8 + 1)); // one trailing zero byte
+    ASSERT_EQ(list.GetCount(), values.size());
+    for (uint64_t i = 0; i < values.size(); i += 997)
+        ASSERT_EQ(*list.GetAt(i), values[i]) << i;
+    EXPECT_EQ(*list.GetAt(values.size() - 1), values.back());
+}
+
+TEST_F(ElementLists, EmptyMappedListBecomesReadable)
+{
+    jXListMapFile<uint8_t> list;
+    ASSERT_TRUE(list.PrepareRead(1));
+    EXPECT_EQ(list.GetCount(), 0u);
+    EXPECT_EQ(QFileInfo(list.File().FileName()).size(), 1);
+}
+
+TEST_F(ElementLists, PrepareReadTwiceMapsOnce)
+{
+    int maps = 0;
+    MapFunctionGuard guard([&maps](QFile &f, qint64 size) { ++maps; return f.map(0, size); });
+    jXListMapFile<uint64_t> list;
+    const uint64_t v = 3;
+    list.Append(&v);
+    EXPECT_TRUE(list.PrepareRead(1));
+    EXPECT_TRUE(list.PrepareRead(1));
+    EXPECT_EQ(maps, 1);
+}
+
+TEST_F(ElementLists, FailedMappingFallsBackToTheSmallerDivisor)
+{
+    const int64_t kLimit = 600000;
+    MapFunctionGuard guard([kLimit](QFile &f, qint64 size) -> uchar * {
+        return size > kLimit ? nullptr : f.map(0, size); // as when the address space runs out
+    });
+    jXListMapFile<uint64_t> list;
+    std::vector<uint64_t> values(100000);
+    std::iota(values.begin(), values.end(), 0);
+    list.AppendArray(values.data(), int32_t(values.size()));
+    EXPECT_FALSE(list.PrepareRead(1)); // 800,001 bytes
+    EXPECT_TRUE(list.PrepareRead(2));  // 400,000 bytes
+    EXPECT_EQ(list.GetCount(), 50000u);
+    EXPECT_EQ(list.m_i64Count, 100000u);
+    EXPECT_EQ(*list.GetAt(49999), 49999u);
+    EXPECT_FALSE(list.IsEmpty());
+}
+
+TEST_F(ElementLists, ClearAndDestructionDeleteTheTemporaryFiles)
+{
+    QString name;
+    {
+        jXListMapFile<uint64_t> list;
+        name = list.File().FileName();
+        EXPECT_TRUE(QFileInfo(name).fileName().startsWith(QLatin1String("Jx")));
+        const uint64_t v = 1;
+        list.Append(&v);
+        ASSERT_TRUE(list.PrepareRead(1));
+        ASSERT_EQ(TempFiles().size(), 1);
+        list.Clear();
+        EXPECT_TRUE(TempFiles().isEmpty());
+        EXPECT_EQ(list.GetCount(), 0u);
+
+        // The next capture writes the same name again.
+        for (uint64_t x : {5, 6})
+            list.Append(&x);
+        ASSERT_TRUE(list.PrepareRead(1));
+        EXPECT_EQ(TempFiles(), QStringList{QFileInfo(name).fileName()});
+        EXPECT_EQ(*list.GetAt(1), 6u);
+    }
+    EXPECT_TRUE(TempFiles().isEmpty());
+}
+
+TEST_F(ElementLists, AppendAfterFinishingContinuesTheFileInsteadOfTruncatingIt)
+{
+    jXListMapFile<uint64_t> list;
+    std::vector<uint64_t> values(20000);
+    std::iota(values.begin(), values.end(), 100);
+    list.AppendArray(values.data(), int32_t(values.size()));
+    ASSERT_TRUE(list.PrepareRead(1));
+    const uint64_t late = 7;
+    list.Append(&late);
+    list.AppendArray(values.data(), 3);
+    EXPECT_FALSE(list.HasFailed());
+    ASSERT_TRUE(list.PrepareRead(1));
+    ASSERT_EQ(list.GetCount(), values.size() + 4);
+    EXPECT_EQ(QFileInfo(list.File().FileName()).size(), qint64((values.size() + 4) * 8 + 1));
+    EXPECT_EQ(*list.GetAt(0), 100u);
+    EXPECT_EQ(*list.GetAt(19999), 20099u);
+    EXPECT_EQ(*list.GetAt(20000), 7u);
+    EXPECT_EQ(*list.GetAt(20003), 102u);
+}
+
+TEST_F(ElementLists, UnopenableTemporaryFileMakesPrepareReadFail)
+{
+    const QString missing = m_dir.path() + QStringLiteral("/no/such/folder/Jx1.tmp");
+    auto old = jx::data::SetTempNameFunction([missing] { return missing; });
+    jXListMapFile<uint64_t> list;
+    jx::data::SetTempNameFunction(old);
+    std::vector<uint64_t> values(50000, 1);
+    list.AppendArray(values.data(), int32_t(values.size())); // neither overruns nor stalls
+    EXPECT_TRUE(list.HasFailed());
+    EXPECT_FALSE(list.PrepareRead(1));
+    EXPECT_FALSE(list.PrepareRead(2));
+}
+
+TEST_F(ElementLists, WriteFailingMidwayMakesPrepareReadFail)
+{
+    // A file-size limit makes the kernel refuse writes past 256 KiB, as a full disk would.
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 256 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool failed = false, prepared = true;
+    {
+        jXListMapFile<uint64_t> list;
+        std::vector<uint64_t> values(100000, 3);
+        list.AppendArray(values.data(), int32_t(values.size()));
+        failed = list.HasFailed();
+        prepared = list.PrepareRead(1);
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(prepared);
+}
+
+} // namespace

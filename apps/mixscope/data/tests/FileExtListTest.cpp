@@ -1,0 +1,110 @@
+// The file-backed record list: pages in a temporary file, the write page read before it is
+// written, and page buffers per reading thread.
+#include "apps/mixscope/data/jXListFileExt.h"
+#include "apps/mixscope/data/tests/TempFolderFixture.h"
+
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// A record of variable image size.
+struct TextRecord {
+    int32_t id = -1;
+    QByteArray text;
+
+    int WriteImage(char *buffer) const
+    {
+        const uint32_t n = uint32_t(4 + text.size());
+        for (int b = 0; b < 4; ++b)
+            buffer[b] = char(n >> (8 * b));
+        std::memcpy(buffer + 4, &id, 4);
+        std::memcpy(buffer + 8, text.constData(), size_t(text.size()));
+        return int(n + 4);
+    }
+    int ReadImage(const char *buffer)
+    {
+        uint32_t n = 0;
+        for (int b = 3; b >= 0; --b)
+            n = (n << 8) | uint8_t(buffer[b]);
+        std::memcpy(&id, buffer + 4, 4);
+        text = QByteArray(buffer + 8, int(n - 4));
+        return int(n + 4);
+    }
+    bool operator==(const TextRecord &o) const { return id == o.id && text == o.text; }
+};
+
+TextRecord Make(int i)
+{
+    return TextRecord{i, QByteArray(i % 37, char('a' + i % 26))};
+}
+
+class FileExtList : public TempFolderTest
+{
+};
+
+TEST_F(FileExtList, RecordsReadBackAcrossWrittenPagesAndTheWritePage)
+{
+    jXListFileExt<TextRecord> list;
+    for (int i = 0; i < 5000; ++i) {
+        const TextRecord r = Make(i);
+        list.Append(&r);
+    }
+    ASSERT_EQ(list.GetCount(), 5000u);
+    EXPECT_FALSE(list.HasFailed());
+    for (int i : {0, 1, 2047, 2048, 4095, 4096, 4999, 17, 3000})
+        EXPECT_EQ(*list.GetAt(uint64_t(i)), Make(i)) << i;
+    ASSERT_EQ(TempFiles().size(), 1); // two pages written, the third in memory
+
+    const TextRecord late = Make(5000);
+    list.Append(&late); // the write page grows under a reader that already holds it
+    EXPECT_EQ(*list.GetAt(5000), late);
+
+    const TextRecord pattern = Make(3000);
+    EXPECT_EQ(list.FindNext(&pattern, 0), 3000);
+    EXPECT_EQ(list.FindPrev(&pattern, -1), 3000);
+    list.m_iSearchEnd = 3000;
+    EXPECT_EQ(list.FindNext(&pattern, 0), -1);
+
+    list.Clear();
+    EXPECT_TRUE(list.IsEmpty());
+    for (int i = 0; i < 2100; ++i) {
+        const TextRecord r = Make(i + 100);
+        list.Append(&r);
+    }
+    EXPECT_EQ(*list.GetAt(5), Make(105));
+    EXPECT_EQ(*list.GetAt(2099), Make(2199));
+}
+
+TEST_F(FileExtList, EachReadingThreadKeepsItsOwnPage)
+{
+    jXListFileExt<TextRecord> list;
+    for (int i = 0; i < 3 * 2048; ++i) {
+        const TextRecord r = Make(i);
+        list.Append(&r);
+    }
+    const TextRecord *mine = list.GetAt(10); // page 0 for this thread
+    std::thread other([&] {
+        for (int i = 2048; i < 3 * 2048; i += 97)
+            EXPECT_EQ(*list.GetAt(uint64_t(i)), Make(i));
+        list.ReleaseReader();
+    });
+    other.join();
+    EXPECT_EQ(*mine, Make(10)); // not overwritten by the other thread's pages
+    list.ReleaseReader();
+}
+
+TEST_F(FileExtList, TemporaryFileIsRemovedWithTheList)
+{
+    {
+        jXListFileExt<TextRecord> list;
+        for (int i = 0; i < 2049; ++i) {
+            const TextRecord r = Make(i);
+            list.Append(&r);
+        }
+        EXPECT_EQ(TempFiles().size(), 1);
+    }
+    EXPECT_TRUE(TempFiles().isEmpty());
+}
+
+} // namespace

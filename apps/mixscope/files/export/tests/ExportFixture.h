@@ -1,0 +1,89 @@
+#pragma once
+// Small helpers of the export tests: a hand-made capture whose exports can be written out by
+// hand, file reading, and running the independent readers.
+
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/files/export/ExportSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+namespace jx::files::testing {
+
+inline QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Runs a program and returns its standard output; fails the test on a non-zero exit.
+inline QString Run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(300000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return QString();
+    }
+    if (p.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString ReadExports(const QStringList &args)
+{
+    return Run(JX_PYTHON3, QStringList{JX_SOURCE_DIR "/apps/mixscope/files/export/tests/read_exports.py"} + args);
+}
+
+// 16 channel bits; entries (ts, value).
+inline void FillCapture(CaptureLists &lists, std::initializer_list<std::pair<uint64_t, uint16_t>> entries)
+{
+    lists.SetChannelBits(16);
+    for (const auto &e : entries) {
+        const uint8_t s[2] = {uint8_t(e.second), uint8_t(e.second >> 8)};
+        lists.AppendEntry(e.first, s);
+    }
+}
+
+inline ExportLabel Channel(const char *name, int c)
+{
+    ExportLabel l;
+    l.name = name;
+    l.iType = LabelChannel;
+    l.channels = {c};
+    return l;
+}
+
+inline ExportLabel Bus(const char *name, std::vector<int> channels, int radix = 0)
+{
+    ExportLabel l;
+    l.name = name;
+    l.iType = LabelBus;
+    l.channels = std::move(channels);
+    l.iValueType = radix;
+    return l;
+}
+
+// The small capture of the byte-form tables: CH0, CH1 and a bus over channels 3, 4, 5 at
+// 100 MHz (10,000 ps per sample). Only channel 8 changes at 60,000 ps.
+struct SmallCapture {
+    CaptureLists lists;
+    ExportSource src;
+    SmallCapture()
+    {
+        FillCapture(lists, {{0, 0x0001}, {20000, 0x0003}, {50000, 0x0020}, {60000, 0x0120}, {90000, 0x0000}});
+        src.lists = &lists;
+        src.labels = {Channel("CH0", 0), Channel("CH1", 1), Bus("Bus A", {3, 4, 5})};
+        src.captureEnd = 90000;
+    }
+};
+
+} // namespace jx::files::testing
