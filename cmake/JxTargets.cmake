@@ -60,7 +60,10 @@ function(jx_add_plugin name)
   jx_apply_common_options(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE plugin_framework ${ARG_DEPS})
-  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+  # Only the contract's C names are exported.
+  set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/PluginExports.map)
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${export_map})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${export_map})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${JX_PLUGIN_OUTPUT_DIRECTORY})

@@ -1,0 +1,117 @@
+#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
+
+#include <algorithm>
+
+I2cBusGenerator::I2cBusGenerator(int32_t scl, int32_t sda, int64_t half, int64_t lead)
+    : m_scl(scl), m_sda(sda), m_half(half), m_now(lead)
+{
+    // Idle bus: both lines high from the first sample.
+    m_changes.push_back({0, m_scl, true});
+    m_changes.push_back({0, m_sda, true});
+}
+
+void I2cBusGenerator::set(int32_t channel, bool level, int64_t at)
+{
+    bool &current = channel == m_scl ? m_sclLevel : m_sdaLevel;
+    if (current == level)
+        return;
+    current = level;
+    m_changes.push_back({at, channel, level});
+    if (channel == m_sda)
+        (level ? m_lastSdaRise : m_lastSdaFall) = at;
+}
+
+void I2cBusGenerator::Start()
+{
+    set(m_sda, false, m_now);
+    m_now += m_half;
+    set(m_scl, false, m_now);
+}
+
+void I2cBusGenerator::RepeatedStart(int64_t extraHigh)
+{
+    set(m_sda, true, m_now + m_half / 2);
+    m_now += m_half;
+    set(m_scl, true, m_now);
+    m_rises.push_back(m_now);
+    m_now += extraHigh;
+    set(m_sda, false, m_now + m_half);
+    m_now += 2 * m_half;
+    set(m_scl, false, m_now);
+}
+
+void I2cBusGenerator::Stop()
+{
+    set(m_sda, false, m_now + m_half / 2);
+    m_now += m_half;
+    set(m_scl, true, m_now);
+    m_rises.push_back(m_now);
+    m_now += m_half;
+    set(m_sda, true, m_now);
+    m_now += m_half;
+}
+
+void I2cBusGenerator::ClockBit(bool value, int64_t extraHigh)
+{
+    bit(value, extraHigh);
+}
+
+void I2cBusGenerator::bit(bool value, int64_t extraHigh)
+{
+    set(m_sda, value, m_now + m_half / 2);
+    m_now += m_half + m_stretch;
+    m_stretch = 0;
+    set(m_scl, true, m_now);
+    m_rises.push_back(m_now);
+    m_now += m_half + extraHigh;
+    set(m_scl, false, m_now);
+}
+
+void I2cBusGenerator::Byte(uint8_t value, bool ack)
+{
+    for (int i = 7; i >= 0; --i)
+        bit((value >> i) & 1);
+    bit(!ack);
+}
+
+void I2cBusGenerator::Address10(uint16_t address, bool read, bool ack)
+{
+    Byte(uint8_t(0xF0 | ((address >> 7) & 0x6) | (read ? 1 : 0)), ack);
+    Byte(uint8_t(address & 0xFF), ack);
+}
+
+void I2cBusGenerator::Glitch(int32_t channel, int64_t offset, int64_t width)
+{
+    m_glitches.push_back({m_now + offset, channel, width});
+}
+
+Capture I2cBusGenerator::Build(int64_t tail) const
+{
+    if (m_glitches.empty())
+        return Capture::FromLevels(m_changes, m_now + tail);
+    // A glitch flips the line it finds, whatever the bus put there at that time.
+    const Capture clean = Capture::FromLevels(m_changes, m_now + tail);
+    std::vector<LevelChange> changes = m_changes;
+    for (const Pulse &p : m_glitches) {
+        const bool level = clean.Level(p.at, p.channel);
+        changes.push_back({p.at, p.channel, !level});
+        changes.push_back({p.at + p.width, p.channel, level});
+    }
+    return Capture::FromLevels(changes, m_now + tail);
+}
+
+QByteArray I2cBusGenerator::Raw(int64_t tail) const
+{
+    const Capture capture = Build(tail);
+    QByteArray bytes(int(capture.End() + 1), 0);
+    uint8_t word[16];
+    int64_t i = 0;
+    while (i <= capture.End()) {
+        int64_t next = capture.Sample(i, word);
+        if (next < 0)
+            next = capture.End() + 1;
+        std::fill(bytes.begin() + int(i), bytes.begin() + int(next), char(word[0]));
+        i = next;
+    }
+    return bytes;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The result store of a decoder: record codes (4-byte elements) or sample positions (8-byte
+// elements). Appends go to two in-memory halves of 0x100000 elements; when both are full the
+// older half spills to a temporary file. Finish turns the whole array into one mapped view that
+// Analysis publishes. Bound to an outside host's streams, the store keeps nothing and forwards.
+
+#include "common/plugin/HostStreams.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+template <typename T>
+class SampleStore
+{
+public:
+    static constexpr int64_t kHalf = 0x100000;
+    static constexpr int64_t kWindow = 65536;
+
+    SampleStore();
+    ~SampleStore();
+    SampleStore(const SampleStore &) = delete;
+    SampleStore &operator=(const SampleStore &) = delete;
+
+    void AllocBuffers();
+    bool OpenTempFile();
+    // Index of the appended element (host streams: the host's count); -1 when the store has no
+    // file to spill to and its halves are full (the element is refused).
+    int64_t Append(T value);
+    void Reset();
+    void Unmap();
+    void Finish();
+    T Get(int64_t index);
+    bool LoadWindow(int64_t index);
+    void Set(int64_t index, T value);
+    T Last();
+    void DropLast();
+    void BindHostStream(const HostStreams *streams, int32_t stream);
+    void Release();
+
+    // Elements appended since the last reset.
+    int64_t Count() const;
+    // The finished view, or null.
+    T *View() const { return m_view; }
+    bool Refused() const { return m_refused; }
+    const std::string &Path() const { return m_path; }
+    // Lends the store someone else's array: the store reads it and never frees it.
+    void Borrow(T *view, int64_t count);
+
+private:
+    T *half(int h) const { return m_halves + (h ? kHalf : 0); }
+    T *locate(int64_t index);
+    bool writeElements(const T *data, int64_t count);
+    void freeBuffers();
+
+    T *m_halves = nullptr;
+    int32_t m_halfCount[2] = {0, 0};
+    int64_t m_spilled = 0;
+    int64_t m_total = 0;
+    int32_t m_current = 0;
+    FILE *m_file = nullptr;
+    std::string m_path;
+    int m_fd = -1;
+    size_t m_mapBytes = 0;
+    T *m_view = nullptr;
+    int64_t m_viewCount = 0;
+    T *m_window = nullptr;
+    int64_t m_windowStart = 0;
+    int64_t m_windowCount = 0;
+    const HostStreams *m_streams = nullptr;
+    int32_t m_stream = 0;
+    bool m_borrowed = false;
+    bool m_refused = false;
+};
+
+extern template class SampleStore<uint32_t>;
+extern template class SampleStore<int64_t>;
+
+using CodeStore = SampleStore<uint32_t>;
+using PositionStore = SampleStore<int64_t>;
+
+// Growable array of 64-bit values for decoders that collect positions in memory only.
+class VoI64Array
+{
+public:
+    VoI64Array() = default;
+    virtual ~VoI64Array() { delete[] m_data; }
+    VoI64Array(const VoI64Array &) = delete;
+    VoI64Array &operator=(const VoI64Array &) = delete;
+    int64_t Add(int64_t value);
+    int64_t Count() const { return m_count; }
+    int64_t *Data() const { return m_data; }
+    int64_t operator[](int64_t i) const { return m_data[i]; }
+
+private:
+    int64_t m_count = 0;
+    int64_t *m_data = nullptr;
+    int64_t m_capacity = 0;
+    int64_t m_step = 1024;
+};

@@ -1,0 +1,75 @@
+// The colour tables, channel labels and the edit controls of the settings dialogs.
+#include "plugins/framework/ChannelEdit.h"
+#include "plugins/framework/ColorPicker.h"
+#include "testing/ScriptedModalDialogs.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(ColourTables, FillAndTextColours)
+{
+    EXPECT_EQ(CColorPicker::GetColor(14), 0x3333E1u);
+    EXPECT_EQ(CColorPicker::GetTextColor(14), 0xFFFFFFu);
+    EXPECT_EQ(CColorPicker::GetTextColor(13), 0u);
+    EXPECT_EQ(CColorPicker::GetColor(16), 0u);
+    EXPECT_EQ(CColorPicker::GetColor(-1), 0u);
+    CColorPicker picker;
+    EXPECT_EQ(picker.InitItems(), 1);
+    EXPECT_EQ(picker.count(), 16);
+    EXPECT_EQ(picker.currentIndex(), 0);
+}
+
+TEST(ChannelLabels, PortDsoAndPlain)
+{
+    _PLUGINCFG cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.dwFlags = kCfgPortLabels;
+    EXPECT_STREQ(InputChannelLabel(&cfg, 33), " B1");
+    EXPECT_STREQ(InputChannelLabel(&cfg, 7), " A7");
+    cfg.dwFlags = kCfgPortLabels | kCfgPortShift;
+    EXPECT_STREQ(InputChannelLabel(&cfg, 33), " C1");
+    cfg.dwFlags = kCfgDsoChannels;
+    EXPECT_STREQ(InputChannelLabel(&cfg, 33), " DSO 34");
+    cfg.dwFlags = 0;
+    EXPECT_STREQ(InputChannelLabel(&cfg, 33), " CH 33");
+}
+
+TEST(ChannelEdit, NormalisesOnFocusLoss)
+{
+    JxChCEdit port;
+    port.SetPortLetterMode(true);
+    port.setText("x12");
+    port.OnKillFocus();
+    EXPECT_EQ(port.text(), "A12");
+    port.SetLimit(32);
+    port.setText("B99");
+    port.OnKillFocus();
+    EXPECT_EQ(port.text(), "B31");
+    port.setText("");
+    port.OnKillFocus();
+    EXPECT_EQ(port.text(), "A0");
+    JxChCEdit plain;
+    plain.setText("-5");
+    plain.OnKillFocus();
+    EXPECT_EQ(plain.text(), "0");
+    EXPECT_FALSE(plain.OnChar('a', 0));
+    EXPECT_TRUE(plain.OnChar('7', 0));
+    EXPECT_TRUE(port.OnChar('b', 0));
+    EXPECT_FALSE(port.OnChar('7', 0));
+    EXPECT_FALSE(port.OnChar('\b', 1));
+}
+
+TEST(DoubleInputEdit, RefusesLettersWithATip)
+{
+    ScriptedModalDialogs boxes;
+    cDoubleInputEdit edit;
+    QTest::keyClicks(&edit, "-1.5");
+    QTest::keyClick(&edit, Qt::Key_Q);
+    EXPECT_EQ(edit.text(), "-1.5");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, "Numbers only!");
+    EXPECT_EQ(boxes.shown()[0].title, "Tips");
+}

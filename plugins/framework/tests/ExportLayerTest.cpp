@@ -1,0 +1,230 @@
+// The generic export layer over a small decoder written against it (in this test program).
+#include "plugins/framework/ExportLayer.h"
+#include "plugins/framework/MsgStore.h"
+#include "testing/decodehost/Capture.h"
+#include "testing/decodehost/DecodeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+const Capture *g_capture = nullptr;
+int64_t serve(int64_t index, uint8_t *word) { return g_capture->Sample(index, word); }
+uint32_t noData(void *, void *, intptr_t) { return g_capture ? 0 : 1; }
+
+int64_t g_positions[8];
+uint32_t g_codes[8];
+int32_t g_widths[4] = {50, 60, 0, 0};
+bool g_accept = true;
+
+} // namespace
+
+int32_t DecoderInfo(int32_t *secondary, char *name, int32_t size, uint64_t *widths)
+{
+    *secondary = 64;
+    std::strncpy(name, "Layer", size_t(size));
+    *widths = reinterpret_cast<uint64_t>(g_widths);
+    return 3;
+}
+int32_t DecoderDisplayName(char *text) { std::strcpy(text, "Layer decoder"); return 1; }
+int32_t DecoderQuickSet(uint32_t *channels, uint32_t *threshold, uint64_t *rate)
+{
+    *channels = 3;
+    *threshold = 900;
+    *rate = 1000000;
+    return 1;
+}
+bool DecoderQuickSetRails(int32_t *rails, uint32_t *analog)
+{
+    *rails = 2;
+    *analog = 2000;
+    return true;
+}
+void DecoderQuickSetRailName(int32_t rail, char *name) { std::strcpy(name, rail ? "VccIN" : "VDD1"); }
+void DecoderConfigDialog(PluginSettingsV2 *s)
+{
+    s->dwSettings[0] = 0x1234;
+    s->dwAccepted = g_accept ? 1 : 0;
+}
+void DecoderDefaults(PluginSettingsV2 *s) { s->iChannelMap[0] = 2; }
+int32_t DecoderAnalysis(PluginSettingsV2 *s, int64_t **positions, uint32_t **codes)
+{
+    EXPECT_TRUE(FwCursorOpen(0, s->i64Marks[0]));
+    uint8_t word[16];
+    FwCursorSeek(nullptr, word);
+    int32_t n = 0;
+    int64_t t;
+    while (n < 8 && FwCursorNextChange(&t, word)) {
+        g_positions[n] = t;
+        g_codes[n] = word[0];
+        ++n;
+    }
+    FwCursorClose();
+    *positions = g_positions;
+    *codes = g_codes;
+    return n;
+}
+void DecoderReport(PluginSettingsV2 *, const int64_t *positions, const uint32_t *codes, int32_t n)
+{
+    FwReportOpen(n, false);
+    FwReportSetColumnName(0, "Value");
+    FwReportSetColorPair(0, 0, 0xFFFFFF);
+    FwReportWriteHeader();
+    for (int32_t i = 0; i < n; ++i) {
+        FwReportSetClock(positions[i]);
+        FwReportSetColumnText(0, std::to_string(codes[i]).c_str());
+        FwReportFlushLine();
+    }
+    static ReportHandle keep;
+    keep = FwReportFinish();
+}
+int32_t DecoderDataConv(PluginSettingsV2 *, const int32_t *list, char *text, int32_t size, int32_t *colour)
+{
+    std::snprintf(text, size_t(size), "n%d:%d", list[0], list[list[0]]);
+    *colour = list[1] == 0 ? -1 : 14;
+    return 1;
+}
+int32_t DecoderChannelName(const int32_t *, int32_t index, char *text, int32_t size)
+{
+    std::snprintf(text, size_t(size), "IN%d", index);
+    return 1;
+}
+bool DecoderReportColumns(PluginSettingsV2 *, char *text)
+{
+    std::strcpy(text, "Value,Info,");
+    return true;
+}
+
+namespace {
+
+class ExportLayerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::memset(&cfg, 0, sizeof cfg);
+        cfg.dwSize = kPluginCfgSize;
+        cfg.pfnSample = &serve;
+        cfg.pfnDataCheck = &noData;
+        cfg.pStopWord = &stop;
+        capture = Capture::FromLevels({{5, 0, true}, {9, 0, false}, {12, 1, true}}, 20);
+        g_capture = &capture;
+        cfg.i64Marks[0] = capture.End();
+    }
+    void TearDown() override { ExportLayer::Shutdown(); }
+    _PLUGINCFG cfg;
+    uint32_t stop = 0;
+    Capture capture;
+};
+
+} // namespace
+
+TEST_F(ExportLayerTest, InfoKeepsTheIdentityWordOnlyAsTheDecoderLeavesIt)
+{
+    _JXPLUGIN info;
+    std::memset(&info, 0xFF, sizeof info);
+    info.u64Identity = kJxHostIdentityWord;
+    EXPECT_EQ(ExportLayer::GetPluginInfo(&info), 3);
+    EXPECT_EQ(info.dwFlags, 0xDCu);
+    EXPECT_EQ(info.dwInputs, 3u);
+    EXPECT_EQ(info.iSecondary, 64);
+    EXPECT_STREQ(info.szName, "Layer");
+    EXPECT_EQ(info.u64Identity, reinterpret_cast<uint64_t>(g_widths));
+    EXPECT_EQ(info.reserved48[0], 0);
+}
+
+TEST_F(ExportLayerTest, QuickSetRailsOnlyForTheExtendedRequest)
+{
+    DECODE_QUICKSET q;
+    std::memset(&q, 0, sizeof q);
+    ExportLayer::GetQuickSetInfo(&q);
+    EXPECT_EQ(q.dwChannels, 3u);
+    EXPECT_EQ(q.iRailCount, 0);
+    std::memset(&q, 0, sizeof q);
+    q.dwChannels = 0x96941234;
+    ExportLayer::GetQuickSetInfo(&q);
+    EXPECT_EQ(q.iRailCount, 2);
+    EXPECT_EQ(q.dwAnalogValue, 2000u);
+    EXPECT_STREQ(q.szRails[1], "VccIN");
+}
+
+TEST_F(ExportLayerTest, AnalysisReportAndLabels)
+{
+    std::strcpy(cfg.szReportName, "JxExportLayerTest");
+    EXPECT_EQ(ExportLayer::Analysis(&cfg), 3);
+    EXPECT_EQ(cfg.pPositions, g_positions);
+    EXPECT_EQ(g_positions[0], 5);
+    EXPECT_EQ(cfg.iProgress, 1000);
+    const QByteArray report = ReadSharedReport("JxExportLayerTest");
+    EXPECT_TRUE(report.startsWith("||000000FFFFFF000000FFFFFF||Clock,Value\r\n|@0123|@5,\"1\""));
+
+    char text[64];
+    cfg.dwLabelFillColor = 0x123456;
+    EXPECT_EQ(ExportLayer::DataConv(&cfg, 0, text, sizeof text), 1);
+    EXPECT_STREQ(text, "n1:0");
+    EXPECT_EQ(cfg.dwLabelStyle, 0u);
+    EXPECT_EQ(cfg.dwLabelFillColor, 0x123456u); // colour -1: as the host preset it
+    const int32_t list[3] = {2, 7, 9};
+    cfg.dwFlags = kCfgRecordList;
+    ExportLayer::DataConv(&cfg, reinterpret_cast<uint64_t>(list), text, sizeof text);
+    EXPECT_STREQ(text, "n2:9");
+    EXPECT_EQ(cfg.dwLabelStyle, 24u);
+    EXPECT_EQ(cfg.dwLabelFillColor, 0x3333E1u);
+}
+
+TEST_F(ExportLayerTest, NoDataLeavesTheBlockUnchanged)
+{
+    g_capture = nullptr;
+    cfg.iProgress = 123;
+    stop = 5;
+    const _PLUGINCFG before = cfg;
+    EXPECT_EQ(ExportLayer::Analysis(&cfg), 0);
+    EXPECT_EQ(std::memcmp(&before, &cfg, sizeof cfg), 0);
+    EXPECT_EQ(stop, 5u);
+}
+
+TEST_F(ExportLayerTest, DialogResultAndColumns)
+{
+    g_accept = false;
+    ExportLayer::ConfigDialog(&cfg);
+    EXPECT_EQ(cfg.iDlgResult, 2);
+    g_accept = true;
+    ExportLayer::ConfigDialog(&cfg);
+    EXPECT_EQ(cfg.iDlgResult, 1);
+    EXPECT_EQ(cfg.dwSettings[0], 0x1234u);
+    char text[64];
+    ExportLayer::GetReportColumnStr(&cfg, text, sizeof text);
+    EXPECT_STREQ(text, "Clock,Value,Info");
+    ExportLayer::GetReportColumnStr(&cfg, text, 8);
+    EXPECT_STREQ(text, "Clock,V");
+}
+
+TEST_F(ExportLayerTest, FlatFunctionsReportTheirErrors)
+{
+    FwBindContext(nullptr);
+    EXPECT_FALSE(FwCursorOpen(0, 1));
+    EXPECT_EQ(FwLastError(), kFwNoContext);
+    EXPECT_EQ(FwCheckStop(), 1u);
+    EXPECT_FALSE(FwReportSetColumnColor(0, 0));
+    EXPECT_EQ(FwLastError(), kFwNoObject);
+    EXPECT_EQ(FwReportFinish(), nullptr);
+    EXPECT_EQ(FwLastError(), kFwOk);
+    FwBindContext(&cfg);
+    cfg.pfnReportLine = [](const char *, uint32_t) { return false; };
+    ASSERT_TRUE(FwReportOpen(1, false));
+    EXPECT_FALSE(FwReportSetColumnColor(-1, 0));
+    EXPECT_EQ(FwLastError(), kFwBadColumn);
+    EXPECT_FALSE(FwReportSetColumnText(0, nullptr));
+    EXPECT_EQ(FwLastError(), kFwNullText);
+    EXPECT_EQ(FwCursorFirst(), -1);
+    EXPECT_EQ(FwLastError(), kFwNoObject);
+    FwReportFinish();
+    stop = 1;
+    EXPECT_EQ(FwCheckStop(), 2u);
+    FwSetProgressRange(500, 1000, 10);
+    FwUpdateProgress(5);
+    EXPECT_EQ(cfg.iProgress, 750);
+}

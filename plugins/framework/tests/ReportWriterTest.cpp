@@ -1,0 +1,235 @@
+// Report text through the line callback and through named shared memory.
+#include "plugins/framework/ReportWriter.h"
+#include "testing/decodehost/DecodeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_text;
+std::vector<std::pair<bool, uint32_t>> g_calls; // (null pointer, length)
+
+bool collect(const char *bytes, uint32_t count)
+{
+    g_calls.emplace_back(bytes == nullptr, count);
+    if (bytes)
+        g_text.append(bytes, count);
+    return false;
+}
+
+class ReportWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::memset(&cfg, 0, sizeof cfg);
+        cfg.dwSize = kPluginCfgSize;
+        g_text.clear();
+        g_calls.clear();
+    }
+    void Callback() { cfg.pfnReportLine = &collect; }
+    void Named(const char *name) { std::strcpy(cfg.szReportName, name); }
+    _PLUGINCFG cfg;
+};
+
+} // namespace
+
+TEST_F(ReportWriterTest, TheDocumentedExample)
+{
+    Callback();
+    ReportWriter w;
+    ASSERT_TRUE(w.Open(&cfg, 1, false));
+    w.SetColorPair(0, 0x000000, 0xCCFFCC);
+    w.SetColumnName(0, "Data");
+    w.SetColumnName(1, "Info");
+    w.WriteHeader();
+    w.SetClock(1234);
+    w.SetColumnText(0, "5A");
+    w.SetColumnText(1, "ok");
+    w.FlushLine();
+    EXPECT_EQ(w.Finish(), nullptr);
+    EXPECT_EQ(g_text, "||000000FFFFFF000000CCFFCC||Clock,Data,Info\r\n|@012323|@1234,\"5A\",\"ok\"\r\n");
+    ASSERT_FALSE(g_calls.empty());
+    EXPECT_EQ(g_calls.back(), std::make_pair(true, 0u)); // the end of the report comes last
+}
+
+TEST_F(ReportWriterTest, NoColumnsQuotingAndEmptyCells)
+{
+    Callback();
+    ReportWriter w;
+    w.Open(&cfg, 2, false);
+    w.SetClock(-7);
+    w.FlushLine();
+    w.Finish();
+    EXPECT_EQ(g_text, "||000000FFFFFF||Clock\r\n|@01|@-7\r\n");
+
+    g_text.clear();
+    ReportWriter q;
+    q.Open(&cfg, 2, false);
+    q.SetColumnName(0, "A");
+    q.SetColumnName(1, "B");
+    q.SetColorPair(0, 0, 0);
+    q.SetColorPair(15, 0, 0);
+    EXPECT_EQ(q.SetColumnColor(1, 15), 1);
+    EXPECT_EQ(q.SetColumnColor(0, 16), 0); // no such pair: the column keeps its pair
+    q.WriteHeader();
+    q.SetClock(1);
+    q.SetColumnText(0, "\"\\\t\xe9");
+    q.FlushLine();
+    q.Finish();
+    EXPECT_NE(g_text.find("|@0123WX|@1,\"\\\"\\\\..\",\" \"\r\n"), std::string::npos) << g_text;
+}
+
+TEST_F(ReportWriterTest, ByteCountCells)
+{
+    Callback();
+    ReportWriter w;
+    w.Open(&cfg, 1, false);
+    w.SetColumnName(0, "Raw");
+    EXPECT_TRUE(w.SetColumnByteCount(0, 3));
+    EXPECT_FALSE(w.SetColumnByteCount(1, 3));
+    w.WriteHeader();
+    w.SetClock(0);
+    w.SetColumnText(0, "a\0b");
+    w.FlushLine();
+    w.Finish();
+    EXPECT_NE(g_text.find(",\"a.b\"\r\n"), std::string::npos) << g_text;
+}
+
+TEST_F(ReportWriterTest, LongestHeaderAndLineArriveWhole)
+{
+    // 48 titles of 255 characters and 48 cells of 255 quotes: far beyond a 2 KB line buffer.
+    Callback();
+    ReportWriter w;
+    w.Open(&cfg, 1, false);
+    const std::string title(255, 'T'), quotes(255, '"');
+    for (int c = 0; c < 48; ++c)
+        ASSERT_EQ(w.SetColumnName(c, title.c_str()), 1);
+    EXPECT_EQ(w.SetColumnName(48, "x"), 0);
+    for (int k = 0; k < 16; ++k)
+        w.SetColorPair(k, 0x123456, 0x654321);
+    w.WriteHeader();
+    w.SetClock(INT64_MIN);
+    for (int c = 0; c < 48; ++c)
+        w.SetColumnText(c, quotes.c_str());
+    w.FlushLine();
+    w.Finish();
+    const size_t headerEnd = g_text.find("\r\n");
+    EXPECT_EQ(headerEnd, 14 + 16 * 12 + 7 + 48 * 256);
+    EXPECT_EQ(g_text.size() - headerEnd - 2, 4 + 96 + 2 + 20 + 48 * (2 + 510 + 1) + 2);
+}
+
+TEST_F(ReportWriterTest, SharedMemoryIsBoundedAndReplaced)
+{
+    Named("JxReportWriterTest");
+    ReportWriter w;
+    ASSERT_TRUE(w.Open(&cfg, 0, false)); // room for (0 + 2) x 256 bytes
+    w.SetColumnName(0, "Text");
+    w.WriteHeader();
+    const std::string cell(200, 'x');
+    for (int i = 0; i < 10; ++i) {
+        w.SetClock(i);
+        w.SetColumnText(0, cell.c_str());
+        w.FlushLine();
+    }
+    EXPECT_TRUE(w.Truncated());
+    ReportHandle handle = w.Finish();
+    ASSERT_NE(handle, nullptr);
+    const QByteArray text = ReadSharedReport("JxReportWriterTest");
+    EXPECT_TRUE(text.startsWith("||000000FFFFFF||Clock,Text\r\n|@0123|@0,"));
+    EXPECT_TRUE(text.endsWith("\r\n"));
+    EXPECT_LT(text.size(), 512);
+
+    // A second report under the same name while the first is still held: made anew.
+    ReportWriter again;
+    ASSERT_TRUE(again.Open(&cfg, 4, false));
+    again.SetColumnName(0, "Other");
+    again.WriteHeader();
+    again.SetClock(5);
+    again.FlushLine();
+    ReportHandle second = again.Finish();
+    handle.reset(); // closing the older one leaves the newer name alone
+    EXPECT_TRUE(ReadSharedReport("JxReportWriterTest").startsWith("||000000FFFFFF||Clock,Other"));
+    second.reset();
+    EXPECT_TRUE(ReadSharedReport("JxReportWriterTest").isEmpty());
+}
+
+TEST_F(ReportWriterTest, TempFileModeEndsInSharedMemory)
+{
+    Named("JxReportWriterTemp");
+    ReportWriter w;
+    ASSERT_TRUE(w.Open(&cfg, 1, true));
+    w.SetColumnName(0, "V");
+    w.WriteHeader();
+    for (int i = 0; i < 100; ++i) {
+        w.SetClock(i);
+        w.SetColumnText(0, "value");
+        w.FlushLine();
+    }
+    ReportHandle h = w.Finish();
+    const QByteArray text = ReadSharedReport("JxReportWriterTemp");
+    EXPECT_EQ(text.count("\r\n"), 101);
+    EXPECT_FALSE(w.Truncated());
+}
+
+TEST_F(ReportWriterTest, TwoLanesMergeInClockOrder)
+{
+    Callback();
+    ReportWriter w;
+    w.Open(&cfg, 10, false);
+    w.SetColumnName(0, "Lane");
+    w.SetColorPair(0, 0, 0);
+    w.WriteHeader();
+    const int32_t limits[2] = {100, 100};
+    w.SetLanes(false, 2, limits);
+    auto line = [&](int lane, int64_t clock, const char *text) {
+        w.SetLaneTime(lane, clock);
+        w.SetLaneClock(clock);
+        w.SetLaneColumnText(0, text);
+        w.EndLaneLine();
+    };
+    line(0, 10, "a10");
+    line(0, 30, "a30");
+    EXPECT_EQ(g_text.find("|@"), std::string::npos); // lane 1 has nothing yet: nothing written
+    line(1, 20, "b20");
+    line(1, 30, "b30");
+    w.FlushLanes();
+    w.Finish();
+    std::vector<std::string> cells;
+    size_t at = 0;
+    while ((at = g_text.find(",\"", at)) != std::string::npos) {
+        const size_t end = g_text.find('"', at + 2);
+        cells.push_back(g_text.substr(at + 2, end - at - 2));
+        at = end;
+    }
+    EXPECT_EQ(cells, (std::vector<std::string>{"a10", "b20", "a30", "b30"})); // equal clocks: lane 0 first
+}
+
+TEST_F(ReportWriterTest, AFullLaneForcesItsOldestLineOut)
+{
+    Callback();
+    ReportWriter w;
+    w.Open(&cfg, 10, false);
+    w.SetColumnName(0, "Lane");
+    w.SetColumnName(1, "Other");
+    w.WriteHeader();
+    const int32_t limits[2] = {100, 100};
+    w.SetLanes(false, 2, limits);
+    for (int i = 0; i < 4; ++i) {
+        w.SetLaneTime(0, i);
+        w.SetLaneClock(i + 1);
+        w.SetLaneColumnText(0, "x");
+        if (i == 0)
+            w.SetLaneColumnText(1, "only first");
+        w.EndLaneLine();
+    }
+    // Four committed lines in lane 0: the first went out on its own, and its second cell with it.
+    EXPECT_NE(g_text.find("|@1,\"x\",\"only first\"\r\n"), std::string::npos) << g_text;
+    w.FlushLanes();
+    w.Finish();
+    EXPECT_NE(g_text.find("|@2,\"x\",\" \"\r\n"), std::string::npos) << g_text;
+}

@@ -1,0 +1,253 @@
+// The cursor over a run-length capture served through the sample-access callback.
+#include "plugins/framework/SampleCursor.h"
+#include "testing/decodehost/Capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+const Capture *g_capture = nullptr;
+int g_calls = 0;
+
+int64_t serve(int64_t index, uint8_t *word)
+{
+    ++g_calls;
+    return g_capture->Sample(index, word);
+}
+
+uint32_t g_stop = 0;
+
+class SampleCursorTest : public ::testing::Test
+{
+protected:
+    void Use(const Capture &capture, uint64_t rate = 1000000)
+    {
+        m_capture = capture;
+        g_capture = &m_capture;
+        std::memset(&cfg, 0, sizeof cfg);
+        cfg.dwSize = kPluginCfgSize;
+        cfg.pfnSample = &serve;
+        cfg.i64Marks[0] = m_capture.End();
+        cfg.u64SampleRate = rate;
+        cfg.pStopWord = &g_stop;
+        g_stop = 0;
+        g_calls = 0;
+    }
+    _PLUGINCFG cfg;
+    Capture m_capture;
+};
+
+// Channel 0 toggles at 10, 20, 30; channel 1 toggles at 15 and 25; the capture ends at 40.
+Capture twoChannels()
+{
+    return Capture::FromLevels({{10, 0, true}, {20, 0, false}, {30, 0, true}, {15, 1, true}, {25, 1, false}}, 40);
+}
+
+} // namespace
+
+TEST_F(SampleCursorTest, StepsOnlyOverWatchedChannels)
+{
+    Use(twoChannels());
+    SampleCursor c;
+    c.Init(&cfg, 0, 100);
+    EXPECT_EQ(c.RangeEnd(), 40); // offset 192 of 0: the capture end
+    c.ClearChannels();
+    EXPECT_TRUE(c.AddChannel(0));
+    uint8_t word[16];
+    ASSERT_TRUE(c.Seek(0, word));
+    std::vector<int64_t> steps;
+    int64_t t = 0;
+    while (c.NextChange(&t, word))
+        steps.push_back(t);
+    // The changes of channel 1 are stepped over.
+    EXPECT_EQ(steps, (std::vector<int64_t>{10, 20, 30}));
+    EXPECT_FALSE(c.NextChange(&t, word));
+}
+
+TEST_F(SampleCursorTest, ARangeBeyondTheLastChangeEndsWithOneMoreStep)
+{
+    Use(twoChannels());
+    cfg.i64Last = 100;
+    SampleCursor c;
+    c.Init(&cfg, 0, 100);
+    c.ClearChannels();
+    c.AddChannel(0);
+    uint8_t word[16];
+    c.Seek(0, word);
+    std::vector<int64_t> steps;
+    int64_t t = 0;
+    while (c.NextChange(&t, word))
+        steps.push_back(t);
+    // One last step at the last stored change, with the watched channel unchanged, then false.
+    EXPECT_EQ(steps, (std::vector<int64_t>{10, 20, 30, 40}));
+    EXPECT_EQ(word[0] & 1, 1);
+    EXPECT_FALSE(c.NextChange(&t, word));
+}
+
+TEST_F(SampleCursorTest, WithoutMaskingEveryChangeIsAStep)
+{
+    Use(twoChannels());
+    SampleCursor c;
+    c.Init(&cfg, 0, 100);
+    uint8_t word[16];
+    c.Seek(0, word);
+    std::vector<int64_t> steps;
+    int64_t t = 0;
+    while (c.NextChange(&t, word))
+        steps.push_back(t);
+    EXPECT_EQ(steps, (std::vector<int64_t>{10, 15, 20, 25, 30}));
+}
+
+TEST_F(SampleCursorTest, SeekBeyondTheRange)
+{
+    Use(twoChannels());
+    SampleCursor c;
+    cfg.i64Last = 22;
+    c.Init(&cfg, 0, 100);
+    uint8_t word[16];
+    EXPECT_FALSE(c.Seek(23, word));
+    ASSERT_TRUE(c.Seek(12, word));
+    EXPECT_EQ(word[0], 1);
+    EXPECT_EQ(c.Position(), 15);
+}
+
+TEST_F(SampleCursorTest, ByteArrayMode)
+{
+    Use(twoChannels());
+    SampleCursor c;
+    c.Init(&cfg, 0, 6);
+    const uint8_t bytes[] = {1, 1, 2, 2, 2, 3};
+    c.SetByteArray(bytes, 6, 0);
+    uint8_t word[16];
+    std::memset(word, 0xEE, sizeof word);
+    ASSERT_TRUE(c.Seek(0, word));
+    EXPECT_EQ(word[0], 1);
+    EXPECT_EQ(word[1], 0);
+    EXPECT_EQ(word[15], 0);
+    int64_t t = 0;
+    ASSERT_TRUE(c.NextChange(&t, word));
+    EXPECT_EQ(t, 2);
+    EXPECT_EQ(word[0], 2);
+}
+
+TEST_F(SampleCursorTest, GlitchSwallowingAtHighRates)
+{
+    // Channel 0 is high for one sample at 10.
+    const Capture capture = Capture::FromLevels({{10, 0, true}, {11, 0, false}, {20, 0, true}}, 30);
+    for (uint64_t rate : {100000000ull, 200000000ull}) {
+        Use(capture, rate);
+        SampleCursor c;
+        c.Init(&cfg, 0, 30);
+        c.ClearChannels();
+        c.AddChannel(0);
+        c.SetGlitchFilter(true, 0);
+        uint8_t word[16];
+        c.Seek(0, word);
+        std::vector<int64_t> steps;
+        int64_t t = 0;
+        while (c.NextChange(&t, word))
+            steps.push_back(t);
+        if (rate < 200000000)
+            EXPECT_EQ(steps, (std::vector<int64_t>{10, 11, 20})) << "filter needs 200 MS/s";
+        else
+            EXPECT_EQ(steps, (std::vector<int64_t>{11, 20}));
+    }
+}
+
+TEST_F(SampleCursorTest, EstimateBitPeriod)
+{
+    std::vector<LevelChange> edges;
+    bool level = false;
+    for (int64_t t = 100; t < 100 + 40 * 8; t += 8) {
+        level = !level;
+        edges.push_back({t, 0, level});
+    }
+    edges.push_back({500, 0, !level});
+    edges.push_back({524, 0, level}); // one pulse of three bits
+    Use(Capture::FromLevels(edges, 600));
+    SampleCursor c;
+    c.Init(&cfg, 0, 600);
+    c.ClearChannels();
+    c.AddChannel(0);
+    EXPECT_DOUBLE_EQ(c.EstimateBitPeriod(0, int64_t(cfg.u64SampleRate)), 8.0);
+    EXPECT_EQ(c.Position(), 0);
+
+    Use(Capture::FromLevels({{10, 1, true}}, 100)); // no edges on channel 0
+    SampleCursor quiet;
+    quiet.Init(&cfg, 0, 100);
+    EXPECT_EQ(quiet.EstimateBitPeriod(0, int64_t(cfg.u64SampleRate)), 0.0);
+}
+
+TEST_F(SampleCursorTest, ProgressNeverFallsAndStopsOnTheStopWord)
+{
+    Use(twoChannels());
+    EXPECT_TRUE(UpdateProgress(&cfg, 0, 100, 50, 0));
+    EXPECT_EQ(cfg.iProgress, 250);
+    EXPECT_TRUE(UpdateProgress(&cfg, 0, 100, 10, 0));
+    EXPECT_EQ(cfg.iProgress, 250);
+    EXPECT_TRUE(UpdateProgress(&cfg, 0, 100, 100, 1));
+    EXPECT_EQ(cfg.iProgress, 1000);
+    EXPECT_TRUE(UpdateProgress(&cfg, 0, 100, 200, 1));
+    EXPECT_EQ(cfg.iProgress, 1000);
+    EXPECT_FALSE(UpdateProgress(&cfg, 5, 5, 5, 0));
+    g_stop = 1;
+    EXPECT_FALSE(UpdateProgress(&cfg, 0, 100, 50, 0));
+    EXPECT_EQ(ProgressDivisor(999), 1);
+    EXPECT_EQ(ProgressDivisor(2500), 8);
+}
+
+TEST_F(SampleCursorTest, OneCallbackPerStoredChange)
+{
+    std::vector<LevelChange> edges;
+    for (int64_t t = 1; t <= 1000; ++t)
+        edges.push_back({t * 1000, 0, (t & 1) != 0});
+    Use(Capture::FromLevels(edges, 2000000));
+    SampleCursor c;
+    c.Init(&cfg, 0, 2000000);
+    c.ClearChannels();
+    c.AddChannel(0);
+    uint8_t word[16];
+    c.Seek(0, word);
+    int64_t t;
+    while (c.NextChange(&t, word)) {
+    }
+    EXPECT_LE(g_calls, 1003);
+}
+
+TEST_F(SampleCursorTest, PulseWidthBitReader)
+{
+    // Line rests low; after one rising step, cells of 10 samples run from fall to fall, with a
+    // low phase of 3 (short: 2) or 7 samples (long: 3).
+    Use(Capture::FromLevels({{100, 0, true}, {105, 0, false}, {108, 0, true}, {115, 0, false}, {122, 0, true},
+                             {125, 0, false}, {128, 0, true}, {135, 0, false}, {140, 0, true}},
+                            200));
+    SampleCursor c;
+    c.Init(&cfg, 0, 200);
+    c.ClearChannels();
+    c.AddChannel(0);
+    c.SetBitReader(50, 10, 0, 0, 0);
+    int64_t at = -1;
+    EXPECT_EQ(c.FirstBit(0, &at), 2);
+    EXPECT_EQ(at, 105);
+    EXPECT_EQ(c.NextBit(&at), 3);
+    EXPECT_EQ(at, 115);
+    EXPECT_EQ(c.NextBit(&at), 2);
+    EXPECT_EQ(at, 125);
+    EXPECT_EQ(c.FirstBit(200, &at), 0);
+}
+
+TEST_F(SampleCursorTest, InvertedBitReader)
+{
+    Use(Capture::FromLevels({{100, 0, true}, {105, 0, false}, {108, 0, true}, {115, 0, false}, {122, 0, true},
+                             {125, 0, false}},
+                            200));
+    SampleCursor c;
+    c.Init(&cfg, 0, 200);
+    c.ClearChannels();
+    c.AddChannel(0);
+    c.SetBitReader(50, 10, 0, 0, 1);
+    int64_t at = -1;
+    EXPECT_EQ(c.FirstBit(0, &at), 3);
+}

@@ -1,0 +1,147 @@
+// The result stores: halves, spilling to the temporary file, the read window, the mapped view,
+// and forwarding to an outside host's streams.
+#include "plugins/framework/MsgStore.h"
+#include "plugins/framework/SampleStore.h"
+#include "testing/decodehost/StreamHost.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class SampleStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QByteArray folder = QFile::encodeName(dir.path() + "/");
+        StoreMsgInfo(0, folder.constData());
+    }
+    void TearDown() override { ResetMsgStore(); }
+    qint64 fileSize(const std::string &path) { return QFileInfo(QString::fromStdString(path)).size(); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SampleStoreTest, OneHalfStaysInMemoryUntilFinish)
+{
+    PositionStore store;
+    store.Reset();
+    ASSERT_FALSE(store.Path().empty());
+    EXPECT_EQ(store.Path().rfind(QFile::encodeName(dir.path()).toStdString(), 0), 0u);
+    for (int64_t i = 0; i < PositionStore::kHalf; ++i)
+        ASSERT_EQ(store.Append(i * 3), i);
+    EXPECT_EQ(fileSize(store.Path()), 0);
+    EXPECT_EQ(store.Last(), (PositionStore::kHalf - 1) * 3);
+    store.Finish();
+    ASSERT_NE(store.View(), nullptr);
+    EXPECT_EQ(fileSize(store.Path()), PositionStore::kHalf * 8);
+    EXPECT_EQ(store.View()[12345], 12345 * 3);
+}
+
+TEST_F(SampleStoreTest, SpillsAndReadsBackInOrder)
+{
+    CodeStore store;
+    store.Reset();
+    const int64_t n = 2 * CodeStore::kHalf + 1000;
+    for (int64_t i = 0; i < n; ++i)
+        store.Append(uint32_t(i ^ 0x5A5A));
+    EXPECT_EQ(fileSize(store.Path()), CodeStore::kHalf * 4); // the first half went to the file
+    // Spilled elements come back through the aligned window; newer ones from memory.
+    EXPECT_EQ(store.Get(70000), uint32_t(70000 ^ 0x5A5A));
+    EXPECT_EQ(store.Get(5), uint32_t(5 ^ 0x5A5A));
+    EXPECT_EQ(store.Get(CodeStore::kHalf + 7), uint32_t((CodeStore::kHalf + 7) ^ 0x5A5A));
+    EXPECT_EQ(store.Get(n - 1), uint32_t((n - 1) ^ 0x5A5A));
+    store.Set(3, 99);
+    store.Set(n - 2, 98);
+    EXPECT_EQ(store.Get(3), 99u);
+    EXPECT_EQ(store.Get(n - 2), 98u);
+    store.Finish();
+    ASSERT_NE(store.View(), nullptr);
+    for (int64_t i : {int64_t(0), int64_t(4), CodeStore::kHalf - 1, CodeStore::kHalf, 2 * CodeStore::kHalf, n - 1})
+        if (i != 3 && i != n - 2) {
+            EXPECT_EQ(store.View()[i], uint32_t(i ^ 0x5A5A)) << i;
+        }
+    EXPECT_EQ(store.View()[3], 99u);
+    EXPECT_EQ(store.Get(n), store.View()[0]); // past the total: element 0
+}
+
+TEST_F(SampleStoreTest, ResetRewindsWithoutShortening)
+{
+    CodeStore store;
+    store.Reset();
+    for (int64_t i = 0; i < 2 * CodeStore::kHalf; ++i)
+        store.Append(1);
+    const std::string path = store.Path();
+    const qint64 before = fileSize(path);
+    EXPECT_EQ(before, CodeStore::kHalf * 4);
+    store.Reset();
+    EXPECT_EQ(store.Count(), 0);
+    EXPECT_EQ(fileSize(path), before);
+    EXPECT_EQ(store.Path(), path); // the name is kept across decodes
+    store.Append(7);
+    store.Finish();
+    ASSERT_NE(store.View(), nullptr);
+    EXPECT_EQ(store.View()[0], 7u);
+    store.Release();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+TEST_F(SampleStoreTest, DropLastAndEmptyStore)
+{
+    PositionStore store;
+    EXPECT_EQ(store.Last(), 0);
+    store.Reset();
+    store.Append(1);
+    store.Append(2);
+    store.DropLast();
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_EQ(store.Last(), 1);
+}
+
+TEST_F(SampleStoreTest, HostStreamsGetEveryOperation)
+{
+    StreamHost host;
+    CodeStore codes;
+    PositionStore positions;
+    codes.BindHostStream(host.Streams(), kHostStreamCodes);
+    positions.BindHostStream(host.Streams(), kHostStreamPositions);
+    host.Streams()->pfnDeclare(host.Streams()->user, 0, 8);
+    host.Streams()->pfnDeclare(host.Streams()->user, 1, 4);
+    codes.Reset();
+    EXPECT_EQ(codes.Append(10), 1); // the host's count
+    EXPECT_EQ(codes.Append(11), 2);
+    positions.Append(1000);
+    EXPECT_EQ(codes.Last(), 11u);
+    EXPECT_EQ(positions.Last(), 1000);
+    // Reads and overwrites by index go to the host when it serves them.
+    EXPECT_EQ(codes.Get(0), 10u);
+    codes.Set(0, 42);
+    EXPECT_EQ(codes.Get(0), 42u);
+    EXPECT_EQ(host.Codes(), (std::vector<uint32_t>{42, 11}));
+    codes.Finish(); // nothing to finish
+    EXPECT_EQ(codes.View(), nullptr);
+    codes.Release();
+    EXPECT_EQ(host.Codes().size(), 0u);
+}
+
+TEST_F(SampleStoreTest, HostStreamsWithoutReadsGiveZero)
+{
+    StreamHost host(false);
+    CodeStore codes;
+    codes.BindHostStream(host.Streams(), kHostStreamCodes);
+    host.Streams()->pfnDeclare(host.Streams()->user, 1, 4);
+    codes.Append(5);
+    EXPECT_EQ(codes.Get(0), 0u);
+    codes.Set(0, 6); // ignored, never dereferenced
+    EXPECT_EQ(host.Codes(), (std::vector<uint32_t>{5}));
+}
+
+TEST(VoI64Array, GrowsInDoublingSteps)
+{
+    VoI64Array a;
+    for (int64_t i = 0; i < 5000; ++i)
+        ASSERT_EQ(a.Add(i * i), i);
+    EXPECT_EQ(a.Count(), 5000);
+    EXPECT_EQ(a[4999], 4999 * 4999);
+}

@@ -1,0 +1,191 @@
+#include "testing/decodehost/Capture.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+Capture Capture::FromLevels(std::vector<LevelChange> changes, int64_t end, const uint8_t *initialWord)
+{
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const LevelChange &a, const LevelChange &b) { return a.index < b.index; });
+    Capture c;
+    uint8_t word[16] = {};
+    if (initialWord)
+        std::memcpy(word, initialWord, 16);
+    c.Append(0, word);
+    size_t i = 0;
+    while (i < changes.size()) {
+        const int64_t at = changes[i].index;
+        if (at > end)
+            break;
+        while (i < changes.size() && changes[i].index == at) {
+            const LevelChange &ch = changes[i++];
+            uint8_t &byte = word[ch.channel / 8];
+            const uint8_t bit = uint8_t(1u << (ch.channel % 8));
+            byte = ch.level ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
+        }
+        c.Append(at, word);
+    }
+    c.Finish(end);
+    return c;
+}
+
+Capture Capture::FromRaw(const QByteArray &bytes, int unitSize)
+{
+    Capture c;
+    if (unitSize < 1 || unitSize > 16)
+        return c;
+    const int64_t samples = bytes.size() / unitSize;
+    uint8_t word[16] = {};
+    const char *data = bytes.constData();
+    for (int64_t i = 0; i < samples; ++i) {
+        const char *unit = data + i * unitSize;
+        if (i == 0 || std::memcmp(unit, word, size_t(unitSize)) != 0) {
+            std::memcpy(word, unit, size_t(unitSize));
+            c.Append(i, word);
+        }
+    }
+    c.Finish(samples > 0 ? samples - 1 : 0);
+    return c;
+}
+
+Capture Capture::FromVcd(const QString &path, uint64_t *rate, QString *error)
+{
+    Capture c;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot open %1").arg(path);
+        return c;
+    }
+    std::map<QByteArray, int> ids;
+    uint64_t unitsPerSecond = 1000000000ull;
+    bool inHeader = true;
+    QByteArray pendingScale;
+    int64_t time = -1;
+    uint8_t word[16] = {};
+    bool scaleNext = false;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> tokens = line.simplified().split(' ');
+        if (inHeader) {
+            if (scaleNext || tokens.first() == "$timescale") {
+                // "$timescale 1 us $end" on one line, or spread over lines.
+                for (const QByteArray &t : tokens)
+                    if (t != "$timescale" && t != "$end")
+                        pendingScale += t;
+                scaleNext = !line.contains("$end");
+                if (!scaleNext) {
+                    int n = 0;
+                    size_t k = 0;
+                    while (k < size_t(pendingScale.size()) && pendingScale[int(k)] >= '0' && pendingScale[int(k)] <= '9')
+                        n = n * 10 + (pendingScale[int(k++)] - '0');
+                    const QByteArray unit = pendingScale.mid(int(k));
+                    const uint64_t base = unit == "s" ? 1ull : unit == "ms" ? 1000ull : unit == "us" ? 1000000ull
+                                          : unit == "ns" ? 1000000000ull : unit == "ps" ? 1000000000000ull : 1000000000ull;
+                    unitsPerSecond = n > 0 ? base / uint64_t(n) : base;
+                }
+                continue;
+            }
+            if (tokens.first() == "$var" && tokens.size() >= 5 && tokens[2] == "1") {
+                const int channel = int(ids.size());
+                ids.emplace(tokens[3], channel);
+                continue;
+            }
+            if (tokens.first() == "$enddefinitions")
+                inHeader = false;
+            continue;
+        }
+        for (const QByteArray &t : tokens) {
+            if (t.startsWith('#')) {
+                const int64_t next = t.mid(1).toLongLong();
+                if (time >= 0 && next != time)
+                    c.Append(time, word);
+                time = next;
+            } else if (!t.isEmpty() && (t[0] == '0' || t[0] == '1')) {
+                auto it = ids.find(t.mid(1));
+                if (it != ids.end() && it->second < 128) {
+                    const int ch = it->second;
+                    if (t[0] == '1')
+                        word[ch / 8] = uint8_t(word[ch / 8] | (1u << (ch % 8)));
+                    else
+                        word[ch / 8] = uint8_t(word[ch / 8] & ~(1u << (ch % 8)));
+                }
+            }
+        }
+    }
+    if (time >= 0)
+        c.Append(time, word);
+    c.Finish(time > 0 ? time : 0);
+    if (rate)
+        *rate = unitsPerSecond;
+    return c;
+}
+
+void Capture::Append(int64_t index, const uint8_t *word)
+{
+    if (!m_index.empty()) {
+        if (index < m_index.back())
+            return;
+        if (std::memcmp(&m_words[m_words.size() - 16], word, 16) == 0)
+            return;
+        if (index == m_index.back()) {
+            std::memcpy(&m_words[m_words.size() - 16], word, 16);
+            return;
+        }
+    } else if (index != 0) {
+        // A capture starts at sample 0; before its first change every channel is low.
+        const uint8_t zero[16] = {};
+        m_index.push_back(0);
+        m_words.insert(m_words.end(), zero, zero + 16);
+        if (std::memcmp(zero, word, 16) == 0)
+            return;
+    }
+    m_index.push_back(index);
+    m_words.insert(m_words.end(), word, word + 16);
+}
+
+void Capture::Finish(int64_t end)
+{
+    if (m_index.empty()) {
+        m_end = -1;
+        return;
+    }
+    m_end = std::max(end, m_index.back());
+    // The last stored change marks the capture end.
+    if (m_index.back() != m_end) {
+        m_index.push_back(m_end);
+        std::vector<uint8_t> last(m_words.end() - 16, m_words.end());
+        m_words.insert(m_words.end(), last.begin(), last.end());
+    }
+}
+
+int64_t Capture::Sample(int64_t index, uint8_t *word) const
+{
+    if (m_index.empty() || index < 0 || index > m_end) {
+        std::memset(word, 0, 8);
+        return -1;
+    }
+    size_t k = m_hint;
+    const size_t n = m_index.size();
+    if (!(k < n && m_index[k] <= index && (k + 1 == n || m_index[k + 1] > index))) {
+        if (k + 1 < n && m_index[k + 1] <= index && (k + 2 == n || m_index[k + 2] > index))
+            ++k;
+        else
+            k = size_t(std::upper_bound(m_index.begin(), m_index.end(), index) - m_index.begin()) - 1;
+    }
+    m_hint = k;
+    std::memcpy(word, &m_words[k * 16], 16);
+    return k + 1 < n ? m_index[k + 1] : -1;
+}
+
+bool Capture::Level(int64_t index, int32_t channel) const
+{
+    uint8_t word[16];
+    Sample(index, word);
+    return (word[channel / 8] >> (channel % 8)) & 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A run-length capture as a logic analyser stores it: a list of changes, each the sample index
+// where a new 16-byte sample word begins, the last one marking the capture end. Served to
+// plug-ins through the sample-access callback of the decode host.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct LevelChange {
+    int64_t index;   // sample where the channel takes the level
+    int32_t channel; // capture channel 0..127
+    bool level;
+};
+
+class Capture
+{
+public:
+    // Level changes (any order) over an all-low start, up to the last sample `end`.
+    static Capture FromLevels(std::vector<LevelChange> changes, int64_t end, const uint8_t *initialWord = nullptr);
+    // One unit of `unitSize` bytes per sample (little-endian channels), as raw binary exports hold.
+    static Capture FromRaw(const QByteArray &bytes, int unitSize);
+    // A VCD file of one-bit wires; wires become channels in declaration order. Times are taken
+    // in the file's time-scale units as sample indices; `rate` receives the matching sample rate.
+    static Capture FromVcd(const QString &path, uint64_t *rate, QString *error = nullptr);
+
+    // Appends a change; equal words in a row are merged.
+    void Append(int64_t index, const uint8_t *word);
+    // Closes the capture at its last sample.
+    void Finish(int64_t end);
+
+    int64_t End() const { return m_end; }
+    uint64_t ChangeCount() const { return m_index.size(); }
+    bool Empty() const { return m_index.empty(); }
+    // The sample-access contract: word at `index`, returns the next change or -1.
+    int64_t Sample(int64_t index, uint8_t *word) const;
+    bool Level(int64_t index, int32_t channel) const;
+
+private:
+    std::vector<int64_t> m_index;
+    std::vector<uint8_t> m_words; // 16 bytes per change
+    int64_t m_end = -1;
+    mutable size_t m_hint = 0;
+};

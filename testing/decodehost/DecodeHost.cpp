@@ -1,0 +1,351 @@
+#include "testing/decodehost/DecodeHost.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The callbacks carry no context: they serve the decode running on this thread.
+thread_local const Capture *tls_capture = nullptr;
+thread_local QByteArray *tls_report = nullptr;
+thread_local uint64_t tls_stopAfter = 0;
+thread_local uint32_t *tls_stop = nullptr;
+
+int64_t sampleAccess(int64_t index, uint8_t *word)
+{
+    if (!tls_capture || !word) {
+        if (word)
+            std::memset(word, 0, 8);
+        return -1;
+    }
+    if (tls_stopAfter && --tls_stopAfter == 0)
+        PluginStoreStopWord(tls_stop, 1);
+    return tls_capture->Sample(index, word);
+}
+
+uint32_t dataCheck(void *, void *, intptr_t)
+{
+    return !tls_capture || tls_capture->Empty() ? 1u : 0u;
+}
+
+bool reportLine(const char *bytes, uint32_t count)
+{
+    if (tls_report && bytes && count)
+        tls_report->append(bytes, int(count));
+    return false;
+}
+
+std::atomic<uint32_t> g_instance{0};
+
+} // namespace
+
+QByteArray ReadSharedReport(const char *name)
+{
+    const std::string object = PluginReportObjectName(name);
+    const int fd = ::shm_open(object.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return QByteArray();
+    struct stat st;
+    QByteArray text;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        void *view = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        if (view != MAP_FAILED) {
+            const char *bytes = static_cast<const char *>(view);
+            text = QByteArray(bytes, int(strnlen(bytes, size_t(st.st_size))));
+            ::munmap(view, size_t(st.st_size));
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+DecodeHost::DecodeHost() : m_cfg(new _PLUGINCFG)
+{
+    std::memset(m_cfg.get(), 0, sizeof(_PLUGINCFG));
+    m_cfg->dwSize = kPluginCfgSize;
+    m_cfg->dwFour = 4;
+    m_cfg->dwMaxCh = 16;
+    m_cfg->pfnSample = &sampleAccess;
+    m_cfg->pfnDataCheck = &dataCheck;
+    m_cfg->pStopWord = &m_stop;
+    m_folderText = m_folder.path() + QLatin1Char('/');
+}
+
+DecodeHost::~DecodeHost()
+{
+    Unload();
+}
+
+QString DecodeHost::PluginPath(const QString &name)
+{
+    return QStringLiteral(JX_BUILD_DIR "/plugin/x64/") + name + QStringLiteral(".so");
+}
+
+void *DecodeHost::Symbol(const char *name) const
+{
+    return m_handle ? ::dlsym(m_handle, name) : nullptr;
+}
+
+bool DecodeHost::Load(const QString &path)
+{
+    Unload();
+    // Local binding: two plug-ins loaded together never share framework state.
+    m_handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle) {
+        m_error = QString::fromLocal8Bit(::dlerror());
+        return false;
+    }
+    auto bind = [this](auto &slot, const char *name) { slot = reinterpret_cast<std::decay_t<decltype(slot)>>(::dlsym(m_handle, name)); };
+    bind(m_bind.GetPluginInfo, PluginExportName::GetPluginInfo);
+    bind(m_bind.GetDisplayName, PluginExportName::GetDisplayName);
+    bind(m_bind.GetQuickSetInfo, PluginExportName::GetQuickSetInfo);
+    bind(m_bind.ConfigDialog, PluginExportName::ConfigDialog);
+    bind(m_bind.DefaultSettings, PluginExportName::DefaultSettings);
+    bind(m_bind.Analysis, PluginExportName::Analysis);
+    bind(m_bind.DataConv, PluginExportName::DataConv);
+    bind(m_bind.ChannelName, PluginExportName::ChannelName);
+    bind(m_bind.GetReportColumnStr, PluginExportName::GetReportColumnStr);
+    bind(m_bind.SetMsgInfo, PluginExportName::SetMsgInfo);
+    bind(m_bind.DrawIt, PluginExportName::DrawIt);
+    bind(m_bind.DrawItQ, PluginExportName::DrawItQ);
+    bind(m_bind.DeleteNotify, PluginExportName::DeleteNotify);
+    bind(m_bind.SearchPattern, PluginExportName::SearchPattern);
+    bind(m_bind.ClearDataArray, PluginExportName::ClearDataArray);
+    bind(m_bind.InitProc, PluginExportName::InitProc);
+    bind(m_bind.DecodeProc, PluginExportName::DecodeProc);
+    bind(m_bind.ReportProc, PluginExportName::ReportProc);
+    if (!m_bind.GetPluginInfo) {
+        m_error = QStringLiteral("not a decoder: no GetPluginInfo");
+        Unload();
+        return false;
+    }
+    const _JXPLUGIN info = Info();
+    if (!info.szName[0]) {
+        m_error = QStringLiteral("the plug-in refused to describe itself");
+        Unload();
+        return false;
+    }
+    m_shortName = QString::fromLatin1(info.szName, int(strnlen(info.szName, sizeof info.szName)));
+    const QByteArray name = QStringLiteral("TMP%1_%2")
+                                .arg(uint(::getpid()) * 16u + (g_instance++ & 0xF), 8, 16, QLatin1Char('0'))
+                                .toUpper()
+                                .arg(m_shortName)
+                                .toLatin1()
+                                .left(31);
+    std::memset(m_cfg->szReportName, 0, sizeof m_cfg->szReportName);
+    std::memcpy(m_cfg->szReportName, name.constData(), size_t(name.size()));
+    return true;
+}
+
+void DecodeHost::Unload()
+{
+    if (!m_handle)
+        return;
+    if (m_bind.DeleteNotify)
+        m_bind.DeleteNotify(m_cfg.get());
+    ::dlclose(m_handle);
+    m_handle = nullptr;
+    m_bind = PluginBinding();
+}
+
+void DecodeHost::SetCapture(const Capture *capture, uint64_t sampleRate)
+{
+    m_capture = capture;
+    m_cfg->u64SampleRate = sampleRate;
+    m_cfg->u64ChangeCount = capture ? capture->ChangeCount() : 0;
+    m_cfg->i64Marks[0] = capture ? capture->End() : 0;
+    m_cfg->i64First = 0;
+    m_cfg->i64Last = 0;
+}
+
+_JXPLUGIN DecodeHost::Info(bool presetIdentity)
+{
+    _JXPLUGIN info;
+    std::memset(&info, 0, sizeof info);
+    if (presetIdentity)
+        info.u64Identity = kJxHostIdentityWord;
+    if (m_bind.GetPluginInfo && m_bind.GetPluginInfo(&info) & 0xFF)
+        m_flags = info.dwFlags;
+    return info;
+}
+
+QString DecodeHost::DisplayName()
+{
+    char text[80] = {};
+    if (!m_bind.GetDisplayName || !m_bind.GetDisplayName(text))
+        return m_shortName;
+    return QString::fromLatin1(text, int(strnlen(text, sizeof text)));
+}
+
+bool DecodeHost::QuickSet(DECODE_QUICKSET *quick, bool extended)
+{
+    std::memset(quick, 0, sizeof *quick);
+    if (extended)
+        quick->dwChannels = kQuickSetExtendedRequest;
+    return m_bind.GetQuickSetInfo && (m_bind.GetQuickSetInfo(quick) & 0xFF);
+}
+
+void DecodeHost::SendMessages()
+{
+    if (!m_bind.SetMsgInfo)
+        return;
+    QByteArray folder = QFile::encodeName(m_folderText);
+    m_bind.SetMsgInfo(kMsgDataFolder, folder.data());
+    PluginTimingBlock timing;
+    std::memset(&timing, 0, sizeof timing);
+    timing.dwLength = sizeof timing;
+    timing.u64SampleRate = m_cfg->u64SampleRate;
+    timing.u64PsPerSample = m_cfg->u64SampleRate ? std::max<uint64_t>(1000000000000ull / m_cfg->u64SampleRate, 1) : 1;
+    timing.u64LastTs = uint64_t(m_cfg->i64Marks[0]) * timing.u64PsPerSample;
+    timing.u64FirstSample = uint64_t(m_cfg->i64First);
+    timing.u64LastSample = uint64_t(m_cfg->i64Last);
+    m_bind.SetMsgInfo(kMsgTimingBlock, &timing);
+    int32_t none = -1;
+    m_bind.SetMsgInfo(kMsgChannelList, &none);
+}
+
+bool DecodeHost::DefaultSettings()
+{
+    if (!m_bind.DefaultSettings)
+        return false;
+    SendMessages();
+    m_cfg->dwInputCount = 0;
+    return m_bind.DefaultSettings(m_cfg.get()) & 0xFF;
+}
+
+int DecodeHost::Analysis()
+{
+    m_codes.clear();
+    m_positions.clear();
+    m_report.clear();
+    if (!m_bind.Analysis)
+        return 0;
+    if (m_bind.DeleteNotify)
+        m_bind.DeleteNotify(m_cfg.get());
+    const _JXPLUGIN info = Info();
+    const bool callback = m_route == ReportRoute::Callback ||
+                          (m_route == ReportRoute::Auto && (info.dwFlags & kPluginFlagReportCallback));
+    m_cfg->pfnReportLine = callback ? &reportLine : nullptr;
+    m_usedCallback = callback;
+    m_cfg->dwHostWord252 = 0;
+    char name[32];
+    std::memcpy(name, m_cfg->szReportName, sizeof name);
+    if (!m_wantReport)
+        std::memset(m_cfg->szReportName, 0, sizeof m_cfg->szReportName);
+    std::memset(reinterpret_cast<char *>(m_cfg.get()) + 296, 0, 336 - 296);
+    m_cfg->dwHostWord400 = 0;
+    PluginStoreStopWord(&m_stop, 0);
+    m_cfg->pStopWord = &m_stop;
+    PluginStoreProgress(m_cfg.get(), 0);
+    SendMessages();
+
+    tls_capture = m_capture;
+    tls_report = &m_report;
+    tls_stopAfter = m_stopAfter;
+    tls_stop = &m_stop;
+    int n = 0;
+    try {
+        n = m_bind.Analysis(m_cfg.get());
+    } catch (...) {
+        n = 0;
+    }
+    tls_capture = nullptr;
+    tls_report = nullptr;
+    tls_stopAfter = 0;
+    m_rawCount = n;
+
+    m_cfg->pHostCodes = nullptr;
+    m_cfg->pHostPositions = nullptr;
+    if (n > 0 && m_cfg->pCodes && m_cfg->pPositions) {
+        m_codes.assign(m_cfg->pCodes, m_cfg->pCodes + n);
+        m_positions.assign(m_cfg->pPositions, m_cfg->pPositions + n);
+        m_cfg->pHostCodes = m_codes.data();
+        m_cfg->pHostPositions = m_positions.data();
+    } else {
+        n = 0;
+    }
+    if (PluginLoadStopWord(&m_stop)) {
+        // A stopped decode is discarded, as the analyser host does.
+        m_codes.clear();
+        m_positions.clear();
+        n = 0;
+    }
+    Info();
+    if (!callback && m_wantReport)
+        m_report = ReadSharedReport(name);
+    std::memcpy(m_cfg->szReportName, name, sizeof name);
+    return n;
+}
+
+DecodeLabel DecodeHost::Label(uint64_t code, bool valueOnly)
+{
+    DecodeLabel label;
+    if (!m_bind.DataConv)
+        return label;
+    char text[128] = {};
+    m_cfg->dwLabelTextColor = 0x00FFFFFF;
+    m_cfg->dwLabelFillColor = 0;
+    if (valueOnly)
+        m_cfg->dwFlags |= kCfgValueOnly;
+    label.has = m_bind.DataConv(m_cfg.get(), code, text, int32_t(sizeof text)) & 0xFF;
+    m_cfg->dwFlags &= ~uint32_t(kCfgValueOnly);
+    text[sizeof text - 1] = 0;
+    label.text = QString::fromLatin1(text);
+    if (label.text.startsWith(QLatin1String("IDLE"), Qt::CaseInsensitive))
+        label.has = false;
+    label.textColor = m_cfg->dwLabelTextColor;
+    label.fillColor = m_cfg->dwLabelFillColor;
+    label.style = m_cfg->dwLabelStyle;
+    return label;
+}
+
+std::vector<DecodeLabel> DecodeHost::GroupedLabels()
+{
+    std::vector<DecodeLabel> labels;
+    size_t i = 0;
+    while (i < m_codes.size()) {
+        size_t j = i + 1;
+        while (j < m_codes.size() && m_positions[j] == m_positions[i] && j - i < 31)
+            ++j;
+        if (j - i == 1) {
+            labels.push_back(Label(m_codes[i]));
+        } else {
+            std::vector<int32_t> list(1 + (j - i));
+            list[0] = int32_t(j - i);
+            for (size_t k = i; k < j; ++k)
+                list[1 + k - i] = int32_t(m_codes[k]);
+            m_cfg->dwFlags |= kCfgRecordList;
+            labels.push_back(Label(reinterpret_cast<uint64_t>(list.data())));
+            m_cfg->dwFlags &= ~uint32_t(kCfgRecordList);
+        }
+        i = j;
+    }
+    return labels;
+}
+
+QString DecodeHost::ChannelName(int index)
+{
+    char text[128] = {};
+    if (!m_bind.ChannelName || !(m_bind.ChannelName(m_cfg.get(), index, text, int32_t(sizeof text)) & 0xFF))
+        return QString();
+    text[sizeof text - 1] = 0;
+    return QString::fromLatin1(text);
+}
+
+QString DecodeHost::ReportColumns()
+{
+    std::vector<char> text(16384, 0);
+    if (!m_bind.GetReportColumnStr ||
+        !(m_bind.GetReportColumnStr(m_cfg.get(), text.data(), int32_t(text.size())) & 0xFF))
+        return QString();
+    text.back() = 0;
+    return QString::fromLatin1(text.data());
+}

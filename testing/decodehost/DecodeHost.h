@@ -1,0 +1,123 @@
+#pragma once
+// A headless decode host for tests: loads one decoder plug-in from build/plugin/x64 (RTLD_LOCAL),
+// owns its _PLUGINCFG, serves a Capture through the sample-access callback, and drives the
+// plug-in in the calling order of the analyser host: messages, DefaultSettings, GetPluginInfo,
+// Analysis, the copies of the result arrays, the report (line callback or shared memory),
+// DataConv, ChannelName and GetReportColumnStr.
+
+#include "common/plugin/PluginExports.h"
+#include "testing/decodehost/Capture.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct PluginBinding {
+    PFN_GetPluginInfo GetPluginInfo = nullptr;
+    PFN_GetDisplayName GetDisplayName = nullptr;
+    PFN_GetQuickSetInfo GetQuickSetInfo = nullptr;
+    PFN_ConfigDialog ConfigDialog = nullptr;
+    PFN_DefaultSettings DefaultSettings = nullptr;
+    PFN_Analysis Analysis = nullptr;
+    PFN_DataConv DataConv = nullptr;
+    PFN_ChannelName ChannelName = nullptr;
+    PFN_GetReportColumnStr GetReportColumnStr = nullptr;
+    PFN_SetMsgInfo SetMsgInfo = nullptr;
+    PFN_DrawIt DrawIt = nullptr;
+    PFN_DrawItQ DrawItQ = nullptr;
+    PFN_DeleteNotify DeleteNotify = nullptr;
+    PFN_SearchPattern SearchPattern = nullptr;
+    PFN_ClearDataArray ClearDataArray = nullptr;
+    PFN_InitProc InitProc = nullptr;
+    PFN_DecodeProc DecodeProc = nullptr;
+    PFN_ReportProc ReportProc = nullptr;
+};
+
+struct DecodeLabel {
+    bool has = false;
+    QString text;
+    uint32_t textColor = 0;
+    uint32_t fillColor = 0;
+    uint32_t style = 0;
+};
+
+class DecodeHost
+{
+public:
+    enum class ReportRoute { Auto, SharedMemory, Callback };
+
+    DecodeHost();
+    ~DecodeHost();
+    DecodeHost(const DecodeHost &) = delete;
+    DecodeHost &operator=(const DecodeHost &) = delete;
+
+    // build/plugin/x64/<name>.so of this build.
+    static QString PluginPath(const QString &name);
+    bool Load(const QString &path);
+    void Unload();
+    bool Loaded() const { return m_handle != nullptr; }
+    const QString &Error() const { return m_error; }
+    const PluginBinding &Bind() const { return m_bind; }
+    void *Symbol(const char *name) const;
+
+    _PLUGINCFG &Cfg() { return *m_cfg; }
+    // The capture to decode (kept by the caller) and its sample rate; null: no capture.
+    void SetCapture(const Capture *capture, uint64_t sampleRate);
+    void SetReportRoute(ReportRoute route) { m_route = route; }
+    void SetWantReport(bool want) { m_wantReport = want; }
+
+    _JXPLUGIN Info(bool presetIdentity = true);
+    QString DisplayName();
+    bool QuickSet(DECODE_QUICKSET *quick, bool extended);
+    void SendMessages();
+    bool DefaultSettings();
+    // Decodes; returns the record count the plug-in reported (0 when discarded).
+    int Analysis();
+    // Asks the running decode to stop (the shared stop word).
+    void RequestStop() { PluginStoreStopWord(&m_stop, 1); }
+    // Sets the stop word once the plug-in has fetched this many sample words (0: never).
+    void StopAfterSamples(uint64_t calls) { m_stopAfter = calls; }
+    // What the plug-in returned, before the host discarded a stopped decode.
+    int RawCount() const { return m_rawCount; }
+    uint32_t *StopWord() { return &m_stop; }
+
+    const std::vector<uint32_t> &Codes() const { return m_codes; }
+    const std::vector<int64_t> &Positions() const { return m_positions; }
+    const QByteArray &Report() const { return m_report; }
+    bool ReportViaCallback() const { return m_usedCallback; }
+    uint32_t Flags() const { return m_flags; }
+
+    DecodeLabel Label(uint64_t code, bool valueOnly = false);
+    // Labels as the host groups them: equal positions form one record list.
+    std::vector<DecodeLabel> GroupedLabels();
+    QString ChannelName(int index);
+    QString ReportColumns();
+    const QString &DataFolder() const { return m_folderText; }
+
+private:
+    void *m_handle = nullptr;
+    QString m_error;
+    PluginBinding m_bind;
+    std::unique_ptr<_PLUGINCFG> m_cfg;
+    uint32_t m_stop = 0;
+    uint64_t m_stopAfter = 0;
+    int m_rawCount = 0;
+    const Capture *m_capture = nullptr;
+    ReportRoute m_route = ReportRoute::Auto;
+    bool m_wantReport = true;
+    bool m_usedCallback = false;
+    uint32_t m_flags = 0;
+    QString m_shortName;
+    std::vector<uint32_t> m_codes;
+    std::vector<int64_t> m_positions;
+    QByteArray m_report;
+    QTemporaryDir m_folder;
+    QString m_folderText;
+};
+
+// Reads a report left in shared memory by its mapping name; empty when there is none.
+QByteArray ReadSharedReport(const char *name);

@@ -1,0 +1,35 @@
+#pragma once
+// An outside host for InitProc, DecodeProc and ReportProc: keeps each stream in memory and
+// records every callback in call order. It serves reads and overwrites by index (the two slots
+// the plug-ins' older hosts left empty), unless told not to.
+
+#include "common/plugin/HostStreams.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class StreamHost
+{
+public:
+    explicit StreamHost(bool serveReads = true);
+    const HostStreams *Streams() const { return &m_streams; }
+
+    struct Stream {
+        int32_t elemSize = 0;
+        std::vector<uint8_t> bytes;
+        int64_t Count() const { return elemSize ? int64_t(bytes.size()) / elemSize : 0; }
+    };
+    const Stream &At(int32_t stream) const { return m_data[stream & 1]; }
+    std::vector<int64_t> Positions() const;
+    std::vector<uint32_t> Codes() const;
+    // Every callback as "declare 0 8", "clear 1", "append 0", ...
+    const std::vector<std::string> &Calls() const { return m_calls; }
+    void ClearCalls() { m_calls.clear(); }
+
+private:
+    static StreamHost *self(uint64_t user) { return reinterpret_cast<StreamHost *>(user); }
+    HostStreams m_streams{};
+    Stream m_data[2];
+    std::vector<std::string> m_calls;
+};
