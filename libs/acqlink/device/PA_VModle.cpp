@@ -1,6 +1,10 @@
 #include "libs/acqlink/device/PA_VModle.h"
 
 #include "libs/acqlink/device/ModelTable.h"
+#include "libs/acqlink/param/cKX7QParam.h"
+#include "libs/acqlink/param/cRQTParam.h"
+#include "libs/acqlink/param/cWZKParam.h"
+#include "libs/acqlink/param/cZUVParam.h"
 #include "libs/acqlink/fw/JxFWMng.h"
 #include "libs/acqlink/fw/ModeIds.h"
 #include "libs/acqlink/runtime/Runtime.h"
@@ -66,7 +70,7 @@ PA_VModle::PA_VModle(int32_t n, int32_t t, int32_t f) : family(f)
         std::memcpy(identity, eepRecord->record.identity, sizeof identity);
         if (!isStackedModel(f, modelId))
             for (int port = 0; port < 4; ++port)
-                param->setPortData(port, eepRecord->record.portData);
+                param->SetCalRecord(port, eepRecord->record.portData);
         usbHandle->altFlag = isStackedModel(f, modelId) ? 1 : 0;
     }
     ensureFamilyClient(f, modelId);
@@ -103,10 +107,10 @@ void PA_VModle::applyCalibrationWords()
 {
     if (!eepRecord || !eepRecord->valid)
         return;
-    param->calA[0] = eepRecord->record.calA;
-    param->calA[1] = eepRecord->record.calB;
-    param->calB[0] = ACQLINK_EEP_CAL_MARK;
-    param->calB[1] = ACQLINK_EEP_CAL_MARK;
+    param->SetCalWordAB(0, eepRecord->record.calA);
+    param->SetCalWordAB(1, eepRecord->record.calB);
+    param->SetCalWordCD(0, ACQLINK_EEP_CAL_MARK);
+    param->SetCalWordCD(1, ACQLINK_EEP_CAL_MARK);
     // Units whose records lack the words would be updated from the auxiliary read; no such unit
     // list is kept, so the record's own words stand.
 }

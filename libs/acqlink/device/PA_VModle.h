@@ -2,10 +2,11 @@
 // model, with its identity, firmware mode table, current firmware and parameter object.
 #pragma once
 
-#include "libs/acqlink/device/cParamBase.h"
+#include "libs/acqlink/param/cParamBase.h"
 #include "libs/acqlink/eeprom/PA_EEPRecord.h"
 #include "libs/acqlink/usb/PA_USBHandle.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -72,6 +73,64 @@ public:
     int32_t setInfoValue = 15;
 
     bool live = false;                         // counted in the live device count
+
+    // probe record of the information queries
+    uint8_t probeInfo[168] = {};
+    uint8_t probeInfoValid = 0;
+
+    // ---- capture control
+    std::atomic<uint8_t> running{0};           // set by paRun/laRun, cleared by paStop/laStop
+    std::atomic<uint8_t> stopped{0};           // set by paStop; read by the read queue and demo reads
+    uint16_t modeWord = 0;                     // command 3's mode word (bit 1 info read, 3 DDR, 4 USB<3, 7 no trigger)
+    uint8_t ddrCapture = 0;                    // adds bit 3 to every command 3
+    uint8_t longReadTimeout = 0;               // 3000 ms bulk-IN time-out at laRun
+    uint32_t timeoutSamples = 0;               // capture time-out in samples; 0x80000 none
+    int32_t transferBlockSize = 0;             // bytes per transfer block
+    uint8_t statusBuffer[1024] = {};           // bytes of the last laGetStatus, handed to the next laRead
+    int32_t statusBytes = 0;
+    uint8_t trigInfo[1024] = {};               // last firmware trigger-information block
+    uint8_t streamStarted = 0;                 // LA-mode family 4: the stream-start packet went out
+    uint8_t autoRef = 0;                       // bit 4 of byte 47 of the command-0/1 blocks
+
+    // ---- register packets (LA-mode family-4 instruments)
+    uint32_t regShadow[32] = {};               // last value written to each register
+    uint8_t stackedConfig[192] = {};           // configuration image of the stacked models
+    uint8_t lastCommandImage[1024] = {};       // the command data that follows it in a configuration write
+
+    bool isStacked() const;
+    bool isLaMode() const;                     // family 4 or 9 running an LA-mode firmware
+    bool isLaFamily4() const { return (family == 4 || family == 9) && isLaMode(); }
+
+    // Transfers of the device (the caller holds `mutex`).
+    bool sendCommandBlock(int32_t command);                 // the family's block for a command
+    bool sendMode(uint16_t mode);                           // command 3 with a temporary mode word
+    bool writeToDevice(const uint8_t *data, int32_t length);
+    int32_t readFromDevice(uint8_t *buffer, int32_t length);
+    int32_t receiveDirect(uint8_t *buffer, int32_t length); // one bulk-IN transfer of the length
+    bool drainInput();
+
+    // Register packets, status words and the stacked configuration (the caller holds `mutex`).
+    bool sendPacket(const uint8_t *packet, size_t length);
+    bool RegWrite(uint32_t reg, uint32_t mask, uint32_t value);
+    bool RegSetBit(uint32_t code);
+    bool RegClearBit(uint32_t code);
+    bool ReadWords(uint32_t count, uint32_t *buffer, uint32_t area);
+    bool ReadStatus(uint32_t *record40);
+    bool ReadCalibration(uint32_t *table16384);
+    bool ConfigWrite(const uint8_t *data, size_t length);
+    bool SendCommandPacket(uint32_t command);
+    bool BridgeCommand(uint8_t value, bool flag);
+    bool sendReadRequest(uint32_t areaWord, uint32_t words);
+    bool StreamStart(uint32_t words, bool arm, bool send);
+    bool packetRun();                                       // laRun's run step
+    bool packetStop();                                      // laStop's stop step
+    bool fullStop();                                        // command 5 of an LA-mode family-4 device
+    void writeThresholdRegister();
+    bool mixedSignalConfig(const uint8_t *block, int32_t length);
+    bool postDownloadInit();
+    bool postDownloadCheck();
+    void resetStackedConfig();
+    void copyCalibrationToConfig();
 
 private:
     bool openDevice();

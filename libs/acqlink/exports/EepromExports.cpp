@@ -96,10 +96,10 @@ uint8_t recordAccess(int32_t type, void *buffer, int32_t length, bool write)
         auto dev = std::make_unique<PA_VModle>(l->selected, 2, rt().dgFamily);
         if (!dev->auxiliaryRead())
             return 0;
-        r.calA = dev->param->calA[0];
-        r.calB = dev->param->calA[1];
-        r.calC = dev->param->calB[0];
-        r.calD = dev->param->calB[1];
+        r.calA = dev->param->GetCalWordAB(0);
+        r.calB = dev->param->GetCalWordAB(1);
+        r.calC = dev->param->GetCalWordCD(0);
+        r.calD = dev->param->GetCalWordCD(1);
         dev.reset();
         setCopies(r, r.calA, r.calB);
         const bool ok = rec.writeRecord();

@@ -229,10 +229,10 @@ bool PA_VModle::auxiliaryRead()
                     b[i / 4] = b[i / 4] << 8 | buf[f + 32 + 4 * i];
                 }
                 for (int k = 0; k < 2; ++k) {
-                    param->calA[k] = __builtin_bswap32(a[k]);
-                    param->calB[k] = __builtin_bswap32(b[k]);
+                    param->SetCalWordAB(k, __builtin_bswap32(a[k]));
+                    param->SetCalWordCD(k, __builtin_bswap32(b[k]));
                 }
-                if (param->calB[0] == ACQLINK_EEP_CAL_MARK)
+                if (param->GetCalWordCD(0) == ACQLINK_EEP_CAL_MARK)
                     return sent;
             }
         }

@@ -25,6 +25,12 @@ void putWordBigEndian(std::vector<uint8_t> &out, uint32_t word)
         out.push_back(static_cast<uint8_t>(word >> (8 * i)));
 }
 
+void putWordLittleEndian(std::vector<uint8_t> &out, uint32_t word)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(word >> (8 * i)));
+}
+
 } // namespace
 
 std::vector<uint8_t> syntheticFpgaImage(uint32_t uid, const std::string &name)
@@ -45,9 +51,18 @@ std::vector<uint8_t> syntheticFpgaImage(uint32_t uid, const std::string &name)
 
 std::vector<uint8_t> syntheticStartupImage(uint32_t uid)
 {
-    std::vector<uint8_t> image = {'C', 'Y'};
+    // The controller's boot image form: "CY" and two header bytes, then sections of a u32 word
+    // count, a u32 load address and the words, then a zero count and the entry address.
+    std::vector<uint8_t> image = {'C', 'Y', 0, 0};
     Pseudo pseudo(uid * 40503u + 1u);
-    for (int i = 0; i < 16 * 1024; ++i)
-        image.push_back(pseudo.next());
+    const uint32_t kSectionWords = 1024;
+    for (uint32_t section = 0; section < 4; ++section) {
+        putWordLittleEndian(image, kSectionWords);
+        putWordLittleEndian(image, section * kSectionWords * 4);
+        for (uint32_t i = 0; i < kSectionWords * 4; ++i)
+            image.push_back(pseudo.next());
+    }
+    putWordLittleEndian(image, 0);
+    putWordLittleEndian(image, 0);   // entry address
     return image;
 }

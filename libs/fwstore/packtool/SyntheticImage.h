@@ -10,6 +10,6 @@
 // mode (uid, name) and 96 KiB of pseudo-random configuration frames seeded by the uid.
 std::vector<uint8_t> syntheticFpgaImage(uint32_t uid, const std::string &name);
 
-// A USB-controller start-up image: it begins with "CY", as the run-time checks, followed by
-// 16 KiB of pseudo-random program bytes seeded by the uid.
+// A USB-controller start-up image in the boot loader's form: "CY", four sections of 4 KiB of
+// pseudo-random program bytes seeded by the uid, then the end mark and the entry address 0.
 std::vector<uint8_t> syntheticStartupImage(uint32_t uid);
