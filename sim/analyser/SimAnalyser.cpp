@@ -54,7 +54,8 @@ std::vector<uint8_t> decodeStreamedImage(const std::vector<uint8_t> &words)
 }
 
 SimAnalyser::SimAnalyser(const Config &config)
-    : config_(config), bootLoader_(config.bootLoader), bootIds_(config.bootLoader && config.bootVendorIds)
+    : config_(config), bootLoader_(config.bootLoader), bootIds_(config.bootLoader && config.bootVendorIds),
+      capture_(config.capture)
 {
     std::vector<uint8_t> head(32, 0);
     if (config.eepromKind == 2) {
@@ -122,6 +123,18 @@ void SimAnalyser::setPortTable(uint8_t request, const std::vector<uint8_t> &tabl
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     portTables_[request] = table256;
+}
+
+void SimAnalyser::refuseBulkOut(bool on)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    refuseBulkOut_ = on;
+}
+
+void SimAnalyser::limitBulkIn(size_t bytes)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    bulkInLimit_ = bytes;
 }
 
 void SimAnalyser::refuseConfigurations(int n)
@@ -250,8 +263,15 @@ int SimAnalyser::controlOut(uint8_t request, uint16_t value, uint16_t index, con
 bool SimAnalyser::onVendorIn(uint8_t, uint16_t, uint16_t, uint8_t *, uint16_t, int &) { return false; }
 bool SimAnalyser::onVendorOut(uint8_t, uint16_t, uint16_t, const uint8_t *, uint16_t, int &) { return false; }
 
+uint8_t SimAnalyser::lastBridgeValue() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return lastBridgeValue_;
+}
+
 void SimAnalyser::onBulkData(const uint8_t *data, size_t length)
 {
+    capture_.take(data, length, bulkIn_);
     if (length >= 21) {
         uint32_t tag;
         std::memcpy(&tag, data + 16, 4);
@@ -415,8 +435,10 @@ int SimAnalyser::vendorOut(uint8_t request, uint16_t value, uint16_t index, cons
         return length == 8 ? 8 : -1;
     case 0xCC:
     case 0xCD:
-        if (length != 5 || std::memcmp(data, kBridgeCommand, 5) != 0)
+        // The bridge takes 5A 0F 12 06 and a command byte.
+        if (length != 5 || std::memcmp(data, kBridgeCommand, 4) != 0)
             return -1;
+        lastBridgeValue_ = data[4];
         return 5;
     case 0xCF:
         if (length < 1)
@@ -460,7 +482,7 @@ int SimAnalyser::bulkOut(const uint8_t *data, size_t length, uint32_t)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     int result = -1;
-    if (bootLoader_ || !data) {
+    if (bootLoader_ || !data || refuseBulkOut_) {
         result = -1;
     } else if (directPending_) {
         directData_.insert(directData_.end(), data, data + length);
@@ -486,7 +508,9 @@ int SimAnalyser::bulkIn(uint8_t *data, size_t length, uint32_t)
     if (cancel_.exchange(false)) {
         result = -1;
     } else if (configured_ && data && !bulkIn_.empty()) {
-        const size_t n = std::min(length, bulkIn_.size());
+        size_t n = std::min(length, bulkIn_.size());
+        if (bulkInLimit_)
+            n = std::min(n, bulkInLimit_);
         std::copy(bulkIn_.begin(), bulkIn_.begin() + static_cast<std::ptrdiff_t>(n), data);
         bulkIn_.erase(bulkIn_.begin(), bulkIn_.begin() + static_cast<std::ptrdiff_t>(n));
         result = static_cast<int>(n);

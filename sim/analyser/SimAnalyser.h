@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/usb/SimRegistry.h"
+#include "sim/analyser/SimCapture.h"
 #include "sim/analyser/SimEeprom.h"
 #include "sim/analyser/SimTransfer.h"
 
@@ -38,6 +39,7 @@ public:
         std::string serial = "SIM-0001";
         uint32_t calA = 0x11111111;
         uint32_t calB = 0x22220000;
+        SimCapture::Config capture;         // capture side: block layout and sample width
     };
 
     explicit SimAnalyser(const Config &config);
@@ -63,9 +65,18 @@ public:
     void queueBulkIn(const std::vector<uint8_t> &bytes);
     void setRegister(uint8_t port, uint8_t reg, const std::vector<uint8_t> &bytes);
     void setPortTable(uint8_t request, const std::vector<uint8_t> &table256);
+    // Bulk-OUT transfers fail (a stalled or missing endpoint) while set.
+    void refuseBulkOut(bool on);
+    // Bulk-IN answers are cut into transfers of at most this many bytes (0: no limit).
+    void limitBulkIn(size_t bytes);
     // The next n configuration loads end unconfigured (as with a corrupt image).
     void refuseConfigurations(int n);
     uint32_t identityAddress() const;
+
+    // The capture side (blocks, packets, registers, pattern); use under captureLock().
+    SimCapture &capture() { return capture_; }
+    std::unique_lock<std::recursive_mutex> captureLock() const { return std::unique_lock<std::recursive_mutex>(mutex_); }
+    uint8_t lastBridgeValue() const;
 
     // Observations.
     std::vector<SimTransfer> transfers() const;
@@ -132,6 +143,10 @@ private:
     std::vector<uint8_t> spiWrite_;
 
     std::deque<uint8_t> bulkIn_;
+    SimCapture capture_;
+    bool refuseBulkOut_ = false;
+    size_t bulkInLimit_ = 0;
+    uint8_t lastBridgeValue_ = 0;
     std::vector<std::vector<uint8_t>> commandBlocks_;
     int portResets_ = 0;
     int deviceResets_ = 0;

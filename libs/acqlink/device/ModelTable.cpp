@@ -1,5 +1,7 @@
 #include "libs/acqlink/device/ModelTable.h"
 
+#include "libs/acqlink/device/InfoTables.h"
+
 #include <map>
 
 namespace acqlink {
@@ -32,16 +34,11 @@ std::vector<ModeRange> familyModes(int32_t family)
     }
 }
 
-const char *familyName(int32_t family)
+// Catalogue name: the product family's name and the model number.
+std::string catalogueName(uint32_t id)
 {
-    switch (family) {
-    case 0: return "PA";
-    case 1: return "BA";
-    case 2: return "LA";
-    case 3: return "LX";
-    case 4: case 9: return "MS";
-    default: return "DG";
-    }
+    const char *family = productFamilyName(id);
+    return std::string(family ? family : "Analyzer") + " " + std::to_string(id);
 }
 
 std::vector<ModelRow> build(int32_t family, std::initializer_list<RowSpec> specs)
@@ -49,7 +46,7 @@ std::vector<ModelRow> build(int32_t family, std::initializer_list<RowSpec> specs
     std::vector<ModelRow> rows;
     for (const RowSpec &s : specs)
         rows.push_back(ModelRow{s.id, s.flags, s.memory, s.capability,
-                                std::string(familyName(family)) + "-" + std::to_string(s.id), familyModes(family), {}});
+                                catalogueName(s.id), familyModes(family), {}});
     return rows;
 }
 

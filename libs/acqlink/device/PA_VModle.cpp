@@ -42,6 +42,7 @@ uint32_t demoModelFor(int32_t family)
 PA_VModle::PA_VModle(int32_t n, int32_t t, int32_t f) : family(f)
 {
     param = paramFor(f);
+    resetStackedConfig();
     PA_USBList *list = rt().usbList;
     if (n >= 0 && !list)
         return;   // no list (viewer mode): only demo models connect

@@ -3,47 +3,6 @@
 
 extern "C" {
 
-// ---- Data generator, self test and device-level functions ----
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t dgInit(void) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t dgClose(void) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API int32_t dgFindDev(int32_t *) { return -1; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API void dgSelectDev(int32_t) {}
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t dgEnableDev(int32_t, uint32_t, const char *) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t dgSendParam(uint64_t, int32_t, uint8_t) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t dgSendPattern(const uint8_t *, int32_t) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t dgRun(void) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t dgStop(void) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t paDiagTest(int32_t, char *, int32_t) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API uint8_t SetFPGAMasterEnd(void) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API int32_t paSystemInfo(int32_t, int32_t *) { return 0; }
-
-// Not built yet: data generator, self test and device-level functions.
-ACQLINK_API int32_t paSetUSBSuspend(void) { return 1; }
-
 // ---- Read thread and read queue ----
 
 // Not built yet: read thread and read queue.

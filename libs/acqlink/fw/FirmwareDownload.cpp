@@ -1,5 +1,6 @@
 // Firmware of a device object: its table of offered modes, the download of a mode's image into
 // the instrument (or of its demo data into a demo device), and the auxiliary calibration read.
+#include "libs/acqlink/capture/BlockBuilders.h"
 #include "libs/acqlink/device/ModelTable.h"
 #include "libs/acqlink/device/PA_VModle.h"
 #include "libs/acqlink/fw/JxFWMng.h"
@@ -33,10 +34,6 @@ std::string upper(const std::string &s)
     return u;
 }
 
-// Post-download check and initialisation of the register packets (families 3, 4 and the stacked
-// models); not built yet, so every load counts as checked.
-bool postDownloadCheck(PA_VModle &) { return true; }
-bool postDownloadInit(PA_VModle &) { return true; }
 
 constexpr int kAuxiliaryAttempts = 8;
 
@@ -149,8 +146,11 @@ bool PA_VModle::download(uint32_t mode)
             return false;
         const bool stacked = isStackedModel(family, modelId);
         bool alternative = false;
-        if (family == 4 || stacked)
-            alternative = isLaModeId(family, mode);   // stopping a running LA stream first comes with the register packets
+        if (family == 4 || stacked) {
+            alternative = isLaModeId(family, mode);
+            if (isLaMode() && !alternative && mode >= 50)
+                fullStop();   // a running LA stream ends before the new image goes in
+        }
         else if (family == 0)
             alternative = (mode >= 0x1200000u && mode <= 0x120FFFFu) || (mode >= 0x1300000u && mode <= 0x130FFFFu)
                           || (mode >= 26 && mode <= 29);
@@ -164,7 +164,7 @@ bool PA_VModle::download(uint32_t mode)
                         jxusb::sleepMs(500);
                     const uint32_t low = mode & 0xFFFFu;
                     const bool variant = (mode >= 0x10000u && low % 50 >= 30) || (mode < 0x10000u && mode > 7000);
-                    if (variant && !postDownloadCheck(*this))
+                    if (variant && !postDownloadCheck())
                         continue;
                 }
                 break;
@@ -178,11 +178,22 @@ bool PA_VModle::download(uint32_t mode)
                 return false;
             }
         }
-        if ((family == 4 || stacked) && alternative && mode >= 50 && !postDownloadInit(*this)) {
+        if ((family == 4 || stacked) && alternative && mode >= 50 && !postDownloadInit()) {
             postDownloadFailed = true;
             return false;
         }
-        // Family 4 mode 22 sets register 0 and sends its command packet with the register packets.
+        if (family == 4 && mode == 22) {
+            const ModelRow *row = findModel(family, modelId);
+            if (row && (row->flags & 0x40))
+                RegSetBit(29u << 16);
+            else
+                RegClearBit(29u << 16);
+            RegClearBit(16u << 16);
+            RegClearBit(17u << 16);
+            if (PA_USBEntry *e = list->entry(usbHandle->listIndex); e && e->ready)
+                SendCommandPacket(1);
+            jxusb::sleepMs(1000);
+        }
     }
     fwImage = padded;
     protocolId = mode;
@@ -194,8 +205,9 @@ bool PA_VModle::firstDownload()
 {
     if (slotMode(listIndex()) != ACQLINK_NO_MODE)
         return true;   // loaded earlier in this process
-    // The family's command builder resets its state with the capture-control blocks.
-    return download(firstModeFor(family, modelId));
+    const bool ok = download(firstModeFor(family, modelId));
+    buildBlock(*this, 0, nullptr, 0);   // the family's defaults into the parameter object
+    return ok;
 }
 
 bool PA_VModle::auxiliaryRead()

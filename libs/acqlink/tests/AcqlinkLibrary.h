@@ -18,7 +18,12 @@
     X(paConnectDev) X(paConnectDevLA) X(paDisConnectDev) X(paIsConnectDev) X(paIsDevUsed)          \
     X(paQueryDemoModel) X(paSetDemoModel) X(paGetInfo) X(CheckID) X(paSelectProtocol)              \
     X(paSelectProtocolEx) X(paSelectProtocolOC) X(paEnableDL_FW) X(laReadEEPAnalogCabInfo)         \
-    X(laReadEEPZD5TCabInfo) X(paSetStateMode) X(paRun) X(laRead)
+    X(laReadEEPZD5TCabInfo) X(paSetStateMode) X(paRun) X(laRead) X(paSetInfo) X(paSetSampleRate)      \
+    X(paSetDSOSampleRate) X(paSetChMask) X(paSetChMaskLo) X(paSetPassCnt) X(paSetLAThresholdEx)     \
+    X(paEnablePureLAMode) X(paEnableLAMode) X(paEnableNoPAMode) X(paSetTrigIn) X(paSetAutoRef)      \
+    X(paSetTrigDelay) X(laSetTrigPos) X(laSetTrigState) X(paSendCmd) X(laRun) X(laGetStatus)        \
+    X(laStop) X(paSetTimeOutValue) X(paSetBlockSize) X(paSetZUVWorkMode) X(paSetDDRParam)           \
+    X(paSetChWidth) X(paStop) X(paSetLAThreshold) X(paTuningParam) X(laGetChActivity) X(laEnableForceTrig)
 
 class AcqlinkLibrary
 {

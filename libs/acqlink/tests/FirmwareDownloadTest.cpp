@@ -180,3 +180,28 @@ TEST(FirmwareRetry, LoadFailingAfterTheRescanRefusesTheDevice)
     EXPECT_EQ(lib.paConnectDev(0, 0, 1), 0);
     EXPECT_EQ(lib.paIsConnectDev(0), -1);
 }
+
+TEST_F(Firmware, ChannelOptionVariantPassesThePostDownloadCheck)
+{
+    auto dev = connect(313, 3, true);
+    ASSERT_EQ(lib.paSelectProtocol(0, 8300), 1);
+    EXPECT_EQ(dev->configImage(), padded(8300));
+    auto lock = dev->captureLock();
+    const auto &runs = dev->capture().runBlocks;
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.back()[21], 0x02);   // status-block requests
+    ASSERT_GE(dev->capture().parameterBlock.size(), 48u);
+    EXPECT_EQ(dev->capture().parameterBlock[46], 0x81);
+}
+
+TEST_F(Firmware, FailedPostDownloadCheckRepeatsTheLoad)
+{
+    auto dev = connect(313, 3, true);
+    {
+        auto lock = dev->captureLock();
+        dev->capture().setCheckWord(0x600);   // bit 10 set: the configuration did not check out
+    }
+    const int loads = dev->configLoads();
+    lib.paSelectProtocol(0, 8300);
+    EXPECT_EQ(dev->configLoads() - loads, 5);
+}

@@ -706,7 +706,9 @@ bool PA_USBList::loadImage(int32_t mode, std::vector<uint8_t> image)
     jxusb::sleepMs(10);
 
     bool ok;
-    if (alternative || image.size() > kDirectLoadLimit) {
+    if (alternative) {
+        ok = bridgeLoad(image.data(), image.size());
+    } else if (image.size() > kDirectLoadLimit) {
         ok = streamedLoad(image.data(), image.size());
     } else {
         ok = directLoad(image) || directLoad(image);
@@ -820,6 +822,46 @@ bool PA_USBList::streamedLoad(const uint8_t *image, size_t length)
     vendorRequest(0xBB, true, 0, 1, reply, 16);
     jxusb::sleepMs(50);
     return false;
+}
+
+// The alternative path of the LA-mode instruments: the streamed form through the bridge, whose
+// configuration engine needs longer to report than the plain streamed load allows.
+bool PA_USBList::bridgeLoad(const uint8_t *image, size_t length)
+{
+    std::lock_guard<std::recursive_mutex> lock(listMutex);
+    jxusb::Device *dev = kit.current();
+    if (!dev)
+        return false;
+    if (!image || length == 0) {
+        uint8_t command[5];
+        std::memcpy(command, kBridgeCommand, 5);
+        const bool sent = vendorRequest(0xCC, false, 0, 0, command, 5);
+        jxusb::sleepMs(10);
+        return sent;
+    }
+    uint8_t reply[16] = {};
+    vendorRequest(0xB6, true, 0, 1, reply, 16);
+    vendorRequest(0xBB, true, 0, 1, reply, 16);
+    const std::vector<uint8_t> words = convertStreamed(image, length, dev->speed() == jxusb::Speed::High);
+    for (size_t done = 0; done < words.size();) {
+        const size_t n = std::min(kStreamChunk, words.size() - done);
+        const int r = dev->bulkOut(words.data() + done, n, kStreamTimeoutMs);
+        if (r <= 0)
+            return false;
+        done += static_cast<size_t>(r);
+    }
+    jxusb::sleepMs(150);
+    bool ready = false;
+    for (int i = 0; i < 100 && !ready; ++i) {
+        if (i)
+            jxusb::sleepMs(10);
+        std::memset(reply, 0, sizeof reply);
+        ready = vendorRequest(0xBB, true, 0, 1, reply, 16) && reply[0] != 0;
+    }
+    vendorRequest(0xB9, true, 0, 1, reply, 16);
+    jxusb::sleepMs(50);
+    vendorRequest(0xBB, true, 0, 1, reply, 16);
+    return ready;
 }
 
 } // namespace acqlink

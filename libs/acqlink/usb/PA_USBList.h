@@ -82,6 +82,7 @@ private:
     bool loadImage(int32_t mode, std::vector<uint8_t> image);
     bool directLoad(const std::vector<uint8_t> &image);
     bool streamedLoad(const uint8_t *image, size_t length);
+    bool bridgeLoad(const uint8_t *image, size_t length);
     bool readSource(int32_t mode, const void *source, int32_t length, std::vector<uint8_t> &image);
     jxusb::Device *selectedDevice();
     int32_t determineKind(jxusb::Device &device);

@@ -50,7 +50,7 @@ TEST(SimAnalyser, RefusesBulkBeforeConfigurationAndMalformedRequests)
     EXPECT_EQ(dev.controlIn(0xB1, 0, 1, reply, 8), -1);              // wrong length
     const uint8_t badTag[8] = {0x73, 0xA5, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(dev.controlOut(0xC1, 0, 0, badTag, 8), -1);             // tag bytes swapped
-    const uint8_t badBridge[5] = {0x5A, 0x0F, 0x12, 0x06, 0x10};
+    const uint8_t badBridge[5] = {0x5A, 0x0F, 0x13, 0x06, 0x11}; // not the bridge prefix
     EXPECT_EQ(dev.controlOut(0xCD, 0, 0, badBridge, 5), -1);
     EXPECT_EQ(dev.controlIn(0x99, 0, 0, reply, 8), -1);               // unknown request
     auto t = dev.transfers();

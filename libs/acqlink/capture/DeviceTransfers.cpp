@@ -1,0 +1,108 @@
+// The command sender and the plain transfers of a device object.
+#include "libs/acqlink/capture/BlockBuilders.h"
+#include "libs/acqlink/device/PA_VModle.h"
+#include "libs/acqlink/fw/ModeIds.h"
+#include "libs/acqlink/runtime/Runtime.h"
+#include "libs/acqlink/usb/PA_USBList.h"
+
+#include "platform/usb/UsbClock.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace acqlink {
+
+bool PA_VModle::isStacked() const { return isStackedModel(family, modelId); }
+
+bool PA_VModle::isLaMode() const { return isLaModeId(family, protocolId); }
+
+bool PA_VModle::sendCommandBlock(int32_t command)
+{
+    if (isLaFamily4())
+        return command == 5 ? fullStop() : true;
+    PA_USBList *list = rt().usbList;
+    const bool usb3 = usbHandle && list && list->entry(usbHandle->listIndex)
+                      && list->entry(usbHandle->listIndex)->usbGeneration == 3;
+    modeWord = static_cast<uint16_t>(usb3 ? (modeWord & ~0x10u) : (modeWord | 0x10u));
+    uint8_t block[1024] = {};
+    if (!buildBlock(*this, command, block, sizeof block))
+        return false;
+    if (isDemo())
+        return true;
+    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
+    return usbHandle->select(*list) && list->sendData(block, sizeof block);
+}
+
+bool PA_VModle::sendMode(uint16_t mode)
+{
+    const uint16_t stored = modeWord;
+    modeWord = static_cast<uint16_t>(mode | (ddrCapture ? 0x08 : 0));
+    const bool ok = sendCommandBlock(3);
+    // The sender keeps bit 4 in step with the USB generation; the rest is restored.
+    modeWord = static_cast<uint16_t>((stored & ~0x10u) | (modeWord & 0x10u));
+    return ok;
+}
+
+bool PA_VModle::writeToDevice(const uint8_t *data, int32_t length)
+{
+    if (!data || length < 1)
+        return false;
+    if (isDemo())
+        return true;
+    PA_USBList *list = rt().usbList;
+    if (!list)
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
+    return usbHandle->select(*list) && list->sendData(data, static_cast<size_t>(length));
+}
+
+int32_t PA_VModle::readFromDevice(uint8_t *buffer, int32_t length)
+{
+    if (!buffer || length <= 0)
+        return 0;
+    if (isDemo()) {
+        if (stopped || fwImage.empty())
+            return 0;
+        const int32_t n = std::min<int32_t>(length, static_cast<int32_t>(fwImage.size()));
+        std::memcpy(buffer, fwImage.data(), static_cast<size_t>(n));
+        jxusb::sleepMs(200);
+        return n;
+    }
+    PA_USBList *list = rt().usbList;
+    if (!list)
+        return 0;
+    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
+    if (!usbHandle->select(*list))
+        return 0;
+    const bool direct = family == 1 || family == 2 || family == 6;
+    return list->receiveData(buffer, static_cast<size_t>(length), direct);
+}
+
+int32_t PA_VModle::receiveDirect(uint8_t *buffer, int32_t length)
+{
+    if (isDemo() || !buffer || length <= 0)
+        return 0;
+    PA_USBList *list = rt().usbList;
+    if (!list)
+        return 0;
+    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
+    if (!usbHandle->select(*list))
+        return 0;
+    return list->receiveDirect(buffer, static_cast<size_t>(length), false);
+}
+
+bool PA_VModle::drainInput()
+{
+    if (isDemo())
+        return true;
+    PA_USBList *list = rt().usbList;
+    if (!list)
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
+    if (!usbHandle->select(*list))
+        return false;
+    list->drainInput();
+    return true;
+}
+
+} // namespace acqlink

@@ -1,0 +1,318 @@
+// Information queries and settings by type (paGetInfo, paSetInfo).
+#include "libs/acqlink/acqlink.h"
+
+#include "libs/acqlink/capture/ProbeThresholds.h"
+#include "libs/acqlink/device/InfoTables.h"
+#include "libs/acqlink/device/ModelTable.h"
+#include "libs/acqlink/device/PA_DevMng.h"
+#include "libs/acqlink/device/PA_VModle.h"
+#include "libs/acqlink/runtime/ExportGuard.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <mutex>
+
+using namespace acqlink;
+
+namespace {
+
+constexpr int32_t kCapabilityRecords = 21;
+constexpr size_t kCapabilityBytes = 132;
+
+void putInt(void *buffer, size_t at, int32_t v) { std::memcpy(static_cast<uint8_t *>(buffer) + at, &v, 4); }
+int32_t getInt(const void *buffer, size_t at)
+{
+    int32_t v;
+    std::memcpy(&v, static_cast<const uint8_t *>(buffer) + at, 4);
+    return v;
+}
+void putText(void *buffer, const char *text) { std::memcpy(buffer, text, std::strlen(text) + 1); }
+
+bool paFamily(int32_t f) { return f == 1 || f == 2 || f == 6; }
+
+// The capability record of a probe type: word 0 the id, words 1-4 the kind of each sub-channel.
+void capabilityRecord(int32_t id, void *out)
+{
+    uint32_t words[kCapabilityBytes / 4] = {};
+    words[0] = static_cast<uint32_t>(id);
+    for (int k = 0; k < 4; ++k)
+        words[1 + k] = static_cast<uint32_t>(probeKind(id, k));
+    std::memcpy(out, words, sizeof words);
+}
+
+uint64_t highestRate(const PA_VModle &d, uint32_t mode)
+{
+    const bool ratedFamily = d.family == 1 || d.family == 2 || d.family == 3 || d.family == 4 || d.family == 6 || d.family == 7;
+    const bool fast = d.modelId >= 130 && d.modelId <= 143;
+    if (!ratedFamily && !fast)
+        return 200000000ull;
+    return static_cast<uint64_t>(rateUnits(mode, d.modelId)) * 100000000ull;
+}
+
+bool featureAvailable(const PA_VModle &d, uint32_t mode, uint64_t rate)
+{
+    const ModelRow *row = findModel(d.family, d.modelId);
+    if (!row || !(row->capability & 1))
+        return false;
+    return d.family == 4 || featureListed(mode, rate);
+}
+
+bool probeRecord(PA_VModle &d, void *buffer)
+{
+    std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
+    auto *b = static_cast<uint8_t *>(buffer);
+    if (!d.isDemo()) {
+        if (d.family == 1 || d.family == 2) {
+            std::memset(b, 0, 8);
+            d.param->probeBits = 0;
+        } else if (d.isStacked()) {
+            std::memset(b, 0, 8);
+        } else {
+            const uint16_t kind = d.family == 3 ? 7 : 1;
+            std::memcpy(b, &kind, 2);
+            std::memset(b + 2, 0, 6);
+        }
+    }
+    std::memcpy(d.probeInfo, b, sizeof d.probeInfo);
+    d.probeInfoValid = 1;
+    return true;
+}
+
+// Eight status words of an LA-mode family-4 device (types 24 and 28).
+bool statusWords(PA_VModle &d, void *buffer)
+{
+    if (d.family != 4 || !d.isLaMode())
+        return false;
+    uint32_t w[8] = {0x26860000u, 0, 0, 0, 0, 64, 0, 0};
+    if (!d.isDemo()) {
+        std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
+        if (!d.ReadWords(8, w, 0))
+            return false;
+    }
+    if ((w[0] & 0xFFFF0000u) != 0x26860000u)
+        return false;
+    std::memcpy(buffer, w, sizeof w);
+    return true;
+}
+
+uint8_t info(PA_VModle &d, int32_t type, void *buf)
+{
+    const ModelRow *row = findModel(d.family, d.modelId);
+    switch (type) {
+    case 1:
+        putInt(buf, 0, static_cast<int32_t>(d.modeIds.size()));
+        return 1;
+    case 2: {
+        const int32_t i = getInt(buf, 0);
+        if (i < 0 || static_cast<size_t>(i) >= d.modeIds.size())
+            return 0;
+        // Up to 16 characters between byte 4 and the id at byte 20; shorter names end with a zero.
+        char name[16] = {};
+        const std::string &text = d.modeNames[static_cast<size_t>(i)];
+        std::memcpy(name, text.data(), std::min(text.size(), sizeof name));
+        std::memcpy(static_cast<uint8_t *>(buf) + 4, name, sizeof name);
+        putInt(buf, 20, static_cast<int32_t>(d.modeIds[static_cast<size_t>(i)]));
+        return 1;
+    }
+    case 3:
+        if (row)
+            putText(buf, row->name.c_str());
+        return 1;
+    case 4:
+        std::memcpy(buf, d.identity, sizeof d.identity);
+        return 1;
+    case 6: {
+        const uint32_t flags = row ? row->flags : 0;
+        int32_t groups;
+        if (paFamily(d.family))
+            groups = (flags & 0x20) ? 4 : (flags & 0x10) ? 2 : d.modelId == 300 ? 2 : 4;
+        else if (d.family == 0)
+            groups = 1;
+        else
+            groups = (flags & 0x40) ? 1 : 2;
+        putInt(buf, 0, groups);
+        return 1;
+    }
+    case 7:
+        putInt(buf, 0, (d.family == 1 || d.family == 2 || d.family == 6 || d.family == 7) ? 32
+                       : (d.family == 3 || d.family == 4)                                  ? 8
+                                                                                            : 16);
+        return 1;
+    case 8:
+        putInt(buf, 0, row ? static_cast<int32_t>(row->memory) : 0);
+        return 1;
+    case 9: {
+        const bool rated = paFamily(d.family) || d.family == 4 || (d.modelId >= 130 && d.modelId <= 143);
+        putInt(buf, 0, rated ? static_cast<int32_t>(rateUnits(d.protocolId, d.modelId)) : 2);
+        return 1;
+    }
+    case 10: {
+        if (!paFamily(d.family)) {
+            putInt(buf, 0, 16);
+            return 1;
+        }
+        const uint32_t flags = row ? row->flags : 0;
+        const int32_t mhz = getInt(buf, 0);
+        int32_t ch = 0;
+        if (flags & 0x20) {
+            ch = mhz == 4000 ? -16 : mhz == 2000 ? 32 : mhz == 1000 ? 64 : (mhz == 500 || mhz == 250 || mhz == 200) ? 128 : 0;
+        } else if (flags & 0x10) {
+            ch = mhz == 4000 ? -16 : mhz == 2000 ? 32 : (mhz == 1000 || mhz == 500 || mhz == 250 || mhz == 200) ? 64 : 0;
+        } else {
+            ch = mhz == 4000 ? -16 : mhz == 2000 ? 4 : mhz == 1000 ? 8 : mhz == 500 ? 16 : (mhz == 250 || mhz == 200) ? 32 : 0;
+        }
+        if (ch != 0)
+            putInt(buf, 0, ch);
+        return 1;
+    }
+    case 11:
+        if (paFamily(d.family) || d.family == 4)
+            putInt(buf, 0, 0x3E80020);
+        return 1;
+    case 12:
+        if (paFamily(d.family) || d.family == 4)
+            std::memcpy(buf, d.trigInfo, sizeof d.trigInfo);
+        return 1;
+    case 13:
+        if (row)
+            putInt(buf, 0, static_cast<int32_t>(row->flags));
+        return 1;
+    case 14:
+        return probeRecord(d, buf) ? 1 : 0;
+    case 15: {
+        const int32_t id = getInt(buf, 0);
+        if (id >= 0 && id < kCapabilityRecords)
+            capabilityRecord(id, buf);
+        return 1;
+    }
+    case 16:
+        putInt(buf, 0, static_cast<int32_t>(d.extraModeIds.size()));
+        return 1;
+    case 17: {
+        const int32_t i = getInt(buf, 0);
+        if (i < 0 || static_cast<size_t>(i) >= d.extraModeIds.size())
+            return 0;
+        putInt(buf, 20, static_cast<int32_t>(d.extraModeIds[static_cast<size_t>(i)]));
+        return 1;
+    }
+    case 18:
+        putInt(buf, 0, static_cast<int32_t>(d.modelId));
+        return 1;
+    case 19: {
+        const uint32_t m = d.modelId;
+        const bool wide = (m >= 220 && m <= 222) || (m >= 225 && m <= 227) || (m >= 270 && m <= 273) || (m >= 275 && m <= 278);
+        putInt(buf, 0, (d.family == 3 || d.family == 7) ? 32 : wide ? 288 : 256);
+        return 1;
+    }
+    case 20:
+        putInt(buf, 0, static_cast<int32_t>(protocolList(d.family, d.modelId).size()));
+        return 1;
+    case 21: {
+        const auto &list = protocolList(d.family, d.modelId);
+        const int32_t i = getInt(buf, 0);
+        if (i < 0 || static_cast<size_t>(i) >= list.size())
+            return 0;
+        putInt(buf, 20, static_cast<int32_t>(list[static_cast<size_t>(i)]));
+        return 1;
+    }
+    case 22: {
+        const char *name = productFamilyName(d.modelId);
+        putText(buf, name ? name : "Device");
+        return name ? 1 : 0;
+    }
+    case 23: {
+        const uint32_t code = productCode(d.modelId);
+        putInt(buf, 0, static_cast<int32_t>(code));
+        return code ? 1 : 0;
+    }
+    case 24:
+        if (d.isStacked() && d.isLaMode()) {
+            uint32_t record[40] = {};
+            std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
+            if (!d.ReadStatus(record))
+                return 0;
+            std::memcpy(buf, record, 160);
+            return 1;
+        }
+        return statusWords(d, buf) ? 1 : 0;
+    case 25:
+        putInt(buf, 0, featureAvailable(d, d.protocolId, d.sampleRate) ? 1 : 0);
+        return 1;
+    case 26:
+        putInt(buf, 0, row ? (row->capability >> 1) & 1 : 0);
+        return 1;
+    case 27: {
+        if (d.family != 4 || d.protocolId != 22)
+            return 0;
+        std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
+        return d.ReadCalibration(static_cast<uint32_t *>(buf)) ? 1 : 0;
+    }
+    case 28:
+        if (d.isStacked() && d.isLaMode()) {
+            uint32_t w[8] = {};
+            if (!d.isDemo()) {
+                std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
+                if (!d.ReadWords(8, w, 0))
+                    return 0;
+            }
+            std::memcpy(buf, w, sizeof w);
+            return 1;
+        }
+        return statusWords(d, buf) ? 1 : 0;
+    case 29: {
+        const uint32_t mode = static_cast<uint32_t>(getInt(buf, 0));
+        const uint64_t rate = highestRate(d, mode);
+        std::memcpy(static_cast<uint8_t *>(buf) + 8, &rate, 8);
+        int32_t flags = getInt(buf, 4);
+        flags = (flags & ~1) | (featureAvailable(d, mode, d.sampleRate) ? 1 : 0);
+        putInt(buf, 4, flags);
+        return 1;
+    }
+    case 30:
+        if (d.probeInfoValid) {
+            std::memcpy(buf, d.probeInfo, sizeof d.probeInfo);
+            return 1;
+        }
+        return probeRecord(d, buf) ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+ACQLINK_API uint8_t paGetInfo(int32_t slot, int32_t type, void *buffer)
+{
+    return guarded<uint8_t>(0, [&]() -> uint8_t {
+        PA_VModle *dev = slotDevice(slot);
+        if (!dev || !buffer)
+            return 0;
+        return info(*dev, type, buffer);
+    });
+}
+
+ACQLINK_API uint8_t paSetInfo(int32_t slot, int32_t type, int32_t *value)
+{
+    return guarded<uint8_t>(0, [&]() -> uint8_t {
+        PA_VModle *dev = slotDevice(slot);
+        if (!dev || !value)
+            return 0;
+        if (type == 4113) {
+            if (dev->protocolId != 21)
+                return 0;
+            std::lock_guard<std::recursive_timed_mutex> lock(dev->mutex);
+            const uint32_t v = static_cast<uint32_t>(*value);
+            dev->RegWrite(1, 0xFFFFFFFFu, v);
+            dev->RegWrite(2, 0xFFFFFFFFu, v);
+            return dev->RegSetBit(0) ? 1 : 0;
+        }
+        if (type == 4114)
+            dev->setInfoValue = *value;
+        return 0;
+    });
+}
+
+} // extern "C"

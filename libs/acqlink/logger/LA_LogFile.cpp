@@ -1,0 +1,124 @@
+#include "libs/acqlink/logger/LA_LogFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace acqlink {
+
+LA_LogFile::~LA_LogFile() { close(); }
+
+bool LA_LogFile::createNew(const std::string &path)
+{
+    close();
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0)
+        return false;
+    path_ = path;
+    end_ = 0;
+    failed_ = diskFull_ = false;
+    failure_.clear();
+    return true;
+}
+
+bool LA_LogFile::openExisting(const std::string &path)
+{
+    close();
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0)
+        return false;
+    struct stat st;
+    end_ = ::fstat(fd_, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    path_ = path;
+    failed_ = diskFull_ = false;
+    failure_.clear();
+    return true;
+}
+
+bool LA_LogFile::writeAll(uint64_t offset, const uint8_t *data, size_t length, size_t &done)
+{
+    done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd_, data + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            noteFailure(n < 0 ? errno : ENOSPC, length - done);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void LA_LogFile::noteFailure(int err, size_t wanted)
+{
+    failed_ = true;
+    diskFull_ = err == ENOSPC || err == EFBIG || err == EDQUOT || freeBytesAt(path_) < wanted;
+    failure_ = std::strerror(err);
+}
+
+size_t LA_LogFile::append(const void *data, size_t length)
+{
+    if (fd_ < 0 || length == 0)
+        return 0;
+    size_t done = 0;
+    writeAll(end_, static_cast<const uint8_t *>(data), length, done);
+    end_ += done;
+    return done;
+}
+
+bool LA_LogFile::writeAt(uint64_t offset, const void *data, size_t length)
+{
+    if (fd_ < 0)
+        return false;
+    size_t done = 0;
+    const bool ok = writeAll(offset, static_cast<const uint8_t *>(data), length, done);
+    if (offset + done > end_)
+        end_ = offset + done;
+    return ok;
+}
+
+bool LA_LogFile::close()
+{
+    if (fd_ < 0)
+        return true;
+    const int r = ::close(fd_);
+    fd_ = -1;
+    return r == 0;
+}
+
+uint64_t freeBytesAt(const std::string &path)
+{
+    struct statvfs vfs;
+    std::string probe = path;
+    if (::statvfs(probe.c_str(), &vfs) != 0) {
+        const auto slash = probe.rfind('/');
+        probe = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : probe.substr(0, slash);
+        if (::statvfs(probe.c_str(), &vfs) != 0)
+            return UINT64_MAX;
+    }
+    return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+}
+
+bool moveNoReplace(const std::string &from, const std::string &to)
+{
+    // link + unlink keeps a file already at `to`; file systems without hard links fall back to
+    // a checked rename.
+    if (::link(from.c_str(), to.c_str()) == 0)
+    {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    if (::access(to.c_str(), F_OK) == 0)
+        return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace acqlink

@@ -1,0 +1,72 @@
+// Parameter object of families 3 and 7 (and of every family while the self test runs): the
+// 172-byte parameter block and one calibration record of four offsets and four gains.
+#pragma once
+
+#include "libs/acqlink/param/cParamBase.h"
+
+namespace acqlink {
+
+class cKX7QParam : public cParamBase
+{
+public:
+    static constexpr int32_t kBlockSize = 172;
+    static constexpr uint8_t kCalMarker = 0xAA;
+
+    cKX7QParam();
+
+    void SetSampleDivider(uint32_t high, uint32_t low) override;
+    void SetLaThresholdCode(int32_t index, uint32_t code) override;
+    void SetLaMode(bool on) override;
+    void SetPureLaMode(bool on) override;
+    void SetNoPaMode(bool on) override;
+    void SetCompress(bool on) override;
+    void SetChannelMaskLo(uint32_t low, uint32_t high) override;
+    void SetExtPins(bool on) override;
+    void SetTrigIn(bool on) override;
+    void SetTrigOut(uint32_t value) override;
+    void SetPassCount(uint32_t count) override;
+    void SetStateMode(bool on) override;
+    void SetStateClock(uint8_t value) override;
+    void SetStateOptions(const uint8_t *record, int32_t length) override;
+    void SetVoltDetect(uint8_t value) override;
+    void SetDdrParam4(uint16_t value) override;
+    void SetDdrParam3(uint8_t value) override;
+    void SetDdrParam2(uint8_t value) override;
+    void SetDdrCapture(bool on) override;
+    bool GetDdrCapture() override;
+    void SetDdrFlag(bool on) override;
+    void SetDdrValue(uint32_t value) override;
+    void SetPreCount(uint32_t v) override;
+    void SetPostCount(uint32_t v) override;
+    void SetTotalCount(uint32_t v) override;
+    uint32_t GetPreCount() override;
+    uint32_t GetPostCount() override;
+    int32_t BlockSize() const override { return kBlockSize; }
+    uint8_t *Block() override { return block_; }
+    int32_t GetGroupThreshold(int32_t group) override;
+    void SetGroupThreshold(int32_t group, int32_t millivolts) override;
+    void ClearTuning() override;
+    void SetDeskewExtra(uint32_t value) override;
+    void SetTuneParam2(uint32_t value) override;
+    int32_t CountUnit() const override { return 16; }
+    void SetGlitch(const uint8_t *bitmap, int32_t bytes, int32_t value) override;
+    void SetSchmitt(bool on) override;
+    bool GetSchmitt() override;
+    void SetTrigDelay(int32_t delay) override;
+    void SetDeskew(const int32_t *values, int32_t count) override;
+    void SetCalRecord(int32_t port, const uint8_t *record) override;
+
+    // Calibration record: offsets (f32 0-3), gains (f32 4-7), then 32 bytes with the marker first.
+    float offset(int32_t group) const;
+    float gain(int32_t group) const;
+    void setOffsetGain(int32_t group, float offset, float gain);
+
+protected:
+    bool acceptsMarker(uint8_t marker) const { return marker == kCalMarker || (acceptsAltMarker_ && marker == 0xAB); }
+
+    uint8_t block_[kBlockSize] = {};
+    uint8_t calRecord_[64] = {};
+    bool acceptsAltMarker_ = false;
+};
+
+} // namespace acqlink

@@ -1,0 +1,140 @@
+// Demo models connect without an instrument and answer the information queries.
+#include "libs/acqlink/tests/AcqlinkLibrary.h"
+#include "libs/acqlink/tests/SimBench.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct DemoInfo : ::testing::Test
+{
+    void SetUp() override
+    {
+        if (!realStoreBuilt())
+            GTEST_SKIP() << "the firmware store and its default pack are not built";
+        ASSERT_EQ(lib.paInit(), 1);
+    }
+    int32_t intInfo(int32_t type, int32_t input = 0)
+    {
+        int32_t buf[64] = {input};
+        EXPECT_EQ(lib.paGetInfo(0, type, buf), 1) << type;
+        return buf[0];
+    }
+    std::string textInfo(int32_t type)
+    {
+        char buf[256] = {};
+        lib.paGetInfo(0, type, buf);
+        return buf;
+    }
+
+    SimBench bench;
+    AcqlinkLibrary lib{AcqlinkLibrary::Store::Real};
+};
+
+} // namespace
+
+// Every information type of the family-4 default demo model, in LA mode 2730.
+TEST_F(DemoInfo, Model403AnswersEveryType)
+{
+    ASSERT_EQ(lib.paConnectDevLA(0, -1, 4), 1);
+    EXPECT_EQ(lib.paIsConnectDev(0), 0);
+    ASSERT_EQ(lib.paSelectProtocol(0, 2730), 1);
+    constexpr int32_t kAny = 0x7FFFFFFF;
+    struct Case
+    {
+        int32_t type;
+        int32_t input;
+        uint8_t result;
+        size_t at;        // byte offset of the int checked
+        int32_t value;    // kAny: not checked
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0, 2},            {2, 0, 1, 20, 2730},       {2, 2, 0, 0, kAny},
+        {6, 0, 1, 0, 2},            {7, 0, 1, 0, 8},           {8, 0, 1, 0, 1024},
+        {9, 0, 1, 0, 20},           {10, 3000, 1, 0, 16},      {11, 0, 1, 0, 0x3E80020},
+        {12, 0, 1, 0, 0},           {13, 0, 1, 0, 4},          {15, 3, 1, 0, 3},
+        {16, 0, 1, 0, kAny},        {17, 0, 1, 20, kAny},      {17, 999, 0, 0, kAny},
+        {18, 0, 1, 0, 403},         {19, 0, 1, 0, 256},        {20, 0, 1, 0, 36},
+        {21, 0, 1, 20, 2770},       {21, 36, 0, 0, kAny},      {23, 0, 0, 0, 0},
+        {24, 0, 1, 20, 64},         {25, 0, 1, 0, 1},          {26, 0, 1, 0, 1},
+        {27, 0, 0, 0, kAny},        {28, 0, 1, 0, 0x26860000}, {29, 2730, 1, 8, 2000000000 / 4},
+        {31, 0, 0, 0, kAny},
+    };
+    for (const Case &c : cases) {
+        std::vector<int32_t> buf(2 * 8192 + 64, 0);
+        buf[0] = c.input;
+        EXPECT_EQ(lib.paGetInfo(0, c.type, buf.data()), c.result) << "type " << c.type;
+        if (c.value == kAny)
+            continue;
+        if (c.type == 29) {
+            uint64_t rate;
+            std::memcpy(&rate, buf.data() + 2, 8);
+            EXPECT_EQ(rate, 2000000000ull);
+            EXPECT_EQ(buf[1] & 1, 1);   // the rate-dependent feature
+        } else {
+            EXPECT_EQ(buf[c.at / 4], c.value) << "type " << c.type;
+        }
+    }
+    EXPECT_EQ(textInfo(3), "Orvia 20 403");
+    EXPECT_EQ(textInfo(4), "");
+    EXPECT_EQ(textInfo(22), "Orvia 20");
+    char named[32] = {};
+    ASSERT_EQ(lib.paGetInfo(0, 2, named), 1);
+    EXPECT_STREQ(named + 4, "Orvia 20 LA");
+    uint8_t probe[168];
+    std::memset(probe, 0x5A, sizeof probe);
+    ASSERT_EQ(lib.paGetInfo(0, 14, probe), 1);
+    EXPECT_EQ(probe[0], 0x5A);   // a demo device leaves the record alone
+    uint8_t cached[168] = {};
+    ASSERT_EQ(lib.paGetInfo(0, 30, cached), 1);
+    EXPECT_EQ(cached[0], 0x5A);
+    int32_t value = 77;
+    EXPECT_EQ(lib.paSetInfo(0, 4114, &value), 0);
+    EXPECT_EQ(lib.paSetInfo(0, 4113, &value), 0);   // not mode 21
+}
+
+// The other families' default demo models.
+TEST_F(DemoInfo, FamilyDefaults)
+{
+    struct Case
+    {
+        int32_t family;
+        int32_t model, groups, type7, type19, protocols;
+        const char *familyName;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {3, 313, 2, 8, 32, 36, "Lumarik", 271168},
+        {1, 200, 2, 32, 256, 39, "Petrasol", 403008},
+        {0, 100, 1, 16, 256, 24, "Ravolen", 65888},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(lib.paConnectDevLA(0, -1, c.family), 1) << c.family;
+        EXPECT_EQ(intInfo(18), c.model);
+        EXPECT_EQ(intInfo(6), c.groups) << c.family;
+        EXPECT_EQ(intInfo(7), c.type7) << c.family;
+        EXPECT_EQ(intInfo(19), c.type19) << c.family;
+        EXPECT_EQ(intInfo(20), c.protocols) << c.family;
+        EXPECT_EQ(textInfo(22), c.familyName);
+        EXPECT_EQ(intInfo(23), c.code);
+        ASSERT_EQ(lib.paDisConnectDev(0, 0), 1);
+    }
+}
+
+TEST_F(DemoInfo, RateRuleAndDefaults)
+{
+    ASSERT_EQ(lib.paConnectDevLA(0, -1, 4), 1);
+    ASSERT_EQ(lib.paSetDemoModel(0, 401, 4), 1);
+    int32_t buf[8] = {2730, 0};
+    ASSERT_EQ(lib.paGetInfo(0, 29, buf), 1);
+    uint64_t rate;
+    std::memcpy(&rate, buf + 2, 8);
+    EXPECT_EQ(rate, 2000000000ull);
+    int32_t code[4] = {};
+    EXPECT_EQ(lib.paGetInfo(0, 23, code), 0);   // no product code for 401
+    char name[64] = {};
+    EXPECT_EQ(lib.paQueryDemoModel(0, name, 5), 0u);
+}

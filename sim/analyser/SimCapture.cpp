@@ -1,0 +1,168 @@
+#include "sim/analyser/SimCapture.h"
+
+#include <cstring>
+
+namespace sim {
+
+namespace {
+
+constexpr uint32_t kBlockTag = 0x17629496u;
+constexpr uint32_t kStatusTag = 0x96946217u;
+constexpr uint32_t kRegWriteTag = 0x57421206u;
+constexpr uint32_t kReadRequestTag = 0x57423275u;
+constexpr uint32_t kCommandPacketTag = 0x29993275u;
+
+uint32_t u32(const uint8_t *p, size_t at)
+{
+    uint32_t v;
+    std::memcpy(&v, p + at, 4);
+    return v;
+}
+
+void put32(std::deque<uint8_t> &out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+} // namespace
+
+void SimCapture::setStatusWord(int index, uint32_t value)
+{
+    if (index >= 0 && index < 32)
+        statusWords_[index] = value;
+}
+
+// Capture length and trigger position from what the instrument was given: the pre/post counts of
+// the parameter block (in count units), or register 7 of the register-driven instruments.
+void SimCapture::fillMemory()
+{
+    int64_t pre = 0, total = 0;
+    const std::vector<uint8_t> &b = parameterBlock;
+    if (config_.family == 4 || config_.family == 9) {
+        pre = static_cast<int64_t>(registers[7] & 0xFFFF) * 0x8000;
+        total = pre + static_cast<int64_t>(registers[7] >> 16) * 0x8000;
+    } else if (config_.family == 1 || config_.family == 2 || config_.family == 6) {
+        if (b.size() >= 320) {
+            const uint32_t p = u32(b.data(), 308);
+            pre = p ? (static_cast<int64_t>(p) + 1) * 64 : 0;
+            total = static_cast<int64_t>(u32(b.data(), 316)) * 64;
+        }
+    } else if (config_.family == 3 || config_.family == 7) {
+        if (b.size() >= 152) {
+            const uint32_t p = u32(b.data(), 140);
+            pre = p ? (static_cast<int64_t>(p) + 1) * 16 : 0;
+            total = static_cast<int64_t>(u32(b.data(), 148)) * 16;
+        }
+    } else {
+        total = 65536;
+    }
+    preTriggerSamples = pre;
+    capturedSamples = total;
+    memory_.assign(static_cast<size_t>(total) * static_cast<size_t>(config_.sampleBytes), 0);
+    for (int64_t i = 0; i < total; ++i) {
+        const uint32_t v = pattern_(i - pre);
+        std::memcpy(memory_.data() + i * config_.sampleBytes, &v, static_cast<size_t>(config_.sampleBytes));
+    }
+    delivered_ = false;
+}
+
+void SimCapture::queueMemory(std::deque<uint8_t> &out)
+{
+    if (delivered_)
+        return;
+    out.insert(out.end(), memory_.begin(), memory_.end());
+    delivered_ = true;
+}
+
+void SimCapture::queueStatusBlock(std::deque<uint8_t> &out)
+{
+    std::deque<uint8_t> block;
+    put32(block, kStatusTag);
+    block.resize(1024, 0);
+    // Status word at 48: memory full (the capture is complete); word at 56: triggered.
+    block[48] = 1;
+    block[56 + 2] = 0x04;
+    for (int i = 0; i < 4; ++i)
+        block[88 + static_cast<size_t>(i)] = static_cast<uint8_t>(checkWord_ >> (8 * i));
+    out.insert(out.end(), block.begin(), block.end());
+}
+
+bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
+{
+    if (n == 32 && u32(d, 0) == kRegWriteTag) {
+        const uint32_t reg = u32(d, 4) - 0x10000u;
+        if (reg < 32) {
+            const bool wasArmed = (registers[0] >> 7) & 1;
+            registers[reg] = u32(d, 8);
+            registerWrites.emplace_back(reg, registers[reg]);
+            if (reg == 0 && !wasArmed && ((registers[0] >> 7) & 1)) {
+                armed = true;
+                fillMemory();
+            }
+        }
+        return true;
+    }
+    if (n == 1224 && u32(d, 0) == kRegWriteTag) {
+        configWrites.emplace_back(d, d + n);
+        return true;
+    }
+    if (n == 32 && u32(d, 20) == kReadRequestTag) {
+        const uint32_t area = u32(d, 24), words = u32(d, 28);
+        readRequests.emplace_back(area, words);
+        if (area == 0) {
+            for (uint32_t i = 0; i < words; ++i)
+                put32(out, i < 32 ? statusWords_[i] : 0);
+        } else if ((area == 0x30000u && armed) || area == 0x10001u) {
+            queueMemory(out);
+        } else {
+            for (uint32_t i = 0; i < words; ++i)
+                put32(out, 0);
+        }
+        return true;
+    }
+    if (n == 32 && u32(d, 0) == kCommandPacketTag) {
+        const uint32_t command = u32(d, 4);
+        commandPackets.push_back(command);
+        if (config_.stacked && command == 4) {
+            armed = true;
+            fillMemory();
+        } else if (config_.stacked && command == 8) {
+            armed = false;
+        }
+        return true;
+    }
+    if (n < 24 || u32(d, 16) != kBlockTag)
+        return false;
+    std::vector<uint8_t> block(d, d + std::min<size_t>(n, 1024));
+    switch (d[20]) {
+    case 1:
+        parameterBlock = block;
+        break;
+    case 6:
+        triggerBlock = block;
+        break;
+    case 3: {
+        runBlocks.push_back(block);
+        const uint16_t mode = static_cast<uint16_t>(d[21] | d[22] << 8);
+        if (!armed) {
+            armed = true;
+            fillMemory();
+        }
+        if (mode & 2)
+            queueStatusBlock(out);
+        else if (!(mode & 1))
+            queueMemory(out);
+        break;
+    }
+    case 5:
+        armed = false;
+        out.clear();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace sim

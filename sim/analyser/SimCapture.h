@@ -1,0 +1,64 @@
+// The capture side of a simulated analyser: it keeps the parameter, trigger and configuration
+// blocks and register packets it receives, answers status blocks and status words, and when run
+// fills its memory from a pattern the test chooses, placed so that the trigger sample falls where
+// the pre-trigger count puts it. A read then returns the memory as the instruments deliver it:
+// consecutive little-endian sample words.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace sim {
+
+class SimCapture
+{
+public:
+    struct Config
+    {
+        int family = 3;            // selects the block layout (pre/post offsets, count unit)
+        int sampleBytes = 4;       // bytes per sample word (2 or 4)
+        bool stacked = false;      // stacked mixed-signal model (configuration writes)
+    };
+
+    // Sample value at an index counted from the trigger sample (negative before it).
+    using Pattern = std::function<uint32_t(int64_t)>;
+
+    explicit SimCapture(const Config &config) : config_(config) {}
+
+    void setPattern(Pattern pattern) { pattern_ = std::move(pattern); }
+    void setStatusWord(int index, uint32_t value);
+    // Word 22 of the status block: bit 9 set and bit 10 clear tell a configuration that checks out.
+    void setCheckWord(uint32_t value) { checkWord_ = value; }
+
+    // Takes one bulk-OUT transfer; bytes to answer go to `out`. False when it was no packet or block.
+    bool take(const uint8_t *data, size_t length, std::deque<uint8_t> &out);
+
+    // Observations.
+    std::vector<uint8_t> parameterBlock;                 // last command-1 block (up to 1024 bytes)
+    std::vector<uint8_t> triggerBlock;                   // last command-6 block
+    std::vector<std::vector<uint8_t>> runBlocks;         // every command-3 block
+    std::vector<std::vector<uint8_t>> configWrites;      // stacked configuration writes
+    std::vector<std::pair<uint32_t, uint32_t>> registerWrites;   // (register, value)
+    std::vector<uint32_t> commandPackets;
+    std::vector<std::pair<uint32_t, uint32_t>> readRequests;     // (area word, words)
+    uint32_t registers[32] = {};
+    int64_t capturedSamples = 0;
+    int64_t preTriggerSamples = 0;
+    bool armed = false;
+
+private:
+    void fillMemory();
+    void queueMemory(std::deque<uint8_t> &out);
+    void queueStatusBlock(std::deque<uint8_t> &out);
+
+    Config config_;
+    Pattern pattern_ = [](int64_t i) { return static_cast<uint32_t>(i); };
+    std::vector<uint8_t> memory_;
+    bool delivered_ = false;
+    uint32_t statusWords_[32] = {0x26864000u};
+    uint32_t checkWord_ = 0x200;
+};
+
+} // namespace sim
