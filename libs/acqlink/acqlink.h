@@ -90,12 +90,50 @@ typedef struct PA_EEP_IDENTITY
     PA_EEP_COPY copy[2];
 } PA_EEP_IDENTITY;
 
+// Stream-to-disk logger file: this header, the caller's parameter block, the raw data, then one
+// split entry per part. All numbers little-endian.
+typedef struct LA_LOG_HEADER
+{
+    uint32_t headerSize;        // 152
+    char signature[24];         // "Mirel LA Logger File V01", no terminator
+    uint8_t lineFeed;           // 0x0A
+    uint8_t zero29;
+    uint8_t zero30[6];
+    uint16_t verifyCode;        // 6150
+    uint8_t zero38[2];
+    uint64_t endTime;           // seconds since 1970, when the last part was closed
+    uint64_t startTime;         // seconds since 1970, when the file was created
+    uint32_t protocolId;        // firmware mode when logging started
+    uint32_t modelId;
+    uint32_t averageRate;       // bytes per second since the start
+    uint8_t zero68[4];
+    uint64_t rawLength;         // raw-data bytes
+    uint16_t progress;          // percent
+    uint8_t zero82[2];
+    uint32_t partNumber;        // split-off files only
+    uint64_t partSize;          // split-off files only
+    uint32_t splitCount;        // split entries after the raw data
+    uint8_t zero100[48];
+    uint32_t userParamLength;   // bytes of the caller's block after the header
+} LA_LOG_HEADER;
+
+// One part of a logger file.
+typedef struct LA_LOG_SPLIT_INFO
+{
+    uint64_t endTime;           // seconds since 1970
+    uint64_t startTime;
+    uint64_t size;              // raw-data bytes in the part
+    uint64_t offset;            // first byte of the part within the raw data
+} LA_LOG_SPLIT_INFO;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
 static_assert(sizeof(PA_CMD_BLOCK) == 1024, "command block is 1024 bytes");
 static_assert(sizeof(PA_EEP_COPY) == 32, "protected copy is 32 bytes");
 static_assert(sizeof(PA_EEP_IDENTITY) == 188, "identity record is 188 bytes");
+static_assert(sizeof(LA_LOG_HEADER) == 152, "logger header is 152 bytes");
+static_assert(sizeof(LA_LOG_SPLIT_INFO) == 32, "split entry is 32 bytes");
 #endif
 
 // ---- Run-time frame ----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "libs/acqlink/device/PA_VModle.h"
 #include "libs/acqlink/fw/JxFWMng.h"
+#include "libs/acqlink/logger/LoggerSlots.h"
 #include "libs/acqlink/runtime/Runtime.h"
 #include "libs/acqlink/usb/PA_USBList.h"
 
@@ -25,6 +26,8 @@ PA_DevMng::PA_DevMng(uint64_t window)
 
 PA_DevMng::~PA_DevMng()
 {
+    // Logger writers use the device objects: stop them first.
+    releaseAllSlotLoggers();
     for (auto &slot : slots) {
         delete slot;
         slot = nullptr;

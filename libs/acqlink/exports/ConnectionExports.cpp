@@ -5,6 +5,7 @@
 #include "libs/acqlink/device/PA_DevMng.h"
 #include "libs/acqlink/device/PA_VModle.h"
 #include "libs/acqlink/fw/JxFWMng.h"
+#include "libs/acqlink/logger/LoggerSlots.h"
 #include "libs/acqlink/runtime/ExportGuard.h"
 #include "libs/acqlink/runtime/Runtime.h"
 #include "libs/acqlink/usb/PA_USBList.h"
@@ -151,6 +152,8 @@ ACQLINK_API uint8_t paDisConnectDev(int32_t slot, uint8_t reset)
             std::lock_guard<std::recursive_timed_mutex> lock(dev->mutex);
             dev->usbHandle->release(*rt().usbList);
         }
+        // A running logger writer still uses the device object.
+        releaseSlotLogger(slot);
         rt().manager->slots[static_cast<size_t>(slot)] = nullptr;
         delete dev;
         return 1;

@@ -29,4 +29,9 @@ LoggerSlots &loggerSlots();
 // The logger of a slot whose device still exists; null otherwise.
 LA_Logger *slotLogger(int32_t slot);
 
+// Cancels and frees the logger of a slot (its writer is waited for). To be called before the
+// slot's device object is destroyed (disconnection, paClose), since the writer uses it.
+void releaseSlotLogger(int32_t slot);
+void releaseAllSlotLoggers();
+
 } // namespace acqlink

@@ -4,12 +4,14 @@
 #include "libs/acqlink/datagen/DataGenBlocks.h"
 #include "libs/acqlink/logger/tests/LoggerLibrary.h"
 #include "libs/acqlink/tests/SimBench.h"
+#include "sim/analyser/SimIdentity.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <unistd.h>
 
 using sim::SimAnalyser;
@@ -148,6 +150,70 @@ TEST_F(Generator, NoGeneratorGivesMinusOne)
     EXPECT_EQ(lib.dgFindDev(&count), -1);
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(bench.messages.empty());
+}
+
+TEST_F(Generator, SelectWritesNoCalibrationAfterAFailedRead)
+{
+    auto dev = plug("DGSource#2");
+    folder.file("RQT-2-DataGen.bin", image(3000));
+    ASSERT_EQ(lib.dgInit(), 1);
+    int32_t count = 0;
+    const int32_t index = lib.dgFindDev(&count);
+    ASSERT_GE(index, 0);
+    const auto before = dev->eeprom(0, 2048);
+    bench.messages.clear();
+    // The generator's family has no auxiliary read in the store: the words cannot be read.
+    lib.dgSelectDev(index);
+    EXPECT_EQ(dev->eeprom(0, 2048), before);
+    ASSERT_EQ(bench.messages.size(), 1u);
+    EXPECT_EQ(bench.messages[0], "Error: Not Found WZK-DataGen.bin #2");
+}
+
+TEST_F(Generator, EnableWritesModelAndIdentityOfAnotherInstrument)
+{
+    auto dev = plug("DGSource#2");
+    auto other = plug("SIM-0001");
+    folder.file("RQT-2-DataGen.bin", image(3000));
+    ASSERT_EQ(lib.dgInit(), 1);
+    int32_t count = 0;
+    const int32_t index = lib.dgFindDev(&count);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(lib.dgEnableDev(index, 250, "X"), 0);   // never the generator itself
+    const int32_t target = index == 0 ? 1 : 0;
+    ASSERT_EQ(lib.dgEnableDev(target, 205, "NEW-SERIAL-0042"), 1);
+    // Read back from the instrument's EEPROM: record and both sealed copies.
+    SimAnalyser &written = target == 0 ? *dev : *other;
+    SimAnalyser &untouched = target == 0 ? *other : *dev;
+    const auto bytes = written.eeprom(written.identityAddress(), sizeof(PA_EEP_IDENTITY));
+    PA_EEP_IDENTITY rec;
+    std::memcpy(&rec, bytes.data(), sizeof rec);
+    ASSERT_EQ(rec.storage, 0u);
+    EXPECT_EQ(rec.modelId, 205u);
+    EXPECT_STREQ(rec.identity, "NEW-SERIAL-0042");
+    for (const PA_EEP_COPY &copy : rec.copy) {
+        EXPECT_EQ(copy.modelId, 205u);
+        EXPECT_EQ(std::string(copy.identity, 15), "NEW-SERIAL-0042");
+        EXPECT_TRUE(sim::copyValid(copy));
+    }
+    const auto other_bytes = untouched.eeprom(untouched.identityAddress(), sizeof(PA_EEP_IDENTITY));
+    PA_EEP_IDENTITY unchanged;
+    std::memcpy(&unchanged, other_bytes.data(), sizeof unchanged);
+    EXPECT_EQ(unchanged.modelId, 300u);
+}
+
+TEST(MasterEnd, ConfigurationNotLoadedByTheInstrumentGivesFalse)
+{
+    SimBench bench;
+    SimAnalyser::Config c;
+    auto dev = bench.plug(c);
+    LoggerLibrary lib;
+    EXPECT_EQ(lib.SetFPGAMasterEnd(), 0);   // no list yet
+    ASSERT_EQ(lib.DevFind(), 1);
+    dev->clearTransfers();
+    // The instrument has loaded nothing by itself: the reply keeps "NO".
+    EXPECT_EQ(lib.SetFPGAMasterEnd(), 0);
+    EXPECT_EQ(transfersOf(*dev, SimTransfer::ControlIn, 0xB6).size(), 1u);
+    EXPECT_EQ(transfersOf(*dev, SimTransfer::ControlIn, 0xB9).size(), 0u);
 }
 
 TEST(Suspend, BeforeInitSendsNothing)

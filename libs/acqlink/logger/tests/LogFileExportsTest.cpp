@@ -109,15 +109,16 @@ TEST_F(Files, DamageGivesItsCode)
         size_t keep;          // bytes kept of the file
         int patchAt;          // a byte changed, -1 none
         int32_t code;
+        const char *text;
     };
     const size_t rawEnd = 152 + user.size() + data.size();
     const std::vector<Case> cases = {
-        {"shorter than the header", 100, -1, 2},
-        {"inside the parameters", 153, -1, 3},
-        {"inside the raw data", 152 + 3 + 7000, -1, 4},
-        {"inside the split table", rawEnd + 40, -1, 5},
-        {"signature", log.size(), 4 + 19, 9},
-        {"verify code", log.size(), 36, 10},
+        {"shorter than the header", 100, -1, 2, "Broken Header"},
+        {"inside the parameters", 153, -1, 3, "Broken UserParam"},
+        {"inside the raw data", 152 + 3 + 7000, -1, 4, "Broken RawData"},
+        {"inside the split table", rawEnd + 40, -1, 5, "Broken SplitInfo"},
+        {"signature", log.size(), 4 + 19, 9, "Incorrect Mark"},
+        {"verify code", log.size(), 36, 10, "Incorrect Verify Code"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,8 +131,8 @@ TEST_F(Files, DamageGivesItsCode)
         EXPECT_EQ(code, c.code);
         char text[64] = {};
         int32_t size = sizeof text;
-        lib.laLogRepairErrMsg(&code, text, &size);
-        SCOPED_TRACE(text);
+        EXPECT_EQ(lib.laLogRepairErrMsg(&code, text, &size), 1);
+        EXPECT_STREQ(text, c.text);
     }
     int32_t code = -1;
     EXPECT_EQ(lib.laLogIsCorrupted(path("absent.LOG").c_str(), &code), 1);

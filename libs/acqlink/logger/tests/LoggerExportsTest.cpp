@@ -88,6 +88,28 @@ TEST_F(Exports, DemoRunWritesAFileTheReaderAgreesWith)
         offset += e[2];
     }
     EXPECT_EQ(offset, h.rawLength);
+
+    // Damaged copies of the logged file: the check tells where, the repair makes them whole.
+    ASSERT_EQ(lib.laLogInit(-1), 1);
+    int32_t code = -1;
+    EXPECT_EQ(lib.laLogIsCorrupted(name, &code), 0);
+    const qint64 size = QFileInfo(name).size();
+    const qint64 rawEnd = 152 + 6 + static_cast<qint64>(h.rawLength);
+    for (auto [keep, expected] : {std::pair<qint64, int32_t>{rawEnd - 1000, 4}, {size - 1, 5}}) {
+        const QString cut = dir.filePath("cut.LOG");
+        QFile::remove(cut);
+        ASSERT_TRUE(QFile::copy(name, cut));
+        ASSERT_TRUE(QFile::resize(cut, keep));
+        EXPECT_EQ(lib.laLogIsCorrupted(cut.toLocal8Bit().constData(), &code), 1);
+        EXPECT_EQ(code, expected);
+        const QString fixed = dir.filePath("fixed.LOG");
+        double progress = 0;
+        ASSERT_EQ(lib.laLogRepair(cut.toLocal8Bit().constData(), fixed.toLocal8Bit().constData(), &code, &progress), 1);
+        EXPECT_EQ(lib.laLogIsCorrupted(fixed.toLocal8Bit().constData(), &code), 0);
+        const auto r = pyReadLogger(fixed.toStdString());
+        EXPECT_EQ(std::stoll(r.at("rawLength")), std::min(keep, rawEnd) - 158);
+        EXPECT_EQ(r.at("user"), "090807060504");
+    }
     EXPECT_EQ(lib.laLogClose(3), 1);
     EXPECT_EQ(lib.laLogGetInfo(3, &h), 0);   // no logger any more
 }

@@ -14,8 +14,8 @@
     X(laLogStart) X(laLogStop) X(laLogCancel) X(laLogGetInfo) X(laLogGetDiskInfo) X(laLogIsCorrupted) \
     X(laLogRepair) X(laLogRepairErrMsg) X(laLogReadFile) X(laLogReadHeader) X(laLogReadUserParam)     \
     X(laLogReadData) X(laLogSplitFile) X(laLogSplitFileInfo) X(laLogSplitFileRead) X(laLogSetSplitBaseSize) \
-    X(dgInit) X(dgClose) X(dgFindDev) X(dgSendParam) X(dgSendPattern) X(dgRun) X(dgStop) X(DevFind)   \
-    X(DevSelect) X(LoadCtrlA) X(paSetUSBSuspend) X(paSystemInfo) X(paDiagTest) X(paDevQueryCnt)
+    X(dgInit) X(dgClose) X(dgFindDev) X(dgSelectDev) X(dgEnableDev) X(dgSendParam) X(dgSendPattern) X(dgRun) X(dgStop) X(DevFind)   \
+    X(DevSelect) X(LoadCtrlA) X(SetFPGAMasterEnd) X(paDevGetModelInfo) X(paSetUSBSuspend) X(paSystemInfo) X(paDiagTest) X(paDevQueryCnt)
 
 class LoggerLibrary
 {

@@ -464,3 +464,26 @@ TEST(RingSize, HalvesUntilTheMemoryReachesTheUnit)
     ASSERT_TRUE(acqlink::loggerRingSize(4, 512, true, ring));
     EXPECT_EQ(ring, 0x2000000u);
 }
+
+TEST_F(Writer, DestroyingTheObjectInStateSixWaitsForTheWriter)
+{
+    auto logger = std::make_unique<LA_Logger>(1000);
+    auto d = std::make_unique<ScriptedLoggerDevice>();
+    d->status = {statusBlock(500, 10, 1)};   // memory full: the run goes on draining
+    const Bytes a = pattern(9000, 8);
+    d->reads = {a};
+    ScriptedLoggerDevice *raw = d.get();
+    ASSERT_TRUE(start(*logger, std::move(d)));
+    raw->waitDrained();
+    for (;;) {
+        std::lock_guard<std::recursive_timed_mutex> l(raw->mutex());
+        if (logger->state() == acqlink::LogMemoryFull)
+            break;
+    }
+    const std::string tmp = logger->tempName();
+    logger.reset();   // as laLogClose does: cancel, wait, then free
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(tmp)));
+    const auto m = pyReadLogger(finalName);
+    EXPECT_EQ(m.at("dataSha256"), sha256Hex(a));
+    EXPECT_EQ(m.at("splitCount"), "1");
+}
