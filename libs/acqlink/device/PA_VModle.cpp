@@ -9,6 +9,7 @@
 #include "libs/acqlink/fw/ModeIds.h"
 #include "libs/acqlink/runtime/Runtime.h"
 #include "libs/acqlink/usb/PA_USBList.h"
+#include "libs/acqlink/readqueue/ReadSlots.h"
 
 #include <cstring>
 
@@ -133,6 +134,8 @@ bool PA_VModle::refreshPresent()
 
 PA_VModle::~PA_VModle()
 {
+    // The read threads use this object: they end before it goes.
+    releaseReadSide(*this);
     std::lock_guard<std::recursive_timed_mutex> lock(mutex);
     eepRecord.reset();
     usbHandle.reset();

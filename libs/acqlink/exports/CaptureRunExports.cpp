@@ -13,6 +13,7 @@
 #include "libs/acqlink/runtime/ExportGuard.h"
 #include "libs/acqlink/runtime/Runtime.h"
 #include "libs/acqlink/usb/PA_USBList.h"
+#include "libs/acqlink/readqueue/ReadSlots.h"
 
 #include "platform/usb/UsbClock.h"
 
@@ -166,6 +167,7 @@ ACQLINK_API uint8_t paStop(int32_t slot)
     return onDevice<uint8_t>(slot, 0, [&](PA_VModle &d) -> uint8_t {
         d.running = 0;
         d.stopped = 1;
+        wakeReadQueue(d); // a caller blocked on the read queue must see the stop
         if (d.isDemo())
             return 1;
         Lock lock(d.mutex);
@@ -204,6 +206,7 @@ ACQLINK_API uint8_t laRun(int32_t slot)
 ACQLINK_API uint8_t laStop(int32_t slot)
 {
     return onDevice<uint8_t>(slot, 0, [&](PA_VModle &d) -> uint8_t {
+        releaseReadStaging(d);
         {
             Lock lock(d.mutex);
             if (d.isLaFamily4()) {

@@ -9,6 +9,7 @@
 #include "libs/acqlink/runtime/ExportGuard.h"
 #include "libs/acqlink/runtime/Runtime.h"
 #include "libs/acqlink/usb/PA_USBList.h"
+#include "libs/acqlink/readqueue/ReadSlots.h"
 
 #include <chrono>
 #include <cstring>
@@ -148,6 +149,7 @@ ACQLINK_API uint8_t paDisConnectDev(int32_t slot, uint8_t reset)
         PA_VModle *dev = slotDevice(slot);
         if (!dev)
             return 0;
+        releaseReadSide(*dev);
         if (reset && !dev->isDemo() && rt().usbList) {
             std::lock_guard<std::recursive_timed_mutex> lock(dev->mutex);
             dev->usbHandle->release(*rt().usbList);

@@ -1,0 +1,293 @@
+#include "libs/acqlink/readqueue/ReadQueue.h"
+
+#include "libs/acqlink/readqueue/ReadSource.h"
+
+#include "platform/usb/UsbClock.h"
+
+#include <chrono>
+#include <cstring>
+#include <new>
+
+namespace acqlink {
+
+namespace {
+constexpr uint32_t kReadTimeoutMs = 3000;
+constexpr uint64_t kStatusIntervalMs = 2000;
+constexpr int32_t kMaxOutstanding = 10240;
+constexpr int32_t kIdleBeforeRearm = 10;
+constexpr auto kTakeWait = std::chrono::milliseconds(10);
+constexpr auto kIdleWait = std::chrono::milliseconds(10);
+
+uint16_t u16At(const uint8_t *p, size_t at)
+{
+    uint16_t v;
+    std::memcpy(&v, p + at, 2);
+    return v;
+}
+} // namespace
+
+ReadQueue::~ReadQueue()
+{
+    close();
+}
+
+bool ReadQueue::init(ReadSource &source, int32_t blockKb, int32_t totalKb)
+{
+    close();
+    source.setTransferBlockSize(0);
+    source.clearStopped();
+    // A block size of 0 or less leaves nothing to divide by.
+    if (blockKb <= 0)
+        return false;
+    int64_t n = totalKb / blockKb;
+    if (n > kMaxBlocks) {
+        blockCount_ = 0xFFFF;
+        return false;
+    }
+    if (n <= 0)
+        n = kDefaultBlocks;
+    const size_t bytes = static_cast<size_t>(blockKb) * 1024;
+    memory_.reset(new (std::nothrow) uint8_t[static_cast<size_t>(n) * bytes]);
+    lengths_.reset(new (std::nothrow) int32_t[static_cast<size_t>(n)]());
+    if (!memory_ || !lengths_ || bytes > 0x7FFFFFFF) {
+        memory_.reset();
+        lengths_.reset();
+        return false;
+    }
+    source_ = &source;
+    blockCount_ = static_cast<int32_t>(n);
+    blockBytes_ = static_cast<int32_t>(bytes);
+    source.setTransferBlockSize(blockBytes_);
+    get_ = put_ = 0;
+    count_ = 0;
+    if (!source.isDemo())
+        source.prepare(kReadTimeoutMs);
+    if (source.family() == 0)
+        reader_ = Reader::Direct;
+    else if (source.family() == 4 && source.laMode())
+        reader_ = Reader::Streaming;
+    else
+        reader_ = Reader::Protocol;
+    cutter_.reset();
+    outstanding_ = 0;
+    idleStatus_ = 0;
+    anyData_ = false;
+    lastStatusMs_ = 0;   // no request yet: the first read asks for one
+    closed_ = false;
+    // Set here so that a close right after the start finds the thread.
+    run_ = 1;
+    alive_ = 1;
+    paused_ = 0;
+    threadStarted_ = true;
+    try {
+        thread_ = std::thread([this] { threadMain(); });
+    } catch (...) {
+        run_ = 0;
+        alive_ = 0;
+        threadStarted_ = false;
+        closed_ = true;
+        memory_.reset();
+        lengths_.reset();
+        throw;
+    }
+    return true;
+}
+
+void ReadQueue::close()
+{
+    if (!threadStarted_)
+        return;
+    // A read in progress is cut short first, so that the stop gets the device at once.
+    wake();
+    source_->stop();
+    wake();
+    paused_ = 0;
+    resumeEvent_.notify_all();
+    run_ = 0;
+    dataEvent_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        closed_ = true;
+        get_ = put_ = 0;
+        count_ = 0;
+    }
+    dataEvent_.notify_all();
+    alive_ = 0;
+    memory_.reset();
+    lengths_.reset();
+    blockCount_ = 0;
+    blockBytes_ = 0;
+    source_->setTransferBlockSize(0);
+    source_->clearStopped();
+    threadStarted_ = false;
+}
+
+void ReadQueue::pause(bool on)
+{
+    paused_ = on ? 1 : 0;
+    if (!on) {
+        { std::lock_guard<std::mutex> lock(lock_); }
+        resumeEvent_.notify_all();
+    }
+}
+
+bool ReadQueue::take(uint8_t **block, int32_t *length)
+{
+    if (block)
+        *block = nullptr;
+    if (length)
+        *length = 0;
+    if (!threadStarted_ || closed_ || !source_ || source_->linkCheck() != 0 || source_->stopped())
+        return false;
+    std::unique_lock<std::mutex> lock(lock_);
+    if (count_.load() == 0) {
+        if (!source_->stopped())
+            dataEvent_.wait_for(lock, kTakeWait, [this] { return count_.load() > 0 || closed_ || !run_; });
+        if (closed_)
+            return false;
+        if (count_.load() == 0)
+            return true;
+    }
+    if (length)
+        *length = lengths_[get_];
+    if (block)
+        *block = memory_.get() + static_cast<size_t>(get_) * static_cast<size_t>(blockBytes_);
+    get_ = (get_ + 1) % blockCount_;
+    count_.fetch_sub(1);
+    lock.unlock();
+    dataEvent_.notify_all();   // room for the queue thread
+    return true;
+}
+
+int32_t ReadQueue::count() const
+{
+    return count_.load();
+}
+
+void ReadQueue::clear()
+{
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        get_ = put_ = 0;
+        count_ = 0;
+    }
+    dataEvent_.notify_all();
+}
+
+void ReadQueue::wake()
+{
+    if (source_)
+        source_->wake();
+    { std::lock_guard<std::mutex> lock(lock_); }
+    dataEvent_.notify_all();
+}
+
+void ReadQueue::threadMain()
+{
+    uint8_t zeros[1024] = {};
+    source_->setTrigInfo(zeros);
+    if (reader_ != Reader::Streaming)
+        source_->run();
+    while (run_.load()) {
+        {
+            // The queue always leaves one block free: the caller may still hold the oldest.
+            std::unique_lock<std::mutex> lock(lock_);
+            if (count_.load() + 1 >= blockCount_) {
+                dataEvent_.wait_for(lock, kIdleWait, [this] { return count_.load() + 1 < blockCount_ || !run_; });
+                continue;
+            }
+        }
+        uint8_t *block = memory_.get() + static_cast<size_t>(put_) * static_cast<size_t>(blockBytes_);
+        const bool idle = source_->stopped();
+        const int32_t n = idle ? 0 : readBlock(block);
+        if (!run_.load())
+            break;
+        if (n > 0) {
+            bool wasEmpty;
+            {
+                std::lock_guard<std::mutex> lock(lock_);
+                lengths_[put_] = n;
+                put_ = (put_ + 1) % blockCount_;
+                wasEmpty = count_.load() == 0;
+                count_.fetch_add(1);
+            }
+            if (wasEmpty)
+                dataEvent_.notify_all();
+        } else {
+            if (count_.load() != 0)
+                dataEvent_.notify_all();
+            if (source_->linkCheck() != 0)
+                break;
+            if (idle) {
+                // Nothing is fetched while stopped; wait for a close or pause instead of spinning.
+                std::unique_lock<std::mutex> lock(lock_);
+                dataEvent_.wait_for(lock, kIdleWait, [this] { return !run_; });
+            }
+        }
+        if (paused_.load()) {
+            std::unique_lock<std::mutex> lock(lock_);
+            while (paused_.load() && run_.load())
+                resumeEvent_.wait_for(lock, std::chrono::milliseconds(100));
+        }
+    }
+    alive_ = 0;
+}
+
+int32_t ReadQueue::readBlock(uint8_t *block)
+{
+    std::lock_guard<std::recursive_timed_mutex> lock(source_->mutex());
+    switch (reader_) {
+    case Reader::Direct:
+        return source_->read(block, blockBytes_);
+    case Reader::Streaming:
+        return source_->isDemo() ? 0 : source_->receiveDirect(block, blockBytes_);
+    case Reader::Protocol:
+        return protocolRead(block);
+    }
+    return 0;
+}
+
+// A status block is asked for every 2 s while few are outstanding; it arrives within the data,
+// from where it is taken as the trigger information and cut out.
+int32_t ReadQueue::protocolRead(uint8_t *block)
+{
+    int32_t n;
+    const uint64_t now = jxusb::nowMs();
+    if (now - lastStatusMs_ > kStatusIntervalMs && outstanding_ < kMaxOutstanding) {
+        source_->sendMode(2);
+        n = source_->read(block, StatusCutter::kBlock);
+        source_->sendMode(source_->modeWord());
+        outstanding_ += StatusCutter::kBlock;
+        lastStatusMs_ = now;
+    } else {
+        n = source_->read(block, blockBytes_);
+    }
+    if (n <= 0 || outstanding_ <= 0)
+        return n;
+    n = cutter_.cut(block, n, [&](const uint8_t *status) { takeStatus(status); });
+    if (n > 0) {
+        anyData_ = true;
+        idleStatus_ = 0;
+    }
+    return n;
+}
+
+void ReadQueue::takeStatus(const uint8_t *status)
+{
+    source_->setTrigInfo(status);
+    outstanding_ = outstanding_ > StatusCutter::kBlock ? outstanding_ - StatusCutter::kBlock : 0;
+    if (u16At(status, 44) != u16At(status, 46))
+        return;
+    // A capture that never delivers is armed again.
+    if (++idleStatus_ >= kIdleBeforeRearm && !anyData_) {
+        for (int i = 0; i < 2; ++i) {
+            source_->sendMode(0x20);
+            source_->sendMode(source_->modeWord());
+        }
+        idleStatus_ = 0;
+    }
+}
+
+} // namespace acqlink

@@ -1,0 +1,228 @@
+#include "sim/stream/SimStreamAnalyser.h"
+
+#include "platform/usb/UsbClock.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sim {
+
+namespace {
+constexpr uint32_t kBlockTag = 0x17629496u;
+constexpr uint32_t kStatusTag = 0x96946217u;
+constexpr uint32_t kReadRequestTag = 0x57423275u;
+
+uint32_t u32(const uint8_t *p, size_t at)
+{
+    uint32_t v;
+    std::memcpy(&v, p + at, 4);
+    return v;
+}
+
+void put32(uint8_t *p, size_t at, uint32_t v) { std::memcpy(p + at, &v, 4); }
+} // namespace
+
+void SimStreamAnalyser::setPlan(const SimStreamPlan &plan)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    plan_ = plan;
+    plan_.totalBytes &= ~uint64_t{3};
+    plan_.statusOffset = std::min<uint32_t>(plan.statusOffset & ~3u, 1020);
+    planned_ = true;
+    running_ = false;
+}
+
+uint64_t SimStreamAnalyser::deliveredBytes() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return position_;
+}
+
+uint64_t SimStreamAnalyser::deliveredChecksum() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return checksum_.value();
+}
+
+int SimStreamAnalyser::statusBlocksSent() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return statusBlocks_;
+}
+
+int SimStreamAnalyser::runs() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return runs_;
+}
+
+bool SimStreamAnalyser::streaming() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return running_;
+}
+
+void SimStreamAnalyser::start()
+{
+    running_ = true;
+    startMs_ = jxusb::nowMs();
+    position_ = 0;
+    front_.clear();
+    checksum_ = StreamChecksum();
+    ++runs_;
+}
+
+uint64_t SimStreamAnalyser::availableBytes() const
+{
+    const uint64_t elapsed = jxusb::nowMs() - startMs_;
+    if (plan_.burstBytes && plan_.burstGapMs)
+        return std::min(plan_.totalBytes, (elapsed / plan_.burstGapMs + 1) * plan_.burstBytes) & ~uint64_t{3};
+    if (!plan_.bytesPerSecond)
+        return plan_.totalBytes;
+    const double made = static_cast<double>(elapsed) * static_cast<double>(plan_.bytesPerSecond) / 1000.0;
+    return made >= static_cast<double>(plan_.totalBytes) ? plan_.totalBytes : static_cast<uint64_t>(made) & ~uint64_t{3};
+}
+
+size_t SimStreamAnalyser::takeData(uint8_t *out, size_t length, bool ignoreRate)
+{
+    const uint64_t avail = ignoreRate ? plan_.totalBytes : availableBytes();
+    const uint64_t n = std::min<uint64_t>(length & ~size_t{3}, avail > position_ ? avail - position_ : 0);
+    const uint64_t first = position_ / 4;
+    for (uint64_t i = 0; i < n / 4; ++i) {
+        const uint32_t w = plan_.dataWord(first + i);
+        std::memcpy(out + 4 * i, &w, 4);
+        checksum_.addWord(w);
+    }
+    position_ += n;
+    return static_cast<size_t>(n);
+}
+
+// The status block follows the next statusOffset data bytes (fewer when the capture holds
+// fewer); its fields tell what the capture has reached by then.
+void SimStreamAnalyser::queueStatusBlock()
+{
+    uint8_t lead[1024];
+    const size_t k = takeData(lead, plan_.statusOffset, true);
+    front_.insert(front_.end(), lead, lead + k);
+    uint8_t block[1024] = {};
+    put32(block, 0, kStatusTag);
+    put32(block, 4, kStatusTag);
+    const bool done = position_ >= plan_.totalBytes;
+    block[44] = done ? 0 : 1;   // write position in the device ring; equal to the read position once drained
+    block[46] = 0;
+    put32(block, 48, done ? 1u : 0u);
+    const bool triggered = plan_.triggerWord >= 0 && position_ / 4 > static_cast<uint64_t>(plan_.triggerWord);
+    put32(block, 56, triggered ? 0x40000u : 0u);
+    front_.insert(front_.end(), block, block + sizeof block);
+    ++statusBlocks_;
+}
+
+void SimStreamAnalyser::onBulkData(const uint8_t *data, size_t length)
+{
+    SimAnalyser::onBulkData(data, length);
+    if (!planned_)
+        return;
+    if (plan_.frames) {
+        if (length == 32 && u32(data, 20) == kReadRequestTag && !running_)
+            start();
+        return;
+    }
+    if (length < 24 || u32(data, 16) != kBlockTag)
+        return;
+    const uint8_t command = data[20];
+    const uint16_t mode = static_cast<uint16_t>(data[21] | data[22] << 8);
+    if (command == 5) {
+        running_ = false;
+        front_.clear();
+    } else if (command == 3) {
+        if (!running_)
+            start();
+        if (mode & 2)
+            queueStatusBlock();
+    }
+}
+
+void SimStreamAnalyser::cancelBulkIn()
+{
+    if (planned_)
+        cancelled_ = true;
+    else
+        SimAnalyser::cancelBulkIn();
+}
+
+int SimStreamAnalyser::frameIn(uint8_t *data, size_t length)
+{
+    const uint64_t perFrame = plan_.frameBytes / 4 - 4;
+    const uint64_t totalWords = plan_.totalBytes / 4;
+    const uint64_t first = position_ / 4;
+    if (first >= totalWords)
+        return -1;
+    const uint64_t words = std::min(perFrame, totalWords - first);
+    const size_t bytes = static_cast<size_t>(words + 4) * 4;
+    if (length < bytes || availableBytes() < position_ + words * 4)
+        return -1;
+    for (uint64_t i = 0; i < words; ++i) {
+        const uint32_t w = plan_.dataWord(first + i);
+        std::memcpy(data + 4 * i, &w, 4);
+        checksum_.addWord(w);
+    }
+    uint32_t flags = 0, pos = 0;
+    if (first + words >= totalWords)
+        flags |= 1;
+    if (plan_.triggerWord >= static_cast<int64_t>(first) && plan_.triggerWord < static_cast<int64_t>(first + words)) {
+        flags |= 2;
+        const uint32_t p = static_cast<uint32_t>(plan_.triggerWord - static_cast<int64_t>(first));
+        pos = (0u - p - 5u) & 0x1FFFu;
+    }
+    put32(data, static_cast<size_t>(words) * 4, 0);
+    put32(data, static_cast<size_t>(words + 1) * 4, 0);
+    put32(data, static_cast<size_t>(words + 2) * 4, flags);
+    put32(data, static_cast<size_t>(words + 3) * 4, pos);
+    position_ += words * 4;
+    return static_cast<int>(bytes);
+}
+
+int SimStreamAnalyser::bulkIn(uint8_t *data, size_t length, uint32_t timeoutMs)
+{
+    std::unique_lock<std::recursive_mutex> lock(mutex_);
+    if (!planned_) {
+        lock.unlock();
+        return SimAnalyser::bulkIn(data, length, timeoutMs);
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (cancelled_.exchange(false) || !running_ || !data)
+            return -1;
+        if (plan_.frames) {
+            const int n = frameIn(data, length);
+            if (n > 0)
+                return n;
+        } else {
+            size_t n = std::min(length, front_.size());
+            std::copy(front_.begin(), front_.begin() + static_cast<std::ptrdiff_t>(n), data);
+            front_.erase(front_.begin(), front_.begin() + static_cast<std::ptrdiff_t>(n));
+            n += takeData(data + n, length - n);
+            if (n > 0)
+                return static_cast<int>(n);
+        }
+        if (attempt == 1)
+            break;
+        // Nothing yet: wait on the USB clock for what the rate makes available, at most the
+        // transfer's time-out.
+        uint32_t wait = timeoutMs;
+        if (plan_.burstBytes && plan_.burstGapMs && position_ < plan_.totalBytes) {
+            const uint64_t next = (jxusb::nowMs() - startMs_) / plan_.burstGapMs * plan_.burstGapMs + plan_.burstGapMs;
+            wait = static_cast<uint32_t>(std::min<uint64_t>(next - (jxusb::nowMs() - startMs_), timeoutMs));
+        } else if (plan_.bytesPerSecond && position_ < plan_.totalBytes) {
+            const uint64_t want = std::min<uint64_t>(plan_.frames ? plan_.frameBytes : length, plan_.totalBytes - position_);
+            const uint64_t reachMs = (position_ + want) * 1000 / plan_.bytesPerSecond + 1;
+            const uint64_t now = jxusb::nowMs() - startMs_;
+            wait = static_cast<uint32_t>(std::min<uint64_t>(reachMs > now ? reachMs - now : 1, timeoutMs));
+        }
+        lock.unlock();
+        jxusb::sleepMs(std::max<uint32_t>(wait, 1));
+        lock.lock();
+    }
+    return -1;
+}
+
+} // namespace sim

@@ -1,0 +1,57 @@
+// A simulated analyser that streams a long capture: once run it makes the plan's data available
+// on the USB clock at the plan's rate and delivers it on bulk IN as the instruments do - raw
+// sample words read in blocks (with a status block placed in the data after each status
+// request), or the 32 KB frames of the LA-mode family-4 instruments. Stop (command 5) ends the
+// delivery. What was delivered is counted and checksummed, for comparison with what a reader
+// received.
+#pragma once
+
+#include "sim/analyser/SimAnalyser.h"
+#include "sim/stream/SimStreamPlan.h"
+
+#include <atomic>
+#include <deque>
+
+namespace sim {
+
+class SimStreamAnalyser : public SimAnalyser
+{
+public:
+    explicit SimStreamAnalyser(const Config &config) : SimAnalyser(config) {}
+
+    // The capture the next run delivers.
+    void setPlan(const SimStreamPlan &plan);
+
+    int bulkIn(uint8_t *data, size_t length, uint32_t timeoutMs) override;
+    void cancelBulkIn() override;
+
+    // Observations.
+    uint64_t deliveredBytes() const;          // data bytes handed out (status blocks not counted)
+    uint64_t deliveredChecksum() const;
+    int statusBlocksSent() const;
+    int runs() const;
+    bool streaming() const;
+
+protected:
+    void onBulkData(const uint8_t *data, size_t length) override;
+
+private:
+    uint64_t availableBytes() const;          // data made available so far (lock held)
+    size_t takeData(uint8_t *out, size_t length, bool ignoreRate = false);
+    void queueStatusBlock();
+    int frameIn(uint8_t *data, size_t length);
+    void start();
+
+    SimStreamPlan plan_;
+    bool planned_ = false;
+    bool running_ = false;
+    uint64_t startMs_ = 0;
+    uint64_t position_ = 0;                   // data bytes delivered
+    std::deque<uint8_t> front_;               // bytes to deliver before the stream goes on
+    StreamChecksum checksum_;
+    int statusBlocks_ = 0;
+    int runs_ = 0;
+    std::atomic<bool> cancelled_{false};
+};
+
+} // namespace sim

@@ -1,0 +1,60 @@
+// What a simulated long capture delivers: its length, the rate at which the instrument makes it
+// available on the USB clock, its sample words, where it triggers and where a status block
+// falls in the read that follows a status request.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace sim {
+
+struct SimStreamPlan
+{
+    uint64_t totalBytes = 0;           // data bytes of the capture (a multiple of 4)
+    uint64_t bytesPerSecond = 0;       // made available at this rate from the run; 0: all at once
+    // Bursts instead of a rate: burstBytes at the run and burstBytes more every burstGapMs.
+    uint64_t burstBytes = 0;
+    uint32_t burstGapMs = 0;
+    // Data word at a word index of the stream.
+    std::function<uint32_t(uint64_t)> word = [](uint64_t i) {
+        return static_cast<uint32_t>(i * 2654435761u) ^ static_cast<uint32_t>(i >> 7);
+    };
+    int64_t triggerWord = -1;          // word index of the trigger; -1: none
+    bool markTriggerWord = false;      // bit 30 set on the trigger word only (families 3 and 4)
+    // Data bytes before the status block's marker in the first read after a status request
+    // (a multiple of 4, 0-1020); the block's rest comes at the start of the next read. The
+    // instrument holds those bytes in its memory, so they come even in a pause of the stream.
+    uint32_t statusOffset = 0;
+    bool frames = false;               // LA-mode family 4: 32 KB frames, each with a 4-word trailer
+    uint32_t frameBytes = 32768;
+
+    // The data word as delivered (the trigger bit applied).
+    uint32_t dataWord(uint64_t i) const
+    {
+        uint32_t w = word(i);
+        if (markTriggerWord) {
+            w &= ~0x40000000u;
+            if (static_cast<int64_t>(i) == triggerWord)
+                w |= 0x40000000u;
+        }
+        return w;
+    }
+};
+
+// An order-sensitive checksum over a byte stream that may arrive in pieces of any length.
+class StreamChecksum
+{
+public:
+    void add(const uint8_t *data, uint64_t length);
+    void addWord(uint32_t w) { hash_ = (hash_ ^ w) * 0x100000001B3ull; ++words_; }
+    uint64_t value() const { return hash_; }
+    uint64_t bytes() const { return words_ * 4 + pending_; }
+
+private:
+    uint64_t hash_ = 0xCBF29CE484222325ull;
+    uint64_t words_ = 0;
+    uint32_t partial_ = 0;
+    uint32_t pending_ = 0;   // bytes of partial_ filled
+};
+
+} // namespace sim
