@@ -4,6 +4,7 @@
 #include "plugins/dec_i2c/VoI2C.h"
 
 #include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/channels/ChannelNames.h"
 #include "plugins/framework/MsgStore.h"
 #include "plugins/framework/PluginApp.h"
 #include "plugins/framework/PluginExport.h"
@@ -215,15 +216,7 @@ JX_PLUGIN_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, in
 JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        if (index < 0 || index > 1) {
-            text[0] = 0;
-            return 0;
-        }
-        static const char *const names[2] = {"CLK", "DATA"};
-        putText(text, size, std::to_string(cfg->iChannelMap[index]) + " " + names[index], false);
-        return 1;
+        return ClockDataChannelName(cfg, index, text, size) ? 1 : 0;
     });
 }
 

@@ -20,7 +20,64 @@ bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t de
     std::memset(m_lastWord, 0, sizeof m_lastWord);
     m_masking = false;
     m_glitch = false;
+    m_csState = kCsUnknown;
+    m_csActivation = -1;
+    m_csLastLevel = false;
     return true;
+}
+
+bool SampleCursor::ReadChipSelect(const uint8_t *word)
+{
+    m_csLastLevel = word && Bit(word, m_decoderValue);
+    return m_csLastLevel;
+}
+
+// Shortest chip-select state that counts, in samples.
+static constexpr int64_t kChipSelectMinWidth = 1;
+
+bool SampleCursor::chipSelectStaysInactive(int64_t pos, bool level) const
+{
+    // Looks ahead through the raw sample source, so the cursor's own walk is left as it is.
+    if (m_arrayMode || !m_cfg || !m_cfg->pfnSample)
+        return true;
+    uint8_t word[16];
+    int64_t index = m_pos == -1 ? m_last : m_pos;
+    while (index != -1 && index <= m_last) {
+        if (index - pos >= kChipSelectMinWidth)
+            return true;
+        const int64_t next = fetch(index, word);
+        if (Bit(word, m_decoderValue) != level)
+            return index - pos >= kChipSelectMinWidth;
+        index = next;
+    }
+    return true; // inactive up to the end of the range
+}
+
+int32_t SampleCursor::ChipSelectState(const uint8_t *word, int64_t pos)
+{
+    const bool bit = word && Bit(word, m_decoderValue);
+    if (bit == m_csLastLevel) {
+        if (m_csState == kCsBecameActive)
+            m_csState = kCsActive;
+        else if (m_csState == kCsBecameInactive)
+            m_csState = kCsInactive;
+        return m_csState;
+    }
+    const bool active = bit == (m_decoderByte != 0);
+    if (active) {
+        if (pos - m_csActivation < kChipSelectMinWidth)
+            return m_csState;
+        m_csActivation = pos;
+        m_csLastLevel = bit;
+        m_csState = kCsBecameActive;
+        return m_csState;
+    }
+    if (!chipSelectStaysInactive(pos, bit))
+        return m_csState;
+    m_csActivation = pos;
+    m_csLastLevel = bit;
+    m_csState = m_csState == kCsUnknown ? kCsInactive : kCsBecameInactive;
+    return m_csState;
 }
 
 void SampleCursor::ClearChannels()

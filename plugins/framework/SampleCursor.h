@@ -32,6 +32,13 @@ public:
     uint32_t LabelColorIndex() const { return m_cfg ? m_cfg->dwLabelColor : 0; }
     void Destroy();
 
+    // Chip-select tracker, over the level (decoderByte) and channel (decoderValue) given to Init.
+    // ReadChipSelect stores the chip-select bit of a word as the last seen level and returns it.
+    bool ReadChipSelect(const uint8_t *word);
+    // 0 active, 1 inactive, 2 became active, 3 became inactive, 4 not yet seen.
+    int32_t ChipSelectState(const uint8_t *word, int64_t pos);
+    enum ChipSelect : int32_t { kCsActive = 0, kCsInactive = 1, kCsBecameActive = 2, kCsBecameInactive = 3, kCsUnknown = 4 };
+
     // Pulse-width bit reader of the single-wire decoders.
     void SetBitReader(int32_t dutyPercent, int32_t bitPeriod, int32_t dataChannel, uint8_t idleLevel, uint8_t invert);
     int32_t FirstBit(int64_t start, int64_t *bitStart);
@@ -55,6 +62,7 @@ private:
     int32_t bitResult(int64_t firstPhase, int64_t length) const;
     bool plausible(int64_t length) const;
     bool nextDataEdge(int64_t *position);
+    bool chipSelectStaysInactive(int64_t pos, bool level) const;
 
     _PLUGINCFG *m_cfg = nullptr;
     int64_t m_first = 0, m_last = 0;
@@ -75,6 +83,9 @@ private:
     int32_t m_duty = 50, m_bitPeriod = 0, m_dataChannel = 0;
     uint8_t m_idle = 1, m_invert = 0;
     int64_t m_bitPos = 0;
+    int32_t m_csState = kCsUnknown;
+    int64_t m_csActivation = -1; // position of the last accepted chip-select change
+    bool m_csLastLevel = false;
 };
 
 // Progress of a decode pass (phase 0) or its report pass (phase 1) into _PLUGINCFG offset 1848;

@@ -1,11 +1,12 @@
 // The plug-in against Debian's sigrok-cli on the same captures: generated ones (positions to the
 // sample) and real recordings from devices (bytes, read/write, ACK/NACK).
 #include "plugins/dec_i2c/tests/I2cHostFixture.h"
+#include "testing/sigrok/SigrokCli.h"
+#include "testing/sigrok/SigrokSession.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -28,23 +29,15 @@ std::ostream &operator<<(std::ostream &os, const BusEvent &e)
 
 std::vector<BusEvent> sigrokEvents(const QStringList &input, const QString &scl, const QString &sda)
 {
-    QProcess p;
-    QStringList args = input;
-    args << "-P" << QString("i2c:scl=%1:sda=%2").arg(scl, sda) << "-A"
-         << "i2c=start:repeat-start:stop:ack:nack:address-read:address-write:data-read:data-write"
-         << "--protocol-decoder-samplenum";
-    p.start("sigrok-cli", args);
-    EXPECT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const SigrokResult run = RunSigrokDecoder(
+        input, QString("i2c:scl=%1:sda=%2").arg(scl, sda),
+        "i2c=start:repeat-start:stop:ack:nack:address-read:address-write:data-read:data-write");
+    EXPECT_TRUE(run.ok) << run.error.toStdString();
     std::vector<BusEvent> events;
-    const QRegularExpression line(R"(^(\d+)-(\d+) i2c-1: (.*)$)");
-    for (const QByteArray &raw : p.readAllStandardOutput().split('\n')) {
-        const QRegularExpressionMatch m = line.match(QString::fromUtf8(raw).trimmed());
-        if (!m.hasMatch())
-            continue;
+    for (const SigrokAnnotation &a : run.annotations) {
         BusEvent e;
-        e.pos = m.captured(1).toLongLong();
-        const QString text = m.captured(3);
+        e.pos = a.start;
+        const QString text = a.text;
         static const QRegularExpression value(R"(^(Address|Data) (read|write): ([0-9A-Fa-f]+)$)");
         const QRegularExpressionMatch v = value.match(text);
         if (text == "Start")
@@ -136,8 +129,7 @@ protected:
         f.close();
         Decode(g.Build(), rate);
         const std::vector<BusEvent> ours = ourEvents(host.Codes(), host.Positions());
-        const std::vector<BusEvent> theirs = sigrokEvents(
-            {"-I", QString("binary:numchannels=8:samplerate=%1").arg(rate), "-i", path}, "0", "1");
+        const std::vector<BusEvent> theirs = sigrokEvents(SigrokRawInput(path, rate), "0", "1");
         ASSERT_FALSE(theirs.empty());
 
         // Every address and data byte with its direction, at the same first SCL rise.
@@ -218,7 +210,7 @@ TEST_F(I2cSigrokTest, GlitchShorterThanTheFilterAgreesWithTheCleanBus)
 TEST_F(I2cSigrokTest, RealCapturesDecodeToTheSameBytes)
 {
     // The recordings sit beside the repository.
-    const QString root = QDir::cleanPath(QStringLiteral(JX_SOURCE_DIR "/../shared/captures/sigrok-dumps/i2c"));
+    const QString root = SigrokDumpsFolder("i2c");
     if (!QDir(root).exists())
         GTEST_SKIP() << "no recordings at " << root.toStdString();
     QDirIterator it(root, {"*.sr"}, QDir::Files, QDirIterator::Subdirectories);
@@ -226,33 +218,19 @@ TEST_F(I2cSigrokTest, RealCapturesDecodeToTheSameBytes)
     while (it.hasNext()) {
         const QString path = it.next();
         SCOPED_TRACE(path.toStdString());
-        QTemporaryDir dir;
-        const QString raw = dir.filePath("logic.bin");
-        QProcess extract;
-        extract.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_i2c/tests/sr_extract.py", path, raw});
-        ASSERT_TRUE(extract.waitForFinished(60000));
-        const QStringList info = QString::fromUtf8(extract.readAllStandardOutput()).simplified().split(' ');
-        ASSERT_GE(info.size(), 4) << extract.readAllStandardError().toStdString();
-        const uint64_t rate = info[0].toULongLong();
-        const int unit = info[1].toInt();
-        const QStringList names = info.mid(2);
-        int scl = -1, sda = -1;
-        for (int i = 0; i < names.size(); ++i) {
-            if (names[i].compare("scl", Qt::CaseInsensitive) == 0)
-                scl = i;
-            if (names[i].compare("sda", Qt::CaseInsensitive) == 0)
-                sda = i;
-        }
+        SigrokSession session;
+        QString error;
+        ASSERT_TRUE(LoadSigrokSession(path, &session, &error)) << error.toStdString();
+        const QStringList &names = session.probes;
+        const int scl = session.Probe("scl"), sda = session.Probe("sda");
         ASSERT_GE(scl, 0);
         ASSERT_GE(sda, 0);
-        QFile f(raw);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         host.Cfg().iChannelMap[0] = scl;
         host.Cfg().iChannelMap[1] = sda;
         // sigrok has no glitch filter, and some recordings hold SCL high for a single sample
         // (a 400 kHz bus at 2 MS/s), which the default 2-sample filter would swallow.
         host.Cfg().dwSettings[2] &= ~1u;
-        Decode(Capture::FromRaw(f.readAll(), unit), rate);
+        Decode(Capture::FromRaw(session.samples, session.unitSize), session.sampleRate);
         const std::vector<BusEvent> ours = ourEvents(host.Codes(), host.Positions());
         const std::vector<BusEvent> theirs = sigrokEvents({"-i", path}, names[scl], names[sda]);
         ASSERT_FALSE(theirs.empty());

@@ -8,8 +8,9 @@ import zipfile
 
 
 def rate_of(text):
-    m = re.fullmatch(r'\s*([\d.]+)\s*(Hz|kHz|MHz|GHz)?\s*', text)
-    scale = {'Hz': 1, None: 1, 'kHz': 1000, 'MHz': 1000000, 'GHz': 1000000000}[m.group(2)]
+    # Some recordings write "2 mHz" for 2 MHz: the case of the prefix is not trusted.
+    m = re.fullmatch(r'\s*([\d.]+)\s*([kKmMgG]?)(Hz)?\s*', text)
+    scale = {'': 1, 'k': 1000, 'm': 1000000, 'g': 1000000000}[m.group(2).lower()]
     return int(float(m.group(1)) * scale)
 
 

@@ -1,0 +1,81 @@
+#pragma once
+// The HDLC decoder object: turns one data line into bytes by one of three line decoders (run
+// lengths for NRZI-0, NRZI-1 and UART N-8-1; NRZ-Space; IEEE802.3 Manchester), collects each
+// frame's entries in a frame buffer and classifies them on commit into record codes.
+//
+// Record code: bits 0-7 value, 8-19 index within the field, 20-23 frame type (0xF I, 0xE S,
+// 0xD U in the table, 0xC other), 24-27 kind (0xF flag, 0xE address, 0xD/0xC 16-bit address,
+// 0xB control, 0xA/0x9 16-bit control, 0x8 information, 0x7 FCS-16 byte, 0x6 FCS-32 byte,
+// 0x3 closing flag, 0x1 after the frame), 28-31 marker (0x8 idle, 0x4 byte, 0x2 SYNC).
+// Positions: the range start first, then the end of each record, so the position store holds
+// one element more than the code store.
+
+#include "plugins/framework/ReportWriter.h"
+#include "plugins/framework/SampleCursor.h"
+#include "plugins/framework/paBuildReport.h"
+
+#include <cstdint>
+#include <vector>
+
+class VoHDLC : public paBuildReport
+{
+public:
+    static constexpr uint32_t kMarkerIdle = 0x80000000;
+    static constexpr uint32_t kMarkerByte = 0x40000000;
+    static constexpr uint32_t kMarkerSync = 0x20000000;
+
+    VoHDLC();
+
+    bool RunDecode(_PLUGINCFG *cfg);
+    void DecodeRuns();
+    void DecodeNrzSpace();
+    void DecodeManchester();
+    void CommitFrame();
+
+    void BuildReport(_PLUGINCFG *cfg);
+    void WriteReport(ReportWriter *writer);
+
+    // For outside hosts: the routines Analysis runs.
+    int32_t DecodeRoutine(_PLUGINCFG *cfg) { return RunDecode(cfg) ? 1 : 0; }
+    void ReportRoutine(_PLUGINCFG *cfg) { BuildReport(cfg); }
+
+    // Codes the report walks (the decode may add a trailing idle code for the host's copy).
+    void SetReportCodeCount(int64_t n) { m_reportCodes = n; }
+
+private:
+    struct Entry {
+        int64_t position;
+        uint32_t value;
+        uint32_t marker;
+    };
+
+    void append(int64_t position, uint32_t value, uint32_t marker);
+    void appendByte(int64_t position, uint32_t value);
+    bool level(const uint8_t *word) const;
+    // Stop and progress before each change; false: end the decoder now.
+    bool beforeChange();
+    bool startCursor(uint8_t *word);
+
+    // Run decoder state and helpers.
+    void feedRun(int bits, int runLevel, int64_t previous, int64_t current);
+
+    _PLUGINCFG *m_cfg = nullptr;
+    SampleCursor m_cursor;
+    int64_t m_current = 0;
+    int64_t m_previous = 0;
+    // The frame buffer grows with the frame, so that long frames keep every byte and their FCS.
+    std::vector<Entry> m_entries;
+    int32_t m_byteCount = 0;
+    int64_t m_first = 0;
+    int64_t m_last = 0;
+    int64_t m_reportCodes = -1;
+
+    // Run decoder.
+    uint32_t m_mode = 0;
+    int m_unit = 8;
+    double m_period = 0;
+    int m_count = 0;
+    uint32_t m_value = 0;
+    bool m_stuffed = false;
+    int m_dropped = 0;
+};

@@ -1,0 +1,204 @@
+// The exports of the IrDA decoder plug-in, with the stream exports for outside hosts.
+#include "plugins/dec_irda/IrdaDlg.h"
+#include "plugins/dec_irda/IrdaSettings.h"
+#include "plugins/dec_irda/VoIrDA.h"
+
+#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/MsgStore.h"
+#include "plugins/framework/OutsideHost.h"
+#include "plugins/framework/PluginApp.h"
+#include "plugins/framework/PluginExport.h"
+#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/channels/ChannelNames.h"
+
+#include "common/plugin/PluginExports.h"
+
+#include <QApplication>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+PluginApp<VoIrDA> theApp;
+
+// Report column widths, ended by 0; set by every Analysis for the decoded mode.
+int32_t g_columnWidths[32] = {};
+const int32_t kWidthsSir[] = {40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 150, 150, 0};
+const int32_t kWidthsHdlc[] = {80, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 150, 150, 0};
+const int32_t kWidthsFir[] = {80, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 150, 200, 0};
+
+void putText(char *text, int32_t size, const std::string &value, bool append = false)
+{
+    if (!text || size <= 0)
+        return;
+    size_t used = append ? strnlen(text, size_t(size)) : 0;
+    if (used >= size_t(size))
+        used = size_t(size) - 1;
+    CopyText(text + used, size_t(size) - used, value.c_str());
+}
+
+int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
+{
+    cfg->dwLabelStyle = 24;
+    char value[64];
+    FormatValueDefault(cfg->dwFlags, code & 0xFF, cfg->dwRadix, 8, value, sizeof value);
+    int colour = 0;
+    if (code & VoIrDA::kData) {
+        putText(text, size, (cfg->dwFlags & kCfgValueOnly) ? std::string(value) : std::string("Data: ") + value);
+        colour = Irda::ColourIndex(cfg, Irda::kColourData);
+    } else if (code & VoIrDA::kAddress) {
+        putText(text, size, std::string("Addr:") + value);
+        colour = Irda::ColourIndex(cfg, Irda::kColourAddress);
+    } else if (code & VoIrDA::kCheck) {
+        putText(text, size, std::string("CRC:") + value);
+        colour = Irda::ColourIndex(cfg, Irda::kColourCheck);
+    } else if (code & VoIrDA::kStart) {
+        putText(text, size, "Start");
+        colour = Irda::ColourIndex(cfg, Irda::kColourStart);
+    } else if (code & VoIrDA::kStop) {
+        putText(text, size, "Stop");
+        colour = Irda::ColourIndex(cfg, Irda::kColourStop);
+    } else if (code & VoIrDA::kPreamble) {
+        putText(text, size, "PA");
+        colour = Irda::ColourIndex(cfg, Irda::kColourStart);
+    } else if (code & 0x80000000u) {
+        putText(text, size, "unknown");
+        cfg->dwLabelStyle = 0;
+        return 0;
+    }
+    cfg->dwLabelFillColor = CColorPicker::GetColor(colour);
+    cfg->dwLabelTextColor = CColorPicker::GetTextColor(colour);
+    return 1;
+}
+
+} // namespace
+
+JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!info)
+            return 0;
+        std::memset(info, 0, sizeof *info);
+        info->dwSize = kJxPluginInfoSize;
+        info->dwVersion = kJxPluginVersion;
+        info->dwFlags = 0x4000009C;
+        info->dwInputs = 1;
+        info->iSecondary = -1;
+        std::strcpy(info->szName, "IrDA");
+        info->u64Identity = reinterpret_cast<uint64_t>(g_columnWidths);
+        return 1;
+    });
+}
+
+JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
+{
+    GuardedExportVoid([&] {
+        if (!cfg)
+            return;
+        // Without a running Qt application (a host without a display) there is no dialog.
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            cfg->iDlgResult = 2;
+            return;
+        }
+        IrDADlg dialog(cfg);
+        dialog.exec();
+    });
+}
+
+JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!cfg)
+            return 0;
+        Irda::WriteDefaults(cfg);
+        return 1;
+    });
+}
+
+JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!cfg)
+            return 0;
+        VoIrDA *decoder = theApp.decoder();
+        decoder->ResetStores();
+        decoder->DecodePass(cfg);
+        const int64_t count = decoder->Positions().Count();
+        decoder->PublishStores(cfg);
+        if (count == 1)
+            return 0;
+        const Irda::Mode mode = Irda::ModeOf(cfg);
+        const int32_t *widths = mode == Irda::kModeSir ? kWidthsSir : mode == Irda::kModeHdlc ? kWidthsHdlc : kWidthsFir;
+        const size_t bytes = mode == Irda::kModeSir ? sizeof kWidthsSir : sizeof kWidthsHdlc;
+        std::memset(g_columnWidths, 0, sizeof g_columnWidths);
+        std::memcpy(g_columnWidths, widths, bytes);
+        if (cfg->szReportName[0])
+            decoder->ReportPass(cfg);
+        PluginStoreProgress(cfg, 1000);
+        return int32_t(count);
+    });
+}
+
+JX_PLUGIN_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t size)
+{
+    return GuardedExport<int32_t>(0, [&] { return cfg ? dataConv(cfg, uint32_t(code), text, size) : 0; });
+}
+
+JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!cfg)
+            return 0;
+        static const char *const names[1] = {"Data"};
+        return FormatChannelName(cfg->iChannelMap, names, 1, index, text, size) ? 1 : 0;
+    });
+}
+
+JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!cfg || !text || size <= 0)
+            return 0;
+        std::string line = "Clock,";
+        for (int i = 0; i < 16; ++i)
+            line += "D" + std::to_string(i) + ",";
+        line += "ASCII,Information";
+        putText(text, size, line);
+        return 1;
+    });
+}
+
+JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
+{
+    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
+}
+
+JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
+{
+    return GuardedExport<int32_t>(0, [&] { return OutsideInitProc(streams); });
+}
+
+JX_PLUGIN_EXPORT int32_t DecodeProc(_PLUGINCFG *cfg, const HostStreams *streams)
+{
+    return GuardedExport<int32_t>(0, [&] { return OutsideDecodeProc<VoIrDA>(cfg, streams); });
+}
+
+JX_PLUGIN_EXPORT int32_t ReportProc(_PLUGINCFG *cfg, const HostStreams *streams)
+{
+    return GuardedExport<int32_t>(0, [&] { return OutsideReportProc<VoIrDA>(cfg, streams); });
+}
+
+namespace {
+int32_t doNothing() { return 1; }
+} // namespace
+
+JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
+{
+    return doNothing();
+}
+
+JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
+{
+    return doNothing();
+}

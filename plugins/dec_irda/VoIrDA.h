@@ -1,0 +1,70 @@
+#pragma once
+// The IrDA decoder object: one channel of infrared pulses into records, after the three physical
+// layers: SIR (3/16-bit pulses, asynchronous characters), HDLC (1/4-bit pulses, bit-stuffed
+// frames between flags with the FCS-16) and 4PPM (four-chip symbols, preamble, flags, CRC-32).
+//
+// Record codes:
+//   0x80000000 idle mark: range start and end, after each frame, at a rejected frame's start
+//   0x20000000 start (SIR start bit, HDLC opening flag, FIR start flag)
+//   0x40000000 + byte data        0x08000000 + byte HDLC address
+//   0x04000000 + value frame check (HDLC: the received FCS; FIR: 0)
+//   0x10000000 stop (SIR stop bit, closing flag, FIR stop flag)
+//   0x01000000 FIR preamble        0x02000000 frame that failed its frame check
+
+#include "plugins/dec_irda/IrdaSettings.h"
+
+#include "plugins/framework/ReportWriter.h"
+#include "plugins/framework/SampleCursor.h"
+#include "plugins/framework/paBuildReport.h"
+
+#include <cstdint>
+#include <functional>
+
+class VoIrDA : public paBuildReport
+{
+public:
+    static constexpr uint32_t kIdleMark = 0x80000000;
+    static constexpr uint32_t kStart = 0x20000000;
+    static constexpr uint32_t kData = 0x40000000;
+    static constexpr uint32_t kAddress = 0x08000000;
+    static constexpr uint32_t kCheck = 0x04000000;
+    static constexpr uint32_t kStop = 0x10000000;
+    static constexpr uint32_t kPreamble = 0x01000000;
+    static constexpr uint32_t kRejected = 0x02000000;
+    // Longest HDLC frame (address, data and FCS) and longest FIR frame body.
+    static constexpr size_t kMaxHdlcBytes = 2047;
+    static constexpr size_t kMaxFirBytes = 2045;
+
+    // Decodes the range; false when the host has no capture or the bit period is 0.
+    bool DecodePass(_PLUGINCFG *cfg);
+    // Writes the report of the decoded records (nothing when the host asks for none).
+    void ReportPass(_PLUGINCFG *cfg);
+
+    // For outside hosts: the routines Analysis runs.
+    int32_t DecodeRoutine(_PLUGINCFG *cfg) { return DecodePass(cfg) ? int32_t(Positions().Count()) : 0; }
+    void ReportRoutine(_PLUGINCFG *cfg) { ReportPass(cfg); }
+
+    Irda::Mode DecodedMode() const { return m_mode; }
+
+private:
+    // One level change: pos, level after it (pulse = 1), length of the level that ended.
+    using EdgeFn = std::function<void(int64_t pos, bool now, int64_t length, int64_t prevEdge, bool final)>;
+    bool walk(_PLUGINCFG *cfg, const EdgeFn &onEdge);
+    void DecodeSir(_PLUGINCFG *cfg);
+    void DecodeHdlc(_PLUGINCFG *cfg);
+    void DecodeFir(_PLUGINCFG *cfg);
+    void ReportSir(ReportWriter *w, _PLUGINCFG *cfg, uint32_t rate);
+    void ReportFramed(ReportWriter *w, _PLUGINCFG *cfg, uint32_t rate, bool fir);
+    // Appends a record, never before the last one.
+    void append(uint32_t code, int64_t position);
+    uint32_t lastCode() { return Codes().Count() ? Codes().Last() : 0; }
+    int64_t lastPosition() { return Positions().Count() ? Positions().Last() : m_first; }
+
+    Irda::Mode m_mode = Irda::kModeNone;
+    int32_t m_channel = 0;
+    int64_t m_first = 0, m_last = 0;
+    int64_t m_pulse = 0;   // pulse width w in samples
+    uint32_t m_rate = 0;   // bit/s
+    int64_t m_bit = 0;     // bit length b in samples
+    SampleCursor *m_cursor = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "plugins/dec_microwire/MicrowireSettings.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Microwire {
+
+const EepromPart kParts[11] = {
+    {0, "Microchip -- 93xx46A or 93xx46C", 8, 0, 7},  {1, "Microchip -- 93xx46B or 93xx46C", 16, 0, 6},
+    {2, "Microchip -- 93xx56A or 93xx56C", 8, 1, 8},  {3, "Microchip -- 93xx56B or 93xx56C", 16, 1, 7},
+    {4, "Microchip -- 93xx66A or 93xx66C", 8, 0, 9},  {5, "Microchip -- 93xx66B or 93xx66C", 16, 0, 8},
+    {6, "Microchip -- 93xx76A or 93xx76C", 8, 1, 10}, {7, "Microchip -- 93xx76B or 93xx76C", 16, 1, 9},
+    {8, "Microchip -- 93xx86A or 93xx86C", 8, 0, 11}, {9, "Microchip -- 93xx86B or 93xx86C", 16, 0, 10},
+    {-1, "", 0, 0, 0},
+};
+
+const EepromPart &Part(uint32_t number)
+{
+    return number < uint32_t(kPartCount) ? kParts[number] : kParts[0];
+}
+
+void WriteDefaults(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 4;
+    cfg->wDecoderFlags = kStored | kCurrentVersion;
+    for (int i = 0; i < 4; ++i)
+        cfg->iChannelMap[i] = i;
+    uint32_t &w0 = Word(cfg, 0);
+    w0 &= ~(0xFFFu | 0xFFu << 15);
+    w0 |= 0x1000 | 0x2000 | 0x4000;
+    Word(cfg, 1) = (Word(cfg, 1) & 0xF0000000u) | 0x0CA5364;
+    cfg->iDlgResult = 1;
+}
+
+void MigrateSettings(_PLUGINCFG *cfg)
+{
+    const uint32_t version = Version(cfg);
+    if (version > 1)
+        return;
+    uint32_t w0 = Word(cfg, 0);
+    if (version == 0) {
+        const uint16_t flags = cfg->wDecoderFlags;
+        uint32_t part = (w0 >> 12) & 0xF;
+        if (part > 9)
+            part = 0;
+        w0 = (w0 & 0xFFF) | (flags & 0x10 ? 0 : 0x1000) | (flags & 0x100 ? 0 : 0x2000) |
+             (flags & 0x200 ? 0x4000 : 0) | part << 15;
+    } else {
+        const uint32_t part = ((w0 >> 18) & 0xF) * 2 + ((w0 >> 15) & 1);
+        w0 = (w0 & ~(0xFFu << 15)) | (part & 0xFF) << 15;
+    }
+    Word(cfg, 0) = w0;
+    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & ~0xF) | kCurrentVersion);
+}
+
+void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last)
+{
+    const uint32_t from = Word(cfg, 0) & 0xF;
+    const uint32_t to = (Word(cfg, 0) >> 4) & 0xF;
+    int64_t a = from == 0 || from > 6 ? 0 : cfg->i64Marks[from];
+    int64_t b = to == 0 || to > 6 ? cfg->i64Marks[0] - 1 : cfg->i64Marks[to];
+    if (b < a)
+        std::swap(a, b);
+    *first = a;
+    *last = b;
+}
+
+std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
+{
+    const int n = DataColumns(cfg);
+    std::vector<std::string> titles{"Command", "Address"};
+    for (int i = 0; i < n; ++i)
+        titles.push_back("D" + std::to_string(i));
+    titles.push_back("ASCII (D0 - D" + std::to_string(n - 1) + ")");
+    titles.push_back("Information");
+    return titles;
+}
+
+void ColumnWidths(const _PLUGINCFG *cfg, int32_t *widths)
+{
+    static const int32_t narrow[32] = {120, 80, 70, 70, 70, 70, 70, 70, 70, 70, 130, 130,
+                                       40, 40, 40, 40, 40, 40, 130, 200, 40, 40};
+    static const int32_t wide[32] = {120, 80, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70,
+                                     70, 70, 130, 130, 40, 40};
+    std::memcpy(widths, WideReport(cfg) ? wide : narrow, sizeof narrow);
+}
+
+} // namespace Microwire

@@ -1,0 +1,398 @@
+#include "plugins/dec_spi/SpiDlg.h"
+
+#include "plugins/dec_spi/SpiPanels.h"
+#include "plugins/dec_spi/SpiSettings.h"
+
+#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/MsgStore.h"
+
+#include "common/plugin/PluginExports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+QStringList rangeItems(const QString &first)
+{
+    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
+            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
+}
+
+const int kInputCounts[4] = {4, 3, 3, 2};
+
+} // namespace
+
+cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+{
+    setWindowTitle(tr("SPI Settings"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    setFont(font);
+    std::memcpy(&m_view, cfg, sizeof m_view);
+    m_wasCurrent = (m_view.wDecoderFlags & Spi::kOptCurrent) || Spi::UpgradeSpiSettings(&m_view);
+
+    m_mode = new QComboBox;
+    m_mode->addItems({tr("4 Wire-SPI"), tr("3 Wire-SPI"), tr("3 Wire-SPI(Unused Chip Select)"),
+                      tr("2 Wire-SPI(Unused Chip Select)")});
+    for (int i = 0; i < 4; ++i)
+        m_modeTexts[i] = m_mode->itemText(i);
+    m_external = new QCheckBox(tr("Use External clock"));
+    m_clockSpin = new QSpinBox;
+    m_clockLabel = new QLabel;
+    m_clockTitle = new QLabel(tr("Clock Channel(SCK)"));
+    m_message = new QLabel;
+    m_message->setAutoFillBackground(true);
+    m_bitOrder = new QComboBox;
+    m_bitOrder->addItems({tr("LSB First"), tr("MSB First")});
+    m_wordSize = new QSpinBox;
+    m_wordSize->setRange(4, 40);
+    m_wordSizeLabel = new QLabel;
+    m_dataValid = new QComboBox;
+    m_dataValid->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    m_showIdle = new QCheckBox(tr("Show Idle state in report window"));
+    m_reduce = new QCheckBox(tr("Reduce report"));
+    m_columns = new QComboBox;
+    for (int i = 1; i <= 16; ++i)
+        m_columns->addItem(QString::number(i));
+    for (CColorPicker *&p : m_pickers) {
+        p = new CColorPicker;
+        p->InitItems();
+    }
+    m_from = new QComboBox;
+    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_to = new QComboBox;
+    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    m_frame = new QGroupBox;
+    m_stack = new QStackedWidget;
+    auto *frameLayout = new QVBoxLayout(m_frame);
+    frameLayout->setContentsMargins(4, 14, 4, 4);
+    frameLayout->addWidget(m_stack);
+    m_panels[0] = new cJxDlgSPI4Wire(&m_view);
+    m_panels[1] = new cJxDlgSPI3WireSS(&m_view);
+    m_panels[2] = new cJxDlgSPI3Wire(&m_view);
+    m_panels[3] = new cJxDlgSPI2Wire(&m_view);
+    for (int i = 0; i < 4; ++i) {
+        m_functions[i] = m_panels[i];
+        m_stack->addWidget(m_panels[i]);
+    }
+    m_default = new QPushButton(tr("Default"));
+    m_ok = new QPushButton(tr("OK"));
+    m_cancel = new QPushButton(tr("Cancel"));
+    m_ok->setDefault(true);
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setInterval(1000);
+    m_slideTimer = new QTimer(this);
+    m_slideTimer->setInterval(5);
+
+    auto *settings = new QGridLayout;
+    int r = 0;
+    settings->addWidget(new QLabel(tr("Type")), r, 0);
+    settings->addWidget(m_mode, r++, 1, 1, 2);
+    settings->addWidget(m_external, r++, 0, 1, 3);
+    settings->addWidget(m_clockTitle, r, 0);
+    settings->addWidget(m_clockLabel, r, 1);
+    settings->addWidget(m_clockSpin, r++, 2);
+    settings->addWidget(m_message, r++, 0, 1, 3);
+    settings->addWidget(new QLabel(tr("Bit Order")), r, 0);
+    settings->addWidget(m_bitOrder, r++, 1, 1, 2);
+    settings->addWidget(new QLabel(tr("Word Size")), r, 0);
+    settings->addWidget(m_wordSizeLabel, r, 1);
+    settings->addWidget(m_wordSize, r, 2);
+    settings->addWidget(new QLabel(tr("(4~40)")), r++, 3);
+    settings->addWidget(new QLabel(tr("Data valid from SCK")), r, 0);
+    settings->addWidget(m_dataValid, r, 1);
+    settings->addWidget(new QLabel(tr("S/R Clk")), r++, 2);
+    settings->addWidget(m_showIdle, r++, 0, 1, 3);
+    settings->addWidget(m_reduce, r++, 0, 1, 3);
+    settings->addWidget(new QLabel(tr("Show data in report (Column)")), r, 0);
+    settings->addWidget(m_columns, r++, 1);
+    settings->addWidget(new QLabel(tr("Color")), r++, 0);
+    settings->addWidget(new QLabel(tr("SDI/SDA/Write Channel ")), r, 0);
+    settings->addWidget(m_pickers[0], r++, 1, 1, 2);
+    settings->addWidget(new QLabel(tr("SDO/Read Channel")), r, 0);
+    settings->addWidget(m_pickers[1], r++, 1, 1, 2);
+    settings->addWidget(new QLabel(tr("Decode Range")), r++, 0);
+    settings->addWidget(new QLabel(tr("From")), r, 0);
+    settings->addWidget(m_from, r++, 1, 1, 2);
+    settings->addWidget(new QLabel(tr("To")), r, 0);
+    settings->addWidget(m_to, r++, 1, 1, 2);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(settings);
+    top->addWidget(m_frame, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_default);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(buttons);
+
+    connect(m_default, &QPushButton::clicked, this, &cJxDlgSPI::OnDefault);
+    connect(m_ok, &QPushButton::clicked, this, &cJxDlgSPI::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &cJxDlgSPI::reject);
+    connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &cJxDlgSPI::OnModeChange);
+    connect(m_external, &QCheckBox::toggled, this, &cJxDlgSPI::OnExternalClock);
+    connect(m_wordSize, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
+        if (v >= 4 && v <= 40)
+            m_wordSizeLabel->setText(QStringLiteral(" %1 bit").arg(v));
+    });
+    connect(m_clockSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
+        if (v >= m_clockSpin->minimum() && v <= m_clockSpin->maximum())
+            m_clockLabel->setText(QString::fromLatin1(InputChannelLabel(&m_view, v)));
+    });
+    connect(m_dataValid, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int v) {
+        for (CSpiVFunction *f : m_functions)
+            f->SetDataValid(v);
+    });
+    connect(m_blinkTimer, &QTimer::timeout, this, [this] { update(); });
+    OnInitDialog();
+}
+
+void cJxDlgSPI::WriteDefaults(_PLUGINCFG *cfg)
+{
+    Spi::WriteDefaults(cfg);
+}
+
+int cJxDlgSPI::modeIndex() const { return m_mode->currentIndex() < 0 ? 1 : m_mode->currentIndex(); }
+
+void cJxDlgSPI::OnInitDialog()
+{
+    const _PLUGINCFG *v = &m_view;
+    for (CSpiVFunction *f : m_functions) {
+        f->LoadFromBlock();
+        if (!m_wasCurrent)
+            f->WriteDefaults();
+    }
+    const uint16_t o = v->wDecoderFlags;
+    m_mode->setCurrentIndex((o >> 4) & 3);
+    m_bitOrder->setCurrentIndex((o & Spi::kOptMsbFirst) ? 1 : 0);
+    m_dataValid->setCurrentIndex((o >> 12) & 3);
+    m_wordSize->setValue(Spi::StoredWordSize(Spi::Word(v, 1)));
+    m_wordSizeLabel->setText(QStringLiteral(" %1 bit").arg(m_wordSize->value()));
+    m_showIdle->setChecked(Spi::IdleRows(v));
+    m_reduce->setChecked(Spi::Reduced(v));
+    const uint32_t w1 = Spi::Word(v, 1);
+    m_columns->setCurrentIndex((w1 & 0x200) ? int((w1 >> 10) & 0xF) : ((w1 & 0x40) ? 15 : 7));
+    m_clockSpin->setRange(0, v->dwMaxCh > 0 ? int(v->dwMaxCh) - 1 : 0);
+    const int mode = (o >> 4) & 3;
+    m_clockSpin->setValue(v->iChannelMap[Spi::ClockInput(mode)]);
+
+    int32_t channels[16];
+    std::fill(std::begin(channels), std::end(channels), -1);
+    GetMsgInfo(kMsgChannelList, channels);
+    m_externalChannel = channels[0];
+    bool external = o & Spi::kOptExternalClock;
+    if (m_externalChannel == -1) {
+        // No external clock on this host: the choice is not offered and OK stores it clear.
+        m_external->hide();
+        external = false;
+    }
+    {
+        const QSignalBlocker block(m_external);
+        m_external->setChecked(external);
+    }
+    if (external) {
+        const QSignalBlocker block(m_mode);
+        m_mode->removeItem(3);
+        m_mode->removeItem(2);
+    }
+    m_pickers[0]->setCurrentIndex(Spi::DataColour(v));
+    m_pickers[1]->setCurrentIndex(Spi::ReadColour(v));
+    OnModeChange();
+    OnExternalClock();
+    m_clockLabel->setText(QString::fromLatin1(InputChannelLabel(v, m_clockSpin->value())));
+    m_from->setCurrentIndex(std::min<int>(Spi::Word(v, 0) & 0xF, 6));
+    m_to->setCurrentIndex(std::min<int>((Spi::Word(v, 0) >> 4) & 0xF, 6));
+    for (CSpiVFunction *f : m_functions) {
+        f->SetExternalClock(m_external->isChecked());
+        f->SetDataValid(m_dataValid->currentIndex());
+    }
+    if (!m_wasCurrent)
+        OnDefault();
+}
+
+void cJxDlgSPI::OnDefault()
+{
+    if (m_mode->count() == 2) {
+        m_mode->addItem(m_modeTexts[2]);
+        m_mode->addItem(m_modeTexts[3]);
+    }
+    {
+        const QSignalBlocker block(m_mode);
+        m_mode->setCurrentIndex(1);
+    }
+    m_bitOrder->setCurrentIndex(1);
+    m_wordSize->setValue(8);
+    m_clockSpin->setValue(1);
+    {
+        const QSignalBlocker block(m_external);
+        m_external->setChecked(false);
+    }
+    m_external->setEnabled(true);
+    m_showIdle->setChecked(true);
+    m_reduce->setChecked(false);
+    m_columns->setCurrentIndex(15);
+    m_pickers[0]->setCurrentIndex(3);
+    m_pickers[1]->setCurrentIndex(5);
+    m_dataValid->setCurrentIndex(0);
+    for (CSpiVFunction *f : m_functions) {
+        f->WriteDefaults();
+        f->SetDataValid(0);
+    }
+    m_from->setCurrentIndex(0);
+    m_to->setCurrentIndex(0);
+    OnModeChange();
+    OnExternalClock();
+}
+
+void cJxDlgSPI::OnModeChange()
+{
+    const int mode = modeIndex();
+    if (mode >= 2) {
+        {
+            const QSignalBlocker block(m_external);
+            m_external->setChecked(false);
+        }
+        m_external->setEnabled(false);
+        m_blinkTimer->stop();
+        m_message->clear();
+        m_message->setEnabled(false);
+        m_clockSpin->setEnabled(true);
+        m_clockLabel->setEnabled(true);
+        m_clockTitle->setEnabled(true);
+        for (CSpiVFunction *f : m_functions)
+            f->SetExternalClock(false);
+    } else {
+        m_external->setEnabled(true);
+        m_message->setEnabled(true);
+    }
+    m_frame->setTitle(m_mode->currentText());
+    m_stack->setCurrentIndex(mode);
+    slideIn(m_panels[mode]);
+}
+
+void cJxDlgSPI::slideIn(QWidget *panel)
+{
+    // The panel comes in from 100 pixels to the right, 10 pixels every 5 ms.
+    m_slideTimer->stop();
+    m_slideTimer->disconnect();
+    const QPoint home = panel->pos();
+    panel->move(home.x() + 100, home.y());
+    connect(m_slideTimer, &QTimer::timeout, panel, [this, panel, home] {
+        const int x = std::max(home.x(), panel->x() - 10);
+        panel->move(x, home.y());
+        if (x == home.x())
+            m_slideTimer->stop();
+    });
+    m_slideTimer->start();
+}
+
+void cJxDlgSPI::OnExternalClock()
+{
+    const bool on = m_external->isChecked();
+    if (on && m_mode->count() == 4) {
+        const QSignalBlocker block(m_mode);
+        m_mode->removeItem(3);
+        m_mode->removeItem(2);
+        m_mode->setCurrentIndex(1);
+        m_frame->setTitle(m_mode->currentText());
+        m_stack->setCurrentIndex(1);
+    } else if (!on && m_mode->count() == 2) {
+        const QSignalBlocker block(m_mode);
+        m_mode->addItem(m_modeTexts[2]);
+        m_mode->addItem(m_modeTexts[3]);
+    }
+    m_clockSpin->setEnabled(!on);
+    m_clockLabel->setEnabled(!on);
+    m_clockTitle->setEnabled(!on);
+    for (CSpiVFunction *f : m_functions)
+        f->SetExternalClock(on);
+    if (on && m_externalChannel != -1) {
+        m_message->setText(tr("External Clock Channel at CH %1").arg(m_externalChannel));
+        m_blinkTimer->start();
+    } else {
+        m_blinkTimer->stop();
+        m_message->clear();
+    }
+}
+
+void cJxDlgSPI::paintEvent(QPaintEvent *event)
+{
+    if (m_blinkTimer->isActive()) {
+        // The external-clock message blinks light red.
+        m_blink = !m_blink;
+        QPalette pal = m_message->palette();
+        pal.setColor(QPalette::Window, m_blink ? CColorPicker::ToQColor(0x8080FF) : palette().color(QPalette::Window));
+        m_message->setPalette(pal);
+    }
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    // Etched separator above the buttons.
+    const int y = m_ok->geometry().top() - 6;
+    p.setPen(CColorPicker::ToQColor(0x808080));
+    p.drawLine(8, y, width() - 8, y);
+    p.setPen(Qt::white);
+    p.drawLine(8, y + 1, width() - 8, y + 1);
+}
+
+void cJxDlgSPI::accept()
+{
+    _PLUGINCFG *cfg = m_cfg;
+    // A block of the older layout is converted first, so the fields below land in the new one.
+    Spi::UpgradeSpiSettings(cfg);
+    const int mode = modeIndex();
+    uint16_t o = cfg->wDecoderFlags;
+    o = uint16_t((o & ~0x30) | (mode << 4));
+    o = uint16_t(mode < 2 ? (o | Spi::kOptChipSelect) : (o & ~Spi::kOptChipSelect));
+    o = uint16_t(m_bitOrder->currentIndex() == 1 ? (o | Spi::kOptMsbFirst) : (o & ~Spi::kOptMsbFirst));
+    o = uint16_t((o & ~0x3000) | ((m_dataValid->currentIndex() & 3) << 12));
+    cfg->dwInputCount = uint32_t(kInputCounts[mode]);
+
+    const uint32_t size = uint32_t(m_wordSize->value() - 4);
+    uint32_t w1 = Spi::Word(cfg, 1) & ~0x3FBFu; // keeps bit 6 and the latency
+    w1 |= size & 0x1F;
+    if (size >= 32)
+        w1 |= 0x80;
+    if (m_showIdle->isChecked())
+        w1 |= 0x20;
+    if (m_reduce->isChecked())
+        w1 |= 0x100;
+    w1 |= 0x200 | uint32_t(m_columns->currentIndex() & 0xF) << 10;
+    Spi::Word(cfg, 1) = w1;
+
+    cfg->iChannelMap[Spi::ClockInput(mode)] = m_clockSpin->value();
+    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFF00u) | uint32_t(m_pickers[0]->currentIndex() & 0xF) << 8 |
+                        uint32_t(m_pickers[1]->currentIndex() & 0xF) << 12;
+    const bool external = m_external->isChecked();
+    o = uint16_t(external ? (o | Spi::kOptExternalClock) : (o & ~Spi::kOptExternalClock));
+    if (external)
+        cfg->dwInputCount -= 1;
+    cfg->wDecoderFlags = o;
+    m_functions[mode]->StoreToBlock(cfg);
+    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFFu) | uint32_t(m_from->currentIndex() & 0xF) |
+                        uint32_t(m_to->currentIndex() & 0xF) << 4;
+    cfg->wDecoderFlags |= Spi::kOptCurrent;
+    cfg->iDlgResult = 1;
+    QDialog::accept();
+}
+
+void cJxDlgSPI::reject()
+{
+    m_cfg->iDlgResult = 2;
+    QDialog::reject();
+}

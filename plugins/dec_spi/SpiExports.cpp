@@ -1,0 +1,274 @@
+// The exports of the SPI decoder plug-in and its information values.
+#include "plugins/dec_spi/SpiDecoder.h"
+#include "plugins/dec_spi/SpiDlg.h"
+#include "plugins/dec_spi/SpiModule.h"
+#include "plugins/dec_spi/SpiSettings.h"
+
+#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/MsgStore.h"
+#include "plugins/framework/OutsideHost.h"
+#include "plugins/framework/PluginApp.h"
+#include "plugins/framework/PluginExport.h"
+#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/format/FormatValue64.h"
+#include "plugins/framework/sdk/DaziSdk.h"
+
+#include "common/plugin/PluginExports.h"
+
+#include <QApplication>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+PluginApp<SpiDecoder> theApp;
+
+void putText(char *text, int32_t size, const std::string &value)
+{
+    if (text && size > 0)
+        CopyText(text, size_t(size), value.c_str());
+}
+
+std::string formatted(const _PLUGINCFG *cfg, uint64_t value, int bits)
+{
+    char buf[80];
+    if (bits > 32)
+        FormatValue64(cfg->dwFlags, uint32_t(value), uint32_t(value >> 32), cfg->dwRadix, bits, buf, sizeof buf,
+                      DefaultCharNames());
+    else
+        FormatValueDefault(cfg->dwFlags, uint32_t(value), cfg->dwRadix, bits, buf, sizeof buf);
+    return buf;
+}
+
+// Label text of one record group and its colour selector (0 data, 1 SDO/read, -1 none).
+int dataConvText(_PLUGINCFG *cfg, uint64_t value, std::string *text, bool *written)
+{
+    *written = true;
+    if (!(cfg->dwFlags & kCfgRecordList)) {
+        *text = value == SpiDecoder::kIdle ? "Idle" : "";
+        return -1;
+    }
+    const uint32_t *list = reinterpret_cast<const uint32_t *>(uintptr_t(value));
+    if (!list)
+        return -1;
+    const uint32_t count = list[0];
+    // Entries past the group's count read as 0.
+    auto at = [&](uint32_t i) -> uint64_t { return i >= 1 && i <= count ? list[i] : 0; };
+    const uint32_t status = count >= 1 ? list[1] : 0;
+    if (status == SpiDecoder::kIdle) {
+        *text = "Idle";
+        return -1;
+    }
+    if (status >= 6) {
+        *written = false;
+        return -1;
+    }
+    if (status == SpiDecoder::kPartial) {
+        text->clear();
+        return -1;
+    }
+    const int w = Spi::WordSize(cfg);
+    const bool wide = w > 32;
+    const int mode = Spi::ModeOf(cfg);
+    if (Spi::TwoLines(mode)) {
+        const int shown = Spi::ShownLines(cfg);
+        const uint64_t sdi = wide ? (at(2) | at(3) << 32) : at(2);
+        const uint64_t sdo = wide ? (at(4) | at(5) << 32) : at(3);
+        switch (shown) {
+        case 0: *text = formatted(cfg, sdi, w); break;
+        case 1: *text = formatted(cfg, sdo, w); break;
+        case 2: *text = formatted(cfg, sdi, w) + "/" + formatted(cfg, sdo, w); break;
+        default: text->clear(); return 1;
+        }
+        return shown == 1 ? 1 : 0;
+    }
+    const uint64_t v = wide ? (at(2) | at(3) << 32) : at(2);
+    switch (status) {
+    case SpiDecoder::kWord:
+        *text = formatted(cfg, v, w);
+        return 0;
+    case SpiDecoder::kWrite:
+        *text = "Write:" + formatted(cfg, uint32_t(v), std::min(Spi::WriteLength(cfg), 32));
+        return 0;
+    case SpiDecoder::kLatency:
+        *text = "-Lantecy-";
+        return -1;
+    default:
+        *text = "Read:" + formatted(cfg, uint32_t(v), std::min(Spi::ReadLength(cfg), 32));
+        return 1;
+    }
+}
+
+} // namespace
+
+SpiDecoder *SpiModuleDecoder() { return theApp.decoder(); }
+
+void SpiDefaultSettings(_PLUGINCFG *cfg) { cJxDlgSPI::WriteDefaults(cfg); }
+
+int32_t SpiAnalysis(_PLUGINCFG *cfg)
+{
+    SpiDecoder *decoder = theApp.decoder();
+    if (!decoder)
+        return 0;
+    decoder->ResetStores();
+    decoder->Decode(cfg);
+    decoder->PublishStores(cfg);
+    if (cfg->szReportName[0])
+        decoder->BuildReport(cfg);
+    PluginStoreProgress(cfg, 1000);
+    return int32_t(decoder->Positions().Count());
+}
+
+int32_t SpiDataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
+{
+    std::string label;
+    bool written = true;
+    // An older block is read in the current layout.
+    Spi::UpgradeSpiSettings(cfg);
+    if (theApp.decoder())
+        theApp.decoder()->Remember(cfg);
+    const int s = dataConvText(cfg, value, &label, &written);
+    if (written)
+        putText(text, size, label);
+    if (s < 0) {
+        cfg->dwLabelStyle = 0;
+        return 0;
+    }
+    const int c = s == 0 ? Spi::DataColour(cfg) : Spi::ReadColour(cfg);
+    cfg->dwLabelTextColor = CColorPicker::GetTextColor(c);
+    cfg->dwLabelFillColor = CColorPicker::GetColor(c);
+    cfg->dwLabelStyle = 24;
+    return 1;
+}
+
+JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!info)
+            return 0;
+        std::memset(info, 0, sizeof *info);
+        info->dwSize = kJxPluginInfoSize;
+        info->dwVersion = kJxPluginVersion;
+        info->dwFlags = 0x400000DC;
+        info->dwInputs = 4;
+        info->iSecondary = -1;
+        std::strcpy(info->szName, "SPI");
+        info->u64Identity = reinterpret_cast<uint64_t>(Spi::ColumnWidths());
+        return 1;
+    });
+}
+
+JX_PLUGIN_EXPORT int32_t GetQuickSetInfo(DECODE_QUICKSET *quick)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!quick)
+            return 0;
+        quick->dwChannels = 4;
+        quick->dwThreshold = 1600;
+        quick->u64SampleRate = 0;
+        return 1;
+    });
+}
+
+JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
+{
+    GuardedExportVoid([&] {
+        if (!cfg)
+            return;
+        // Without a running Qt application (a host without a display) there is no dialog.
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || cfg->dwSize != kPluginCfgSize) {
+            cfg->iDlgResult = 2;
+            return;
+        }
+        cJxDlgSPI dialog(cfg);
+        dialog.exec();
+    });
+}
+
+JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!cfg)
+            return 0;
+        SpiDefaultSettings(cfg);
+        return 1;
+    });
+}
+
+JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
+{
+    return GuardedExport<int32_t>(0, [&] { return cfg ? SpiAnalysis(cfg) : 0; });
+}
+
+JX_PLUGIN_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
+{
+    return GuardedExport<int32_t>(0, [&] { return cfg ? SpiDataConv(cfg, value, text, size) : 0; });
+}
+
+JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!cfg || !text || size <= 0)
+            return 0;
+        const char *name = Spi::InputName(Spi::ModeOf(cfg), index);
+        // Inputs past the mode's count have no name.
+        if (!name) {
+            text[0] = 0;
+            return 0;
+        }
+        putText(text, size, std::to_string(cfg->iChannelMap[index]) + " " + name);
+        return 1;
+    });
+}
+
+JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
+{
+    return GuardedExport<int32_t>(0, [&] {
+        if (!cfg || !text || size <= 0)
+            return 0;
+        putText(text, size, Spi::ColumnTitles(cfg));
+        return 1;
+    });
+}
+
+JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
+{
+    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
+}
+
+namespace {
+int32_t doNothing() { return 1; }
+} // namespace
+
+JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
+{
+    return doNothing();
+}
+
+JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
+{
+    return doNothing();
+}
+
+JX_PLUGIN_EXPORT void ClearDataArray()
+{
+    GuardedExportVoid([] { OutsideClearDataArray(theApp.decoder()); });
+}
+
+JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
+{
+    return GuardedExport<int32_t>(0, [&] { return OutsideInitProc(streams); });
+}
+
+JX_PLUGIN_EXPORT int32_t DecodeProc(_PLUGINCFG *cfg, const HostStreams *streams)
+{
+    return GuardedExport<int32_t>(0, [&] { return OutsideDecodeProc<SpiDecoder>(cfg, streams); });
+}
+
+JX_PLUGIN_EXPORT int32_t ReportProc(_PLUGINCFG *cfg, const HostStreams *streams)
+{
+    return GuardedExport<int32_t>(0, [&] { return OutsideReportProc<SpiDecoder>(cfg, streams); });
+}
+
+JX_DAZI_SDK_EXPORTS(GetPluginInfo)

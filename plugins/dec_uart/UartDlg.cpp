@@ -1,0 +1,473 @@
+#include "plugins/dec_uart/UartDlg.h"
+
+#include "plugins/dec_uart/UartSettings.h"
+
+#include "plugins/framework/ColorPicker.h"
+
+#include "core/seams/ModalDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QStringList rangeItems(const QString &first)
+{
+    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
+            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
+}
+
+// The number a text begins with, as a text-to-integer conversion reads it (0 for none).
+int64_t leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        negative = t[i++] == QLatin1Char('-');
+    int64_t value = 0;
+    for (; i < t.size() && t[i].isDigit() && value < (int64_t(1) << 40); ++i)
+        value = value * 10 + (t[i].unicode() - '0');
+    return negative ? -value : value;
+}
+
+uint32_t hexByte(const QString &text)
+{
+    bool ok = false;
+    const qulonglong v = text.trimmed().toULongLong(&ok, 16);
+    return ok ? uint32_t(v & 0xFF) : 0u;
+}
+
+QString hexText(uint32_t value)
+{
+    return QString::asprintf("%02X", value & 0xFF);
+}
+
+void selectOrFirst(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+}
+
+} // namespace
+
+CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+{
+    setWindowTitle(tr("UART Settings"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    setFont(font);
+
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *channelGrid = new QGridLayout(channelBox);
+    m_txSpin = new QSpinBox;
+    m_rxSpin = new QSpinBox;
+    m_txLabel = new QLabel(tr("CH"));
+    m_rxLabel = new QLabel(tr("CH"));
+    m_txColour = new CColorPicker;
+    m_rxColour = new CColorPicker;
+    m_rx = new QCheckBox(tr("Rx"));
+    channelGrid->addWidget(new QLabel(tr("Tx")), 0, 0);
+    channelGrid->addWidget(m_txSpin, 0, 1);
+    channelGrid->addWidget(m_txLabel, 0, 2);
+    channelGrid->addWidget(m_txColour, 0, 3);
+    channelGrid->addWidget(m_rx, 1, 0);
+    channelGrid->addWidget(m_rxSpin, 1, 1);
+    channelGrid->addWidget(m_rxLabel, 1, 2);
+    channelGrid->addWidget(m_rxColour, 1, 3);
+
+    auto *formatBox = new QGroupBox(tr("Format"));
+    auto *formatGrid = new QGridLayout(formatBox);
+    m_autoDetect = new QCheckBox(tr("Auto Detect"));
+    m_baud = new QComboBox;
+    m_baud->setEditable(true);
+    m_polarity = new QComboBox;
+    m_polarity->addItems({tr("Idle high"), tr("Idle low")});
+    m_dataBits = new QComboBox;
+    m_parity = new QComboBox;
+    m_stopBits = new QComboBox;
+    m_bitRange = new QLabel(QStringLiteral("0-7"));
+    m_picture = new QWidget;
+    m_picture->setFixedSize(285, 50);
+    m_msbFirst = new QCheckBox(tr("MSB First"));
+    m_invert = new QCheckBox(tr("Invert Bits"));
+    m_showSP = new QCheckBox(tr("Show S/P"));
+    formatGrid->addWidget(m_autoDetect, 0, 0, 1, 2);
+    formatGrid->addWidget(new QLabel(tr("Baud Rate")), 1, 0);
+    formatGrid->addWidget(m_baud, 1, 1);
+    formatGrid->addWidget(new QLabel(tr("Polarity")), 2, 0);
+    formatGrid->addWidget(m_polarity, 2, 1);
+    formatGrid->addWidget(new QLabel(tr("Data Bits")), 3, 0);
+    formatGrid->addWidget(m_dataBits, 3, 1);
+    formatGrid->addWidget(m_bitRange, 3, 2);
+    formatGrid->addWidget(new QLabel(tr("Parity")), 4, 0);
+    formatGrid->addWidget(m_parity, 4, 1);
+    formatGrid->addWidget(new QLabel(tr("Stop Bits")), 5, 0);
+    formatGrid->addWidget(m_stopBits, 5, 1);
+    formatGrid->addWidget(m_picture, 6, 0, 1, 3);
+    formatGrid->addWidget(m_msbFirst, 7, 0);
+    formatGrid->addWidget(m_invert, 7, 1);
+    formatGrid->addWidget(m_showSP, 7, 2);
+
+    auto *waveBox = new QGroupBox(tr("Waveform Area Settings"));
+    auto *waveGrid = new QGridLayout(waveBox);
+    m_showScale = new QCheckBox(tr("Show Scale"));
+    m_decode = new QComboBox;
+    m_decode->addItems({tr("Tx"), tr("Rx")});
+    waveGrid->addWidget(m_showScale, 0, 0);
+    waveGrid->addWidget(new QLabel(tr("Decode")), 0, 1);
+    waveGrid->addWidget(m_decode, 0, 2);
+
+    auto *reportBox = new QGroupBox(tr("Report Area Settings"));
+    auto *reportGrid = new QGridLayout(reportBox);
+    m_idleWrap = new QCheckBox(tr("Idle, Break Line Wrap"));
+    m_asciiOnly = new QCheckBox(tr("Show ASCII Only"));
+    m_reportSize = new QComboBox;
+    m_reportSize->addItems({QStringLiteral("16"), QStringLiteral("32")});
+    m_lineWrap = new QCheckBox(tr("Line Wrap (<= 8Bits)"));
+    m_patternColour = new CColorPicker;
+    m_pattern1Text = new QLabel(tr("1st pattern"));
+    m_pattern1Edit = new QLineEdit;
+    m_pattern1Edit->setMaxLength(2);
+    m_pattern2 = new QCheckBox(tr("2nd pattern"));
+    m_pattern2Edit = new QLineEdit;
+    m_pattern2Edit->setMaxLength(2);
+    reportGrid->addWidget(m_idleWrap, 0, 0, 1, 2);
+    reportGrid->addWidget(m_asciiOnly, 1, 0, 1, 2);
+    reportGrid->addWidget(new QLabel(tr("Report Size")), 2, 0);
+    reportGrid->addWidget(m_reportSize, 2, 1);
+    reportGrid->addWidget(m_lineWrap, 3, 0);
+    reportGrid->addWidget(m_patternColour, 3, 1);
+    reportGrid->addWidget(m_pattern1Text, 4, 0);
+    reportGrid->addWidget(m_pattern1Edit, 4, 1);
+    reportGrid->addWidget(m_pattern2, 5, 0);
+    reportGrid->addWidget(m_pattern2Edit, 5, 1);
+
+    auto *rangeGrid = new QGridLayout;
+    m_from = new QComboBox;
+    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_to = new QComboBox;
+    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
+    rangeGrid->addWidget(m_from, 0, 1);
+    rangeGrid->addWidget(new QLabel(tr("To")), 1, 0);
+    rangeGrid->addWidget(m_to, 1, 1);
+
+    m_default = new QPushButton(tr("Default"));
+    m_ok = new QPushButton(tr("OK"));
+    m_cancel = new QPushButton(tr("Cancel"));
+    m_ok->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_default);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Parameter")));
+    layout->addWidget(channelBox);
+    layout->addWidget(formatBox);
+    layout->addWidget(waveBox);
+    layout->addWidget(reportBox);
+    layout->addWidget(new QLabel(tr("Range")));
+    layout->addLayout(rangeGrid);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+
+    connect(m_default, &QPushButton::clicked, this, &CUartDlg::OnDefault);
+    connect(m_ok, &QPushButton::clicked, this, &CUartDlg::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CUartDlg::reject);
+    connect(m_rx, &QCheckBox::clicked, this, &CUartDlg::OnRx);
+    connect(m_autoDetect, &QCheckBox::clicked, this, &CUartDlg::OnAutoDetect);
+    connect(m_lineWrap, &QCheckBox::clicked, this, &CUartDlg::OnLineWrap);
+    connect(m_pattern2, &QCheckBox::clicked, this, &CUartDlg::OnPattern2);
+    connect(m_dataBits, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CUartDlg::OnDataBits);
+    connect(m_parity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { update(); });
+    connect(m_polarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { update(); });
+    connect(m_txSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CUartDlg::updateLabels);
+    connect(m_rxSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CUartDlg::updateLabels);
+
+    if (m_cfg->dwSize != kPluginCfgSize) {
+        m_refused = true;
+        QMessageBox box(QMessageBox::Warning, windowTitle(), tr("Plugin Version Incompatible!"), QMessageBox::Ok,
+                        this);
+        modalDialogs().execMessageBox(box);
+        return;
+    }
+    OnInitDialog();
+}
+
+void CUartDlg::updateLabels()
+{
+    m_txLabel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_txSpin->value())));
+    m_rxLabel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_rxSpin->value())));
+}
+
+void CUartDlg::OnInitDialog()
+{
+    const uint32_t w0 = Uart::Word(m_cfg, 0);
+    const uint32_t w1 = Uart::Word(m_cfg, 1);
+    const uint32_t w2 = Uart::Word(m_cfg, 2);
+    const uint32_t w3 = Uart::Word(m_cfg, 3);
+    const uint16_t flags = m_cfg->wDecoderFlags;
+
+    static const char *const rates[] = {"110", "300", "600", "1200", "2400", "4800", "9600", "19200",
+                                        "38400", "57600", "115200", "230400", "460800", "921600"};
+    for (const char *r : rates)
+        m_baud->addItem(QString::fromLatin1(r));
+    const uint32_t rate = w0 & Uart::kWord0RateMask;
+    if (rate == 0) {
+        m_baud->setCurrentIndex(m_baud->findText(QStringLiteral("9600")));
+    } else {
+        const QString text = QString::number(rate);
+        const int found = m_baud->findText(text, Qt::MatchStartsWith);
+        if (found >= 0)
+            m_baud->setCurrentIndex(found);
+        else
+            m_baud->setEditText(text);
+    }
+
+    m_reportSize->setCurrentIndex((w1 & Uart::kWord1Wide) ? 1 : 0);
+    m_idleWrap->setChecked(w2 & Uart::kWord2WrapAtIdle);
+    m_asciiOnly->setChecked(w1 & Uart::kWord1AsciiOnly);
+
+    const int channels = std::max<int>(int(m_cfg->dwMaxCh), 1);
+    m_txSpin->setRange(0, channels - 1);
+    m_rxSpin->setRange(0, channels - 1);
+
+    m_txColour->InitItems();
+    m_rxColour->InitItems();
+    m_patternColour->InitItems();
+    if ((w3 >> 24) == 1) {
+        const bool decodeRx = w2 & Uart::kWord2DecodeRx;
+        m_txSpin->setValue(m_cfg->iChannelMap[decodeRx ? 1 : 0]);
+        m_rxSpin->setValue(m_cfg->iChannelMap[decodeRx ? 0 : 1]);
+        m_pattern1Edit->setText(hexText(w2));
+        m_pattern2Edit->setText(hexText(w2 >> 8));
+        m_patternColour->setCurrentIndex(int((w3 >> 8) & 0xF));
+        m_txColour->setCurrentIndex(int(w3 & 0xF));
+        m_rxColour->setCurrentIndex(int((w3 >> 4) & 0xF));
+        m_decode->setCurrentIndex(decodeRx ? 1 : 0);
+    } else {
+        m_txSpin->setValue(m_cfg->iChannelMap[0]);
+        m_rxSpin->setValue(m_cfg->iChannelMap[1]);
+        m_pattern1Edit->setText(hexText(w2));
+        m_pattern2Edit->setText(hexText(w2 >> 8));
+        if (m_pattern1Edit->text() == QLatin1String("00") || m_pattern2Edit->text() == QLatin1String("00")) {
+            m_pattern1Edit->setText(QStringLiteral("0A"));
+            m_pattern2Edit->setText(QStringLiteral("0A"));
+        }
+        m_patternColour->setCurrentIndex(2);
+        m_txColour->setCurrentIndex(3);
+        m_rxColour->setCurrentIndex(5);
+        m_decode->setCurrentIndex(0);
+    }
+    selectOrFirst(m_from, int((w1 >> 8) & 0xF));
+    selectOrFirst(m_to, int((w1 >> 12) & 0xF));
+
+    for (int n = 4; n <= 16; ++n)
+        m_dataBits->addItem(QString::number(n));
+    for (int i = 0; i < 8; ++i)
+        m_stopBits->addItem(i % 2 ? QString::number(1 + i / 2) + QStringLiteral(".5") : QString::number(1 + i / 2));
+    m_parity->addItems({tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
+    selectOrFirst(m_dataBits, int((w1 >> 19) & 0x1F));
+    selectOrFirst(m_stopBits, int((w1 >> 5) & 7));
+    selectOrFirst(m_parity, int((w1 >> 16) & 7));
+
+    m_autoDetect->setChecked(!(flags & Uart::kFlagNoAutoDetect));
+    m_showScale->setChecked(!(flags & Uart::kFlagNoScale));
+    m_msbFirst->setChecked(flags & Uart::kFlagMsbFirst);
+    m_rx->setChecked(flags & Uart::kFlagRx);
+    m_lineWrap->setChecked(flags & Uart::kFlagPattern1);
+    if (m_lineWrap->isChecked())
+        m_pattern2->setChecked(flags & Uart::kFlagPattern2);
+    m_polarity->setCurrentIndex((w0 & Uart::kWord0IdleLow) ? 1 : 0);
+
+    m_rxLabel->setEnabled(m_rx->isChecked());
+    m_rxSpin->setEnabled(m_rx->isChecked());
+    m_pattern1Edit->setEnabled(m_lineWrap->isChecked());
+    m_pattern2->setEnabled(m_lineWrap->isChecked());
+    m_pattern2Edit->setEnabled(m_pattern2->isChecked());
+    m_patternColour->setEnabled(false);
+
+    OnRx();
+    OnAutoDetect();
+    if (!m_rx->isChecked()) {
+        m_cfg->iChannelMap[1] = 1;
+        m_rxSpin->setValue(1);
+    }
+    m_invert->setChecked(w2 & Uart::kWord2Invert);
+    m_showSP->setChecked(w2 & Uart::kWord2ShowStartStop);
+    updateLabels();
+    update();
+}
+
+void CUartDlg::OnRx()
+{
+    const bool on = m_rx->isChecked();
+    m_rxLabel->setEnabled(on);
+    m_rxSpin->setEnabled(on);
+    m_rxColour->setEnabled(on);
+    m_decode->setEnabled(on);
+}
+
+void CUartDlg::OnAutoDetect()
+{
+    const bool automatic = m_autoDetect->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(m_baud), static_cast<QWidget *>(m_dataBits),
+                       static_cast<QWidget *>(m_parity), static_cast<QWidget *>(m_stopBits),
+                       static_cast<QWidget *>(m_polarity)})
+        w->setEnabled(!automatic);
+    if (automatic)
+        m_bitRange->clear();
+    else
+        OnDataBits();
+    update();
+}
+
+void CUartDlg::OnDataBits()
+{
+    m_bitRange->setText(QStringLiteral("0-%1").arg(m_dataBits->currentIndex() + 4 - 1));
+}
+
+void CUartDlg::OnLineWrap()
+{
+    if (m_lineWrap->isChecked()) {
+        m_pattern1Edit->setEnabled(true);
+        m_pattern2->setEnabled(true);
+        m_pattern1Text->setEnabled(true);
+    } else {
+        m_pattern1Edit->setEnabled(false);
+        m_pattern2->setChecked(false);
+        m_pattern2->setEnabled(false);
+        m_pattern2Edit->setEnabled(false);
+    }
+    OnPattern2();
+}
+
+void CUartDlg::OnPattern2()
+{
+    m_patternColour->setEnabled(m_pattern2->isChecked());
+    m_pattern2Edit->setEnabled(m_pattern2->isChecked());
+}
+
+void CUartDlg::OnDefault()
+{
+    for (QCheckBox *c : {m_msbFirst, m_rx, m_lineWrap, m_pattern2, m_invert, m_showSP})
+        c->setChecked(false);
+    for (QCheckBox *c : {m_autoDetect, m_idleWrap, m_showScale})
+        c->setChecked(true);
+    OnAutoDetect();
+    OnLineWrap();
+    OnPattern2();
+    m_from->setCurrentIndex(0);
+    m_to->setCurrentIndex(0);
+    m_polarity->setCurrentIndex(0);
+    m_decode->setCurrentIndex(0);
+    m_reportSize->setCurrentIndex(0);
+    m_pattern1Edit->setText(QStringLiteral("0A"));
+    m_pattern2Edit->setText(QStringLiteral("00"));
+    m_rxLabel->setEnabled(false);
+    m_rxSpin->setEnabled(false);
+    m_cfg->iChannelMap[0] = 0;
+    m_cfg->iChannelMap[1] = 1;
+    m_txSpin->setValue(0);
+    m_rxSpin->setValue(1);
+    m_patternColour->setCurrentIndex(2);
+    m_txColour->setCurrentIndex(3);
+    m_rxColour->setCurrentIndex(5);
+    m_cfg->iDlgResult = 1;
+}
+
+void CUartDlg::accept()
+{
+    _PLUGINCFG *cfg = m_cfg;
+    const bool rx = m_rx->isChecked();
+    cfg->iChannelMap[0] = m_txSpin->value();
+    if (rx) {
+        if (m_decode->currentIndex() == 1) {
+            cfg->iChannelMap[0] = m_rxSpin->value();
+            cfg->iChannelMap[1] = m_txSpin->value();
+        } else {
+            cfg->iChannelMap[1] = m_rxSpin->value();
+        }
+        cfg->dwInputCount = 2;
+    } else {
+        cfg->dwInputCount = 1;
+    }
+    const int64_t rate = leadingNumber(m_baud->currentText());
+    Uart::Word(cfg, 0) = (uint32_t(rate) & Uart::kWord0RateMask) + (uint32_t(m_polarity->currentIndex()) << 30);
+    Uart::Word(cfg, 1) = (uint32_t(m_to->currentIndex()) * 16 + uint32_t(m_from->currentIndex())) << 8 |
+                         uint32_t(m_dataBits->currentIndex()) << 19 | uint32_t(m_parity->currentIndex()) << 16 |
+                         uint32_t(m_stopBits->currentIndex()) << 5 | Uart::kWord1Stored |
+                         (m_asciiOnly->isChecked() ? Uart::kWord1AsciiOnly : 0u) |
+                         uint32_t(m_reportSize->currentIndex()) << 29;
+    Uart::Word(cfg, 2) = hexByte(m_pattern1Edit->text()) | hexByte(m_pattern2Edit->text()) << 8 |
+                         (m_idleWrap->isChecked() ? Uart::kWord2WrapAtIdle : 0u) | Uart::kWord2Stored |
+                         (rx ? uint32_t(m_decode->currentIndex()) << 28 : 0u) |
+                         (m_invert->isChecked() ? Uart::kWord2Invert : 0u) |
+                         (m_showSP->isChecked() ? Uart::kWord2ShowStartStop : 0u);
+    Uart::Word(cfg, 3) = Uart::kWord3Stored + uint32_t(m_txColour->currentIndex()) +
+                         (uint32_t(m_rxColour->currentIndex()) << 4) + (uint32_t(m_patternColour->currentIndex()) << 8);
+    uint16_t flags = 0;
+    if (!m_autoDetect->isChecked())
+        flags |= Uart::kFlagNoAutoDetect;
+    if (m_msbFirst->isChecked())
+        flags |= Uart::kFlagMsbFirst;
+    if (!m_showScale->isChecked())
+        flags |= Uart::kFlagNoScale;
+    if (rx)
+        flags |= Uart::kFlagRx;
+    if (m_lineWrap->isChecked())
+        flags |= Uart::kFlagPattern1;
+    if (m_pattern2->isChecked())
+        flags |= Uart::kFlagPattern2;
+    cfg->wDecoderFlags = flags;
+    cfg->iDlgResult = 1;
+    QDialog::accept();
+}
+
+void CUartDlg::reject()
+{
+    if (!m_refused)
+        m_cfg->iDlgResult = 2;
+    QDialog::reject();
+}
+
+void CUartDlg::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (m_autoDetect->isChecked())
+        return;
+    // The frame picture: start bit, data bits, parity when there is one, stop bit, drawn for
+    // the chosen polarity.
+    QPainter painter(this);
+    const QRect r(m_picture->mapTo(this, QPoint(0, 0)), m_picture->size());
+    const bool idleLow = m_polarity->currentIndex() == 1;
+    const bool parity = m_parity->currentIndex() == 1 || m_parity->currentIndex() == 2;
+    const int high = r.top() + 10, low = r.bottom() - 10;
+    const int idleY = idleLow ? low : high, activeY = idleLow ? high : low;
+    const int cells = 2 + 8 + (parity ? 1 : 0) + 1;
+    const double step = double(r.width()) / cells;
+    painter.setPen(QPen(Qt::black, 1));
+    QPolygon line;
+    line << QPoint(r.left(), idleY) << QPoint(int(r.left() + step), idleY) << QPoint(int(r.left() + step), activeY)
+         << QPoint(int(r.left() + 2 * step), activeY);
+    for (int i = 2; i < cells - 1; ++i) {
+        painter.drawLine(int(r.left() + i * step), high, int(r.left() + (i + 1) * step), low);
+        painter.drawLine(int(r.left() + i * step), low, int(r.left() + (i + 1) * step), high);
+    }
+    painter.drawPolyline(line);
+    painter.drawLine(int(r.left() + (cells - 1) * step), idleY, r.right(), idleY);
+}

@@ -1,0 +1,185 @@
+// The UART report: per line of the bus, its characters gathered into report lines of 16, 32 or
+// 128 values with an ASCII column, wrapped at a pattern, at a full line or at idle and break.
+#include "plugins/dec_uart/UartPasses.h"
+#include "plugins/dec_uart/UartSettings.h"
+
+#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/ValueFormat.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Value {
+    int64_t position;
+    int bits;
+    uint32_t value;
+    bool error;
+};
+
+const char *const kParityLetters[5] = {"N", "O", "E", "M", "S"};
+
+} // namespace
+
+std::string UartSummaryText(const UartFrameParams &params)
+{
+    int rate = params.bitRate >= 1 && params.bitRate < 2147483648.0 ? int(params.bitRate) : 0;
+    int parity = int(params.parity);
+    int dataBits = int(params.dataBits);
+    double stop = params.stopBits;
+    if (rate < 1 || dataBits < 1 || parity < 0 || parity > 4 || !(stop > 0)) {
+        rate = 9600;
+        parity = 0;
+        dataBits = 8;
+        stop = 1;
+    }
+    std::string text;
+    if (params.score > 100)
+        text = "Auto detect failed; ";
+    text += "Baud rate: " + std::to_string(rate) + "bps, " + kParityLetters[parity] + "-" +
+            std::to_string(dataBits) + "-";
+    if (stop == std::floor(stop))
+        text += std::to_string(int(stop));
+    else
+        text += FormatFixed(stop, 1);
+    return text;
+}
+
+bool UartReportPass(VoUart *decoder, _PLUGINCFG *cfg, const UartFrameParams &params)
+{
+    decoder->CloseReport();
+    ReportWriter writer;
+    const int64_t lines = decoder->Codes(0).Count() + decoder->Codes(1).Count();
+    if (writer.Open(cfg, lines, false))
+        UartWriteReport(decoder, &writer, cfg, params);
+    decoder->KeepReport(writer.Finish());
+    return true;
+}
+
+void UartWriteReport(VoUart *decoder, ReportWriter *w, _PLUGINCFG *cfg, const UartFrameParams &params)
+{
+    const bool asciiOnly = Uart::AsciiOnly(cfg);
+    const int capacity = Uart::LineCapacity(cfg);
+    const std::vector<std::string> titles = Uart::ColumnTitles(cfg);
+    const int columns = int(titles.size());
+    for (int c = 0; c < columns; ++c)
+        w->SetColumnName(c, titles[size_t(c)].c_str());
+    for (int k = 0; k < 16; ++k)
+        w->SetColorPair(k, CColorPicker::GetTextColor(k), CColorPicker::GetColor(k));
+    w->WriteHeader();
+    for (int c = 0; c < columns; ++c)
+        w->SetColumnColor(c, 2);
+    w->SetColumnText(columns - 1, UartSummaryText(params).c_str());
+
+    const bool decodeRx = Uart::DecodeRx(cfg);
+    const char *const stateText[2] = {decodeRx ? "Rx" : "Tx", decodeRx ? "Tx" : "Rx"};
+    const int colour[2] = {decodeRx ? Uart::RxColour(cfg) : Uart::TxColour(cfg),
+                           decodeRx ? Uart::TxColour(cfg) : Uart::RxColour(cfg)};
+    const int patternColour = Uart::PatternColour(cfg);
+    const int maskBits = int(params.dataBits);
+    const uint32_t mask = maskBits >= 32 ? 0xFFFFFFFFu : maskBits <= 0 ? 0u : (1u << maskBits) - 1;
+    const uint16_t flags = cfg->wDecoderFlags;
+    const int patterns = ((flags & Uart::kFlagPattern1) ? 1 : 0) + ((flags & Uart::kFlagPattern2) ? 1 : 0);
+    const uint32_t sequence[2] = {Uart::Word(cfg, 2) & 0xFF, (Uart::Word(cfg, 2) >> 8) & 0xFF};
+    const bool wrapAtIdle = (Uart::Word(cfg, 2) & Uart::kWord2WrapAtIdle) || (flags & Uart::kFlagWrapAtIdle);
+    const bool two = Uart::RxOn(cfg);
+    const int asciiColumn = asciiOnly ? 1 : capacity + 1;
+
+    std::vector<Value> buffer;
+    buffer.reserve(size_t(capacity + patterns));
+
+    auto writeLine = [&](int ch, size_t count, bool onMatch) {
+        std::string ascii;
+        for (size_t i = 0; i < count; ++i) {
+            const Value &v = buffer[i];
+            char text[64];
+            FormatValueDefault(cfg->dwFlags, v.value, cfg->dwRadix, Uart::DigitWidth(v.bits), text, sizeof text);
+            std::string cell = text;
+            if (v.error)
+                cell += "*";
+            if (!asciiOnly)
+                w->SetColumnText(int(1 + i), cell.c_str());
+            if (v.bits <= 8)
+                ascii += v.value >= 32 && v.value <= 126 ? char(v.value) : '.';
+        }
+        // A line that begins with CR LF keeps them out of its ASCII text.
+        if (onMatch && count >= 2 && buffer[0].value == 13 && buffer[1].value == 10 && buffer[0].bits <= 8 &&
+            buffer[1].bits <= 8 && ascii.size() >= 2)
+            ascii.erase(0, 2);
+        w->SetColumnText(asciiColumn, ascii.c_str());
+        for (int c = 0; c < columns; ++c)
+            w->SetColumnColor(c, colour[ch]);
+        if (onMatch) {
+            for (int j = 0; j < patterns && size_t(j) < count; ++j) {
+                if (buffer[size_t(j)].value != sequence[j])
+                    break;
+                w->SetColumnColor(1 + j, patternColour);
+            }
+        } else if (count > size_t(patterns) && patterns > 0) {
+            bool all = true;
+            for (int j = 0; j < patterns; ++j)
+                all = all && buffer[size_t(j)].value == sequence[j];
+            if (all)
+                for (int j = 0; j < patterns; ++j)
+                    w->SetColumnColor(1 + j, patternColour);
+        }
+        w->SetColumnText(0, stateText[ch]);
+        w->FlushLine();
+    };
+
+    auto matches = [&]() {
+        if (patterns == 0 || buffer.size() <= size_t(patterns))
+            return false;
+        const size_t base = buffer.size() - size_t(patterns);
+        for (int j = 0; j < patterns; ++j)
+            if (buffer[base + size_t(j)].value != sequence[j])
+                return false;
+        return true;
+    };
+
+    CodeStore *codes[2] = {&decoder->Codes(0), &decoder->Codes(1)};
+    PositionStore *positions[2] = {&decoder->Positions(0), &decoder->Positions(1)};
+    const int64_t count[2] = {codes[0]->Count(), two ? codes[1]->Count() : 0};
+    int64_t next[2] = {1, 1}; // record 0 is always an idle record
+
+    for (;;) {
+        const bool left0 = next[0] < count[0];
+        const bool left1 = two && next[1] < count[1];
+        if (!left0 && !left1)
+            break;
+        const int ch = left1 && (!left0 || positions[1]->Get(next[1]) < positions[0]->Get(next[0])) ? 1 : 0;
+        buffer.clear();
+        while (next[ch] < count[ch]) {
+            const uint32_t code = codes[ch]->Get(next[ch]);
+            const int64_t position = positions[ch]->Get(next[ch]);
+            ++next[ch];
+            const uint32_t type = code & VoUart::kTypeMask;
+            if (type == VoUart::kData) {
+                if (buffer.empty())
+                    w->SetClock(position);
+                buffer.push_back({position, int((code >> 20) & 0xF) + 4, (code >> 4) & mask, (code & 0xF) != 0});
+                const bool match = matches();
+                if (match || buffer.size() >= size_t(capacity + patterns)) {
+                    writeLine(ch, buffer.size() - size_t(patterns), true);
+                    buffer.erase(buffer.begin(), buffer.end() - patterns);
+                    if (!buffer.empty()) {
+                        w->SetClock(buffer.front().position);
+                        w->SetColumnText(0, stateText[ch]);
+                    }
+                }
+            } else if ((type == VoUart::kBreak || type == VoUart::kLongIdle) && wrapAtIdle) {
+                if (!buffer.empty()) {
+                    writeLine(ch, buffer.size(), false);
+                    buffer.clear();
+                }
+                break;
+            }
+        }
+        if (!buffer.empty()) {
+            writeLine(ch, buffer.size(), false);
+            buffer.clear();
+        }
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Loads dec_uart from build/plugin/x64 into the test decode host with the plug-in's defaults, and
+// reads its reports back with the independent report reader.
+
+#include "plugins/dec_uart/UartSettings.h"
+#include "plugins/framework/uart/tests/UartLineGenerator.h"
+#include "testing/decodehost/DecodeHost.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using Record = std::pair<uint32_t, int64_t>;
+
+struct ReportRow {
+    int64_t clock = 0;
+    QString codes; // two characters of colour code per column
+    QStringList cells;
+    QString Code(int column) const { return codes.mid(2 * column, 2); }
+};
+
+struct ReportTable {
+    bool ok = false;
+    QStringList columns;
+    std::vector<ReportRow> rows;
+};
+
+inline ReportTable ReadReport(const QByteArray &text)
+{
+    ReportTable table;
+    QTemporaryDir dir;
+    QFile file(dir.filePath("report.txt"));
+    if (!file.open(QIODevice::WriteOnly))
+        return table;
+    file.write(text);
+    file.close();
+    QProcess reader;
+    reader.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_i2c/tests/report_reader.py", file.fileName()});
+    reader.waitForFinished(30000);
+    if (reader.exitCode() != 0) {
+        ADD_FAILURE() << reader.readAllStandardError().toStdString();
+        return table;
+    }
+    const QJsonObject doc = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    for (const QJsonValue &c : doc["columns"].toArray())
+        table.columns << c.toString();
+    for (const QJsonValue &r : doc["rows"].toArray()) {
+        const QJsonObject row = r.toObject();
+        ReportRow out;
+        out.clock = row["clock"].toVariant().toLongLong();
+        out.codes = row["codes"].toString();
+        for (const QJsonValue &c : row["cells"].toArray())
+            out.cells << c.toString();
+        table.rows.push_back(out);
+    }
+    table.ok = true;
+    return table;
+}
+
+class UartHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.Load(DecodeHost::PluginPath("dec_uart"))) << host.Error().toStdString();
+        ASSERT_TRUE(host.DefaultSettings());
+    }
+
+    std::vector<Record> Decode(const Capture &capture, uint64_t rate)
+    {
+        m_capture = capture;
+        host.SetCapture(&m_capture, rate);
+        const int n = host.Analysis();
+        std::vector<Record> records;
+        for (int i = 0; i < n; ++i)
+            records.emplace_back(host.Codes()[size_t(i)], host.Positions()[size_t(i)]);
+        return records;
+    }
+
+    static std::vector<uint32_t> DataValues(const std::vector<Record> &records)
+    {
+        std::vector<uint32_t> values;
+        for (const Record &r : records)
+            if ((r.first & 0xDF000000) == 0x08000000)
+                values.push_back((r.first >> 4) & 0xFFFF);
+        return values;
+    }
+
+    // The frame format word 1 holds for data bits, parity and stop-bit choice.
+    void SetFormat(uint32_t rate, int dataBits, int parity, int stopChoice, bool idleLow = false)
+    {
+        _PLUGINCFG &cfg = host.Cfg();
+        Uart::Word(&cfg, 0) = rate | (idleLow ? Uart::kWord0IdleLow : 0u);
+        Uart::Word(&cfg, 1) = (Uart::Word(&cfg, 1) & ~0x00FF00E0u) | uint32_t(dataBits - 4) << 19 |
+                              uint32_t(parity) << 16 | uint32_t(stopChoice) << 5;
+    }
+
+    DecodeHost host;
+    Capture m_capture;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Runs Debian's sigrok-cli and reads the annotation lines of its protocol decoders
+// ("<start>-<end> <decoder>-<n>: <text>" with --protocol-decoder-samplenum).
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+struct SigrokAnnotation {
+    int64_t start = 0;   // first sample
+    int64_t end = 0;     // sample after the last
+    QString decoder;     // instance name, e.g. "spi-1"
+    QString text;        // annotation text (first, longest form)
+};
+
+struct SigrokResult {
+    bool ok = false;     // sigrok-cli ran and exited with 0
+    QString error;       // why not: missing program, time-out, exit code with its stderr
+    QStringList lines;   // standard output, one entry per line
+    std::vector<SigrokAnnotation> annotations; // the lines that are annotations, by start
+};
+
+// True when a sigrok-cli program is on PATH.
+bool SigrokCliAvailable();
+
+// Runs sigrok-cli with the arguments as given and collects its output.
+SigrokResult RunSigrokCli(const QStringList &arguments, int timeoutMs = 120000);
+
+// Runs one protocol decoder over an input: input are the input arguments ("-i", path, maybe
+// "-I", format), decoder the -P text ("spi:clk=0:mosi=1"), annotations the -A text (may be empty).
+// Sample numbers are always asked for.
+SigrokResult RunSigrokDecoder(const QStringList &input, const QString &decoder, const QString &annotations,
+                              int timeoutMs = 120000);
+
+// The input arguments for raw samples of one byte per sample (channel c = bit c) in a file.
+QStringList SigrokRawInput(const QString &path, uint64_t sampleRate, int channels = 8);
+
+// Parses one annotation line; false for other lines.
+bool ParseSigrokAnnotation(const QString &line, SigrokAnnotation *annotation);
