@@ -1,15 +1,8 @@
 // Decoding throughput of the SPI plug-in through the test decode host, next to sigrok-cli on the
 // same 20-million-sample capture (50 MS/s, a 4-wire bus at about 2 MHz clock, 8-bit words in
 // frames of 16 words).
+#include "bench/decode/DecodeBench.h"
 #include "plugins/dec_spi/tests/SpiBusGenerator.h"
-#include "testing/decodehost/DecodeHost.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -18,16 +11,10 @@ namespace {
 constexpr uint64_t kRate = 50000000;
 constexpr int64_t kSamples = 20000000;
 
-struct BusCapture {
-    Capture capture;
-    QByteArray raw;
-    int64_t samples = 0;
-};
-
-const BusCapture &busCapture()
+const BenchCapture &busCapture()
 {
-    static const std::unique_ptr<BusCapture> bus = [] {
-        auto b = std::make_unique<BusCapture>();
+    static const std::unique_ptr<BenchCapture> bus = [] {
+        auto b = std::make_unique<BenchCapture>();
         SpiBusGenerator g({0, 1, 2, 3}, 0, 0, 12, true, 100);
         uint8_t value = 0;
         while (g.Now() < kSamples - 20000) {
@@ -41,6 +28,7 @@ const BusCapture &busCapture()
         b->capture = g.Build(tail);
         b->raw = g.Raw(tail);
         b->samples = b->capture.End() + 1;
+        b->rate = kRate;
         return b;
     }();
     return *bus;
@@ -60,64 +48,13 @@ void configure(DecodeHost &host)
 
 void BM_SpiDecodePlugin(benchmark::State &state)
 {
-    const BusCapture &bus = busCapture();
-    DecodeHost host;
-    if (!host.Load(DecodeHost::PluginPath("dec_spi"))) {
-        state.SkipWithError(host.Error().toStdString().c_str());
-        return;
-    }
-    configure(host);
-    host.SetCapture(&bus.capture, kRate);
-    int records = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(records = host.Analysis());
-    state.SetItemsProcessed(state.iterations() * bus.samples);
-    state.counters["samples/s"] = benchmark::Counter(double(bus.samples), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["records"] = records;
+    RunPluginDecode(state, busCapture(), "dec_spi", configure);
 }
 
 void BM_SpiDecodeSigrok(benchmark::State &state)
 {
-    const BusCapture &bus = busCapture();
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bus.bin");
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bus.raw) != bus.raw.size()) {
-            state.SkipWithError("cannot write the capture");
-            return;
-        }
-    }
-    double seconds = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start("sigrok-cli", {"-I", QString("binary:numchannels=8:samplerate=%1").arg(kRate), "-i", path, "-P",
-                               "spi:cs=0:clk=1:mosi=2:miso=3", "-A", "spi=mosi-data:miso-data"});
-        if (!p.waitForStarted() || !p.waitForFinished(-1) || p.exitCode() != 0) {
-            state.SkipWithError("sigrok-cli failed");
-            return;
-        }
-        seconds = double(timer.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(seconds);
-    }
-    state.SetItemsProcessed(state.iterations() * bus.samples);
-    const double sigrokRate = double(bus.samples) / seconds;
-    state.counters["samples/s"] = sigrokRate;
-
-    // One decode of ours on the same capture, for the ratio.
-    DecodeHost host;
-    if (host.Load(DecodeHost::PluginPath("dec_spi"))) {
-        configure(host);
-        host.SetCapture(&bus.capture, kRate);
-        QElapsedTimer timer;
-        timer.start();
-        host.Analysis();
-        const double ours = double(bus.samples) / (double(timer.nsecsElapsed()) / 1e9);
-        state.counters["plugin/sigrok"] = ours / sigrokRate;
-    }
+    RunSigrokDecode(state, busCapture(), "dec_spi", configure,
+                    {"-P", "spi:cs=0:clk=1:mosi=2:miso=3", "-A", "spi=mosi-data:miso-data"});
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include "core/seams/ModalDialogs.h"
 #include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/shell/DecodeRange.h"
+#include "plugins/framework/shell/DialogButtonRow.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/DialogFont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,12 +30,6 @@ namespace {
 // Picker -> bit offset of its colour in offset 1692.
 constexpr int kPickerShift[Jx3WireDlg::kPickerCount] = {0, 4, 8, 12, 20};
 
-QStringList rangeItems(const QString &first)
-{
-    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
-            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
-}
-
 void selectIndex(QComboBox *box, uint32_t index)
 {
     box->setCurrentIndex(int(index) < box->count() ? int(index) : -1);
@@ -42,9 +40,7 @@ void selectIndex(QComboBox *box, uint32_t index)
 Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
 {
     setWindowTitle(tr("3-Wire (HOLTEK) Settings"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -107,31 +103,26 @@ Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cf
     auto *colourGrid = new QGridLayout;
     static const char *const colours[kPickerCount] = {"OPERATION", "ADDRESS", "COMMAND", "DATA", "START"};
     for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker;
+        m_pickers[i] = new CColorPicker(this);
         colourGrid->addWidget(new QLabel(tr(colours[i])), i / 2, (i % 2) * 2);
         colourGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
     }
 
     auto *rangeGrid = new QGridLayout;
     m_from = new QComboBox;
-    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
     m_to = new QComboBox;
-    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
     rangeGrid->addWidget(new QLabel(tr("Decode Range")), 0, 0);
     rangeGrid->addWidget(new QLabel(tr("From")), 1, 0);
     rangeGrid->addWidget(m_from, 1, 1);
     rangeGrid->addWidget(new QLabel(tr("To")), 2, 0);
     rangeGrid->addWidget(m_to, 2, 1);
 
-    m_default = new QPushButton(tr("Default"));
-    m_ok = new QPushButton(tr("OK"));
-    m_cancel = new QPushButton(tr("Cancel"));
-    m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_default);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
+    m_default = buttons.defaults;
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Parameters")));
@@ -143,11 +134,9 @@ Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cf
     layout->addWidget(new QLabel(tr("Range")));
     layout->addLayout(rangeGrid);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
-    connect(m_default, &QPushButton::clicked, this, &Jx3WireDlg::OnDefault);
-    connect(m_ok, &QPushButton::clicked, this, &Jx3WireDlg::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &Jx3WireDlg::reject);
+    ConnectDialogButtonRow(buttons, this);
     connect(m_rdUsed, &QCheckBox::toggled, this, [this](bool on) {
         m_values[kRd]->setEnabled(on);
         m_spins[kRd]->setEnabled(on);
@@ -247,14 +236,14 @@ void Jx3WireDlg::accept()
     ThreeWire::Word(m_cfg, 2) = on(m_rdUsed) + 2 * on(m_csHigh) + 4 * on(m_csLow) + 8 * on(m_rising) + 16 * on(m_falling);
     m_cfg->wDecoderFlags = uint16_t(1 + 2 * on(m_rdUsed));
     m_cfg->dwInputCount = m_rdUsed->isChecked() ? 4 : 3;
-    m_cfg->iDlgResult = 1;
+    m_cfg->iDlgResult = kDlgResultOk;
     QDialog::accept();
 }
 
 void Jx3WireDlg::reject()
 {
     if (!m_incompatible)
-        m_cfg->iDlgResult = 2;
+        m_cfg->iDlgResult = kDlgResultCancel;
     QDialog::reject();
 }
 
@@ -262,9 +251,5 @@ void Jx3WireDlg::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    const int y = m_cancel->geometry().top() - 10;
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(5, y, width() - 5, y);
-    painter.setPen(Qt::white);
-    painter.drawLine(5, y + 1, width() - 5, y + 1);
+    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
 }

@@ -4,16 +4,19 @@
 #include "plugins/dec_3wire/ThreeWireSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
 #include "plugins/framework/OutsideHost.h"
 #include "plugins/framework/PluginApp.h"
 #include "plugins/framework/PluginExport.h"
 #include "plugins/framework/ValueFormat.h"
 #include "plugins/framework/channels/ChannelNames.h"
+#include "plugins/framework/shell/ConfigDialogShell.h"
+#include "plugins/framework/shell/DefaultSettingsShell.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/PluginInfo.h"
+#include "plugins/framework/shell/PutText.h"
+#include "plugins/framework/shell/StandardExports.h"
 
 #include "common/plugin/PluginExports.h"
-
-#include <QApplication>
 
 #include <cstring>
 #include <string>
@@ -24,12 +27,6 @@ PluginApp<Jx3WireAnalysis> theApp;
 
 // Report column widths after "Clock" (32 entries), filled by each Analysis.
 int32_t g_columnWidths[32] = {};
-
-void putText(char *text, int32_t size, const std::string &value)
-{
-    if (text && size > 0)
-        CopyText(text, size_t(size), value.c_str());
-}
 
 int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
 {
@@ -45,14 +42,14 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
     int colour = 0;
     int32_t result = 1;
     if (code & A::kUnknown) {
-        putText(text, size, pick("UNKNOWN", "UNKN"));
+        PutText(text, size, pick("UNKNOWN", "UNKN"));
         colour = 15;
     } else if (code & A::kIdle) {
-        putText(text, size, "IDLE");
+        PutText(text, size, "IDLE");
         colour = 15;
         result = 0;
     } else if (eeprom && (code & 0x80000)) {
-        putText(text, size, "START");
+        PutText(text, size, "START");
         colour = ThreeWire::ColourIndex(cfg, ThreeWire::kColourStart);
     } else if (code & A::kOperation) {
         std::string name;
@@ -64,22 +61,22 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
             name = pick("OPER.(READ-MODIFY-WRITE): ", "RD-MDFY-WR: ");
         else if (code & A::kCommandOrErase)
             name = eeprom ? pick("OPER.(ERASE): ", "ERS: ") : pick("OPER.(COMMAND): ", "CMD: ");
-        putText(text, size, name + (eeprom ? formatted(code & 3, 2) : formatted(code & 7, 3)));
+        PutText(text, size, name + (eeprom ? formatted(code & 3, 2) : formatted(code & 7, 3)));
         colour = ThreeWire::ColourIndex(cfg, ThreeWire::kColourOperation);
     } else if (eeprom && (code & A::kExtended)) {
-        putText(text, size, code & 1 ? "EWEN" : code & 2 ? "EWDS" : code & 4 ? "ERAL" : "WRAL");
+        PutText(text, size, code & 1 ? "EWEN" : code & 2 ? "EWDS" : code & 4 ? "ERAL" : "WRAL");
         colour = ThreeWire::ColourIndex(cfg, ThreeWire::kColourOperation);
     } else if (code & A::kAddress) {
         const uint32_t address = eeprom ? code & 0xFFFF : code & 0x7F;
-        putText(text, size, pick("ADDR: ", "A: ") + formatted(address, eeprom ? ThreeWire::AddressBits(cfg) : 7));
+        PutText(text, size, pick("ADDR: ", "A: ") + formatted(address, eeprom ? ThreeWire::AddressBits(cfg) : 7));
         colour = ThreeWire::ColourIndex(cfg, ThreeWire::kColourAddress);
     } else if (!eeprom && (code & A::kCommand)) {
         const uint32_t command = code & 0x1FF;
-        putText(text, size, "CMD.: " + formatted(command, 9) + ThreeWire::CommandName(cfg, command));
+        PutText(text, size, "CMD.: " + formatted(command, 9) + ThreeWire::CommandName(cfg, command));
         colour = ThreeWire::ColourIndex(cfg, ThreeWire::kColourCommand);
     } else if (code & A::kData) {
         const uint32_t data = eeprom ? code & 0xFFFF : code & 0xF;
-        putText(text, size, pick("DATA: ", "D: ") + formatted(data, eeprom ? ThreeWire::DataBits(cfg) : 4));
+        PutText(text, size, pick("DATA: ", "D: ") + formatted(data, eeprom ? ThreeWire::DataBits(cfg) : 4));
         colour = ThreeWire::ColourIndex(cfg, ThreeWire::kColourData);
     }
     cfg->dwLabelFillColor = CColorPicker::GetColor(colour);
@@ -92,19 +89,7 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
 
 JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!info)
-            return 0;
-        std::memset(info, 0, sizeof *info);
-        info->dwSize = kJxPluginInfoSize;
-        info->dwVersion = kJxPluginVersion;
-        info->dwFlags = 0x400000DC;
-        info->dwInputs = 4;
-        info->iSecondary = 64;
-        std::strcpy(info->szName, "3-Wire");
-        info->u64Identity = reinterpret_cast<uint64_t>(g_columnWidths);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x400000DC, 4, 64, "3-Wire", g_columnWidths}); });
 }
 
 JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
@@ -113,9 +98,9 @@ JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
         if (!cfg)
             return;
         // Without a running Qt application (a host without a display) there is no dialog.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        if (!DialogHostRunning()) {
             if (cfg->dwSize == kPluginCfgSize)
-                cfg->iDlgResult = 2;
+                cfg->iDlgResult = kDlgResultCancel;
             return;
         }
         Jx3WireDlg dialog(cfg);
@@ -126,12 +111,7 @@ JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
 
 JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        ThreeWire::WriteDefaults(cfg);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &ThreeWire::WriteDefaults); });
 }
 
 JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
@@ -173,58 +153,28 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
 JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        std::string line = "Clock,";
-        if (!ThreeWire::EepromMode(cfg)) {
-            line += "Operation,Command,Address,Data";
-        } else {
-            line += "Instruction,Address,";
-            for (int d = 0; d < 8; ++d)
-                line += "D" + std::to_string(d) + ",";
-            if (!ThreeWire::Wide(cfg))
-                line += "ASCII(D0-D1)";
-        }
-        putText(text, size, line);
-        return 1;
+        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *block) {
+            std::string line = "Clock,";
+            if (!ThreeWire::EepromMode(block)) {
+                line += "Operation,Command,Address,Data";
+            } else {
+                line += "Instruction,Address,";
+                for (int d = 0; d < 8; ++d)
+                    line += "D" + std::to_string(d) + ",";
+                if (!ThreeWire::Wide(block))
+                    line += "ASCII(D0-D1)";
+            }
+            return line;
+        });
     });
 }
 
-JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
-{
-    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
-}
+JX_PLUGIN_MSG_AND_DRAW_EXPORTS()
 
-namespace {
-int32_t doNothing() { return 1; }
-} // namespace
-
+// No pattern search of its own: always success.
 JX_PLUGIN_EXPORT int32_t SearchPattern()
 {
-    return doNothing();
+    return 1;
 }
 
-JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideInitProc(streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t DecodeProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideDecodeProc<Jx3WireAnalysis>(cfg, streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t ReportProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideReportProc<Jx3WireAnalysis>(cfg, streams); });
-}
+JX_PLUGIN_STREAM_EXPORTS(Jx3WireAnalysis)

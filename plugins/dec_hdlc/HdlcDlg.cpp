@@ -3,6 +3,10 @@
 #include "plugins/dec_hdlc/HdlcSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/shell/DecodeRange.h"
+#include "plugins/framework/shell/DialogButtonRow.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/DialogFont.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,12 +25,6 @@ namespace {
 // Picker -> bit offset of its colour in decoder word 1.
 constexpr int kPickerShift[HDLCDlg::kPickerCount] = {28, 24, 20, 16, 12, 8, 4, 0};
 constexpr int kDefaultColours[HDLCDlg::kPickerCount] = {5, 4, 6, 12, 8, 3, 2, 1};
-
-QStringList rangeItems(const QString &first)
-{
-    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
-            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
-}
 
 // The leading decimal digits of a text; 0 when it has none.
 uint32_t leadingNumber(const QString &text)
@@ -50,9 +48,7 @@ void selectIndex(QComboBox *box, uint32_t index)
 HDLCDlg::HDLCDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
 {
     setWindowTitle(tr("HDLC Settings"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel setting"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -93,30 +89,25 @@ HDLCDlg::HDLCDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     static const char *const names[kPickerCount] = {"Flag", "Address", "Control", "Information",
                                                     "FCS", "I-Frame", "S-Frame", "U-Frame"};
     for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker;
+        m_pickers[i] = new CColorPicker(this);
         colourGrid->addWidget(new QLabel(tr(names[i])), i / 2, (i % 2) * 2);
         colourGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
     }
 
     auto *rangeGrid = new QGridLayout;
     m_from = new QComboBox;
-    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
     m_to = new QComboBox;
-    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
     rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
     rangeGrid->addWidget(m_from, 0, 1);
     rangeGrid->addWidget(new QLabel(tr("To")), 1, 0);
     rangeGrid->addWidget(m_to, 1, 1);
 
-    m_default = new QPushButton(tr("Default"));
-    m_ok = new QPushButton(tr("OK"));
-    m_cancel = new QPushButton(tr("Cancel"));
-    m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_default);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
+    m_default = buttons.defaults;
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     m_headings[0] = new QLabel(tr("Parameter"));
     m_headings[1] = new QLabel(tr("Color"));
@@ -132,11 +123,9 @@ HDLCDlg::HDLCDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     layout->addWidget(m_headings[2]);
     layout->addLayout(rangeGrid);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
-    connect(m_default, &QPushButton::clicked, this, &HDLCDlg::OnDefault);
-    connect(m_ok, &QPushButton::clicked, this, &HDLCDlg::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &HDLCDlg::reject);
+    ConnectDialogButtonRow(buttons, this);
     OnInitDialog();
 }
 
@@ -207,13 +196,13 @@ void HDLCDlg::accept()
     Hdlc::Word(m_cfg, 1) = w1;
     Hdlc::Word(m_cfg, 2) = sel(m_controlBits) | sel(m_fcsBits) << 1 | sel(m_order) << 2 | sel(m_addressBits) << 3 |
                            leadingNumber(m_baud->currentText()) << 4;
-    m_cfg->iDlgResult = 1;
+    m_cfg->iDlgResult = kDlgResultOk;
     QDialog::accept();
 }
 
 void HDLCDlg::reject()
 {
-    m_cfg->iDlgResult = 2;
+    m_cfg->iDlgResult = kDlgResultCancel;
     QDialog::reject();
 }
 
@@ -221,13 +210,7 @@ void HDLCDlg::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    auto rule = [&](int x, int y) {
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawLine(x, y, width() - 5, y);
-        painter.setPen(Qt::white);
-        painter.drawLine(x, y + 1, width() - 5, y + 1);
-    };
     for (QLabel *heading : m_headings)
-        rule(heading->geometry().right() + 5, heading->geometry().center().y());
-    rule(5, m_cancel->geometry().top() - 10);
+        DrawEtchedRule(painter, *this, heading->geometry().right() + 5, heading->geometry().center().y());
+    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
 }

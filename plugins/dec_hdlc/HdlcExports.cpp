@@ -4,16 +4,18 @@
 #include "plugins/dec_hdlc/VoHDLC.h"
 
 #include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
 #include "plugins/framework/OutsideHost.h"
 #include "plugins/framework/PluginApp.h"
 #include "plugins/framework/PluginExport.h"
 #include "plugins/framework/ValueFormat.h"
 #include "plugins/framework/channels/ChannelNames.h"
+#include "plugins/framework/shell/ConfigDialogShell.h"
+#include "plugins/framework/shell/DefaultSettingsShell.h"
+#include "plugins/framework/shell/PluginInfo.h"
+#include "plugins/framework/shell/PutText.h"
+#include "plugins/framework/shell/StandardExports.h"
 
 #include "common/plugin/PluginExports.h"
-
-#include <QApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -26,12 +28,6 @@ PluginApp<VoHDLC> theApp;
 // Report column widths after "Clock", ended by 0.
 int32_t g_columnWidths[32] = {90, 70, 70, 65, 65, 65, 65, 65, 65, 370, 140, 90, 100,
                               50, 50, 50, 50, 50, 50, 50, 50, 50, 0};
-
-void putText(char *text, int32_t size, const std::string &value)
-{
-    if (text && size > 0)
-        CopyText(text, size_t(size), value.c_str());
-}
 
 std::string hex2(uint32_t x)
 {
@@ -50,32 +46,32 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
     int colour = 15;
     switch (marker) {
     case 0x2:
-        putText(text, size, "SYNC");
+        PutText(text, size, "SYNC");
         colour = Hdlc::ColourIndex(cfg, Hdlc::kColourInformation);
         break;
     case 0x8:
-        putText(text, size, "Idle");
+        PutText(text, size, "Idle");
         return 0;
     case 0x4:
         switch (kind) {
         case 0x1:
-            putText(text, size, hex2(x));
+            PutText(text, size, hex2(x));
             colour = 7;
             break;
         case 0xF:
         case 0x3:
-            putText(text, size, x == 0x7E ? "Flag: 7E" : "Flag error");
+            PutText(text, size, x == 0x7E ? "Flag: 7E" : "Flag error");
             colour = Hdlc::ColourIndex(cfg, Hdlc::kColourFlag);
             break;
         case 0x6:
         case 0x7:
-            putText(text, size, "FCS:" + hex2(x));
+            PutText(text, size, "FCS:" + hex2(x));
             colour = Hdlc::ColourIndex(cfg, Hdlc::kColourFcs);
             break;
         case 0x9:
         case 0xA:
         case 0xB: {
-            putText(text, size, "Ctrl:" + hex2(x));
+            PutText(text, size, "Ctrl:" + hex2(x));
             const uint32_t type = (code >> 20) & 0xF;
             colour = type == 0xF   ? Hdlc::ColourIndex(cfg, Hdlc::kColourIFrame)
                      : type == 0xE ? Hdlc::ColourIndex(cfg, Hdlc::kColourSFrame)
@@ -86,11 +82,11 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         case 0xC:
         case 0xD:
         case 0xE:
-            putText(text, size, "Addr:" + hex2(x));
+            PutText(text, size, "Addr:" + hex2(x));
             colour = Hdlc::ColourIndex(cfg, Hdlc::kColourAddress);
             break;
         default:
-            putText(text, size, hex2(x));
+            PutText(text, size, hex2(x));
             colour = Hdlc::ColourIndex(cfg, Hdlc::kColourInformation);
             break;
         }
@@ -108,53 +104,22 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 
 JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!info)
-            return 0;
-        std::memset(info, 0, sizeof *info);
-        info->dwSize = kJxPluginInfoSize;
-        info->dwVersion = kJxPluginVersion;
-        info->dwFlags = 0x400000DC;
-        info->dwInputs = 1;
-        info->iSecondary = 1;
-        std::strcpy(info->szName, "HDLC");
-        info->u64Identity = reinterpret_cast<uint64_t>(g_columnWidths);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x400000DC, 1, 1, "HDLC", g_columnWidths}); });
 }
 
 JX_PLUGIN_EXPORT int32_t GetDisplayName(char *name)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (name)
-            CopyText(name, 32, "HDLC");
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return PutDisplayName(name, "HDLC"); });
 }
 
 JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
 {
-    GuardedExportVoid([&] {
-        if (!cfg)
-            return;
-        // Without a running Qt application (a host without a display) there is no dialog.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || cfg->dwSize != kPluginCfgSize) {
-            cfg->iDlgResult = 2;
-            return;
-        }
-        HDLCDlg dialog(cfg);
-        dialog.exec();
-    });
+    GuardedExportVoid([&] { RunConfigDialog<HDLCDlg>(cfg); });
 }
 
 JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        Hdlc::WriteDefaults(cfg);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &Hdlc::WriteDefaults); });
 }
 
 JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
@@ -196,46 +161,15 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
 JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        std::string line = "Clock";
-        for (const char *title : Hdlc::kColumnTitles)
-            line += std::string(",") + title;
-        putText(text, size, line);
-        return 1;
+        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *) {
+            std::string line = "Clock";
+            for (const char *title : Hdlc::kColumnTitles)
+                line += std::string(",") + title;
+            return line;
+        });
     });
 }
 
-JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
-{
-    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
-}
+JX_PLUGIN_MSG_AND_DRAW_EXPORTS()
 
-namespace {
-int32_t doNothing() { return 1; }
-} // namespace
-
-JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideInitProc(streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t DecodeProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideDecodeProc<VoHDLC>(cfg, streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t ReportProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideReportProc<VoHDLC>(cfg, streams); });
-}
+JX_PLUGIN_STREAM_EXPORTS(VoHDLC)

@@ -5,6 +5,10 @@
 #include "plugins/framework/ChannelEdit.h"
 #include "plugins/framework/ColorPicker.h"
 #include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/shell/DecodeRange.h"
+#include "plugins/framework/shell/DialogButtonRow.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/DialogFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,20 +30,14 @@ namespace {
 // Picker index -> bit offset of its colour in decoder word 1.
 constexpr int kPickerShift[CI2cDlg::kPickerCount] = {16, 20, 0, 4, 8, 24, 12, 28};
 
-QStringList rangeItems(const QString &first)
-{
-    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
-            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
-}
-
 } // namespace
 
 CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
 {
     setWindowTitle(tr("I2C Ver. 2.1 Settings"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    // Not QStringLiteral: Qt's font cache keeps the family text beyond the dialog, and a
+    // literal's data would vanish with the plug-in when the host unloads it.
+    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -97,7 +95,9 @@ CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     auto *colourGrid = new QGridLayout;
     static const char *const names[6] = {"Start", "Re-Start", "Address", "Data Write", "Data Read", "Stop"};
     for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker;
+        // Owned by the dialog, the hidden ones too: a widget left behind would outlive the
+        // plug-in's code once the host unloads it.
+        m_pickers[i] = new CColorPicker(this);
         if (i < 6) {
             colourGrid->addWidget(new QLabel(tr(names[i])), i / 2, (i % 2) * 2);
             colourGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
@@ -108,23 +108,18 @@ CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
 
     auto *rangeGrid = new QGridLayout;
     m_from = new QComboBox;
-    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
     m_to = new QComboBox;
-    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
     rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
     rangeGrid->addWidget(m_from, 0, 1);
     rangeGrid->addWidget(new QLabel(tr("To")), 1, 0);
     rangeGrid->addWidget(m_to, 1, 1);
 
-    m_default = new QPushButton(tr("Default"));
-    m_ok = new QPushButton(tr("OK"));
-    m_cancel = new QPushButton(tr("Cancel"));
-    m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_default);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
+    m_default = buttons.defaults;
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Parameters")));
@@ -140,11 +135,9 @@ CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     layout->addWidget(decodeRange);
     layout->addLayout(rangeGrid);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
-    connect(m_default, &QPushButton::clicked, this, &CI2cDlg::OnDefault);
-    connect(m_ok, &QPushButton::clicked, this, &CI2cDlg::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &CI2cDlg::reject);
+    ConnectDialogButtonRow(buttons, this);
     connect(m_clockStretch, &QCheckBox::clicked, this, &CI2cDlg::OnClockStretch);
     connect(m_sclSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CI2cDlg::updateLabels);
     connect(m_sdaSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CI2cDlg::updateLabels);
@@ -280,13 +273,13 @@ void CI2cDlg::accept()
     m_cfg->wDecoderFlags = uint16_t(I2c::kFlagStored | (m_showNack->isChecked() ? I2c::kFlagShowNack : 0) |
                                     (m_clockStretch->isChecked() ? I2c::kFlagClockStretch : 0) |
                                     (m_unwrap->isChecked() ? I2c::kFlagUnwrapAscii : 0));
-    m_cfg->iDlgResult = 1;
+    m_cfg->iDlgResult = kDlgResultOk;
     QDialog::accept();
 }
 
 void CI2cDlg::reject()
 {
-    m_cfg->iDlgResult = 2;
+    m_cfg->iDlgResult = kDlgResultCancel;
     QDialog::reject();
 }
 
@@ -294,9 +287,5 @@ void CI2cDlg::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    const int y = m_cancel->geometry().top() - 10;
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(5, y, width() - 5, y);
-    painter.setPen(Qt::white);
-    painter.drawLine(5, y + 1, width() - 5, y + 1);
+    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
 }

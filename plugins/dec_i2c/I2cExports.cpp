@@ -5,14 +5,16 @@
 
 #include "plugins/framework/ColorPicker.h"
 #include "plugins/framework/channels/ChannelNames.h"
-#include "plugins/framework/MsgStore.h"
 #include "plugins/framework/PluginApp.h"
 #include "plugins/framework/PluginExport.h"
 #include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/shell/ConfigDialogShell.h"
+#include "plugins/framework/shell/DefaultSettingsShell.h"
+#include "plugins/framework/shell/PluginInfo.h"
+#include "plugins/framework/shell/PutText.h"
+#include "plugins/framework/shell/StandardExports.h"
 
 #include "common/plugin/PluginExports.h"
-
-#include <QApplication>
 
 #include <cstring>
 #include <string>
@@ -26,17 +28,6 @@ int32_t g_columnWidths[32] = {};
 const int32_t kWidths8[] = {90, 100, 40, 40, 40, 40, 40, 40, 40, 40, 100, 150, 0};
 const int32_t kWidths16[] = {90, 100, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 150, 150, 0};
 
-// Copies a text into the host's buffer of `size` bytes (appending when asked).
-void putText(char *text, int32_t size, const std::string &value, bool append)
-{
-    if (!text || size <= 0)
-        return;
-    size_t used = append ? strnlen(text, size_t(size)) : 0;
-    if (used >= size_t(size))
-        used = size_t(size) - 1;
-    CopyText(text + used, size_t(size) - used, value.c_str());
-}
-
 int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 {
     cfg->dwLabelStyle = 24;
@@ -48,13 +39,13 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
             return 0;
         if (code == VoI2C::kIdle) {
             // The IDLE code between frames is not a duration.
-            putText(text, size, "IDLE", false);
+            PutText(text, size, "IDLE", false);
             result = 0;
         } else {
             std::string duration = I2c::DurationText(code, cfg->u64SampleRate);
             if (code == 0xFFFFFFFFu)
                 duration = ">= " + duration;
-            putText(text, size, duration, false);
+            PutText(text, size, duration, false);
             colour = 14;
         }
     } else {
@@ -64,12 +55,12 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         FormatValueDefault(cfg->dwFlags, x, cfg->dwRadix, 8, formatted, sizeof formatted);
         auto prefixed = [&](const char *prefix, const std::string &rest) {
             if (!valueOnly)
-                putText(text, size, prefix, false);
-            putText(text, size, rest, true);
+                PutText(text, size, prefix, false);
+            PutText(text, size, rest, true);
         };
         switch (code >> 28) {
         case 0xE:
-            putText(text, size, x == 0 ? "S" : "Sr", false);
+            PutText(text, size, x == 0 ? "S" : "Sr", false);
             colour = I2c::ColourIndex(cfg, x == 0 ? I2c::kColourStart : I2c::kColourRestart);
             break;
         case 0xD:
@@ -89,27 +80,27 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
             colour = I2c::ColourIndex(cfg, I2c::kColourAddress);
             break;
         case 0xC:
-            putText(text, size, x == 0 ? "Wr" : "Rd", false);
+            PutText(text, size, x == 0 ? "Wr" : "Rd", false);
             colour = I2c::ColourIndex(cfg, x == 0 ? I2c::kColourDataWrite : I2c::kColourDataRead);
             break;
         case 0xB:
-            putText(text, size, x == 0 ? "A" : "N", false);
+            PutText(text, size, x == 0 ? "A" : "N", false);
             colour = x == 0 ? 10 : 14;
             break;
         case 0x9:
-            putText(text, size, formatted, true);
+            PutText(text, size, formatted, true);
             colour = I2c::ColourIndex(cfg, I2c::kColourDataWrite);
             break;
         case 0xA:
-            putText(text, size, formatted, true);
+            PutText(text, size, formatted, true);
             colour = I2c::ColourIndex(cfg, I2c::kColourDataRead);
             break;
         case 0x8:
-            putText(text, size, "P", false);
+            PutText(text, size, "P", false);
             colour = I2c::ColourIndex(cfg, I2c::kColourStop);
             break;
         default:
-            putText(text, size, "IDLE", false);
+            PutText(text, size, "IDLE", false);
             result = 0;
             break;
         }
@@ -123,65 +114,27 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 
 JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!info)
-            return 0;
-        std::memset(info, 0, sizeof *info);
-        info->dwSize = kJxPluginInfoSize;
-        info->dwVersion = kJxPluginVersion;
-        info->dwFlags = 0x400000DC;
-        info->dwInputs = 2;
-        info->iSecondary = 2;
-        std::strcpy(info->szName, "I2C");
-        info->u64Identity = reinterpret_cast<uint64_t>(g_columnWidths);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x400000DC, 2, 2, "I2C", g_columnWidths}); });
 }
 
 JX_PLUGIN_EXPORT int32_t GetQuickSetInfo(DECODE_QUICKSET *quick)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!quick)
-            return 0;
-        quick->dwChannels = 2;
-        quick->dwThreshold = 1600;
-        quick->u64SampleRate = 50000000;
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillQuickSetInfo(quick, {2, 1600, 50000000}); });
 }
 
 JX_PLUGIN_EXPORT int32_t GetDisplayName(char *name)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (name)
-            CopyText(name, 32, "I2C");
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return PutDisplayName(name, "I2C"); });
 }
 
 JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
 {
-    GuardedExportVoid([&] {
-        if (!cfg)
-            return;
-        // Without a running Qt application (a host without a display) there is no dialog.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || cfg->dwSize != kPluginCfgSize) {
-            cfg->iDlgResult = 2;
-            return;
-        }
-        CI2cDlg dialog(cfg);
-        dialog.exec();
-    });
+    GuardedExportVoid([&] { RunConfigDialog<CI2cDlg>(cfg); });
 }
 
 JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        I2c::WriteDefaults(cfg);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &I2c::WriteDefaults); });
 }
 
 JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
@@ -223,31 +176,13 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
 JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        std::string line = "Clock";
-        for (const std::string &title : I2c::ColumnTitles(cfg))
-            line += "," + title;
-        putText(text, size, line, false);
-        return 1;
+        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *c) {
+            std::string line = "Clock";
+            for (const std::string &title : I2c::ColumnTitles(c))
+                line += "," + title;
+            return line;
+        });
     });
 }
 
-JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
-{
-    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
-}
-
-namespace {
-int32_t doNothing() { return 1; }
-} // namespace
-
-JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
-{
-    return doNothing();
-}
+JX_PLUGIN_MSG_AND_DRAW_EXPORTS()

@@ -3,6 +3,10 @@
 #include "plugins/dec_irda/IrdaSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/shell/DecodeRange.h"
+#include "plugins/framework/shell/DialogButtonRow.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/DialogFont.h"
 
 #include "core/seams/ModalDialogs.h"
 
@@ -22,12 +26,6 @@
 #include <cmath>
 
 namespace {
-
-QStringList rangeItems(const QString &first)
-{
-    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
-            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
-}
 
 // A rate text in the unit of its mode, limited to the mode's range, in bit/s.
 uint32_t limitedRate(const QString &text, double low, double high, double unit)
@@ -51,9 +49,7 @@ void selectOrFirst(QComboBox *combo, int index)
 IrDADlg::IrDADlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
 {
     setWindowTitle(tr("IrDA Settings"));
-    QFont font(QStringLiteral("MS Shell Dlg"));
-    font.setPointSize(8);
-    setFont(font);
+    ApplyDialogFont(this, "MS Shell Dlg", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -67,7 +63,7 @@ IrDADlg::IrDADlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     auto *colourGrid = new QGridLayout(colourBox);
     static const char *const names[kPickerCount] = {"Start / STA", "Data", "STOP / STO", "Addr", "CRC"};
     for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker;
+        m_pickers[i] = new CColorPicker(this);
         colourGrid->addWidget(new QLabel(tr(names[i])), i, 0);
         colourGrid->addWidget(m_pickers[i], i, 1);
     }
@@ -96,37 +92,30 @@ IrDADlg::IrDADlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     auto *rangeBox = new QGroupBox(tr("Range"));
     auto *rangeGrid = new QGridLayout(rangeBox);
     m_from = new QComboBox;
-    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
     m_to = new QComboBox;
-    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
     rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
     rangeGrid->addWidget(m_from, 0, 1);
     rangeGrid->addWidget(new QLabel(tr("to")), 1, 0);
     rangeGrid->addWidget(m_to, 1, 1);
 
-    m_default = new QPushButton(tr("Default"));
-    m_ok = new QPushButton(tr("OK"));
-    m_cancel = new QPushButton(tr("Cancel"));
-    m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_default);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
+    m_default = buttons.defaults;
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(channelBox);
     layout->addWidget(colourBox);
     layout->addWidget(modeBox);
     layout->addWidget(rangeBox);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     connect(m_sir, &QRadioButton::clicked, this, &IrDADlg::OnSir);
     connect(m_hdlc, &QRadioButton::clicked, this, &IrDADlg::OnHdlc);
     connect(m_fir, &QRadioButton::clicked, this, &IrDADlg::OnFir);
-    connect(m_default, &QPushButton::clicked, this, &IrDADlg::OnDefault);
-    connect(m_ok, &QPushButton::clicked, this, &IrDADlg::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &IrDADlg::reject);
+    ConnectDialogButtonRow(buttons, this);
 
     OnInitDialog();
 }
@@ -241,12 +230,12 @@ void IrDADlg::accept()
     Irda::Word(m_cfg, 2) = (m_sir->isChecked() ? 1u : 0u) + (m_hdlc->isChecked() ? 2u : 0u) +
                            (m_fir->isChecked() ? 4u : 0u);
     Irda::Word(m_cfg, 3) = rate;
-    m_cfg->iDlgResult = 1;
+    m_cfg->iDlgResult = kDlgResultOk;
     QDialog::accept();
 }
 
 void IrDADlg::reject()
 {
-    m_cfg->iDlgResult = 2;
+    m_cfg->iDlgResult = kDlgResultCancel;
     QDialog::reject();
 }

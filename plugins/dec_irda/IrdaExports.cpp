@@ -4,16 +4,19 @@
 #include "plugins/dec_irda/VoIrDA.h"
 
 #include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
 #include "plugins/framework/OutsideHost.h"
 #include "plugins/framework/PluginApp.h"
 #include "plugins/framework/PluginExport.h"
 #include "plugins/framework/ValueFormat.h"
 #include "plugins/framework/channels/ChannelNames.h"
+#include "plugins/framework/shell/ConfigDialogShell.h"
+#include "plugins/framework/shell/DefaultSettingsShell.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/PluginInfo.h"
+#include "plugins/framework/shell/PutText.h"
+#include "plugins/framework/shell/StandardExports.h"
 
 #include "common/plugin/PluginExports.h"
-
-#include <QApplication>
 
 #include <cstring>
 #include <string>
@@ -28,16 +31,6 @@ const int32_t kWidthsSir[] = {40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40
 const int32_t kWidthsHdlc[] = {80, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 150, 150, 0};
 const int32_t kWidthsFir[] = {80, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 150, 200, 0};
 
-void putText(char *text, int32_t size, const std::string &value, bool append = false)
-{
-    if (!text || size <= 0)
-        return;
-    size_t used = append ? strnlen(text, size_t(size)) : 0;
-    if (used >= size_t(size))
-        used = size_t(size) - 1;
-    CopyText(text + used, size_t(size) - used, value.c_str());
-}
-
 int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
 {
     cfg->dwLabelStyle = 24;
@@ -45,25 +38,25 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
     FormatValueDefault(cfg->dwFlags, code & 0xFF, cfg->dwRadix, 8, value, sizeof value);
     int colour = 0;
     if (code & VoIrDA::kData) {
-        putText(text, size, (cfg->dwFlags & kCfgValueOnly) ? std::string(value) : std::string("Data: ") + value);
+        PutText(text, size, (cfg->dwFlags & kCfgValueOnly) ? std::string(value) : std::string("Data: ") + value);
         colour = Irda::ColourIndex(cfg, Irda::kColourData);
     } else if (code & VoIrDA::kAddress) {
-        putText(text, size, std::string("Addr:") + value);
+        PutText(text, size, std::string("Addr:") + value);
         colour = Irda::ColourIndex(cfg, Irda::kColourAddress);
     } else if (code & VoIrDA::kCheck) {
-        putText(text, size, std::string("CRC:") + value);
+        PutText(text, size, std::string("CRC:") + value);
         colour = Irda::ColourIndex(cfg, Irda::kColourCheck);
     } else if (code & VoIrDA::kStart) {
-        putText(text, size, "Start");
+        PutText(text, size, "Start");
         colour = Irda::ColourIndex(cfg, Irda::kColourStart);
     } else if (code & VoIrDA::kStop) {
-        putText(text, size, "Stop");
+        PutText(text, size, "Stop");
         colour = Irda::ColourIndex(cfg, Irda::kColourStop);
     } else if (code & VoIrDA::kPreamble) {
-        putText(text, size, "PA");
+        PutText(text, size, "PA");
         colour = Irda::ColourIndex(cfg, Irda::kColourStart);
     } else if (code & 0x80000000u) {
-        putText(text, size, "unknown");
+        PutText(text, size, "unknown");
         cfg->dwLabelStyle = 0;
         return 0;
     }
@@ -76,19 +69,7 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
 
 JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!info)
-            return 0;
-        std::memset(info, 0, sizeof *info);
-        info->dwSize = kJxPluginInfoSize;
-        info->dwVersion = kJxPluginVersion;
-        info->dwFlags = 0x4000009C;
-        info->dwInputs = 1;
-        info->iSecondary = -1;
-        std::strcpy(info->szName, "IrDA");
-        info->u64Identity = reinterpret_cast<uint64_t>(g_columnWidths);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x4000009C, 1, -1, "IrDA", g_columnWidths}); });
 }
 
 JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
@@ -97,8 +78,8 @@ JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
         if (!cfg)
             return;
         // Without a running Qt application (a host without a display) there is no dialog.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-            cfg->iDlgResult = 2;
+        if (!DialogHostRunning()) {
+            cfg->iDlgResult = kDlgResultCancel;
             return;
         }
         IrDADlg dialog(cfg);
@@ -108,12 +89,7 @@ JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
 
 JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        Irda::WriteDefaults(cfg);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &Irda::WriteDefaults); });
 }
 
 JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
@@ -158,47 +134,16 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
 JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        std::string line = "Clock,";
-        for (int i = 0; i < 16; ++i)
-            line += "D" + std::to_string(i) + ",";
-        line += "ASCII,Information";
-        putText(text, size, line);
-        return 1;
+        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *) {
+            std::string line = "Clock,";
+            for (int i = 0; i < 16; ++i)
+                line += "D" + std::to_string(i) + ",";
+            line += "ASCII,Information";
+            return line;
+        });
     });
 }
 
-JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
-{
-    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
-}
+JX_PLUGIN_MSG_AND_DRAW_EXPORTS()
 
-JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideInitProc(streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t DecodeProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideDecodeProc<VoIrDA>(cfg, streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t ReportProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideReportProc<VoIrDA>(cfg, streams); });
-}
-
-namespace {
-int32_t doNothing() { return 1; }
-} // namespace
-
-JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
-{
-    return doNothing();
-}
+JX_PLUGIN_STREAM_EXPORTS(VoIrDA)

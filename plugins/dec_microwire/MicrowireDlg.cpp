@@ -3,6 +3,10 @@
 #include "plugins/dec_microwire/MicrowireSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/shell/DecodeRange.h"
+#include "plugins/framework/shell/DialogButtonRow.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/DialogFont.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,12 +25,6 @@
 namespace {
 
 constexpr int kDefaultColours[CMicrowireDlg::kPickerCount] = {4, 6, 3, 5, 10, 12, 0};
-
-QStringList rangeItems(const QString &first)
-{
-    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
-            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
-}
 
 void pair(QWidget *box, QGridLayout *grid, int row, const QString &label, QRadioButton *a, QRadioButton *b)
 {
@@ -48,9 +46,7 @@ void selectIndex(QComboBox *box, uint32_t index)
 CMicrowireDlg::CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
 {
     setWindowTitle(tr("Microwire Settings"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -69,7 +65,7 @@ CMicrowireDlg::CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent)
     static const char *const colourNames[kPickerCount] = {"ERASE/WRITE ENABLE", "WRITE", "READ",
                                                           "ERASE/WRITE DISABLE", "ERASE", "ERASE ALL", "WRITE ALL"};
     for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker;
+        m_pickers[i] = new CColorPicker(this);
         colourGrid->addWidget(new QLabel(tr(colourNames[i])), i / 2, (i % 2) * 2);
         colourGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
     }
@@ -100,24 +96,19 @@ CMicrowireDlg::CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent)
 
     auto *rangeGrid = new QGridLayout;
     m_from = new QComboBox;
-    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
     m_to = new QComboBox;
-    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
     rangeGrid->addWidget(new QLabel(tr("Decode Range")), 0, 0);
     rangeGrid->addWidget(new QLabel(tr("From")), 1, 0);
     rangeGrid->addWidget(m_from, 1, 1);
     rangeGrid->addWidget(new QLabel(tr("To")), 2, 0);
     rangeGrid->addWidget(m_to, 2, 1);
 
-    m_default = new QPushButton(tr("Default"));
-    m_ok = new QPushButton(tr("Ok"));
-    m_cancel = new QPushButton(tr("Cancel"));
-    m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_default);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("Ok"), tr("Cancel"));
+    m_default = buttons.defaults;
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Channel")));
@@ -130,11 +121,9 @@ CMicrowireDlg::CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(tr("Range")));
     layout->addLayout(rangeGrid);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
-    connect(m_default, &QPushButton::clicked, this, &CMicrowireDlg::OnDefault);
-    connect(m_ok, &QPushButton::clicked, this, &CMicrowireDlg::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &CMicrowireDlg::reject);
+    ConnectDialogButtonRow(buttons, this);
     OnInitDialog();
 }
 
@@ -229,13 +218,13 @@ void CMicrowireDlg::accept()
                                 (m_diRising->isChecked() ? 0x2000u : 0) | (m_doRising->isChecked() ? 0x4000u : 0) |
                                 sel(m_layout) << 8;
     m_cfg->wDecoderFlags = Microwire::kStored | Microwire::kCurrentVersion;
-    m_cfg->iDlgResult = 1;
+    m_cfg->iDlgResult = kDlgResultOk;
     QDialog::accept();
 }
 
 void CMicrowireDlg::reject()
 {
-    m_cfg->iDlgResult = 2;
+    m_cfg->iDlgResult = kDlgResultCancel;
     QDialog::reject();
 }
 
@@ -243,9 +232,5 @@ void CMicrowireDlg::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    const int y = m_cancel->geometry().top() - 10;
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(5, y, width() - 5, y);
-    painter.setPen(Qt::white);
-    painter.drawLine(5, y + 1, width() - 5, y + 1);
+    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
 }

@@ -4,16 +4,18 @@
 #include "plugins/dec_microwire/VoMicrowire.h"
 
 #include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
 #include "plugins/framework/OutsideHost.h"
 #include "plugins/framework/PluginApp.h"
 #include "plugins/framework/PluginExport.h"
 #include "plugins/framework/ValueFormat.h"
 #include "plugins/framework/channels/ChannelNames.h"
+#include "plugins/framework/shell/ConfigDialogShell.h"
+#include "plugins/framework/shell/DefaultSettingsShell.h"
+#include "plugins/framework/shell/PluginInfo.h"
+#include "plugins/framework/shell/PutText.h"
+#include "plugins/framework/shell/StandardExports.h"
 
 #include "common/plugin/PluginExports.h"
-
-#include <QApplication>
 
 #include <cstring>
 #include <string>
@@ -24,12 +26,6 @@ PluginApp<VoMicrowire> theApp;
 
 // Report column widths after "Clock" (32 entries), filled by each Analysis.
 int32_t g_columnWidths[32] = {};
-
-void putText(char *text, int32_t size, const std::string &value)
-{
-    if (text && size > 0)
-        CopyText(text, size_t(size), value.c_str());
-}
 
 int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
 {
@@ -44,15 +40,15 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
         return std::string(t);
     };
     auto named = [&](const char *longText, const char *shortText) {
-        putText(text, size, shortForm ? shortText : longText);
+        PutText(text, size, shortForm ? shortText : longText);
     };
     auto valued = [&](const char *longPrefix, const char *shortPrefix, uint32_t value, int bits) {
-        putText(text, size, std::string(shortForm ? shortPrefix : longPrefix) + formatted(value, bits));
+        PutText(text, size, std::string(shortForm ? shortPrefix : longPrefix) + formatted(value, bits));
     };
     int colour = 0;
     switch (kind) {
     case 0xF0:
-        putText(text, size, "Idle");
+        PutText(text, size, "Idle");
         return 0;
     case 0xD0: named("Read", "R"); colour = ColourIndex(cfg, kColourRead); break;
     case 0xDF: valued("Address: ", "A: ", code, part.addressBits); colour = ColourIndex(cfg, kColourRead); break;
@@ -87,44 +83,17 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
 
 JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!info)
-            return 0;
-        std::memset(info, 0, sizeof *info);
-        info->dwSize = kJxPluginInfoSize;
-        info->dwVersion = kJxPluginVersion;
-        info->dwFlags = 0x4000009C;
-        info->dwInputs = 4;
-        info->iSecondary = 64;
-        std::strcpy(info->szName, "MICROWIRE");
-        info->u64Identity = reinterpret_cast<uint64_t>(g_columnWidths);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x4000009C, 4, 64, "MICROWIRE", g_columnWidths}); });
 }
 
 JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
 {
-    GuardedExportVoid([&] {
-        if (!cfg)
-            return;
-        // Without a running Qt application (a host without a display) there is no dialog.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || cfg->dwSize != kPluginCfgSize) {
-            cfg->iDlgResult = 2;
-            return;
-        }
-        CMicrowireDlg dialog(cfg);
-        dialog.exec();
-    });
+    GuardedExportVoid([&] { RunConfigDialog<CMicrowireDlg>(cfg); });
 }
 
 JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        Microwire::WriteDefaults(cfg);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &Microwire::WriteDefaults); });
 }
 
 JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
@@ -163,46 +132,15 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
 JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        std::string line = "Clock";
-        for (const std::string &title : Microwire::ColumnTitles(cfg))
-            line += "," + title;
-        putText(text, size, line);
-        return 1;
+        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *block) {
+            std::string line = "Clock";
+            for (const std::string &title : Microwire::ColumnTitles(block))
+                line += "," + title;
+            return line;
+        });
     });
 }
 
-JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
-{
-    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
-}
+JX_PLUGIN_MSG_AND_DRAW_EXPORTS()
 
-namespace {
-int32_t doNothing() { return 1; }
-} // namespace
-
-JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideInitProc(streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t DecodeProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideDecodeProc<VoMicrowire>(cfg, streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t ReportProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideReportProc<VoMicrowire>(cfg, streams); });
-}
+JX_PLUGIN_STREAM_EXPORTS(VoMicrowire)

@@ -5,6 +5,10 @@
 
 #include "plugins/framework/ColorPicker.h"
 #include "plugins/framework/MsgStore.h"
+#include "plugins/framework/shell/DecodeRange.h"
+#include "plugins/framework/shell/DialogButtonRow.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/DialogFont.h"
 
 #include "common/plugin/PluginExports.h"
 
@@ -25,12 +29,6 @@
 
 namespace {
 
-QStringList rangeItems(const QString &first)
-{
-    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
-            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
-}
-
 const int kInputCounts[4] = {4, 3, 3, 2};
 
 } // namespace
@@ -38,9 +36,7 @@ const int kInputCounts[4] = {4, 3, 3, 2};
 cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
 {
     setWindowTitle(tr("SPI Settings"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    ApplyDialogFont(this, "Tahoma", 8);
     std::memcpy(&m_view, cfg, sizeof m_view);
     m_wasCurrent = (m_view.wDecoderFlags & Spi::kOptCurrent) || Spi::UpgradeSpiSettings(&m_view);
 
@@ -68,13 +64,13 @@ cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(
     for (int i = 1; i <= 16; ++i)
         m_columns->addItem(QString::number(i));
     for (CColorPicker *&p : m_pickers) {
-        p = new CColorPicker;
+        p = new CColorPicker(this);
         p->InitItems();
     }
     m_from = new QComboBox;
-    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
     m_to = new QComboBox;
-    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
     m_frame = new QGroupBox;
     m_stack = new QStackedWidget;
     auto *frameLayout = new QVBoxLayout(m_frame);
@@ -88,10 +84,10 @@ cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(
         m_functions[i] = m_panels[i];
         m_stack->addWidget(m_panels[i]);
     }
-    m_default = new QPushButton(tr("Default"));
-    m_ok = new QPushButton(tr("OK"));
-    m_cancel = new QPushButton(tr("Cancel"));
-    m_ok->setDefault(true);
+    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
+    m_default = buttons.defaults;
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
     m_blinkTimer = new QTimer(this);
     m_blinkTimer->setInterval(1000);
     m_slideTimer = new QTimer(this);
@@ -133,18 +129,11 @@ cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(
     auto *top = new QHBoxLayout;
     top->addLayout(settings);
     top->addWidget(m_frame, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_default);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto *main = new QVBoxLayout(this);
     main->addLayout(top);
-    main->addLayout(buttons);
+    main->addLayout(buttons.layout);
 
-    connect(m_default, &QPushButton::clicked, this, &cJxDlgSPI::OnDefault);
-    connect(m_ok, &QPushButton::clicked, this, &cJxDlgSPI::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &cJxDlgSPI::reject);
+    ConnectDialogButtonRow(buttons, this);
     connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &cJxDlgSPI::OnModeChange);
     connect(m_external, &QCheckBox::toggled, this, &cJxDlgSPI::OnExternalClock);
     connect(m_wordSize, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
@@ -387,12 +376,12 @@ void cJxDlgSPI::accept()
     Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFFu) | uint32_t(m_from->currentIndex() & 0xF) |
                         uint32_t(m_to->currentIndex() & 0xF) << 4;
     cfg->wDecoderFlags |= Spi::kOptCurrent;
-    cfg->iDlgResult = 1;
+    cfg->iDlgResult = kDlgResultOk;
     QDialog::accept();
 }
 
 void cJxDlgSPI::reject()
 {
-    m_cfg->iDlgResult = 2;
+    m_cfg->iDlgResult = kDlgResultCancel;
     QDialog::reject();
 }

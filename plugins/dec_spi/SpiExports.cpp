@@ -5,17 +5,19 @@
 #include "plugins/dec_spi/SpiSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
 #include "plugins/framework/OutsideHost.h"
 #include "plugins/framework/PluginApp.h"
 #include "plugins/framework/PluginExport.h"
 #include "plugins/framework/ValueFormat.h"
 #include "plugins/framework/format/FormatValue64.h"
 #include "plugins/framework/sdk/DaziSdk.h"
+#include "plugins/framework/shell/ConfigDialogShell.h"
+#include "plugins/framework/shell/DefaultSettingsShell.h"
+#include "plugins/framework/shell/PluginInfo.h"
+#include "plugins/framework/shell/PutText.h"
+#include "plugins/framework/shell/StandardExports.h"
 
 #include "common/plugin/PluginExports.h"
-
-#include <QApplication>
 
 #include <cstring>
 #include <string>
@@ -23,12 +25,6 @@
 namespace {
 
 PluginApp<SpiDecoder> theApp;
-
-void putText(char *text, int32_t size, const std::string &value)
-{
-    if (text && size > 0)
-        CopyText(text, size_t(size), value.c_str());
-}
 
 std::string formatted(const _PLUGINCFG *cfg, uint64_t value, int bits)
 {
@@ -130,7 +126,7 @@ int32_t SpiDataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         theApp.decoder()->Remember(cfg);
     const int s = dataConvText(cfg, value, &label, &written);
     if (written)
-        putText(text, size, label);
+        PutText(text, size, label);
     if (s < 0) {
         cfg->dwLabelStyle = 0;
         return 0;
@@ -144,56 +140,22 @@ int32_t SpiDataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 
 JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!info)
-            return 0;
-        std::memset(info, 0, sizeof *info);
-        info->dwSize = kJxPluginInfoSize;
-        info->dwVersion = kJxPluginVersion;
-        info->dwFlags = 0x400000DC;
-        info->dwInputs = 4;
-        info->iSecondary = -1;
-        std::strcpy(info->szName, "SPI");
-        info->u64Identity = reinterpret_cast<uint64_t>(Spi::ColumnWidths());
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x400000DC, 4, -1, "SPI", Spi::ColumnWidths()}); });
 }
 
 JX_PLUGIN_EXPORT int32_t GetQuickSetInfo(DECODE_QUICKSET *quick)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!quick)
-            return 0;
-        quick->dwChannels = 4;
-        quick->dwThreshold = 1600;
-        quick->u64SampleRate = 0;
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillQuickSetInfo(quick, {4, 1600, 0}); });
 }
 
 JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
 {
-    GuardedExportVoid([&] {
-        if (!cfg)
-            return;
-        // Without a running Qt application (a host without a display) there is no dialog.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || cfg->dwSize != kPluginCfgSize) {
-            cfg->iDlgResult = 2;
-            return;
-        }
-        cJxDlgSPI dialog(cfg);
-        dialog.exec();
-    });
+    GuardedExportVoid([&] { RunConfigDialog<cJxDlgSPI>(cfg); });
 }
 
 JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        SpiDefaultSettings(cfg);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &SpiDefaultSettings); });
 }
 
 JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
@@ -217,7 +179,7 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
             text[0] = 0;
             return 0;
         }
-        putText(text, size, std::to_string(cfg->iChannelMap[index]) + " " + name);
+        PutText(text, size, std::to_string(cfg->iChannelMap[index]) + " " + name);
         return 1;
     });
 }
@@ -225,50 +187,17 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
 JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        putText(text, size, Spi::ColumnTitles(cfg));
-        return 1;
+        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *block) { return Spi::ColumnTitles(block); });
     });
 }
 
-JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
-{
-    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
-}
-
-namespace {
-int32_t doNothing() { return 1; }
-} // namespace
-
-JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
-{
-    return doNothing();
-}
+JX_PLUGIN_MSG_AND_DRAW_EXPORTS()
 
 JX_PLUGIN_EXPORT void ClearDataArray()
 {
     GuardedExportVoid([] { OutsideClearDataArray(theApp.decoder()); });
 }
 
-JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideInitProc(streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t DecodeProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideDecodeProc<SpiDecoder>(cfg, streams); });
-}
-
-JX_PLUGIN_EXPORT int32_t ReportProc(_PLUGINCFG *cfg, const HostStreams *streams)
-{
-    return GuardedExport<int32_t>(0, [&] { return OutsideReportProc<SpiDecoder>(cfg, streams); });
-}
+JX_PLUGIN_STREAM_EXPORTS(SpiDecoder)
 
 JX_DAZI_SDK_EXPORTS(GetPluginInfo)

@@ -3,6 +3,10 @@
 #include "plugins/dec_uart/UartSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/shell/DecodeRange.h"
+#include "plugins/framework/shell/DialogButtonRow.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/DialogFont.h"
 
 #include "core/seams/ModalDialogs.h"
 
@@ -22,12 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-QStringList rangeItems(const QString &first)
-{
-    return {first, QObject::tr("Cursor Trigger(T)"), QObject::tr("Cursor A"), QObject::tr("Cursor B"),
-            QObject::tr("Cursor C"), QObject::tr("Cursor D"), QObject::tr("Cursor E")};
-}
 
 // The number a text begins with, as a text-to-integer conversion reads it (0 for none).
 int64_t leadingNumber(const QString &text)
@@ -65,9 +63,7 @@ void selectOrFirst(QComboBox *combo, int index)
 CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
 {
     setWindowTitle(tr("UART Settings"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -75,8 +71,8 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cf
     m_rxSpin = new QSpinBox;
     m_txLabel = new QLabel(tr("CH"));
     m_rxLabel = new QLabel(tr("CH"));
-    m_txColour = new CColorPicker;
-    m_rxColour = new CColorPicker;
+    m_txColour = new CColorPicker(this);
+    m_rxColour = new CColorPicker(this);
     m_rx = new QCheckBox(tr("Rx"));
     channelGrid->addWidget(new QLabel(tr("Tx")), 0, 0);
     channelGrid->addWidget(m_txSpin, 0, 1);
@@ -136,7 +132,7 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cf
     m_reportSize = new QComboBox;
     m_reportSize->addItems({QStringLiteral("16"), QStringLiteral("32")});
     m_lineWrap = new QCheckBox(tr("Line Wrap (<= 8Bits)"));
-    m_patternColour = new CColorPicker;
+    m_patternColour = new CColorPicker(this);
     m_pattern1Text = new QLabel(tr("1st pattern"));
     m_pattern1Edit = new QLineEdit;
     m_pattern1Edit->setMaxLength(2);
@@ -156,23 +152,18 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cf
 
     auto *rangeGrid = new QGridLayout;
     m_from = new QComboBox;
-    m_from->addItems(rangeItems(tr("Buffer Head")));
+    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
     m_to = new QComboBox;
-    m_to->addItems(rangeItems(tr("Buffer Tail")));
+    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
     rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
     rangeGrid->addWidget(m_from, 0, 1);
     rangeGrid->addWidget(new QLabel(tr("To")), 1, 0);
     rangeGrid->addWidget(m_to, 1, 1);
 
-    m_default = new QPushButton(tr("Default"));
-    m_ok = new QPushButton(tr("OK"));
-    m_cancel = new QPushButton(tr("Cancel"));
-    m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_default);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
+    m_default = buttons.defaults;
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Parameter")));
@@ -183,11 +174,9 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cf
     layout->addWidget(new QLabel(tr("Range")));
     layout->addLayout(rangeGrid);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
-    connect(m_default, &QPushButton::clicked, this, &CUartDlg::OnDefault);
-    connect(m_ok, &QPushButton::clicked, this, &CUartDlg::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &CUartDlg::reject);
+    ConnectDialogButtonRow(buttons, this);
     connect(m_rx, &QCheckBox::clicked, this, &CUartDlg::OnRx);
     connect(m_autoDetect, &QCheckBox::clicked, this, &CUartDlg::OnAutoDetect);
     connect(m_lineWrap, &QCheckBox::clicked, this, &CUartDlg::OnLineWrap);
@@ -387,7 +376,7 @@ void CUartDlg::OnDefault()
     m_patternColour->setCurrentIndex(2);
     m_txColour->setCurrentIndex(3);
     m_rxColour->setCurrentIndex(5);
-    m_cfg->iDlgResult = 1;
+    m_cfg->iDlgResult = kDlgResultOk;
 }
 
 void CUartDlg::accept()
@@ -434,14 +423,14 @@ void CUartDlg::accept()
     if (m_pattern2->isChecked())
         flags |= Uart::kFlagPattern2;
     cfg->wDecoderFlags = flags;
-    cfg->iDlgResult = 1;
+    cfg->iDlgResult = kDlgResultOk;
     QDialog::accept();
 }
 
 void CUartDlg::reject()
 {
     if (!m_refused)
-        m_cfg->iDlgResult = 2;
+        m_cfg->iDlgResult = kDlgResultCancel;
     QDialog::reject();
 }
 

@@ -4,14 +4,17 @@
 #include "plugins/dec_uart/UartSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
 #include "plugins/framework/PluginApp.h"
 #include "plugins/framework/PluginExport.h"
 #include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/shell/ConfigDialogShell.h"
+#include "plugins/framework/shell/DefaultSettingsShell.h"
+#include "plugins/framework/shell/DialogResult.h"
+#include "plugins/framework/shell/PluginInfo.h"
+#include "plugins/framework/shell/PutText.h"
+#include "plugins/framework/shell/StandardExports.h"
 
 #include "common/plugin/PluginExports.h"
-
-#include <QApplication>
 
 #include <cstring>
 #include <string>
@@ -23,12 +26,6 @@ PluginApp<VoUart> theApp;
 // Report column widths after "Clock", ended by 0; rewritten by every Analysis.
 int32_t g_columnWidths[40] = {65, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 150, 220, 0};
 
-void putText(char *text, int32_t size, const std::string &value)
-{
-    if (text && size > 0)
-        CopyText(text, size_t(size), value.c_str());
-}
-
 int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
 {
     const int colour = Uart::DecodeRx(cfg) ? Uart::RxColour(cfg) : Uart::TxColour(cfg);
@@ -37,13 +34,13 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
     cfg->dwLabelStyle = 0;
     switch (code & VoUart::kTypeMask) {
     case VoUart::kStartBit:
-        putText(text, size, "S");
+        PutText(text, size, "S");
         return 1;
     case VoUart::kParityBit:
-        putText(text, size, std::to_string((code >> 4) & 1));
+        PutText(text, size, std::to_string((code >> 4) & 1));
         return 1;
     case VoUart::kStopBit:
-        putText(text, size, "P");
+        PutText(text, size, "P");
         return 1;
     case VoUart::kData: {
         const int n = int((code >> 20) & 0xF) + 4;
@@ -53,13 +50,13 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
         std::string label = formatted;
         if (code & 0xF)
             label += "*";
-        putText(text, size, label);
+        PutText(text, size, label);
         return 1;
     }
     case VoUart::kBreak:
     case VoUart::kLongIdle:
     case VoUart::kIdle:
-        putText(text, size, "IDLE");
+        PutText(text, size, "IDLE");
         return 0;
     default:
         return 1;
@@ -70,40 +67,17 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
 
 JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!info)
-            return 0;
-        std::memset(info, 0, sizeof *info);
-        info->dwSize = kJxPluginInfoSize;
-        info->dwVersion = kJxPluginVersion;
-        info->dwFlags = 0x4000009C;
-        info->dwInputs = 2;
-        info->iSecondary = 2;
-        std::strcpy(info->szName, "UART(RS232)");
-        info->u64Identity = reinterpret_cast<uint64_t>(g_columnWidths);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x4000009C, 2, 2, "UART(RS232)", g_columnWidths}); });
 }
 
 JX_PLUGIN_EXPORT int32_t GetQuickSetInfo(DECODE_QUICKSET *quick)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!quick)
-            return 0;
-        quick->dwChannels = 1;
-        quick->dwThreshold = 1600;
-        quick->u64SampleRate = 50000000;
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return FillQuickSetInfo(quick, {1, 1600, 50000000}); });
 }
 
 JX_PLUGIN_EXPORT int32_t GetDisplayName(char *name)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (name)
-            CopyText(name, 32, "UART(RS232)");
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return PutDisplayName(name, "UART(RS232)"); });
 }
 
 JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
@@ -112,8 +86,8 @@ JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
         if (!cfg)
             return;
         // Without a running Qt application (a host without a display) there is no dialog.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-            cfg->iDlgResult = 2;
+        if (!DialogHostRunning()) {
+            cfg->iDlgResult = kDlgResultCancel;
             return;
         }
         CUartDlg dialog(cfg);
@@ -125,12 +99,7 @@ JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
 
 JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        Uart::WriteDefaults(cfg);
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &Uart::WriteDefaults); });
 }
 
 JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
@@ -176,7 +145,7 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
         }
         const bool rxFirst = Uart::RxOn(cfg) && Uart::DecodeRx(cfg);
         const char *name = (index == 0) == rxFirst ? "Rx" : "Tx";
-        putText(text, size, std::to_string(cfg->iChannelMap[index]) + " " + name);
+        PutText(text, size, std::to_string(cfg->iChannelMap[index]) + " " + name);
         return 1;
     });
 }
@@ -184,31 +153,13 @@ JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text,
 JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        std::string line = "Clock";
-        for (const std::string &title : Uart::ColumnTitles(cfg))
-            line += "," + title;
-        putText(text, size, line);
-        return 1;
+        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *block) {
+            std::string line = "Clock";
+            for (const std::string &title : Uart::ColumnTitles(block))
+                line += "," + title;
+            return line;
+        });
     });
 }
 
-JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)
-{
-    GuardedExportVoid([&] { StoreMsgInfo(type, data); });
-}
-
-namespace {
-int32_t doNothing() { return 1; }
-} // namespace
-
-JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t)
-{
-    return doNothing();
-}
-
-JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *)
-{
-    return doNothing();
-}
+JX_PLUGIN_MSG_AND_DRAW_EXPORTS()

@@ -1,5 +1,7 @@
 #include "plugins/framework/ColorPicker.h"
 
+#include "plugins/framework/ValueFormat.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -84,7 +86,10 @@ void CColorPicker::paintEvent(QPaintEvent *)
 
 const char *InputChannelLabel(const _PLUGINCFG *cfg, int32_t n)
 {
-    static thread_local std::string text;
+    // A plain buffer: a thread_local with a destructor would pin the library until the thread
+    // ends, so dlclose would no longer unload the plug-in.
+    static thread_local char label[32];
+    std::string text;
     const uint32_t flags = cfg ? cfg->dwFlags : 0;
     if (flags & kCfgPortLabels) {
         const char letter = char('A' + n / 32 + ((flags & kCfgPortShift) ? 1 : 0));
@@ -94,5 +99,6 @@ const char *InputChannelLabel(const _PLUGINCFG *cfg, int32_t n)
     } else {
         text = " CH " + std::to_string(n);
     }
-    return text.c_str();
+    CopyText(label, sizeof label, text.c_str());
+    return label;
 }

@@ -1,6 +1,9 @@
 #include "plugins/framework/SampleStore.h"
 
+#include "plugins/framework/MsgStore.h"
 #include "plugins/framework/Utf8File.h"
+
+#include "common/plugin/PluginExports.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,22 @@
 
 namespace {
 
+// The folder makeTempFile uses now, ending in '/'.
+std::string tempFolder()
+{
+    char folder[260] = {};
+    if (GetMsgInfo(kMsgDataFolder, folder) && folder[0])
+        return std::string(folder, strnlen(folder, sizeof folder));
+    const char *dir = std::getenv("TMPDIR");
+    return std::string(dir && *dir ? dir : "/tmp") + "/";
+}
+
+bool inFolder(const std::string &path, const std::string &folder)
+{
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path.find('/', folder.size()) == std::string::npos;
+}
+
 // A new temporary file: in the host's data folder when it sent one, else in the system's
 // temporary folder, so that a host that never sent its folder still gets results.
 bool makeTempFile(std::string &path, FILE **file)
@@ -20,9 +39,7 @@ bool makeTempFile(std::string &path, FILE **file)
         path = name;
         return Utf8FOpen(file, name, "w+b") == 0;
     }
-    const char *dir = std::getenv("TMPDIR");
-    std::string templ = std::string(dir && *dir ? dir : "/tmp") + "/JxXXXXXX.tmp";
-    std::string buf = templ;
+    std::string buf = tempFolder() + "JxXXXXXX.tmp";
     const int fd = ::mkstemps(&buf[0], 4);
     if (fd < 0)
         return false;
@@ -58,6 +75,12 @@ void SampleStore<T>::AllocBuffers()
 template <typename T>
 bool SampleStore<T>::OpenTempFile()
 {
+    if (!m_file && !m_path.empty() && !inFolder(m_path, tempFolder())) {
+        // The file closed by Finish belongs to an earlier host's folder, which may be gone:
+        // start a new one where the current host keeps its files.
+        Utf8DeleteFile(m_path.c_str());
+        m_path.clear();
+    }
     if (m_path.empty()) {
         // A few new names, then give up: the store then works without a file.
         for (int attempt = 0; attempt < 8; ++attempt) {

@@ -23,6 +23,8 @@ public:
     SampleStore &operator=(const SampleStore &) = delete;
 
     void AllocBuffers();
+    // Opens the spill file again; makes a new one in the current host's data folder when the
+    // last one lay elsewhere (the decoder outlives hosts, whose folders may be gone).
     bool OpenTempFile();
     // Index of the appended element (host streams: the host's count); -1 when the store has no
     // file to spill to and its halves are full (the element is refused).

@@ -3,43 +3,9 @@
 
 #include "plugins/framework/ColorPicker.h"
 #include "testing/decodehost/StreamHost.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "testing/report/ReportReader.h"
 
 using G = ThreeWireBusGenerator;
-
-namespace {
-
-std::vector<QStringList> readRows(const QByteArray &text, std::vector<int64_t> *clocks = nullptr)
-{
-    std::vector<QStringList> rows;
-    QTemporaryDir dir;
-    QFile file(dir.filePath("report.txt"));
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    file.close();
-    QProcess reader;
-    reader.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_i2c/tests/report_reader.py", file.fileName()});
-    reader.waitForFinished(30000);
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject doc = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    for (const QJsonValue &r : doc["rows"].toArray()) {
-        QStringList cells;
-        for (const QJsonValue &c : r.toObject()["cells"].toArray())
-            cells << c.toString().trimmed();
-        rows.push_back(cells);
-        if (clocks)
-            clocks->push_back(r.toObject()["clock"].toVariant().toLongLong());
-    }
-    return rows;
-}
-
-} // namespace
 
 TEST_F(ThreeWireHostTest, InformationDefaultsAndColumns)
 {
@@ -96,17 +62,16 @@ TEST_F(ThreeWireHostTest, DriverReportCountsAddresses)
     g.Nibble(0x3);
     g.Release();
     const std::vector<Record> records = Decode(g.Build());
-    std::vector<int64_t> clocks;
-    const std::vector<QStringList> rows = readRows(host.Report(), &clocks);
+    const std::vector<ReportRow> rows = ReadReport(host.Report(), ReportCells::Trimmed).rows;
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0][0], "5(WRITE)");
-    EXPECT_EQ(rows[0][2], "05");
-    EXPECT_EQ(rows[0][3], "1");
-    EXPECT_EQ(rows[1][2], "06");
-    EXPECT_EQ(rows[2][2], "07");
-    EXPECT_EQ(rows[2][3], "3");
-    EXPECT_EQ(clocks[0], records[1].second);
-    EXPECT_EQ(clocks[1], records[4].second);
+    EXPECT_EQ(rows[0].cells[0], "5(WRITE)");
+    EXPECT_EQ(rows[0].cells[2], "05");
+    EXPECT_EQ(rows[0].cells[3], "1");
+    EXPECT_EQ(rows[1].cells[2], "06");
+    EXPECT_EQ(rows[2].cells[2], "07");
+    EXPECT_EQ(rows[2].cells[3], "3");
+    EXPECT_EQ(rows[0].clock, records[1].second);
+    EXPECT_EQ(rows[1].clock, records[4].second);
 }
 
 // Every data word of a transaction has its own column.
@@ -122,13 +87,13 @@ TEST_F(ThreeWireHostTest, EepromReportFillsTheDataColumns)
     g.DoBits(0x42, 8);
     g.Release();
     Decode(g.Build());
-    const std::vector<QStringList> rows = readRows(host.Report());
+    const std::vector<ReportRow> rows = ReadReport(host.Report(), ReportCells::Trimmed).rows;
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][0], "10(READ)");
-    EXPECT_EQ(rows[0][1], "0010010");
-    EXPECT_EQ(rows[0][2], "01000001");
-    EXPECT_EQ(rows[0][3], "01000010");
-    EXPECT_EQ(rows[0][10], "AB");
+    EXPECT_EQ(rows[0].cells[0], "10(READ)");
+    EXPECT_EQ(rows[0].cells[1], "0010010");
+    EXPECT_EQ(rows[0].cells[2], "01000001");
+    EXPECT_EQ(rows[0].cells[3], "01000010");
+    EXPECT_EQ(rows[0].cells[10], "AB");
 }
 
 TEST_F(ThreeWireHostTest, NoReportWhenTheHostWantsNone)

@@ -4,16 +4,11 @@
 
 #include "plugins/dec_hdlc/tests/HdlcLineGenerator.h"
 #include "testing/decodehost/DecodeHost.h"
+#include "testing/report/ReportReader.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -26,13 +21,6 @@ struct HdlcRecord {
     uint32_t type() const { return (code >> 20) & 0xF; }
     uint32_t index() const { return (code >> 8) & 0xFFF; }
     uint32_t value() const { return code & 0xFF; }
-};
-
-struct HdlcReportTable {
-    bool ok = false;
-    QStringList columns;
-    std::vector<int64_t> clocks;
-    std::vector<QStringList> rows;
 };
 
 class HdlcHostTest : public ::testing::Test
@@ -74,36 +62,6 @@ protected:
             if (r.marker() == 0x4)
                 bytes.push_back(r);
         return bytes;
-    }
-
-    static HdlcReportTable ReadReport(const QByteArray &text)
-    {
-        HdlcReportTable table;
-        QTemporaryDir dir;
-        QFile file(dir.filePath("report.txt"));
-        file.open(QIODevice::WriteOnly);
-        file.write(text);
-        file.close();
-        QProcess reader;
-        reader.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_i2c/tests/report_reader.py", file.fileName()});
-        reader.waitForFinished(30000);
-        if (reader.exitCode() != 0) {
-            ADD_FAILURE() << reader.readAllStandardError().toStdString();
-            return table;
-        }
-        const QJsonObject doc = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-        for (const QJsonValue &c : doc["columns"].toArray())
-            table.columns << c.toString();
-        for (const QJsonValue &r : doc["rows"].toArray()) {
-            const QJsonObject row = r.toObject();
-            table.clocks.push_back(row["clock"].toVariant().toLongLong());
-            QStringList cells;
-            for (const QJsonValue &c : row["cells"].toArray())
-                cells << c.toString();
-            table.rows.push_back(cells);
-        }
-        table.ok = true;
-        return table;
     }
 
     DecodeHost host;

@@ -15,11 +15,11 @@ TEST_F(HdlcHostTest, ReportLineOfAnIFrame)
     g.Idle(40);
     g.Frame(sent, 2);
     const std::vector<HdlcRecord> records = Decode(g.Build());
-    const HdlcReportTable report = ReadReport(host.Report());
+    const ReportTable report = ReadReport(host.Report());
     ASSERT_TRUE(report.ok);
     EXPECT_EQ(report.columns.join(","), "Flag,Address,CTRL,Frame,N(S),S/C Code,P/F,N(R),R Code,Data,FCS,Flag End,Reserved");
     ASSERT_EQ(report.rows.size(), 1u);
-    const QStringList &row = report.rows[0];
+    const QStringList &row = report.rows[0].cells;
     EXPECT_EQ(row[kFlag], "7E x 2");
     EXPECT_EQ(row[kAddress], "03");
     EXPECT_EQ(row[kCtrl], "10");
@@ -32,7 +32,7 @@ TEST_F(HdlcHostTest, ReportLineOfAnIFrame)
     EXPECT_EQ(row[kFlagEnd], "7E");
     // Stamped with the start of the second flag.
     const std::vector<HdlcRecord> bytes = Bytes(records);
-    EXPECT_EQ(report.clocks[0], bytes[1].start);
+    EXPECT_EQ(report.rows[0].clock, bytes[1].start);
 }
 
 TEST_F(HdlcHostTest, ReportSpreadsInformationOverLinesOfSixteen)
@@ -45,17 +45,17 @@ TEST_F(HdlcHostTest, ReportSpreadsInformationOverLinesOfSixteen)
     g.Idle(40);
     g.Frame(HdlcLineGenerator::WithFcs(body, false), 1);
     const std::vector<HdlcRecord> bytes = Bytes(Decode(g.Build()));
-    const HdlcReportTable report = ReadReport(host.Report());
+    const ReportTable report = ReadReport(host.Report());
     ASSERT_TRUE(report.ok);
     ASSERT_EQ(report.rows.size(), 3u);
-    EXPECT_EQ(report.rows[0][kAddress], "03");
-    EXPECT_EQ(report.rows[0][kData].count(' '), 16);
-    EXPECT_EQ(report.rows[1][kData].count(' '), 16);
-    EXPECT_TRUE(report.rows[1][kAddress].trimmed().isEmpty());
-    EXPECT_EQ(report.clocks[1], bytes[3 + 16].start); // the 17th information byte
-    EXPECT_EQ(report.rows[2][kData].count(' '), 8);
-    EXPECT_FALSE(report.rows[2][kFcs].isEmpty());
-    EXPECT_EQ(report.rows[2][kFlagEnd], "7E");
+    EXPECT_EQ(report.rows[0].cells[kAddress], "03");
+    EXPECT_EQ(report.rows[0].cells[kData].count(' '), 16);
+    EXPECT_EQ(report.rows[1].cells[kData].count(' '), 16);
+    EXPECT_TRUE(report.rows[1].cells[kAddress].trimmed().isEmpty());
+    EXPECT_EQ(report.rows[1].clock, bytes[3 + 16].start); // the 17th information byte
+    EXPECT_EQ(report.rows[2].cells[kData].count(' '), 8);
+    EXPECT_FALSE(report.rows[2].cells[kFcs].isEmpty());
+    EXPECT_EQ(report.rows[2].cells[kFlagEnd], "7E");
 }
 
 TEST_F(HdlcHostTest, ReportShowsABadClosingByte)
@@ -67,10 +67,10 @@ TEST_F(HdlcHostTest, ReportShowsABadClosingByte)
     const std::vector<HdlcRecord> bytes = Bytes(Decode(g.Build()));
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(host.Label(bytes.back().code).text, "Flag error");
-    const HdlcReportTable report = ReadReport(host.Report());
+    const ReportTable report = ReadReport(host.Report());
     ASSERT_TRUE(report.ok);
     ASSERT_EQ(report.rows.size(), 1u);
-    EXPECT_EQ(report.rows[0][kFlagEnd], "NG(7C)");
+    EXPECT_EQ(report.rows[0].cells[kFlagEnd], "NG(7C)");
 }
 
 TEST_F(HdlcHostTest, ReportAnalysesSAndUFrames)
@@ -89,13 +89,13 @@ TEST_F(HdlcHostTest, ReportAnalysesSAndUFrames)
         g.Idle(40);
         g.Frame(HdlcLineGenerator::WithFcs({0x03, c.control, 0x11}, false), 1);
         Decode(g.Build());
-        const HdlcReportTable report = ReadReport(host.Report());
+        const ReportTable report = ReadReport(host.Report());
         ASSERT_TRUE(report.ok);
         ASSERT_EQ(report.rows.size(), 1u);
-        EXPECT_EQ(report.rows[0][kFrame], c.frame) << int(c.control);
-        EXPECT_EQ(report.rows[0][kSc], c.sc) << int(c.control);
+        EXPECT_EQ(report.rows[0].cells[kFrame], c.frame) << int(c.control);
+        EXPECT_EQ(report.rows[0].cells[kSc], c.sc) << int(c.control);
         if (c.r[0]) {
-            EXPECT_EQ(report.rows[0][kR], c.r) << int(c.control);
+            EXPECT_EQ(report.rows[0].cells[kR], c.r) << int(c.control);
         }
     }
 }
@@ -113,11 +113,11 @@ TEST_F(HdlcHostTest, ReportIncludesAClosingFlagThatEndsThePass)
     const std::vector<HdlcRecord> records = Decode(capture);
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().kind(), 0x3u);
-    const HdlcReportTable report = ReadReport(host.Report());
+    const ReportTable report = ReadReport(host.Report());
     ASSERT_TRUE(report.ok);
     ASSERT_EQ(report.rows.size(), 1u);
-    EXPECT_EQ(report.rows[0][kFlagEnd], "7E");
-    EXPECT_EQ(report.rows[0][kFcs], QString::asprintf("%02X%02X", sent[3], sent[4]));
+    EXPECT_EQ(report.rows[0].cells[kFlagEnd], "7E");
+    EXPECT_EQ(report.rows[0].cells[kFcs], QString::asprintf("%02X%02X", sent[3], sent[4]));
 }
 
 TEST_F(HdlcHostTest, NoReportWhenTheHostAsksForNone)

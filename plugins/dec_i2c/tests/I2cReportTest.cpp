@@ -1,58 +1,13 @@
 // The transaction and clock-stretch reports, through the host's line callback and through shared
 // memory, read back by an independent reader.
 #include "plugins/dec_i2c/tests/I2cHostFixture.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "testing/report/ReportReader.h"
 
 #include <sys/mman.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-struct ParsedReport {
-    bool ok = false;
-    QStringList columns;
-    std::vector<int64_t> clocks;
-    std::vector<QStringList> rows;
-    QStringList codes;
-};
-
-ParsedReport readReport(const QByteArray &text)
-{
-    ParsedReport report;
-    QTemporaryDir dir;
-    QFile file(dir.filePath("report.txt"));
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    file.close();
-    QProcess reader;
-    reader.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_i2c/tests/report_reader.py", file.fileName()});
-    reader.waitForFinished(30000);
-    if (reader.exitCode() != 0) {
-        ADD_FAILURE() << reader.readAllStandardError().toStdString();
-        return report;
-    }
-    const QJsonObject doc = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    for (const QJsonValue &c : doc["columns"].toArray())
-        report.columns << c.toString();
-    for (const QJsonValue &r : doc["rows"].toArray()) {
-        const QJsonObject row = r.toObject();
-        report.clocks.push_back(row["clock"].toVariant().toLongLong());
-        QStringList cells;
-        for (const QJsonValue &c : row["cells"].toArray())
-            cells << c.toString();
-        report.rows.push_back(cells);
-        report.codes << row["codes"].toString();
-    }
-    report.ok = true;
-    return report;
-}
 
 Capture oneWrite(I2cBusGenerator &g)
 {
@@ -70,19 +25,19 @@ TEST_F(I2cHostTest, OneWriteReportLine)
     I2cBusGenerator g;
     Decode(oneWrite(g));
     EXPECT_TRUE(host.ReportViaCallback());
-    const ParsedReport r = readReport(host.Report());
+    const ReportTable r = ReadReport(host.Report());
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.columns, (QStringList{"Status", "Address", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "", "Information"}));
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.clocks[0], 100);
-    EXPECT_EQ(r.rows[0][0], "Start");
-    EXPECT_EQ(r.rows[0][1], "Wr 50");
-    EXPECT_EQ(r.rows[0][2], "A5");
-    EXPECT_EQ(r.rows[0][11], " ");
+    EXPECT_EQ(r.rows[0].clock, 100);
+    EXPECT_EQ(r.rows[0].cells[0], "Start");
+    EXPECT_EQ(r.rows[0].cells[1], "Wr 50");
+    EXPECT_EQ(r.rows[0].cells[2], "A5");
+    EXPECT_EQ(r.rows[0].cells[11], " ");
     // Header: black on white, then the 16 palette pairs.
     EXPECT_TRUE(host.Report().startsWith("||000000FFFFFF0000003099FF00000099CCFF"));
     // All columns in the data-write colour (pair 4: codes A and B).
-    EXPECT_EQ(r.codes[0], QString("AB").repeated(12));
+    EXPECT_EQ(r.rows[0].codes, QString("AB").repeated(12));
 }
 
 TEST_F(I2cHostTest, CallbackAndSharedMemoryReportsAreByteIdentical)
@@ -107,16 +62,16 @@ TEST_F(I2cHostTest, CallbackAndSharedMemoryReportsAreByteIdentical)
     const QByteArray viaMemory = host.Report();
     ASSERT_FALSE(viaMemory.isEmpty());
     EXPECT_EQ(viaCallback, viaMemory);
-    const ParsedReport r = readReport(viaMemory);
+    const ReportTable r = ReadReport(viaMemory);
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.rows.size(), 4u);
-    EXPECT_EQ(r.rows[0][10], "ABCDEFGH");
-    EXPECT_EQ(r.rows[1][0], " ");
-    EXPECT_EQ(r.rows[1][1], " ");
-    EXPECT_EQ(r.rows[2][2], "51");
-    EXPECT_EQ(r.rows[3][0], "Repeat Start");
-    EXPECT_EQ(r.rows[3][1], "Rd 50");
-    EXPECT_EQ(r.rows[2][11], " "); // a line followed by a repeated START is not "No Stop"
+    EXPECT_EQ(r.rows[0].cells[10], "ABCDEFGH");
+    EXPECT_EQ(r.rows[1].cells[0], " ");
+    EXPECT_EQ(r.rows[1].cells[1], " ");
+    EXPECT_EQ(r.rows[2].cells[2], "51");
+    EXPECT_EQ(r.rows[3].cells[0], "Repeat Start");
+    EXPECT_EQ(r.rows[3].cells[1], "Rd 50");
+    EXPECT_EQ(r.rows[2].cells[11], " "); // a line followed by a repeated START is not "No Stop"
 }
 
 TEST_F(I2cHostTest, SharedMemoryReportIsReplacedAndUnlinked)
@@ -153,14 +108,14 @@ TEST_F(I2cHostTest, NoStopNackAndLineContinuation)
     host.Cfg().wDecoderFlags |= 0x02;
     host.Cfg().dwSettings[2] |= 0x100; // 16 columns
     Decode(g.Build());
-    const ParsedReport r = readReport(host.Report());
+    const ReportTable r = ReadReport(host.Report());
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.rows.size(), 3u) << host.Report().toStdString();
-    EXPECT_EQ(r.rows[0][5], "03*");
-    EXPECT_EQ(r.rows[1][2], "10");   // the 17th byte starts a new line
-    EXPECT_EQ(r.rows[1][1], " ");     // without an address
-    EXPECT_EQ(r.rows[1][19], "No Stop");
-    EXPECT_EQ(r.rows[2][1], "Wr 11*"); // address not acknowledged
+    EXPECT_EQ(r.rows[0].cells[5], "03*");
+    EXPECT_EQ(r.rows[1].cells[2], "10");   // the 17th byte starts a new line
+    EXPECT_EQ(r.rows[1].cells[1], " ");     // without an address
+    EXPECT_EQ(r.rows[1].cells[19], "No Stop");
+    EXPECT_EQ(r.rows[2].cells[1], "Wr 11*"); // address not acknowledged
 }
 
 TEST_F(I2cHostTest, TenBitAddressCell)
@@ -171,11 +126,11 @@ TEST_F(I2cHostTest, TenBitAddressCell)
     g.Byte(0x42);
     g.Stop();
     Decode(g.Build());
-    const ParsedReport r = readReport(host.Report());
+    const ReportTable r = ReadReport(host.Report());
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.rows[0][1], "10b(11110) Wr  2C5 ");
-    EXPECT_EQ(r.rows[0][2], "42");
+    EXPECT_EQ(r.rows[0].cells[1], "10b(11110) Wr  2C5 ");
+    EXPECT_EQ(r.rows[0].cells[2], "42");
 }
 
 TEST_F(I2cHostTest, ClockStretchReport)
@@ -191,12 +146,12 @@ TEST_F(I2cHostTest, ClockStretchReport)
     host.Cfg().dwSettings[4] = 50;
     host.Cfg().dwSettings[5] = 2;
     Decode(g.Build(), 100000000);
-    const ParsedReport r = readReport(host.Report());
+    const ReportTable r = ReadReport(host.Report());
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.columns, QStringList{"Duration"});
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.rows[0][0], "2.00 us");
-    EXPECT_EQ(r.codes[0], "UV");
+    EXPECT_EQ(r.rows[0].cells[0], "2.00 us");
+    EXPECT_EQ(r.rows[0].codes, "UV");
 }
 
 TEST_F(I2cHostTest, NoReportWhenTheHostWantsNone)

@@ -3,51 +3,9 @@
 #include "plugins/dec_irda/tests/IrdaHostFixture.h"
 
 #include "testing/decodehost/StreamHost.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
+#include "testing/report/ReportReader.h"
 
 #include <string>
-
-namespace {
-
-struct Row {
-    int64_t clock;
-    QStringList cells;
-};
-
-// The report read back by the independent report reader.
-std::vector<Row> readRows(const QByteArray &text, QStringList *columns = nullptr)
-{
-    std::vector<Row> rows;
-    QTemporaryDir dir;
-    QFile file(dir.filePath("report.txt"));
-    if (!file.open(QIODevice::WriteOnly))
-        return rows;
-    file.write(text);
-    file.close();
-    QProcess reader;
-    reader.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_i2c/tests/report_reader.py", file.fileName()});
-    reader.waitForFinished(30000);
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QJsonObject doc = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    if (columns)
-        for (const QJsonValue &c : doc["columns"].toArray())
-            *columns << c.toString();
-    for (const QJsonValue &r : doc["rows"].toArray()) {
-        Row row;
-        row.clock = r.toObject()["clock"].toVariant().toLongLong();
-        for (const QJsonValue &c : r.toObject()["cells"].toArray())
-            row.cells << c.toString();
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-} // namespace
 
 TEST_F(IrdaHostTest, InformationAndDefaults)
 {
@@ -120,8 +78,9 @@ TEST_F(IrdaHostTest, SirReportSixteenBytesALine)
         gen.SirChar(uint8_t(c));
     host.SetReportRoute(DecodeHost::ReportRoute::SharedMemory);
     Decode(gen.Build(), rate);
-    QStringList columns;
-    const std::vector<Row> rows = readRows(host.Report(), &columns);
+    const ReportTable report = ReadReport(host.Report());
+    const QStringList &columns = report.columns;
+    const std::vector<ReportRow> &rows = report.rows;
     ASSERT_EQ(columns.size(), 18);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].cells[0], "53");
@@ -144,8 +103,9 @@ TEST_F(IrdaHostTest, HdlcReportLines)
     gen.HdlcFrame(frame, PythonChecks(frame).fcs16);
     host.SetReportRoute(DecodeHost::ReportRoute::SharedMemory);
     Decode(gen.Build(), rate);
-    QStringList columns;
-    const std::vector<Row> rows = readRows(host.Report(), &columns);
+    const ReportTable report = ReadReport(host.Report());
+    const QStringList &columns = report.columns;
+    const std::vector<ReportRow> &rows = report.rows;
     ASSERT_EQ(columns.size(), 20);
     EXPECT_EQ(columns[0], "State");
     EXPECT_EQ(columns[1], "Detail");
@@ -193,7 +153,7 @@ TEST_F(IrdaHostTest, StreamExportsFillTheOutsideHostsStreams)
         return true;
     };
     EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
-    const std::vector<Row> rows = readRows(lines);
+    const std::vector<ReportRow> rows = ReadReport(lines).rows;
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0].cells.mid(2, 3), (QStringList{"7F", "01", "99"}));
     EXPECT_EQ(rows[1].cells[0], "CRC32");

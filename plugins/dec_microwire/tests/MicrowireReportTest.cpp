@@ -1,74 +1,27 @@
 // The command report, read back by an independent reader of the report format.
 #include "plugins/dec_microwire/tests/MicrowireHostFixture.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "testing/report/ReportReader.h"
 
 using G = MicrowireBusGenerator;
-
-namespace {
-
-struct Table {
-    bool ok = false;
-    QStringList columns;
-    std::vector<int64_t> clocks;
-    std::vector<QStringList> rows;
-};
-
-Table readReport(const QByteArray &text)
-{
-    Table table;
-    QTemporaryDir dir;
-    QFile file(dir.filePath("report.txt"));
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    file.close();
-    QProcess reader;
-    reader.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_i2c/tests/report_reader.py", file.fileName()});
-    reader.waitForFinished(30000);
-    if (reader.exitCode() != 0) {
-        ADD_FAILURE() << reader.readAllStandardError().toStdString();
-        return table;
-    }
-    const QJsonObject doc = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    for (const QJsonValue &c : doc["columns"].toArray())
-        table.columns << c.toString();
-    for (const QJsonValue &r : doc["rows"].toArray()) {
-        const QJsonObject row = r.toObject();
-        table.clocks.push_back(row["clock"].toVariant().toLongLong());
-        QStringList cells;
-        for (const QJsonValue &c : row["cells"].toArray())
-            cells << c.toString().trimmed();
-        table.rows.push_back(cells);
-    }
-    table.ok = true;
-    return table;
-}
-
-} // namespace
 
 TEST_F(MicrowireHostTest, ReadOfTenBytesFillsTwoLines)
 {
     G g;
     g.Read(0x15, 7, {0x41, 0x01, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x90, 0x49}, 8);
     const std::vector<Record> records = Decode(g.Build());
-    const Table t = readReport(host.Report());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
     EXPECT_EQ(t.columns.join(","), "Command,Address,D0,D1,D2,D3,D4,D5,D6,D7,ASCII (D0 - D7),Information");
     ASSERT_EQ(t.rows.size(), 2u);
-    EXPECT_EQ(t.rows[0][0], "Read");
-    EXPECT_EQ(t.rows[0][1], "15");
-    EXPECT_EQ(t.rows[0][2], "41");
-    EXPECT_EQ(t.rows[0][9], "47");
-    EXPECT_EQ(t.rows[0][10], "A.BCDEFG");
-    EXPECT_EQ(t.rows[1][2], "90");
-    EXPECT_EQ(t.rows[1][3], "49");
-    EXPECT_EQ(t.rows[1][10], ".I");
-    EXPECT_EQ(t.clocks[1], records[12].second); // the ninth data word
+    EXPECT_EQ(t.rows[0].cells[0], "Read");
+    EXPECT_EQ(t.rows[0].cells[1], "15");
+    EXPECT_EQ(t.rows[0].cells[2], "41");
+    EXPECT_EQ(t.rows[0].cells[9], "47");
+    EXPECT_EQ(t.rows[0].cells[10], "A.BCDEFG");
+    EXPECT_EQ(t.rows[1].cells[2], "90");
+    EXPECT_EQ(t.rows[1].cells[3], "49");
+    EXPECT_EQ(t.rows[1].cells[10], ".I");
+    EXPECT_EQ(t.rows[1].clock, records[12].second); // the ninth data word
 }
 
 TEST_F(MicrowireHostTest, WriteLineOnASixteenBitPart)
@@ -77,13 +30,13 @@ TEST_F(MicrowireHostTest, WriteLineOnASixteenBitPart)
     G g;
     g.Write(0x21, 6, 0x4142, 16);
     Decode(g.Build());
-    const Table t = readReport(host.Report());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
     ASSERT_EQ(t.rows.size(), 1u);
-    EXPECT_EQ(t.rows[0][0], "Write");
-    EXPECT_EQ(t.rows[0][1], "21");
-    EXPECT_EQ(t.rows[0][2], "4142");
-    EXPECT_EQ(t.rows[0][10], "AB");
+    EXPECT_EQ(t.rows[0].cells[0], "Write");
+    EXPECT_EQ(t.rows[0].cells[1], "21");
+    EXPECT_EQ(t.rows[0].cells[2], "4142");
+    EXPECT_EQ(t.rows[0].cells[10], "AB");
 }
 
 // An Erase has a line of its own, and every Read starts its data at D0.
@@ -99,16 +52,16 @@ TEST_F(MicrowireHostTest, EraseLinesAndDataColumnsPerCommand)
     g.Instruction(0, 0x3 << 5, 7);
     g.Release();
     Decode(g.Build());
-    const Table t = readReport(host.Report());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
     ASSERT_EQ(t.rows.size(), 4u);
-    EXPECT_EQ(t.rows[0][0], "Read");
-    EXPECT_EQ(t.rows[0][4], "33");
-    EXPECT_EQ(t.rows[1][0], "Erase");
-    EXPECT_EQ(t.rows[1][1], "07");
-    EXPECT_EQ(t.rows[2][0], "Read");
-    EXPECT_EQ(t.rows[2][2], "34");
-    EXPECT_EQ(t.rows[3][0], "Erase/Write Enable");
+    EXPECT_EQ(t.rows[0].cells[0], "Read");
+    EXPECT_EQ(t.rows[0].cells[4], "33");
+    EXPECT_EQ(t.rows[1].cells[0], "Erase");
+    EXPECT_EQ(t.rows[1].cells[1], "07");
+    EXPECT_EQ(t.rows[2].cells[0], "Read");
+    EXPECT_EQ(t.rows[2].cells[2], "34");
+    EXPECT_EQ(t.rows[3].cells[0], "Erase/Write Enable");
 }
 
 TEST_F(MicrowireHostTest, CutShortFieldsInTheInformationColumn)
@@ -123,12 +76,12 @@ TEST_F(MicrowireHostTest, CutShortFieldsInTheInformationColumn)
     g.Di(1, 1);
     g.Release();
     Decode(g.Build());
-    const Table t = readReport(host.Report());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
     ASSERT_EQ(t.rows.size(), 2u);
-    EXPECT_EQ(t.rows[0][0], "Write");
-    EXPECT_EQ(t.rows[0][11], "0A");
-    EXPECT_EQ(t.rows[1][11], "Unknown");
+    EXPECT_EQ(t.rows[0].cells[0], "Write");
+    EXPECT_EQ(t.rows[0].cells[11], "0A");
+    EXPECT_EQ(t.rows[1].cells[11], "Unknown");
 }
 
 TEST_F(MicrowireHostTest, SixteenColumnLayout)
@@ -139,10 +92,10 @@ TEST_F(MicrowireHostTest, SixteenColumnLayout)
     G g;
     g.Read(0x15, 7, std::vector<uint32_t>(10, 0x41), 8);
     Decode(g.Build());
-    const Table t = readReport(host.Report());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
     ASSERT_EQ(t.rows.size(), 1u);
-    EXPECT_EQ(t.rows[0][18], "AAAAAAAAAA");
+    EXPECT_EQ(t.rows[0].cells[18], "AAAAAAAAAA");
     const auto *widths = reinterpret_cast<const int32_t *>(host.Info().u64Identity);
     EXPECT_EQ(widths[18], 130);
     EXPECT_EQ(widths[22], 0);

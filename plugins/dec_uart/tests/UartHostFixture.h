@@ -5,14 +5,9 @@
 #include "plugins/dec_uart/UartSettings.h"
 #include "plugins/framework/uart/tests/UartLineGenerator.h"
 #include "testing/decodehost/DecodeHost.h"
+#include "testing/report/ReportReader.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,51 +15,6 @@
 #include <vector>
 
 using Record = std::pair<uint32_t, int64_t>;
-
-struct ReportRow {
-    int64_t clock = 0;
-    QString codes; // two characters of colour code per column
-    QStringList cells;
-    QString Code(int column) const { return codes.mid(2 * column, 2); }
-};
-
-struct ReportTable {
-    bool ok = false;
-    QStringList columns;
-    std::vector<ReportRow> rows;
-};
-
-inline ReportTable ReadReport(const QByteArray &text)
-{
-    ReportTable table;
-    QTemporaryDir dir;
-    QFile file(dir.filePath("report.txt"));
-    if (!file.open(QIODevice::WriteOnly))
-        return table;
-    file.write(text);
-    file.close();
-    QProcess reader;
-    reader.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_i2c/tests/report_reader.py", file.fileName()});
-    reader.waitForFinished(30000);
-    if (reader.exitCode() != 0) {
-        ADD_FAILURE() << reader.readAllStandardError().toStdString();
-        return table;
-    }
-    const QJsonObject doc = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-    for (const QJsonValue &c : doc["columns"].toArray())
-        table.columns << c.toString();
-    for (const QJsonValue &r : doc["rows"].toArray()) {
-        const QJsonObject row = r.toObject();
-        ReportRow out;
-        out.clock = row["clock"].toVariant().toLongLong();
-        out.codes = row["codes"].toString();
-        for (const QJsonValue &c : row["cells"].toArray())
-            out.cells << c.toString();
-        table.rows.push_back(out);
-    }
-    table.ok = true;
-    return table;
-}
 
 class UartHostTest : public ::testing::Test
 {

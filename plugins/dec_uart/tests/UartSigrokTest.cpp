@@ -7,7 +7,9 @@
 #include "testing/sigrok/SigrokSession.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cctype>

@@ -87,6 +87,29 @@ TEST_F(SampleStoreTest, ResetRewindsWithoutShortening)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
+// The decoder object outlives its host: the next host's folder takes the file, and the old one
+// may be gone.
+TEST_F(SampleStoreTest, FinishedStoreFollowsTheNextHostsFolder)
+{
+    CodeStore store;
+    store.Reset();
+    store.Append(5);
+    store.Finish();
+    ASSERT_NE(store.View(), nullptr);
+    QTemporaryDir next;
+    StoreMsgInfo(0, QFile::encodeName(next.path() + "/").constData());
+    ASSERT_TRUE(dir.remove());
+    for (int round = 0; round < 2; ++round) {
+        store.Reset();
+        store.Append(6);
+        store.Append(7);
+        store.Finish();
+        ASSERT_NE(store.View(), nullptr) << round;
+        EXPECT_EQ(store.View()[1], 7u);
+        EXPECT_EQ(store.Path().rfind(QFile::encodeName(next.path()).toStdString(), 0), 0u);
+    }
+}
+
 TEST_F(SampleStoreTest, DropLastAndEmptyStore)
 {
     PositionStore store;
