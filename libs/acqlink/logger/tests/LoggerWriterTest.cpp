@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <sys/resource.h>
 
 using acqlink::LA_LOG_HEADER;
@@ -342,9 +345,24 @@ TEST_F(Writer, StreamStopRequestEndsTheStream)
     d->real = true;
     for (int i = 0; i < 3; ++i)
         d->chunks.push_back(pattern(32768, static_cast<uint8_t>(i)));
+    // The stream is held at its first chunk until the stop has been asked for, so that the
+    // request meets a running stream rather than one that already ran dry.
+    std::mutex gateMutex;
+    std::condition_variable gateCv;
+    bool stopAsked = false;
+    d->onChunk = [&] {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        gateCv.wait_for(lock, std::chrono::seconds(30), [&] { return stopAsked; });
+    };
     ScriptedLoggerDevice *raw = d.get();
     ASSERT_TRUE(start(logger, std::move(d)));
-    ASSERT_TRUE(logger.requestStop());   // returns at once for a streaming device
+    const bool accepted = logger.requestStop();   // returns at once for a streaming device
+    {
+        std::lock_guard<std::mutex> lock(gateMutex);
+        stopAsked = true;
+    }
+    gateCv.notify_all();
+    ASSERT_TRUE(accepted);
     logger.waitFinished();
     EXPECT_EQ(logger.state(), acqlink::LogFinished);
     EXPECT_EQ(raw->drains, 1);

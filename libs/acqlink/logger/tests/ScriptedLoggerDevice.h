@@ -53,7 +53,12 @@ public:
     }
     void drain() override { ++drains; }
     bool streamStart() override { return ++streamStarts > 0; }
-    int32_t readChunk(uint8_t *buffer, int32_t length) override { return take(chunks, buffer, length); }
+    int32_t readChunk(uint8_t *buffer, int32_t length) override
+    {
+        if (onChunk)
+            onChunk();
+        return take(chunks, buffer, length);
+    }
     void streamStop() override { ++streamStops; }
     void fullStop() override { ++fullStops; }
 
@@ -70,7 +75,7 @@ public:
     uint32_t model = 200;
     uint16_t word = 0;
     std::deque<Bytes> reads, status, chunks;
-    std::function<void()> onRead, onStatus;
+    std::function<void()> onRead, onStatus, onChunk;
     std::vector<uint16_t> modes;
     int stops = 0, statusReads = 0, drains = 0, streamStarts = 0, streamStops = 0, fullStops = 0;
 
