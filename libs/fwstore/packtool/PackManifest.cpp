@@ -134,7 +134,7 @@ bool readMode(const rapidjson::Value &entry, const std::string &folder, const st
 
 } // namespace
 
-bool readPackManifest(const std::string &path, PackSpec &spec, std::string &error)
+bool readPackManifest(const std::string &path, PackPlan &spec, std::string &error)
 {
     std::vector<uint8_t> bytes;
     if (!readFile(path, bytes)) {
@@ -152,7 +152,7 @@ bool readPackManifest(const std::string &path, PackSpec &spec, std::string &erro
         error = path + ": the manifest needs a \"modes\" list";
         return false;
     }
-    spec = PackSpec{};
+    spec = PackPlan{};
     if (document.HasMember("version")) {
         if (!document["version"].IsInt()) {
             error = path + ": \"version\" must be a number";

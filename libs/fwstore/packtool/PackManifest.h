@@ -10,9 +10,9 @@
 //                  "triggerMask": [w0, ..., w7] } ] }
 // File names are relative to the manifest's folder.
 
-#include "PackSpec.h"
+#include "PackPlan.h"
 
 #include <string>
 
 // False with a message in `error` when the manifest cannot be read or is not valid.
-bool readPackManifest(const std::string &path, PackSpec &spec, std::string &error);
+bool readPackManifest(const std::string &path, PackPlan &spec, std::string &error);

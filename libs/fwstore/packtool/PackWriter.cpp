@@ -16,7 +16,7 @@ struct Blocks
     std::vector<uint8_t> code, demo;
 };
 
-bool compressModes(const PackSpec &spec, std::vector<Blocks> &blocks, std::string &error)
+bool compressModes(const PackPlan &spec, std::vector<Blocks> &blocks, std::string &error)
 {
     blocks.resize(spec.modes.size());
     for (size_t i = 0; i < spec.modes.size(); ++i) {
@@ -39,7 +39,7 @@ void append(std::vector<uint8_t> &out, const T &record)
     out.insert(out.end(), bytes, bytes + sizeof record);
 }
 
-bool buildOld(const PackSpec &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
+bool buildOld(const PackPlan &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
 {
     if (spec.modes.size() < 2) {
         error = "the old layout needs at least two modes (record 1 holds the pack's header)";
@@ -91,7 +91,7 @@ bool buildOld(const PackSpec &spec, const FwSettings &settings, std::vector<uint
     return true;
 }
 
-bool build2000(const PackSpec &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
+bool build2000(const PackPlan &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
 {
     std::vector<Blocks> blocks;
     if (!compressModes(spec, blocks, error))
@@ -186,7 +186,7 @@ void scrambleOldName(const std::string &name, int32_t version, uint8_t nameConst
     }
 }
 
-bool buildPack(const PackSpec &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
+bool buildPack(const PackPlan &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
 {
     // An old-layout name needs room for its terminator; a format-2000 name may fill all 16 bytes.
     const size_t longestName = spec.version == kVersion2000 ? kNameSize : kNameSize - 1;

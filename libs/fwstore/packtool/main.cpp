@@ -41,7 +41,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s MANIFEST OUTPUT [COPY ...]\n", argv[0]);
         return 2;
     }
-    PackSpec spec;
+    PackPlan spec;
     std::string error;
     if (!readPackManifest(argv[1], spec, error)) {
         std::fprintf(stderr, "fwpacktool: %s\n", error.c_str());

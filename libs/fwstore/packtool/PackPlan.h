@@ -19,7 +19,7 @@ struct PackModeSpec
     uint32_t triggerMask[8] = {};
 };
 
-struct PackSpec
+struct PackPlan
 {
     int32_t version = 2000;        // 2000, or an old-layout version 1002-1999
     uint32_t innerVersion = 2000;  // old layout: inner version of the records
