@@ -5,6 +5,7 @@
 
 #include "plugins/framework/ColorPicker.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,22 +20,9 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-std::unique_ptr<_PLUGINCFG> freshBlock()
-{
-    auto cfg = std::make_unique<_PLUGINCFG>();
-    std::memset(cfg.get(), 0, sizeof(_PLUGINCFG));
-    cfg->dwSize = kPluginCfgSize;
-    cfg->dwMaxCh = 16;
-    return cfg;
-}
-
-} // namespace
-
 TEST(ThreeWireDialog, DefaultsBlockIsShownAndNotWrittenBeforeOk)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     ThreeWire::WriteDefaults(cfg.get());
     cfg->iChannelMap[0] = 9;
     cfg->dwSettings[0] = 0x400;
@@ -61,7 +49,7 @@ TEST(ThreeWireDialog, DefaultsBlockIsShownAndNotWrittenBeforeOk)
 
 TEST(ThreeWireDialog, EepromModeAndOk)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     ThreeWire::WriteDefaults(cfg.get());
     Jx3WireDlg dialog(cfg.get());
     dialog.show();
@@ -85,7 +73,7 @@ TEST(ThreeWireDialog, EepromModeAndOk)
 
 TEST(ThreeWireDialog, StoredBlockWithoutModeShowsLed)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     ThreeWire::WriteDefaults(cfg.get());
     cfg->wDecoderFlags = 1;
     cfg->dwSettings[0] = 0x22 | 3u << 14;
@@ -106,7 +94,7 @@ TEST(ThreeWireDialog, StoredBlockWithoutModeShowsLed)
 TEST(ThreeWireDialog, BlockOfAnotherSizeIsRefused)
 {
     ScriptedModalDialogs boxes;
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     cfg->dwSize = 1024;
     const _PLUGINCFG before = *cfg;
     Jx3WireDlg dialog(cfg.get());
@@ -123,7 +111,7 @@ TEST(ThreeWireCommandTables, SizesAndLaterRowsWin)
     EXPECT_EQ(ThreeWire::CommandTableSize(2), 35);
     EXPECT_EQ(ThreeWire::CommandTableSize(3), 27);
     EXPECT_EQ(ThreeWire::CommandTableSize(4), 25);
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     cfg->dwSettings[0] = 0x200 | 1u << 14; // HT1621x: table B
     for (uint32_t c = 0x1C; c <= 0x1F; ++c)
         EXPECT_EQ(ThreeWire::CommandName(cfg.get(), c), "(CLR WDT)") << c;

@@ -4,6 +4,7 @@
 #include "plugins/dec_hdlc/HdlcSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
+#include "testing/decodehost/FreshBlock.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,12 +18,9 @@
 
 namespace {
 
-std::unique_ptr<_PLUGINCFG> freshBlock()
+std::unique_ptr<_PLUGINCFG> defaultsBlock()
 {
-    auto cfg = std::make_unique<_PLUGINCFG>();
-    std::memset(cfg.get(), 0, sizeof(_PLUGINCFG));
-    cfg->dwSize = kPluginCfgSize;
-    cfg->dwMaxCh = 16;
+    auto cfg = FreshBlock();
     Hdlc::WriteDefaults(cfg.get());
     cfg->iDlgResult = 0;
     return cfg;
@@ -40,7 +38,7 @@ void typeBaud(HDLCDlg &dialog, const QString &text)
 
 TEST(HdlcDialog, DefaultsBlockShowsTheDefaultsAndOkStoresVersionTwo)
 {
-    auto cfg = freshBlock();
+    auto cfg = defaultsBlock();
     const _PLUGINCFG before = *cfg;
     HDLCDlg dialog(cfg.get());
     EXPECT_EQ(dialog.Mode()->currentText(), "NRZI-0");
@@ -64,7 +62,7 @@ TEST(HdlcDialog, DefaultsBlockShowsTheDefaultsAndOkStoresVersionTwo)
 
 TEST(HdlcDialog, OkWritesEveryControlIntoItsBits)
 {
-    auto cfg = freshBlock();
+    auto cfg = defaultsBlock();
     HDLCDlg dialog(cfg.get());
     dialog.Data()->setCurrentIndex(9);
     dialog.Mode()->setCurrentIndex(4);
@@ -88,7 +86,7 @@ TEST(HdlcDialog, OkWritesEveryControlIntoItsBits)
 
 TEST(HdlcDialog, BaudTextWithoutDigitsIsStoredAsZero)
 {
-    auto cfg = freshBlock();
+    auto cfg = defaultsBlock();
     HDLCDlg dialog(cfg.get());
     typeBaud(dialog, "fast");
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
@@ -97,7 +95,7 @@ TEST(HdlcDialog, BaudTextWithoutDigitsIsStoredAsZero)
 
 TEST(HdlcDialog, VersionOneBlockShowsFixedFrameColours)
 {
-    auto cfg = freshBlock();
+    auto cfg = defaultsBlock();
     cfg->dwSettings[0] = 0x01000000 | 3u << 12;
     cfg->dwSettings[1] = 0xFEDCBA98;
     cfg->dwSettings[2] = 4800u << 4;
@@ -114,7 +112,7 @@ TEST(HdlcDialog, VersionOneBlockShowsFixedFrameColours)
 TEST(HdlcDialog, CancelAndCloseWriteOnlyTheResult)
 {
     for (int how = 0; how < 2; ++how) {
-        auto cfg = freshBlock();
+        auto cfg = defaultsBlock();
         cfg->dwSettings[0] = 0x02000000;
         cfg->dwSettings[1] = 0x546C8321;
         cfg->dwSettings[2] = 9600u << 4;

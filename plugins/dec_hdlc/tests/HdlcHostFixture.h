@@ -3,10 +3,8 @@
 // chosen line coding: 1 MHz sampling at 9600 bits per second gives 104 samples per bit.
 
 #include "plugins/dec_hdlc/tests/HdlcLineGenerator.h"
-#include "testing/decodehost/DecodeHost.h"
+#include "testing/decodehost/PluginHostFixture.h"
 #include "testing/report/ReportReader.h"
-
-#include <gtest/gtest.h>
 
 #include <QStringList>
 
@@ -23,17 +21,13 @@ struct HdlcRecord {
     uint32_t value() const { return code & 0xFF; }
 };
 
-class HdlcHostTest : public ::testing::Test
+class HdlcHostTest : public PluginHostFixture
 {
 protected:
     static constexpr uint64_t kRate = 1000000;
     static constexpr double kBit = 104;
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(DecodeHost::PluginPath("dec_hdlc"))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-    }
+    HdlcHostTest() : PluginHostFixture("dec_hdlc", kRate) {}
 
     // Current settings: coding, order "MSB" or "LSB", 32-bit FCS, 16-bit address and control.
     void Configure(uint32_t mode, bool msb, bool fcs32 = false, bool wide = false, uint32_t baud = 9600)
@@ -46,9 +40,7 @@ protected:
     // Records with both ends; the host's copy holds one trailing idle code that spans nothing.
     std::vector<HdlcRecord> Decode(const Capture &capture)
     {
-        m_capture = capture;
-        host.SetCapture(&m_capture, kRate);
-        const int n = host.Analysis();
+        const int n = Run(capture, kRate);
         std::vector<HdlcRecord> records;
         for (int i = 0; i + 1 < n; ++i)
             records.push_back({host.Codes()[size_t(i)], host.Positions()[size_t(i)], host.Positions()[size_t(i) + 1]});
@@ -63,7 +55,4 @@ protected:
                 bytes.push_back(r);
         return bytes;
     }
-
-    DecodeHost host;
-    Capture m_capture;
 };

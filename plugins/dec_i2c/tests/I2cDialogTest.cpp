@@ -7,6 +7,7 @@
 #include "plugins/framework/ChannelEdit.h"
 #include "plugins/framework/ColorPicker.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,22 +22,9 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-std::unique_ptr<_PLUGINCFG> freshBlock()
-{
-    auto cfg = std::make_unique<_PLUGINCFG>();
-    std::memset(cfg.get(), 0, sizeof(_PLUGINCFG));
-    cfg->dwSize = kPluginCfgSize;
-    cfg->dwMaxCh = 16;
-    return cfg;
-}
-
-} // namespace
-
 TEST(I2cDialog, NeverStoredBlockShowsTheDefaults)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     cfg->iChannelMap[0] = 7;
     I2c::Word(cfg.get(), 1) = 0;
     CI2cDlg dialog(cfg.get());
@@ -53,7 +41,7 @@ TEST(I2cDialog, NeverStoredBlockShowsTheDefaults)
 
 TEST(I2cDialog, OkWithoutChangesStoresTheGlitchWidthItShows)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     I2c::WriteDefaults(cfg.get());
     cfg->wDecoderFlags = I2c::kFlagStored;
     CI2cDlg dialog(cfg.get());
@@ -77,7 +65,7 @@ TEST(I2cDialog, OkWithoutChangesStoresTheGlitchWidthItShows)
 
 TEST(I2cDialog, OkStoresEverySetting)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     I2c::WriteDefaults(cfg.get());
     cfg->wDecoderFlags = I2c::kFlagStored;
     CI2cDlg dialog(cfg.get());
@@ -110,7 +98,7 @@ TEST(I2cDialog, OkStoresEverySetting)
 
 TEST(I2cDialog, TimeoutTexts)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     struct Case { const char *text; uint32_t integer, fraction, e; };
     for (const Case &c : {Case{"12.5", 12, 50, 2}, Case{"1000", 1000, 0, 4}, Case{"2.3", 2, 30, 2}, Case{"0.15", 0, 150, 3}}) {
         CI2cDlg::StoreTimeout(cfg.get(), c.text);
@@ -118,12 +106,12 @@ TEST(I2cDialog, TimeoutTexts)
         EXPECT_EQ(I2c::Word(cfg.get(), 4), c.fraction) << c.text;
         EXPECT_EQ(I2c::Word(cfg.get(), 5), c.e) << c.text;
     }
-    EXPECT_EQ(CI2cDlg::TimeoutText(freshBlock().get()), "0.0");
+    EXPECT_EQ(CI2cDlg::TimeoutText(FreshBlock().get()), "0.0");
 }
 
 TEST(I2cDialog, CancelChangesNothingButTheResultWord)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     I2c::WriteDefaults(cfg.get());
     cfg->wDecoderFlags = I2c::kFlagStored;
     const _PLUGINCFG before = *cfg;
@@ -139,7 +127,7 @@ TEST(I2cDialog, CancelChangesNothingButTheResultWord)
 TEST(I2cDialog, LetterInTheTimeoutShowsTheTip)
 {
     ScriptedModalDialogs boxes;
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     cfg->wDecoderFlags = I2c::kFlagStored | I2c::kFlagClockStretch;
     CI2cDlg dialog(cfg.get());
     dialog.Timeout()->setText("1.5");
@@ -154,7 +142,7 @@ TEST(I2cDialog, LetterInTheTimeoutShowsTheTip)
 
 TEST(I2cDialog, DefaultButtonResetsTheControls)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     I2c::WriteDefaults(cfg.get());
     cfg->wDecoderFlags = I2c::kFlagStored | I2c::kFlagClockStretch | I2c::kFlagShowNack;
     cfg->iChannelMap[0] = 3;

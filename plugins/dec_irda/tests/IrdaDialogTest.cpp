@@ -5,6 +5,7 @@
 
 #include "plugins/framework/ColorPicker.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,10 +24,7 @@ namespace {
 
 std::unique_ptr<_PLUGINCFG> block(bool defaults)
 {
-    auto cfg = std::make_unique<_PLUGINCFG>();
-    std::memset(cfg.get(), 0, sizeof(_PLUGINCFG));
-    cfg->dwSize = kPluginCfgSize;
-    cfg->dwMaxCh = 16;
+    auto cfg = FreshBlock();
     cfg->u64SampleRate = 100000000;
     if (defaults)
         Irda::WriteDefaults(cfg.get());

@@ -4,17 +4,12 @@
 
 #include "plugins/dec_irda/IrdaSettings.h"
 #include "plugins/dec_irda/tests/IrdaGenerator.h"
-#include "testing/decodehost/DecodeHost.h"
+#include "testing/decodehost/PluginHostFixture.h"
 
 #include <QProcess>
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
-#include <utility>
 #include <vector>
-
-using Record = std::pair<uint32_t, int64_t>;
 
 struct FrameChecks {
     uint16_t fcs16 = 0;
@@ -40,30 +35,15 @@ inline FrameChecks PythonChecks(const std::vector<uint8_t> &bytes)
     return c;
 }
 
-class IrdaHostTest : public ::testing::Test
+class IrdaHostTest : public PluginHostFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(DecodeHost::PluginPath("dec_irda"))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-    }
+    IrdaHostTest() : PluginHostFixture("dec_irda") {}
 
     void SetMode(Irda::Mode mode, uint32_t rate)
     {
         Irda::Word(&host.Cfg(), 2) = mode == Irda::kModeSir ? 1 : mode == Irda::kModeHdlc ? 2 : 4;
         Irda::Word(&host.Cfg(), 3) = rate;
-    }
-
-    std::vector<Record> Decode(const Capture &capture, uint64_t rate)
-    {
-        m_capture = capture;
-        host.SetCapture(&m_capture, rate);
-        const int n = host.Analysis();
-        std::vector<Record> records;
-        for (int i = 0; i < n; ++i)
-            records.emplace_back(host.Codes()[size_t(i)], host.Positions()[size_t(i)]);
-        return records;
     }
 
     static std::vector<uint32_t> Kinds(const std::vector<Record> &records)
@@ -81,7 +61,4 @@ protected:
                 bytes.push_back(uint8_t(r.first));
         return bytes;
     }
-
-    DecodeHost host;
-    Capture m_capture;
 };

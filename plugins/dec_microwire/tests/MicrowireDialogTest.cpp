@@ -4,6 +4,7 @@
 #include "plugins/dec_microwire/MicrowireSettings.h"
 
 #include "plugins/framework/ColorPicker.h"
+#include "testing/decodehost/FreshBlock.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,22 +18,9 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-std::unique_ptr<_PLUGINCFG> freshBlock()
-{
-    auto cfg = std::make_unique<_PLUGINCFG>();
-    std::memset(cfg.get(), 0, sizeof(_PLUGINCFG));
-    cfg->dwSize = kPluginCfgSize;
-    cfg->dwMaxCh = 16;
-    return cfg;
-}
-
-} // namespace
-
 TEST(MicrowireDialog, DefaultsBlockAndTheDefaultButton)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Microwire::WriteDefaults(cfg.get());
     CMicrowireDlg dialog(cfg.get());
     EXPECT_EQ(dialog.ChannelSpin(CMicrowireDlg::kCs)->value(), 0);
@@ -52,7 +40,7 @@ TEST(MicrowireDialog, DefaultsBlockAndTheDefaultButton)
 
 TEST(MicrowireDialog, OkWritesEveryControlIntoItsBits)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Microwire::WriteDefaults(cfg.get());
     cfg->dwSettings[2] = 0x1234;
     cfg->iDlgResult = 0;
@@ -88,7 +76,7 @@ TEST(MicrowireDialog, OkWritesEveryControlIntoItsBits)
 
 TEST(MicrowireDialog, VersionZeroBlockIsShownAndStoredAsVersionTwo)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     cfg->wDecoderFlags = 0x1000 | 0x10 | 0x100 | 0x200;
     cfg->dwSettings[0] = 4u << 12;
     CMicrowireDlg dialog(cfg.get());
@@ -103,7 +91,7 @@ TEST(MicrowireDialog, VersionZeroBlockIsShownAndStoredAsVersionTwo)
 
 TEST(MicrowireDialog, OscilloscopeChannelLabels)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Microwire::WriteDefaults(cfg.get());
     cfg->dwFlags = kCfgDsoChannels;
     CMicrowireDlg dialog(cfg.get());
@@ -113,7 +101,7 @@ TEST(MicrowireDialog, OscilloscopeChannelLabels)
 TEST(MicrowireDialog, CancelAndCloseWriteOnlyTheResult)
 {
     for (int how = 0; how < 2; ++how) {
-        auto cfg = freshBlock();
+        auto cfg = FreshBlock();
         Microwire::WriteDefaults(cfg.get());
         const _PLUGINCFG before = *cfg;
         CMicrowireDlg dialog(cfg.get());

@@ -8,6 +8,7 @@
 #include "plugins/framework/MsgStore.h"
 
 #include "common/plugin/PluginExports.h"
+#include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,19 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 namespace {
-
-std::unique_ptr<_PLUGINCFG> freshBlock()
-{
-    auto cfg = std::make_unique<_PLUGINCFG>();
-    std::memset(cfg.get(), 0, sizeof(_PLUGINCFG));
-    cfg->dwSize = kPluginCfgSize;
-    cfg->dwMaxCh = 16;
-    return cfg;
-}
 
 void hostClock(int32_t channel)
 {
@@ -72,7 +63,7 @@ protected:
 
 TEST_F(SpiDialogTest, UnsetBlockShowsTheDefaultsAndCancelWritesNothing)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     cfg->iChannelMap[0] = 3; // a block the host never initialised
     const _PLUGINCFG before = *cfg;
     cJxDlgSPI dialog(cfg.get());
@@ -95,7 +86,7 @@ TEST_F(SpiDialogTest, UnsetBlockShowsTheDefaultsAndCancelWritesNothing)
 
 TEST_F(SpiDialogTest, OkOnDefaultsWritesTheStoredLayout)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Spi::WriteDefaults(cfg.get());
     cfg->iDlgResult = 0;
     _PLUGINCFG expected = *cfg;
@@ -109,7 +100,7 @@ TEST_F(SpiDialogTest, OkOnDefaultsWritesTheStoredLayout)
 
 TEST_F(SpiDialogTest, WordSizeFortyAndTheOtherCommonFields)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Spi::WriteDefaults(cfg.get());
     cJxDlgSPI dialog(cfg.get());
     dialog.WordSize()->setValue(40);
@@ -142,7 +133,7 @@ TEST_F(SpiDialogTest, WordSizeFortyAndTheOtherCommonFields)
 
 TEST_F(SpiDialogTest, GuardTimeWithUnitInTheThreeWirePanel)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Spi::WriteDefaults(cfg.get());
     cJxDlgSPI dialog(cfg.get());
     selectIndex(dialog.Mode(), 2);
@@ -173,7 +164,7 @@ TEST_F(SpiDialogTest, GuardTimeWithUnitInTheThreeWirePanel)
 
 TEST_F(SpiDialogTest, CyclePanelStoresLengthsAndLatency)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Spi::WriteDefaults(cfg.get());
     cJxDlgSPI dialog(cfg.get());
     dialog.show(); // laid out, so clicks land on the check boxes
@@ -192,7 +183,7 @@ TEST_F(SpiDialogTest, CyclePanelStoresLengthsAndLatency)
 
 TEST_F(SpiDialogTest, ExternalClockRules)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Spi::WriteDefaults(cfg.get());
     cfg->wDecoderFlags |= Spi::kOptExternalClock;
     {
@@ -226,7 +217,7 @@ TEST_F(SpiDialogTest, ExternalClockRules)
 
 TEST_F(SpiDialogTest, OlderLayoutOpensConvertedAndCancelKeepsIt)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     cfg->dwSettings[0] = 0x1210;
     cfg->dwSettings[1] = 1;
     cfg->iChannelMap[0] = 5, cfg->iChannelMap[1] = 6, cfg->iChannelMap[2] = 7;
@@ -249,7 +240,7 @@ TEST_F(SpiDialogTest, OlderLayoutOpensConvertedAndCancelKeepsIt)
 
 TEST_F(SpiDialogTest, ChannelLabelsFollowTheHostsChannelStyle)
 {
-    auto cfg = freshBlock();
+    auto cfg = FreshBlock();
     Spi::WriteDefaults(cfg.get());
     cfg->dwFlags = kCfgDsoChannels;
     cJxDlgSPI dialog(cfg.get());

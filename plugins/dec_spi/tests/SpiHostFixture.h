@@ -2,14 +2,9 @@
 // Loads dec_spi from build/plugin/x64 into the test decode host with the plug-in's defaults.
 
 #include "plugins/dec_spi/tests/SpiBusGenerator.h"
-#include "testing/decodehost/DecodeHost.h"
+#include "testing/decodehost/PluginHostFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <utility>
 #include <vector>
-
-using Record = std::pair<uint32_t, int64_t>;
 
 namespace SpiTest {
 
@@ -37,14 +32,10 @@ inline uint32_t Word1(int bits, int columns = 16)
 
 } // namespace SpiTest
 
-class SpiHostTest : public ::testing::Test
+class SpiHostTest : public PluginHostFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(DecodeHost::PluginPath("dec_spi"))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-    }
+    SpiHostTest() : PluginHostFixture("dec_spi", 10000000) {}
 
     // Sets mode, edges and channels (inputs in the mode's order).
     void Configure(int mode, bool falling, std::vector<int32_t> channels, int bits = 8, bool csActiveLow = true,
@@ -56,18 +47,4 @@ protected:
         host.Cfg().dwSettings[1] = SpiTest::Word1(bits);
         host.Cfg().dwSettings[0] = 0x5300;
     }
-
-    std::vector<Record> Decode(const Capture &capture, uint64_t rate = 10000000)
-    {
-        m_capture = capture;
-        host.SetCapture(&m_capture, rate);
-        const int n = host.Analysis();
-        std::vector<Record> records;
-        for (int i = 0; i < n; ++i)
-            records.emplace_back(host.Codes()[size_t(i)], host.Positions()[size_t(i)]);
-        return records;
-    }
-
-    DecodeHost host;
-    Capture m_capture;
 };

@@ -5,6 +5,7 @@
 
 #include "plugins/framework/ColorPicker.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,7 @@ namespace {
 
 std::unique_ptr<_PLUGINCFG> defaultsBlock()
 {
-    auto cfg = std::make_unique<_PLUGINCFG>();
-    std::memset(cfg.get(), 0, sizeof(_PLUGINCFG));
-    cfg->dwSize = kPluginCfgSize;
-    cfg->dwMaxCh = 16;
+    auto cfg = FreshBlock();
     Uart::WriteDefaults(cfg.get());
     cfg->iDlgResult = 0;
     return cfg;

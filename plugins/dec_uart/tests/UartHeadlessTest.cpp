@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
-
 TEST(UartHeadless, DecodesWithoutADisplay)
 {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
@@ -24,13 +22,4 @@ TEST(UartHeadless, DecodesWithoutADisplay)
     EXPECT_FALSE(host.Report().isEmpty());
     host.Bind().ConfigDialog(&host.Cfg());
     EXPECT_EQ(host.Cfg().iDlgResult, 2);
-}
-
-int main(int argc, char **argv)
-{
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("QT_QPA_PLATFORM");
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -4,37 +4,17 @@
 
 #include "plugins/dec_uart/UartSettings.h"
 #include "plugins/framework/uart/tests/UartLineGenerator.h"
-#include "testing/decodehost/DecodeHost.h"
+#include "testing/decodehost/PluginHostFixture.h"
 #include "testing/report/ReportReader.h"
 
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
-#include <utility>
 #include <vector>
 
-using Record = std::pair<uint32_t, int64_t>;
-
-class UartHostTest : public ::testing::Test
+class UartHostTest : public PluginHostFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Load(DecodeHost::PluginPath("dec_uart"))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-    }
-
-    std::vector<Record> Decode(const Capture &capture, uint64_t rate)
-    {
-        m_capture = capture;
-        host.SetCapture(&m_capture, rate);
-        const int n = host.Analysis();
-        std::vector<Record> records;
-        for (int i = 0; i < n; ++i)
-            records.emplace_back(host.Codes()[size_t(i)], host.Positions()[size_t(i)]);
-        return records;
-    }
+    UartHostTest() : PluginHostFixture("dec_uart") {}
 
     static std::vector<uint32_t> DataValues(const std::vector<Record> &records)
     {
@@ -53,7 +33,4 @@ protected:
         Uart::Word(&cfg, 1) = (Uart::Word(&cfg, 1) & ~0x00FF00E0u) | uint32_t(dataBits - 4) << 19 |
                               uint32_t(parity) << 16 | uint32_t(stopChoice) << 5;
     }
-
-    DecodeHost host;
-    Capture m_capture;
 };
