@@ -49,11 +49,8 @@ bool PA_VModle::writeToDevice(const uint8_t *data, int32_t length)
         return false;
     if (isDemo())
         return true;
-    PA_USBList *list = rt().usbList;
-    if (!list)
-        return false;
-    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
-    return usbHandle->select(*list) && list->sendData(data, static_cast<size_t>(length));
+    bool sent = false;
+    return onSelectedDevice([&](PA_USBList &list) { sent = list.sendData(data, static_cast<size_t>(length)); }) && sent;
 }
 
 int32_t PA_VModle::readFromDevice(uint8_t *buffer, int32_t length)
@@ -68,40 +65,37 @@ int32_t PA_VModle::readFromDevice(uint8_t *buffer, int32_t length)
         jxusb::sleepMs(200);
         return n;
     }
-    PA_USBList *list = rt().usbList;
-    if (!list)
-        return 0;
-    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
-    if (!usbHandle->select(*list))
-        return 0;
     const bool direct = family == 1 || family == 2 || family == 6;
-    return list->receiveData(buffer, static_cast<size_t>(length), direct);
+    int32_t n = 0;
+    onSelectedDevice([&](PA_USBList &list) { n = list.receiveData(buffer, static_cast<size_t>(length), direct); });
+    return n;
 }
 
 int32_t PA_VModle::receiveDirect(uint8_t *buffer, int32_t length)
 {
     if (isDemo() || !buffer || length <= 0)
         return 0;
-    PA_USBList *list = rt().usbList;
-    if (!list)
-        return 0;
-    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
-    if (!usbHandle->select(*list))
-        return 0;
-    return list->receiveDirect(buffer, static_cast<size_t>(length), false);
+    int32_t n = 0;
+    onSelectedDevice([&](PA_USBList &list) { n = list.receiveDirect(buffer, static_cast<size_t>(length), false); });
+    return n;
 }
 
 bool PA_VModle::drainInput()
 {
     if (isDemo())
         return true;
+    return onSelectedDevice([](PA_USBList &list) { list.drainInput(); });
+}
+
+bool PA_VModle::onSelectedDevice(const std::function<void(PA_USBList &)> &transfer)
+{
     PA_USBList *list = rt().usbList;
     if (!list)
         return false;
     std::lock_guard<std::recursive_mutex> lock(list->listMutex);
     if (!usbHandle->select(*list))
         return false;
-    list->drainInput();
+    transfer(*list);
     return true;
 }
 

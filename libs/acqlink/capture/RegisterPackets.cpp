@@ -60,11 +60,8 @@ bool PA_VModle::sendPacket(const uint8_t *packet, size_t length)
 {
     if (isDemo())
         return true;
-    PA_USBList *list = rt().usbList;
-    if (!list)
-        return false;
-    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
-    return usbHandle->select(*list) && list->sendExact(packet, length);
+    bool sent = false;
+    return onSelectedDevice([&](PA_USBList &list) { sent = list.sendExact(packet, length); }) && sent;
 }
 
 bool PA_VModle::RegWrite(uint32_t reg, uint32_t mask, uint32_t value)
@@ -176,17 +173,12 @@ bool PA_VModle::BridgeCommand(uint8_t value, bool flag)
 {
     if (isDemo())
         return true;
-    PA_USBList *list = rt().usbList;
-    if (!list)
-        return false;
-    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
-    if (!usbHandle->select(*list))
-        return false;
     uint8_t command[5] = {kBridgePrefix[0], kBridgePrefix[1], kBridgePrefix[2], kBridgePrefix[3], value};
     uint8_t answer[6] = {};
-    list->vendorRequest(flag ? 0xCC : 0xCD, false, 0, 0, command, 5);
-    list->vendorRequest(0xCC, true, 0, 0, answer, 6);
-    return true;
+    return onSelectedDevice([&](PA_USBList &list) {
+        list.vendorRequest(flag ? 0xCC : 0xCD, false, 0, 0, command, 5);
+        list.vendorRequest(0xCC, true, 0, 0, answer, 6);
+    });
 }
 
 bool PA_VModle::StreamStart(uint32_t words, bool arm, bool send)

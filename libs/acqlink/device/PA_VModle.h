@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -135,6 +136,9 @@ public:
 private:
     bool openDevice();
     void applyCalibrationWords();
+    // Runs a transfer on this instrument's USB list entry, with the list locked and the device
+    // selected; false (and the transfer not run) when there is no list or no selection.
+    bool onSelectedDevice(const std::function<void(PA_USBList &)> &transfer);
 };
 
 } // namespace acqlink

@@ -19,17 +19,26 @@ bool isCSpace(QChar c)
     return u == ' ' || (u >= '\t' && u <= '\r');
 }
 
+// Steps past leading white space and an optional sign, as the C conversions do; gives the
+// position of the first digit.
+int skipSpaceAndSign(const QString &text, bool &negative)
+{
+    int pos = 0;
+    while (pos < text.size() && isCSpace(text[pos]))
+        ++pos;
+    negative = false;
+    if (pos < text.size() && (text[pos] == QLatin1Char('-') || text[pos] == QLatin1Char('+')))
+        negative = text[pos++] == QLatin1Char('-');
+    return pos;
+}
+
 // Decimal conversion as the C library's strtoll does it (leading white space, an optional
 // sign, digits up to the first non-digit, 0 when there is none), saturating at the limits,
 // but independent of the C locale.
 int64_t parseDecimal(const QString &text, int64_t minimum, int64_t maximum)
 {
-    int pos = 0;
-    while (pos < text.size() && isCSpace(text[pos]))
-        ++pos;
     bool negative = false;
-    if (pos < text.size() && (text[pos] == QLatin1Char('-') || text[pos] == QLatin1Char('+')))
-        negative = text[pos++] == QLatin1Char('-');
+    int pos = skipSpaceAndSign(text, negative);
     // Accumulate towards the sign so that the minimum itself is reachable.
     int64_t value = 0;
     for (; pos < text.size(); ++pos) {
@@ -53,12 +62,8 @@ int64_t parseDecimal(const QString &text, int64_t minimum, int64_t maximum)
 // One byte group: up to three characters read as hexadecimal as strtol with base 16 reads them.
 uint8_t parseHexGroup(const QString &group)
 {
-    int pos = 0;
-    while (pos < group.size() && isCSpace(group[pos]))
-        ++pos;
     bool negative = false;
-    if (pos < group.size() && (group[pos] == QLatin1Char('-') || group[pos] == QLatin1Char('+')))
-        negative = group[pos++] == QLatin1Char('-');
+    int pos = skipSpaceAndSign(group, negative);
     long value = 0;
     for (; pos < group.size(); ++pos) {
         const ushort u = group[pos].unicode();

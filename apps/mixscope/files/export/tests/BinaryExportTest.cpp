@@ -12,14 +12,8 @@ namespace {
 
 using namespace jx::files::testing;
 
-class BinaryExport : public ::testing::Test
+class BinaryExport : public ExportTest
 {
-protected:
-    QString Path(const char *name) const { return m_dir.filePath(name); }
-    ExportControl Control() { return ExportControl{&m_progress, &m_stop}; }
-    QTemporaryDir m_dir;
-    int m_progress = -1;
-    bool m_stop = false;
 };
 
 TEST_F(BinaryExport, MatlabAssignmentsRepeatEachElementPerSamplePeriod)

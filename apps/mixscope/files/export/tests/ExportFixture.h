@@ -86,4 +86,15 @@ struct SmallCapture {
     }
 };
 
+// A temporary folder for the export files and the progress and stop words an export reports to.
+class ExportTest : public ::testing::Test
+{
+protected:
+    QString Path(const char *name) const { return m_dir.filePath(name); }
+    ExportControl Control() { return ExportControl{&m_progress, &m_stop}; }
+    QTemporaryDir m_dir;
+    int m_progress = -1;
+    bool m_stop = false;
+};
+
 } // namespace jx::files::testing

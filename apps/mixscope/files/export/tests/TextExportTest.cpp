@@ -16,14 +16,8 @@ namespace {
 
 using namespace jx::files::testing;
 
-class TextExport : public ::testing::Test
+class TextExport : public ExportTest
 {
-protected:
-    QString Path(const char *name) const { return m_dir.filePath(name); }
-    QTemporaryDir m_dir;
-    int m_progress = -1;
-    bool m_stop = false;
-    ExportControl Control() { return ExportControl{&m_progress, &m_stop}; }
 };
 
 struct TextCase {

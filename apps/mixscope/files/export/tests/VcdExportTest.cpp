@@ -14,14 +14,8 @@ namespace {
 
 using namespace jx::files::testing;
 
-class VcdExport : public ::testing::Test
+class VcdExport : public ExportTest
 {
-protected:
-    QString Path(const char *name) const { return m_dir.filePath(name); }
-    ExportControl Control() { return ExportControl{&m_progress, &m_stop}; }
-    QTemporaryDir m_dir;
-    int m_progress = -1;
-    bool m_stop = false;
 };
 
 const char kHeader[] = "$version\r\n\tMirel LA\r\n$end\r\n\r\n$timescale 10 ns $end\r\n\r\n$scope module MirelLA $end\r\n";
