@@ -61,7 +61,7 @@ function(jx_add_plugin name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE plugin_framework ${ARG_DEPS})
   # Only the contract's C names are exported.
-  set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/PluginExports.map)
+  set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/export/PluginExports.map)
   target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${export_map})
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${export_map})
   set_target_properties(${name} PROPERTIES

@@ -3,11 +3,11 @@
 #include "plugins/dec_3wire/ThreeWireSettings.h"
 
 #include "core/seams/ModalDialogs.h"
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DecodeRange.h"
+#include "plugins/framework/dialog/DialogButtonRow.h"
+#include "plugins/framework/export/DialogResult.h"
+#include "plugins/framework/dialog/DialogFont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

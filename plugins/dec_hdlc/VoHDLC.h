@@ -10,9 +10,9 @@
 // Positions: the range start first, then the end of each record, so the position store holds
 // one element more than the code store.
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/export/paBuildReport.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,13 +2,13 @@
 
 #include "plugins/dec_i2c/I2cSettings.h"
 
-#include "plugins/framework/ChannelEdit.h"
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
+#include "plugins/framework/dialog/ChannelEdit.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/dialog/DecodeRange.h"
+#include "plugins/framework/dialog/DialogButtonRow.h"
+#include "plugins/framework/export/DialogResult.h"
+#include "plugins/framework/dialog/DialogFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "plugins/dec_i2c/I2cSettings.h"
 #include "plugins/dec_i2c/VoI2C.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <string>
 

@@ -10,9 +10,9 @@
 //   0x8 STOP   0xF IDLE
 // Clock-stretch mode: the low phase in samples (1..0xFFFFFFFF), IDLE 0xF0000000 between frames.
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/export/paBuildReport.h"
 
 #include <cstdint>
 

@@ -9,8 +9,8 @@
 //   0xCE written word   0xAF first word of WRAL   0xDE read word   0x40 word cut short
 //   0x50 instruction or field cut short
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/export/paBuildReport.h"
 
 #include <cstdint>
 

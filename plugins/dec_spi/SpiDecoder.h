@@ -9,9 +9,9 @@
 //   Marks: 0 idle, 5 partial word.
 
 #include "plugins/dec_spi/SpiDataMode.h"
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/export/paBuildReport.h"
 
 #include <cstdint>
 #include <memory>

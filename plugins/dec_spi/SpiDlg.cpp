@@ -3,12 +3,12 @@
 #include "plugins/dec_spi/SpiPanels.h"
 #include "plugins/dec_spi/SpiSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/dialog/DecodeRange.h"
+#include "plugins/framework/dialog/DialogButtonRow.h"
+#include "plugins/framework/export/DialogResult.h"
+#include "plugins/framework/dialog/DialogFont.h"
 
 #include "common/plugin/PluginExports.h"
 

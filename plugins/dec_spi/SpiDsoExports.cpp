@@ -4,8 +4,8 @@
 #include "plugins/dec_spi/SpiScopeRecord.h"
 #include "plugins/dec_spi/SpiSettings.h"
 
-#include "plugins/framework/PluginExport.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/export/PluginExport.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <algorithm>
 #include <cstring>

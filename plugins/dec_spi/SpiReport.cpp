@@ -3,8 +3,8 @@
 #include "plugins/dec_spi/SpiReportLine.h"
 #include "plugins/dec_spi/SpiSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/SampleCursor.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <algorithm>
 #include <string>

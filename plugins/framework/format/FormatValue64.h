@@ -2,7 +2,7 @@
 // Values of up to 64 bits in the user's radix (the 32-bit formatter of ValueFormat.h covers the
 // rest). All number texts are written locale-free.
 
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <cstddef>
 #include <cstdint>

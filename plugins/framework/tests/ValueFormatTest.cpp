@@ -1,7 +1,7 @@
 // Value texts in every radix, Gray code, quoting, durations and UTF-8 names.
-#include "plugins/framework/NameCountTable.h"
-#include "plugins/framework/Utf8File.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/format/NameCountTable.h"
+#include "plugins/framework/report/Utf8File.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>
