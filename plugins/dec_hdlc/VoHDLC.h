@@ -38,6 +38,11 @@ public:
     // The host copies as many codes as positions: a trailing idle code, which spans nothing,
     // fills the code store up before it is published; the report walks only the decoded codes.
     int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
+    // The progress ends at 1000 only with a report (and no stop asked).
+    bool CompletesProgress(const _PLUGINCFG *cfg, int64_t, bool reported) const override
+    {
+        return reported && !PluginStopRequested(cfg);
+    }
 
 private:
     struct Entry {

@@ -40,6 +40,11 @@ public:
             PublishStores(cfg);
         return Positions().Count();
     }
+    // The progress ends at 1000 only with a report (and no stop asked).
+    bool CompletesProgress(const _PLUGINCFG *cfg, int64_t, bool reported) const override
+    {
+        return reported && !PluginStopRequested(cfg);
+    }
 
 private:
     void decode(ClockedBitSampler &sampler);

@@ -31,6 +31,14 @@ public:
         return records != 0 && cfg->szReportName[0] != 0;
     }
 
+    // Whether Analysis ends the progress at 1000 after this decode and its report (reported: a
+    // report was written): after a decode with records, unless the host asked to stop.
+    virtual bool CompletesProgress(const _PLUGINCFG *cfg, int64_t records, bool reported) const
+    {
+        (void)reported;
+        return records != 0 && !PluginStopRequested(cfg);
+    }
+
     // The outside host's DecodeProc and ReportProc, over stores bound to its streams.
     virtual int32_t DecodeRoutine(_PLUGINCFG *cfg) { return RunDecode(cfg) ? 1 : 0; }
     virtual void ReportRoutine(_PLUGINCFG *cfg) { BuildReport(cfg); }
