@@ -10,9 +10,6 @@
 
 namespace {
 
-// Up to this many differing records are listed in a failure.
-constexpr size_t kListedDifferences = 8;
-
 // Labels stay on their line: control characters are written as \xNN.
 QString printable(const QString &label)
 {
@@ -113,10 +110,8 @@ ExpectedRecords ReadExpectedRecords(const QString &path)
         return i < r.records.size() ? ExpectedRecordLine(r.records[i], i < r.labels.size() ? r.labels[i] : QString())
                                     : QStringLiteral("(none)");
     };
-    std::vector<size_t> differing;
-    for (size_t i = 0; i < std::max(want.size(), got.size()) && differing.size() < kListedDifferences; ++i)
-        if (i >= want.size() || i >= got.size() || want[i] != got[i])
-            differing.push_back(i);
+    const std::vector<size_t> differing =
+        FirstDifferences(want.size(), got.size(), [&](size_t i) { return want[i] == got[i]; });
     if (differing.empty())
         return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure();

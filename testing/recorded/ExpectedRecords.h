@@ -12,7 +12,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
+
+// Failures list this many differing records (or events) at the most.
+constexpr size_t kRecordedListedDifferences = 8;
+
+// The first indices where two lists of these lengths differ: past the end of either, or where
+// same(i) is false.
+template <class Same>
+std::vector<size_t> FirstDifferences(size_t a, size_t b, Same same)
+{
+    std::vector<size_t> out;
+    for (size_t i = 0; i < std::max(a, b) && out.size() < kRecordedListedDifferences; ++i)
+        if (i >= a || i >= b || !same(i))
+            out.push_back(i);
+    return out;
+}
 
 struct LabelledRecords {
     std::vector<Record> records; // (code, position)

@@ -12,10 +12,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <set>
+#include <type_traits>
 
 namespace {
-
-constexpr size_t kListedDifferences = 8;
 
 QString expectedFileName(const RecordedRow &row)
 {
@@ -167,13 +166,10 @@ bool RecordedWriteRequested()
 {
     if (c.theirs.empty())
         return ::testing::AssertionFailure() << "sigrok-cli gave no " << c.what.toStdString();
-    std::vector<size_t> differing;
-    for (size_t i = 0; i < std::max(c.ours.size(), c.theirs.size()) && differing.size() < kListedDifferences; ++i) {
-        const bool same = i < c.ours.size() && i < c.theirs.size() && c.ours[i].text == c.theirs[i].text &&
-                          (c.tolerance < 0 || std::llabs(c.ours[i].position - c.theirs[i].position) <= c.tolerance);
-        if (!same)
-            differing.push_back(i);
-    }
+    const std::vector<size_t> differing = FirstDifferences(c.ours.size(), c.theirs.size(), [&c](size_t i) {
+        return c.ours[i].text == c.theirs[i].text &&
+               (c.tolerance < 0 || std::llabs(c.ours[i].position - c.theirs[i].position) <= c.tolerance);
+    });
     if (differing.empty())
         return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure();

@@ -66,6 +66,16 @@ struct CrossComparison {
     int64_t tolerance = -1;       // samples the positions may differ by; -1: positions not compared
 };
 
+// Events from any list of one side: map gives an item's event.
+template <class Items, class Map>
+std::vector<CrossEvent> CrossEvents(const Items &items, Map map)
+{
+    std::vector<CrossEvent> out;
+    for (const auto &item : items)
+        out.push_back(map(item));
+    return out;
+}
+
 // Maps a decoded row and sigrok-cli's annotations of the same capture (the function runs
 // sigrok-cli itself, with row.sigrok) to the comparisons the runner checks.
 using CrossCheck = std::vector<CrossComparison> (*)(const RecordedRun &run);

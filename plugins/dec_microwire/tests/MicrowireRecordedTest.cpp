@@ -28,10 +28,7 @@ RecordedRow eepromRow(const char *capture, const Bus &bus, uint32_t part, int ad
 std::vector<CrossComparison> eepromCrossCheck(const RecordedRun &run)
 {
     auto events = [](const QStringList &texts) {
-        std::vector<CrossEvent> out;
-        for (const QString &t : texts)
-            out.push_back({t, 0});
-        return out;
+        return CrossEvents(texts, [](const QString &t) { return CrossEvent{t, 0}; });
     };
     const SigrokResult result =
         RunSigrokDecoder({"-i", run.capturePath}, QString::fromStdString(run.row.sigrok), "eeprom93xx");

@@ -68,10 +68,9 @@ std::vector<SpiSigrok::Word> ourWords(const RecordedRow &row, const std::vector<
 std::vector<CrossComparison> spiCrossCheck(const RecordedRun &run)
 {
     auto events = [](const std::vector<SpiSigrok::Word> &words) {
-        std::vector<CrossEvent> out;
-        for (const SpiSigrok::Word &w : words)
-            out.push_back({QString::number(w.value, 16), w.pos});
-        return out;
+        return CrossEvents(words, [](const SpiSigrok::Word &w) {
+            return CrossEvent{QString::number(w.value, 16), w.pos};
+        });
     };
     const std::vector<SpiSigrok::Word> mosi = ourWords(run.row, run.records, 0);
     const int64_t first = mosi.empty() ? INT64_MAX : mosi.front().pos;

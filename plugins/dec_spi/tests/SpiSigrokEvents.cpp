@@ -16,12 +16,8 @@ std::vector<Word> SigrokWords(const QStringList &input, const QString &decoder, 
     const SigrokResult run = RunSigrokDecoder(input, decoder, "spi=" + line + "-data");
     EXPECT_TRUE(run.ok) << run.error.toStdString();
     std::vector<Word> words;
-    for (const SigrokAnnotation &a : run.annotations) {
-        bool ok = false;
-        const uint64_t v = a.text.toULongLong(&ok, 16);
-        if (ok)
-            words.push_back({v, a.start});
-    }
+    for (const auto &[value, start] : SigrokHexValues(run))
+        words.push_back({value, start});
     return words;
 }
 

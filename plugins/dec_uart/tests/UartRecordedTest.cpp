@@ -25,10 +25,9 @@ RecordedRow uartRow(const char *capture, const char *probe, uint32_t rate, int d
 std::vector<CrossComparison> uartCrossCheck(const RecordedRun &run)
 {
     auto events = [](const std::vector<UartSigrok::Character> &characters) {
-        std::vector<CrossEvent> out;
-        for (const UartSigrok::Character &c : characters)
-            out.push_back({QString::number(c.value, 16), c.position});
-        return out;
+        return CrossEvents(characters, [](const UartSigrok::Character &c) {
+            return CrossEvent{QString::number(c.value, 16), c.position};
+        });
     };
     return {{"characters", events(UartSigrok::OurCharacters(run.records)),
              events(UartSigrok::SigrokCharacters({"-i", run.capturePath}, QString::fromStdString(run.row.sigrok))),

@@ -6,15 +6,12 @@ namespace UartSigrok {
 
 std::vector<Character> SigrokCharacters(const QStringList &input, const QString &decoder)
 {
-    std::vector<Character> out;
     const SigrokResult r = RunSigrokDecoder(input, decoder, "uart=rx-data");
     EXPECT_TRUE(r.ok) << r.error.toStdString();
-    for (const SigrokAnnotation &a : r.annotations) {
-        bool ok = false;
-        const uint32_t v = a.text.toUInt(&ok, 16);
-        if (ok)
-            out.push_back({v, a.start});
-    }
+    std::vector<Character> out;
+    // (a character has at most 9 bits: the value fits its word)
+    for (const auto &[value, start] : SigrokHexValues(r))
+        out.push_back({uint32_t(value), start});
     return out;
 }
 
