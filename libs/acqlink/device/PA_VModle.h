@@ -53,7 +53,7 @@ public:
     int32_t demoIndex = 0;
     uint8_t knownModel = 0;
     uint8_t knownFamily = 0;
-    uint8_t present = 0;
+    std::atomic<uint8_t> present{0};           // refreshed by the queue thread, read by the caller's link checks
 
     // firmware
     std::vector<std::string> modeNames;        // 16 characters at most each

@@ -32,7 +32,7 @@ uint8_t init(uint64_t window)
 {
     raiseProcess();
     if (!rt().manager)
-        rt().manager = new PA_DevMng(window);
+        rt().manager = std::make_unique<PA_DevMng>(window);
     return 1;
 }
 
@@ -45,8 +45,7 @@ struct Unload
     ~Unload()
     {
         try {
-            delete rt().usbList;
-            rt().usbList = nullptr;
+            rt().usbList.reset();
         } catch (...) {
         }
     }
@@ -72,10 +71,8 @@ ACQLINK_API void paClose(void)
         RuntimeState &s = rt();
         if (!s.manager)
             return;
-        delete s.manager;   // destroys every slot's device object
-        s.manager = nullptr;
-        delete s.usbList;
-        s.usbList = nullptr;
+        s.manager.reset();   // destroys every slot's device object
+        s.usbList.reset();
     });
 }
 
