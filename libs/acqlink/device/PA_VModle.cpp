@@ -130,6 +130,24 @@ bool PA_VModle::refreshPresent()
     return found;
 }
 
+void PA_VModle::setTrigInfo(const uint8_t *block)
+{
+    std::lock_guard<std::mutex> lock(trigInfoMutex_);
+    std::memcpy(trigInfo_, block, sizeof trigInfo_);
+}
+
+void PA_VModle::clearTrigInfo()
+{
+    std::lock_guard<std::mutex> lock(trigInfoMutex_);
+    std::memset(trigInfo_, 0, sizeof trigInfo_);
+}
+
+void PA_VModle::copyTrigInfo(uint8_t *out) const
+{
+    std::lock_guard<std::mutex> lock(trigInfoMutex_);
+    std::memcpy(out, trigInfo_, sizeof trigInfo_);
+}
+
 PA_VModle::~PA_VModle()
 {
     // The read threads use this object: they end before it goes.

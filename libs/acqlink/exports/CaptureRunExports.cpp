@@ -182,7 +182,7 @@ ACQLINK_API uint8_t laRun(int32_t slot)
 {
     return onDevice<uint8_t>(slot, 0, [&](PA_VModle &d) -> uint8_t {
         d.stopped = 0;
-        std::memset(d.trigInfo, 0, sizeof d.trigInfo);
+        d.clearTrigInfo();
         {
             Lock lock(d.mutex);
             if (d.isLaFamily4()) {

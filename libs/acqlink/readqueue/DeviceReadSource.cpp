@@ -5,7 +5,6 @@
 #include "libs/acqlink/usb/PA_USBList.h"
 
 #include <chrono>
-#include <cstring>
 
 namespace acqlink {
 
@@ -103,7 +102,7 @@ void DeviceReadSource::setTransferBlockSize(int32_t bytes) { device_.transferBlo
 
 void DeviceReadSource::setTrigInfo(const uint8_t *block)
 {
-    std::memcpy(device_.trigInfo, block, sizeof device_.trigInfo);
+    device_.setTrigInfo(block);
 }
 
 } // namespace acqlink
