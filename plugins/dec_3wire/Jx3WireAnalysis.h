@@ -9,9 +9,9 @@
 //   0x00800000 + 1/2/4/8 EEPROM EWEN/EWDS/ERAL/WRAL   0x02000000 + address
 //   0x04000000 + 9-bit command   0x08000000 + data (0x40000: write half of a read-modify-write)
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/export/paBuildReport.h"
 
 #include <cstdint>
 

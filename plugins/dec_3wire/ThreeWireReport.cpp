@@ -3,8 +3,8 @@
 #include "plugins/dec_3wire/Jx3WireAnalysis.h"
 #include "plugins/dec_3wire/ThreeWireSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // check lines.
 #include "plugins/dec_irda/VoIrDA.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <algorithm>
 #include <string>

@@ -13,9 +13,9 @@
 
 #include "plugins/dec_irda/IrdaSettings.h"
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/export/paBuildReport.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,8 @@
 // The work behind Analysis: the decode pass over the shared UART engine and the report pass that
 // gathers each line's characters into report lines.
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/uart/VoUart.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/engines/uart/VoUart.h"
 
 // Resets the stores, decodes, writes the bit scale; false when the host has no capture or the
 // format cannot be decoded (a bit rate of 0).

@@ -3,8 +3,8 @@
 #include "plugins/dec_uart/UartPasses.h"
 #include "plugins/dec_uart/UartSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <cmath>
 #include <string>
