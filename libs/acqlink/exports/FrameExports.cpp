@@ -38,14 +38,20 @@ uint8_t init(uint64_t window)
 
 thread_local uint32_t t_language = 0x0409;
 
-// When the library goes away the USB list, if it still exists, closes every instrument.
+// When the library goes away the USB list, if it still exists, closes every instrument. What
+// a host left without paClose is not torn down this late: the registries the device objects'
+// threads use and the store library the clients call may already be gone.
 struct Unload
 {
     Unload() { rt(); }   // the state outlives this object
     ~Unload()
     {
         try {
-            rt().usbList.reset();
+            RuntimeState &s = rt();
+            (void)s.manager.release();
+            for (auto &client : s.fwClients)
+                (void)client.release();
+            s.usbList.reset();
         } catch (...) {
         }
     }
