@@ -125,16 +125,13 @@ void VoI2C::Decode(_PLUGINCFG *cfg)
 
         const Edge scl = edgeOf(s.scl, word, t, s.glitch);
         const Edge sda = edgeOf(s.sda, word, t, s.glitch);
-        if (scl == Edge::kRise) {
+        // At a clock edge SDA is data; SDA changing while SCL stays high is a START or a STOP.
+        if (scl == Edge::kRise)
             onSclRise(s, t);
-        } else {
-            if (scl == Edge::kFall)
-                onSclFall(s, t);
-            else if (s.scl.level && sda != Edge::kNone)
-                onStartStop(s, t, sda == Edge::kFall);
-            if (s.stopSeen && !s.startSeen)
-                takeStop(s, t);
-        }
+        else if (scl == Edge::kFall)
+            onSclFall(s, t);
+        else if (s.scl.level && sda != Edge::kNone)
+            onStartStop(s, t, sda == Edge::kFall);
         if (atEnd)
             break;
     }
@@ -148,9 +145,24 @@ void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
     if (start) {
         if (s.pending != s.lastIdle)
             append(kIdle, s.pending);
+        s.beforeStart = s.pending;
         s.pending = t;
         s.startSeen = true;
         s.inFrame = true;
+        return;
+    }
+    if (s.startSeen && !s.stretchMode) {
+        // No clock since the START: it began no transfer and the pair leaves no record. The
+        // bus is idle from the IDLE record that the START wrote to close what came before it.
+        // (In clock-stretch mode the frame, once begun, never ends.)
+        s.startSeen = false;
+        s.inFrame = false;
+        s.pending = s.beforeStart;
+        s.lastIdle = s.beforeStart;
+        s.idleDue = false;
+        s.addressCount = 0;
+        s.afterFirstAck = 0;
+        s.phase = I2cBusState::kNoFrame;
         return;
     }
     if (s.addressCount != 0) {
@@ -158,7 +170,8 @@ void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
         s.pending = t;
     }
     s.addressCount = 0;
-    s.stopSeen = true;
+    if (!s.startSeen)
+        takeStop(s, t);
 }
 
 void VoI2C::onSclRise(I2cBusState &s, int64_t t)
@@ -170,8 +183,6 @@ void VoI2C::onSclRise(I2cBusState &s, int64_t t)
     }
     if (s.startSeen)
         takeStart(s, t);
-    else if (s.stopSeen)
-        takeStop(s, t);
     clockBit(s, t);
 }
 
@@ -192,7 +203,6 @@ void VoI2C::onSclFall(I2cBusState &s, int64_t t)
     if (s.scl.lastFall - s.scl.lastRise > s.longHigh) {
         s.phase = I2cBusState::kNoFrame;
         s.afterFirstAck = 0;
-        s.stopSeen = false;
     }
 }
 
@@ -233,7 +243,6 @@ void VoI2C::takeStop(I2cBusState &s, int64_t t)
         s.phase = I2cBusState::kNoFrame;
     }
     s.afterFirstAck = 0;
-    s.stopSeen = false;
 }
 
 // The byte machine: the level of SDA at an SCL rise is the next bit, most significant first.

@@ -15,7 +15,9 @@
 // START the SDA fall; address and data the first SCL rise of the byte; R/W the R/W clock;
 // acknowledge the acknowledge clock; STOP the last acknowledge clock before the STOP (that
 // acknowledge has no record of its own; before a repeated START its slot is an IDLE record).
-// A START is written only once an address byte has completed after it.
+// A START is written only once an address byte has completed after it; a START that a STOP
+// follows with no clock between (acknowledge polling that gives up) began no transfer, and the
+// pair leaves no record: the bus is idle from the IDLE record that closed what came before.
 
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -50,14 +52,14 @@ struct I2cBusState {
 
     Phase phase = kNoFrame;      // what the next SCL rise clocks in
     bool startSeen = false;      // a START condition not yet taken by an SCL rise
-    bool stopSeen = false;       // a STOP condition not yet handled (waits behind an untaken START)
-    bool inFrame = false;        // a START has been taken and no STOP handled since (clock-stretch timing)
+    bool inFrame = false;        // a START has come and no STOP since (clock-stretch mode: ever since the first START)
     int64_t pending = 0;         // sample where the next record begins
+    int64_t beforeStart = 0;     // pending when the untaken START came (where the IDLE record before it begins)
 
     bool heldStart = false;      // a START record waits for its address byte to complete
     int64_t heldPosition = 0;    // sample of the held START record (its SDA fall)
     uint32_t heldCode = 0;       // code of the held START record (low bit: repeated)
-    int64_t lastIdle = 0;        // sample of the last IDLE record written after a STOP
+    int64_t lastIdle = 0;        // sample of the last IDLE record that the bus has been idle since (after a STOP)
     bool idleDue = false;        // a START was taken since that IDLE record
     int addressCount = 0;        // address-phase records since the last START taken or STOP (non-zero: a STOP is recorded)
     uint32_t afterFirstAck = 0;  // 1 once the transfer is past its first acknowledge: the next START is a repeated one

@@ -1,0 +1,44 @@
+#pragma once
+// The I2C plug-in's records and sigrok-cli's i2c annotations in the terms both decoders share,
+// and the rules by which they must agree on one generated capture.
+
+#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+// One bus event.
+struct BusEvent {
+    QString kind; // S, Sr, P, A, N, AW, AR, DW, DR
+    int value = 0;
+    int64_t pos = 0;
+    bool operator==(const BusEvent &o) const { return kind == o.kind && value == o.value && pos == o.pos; }
+};
+
+std::ostream &operator<<(std::ostream &os, const BusEvent &e);
+
+// sigrok-cli's i2c decoder on an input (its "-i ..." arguments), by first sample.
+std::vector<BusEvent> SigrokEvents(const QStringList &input, const QString &scl, const QString &sda);
+// The plug-in's records.
+std::vector<BusEvent> OurEvents(const std::vector<uint32_t> &codes, const std::vector<int64_t> &pos);
+// The events of some kinds, with or without their positions.
+std::vector<BusEvent> OnlyEvents(const std::vector<BusEvent> &events, const QStringList &kinds, bool withPositions);
+
+// sigrok's events that have a record of their own by design: a START is recorded only once an
+// address byte follows it, so a START with none after it (a START at once followed by a STOP)
+// has none; then the last acknowledge before a STOP or a (repeated) START has none, its slot
+// being the STOP record (or IDLE). The positions of the acknowledges whose slot is a STOP go to
+// stopSlots when it is given.
+std::vector<BusEvent> RecordedEvents(const std::vector<BusEvent> &sigrok, std::vector<int64_t> *stopSlots);
+
+// Runs sigrok-cli over the generator's capture at the rate and expects the plug-in's records of
+// the same capture to agree to the sample: address and data bytes at their first SCL rise,
+// STARTs at their SDA fall, acknowledges at their clock, and each STOP record at the slot of the
+// acknowledge before it. sigrok runs afresh from each sample in restarts (its run before that
+// sample ends there).
+void ExpectAgreesWithSigrok(const I2cBusGenerator &g, uint64_t rate, const std::vector<uint32_t> &codes,
+                            const std::vector<int64_t> &positions, const std::vector<int64_t> &restarts = {});
