@@ -51,24 +51,6 @@ function(jx_add_library name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()
 
-# A decoder plug-in, loaded at run time from plugin/x64. -Bsymbolic keeps each plug-in's calls
-# inside its own copy of the framework.
-#   jx_add_plugin(name SOURCES ... [DEPS ...])
-function(jx_add_plugin name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} MODULE ${ARG_SOURCES})
-  jx_apply_common_options(${name})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE plugin_framework ${ARG_DEPS})
-  # Only the contract's C names are exported.
-  set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/export/PluginExports.map)
-  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${export_map})
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${export_map})
-  set_target_properties(${name} PROPERTIES
-    PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${JX_PLUGIN_OUTPUT_DIRECTORY})
-endfunction()
-
 # A program in bin/.
 #   jx_add_program(name SOURCES ... [DEPS ...])
 function(jx_add_program name)
@@ -80,10 +62,11 @@ function(jx_add_program name)
 endfunction()
 
 # A GoogleTest program registered with CTest. Tests run under the offscreen Qt platform, with a
-# QApplication made by the shared test main (testing/), unless NO_MAIN is given.
-#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN])
+# QApplication made by the shared test main (testing/), unless NO_MAIN is given. NAMED_PARAMS:
+# the parameterised tests name their cases, and CTest takes those names without the values.
+#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN] [NAMED_PARAMS])
 function(jx_add_test name)
-  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;NAMED_PARAMS" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   jx_apply_common_options(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -96,7 +79,11 @@ function(jx_add_test name)
     JX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     JX_BUILD_DIR="${CMAKE_BINARY_DIR}"
     JX_PYTHON3="${JX_PYTHON3}")
-  gtest_discover_tests(${name}
+  set(pretty)
+  if(ARG_NAMED_PARAMS)
+    set(pretty NO_PRETTY_VALUES)
+  endif()
+  gtest_discover_tests(${name} ${pretty}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -112,3 +99,6 @@ function(jx_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# Decoder plug-ins and their tests.
+include(JxPlugins)

@@ -2,7 +2,7 @@
 
 #include "plugins/dec_3wire/ThreeWireSettings.h"
 
-#include "core/seams/ModalDialogs.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRange.h"
 #include "plugins/framework/dialog/DialogButtonRow.h"
@@ -149,8 +149,7 @@ Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cf
 void Jx3WireDlg::OnInitDialog()
 {
     if (m_cfg->dwSize != kPluginCfgSize) {
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(), tr("Plugin Version Incompatible!"), QMessageBox::Ok, this);
-        modalDialogs().execMessageBox(box);
+        ShowPluginMessage(this, QMessageBox::NoIcon, windowTitle(), tr("Plugin Version Incompatible!"));
         m_incompatible = true;
         return;
     }

@@ -33,7 +33,7 @@ std::string formatted(const _PLUGINCFG *cfg, uint32_t value, int bits)
 
 } // namespace
 
-bool VoI2C::BuildReport(_PLUGINCFG *cfg)
+void VoI2C::BuildReport(_PLUGINCFG *cfg)
 {
     CloseReport();
     ReportWriter w;
@@ -44,7 +44,6 @@ bool VoI2C::BuildReport(_PLUGINCFG *cfg)
             WriteReport(&w, cfg);
     }
     KeepReport(w.Finish());
-    return true;
 }
 
 void VoI2C::WriteReport(ReportWriter *w, _PLUGINCFG *cfg)

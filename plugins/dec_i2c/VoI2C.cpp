@@ -67,9 +67,9 @@ int32_t VoI2C::DecodeRoutine(_PLUGINCFG *cfg)
     return int32_t(Positions().Count());
 }
 
-void VoI2C::ReportRoutine(_PLUGINCFG *cfg)
+bool VoI2C::WantsReport(const _PLUGINCFG *cfg, int64_t records) const
 {
-    BuildReport(cfg);
+    return PluginDecoder::WantsReport(cfg, records) && !(cfg->dwFlags & kCfgNoReport);
 }
 
 void VoI2C::Decode(_PLUGINCFG *cfg)

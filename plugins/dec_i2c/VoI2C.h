@@ -21,7 +21,7 @@
 
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/SampleCursor.h"
-#include "plugins/framework/export/paBuildReport.h"
+#include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
 
@@ -82,16 +82,18 @@ struct I2cBusState {
     int64_t sclFallTime = 0;     // clock-stretch mode: sample of the last SCL fall inside a frame
 };
 
-class VoI2C : public paBuildReport
+class VoI2C : public PluginDecoder
 {
 public:
     static constexpr uint32_t kIdle = 0xF0000000;
     static constexpr uint32_t kStop = 0x80000000;
     static constexpr uint32_t kMaxDataIndex = 0xFFFFF;
 
-    bool RunDecode(_PLUGINCFG *cfg);
+    bool RunDecode(_PLUGINCFG *cfg) override;
     void Decode(_PLUGINCFG *cfg);
-    bool BuildReport(_PLUGINCFG *cfg);
+    void BuildReport(_PLUGINCFG *cfg) override;
+    // A host that asks for no report (display flag bit 9) gets none.
+    bool WantsReport(const _PLUGINCFG *cfg, int64_t records) const override;
     void WriteReport(ReportWriter *w, _PLUGINCFG *cfg);
     void WriteTimingReport(ReportWriter *w, _PLUGINCFG *cfg);
 
@@ -105,9 +107,8 @@ public:
     static int64_t RangeStart(const _PLUGINCFG *cfg);
     static int64_t RangeEnd(const _PLUGINCFG *cfg);
 
-    // For outside hosts: the routines Analysis runs.
-    int32_t DecodeRoutine(_PLUGINCFG *cfg);
-    void ReportRoutine(_PLUGINCFG *cfg);
+    // For outside hosts: the record count.
+    int32_t DecodeRoutine(_PLUGINCFG *cfg) override;
 
 private:
     // The bus conditions, each handled where it happens.

@@ -8,7 +8,7 @@
 #include "plugins/framework/export/DialogResult.h"
 #include "plugins/framework/dialog/DialogFont.h"
 
-#include "core/seams/ModalDialogs.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,9 +213,7 @@ void IrDADlg::accept()
 {
     const uint32_t rate = ChosenRate();
     if (m_cfg->u64SampleRate < rate) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), tr("Sampling Frequency Should Not Less Than Data Rate."),
-                        QMessageBox::Ok, this);
-        modalDialogs().execMessageBox(box);
+        ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("Sampling Frequency Should Not Less Than Data Rate."));
         return;
     }
     m_cfg->wDecoderFlags = 1;

@@ -8,7 +8,7 @@
 #include "plugins/framework/export/DialogResult.h"
 #include "plugins/framework/dialog/DialogFont.h"
 
-#include "core/seams/ModalDialogs.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -189,9 +189,7 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cf
 
     if (m_cfg->dwSize != kPluginCfgSize) {
         m_refused = true;
-        QMessageBox box(QMessageBox::Warning, windowTitle(), tr("Plugin Version Incompatible!"), QMessageBox::Ok,
-                        this);
-        modalDialogs().execMessageBox(box);
+        ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("Plugin Version Incompatible!"));
         return;
     }
     OnInitDialog();

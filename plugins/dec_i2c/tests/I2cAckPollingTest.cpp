@@ -151,7 +151,7 @@ TEST_P(I2cAckPollingTest, AgreesWithSigrok)
     const I2cBusGenerator g = polling(&begins);
     ASSERT_EQ(g.PairStops().size(), 3u);
     Decode(g.Build(), timing().rate);
-    ExpectAgreesWithSigrok(g, timing().rate, host.Codes(), host.Positions(), g.PairStops());
+    ExpectAgreesWithSigrok(g.Raw(), timing().rate, host.Codes(), host.Positions(), g.PairStops());
 }
 
 INSTANTIATE_TEST_SUITE_P(, I2cAckPollingTest, ::testing::Combine(::testing::ValuesIn(kTimings), ::testing::Bool()),

@@ -110,11 +110,10 @@ std::vector<BusEvent> RecordedEvents(const std::vector<BusEvent> &sigrok, std::v
     return out;
 }
 
-void ExpectAgreesWithSigrok(const I2cBusGenerator &g, uint64_t rate, const std::vector<uint32_t> &codes,
+void ExpectAgreesWithSigrok(const QByteArray &raw, uint64_t rate, const std::vector<uint32_t> &codes,
                             const std::vector<int64_t> &positions, const std::vector<int64_t> &restarts)
 {
     QTemporaryDir dir;
-    const QByteArray raw = g.Raw();
     std::vector<int64_t> cuts{0};
     cuts.insert(cuts.end(), restarts.begin(), restarts.end());
     cuts.push_back(raw.size());

@@ -2,8 +2,7 @@
 // The I2C plug-in's records and sigrok-cli's i2c annotations in the terms both decoders share,
 // and the rules by which they must agree on one generated capture.
 
-#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
-
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,10 +34,10 @@ std::vector<BusEvent> OnlyEvents(const std::vector<BusEvent> &events, const QStr
 // stopSlots when it is given.
 std::vector<BusEvent> RecordedEvents(const std::vector<BusEvent> &sigrok, std::vector<int64_t> *stopSlots);
 
-// Runs sigrok-cli over the generator's capture at the rate and expects the plug-in's records of
-// the same capture to agree to the sample: address and data bytes at their first SCL rise,
-// STARTs at their SDA fall, acknowledges at their clock, and each STOP record at the slot of the
-// acknowledge before it. sigrok runs afresh from each sample in restarts (its run before that
-// sample ends there).
-void ExpectAgreesWithSigrok(const I2cBusGenerator &g, uint64_t rate, const std::vector<uint32_t> &codes,
+// Runs sigrok-cli over a capture of one byte per sample (SCL bit 0, SDA bit 1) at the rate and
+// expects the plug-in's records of it to agree to the sample: address and data bytes at their
+// first SCL rise, STARTs at their SDA fall, acknowledges at their clock, and each STOP record at
+// the slot of the acknowledge before it. sigrok runs afresh from each sample in restarts (its run
+// before that sample ends there).
+void ExpectAgreesWithSigrok(const QByteArray &raw, uint64_t rate, const std::vector<uint32_t> &codes,
                             const std::vector<int64_t> &positions, const std::vector<int64_t> &restarts = {});

@@ -15,7 +15,7 @@ protected:
     void Compare(const I2cBusGenerator &g, uint64_t rate)
     {
         Decode(g.Build(), rate);
-        ExpectAgreesWithSigrok(g, rate, host.Codes(), host.Positions());
+        ExpectAgreesWithSigrok(g.Raw(), rate, host.Codes(), host.Positions());
     }
 };
 

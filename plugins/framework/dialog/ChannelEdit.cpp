@@ -1,6 +1,6 @@
 #include "plugins/framework/dialog/ChannelEdit.h"
 
-#include "core/seams/ModalDialogs.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -71,8 +71,7 @@ void cDoubleInputEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
     if (event->key() != Qt::Key_Backspace && !typed.isEmpty() && typed[0].isPrint() && !Accepts(typed[0])) {
-        QMessageBox box(QMessageBox::NoIcon, tr("Tips"), tr("Numbers only!"), QMessageBox::Ok, this);
-        modalDialogs().execMessageBox(box);
+        ShowPluginMessage(this, QMessageBox::NoIcon, tr("Tips"), tr("Numbers only!"));
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -1,35 +1,23 @@
-// The exports of the I2C decoder plug-in and its information values.
+// The I2C decoder plug-in: its descriptor, its labels, and the exports made from them.
 #include "plugins/dec_i2c/I2cDlg.h"
 #include "plugins/dec_i2c/I2cSettings.h"
 #include "plugins/dec_i2c/VoI2C.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
-#include "plugins/framework/format/ChannelNames.h"
-#include "plugins/framework/export/PluginApp.h"
-#include "plugins/framework/export/PluginExport.h"
-#include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/export/ConfigDialogShell.h"
-#include "plugins/framework/export/DefaultSettingsShell.h"
-#include "plugins/framework/export/PluginInfo.h"
+#include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/export/PutText.h"
-#include "plugins/framework/export/StandardExports.h"
+#include "plugins/framework/format/ChannelNames.h"
+#include "plugins/framework/format/ValueFormat.h"
 
-#include "common/plugin/PluginExports.h"
-
-#include <cstring>
 #include <string>
 
 namespace {
 
-PluginApp<VoI2C> theApp;
-
-// Report column widths after "Clock", ended by 0; empty until a decode produced records.
-int32_t g_columnWidths[32] = {};
-const int32_t kWidths8[] = {90, 100, 40, 40, 40, 40, 40, 40, 40, 40, 100, 150, 0};
-const int32_t kWidths16[] = {90, 100, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 150, 150, 0};
-
 int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 {
+    if (!text)
+        return 0;
     cfg->dwLabelStyle = 24;
     const uint32_t code = uint32_t(value);
     int colour = 15;
@@ -110,79 +98,36 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
     return result;
 }
 
+std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
+{
+    if (I2c::WideReport(cfg))
+        return {90, 100, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 150, 150};
+    return {90, 100, 40, 40, 40, 40, 40, 40, 40, 40, 100, 150};
+}
+
+PluginDescriptor describe()
+{
+    PluginDescriptor d;
+    d.flags = 0x400000DC;
+    d.inputs = 2;
+    d.secondary = 2;
+    d.name = "I2C";
+    d.displayName = "I2C";
+    d.quickSetChannels = 2;
+    d.quickSetThreshold = 1600;
+    d.quickSetSampleRate = 50000000;
+    d.columnTitles = &I2c::ColumnTitles;
+    d.columnWidths = &columnWidths;
+    d.widthsUpdate = ColumnWidthsUpdate::kWhenRecords;
+    d.writeDefaults = &I2c::WriteDefaults;
+    d.configDialog = &RunConfigDialog<CI2cDlg>;
+    d.dataConv = &dataConv;
+    d.channelName = &ClockDataChannelName;
+    return d;
+}
+
+PluginDescriptor kI2cPlugin = describe();
+
 } // namespace
 
-JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
-{
-    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x400000DC, 2, 2, "I2C", g_columnWidths}); });
-}
-
-JX_PLUGIN_EXPORT int32_t GetQuickSetInfo(DECODE_QUICKSET *quick)
-{
-    return GuardedExport<int32_t>(0, [&] { return FillQuickSetInfo(quick, {2, 1600, 50000000}); });
-}
-
-JX_PLUGIN_EXPORT int32_t GetDisplayName(char *name)
-{
-    return GuardedExport<int32_t>(0, [&] { return PutDisplayName(name, "I2C"); });
-}
-
-JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
-{
-    GuardedExportVoid([&] { RunConfigDialog<CI2cDlg>(cfg); });
-}
-
-JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
-{
-    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &I2c::WriteDefaults); });
-}
-
-JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
-{
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        VoI2C *decoder = theApp.decoder();
-        decoder->ResetStores();
-        decoder->RunDecode(cfg);
-        const int64_t count = decoder->Positions().Count();
-        decoder->PublishStores(cfg);
-        if (count != 0) {
-            const int32_t *widths = I2c::WideReport(cfg) ? kWidths16 : kWidths8;
-            const size_t n = I2c::WideReport(cfg) ? sizeof kWidths16 : sizeof kWidths8;
-            std::memset(g_columnWidths, 0, sizeof g_columnWidths);
-            std::memcpy(g_columnWidths, widths, n);
-            if (cfg->szReportName[0] && !(cfg->dwFlags & kCfgNoReport))
-                decoder->BuildReport(cfg);
-            if (!PluginStopRequested(cfg))
-                PluginStoreProgress(cfg, 1000);
-        }
-        return int32_t(count);
-    });
-}
-
-JX_PLUGIN_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] { return cfg && text ? dataConv(cfg, code, text, size) : 0; });
-}
-
-JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] {
-        return ClockDataChannelName(cfg, index, text, size) ? 1 : 0;
-    });
-}
-
-JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] {
-        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *c) {
-            std::string line = "Clock";
-            for (const std::string &title : I2c::ColumnTitles(c))
-                line += "," + title;
-            return line;
-        });
-    });
-}
-
-JX_PLUGIN_MSG_AND_DRAW_EXPORTS()
+JX_DECODER_PLUGIN(kI2cPlugin, VoI2C, DISPLAY_NAME, QUICK_SET)
