@@ -15,11 +15,15 @@ std::ostream &operator<<(std::ostream &os, const BusEvent &e)
     return os << e.kind.toStdString() << "(" << std::hex << e.value << std::dec << ")@" << e.pos;
 }
 
-std::vector<BusEvent> SigrokEvents(const QStringList &input, const QString &scl, const QString &sda)
+QString I2cSigrokDecoder(const QString &scl, const QString &sda)
+{
+    return QString("i2c:scl=%1:sda=%2").arg(scl, sda);
+}
+
+std::vector<BusEvent> SigrokEvents(const QStringList &input, const QString &decoder)
 {
     const SigrokResult run = RunSigrokDecoder(
-        input, QString("i2c:scl=%1:sda=%2").arg(scl, sda),
-        "i2c=start:repeat-start:stop:ack:nack:address-read:address-write:data-read:data-write");
+        input, decoder, "i2c=start:repeat-start:stop:ack:nack:address-read:address-write:data-read:data-write");
     EXPECT_TRUE(run.ok) << run.error.toStdString();
     std::vector<BusEvent> events;
     for (const SigrokAnnotation &a : run.annotations) {
@@ -110,6 +114,25 @@ std::vector<BusEvent> RecordedEvents(const std::vector<BusEvent> &sigrok, std::v
     return out;
 }
 
+std::vector<I2cAgreement> I2cAgreements(const std::vector<BusEvent> &ours, const std::vector<BusEvent> &sigrok)
+{
+    std::vector<int64_t> stopSlots;
+    const std::vector<BusEvent> theirs = RecordedEvents(sigrok, &stopSlots);
+    const QStringList bytes{"AW", "AR", "DW", "DR"};
+    std::vector<BusEvent> theirBytes = OnlyEvents(theirs, bytes, true);
+    // A byte whose acknowledge clock the capture cut off is open and not written (by design);
+    // sigrok reports it after its eighth bit.
+    if (!sigrok.empty() && bytes.contains(sigrok.back().kind))
+        theirBytes.pop_back();
+    std::vector<BusEvent> theirStops;
+    for (int64_t slot : stopSlots)
+        theirStops.push_back({"P", 0, slot});
+    return {{"bytes", OnlyEvents(ours, bytes, true), theirBytes},
+            {"STARTs", OnlyEvents(ours, {"S", "Sr"}, true), OnlyEvents(theirs, {"S", "Sr"}, true)},
+            {"acknowledges", OnlyEvents(ours, {"A", "N"}, true), OnlyEvents(theirs, {"A", "N"}, true)},
+            {"STOP slots", OnlyEvents(ours, {"P"}, true), theirStops}};
+}
+
 void ExpectAgreesWithSigrok(const QByteArray &raw, uint64_t rate, const std::vector<uint32_t> &codes,
                             const std::vector<int64_t> &positions, const std::vector<int64_t> &restarts)
 {
@@ -124,27 +147,12 @@ void ExpectAgreesWithSigrok(const QByteArray &raw, uint64_t rate, const std::vec
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(raw.mid(int(cuts[i]), int(cuts[i + 1] - cuts[i])));
         f.close();
-        for (BusEvent e : SigrokEvents(SigrokRawInput(path, rate), "0", "1")) {
+        for (BusEvent e : SigrokEvents(SigrokRawInput(path, rate), I2cSigrokDecoder("0", "1"))) {
             e.pos += cuts[i];
             all.push_back(e);
         }
     }
     ASSERT_FALSE(all.empty());
-    const std::vector<BusEvent> ours = OurEvents(codes, positions);
-    std::vector<int64_t> stopSlots;
-    const std::vector<BusEvent> theirs = RecordedEvents(all, &stopSlots);
-
-    // Every address and data byte with its direction, at the same first SCL rise.
-    const QStringList bytes{"AW", "AR", "DW", "DR"};
-    EXPECT_EQ(OnlyEvents(ours, bytes, true), OnlyEvents(theirs, bytes, true));
-    // Starts at the same SDA fall.
-    EXPECT_EQ(OnlyEvents(ours, {"S", "Sr"}, true), OnlyEvents(theirs, {"S", "Sr"}, true));
-    // ACK/NACK at the same acknowledge clock.
-    EXPECT_EQ(OnlyEvents(ours, {"A", "N"}, true), OnlyEvents(theirs, {"A", "N"}, true));
-    // Our STOP record starts at the last acknowledge clock; sigrok's at the SDA rise.
-    std::vector<int64_t> ourStops;
-    for (const BusEvent &e : ours)
-        if (e.kind == "P")
-            ourStops.push_back(e.pos);
-    EXPECT_EQ(ourStops, stopSlots);
+    for (const I2cAgreement &a : I2cAgreements(OurEvents(codes, positions), all))
+        EXPECT_EQ(a.ours, a.theirs) << a.what;
 }

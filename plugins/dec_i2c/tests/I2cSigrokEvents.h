@@ -1,6 +1,6 @@
 #pragma once
 // The I2C plug-in's records and sigrok-cli's i2c annotations in the terms both decoders share,
-// and the rules by which they must agree on one generated capture.
+// and the rules by which they must agree on one capture.
 
 #include <QByteArray>
 #include <QString>
@@ -20,8 +20,10 @@ struct BusEvent {
 
 std::ostream &operator<<(std::ostream &os, const BusEvent &e);
 
-// sigrok-cli's i2c decoder on an input (its "-i ..." arguments), by first sample.
-std::vector<BusEvent> SigrokEvents(const QStringList &input, const QString &scl, const QString &sda);
+// sigrok-cli's i2c decoder on the lines of these channels (its -P text).
+QString I2cSigrokDecoder(const QString &scl, const QString &sda);
+// sigrok-cli's events on an input (its "-i ..." arguments) with a -P text, by first sample.
+std::vector<BusEvent> SigrokEvents(const QStringList &input, const QString &decoder);
 // The plug-in's records.
 std::vector<BusEvent> OurEvents(const std::vector<uint32_t> &codes, const std::vector<int64_t> &pos);
 // The events of some kinds, with or without their positions.
@@ -34,10 +36,18 @@ std::vector<BusEvent> OnlyEvents(const std::vector<BusEvent> &events, const QStr
 // stopSlots when it is given.
 std::vector<BusEvent> RecordedEvents(const std::vector<BusEvent> &sigrok, std::vector<int64_t> *stopSlots);
 
+// What both decoders must agree on, to the sample, once the rules above are applied to sigrok's
+// events: the address and data bytes with their direction at their first SCL rise, the STARTs at
+// their SDA fall, the acknowledges at their clock, and our STOP records at the slot of the
+// acknowledge before sigrok's STOP.
+struct I2cAgreement {
+    const char *what;
+    std::vector<BusEvent> ours, theirs;
+};
+std::vector<I2cAgreement> I2cAgreements(const std::vector<BusEvent> &ours, const std::vector<BusEvent> &sigrok);
+
 // Runs sigrok-cli over a capture of one byte per sample (SCL bit 0, SDA bit 1) at the rate and
-// expects the plug-in's records of it to agree to the sample: address and data bytes at their
-// first SCL rise, STARTs at their SDA fall, acknowledges at their clock, and each STOP record at
-// the slot of the acknowledge before it. sigrok runs afresh from each sample in restarts (its run
-// before that sample ends there).
+// expects the plug-in's records of it to agree (I2cAgreements). sigrok runs afresh from each
+// sample in restarts (its run before that sample ends there).
 void ExpectAgreesWithSigrok(const QByteArray &raw, uint64_t rate, const std::vector<uint32_t> &codes,
                             const std::vector<int64_t> &positions, const std::vector<int64_t> &restarts = {});

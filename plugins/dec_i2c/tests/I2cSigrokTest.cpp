@@ -103,7 +103,7 @@ TEST_F(I2cSigrokTest, RealCapturesDecodeToTheSameBytes)
         host.Cfg().dwSettings[2] &= ~1u;
         Decode(Capture::FromRaw(session.samples, session.unitSize), session.sampleRate);
         const std::vector<BusEvent> ours = OurEvents(host.Codes(), host.Positions());
-        const std::vector<BusEvent> theirs = SigrokEvents({"-i", path}, names[scl], names[sda]);
+        const std::vector<BusEvent> theirs = SigrokEvents({"-i", path}, I2cSigrokDecoder(names[scl], names[sda]));
         ASSERT_FALSE(theirs.empty());
         const auto ourBytes = OnlyEvents(ours, {"AW", "AR", "DW", "DR"}, false);
         auto theirBytes = OnlyEvents(theirs, {"AW", "AR", "DW", "DR"}, false);
