@@ -40,18 +40,21 @@ function(jx_add_module name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# A shared library of the suite (acqlink, fwstore, ...). The export macro <NAME>_API is defined
-# in its chief header; <NAME>_BUILD tells that header the library itself is being compiled.
-#   jx_add_library(name SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# A shared library of the suite (acqlink, fwstore, jxusb, ...). Its chief header is its whole
+# public face: what the header marks with the library's export macro <NAME>_API is exactly what
+# the library exports, through a version script made from the header (JxExports.cmake).
+#   jx_add_library(name CHIEF_HEADER x.h SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 function(jx_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "CHIEF_HEADER" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_CHIEF_HEADER)
+    message(FATAL_ERROR "jx_add_library(${name}): CHIEF_HEADER names the header that is its public face")
+  endif()
+  add_library(${name} SHARED ${ARG_CHIEF_HEADER} ${ARG_SOURCES})
   jx_apply_common_options(${name})
-  string(TOUPPER ${name} upper)
-  target_compile_definitions(${name} PRIVATE ${upper}_BUILD)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  jx_draw_library_boundary(${name} ${ARG_CHIEF_HEADER} ${ARG_SOURCES})
 endfunction()
 
 # A program in bin/.
@@ -102,6 +105,9 @@ function(jx_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# Library boundaries drawn from chief headers.
+include(JxExports)
 
 # Decoder plug-ins and their tests.
 include(JxPlugins)

@@ -50,14 +50,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s MANIFEST OUTPUT [COPY ...]\n", argv[0]);
         return 2;
     }
-    PackPlan spec;
+    PackPlan plan;
     std::string error;
-    if (!readPackManifest(argv[1], spec, error)) {
+    if (!readPackManifest(argv[1], plan, error)) {
         std::fprintf(stderr, "fwpacktool: %s\n", error.c_str());
         return 1;
     }
     std::vector<uint8_t> pack;
-    if (!buildPack(spec, fwSettings(), pack, error)) {
+    if (!buildPack(plan, fwSettings(), pack, error)) {
         std::fprintf(stderr, "fwpacktool: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
