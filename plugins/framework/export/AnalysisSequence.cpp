@@ -24,8 +24,7 @@ int32_t RunAnalysis(PluginDescriptor &descriptor, PluginDecoder &decoder, _PLUGI
         updateWidths(descriptor, cfg);
     if (decoder.WantsReport(cfg, records))
         decoder.BuildReport(cfg);
-    // A stopped decode keeps what it found but does not claim to be finished.
-    if (records != 0 && !PluginStopRequested(cfg))
+    if (decoder.EndsProgress(cfg, records))
         PluginStoreProgress(cfg, 1000);
     return int32_t(records);
 }

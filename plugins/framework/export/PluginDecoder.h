@@ -30,6 +30,12 @@ public:
     {
         return records != 0 && cfg->szReportName[0] != 0;
     }
+    // Whether Analysis ends the progress at 1000 after this decode: records, and no stop asked
+    // (a stopped decode keeps what it found but does not claim to be finished).
+    virtual bool EndsProgress(const _PLUGINCFG *cfg, int64_t records) const
+    {
+        return records != 0 && !PluginStopRequested(cfg);
+    }
 
     // The outside host's DecodeProc and ReportProc, over stores bound to its streams.
     virtual int32_t DecodeRoutine(_PLUGINCFG *cfg) { return RunDecode(cfg) ? 1 : 0; }
