@@ -59,20 +59,28 @@ endfunction()
 #   DIALOG     <plugin>_dialog_tests: the plug-in's own code in the test process (its objects),
 #              where the scripted modal dialogs reach it
 #   HEADLESS   <plugin>_headless_tests: no Qt application and no display in the host process
+#   SIGROK     sources of the mapping of both decoders' output to common events -> library
+#              <plugin>_sigrok_events, which the host tests and the recorded table share
+#   RECORDED   <plugin>_recorded_tests: the table of recorded captures (testing/recorded)
 #   DEPS       further libraries for every test program
 #   jx_add_plugin_tests(plugin [GENERATOR ...] [USE_GENERATOR target] [HOST ...] [DIALOG ...]
-#                       [HEADLESS ...] [DEPS ...])
+#                       [HEADLESS ...] [SIGROK ...] [RECORDED ...] [DEPS ...])
 function(jx_add_plugin_tests plugin)
-  cmake_parse_arguments(ARG "" "USE_GENERATOR" "GENERATOR;HOST;DIALOG;HEADLESS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "USE_GENERATOR" "GENERATOR;HOST;DIALOG;HEADLESS;SIGROK;RECORDED;DEPS" ${ARGN})
   set(generator ${ARG_USE_GENERATOR})
   if(ARG_GENERATOR)
     set(generator ${plugin}_generator)
     jx_add_module(${generator} SOURCES ${ARG_GENERATOR} PUBLIC_DEPS jx_decodehost)
   endif()
+  set(sigrok)
+  if(ARG_SIGROK)
+    set(sigrok ${plugin}_sigrok_events)
+    jx_add_module(${sigrok} SOURCES ${ARG_SIGROK} PUBLIC_DEPS jx_decodehost jx_sigrok GTest::gtest)
+  endif()
   if(ARG_HOST)
     jx_add_test(${plugin}_tests
       SOURCES ${ARG_HOST}
-      DEPS jx_decodehost jx_sigrok jx_report_reader ${generator} ${ARG_DEPS})
+      DEPS jx_decodehost jx_sigrok jx_report_reader ${generator} ${sigrok} ${ARG_DEPS})
     add_dependencies(${plugin}_tests ${plugin})
   endif()
   if(ARG_DIALOG)
@@ -86,5 +94,13 @@ function(jx_add_plugin_tests plugin)
       DEPS jx_decodehost jx_headless_main ${generator}
       NO_MAIN)
     add_dependencies(${plugin}_headless_tests ${plugin})
+  endif()
+  if(ARG_RECORDED)
+    # One case per row, named after its expected file.
+    jx_add_test(${plugin}_recorded_tests
+      SOURCES ${ARG_RECORDED}
+      DEPS jx_recorded ${generator} ${sigrok} ${ARG_DEPS}
+      NAMED_PARAMS)
+    add_dependencies(${plugin}_recorded_tests ${plugin})
   endif()
 endfunction()

@@ -62,10 +62,11 @@ function(jx_add_program name)
 endfunction()
 
 # A GoogleTest program registered with CTest. Tests run under the offscreen Qt platform, with a
-# QApplication made by the shared test main (testing/), unless NO_MAIN is given.
-#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN])
+# QApplication made by the shared test main (testing/), unless NO_MAIN is given. NAMED_PARAMS:
+# the parameterised tests name their cases, and CTest takes those names without the values.
+#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN] [NAMED_PARAMS])
 function(jx_add_test name)
-  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;NAMED_PARAMS" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   jx_apply_common_options(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -78,7 +79,11 @@ function(jx_add_test name)
     JX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     JX_BUILD_DIR="${CMAKE_BINARY_DIR}"
     JX_PYTHON3="${JX_PYTHON3}")
-  gtest_discover_tests(${name}
+  set(pretty)
+  if(ARG_NAMED_PARAMS)
+    set(pretty NO_PRETTY_VALUES)
+  endif()
+  gtest_discover_tests(${name} ${pretty}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

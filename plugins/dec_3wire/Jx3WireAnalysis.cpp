@@ -54,7 +54,7 @@ int64_t Jx3WireAnalysis::PublishRecords(_PLUGINCFG *cfg, bool decoded)
     return empty ? 0 : records;
 }
 
-bool Jx3WireAnalysis::EndsProgress(const _PLUGINCFG *, int64_t records) const
+bool Jx3WireAnalysis::CompletesProgress(const _PLUGINCFG *, int64_t records, bool) const
 {
     return records != 0;
 }
@@ -131,15 +131,9 @@ void Jx3WireAnalysis::onClockEdges(int64_t position, bool clock, bool rd)
 void Jx3WireAnalysis::onEepromClock(int64_t position)
 {
     ThreeWireBus &b = m_bus;
-    if (++b.edges == 1)
-        b.firstEdge = position;
-    ++b.count;
-    const bool bit = b.read && b.fieldDone ? level(RD) : level(DATA);
-    b.shift = b.shift * 2 + (bit ? 1 : 0);
+    takeBit(position, b.read && b.fieldDone ? level(RD) : level(DATA));
     if (!b.known) {
-        // A start bit and two opcode bits; further bits of an unknown opcode are dropped.
-        if (b.count > 3)
-            b.shift = 0;
+        // A start bit and two opcode bits.
         if (b.count == 2)
             b.secondEdge = position;
         if (b.count != 3)
@@ -181,14 +175,9 @@ void Jx3WireAnalysis::onEepromClock(int64_t position)
 void Jx3WireAnalysis::onDriverWrite(int64_t position)
 {
     ThreeWireBus &b = m_bus;
-    if (++b.edges == 1)
-        b.firstEdge = position;
-    ++b.count;
-    b.shift = b.shift * 2 + (level(DATA) ? 1 : 0);
+    takeBit(position, level(DATA));
     if (!b.known) {
-        // Three mode bits; further bits of an unknown mode are dropped.
-        if (b.count > 3)
-            b.shift = 0;
+        // Three mode bits.
         if (b.count != 3 || b.fieldDone)
             return;
         const uint32_t mode = b.shift & 7;
@@ -248,6 +237,18 @@ bool Jx3WireAnalysis::onEndOfRange(_PLUGINCFG *cfg)
 bool Jx3WireAnalysis::level(int line) const
 {
     return SampleCursor::Bit(m_bus.word, m_bus.channels[line]);
+}
+
+void Jx3WireAnalysis::takeBit(int64_t position, bool bit)
+{
+    ThreeWireBus &b = m_bus;
+    if (++b.edges == 1)
+        b.firstEdge = position;
+    ++b.count;
+    b.shift = b.shift * 2 + (bit ? 1 : 0);
+    // Bits after the three of an operation that was not recognised are dropped.
+    if (!b.known && b.count > 3)
+        b.shift = 0;
 }
 
 void Jx3WireAnalysis::record(uint32_t code, int64_t position)

@@ -73,7 +73,7 @@ public:
     // A decode that left either store empty answers 0. Any other ends the progress at 1000, a
     // stopped one too: its records are published and reported.
     int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
-    bool EndsProgress(const _PLUGINCFG *cfg, int64_t records) const override;
+    bool CompletesProgress(const _PLUGINCFG *cfg, int64_t records, bool reported) const override;
 
 private:
     bool walk(_PLUGINCFG *cfg);
@@ -87,6 +87,8 @@ private:
     bool onEndOfRange(_PLUGINCFG *cfg);
 
     bool level(int line) const;
+    // A taken clock edge of the frame: counts it and shifts in its bit.
+    void takeBit(int64_t position, bool bit);
     // A record of the frame, which then has one.
     void record(uint32_t code, int64_t position);
     void clearFrame();

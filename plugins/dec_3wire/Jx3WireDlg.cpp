@@ -102,7 +102,6 @@ void Jx3WireDlg::OnInitDialog()
     const _PLUGINCFG *cfg = Cfg();
     if (cfg->dwSize != kPluginCfgSize) {
         ShowPluginMessage(this, QMessageBox::NoIcon, windowTitle(), tr("Plugin Version Incompatible!"));
-        m_incompatible = true;
         LeaveResultWordOnClose();
         return;
     }

@@ -23,8 +23,8 @@ public:
 
     explicit Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
 
-    // True when the block was of another size: the dialog said so and must not run.
-    bool Incompatible() const { return m_incompatible; }
+    // True when the block was of another size: the dialog said so and must not run (Refused()).
+    bool Incompatible() const { return Refused(); }
 
     QSpinBox *ChannelSpin(int which) const { return m_channels->Spin(kRow[which]); }
     QLabel *ChannelLabel(int which) const { return m_channels->Label(kRow[which]); }
@@ -59,7 +59,6 @@ private:
     void showSettings(const int32_t *channels, uint32_t w0, uint32_t w1, uint32_t w2);
     void applyMode();
 
-    bool m_incompatible = false;
     ChannelRows *m_channels;
     QCheckBox *m_rdUsed;
     QRadioButton *m_led, *m_lcd, *m_eeprom, *m_csHigh, *m_csLow, *m_rising, *m_falling;

@@ -82,22 +82,6 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
     return FormatChannelName(cfg->iChannelMap, ThreeWire::EepromMode(cfg) ? eeprom : driver, 4, index, text, size);
 }
 
-// Without a display there is no dialog: a block of this layout is cancelled, another one left as
-// it was. The dialog refuses a block of another layout itself, with a message, and leaves it alone.
-void configDialog(_PLUGINCFG *cfg)
-{
-    if (!cfg)
-        return;
-    if (!DialogHostRunning()) {
-        if (cfg->dwSize == kPluginCfgSize)
-            cfg->iDlgResult = kDlgResultCancel;
-        return;
-    }
-    Jx3WireDlg dialog(cfg);
-    if (!dialog.Incompatible())
-        dialog.exec();
-}
-
 PluginDescriptor describe()
 {
     PluginDescriptor d;
@@ -109,7 +93,9 @@ PluginDescriptor describe()
     d.columnWidths = &ThreeWire::ColumnWidths;
     d.widthsUpdate = ColumnWidthsUpdate::kEveryDecode;
     d.writeDefaults = &ThreeWire::WriteDefaults;
-    d.configDialog = &configDialog;
+    // Without a display: a block of this layout is cancelled, another left as it was. The dialog
+    // refuses a block of another layout itself, with a message, and leaves it alone.
+    d.configDialog = &RunCheckingConfigDialog<Jx3WireDlg, NoDisplayRule::kCancelOwnLayout>;
     d.dataConv = &dataConv;
     d.channelName = &channelName;
     return d;

@@ -80,19 +80,6 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
     return widths;
 }
 
-// Without a display there is no dialog: cancelled. The dialog takes a block of any size.
-void configDialog(_PLUGINCFG *cfg)
-{
-    if (!cfg)
-        return;
-    if (!DialogHostRunning()) {
-        cfg->iDlgResult = kDlgResultCancel;
-        return;
-    }
-    IrDADlg dialog(cfg);
-    dialog.exec();
-}
-
 PluginDescriptor describe()
 {
     PluginDescriptor d;
@@ -104,7 +91,8 @@ PluginDescriptor describe()
     d.columnWidths = &columnWidths;
     d.widthsUpdate = ColumnWidthsUpdate::kEveryDecode;
     d.writeDefaults = &Irda::WriteDefaults;
-    d.configDialog = &configDialog;
+    // Without a display: cancelled. The dialog takes a block of any size.
+    d.configDialog = &RunCheckingConfigDialog<IrDADlg, NoDisplayRule::kCancelAny>;
     d.dataConv = &dataConv;
     d.channelName = &channelName;
     return d;

@@ -69,7 +69,7 @@ bool VoIrDA::WantsReport(const _PLUGINCFG *cfg, int64_t) const
     return foundAnything() && cfg->szReportName[0] != 0;
 }
 
-bool VoIrDA::EndsProgress(const _PLUGINCFG *, int64_t) const
+bool VoIrDA::CompletesProgress(const _PLUGINCFG *, int64_t, bool) const
 {
     return foundAnything();
 }

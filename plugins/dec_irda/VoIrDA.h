@@ -45,7 +45,7 @@ public:
     // gets its report (when the host names one) and ends the progress at 1000, stopped or not.
     int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
     bool WantsReport(const _PLUGINCFG *cfg, int64_t records) const override;
-    bool EndsProgress(const _PLUGINCFG *cfg, int64_t records) const override;
+    bool CompletesProgress(const _PLUGINCFG *cfg, int64_t records, bool reported) const override;
 
     // For outside hosts: the record count.
     int32_t DecodeRoutine(_PLUGINCFG *cfg) override { return RunDecode(cfg) ? int32_t(Positions().Count()) : 0; }

@@ -154,7 +154,6 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     connect(m_polarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { update(); });
 
     if (cfg->dwSize != kPluginCfgSize) {
-        m_refused = true;
         LeaveResultWordOnClose();
         ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("Plugin Version Incompatible!"));
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialog of the UART decoder, over the host's _PLUGINCFG. OK stores every field;
-// Cancel and closing leave 2 in the result word. As the decoder has always done, "Default" writes
-// channels 0 and 1 and the result word at once, and opening with Rx off sets channel 1 to 1.
+// Cancel and closing leave 2 in the result word; a block of another size is refused (Refused())
+// with a message and left as it was. As the decoder has always done, "Default" writes channels 0
+// and 1 and the result word at once, and opening with Rx off sets channel 1 to 1.
 
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
@@ -19,9 +20,6 @@ class CUartDlg : public PluginSettingsDialog
     Q_OBJECT
 public:
     explicit CUartDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
-
-    // True when the block was of another size: the box was shown and the block is left as it was.
-    bool Refused() const { return m_refused; }
 
     QSpinBox *TxSpin() const { return m_channels->Spin(kTx); }
     QSpinBox *RxSpin() const { return m_channels->Spin(kRx); }
@@ -70,7 +68,6 @@ private:
 
     void OnInitDialog();
 
-    bool m_refused = false;
     ChannelRows *m_channels;
     QLabel *m_bitRange, *m_pattern1Text;
     QCheckBox *m_rx, *m_autoDetect, *m_msbFirst, *m_invert, *m_showSP, *m_showScale, *m_idleWrap, *m_asciiOnly,

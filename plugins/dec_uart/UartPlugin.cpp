@@ -68,21 +68,6 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
     return true;
 }
 
-// Without a display there is no dialog: cancelled, whatever the block. A block of another layout
-// is refused by the dialog itself, with a message, and stays as it was, its result word too.
-void configDialog(_PLUGINCFG *cfg)
-{
-    if (!cfg)
-        return;
-    if (!DialogHostRunning()) {
-        cfg->iDlgResult = kDlgResultCancel;
-        return;
-    }
-    CUartDlg dialog(cfg);
-    if (!dialog.Refused())
-        dialog.exec();
-}
-
 PluginDescriptor describe()
 {
     PluginDescriptor d;
@@ -101,7 +86,9 @@ PluginDescriptor describe()
     const _PLUGINCFG plain{};
     d.widths.Assign(Uart::ColumnWidths(&plain));
     d.writeDefaults = &Uart::WriteDefaults;
-    d.configDialog = &configDialog;
+    // Without a display: cancelled, whatever the block. The dialog refuses a block of another
+    // layout itself, with a message, and leaves it as it was, its result word too.
+    d.configDialog = &RunCheckingConfigDialog<CUartDlg, NoDisplayRule::kCancelAny>;
     d.dataConv = &dataConv;
     d.channelName = &channelName;
     return d;

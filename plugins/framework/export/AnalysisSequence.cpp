@@ -22,9 +22,10 @@ int32_t RunAnalysis(PluginDescriptor &descriptor, PluginDecoder &decoder, _PLUGI
     const int64_t records = decoder.PublishRecords(cfg, decoded);
     if (descriptor.widthsUpdate == ColumnWidthsUpdate::kEveryDecode || records != 0)
         updateWidths(descriptor, cfg);
-    if (decoder.WantsReport(cfg, records))
+    const bool report = decoder.WantsReport(cfg, records);
+    if (report)
         decoder.BuildReport(cfg);
-    if (decoder.EndsProgress(cfg, records))
+    if (decoder.CompletesProgress(cfg, records, report))
         PluginStoreProgress(cfg, 1000);
     return int32_t(records);
 }

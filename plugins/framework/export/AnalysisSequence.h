@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // Analysis: resets the stores, decodes, publishes the views, rewrites the column widths, writes
-// the report and ends the progress at 1000 (unless the host asked to stop). Returns the record
+// the report and ends the progress at 1000, each step as the decoder's rules say. Returns the record
 // count; 0 without a block.
 int32_t RunAnalysis(PluginDescriptor &descriptor, PluginDecoder &decoder, _PLUGINCFG *cfg);
 

@@ -30,10 +30,11 @@ public:
     {
         return records != 0 && cfg->szReportName[0] != 0;
     }
-    // Whether Analysis ends the progress at 1000 after this decode: records, and no stop asked
-    // (a stopped decode keeps what it found but does not claim to be finished).
-    virtual bool EndsProgress(const _PLUGINCFG *cfg, int64_t records) const
+    // Whether Analysis ends the progress at 1000 after this decode and its report (reported: a
+    // report was written): after a decode with records, unless the host asked to stop.
+    virtual bool CompletesProgress(const _PLUGINCFG *cfg, int64_t records, bool reported) const
     {
+        (void)reported;
         return records != 0 && !PluginStopRequested(cfg);
     }
 

@@ -1,13 +1,16 @@
 #include "plugins/framework/format/ValueFormat.h"
 
+#include "plugins/framework/format/FormatValue64.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
 namespace {
 
 struct NameTables {
-    char defaults[128][8];
-    char report[128][8];
+    char defaults[128][kCharNameSize];
+    char report[128][kCharNameSize];
     NameTables()
     {
         static const char *const control[32] = {
@@ -37,38 +40,6 @@ const NameTables &tables()
     return t;
 }
 
-// Unsigned number in base 8, 10 or 16 (upper case), locale-free.
-std::string toBase(uint64_t v, int base)
-{
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, base);
-    std::string s(buf, r.ptr);
-    for (char &c : s)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return s;
-}
-
-void padLeft(std::string &s, size_t digits)
-{
-    if (s.size() < digits)
-        s.insert(0, digits - s.size(), '0');
-}
-
-std::string binaryOf(uint64_t value, size_t maxDigits)
-{
-    std::string s;
-    if (value == 0)
-        s = "0";
-    while (value) {
-        s.insert(s.begin(), char('0' + (value & 1)));
-        value >>= 1;
-    }
-    if (s.size() > maxDigits)
-        s.erase(0, s.size() - maxDigits);
-    return s;
-}
-
 } // namespace
 
 CharNameTable DefaultCharNames() { return tables().defaults; }
@@ -89,22 +60,16 @@ size_t CopyText(char *dst, size_t size, const char *src)
 
 uint32_t BinaryToGray(uint32_t value) { return value ^ (value >> 1); }
 
-uint32_t GrayToBinary(uint32_t value)
-{
-    uint32_t result = value & (1u << 29);
-    for (int k = 28; k >= 0; --k) {
-        uint32_t bit = ((value >> k) ^ (result >> (k + 1))) & 1u;
-        result |= bit << k;
-    }
-    return result;
-}
+uint32_t GrayToBinary(uint32_t value) { return uint32_t(GrayCodeToBinary(value, kValueRules32.grayBits)); }
 
 void FormatBinary(char *text, size_t size, uint64_t value)
 {
     if (!text || size == 0)
         return;
-    std::string s = binaryOf(value, size - 1);
-    CopyText(text, size, s.c_str());
+    char digits[65];
+    char *end = std::to_chars(digits, digits + 64, value, 2).ptr;
+    *end = 0;
+    CopyText(text, size, end - std::min(size_t(end - digits), size - 1));
 }
 
 void ToUpperAscii(char *text)
@@ -114,59 +79,9 @@ void ToUpperAscii(char *text)
             *text = char(*text - 'a' + 'A');
 }
 
-int FormatValue(uint32_t flags, uint32_t v, uint32_t radix, int w, char *text, size_t size, CharNameTable names)
+int FormatValue(uint32_t flags, uint32_t value, uint32_t radix, int width, char *text, size_t size, CharNameTable names)
 {
-    if (flags & 0x1)
-        v = BinaryToGray(v);
-    else if (flags & 0x8)
-        v = GrayToBinary(v);
-    if (w < 1)
-        w = 1;
-    const int wm = w > 32 ? 32 : w;
-    const uint32_t m = wm >= 32 ? v : (v & ((1u << wm) - 1u));
-    std::string s;
-    switch (radix) {
-    case 0: {
-        const int d = (wm + 3) / 4;
-        if (4 * d < 32)
-            s = toBase(uint64_t(m) + (uint64_t(1) << (4 * d)), 16).substr(1);
-        else
-            s = toBase(v, 16);
-        padLeft(s, size_t(d));
-        break;
-    }
-    case 1:
-        s = toBase(v, 10);
-        break;
-    case 2: {
-        const int d = (wm + 2) / 3;
-        if (d < 11)
-            s = toBase(uint64_t(m) + (uint64_t(1) << (3 * d)), 8).substr(1);
-        else
-            s = toBase(m, 8);
-        break;
-    }
-    case 3:
-        if (w > 31)
-            s = binaryOf(m, 64);
-        else
-            s = binaryOf((uint64_t(1) << wm) + m, 64).substr(1);
-        padLeft(s, size_t(wm));
-        break;
-    case 4: {
-        const uint32_t b = v & 0xFF;
-        if (b <= 0x7F) {
-            s = names[b];
-        } else {
-            std::string hex = toBase(b, 16);
-            s = "<" + hex + "h>";
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return int(CopyText(text, size, s.c_str()));
+    return FormatValueWith(kValueRules32, flags, value, radix, width, text, size, names);
 }
 
 int FormatValueDefault(uint32_t flags, uint32_t value, uint32_t radix, int width, char *text, size_t size)

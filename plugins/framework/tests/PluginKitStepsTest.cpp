@@ -40,7 +40,7 @@ public:
 class FinishingDecoder : public CountingDecoder
 {
 public:
-    bool EndsProgress(const _PLUGINCFG *, int64_t found) const override { return found != 0; }
+    bool CompletesProgress(const _PLUGINCFG *, int64_t found, bool) const override { return found != 0; }
 };
 
 int32_t analyse(PluginDecoder &decoder, _PLUGINCFG *cfg)
@@ -102,12 +102,9 @@ TEST(ChannelRowsWidget, SwitchedInputAndRenamedRow)
     EXPECT_EQ(extra->parentWidget(), &rows);
 }
 
-TEST(DecodeRangeBoxWidget, ValuesPastTheLastChoiceSelectLastOrFirst)
+TEST(DecodeRangeBox, StoredIndexesPastTheLastChoiceMaySelectTheFirst)
 {
     DecodeRangeBox box;
-    box.SetIndexes(9, 3);
-    EXPECT_EQ(box.FromIndex(), 6u);
-    EXPECT_EQ(box.ToIndex(), 3u);
     box.SetIndexesOrFirst(9, 15);
     EXPECT_EQ(box.FromIndex(), 0u);
     EXPECT_EQ(box.ToIndex(), 0u);

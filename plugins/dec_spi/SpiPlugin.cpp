@@ -1,30 +1,21 @@
-// The exports of the SPI decoder plug-in and its information values.
+// The SPI decoder plug-in: its descriptor, its labels, and the exports made from them (the
+// oscilloscope-side exports are in SpiDsoExports.cpp, over the same decoder object).
 #include "plugins/dec_spi/SpiDecoder.h"
 #include "plugins/dec_spi/SpiDlg.h"
 #include "plugins/dec_spi/SpiModule.h"
 #include "plugins/dec_spi/SpiSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
-#include "plugins/framework/export/OutsideHost.h"
-#include "plugins/framework/export/PluginApp.h"
-#include "plugins/framework/export/PluginExport.h"
-#include "plugins/framework/format/ValueFormat.h"
-#include "plugins/framework/format/FormatValue64.h"
-#include "plugins/framework/sdk/DaziSdk.h"
 #include "plugins/framework/export/ConfigDialogShell.h"
-#include "plugins/framework/export/DefaultSettingsShell.h"
-#include "plugins/framework/export/PluginInfo.h"
+#include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/export/PutText.h"
-#include "plugins/framework/export/StandardExports.h"
+#include "plugins/framework/format/FormatValue64.h"
+#include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/sdk/DaziSdk.h"
 
-#include "common/plugin/PluginExports.h"
-
-#include <cstring>
 #include <string>
 
 namespace {
-
-PluginApp<SpiDecoder> theApp;
 
 std::string formatted(const _PLUGINCFG *cfg, uint64_t value, int bits)
 {
@@ -96,24 +87,57 @@ int dataConvText(_PLUGINCFG *cfg, uint64_t value, std::string *text, bool *writt
     }
 }
 
+bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
+{
+    if (!text || size <= 0)
+        return false;
+    const char *name = Spi::InputName(Spi::ModeOf(cfg), index);
+    // Inputs past the mode's count have no name.
+    if (!name) {
+        text[0] = 0;
+        return false;
+    }
+    PutText(text, size, std::to_string(cfg->iChannelMap[index]) + " " + name);
+    return true;
+}
+
+PluginDescriptor describe()
+{
+    PluginDescriptor d;
+    d.flags = 0x400000DC;
+    d.inputs = 4;
+    d.secondary = -1;
+    d.name = "SPI";
+    d.quickSetChannels = 4;
+    d.quickSetThreshold = 1600;
+    d.quickSetSampleRate = 0;
+    d.columnTitles = &Spi::ColumnTitles;
+    // The report sets the widths for the columns it writes (Spi::SetColumnWidths).
+    d.widths = {160, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40};
+    d.writeDefaults = &cJxDlgSPI::WriteDefaults;
+    d.configDialog = &RunConfigDialog<cJxDlgSPI>;
+    d.dataConv = &SpiDataConv;
+    d.channelName = &channelName;
+    return d;
+}
+
+PluginDescriptor kSpiPlugin = describe();
+
 } // namespace
 
-SpiDecoder *SpiModuleDecoder() { return theApp.decoder(); }
+PluginDescriptor &SpiPlugin()
+{
+    return kSpiPlugin;
+}
 
-void SpiDefaultSettings(_PLUGINCFG *cfg) { cJxDlgSPI::WriteDefaults(cfg); }
+SpiDecoder *SpiModuleDecoder()
+{
+    return PluginObject<SpiDecoder>();
+}
 
 int32_t SpiAnalysis(_PLUGINCFG *cfg)
 {
-    SpiDecoder *decoder = theApp.decoder();
-    if (!decoder)
-        return 0;
-    decoder->ResetStores();
-    decoder->Decode(cfg);
-    decoder->PublishStores(cfg);
-    if (cfg->szReportName[0])
-        decoder->BuildReport(cfg);
-    PluginStoreProgress(cfg, 1000);
-    return int32_t(decoder->Positions().Count());
+    return RunAnalysis(kSpiPlugin, *SpiModuleDecoder(), cfg);
 }
 
 int32_t SpiDataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
@@ -122,8 +146,8 @@ int32_t SpiDataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
     bool written = true;
     // An older block is read in the current layout.
     Spi::UpgradeSpiSettings(cfg);
-    if (theApp.decoder())
-        theApp.decoder()->Remember(cfg);
+    if (SpiModuleDecoder())
+        SpiModuleDecoder()->Remember(cfg);
     const int s = dataConvText(cfg, value, &label, &written);
     if (written)
         PutText(text, size, label);
@@ -138,66 +162,6 @@ int32_t SpiDataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
     return 1;
 }
 
-JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
-{
-    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x400000DC, 4, -1, "SPI", Spi::ColumnWidths()}); });
-}
-
-JX_PLUGIN_EXPORT int32_t GetQuickSetInfo(DECODE_QUICKSET *quick)
-{
-    return GuardedExport<int32_t>(0, [&] { return FillQuickSetInfo(quick, {4, 1600, 0}); });
-}
-
-JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
-{
-    GuardedExportVoid([&] { RunConfigDialog<cJxDlgSPI>(cfg); });
-}
-
-JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
-{
-    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &SpiDefaultSettings); });
-}
-
-JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
-{
-    return GuardedExport<int32_t>(0, [&] { return cfg ? SpiAnalysis(cfg) : 0; });
-}
-
-JX_PLUGIN_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] { return cfg ? SpiDataConv(cfg, value, text, size) : 0; });
-}
-
-JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg || !text || size <= 0)
-            return 0;
-        const char *name = Spi::InputName(Spi::ModeOf(cfg), index);
-        // Inputs past the mode's count have no name.
-        if (!name) {
-            text[0] = 0;
-            return 0;
-        }
-        PutText(text, size, std::to_string(cfg->iChannelMap[index]) + " " + name);
-        return 1;
-    });
-}
-
-JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] {
-        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *block) { return Spi::ColumnTitles(block); });
-    });
-}
-
-JX_PLUGIN_MSG_AND_DRAW_EXPORTS()
-
-JX_PLUGIN_EXPORT void ClearDataArray()
-{
-    GuardedExportVoid([] { OutsideClearDataArray(theApp.decoder()); });
-}
-
-JX_PLUGIN_STREAM_EXPORTS(SpiDecoder)
+JX_DECODER_PLUGIN(kSpiPlugin, SpiDecoder, QUICK_SET, STREAMS, CLEAR_DATA)
 
 JX_DAZI_SDK_EXPORTS(GetPluginInfo)

@@ -1,34 +1,24 @@
-// The exports of the Microwire decoder plug-in, its information values and its labels.
+// The Microwire decoder plug-in: its descriptor, its labels, and the exports made from them.
 #include "plugins/dec_microwire/MicrowireDlg.h"
 #include "plugins/dec_microwire/MicrowireSettings.h"
 #include "plugins/dec_microwire/VoMicrowire.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
-#include "plugins/framework/export/OutsideHost.h"
-#include "plugins/framework/export/PluginApp.h"
-#include "plugins/framework/export/PluginExport.h"
-#include "plugins/framework/format/ValueFormat.h"
-#include "plugins/framework/format/ChannelNames.h"
 #include "plugins/framework/export/ConfigDialogShell.h"
-#include "plugins/framework/export/DefaultSettingsShell.h"
-#include "plugins/framework/export/PluginInfo.h"
+#include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/export/PutText.h"
-#include "plugins/framework/export/StandardExports.h"
+#include "plugins/framework/format/ChannelNames.h"
+#include "plugins/framework/format/ValueFormat.h"
 
-#include "common/plugin/PluginExports.h"
-
-#include <cstring>
 #include <string>
 
 namespace {
 
-PluginApp<VoMicrowire> theApp;
-
-// Report column widths after "Clock" (32 entries), filled by each Analysis.
-int32_t g_columnWidths[32] = {};
-
-int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
+int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 {
+    if (!text)
+        return 0;
+    const uint32_t code = uint32_t(value);
     using namespace Microwire;
     const EepromPart &part = Part(PartNumber(cfg));
     const bool shortForm = cfg->dwFlags & kCfgValueOnly;
@@ -79,68 +69,30 @@ int32_t dataConv(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
     return 1;
 }
 
+bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
+{
+    static const char *const names[4] = {"Chip Select", "CLK", "Data In", "Data Out"};
+    return FormatChannelName(cfg->iChannelMap, names, 4, index, text, size);
+}
+
+PluginDescriptor describe()
+{
+    PluginDescriptor d;
+    d.flags = 0x4000009C;
+    d.inputs = 4;
+    d.secondary = 64;
+    d.name = "MICROWIRE";
+    d.columnTitles = &Microwire::ColumnTitles;
+    d.columnWidths = &Microwire::ColumnWidths;
+    d.writeDefaults = &Microwire::WriteDefaults;
+    d.configDialog = &RunConfigDialog<CMicrowireDlg>;
+    d.dataConv = &dataConv;
+    d.channelName = &channelName;
+    return d;
+}
+
+PluginDescriptor kMicrowirePlugin = describe();
+
 } // namespace
 
-JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
-{
-    return GuardedExport<int32_t>(0, [&] { return FillPluginInfo(info, {0x4000009C, 4, 64, "MICROWIRE", g_columnWidths}); });
-}
-
-JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *cfg)
-{
-    GuardedExportVoid([&] { RunConfigDialog<CMicrowireDlg>(cfg); });
-}
-
-JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *cfg)
-{
-    return GuardedExport<int32_t>(0, [&] { return WriteDefaultSettings(cfg, &Microwire::WriteDefaults); });
-}
-
-JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
-{
-    return GuardedExport<int32_t>(0, [&] {
-        if (!cfg)
-            return 0;
-        VoMicrowire *decoder = theApp.decoder();
-        decoder->ResetStores();
-        if (decoder->RunDecode(cfg))
-            decoder->PublishStores(cfg);
-        Microwire::ColumnWidths(cfg, g_columnWidths);
-        const int64_t count = decoder->Positions().Count();
-        if (count != 0 && cfg->szReportName[0]) {
-            decoder->BuildReport(cfg);
-            if (!PluginStopRequested(cfg))
-                PluginStoreProgress(cfg, 1000);
-        }
-        return int32_t(count);
-    });
-}
-
-JX_PLUGIN_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] { return cfg && text ? dataConv(cfg, uint32_t(code), text, size) : 0; });
-}
-
-JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] {
-        static const char *const names[4] = {"Chip Select", "CLK", "Data In", "Data Out"};
-        return cfg && FormatChannelName(cfg->iChannelMap, names, 4, index, text, size) ? 1 : 0;
-    });
-}
-
-JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size)
-{
-    return GuardedExport<int32_t>(0, [&] {
-        return PutReportColumns(cfg, text, size, [](_PLUGINCFG *block) {
-            std::string line = "Clock";
-            for (const std::string &title : Microwire::ColumnTitles(block))
-                line += "," + title;
-            return line;
-        });
-    });
-}
-
-JX_PLUGIN_MSG_AND_DRAW_EXPORTS()
-
-JX_PLUGIN_STREAM_EXPORTS(VoMicrowire)
+JX_DECODER_PLUGIN(kMicrowirePlugin, VoMicrowire, STREAMS)
