@@ -1,7 +1,9 @@
 # Target helpers: every library, plug-in, program, test and benchmark of the tree is declared
 # through one of these, so that a change of flags or layout is made once.
 
-set(JX_WARNINGS -Wall -Wextra)
+set(JX_WARNINGS -Wall -Wextra -Winvalid-pch)
+
+include(JxPrecompiledHeaders)
 
 # Adds every direct sub-folder of the current folder that has a CMakeLists.txt, in name order.
 # Used where folders of one kind accumulate (plug-ins, libraries, program families, benchmarks).
@@ -18,6 +20,7 @@ endfunction()
 # Flags every target of ours gets. Exact arithmetic: no fused multiply-add contraction, so that
 # truncated and compared values come out the same on every build.
 function(jx_apply_common_options target)
+  set_property(GLOBAL APPEND PROPERTY JX_OWN_TARGETS ${target})
   target_compile_options(${target} PRIVATE ${JX_WARNINGS} -ffp-contract=off)
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
