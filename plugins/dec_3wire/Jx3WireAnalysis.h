@@ -16,7 +16,7 @@
 #include <cstdint>
 
 // What the decode pass knows: the bus as the settings describe it, the levels before the change
-// being handled, and the frame being assembled. Positions are sample indexes of the capture.
+// being handled, and the frame being assembled.
 struct ThreeWireBus {
     // The pass's settings.
     int32_t channels[4] = {0, 1, 2, 3}; // capture channels of CS, WR (SK), DATA (DI), RD (DO)
@@ -24,15 +24,15 @@ struct ThreeWireBus {
     bool csActiveLow = false;           // chip select is active at the low level
     bool fallingEdge = false;           // bits are taken at the falling clock edge, else the rising
     bool rdUsed = false;                // the RD line clocks read data (driver chips)
-    int addressBits = 0;                // EEPROM address width of the part, bits
-    int dataBits = 0;                   // EEPROM data width of the organisation, bits
+    int addressBits = 0;                // EEPROM address width of the part, in bits
+    int dataBits = 0;                   // EEPROM data width of the organisation, in bits
 
     // The lines.
-    uint8_t word[16] = {};              // the capture's sample word at the current change
+    uint8_t word[16] = {};              // sample word at the current change, one bit per channel
     bool prevCs = false;                // CS level before the current change
     bool prevClock = false;             // WR (SK) level before the current change
     bool prevRd = false;                // RD (DO) level before the current change
-    int64_t lastChange = 0;             // position of the previous change of any bus line
+    int64_t lastChange = 0;             // sample index of the previous change of a bus line
     bool anyOperation = false;          // some frame of the pass began with a known operation
 
     // The frame (chip select active).
@@ -43,12 +43,12 @@ struct ThreeWireBus {
     bool read = false;                  // EEPROM Read: data bits come from DO
     bool extendedPending = false;       // EEPROM extended instruction waiting for its address bits
     bool commandMode = false;           // driver COMMAND: 9-bit commands follow
-    int edges = 0;                      // taken clock edges in the frame
-    int count = 0;                      // bits shifted in since the last field
+    int edges = 0;                      // number of taken clock edges in the frame
+    int count = 0;                      // number of bits shifted in since the last field
     uint32_t shift = 0;                 // those bits, the first one the most significant
-    int64_t firstEdge = 0;              // position of the frame's first taken clock edge
-    int64_t secondEdge = 0;             // position of the second one (EEPROM opcode)
-    int64_t fieldEnd = 0;               // position where the last field ended: the next record's
+    int64_t firstEdge = 0;              // sample index of the frame's first taken clock edge
+    int64_t secondEdge = 0;             // sample index of the second one (EEPROM opcode)
+    int64_t fieldEnd = 0;               // sample index where the last field ended (the next record's)
 };
 
 class Jx3WireAnalysis : public PluginDecoder
