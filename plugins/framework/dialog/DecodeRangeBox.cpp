@@ -44,6 +44,11 @@ void DecodeRangeBox::SetIndexes(uint32_t from, uint32_t to)
     m_to->setCurrentIndex(int(std::min(to, kLastChoice)));
 }
 
+void DecodeRangeBox::SetIndexesOrFirst(uint32_t from, uint32_t to)
+{
+    SetIndexes(from > kLastChoice ? 0 : from, to > kLastChoice ? 0 : to);
+}
+
 uint32_t DecodeRangeBox::FromIndex() const
 {
     return indexOf(m_from);

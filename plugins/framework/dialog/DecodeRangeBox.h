@@ -28,6 +28,9 @@ public:
 
     // Selects the stored indexes; values past the last choice select the last.
     void SetIndexes(uint32_t from, uint32_t to);
+    // The same for decoders that read a value past the last choice as the buffer's end: it
+    // selects the first.
+    void SetIndexesOrFirst(uint32_t from, uint32_t to);
     uint32_t FromIndex() const;
     uint32_t ToIndex() const;
 

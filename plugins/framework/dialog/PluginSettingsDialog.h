@@ -24,6 +24,8 @@ public:
     QPushButton *DefaultButton() const { return m_default; }
     QPushButton *OkButton() const { return m_ok; }
     QPushButton *CancelButton() const { return m_cancel; }
+    // The dialog refused its block (LeaveResultWordOnClose) and is not to be shown.
+    bool Refused() const { return m_leaveResultWord; }
 
 public slots:
     // Puts the plug-in's defaults into the controls (not into the block).

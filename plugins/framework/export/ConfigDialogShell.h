@@ -21,3 +21,27 @@ void RunConfigDialog(_PLUGINCFG *cfg)
     Dialog dialog(cfg);
     dialog.exec();
 }
+
+// What ConfigDialog leaves in the result word when the host has no display.
+enum class NoDisplayRule {
+    kCancelAny,       // 2, whatever the block
+    kCancelOwnLayout, // 2 in a block of this contract's layout; a block of another is left as it was
+};
+
+// The ConfigDialog body of a dialog that checks the block itself: it reads a block of any layout,
+// or refuses one as it is made (it has told the user and left the block alone: Refused()) and is
+// then not shown.
+template <typename Dialog, NoDisplayRule rule>
+void RunCheckingConfigDialog(_PLUGINCFG *cfg)
+{
+    if (!cfg)
+        return;
+    if (!DialogHostRunning()) {
+        if (rule == NoDisplayRule::kCancelAny || cfg->dwSize == kPluginCfgSize)
+            cfg->iDlgResult = kDlgResultCancel;
+        return;
+    }
+    Dialog dialog(cfg);
+    if (!dialog.Refused())
+        dialog.exec();
+}

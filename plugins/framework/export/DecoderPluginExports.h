@@ -10,6 +10,7 @@
 //   QUICK_SET     GetQuickSetInfo
 //   STREAMS       InitProc, DecodeProc and ReportProc for outside hosts
 //   CLEAR_DATA    ClearDataArray
+//   SEARCH_PATTERN SearchPattern, for decoders without a pattern search of their own: success
 // The decoder object lives as long as the library: PluginObject<Decoder>() reaches it.
 
 #include "common/plugin/PluginExports.h"
@@ -105,6 +106,9 @@ Decoder *PluginObject()
     {                                                                                                     \
         GuardedExportVoid([&] { OutsideClearDataArray(PluginObject<Decoder>()); });                       \
     }
+
+#define JX_PLUGIN_OPTION_SEARCH_PATTERN(descriptor, Decoder)                                             \
+    JX_PLUGIN_EXPORT int32_t SearchPattern() { return 1; }
 
 // Expands JX_PLUGIN_OPTION_<name> for each of up to four option names.
 #define JX_PLUGIN_OPTION_(descriptor, Decoder, option) JX_PLUGIN_OPTION_##option(descriptor, Decoder)

@@ -30,7 +30,6 @@ public:
     {
         return records != 0 && cfg->szReportName[0] != 0;
     }
-
     // Whether Analysis ends the progress at 1000 after this decode and its report (reported: a
     // report was written): after a decode with records, unless the host asked to stop.
     virtual bool CompletesProgress(const _PLUGINCFG *cfg, int64_t records, bool reported) const

@@ -40,16 +40,16 @@ bool parityFails(int parity, int onesWithParity, uint32_t parityBit)
 void VoUart::ResetStores()
 {
     for (int i = 0; i < 2; ++i) {
-        m_codes[i].Reset();
-        m_positions[i].Reset();
+        Codes(i).Reset();
+        Positions(i).Reset();
     }
 }
 
 void VoUart::ReleaseStores()
 {
     for (int i = 0; i < 2; ++i) {
-        m_codes[i].Release();
-        m_positions[i].Release();
+        Codes(i).Release();
+        Positions(i).Release();
     }
 }
 
@@ -133,8 +133,8 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     }
 
     auto append = [&](Line &line, int64_t position, uint32_t code) {
-        m_codes[line.slot].Append(code);
-        m_positions[line.slot].Append(position);
+        Codes(line.slot).Append(code);
+        Positions(line.slot).Append(position);
     };
 
     auto step = [&](Line &line, int64_t pos, bool now, bool atEnd) {

@@ -12,7 +12,6 @@
 //   kLongIdle  idle before a frame after 30 bit times or more; also the closing idle record
 //   kIdle      idle before a frame after a shorter gap; also the end record of the range
 
-#include "plugins/framework/report/ReportMapping.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/samples/SampleStore.h"
 #include "plugins/framework/engines/uart/UartFrameParams.h"
@@ -52,8 +51,15 @@ public:
     virtual void OnLongGap(_PLUGINCFG *) {}
     virtual bool HasExtraStores() const { return false; }
 
-    CodeStore &Codes(int channel) { return m_codes[channel & 1]; }
-    PositionStore &Positions(int channel) { return m_positions[channel & 1]; }
+    CodeStore &Codes(int channel) { return *m_codesOf[channel & 1]; }
+    PositionStore &Positions(int channel) { return *m_positionsOf[channel & 1]; }
+    // Records of a channel go to the given stores instead of the engine's own (a plug-in's
+    // decoder object hands over the stores it publishes).
+    void UseStores(int channel, CodeStore *codes, PositionStore *positions)
+    {
+        m_codesOf[channel & 1] = codes;
+        m_positionsOf[channel & 1] = positions;
+    }
     // Empties the stores of both channels.
     void ResetStores();
     void ReleaseStores();
@@ -90,16 +96,13 @@ public:
                (parityError ? kParityError : 0) | (framingError ? kFramingError : 0);
     }
 
-    void CloseReport() { m_report.reset(); }
-    void KeepReport(ReportHandle handle) { m_report = std::move(handle); }
-    bool HoldsReport() const { return m_report != nullptr; }
-
 private:
     double searchCandidate(_PLUGINCFG *cfg, int32_t channel, int64_t first, int64_t last, double g, int dataBits,
                            int parity, int idle, int number, bool msbFirst);
 
     CodeStore m_codes[2];
     PositionStore m_positions[2];
+    CodeStore *m_codesOf[2] = {&m_codes[0], &m_codes[1]};
+    PositionStore *m_positionsOf[2] = {&m_positions[0], &m_positions[1]};
     SampleCursor *m_cursor = nullptr;
-    ReportHandle m_report;
 };

@@ -47,3 +47,31 @@ TEST(ConfigDialogShell, ABlockOfAnotherLayoutIsCancelledUnshown)
     RunConfigDialog<CountingDialog>(nullptr);
     EXPECT_EQ(g_runs, 0);
 }
+
+namespace {
+
+// A dialog that checks the block itself: it refuses one of another layout as it is made.
+struct CheckingDialog : CountingDialog {
+    explicit CheckingDialog(_PLUGINCFG *cfg) : CountingDialog(cfg) {}
+    bool Refused() const { return m_cfg->dwSize != kPluginCfgSize; }
+};
+
+} // namespace
+
+TEST(ConfigDialogShell, ACheckingDialogIsShownUnlessItRefusedItsBlock)
+{
+    _PLUGINCFG cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.dwSize = kPluginCfgSize;
+    g_runs = 0;
+    RunCheckingConfigDialog<CheckingDialog, NoDisplayRule::kCancelOwnLayout>(&cfg);
+    EXPECT_EQ(g_runs, 1);
+    EXPECT_EQ(cfg.iDlgResult, kDlgResultOk);
+    cfg.dwSize = 1024;
+    cfg.iDlgResult = 7;
+    RunCheckingConfigDialog<CheckingDialog, NoDisplayRule::kCancelAny>(&cfg);
+    EXPECT_EQ(g_runs, 1);
+    EXPECT_EQ(cfg.iDlgResult, 7);
+    RunCheckingConfigDialog<CheckingDialog, NoDisplayRule::kCancelAny>(nullptr);
+    EXPECT_EQ(g_runs, 1);
+}
