@@ -62,12 +62,35 @@ void CaptureLists::SetChannelBits(uint16_t bits)
 
 bool CaptureLists::AppendEntry(uint64_t ts, const uint8_t *sample)
 {
-    if (m_i64LastTimeStamp >= 0 && ts <= uint64_t(m_i64LastTimeStamp))
+    if (!Follows(m_i64LastTimeStamp, ts))
         return false;
     m_pTimeStamps->Append(&ts);
     m_pSamples->AppendArray(sample, m_u16SampleBytes);
     m_i64LastTimeStamp = int64_t(ts);
     return true;
+}
+
+uint64_t CaptureLists::AppendEntries(const uint64_t *ts, const uint8_t *samples, uint64_t n)
+{
+    const uint64_t w = m_u16SampleBytes;
+    // Pieces of at most 1 MiB of samples keep the lists' 32-bit counts far from overflow.
+    const uint64_t piece = std::max<uint64_t>(1, std::min<uint64_t>(131072, 1048576 / std::max<uint64_t>(1, w)));
+    int64_t last = m_i64LastTimeStamp;
+    uint64_t appended = 0, k = 0;
+    while (k < n) {
+        while (k < n && !Follows(last, ts[k]))
+            ++k;
+        const uint64_t start = k;
+        while (k < n && k - start < piece && Follows(last, ts[k]))
+            last = int64_t(ts[k++]);
+        if (k == start)
+            break;
+        m_pTimeStamps->AppendArray(ts + start, int32_t(k - start));
+        m_pSamples->AppendArray(samples + start * w, int32_t((k - start) * w));
+        m_i64LastTimeStamp = last;
+        appended += k - start;
+    }
+    return appended;
 }
 
 int CaptureLists::Level(uint64_t i, uint32_t c) const
@@ -84,6 +107,8 @@ uint64_t CaptureLists::LoadRecords(int64_t n, jXDataStream &stream, int *progres
     if (n <= 0)
         return 0;
     std::vector<char> buffer(size_t(kBatch) * kRecord);
+    std::vector<uint64_t> stamps(kBatch);
+    std::vector<uint8_t> samples(size_t(kBatch) * 2);
     const double step = 3000.0 * kBatch / double(n);
     double done = progress ? *progress : 0;
     uint64_t loaded = 0;
@@ -95,14 +120,20 @@ uint64_t CaptureLists::LoadRecords(int64_t n, jXDataStream &stream, int *progres
         const int records = bytes / kRecord;
         if (records == 0 && got <= 0)
             break;
+        // The batch goes to the lists in two runs rather than two calls per record.
         for (int r = 0; r < records; ++r) {
             const unsigned char *rec = reinterpret_cast<const unsigned char *>(buffer.data()) + r * kRecord;
             uint64_t ts = 0;
             for (int b = 7; b >= 0; --b)
                 ts = (ts << 8) | rec[b]; // fixed records are little-endian memory images
-            m_pTimeStamps->Append(&ts);
-            m_pSamples->AppendArray(rec + 8, 2);
-            m_i64LastTimeStamp = int64_t(ts);
+            stamps[size_t(r)] = ts;
+            samples[size_t(r) * 2] = rec[8];
+            samples[size_t(r) * 2 + 1] = rec[9];
+        }
+        if (records > 0) {
+            m_pTimeStamps->AppendArray(stamps.data(), records);
+            m_pSamples->AppendArray(samples.data(), records * 2);
+            m_i64LastTimeStamp = int64_t(stamps[size_t(records) - 1]);
         }
         carried = bytes - records * kRecord;
         if (carried > 0)

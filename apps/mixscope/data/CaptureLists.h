@@ -32,6 +32,13 @@ public:
 
     // Appends an entry when its time stamp is past the last one; false otherwise.
     bool AppendEntry(uint64_t ts, const uint8_t *sample);
+    // AppendEntry over n entries (ts[k] with sample bytes from samples + k * m_u16SampleBytes),
+    // the accepted ones stored in runs: the same list bytes for a fraction of the calls.
+    // Returns the entries appended.
+    uint64_t AppendEntries(const uint64_t *ts, const uint8_t *samples, uint64_t n);
+    // The rule every writer follows: an entry is stored when its time stamp is past the last
+    // one stored (last, -1 when none).
+    static bool Follows(int64_t last, uint64_t ts) { return last < 0 || ts > uint64_t(last); }
 
     // Reads n records of a 64-bit time stamp and 2 sample bytes (the 16-channel form of older
     // files). progress rises by 3,000 in proportion. Returns the records appended.
