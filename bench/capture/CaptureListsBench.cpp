@@ -1,8 +1,8 @@
 // Capture lists under load. A synthetic writer turns 10^9 samples at 1 GHz into about 10^8
 // transitions (runs of 1 to 19 samples) and appends them the way the capture engine does.
 //
-//   BM_AppendMapped / BM_AppendRam: the synthetic writer's 10^7 transitions per iteration,
-//     appended entry by entry; BM_AppendMappedBatch: the same through a CaptureAppender;
+//   BM_AppendMapped/0 / BM_AppendRam: the synthetic writer's 10^7 transitions per iteration,
+//     appended entry by entry; BM_AppendMapped/1: the same through a CaptureAppender;
 //     BM_SyntheticWriterOnly: the writer with nothing stored; BM_AppendMappedRuns: 10^7
 //     prepared transitions appended to the lists in runs of up to 1 MiB, through
 //     CaptureLists::AppendEntries in batches of 8,192 (/1) or straight into the two lists (/0);
@@ -12,12 +12,14 @@
 //     (CPU time).
 //   BM_LargeMappedCapture: builds the 10^9-sample capture once in mapped lists and reports its
 //     file size and the process's resident memory (anonymous and file-backed).
-//   BM_BrowseMapped: a walk of 2,000 views (random place, zoom from the whole capture down to
-//     about 1 ns a column) of 1,920 columns each over that capture, as CaptureViewRange builds
-//     them; look-ups per second and the resident memory after the walk.
+//   BM_BrowseMapped: 2,000 views of 1,920 columns each over that capture, as CaptureViewRange
+//     builds them (/1 a user's zoom-and-pan walk, /0 random places and zooms from the whole
+//     capture down to about 1 ns a column); look-ups per second and the resident memory after.
 //   BM_FindSampleIndex/{mapped,ram,mapped_bursts}: look-ups at random times over the whole
 //     capture; the bursts capture holds the same 10^8 transitions in bursts of 1 ns steps
-//     between idle stretches of up to 10 ms.
+//     between idle stretches of up to 10 ms. BM_FindSampleIndexByBisection: the plain
+//     bisection the look-up replaced, on the same captures; BM_DependentRead: the cost of one
+//     read that waits on memory, to read the others by (both move with the machine's load).
 #include "apps/mixscope/data/CaptureAppender.h"
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
@@ -195,16 +197,19 @@ double StatusMiB(const char *field)
     return -1;
 }
 
+// The synthetic writer entry by entry (/0) and through the batch path (/1: entries buffered
+// in the writer, runs into the lists).
 void BM_AppendMapped(benchmark::State &state)
 {
     Folder();
+    const bool batch = state.range(0) != 0;
     uint64_t n = 0;
     double cpu = 0;
     for (auto _ : state) {
         const double t0 = CpuSeconds();
         CaptureLists lists;
         lists.UseMappedLists();
-        n = WriteSynthetic(lists, 100000000, 1);
+        n = batch ? WriteSyntheticBatch(lists, 100000000, 1) : WriteSynthetic(lists, 100000000, 1);
         if (!lists.PrepareForRead())
             state.SkipWithError("mapping failed");
         cpu += CpuSeconds() - t0;
@@ -213,27 +218,7 @@ void BM_AppendMapped(benchmark::State &state)
     state.counters["transitions"] = double(n);
     OfWrite(state, n, cpu / double(state.iterations()));
 }
-BENCHMARK(BM_AppendMapped)->Unit(benchmark::kMillisecond);
-
-// The same writer through the batch path: entries buffered in the writer, runs into the lists.
-void BM_AppendMappedBatch(benchmark::State &state)
-{
-    Folder();
-    uint64_t n = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        const double t0 = CpuSeconds();
-        CaptureLists lists;
-        lists.UseMappedLists();
-        n = WriteSyntheticBatch(lists, 100000000, 1);
-        if (!lists.PrepareForRead())
-            state.SkipWithError("mapping failed");
-        cpu += CpuSeconds() - t0;
-    }
-    state.SetBytesProcessed(int64_t(state.iterations() * n * 10));
-    OfWrite(state, n, cpu / double(state.iterations()));
-}
-BENCHMARK(BM_AppendMappedBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendMapped)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The synthetic writer alone, with nothing stored: what every writer benchmark spends on
 // making its transitions.
@@ -345,29 +330,45 @@ void BM_LargeMappedCapture(benchmark::State &state)
 }
 BENCHMARK(BM_LargeMappedCapture)->Iterations(1)->Unit(benchmark::kSecond);
 
+// /1: a user's walk, run first on the fresh mapping: zoom out to the whole capture, zoom in on
+// a place step by step (15 % a view), panning by a quarter screen now and then, 20 times.
+// /0: views at random places and zooms, which in the end touch the whole time-stamp file.
 void BM_BrowseMapped(benchmark::State &state)
 {
     CaptureLists &lists = *Large(Capture::Mapped).lists;
+    const bool walk = state.range(0) != 0;
     const uint64_t end = lists.TimeStamp(lists.EntryCount() - 1);
     const int width = 1920;
+    const uint64_t narrowest = uint64_t(width) * 1000; // about 1 ns a column
     CaptureViewRange view;
     std::mt19937_64 rng(9);
-    const double fewest = std::log2(double(width) * 1000), most = std::log2(double(end));
-    uint64_t views = 0, checksum = 0;
+    const double fewest = std::log2(double(narrowest)), most = std::log2(double(end));
+    uint64_t views = 0, checksum = 0, place = 0, span = end;
     for (auto _ : state) {
-        const double zoom = fewest + (most - fewest) * double(rng() % 1000000) / 1e6;
-        view.m_i64DisplaySpan = std::max<uint64_t>(1, uint64_t(std::exp2(zoom)));
-        view.m_i64DisplayStart = rng() % (end - std::min(end - 1, view.m_i64DisplaySpan));
+        if (walk) {
+            if (views % 100 == 0)
+                place = rng() % end, span = end;
+            else
+                span = std::max<uint64_t>(narrowest, uint64_t(double(span) * 0.85));
+            if (views % 7 == 0)
+                place = std::min(end - 1, place + span / 4);
+        } else {
+            span = std::max<uint64_t>(1, uint64_t(std::exp2(fewest + (most - fewest) * double(rng() % 1000000) / 1e6)));
+            place = rng() % end;
+        }
+        view.m_i64DisplaySpan = span;
+        view.m_i64DisplayStart = place > span / 2 ? std::min(place - span / 2, end - std::min(end - 1, span)) : 0;
         view.Update(lists, width);
         checksum += view.m_piColumnIndex[size_t(width / 2)];
         ++views;
     }
     benchmark::DoNotOptimize(checksum);
     state.SetItemsProcessed(int64_t(views) * (width + 2)); // look-ups: the columns and both ends
+    state.SetLabel(walk ? "walk" : "random_views");
     state.counters["rss_anon_MiB"] = StatusMiB("RssAnon:");
     state.counters["rss_file_MiB"] = StatusMiB("RssFile:");
 }
-BENCHMARK(BM_BrowseMapped)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BrowseMapped)->Arg(1)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_FindSampleIndex(benchmark::State &state)
 {
@@ -390,5 +391,66 @@ void BM_FindSampleIndex(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FindSampleIndex)->Arg(int(Capture::Mapped))->Arg(int(Capture::Ram))->Arg(int(Capture::MappedBursts));
+
+// The look-up as it was before, for the ratio in the same run: a plain bisection over the
+// whole capture through the same list access.
+void BM_FindSampleIndexByBisection(benchmark::State &state)
+{
+    const Capture kind = Capture(state.range(0));
+    CaptureLists &lists = *Large(kind).lists;
+    const jXListBase<uint64_t> &ts = *lists.m_pTimeStamps;
+    const uint64_t n = lists.EntryCount();
+    const uint64_t end = lists.TimeStamp(n - 1);
+    std::mt19937_64 rng(5);
+    uint64_t sum = 0;
+    for (auto _ : state) {
+        const uint64_t time = rng() % end;
+        lists.m_pTimeStamps->BeginAccess();
+        lists.m_pSamples->BeginAccess();
+        uint64_t lo = 0, hi = n - 1, i = UINT64_MAX;
+        while (lo + 1 < hi) {
+            const uint64_t mid = lo + (hi - lo) / 2;
+            const uint64_t t = *ts.GetAt(mid);
+            if (t > time)
+                hi = mid;
+            else if (t == time) {
+                i = mid;
+                break;
+            } else
+                lo = mid;
+        }
+        if (i == UINT64_MAX)
+            i = *ts.GetAt(lo) >= time ? lo : hi;
+        lists.m_pTimeStamps->EndAccess();
+        lists.m_pSamples->EndAccess();
+        sum += i;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(int64_t(state.iterations()));
+    state.SetLabel(kind == Capture::Ram ? "ram" : kind == Capture::Mapped ? "mapped" : "mapped_bursts");
+}
+BENCHMARK(BM_FindSampleIndexByBisection)->Arg(int(Capture::Mapped))->Arg(int(Capture::MappedBursts));
+
+// What one read costs that waits on memory at this moment: a chain of reads at random places
+// of the mapped time stamps, each place taken from the value read before. A look-up's time over
+// this is the number of such waits it costs (the machine's load changes both alike).
+void BM_DependentRead(benchmark::State &state)
+{
+    CaptureLists &lists = *Large(Capture::Mapped).lists;
+    const jXListBase<uint64_t> &ts = *lists.m_pTimeStamps;
+    const uint64_t n = lists.EntryCount();
+    uint64_t i = 12345, step = 0;
+    for (auto _ : state) {
+        // splitmix64 of the value read and the step: the next place depends on the read, and
+        // the chain never falls into a short cycle that would stay in cache.
+        uint64_t z = *ts.GetAt(i) + ++step * 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        i = (z ^ (z >> 31)) % n;
+    }
+    benchmark::DoNotOptimize(i);
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_DependentRead);
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,33 +93,57 @@ void PrintTo(const Shape &shape, std::ostream *os)
     *os << shape.name;
 }
 
-class TimeSearch : public TempFolderTest, public ::testing::WithParamInterface<std::tuple<Shape, bool>>
+// The sparse stamps the search starts from: none (lists filled directly), those the lists'
+// own appends note, or stale ones (left from another capture) that it must see through; or
+// the noted stamps with time buckets that no longer fit them.
+enum class Hint { None, Noted, Stale, StaleBuckets };
+
+class TimeSearch : public TempFolderTest, public ::testing::WithParamInterface<std::tuple<Shape, bool, Hint>>
 {
 };
 
 // The lists hold the stamps as given: the time-stamp list is filled directly, as a loader does.
-void FillStamps(CaptureLists &lists, const std::vector<uint64_t> &ts)
+void FillStamps(CaptureLists &lists, const std::vector<uint64_t> &ts, Hint hint)
 {
     lists.SetChannelBits(8);
     lists.m_pTimeStamps->AppendArray(ts.data(), int32_t(ts.size()));
     const std::vector<uint8_t> samples(ts.size(), 0x5A);
     lists.m_pSamples->AppendArray(samples.data(), int32_t(samples.size()));
+    lists.m_vSparseStamps.clear();
+    std::mt19937_64 rng(23);
+    for (size_t i = 0; i < ts.size(); i += size_t(1) << CaptureLists::kSparseShift) {
+        if (hint == Hint::Noted || hint == Hint::StaleBuckets)
+            lists.m_vSparseStamps.push_back(ts[i]);
+        else if (hint == Hint::Stale)
+            lists.m_vSparseStamps.push_back(ts[rng() % ts.size()]);
+    }
+    if (hint == Hint::Stale)
+        std::sort(lists.m_vSparseStamps.begin(), lists.m_vSparseStamps.end());
 }
 
 TEST_P(TimeSearch, AnswersAsThePlainBisectionOnAMillionRandomTimes)
 {
     const Shape shape = std::get<0>(GetParam());
     const bool mapped = std::get<1>(GetParam());
+    const Hint hint = std::get<2>(GetParam());
     const std::vector<uint64_t> ts = shape.make(shape.entries);
     const uint64_t n = ts.size();
     CaptureLists lists;
     if (mapped)
         lists.UseMappedLists();
-    FillStamps(lists, ts);
+    FillStamps(lists, ts, hint);
     ASSERT_TRUE(lists.PrepareForRead());
     ASSERT_EQ(lists.EntryCount(), n);
-
     std::mt19937_64 rng(17);
+    if (hint == Hint::Noted && n >= 2048) {
+        ASSERT_FALSE(lists.m_vTimeBuckets.empty()); // the look-ups below start from them
+    }
+    if (hint == Hint::StaleBuckets) {
+        for (uint32_t &b : lists.m_vTimeBuckets)
+            b = uint32_t(rng() % (lists.m_vSparseStamps.size() + 1));
+        std::sort(lists.m_vTimeBuckets.begin(), lists.m_vTimeBuckets.end());
+    }
+
     const uint64_t span = ts.back() - ts.front();
     auto randomTime = [&]() -> uint64_t {
         switch (rng() % 8) {
@@ -167,10 +192,18 @@ const Shape kShapes[] = {
     {"eleven_entries", EqualRuns, 11},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TimeSearch, ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Shapes, TimeSearch,
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::Bool(),
+                                            ::testing::Values(Hint::None, Hint::Noted, Hint::Stale,
+                                                              Hint::StaleBuckets)),
                          [](const auto &info) {
+                             const Hint h = std::get<2>(info.param);
                              return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "_mapped" : "_ram");
+                                    (std::get<1>(info.param) ? "_mapped" : "_ram") +
+                                    (h == Hint::None    ? ""
+                                     : h == Hint::Noted ? "_sparse"
+                                     : h == Hint::Stale ? "_stale_sparse"
+                                                        : "_stale_buckets");
                          });
 
 // The bytes of a mapped list's file once it is prepared for reading.
@@ -249,7 +282,12 @@ TEST_P(BatchAppend, StoresTheBytesOfEntryByEntryAppends)
     const QByteArray ts = FileBytes(*single.m_pTimeStamps), samples = FileBytes(*single.m_pSamples);
     EXPECT_EQ(ts.size(), qsizetype(accepted * 8 + 1));
     EXPECT_EQ(samples.size(), qsizetype(accepted * width + 1));
+    std::vector<uint64_t> sparse; // the sparse stamps: every 64th accepted one
+    for (uint64_t i = 0; i < accepted; i += uint64_t(1) << CaptureLists::kSparseShift)
+        sparse.push_back(single.TimeStamp(i));
+    EXPECT_EQ(single.m_vSparseStamps, sparse);
     for (CaptureLists *l : {&batch, &buffered}) {
+        EXPECT_EQ(l->m_vSparseStamps, sparse);
         EXPECT_EQ(l->EntryCount(), accepted);
         EXPECT_EQ(l->m_i64LastTimeStamp, single.m_i64LastTimeStamp);
         EXPECT_TRUE(FileBytes(*l->m_pTimeStamps) == ts);
