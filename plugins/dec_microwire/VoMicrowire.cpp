@@ -124,6 +124,9 @@ void VoMicrowire::onStartBit(uint32_t bit, int64_t at)
         clearField();
         b.fieldStart = at; // instructions are recorded at their start bit
         b.phase = Phase::Opcode;
+        // What an earlier opcode 00 (an enable, a Write All cut short) said ends here: a Write's
+        // data is never taken for a Write All's.
+        b.extended = false;
     }
 }
 

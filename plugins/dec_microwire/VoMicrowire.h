@@ -74,7 +74,7 @@ private:
         uint32_t dataMask = 0xFF;             // dataBits low one bits
         Phase phase = Phase::Idle;            // where the transaction stands
         int opcode = -1;                      // the two opcode bits (after opcode 00: the next two); -1 before any
-        bool extended = false;                // opcode 00 seen: the next written word is Write All's first
+        bool extended = false;                // opcode 00 in this instruction: the next written word is Write All's first
         uint32_t field = 0;                   // bits of the field being shifted in, most significant first
         int fieldBits = 0;                    // number of bits in field
         int64_t fieldStart = -1;              // sample of the field's first bit (-1: none yet)
