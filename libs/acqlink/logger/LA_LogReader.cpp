@@ -381,6 +381,11 @@ bool LA_LogReader::isCorrupted(const char *path, int32_t &code)
         code = LogIncorrectVerifyCode;
         return true;
     }
+    // Only the 152-byte header describes the layout behind it.
+    if (h.headerSize != kLogHeaderSize) {
+        code = LogBrokenHeader;
+        return true;
+    }
     const u128 user = static_cast<u128>(h.headerSize) + h.userParamLength;
     const u128 raw = user + h.rawLength;
     const u128 total = raw + static_cast<u128>(h.splitCount) * sizeof(LA_LOG_SPLIT_INFO);
@@ -428,14 +433,14 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
         return true;
     };
 
-    const u128 hdr = h.headerSize;
-    const u128 userEnd = hdr + h.userParamLength;
+    // A header of another size (or none) leaves nothing to rebuild from, as the check says.
+    if (L < sizeof h || h.headerSize != kLogHeaderSize)
+        return fail(LogBrokenHeader);
+    const u128 userEnd = static_cast<u128>(kLogHeaderSize) + h.userParamLength;
     const u128 rawEnd = userEnd + h.rawLength;
     const u128 total = rawEnd + static_cast<u128>(h.splitCount) * sizeof(LA_LOG_SPLIT_INFO);
-    if (L >= total && L >= sizeof h)
+    if (L >= total)
         return commit();   // complete: a plain copy
-    if (L < hdr || L < sizeof h)
-        return fail(LogBrokenHeader);
     if (L < userEnd)
         return fail(LogBrokenUserParam);
     const uint64_t hEnd = static_cast<uint64_t>(userEnd);

@@ -193,6 +193,32 @@ TEST_F(Files, RepairFailsOnHeaderAndParameterDamage)
     EXPECT_EQ(code, 8);
 }
 
+TEST_F(Files, AHeaderSizeOtherThan152IsABrokenHeaderForCheckAndRepair)
+{
+    const Bytes log = makeLog(user, data, parts);
+    for (uint32_t size : {0u, 132u, 151u, 153u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(size);
+        Bytes b = log;
+        std::memcpy(b.data(), &size, sizeof size);
+        const std::string src = write("resized.LOG", b);
+        int32_t code = -1;
+        EXPECT_EQ(lib.laLogIsCorrupted(src.c_str(), &code), 1);
+        EXPECT_EQ(code, 2);
+        double progress = 0;
+        EXPECT_EQ(lib.laLogRepair(src.c_str(), path("never.LOG").c_str(), &code, &progress), 0);
+        EXPECT_EQ(code, 2);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path("never.LOG"))));
+    }
+    // The file the fuzzer found: 156 bytes of a zero header size and a huge raw length, once
+    // "repaired" into a file with the header written over the data.
+    const std::string found = JX_SOURCE_DIR "/libs/acqlink/logger/tests/fixtures/header-size-zero.LOG";
+    int32_t code = -1;
+    double progress = 0;
+    EXPECT_EQ(lib.laLogRepair(found.c_str(), path("never.LOG").c_str(), &code, &progress), 0);
+    EXPECT_EQ(code, 2);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path("never.LOG"))));
+}
+
 TEST_F(Files, RepairStopsWhenTheDiskRefusesAWrite)
 {
     const Bytes log = makeLog(user, data, parts);
