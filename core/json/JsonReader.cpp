@@ -76,9 +76,9 @@ public:
     bool Int64(int64_t i) { return m_doc.Int64(i); }
     bool Uint64(uint64_t u) { return m_doc.Uint64(u); }
     bool Double(double d) { return m_doc.Double(d); }
-    bool String(const char *s, rapidjson::SizeType n, bool copy) { return m_doc.String(s, n, copy); }
+    bool String(const char *s, rapidjson::SizeType n, bool copy) { return whole(s, n) && m_doc.String(s, n, copy); }
     bool StartObject() { return m_doc.StartObject(); }
-    bool Key(const char *s, rapidjson::SizeType n, bool copy) { return m_doc.Key(s, n, copy); }
+    bool Key(const char *s, rapidjson::SizeType n, bool copy) { return whole(s, n) && m_doc.Key(s, n, copy); }
     bool EndObject(rapidjson::SizeType members) { return m_doc.EndObject(members); }
     bool StartArray() { return m_doc.StartArray(); }
     bool EndArray(rapidjson::SizeType elements) { return m_doc.EndArray(elements); }
@@ -115,6 +115,17 @@ public:
     }
 
 private:
+    // The bytes are checked UTF-8 on the way in, but an escaped lone low surrogate comes out
+    // as the three bytes of that surrogate (ED B0..BF), which name no character.
+    static bool whole(const char *s, rapidjson::SizeType n)
+    {
+        for (rapidjson::SizeType i = 0; i + 1 < n; ++i) {
+            if (uint8_t(s[i]) == 0xED && uint8_t(s[i + 1]) >= 0xA0)
+                return false;
+        }
+        return true;
+    }
+
     rapidjson::Document &m_doc;
 };
 

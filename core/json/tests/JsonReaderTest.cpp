@@ -32,6 +32,10 @@ TEST(JsonStandardReader, AcceptsOnlyPlainJson)
         {R"({'a': 1})", false},
         {"{} {}", false},
         {"{\"a\": \"\xC3\x28\"}", false}, // broken UTF-8
+        {R"(["\ud83d\ude00"])", true},   // an escaped surrogate pair
+        {R"(["x\ude00"])", false},        // a lone low surrogate names no character
+        {R"({"\udc00": 1})", false},
+        {R"(["\ud83d"])", false},
         {std::string(100000, '[') + std::string(100000, ']'), true},
     };
     for (const auto &c : cases) {
