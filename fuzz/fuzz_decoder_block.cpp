@@ -11,6 +11,7 @@
 #include "testing/decodehost/DecodeHost.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -44,6 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     g_host = new DecodeHost;
     if (!g_host->Load(DecodeHost::PluginPath(QStringLiteral("dec_i2c"))) || !g_host->DefaultSettings())
         std::abort();
+    // The host's data folder goes with it at a normal exit.
+    std::atexit([] { delete g_host; });
     return 0;
 }
 
