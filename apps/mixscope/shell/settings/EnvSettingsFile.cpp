@@ -217,23 +217,33 @@ int EnvSettingsFile::readBytes(const QString &key, void *buffer, int n)
 
 bool EnvSettingsFile::writeSection(const QString &key, const QString &section)
 {
-    QString text;
-    if (!readText(text))
-        return false;
+    QByteArray bytes;
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+    }
     // A file marked read-only stays as it is, also for a user whom the system would let write.
     const QFileInfo info(m_path);
     if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
         return false;
 
-    const QString marker = QLatin1Char('[') + key + QLatin1Char(']');
-    const int found = text.indexOf(marker);
-    QString updated;
-    if (found < 0) {
-        updated = text + section;
-    } else {
-        const int next = text.indexOf(QLatin1Char('['), found + marker.size());
-        updated = text.left(found) + section + (next < 0 ? QString() : text.mid(next));
+    // The section is spliced into the file's bytes: every other byte stays as it was, also
+    // bytes that are not UTF-8 and whatever follows a NUL, where reads stop. The search runs
+    // over the part that reads see, as theirs does.
+    const int zero = bytes.indexOf('\0');
+    const int readable = zero < 0 ? bytes.size() : zero;
+    const QByteArray marker = (QLatin1Char('[') + key + QLatin1Char(']')).toUtf8();
+    const int found = bytes.left(readable).indexOf(marker);
+    int start = readable;
+    int end = readable;
+    if (found >= 0) {
+        start = found;
+        const int next = bytes.indexOf('[', found + marker.size());
+        end = next >= 0 && next < readable ? next : readable;
     }
+    bytes.replace(start, end - start, section.toUtf8());
 
     // Written beside the old file and renamed over it, so a crash or a full disk leaves the
     // old file whole.
@@ -242,7 +252,6 @@ bool EnvSettingsFile::writeSection(const QString &key, const QString &section)
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = updated.toUtf8();
     if (file.write(bytes) != bytes.size())
         return false; // the unfinished sibling is discarded
     return file.commit();
@@ -265,7 +274,7 @@ bool EnvSettingsFile::writeInt64(const QString &key, int64_t value)
 
 bool EnvSettingsFile::writeString(const QString &key, const QString &text)
 {
-    if (text.contains(QLatin1Char('[')) || text.contains(QLatin1Char(';')))
+    if (text.contains(QLatin1Char('[')) || text.contains(QLatin1Char(';')) || text.contains(QChar(0)))
         return false;
     return writeSection(key, sectionOf(key, text));
 }

@@ -31,13 +31,15 @@ public:
     // Key absent or file unreadable: buffer untouched, 1.
     int readBytes(const QString &key, void *buffer, int n);
 
-    // Replace the key's section or append it. Nothing is written when the file is missing,
-    // unreadable or read-only; the rewrite goes to a sibling file renamed into place, so a
-    // failure leaves the old file whole. True when the new file is in place.
+    // Replace the key's section or append it; every other byte of the file stays as it was.
+    // Nothing is written when the file is missing, unreadable or read-only; the rewrite goes
+    // to a sibling file renamed into place, so a failure leaves the old file whole. True when
+    // the new file is in place.
     bool writeInt(const QString &key, int value);
     bool writeUInt(const QString &key, unsigned int value);
     bool writeInt64(const QString &key, int64_t value);
-    // A text holding "[" or ";" is refused: either would cut the section when read back.
+    // A text holding "[", ";" or a NUL is refused: each would cut the section (a NUL the
+    // whole file) when read back.
     bool writeString(const QString &key, const QString &text);
     bool writeBytes(const QString &key, const void *buffer, int n);
 

@@ -231,6 +231,18 @@ TEST_F(Files, AHeaderThatDoesNotGiveItsSizeAs152IsBrokenForCheckAndRepair)
     }
 }
 
+// The file the fuzzer found: 156 bytes of a zero header size and a huge raw length, once
+// "repaired" into a file with the header written over the data.
+TEST_F(Files, TheFuzzedZeroHeaderSizeFileIsNotRepaired)
+{
+    const std::string found = JX_SOURCE_DIR "/libs/acqlink/logger/tests/fixtures/header-size-zero.LOG";
+    int32_t code = -1;
+    double progress = 0;
+    EXPECT_EQ(lib.laLogRepair(found.c_str(), path("never.LOG").c_str(), &code, &progress), 0);
+    EXPECT_EQ(code, 2);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path("never.LOG"))));
+}
+
 TEST_F(Files, RepairStopsWhenTheDiskRefusesAWrite)
 {
     const Bytes log = makeLog(user, data, parts);

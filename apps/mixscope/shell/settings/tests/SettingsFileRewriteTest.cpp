@@ -102,3 +102,45 @@ TEST_F(RewriteTest, TheRewriteReplacesTheFileRatherThanTruncatingIt)
     EXPECT_EQ(before.readAll(), kThree);
     EXPECT_EQ(bytes(), QByteArray("[A]\r\n1;\r\n[B]\r\nnew;\r\n[C]\r\n3;\r\n"));
 }
+
+TEST_F(RewriteTest, ATextWithANulIsRefusedAndLaterSectionsStay)
+{
+    EnvSettingsFile store = storeWith(kThree);
+    EXPECT_FALSE(store.writeString("B", QString::fromLatin1("cut\0here", 8)));
+    EXPECT_EQ(bytes(), kThree);
+    store.writeInt("A", 5);
+    int c = 0;
+    EXPECT_EQ(store.readInt("C", c, -1), 0);
+    EXPECT_EQ(c, 3);
+}
+
+TEST_F(RewriteTest, BytesThatAreNotUtf8InOtherSectionsSurviveARewrite)
+{
+    QFile fixture(JX_SOURCE_DIR "/apps/mixscope/shell/settings/tests/fixtures/non-utf8-sections.kzr");
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    ASSERT_TRUE(original.contains("\xe4 latin-1"));
+
+    EnvSettingsFile store = storeWith(original);
+    ASSERT_TRUE(store.writeInt("Count", 12345));
+    QByteArray expected = original;
+    expected.replace("[Count]\r\n7;", "[Count]\r\n12345;");
+    EXPECT_EQ(bytes(), expected);
+
+    ASSERT_TRUE(store.writeString("New", "x"));
+    EXPECT_EQ(bytes(), expected + "[New]\r\nx;\r\n");
+}
+
+TEST_F(RewriteTest, ANulFromOutsideStaysAndNewSectionsGoWhereReadsSeeThem)
+{
+    // Reads stop at the NUL; the section goes in front of it and the bytes behind it stay.
+    const QByteArray withNul("[A]\r\n1;\r\n\0[B]\r\n2;\r\n", 20);
+    EnvSettingsFile store = storeWith(withNul);
+    ASSERT_TRUE(store.writeInt("C", 3));
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\n1;\r\n[C]\r\n3;\r\n\0[B]\r\n2;\r\n", 29));
+    ASSERT_TRUE(store.writeInt("A", 4));
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\n4;\r\n[C]\r\n3;\r\n\0[B]\r\n2;\r\n", 29));
+    int c = 0;
+    EXPECT_EQ(store.readInt("C", c, -1), 0);
+    EXPECT_EQ(c, 3);
+}
