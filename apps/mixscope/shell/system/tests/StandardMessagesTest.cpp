@@ -172,7 +172,8 @@ TEST(StandardMessages, InstalledWarningBoxesShowTheServicesWarnings)
     // be made: the system configuration warns through the seam.
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    EXPECT_EQ(systemconfig_detail::resolveDocumentFolderWith({}, dir.path() + "/file/Mirel_DocumentFolder"), QString());
+    const QString unreachable = dir.path() + "/file/Mirel_DocumentFolder";
+    EXPECT_EQ(systemconfig_detail::resolveDocumentFolderWith({}, unreachable), QString());
     QDir::setCurrent(previous);
     SetUserWarningPresenter(nullptr);
 
