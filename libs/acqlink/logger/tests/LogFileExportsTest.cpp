@@ -1,8 +1,8 @@
 // Logger-file reading, part look-up, split-off, check and repair through the exports, on files
 // the test writes and damages itself.
 #include "libs/acqlink/logger/LA_LogFormat.h"
-#include "libs/acqlink/logger/tests/LoggerLibrary.h"
 #include "libs/acqlink/logger/tests/PyLogReader.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +77,7 @@ struct Files : ::testing::Test
     }
     std::string path(const std::string &name) const { return dir.path().toStdString() + "/" + name; }
 
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     QTemporaryDir dir;
     const Bytes user = {0xA1, 0xA2, 0xA3};
     const Bytes data = pattern(25000, 4);
@@ -414,7 +414,7 @@ TEST_F(Files, ErrorTexts)
 
 TEST(FilesWithoutReader, EveryFunctionFails)
 {
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     ASSERT_TRUE(lib.loaded());
     int32_t code = -1;
     double progress = 0;
