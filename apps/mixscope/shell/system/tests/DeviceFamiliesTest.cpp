@@ -1,8 +1,7 @@
 #include "apps/mixscope/shell/system/DeviceFamilies.h"
 
+#include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/python/RunPython.h"
-
-#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -21,19 +20,15 @@ TEST(DeviceFamilies, FamilyOfModel)
 // (paQueryDemoModel walks a family's rows), gets that family from the shell.
 TEST(DeviceFamilies, FamilyOfEveryModelTheRunTimeListsIsItsFamily)
 {
-    void *lib = dlopen(JX_BUILD_DIR "/lib/libacqlink.so", RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
-    using QueryDemoModel = uint32_t (*)(int32_t row, char *name, int32_t family);
-    const auto query = reinterpret_cast<QueryDemoModel>(dlsym(lib, "paQueryDemoModel"));
-    ASSERT_NE(query, nullptr);
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::None);
+    ASSERT_TRUE(lib.loaded()) << lib.unbound();
     int listed = 0;
     for (int32_t family = 0; family <= 4; ++family) {
         char name[64];
-        for (int32_t row = 0; const uint32_t model = query(row, name, family); ++row, ++listed)
+        for (int32_t row = 0; const uint32_t model = lib.paQueryDemoModel(row, name, family); ++row, ++listed)
             EXPECT_EQ(DeviceFamilyOfModel(int(model)), family) << "model " << model << " (" << name << ")";
     }
     EXPECT_EQ(listed, 18 + 10 + 20 + 16 + 27);
-    dlclose(lib);
 }
 
 TEST(DeviceFamilies, FamilyNames)
