@@ -1,7 +1,7 @@
 // The analyser models: which models each family's table lists (with their flags, memory and
 // capability bits), and the facts of a model id that hold under any family (product family,
 // product code, highest rate, trace width). The one source of these facts for the run time and
-// both programs; each links it as a hidden-visibility object library (common_models).
+// the programs; each links it as a hidden-visibility object library (common_models).
 #pragma once
 
 #include <cstddef>
