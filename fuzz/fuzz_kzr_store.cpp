@@ -1,6 +1,6 @@
 // The .kzr settings store on any file: reads of every form, then rewrites. A rewrite that
 // reports success reads back what was written and keeps the bytes in front of the section.
-#include "apps/mixscope/shell/settings/EnvSettingsFile.h"
+#include "core/settings/EnvSettingsFile.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -380,7 +380,7 @@ FIXTURES = [
      lambda data: stream_seed(['i32', 'variant'], data, False)),
     ('fuzz_datastream', 'apps/mixscope/files/stream/tests/fixtures/block-claims-2gib.bin',
      lambda data: stream_seed(['i32'], data, True)),
-    ('fuzz_kzr_store', 'apps/mixscope/shell/settings/tests/fixtures/non-utf8-sections.kzr',
+    ('fuzz_kzr_store', 'core/settings/tests/fixtures/non-utf8-sections.kzr',
      lambda data: data + bytes((i * 37 + 11) & 0xFF for i in range(len(data)))),
     # libs/fwstore/tests/fixtures/format2000-block-beyond-file.bin is enciphered; fwpack_seeds
     # holds it in plain.

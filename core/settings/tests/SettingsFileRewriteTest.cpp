@@ -116,7 +116,7 @@ TEST_F(RewriteTest, ATextWithANulIsRefusedAndLaterSectionsStay)
 
 TEST_F(RewriteTest, BytesThatAreNotUtf8InOtherSectionsSurviveARewrite)
 {
-    QFile fixture(JX_SOURCE_DIR "/apps/mixscope/shell/settings/tests/fixtures/non-utf8-sections.kzr");
+    QFile fixture(JX_SOURCE_DIR "/core/settings/tests/fixtures/non-utf8-sections.kzr");
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     const QByteArray original = fixture.readAll();
     ASSERT_TRUE(original.contains("\xe4 latin-1"));
