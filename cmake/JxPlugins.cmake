@@ -79,7 +79,7 @@ function(jx_add_plugin_tests plugin)
   if(ARG_HOST)
     jx_add_test(${plugin}_tests
       SOURCES ${ARG_HOST}
-      DEPS jx_decodehost jx_sigrok jx_report_reader ${generator} ${sigrok} ${ARG_DEPS})
+      DEPS jx_decodehost jx_sigrok jx_report_reader jx_python ${generator} ${sigrok} ${ARG_DEPS})
     add_dependencies(${plugin}_tests ${plugin})
   endif()
   if(ARG_DIALOG)

@@ -20,17 +20,11 @@ bool loadPlugin(DecodeHost &host, const BenchCapture &bus, const char *plugin, c
 
 QByteArray RawSamples(const Capture &capture, int64_t samples)
 {
-    QByteArray raw;
-    raw.reserve(int(samples));
-    uint8_t word[16];
-    int64_t i = 0;
-    while (i < samples) {
-        int64_t next = capture.Sample(i, word);
-        if (next < 0)
-            next = samples;
-        raw.append(int(next - i), char(word[0]));
-        i = next;
-    }
+    QByteArray raw = capture.ToRaw(1);
+    // A longer run holds the last sample to its end, as the decoders see it.
+    if (raw.size() < samples)
+        raw.append(int(samples - raw.size()), raw.isEmpty() ? '\0' : raw.back());
+    raw.truncate(int(samples));
     return raw;
 }
 

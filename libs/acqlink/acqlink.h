@@ -136,6 +136,50 @@ ACQLINK_API uint8_t paSetDemoModel(int32_t slot, uint32_t modelId, int32_t famil
 ACQLINK_API uint8_t paGetInfo(int32_t slot, int32_t type, void *buffer);
 ACQLINK_API uint8_t paSetInfo(int32_t slot, int32_t type, int32_t *value);
 
+// ---- Information types of paGetInfo and paSetInfo ------------------------------------------------
+// The buffer of paGetInfo is input and output: where a type takes an input it is the buffer's
+// first int. "Text" is a zero-terminated string at the buffer start; ints are 32-bit.
+typedef enum PA_INFO_TYPE
+{
+    PA_INFO_MODE_COUNT = 1,          // int: modes in the device's mode table
+    PA_INFO_MODE_ENTRY = 2,          // in: index; name (16 bytes) at byte 4, unique id at byte 20
+    PA_INFO_MODEL_NAME = 3,          // text: the model's catalogue name (buffer unchanged when unknown)
+    PA_INFO_IDENTITY = 4,            // text: the instrument's serial text
+    PA_INFO_CHANNEL_PORTS = 6,       // int: channel ports (groups) of the instrument
+    PA_INFO_PORT_CHANNELS = 7,       // int: channels of each port
+    PA_INFO_MEMORY = 8,              // int: the model's memory size value
+    PA_INFO_MODE_RATE_UNITS = 9,     // int: highest sample rate of the current mode, in 100 MHz
+    PA_INFO_CHANNELS_AT_RATE = 10,   // in: rate in MHz; int: channels at that rate (unchanged if none)
+    PA_INFO_LIMITS_WORD = 11,        // int 0x3E80020 (1000 and 32) for the families that have it
+    PA_INFO_TRIGGER_INFO = 12,       // the 1024-byte trigger-information block last received
+    PA_INFO_MODEL_FLAGS = 13,        // int: the model's row flags (port kinds)
+    PA_INFO_PROBE_RECORD = 14,       // the 168-byte probe record, read afresh and kept
+    PA_INFO_CAPABILITY_RECORD = 15,  // in: id 0-20; the 132-byte capability record of that probe type
+    PA_INFO_EXTRA_MODE_COUNT = 16,   // int: entries of the extra mode list
+    PA_INFO_EXTRA_MODE_ENTRY = 17,   // in: index; int at byte 20: that entry
+    PA_INFO_MODEL_ID = 18,           // int: the model id
+    PA_INFO_SAMPLE_WIDTH = 19,       // int: sample-word width in bits (32, 256 or 288)
+    PA_INFO_PROTOCOL_COUNT = 20,     // int: entries of the family's trigger protocol list
+    PA_INFO_PROTOCOL_ENTRY = 21,     // in: index; int at byte 20: that protocol id
+    PA_INFO_PRODUCT_FAMILY = 22,     // text: the product family's display name ("Device", false, when none)
+    PA_INFO_PRODUCT_CODE = 23,       // int: the product code (false when none)
+    PA_INFO_STATUS_RECORD = 24,      // stacked models in LA mode: the 160-byte status record; else as 28
+    PA_INFO_RATE_FEATURE = 25,       // int 0/1: the rate-dependent feature at the current mode and rate
+    PA_INFO_CAPABILITY_BIT = 26,     // int 0/1: the model's second capability bit (stack-capable)
+    PA_INFO_CALIBRATION = 27,        // family 4 in ACQLINK_MODE_CALIBRATION: the calibration tables
+    PA_INFO_STACK_STATUS = 28,       // eight u32 status words (stacked models, family 4 in LA mode)
+    PA_INFO_MODE_RATE = 29,          // in: mode id, flags; u64 highest rate (Hz) at byte 8, feature in flags bit 0
+    PA_INFO_CACHED_PROBE_RECORD = 30, // the probe record kept by type 14, else as 14
+
+    PA_SET_STACK_IDENTITY = 4113,    // in ACQLINK_MODE_STACK_IDENTITY: the identity number sent to the stack
+    PA_SET_FAN_LEVEL = 4114,         // the fan level for the next captures; the result is false
+} PA_INFO_TYPE;
+
+// Firmware modes the information types single out, and the logic-analyser mode of family 4.
+#define ACQLINK_MODE_STACK_IDENTITY 21u
+#define ACQLINK_MODE_CALIBRATION 22u
+#define ACQLINK_MODE_FAMILY4_LA 2730u
+
 // ---- Firmware ------------------------------------------------------------------------------------
 ACQLINK_API uint8_t CheckID(int32_t uniqueId);
 ACQLINK_API uint8_t paSelectProtocol(int32_t slot, uint32_t modeId);

@@ -19,8 +19,12 @@ bool realStoreBuilt()
 AcqlinkLibrary::AcqlinkLibrary(Store store)
 {
     const QString to = dir_.path();
-    if (!QFile::copy(kLib + "/libacqlink.so", to + "/libacqlink.so"))
+    // The USB layer goes beside it as in an installation, for a test that has not loaded it
+    // already (one that has keeps using its own: the loader finds the library by its name).
+    if (!QFile::copy(kLib + "/libacqlink.so", to + "/libacqlink.so") || !QFile::copy(kLib + "/libjxusb.so", to + "/libjxusb.so")) {
+        unbound_ = "cannot copy the libraries into " + to.toStdString();
         return;
+    }
     if (store == Store::StandIn) {
         QFile::copy(kStandIn, to + "/libfwstore.so");
     } else if (store == Store::Real) {
@@ -29,8 +33,10 @@ AcqlinkLibrary::AcqlinkLibrary(Store store)
             QFile::copy(kLib + "/" + pack, to + "/" + pack);
     }
     handle_ = dlopen((to + "/libacqlink.so").toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_)
+    if (!handle_) {
+        unbound_ = dlerror();
         return;
+    }
 #define ACQLINK_TEST_RESOLVE(name)                                                                 \
     name = reinterpret_cast<decltype(&::name)>(dlsym(handle_, #name));                             \
     if (!name)                                                                                     \

@@ -26,7 +26,7 @@ public:
 
     // Loaded, with every export bound.
     bool loaded() const { return handle_ != nullptr && unbound_.empty(); }
-    // The exports the copy lacks (empty when all are bound).
+    // The exports the copy lacks (empty when all are bound), or why it did not load.
     const std::string &unbound() const { return unbound_; }
     std::string folder() const;
 

@@ -2,7 +2,8 @@
 
 #include "TextCases.h"
 
-#include <QProcess>
+#include "testing/python/RunPython.h"
+
 #include <QStringList>
 
 TEST(DataValueText, RadixKindsHexAndChannelNames)
@@ -41,18 +42,15 @@ TEST(DataValueText, RadixKindsHexAndChannelNames)
 // Every byte 0-127 against names built by Python from its own table of ASCII control names.
 TEST(DataValueText, AsciiNamesMatchAnIndependentTable)
 {
-    QProcess python;
-    python.start(QStringLiteral(JX_PYTHON3),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import curses.ascii as a\n"
-                                 "for b in range(128):\n"
-                                 "    print('<%s>' % a.controlnames[b] if b < 32 else\n"
-                                 "          '<Space>' if b == 32 else '<DEL>' if b == 127 else\n"
-                                 "          \"'%c'\" % b)\n")});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QStringList expected =
-        QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const jxtest::PythonRun python =
+        jxtest::RunPython({QStringLiteral("-c"),
+                           QStringLiteral("import curses.ascii as a\n"
+                                          "for b in range(128):\n"
+                                          "    print('<%s>' % a.controlnames[b] if b < 32 else\n"
+                                          "          '<Space>' if b == 32 else '<DEL>' if b == 127 else\n"
+                                          "          \"'%c'\" % b)\n")});
+    ASSERT_TRUE(python.ok()) << python;
+    const QStringList expected = QString::fromLatin1(python.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(expected.size(), 128);
     for (int byte = 0; byte < 128; ++byte)
         EXPECT_EQ(FormatDataValue(false, static_cast<uint64_t>(byte), 4, 8), expected[byte]) << byte;

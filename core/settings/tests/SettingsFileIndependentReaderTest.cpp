@@ -1,10 +1,11 @@
 // Files written by the store, read back by a separate Python reader that knows only the layout.
 #include "KzrTestFile.h"
 
+#include "testing/python/RunPython.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace {
 
@@ -17,16 +18,13 @@ struct Section
 
 QList<Section> readWithPython(const QString &path, QString *error)
 {
-    QProcess python;
-    python.start(QStringLiteral(JX_PYTHON3), {QStringLiteral(KZR_READER), path});
-    python.waitForFinished(60000);
-    const QByteArray out = python.readAllStandardOutput();
-    if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        *error = QString::fromUtf8(python.readAllStandardError());
+    const jxtest::PythonRun python = jxtest::RunPython({QStringLiteral(KZR_READER), path});
+    if (!python.ok()) {
+        *error = QString::fromUtf8(python.err);
         return {};
     }
     QList<Section> sections;
-    for (const QJsonValue &v : QJsonDocument::fromJson(out).array()) {
+    for (const QJsonValue &v : QJsonDocument::fromJson(python.out).array()) {
         const QJsonObject o = v.toObject();
         sections.append({o["key"].toString(), o["text"], o["block"]});
     }

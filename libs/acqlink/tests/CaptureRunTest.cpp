@@ -68,7 +68,7 @@ TEST_F(CaptureRun, Family3CaptureReadsThePatternAroundTheTrigger)
 TEST_F(CaptureRun, Family4RegisterCaptureReadsThePatternAroundTheTrigger)
 {
     auto dev = connect(403, 4, 2);
-    ASSERT_EQ(lib.paSelectProtocol(0, 2730), 1);   // LA mode: register packets
+    ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_FAMILY4_LA), 1);   // LA mode: register packets
     ASSERT_EQ(lib.paSetSampleRate(0, 100000000), 1);
     ASSERT_EQ(lib.paSetChMask(0, 0xFFFF), 1);
     ASSERT_EQ(lib.laSetTrigPos(0, 1, 50, 0), 1);

@@ -84,7 +84,7 @@ TEST(SlotRule, EveryExportRefusesBeforeInitAndOutsideTheSlots)
         return lib.paSetWatchDog(slot, 0) | lib.paDisConnectDev(slot, 0) | lib.paSelectProtocol(slot, 300)
                | lib.paSelectProtocolEx(slot, 610, 0, 0) | lib.paSelectProtocolOC(slot, 610, 0, 0, 1)
                | lib.laReadEEPAnalogCabInfo(slot, buf, 512) | lib.laReadEEPZD5TCabInfo(slot, buf, 6144)
-               | lib.paSetDemoModel(slot, 100, 0) | lib.paGetInfo(slot, 1, buf) | lib.paRun(slot)
+               | lib.paSetDemoModel(slot, 100, 0) | lib.paGetInfo(slot, PA_INFO_MODE_COUNT, buf) | lib.paRun(slot)
                | static_cast<uint8_t>(lib.laRead(slot, buf, 16) != 0);
     };
     EXPECT_EQ(all(0), 0);
