@@ -182,10 +182,8 @@ void ReadQueue::clear()
     {
         // The ring empties where it stands: a block being read now still lands where its bytes go.
         std::lock_guard<std::mutex> lock(lock_);
-        for (; count_.load() > 0; count_.fetch_sub(1)) {
-            blocks_.give(blocks_.detach(static_cast<uint32_t>(get_)));
-            get_ = (get_ + 1) % blockCount_;
-        }
+        get_ = put_;
+        count_ = 0;
     }
     dataEvent_.notify_all();
 }
