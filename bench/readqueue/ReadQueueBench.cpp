@@ -182,6 +182,27 @@ void BM_PlainCopy(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kStream));
 }
 
+// Runs one capture per iteration: `capture` from the start until the last byte is in the
+// caller's hands (timed), then `end`, the end of the capture (timed apart).
+template <typename Capture, typename End>
+void runCaptures(benchmark::State &state, FirstRun &first, double blockBytes, Capture capture, End end)
+{
+    const Usage before;
+    Times times;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        capture();
+        const auto t1 = std::chrono::steady_clock::now();
+        end();
+        const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(seconds);
+        times.capture += seconds;
+        times.teardown += elapsed(t1);
+        first.note(before);
+    }
+    report(state, before, times, double(kStream) / blockBytes, first);
+}
+
 // Family 3: the word parser and the pre-trigger window (no trigger: the window keeps wrapping);
 // family 1: the copy parser.
 void BM_ReadThread(benchmark::State &state)
@@ -190,24 +211,16 @@ void BM_ReadThread(benchmark::State &state)
     MemorySource src(static_cast<int32_t>(state.range(0)));
     static acqlink::ReadThread t;
     static FirstRun first;
-    const Usage before;
-    Times times;
-    for (auto _ : state) {
-        src.rewind(kStream);
-        const auto t0 = std::chrono::steady_clock::now();
-        t.start(src, dest.data(), kStream, false, 50);
-        src.waitDone();
-        t.stop();
-        const auto t1 = std::chrono::steady_clock::now();
-        t.releaseStaging();
-        const double capture = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(capture);
-        times.capture += capture;
-        times.teardown += elapsed(t1);
-        first.note(before);
-        benchmark::DoNotOptimize(dest.data());
-    }
-    report(state, before, times, double(kStream) / 51200, first);
+    runCaptures(
+        state, first, 51200,
+        [&] {
+            src.rewind(kStream);
+            t.start(src, dest.data(), kStream, false, 50);
+            src.waitDone();
+            t.stop();
+            benchmark::DoNotOptimize(dest.data());
+        },
+        [&] { t.releaseStaging(); });
 }
 
 void BM_ReadQueue(benchmark::State &state)
@@ -215,31 +228,23 @@ void BM_ReadQueue(benchmark::State &state)
     MemorySource src(0);
     static acqlink::ReadQueue q;
     static FirstRun first;
-    const Usage before;
-    Times times;
-    for (auto _ : state) {
-        src.rewind(kStream);
-        const auto t0 = std::chrono::steady_clock::now();
-        q.init(src, 64, 65536);
-        uint64_t got = 0;
-        while (got < kStream) {
-            uint8_t *b = nullptr;
-            int32_t n = 0;
-            if (!q.take(&b, &n))
-                break;
-            if (b)
-                got += static_cast<uint64_t>(n);
-            benchmark::DoNotOptimize(b);
-        }
-        const auto t1 = std::chrono::steady_clock::now();
-        q.close();
-        const double capture = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(capture);
-        times.capture += capture;
-        times.teardown += elapsed(t1);
-        first.note(before);
-    }
-    report(state, before, times, double(kStream) / 65536, first);
+    runCaptures(
+        state, first, 65536,
+        [&] {
+            src.rewind(kStream);
+            q.init(src, 64, 65536);
+            uint64_t got = 0;
+            while (got < kStream) {
+                uint8_t *b = nullptr;
+                int32_t n = 0;
+                if (!q.take(&b, &n))
+                    break;
+                if (b)
+                    got += static_cast<uint64_t>(n);
+                benchmark::DoNotOptimize(b);
+            }
+        },
+        [&] { q.close(); });
 }
 
 } // namespace
