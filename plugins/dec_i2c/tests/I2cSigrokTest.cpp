@@ -3,6 +3,7 @@
 #include "plugins/dec_i2c/tests/I2cHostFixture.h"
 #include "testing/sigrok/SigrokCli.h"
 #include "testing/sigrok/SigrokSession.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -211,8 +212,7 @@ TEST_F(I2cSigrokTest, RealCapturesDecodeToTheSameBytes)
 {
     // The recordings sit beside the repository.
     const QString root = SigrokDumpsFolder("i2c");
-    if (!QDir(root).exists())
-        GTEST_SKIP() << "no recordings at " << root.toStdString();
+    JX_REQUIRE_OR_SKIP(QDir(root).exists(), "no recordings at " << root.toStdString());
     QDirIterator it(root, {"*.sr"}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext()) {

@@ -4,6 +4,7 @@
 
 #include "testing/sigrok/SigrokCli.h"
 #include "testing/sigrok/SigrokSession.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,8 +53,7 @@ QStringList sigrokTexts(const SigrokResult &result)
 
 TEST_F(MicrowireHostTest, GeneratedTrafficAgreesWithSigrok)
 {
-    if (!SigrokCliAvailable())
-        GTEST_SKIP() << "sigrok-cli is not installed";
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     struct Case {
         uint32_t part;
         int dataBits, addressBits, dummy;
@@ -92,8 +92,7 @@ TEST_F(MicrowireHostTest, GeneratedTrafficAgreesWithSigrok)
 
 TEST_F(MicrowireHostTest, RecordedCapturesAgreeWithSigrok)
 {
-    if (!SigrokCliAvailable())
-        GTEST_SKIP() << "sigrok-cli is not installed";
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     struct Case {
         const char *file;
         uint32_t part; // x16 parts
@@ -106,8 +105,7 @@ TEST_F(MicrowireHostTest, RecordedCapturesAgreeWithSigrok)
     };
     for (const Case &c : cases) {
         const QString path = SigrokDumpsFolder("microwire") + "/" + c.file;
-        if (!QFile::exists(path))
-            GTEST_SKIP() << "no recording " << path.toStdString();
+        JX_REQUIRE_OR_SKIP(QFile::exists(path), "no recording " << path.toStdString());
         SigrokSession session;
         QString error;
         ASSERT_TRUE(LoadSigrokSession(path, &session, &error)) << error.toStdString();

@@ -3,6 +3,7 @@
 #include "plugins/dec_spi/tests/SpiHostFixture.h"
 #include "testing/sigrok/SigrokCli.h"
 #include "testing/sigrok/SigrokSession.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,8 +86,7 @@ protected:
     void SetUp() override
     {
         SpiHostTest::SetUp();
-        if (!SigrokCliAvailable())
-            GTEST_SKIP() << "sigrok-cli is not installed";
+        JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     }
 
     void Compare(const SpiBusGenerator &g, int mode, int cpol, int cpha, int bits, bool msbFirst, bool csActiveLow)
@@ -158,8 +158,7 @@ TEST_F(SpiSigrokTest, EveryWiringClockModeAndWordSizeAgrees)
 TEST_F(SpiSigrokTest, RealCapturesDecodeToTheSameValues)
 {
     const QString root = SigrokDumpsFolder("spi");
-    if (!QDir(root).exists())
-        GTEST_SKIP() << "no recordings at " << root.toStdString();
+    JX_REQUIRE_OR_SKIP(QDir(root).exists(), "no recordings at " << root.toStdString());
     QDirIterator it(root, {"*.sr"}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     size_t words = 0;

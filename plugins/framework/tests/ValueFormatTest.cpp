@@ -2,6 +2,7 @@
 #include "plugins/framework/NameCountTable.h"
 #include "plugins/framework/Utf8File.h"
 #include "plugins/framework/ValueFormat.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,13 +27,14 @@ std::string fmt(uint32_t flags, uint32_t v, uint32_t radix, int width)
 TEST(ValueFormat, Radixes)
 {
     struct Case { uint32_t flags, v, radix; int width; const char *text; };
+    const std::string allOnes(32, '1'); // outlives the table that points into it
     const Case cases[] = {
         {0, 5, 0, 8, "05"},       {0, 5, 0, 12, "005"},       {0, 0xDEADBEEF, 0, 32, "DEADBEEF"},
         {0, 0x1FF, 1, 8, "511"},  {0, 1, 3, 4, "0001"},        {0, 8, 2, 6, "10"},
         {0, 0, 4, 8, "<NUL>"},    {0, 65, 4, 8, "'A'"},        {0, 127, 4, 8, "<DEL>"},
         {0, 0x80, 4, 8, "<80h>"}, {0, 32, 4, 8, "<Space>"},    {0, 39, 4, 8, "'''"},
         {1, 3, 0, 8, "02"},       {8, 2, 0, 8, "03"},          {0, 0xAB, 9, 8, ""},
-        {0, 0x2C5, 0, 10, "2C5"}, {0, 0xFFFFFFFF, 3, 32, std::string(32, '1').c_str()},
+        {0, 0x2C5, 0, 10, "2C5"}, {0, 0xFFFFFFFF, 3, 32, allOnes.c_str()},
     };
     for (const Case &c : cases)
         EXPECT_EQ(fmt(c.flags, c.v, c.radix, c.width), c.text) << c.v << " radix " << c.radix;
@@ -83,8 +85,7 @@ TEST(ValueFormat, QuoteTextAndDurations)
 TEST(ValueFormat, DurationsIgnoreACommaLocale)
 {
     const char *german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    if (!german)
-        GTEST_SKIP() << "no German locale installed";
+    JX_REQUIRE_OR_SKIP(german, "no German locale installed");
     char text[32];
     FormatDuration(1500000, text, sizeof text, false);
     std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,7 @@
 // Values of up to 64 bits in every radix, checked against Python's own formatting, and under a
 // comma locale.
 #include "plugins/framework/format/FormatValue64.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QProcess>
 
@@ -65,8 +66,7 @@ TEST(FormatValue64, AgreesWithPython)
 
 TEST(FormatValue64, CommaLocaleChangesNothing)
 {
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
+    JX_REQUIRE_OR_SKIP(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), "no German locale installed");
     EXPECT_EQ(format(1234567, 1, 40), "1234567");
     std::setlocale(LC_NUMERIC, "C");
 }

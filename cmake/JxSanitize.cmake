@@ -1,0 +1,73 @@
+# Sanitizer builds: -DJX_SANITIZE=address,undefined or -DJX_SANITIZE=thread instruments every
+# target of the tree (libraries, plug-ins, programs, tests), compile and link. A sanitizer tree
+# is a build folder of its own (build-asan/, build-tsan/); ./test.sh makes them under CI=true.
+#
+# The options every run of such a tree needs (stop at the first report, the suppressions of
+# tool limits) are set by CTest itself before it lists or runs a test, so `ctest` in the tree
+# behaves as ./test.sh does, discovery included. Options already in the environment are kept
+# and win over ours.
+
+set(JX_SANITIZE "" CACHE STRING "Sanitizers for every target: empty, address,undefined or thread")
+set_property(CACHE JX_SANITIZE PROPERTY STRINGS "" "address,undefined" "thread")
+
+# The CTest label of the tests that exercise threads; the ThreadSanitizer pass runs these.
+set(JX_THREAD_TEST_LABEL thread)
+
+if(JX_SANITIZE STREQUAL "")
+  # A plain tree.
+elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread")
+  # Frame pointers keep the reports' stacks whole at -O2; no recovery: the first fault ends
+  # the program, so that a test cannot pass over a report.
+  add_compile_options(-fsanitize=${JX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${JX_SANITIZE})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # GCC links the sanitizer run time into shared objects; Clang only does with the shared
+    # run time, without which -Wl,--no-undefined refuses every library and plug-in. One shared
+    # run time also keeps the host and the plug-ins it loads on the same allocator.
+    add_link_options(-shared-libsan)
+  endif()
+else()
+  message(FATAL_ERROR "JX_SANITIZE must be empty, address,undefined or thread (got '${JX_SANITIZE}')")
+endif()
+
+# The run-time options, for CTest to set before discovery and runs.
+set(_jx_sanitize_dir ${CMAKE_CURRENT_LIST_DIR}/sanitize)
+set(_jx_sanitize_env
+  # Leaks are reported at exit.
+  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:suppressions=${_jx_sanitize_dir}/asan.supp"
+  "LSAN_OPTIONS=suppressions=${_jx_sanitize_dir}/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:report_error_type=1"
+  "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:history_size=4:suppressions=${_jx_sanitize_dir}/tsan.supp")
+set(_jx_sanitize_ctest ${CMAKE_BINARY_DIR}/JxSanitizeEnv.cmake)
+set(_jx_sanitize_text "# Written by cmake/JxSanitize.cmake: sanitizer options for discovery and runs.\n")
+if(NOT JX_SANITIZE STREQUAL "")
+  foreach(entry IN LISTS _jx_sanitize_env)
+    string(REGEX MATCH "^[A-Z]+_OPTIONS" var "${entry}")
+    string(LENGTH "${var}=" skip)
+    string(SUBSTRING "${entry}" ${skip} -1 value)
+    string(APPEND _jx_sanitize_text
+      "if(DEFINED ENV{${var}})\n  set(ENV{${var}} \"${value}:\$ENV{${var}}\")\nelse()\n  set(ENV{${var}} \"${value}\")\nendif()\n")
+  endforeach()
+endif()
+file(CONFIGURE OUTPUT ${_jx_sanitize_ctest} CONTENT "${_jx_sanitize_text}" @ONLY)
+# The top folder's include runs before any sub-folder's tests are listed.
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${_jx_sanitize_ctest})
+
+# Labels the cases of a test program (declared with jx_add_test in the same folder) as thread
+# tests, and makes the jx_thread_tests target build it, so that a thread-sanitizer tree builds
+# only what these tests need. The cases are known only when CTest lists them, so the label is
+# set by a CTest script that runs after the program's discovery.
+#   jx_thread_tests(target ...)
+if(NOT TARGET jx_thread_tests)
+  add_custom_target(jx_thread_tests)
+endif()
+function(jx_thread_tests)
+  foreach(target IN LISTS ARGN)
+    add_dependencies(jx_thread_tests ${target})
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_thread_label.cmake)
+    file(CONFIGURE OUTPUT ${script} CONTENT
+      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS ${JX_THREAD_TEST_LABEL})\nendif()\n"
+      @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endforeach()
+endfunction()
