@@ -30,25 +30,39 @@ else()
   message(FATAL_ERROR "JX_SANITIZE must be empty, address,undefined or thread (got '${JX_SANITIZE}')")
 endif()
 
-# The run-time options, for CTest to set before discovery and runs.
+# The run-time options, for CTest to set before discovery and runs. A suppressions file in
+# cmake/sanitize/ is named only when it exists (the run times refuse a missing one).
 set(_jx_sanitize_dir ${CMAKE_CURRENT_LIST_DIR}/sanitize)
-set(_jx_sanitize_env
-  # Leaks are reported at exit.
-  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:suppressions=${_jx_sanitize_dir}/asan.supp"
-  "LSAN_OPTIONS=suppressions=${_jx_sanitize_dir}/lsan.supp:print_suppressions=0"
-  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:report_error_type=1"
-  "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:history_size=4:suppressions=${_jx_sanitize_dir}/tsan.supp")
+function(_jx_suppressions out tool)
+  if(EXISTS ${_jx_sanitize_dir}/${tool}.supp)
+    set(${out} ":suppressions=${_jx_sanitize_dir}/${tool}.supp" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+set(_jx_sanitize_env "")
+if(JX_SANITIZE STREQUAL "address,undefined")
+  _jx_suppressions(asan_supp asan)
+  _jx_suppressions(lsan_supp lsan)
+  _jx_suppressions(ubsan_supp ubsan)
+  list(APPEND _jx_sanitize_env
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1${asan_supp}"
+    "LSAN_OPTIONS=print_suppressions=0${lsan_supp}"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:report_error_type=1${ubsan_supp}")
+elseif(JX_SANITIZE STREQUAL "thread")
+  _jx_suppressions(tsan_supp tsan)
+  list(APPEND _jx_sanitize_env
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:history_size=4${tsan_supp}")
+endif()
 set(_jx_sanitize_ctest ${CMAKE_BINARY_DIR}/JxSanitizeEnv.cmake)
 set(_jx_sanitize_text "# Written by cmake/JxSanitize.cmake: sanitizer options for discovery and runs.\n")
-if(NOT JX_SANITIZE STREQUAL "")
-  foreach(entry IN LISTS _jx_sanitize_env)
-    string(REGEX MATCH "^[A-Z]+_OPTIONS" var "${entry}")
-    string(LENGTH "${var}=" skip)
-    string(SUBSTRING "${entry}" ${skip} -1 value)
-    string(APPEND _jx_sanitize_text
-      "if(DEFINED ENV{${var}})\n  set(ENV{${var}} \"${value}:\$ENV{${var}}\")\nelse()\n  set(ENV{${var}} \"${value}\")\nendif()\n")
-  endforeach()
-endif()
+foreach(entry IN LISTS _jx_sanitize_env)
+  string(REGEX MATCH "^[A-Z]+_OPTIONS" var "${entry}")
+  string(LENGTH "${var}=" skip)
+  string(SUBSTRING "${entry}" ${skip} -1 value)
+  string(APPEND _jx_sanitize_text
+    "if(DEFINED ENV{${var}})\n  set(ENV{${var}} \"${value}:\$ENV{${var}}\")\nelse()\n  set(ENV{${var}} \"${value}\")\nendif()\n")
+endforeach()
 file(CONFIGURE OUTPUT ${_jx_sanitize_ctest} CONTENT "${_jx_sanitize_text}" @ONLY)
 # The top folder's include runs before any sub-folder's tests are listed.
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${_jx_sanitize_ctest})
