@@ -1,7 +1,9 @@
 # Target helpers: every library, plug-in, program, test and benchmark of the tree is declared
 # through one of these, so that a change of flags or layout is made once.
 
-set(JX_WARNINGS -Wall -Wextra)
+set(JX_WARNINGS -Wall -Wextra -Winvalid-pch)
+
+include(JxPrecompiledHeaders)
 
 # Adds every direct sub-folder of the current folder that has a CMakeLists.txt, in name order.
 # Used where folders of one kind accumulate (plug-ins, libraries, program families, benchmarks).
@@ -18,6 +20,7 @@ endfunction()
 # Flags every target of ours gets. Exact arithmetic: no fused multiply-add contraction, so that
 # truncated and compared values come out the same on every build.
 function(jx_apply_common_options target)
+  set_property(GLOBAL APPEND PROPERTY JX_OWN_TARGETS ${target})
   target_compile_options(${target} PRIVATE ${JX_WARNINGS} -ffp-contract=off)
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
@@ -37,36 +40,21 @@ function(jx_add_module name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# A shared library of the suite (acqlink, fwstore, ...). The export macro <NAME>_API is defined
-# in its chief header; <NAME>_BUILD tells that header the library itself is being compiled.
-#   jx_add_library(name SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# A shared library of the suite (acqlink, fwstore, jxusb, ...). Its chief header is its whole
+# public face: what the header marks with the library's export macro <NAME>_API is exactly what
+# the library exports, through a version script made from the header (JxExports.cmake).
+#   jx_add_library(name CHIEF_HEADER x.h SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 function(jx_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "CHIEF_HEADER" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_CHIEF_HEADER)
+    message(FATAL_ERROR "jx_add_library(${name}): CHIEF_HEADER names the header that is its public face")
+  endif()
+  add_library(${name} SHARED ${ARG_CHIEF_HEADER} ${ARG_SOURCES})
   jx_apply_common_options(${name})
-  string(TOUPPER ${name} upper)
-  target_compile_definitions(${name} PRIVATE ${upper}_BUILD)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
-endfunction()
-
-# A decoder plug-in, loaded at run time from plugin/x64. -Bsymbolic keeps each plug-in's calls
-# inside its own copy of the framework.
-#   jx_add_plugin(name SOURCES ... [DEPS ...])
-function(jx_add_plugin name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} MODULE ${ARG_SOURCES})
-  jx_apply_common_options(${name})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE plugin_framework ${ARG_DEPS})
-  # Only the contract's C names are exported.
-  set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/PluginExports.map)
-  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${export_map})
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${export_map})
-  set_target_properties(${name} PROPERTIES
-    PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${JX_PLUGIN_OUTPUT_DIRECTORY})
+  jx_draw_library_boundary(${name} ${ARG_CHIEF_HEADER} ${ARG_SOURCES})
 endfunction()
 
 # A program in bin/.
@@ -80,10 +68,11 @@ function(jx_add_program name)
 endfunction()
 
 # A GoogleTest program registered with CTest. Tests run under the offscreen Qt platform, with a
-# QApplication made by the shared test main (testing/), unless NO_MAIN is given.
-#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN])
+# QApplication made by the shared test main (testing/), unless NO_MAIN is given. NAMED_PARAMS:
+# the parameterised tests name their cases, and CTest takes those names without the values.
+#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN] [NAMED_PARAMS])
 function(jx_add_test name)
-  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;NAMED_PARAMS" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   jx_apply_common_options(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -96,7 +85,11 @@ function(jx_add_test name)
     JX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     JX_BUILD_DIR="${CMAKE_BINARY_DIR}"
     JX_PYTHON3="${JX_PYTHON3}")
-  gtest_discover_tests(${name}
+  set(pretty)
+  if(ARG_NAMED_PARAMS)
+    set(pretty NO_PRETTY_VALUES)
+  endif()
+  gtest_discover_tests(${name} ${pretty}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -112,3 +105,9 @@ function(jx_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# Library boundaries drawn from chief headers.
+include(JxExports)
+
+# Decoder plug-ins and their tests.
+include(JxPlugins)

@@ -1,7 +1,7 @@
 // Decoding throughput of the UART plug-in through the test decode host, next to sigrok-cli on the
 // same 20-million-sample capture (10 MS/s, a 115200 bit/s 8N1 line sending text back to back).
 #include "bench/decode/DecodeBench.h"
-#include "plugins/framework/uart/tests/UartLineGenerator.h"
+#include "plugins/framework/engines/uart/tests/UartLineGenerator.h"
 
 #include <memory>
 #include <string>

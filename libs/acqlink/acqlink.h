@@ -19,11 +19,9 @@
 
 #include <stdint.h>
 
-#if defined(ACQLINK_BUILD)
+// Marks what the library exports, and only that: the build makes its version script from the
+// marked declarations of this header.
 #define ACQLINK_API __attribute__((visibility("default")))
-#else
-#define ACQLINK_API
-#endif
 
 // ---- Constants of the instruments' USB protocol ----------------------------------------------
 

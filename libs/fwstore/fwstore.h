@@ -22,11 +22,9 @@
 
 #include <stdint.h>
 
-#if defined(FWSTORE_BUILD)
+// Marks what the library exports, and only that: the build makes its version script from the
+// marked declarations of this header.
 #define FWSTORE_API __attribute__((visibility("default")))
-#else
-#define FWSTORE_API __attribute__((visibility("hidden")))
-#endif
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,9 +1,5 @@
-// Export macro of the USB layer. The layer is one shared library so that every library and test
-// of a process sees the same back end, device registry and clock.
+// Export macro of the USB layer: marks what libjxusb exports, and only that; the build makes the
+// library's version script from the declarations that jxusb.h reaches.
 #pragma once
 
-#if defined(JXUSB_BUILD)
 #define JXUSB_API __attribute__((visibility("default")))
-#else
-#define JXUSB_API
-#endif

@@ -4,229 +4,272 @@
 
 namespace {
 
-enum { CS, WR, DATA, RD };
+enum Line { CS, WR, DATA, RD };
+
+// Whether a clock line's change from `before` to `now` is the edge bits are taken at.
+bool taken(bool falling, bool before, bool now)
+{
+    return falling ? before && !now : !before && now;
+}
+
+// A data nibble is sent first bit first: the first bit is its least significant.
+uint32_t reversed4(uint32_t v)
+{
+    return ((v & 1) << 3) | ((v & 2) << 1) | ((v & 4) >> 1) | ((v & 8) >> 3);
+}
 
 } // namespace
 
 bool Jx3WireAnalysis::RunDecode(_PLUGINCFG *cfg)
 {
-    m_cfg = cfg;
     if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 0) & 1))
         return false;
     ResetStores();
+    m_bus = ThreeWireBus{};
     for (int i = 0; i < 4; ++i)
-        m_channels[i] = cfg->iChannelMap[i];
-    ThreeWire::DecodeRange(cfg, &m_first, &m_last);
-    m_cursor.Init(cfg, m_first, m_last);
+        m_bus.channels[i] = cfg->iChannelMap[i];
+    int64_t first = 0, last = 0;
+    ThreeWire::DecodeRange(cfg, &first, &last);
+    m_cursor.Init(cfg, first, last);
     m_cursor.ClearChannels();
-    for (int32_t channel : m_channels)
+    for (int32_t channel : m_bus.channels)
         m_cursor.AddChannel(channel);
-    const bool eeprom = ThreeWire::EepromMode(cfg);
-    if (!eeprom && ThreeWire::Word(cfg, 0) == 0)
+    m_bus.eeprom = ThreeWire::EepromMode(cfg);
+    if (!m_bus.eeprom && ThreeWire::Word(cfg, 0) == 0)
         ThreeWire::Word(cfg, 0) = ThreeWire::kDefaultWord0;
-    const bool result = runMachine(eeprom);
+    m_bus.csActiveLow = ThreeWire::CsActiveLow(cfg);
+    m_bus.fallingEdge = ThreeWire::FallingEdge(cfg);
+    m_bus.rdUsed = ThreeWire::RdUsed(cfg);
+    m_bus.addressBits = ThreeWire::AddressBits(cfg);
+    m_bus.dataBits = ThreeWire::DataBits(cfg);
+    const bool result = walk(cfg);
     m_cursor.Destroy();
     return result;
 }
 
-bool Jx3WireAnalysis::runMachine(bool eeprom)
+int64_t Jx3WireAnalysis::PublishRecords(_PLUGINCFG *cfg, bool decoded)
 {
-    _PLUGINCFG *cfg = m_cfg;
-    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 0) & 1))
-        return false;
-    ResetStores();
-    const bool falling = ThreeWire::FallingEdge(cfg);
-    const bool csLow = ThreeWire::CsActiveLow(cfg);
-    const bool rdUsed = ThreeWire::RdUsed(cfg);
-    const int addressBits = ThreeWire::AddressBits(cfg);
-    const int dataBits = ThreeWire::DataBits(cfg);
+    const bool empty = Codes().Count() == 0 || Positions().Count() == 0;
+    const int64_t records = PluginDecoder::PublishRecords(cfg, decoded);
+    return empty ? 0 : records;
+}
 
+bool Jx3WireAnalysis::CompletesProgress(const _PLUGINCFG *, int64_t records, bool) const
+{
+    return records != 0;
+}
+
+bool Jx3WireAnalysis::walk(_PLUGINCFG *cfg)
+{
+    ThreeWireBus &b = m_bus;
     const int64_t start = m_cursor.RangeStart();
-    m_cursor.Seek(start, m_word);
+    m_cursor.Seek(start, b.word);
     AddRecord(kIdle, start);
-    auto level = [&](int line) { return SampleCursor::Bit(m_word, m_channels[line]); };
-    bool prevCs = level(CS), prevClock = level(WR), prevRd = level(RD);
+    b.prevCs = level(CS);
+    b.prevClock = level(WR);
+    b.prevRd = level(RD);
+    b.lastChange = start;
     const int64_t step = 2 * ((m_cursor.RangeEnd() - start) / 1000);
-    int64_t lastChange = start;
-
-    bool inFrame = false, known = false, fieldDone = false, anyOperation = false;
-    int count = 0;
-    uint32_t shift = 0;
-    int edges = 0;
-    int64_t firstEdge = 0, secondEdge = 0, fieldEnd = 0;
-    bool recorded = false; // a record was made in this frame
-    bool readFlag = false, extendedPending = false, commandMode = false;
-
-    auto record = [&](uint32_t code, int64_t at) {
-        AddRecord(code, at);
-        recorded = true;
-    };
-    auto reversed4 = [](uint32_t v) { return ((v & 1) << 3) | ((v & 2) << 1) | ((v & 4) >> 1) | ((v & 8) >> 3); };
-    auto clearFrame = [&] {
-        inFrame = known = fieldDone = false;
-        count = 0;
-        shift = 0;
-        edges = 0;
-        recorded = false;
-        readFlag = extendedPending = commandMode = false;
-    };
-    auto taken = [&](bool previous, bool current) { return falling ? previous && !current : !previous && current; };
 
     int64_t position = 0;
-    while (m_cursor.NextChange(&position, m_word)) {
+    while (m_cursor.NextChange(&position, b.word)) {
         if (PluginStopRequested(cfg))
             return false;
-        m_position = position;
         if (step != 0)
             PluginStoreProgress(cfg, int32_t((position - start) / step));
         const bool cs = level(CS), clock = level(WR), rd = level(RD);
-        const bool active = cs != csLow;
-        bool handle = false;
-        if (cs != prevCs && active) {
-            clearFrame();
-            inFrame = true;
-            handle = true;
-        } else if (cs != prevCs && inFrame) {
-            if (!known || !fieldDone || count != 0) {
-                // No edge at all: at the last change before the release.
-                const int64_t at = edges == 0 ? lastChange : (recorded ? fieldEnd : firstEdge);
-                AddRecord(kUnknown, at);
-                AddRecord(kIdle, lastChange);
-            } else {
-                AddRecord(kIdle, fieldEnd);
-            }
-            clearFrame();
-        } else {
-            handle = inFrame;
+        if (cs != b.prevCs && cs != b.csActiveLow) {
+            onChipSelect();
+            onClockEdges(position, clock, rd);
+        } else if (cs != b.prevCs && b.inFrame) {
+            onChipRelease();
+        } else if (b.inFrame) {
+            onClockEdges(position, clock, rd);
         }
-        if (handle) {
-            const bool wrEdge = taken(prevClock, clock);
-            if (eeprom && wrEdge) {
-                if (++edges == 1)
-                    firstEdge = position;
-                ++count;
-                const bool bit = readFlag && fieldDone ? level(RD) : level(DATA);
-                shift = shift * 2 + (bit ? 1 : 0);
-                if (!known) {
-                    if (count > 3)
-                        shift = 0;
-                    if (count == 2)
-                        secondEdge = position;
-                    if (count == 3) {
-                        const uint32_t op = shift & 7;
-                        uint32_t kind = 0;
-                        bool extended = false;
-                        switch (op) {
-                        case 6: kind = kRead; break;
-                        case 7: kind = kCommandOrErase; break;
-                        case 5: kind = kWrite; break;
-                        case 4: extended = true; break;
-                        default: break;
-                        }
-                        if (kind || extended) {
-                            record(kStartBit, firstEdge);
-                            anyOperation = true;
-                            if (extended) {
-                                extendedPending = true;
-                            } else {
-                                record(kOperation | kind | (op & 3), secondEdge);
-                                readFlag = kind == kRead;
-                            }
-                            known = true;
-                            count = 0;
-                            shift = 0;
-                            fieldEnd = position;
-                        }
-                    }
-                } else {
-                    if (fieldDone && count == dataBits) {
-                        record(kData | (shift & 0xFFFF), fieldEnd);
-                        fieldEnd = position;
-                        count = 0;
-                        shift = 0;
-                    }
-                    if (count == addressBits && !fieldDone) {
-                        fieldDone = true;
-                        if (extendedPending) {
-                            static const uint32_t kTop[4] = {2, 8, 4, 1}; // 00 EWDS, 01 WRAL, 10 ERAL, 11 EWEN
-                            record(kExtended | kTop[(shift >> (addressBits - 2)) & 3], secondEdge);
-                            extendedPending = false;
-                        } else {
-                            record(kAddress | shift, fieldEnd);
-                        }
-                        fieldEnd = position;
-                        count = 0;
-                        shift = 0;
-                    }
-                }
-            } else if (!eeprom && wrEdge) {
-                if (++edges == 1)
-                    firstEdge = position;
-                ++count;
-                shift = shift * 2 + (level(DATA) ? 1 : 0);
-                if (!known) {
-                    if (count > 3)
-                        shift = 0;
-                    if (count == 3 && !fieldDone) {
-                        const uint32_t mode = shift & 7;
-                        uint32_t kind = 0;
-                        // With the RD line READ and READ-MODIFY-WRITE; COMMAND in both cases.
-                        if (mode == 4)
-                            kind = kCommandOrErase;
-                        else if (mode == 5)
-                            kind = rdUsed ? kReadModifyWrite : kWrite;
-                        else if (mode == 6 && rdUsed)
-                            kind = kRead;
-                        if (kind) {
-                            record(kOperation | kind | mode, firstEdge);
-                            anyOperation = true;
-                            commandMode = kind == kCommandOrErase;
-                            known = true;
-                            count = 0;
-                            shift = 0;
-                            fieldEnd = position;
-                        }
-                    }
-                } else if (commandMode) {
-                    if (count == 9) {
-                        record(kCommand | (shift & 0x1FF), fieldEnd);
-                        fieldDone = true;
-                        fieldEnd = position;
-                        count = 0;
-                        shift = 0;
-                    }
-                } else if (fieldDone && count == 4) {
-                    record(kData | (rdUsed ? kWriteHalf : 0) | reversed4(shift & 0xF), fieldEnd);
-                    fieldEnd = position;
-                    count = 0;
-                    shift = 0;
-                } else if (count == 7 && !fieldDone) {
-                    record(kAddress | (shift & 0x7F), fieldEnd);
-                    fieldDone = true;
-                    fieldEnd = position;
-                    count = 0;
-                    shift = 0;
-                }
-            } else if (!eeprom && rdUsed && taken(prevRd, rd)) {
-                ++count;
-                shift = shift * 2 + (level(DATA) ? 1 : 0);
-                if (count == 4) {
-                    record(kData | reversed4(shift & 0xF), fieldEnd);
-                    fieldEnd = position;
-                    count = 0;
-                    shift = 0;
-                }
-            }
-        }
-        prevCs = cs;
-        prevClock = clock;
-        prevRd = rd;
-        lastChange = position;
+        b.prevCs = cs;
+        b.prevClock = clock;
+        b.prevRd = rd;
+        b.lastChange = position;
     }
-    if (!anyOperation) {
+    return onEndOfRange(cfg);
+}
+
+void Jx3WireAnalysis::onChipSelect()
+{
+    clearFrame();
+    m_bus.inFrame = true;
+}
+
+void Jx3WireAnalysis::onChipRelease()
+{
+    const ThreeWireBus &b = m_bus;
+    if (!b.known || !b.fieldDone || b.count != 0) {
+        // Without a taken edge at all: at the last change before the release.
+        const int64_t at = b.edges == 0 ? b.lastChange : (b.recorded ? b.fieldEnd : b.firstEdge);
+        AddRecord(kUnknown, at);
+        AddRecord(kIdle, b.lastChange);
+    } else {
+        AddRecord(kIdle, b.fieldEnd);
+    }
+    clearFrame();
+}
+
+void Jx3WireAnalysis::onClockEdges(int64_t position, bool clock, bool rd)
+{
+    const ThreeWireBus &b = m_bus;
+    // With the RD line, a step with a WR edge takes no RD edge.
+    if (taken(b.fallingEdge, b.prevClock, clock)) {
+        if (b.eeprom)
+            onEepromClock(position);
+        else
+            onDriverWrite(position);
+    } else if (!b.eeprom && b.rdUsed && taken(b.fallingEdge, b.prevRd, rd)) {
+        onDriverRead(position);
+    }
+}
+
+void Jx3WireAnalysis::onEepromClock(int64_t position)
+{
+    ThreeWireBus &b = m_bus;
+    takeBit(position, b.read && b.fieldDone ? level(RD) : level(DATA));
+    if (!b.known) {
+        // A start bit and two opcode bits.
+        if (b.count == 2)
+            b.secondEdge = position;
+        if (b.count != 3)
+            return;
+        const uint32_t op = b.shift & 7;
+        const uint32_t kind = op == 6 ? kRead : op == 7 ? kCommandOrErase : op == 5 ? kWrite : 0;
+        const bool extended = op == 4;
+        if (!kind && !extended)
+            return;
+        record(kStartBit, b.firstEdge);
+        b.anyOperation = true;
+        if (extended) {
+            b.extendedPending = true;
+        } else {
+            record(kOperation | kind | (op & 3), b.secondEdge);
+            b.read = kind == kRead;
+        }
+        b.known = true;
+        endField(position);
+        return;
+    }
+    if (b.fieldDone && b.count == b.dataBits) {
+        record(kData | (b.shift & 0xFFFF), b.fieldEnd);
+        endField(position);
+    }
+    if (b.count == b.addressBits && !b.fieldDone) {
+        b.fieldDone = true;
+        if (b.extendedPending) {
+            static const uint32_t kTop[4] = {2, 8, 4, 1}; // 00 EWDS, 01 WRAL, 10 ERAL, 11 EWEN
+            record(kExtended | kTop[(b.shift >> (b.addressBits - 2)) & 3], b.secondEdge);
+            b.extendedPending = false;
+        } else {
+            record(kAddress | b.shift, b.fieldEnd);
+        }
+        endField(position);
+    }
+}
+
+void Jx3WireAnalysis::onDriverWrite(int64_t position)
+{
+    ThreeWireBus &b = m_bus;
+    takeBit(position, level(DATA));
+    if (!b.known) {
+        // Three mode bits.
+        if (b.count != 3 || b.fieldDone)
+            return;
+        const uint32_t mode = b.shift & 7;
+        // With the RD line READ and READ-MODIFY-WRITE; COMMAND in both cases.
+        uint32_t kind = 0;
+        if (mode == 4)
+            kind = kCommandOrErase;
+        else if (mode == 5)
+            kind = b.rdUsed ? kReadModifyWrite : kWrite;
+        else if (mode == 6 && b.rdUsed)
+            kind = kRead;
+        if (!kind)
+            return;
+        record(kOperation | kind | mode, b.firstEdge);
+        b.anyOperation = true;
+        b.commandMode = kind == kCommandOrErase;
+        b.known = true;
+        endField(position);
+    } else if (b.commandMode) {
+        if (b.count == 9) {
+            record(kCommand | (b.shift & 0x1FF), b.fieldEnd);
+            b.fieldDone = true;
+            endField(position);
+        }
+    } else if (b.fieldDone && b.count == 4) {
+        record(kData | (b.rdUsed ? kWriteHalf : 0) | reversed4(b.shift & 0xF), b.fieldEnd);
+        endField(position);
+    } else if (b.count == 7 && !b.fieldDone) {
+        record(kAddress | (b.shift & 0x7F), b.fieldEnd);
+        b.fieldDone = true;
+        endField(position);
+    }
+}
+
+void Jx3WireAnalysis::onDriverRead(int64_t position)
+{
+    ThreeWireBus &b = m_bus;
+    ++b.count;
+    b.shift = b.shift * 2 + (level(DATA) ? 1 : 0);
+    if (b.count == 4) {
+        record(kData | reversed4(b.shift & 0xF), b.fieldEnd);
+        endField(position);
+    }
+}
+
+bool Jx3WireAnalysis::onEndOfRange(_PLUGINCFG *cfg)
+{
+    // A pass that recognised nothing leaves no records at all.
+    if (!m_bus.anyOperation) {
         ResetStores();
         return false;
     }
     PluginStoreProgress(cfg, 500);
     return true;
+}
+
+bool Jx3WireAnalysis::level(int line) const
+{
+    return SampleCursor::Bit(m_bus.word, m_bus.channels[line]);
+}
+
+void Jx3WireAnalysis::takeBit(int64_t position, bool bit)
+{
+    ThreeWireBus &b = m_bus;
+    if (++b.edges == 1)
+        b.firstEdge = position;
+    ++b.count;
+    b.shift = b.shift * 2 + (bit ? 1 : 0);
+    // Bits after the three of an operation that was not recognised are dropped.
+    if (!b.known && b.count > 3)
+        b.shift = 0;
+}
+
+void Jx3WireAnalysis::record(uint32_t code, int64_t position)
+{
+    AddRecord(code, position);
+    m_bus.recorded = true;
+}
+
+void Jx3WireAnalysis::clearFrame()
+{
+    ThreeWireBus &b = m_bus;
+    b.inFrame = b.known = b.fieldDone = b.recorded = false;
+    b.read = b.extendedPending = b.commandMode = false;
+    b.edges = 0;
+    b.count = 0;
+    b.shift = 0;
+}
+
+void Jx3WireAnalysis::endField(int64_t position)
+{
+    m_bus.fieldEnd = position;
+    m_bus.count = 0;
+    m_bus.shift = 0;
 }

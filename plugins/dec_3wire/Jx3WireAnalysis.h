@@ -9,13 +9,49 @@
 //   0x00800000 + 1/2/4/8 EEPROM EWEN/EWDS/ERAL/WRAL   0x02000000 + address
 //   0x04000000 + 9-bit command   0x08000000 + data (0x40000: write half of a read-modify-write)
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/export/PluginDecoder.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <cstdint>
 
-class Jx3WireAnalysis : public paBuildReport
+// What the decode pass knows: the bus as the settings describe it, the levels before the change
+// being handled, and the frame being assembled.
+struct ThreeWireBus {
+    // The pass's settings.
+    int32_t channels[4] = {0, 1, 2, 3}; // capture channels of CS, WR (SK), DATA (DI), RD (DO)
+    bool eeprom = false;                // EEPROM instructions, else driver-chip operations
+    bool csActiveLow = false;           // chip select is active at the low level
+    bool fallingEdge = false;           // bits are taken at the falling clock edge, else the rising
+    bool rdUsed = false;                // the RD line clocks read data (driver chips)
+    int addressBits = 0;                // EEPROM address width of the part, in bits
+    int dataBits = 0;                   // EEPROM data width of the organisation, in bits
+
+    // The lines.
+    uint8_t word[16] = {};              // sample word at the current change, one bit per channel
+    bool prevCs = false;                // CS level before the current change
+    bool prevClock = false;             // WR (SK) level before the current change
+    bool prevRd = false;                // RD (DO) level before the current change
+    int64_t lastChange = 0;             // sample index of the previous change of a bus line
+    bool anyOperation = false;          // some frame of the pass began with a known operation
+
+    // The frame (chip select active).
+    bool inFrame = false;               // chip select went active and has not been released
+    bool known = false;                 // the operation bits have been recognised
+    bool fieldDone = false;             // the address (or a command) of the frame is complete
+    bool recorded = false;              // the frame has made a record
+    bool read = false;                  // EEPROM Read: data bits come from DO
+    bool extendedPending = false;       // EEPROM extended instruction waiting for its address bits
+    bool commandMode = false;           // driver COMMAND: 9-bit commands follow
+    int edges = 0;                      // number of taken clock edges in the frame
+    int count = 0;                      // number of bits shifted in since the last field
+    uint32_t shift = 0;                 // those bits, the first one the most significant
+    int64_t firstEdge = 0;              // sample index of the frame's first taken clock edge
+    int64_t secondEdge = 0;             // sample index of the second one (EEPROM opcode)
+    int64_t fieldEnd = 0;               // sample index where the last field ended (the next record's)
+};
+
+class Jx3WireAnalysis : public PluginDecoder
 {
 public:
     static constexpr uint32_t kIdle = 0x00100000;
@@ -31,23 +67,37 @@ public:
 
     // One decoding pass; false when the capture was refused, nothing was recognised or the host
     // asked to stop (what was recorded then stays).
-    bool RunDecode(_PLUGINCFG *cfg);
-    void BuildReport(_PLUGINCFG *cfg);
+    bool RunDecode(_PLUGINCFG *cfg) override;
+    void BuildReport(_PLUGINCFG *cfg) override;
 
-    // For outside hosts: the routines Analysis runs.
-    int32_t DecodeRoutine(_PLUGINCFG *cfg) { return RunDecode(cfg) ? 1 : 0; }
-    void ReportRoutine(_PLUGINCFG *cfg) { BuildReport(cfg); }
+    // A decode that left either store empty answers 0. Any other ends the progress at 1000, a
+    // stopped one too: its records are published and reported.
+    int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
+    bool CompletesProgress(const _PLUGINCFG *cfg, int64_t records, bool reported) const override;
 
 private:
-    bool runMachine(bool eeprom);
-    void eepromReport(ReportWriter *w);
-    void driverReport(ReportWriter *w);
+    bool walk(_PLUGINCFG *cfg);
+    // The bus conditions, one handler each.
+    void onChipSelect();
+    void onChipRelease();
+    void onClockEdges(int64_t position, bool clock, bool rd);
+    void onEepromClock(int64_t position);
+    void onDriverWrite(int64_t position);
+    void onDriverRead(int64_t position);
+    bool onEndOfRange(_PLUGINCFG *cfg);
 
-    _PLUGINCFG *m_cfg = nullptr;
-    int64_t m_first = 0;
-    int64_t m_last = 0;
+    bool level(int line) const;
+    // A taken clock edge of the frame: counts it and shifts in its bit.
+    void takeBit(int64_t position, bool bit);
+    // A record of the frame, which then has one.
+    void record(uint32_t code, int64_t position);
+    void clearFrame();
+    // A field ended at `position`: the next one starts with no bits.
+    void endField(int64_t position);
+
+    void eepromReport(ReportWriter *w, _PLUGINCFG *cfg);
+    void driverReport(ReportWriter *w, _PLUGINCFG *cfg);
+
     SampleCursor m_cursor;
-    uint8_t m_word[16] = {};
-    int64_t m_position = 0;
-    int32_t m_channels[4] = {0, 1, 2, 3}; // CS, WR (SK), DATA (DI), RD (DO)
+    ThreeWireBus m_bus;
 };

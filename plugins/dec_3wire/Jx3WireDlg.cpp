@@ -2,23 +2,15 @@
 
 #include "plugins/dec_3wire/ThreeWireSettings.h"
 
-#include "core/seams/ModalDialogs.h"
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -37,29 +29,15 @@ void selectIndex(QComboBox *box, uint32_t index)
 
 } // namespace
 
-Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("3-Wire (HOLTEK) Settings"));
-    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
-    auto *channelGrid = new QGridLayout(channelBox);
-    m_rdUsed = new QCheckBox;
-    static const char *const rows[kChannelCount] = {"CS", "WR", "DATA", "RD"};
-    // Rows in the dialog's order: CS, WR, RD (with its check box), DATA.
-    const int order[kChannelCount] = {kCs, kWr, kRd, kData};
-    for (int r = 0; r < kChannelCount; ++r) {
-        const int i = order[r];
-        m_rowLabels[i] = new QLabel(tr(rows[i]));
-        m_values[i] = new QLabel;
-        m_spins[i] = new QSpinBox;
-        if (i == kRd)
-            channelGrid->addWidget(m_rdUsed, r, 0);
-        channelGrid->addWidget(m_rowLabels[i], r, 1);
-        channelGrid->addWidget(m_values[i], r, 2);
-        channelGrid->addWidget(m_spins[i], r, 3);
-        connect(m_spins[i], QOverload<int>::of(&QSpinBox::valueChanged), this, &Jx3WireDlg::updateLabels);
-    }
+    auto *channelLayout = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("CS"), tr("WR"), tr("RD"), tr("DATA")});
+    m_rdUsed = m_channels->AddSwitch(kRow[kRd]);
+    channelLayout->addWidget(m_channels);
 
     auto *appBox = new QGroupBox(tr("Application"));
     auto *appGrid = new QGridLayout(appBox);
@@ -100,29 +78,8 @@ Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cf
     latchGrid->addWidget(m_rising, 1, 1);
     latchGrid->addWidget(m_falling, 1, 2);
 
-    auto *colourGrid = new QGridLayout;
-    static const char *const colours[kPickerCount] = {"OPERATION", "ADDRESS", "COMMAND", "DATA", "START"};
-    for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker(this);
-        colourGrid->addWidget(new QLabel(tr(colours[i])), i / 2, (i % 2) * 2);
-        colourGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
-    }
-
-    auto *rangeGrid = new QGridLayout;
-    m_from = new QComboBox;
-    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
-    m_to = new QComboBox;
-    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
-    rangeGrid->addWidget(new QLabel(tr("Decode Range")), 0, 0);
-    rangeGrid->addWidget(new QLabel(tr("From")), 1, 0);
-    rangeGrid->addWidget(m_from, 1, 1);
-    rangeGrid->addWidget(new QLabel(tr("To")), 2, 0);
-    rangeGrid->addWidget(m_to, 2, 1);
-
-    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
-    m_default = buttons.defaults;
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
+    m_colours = new ColourPickerGrid({tr("OPERATION"), tr("ADDRESS"), tr("COMMAND"), tr("DATA"), tr("START")}, 2);
+    m_range = new DecodeRangeBox({tr("Decode Range"), QString(), QString()});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Parameters")));
@@ -130,17 +87,11 @@ Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cf
     layout->addWidget(appBox);
     layout->addWidget(latchBox);
     layout->addWidget(new QLabel(tr("Color")));
-    layout->addLayout(colourGrid);
+    layout->addWidget(m_colours);
     layout->addWidget(new QLabel(tr("Range")));
-    layout->addLayout(rangeGrid);
-    layout->addSpacing(12);
-    layout->addLayout(buttons.layout);
+    layout->addWidget(m_range);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 
-    ConnectDialogButtonRow(buttons, this);
-    connect(m_rdUsed, &QCheckBox::toggled, this, [this](bool on) {
-        m_values[kRd]->setEnabled(on);
-        m_spins[kRd]->setEnabled(on);
-    });
     for (QRadioButton *mode : {m_led, m_lcd, m_eeprom})
         connect(mode, &QRadioButton::clicked, this, &Jx3WireDlg::applyMode);
     OnInitDialog();
@@ -148,23 +99,19 @@ Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cf
 
 void Jx3WireDlg::OnInitDialog()
 {
-    if (m_cfg->dwSize != kPluginCfgSize) {
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(), tr("Plugin Version Incompatible!"), QMessageBox::Ok, this);
-        modalDialogs().execMessageBox(box);
-        m_incompatible = true;
+    const _PLUGINCFG *cfg = Cfg();
+    if (cfg->dwSize != kPluginCfgSize) {
+        ShowPluginMessage(this, QMessageBox::NoIcon, windowTitle(), tr("Plugin Version Incompatible!"));
+        LeaveResultWordOnClose();
         return;
     }
-    for (CColorPicker *picker : m_pickers)
-        picker->InitItems();
-    const int channels = std::max<int>(int(m_cfg->dwMaxCh), 1);
-    for (QSpinBox *spin : m_spins)
-        spin->setRange(0, channels - 1);
-    if (m_cfg->wDecoderFlags & 1) {
-        uint32_t w0 = ThreeWire::Word(m_cfg, 0);
+    m_colours->InitItems();
+    if (cfg->wDecoderFlags & 1) {
+        uint32_t w0 = ThreeWire::Word(cfg, 0);
         // No mode stored: shown as LED mode (stored only by OK).
         if (!(w0 & (ThreeWire::kLed | ThreeWire::kLcd | ThreeWire::kEeprom)))
             w0 |= ThreeWire::kLed;
-        showSettings(m_cfg->iChannelMap, w0, ThreeWire::Word(m_cfg, 1), ThreeWire::Word(m_cfg, 2));
+        showSettings(cfg->iChannelMap, w0, ThreeWire::Word(cfg, 1), ThreeWire::Word(cfg, 2));
     } else {
         OnDefault();
     }
@@ -173,14 +120,12 @@ void Jx3WireDlg::OnInitDialog()
 void Jx3WireDlg::showSettings(const int32_t *channels, uint32_t w0, uint32_t w1, uint32_t w2)
 {
     for (int i = 0; i < kChannelCount; ++i)
-        m_spins[i]->setValue(channels[i]);
+        m_channels->SetValue(kRow[i], channels[i]);
     for (int i = 0; i < kPickerCount; ++i)
-        m_pickers[i]->setCurrentIndex(int((w1 >> kPickerShift[i]) & 0xF));
-    selectIndex(m_from, w0 & 0xF);
-    selectIndex(m_to, (w0 >> 4) & 0xF);
+        m_colours->SetIndex(i, int((w1 >> kPickerShift[i]) & 0xF));
+    m_range->SetIndexesOrFirst(w0 & 0xF, (w0 >> 4) & 0xF);
     m_rdUsed->setChecked(w2 & 1);
-    m_values[kRd]->setEnabled(w2 & 1);
-    m_spins[kRd]->setEnabled(w2 & 1);
+    m_channels->EnableRow(kRow[kRd], w2 & 1);
     m_csHigh->setChecked(w2 & 2);
     m_csLow->setChecked(w2 & 4);
     m_rising->setChecked(w2 & 8);
@@ -192,7 +137,6 @@ void Jx3WireDlg::showSettings(const int32_t *channels, uint32_t w0, uint32_t w1,
     selectIndex(m_part, (w0 >> 18) & 0xF);
     selectIndex(m_organisation, (w1 >> 16) & 0xF);
     applyMode();
-    updateLabels();
 }
 
 void Jx3WireDlg::applyMode()
@@ -203,16 +147,10 @@ void Jx3WireDlg::applyMode()
     m_csLow->setChecked(!eeprom);
     m_part->setEnabled(eeprom);
     m_organisation->setEnabled(eeprom);
-    m_pickers[kStart]->setEnabled(eeprom);
-    m_rowLabels[kWr]->setText(eeprom ? QStringLiteral("SK") : QStringLiteral("WR"));
-    m_rowLabels[kRd]->setText(eeprom ? QStringLiteral("DO") : QStringLiteral("RD"));
-    m_rowLabels[kData]->setText(eeprom ? QStringLiteral("DI") : QStringLiteral("DATA"));
-}
-
-void Jx3WireDlg::updateLabels()
-{
-    for (int i = 0; i < kChannelCount; ++i)
-        m_values[i]->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_spins[i]->value())));
+    m_colours->Picker(kStart)->setEnabled(eeprom);
+    RowLabel(kWr)->setText(eeprom ? QStringLiteral("SK") : QStringLiteral("WR"));
+    RowLabel(kRd)->setText(eeprom ? QStringLiteral("DO") : QStringLiteral("RD"));
+    RowLabel(kData)->setText(eeprom ? QStringLiteral("DI") : QStringLiteral("DATA"));
 }
 
 void Jx3WireDlg::OnDefault()
@@ -221,35 +159,20 @@ void Jx3WireDlg::OnDefault()
     showSettings(channels, ThreeWire::kDefaultWord0, ThreeWire::kDefaultColours, ThreeWire::kDefaultWord2);
 }
 
-void Jx3WireDlg::accept()
+bool Jx3WireDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     auto sel = [](const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); };
     auto on = [](const QAbstractButton *b) { return b->isChecked() ? 1u : 0u; };
     for (int i = 0; i < kChannelCount; ++i)
-        m_cfg->iChannelMap[i] = m_spins[i]->value();
-    ThreeWire::Word(m_cfg, 0) = sel(m_from) + 16 * sel(m_to) + 256 * on(m_led) + 512 * on(m_lcd) +
-                                1024 * on(m_eeprom) + 0x4000 * sel(m_chip) + 0x40000 * sel(m_part);
+        cfg->iChannelMap[i] = m_channels->Value(kRow[i]);
+    ThreeWire::Word(cfg, 0) = m_range->FromIndex() + 16 * m_range->ToIndex() + 256 * on(m_led) + 512 * on(m_lcd) +
+                              1024 * on(m_eeprom) + 0x4000 * sel(m_chip) + 0x40000 * sel(m_part);
     uint32_t w1 = 0x10000 * sel(m_organisation);
     for (int i = 0; i < kPickerCount; ++i)
-        w1 += sel(m_pickers[i]) << kPickerShift[i];
-    ThreeWire::Word(m_cfg, 1) = w1;
-    ThreeWire::Word(m_cfg, 2) = on(m_rdUsed) + 2 * on(m_csHigh) + 4 * on(m_csLow) + 8 * on(m_rising) + 16 * on(m_falling);
-    m_cfg->wDecoderFlags = uint16_t(1 + 2 * on(m_rdUsed));
-    m_cfg->dwInputCount = m_rdUsed->isChecked() ? 4 : 3;
-    m_cfg->iDlgResult = kDlgResultOk;
-    QDialog::accept();
-}
-
-void Jx3WireDlg::reject()
-{
-    if (!m_incompatible)
-        m_cfg->iDlgResult = kDlgResultCancel;
-    QDialog::reject();
-}
-
-void Jx3WireDlg::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
+        w1 += uint32_t(m_colours->Index(i)) << kPickerShift[i];
+    ThreeWire::Word(cfg, 1) = w1;
+    ThreeWire::Word(cfg, 2) = on(m_rdUsed) + 2 * on(m_csHigh) + 4 * on(m_csLow) + 8 * on(m_rising) + 16 * on(m_falling);
+    cfg->wDecoderFlags = uint16_t(1 + 2 * on(m_rdUsed));
+    cfg->dwInputCount = m_rdUsed->isChecked() ? 4 : 3;
+    return true;
 }

@@ -2,19 +2,19 @@
 // The settings dialog of the 3-Wire decoder, over the host's _PLUGINCFG. It writes the block
 // only on OK (the defaults it shows included); Cancel and closing leave 2 in the result word.
 
-#include "common/plugin/PluginContract.h"
-
-#include <QDialog>
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class CColorPicker;
 
-class Jx3WireDlg : public QDialog
+class Jx3WireDlg : public PluginSettingsDialog
 {
     Q_OBJECT
 public:
@@ -23,12 +23,12 @@ public:
 
     explicit Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
 
-    // True when the block was of another size: the dialog said so and must not run.
-    bool Incompatible() const { return m_incompatible; }
+    // True when the block was of another size: the dialog said so and must not run (Refused()).
+    bool Incompatible() const { return Refused(); }
 
-    QSpinBox *ChannelSpin(int which) const { return m_spins[which]; }
-    QLabel *ChannelLabel(int which) const { return m_values[which]; }
-    QLabel *RowLabel(int which) const { return m_rowLabels[which]; }
+    QSpinBox *ChannelSpin(int which) const { return m_channels->Spin(kRow[which]); }
+    QLabel *ChannelLabel(int which) const { return m_channels->Label(kRow[which]); }
+    QLabel *RowLabel(int which) const { return m_channels->Name(kRow[which]); }
     QCheckBox *RdUsed() const { return m_rdUsed; }
     QRadioButton *Led() const { return m_led; }
     QRadioButton *Lcd() const { return m_lcd; }
@@ -40,36 +40,29 @@ public:
     QRadioButton *CsLow() const { return m_csLow; }
     QRadioButton *Rising() const { return m_rising; }
     QRadioButton *Falling() const { return m_falling; }
-    CColorPicker *Colour(int which) const { return m_pickers[which]; }
-    QComboBox *From() const { return m_from; }
-    QComboBox *To() const { return m_to; }
-    QPushButton *DefaultButton() const { return m_default; }
-    QPushButton *OkButton() const { return m_ok; }
-    QPushButton *CancelButton() const { return m_cancel; }
+    CColorPicker *Colour(int which) const { return m_colours->Picker(which); }
+    QComboBox *From() const { return m_range->From(); }
+    QComboBox *To() const { return m_range->To(); }
 
 public slots:
-    void OnDefault();
-    void accept() override; // OnOK
-    void reject() override; // OnCancel and closing
+    void OnDefault() override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    bool StoreSettings(_PLUGINCFG *cfg) override;
 
 private:
+    // The dialog's row of each channel: CS, WR, then RD with its check box, then DATA.
+    static constexpr int kRow[kChannelCount] = {0, 1, 3, 2};
+
     void OnInitDialog();
     // Shows settings words, channels and colours in the controls.
     void showSettings(const int32_t *channels, uint32_t w0, uint32_t w1, uint32_t w2);
     void applyMode();
-    void updateLabels();
 
-    _PLUGINCFG *m_cfg;
-    bool m_incompatible = false;
-    QSpinBox *m_spins[kChannelCount];
-    QLabel *m_values[kChannelCount];
-    QLabel *m_rowLabels[kChannelCount];
+    ChannelRows *m_channels;
     QCheckBox *m_rdUsed;
     QRadioButton *m_led, *m_lcd, *m_eeprom, *m_csHigh, *m_csLow, *m_rising, *m_falling;
-    QComboBox *m_chip, *m_part, *m_organisation, *m_from, *m_to;
-    CColorPicker *m_pickers[kPickerCount];
-    QPushButton *m_default, *m_ok, *m_cancel;
+    QComboBox *m_chip, *m_part, *m_organisation;
+    ColourPickerGrid *m_colours;
+    DecodeRangeBox *m_range;
 };

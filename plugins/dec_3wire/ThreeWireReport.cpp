@@ -3,8 +3,8 @@
 #include "plugins/dec_3wire/Jx3WireAnalysis.h"
 #include "plugins/dec_3wire/ThreeWireSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <string>
 
@@ -37,7 +37,6 @@ const char *extendedName(uint32_t code)
 
 void Jx3WireAnalysis::BuildReport(_PLUGINCFG *cfg)
 {
-    m_cfg = cfg;
     if (cfg->dwFlags & kCfgNoReport)
         return;
     ReportWriter writer;
@@ -45,15 +44,14 @@ void Jx3WireAnalysis::BuildReport(_PLUGINCFG *cfg)
     if (!writer.Open(cfg, Positions().Count(), false))
         return;
     if (ThreeWire::EepromMode(cfg))
-        eepromReport(&writer);
+        eepromReport(&writer, cfg);
     else
-        driverReport(&writer);
+        driverReport(&writer, cfg);
     KeepReport(writer.Finish());
 }
 
-void Jx3WireAnalysis::eepromReport(ReportWriter *w)
+void Jx3WireAnalysis::eepromReport(ReportWriter *w, _PLUGINCFG *cfg)
 {
-    _PLUGINCFG *cfg = m_cfg;
     const bool wide = ThreeWire::Wide(cfg);
     auto pair = [&](int p, ThreeWire::Colour c) {
         const int index = ThreeWire::ColourIndex(cfg, c);
@@ -118,9 +116,8 @@ void Jx3WireAnalysis::eepromReport(ReportWriter *w)
     }
 }
 
-void Jx3WireAnalysis::driverReport(ReportWriter *w)
+void Jx3WireAnalysis::driverReport(ReportWriter *w, _PLUGINCFG *cfg)
 {
-    _PLUGINCFG *cfg = m_cfg;
     static const ThreeWire::Colour kPairs[4] = {ThreeWire::kColourOperation, ThreeWire::kColourCommand,
                                                 ThreeWire::kColourAddress, ThreeWire::kColourData};
     static const char *const kTitles[4] = {"Operation", "Command", "Address", "Data"};

@@ -1,7 +1,6 @@
 #include "plugins/dec_3wire/ThreeWireSettings.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ThreeWire {
 
@@ -124,19 +123,25 @@ int CommandTableSize(int table)
                              [bit](const CommandRow &row) { return row.tables & bit; }));
 }
 
-void ColumnWidths(const _PLUGINCFG *cfg, int32_t *widths)
+std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg)
 {
-    std::memset(widths, 0, 32 * sizeof(int32_t));
-    if (!EepromMode(cfg)) {
-        const int32_t w[] = {180, 250, 80, 80, 40, 40, 40, 40, 40};
-        std::memcpy(widths, w, sizeof w);
-    } else if (!Wide(cfg)) {
-        const int32_t w[] = {120, 80, 40, 40, 40, 40, 40, 40, 40, 40, 120};
-        std::memcpy(widths, w, sizeof w);
-    } else {
-        const int32_t w[] = {120, 80, 80, 80, 80, 80, 80, 80, 80, 80};
-        std::memcpy(widths, w, sizeof w);
-    }
+    if (!EepromMode(cfg))
+        return {180, 250, 80, 80, 40, 40, 40, 40, 40};
+    if (!Wide(cfg))
+        return {120, 80, 40, 40, 40, 40, 40, 40, 40, 40, 120};
+    return {120, 80, 80, 80, 80, 80, 80, 80, 80, 80};
+}
+
+std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
+{
+    if (!EepromMode(cfg))
+        return {"Operation", "Command", "Address", "Data"};
+    std::vector<std::string> titles{"Instruction", "Address"};
+    for (int d = 0; d < 8; ++d)
+        titles.push_back("D" + std::to_string(d));
+    // The 16-bit list ends with its comma, as it always has.
+    titles.push_back(Wide(cfg) ? "" : "ASCII(D0-D1)");
+    return titles;
 }
 
 } // namespace ThreeWire

@@ -51,7 +51,8 @@ void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last);
 std::string CommandName(const _PLUGINCFG *cfg, uint32_t command);
 // Rows of a command table: 0 LED, 1..4 tables A..D.
 int CommandTableSize(int table);
-// The 32 column widths of the current mode.
-void ColumnWidths(const _PLUGINCFG *cfg, int32_t *widths);
+// The report's column widths and titles after "Clock" in the current mode.
+std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg);
+std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg);
 
 } // namespace ThreeWire

@@ -2,11 +2,8 @@
 
 #include "plugins/dec_hdlc/HdlcSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DialogButtonRow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,10 +41,9 @@ void selectIndex(QComboBox *box, uint32_t index)
 
 } // namespace
 
-HDLCDlg::HDLCDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+HDLCDlg::HDLCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("HDLC Settings"));
-    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel setting"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -85,29 +80,10 @@ HDLCDlg::HDLCDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
         ++row;
     }
 
-    auto *colourGrid = new QGridLayout;
-    static const char *const names[kPickerCount] = {"Flag", "Address", "Control", "Information",
-                                                    "FCS", "I-Frame", "S-Frame", "U-Frame"};
-    for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker(this);
-        colourGrid->addWidget(new QLabel(tr(names[i])), i / 2, (i % 2) * 2);
-        colourGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
-    }
-
-    auto *rangeGrid = new QGridLayout;
-    m_from = new QComboBox;
-    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
-    m_to = new QComboBox;
-    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
-    rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
-    rangeGrid->addWidget(m_from, 0, 1);
-    rangeGrid->addWidget(new QLabel(tr("To")), 1, 0);
-    rangeGrid->addWidget(m_to, 1, 1);
-
-    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
-    m_default = buttons.defaults;
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
+    m_colours = new ColourPickerGrid({tr("Flag"), tr("Address"), tr("Control"), tr("Information"), tr("FCS"),
+                                      tr("I-Frame"), tr("S-Frame"), tr("U-Frame")},
+                                     2);
+    m_range = new DecodeRangeBox;
 
     m_headings[0] = new QLabel(tr("Parameter"));
     m_headings[1] = new QLabel(tr("Color"));
@@ -119,45 +95,43 @@ HDLCDlg::HDLCDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     layout->addWidget(channelBox);
     layout->addWidget(optionBox);
     layout->addWidget(m_headings[1]);
-    layout->addLayout(colourGrid);
+    layout->addWidget(m_colours);
     layout->addWidget(m_headings[2]);
-    layout->addLayout(rangeGrid);
-    layout->addSpacing(12);
-    layout->addLayout(buttons.layout);
+    layout->addWidget(m_range);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 
-    ConnectDialogButtonRow(buttons, this);
     OnInitDialog();
 }
 
 void HDLCDlg::OnInitDialog()
 {
-    for (CColorPicker *picker : m_pickers)
-        picker->InitItems();
+    const _PLUGINCFG *cfg = Cfg();
+    m_colours->InitItems();
     for (uint32_t rate : Hdlc::kBaudRates)
         m_baud->addItem(QString::number(rate));
-    const int channels = std::max<int>(int(m_cfg->dwMaxCh), 1);
+    const int channels = std::max<int>(int(cfg->dwMaxCh), 1);
     for (int i = 0; i < channels; ++i)
-        m_data->addItem(QString::fromLatin1(InputChannelLabel(m_cfg, i)).trimmed());
-    const uint32_t version = Hdlc::Version(m_cfg);
+        m_data->addItem(QString::fromLatin1(InputChannelLabel(cfg, i)).trimmed());
+    const uint32_t version = Hdlc::Version(cfg);
     if (version == 0) {
         OnDefault();
         return;
     }
-    const uint32_t w0 = Hdlc::Word(m_cfg, 0), w1 = Hdlc::Word(m_cfg, 1), w2 = Hdlc::Word(m_cfg, 2);
+    const uint32_t w0 = Hdlc::Word(cfg, 0), w1 = Hdlc::Word(cfg, 1), w2 = Hdlc::Word(cfg, 2);
     for (int i = kFlag; i <= kFcs; ++i)
-        m_pickers[i]->setCurrentIndex(int((w1 >> kPickerShift[i]) & 0xF));
-    m_pickers[kIFrame]->setCurrentIndex(3);
-    m_pickers[kSFrame]->setCurrentIndex(2);
-    m_pickers[kUFrame]->setCurrentIndex(1);
+        m_colours->SetIndex(i, int((w1 >> kPickerShift[i]) & 0xF));
+    m_colours->SetIndex(kIFrame, 3);
+    m_colours->SetIndex(kSFrame, 2);
+    m_colours->SetIndex(kUFrame, 1);
     if (version == 2)
         for (int i = kIFrame; i <= kUFrame; ++i)
-            m_pickers[i]->setCurrentIndex(int((w1 >> kPickerShift[i]) & 0xF));
+            m_colours->SetIndex(i, int((w1 >> kPickerShift[i]) & 0xF));
     // A stored channel outside the list selects nothing; OK then keeps the stored channel.
-    const int32_t channel = m_cfg->iChannelMap[0];
+    const int32_t channel = cfg->iChannelMap[0];
     m_data->setCurrentIndex(channel >= 0 && channel < m_data->count() ? channel : -1);
     selectIndex(m_mode, (w0 >> 12) & 0xF);
-    selectIndex(m_from, (w0 >> 20) & 0xF);
-    selectIndex(m_to, (w0 >> 16) & 0xF);
+    selectIndex(m_range->From(), (w0 >> 20) & 0xF);
+    selectIndex(m_range->To(), (w0 >> 16) & 0xF);
     selectIndex(m_parity, (w0 >> 28) & 1);
     selectIndex(m_addressBits, (w2 >> 3) & 1);
     selectIndex(m_controlBits, w2 & 1);
@@ -172,10 +146,9 @@ void HDLCDlg::OnDefault()
     m_mode->setCurrentIndex(0);
     m_baud->setCurrentIndex(6);
     m_baud->setEditText(QStringLiteral("9600"));
-    m_from->setCurrentIndex(0);
-    m_to->setCurrentIndex(0);
+    m_range->SetIndexes(0, 0);
     for (int i = 0; i < kPickerCount; ++i)
-        m_pickers[i]->setCurrentIndex(kDefaultColours[i]);
+        m_colours->SetIndex(i, kDefaultColours[i]);
     m_addressBits->setCurrentIndex(0);
     m_controlBits->setCurrentIndex(0);
     m_fcsBits->setCurrentIndex(0);
@@ -183,34 +156,26 @@ void HDLCDlg::OnDefault()
     m_parity->setCurrentIndex(0);
 }
 
-void HDLCDlg::accept()
+bool HDLCDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     auto sel = [](const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); };
     if (m_data->currentIndex() >= 0)
-        m_cfg->iChannelMap[0] = m_data->currentIndex();
-    Hdlc::Word(m_cfg, 0) = Hdlc::kWord0Current | sel(m_from) << 20 | sel(m_to) << 16 | sel(m_mode) << 12 |
-                           sel(m_parity) << 28;
+        cfg->iChannelMap[0] = m_data->currentIndex();
+    Hdlc::Word(cfg, 0) = Hdlc::kWord0Current | m_range->FromIndex() << 20 | m_range->ToIndex() << 16 |
+                         sel(m_mode) << 12 | sel(m_parity) << 28;
     uint32_t w1 = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        w1 |= sel(m_pickers[i]) << kPickerShift[i];
-    Hdlc::Word(m_cfg, 1) = w1;
-    Hdlc::Word(m_cfg, 2) = sel(m_controlBits) | sel(m_fcsBits) << 1 | sel(m_order) << 2 | sel(m_addressBits) << 3 |
-                           leadingNumber(m_baud->currentText()) << 4;
-    m_cfg->iDlgResult = kDlgResultOk;
-    QDialog::accept();
-}
-
-void HDLCDlg::reject()
-{
-    m_cfg->iDlgResult = kDlgResultCancel;
-    QDialog::reject();
+        w1 |= uint32_t(m_colours->Index(i)) << kPickerShift[i];
+    Hdlc::Word(cfg, 1) = w1;
+    Hdlc::Word(cfg, 2) = sel(m_controlBits) | sel(m_fcsBits) << 1 | sel(m_order) << 2 | sel(m_addressBits) << 3 |
+                         leadingNumber(m_baud->currentText()) << 4;
+    return true;
 }
 
 void HDLCDlg::paintEvent(QPaintEvent *event)
 {
-    QDialog::paintEvent(event);
+    PluginSettingsDialog::paintEvent(event);
     QPainter painter(this);
     for (QLabel *heading : m_headings)
         DrawEtchedRule(painter, *this, heading->geometry().right() + 5, heading->geometry().center().y());
-    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
 }

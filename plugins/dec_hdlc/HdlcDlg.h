@@ -1,17 +1,15 @@
 #pragma once
-// The settings dialog of the HDLC decoder, over the host's _PLUGINCFG. It writes the block only
-// on OK; Cancel and closing leave 2 in the result word.
+// The settings dialog of the HDLC decoder, over the host's _PLUGINCFG.
 
-#include "common/plugin/PluginContract.h"
-
-#include <QDialog>
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 class CColorPicker;
 
-class HDLCDlg : public QDialog
+class HDLCDlg : public PluginSettingsDialog
 {
     Q_OBJECT
 public:
@@ -28,28 +26,22 @@ public:
     QComboBox *ControlBits() const { return m_controlBits; }
     QComboBox *FcsBits() const { return m_fcsBits; }
     QComboBox *Order() const { return m_order; }
-    QComboBox *From() const { return m_from; }
-    QComboBox *To() const { return m_to; }
-    CColorPicker *Colour(int which) const { return m_pickers[which]; }
-    QPushButton *DefaultButton() const { return m_default; }
-    QPushButton *OkButton() const { return m_ok; }
-    QPushButton *CancelButton() const { return m_cancel; }
+    QComboBox *From() const { return m_range->From(); }
+    QComboBox *To() const { return m_range->To(); }
+    CColorPicker *Colour(int which) const { return m_colours->Picker(which); }
 
 public slots:
-    void OnDefault();
-    void accept() override; // OnOK
-    void reject() override; // OnCancel and closing
+    void OnDefault() override;
 
 protected:
+    bool StoreSettings(_PLUGINCFG *cfg) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void OnInitDialog();
 
-    _PLUGINCFG *m_cfg;
     QComboBox *m_data, *m_mode, *m_parity, *m_baud, *m_addressBits, *m_controlBits, *m_fcsBits, *m_order;
-    QComboBox *m_from, *m_to;
-    CColorPicker *m_pickers[kPickerCount];
+    ColourPickerGrid *m_colours;
+    DecodeRangeBox *m_range;
     QLabel *m_headings[3];
-    QPushButton *m_default, *m_ok, *m_cancel;
 };

@@ -2,7 +2,7 @@
 #include "plugins/dec_hdlc/HdlcSettings.h"
 #include "plugins/dec_hdlc/VoHDLC.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 
 #include <cstdio>
 #include <string>

@@ -11,6 +11,17 @@ VoHDLC::VoHDLC()
     m_entries.reserve(512);
 }
 
+int64_t VoHDLC::PublishRecords(_PLUGINCFG *cfg, bool)
+{
+    const int64_t count = Positions().Count();
+    m_reportCodes = Codes().Count();
+    if (count > 0)
+        while (Codes().Count() < count)
+            Codes().Append(kMarkerIdle);
+    PublishStores(cfg);
+    return count;
+}
+
 bool VoHDLC::RunDecode(_PLUGINCFG *cfg)
 {
     m_cfg = cfg;

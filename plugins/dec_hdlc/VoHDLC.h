@@ -10,14 +10,14 @@
 // Positions: the range start first, then the end of each record, so the position store holds
 // one element more than the code store.
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
 #include <vector>
 
-class VoHDLC : public paBuildReport
+class VoHDLC : public PluginDecoder
 {
 public:
     static constexpr uint32_t kMarkerIdle = 0x80000000;
@@ -26,21 +26,23 @@ public:
 
     VoHDLC();
 
-    bool RunDecode(_PLUGINCFG *cfg);
+    bool RunDecode(_PLUGINCFG *cfg) override;
     void DecodeRuns();
     void DecodeNrzSpace();
     void DecodeManchester();
     void CommitFrame();
 
-    void BuildReport(_PLUGINCFG *cfg);
+    void BuildReport(_PLUGINCFG *cfg) override;
     void WriteReport(ReportWriter *writer);
 
-    // For outside hosts: the routines Analysis runs.
-    int32_t DecodeRoutine(_PLUGINCFG *cfg) { return RunDecode(cfg) ? 1 : 0; }
-    void ReportRoutine(_PLUGINCFG *cfg) { BuildReport(cfg); }
-
-    // Codes the report walks (the decode may add a trailing idle code for the host's copy).
-    void SetReportCodeCount(int64_t n) { m_reportCodes = n; }
+    // The host copies as many codes as positions: a trailing idle code, which spans nothing,
+    // fills the code store up before it is published; the report walks only the decoded codes.
+    int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
+    // The progress ends at 1000 only with a report (and no stop asked).
+    bool CompletesProgress(const _PLUGINCFG *cfg, int64_t, bool reported) const override
+    {
+        return reported && !PluginStopRequested(cfg);
+    }
 
 private:
     struct Entry {
@@ -68,7 +70,7 @@ private:
     int32_t m_byteCount = 0;
     int64_t m_first = 0;
     int64_t m_last = 0;
-    int64_t m_reportCodes = -1;
+    int64_t m_reportCodes = -1; // codes the report walks; -1: all
 
     // Run decoder.
     uint32_t m_mode = 0;

@@ -2,13 +2,8 @@
 
 #include "plugins/dec_i2c/I2cSettings.h"
 
-#include "plugins/framework/ChannelEdit.h"
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
+#include "plugins/framework/dialog/ChannelEdit.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -32,25 +25,14 @@ constexpr int kPickerShift[CI2cDlg::kPickerCount] = {16, 20, 0, 4, 8, 24, 12, 28
 
 } // namespace
 
-CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("I2C Ver. 2.1 Settings"));
-    // Not QStringLiteral: Qt's font cache keeps the family text beyond the dialog, and a
-    // literal's data would vanish with the plug-in when the host unloads it.
-    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
-    auto *channelGrid = new QGridLayout(channelBox);
-    m_sclLabel = new QLabel;
-    m_sdaLabel = new QLabel;
-    m_sclSpin = new QSpinBox;
-    m_sdaSpin = new QSpinBox;
-    channelGrid->addWidget(new QLabel(tr("Clock Channel (SCL)")), 0, 0);
-    channelGrid->addWidget(m_sclLabel, 0, 1);
-    channelGrid->addWidget(m_sclSpin, 0, 2);
-    channelGrid->addWidget(new QLabel(tr("Data Channel (SDA)")), 1, 0);
-    channelGrid->addWidget(m_sdaLabel, 1, 1);
-    channelGrid->addWidget(m_sdaSpin, 1, 2);
+    auto *channelLayout = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCL)"), tr("Data Channel (SDA)")});
+    channelLayout->addWidget(m_channels);
 
     auto *addressBox = new QGroupBox(tr("Address mode"));
     auto *addressLayout = new QVBoxLayout(addressBox);
@@ -92,34 +74,9 @@ CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     glitchGrid->addWidget(m_glitchSpin, 1, 2);
     glitchGrid->addWidget(new QLabel(tr("sample points")), 1, 3);
 
-    auto *colourGrid = new QGridLayout;
-    static const char *const names[6] = {"Start", "Re-Start", "Address", "Data Write", "Data Read", "Stop"};
-    for (int i = 0; i < kPickerCount; ++i) {
-        // Owned by the dialog, the hidden ones too: a widget left behind would outlive the
-        // plug-in's code once the host unloads it.
-        m_pickers[i] = new CColorPicker(this);
-        if (i < 6) {
-            colourGrid->addWidget(new QLabel(tr(names[i])), i / 2, (i % 2) * 2);
-            colourGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
-        } else {
-            m_pickers[i]->hide();
-        }
-    }
-
-    auto *rangeGrid = new QGridLayout;
-    m_from = new QComboBox;
-    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
-    m_to = new QComboBox;
-    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
-    rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
-    rangeGrid->addWidget(m_from, 0, 1);
-    rangeGrid->addWidget(new QLabel(tr("To")), 1, 0);
-    rangeGrid->addWidget(m_to, 1, 1);
-
-    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
-    m_default = buttons.defaults;
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
+    m_colours = new ColourPickerGrid(
+        {tr("Start"), tr("Re-Start"), tr("Address"), tr("Data Write"), tr("Data Read"), tr("Stop")}, 2, 2);
+    m_range = new DecodeRangeBox;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Parameters")));
@@ -129,27 +86,20 @@ CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     layout->addWidget(stretchBox);
     layout->addWidget(glitchBox);
     layout->addWidget(new QLabel(tr("Color")));
-    layout->addLayout(colourGrid);
+    layout->addWidget(m_colours);
     layout->addWidget(new QLabel(tr("Range")));
-    auto *decodeRange = new QLabel(tr("Decode Range"));
-    layout->addWidget(decodeRange);
-    layout->addLayout(rangeGrid);
-    layout->addSpacing(12);
-    layout->addLayout(buttons.layout);
+    layout->addWidget(new QLabel(tr("Decode Range")));
+    layout->addWidget(m_range);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 
-    ConnectDialogButtonRow(buttons, this);
     connect(m_clockStretch, &QCheckBox::clicked, this, &CI2cDlg::OnClockStretch);
-    connect(m_sclSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CI2cDlg::updateLabels);
-    connect(m_sdaSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CI2cDlg::updateLabels);
-    connect(m_glitchSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CI2cDlg::updateLabels);
+    connect(m_glitchSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CI2cDlg::updateGlitchLabel);
 
     OnInitDialog();
 }
 
-void CI2cDlg::updateLabels()
+void CI2cDlg::updateGlitchLabel()
 {
-    m_sclLabel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_sclSpin->value())));
-    m_sdaLabel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_sdaSpin->value())));
     m_glitchLabel->setText(QString::number(m_glitchSpin->value()));
 }
 
@@ -186,25 +136,19 @@ void CI2cDlg::StoreTimeout(_PLUGINCFG *cfg, const QString &input)
 
 void CI2cDlg::OnInitDialog()
 {
-    const int channels = std::max<int>(int(m_cfg->dwMaxCh), 1);
-    m_sclSpin->setRange(0, channels - 1);
-    m_sdaSpin->setRange(0, channels - 1);
-    m_sclSpin->setValue(m_cfg->iChannelMap[0]);
-    m_sdaSpin->setValue(m_cfg->iChannelMap[1]);
+    const _PLUGINCFG *cfg = Cfg();
+    m_channels->Load(cfg);
 
-    const uint32_t w0 = I2c::Word(m_cfg, 0), w1 = I2c::Word(m_cfg, 1), w2 = I2c::Word(m_cfg, 2);
-    for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i]->InitItems();
-        if (i < 6)
-            m_pickers[i]->setCurrentIndex(int((w1 >> kPickerShift[i]) & 0xF));
-    }
-    m_from->setCurrentIndex(std::min<int>(int(w0 & 0xF), 6));
-    m_to->setCurrentIndex(std::min<int>(int((w0 >> 4) & 0xF), 6));
+    const uint32_t w0 = I2c::Word(cfg, 0), w1 = I2c::Word(cfg, 1), w2 = I2c::Word(cfg, 2);
+    m_colours->InitItems();
+    for (int i = 0; i < 6; ++i)
+        m_colours->SetIndex(i, int((w1 >> kPickerShift[i]) & 0xF));
+    m_range->SetIndexes(w0 & 0xF, (w0 >> 4) & 0xF);
 
-    const uint16_t flags = m_cfg->wDecoderFlags;
+    const uint16_t flags = cfg->wDecoderFlags;
     m_clockStretch->setChecked(flags & I2c::kFlagClockStretch);
     if (m_clockStretch->isChecked())
-        m_timeout->setText(TimeoutText(m_cfg));
+        m_timeout->setText(TimeoutText(cfg));
     OnClockStretch();
     m_showNack->setChecked(flags & I2c::kFlagShowNack);
     m_unwrap->setChecked(flags & I2c::kFlagUnwrapAscii);
@@ -218,7 +162,7 @@ void CI2cDlg::OnInitDialog()
     const bool eight = !(w0 & I2c::kWord0SevenBit) && (w0 & I2c::kWord0EightBit);
     m_eightBit->setChecked(eight);
     m_sevenBit->setChecked(!eight);
-    updateLabels();
+    updateGlitchLabel();
 
     if (!(flags & I2c::kFlagStored))
         OnDefault();
@@ -226,8 +170,8 @@ void CI2cDlg::OnInitDialog()
 
 void CI2cDlg::OnDefault()
 {
-    m_sclSpin->setValue(0);
-    m_sdaSpin->setValue(1);
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
     m_sevenBit->setChecked(true);
     m_eightBit->setChecked(false);
     m_showNack->setChecked(false);
@@ -237,12 +181,11 @@ void CI2cDlg::OnDefault()
     m_glitchSpin->setRange(2, 7);
     m_glitchSpin->setValue(2);
     m_columns->setCurrentIndex(0);
-    m_from->setCurrentIndex(0);
-    m_to->setCurrentIndex(0);
+    m_range->SetIndexes(0, 0);
     const int colours[6] = {12, 8, 5, 4, 6, 11};
     for (int i = 0; i < 6; ++i)
-        m_pickers[i]->setCurrentIndex(colours[i]);
-    updateLabels();
+        m_colours->SetIndex(i, colours[i]);
+    updateGlitchLabel();
     OnClockStretch();
 }
 
@@ -254,38 +197,23 @@ void CI2cDlg::OnClockStretch()
     m_usLabel->setEnabled(on);
 }
 
-void CI2cDlg::accept()
+bool CI2cDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    m_cfg->iChannelMap[0] = m_sclSpin->value();
-    m_cfg->iChannelMap[1] = m_sdaSpin->value();
-    I2c::Word(m_cfg, 0) = uint32_t(m_from->currentIndex()) + uint32_t(m_to->currentIndex()) * 16 +
-                          (m_showNack->isChecked() ? I2c::kWord0ShowNack : 0) +
-                          (m_eightBit->isChecked() ? I2c::kWord0EightBit : 0) +
-                          (m_sevenBit->isChecked() ? I2c::kWord0SevenBit : 0);
+    m_channels->Store(cfg);
+    I2c::Word(cfg, 0) = m_range->FromIndex() + m_range->ToIndex() * 16 +
+                        (m_showNack->isChecked() ? I2c::kWord0ShowNack : 0) +
+                        (m_eightBit->isChecked() ? I2c::kWord0EightBit : 0) +
+                        (m_sevenBit->isChecked() ? I2c::kWord0SevenBit : 0);
     uint32_t w1 = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        w1 += uint32_t(std::max(m_pickers[i]->currentIndex(), 0)) << kPickerShift[i];
-    I2c::Word(m_cfg, 1) = w1;
-    I2c::Word(m_cfg, 2) = (m_ignoreGlitch->isChecked() ? 1u : 0u) + uint32_t(m_columns->currentIndex()) * 0x100 +
-                          uint32_t(m_glitchSpin->value() - 2) * 0x10000000u;
+        w1 += uint32_t(m_colours->Index(i)) << kPickerShift[i];
+    I2c::Word(cfg, 1) = w1;
+    I2c::Word(cfg, 2) = (m_ignoreGlitch->isChecked() ? 1u : 0u) + uint32_t(m_columns->currentIndex()) * 0x100 +
+                        uint32_t(m_glitchSpin->value() - 2) * 0x10000000u;
     if (m_clockStretch->isChecked())
-        StoreTimeout(m_cfg, m_timeout->text());
-    m_cfg->wDecoderFlags = uint16_t(I2c::kFlagStored | (m_showNack->isChecked() ? I2c::kFlagShowNack : 0) |
-                                    (m_clockStretch->isChecked() ? I2c::kFlagClockStretch : 0) |
-                                    (m_unwrap->isChecked() ? I2c::kFlagUnwrapAscii : 0));
-    m_cfg->iDlgResult = kDlgResultOk;
-    QDialog::accept();
-}
-
-void CI2cDlg::reject()
-{
-    m_cfg->iDlgResult = kDlgResultCancel;
-    QDialog::reject();
-}
-
-void CI2cDlg::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
+        StoreTimeout(cfg, m_timeout->text());
+    cfg->wDecoderFlags = uint16_t(I2c::kFlagStored | (m_showNack->isChecked() ? I2c::kFlagShowNack : 0) |
+                                  (m_clockStretch->isChecked() ? I2c::kFlagClockStretch : 0) |
+                                  (m_unwrap->isChecked() ? I2c::kFlagUnwrapAscii : 0));
+    return true;
 }

@@ -1,31 +1,30 @@
 #pragma once
-// The settings dialog of the I2C decoder, over the host's _PLUGINCFG. It writes the block only
-// on OK; Cancel and closing leave 2 in the result word.
+// The settings dialog of the I2C decoder, over the host's _PLUGINCFG.
 
-#include "common/plugin/PluginContract.h"
-
-#include <QDialog>
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class CColorPicker;
 class cDoubleInputEdit;
 
-class CI2cDlg : public QDialog
+class CI2cDlg : public PluginSettingsDialog
 {
     Q_OBJECT
 public:
     explicit CI2cDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
 
     // Control access for tests.
-    QSpinBox *SclSpin() const { return m_sclSpin; }
-    QSpinBox *SdaSpin() const { return m_sdaSpin; }
+    QSpinBox *SclSpin() const { return m_channels->Spin(0); }
+    QSpinBox *SdaSpin() const { return m_channels->Spin(1); }
     QSpinBox *GlitchSpin() const { return m_glitchSpin; }
-    QLabel *SclLabel() const { return m_sclLabel; }
+    QLabel *SclLabel() const { return m_channels->Label(0); }
     QLabel *GlitchLabel() const { return m_glitchLabel; }
     QRadioButton *SevenBit() const { return m_sevenBit; }
     QRadioButton *EightBit() const { return m_eightBit; }
@@ -35,40 +34,36 @@ public:
     QCheckBox *ClockStretch() const { return m_clockStretch; }
     QCheckBox *IgnoreGlitch() const { return m_ignoreGlitch; }
     cDoubleInputEdit *Timeout() const { return m_timeout; }
-    QComboBox *From() const { return m_from; }
-    QComboBox *To() const { return m_to; }
-    CColorPicker *Picker(int which) const { return m_pickers[which]; }
-    QPushButton *DefaultButton() const { return m_default; }
-    QPushButton *OkButton() const { return m_ok; }
-    QPushButton *CancelButton() const { return m_cancel; }
+    QComboBox *From() const { return m_range->From(); }
+    QComboBox *To() const { return m_range->To(); }
+    CColorPicker *Picker(int which) const { return m_colours->Picker(which); }
 
     // Stored timeout as the edit shows it ("0.0" for none).
     static QString TimeoutText(const _PLUGINCFG *cfg);
     // Timeout text into the three timeout words.
     static void StoreTimeout(_PLUGINCFG *cfg, const QString &text);
 
+    // The pickers in grid order; the last two are hidden and keep colour fields 12 and 28.
     enum Picker { kStart, kRestart, kAddress, kDataWrite, kDataRead, kStop, kHidden1, kHidden2, kPickerCount };
 
 public slots:
-    void OnDefault();
+    void OnDefault() override;
     void OnClockStretch();
-    void accept() override; // OnOK
-    void reject() override; // OnCancel and closing
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    bool StoreSettings(_PLUGINCFG *cfg) override;
 
 private:
     void OnInitDialog();
-    void updateLabels();
+    void updateGlitchLabel();
 
-    _PLUGINCFG *m_cfg;
-    QSpinBox *m_sclSpin, *m_sdaSpin, *m_glitchSpin;
-    QLabel *m_sclLabel, *m_sdaLabel, *m_glitchLabel, *m_timeoutLabel, *m_usLabel;
+    ChannelRows *m_channels;
+    QSpinBox *m_glitchSpin;
+    QLabel *m_glitchLabel, *m_timeoutLabel, *m_usLabel;
     QRadioButton *m_sevenBit, *m_eightBit;
-    QComboBox *m_columns, *m_from, *m_to;
+    QComboBox *m_columns;
     QCheckBox *m_showNack, *m_unwrap, *m_clockStretch, *m_ignoreGlitch;
     cDoubleInputEdit *m_timeout;
-    CColorPicker *m_pickers[kPickerCount];
-    QPushButton *m_default, *m_ok, *m_cancel;
+    ColourPickerGrid *m_colours;
+    DecodeRangeBox *m_range;
 };

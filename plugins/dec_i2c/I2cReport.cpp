@@ -3,8 +3,8 @@
 #include "plugins/dec_i2c/I2cSettings.h"
 #include "plugins/dec_i2c/VoI2C.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <string>
 
@@ -33,7 +33,7 @@ std::string formatted(const _PLUGINCFG *cfg, uint32_t value, int bits)
 
 } // namespace
 
-bool VoI2C::BuildReport(_PLUGINCFG *cfg)
+void VoI2C::BuildReport(_PLUGINCFG *cfg)
 {
     CloseReport();
     ReportWriter w;
@@ -44,7 +44,6 @@ bool VoI2C::BuildReport(_PLUGINCFG *cfg)
             WriteReport(&w, cfg);
     }
     KeepReport(w.Finish());
-    return true;
 }
 
 void VoI2C::WriteReport(ReportWriter *w, _PLUGINCFG *cfg)

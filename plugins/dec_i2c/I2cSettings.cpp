@@ -1,6 +1,6 @@
 #include "plugins/dec_i2c/I2cSettings.h"
 
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <cmath>
 

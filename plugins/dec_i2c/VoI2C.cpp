@@ -3,12 +3,34 @@
 #include "plugins/dec_i2c/I2cSettings.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-constexpr int SCL = 0;
-constexpr int SDA = 1;
+enum class Edge { kNone, kRise, kFall };
+
+// The edge of one line at bus change t, or none. With the glitch filter on, an edge that the
+// line undoes within the glitch width (looked up on the line's own cursor, at most 10 changes
+// ahead) is no edge and the line keeps its level.
+Edge edgeOf(I2cLine &line, const uint8_t *word, int64_t t, int64_t glitch)
+{
+    const bool now = SampleCursor::Bit(word, line.channel);
+    if (now == line.level)
+        return Edge::kNone;
+    if (glitch > 0) {
+        uint8_t scratch[16];
+        for (int advances = 0; line.nextChange <= t && advances < 10; ++advances) {
+            int64_t p = 0;
+            if (!line.cursor.NextChange(&p, scratch))
+                break;
+            line.nextChange = p;
+        }
+        if (t < line.nextChange && line.nextChange < t + glitch)
+            return Edge::kNone;
+    }
+    line.level = now;
+    (now ? line.lastRise : line.lastFall) = t;
+    return now ? Edge::kRise : Edge::kFall;
+}
 
 int64_t markOf(const _PLUGINCFG *cfg, uint32_t which)
 {
@@ -45,72 +67,49 @@ int32_t VoI2C::DecodeRoutine(_PLUGINCFG *cfg)
     return int32_t(Positions().Count());
 }
 
-void VoI2C::ReportRoutine(_PLUGINCFG *cfg)
+bool VoI2C::WantsReport(const _PLUGINCFG *cfg, int64_t records) const
 {
-    BuildReport(cfg);
+    return PluginDecoder::WantsReport(cfg, records) && !(cfg->dwFlags & kCfgNoReport);
 }
 
 void VoI2C::Decode(_PLUGINCFG *cfg)
 {
-    const bool eightBit = I2c::EightBit(cfg);
-    const bool stretchMode = I2c::ClockStretch(cfg);
-    const bool transactions = !stretchMode;
     int64_t start = RangeStart(cfg);
     int64_t end = RangeEnd(cfg);
     if (end < start)
         std::swap(start, end);
-    const int32_t channel[2] = {cfg->iChannelMap[0], cfg->iChannelMap[1]};
 
-    SampleCursor bus, line[2];
+    I2cBusState s;
+    s.eightBit = I2c::EightBit(cfg);
+    s.stretchMode = I2c::ClockStretch(cfg);
+    s.glitch = I2c::GlitchWidth(cfg);
+    s.timeout = I2c::TimeoutSamples(cfg);
+    // 5 ms of samples, in 64 bits (no division by the time per sample).
+    s.longHigh = int64_t(cfg->u64SampleRate / 200);
+    s.scl.channel = cfg->iChannelMap[0];
+    s.sda.channel = cfg->iChannelMap[1];
+
+    // The bus cursor stops at every change of either line; each line's own cursor serves the
+    // glitch filter.
+    SampleCursor bus;
     bus.Init(cfg, start, end);
     bus.ClearChannels();
-    bus.AddChannel(channel[SCL]);
-    bus.AddChannel(channel[SDA]);
-    for (int l = 0; l < 2; ++l) {
-        line[l].Init(cfg, start, end);
-        line[l].ClearChannels();
-        line[l].AddChannel(channel[l]);
+    bus.AddChannel(s.scl.channel);
+    bus.AddChannel(s.sda.channel);
+    for (I2cLine *line : {&s.scl, &s.sda}) {
+        line->cursor.Init(cfg, start, end);
+        line->cursor.ClearChannels();
+        line->cursor.AddChannel(line->channel);
     }
-    const int64_t glitch = I2c::GlitchWidth(cfg);
-
     uint8_t word[16] = {};
     uint8_t scratch[16] = {};
     bus.Seek(start, word);
-    line[SCL].Seek(start, scratch);
-    line[SDA].Seek(start, scratch);
-    bool level[2] = {SampleCursor::Bit(word, channel[SCL]), SampleCursor::Bit(word, channel[SDA])};
-    int64_t nextChange[2] = {start, start};
-    int64_t lastRise[2] = {0, 0}, lastFall[2] = {0, 0};
-
-    const double timeout = I2c::TimeoutSamples(cfg);
-    // 5 ms of samples, in 64 bits (no division by the time per sample).
-    const int64_t longHigh = int64_t(cfg->u64SampleRate / 200);
-
-    int state = 0;
-    bool startSeen = false, stopSeen = false, inFrame = false;
-    int64_t pending = 0;
-    bool heldStart = false;
-    int64_t heldPosition = 0;
-    uint32_t heldCode = 0;
-    int64_t lastIdle = 0;
-    bool idleDue = false;
-    int addressCount = 0;
-    uint32_t afterFirstAck = 0;
-    bool tenBitPending = false;
-    uint32_t addressByte = 0, addressBits = 0;
-    uint32_t dataByte = 0, dataBits = 0, dataIndex = 0;
-    uint32_t rwBit = 0, ackBit = 0;
-    uint32_t dataKind = 0x9;
-    int64_t sclFallTime = 0;
-    bool ackOpen = false;
-    uint32_t openAck = 0;
-    int64_t openAckPosition = 0, openAckNext = 0;
-
-    auto appendHeldStart = [&]() {
-        if (heldStart)
-            append(heldCode, heldPosition);
-        heldStart = false;
-    };
+    for (I2cLine *line : {&s.scl, &s.sda}) {
+        line->cursor.Seek(start, scratch);
+        line->nextChange = start;
+    }
+    s.scl.level = SampleCursor::Bit(word, s.scl.channel);
+    s.sda.level = SampleCursor::Bit(word, s.sda.channel);
 
     for (;;) {
         if (PluginStopRequested(cfg))
@@ -124,214 +123,218 @@ void VoI2C::Decode(_PLUGINCFG *cfg)
         if (!UpdateProgress(cfg, start, end, t, 0))
             break;
 
-        // Edges of SCL and SDA. With the glitch filter, an edge whose line changes back within
-        // W samples (looked up on the line's own cursor) is no edge.
-        bool rise[2] = {false, false}, fall[2] = {false, false};
-        for (int l = 0; l < 2; ++l) {
-            const bool now = SampleCursor::Bit(word, channel[l]);
-            rise[l] = !level[l] && now;
-            fall[l] = level[l] && !now;
-            if (glitch > 0 && (rise[l] || fall[l])) {
-                for (int advances = 0; nextChange[l] <= t && advances < 10; ++advances) {
-                    int64_t p = 0;
-                    if (!line[l].NextChange(&p, scratch))
-                        break;
-                    nextChange[l] = p;
-                }
-                if (t < nextChange[l] && nextChange[l] < t + glitch) {
-                    rise[l] = fall[l] = false;
-                    continue;
-                }
-            }
-            level[l] = now;
-            if (rise[l])
-                lastRise[l] = t;
-            if (fall[l])
-                lastFall[l] = t;
-        }
-
-        if (ackOpen && fall[SCL]) {
-            append(0xB0000000u | openAck, openAckPosition);
-            pending = openAckNext;
-            ackOpen = false;
-        }
-
-        // Clock-stretch mode: an SCL low phase of at least the timeout inside a frame.
-        bool skipLongHigh = false;
-        if (stretchMode && inFrame) {
-            if (fall[SCL]) {
-                sclFallTime = t;
-            } else if (rise[SCL] && sclFallTime > 0 && double(t - sclFallTime) >= timeout) {
-                uint64_t d = uint64_t(t - sclFallTime);
-                d = std::min<uint64_t>(d, 0xFFFFFFFFull);
-                if (d == kIdle)
-                    d = kIdle + 1; // never mistaken for the IDLE code
-                append(uint32_t(d), pending);
-                pending = t;
-                skipLongHigh = true;
-            }
-        }
-        // SCL high for more than 5 ms: whatever byte was in progress is abandoned.
-        if (!skipLongHigh && fall[SCL] && lastFall[SCL] - lastRise[SCL] > longHigh) {
-            state = 0;
-            afterFirstAck = 0;
-            stopSeen = false;
-        }
-        // START (SDA falls) and STOP (SDA rises) while SCL is high.
-        if (level[SCL] && !rise[SCL]) {
-            if (fall[SDA] || rise[SDA])
-                ackOpen = false;
-            if (fall[SDA]) {
-                if (pending != lastIdle)
-                    append(kIdle, pending);
-                pending = lastFall[SDA];
-                startSeen = true;
-            }
-            if (rise[SDA]) {
-                if (addressCount != 0) {
-                    append(kStop, pending);
-                    pending = lastRise[SDA];
-                }
-                addressCount = 0;
-                stopSeen = true;
-            }
-        }
-        // A START is taken at the next SCL rise; its record waits for a complete address byte.
-        if (startSeen) {
-            inFrame = true;
-            if (rise[SCL]) {
-                if (transactions) {
-                    heldStart = true;
-                    heldPosition = pending;
-                    heldCode = 0xE0000000u | afterFirstAck;
-                    pending = lastRise[SCL];
-                    addressCount = 0;
-                    startSeen = false;
-                }
-                state = 4;
-                addressByte = 0;
-                addressBits = 0;
-                tenBitPending = false;
-                idleDue = true;
-            }
-            dataIndex = 0;
-        } else if (stopSeen) {
-            inFrame = false;
-            if (transactions && idleDue) {
-                append(kIdle, pending);
-                pending = t;
-                lastIdle = t;
-                idleDue = false;
-                state = 0;
-            }
-            afterFirstAck = 0;
-            stopSeen = false;
-        }
-
-        // Byte machine, on SCL rises. In clock-stretch mode it only keeps the frame's state:
-        // nothing is recorded and the pending position stays where the stretch records put it.
-        if (rise[SCL]) {
-            const uint32_t bit = level[SDA] ? 1 : 0;
-            auto record = [&](uint32_t code) {
-                if (!transactions)
-                    return;
-                append(code, pending);
-                pending = t;
-            };
-            switch (state) {
-            case 4:
-                if (eightBit) {
-                    if (addressBits < 8) {
-                        addressByte |= bit << (7 - addressBits);
-                        ++addressBits;
-                        break;
-                    }
-                    if (transactions) {
-                        appendHeldStart();
-                        ++addressCount;
-                    }
-                    record(0x70000000u | addressByte);
-                    dataKind = (addressByte & 1) ? 0xA : 0x9;
-                    state = 8;
-                    ackBit = bit;
-                } else if (tenBitPending) {
-                    if (addressBits < 8) {
-                        addressByte |= bit << (7 - addressBits);
-                        ++addressBits;
-                        break;
-                    }
-                    record(0x50000000u | (addressByte & 0xFF));
-                    state = 8;
-                    ackBit = bit;
-                    tenBitPending = false;
-                } else {
-                    if (addressBits < 7) {
-                        addressByte |= bit << (6 - addressBits);
-                        ++addressBits;
-                        break;
-                    }
-                    // The R/W clock.
-                    if (transactions)
-                        appendHeldStart();
-                    if ((addressByte & 0x7C) == 0x78) {
-                        // 11110xx: the first byte of a 10-bit address.
-                        if (transactions)
-                            ++addressCount;
-                        record(0x60000000u | addressByte);
-                        addressByte = 0;
-                        addressBits = 0;
-                        tenBitPending = true;
-                    } else {
-                        record(0xD0000000u | addressByte);
-                    }
-                    state = 7;
-                    rwBit = bit;
-                }
-                break;
-            case 7: // the acknowledge clock of the address
-                if (transactions)
-                    ++addressCount;
-                record(0xC0000000u | rwBit);
-                dataKind = rwBit ? 0xA : 0x9;
-                state = 8;
-                ackBit = bit;
-                break;
-            case 8: {
-                // The first clock of the next byte. Its acknowledge is written once this clock
-                // proves to be a data clock (SCL falls again); a STOP or repeated START on this
-                // clock takes the acknowledge's slot instead.
-                if (transactions) {
-                    ackOpen = true;
-                    openAck = ackBit;
-                    openAckPosition = pending;
-                    openAckNext = t;
-                }
-                const int next = afterFirstAck ? 9 : (tenBitPending ? 4 : 9);
-                afterFirstAck = 1;
-                dataByte = bit << 7;
-                dataBits = 1;
-                addressByte = bit << 7;
-                addressBits = 1;
-                state = next;
-                break;
-            }
-            case 9:
-                if (dataBits < 8) {
-                    dataByte |= bit << (7 - dataBits);
-                    ++dataBits;
-                    break;
-                }
-                record(DataCode(dataKind, dataIndex, dataByte));
-                state = 8;
-                ackBit = bit;
-                ++dataIndex;
-                break;
-            default:
-                break;
-            }
-        }
+        const Edge scl = edgeOf(s.scl, word, t, s.glitch);
+        const Edge sda = edgeOf(s.sda, word, t, s.glitch);
+        // At a clock edge SDA is data; SDA changing while SCL stays high is a START or a STOP.
+        if (scl == Edge::kRise)
+            onSclRise(s, t);
+        else if (scl == Edge::kFall)
+            onSclFall(s, t);
+        else if (s.scl.level && sda != Edge::kNone)
+            onStartStop(s, t, sda == Edge::kFall);
         if (atEnd)
             break;
     }
     append(kIdle, end);
+}
+
+void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
+{
+    // A START or STOP on the clock after an acknowledge takes that acknowledge's slot.
+    s.ackOpen = false;
+    if (start) {
+        if (s.pending != s.lastIdle)
+            append(kIdle, s.pending);
+        s.beforeStart = s.pending;
+        s.pending = t;
+        s.startSeen = true;
+        s.inFrame = true;
+        return;
+    }
+    if (s.startSeen && !s.stretchMode) {
+        // No clock since the START: it began no transfer and the pair leaves no record. The
+        // bus is idle from the IDLE record that the START wrote to close what came before it.
+        // (In clock-stretch mode the frame, once begun, never ends.)
+        s.startSeen = false;
+        s.inFrame = false;
+        s.pending = s.beforeStart;
+        s.lastIdle = s.beforeStart;
+        s.idleDue = false;
+        s.addressCount = 0;
+        s.afterFirstAck = 0;
+        s.phase = I2cBusState::kNoFrame;
+        return;
+    }
+    if (s.addressCount != 0) {
+        append(kStop, s.pending);
+        s.pending = t;
+    }
+    s.addressCount = 0;
+    if (!s.startSeen)
+        takeStop(s, t);
+}
+
+void VoI2C::onSclRise(I2cBusState &s, int64_t t)
+{
+    if (s.stretchMode) {
+        if (s.inFrame && s.sclFallTime > 0 && double(t - s.sclFallTime) >= s.timeout)
+            onTimeout(s, t);
+        return;
+    }
+    if (s.startSeen)
+        takeStart(s, t);
+    clockBit(s, t);
+}
+
+void VoI2C::onSclFall(I2cBusState &s, int64_t t)
+{
+    // The clock after an acknowledge was a data clock: the acknowledge gets its record.
+    if (s.ackOpen) {
+        append(0xB0000000u | s.openAck, s.openAckPosition);
+        s.pending = s.openAckNext;
+        s.ackOpen = false;
+    }
+    if (s.stretchMode) {
+        if (s.inFrame)
+            s.sclFallTime = t;
+        return;
+    }
+    // SCL high for more than 5 ms: whatever byte was in progress is abandoned.
+    if (s.scl.lastFall - s.scl.lastRise > s.longHigh) {
+        s.phase = I2cBusState::kNoFrame;
+        s.afterFirstAck = 0;
+    }
+}
+
+void VoI2C::onTimeout(I2cBusState &s, int64_t t)
+{
+    uint64_t d = std::min<uint64_t>(uint64_t(t - s.sclFallTime), 0xFFFFFFFFull);
+    if (d == kIdle)
+        d = kIdle + 1; // never mistaken for the IDLE code
+    record(s, uint32_t(d), t);
+}
+
+// The first SCL rise after a START: the frame begins. The START's record is held back until the
+// address byte completes.
+void VoI2C::takeStart(I2cBusState &s, int64_t t)
+{
+    s.heldStart = true;
+    s.heldPosition = s.pending;
+    s.heldCode = 0xE0000000u | s.afterFirstAck;
+    s.pending = t;
+    s.addressCount = 0;
+    s.startSeen = false;
+    s.phase = I2cBusState::kAddress;
+    s.addressByte = 0;
+    s.addressBits = 0;
+    s.tenBitPending = false;
+    s.idleDue = true;
+    s.dataIndex = 0;
+}
+
+// The bus is free: an IDLE record from the STOP edge on.
+void VoI2C::takeStop(I2cBusState &s, int64_t t)
+{
+    s.inFrame = false;
+    if (!s.stretchMode && s.idleDue) {
+        record(s, kIdle, t);
+        s.lastIdle = t;
+        s.idleDue = false;
+        s.phase = I2cBusState::kNoFrame;
+    }
+    s.afterFirstAck = 0;
+}
+
+// The byte machine: the level of SDA at an SCL rise is the next bit, most significant first.
+void VoI2C::clockBit(I2cBusState &s, int64_t t)
+{
+    const uint32_t bit = s.sda.level ? 1 : 0;
+    auto shiftAddress = [&](uint32_t width) {
+        if (s.addressBits >= width)
+            return false;
+        s.addressByte |= bit << (width - 1 - s.addressBits);
+        ++s.addressBits;
+        return true;
+    };
+    auto writeHeldStart = [&]() {
+        if (s.heldStart)
+            append(s.heldCode, s.heldPosition);
+        s.heldStart = false;
+    };
+    switch (s.phase) {
+    case I2cBusState::kAddress:
+        if (s.eightBit) {
+            if (shiftAddress(8))
+                break;
+            // The acknowledge clock of an 8-bit address.
+            writeHeldStart();
+            ++s.addressCount;
+            record(s, 0x70000000u | s.addressByte, t);
+            s.dataKind = (s.addressByte & 1) ? 0xA : 0x9;
+            s.phase = I2cBusState::kAcknowledge;
+            s.ackBit = bit;
+        } else if (s.tenBitPending) {
+            if (shiftAddress(8))
+                break;
+            // The acknowledge clock of the second byte of a 10-bit address.
+            record(s, 0x50000000u | (s.addressByte & 0xFF), t);
+            s.phase = I2cBusState::kAcknowledge;
+            s.ackBit = bit;
+            s.tenBitPending = false;
+        } else {
+            if (shiftAddress(7))
+                break;
+            // The R/W clock.
+            writeHeldStart();
+            if ((s.addressByte & 0x7C) == 0x78) {
+                // 11110xx: the first byte of a 10-bit address.
+                ++s.addressCount;
+                record(s, 0x60000000u | s.addressByte, t);
+                s.addressByte = 0;
+                s.addressBits = 0;
+                s.tenBitPending = true;
+            } else {
+                record(s, 0xD0000000u | s.addressByte, t);
+            }
+            s.phase = I2cBusState::kReadWrite;
+            s.rwBit = bit;
+        }
+        break;
+    case I2cBusState::kReadWrite: // the acknowledge clock of the address
+        ++s.addressCount;
+        record(s, 0xC0000000u | s.rwBit, t);
+        s.dataKind = s.rwBit ? 0xA : 0x9;
+        s.phase = I2cBusState::kAcknowledge;
+        s.ackBit = bit;
+        break;
+    case I2cBusState::kAcknowledge:
+        // The first clock of the next byte. Its acknowledge is written once this clock proves to
+        // be a data clock (SCL falls again); a STOP or repeated START on this clock takes the
+        // acknowledge's slot instead.
+        s.ackOpen = true;
+        s.openAck = s.ackBit;
+        s.openAckPosition = s.pending;
+        s.openAckNext = t;
+        s.phase = (!s.afterFirstAck && s.tenBitPending) ? I2cBusState::kAddress : I2cBusState::kData;
+        s.afterFirstAck = 1;
+        s.dataByte = bit << 7;
+        s.dataBits = 1;
+        s.addressByte = bit << 7;
+        s.addressBits = 1;
+        break;
+    case I2cBusState::kData:
+        if (s.dataBits < 8) {
+            s.dataByte |= bit << (7 - s.dataBits);
+            ++s.dataBits;
+            break;
+        }
+        // The acknowledge clock of the data byte.
+        record(s, DataCode(s.dataKind, s.dataIndex, s.dataByte), t);
+        s.phase = I2cBusState::kAcknowledge;
+        s.ackBit = bit;
+        ++s.dataIndex;
+        break;
+    case I2cBusState::kNoFrame:
+        break;
+    }
 }

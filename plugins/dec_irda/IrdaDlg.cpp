@@ -2,23 +2,16 @@
 
 #include "plugins/dec_irda/IrdaSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
-
-#include "core/seams/ModalDialogs.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -39,6 +32,11 @@ uint32_t limitedRate(const QString &text, double low, double high, double unit)
     return uint32_t(std::floor(v * unit + 1e-6));
 }
 
+// Picker -> the bit offset of its colour in word 1.
+constexpr Irda::Colour kPickerColours[IrDADlg::kPickerCount] = {Irda::kColourStart, Irda::kColourData,
+                                                               Irda::kColourStop, Irda::kColourAddress,
+                                                               Irda::kColourCheck};
+
 void selectOrFirst(QComboBox *combo, int index)
 {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
@@ -46,10 +44,9 @@ void selectOrFirst(QComboBox *combo, int index)
 
 } // namespace
 
-IrDADlg::IrDADlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+IrDADlg::IrDADlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("IrDA Settings"));
-    ApplyDialogFont(this, "MS Shell Dlg", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -60,13 +57,9 @@ IrDADlg::IrDADlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     channelGrid->addWidget(m_invert, 1, 0, 1, 2);
 
     auto *colourBox = new QGroupBox(tr("Color"));
-    auto *colourGrid = new QGridLayout(colourBox);
-    static const char *const names[kPickerCount] = {"Start / STA", "Data", "STOP / STO", "Addr", "CRC"};
-    for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker(this);
-        colourGrid->addWidget(new QLabel(tr(names[i])), i, 0);
-        colourGrid->addWidget(m_pickers[i], i, 1);
-    }
+    auto *colourLayout = new QVBoxLayout(colourBox);
+    m_colours = new ColourPickerGrid({tr("Start / STA"), tr("Data"), tr("STOP / STO"), tr("Addr"), tr("CRC")}, 1);
+    colourLayout->addWidget(m_colours);
 
     auto *modeBox = new QGroupBox(tr("Mode"));
     auto *modeGrid = new QGridLayout(modeBox);
@@ -90,65 +83,50 @@ IrDADlg::IrDADlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
     modeGrid->addWidget(m_fir, 4, 0);
 
     auto *rangeBox = new QGroupBox(tr("Range"));
-    auto *rangeGrid = new QGridLayout(rangeBox);
-    m_from = new QComboBox;
-    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
-    m_to = new QComboBox;
-    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
-    rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
-    rangeGrid->addWidget(m_from, 0, 1);
-    rangeGrid->addWidget(new QLabel(tr("to")), 1, 0);
-    rangeGrid->addWidget(m_to, 1, 1);
-
-    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
-    m_default = buttons.defaults;
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
+    auto *rangeLayout = new QVBoxLayout(rangeBox);
+    m_range = new DecodeRangeBox({QString(), tr("From"), tr("to")});
+    rangeLayout->addWidget(m_range);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(channelBox);
     layout->addWidget(colourBox);
     layout->addWidget(modeBox);
     layout->addWidget(rangeBox);
-    layout->addLayout(buttons.layout);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 
     connect(m_sir, &QRadioButton::clicked, this, &IrDADlg::OnSir);
     connect(m_hdlc, &QRadioButton::clicked, this, &IrDADlg::OnHdlc);
     connect(m_fir, &QRadioButton::clicked, this, &IrDADlg::OnFir);
-    ConnectDialogButtonRow(buttons, this);
 
     OnInitDialog();
 }
 
 void IrDADlg::OnInitDialog()
 {
-    for (CColorPicker *p : m_pickers)
-        p->InitItems();
-    for (uint32_t c = 0; c < m_cfg->dwMaxCh; ++c)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(m_cfg, int32_t(c))));
-    if (!(m_cfg->wDecoderFlags & 1)) {
+    const _PLUGINCFG *cfg = Cfg();
+    m_colours->InitItems();
+    for (uint32_t c = 0; c < cfg->dwMaxCh; ++c)
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(c))));
+    if (!(cfg->wDecoderFlags & 1)) {
         OnDefault();
         return;
     }
-    selectOrFirst(m_channel, m_cfg->iChannelMap[0]);
-    m_invert->setChecked(Irda::Inverted(m_cfg));
-    const uint32_t w0 = Irda::Word(m_cfg, 0);
-    selectOrFirst(m_from, int(w0 & 15));
-    selectOrFirst(m_to, int((w0 >> 4) & 15));
-    static const Irda::Colour shifts[kPickerCount] = {Irda::kColourStart, Irda::kColourData, Irda::kColourStop,
-                                                      Irda::kColourAddress, Irda::kColourCheck};
+    selectOrFirst(m_channel, cfg->iChannelMap[0]);
+    m_invert->setChecked(Irda::Inverted(cfg));
+    const uint32_t w0 = Irda::Word(cfg, 0);
+    m_range->SetIndexesOrFirst(w0 & 15, (w0 >> 4) & 15);
     for (int i = 0; i < kPickerCount; ++i)
-        m_pickers[i]->setCurrentIndex(Irda::ColourIndex(m_cfg, shifts[i]));
+        m_colours->SetIndex(i, Irda::ColourIndex(cfg, kPickerColours[i]));
     // A block without a mode shows 4PPM; its rate is stored only by OK.
-    switch (Irda::ModeOf(m_cfg)) {
+    switch (Irda::ModeOf(cfg)) {
     case Irda::kModeSir:
         m_sir->setChecked(true);
-        m_sirRate->setText(QString::asprintf("%f", double(Irda::Word(m_cfg, 3)) / 1000));
+        m_sirRate->setText(QString::asprintf("%f", double(Irda::Word(cfg, 3)) / 1000));
         OnSir();
         break;
     case Irda::kModeHdlc:
         m_hdlc->setChecked(true);
-        m_hdlcRate->setText(QString::asprintf("%f", double(Irda::Word(m_cfg, 3)) / 1000000));
+        m_hdlcRate->setText(QString::asprintf("%f", double(Irda::Word(cfg, 3)) / 1000000));
         OnHdlc();
         break;
     default:
@@ -190,10 +168,9 @@ void IrDADlg::OnDefault()
 {
     m_channel->setCurrentIndex(m_channel->count() ? 0 : -1);
     m_invert->setChecked(false);
-    m_from->setCurrentIndex(0);
-    m_to->setCurrentIndex(0);
+    m_range->SetIndexes(0, 0);
     for (int i = 0; i < kPickerCount; ++i)
-        m_pickers[i]->setCurrentIndex(i);
+        m_colours->SetIndex(i, i);
     m_sir->setChecked(false);
     m_hdlc->setChecked(false);
     m_fir->setChecked(true);
@@ -209,33 +186,22 @@ uint32_t IrDADlg::ChosenRate() const
     return Irda::kFirRate;
 }
 
-void IrDADlg::accept()
+bool IrDADlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const uint32_t rate = ChosenRate();
-    if (m_cfg->u64SampleRate < rate) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), tr("Sampling Frequency Should Not Less Than Data Rate."),
-                        QMessageBox::Ok, this);
-        modalDialogs().execMessageBox(box);
-        return;
+    if (cfg->u64SampleRate < rate) {
+        ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("Sampling Frequency Should Not Less Than Data Rate."));
+        return false;
     }
-    m_cfg->wDecoderFlags = 1;
-    m_cfg->iChannelMap[0] = std::max(m_channel->currentIndex(), 0);
+    cfg->wDecoderFlags = 1;
+    cfg->iChannelMap[0] = std::max(m_channel->currentIndex(), 0);
     uint32_t colours = 0;
-    static const Irda::Colour shifts[kPickerCount] = {Irda::kColourStart, Irda::kColourData, Irda::kColourStop,
-                                                      Irda::kColourAddress, Irda::kColourCheck};
     for (int i = 0; i < kPickerCount; ++i)
-        colours |= uint32_t(std::max(m_pickers[i]->currentIndex(), 0) & 0xF) << shifts[i];
-    Irda::Word(m_cfg, 0) = uint32_t(m_from->currentIndex()) + uint32_t(m_to->currentIndex()) * 16;
-    Irda::Word(m_cfg, 1) = colours | (m_invert->isChecked() ? Irda::kWord1Invert : 0u);
-    Irda::Word(m_cfg, 2) = (m_sir->isChecked() ? 1u : 0u) + (m_hdlc->isChecked() ? 2u : 0u) +
-                           (m_fir->isChecked() ? 4u : 0u);
-    Irda::Word(m_cfg, 3) = rate;
-    m_cfg->iDlgResult = kDlgResultOk;
-    QDialog::accept();
-}
-
-void IrDADlg::reject()
-{
-    m_cfg->iDlgResult = kDlgResultCancel;
-    QDialog::reject();
+        colours |= uint32_t(m_colours->Index(i) & 0xF) << kPickerColours[i];
+    Irda::Word(cfg, 0) = m_range->FromIndex() + m_range->ToIndex() * 16;
+    Irda::Word(cfg, 1) = colours | (m_invert->isChecked() ? Irda::kWord1Invert : 0u);
+    Irda::Word(cfg, 2) = (m_sir->isChecked() ? 1u : 0u) + (m_hdlc->isChecked() ? 2u : 0u) +
+                         (m_fir->isChecked() ? 4u : 0u);
+    Irda::Word(cfg, 3) = rate;
+    return true;
 }

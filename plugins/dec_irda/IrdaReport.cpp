@@ -2,8 +2,8 @@
 // check lines.
 #include "plugins/dec_irda/VoIrDA.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <algorithm>
 #include <string>
@@ -50,7 +50,7 @@ void forEachRecord(VoIrDA *decoder, _PLUGINCFG *cfg, Body body)
 
 } // namespace
 
-void VoIrDA::ReportPass(_PLUGINCFG *cfg)
+void VoIrDA::BuildReport(_PLUGINCFG *cfg)
 {
     const Irda::Mode mode = Irda::ModeOf(cfg);
     const uint32_t rate = mode != Irda::kModeNone ? Irda::Rate(cfg) : 0;

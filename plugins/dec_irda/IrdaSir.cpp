@@ -22,7 +22,7 @@ void VoIrDA::DecodeSir(_PLUGINCFG *cfg)
             marked = true;
         }
     };
-    auto slots = [&](int64_t pos) -> int64_t {
+    auto slotsAfterCentre = [&](int64_t pos) -> int64_t {
         const double t = double(pos) - lastCentre - half;
         if (t < 0 || t >= 1000 * b)
             return 1000;
@@ -95,7 +95,7 @@ void VoIrDA::DecodeSir(_PLUGINCFG *cfg)
                 reject();
                 return;
             }
-            const int64_t n = slots(pos);
+            const int64_t n = slotsAfterCentre(pos);
             if (n >= 1) {
                 const int missing = 10 - c;
                 const int add = int(std::min<int64_t>(n, missing));
@@ -113,7 +113,7 @@ void VoIrDA::DecodeSir(_PLUGINCFG *cfg)
             }
             return;
         }
-        const int64_t n = slots(pos);
+        const int64_t n = slotsAfterCentre(pos);
         if (n >= 1) {
             c += int(std::min<int64_t>(n, 10));
             if (c >= 10)

@@ -9,7 +9,7 @@ void VoIrDA::append(uint32_t code, int64_t position)
     AddRecord(code, position);
 }
 
-bool VoIrDA::DecodePass(_PLUGINCFG *cfg)
+bool VoIrDA::RunDecode(_PLUGINCFG *cfg)
 {
     if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 0) & 1))
         return false;
@@ -56,6 +56,22 @@ bool VoIrDA::DecodePass(_PLUGINCFG *cfg)
     m_cursor = nullptr;
     PluginStoreProgress(cfg, 900);
     return true;
+}
+
+int64_t VoIrDA::PublishRecords(_PLUGINCFG *cfg, bool decoded)
+{
+    m_stored = PluginDecoder::PublishRecords(cfg, decoded);
+    return foundAnything() ? m_stored : 0;
+}
+
+bool VoIrDA::WantsReport(const _PLUGINCFG *cfg, int64_t) const
+{
+    return foundAnything() && cfg->szReportName[0] != 0;
+}
+
+bool VoIrDA::CompletesProgress(const _PLUGINCFG *, int64_t, bool) const
+{
+    return foundAnything();
 }
 
 bool VoIrDA::walk(_PLUGINCFG *cfg, const EdgeFn &onEdge)

@@ -13,14 +13,14 @@
 
 #include "plugins/dec_irda/IrdaSettings.h"
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
 #include <functional>
 
-class VoIrDA : public paBuildReport
+class VoIrDA : public PluginDecoder
 {
 public:
     static constexpr uint32_t kIdleMark = 0x80000000;
@@ -36,15 +36,19 @@ public:
     static constexpr size_t kMaxFirBytes = 2045;
 
     // Decodes the range; false when the host has no capture or the bit period is 0.
-    bool DecodePass(_PLUGINCFG *cfg);
+    bool RunDecode(_PLUGINCFG *cfg) override;
     // Writes the report of the decoded records (nothing when the host asks for none).
-    void ReportPass(_PLUGINCFG *cfg);
+    void BuildReport(_PLUGINCFG *cfg) override;
 
-    // For outside hosts: the routines Analysis runs.
-    int32_t DecodeRoutine(_PLUGINCFG *cfg) { return DecodePass(cfg) ? int32_t(Positions().Count()) : 0; }
-    void ReportRoutine(_PLUGINCFG *cfg) { ReportPass(cfg); }
+    // A decode that left only its opening idle mark found nothing: Analysis answers 0 and neither
+    // reports nor ends the progress. Any other decode, one of no records included (no capture),
+    // gets its report (when the host names one) and ends the progress at 1000, stopped or not.
+    int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
+    bool WantsReport(const _PLUGINCFG *cfg, int64_t records) const override;
+    bool CompletesProgress(const _PLUGINCFG *cfg, int64_t records, bool reported) const override;
 
-    Irda::Mode DecodedMode() const { return m_mode; }
+    // For outside hosts: the record count.
+    int32_t DecodeRoutine(_PLUGINCFG *cfg) override { return RunDecode(cfg) ? int32_t(Positions().Count()) : 0; }
 
 private:
     // One level change: pos, level after it (pulse = 1), length of the level that ended.
@@ -57,6 +61,7 @@ private:
     void ReportFramed(ReportWriter *w, _PLUGINCFG *cfg, uint32_t rate, bool fir);
     // Appends a record, never before the last one.
     void append(uint32_t code, int64_t position);
+    bool foundAnything() const { return m_stored != 1; }
     uint32_t lastCode() { return Codes().Count() ? Codes().Last() : 0; }
     int64_t lastPosition() { return Positions().Count() ? Positions().Last() : m_first; }
 
@@ -67,4 +72,5 @@ private:
     uint32_t m_rate = 0;   // bit/s
     int64_t m_bit = 0;     // bit length b in samples
     SampleCursor *m_cursor = nullptr;
+    int64_t m_stored = 0;  // records the last decode stored
 };

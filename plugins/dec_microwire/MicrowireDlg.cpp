@@ -2,11 +2,6 @@
 
 #include "plugins/dec_microwire/MicrowireSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -14,8 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -43,32 +36,19 @@ void selectIndex(QComboBox *box, uint32_t index)
 
 } // namespace
 
-CMicrowireDlg::CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+CMicrowireDlg::CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Microwire Settings"));
-    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
-    auto *channelGrid = new QGridLayout(channelBox);
-    static const char *const channelNames[kChannelCount] = {"Chip Select Channel (CS)", "Clock Channel (CLK)",
-                                                            "Data In Channel (DI)", "Data Out Channel (DO)"};
-    for (int i = 0; i < kChannelCount; ++i) {
-        m_labels[i] = new QLabel;
-        m_spins[i] = new QSpinBox;
-        channelGrid->addWidget(new QLabel(tr(channelNames[i])), i, 0);
-        channelGrid->addWidget(m_labels[i], i, 1);
-        channelGrid->addWidget(m_spins[i], i, 2);
-        connect(m_spins[i], QOverload<int>::of(&QSpinBox::valueChanged), this, &CMicrowireDlg::updateLabels);
-    }
+    auto *channelLayout = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("Chip Select Channel (CS)"), tr("Clock Channel (CLK)"),
+                                       tr("Data In Channel (DI)"), tr("Data Out Channel (DO)")});
+    channelLayout->addWidget(m_channels);
 
-    auto *colourGrid = new QGridLayout;
-    static const char *const colourNames[kPickerCount] = {"ERASE/WRITE ENABLE", "WRITE", "READ",
-                                                          "ERASE/WRITE DISABLE", "ERASE", "ERASE ALL", "WRITE ALL"};
-    for (int i = 0; i < kPickerCount; ++i) {
-        m_pickers[i] = new CColorPicker(this);
-        colourGrid->addWidget(new QLabel(tr(colourNames[i])), i / 2, (i % 2) * 2);
-        colourGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
-    }
+    m_colours = new ColourPickerGrid({tr("ERASE/WRITE ENABLE"), tr("WRITE"), tr("READ"), tr("ERASE/WRITE DISABLE"),
+                                      tr("ERASE"), tr("ERASE ALL"), tr("WRITE ALL")},
+                                     2);
 
     auto *partBox = new QGroupBox(tr("EEPROMs"));
     auto *partLayout = new QVBoxLayout(partBox);
@@ -94,43 +74,21 @@ CMicrowireDlg::CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent)
     reportGrid->addWidget(new QLabel(tr("Show data in report")), 0, 0);
     reportGrid->addWidget(m_layout, 0, 1);
 
-    auto *rangeGrid = new QGridLayout;
-    m_from = new QComboBox;
-    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
-    m_to = new QComboBox;
-    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
-    rangeGrid->addWidget(new QLabel(tr("Decode Range")), 0, 0);
-    rangeGrid->addWidget(new QLabel(tr("From")), 1, 0);
-    rangeGrid->addWidget(m_from, 1, 1);
-    rangeGrid->addWidget(new QLabel(tr("To")), 2, 0);
-    rangeGrid->addWidget(m_to, 2, 1);
-
-    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("Ok"), tr("Cancel"));
-    m_default = buttons.defaults;
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
+    m_range = new DecodeRangeBox({tr("Decode Range"), QString(), QString()});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Channel")));
     layout->addWidget(channelBox);
     layout->addWidget(new QLabel(tr("Color")));
-    layout->addLayout(colourGrid);
+    layout->addWidget(m_colours);
     layout->addWidget(partBox);
     layout->addWidget(dataBox);
     layout->addWidget(reportBox);
     layout->addWidget(new QLabel(tr("Range")));
-    layout->addLayout(rangeGrid);
-    layout->addSpacing(12);
-    layout->addLayout(buttons.layout);
+    layout->addWidget(m_range);
+    AddButtonRow(layout, tr("Default"), tr("Ok"), tr("Cancel"));
 
-    ConnectDialogButtonRow(buttons, this);
     OnInitDialog();
-}
-
-void CMicrowireDlg::updateLabels()
-{
-    for (int i = 0; i < kChannelCount; ++i)
-        m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_spins[i]->value())));
 }
 
 void CMicrowireDlg::selectPart(uint32_t number)
@@ -140,11 +98,8 @@ void CMicrowireDlg::selectPart(uint32_t number)
 
 void CMicrowireDlg::OnInitDialog()
 {
-    const int channels = std::max<int>(int(m_cfg->dwMaxCh), 1);
-    for (QSpinBox *spin : m_spins)
-        spin->setRange(0, channels - 1);
-    for (CColorPicker *picker : m_pickers)
-        picker->InitItems();
+    const _PLUGINCFG *cfg = Cfg();
+    m_colours->InitItems();
     m_parts->clear();
     for (int i = 0; i < Microwire::kPartCount; ++i) {
         const Microwire::EepromPart &part = Microwire::kParts[i];
@@ -152,18 +107,17 @@ void CMicrowireDlg::OnInitDialog()
                          part.number);
     }
     m_parts->model()->sort(0);
-    const uint16_t flags = m_cfg->wDecoderFlags;
+    const uint16_t flags = cfg->wDecoderFlags;
     if (!(flags & Microwire::kStored)) {
         OnDefault();
         return;
     }
-    for (int i = 0; i < kChannelCount; ++i)
-        m_spins[i]->setValue(m_cfg->iChannelMap[i]);
-    const uint32_t w0 = Microwire::Word(m_cfg, 0), w1 = Microwire::Word(m_cfg, 1);
-    selectIndex(m_from, w0 & 0xF);
-    selectIndex(m_to, (w0 >> 4) & 0xF);
+    m_channels->Load(cfg);
+    const uint32_t w0 = Microwire::Word(cfg, 0), w1 = Microwire::Word(cfg, 1);
+    selectIndex(m_range->From(), w0 & 0xF);
+    selectIndex(m_range->To(), (w0 >> 4) & 0xF);
     for (int i = 0; i < kPickerCount; ++i)
-        m_pickers[i]->setCurrentIndex(int((w1 >> (4 * i)) & 0xF));
+        m_colours->SetIndex(i, int((w1 >> (4 * i)) & 0xF));
     selectIndex(m_layout, (w0 >> 8) & 0xF);
     const uint32_t version = flags & 0xF;
     if (version == 0) {
@@ -181,56 +135,38 @@ void CMicrowireDlg::OnInitDialog()
         (w0 & 0x2000 ? m_diRising : m_diFalling)->setChecked(true);
         (w0 & 0x4000 ? m_doRising : m_doFalling)->setChecked(true);
     }
-    updateLabels();
 }
 
 void CMicrowireDlg::OnDefault()
 {
     for (int i = 0; i < kChannelCount; ++i)
-        m_spins[i]->setValue(i);
-    m_from->setCurrentIndex(0);
-    m_to->setCurrentIndex(0);
+        m_channels->SetValue(i, i);
+    m_range->SetIndexes(0, 0);
     m_parts->setCurrentIndex(0);
     m_layout->setCurrentIndex(0);
     m_csHigh->setChecked(true);
     m_diRising->setChecked(true);
     m_doFalling->setChecked(true);
     for (int i = 0; i < kPickerCount; ++i)
-        m_pickers[i]->setCurrentIndex(kDefaultColours[i]);
-    updateLabels();
+        m_colours->SetIndex(i, kDefaultColours[i]);
 }
 
-void CMicrowireDlg::accept()
+bool CMicrowireDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     auto sel = [](const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); };
-    m_cfg->wDecoderFlags = 0;
+    cfg->wDecoderFlags = 0;
     for (int i = 0; i < 3; ++i)
-        Microwire::Word(m_cfg, i) = 0;
-    for (int i = 0; i < kChannelCount; ++i)
-        m_cfg->iChannelMap[i] = m_spins[i]->value();
+        Microwire::Word(cfg, i) = 0;
+    m_channels->Store(cfg);
     uint32_t w1 = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        w1 |= sel(m_pickers[i]) << (4 * i);
-    Microwire::Word(m_cfg, 1) = w1;
+        w1 |= uint32_t(m_colours->Index(i)) << (4 * i);
+    Microwire::Word(cfg, 1) = w1;
     // No selected part stores 255, which reads as part 0.
     const uint32_t part = m_parts->currentIndex() >= 0 ? uint32_t(m_parts->currentData().toInt()) & 0xFF : 0xFF;
-    Microwire::Word(m_cfg, 0) = sel(m_from) | sel(m_to) << 4 | part << 15 | (m_csHigh->isChecked() ? 0x1000u : 0) |
-                                (m_diRising->isChecked() ? 0x2000u : 0) | (m_doRising->isChecked() ? 0x4000u : 0) |
-                                sel(m_layout) << 8;
-    m_cfg->wDecoderFlags = Microwire::kStored | Microwire::kCurrentVersion;
-    m_cfg->iDlgResult = kDlgResultOk;
-    QDialog::accept();
-}
-
-void CMicrowireDlg::reject()
-{
-    m_cfg->iDlgResult = kDlgResultCancel;
-    QDialog::reject();
-}
-
-void CMicrowireDlg::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
+    Microwire::Word(cfg, 0) = m_range->FromIndex() | m_range->ToIndex() << 4 | part << 15 |
+                              (m_csHigh->isChecked() ? 0x1000u : 0) | (m_diRising->isChecked() ? 0x2000u : 0) |
+                              (m_doRising->isChecked() ? 0x4000u : 0) | sel(m_layout) << 8;
+    cfg->wDecoderFlags = Microwire::kStored | Microwire::kCurrentVersion;
+    return true;
 }

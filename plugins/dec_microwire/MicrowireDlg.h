@@ -1,19 +1,18 @@
 #pragma once
-// The settings dialog of the Microwire decoder, over the host's _PLUGINCFG. It writes the block
-// only on OK; Cancel and closing leave 2 in the result word.
+// The settings dialog of the Microwire decoder, over the host's _PLUGINCFG.
 
-#include "common/plugin/PluginContract.h"
-
-#include <QDialog>
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class CColorPicker;
 
-class CMicrowireDlg : public QDialog
+class CMicrowireDlg : public PluginSettingsDialog
 {
     Q_OBJECT
 public:
@@ -24,41 +23,33 @@ public:
     explicit CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
 
     // Control access for tests.
-    QSpinBox *ChannelSpin(int which) const { return m_spins[which]; }
-    QLabel *ChannelLabel(int which) const { return m_labels[which]; }
-    CColorPicker *Colour(int which) const { return m_pickers[which]; }
+    QSpinBox *ChannelSpin(int which) const { return m_channels->Spin(which); }
+    QLabel *ChannelLabel(int which) const { return m_channels->Label(which); }
+    CColorPicker *Colour(int which) const { return m_colours->Picker(which); }
     QComboBox *Parts() const { return m_parts; }
     QComboBox *Layout() const { return m_layout; }
-    QComboBox *From() const { return m_from; }
-    QComboBox *To() const { return m_to; }
+    QComboBox *From() const { return m_range->From(); }
+    QComboBox *To() const { return m_range->To(); }
     QRadioButton *CsHigh() const { return m_csHigh; }
     QRadioButton *CsLow() const { return m_csLow; }
     QRadioButton *DiRising() const { return m_diRising; }
     QRadioButton *DiFalling() const { return m_diFalling; }
     QRadioButton *DoRising() const { return m_doRising; }
     QRadioButton *DoFalling() const { return m_doFalling; }
-    QPushButton *DefaultButton() const { return m_default; }
-    QPushButton *OkButton() const { return m_ok; }
-    QPushButton *CancelButton() const { return m_cancel; }
 
 public slots:
-    void OnDefault();
-    void accept() override; // OnOK
-    void reject() override; // OnCancel and closing
+    void OnDefault() override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    bool StoreSettings(_PLUGINCFG *cfg) override;
 
 private:
     void OnInitDialog();
-    void updateLabels();
     void selectPart(uint32_t number);
 
-    _PLUGINCFG *m_cfg;
-    QSpinBox *m_spins[kChannelCount];
-    QLabel *m_labels[kChannelCount];
-    CColorPicker *m_pickers[kPickerCount];
-    QComboBox *m_parts, *m_layout, *m_from, *m_to;
+    ChannelRows *m_channels;
+    ColourPickerGrid *m_colours;
+    DecodeRangeBox *m_range;
+    QComboBox *m_parts, *m_layout;
     QRadioButton *m_csHigh, *m_csLow, *m_diRising, *m_diFalling, *m_doRising, *m_doFalling;
-    QPushButton *m_default, *m_ok, *m_cancel;
 };

@@ -2,9 +2,9 @@
 #include "plugins/dec_microwire/MicrowireSettings.h"
 #include "plugins/dec_microwire/VoMicrowire.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <string>
 #include <vector>

@@ -76,13 +76,11 @@ std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
     return titles;
 }
 
-void ColumnWidths(const _PLUGINCFG *cfg, int32_t *widths)
+std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg)
 {
-    static const int32_t narrow[32] = {120, 80, 70, 70, 70, 70, 70, 70, 70, 70, 130, 130,
-                                       40, 40, 40, 40, 40, 40, 130, 200, 40, 40};
-    static const int32_t wide[32] = {120, 80, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70,
-                                     70, 70, 130, 130, 40, 40};
-    std::memcpy(widths, WideReport(cfg) ? wide : narrow, sizeof narrow);
+    if (WideReport(cfg))
+        return {120, 80, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 130, 130, 40, 40};
+    return {120, 80, 70, 70, 70, 70, 70, 70, 70, 70, 130, 130, 40, 40, 40, 40, 40, 40, 130, 200, 40, 40};
 }
 
 } // namespace Microwire

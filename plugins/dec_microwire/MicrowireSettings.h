@@ -56,6 +56,6 @@ void MigrateSettings(_PLUGINCFG *cfg);
 void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last);
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg);
 // The 32 column widths of the current layout.
-void ColumnWidths(const _PLUGINCFG *cfg, int32_t *widths);
+std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg);
 
 } // namespace Microwire

@@ -2,8 +2,8 @@
 
 #include "plugins/dec_microwire/MicrowireSettings.h"
 
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/clocked/ClockedBitSampler.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/engines/clocked/ClockedBitSampler.h"
 
 #include <algorithm>
 #include <vector>

@@ -9,14 +9,14 @@
 //   0xCE written word   0xAF first word of WRAL   0xDE read word   0x40 word cut short
 //   0x50 instruction or field cut short
 
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
 
 class ClockedBitSampler;
 
-class VoMicrowire : public paBuildReport
+class VoMicrowire : public PluginDecoder
 {
 public:
     static constexpr uint32_t kIdle = 0xF0000000;
@@ -31,12 +31,20 @@ public:
     static constexpr uint32_t kUnknown = 0x50000000;
 
     // One decoding pass; false when the host's data check refused the capture.
-    bool RunDecode(_PLUGINCFG *cfg);
-    void BuildReport(_PLUGINCFG *cfg);
-
-    // For outside hosts: the routines Analysis runs.
-    int32_t DecodeRoutine(_PLUGINCFG *cfg) { return RunDecode(cfg) ? 1 : 0; }
-    void ReportRoutine(_PLUGINCFG *cfg) { BuildReport(cfg); }
+    bool RunDecode(_PLUGINCFG *cfg) override;
+    void BuildReport(_PLUGINCFG *cfg) override;
+    // A refused capture publishes nothing.
+    int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override
+    {
+        if (decoded)
+            PublishStores(cfg);
+        return Positions().Count();
+    }
+    // The progress ends at 1000 only with a report (and no stop asked).
+    bool CompletesProgress(const _PLUGINCFG *cfg, int64_t, bool reported) const override
+    {
+        return reported && !PluginStopRequested(cfg);
+    }
 
 private:
     void decode(ClockedBitSampler &sampler);

@@ -1,7 +1,7 @@
 #include "plugins/dec_spi/SpiDecoder.h"
 
 #include "plugins/dec_spi/SpiSettings.h"
-#include "plugins/framework/MsgStore.h"
+#include "plugins/framework/export/MsgStore.h"
 
 #include "common/plugin/PluginExports.h"
 

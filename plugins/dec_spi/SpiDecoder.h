@@ -9,14 +9,14 @@
 //   Marks: 0 idle, 5 partial word.
 
 #include "plugins/dec_spi/SpiDataMode.h"
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
 #include <memory>
 
-class SpiDecoder : public paBuildReport
+class SpiDecoder : public PluginDecoder
 {
 public:
     enum Code : uint32_t { kIdle = 0, kWord = 1, kWrite = 2, kLatency = 3, kRead = 4, kPartial = 5 };
@@ -33,13 +33,15 @@ public:
     bool FinishFrame(int64_t *lastWordPos, bool *inFrame);
     void SetInputIndexes(int mode);
 
-    // The text report (or, for an SDK host, the record walk) after a decode.
-    void BuildReport(_PLUGINCFG *cfg);
+    bool RunDecode(_PLUGINCFG *cfg) override { return Decode(cfg); }
+    // The text report (or, for an SDK host, the record walk) after a decode; written whenever a
+    // report is named, records or not.
+    void BuildReport(_PLUGINCFG *cfg) override;
+    bool WantsReport(const _PLUGINCFG *cfg, int64_t) const override { return cfg->szReportName[0] != 0; }
+    // Every Analysis ends at 1000, a refused capture too.
+    bool CompletesProgress(const _PLUGINCFG *, int64_t, bool) const override { return true; }
     void WriteReport(ReportWriter *writer);
 
-    // For outside hosts: the routines Analysis runs.
-    int32_t DecodeRoutine(_PLUGINCFG *cfg) { return Decode(cfg) ? 1 : 0; }
-    void ReportRoutine(_PLUGINCFG *cfg) { BuildReport(cfg); }
 
     void Remember(_PLUGINCFG *cfg) { m_cfg = cfg; }
     _PLUGINCFG *Cfg() const { return m_cfg; }

@@ -3,12 +3,8 @@
 #include "plugins/dec_spi/SpiPanels.h"
 #include "plugins/dec_spi/SpiSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/export/MsgStore.h"
 
 #include "common/plugin/PluginExports.h"
 
@@ -18,8 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -33,10 +27,9 @@ const int kInputCounts[4] = {4, 3, 3, 2};
 
 } // namespace
 
-cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SPI Settings"));
-    ApplyDialogFont(this, "Tahoma", 8);
     std::memcpy(&m_view, cfg, sizeof m_view);
     m_wasCurrent = (m_view.wDecoderFlags & Spi::kOptCurrent) || Spi::UpgradeSpiSettings(&m_view);
 
@@ -63,14 +56,9 @@ cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(
     m_columns = new QComboBox;
     for (int i = 1; i <= 16; ++i)
         m_columns->addItem(QString::number(i));
-    for (CColorPicker *&p : m_pickers) {
-        p = new CColorPicker(this);
-        p->InitItems();
-    }
-    m_from = new QComboBox;
-    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
-    m_to = new QComboBox;
-    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
+    m_colours = new ColourPickerGrid({tr("SDI/SDA/Write Channel "), tr("SDO/Read Channel")}, 1);
+    m_colours->InitItems();
+    m_range = new DecodeRangeBox({tr("Decode Range"), QString(), QString()});
     m_frame = new QGroupBox;
     m_stack = new QStackedWidget;
     auto *frameLayout = new QVBoxLayout(m_frame);
@@ -84,10 +72,6 @@ cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(
         m_functions[i] = m_panels[i];
         m_stack->addWidget(m_panels[i]);
     }
-    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
-    m_default = buttons.defaults;
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
     m_blinkTimer = new QTimer(this);
     m_blinkTimer->setInterval(1000);
     m_slideTimer = new QTimer(this);
@@ -116,24 +100,16 @@ cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(
     settings->addWidget(new QLabel(tr("Show data in report (Column)")), r, 0);
     settings->addWidget(m_columns, r++, 1);
     settings->addWidget(new QLabel(tr("Color")), r++, 0);
-    settings->addWidget(new QLabel(tr("SDI/SDA/Write Channel ")), r, 0);
-    settings->addWidget(m_pickers[0], r++, 1, 1, 2);
-    settings->addWidget(new QLabel(tr("SDO/Read Channel")), r, 0);
-    settings->addWidget(m_pickers[1], r++, 1, 1, 2);
-    settings->addWidget(new QLabel(tr("Decode Range")), r++, 0);
-    settings->addWidget(new QLabel(tr("From")), r, 0);
-    settings->addWidget(m_from, r++, 1, 1, 2);
-    settings->addWidget(new QLabel(tr("To")), r, 0);
-    settings->addWidget(m_to, r++, 1, 1, 2);
+    settings->addWidget(m_colours, r++, 0, 1, 3);
+    settings->addWidget(m_range, r++, 0, 1, 3);
 
     auto *top = new QHBoxLayout;
     top->addLayout(settings);
     top->addWidget(m_frame, 1);
     auto *main = new QVBoxLayout(this);
     main->addLayout(top);
-    main->addLayout(buttons.layout);
+    AddButtonRow(main, tr("Default"), tr("OK"), tr("Cancel"));
 
-    ConnectDialogButtonRow(buttons, this);
     connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &cJxDlgSPI::OnModeChange);
     connect(m_external, &QCheckBox::toggled, this, &cJxDlgSPI::OnExternalClock);
     connect(m_wordSize, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
@@ -200,13 +176,12 @@ void cJxDlgSPI::OnInitDialog()
         m_mode->removeItem(3);
         m_mode->removeItem(2);
     }
-    m_pickers[0]->setCurrentIndex(Spi::DataColour(v));
-    m_pickers[1]->setCurrentIndex(Spi::ReadColour(v));
+    m_colours->SetIndex(0, Spi::DataColour(v));
+    m_colours->SetIndex(1, Spi::ReadColour(v));
     OnModeChange();
     OnExternalClock();
     m_clockLabel->setText(QString::fromLatin1(InputChannelLabel(v, m_clockSpin->value())));
-    m_from->setCurrentIndex(std::min<int>(Spi::Word(v, 0) & 0xF, 6));
-    m_to->setCurrentIndex(std::min<int>((Spi::Word(v, 0) >> 4) & 0xF, 6));
+    m_range->SetIndexes(Spi::Word(v, 0) & 0xF, (Spi::Word(v, 0) >> 4) & 0xF);
     for (CSpiVFunction *f : m_functions) {
         f->SetExternalClock(m_external->isChecked());
         f->SetDataValid(m_dataValid->currentIndex());
@@ -236,15 +211,14 @@ void cJxDlgSPI::OnDefault()
     m_showIdle->setChecked(true);
     m_reduce->setChecked(false);
     m_columns->setCurrentIndex(15);
-    m_pickers[0]->setCurrentIndex(3);
-    m_pickers[1]->setCurrentIndex(5);
+    m_colours->SetIndex(0, 3);
+    m_colours->SetIndex(1, 5);
     m_dataValid->setCurrentIndex(0);
     for (CSpiVFunction *f : m_functions) {
         f->WriteDefaults();
         f->SetDataValid(0);
     }
-    m_from->setCurrentIndex(0);
-    m_to->setCurrentIndex(0);
+    m_range->SetIndexes(0, 0);
     OnModeChange();
     OnExternalClock();
 }
@@ -329,19 +303,11 @@ void cJxDlgSPI::paintEvent(QPaintEvent *event)
         pal.setColor(QPalette::Window, m_blink ? CColorPicker::ToQColor(0x8080FF) : palette().color(QPalette::Window));
         m_message->setPalette(pal);
     }
-    QDialog::paintEvent(event);
-    QPainter p(this);
-    // Etched separator above the buttons.
-    const int y = m_ok->geometry().top() - 6;
-    p.setPen(CColorPicker::ToQColor(0x808080));
-    p.drawLine(8, y, width() - 8, y);
-    p.setPen(Qt::white);
-    p.drawLine(8, y + 1, width() - 8, y + 1);
+    PluginSettingsDialog::paintEvent(event);
 }
 
-void cJxDlgSPI::accept()
+bool cJxDlgSPI::StoreSettings(_PLUGINCFG *cfg)
 {
-    _PLUGINCFG *cfg = m_cfg;
     // A block of the older layout is converted first, so the fields below land in the new one.
     Spi::UpgradeSpiSettings(cfg);
     const int mode = modeIndex();
@@ -365,23 +331,15 @@ void cJxDlgSPI::accept()
     Spi::Word(cfg, 1) = w1;
 
     cfg->iChannelMap[Spi::ClockInput(mode)] = m_clockSpin->value();
-    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFF00u) | uint32_t(m_pickers[0]->currentIndex() & 0xF) << 8 |
-                        uint32_t(m_pickers[1]->currentIndex() & 0xF) << 12;
+    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFF00u) | uint32_t(m_colours->Index(0) & 0xF) << 8 |
+                        uint32_t(m_colours->Index(1) & 0xF) << 12;
     const bool external = m_external->isChecked();
     o = uint16_t(external ? (o | Spi::kOptExternalClock) : (o & ~Spi::kOptExternalClock));
     if (external)
         cfg->dwInputCount -= 1;
     cfg->wDecoderFlags = o;
     m_functions[mode]->StoreToBlock(cfg);
-    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFFu) | uint32_t(m_from->currentIndex() & 0xF) |
-                        uint32_t(m_to->currentIndex() & 0xF) << 4;
+    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFFu) | (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
     cfg->wDecoderFlags |= Spi::kOptCurrent;
-    cfg->iDlgResult = kDlgResultOk;
-    QDialog::accept();
-}
-
-void cJxDlgSPI::reject()
-{
-    m_cfg->iDlgResult = kDlgResultCancel;
-    QDialog::reject();
+    return true;
 }

@@ -1,11 +1,12 @@
 // The exports for an oscilloscope-side host: it has no settings block of its own, so the plug-in
 // builds one from the host's scope record and decodes the host's 16-bit samples.
+#include "plugins/dec_spi/SpiDlg.h"
 #include "plugins/dec_spi/SpiModule.h"
 #include "plugins/dec_spi/SpiScopeRecord.h"
 #include "plugins/dec_spi/SpiSettings.h"
 
-#include "plugins/framework/PluginExport.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/export/PluginExport.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -98,7 +99,7 @@ JX_PLUGIN_EXPORT int32_t DsoAnalysis(SpiScopeRecord *record, const uint16_t *sam
         cfg->u64Reserved168 = record->u64HostValue;
         cfg->u64SampleRate = record->u64SampleRate;
 
-        SpiDefaultSettings(cfg);
+        cJxDlgSPI::WriteDefaults(cfg);
         uint16_t options = cfg->wDecoderFlags & ~uint16_t(0xF0);
         options = (options & ~Spi::kOptDataFalling) | (record->bDataFalling ? Spi::kOptDataFalling : 0);
         options = (options & ~Spi::kOptMsbFirst) | (record->bMsbFirst ? Spi::kOptMsbFirst : 0);
@@ -142,7 +143,7 @@ JX_PLUGIN_EXPORT int32_t DsoAnalysis(SpiScopeRecord *record, const uint16_t *sam
         cfg->wDecoderFlags = options | Spi::kOptCurrent;
         cfg->dwRadix = 0;
         cfg->dwFlags = 0;
-        record->pColumnWidths = Spi::ColumnWidths();
+        record->pColumnWidths = SpiPlugin().widths.Data();
         CopyText(record->szName, sizeof record->szName, "SPI Bus");
         std::memset(cfg->szReportName, 0, sizeof cfg->szReportName);
         std::memcpy(cfg->szReportName, record->szName, sizeof cfg->szReportName - 1);

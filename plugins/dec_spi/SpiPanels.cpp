@@ -2,7 +2,7 @@
 
 #include "plugins/dec_spi/SpiSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,11 @@
 // The SPI text report: one row per run of words of one kind and per idle stretch.
 #include "plugins/dec_spi/SpiDecoder.h"
+#include "plugins/dec_spi/SpiModule.h"
 #include "plugins/dec_spi/SpiReportLine.h"
 #include "plugins/dec_spi/SpiSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/SampleCursor.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <algorithm>
 #include <string>
@@ -73,7 +74,9 @@ void SpiDecoder::WriteReport(ReportWriter *writer)
     const int colours[3] = {Spi::DataColour(cfg), Spi::ReadColour(cfg), 7};
     for (int i = 0; i < 3; ++i)
         writer->SetColorPair(i, CColorPicker::GetTextColor(colours[i]), CColorPicker::GetColor(colours[i]));
-    Spi::SetColumnWidths(n, b);
+    const std::vector<int32_t> widths = Spi::ReportColumnWidths(n, b);
+    if (!widths.empty())
+        SpiPlugin().widths.Assign(widths);
     writer->WriteHeader();
 
     int64_t count = Positions().Count();

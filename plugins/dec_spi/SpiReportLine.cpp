@@ -1,6 +1,6 @@
 #include "plugins/dec_spi/SpiReportLine.h"
 
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/format/FormatValue64.h"
 
 void SpiReportLine::Setup(ReportWriter *writer, int columns, bool reduced, int64_t nsPerSample)

@@ -3,7 +3,7 @@
 // the words of a run into value cells and writes them as one row, or as an SDI row and an SDO
 // row, through the report writer.
 
-#include "plugins/framework/ReportWriter.h"
+#include "plugins/framework/report/ReportWriter.h"
 
 #include <cstdint>
 #include <string>

@@ -18,7 +18,7 @@ struct SpiScopeRecord {
     uint32_t *pPositions;       // 96: out: low 32 bits of the sample positions
     void *pSpare;               // 104: DsoFreeRes frees the spare result buffer when set
     int32_t iCount;             // 112: out: entries
-    int32_t *pColumnWidths;     // 116: out: report column widths after the clock, ended by 0
+    const int32_t *pColumnWidths;    // 116: out: report column widths after the clock, ended by 0
     uint8_t reserved124[128];   // 124
     int32_t iClock;             // 252: clock channel
     int32_t iChipSelect;        // 256: chip-select channel

@@ -15,7 +15,6 @@ const char *const kInputNames[4][4] = {
 };
 const int kInputCounts[4] = {4, 3, 3, 2};
 
-int32_t g_widths[32] = {160, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 0};
 
 } // namespace
 
@@ -73,32 +72,28 @@ bool UpgradeSpiSettings(_PLUGINCFG *cfg)
     return true;
 }
 
-std::string ColumnTitles(const _PLUGINCFG *cfg)
+std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
 {
     const int n = DataColumns(cfg);
-    std::string text = "Clock,Status(" + std::to_string(WordSize(cfg)) + " bits data),";
+    std::vector<std::string> titles{"Status(" + std::to_string(WordSize(cfg)) + " bits data)"};
     for (int d = 0; d < n; ++d)
-        text += "D" + std::to_string(d) + ",";
-    if (Reduced(cfg)) {
-        text.pop_back();
-        return text;
+        titles.push_back("D" + std::to_string(d));
+    if (!Reduced(cfg)) {
+        titles.push_back("ASCII(D0-D" + std::to_string(n - 1) + ")");
+        titles.push_back("Information");
     }
-    text += "ASCII(D0-D" + std::to_string(n - 1) + "),Information";
-    return text;
+    return titles;
 }
 
-int32_t *ColumnWidths() { return g_widths; }
-
-void SetColumnWidths(int columns, int bits)
+std::vector<int32_t> ReportColumnWidths(int columns, int bits)
 {
     if (columns < 1 || columns > 16)
-        return;
-    g_widths[0] = 160;
-    for (int i = 1; i <= 16; ++i)
-        g_widths[i] = bits <= 8 ? 40 : bits + 32;
-    g_widths[columns + 1] = 160;
-    g_widths[columns + 2] = 160;
-    g_widths[columns + 3] = 0;
+        return {};
+    std::vector<int32_t> widths(size_t(columns) + 3, bits <= 8 ? 40 : bits + 32);
+    widths[0] = 160;
+    widths[size_t(columns) + 1] = 160;
+    widths[size_t(columns) + 2] = 160;
+    return widths;
 }
 
 } // namespace Spi

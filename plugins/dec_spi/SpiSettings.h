@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Spi {
 
@@ -73,9 +74,10 @@ void WriteDefaults(_PLUGINCFG *cfg);
 bool UpgradeSpiSettings(_PLUGINCFG *cfg);
 
 // "Clock,Status(8 bits data),D0,...,ASCII(D0-D15),Information".
-std::string ColumnTitles(const _PLUGINCFG *cfg);
+std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg);
 // The report column widths after the clock, ended by 0 (32 entries).
-int32_t *ColumnWidths();
-void SetColumnWidths(int columns, int bits);
+// The widths of a report of `columns` data columns of `bits`-bit words: status, the data
+// columns, ASCII and information; none for a column count outside 1..16.
+std::vector<int32_t> ReportColumnWidths(int columns, int bits);
 
 } // namespace Spi

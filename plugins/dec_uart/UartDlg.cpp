@@ -2,28 +2,20 @@
 
 #include "plugins/dec_uart/UartSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/shell/DecodeRange.h"
-#include "plugins/framework/shell/DialogButtonRow.h"
-#include "plugins/framework/shell/DialogResult.h"
-#include "plugins/framework/shell/DialogFont.h"
-
-#include "core/seams/ModalDialogs.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
+#include "plugins/framework/export/DialogResult.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 
@@ -60,28 +52,19 @@ void selectOrFirst(QComboBox *combo, int index)
 
 } // namespace
 
-CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cfg)
+CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("UART Settings"));
-    ApplyDialogFont(this, "Tahoma", 8);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
-    auto *channelGrid = new QGridLayout(channelBox);
-    m_txSpin = new QSpinBox;
-    m_rxSpin = new QSpinBox;
-    m_txLabel = new QLabel(tr("CH"));
-    m_rxLabel = new QLabel(tr("CH"));
+    auto *channelLayout = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("Tx"), tr("Rx")});
+    m_rx = m_channels->AddSwitch(kRx);
     m_txColour = new CColorPicker(this);
     m_rxColour = new CColorPicker(this);
-    m_rx = new QCheckBox(tr("Rx"));
-    channelGrid->addWidget(new QLabel(tr("Tx")), 0, 0);
-    channelGrid->addWidget(m_txSpin, 0, 1);
-    channelGrid->addWidget(m_txLabel, 0, 2);
-    channelGrid->addWidget(m_txColour, 0, 3);
-    channelGrid->addWidget(m_rx, 1, 0);
-    channelGrid->addWidget(m_rxSpin, 1, 1);
-    channelGrid->addWidget(m_rxLabel, 1, 2);
-    channelGrid->addWidget(m_rxColour, 1, 3);
+    m_channels->AddToRow(kTx, m_txColour);
+    m_channels->AddToRow(kRx, m_rxColour);
+    channelLayout->addWidget(m_channels);
 
     auto *formatBox = new QGroupBox(tr("Format"));
     auto *formatGrid = new QGridLayout(formatBox);
@@ -150,20 +133,7 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cf
     reportGrid->addWidget(m_pattern2, 5, 0);
     reportGrid->addWidget(m_pattern2Edit, 5, 1);
 
-    auto *rangeGrid = new QGridLayout;
-    m_from = new QComboBox;
-    m_from->addItems(DecodeRangeItems(tr("Buffer Head")));
-    m_to = new QComboBox;
-    m_to->addItems(DecodeRangeItems(tr("Buffer Tail")));
-    rangeGrid->addWidget(new QLabel(tr("From")), 0, 0);
-    rangeGrid->addWidget(m_from, 0, 1);
-    rangeGrid->addWidget(new QLabel(tr("To")), 1, 0);
-    rangeGrid->addWidget(m_to, 1, 1);
-
-    const DialogButtonRow buttons = MakeDialogButtonRow(tr("Default"), tr("OK"), tr("Cancel"));
-    m_default = buttons.defaults;
-    m_ok = buttons.ok;
-    m_cancel = buttons.cancel;
+    m_range = new DecodeRangeBox;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Parameter")));
@@ -172,11 +142,9 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cf
     layout->addWidget(waveBox);
     layout->addWidget(reportBox);
     layout->addWidget(new QLabel(tr("Range")));
-    layout->addLayout(rangeGrid);
-    layout->addSpacing(12);
-    layout->addLayout(buttons.layout);
+    layout->addWidget(m_range);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 
-    ConnectDialogButtonRow(buttons, this);
     connect(m_rx, &QCheckBox::clicked, this, &CUartDlg::OnRx);
     connect(m_autoDetect, &QCheckBox::clicked, this, &CUartDlg::OnAutoDetect);
     connect(m_lineWrap, &QCheckBox::clicked, this, &CUartDlg::OnLineWrap);
@@ -184,32 +152,23 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : QDialog(parent), m_cfg(cf
     connect(m_dataBits, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CUartDlg::OnDataBits);
     connect(m_parity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { update(); });
     connect(m_polarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { update(); });
-    connect(m_txSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CUartDlg::updateLabels);
-    connect(m_rxSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CUartDlg::updateLabels);
 
-    if (m_cfg->dwSize != kPluginCfgSize) {
-        m_refused = true;
-        QMessageBox box(QMessageBox::Warning, windowTitle(), tr("Plugin Version Incompatible!"), QMessageBox::Ok,
-                        this);
-        modalDialogs().execMessageBox(box);
+    if (cfg->dwSize != kPluginCfgSize) {
+        LeaveResultWordOnClose();
+        ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("Plugin Version Incompatible!"));
         return;
     }
     OnInitDialog();
 }
 
-void CUartDlg::updateLabels()
-{
-    m_txLabel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_txSpin->value())));
-    m_rxLabel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_rxSpin->value())));
-}
-
 void CUartDlg::OnInitDialog()
 {
-    const uint32_t w0 = Uart::Word(m_cfg, 0);
-    const uint32_t w1 = Uart::Word(m_cfg, 1);
-    const uint32_t w2 = Uart::Word(m_cfg, 2);
-    const uint32_t w3 = Uart::Word(m_cfg, 3);
-    const uint16_t flags = m_cfg->wDecoderFlags;
+    _PLUGINCFG *cfg = Cfg();
+    const uint32_t w0 = Uart::Word(cfg, 0);
+    const uint32_t w1 = Uart::Word(cfg, 1);
+    const uint32_t w2 = Uart::Word(cfg, 2);
+    const uint32_t w3 = Uart::Word(cfg, 3);
+    const uint16_t flags = cfg->wDecoderFlags;
 
     static const char *const rates[] = {"110", "300", "600", "1200", "2400", "4800", "9600", "19200",
                                         "38400", "57600", "115200", "230400", "460800", "921600"};
@@ -231,17 +190,13 @@ void CUartDlg::OnInitDialog()
     m_idleWrap->setChecked(w2 & Uart::kWord2WrapAtIdle);
     m_asciiOnly->setChecked(w1 & Uart::kWord1AsciiOnly);
 
-    const int channels = std::max<int>(int(m_cfg->dwMaxCh), 1);
-    m_txSpin->setRange(0, channels - 1);
-    m_rxSpin->setRange(0, channels - 1);
-
     m_txColour->InitItems();
     m_rxColour->InitItems();
     m_patternColour->InitItems();
     if ((w3 >> 24) == 1) {
         const bool decodeRx = w2 & Uart::kWord2DecodeRx;
-        m_txSpin->setValue(m_cfg->iChannelMap[decodeRx ? 1 : 0]);
-        m_rxSpin->setValue(m_cfg->iChannelMap[decodeRx ? 0 : 1]);
+        m_channels->SetValue(kTx, cfg->iChannelMap[decodeRx ? 1 : 0]);
+        m_channels->SetValue(kRx, cfg->iChannelMap[decodeRx ? 0 : 1]);
         m_pattern1Edit->setText(hexText(w2));
         m_pattern2Edit->setText(hexText(w2 >> 8));
         m_patternColour->setCurrentIndex(int((w3 >> 8) & 0xF));
@@ -249,8 +204,8 @@ void CUartDlg::OnInitDialog()
         m_rxColour->setCurrentIndex(int((w3 >> 4) & 0xF));
         m_decode->setCurrentIndex(decodeRx ? 1 : 0);
     } else {
-        m_txSpin->setValue(m_cfg->iChannelMap[0]);
-        m_rxSpin->setValue(m_cfg->iChannelMap[1]);
+        m_channels->SetValue(kTx, cfg->iChannelMap[0]);
+        m_channels->SetValue(kRx, cfg->iChannelMap[1]);
         m_pattern1Edit->setText(hexText(w2));
         m_pattern2Edit->setText(hexText(w2 >> 8));
         if (m_pattern1Edit->text() == QLatin1String("00") || m_pattern2Edit->text() == QLatin1String("00")) {
@@ -262,8 +217,7 @@ void CUartDlg::OnInitDialog()
         m_rxColour->setCurrentIndex(5);
         m_decode->setCurrentIndex(0);
     }
-    selectOrFirst(m_from, int((w1 >> 8) & 0xF));
-    selectOrFirst(m_to, int((w1 >> 12) & 0xF));
+    m_range->SetIndexesOrFirst((w1 >> 8) & 0xF, (w1 >> 12) & 0xF);
 
     for (int n = 4; n <= 16; ++n)
         m_dataBits->addItem(QString::number(n));
@@ -283,8 +237,7 @@ void CUartDlg::OnInitDialog()
         m_pattern2->setChecked(flags & Uart::kFlagPattern2);
     m_polarity->setCurrentIndex((w0 & Uart::kWord0IdleLow) ? 1 : 0);
 
-    m_rxLabel->setEnabled(m_rx->isChecked());
-    m_rxSpin->setEnabled(m_rx->isChecked());
+    m_channels->EnableRow(kRx, m_rx->isChecked());
     m_pattern1Edit->setEnabled(m_lineWrap->isChecked());
     m_pattern2->setEnabled(m_lineWrap->isChecked());
     m_pattern2Edit->setEnabled(m_pattern2->isChecked());
@@ -293,20 +246,18 @@ void CUartDlg::OnInitDialog()
     OnRx();
     OnAutoDetect();
     if (!m_rx->isChecked()) {
-        m_cfg->iChannelMap[1] = 1;
-        m_rxSpin->setValue(1);
+        cfg->iChannelMap[1] = 1;
+        m_channels->SetValue(kRx, 1);
     }
     m_invert->setChecked(w2 & Uart::kWord2Invert);
     m_showSP->setChecked(w2 & Uart::kWord2ShowStartStop);
-    updateLabels();
     update();
 }
 
 void CUartDlg::OnRx()
 {
     const bool on = m_rx->isChecked();
-    m_rxLabel->setEnabled(on);
-    m_rxSpin->setEnabled(on);
+    m_channels->EnableRow(kRx, on);
     m_rxColour->setEnabled(on);
     m_decode->setEnabled(on);
 }
@@ -360,36 +311,34 @@ void CUartDlg::OnDefault()
     OnAutoDetect();
     OnLineWrap();
     OnPattern2();
-    m_from->setCurrentIndex(0);
-    m_to->setCurrentIndex(0);
+    m_range->SetIndexes(0, 0);
     m_polarity->setCurrentIndex(0);
     m_decode->setCurrentIndex(0);
     m_reportSize->setCurrentIndex(0);
     m_pattern1Edit->setText(QStringLiteral("0A"));
     m_pattern2Edit->setText(QStringLiteral("00"));
-    m_rxLabel->setEnabled(false);
-    m_rxSpin->setEnabled(false);
-    m_cfg->iChannelMap[0] = 0;
-    m_cfg->iChannelMap[1] = 1;
-    m_txSpin->setValue(0);
-    m_rxSpin->setValue(1);
+    m_channels->EnableRow(kRx, false);
+    Cfg()->iChannelMap[0] = 0;
+    Cfg()->iChannelMap[1] = 1;
+    m_channels->SetValue(kTx, 0);
+    m_channels->SetValue(kRx, 1);
     m_patternColour->setCurrentIndex(2);
     m_txColour->setCurrentIndex(3);
     m_rxColour->setCurrentIndex(5);
-    m_cfg->iDlgResult = kDlgResultOk;
+    Cfg()->iDlgResult = kDlgResultOk;
 }
 
-void CUartDlg::accept()
+bool CUartDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    _PLUGINCFG *cfg = m_cfg;
     const bool rx = m_rx->isChecked();
-    cfg->iChannelMap[0] = m_txSpin->value();
+    const int tx = m_channels->Value(kTx), rxChannel = m_channels->Value(kRx);
+    cfg->iChannelMap[0] = tx;
     if (rx) {
         if (m_decode->currentIndex() == 1) {
-            cfg->iChannelMap[0] = m_rxSpin->value();
-            cfg->iChannelMap[1] = m_txSpin->value();
+            cfg->iChannelMap[0] = rxChannel;
+            cfg->iChannelMap[1] = tx;
         } else {
-            cfg->iChannelMap[1] = m_rxSpin->value();
+            cfg->iChannelMap[1] = rxChannel;
         }
         cfg->dwInputCount = 2;
     } else {
@@ -397,7 +346,7 @@ void CUartDlg::accept()
     }
     const int64_t rate = leadingNumber(m_baud->currentText());
     Uart::Word(cfg, 0) = (uint32_t(rate) & Uart::kWord0RateMask) + (uint32_t(m_polarity->currentIndex()) << 30);
-    Uart::Word(cfg, 1) = (uint32_t(m_to->currentIndex()) * 16 + uint32_t(m_from->currentIndex())) << 8 |
+    Uart::Word(cfg, 1) = (m_range->ToIndex() * 16 + m_range->FromIndex()) << 8 |
                          uint32_t(m_dataBits->currentIndex()) << 19 | uint32_t(m_parity->currentIndex()) << 16 |
                          uint32_t(m_stopBits->currentIndex()) << 5 | Uart::kWord1Stored |
                          (m_asciiOnly->isChecked() ? Uart::kWord1AsciiOnly : 0u) |
@@ -423,20 +372,12 @@ void CUartDlg::accept()
     if (m_pattern2->isChecked())
         flags |= Uart::kFlagPattern2;
     cfg->wDecoderFlags = flags;
-    cfg->iDlgResult = kDlgResultOk;
-    QDialog::accept();
-}
-
-void CUartDlg::reject()
-{
-    if (!m_refused)
-        m_cfg->iDlgResult = kDlgResultCancel;
-    QDialog::reject();
+    return true;
 }
 
 void CUartDlg::paintEvent(QPaintEvent *event)
 {
-    QDialog::paintEvent(event);
+    PluginSettingsDialog::paintEvent(event);
     if (m_autoDetect->isChecked())
         return;
     // The frame picture: start bit, data bits, parity when there is one, stop bit, drawn for

@@ -1,33 +1,30 @@
 #pragma once
 // The settings dialog of the UART decoder, over the host's _PLUGINCFG. OK stores every field;
-// Cancel and closing leave 2 in the result word. As the decoder has always done, "Default" writes
-// channels 0 and 1 and the result word at once, and opening with Rx off sets channel 1 to 1.
+// Cancel and closing leave 2 in the result word; a block of another size is refused (Refused())
+// with a message and left as it was. As the decoder has always done, "Default" writes channels 0
+// and 1 and the result word at once, and opening with Rx off sets channel 1 to 1.
 
-#include "common/plugin/PluginContract.h"
-
-#include <QDialog>
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class CColorPicker;
 
-class CUartDlg : public QDialog
+class CUartDlg : public PluginSettingsDialog
 {
     Q_OBJECT
 public:
     explicit CUartDlg(_PLUGINCFG *cfg, QWidget *parent = nullptr);
 
-    // True when the block was of another size: the box was shown and the result word is 2.
-    bool Refused() const { return m_refused; }
-
-    QSpinBox *TxSpin() const { return m_txSpin; }
-    QSpinBox *RxSpin() const { return m_rxSpin; }
-    QLabel *TxLabel() const { return m_txLabel; }
-    QLabel *RxLabel() const { return m_rxLabel; }
+    QSpinBox *TxSpin() const { return m_channels->Spin(kTx); }
+    QSpinBox *RxSpin() const { return m_channels->Spin(kRx); }
+    QLabel *TxLabel() const { return m_channels->Label(kTx); }
+    QLabel *RxLabel() const { return m_channels->Label(kRx); }
     QCheckBox *Rx() const { return m_rx; }
     QCheckBox *AutoDetect() const { return m_autoDetect; }
     QComboBox *BaudRate() const { return m_baud; }
@@ -51,11 +48,8 @@ public:
     CColorPicker *TxColour() const { return m_txColour; }
     CColorPicker *RxColour() const { return m_rxColour; }
     CColorPicker *PatternColour() const { return m_patternColour; }
-    QComboBox *From() const { return m_from; }
-    QComboBox *To() const { return m_to; }
-    QPushButton *DefaultButton() const { return m_default; }
-    QPushButton *OkButton() const { return m_ok; }
-    QPushButton *CancelButton() const { return m_cancel; }
+    QComboBox *From() const { return m_range->From(); }
+    QComboBox *To() const { return m_range->To(); }
 
 public slots:
     void OnRx();
@@ -63,26 +57,24 @@ public slots:
     void OnDataBits();
     void OnLineWrap();
     void OnPattern2();
-    void OnDefault();
-    void accept() override; // OnOK
-    void reject() override; // OnCancel and closing
+    void OnDefault() override;
 
 protected:
+    bool StoreSettings(_PLUGINCFG *cfg) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void OnInitDialog();
-    void updateLabels();
+    enum Line { kTx, kRx };
 
-    _PLUGINCFG *m_cfg;
-    bool m_refused = false;
-    QSpinBox *m_txSpin, *m_rxSpin;
-    QLabel *m_txLabel, *m_rxLabel, *m_bitRange, *m_pattern1Text;
+    void OnInitDialog();
+
+    ChannelRows *m_channels;
+    QLabel *m_bitRange, *m_pattern1Text;
     QCheckBox *m_rx, *m_autoDetect, *m_msbFirst, *m_invert, *m_showSP, *m_showScale, *m_idleWrap, *m_asciiOnly,
         *m_lineWrap, *m_pattern2;
-    QComboBox *m_baud, *m_polarity, *m_dataBits, *m_parity, *m_stopBits, *m_decode, *m_reportSize, *m_from, *m_to;
+    QComboBox *m_baud, *m_polarity, *m_dataBits, *m_parity, *m_stopBits, *m_decode, *m_reportSize;
     QLineEdit *m_pattern1Edit, *m_pattern2Edit;
     CColorPicker *m_txColour, *m_rxColour, *m_patternColour;
+    DecodeRangeBox *m_range;
     QWidget *m_picture;
-    QPushButton *m_default, *m_ok, *m_cancel;
 };

@@ -1,10 +1,10 @@
 // The UART report: per line of the bus, its characters gathered into report lines of 16, 32 or
 // 128 values with an ASCII column, wrapped at a pattern, at a full line or at idle and break.
-#include "plugins/dec_uart/UartPasses.h"
+#include "plugins/dec_uart/UartDecoder.h"
 #include "plugins/dec_uart/UartSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
 
 #include <cmath>
 #include <string>
@@ -21,9 +21,8 @@ struct Value {
 
 const char *const kParityLetters[5] = {"N", "O", "E", "M", "S"};
 
-} // namespace
-
-std::string UartSummaryText(const UartFrameParams &params)
+// The frame summary of the report's first line.
+std::string summaryText(const UartFrameParams &params)
 {
     int rate = params.bitRate >= 1 && params.bitRate < 2147483648.0 ? int(params.bitRate) : 0;
     int parity = int(params.parity);
@@ -47,18 +46,19 @@ std::string UartSummaryText(const UartFrameParams &params)
     return text;
 }
 
-bool UartReportPass(VoUart *decoder, _PLUGINCFG *cfg, const UartFrameParams &params)
+} // namespace
+
+void UartDecoder::BuildReport(_PLUGINCFG *cfg)
 {
-    decoder->CloseReport();
+    CloseReport();
     ReportWriter writer;
-    const int64_t lines = decoder->Codes(0).Count() + decoder->Codes(1).Count();
+    const int64_t lines = m_engine.Codes(0).Count() + m_engine.Codes(1).Count();
     if (writer.Open(cfg, lines, false))
-        UartWriteReport(decoder, &writer, cfg, params);
-    decoder->KeepReport(writer.Finish());
-    return true;
+        writeReport(&writer, cfg);
+    KeepReport(writer.Finish());
 }
 
-void UartWriteReport(VoUart *decoder, ReportWriter *w, _PLUGINCFG *cfg, const UartFrameParams &params)
+void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
 {
     const bool asciiOnly = Uart::AsciiOnly(cfg);
     const int capacity = Uart::LineCapacity(cfg);
@@ -71,14 +71,14 @@ void UartWriteReport(VoUart *decoder, ReportWriter *w, _PLUGINCFG *cfg, const Ua
     w->WriteHeader();
     for (int c = 0; c < columns; ++c)
         w->SetColumnColor(c, 2);
-    w->SetColumnText(columns - 1, UartSummaryText(params).c_str());
+    w->SetColumnText(columns - 1, summaryText(m_params).c_str());
 
     const bool decodeRx = Uart::DecodeRx(cfg);
     const char *const stateText[2] = {decodeRx ? "Rx" : "Tx", decodeRx ? "Tx" : "Rx"};
     const int colour[2] = {decodeRx ? Uart::RxColour(cfg) : Uart::TxColour(cfg),
                            decodeRx ? Uart::TxColour(cfg) : Uart::RxColour(cfg)};
     const int patternColour = Uart::PatternColour(cfg);
-    const int maskBits = int(params.dataBits);
+    const int maskBits = int(m_params.dataBits);
     const uint32_t mask = maskBits >= 32 ? 0xFFFFFFFFu : maskBits <= 0 ? 0u : (1u << maskBits) - 1;
     const uint16_t flags = cfg->wDecoderFlags;
     const int patterns = ((flags & Uart::kFlagPattern1) ? 1 : 0) + ((flags & Uart::kFlagPattern2) ? 1 : 0);
@@ -139,8 +139,8 @@ void UartWriteReport(VoUart *decoder, ReportWriter *w, _PLUGINCFG *cfg, const Ua
         return true;
     };
 
-    CodeStore *codes[2] = {&decoder->Codes(0), &decoder->Codes(1)};
-    PositionStore *positions[2] = {&decoder->Positions(0), &decoder->Positions(1)};
+    CodeStore *codes[2] = {&m_engine.Codes(0), &m_engine.Codes(1)};
+    PositionStore *positions[2] = {&m_engine.Positions(0), &m_engine.Positions(1)};
     const int64_t count[2] = {codes[0]->Count(), two ? codes[1]->Count() : 0};
     int64_t next[2] = {1, 1}; // record 0 is always an idle record
 

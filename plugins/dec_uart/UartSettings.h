@@ -13,7 +13,7 @@
 //                  bits, bit 31 invert data bits
 //   word 3 (1700): bits 0-3 Tx colour, 4-7 Rx colour, 8-11 pattern colour, byte 3 = 1 once stored
 
-#include "plugins/framework/uart/UartFrameParams.h"
+#include "plugins/framework/engines/uart/UartFrameParams.h"
 
 #include "common/plugin/PluginContract.h"
 

@@ -5,14 +5,16 @@
 namespace sim {
 
 namespace {
-uint16_t wordSum(const PA_EEP_COPY &copy)
+// The maker's seal over a copy as stored: its sixteen little-endian 16-bit words, check word
+// included, add up to ACQLINK_EEP_COPY_SUM, carries dropped.
+uint16_t storedWordSum(const PA_EEP_COPY &copy)
 {
-    uint16_t words[16];
-    std::memcpy(words, &copy, sizeof words);
-    uint32_t sum = 0;
-    for (uint16_t w : words)
-        sum += w;
-    return static_cast<uint16_t>(sum);
+    uint8_t bytes[sizeof copy];
+    std::memcpy(bytes, &copy, sizeof bytes);
+    unsigned sum = 0;
+    for (size_t i = 0; i < sizeof bytes; i += 2)
+        sum += static_cast<unsigned>(bytes[i]) | static_cast<unsigned>(bytes[i + 1]) << 8;
+    return static_cast<uint16_t>(sum & 0xFFFFu);
 }
 } // namespace
 
@@ -20,12 +22,12 @@ void sealCopy(PA_EEP_COPY &copy)
 {
     copy.tag = ACQLINK_EEP_COPY_TAG;
     copy.check = 0;
-    copy.check = static_cast<uint16_t>(ACQLINK_EEP_COPY_SUM - wordSum(copy));
+    copy.check = static_cast<uint16_t>((ACQLINK_EEP_COPY_SUM - storedWordSum(copy)) & 0xFFFFu);
 }
 
 bool copyValid(const PA_EEP_COPY &copy)
 {
-    return copy.tag == ACQLINK_EEP_COPY_TAG && wordSum(copy) == ACQLINK_EEP_COPY_SUM;
+    return copy.tag == ACQLINK_EEP_COPY_TAG && storedWordSum(copy) == ACQLINK_EEP_COPY_SUM;
 }
 
 PA_EEP_IDENTITY makeIdentity(uint32_t modelId, const std::string &serial, uint32_t calA, uint32_t calB,

@@ -307,27 +307,33 @@ DecodeLabel DecodeHost::Label(uint64_t code, bool valueOnly)
     return label;
 }
 
+size_t DecodeHost::GroupEnd(size_t first) const
+{
+    size_t end = first + 1;
+    while (end < m_codes.size() && m_positions[end] == m_positions[first] && end - first < 31)
+        ++end;
+    return std::min(end, m_codes.size());
+}
+
+DecodeLabel DecodeHost::GroupLabel(size_t first, size_t end)
+{
+    if (end - first == 1)
+        return Label(m_codes[first]);
+    std::vector<int32_t> list(1 + (end - first));
+    list[0] = int32_t(end - first);
+    for (size_t k = first; k < end; ++k)
+        list[1 + k - first] = int32_t(m_codes[k]);
+    m_cfg->dwFlags |= kCfgRecordList;
+    DecodeLabel label = Label(reinterpret_cast<uint64_t>(list.data()));
+    m_cfg->dwFlags &= ~uint32_t(kCfgRecordList);
+    return label;
+}
+
 std::vector<DecodeLabel> DecodeHost::GroupedLabels()
 {
     std::vector<DecodeLabel> labels;
-    size_t i = 0;
-    while (i < m_codes.size()) {
-        size_t j = i + 1;
-        while (j < m_codes.size() && m_positions[j] == m_positions[i] && j - i < 31)
-            ++j;
-        if (j - i == 1) {
-            labels.push_back(Label(m_codes[i]));
-        } else {
-            std::vector<int32_t> list(1 + (j - i));
-            list[0] = int32_t(j - i);
-            for (size_t k = i; k < j; ++k)
-                list[1 + k - i] = int32_t(m_codes[k]);
-            m_cfg->dwFlags |= kCfgRecordList;
-            labels.push_back(Label(reinterpret_cast<uint64_t>(list.data())));
-            m_cfg->dwFlags &= ~uint32_t(kCfgRecordList);
-        }
-        i = j;
-    }
+    for (size_t i = 0; i < m_codes.size(); i = GroupEnd(i))
+        labels.push_back(GroupLabel(i, GroupEnd(i)));
     return labels;
 }
 

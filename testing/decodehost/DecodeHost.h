@@ -94,6 +94,10 @@ public:
     DecodeLabel Label(uint64_t code, bool valueOnly = false);
     // Labels as the host groups them: equal positions form one record list.
     std::vector<DecodeLabel> GroupedLabels();
+    // End of the group of records that starts at `first` (equal positions, at most 31 records).
+    size_t GroupEnd(size_t first) const;
+    // The label of records [first, end): one code alone, or the group as a record list.
+    DecodeLabel GroupLabel(size_t first, size_t end);
     QString ChannelName(int index);
     QString ReportColumns();
     const QString &DataFolder() const { return m_folderText; }

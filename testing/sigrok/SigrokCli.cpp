@@ -86,3 +86,15 @@ QStringList SigrokRawInput(const QString &path, uint64_t sampleRate, int channel
             QStringLiteral("binary:numchannels=%1:samplerate=%2").arg(channels).arg(sampleRate),
             QStringLiteral("-i"), path};
 }
+
+std::vector<std::pair<uint64_t, int64_t>> SigrokHexValues(const SigrokResult &result)
+{
+    std::vector<std::pair<uint64_t, int64_t>> values;
+    for (const SigrokAnnotation &a : result.annotations) {
+        bool ok = false;
+        const uint64_t v = a.text.toULongLong(&ok, 16);
+        if (ok)
+            values.emplace_back(v, a.start);
+    }
+    return values;
+}

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct SigrokAnnotation {
@@ -36,6 +37,10 @@ SigrokResult RunSigrokDecoder(const QStringList &input, const QString &decoder, 
 
 // The input arguments for raw samples of one byte per sample (channel c = bit c) in a file.
 QStringList SigrokRawInput(const QString &path, uint64_t sampleRate, int channels = 8);
+
+// The annotations whose text is a hex number (the data annotations: "5A", "1F3"), in order of
+// their first sample, as (value, first sample).
+std::vector<std::pair<uint64_t, int64_t>> SigrokHexValues(const SigrokResult &result);
 
 // Parses one annotation line; false for other lines.
 bool ParseSigrokAnnotation(const QString &line, SigrokAnnotation *annotation);

@@ -20,17 +20,20 @@ bool PA_VModle::sendCommandBlock(int32_t command)
 {
     if (isLaFamily4())
         return command == 5 ? fullStop() : true;
-    PA_USBList *list = rt().usbList;
-    const bool usb3 = usbHandle && list && list->entry(usbHandle->listIndex)
-                      && list->entry(usbHandle->listIndex)->usbGeneration == 3;
+    // The entry's speed is read under the list lock: a rescan or a link check may rewrite it.
+    PA_USBList *list = usbHandle ? rt().usbList.get() : nullptr;
+    std::unique_lock<std::recursive_mutex> lock;
+    if (list)
+        lock = std::unique_lock<std::recursive_mutex>(list->listMutex);
+    const PA_USBEntry *e = list ? list->entry(usbHandle->listIndex) : nullptr;
+    const bool usb3 = e && e->usbGeneration == 3;
     modeWord = static_cast<uint16_t>(usb3 ? (modeWord & ~0x10u) : (modeWord | 0x10u));
     uint8_t block[1024] = {};
     if (!buildBlock(*this, command, block, sizeof block))
         return false;
     if (isDemo())
         return true;
-    std::lock_guard<std::recursive_mutex> lock(list->listMutex);
-    return usbHandle->select(*list) && list->sendData(block, sizeof block);
+    return list && usbHandle->select(*list) && list->sendData(block, sizeof block);
 }
 
 bool PA_VModle::sendMode(uint16_t mode)
@@ -89,7 +92,7 @@ bool PA_VModle::drainInput()
 
 bool PA_VModle::onSelectedDevice(const std::function<void(PA_USBList &)> &transfer)
 {
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     if (!list)
         return false;
     std::lock_guard<std::recursive_mutex> lock(list->listMutex);

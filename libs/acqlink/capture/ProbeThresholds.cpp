@@ -16,7 +16,7 @@ namespace {
 
 bool bridgeWrite(PA_VModle &d, uint8_t *data, int32_t length, int32_t port, int32_t reg)
 {
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     return d.usbHandle && list && d.usbHandle->registerAccess(*list, data, length, port, reg, true);
 }
 
@@ -34,7 +34,7 @@ bool writeProbeThresholds(PA_VModle &d)
 {
     if (d.isDemo())
         return true;
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     if (!list)
         return false;
     uint8_t mask[4] = {};

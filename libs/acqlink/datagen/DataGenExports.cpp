@@ -34,7 +34,7 @@ std::unique_ptr<PA_DG_CONTEXT> &context()
     return c;
 }
 
-PA_USBList *list() { return rt().usbList; }
+PA_USBList *list() { return rt().usbList.get(); }
 
 // The identity record of a list entry; false when it cannot be read.
 bool readIdentity(int32_t index, PA_USBHandle &handle, std::unique_ptr<PA_EEPRecord> &rec)

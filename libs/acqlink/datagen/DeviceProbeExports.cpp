@@ -26,7 +26,7 @@ extern "C" {
 ACQLINK_API uint8_t SetFPGAMasterEnd(void)
 {
     return guarded<uint8_t>(0, []() -> uint8_t {
-        PA_USBList *l = rt().usbList;
+        PA_USBList *l = rt().usbList.get();
         if (!l)
             return 0;
         std::lock_guard<std::recursive_mutex> lock(l->listMutex);
@@ -58,7 +58,7 @@ ACQLINK_API int32_t paSystemInfo(int32_t slot, int32_t *record)
 {
     return guarded<int32_t>(0, [&]() -> int32_t {
         PA_VModle *dev = slotDevice(slot);
-        PA_USBList *l = rt().usbList;
+        PA_USBList *l = rt().usbList.get();
         if (!dev || dev->isDemo() || !l)
             return 0;
         const int32_t n = dev->usbHandle->listIndex;
@@ -100,11 +100,11 @@ ACQLINK_API int32_t paSystemInfo(int32_t slot, int32_t *record)
 ACQLINK_API int32_t paSetUSBSuspend(void)
 {
     return guarded<int32_t>(1, []() -> int32_t {
-        PA_DevMng *m = rt().manager;
-        PA_USBList *l = rt().usbList;
+        PA_DevMng *m = rt().manager.get();
+        PA_USBList *l = rt().usbList.get();
         if (!m || !l)
             return 1;
-        for (PA_VModle *dev : m->slots) {
+        for (const auto &dev : m->slots) {
             if (!dev || dev->isDemo())
                 continue;
             std::unique_lock<std::recursive_mutex> lock(l->listMutex, std::defer_lock);

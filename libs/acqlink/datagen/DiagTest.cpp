@@ -115,7 +115,7 @@ void releaseTestSlot()
 
 void detailedReport(Report &report)
 {
-    PA_USBList *l = rt().usbList;
+    PA_USBList *l = rt().usbList.get();
     if (!l) {
         report.line("No USB device(s)...");
         return;
@@ -183,7 +183,7 @@ bool selfTest(Report &report)
     try {
         paInit();
         initialised = true;
-        PA_USBList *l = rt().usbList;
+        PA_USBList *l = rt().usbList.get();
         const int32_t count = l ? l->count() : 0;
         report.linef("Detected device count = %d", count);
         if (count == 0) {
@@ -194,7 +194,7 @@ bool selfTest(Report &report)
         }
         for (int32_t i = 0; i < count; ++i) {
             report.linef("Device %d", i);
-            l = rt().usbList;
+            l = rt().usbList.get();
             const PA_USBEntry *e = l ? l->entry(i) : nullptr;
             const uint16_t vid = e ? e->vid : 0, pid = e ? e->pid : 0;
             report.linef("Device VID = 0x%04X, PID = 0x%04X", vid, pid);

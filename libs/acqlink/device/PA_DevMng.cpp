@@ -4,7 +4,6 @@
 #include "libs/acqlink/fw/JxFWMng.h"
 #include "libs/acqlink/logger/LoggerSlots.h"
 #include "libs/acqlink/runtime/Runtime.h"
-#include "libs/acqlink/usb/PA_USBList.h"
 
 namespace acqlink {
 
@@ -13,35 +12,34 @@ PA_DevMng::PA_DevMng(uint64_t window)
     // Start-up images for instruments that still run their boot loader.
     std::vector<uint8_t> startup0 = fetchStartupImage(0);
     std::vector<uint8_t> startup1 = fetchStartupImage(1);
-    RuntimeState &s = rt();
-    if (!s.viewerMode) {
-        delete s.usbList;
-        s.usbList = nullptr;
-        s.usbList = new PA_USBList(window, std::move(startup0), std::move(startup1));
-        if (s.usbList->count() == 0)
-            s.usbList->rescan();
-        deviceCount = s.usbList->count();
-    }
+    if (!rt().viewerMode)
+        deviceCount = makeUsbList(window, std::move(startup0), std::move(startup1));
 }
 
 PA_DevMng::~PA_DevMng()
 {
     // Logger writers use the device objects: stop them first.
     releaseAllSlotLoggers();
-    for (auto &slot : slots) {
-        delete slot;
-        slot = nullptr;
-    }
+    for (auto &slot : slots)
+        slot.reset();
 }
 
 PA_VModle *PA_DevMng::device(int32_t slot) const
 {
-    return validSlot(slot) ? slots[static_cast<size_t>(slot)] : nullptr;
+    return validSlot(slot) ? slots[static_cast<size_t>(slot)].get() : nullptr;
+}
+
+bool PA_DevMng::holdsInstrument() const
+{
+    for (const auto &dev : slots)
+        if (dev && !dev->isDemo())
+            return true;
+    return false;
 }
 
 PA_VModle *slotDevice(int32_t slot)
 {
-    PA_DevMng *m = rt().manager;
+    PA_DevMng *m = rt().manager.get();
     return m ? m->device(slot) : nullptr;
 }
 

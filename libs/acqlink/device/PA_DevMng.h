@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace acqlink {
 
@@ -16,7 +17,7 @@ public:
     explicit PA_DevMng(uint64_t window);
     ~PA_DevMng();
 
-    std::array<PA_VModle *, kSlots> slots{};
+    std::array<std::unique_ptr<PA_VModle>, kSlots> slots;
     int32_t deviceCount = 0;
     uint32_t lastProtocolId = 0;
     uint8_t downloadEnabled = 1;
@@ -24,6 +25,8 @@ public:
 
     // The slot rule: the device of a slot, null for a bad or empty slot.
     PA_VModle *device(int32_t slot) const;
+    // A slot holds a real instrument (whose threads may be using the USB list).
+    bool holdsInstrument() const;
     static bool validSlot(int32_t slot) { return static_cast<uint32_t>(slot) < static_cast<uint32_t>(kSlots); }
 };
 

@@ -44,7 +44,7 @@ PA_VModle::PA_VModle(int32_t n, int32_t t, int32_t f) : family(f)
 {
     param = paramFor(f);
     resetStackedConfig();
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     if (n >= 0 && !list)
         return;   // no list (viewer mode): only demo models connect
     if (n < 0) {
@@ -93,7 +93,7 @@ bool PA_VModle::openDevice()
     std::lock_guard<std::recursive_timed_mutex> lock(mutex);
     bool ok = true;
     if (usbHandle) {
-        PA_USBList *list = rt().usbList;
+        PA_USBList *list = rt().usbList.get();
         if (!list || !usbHandle->select(*list))
             return false;
         applyCalibrationWords();
@@ -123,13 +123,29 @@ bool PA_VModle::refreshPresent()
         present = 1;
         return true;
     }
-    PA_USBList *list = rt().usbList;
-    present = 0;
-    if (list) {
-        const int32_t gen = list->refreshGeneration(usbHandle->listIndex, true);
-        present = gen >= 2 && usbHandle->sameDevice(*list) ? 1 : 0;
-    }
-    return present != 0;
+    // One store of the outcome: a link check meanwhile never sees a passing "missing".
+    PA_USBList *list = rt().usbList.get();
+    const bool found = list && list->refreshGeneration(usbHandle->listIndex, true) >= 2 && usbHandle->sameDevice(*list);
+    present = found ? 1 : 0;
+    return found;
+}
+
+void PA_VModle::setTrigInfo(const uint8_t *block)
+{
+    std::lock_guard<std::mutex> lock(trigInfoMutex_);
+    std::memcpy(trigInfo_, block, sizeof trigInfo_);
+}
+
+void PA_VModle::clearTrigInfo()
+{
+    std::lock_guard<std::mutex> lock(trigInfoMutex_);
+    std::memset(trigInfo_, 0, sizeof trigInfo_);
+}
+
+void PA_VModle::copyTrigInfo(uint8_t *out) const
+{
+    std::lock_guard<std::mutex> lock(trigInfoMutex_);
+    std::memcpy(out, trigInfo_, sizeof trigInfo_);
 }
 
 PA_VModle::~PA_VModle()

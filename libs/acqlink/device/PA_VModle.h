@@ -53,7 +53,7 @@ public:
     int32_t demoIndex = 0;
     uint8_t knownModel = 0;
     uint8_t knownFamily = 0;
-    uint8_t present = 0;
+    std::atomic<uint8_t> present{0};           // refreshed by the queue thread, read by the caller's link checks
 
     // firmware
     std::vector<std::string> modeNames;        // 16 characters at most each
@@ -89,7 +89,6 @@ public:
     int32_t transferBlockSize = 0;             // bytes per transfer block
     uint8_t statusBuffer[1024] = {};           // bytes of the last laGetStatus, handed to the next laRead
     int32_t statusBytes = 0;
-    uint8_t trigInfo[1024] = {};               // last firmware trigger-information block
     uint8_t streamStarted = 0;                 // LA-mode family 4: the stream-start packet went out
     uint8_t autoRef = 0;                       // bit 4 of byte 47 of the command-0/1 blocks
 
@@ -97,6 +96,11 @@ public:
     uint32_t regShadow[32] = {};               // last value written to each register
     uint8_t stackedConfig[192] = {};           // configuration image of the stacked models
     uint8_t lastCommandImage[1024] = {};       // the command data that follows it in a configuration write
+
+    // The last firmware trigger-information block: filed by the queue thread, read by the host.
+    void setTrigInfo(const uint8_t *block1024);
+    void clearTrigInfo();
+    void copyTrigInfo(uint8_t *out1024) const;
 
     bool isStacked() const;
     bool isLaMode() const;                     // family 4 or 9 running an LA-mode firmware
@@ -134,6 +138,9 @@ public:
     void copyCalibrationToConfig();
 
 private:
+    mutable std::mutex trigInfoMutex_;
+    uint8_t trigInfo_[1024] = {};
+
     bool openDevice();
     void applyCalibrationWords();
     // Runs a transfer on this instrument's USB list entry, with the list locked and the device

@@ -66,7 +66,7 @@ void PA_EEPRecord::applyCopies(PA_EEP_IDENTITY &r)
 bool PA_EEPRecord::readRecord()
 {
     valid = false;
-    PA_USBList *l = rt().usbList;
+    PA_USBList *l = rt().usbList.get();
     if (!l)
         return false;
     PA_USBList &list = *l;
@@ -97,7 +97,7 @@ bool PA_EEPRecord::writeRecord()
     sealCopy(record.copy[0]);
     sealCopy(record.copy[1]);
     std::memcpy(raw.data(), &record, sizeof record);
-    PA_USBList *l = rt().usbList;
+    PA_USBList *l = rt().usbList.get();
     if (!l)
         return false;
     PA_USBList &list = *l;

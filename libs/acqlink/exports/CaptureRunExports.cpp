@@ -182,7 +182,7 @@ ACQLINK_API uint8_t laRun(int32_t slot)
 {
     return onDevice<uint8_t>(slot, 0, [&](PA_VModle &d) -> uint8_t {
         d.stopped = 0;
-        std::memset(d.trigInfo, 0, sizeof d.trigInfo);
+        d.clearTrigInfo();
         {
             Lock lock(d.mutex);
             if (d.isLaFamily4()) {
@@ -322,7 +322,7 @@ ACQLINK_API uint8_t laSetTrigPos(int32_t slot, int32_t depth, int32_t percent, i
             return d.ConfigWrite(d.param->Block(), 24) ? 1 : 0;
         if (d.isDemo())
             return 1;
-        PA_USBList *list = rt().usbList;
+        PA_USBList *list = rt().usbList.get();
         std::lock_guard<std::recursive_mutex> listLock(list->listMutex);
         return d.usbHandle->select(*list) && list->sendExact(d.param->Block(), 24) ? 1 : 0;
     });
@@ -348,7 +348,7 @@ ACQLINK_API uint8_t laSetTrigPosEx(int32_t slot, uint64_t total, uint64_t preTri
             return d.ConfigWrite(d.param->Block(), 24) ? 1 : 0;
         if (d.isDemo())
             return 1;
-        PA_USBList *list = rt().usbList;
+        PA_USBList *list = rt().usbList.get();
         std::lock_guard<std::recursive_mutex> listLock(list->listMutex);
         return d.usbHandle->select(*list) && list->sendExact(d.param->Block(), 24) ? 1 : 0;
     });

@@ -21,14 +21,14 @@ namespace {
 
 uint8_t connect(int32_t slot, int32_t index, int32_t family, int32_t fwType)
 {
-    PA_DevMng *m = rt().manager;
+    PA_DevMng *m = rt().manager.get();
     if (!m)
         return 0;
     if (!PA_DevMng::validSlot(slot)) {
         diagError("Internal Error (1930)\r\n");
         return 0;
     }
-    PA_VModle *&cell = m->slots[static_cast<size_t>(slot)];
+    std::unique_ptr<PA_VModle> &cell = m->slots[static_cast<size_t>(slot)];
     if (cell) {
         diagError("Internal Error (1965)\r\n");
         return 0;
@@ -38,7 +38,7 @@ uint8_t connect(int32_t slot, int32_t index, int32_t family, int32_t fwType)
         diagError("Internal Error (1946)\r\n");
         return 0;
     }
-    cell = dev.release();
+    cell = std::move(dev);
     return 1;
 }
 
@@ -54,7 +54,7 @@ extern "C" {
 ACQLINK_API int32_t paDevQueryCnt(void)
 {
     return guarded<int32_t>(0, []() -> int32_t {
-        PA_USBList *l = rt().usbList;
+        PA_USBList *l = rt().usbList.get();
         if (!rt().manager || !l)
             return 0;
         if (l->count() == 0)
@@ -66,7 +66,7 @@ ACQLINK_API int32_t paDevQueryCnt(void)
 ACQLINK_API int32_t paDevQueryCntReChk(void)
 {
     return guarded<int32_t>(0, []() -> int32_t {
-        PA_USBList *l = rt().usbList;
+        PA_USBList *l = rt().usbList.get();
         return rt().manager && l ? l->rescan() : 0;
     });
 }
@@ -74,7 +74,7 @@ ACQLINK_API int32_t paDevQueryCntReChk(void)
 ACQLINK_API int32_t paDevQueryID(int32_t kitIndex)
 {
     return guarded<int32_t>(-1, [&]() -> int32_t {
-        PA_USBList *l = rt().usbList;
+        PA_USBList *l = rt().usbList.get();
         return rt().manager && l ? l->listIndexOfKit(kitIndex) : -1;
     });
 }
@@ -82,7 +82,7 @@ ACQLINK_API int32_t paDevQueryID(int32_t kitIndex)
 ACQLINK_API uint8_t paDevGetModelInfo(int32_t index, int32_t item, void *out, int32_t family)
 {
     return guarded<uint8_t>(0, [&]() -> uint8_t {
-        PA_USBList *l = rt().usbList;
+        PA_USBList *l = rt().usbList.get();
         if (!rt().manager || !l || !out)
             return 0;
         // An index that names no entry answers nothing (never the entry selected before).
@@ -156,8 +156,7 @@ ACQLINK_API uint8_t paDisConnectDev(int32_t slot, uint8_t reset)
         }
         // A running logger writer still uses the device object.
         releaseSlotLogger(slot);
-        rt().manager->slots[static_cast<size_t>(slot)] = nullptr;
-        delete dev;
+        rt().manager->slots[static_cast<size_t>(slot)].reset();
         return 1;
     });
 }
@@ -165,7 +164,7 @@ ACQLINK_API uint8_t paDisConnectDev(int32_t slot, uint8_t reset)
 ACQLINK_API int32_t paIsConnectDev(int32_t slot)
 {
     return guarded<int32_t>(0, [&]() -> int32_t {
-        PA_DevMng *m = rt().manager;
+        PA_DevMng *m = rt().manager.get();
         if (!m)
             return 0;
         if (!PA_DevMng::validSlot(slot))
@@ -180,7 +179,7 @@ ACQLINK_API int32_t paIsConnectDev(int32_t slot)
         std::unique_lock<std::recursive_timed_mutex> lock(dev->mutex, std::defer_lock);
         if (!lock.try_lock_for(std::chrono::milliseconds(1)))
             return 0;   // busy counts as connected
-        PA_USBList *l = rt().usbList;
+        PA_USBList *l = rt().usbList.get();
         if (!l)
             return -4;
         const bool fast = l->refreshGeneration(dev->usbHandle->listIndex, true) >= 2;
@@ -191,10 +190,10 @@ ACQLINK_API int32_t paIsConnectDev(int32_t slot)
 ACQLINK_API uint8_t paIsDevUsed(int32_t index)
 {
     return guarded<uint8_t>(0, [&]() -> uint8_t {
-        PA_DevMng *m = rt().manager;
+        PA_DevMng *m = rt().manager.get();
         if (!m || index < 0)
             return 0;
-        for (PA_VModle *dev : m->slots)
+        for (const auto &dev : m->slots)
             if (dev && (dev->usbHandle ? dev->usbHandle->listIndex == index : dev->demoIndex == index))
                 return 1;
         return 0;

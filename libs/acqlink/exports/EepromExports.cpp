@@ -32,7 +32,7 @@ void setCopies(PA_EEP_IDENTITY &r, uint32_t a, uint32_t b)
 
 uint8_t recordAccess(int32_t type, void *buffer, int32_t length, bool write)
 {
-    PA_USBList *l = rt().usbList;
+    PA_USBList *l = rt().usbList.get();
     if (type == 9) {
         rt().dgFamily = static_cast<int32_t>(reinterpret_cast<intptr_t>(buffer));
         return 1;

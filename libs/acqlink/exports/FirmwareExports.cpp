@@ -74,7 +74,7 @@ ACQLINK_API uint8_t paSelectProtocolOC(int32_t slot, uint32_t modeId, uint64_t s
 ACQLINK_API uint8_t paEnableDL_FW(uint8_t on)
 {
     return guarded<uint8_t>(0, [&]() -> uint8_t {
-        PA_DevMng *m = rt().manager;
+        PA_DevMng *m = rt().manager.get();
         if (!m)
             return 0;
         if (m->downloadEnabled) {

@@ -32,21 +32,26 @@ uint8_t init(uint64_t window)
 {
     raiseProcess();
     if (!rt().manager)
-        rt().manager = new PA_DevMng(window);
+        rt().manager = std::make_unique<PA_DevMng>(window);
     return 1;
 }
 
 thread_local uint32_t t_language = 0x0409;
 
-// When the library goes away the USB list, if it still exists, closes every instrument.
+// When the library goes away the USB list, if it still exists, closes every instrument. What
+// a host left without paClose is not torn down this late: the registries the device objects'
+// threads use and the store library the clients call may already be gone.
 struct Unload
 {
     Unload() { rt(); }   // the state outlives this object
     ~Unload()
     {
         try {
-            delete rt().usbList;
-            rt().usbList = nullptr;
+            RuntimeState &s = rt();
+            (void)s.manager.release();
+            for (auto &client : s.fwClients)
+                (void)client.release();
+            s.usbList.reset();
         } catch (...) {
         }
     }
@@ -72,10 +77,8 @@ ACQLINK_API void paClose(void)
         RuntimeState &s = rt();
         if (!s.manager)
             return;
-        delete s.manager;   // destroys every slot's device object
-        s.manager = nullptr;
-        delete s.usbList;
-        s.usbList = nullptr;
+        s.manager.reset();   // destroys every slot's device object
+        s.usbList.reset();
     });
 }
 

@@ -172,7 +172,7 @@ uint8_t info(PA_VModle &d, int32_t type, void *buf)
         return 1;
     case 12:
         if (paFamily(d.family) || d.family == 4)
-            std::memcpy(buf, d.trigInfo, sizeof d.trigInfo);
+            d.copyTrigInfo(static_cast<uint8_t *>(buf));
         return 1;
     case 13:
         if (row)

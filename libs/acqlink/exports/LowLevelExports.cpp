@@ -1,6 +1,7 @@
 // Low-level device functions on the USB list, for outside hosts.
 #include "libs/acqlink/acqlink.h"
 
+#include "libs/acqlink/device/PA_DevMng.h"
 #include "libs/acqlink/eeprom/PA_EEPRecord.h"
 #include "libs/acqlink/runtime/ExportGuard.h"
 #include "libs/acqlink/runtime/Runtime.h"
@@ -13,17 +14,15 @@ using namespace acqlink;
 
 namespace {
 
-PA_USBList *list() { return rt().usbList; }
+PA_USBList *list() { return rt().usbList.get(); }
 
 int32_t findDevices(uint64_t window)
 {
     RuntimeState &s = rt();
-    delete s.usbList;
-    s.usbList = nullptr;
-    s.usbList = new PA_USBList(window, {}, {});
-    if (s.usbList->count() == 0)
-        s.usbList->rescan();
-    return s.usbList->count();
+    // Connected instruments keep using the list they were found in: it is scanned again.
+    if (s.usbList && s.manager && s.manager->holdsInstrument())
+        return s.usbList->rescan();
+    return makeUsbList(window);
 }
 
 } // namespace

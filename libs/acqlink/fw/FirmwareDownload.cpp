@@ -141,7 +141,7 @@ bool PA_VModle::download(uint32_t mode)
         return true;
 
     if (!isDemo()) {
-        PA_USBList *list = rt().usbList;
+        PA_USBList *list = rt().usbList.get();
         if (!list)
             return false;
         const bool stacked = isStackedModel(family, modelId);
@@ -213,7 +213,7 @@ bool PA_VModle::firstDownload()
 bool PA_VModle::auxiliaryRead()
 {
     std::lock_guard<std::recursive_timed_mutex> lock(mutex);
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     JxFWMng *c = familyClient(family);
     if (isDemo() || auxFwId == 0 || !list || !c)
         return false;

@@ -99,14 +99,14 @@ JxFWMng *familyClient(int32_t family)
 {
     if (family < 0 || family > 9)
         return nullptr;
-    return rt().fwClients[static_cast<size_t>(family)];
+    return rt().fwClients[static_cast<size_t>(family)].get();
 }
 
 void ensureFamilyClient(int32_t family, uint32_t modelId)
 {
     if (family < 0 || family > 9)
         return;
-    JxFWMng *&client = rt().fwClients[static_cast<size_t>(family)];
+    std::unique_ptr<JxFWMng> &client = rt().fwClients[static_cast<size_t>(family)];
     if (client)
         return;
     auto fresh = std::make_unique<JxFWMng>();
@@ -115,7 +115,7 @@ void ensureFamilyClient(int32_t family, uint32_t modelId)
         return;
     }
     fresh->openPack(packForFamily(family, modelId, rt().diagMode != 0));
-    client = fresh.release();
+    client = std::move(fresh);
 }
 
 std::vector<uint8_t> padImage(const std::vector<uint8_t> &image)

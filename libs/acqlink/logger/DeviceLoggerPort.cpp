@@ -28,7 +28,7 @@ void DeviceLoggerPort::setModeWord(uint16_t word)
 
 void DeviceLoggerPort::prepare()
 {
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     if (device_.isDemo() || !list)
         return;
     Lock lock(device_.mutex);
@@ -64,7 +64,7 @@ int32_t DeviceLoggerPort::readStatusPiece(uint8_t *buffer1024)
     Lock lock(device_.mutex);
     if (device_.isDemo())
         return demoStopped_ ? 0 : device_.readFromDevice(buffer1024, 1024);
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     if (!list || !device_.usbHandle->select(*list))
         return 0;
     return list->receiveData(buffer1024, 1024, true);

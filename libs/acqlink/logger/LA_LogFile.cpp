@@ -1,5 +1,7 @@
 #include "libs/acqlink/logger/LA_LogFile.h"
 
+#include "platform/files/PlaceFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -92,6 +94,20 @@ bool LA_LogFile::close()
     return r == 0;
 }
 
+bool LA_LogFile::closeAs(const std::string &to, std::string &error)
+{
+    if (fd_ < 0) {
+        error = "the file " + path_ + " is not open";
+        return false;
+    }
+    const bool placed = jxfiles::placeFile(fd_, path_, to, jxfiles::Place::KeepExisting, error);
+    if (!close() && placed) {
+        error = "cannot close " + to;
+        return false;
+    }
+    return placed;
+}
+
 uint64_t freeBytesAt(const std::string &path)
 {
     struct statvfs vfs;
@@ -103,22 +119,6 @@ uint64_t freeBytesAt(const std::string &path)
             return UINT64_MAX;
     }
     return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
-}
-
-bool moveNoReplace(const std::string &from, const std::string &to)
-{
-    // link + unlink keeps a file already at `to`; file systems without hard links fall back to
-    // a checked rename.
-    if (::link(from.c_str(), to.c_str()) == 0)
-    {
-        ::unlink(from.c_str());
-        return true;
-    }
-    if (errno == EEXIST)
-        return false;
-    if (::access(to.c_str(), F_OK) == 0)
-        return false;
-    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 } // namespace acqlink

@@ -26,6 +26,9 @@ public:
     size_t append(const void *data, size_t length);
     bool writeAt(uint64_t offset, const void *data, size_t length);
     bool close();
+    // Syncs the complete file, gives it the name `to` (never replacing a file there), syncs the
+    // folder and closes it; false with `error` saying what failed (the file is closed anyway).
+    bool closeAs(const std::string &to, std::string &error);
 
     uint64_t endMark() const { return end_; }
     bool failed() const { return failed_; }
@@ -47,8 +50,5 @@ private:
 // Bytes available to the caller on the file system holding `path` (a file or a folder);
 // UINT64_MAX when it cannot be asked.
 uint64_t freeBytesAt(const std::string &path);
-
-// Moves `from` to `to` without replacing a file already at `to`.
-bool moveNoReplace(const std::string &from, const std::string &to);
 
 } // namespace acqlink

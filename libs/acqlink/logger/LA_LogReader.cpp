@@ -2,6 +2,8 @@
 
 #include "libs/acqlink/logger/LA_LogFile.h"
 
+#include "platform/files/PlaceFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -64,24 +66,7 @@ size_t readAt(int fd, uint64_t offset, void *buffer, size_t length)
     return done;
 }
 
-// Writes all bytes at `offset`; on failure errno tells why.
-bool writeAt(int fd, uint64_t offset, const void *buffer, size_t length)
-{
-    size_t done = 0;
-    const auto *p = static_cast<const uint8_t *>(buffer);
-    while (done < length) {
-        const ssize_t n = ::pwrite(fd, p + done, length - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
+using jxfiles::writeAllAt;
 
 bool spaceError(int err, const std::string &path, uint64_t wanted)
 {
@@ -101,7 +86,7 @@ bool copyRange(int in, uint64_t from, int out, uint64_t to, uint64_t length, boo
             readShort = true;
             return false;
         }
-        if (!writeAt(out, to + done, buf.data(), n))
+        if (!writeAllAt(out, to + done, buf.data(), n))
             return false;
         done += n;
     }
@@ -131,18 +116,14 @@ bool copySparse(int in, int out, uint64_t size)
     return ::ftruncate(out, static_cast<off_t>(size)) == 0;
 }
 
-// A sibling of `target` to build the new file in, moved over `target` once it is complete.
-int makeSibling(const std::string &target, std::string &sibling)
+// Puts the complete sibling in place of `target` (synced, renamed, folder synced) and closes it.
+bool placeOver(Fd &out, const std::string &sibling, const char *target)
 {
-    std::vector<char> name(target.begin(), target.end());
-    const char suffix[] = ".partXXXXXX";
-    name.insert(name.end(), suffix, suffix + sizeof suffix);
-    const int fd = ::mkstemp(name.data());
-    if (fd >= 0) {
-        ::fchmod(fd, 0644);
-        sibling.assign(name.data());
-    }
-    return fd;
+    std::string error;
+    const bool placed = jxfiles::placeFile(out.fd, sibling, target, jxfiles::Place::Replace, error);
+    const int closed = ::close(out.fd);
+    out.fd = -1;
+    return placed && closed == 0;
 }
 
 } // namespace
@@ -327,7 +308,7 @@ int64_t LA_LogReader::splitFile(const char *source, const char *target, int32_t 
 
     // Built beside the destination and moved into place only when complete.
     std::string sibling;
-    Fd out(makeSibling(target, sibling));
+    Fd out(jxfiles::createSibling(target, sibling));
     if (out.fd < 0)
         return 0;
     int64_t result = 0;
@@ -342,7 +323,7 @@ int64_t LA_LogReader::splitFile(const char *source, const char *target, int32_t 
     h.partNumber = static_cast<uint32_t>(part);
     h.partSize = info.size;
     const uint64_t needed = layout.rawStart + info.size;
-    if (!writeAt(out.fd, 0, &h, sizeof h))
+    if (!writeAllAt(out.fd, 0, &h, sizeof h))
         return fail(spaceError(errno, sibling, needed) ? -1 : 0);
     bool readShort = false;
     if (h.userParamLength
@@ -351,9 +332,7 @@ int64_t LA_LogReader::splitFile(const char *source, const char *target, int32_t 
     if (!copyRange(in.fd, layout.rawStart + info.offset, out.fd, layout.rawStart, info.size, readShort))
         return fail(!readShort && spaceError(errno, sibling, needed) ? -1 : 0);
     result = static_cast<int64_t>(info.size);
-    const int closed = ::close(out.fd);
-    out.fd = -1;
-    if (closed != 0 || std::rename(sibling.c_str(), target) != 0)
+    if (!placeOver(out, sibling, target))
         return fail(0);
     return result;
 }
@@ -381,6 +360,12 @@ bool LA_LogReader::isCorrupted(const char *path, int32_t &code)
         code = LogIncorrectVerifyCode;
         return true;
     }
+    // Every offset of the file counts from a 152-byte header: any other size is a broken header,
+    // whatever the sizes would add up to.
+    if (h.headerSize != kLogHeaderSize) {
+        code = LogBrokenHeader;
+        return true;
+    }
     const u128 user = static_cast<u128>(h.headerSize) + h.userParamLength;
     const u128 raw = user + h.rawLength;
     const u128 total = raw + static_cast<u128>(h.splitCount) * sizeof(LA_LOG_SPLIT_INFO);
@@ -401,7 +386,7 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
     }
     Fd in(openRead(source));
     std::string sibling;
-    Fd out(in.fd >= 0 ? makeSibling(target, sibling) : -1);
+    Fd out(in.fd >= 0 ? jxfiles::createSibling(target, sibling) : -1);
     auto fail = [&](int32_t c) {
         code = c;
         out.reset();
@@ -420,22 +405,21 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
     readAt(in.fd, 0, &h, sizeof h);
     in.reset();
     auto commit = [&]() {
-        const int closed = ::close(out.fd);
-        out.fd = -1;
-        if (closed != 0 || std::rename(sibling.c_str(), target) != 0)
+        if (!placeOver(out, sibling, target))
             return fail(LogCopyFail);
         progress = 100;
         return true;
     };
 
-    const u128 hdr = h.headerSize;
-    const u128 userEnd = hdr + h.userParamLength;
+    // As in the check: a header that does not give its own size as 152 cannot be trusted for
+    // any offset, so it is not repaired into something that would check as broken again.
+    if (L < sizeof h || h.headerSize != kLogHeaderSize)
+        return fail(LogBrokenHeader);
+    const u128 userEnd = static_cast<u128>(kLogHeaderSize) + h.userParamLength;
     const u128 rawEnd = userEnd + h.rawLength;
     const u128 total = rawEnd + static_cast<u128>(h.splitCount) * sizeof(LA_LOG_SPLIT_INFO);
-    if (L >= total && L >= sizeof h)
+    if (L >= total)
         return commit();   // complete: a plain copy
-    if (L < hdr || L < sizeof h)
-        return fail(LogBrokenHeader);
     if (L < userEnd)
         return fail(LogBrokenUserParam);
     const uint64_t hEnd = static_cast<uint64_t>(userEnd);
@@ -457,11 +441,11 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
     h.rawLength = R;
     h.splitCount = static_cast<uint32_t>(parts.size());
     // A failed write ends the repair: the new file would not be what it says.
-    if (!writeAt(out.fd, 0, &h, sizeof h))
+    if (!writeAllAt(out.fd, 0, &h, sizeof h))
         return fail(spaceError(errno, sibling, sizeof h) ? LogDiskFull : LogCopyFail);
     progress += step;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (!writeAt(out.fd, hEnd + R + i * sizeof(LA_LOG_SPLIT_INFO), &parts[i], sizeof parts[i]))
+        if (!writeAllAt(out.fd, hEnd + R + i * sizeof(LA_LOG_SPLIT_INFO), &parts[i], sizeof parts[i]))
             return fail(spaceError(errno, sibling, sizeof parts[i]) ? LogDiskFull : LogCopyFail);
         progress += step;
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -66,7 +67,11 @@ LA_Logger::LA_Logger(uint32_t ringSize) : header_(makeLogHeader(0)), ringSize_(r
     std::memset(&header_, 0, sizeof header_);
 }
 
-LA_Logger::~LA_Logger() { shutdown(); }
+LA_Logger::~LA_Logger()
+{
+    if (!shutdown())
+        join();
+}
 
 std::string LA_Logger::tempName() const
 {
@@ -193,52 +198,72 @@ bool LA_Logger::makeNames(const std::string &directory)
     return false;
 }
 
-bool LA_Logger::requestStop()
+template <typename Done>
+bool LA_Logger::waitForWriter(Done done, uint32_t boundMs, const char *what)
+{
+    // Real time, not the USB clock: the writer runs on its own, and a test clock only moves when
+    // someone sleeps on it.
+    bool ended = false;
+    {
+        std::unique_lock<std::mutex> lock(waitMutex_);
+        ended = waitCv_.wait_for(lock, std::chrono::milliseconds(boundMs), done);
+    }
+    if (!ended)
+        jxusb::hostMessage(std::string("The logger did not ") + what + " within " + std::to_string(boundMs)
+                               + " ms: it is still waiting on its device or the disk (" + tempName() + ")",
+                           "Error");
+    return ended;
+}
+
+void LA_Logger::join()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+bool LA_Logger::requestStop(uint32_t boundMs)
 {
     if (state_.load() != LogRunning)
         return false;
     stopRequest_ = 1;
     if (device_ && device_->laMode())
         return true;
-    std::unique_lock<std::mutex> lock(waitMutex_);
-    waitCv_.wait(lock, [this] { return stopRequest_.load() == 0 || threadEnded_.load(); });
-    return true;
+    return waitForWriter([this] { return stopRequest_.load() == 0 || threadEnded_.load(); }, boundMs,
+                         "take the stop request");
 }
 
-bool LA_Logger::cancel()
+bool LA_Logger::cancel(uint32_t boundMs)
 {
     const uint32_t s = state_.load();
     // Memory-full and drained runs are still logging: a cancel ends them too.
     if (s != LogRunning && s != LogStopping && s != LogMemoryFull && s != LogDrained)
         return false;
-    shutdown();
+    return shutdown(boundMs);
+}
+
+bool LA_Logger::waitFinished(uint32_t boundMs)
+{
+    if (!thread_.joinable())
+        return true;
+    if (!waitForWriter([this] { return threadEnded_.load() != 0; }, boundMs, "finish"))
+        return false;
+    join();
     return true;
 }
 
-void LA_Logger::waitFinished()
+bool LA_Logger::shutdown(uint32_t boundMs)
 {
     if (!thread_.joinable())
-        return;
-    {
-        std::unique_lock<std::mutex> lock(waitMutex_);
-        waitCv_.wait(lock, [this] { return threadEnded_.load() != 0; });
+        return true;
+    // A writer that ends meanwhile keeps its state 4.
+    uint32_t s = state_.load();
+    while (s != LogFinished && !state_.compare_exchange_weak(s, LogCancelled)) {
     }
-    thread_.join();
-}
-
-void LA_Logger::shutdown()
-{
-    if (!thread_.joinable())
-        return;
-    if (!threadEnded_.load()) {
-        state_ = LogCancelled;
-        running_ = 0;
-    }
-    {
-        std::unique_lock<std::mutex> lock(waitMutex_);
-        waitCv_.wait(lock, [this] { return threadEnded_.load() != 0; });
-    }
-    thread_.join();
+    running_ = 0;
+    if (!waitForWriter([this] { return threadEnded_.load() != 0; }, boundMs, "end after the cancel"))
+        return false;
+    join();
+    return true;
 }
 
 uint32_t LA_Logger::info(LA_LOG_HEADER *header) const
@@ -332,10 +357,14 @@ void LA_Logger::finish()
             }
         if (!file_.writeAt(0, &copy, sizeof copy))
             writeFailed();
-        file_.close();
-        const std::string tmp = tempName(), fin = finalName();
-        if (!moveNoReplace(tmp, fin))
-            jxusb::hostMessage("The logger file could not be moved to " + fin + " (" + tmp + ")", "Error");
+        std::string error;
+        if (!file_.closeAs(finalName(), error)) {
+            {
+                std::lock_guard<std::mutex> lock(headerMutex_);
+                failure_ += (failure_.empty() ? "" : "; ") + error;
+            }
+            jxusb::hostMessage("The logger file could not be put in place: " + error, "Error");
+        }
     }
     std::lock_guard<std::mutex> lock(headerMutex_);
     header_.endTime = nowSeconds();

@@ -37,7 +37,10 @@ public:
     static constexpr uint32_t kStatusMarker = 0x96946217u;
 
     explicit LA_Logger(uint32_t ringSize = 0x10000);
-    ~LA_Logger();   // cancels a running writer and waits for it
+    // Cancels a running writer and waits for it: past the bound with a host message, and then
+    // on, since the writer uses this object and its device until it ends. Owners that can keep
+    // the object call shutdown() first.
+    ~LA_Logger();
     LA_Logger(const LA_Logger &) = delete;
     LA_Logger &operator=(const LA_Logger &) = delete;
 
@@ -45,14 +48,23 @@ public:
     // when the arguments are unusable or the file cannot be created.
     bool start(std::unique_ptr<LoggerDevice> device, const char *directory, const uint8_t *userParam,
                int32_t userParamLength, char *nameBuffer, int32_t nameBufferSize, uint64_t splitSize);
-    // laLogStop: false outside state 1; waits for the writer unless the device streams.
-    bool requestStop();
-    // laLogCancel: false when no writer runs; else state 3 and wait for the thread.
-    bool cancel();
-    // Waits until the writer thread has ended (state 4), without asking it to.
-    void waitFinished();
-    // Cancels a writer that still runs and waits for it, whatever the state.
-    void shutdown();
+    // How long the caller's thread waits for the writer. What holds a writer that long is a
+    // device read that does not return (each real read has its own time-out) or a disk that
+    // does not take the file; the wait then gives up with a host message rather than hang.
+    static constexpr uint32_t kWaitBoundMs = 30000;
+
+    // laLogStop: false outside state 1; waits for the writer unless the device streams. False
+    // also when the writer has not taken the request within the bound (it stays asked for).
+    bool requestStop(uint32_t boundMs = kWaitBoundMs);
+    // laLogCancel: false when no writer runs; else state 3 and wait for the thread (false when
+    // it has not ended within the bound: it ends once its device read returns).
+    bool cancel(uint32_t boundMs = kWaitBoundMs);
+    // Waits until the writer thread has ended (state 4), without asking it to; false when it
+    // has not ended within the bound.
+    bool waitFinished(uint32_t boundMs = kWaitBoundMs);
+    // Cancels a writer that still runs and waits for it, whatever the state; false when it has
+    // not ended within the bound.
+    bool shutdown(uint32_t boundMs = kWaitBoundMs);
     // Copies the live header; returns the state.
     uint32_t info(LA_LOG_HEADER *header) const;
     uint32_t state() const { return state_.load(); }
@@ -62,7 +74,8 @@ public:
     std::string finalName() const;
     // The directory text of the last start (empty before one).
     std::string directory() const;
-    // Why the writer stopped early (a failed write); empty when it did not.
+    // Why the writer stopped early (a failed write) or why its file could not be put in place
+    // under the final name; empty when neither happened.
     std::string failure() const;
 
     // The library's reader object keeps its split base size here.
@@ -86,6 +99,10 @@ private:
     void markStreamEnd();
     bool moveState(uint32_t from, uint32_t to);
     bool makeNames(const std::string &directory);
+    // Waits on the writer until `done` holds or the bound passes; a host message then.
+    template <typename Done>
+    bool waitForWriter(Done done, uint32_t boundMs, const char *what);
+    void join();
     void writeFailed();
 
     std::unique_ptr<LoggerDevice> device_;

@@ -35,7 +35,10 @@ ACQLINK_API uint8_t laLogInit(int32_t slot)
         if (!row || !loggerRingSize(dev->family, row->memory, dev->family == 4 && dev->isLaMode(), ring))
             return 0;
         LoggerSlots::Entry &e = ls.slots[static_cast<size_t>(slot)];
-        // A writer that still runs is cancelled and waited for before its object goes.
+        // A writer that still runs is cancelled and waited for before its object goes; one that
+        // does not end in time keeps it (its device read has not returned).
+        if (e.logger && !e.logger->shutdown())
+            return 0;
         e.logger.reset();
         e.logger = std::make_unique<LA_Logger>(ring);
         e.owner = dev;
@@ -56,7 +59,11 @@ ACQLINK_API uint8_t laLogClose(int32_t slot)
         if (!slotLogger(slot))
             return 0;
         LoggerSlots::Entry &e = ls.slots[static_cast<size_t>(slot)];
-        e.logger.reset();   // cancels and waits in any running state
+        // Cancels and waits in any running state; a writer that does not end in time keeps its
+        // object, and the close fails.
+        if (!e.logger->shutdown())
+            return 0;
+        e.logger.reset();
         e.owner = nullptr;
         return 1;
     });

@@ -5,7 +5,6 @@
 #include "libs/acqlink/usb/PA_USBList.h"
 
 #include <chrono>
-#include <cstring>
 
 namespace acqlink {
 
@@ -20,8 +19,8 @@ int32_t deviceLinkCheck(PA_VModle &d)
     std::unique_lock<std::recursive_timed_mutex> lock(d.mutex, std::defer_lock);
     if (!lock.try_lock_for(std::chrono::milliseconds(1)))
         return 0;   // busy with a transfer: taken as usable
-    PA_USBList *list = rt().usbList;
-    if (!list || !list->entry(d.usbHandle->listIndex) || !d.usbHandle->sameDevice(*list))
+    PA_USBList *list = rt().usbList.get();
+    if (!list || !d.usbHandle->sameDevice(*list))   // replaced, or no entry any more
         return -4;
     return 0;
 }
@@ -36,7 +35,7 @@ uint64_t DeviceReadSource::sampleRate() const { return device_.sampleRate; }
 
 void DeviceReadSource::prepare(uint32_t ms)
 {
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     if (device_.isDemo() || !list)
         return;
     device_.usbHandle->select(*list);
@@ -94,7 +93,7 @@ void DeviceReadSource::clearStopped() { device_.stopped = 0; }
 
 void DeviceReadSource::wake()
 {
-    PA_USBList *list = rt().usbList;
+    PA_USBList *list = rt().usbList.get();
     if (!device_.isDemo() && list)
         device_.usbHandle->wake(*list);
 }
@@ -103,7 +102,7 @@ void DeviceReadSource::setTransferBlockSize(int32_t bytes) { device_.transferBlo
 
 void DeviceReadSource::setTrigInfo(const uint8_t *block)
 {
-    std::memcpy(device_.trigInfo, block, sizeof device_.trigInfo);
+    device_.setTrigInfo(block);
 }
 
 } // namespace acqlink

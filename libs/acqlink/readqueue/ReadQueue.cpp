@@ -169,8 +169,9 @@ int32_t ReadQueue::count() const
 void ReadQueue::clear()
 {
     {
+        // The ring empties where it stands: a block being read now still lands where its bytes go.
         std::lock_guard<std::mutex> lock(lock_);
-        get_ = put_ = 0;
+        get_ = put_;
         count_ = 0;
     }
     dataEvent_.notify_all();
@@ -191,6 +192,7 @@ void ReadQueue::threadMain()
     if (reader_ != Reader::Streaming)
         source_->run();
     while (run_.load()) {
+        int32_t slot;
         {
             // The queue always leaves one block free: the caller may still hold the oldest.
             std::unique_lock<std::mutex> lock(lock_);
@@ -198,8 +200,9 @@ void ReadQueue::threadMain()
                 dataEvent_.wait_for(lock, kIdleWait, [this] { return count_.load() + 1 < blockCount_ || !run_; });
                 continue;
             }
+            slot = put_;
         }
-        uint8_t *block = memory_.get() + static_cast<size_t>(put_) * static_cast<size_t>(blockBytes_);
+        uint8_t *block = memory_.get() + static_cast<size_t>(slot) * static_cast<size_t>(blockBytes_);
         const bool idle = source_->stopped();
         const int32_t n = idle ? 0 : readBlock(block);
         if (!run_.load())
@@ -208,8 +211,8 @@ void ReadQueue::threadMain()
             bool wasEmpty;
             {
                 std::lock_guard<std::mutex> lock(lock_);
-                lengths_[put_] = n;
-                put_ = (put_ + 1) % blockCount_;
+                lengths_[slot] = n;
+                put_ = (slot + 1) % blockCount_;
                 wasEmpty = count_.load() == 0;
                 count_.fetch_add(1);
             }

@@ -56,7 +56,7 @@ private:
     int32_t blockBytes_ = 0;                         // the device's transferBlockSize
     int32_t blockCount_ = 0;                         // queueBlockCount
     int32_t get_ = 0;                                // queueGet
-    int32_t put_ = 0;                                // queuePut
+    int32_t put_ = 0;                                // queuePut; moved only by the queue thread while it runs
     std::atomic<int32_t> count_{0};                  // queueCount
     mutable std::mutex lock_;                        // queueLock
     std::condition_variable dataEvent_;              // queueDataEvent (also space for the thread)

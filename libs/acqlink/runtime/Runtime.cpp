@@ -1,8 +1,10 @@
 #include "libs/acqlink/runtime/Runtime.h"
 
 #include "libs/acqlink/acqlink.h"
+#include "libs/acqlink/device/PA_DevMng.h"
 #include "libs/acqlink/fw/JxFWMng.h"
 #include "libs/acqlink/runtime/ExportGuard.h"
+#include "libs/acqlink/usb/PA_USBList.h"
 
 namespace acqlink {
 
@@ -19,6 +21,16 @@ RuntimeState &rt()
     return state;
 }
 
+int32_t makeUsbList(uint64_t window, std::vector<uint8_t> startup0, std::vector<uint8_t> startup1)
+{
+    RuntimeState &s = rt();
+    s.usbList.reset();
+    s.usbList = std::make_unique<PA_USBList>(window, std::move(startup0), std::move(startup1));
+    if (s.usbList->count() == 0)
+        s.usbList->rescan();
+    return s.usbList->count();
+}
+
 void diagError(const char *text)
 {
     RuntimeState &s = rt();
@@ -30,10 +42,8 @@ void diagError(const char *text)
 
 void releaseStoreClients()
 {
-    for (auto &c : rt().fwClients) {
-        delete c;
-        c = nullptr;
-    }
+    for (auto &c : rt().fwClients)
+        c.reset();
 }
 
 uint32_t &slotMode(int32_t listIndex)

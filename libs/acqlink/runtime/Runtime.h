@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace acqlink {
 
@@ -15,12 +16,14 @@ class JxFWMng;
 
 struct RuntimeState
 {
-    PA_DevMng *manager = nullptr;          // null until paInit / paInitExt
-    PA_USBList *usbList = nullptr;         // the attached instruments
+    std::unique_ptr<PA_DevMng> manager;    // null until paInit / paInitExt
+    // The attached instruments. Device objects and their read and logger threads use it
+    // through this one owner, so it is never replaced while an instrument is connected.
+    std::unique_ptr<PA_USBList> usbList;
     uint8_t viewerMode = 0;                // read by the manager constructor only
     uint8_t diagMode = 0;                  // only while the self test runs
     std::string diagReport;                // internal error texts of the self test (4096 bytes at most)
-    std::array<JxFWMng *, 10> fwClients{}; // one store client per model family
+    std::array<std::unique_ptr<JxFWMng>, 10> fwClients; // one store client per model family
     int32_t liveDevices = 0;               // constructed device objects that reached a firmware state
     std::string currentPack;               // pack file name last opened (32 characters at most)
     std::array<uint32_t, 33> modeTable{};  // mode last downloaded per list index; 0x80000000 none
@@ -29,6 +32,10 @@ struct RuntimeState
 };
 
 RuntimeState &rt();
+
+// A fresh USB list in place of the old one, whose instruments are closed first, with the
+// attached instruments listed; their count.
+int32_t makeUsbList(uint64_t window, std::vector<uint8_t> startup0 = {}, std::vector<uint8_t> startup1 = {});
 
 // Appends an internal error text to the self test's report (diagnostic mode only).
 void diagError(const char *text);

@@ -151,8 +151,7 @@ int32_t PA_USBList::listIndexOfKit(int kitIndex)
 
 int32_t PA_USBList::refreshGeneration(int n, bool tryBriefly)
 {
-    PA_USBEntry *e = entry(n);
-    if (!e)
+    if (n < 0 || n >= kMaxEntries)
         return 0;
     std::unique_lock<std::recursive_mutex> lock(listMutex, std::defer_lock);
     if (tryBriefly) {
@@ -160,17 +159,24 @@ int32_t PA_USBList::refreshGeneration(int n, bool tryBriefly)
         const uint64_t until = jxusb::nowMs() + 10;
         while (!lock.try_lock()) {
             if (jxusb::nowMs() >= until)
-                return e->usbGeneration;
+                return lastGeneration_[static_cast<size_t>(n)].load();
             jxusb::sleepMs(1);
         }
     } else {
         lock.lock();
     }
-    if (jxusb::Device *dev = kit.device(e->kitIndex)) {
-        const jxusb::Speed s = dev->speed();
-        e->usbGeneration = s == jxusb::Speed::Super ? 3 : s == jxusb::Speed::High ? 2 : 1;
-    }
+    PA_USBEntry *e = entry(n);
+    if (!e)
+        return 0;
+    if (jxusb::Device *dev = kit.device(e->kitIndex))
+        noteGeneration(n, *e, dev->speed());
     return e->usbGeneration;
+}
+
+void PA_USBList::noteGeneration(int n, PA_USBEntry &e, jxusb::Speed speed)
+{
+    e.usbGeneration = speed == jxusb::Speed::Super ? 3 : speed == jxusb::Speed::High ? 2 : 1;
+    lastGeneration_[static_cast<size_t>(n)] = e.usbGeneration;
 }
 
 // ---- rescan -------------------------------------------------------------------------------
@@ -275,6 +281,7 @@ int32_t PA_USBList::rescan()
         if (!dev || !dev->descriptor(vid, pid) || vid == ACQLINK_VENDOR_ID || (pid != 0x0100 && pid != 0x0200)) {
             e.reset();
             usbKind[static_cast<size_t>(i)] = -1;
+            lastGeneration_[static_cast<size_t>(i)] = 0;
         }
     }
     if (startupPass() < 0) {
@@ -312,8 +319,7 @@ int32_t PA_USBList::rescan()
         e.kitIndex = k;
         jxusb::Device *dev = kit.device(k);
         dev->descriptor(e.vid, e.pid);
-        const jxusb::Speed s = dev->speed();
-        e.usbGeneration = s == jxusb::Speed::Super ? 3 : s == jxusb::Speed::High ? 2 : 1;
+        noteGeneration(slot, e, dev->speed());
         e.maxTransfer = e.usbGeneration == 3 ? e.usb3Transfer : e.usbGeneration == 2 ? e.usb2Transfer : 1024;
         e.packetSize = 1024;
         ++count_;
@@ -423,12 +429,12 @@ bool PA_USBList::sendData(const uint8_t *data, size_t length)
 
 int32_t PA_USBList::receiveData(uint8_t *data, size_t length, bool direct)
 {
+    std::lock_guard<std::recursive_mutex> lock(listMutex);
     PA_USBEntry *e = selectedEntry();
     if (!e || !e->ready || !data || length == 0 || length > 0x7FFFFFFF)
         return 0;
     if (direct && e->usbGeneration == 3 && length < static_cast<size_t>(e->packetSize))
         return receiveDirect(data, length, true);
-    std::lock_guard<std::recursive_mutex> lock(listMutex);
     jxusb::Device *dev = selectedDevice();
     if (!dev)
         return 0;

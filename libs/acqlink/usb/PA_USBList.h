@@ -86,12 +86,15 @@ private:
     bool readSource(int32_t mode, const void *source, int32_t length, std::vector<uint8_t> &image);
     jxusb::Device *selectedDevice();
     int32_t determineKind(jxusb::Device &device);
+    void noteGeneration(int n, PA_USBEntry &e, jxusb::Speed speed);
     void prepareStartup();
     int32_t startupPass();
     std::vector<int> awaitAnalysers();
 
     std::array<std::unique_ptr<PA_USBEntry>, kMaxEntries> entries_;
     int32_t count_ = 0;
+    // Speed of each entry when last seen (0 none), for a caller that cannot wait for the lock.
+    std::array<std::atomic<int32_t>, kMaxEntries> lastGeneration_{};
     std::vector<uint8_t> startup_[2];
     std::array<uint8_t, 4> rowMap_{{0, 3, 1, 2}};
     std::array<uint8_t, 4> bitMap_{{0, 2, 3, 1}};

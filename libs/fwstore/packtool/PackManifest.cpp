@@ -28,7 +28,7 @@ std::string folderOf(const std::string &path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool readContent(const rapidjson::Value &source, const std::string &folder, const PackModeSpec &mode,
+bool readContent(const rapidjson::Value &source, const std::string &folder, const PackModePlan &mode,
                  std::vector<uint8_t> &out, std::string &error)
 {
     if (!source.IsObject()) {
@@ -98,7 +98,7 @@ bool readText(const rapidjson::Value &mode, const char *key, size_t maximum, std
 }
 
 bool readMode(const rapidjson::Value &entry, const std::string &folder, const std::map<uint32_t, int32_t> &known,
-              PackModeSpec &mode, std::string &error)
+              PackModePlan &mode, std::string &error)
 {
     if (!entry.IsObject() || !entry.HasMember("uid") || !entry["uid"].IsUint() || !entry.HasMember("type")
         || !entry["type"].IsUint() || entry["type"].GetUint() > 255) {
@@ -134,7 +134,7 @@ bool readMode(const rapidjson::Value &entry, const std::string &folder, const st
 
 } // namespace
 
-bool readPackManifest(const std::string &path, PackPlan &spec, std::string &error)
+bool readPackManifest(const std::string &path, PackPlan &plan, std::string &error)
 {
     std::vector<uint8_t> bytes;
     if (!readFile(path, bytes)) {
@@ -152,32 +152,32 @@ bool readPackManifest(const std::string &path, PackPlan &spec, std::string &erro
         error = path + ": the manifest needs a \"modes\" list";
         return false;
     }
-    spec = PackPlan{};
+    plan = PackPlan{};
     if (document.HasMember("version")) {
         if (!document["version"].IsInt()) {
             error = path + ": \"version\" must be a number";
             return false;
         }
-        spec.version = document["version"].GetInt();
+        plan.version = document["version"].GetInt();
     }
     if (document.HasMember("innerVersion")) {
         if (!document["innerVersion"].IsUint()) {
             error = path + ": \"innerVersion\" must be a number";
             return false;
         }
-        spec.innerVersion = document["innerVersion"].GetUint();
+        plan.innerVersion = document["innerVersion"].GetUint();
     }
     const std::string folder = folderOf(path);
     std::map<uint32_t, int32_t> known; // uid -> index of a mode with its own content
     for (const auto &entry : document["modes"].GetArray()) {
-        PackModeSpec mode;
+        PackModePlan mode;
         if (!readMode(entry, folder, known, mode, error)) {
-            error = path + ": mode " + std::to_string(spec.modes.size()) + ": " + error;
+            error = path + ": mode " + std::to_string(plan.modes.size()) + ": " + error;
             return false;
         }
         if (mode.aliasOf < 0)
-            known.emplace(mode.uid, static_cast<int32_t>(spec.modes.size()));
-        spec.modes.push_back(std::move(mode));
+            known.emplace(mode.uid, static_cast<int32_t>(plan.modes.size()));
+        plan.modes.push_back(std::move(mode));
     }
     return true;
 }

@@ -15,4 +15,4 @@
 #include <string>
 
 // False with a message in `error` when the manifest cannot be read or is not valid.
-bool readPackManifest(const std::string &path, PackPlan &spec, std::string &error);
+bool readPackManifest(const std::string &path, PackPlan &plan, std::string &error);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct PackModeSpec
+struct PackModePlan
 {
     uint32_t uid = 0;
     uint8_t type = 0;
@@ -23,5 +23,5 @@ struct PackPlan
 {
     int32_t version = 2000;        // 2000, or an old-layout version 1002-1999
     uint32_t innerVersion = 2000;  // old layout: inner version of the records
-    std::vector<PackModeSpec> modes;
+    std::vector<PackModePlan> modes;
 };

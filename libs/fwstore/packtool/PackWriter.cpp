@@ -16,11 +16,11 @@ struct Blocks
     std::vector<uint8_t> code, demo;
 };
 
-bool compressModes(const PackPlan &spec, std::vector<Blocks> &blocks, std::string &error)
+bool compressModes(const PackPlan &plan, std::vector<Blocks> &blocks, std::string &error)
 {
-    blocks.resize(spec.modes.size());
-    for (size_t i = 0; i < spec.modes.size(); ++i) {
-        const PackModeSpec &mode = spec.modes[i];
+    blocks.resize(plan.modes.size());
+    for (size_t i = 0; i < plan.modes.size(); ++i) {
+        const PackModePlan &mode = plan.modes[i];
         if (mode.aliasOf >= 0)
             continue;
         if ((!mode.image.empty() && !fwDeflate(mode.image.data(), mode.image.size(), blocks[i].code))
@@ -39,31 +39,31 @@ void append(std::vector<uint8_t> &out, const T &record)
     out.insert(out.end(), bytes, bytes + sizeof record);
 }
 
-bool buildOld(const PackPlan &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
+bool buildOld(const PackPlan &plan, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
 {
-    if (spec.modes.size() < 2) {
+    if (plan.modes.size() < 2) {
         error = "the old layout needs at least two modes (record 1 holds the pack's header)";
         return false;
     }
-    if (spec.innerVersion < kInnerVersionFirst || spec.innerVersion > kInnerVersionLast) {
+    if (plan.innerVersion < kInnerVersionFirst || plan.innerVersion > kInnerVersionLast) {
         error = "the inner version must be 1999-3999";
         return false;
     }
     std::vector<Blocks> blocks;
-    if (!compressModes(spec, blocks, error))
+    if (!compressModes(plan, blocks, error))
         return false;
-    const auto count = static_cast<uint32_t>(spec.modes.size());
+    const auto count = static_cast<uint32_t>(plan.modes.size());
     std::vector<uint8_t> data;
     pack.clear();
     for (uint32_t i = 0; i < count; ++i) {
-        const PackModeSpec &mode = spec.modes[i];
-        const PackModeSpec &owner = mode.aliasOf >= 0 ? spec.modes[static_cast<size_t>(mode.aliasOf)] : mode;
+        const PackModePlan &mode = plan.modes[i];
+        const PackModePlan &owner = mode.aliasOf >= 0 ? plan.modes[static_cast<size_t>(mode.aliasOf)] : mode;
         FwModeRecord record{};
-        record.innerVersion = spec.innerVersion;
-        record.formatVersion = static_cast<uint32_t>(spec.version);
+        record.innerVersion = plan.innerVersion;
+        record.formatVersion = static_cast<uint32_t>(plan.version);
         record.modeCount = count;
         record.uniqueId = mode.uid;
-        scrambleOldName(mode.name, spec.version, settings.nameConstant, record.name);
+        scrambleOldName(mode.name, plan.version, settings.nameConstant, record.name);
         record.codeStart = 0;
         record.codeEnd = static_cast<int32_t>(owner.image.size());
         record.demoSize = static_cast<int32_t>(owner.demo.size());
@@ -94,12 +94,12 @@ bool buildOld(const PackPlan &spec, const FwSettings &settings, std::vector<uint
     return true;
 }
 
-bool build2000(const PackPlan &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
+bool build2000(const PackPlan &plan, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
 {
     std::vector<Blocks> blocks;
-    if (!compressModes(spec, blocks, error))
+    if (!compressModes(plan, blocks, error))
         return false;
-    const auto count = static_cast<uint32_t>(spec.modes.size());
+    const auto count = static_cast<uint32_t>(plan.modes.size());
     FwPackHeader header{};
     header.formatVersion = kVersion2000;
     header.modeCountWord = count;
@@ -109,7 +109,7 @@ bool build2000(const PackPlan &spec, const FwSettings &settings, std::vector<uin
     std::vector<uint8_t> data;
     uint64_t offset = kHeaderSize + static_cast<uint64_t>(count) * kEntrySize;
     for (uint32_t i = 0; i < count; ++i) {
-        const PackModeSpec &mode = spec.modes[i];
+        const PackModePlan &mode = plan.modes[i];
         FwPackEntry &entry = entries[i];
         entry.uniqueId = mode.uid;
         entry.type = mode.type;
@@ -189,11 +189,11 @@ void scrambleOldName(const std::string &name, int32_t version, uint8_t nameConst
     }
 }
 
-bool buildPack(const PackPlan &spec, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
+bool buildPack(const PackPlan &plan, const FwSettings &settings, std::vector<uint8_t> &pack, std::string &error)
 {
     // An old-layout name needs room for its terminator; a format-2000 name may fill all 16 bytes.
-    const size_t longestName = spec.version == kVersion2000 ? kNameSize : kNameSize - 1;
-    for (const PackModeSpec &mode : spec.modes) {
+    const size_t longestName = plan.version == kVersion2000 ? kNameSize : kNameSize - 1;
+    for (const PackModePlan &mode : plan.modes) {
         if (mode.name.size() > longestName) {
             error = "a mode name has at most " + std::to_string(longestName) + " characters";
             return false;
@@ -203,10 +203,10 @@ bool buildPack(const PackPlan &spec, const FwSettings &settings, std::vector<uin
             return false;
         }
     }
-    if (spec.version == kVersion2000)
-        return build2000(spec, settings, pack, error);
-    if (spec.version >= kOldVersionFirst && spec.version <= kOldVersionLast)
-        return buildOld(spec, settings, pack, error);
+    if (plan.version == kVersion2000)
+        return build2000(plan, settings, pack, error);
+    if (plan.version >= kOldVersionFirst && plan.version <= kOldVersionLast)
+        return buildOld(plan, settings, pack, error);
     error = "the version must be 2000 or 1002-1999";
     return false;
 }

@@ -6,31 +6,40 @@
 #include "PackWriter.h"
 
 #include "libs/fwstore/FwSettings.h"
+#include "platform/files/PlaceFile.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
-bool saveAtomically(const std::string &path, const std::vector<uint8_t> &bytes)
+// Written beside the target and put in place only when complete and on the disk, so that a full
+// disk or a crash leaves the old pack whole.
+bool saveAtomically(const std::string &path, const std::vector<uint8_t> &bytes, std::string &error)
 {
-    const std::string sibling = path + ".part";
-    {
-        std::ofstream out(sibling, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(sibling.c_str());
-            return false;
-        }
-    }
-    if (std::rename(sibling.c_str(), path.c_str()) != 0) {
-        std::remove(sibling.c_str());
+    std::string sibling;
+    const int fd = jxfiles::createSibling(path, sibling);
+    if (fd < 0) {
+        error = std::strerror(errno);
         return false;
     }
-    return true;
+    bool ok = jxfiles::writeAllAt(fd, 0, bytes.data(), bytes.size());
+    if (!ok)
+        error = std::strerror(errno);
+    else
+        ok = jxfiles::placeFile(fd, sibling, path, jxfiles::Place::Replace, error);
+    if (::close(fd) != 0 && ok) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(sibling.c_str());
+    return ok;
 }
 
 } // namespace
@@ -41,20 +50,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s MANIFEST OUTPUT [COPY ...]\n", argv[0]);
         return 2;
     }
-    PackPlan spec;
+    PackPlan plan;
     std::string error;
-    if (!readPackManifest(argv[1], spec, error)) {
+    if (!readPackManifest(argv[1], plan, error)) {
         std::fprintf(stderr, "fwpacktool: %s\n", error.c_str());
         return 1;
     }
     std::vector<uint8_t> pack;
-    if (!buildPack(spec, fwSettings(), pack, error)) {
+    if (!buildPack(plan, fwSettings(), pack, error)) {
         std::fprintf(stderr, "fwpacktool: %s: %s\n", argv[1], error.c_str());
         return 1;
     }
     for (int i = 2; i < argc; ++i) {
-        if (!saveAtomically(argv[i], pack)) {
-            std::fprintf(stderr, "fwpacktool: cannot write %s\n", argv[i]);
+        std::string why;
+        if (!saveAtomically(argv[i], pack, why)) {
+            std::fprintf(stderr, "fwpacktool: cannot write %s: %s\n", argv[i], why.c_str());
             return 1;
         }
     }

@@ -3,7 +3,7 @@
 #include "plugins/dec_3wire/Jx3WireDlg.h"
 #include "plugins/dec_3wire/ThreeWireSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/decodehost/FreshBlock.h"
 

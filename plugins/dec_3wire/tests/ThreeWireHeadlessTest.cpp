@@ -25,3 +25,14 @@ TEST(ThreeWireHeadless, DecodesWithoutADisplay)
     host.Bind().ConfigDialog(&host.Cfg());
     EXPECT_EQ(host.Cfg().iDlgResult, 2);
 }
+
+TEST(ThreeWireHeadless, ABlockOfAnotherLayoutIsLeftAsItWas)
+{
+    DecodeHost host;
+    ASSERT_TRUE(host.Load(DecodeHost::PluginPath("dec_3wire"))) << host.Error().toStdString();
+    ASSERT_TRUE(host.DefaultSettings());
+    host.Cfg().dwSize = 1024;
+    host.Cfg().iDlgResult = 1;
+    host.Bind().ConfigDialog(&host.Cfg());
+    EXPECT_EQ(host.Cfg().iDlgResult, 1);
+}

@@ -1,7 +1,7 @@
 // Labels, command names, the two reports and the exports' texts.
 #include "plugins/dec_3wire/tests/ThreeWireHostFixture.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 

@@ -3,7 +3,7 @@
 #include "plugins/dec_hdlc/HdlcDlg.h"
 #include "plugins/dec_hdlc/HdlcSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/FreshBlock.h"
 
 #include <QComboBox>

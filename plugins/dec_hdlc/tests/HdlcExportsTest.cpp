@@ -4,7 +4,7 @@
 
 #include "testing/decodehost/StreamHost.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 
 #include <cstring>
 

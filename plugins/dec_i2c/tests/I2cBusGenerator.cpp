@@ -3,7 +3,7 @@
 #include <algorithm>
 
 I2cBusGenerator::I2cBusGenerator(int32_t scl, int32_t sda, int64_t half, int64_t lead)
-    : m_scl(scl), m_sda(sda), m_half(half), m_now(lead)
+    : m_scl(scl), m_sda(sda), m_low(half), m_high(half), m_now(lead)
 {
     // Idle bus: both lines high from the first sample.
     m_changes.push_back({0, m_scl, true});
@@ -21,34 +21,54 @@ void I2cBusGenerator::set(int32_t channel, bool level, int64_t at)
         (level ? m_lastSdaRise : m_lastSdaFall) = at;
 }
 
+void I2cBusGenerator::Phases(int64_t low, int64_t high)
+{
+    m_low = low;
+    m_high = high;
+}
+
 void I2cBusGenerator::Start()
 {
     set(m_sda, false, m_now);
-    m_now += m_half;
+    m_now += m_high;
     set(m_scl, false, m_now);
+}
+
+void I2cBusGenerator::raiseClock(bool sda)
+{
+    set(m_sda, sda, m_now + m_low / 2);
+    m_now += m_low;
+    set(m_scl, true, m_now);
+    m_rises.push_back(m_now);
 }
 
 void I2cBusGenerator::RepeatedStart(int64_t extraHigh)
 {
-    set(m_sda, true, m_now + m_half / 2);
-    m_now += m_half;
-    set(m_scl, true, m_now);
-    m_rises.push_back(m_now);
+    raiseClock(true);
     m_now += extraHigh;
-    set(m_sda, false, m_now + m_half);
-    m_now += 2 * m_half;
+    set(m_sda, false, m_now + m_high);
+    m_now += 2 * m_high;
     set(m_scl, false, m_now);
 }
 
 void I2cBusGenerator::Stop()
 {
-    set(m_sda, false, m_now + m_half / 2);
-    m_now += m_half;
-    set(m_scl, true, m_now);
-    m_rises.push_back(m_now);
-    m_now += m_half;
+    raiseClock(false);
+    m_now += m_high;
     set(m_sda, true, m_now);
-    m_now += m_half;
+    m_now += m_high;
+}
+
+void I2cBusGenerator::StartStop()
+{
+    if (!m_sclLevel)
+        raiseClock(true);
+    m_now += m_high;
+    set(m_sda, false, m_now);
+    m_now += m_high;
+    set(m_sda, true, m_now);
+    m_pairStops.push_back(m_now);
+    m_now += m_high;
 }
 
 void I2cBusGenerator::ClockBit(bool value, int64_t extraHigh)
@@ -58,12 +78,12 @@ void I2cBusGenerator::ClockBit(bool value, int64_t extraHigh)
 
 void I2cBusGenerator::bit(bool value, int64_t extraHigh)
 {
-    set(m_sda, value, m_now + m_half / 2);
-    m_now += m_half + m_stretch;
+    set(m_sda, value, m_now + m_low / 2);
+    m_now += m_low + m_stretch;
     m_stretch = 0;
     set(m_scl, true, m_now);
     m_rises.push_back(m_now);
-    m_now += m_half + extraHigh;
+    m_now += m_high + extraHigh;
     set(m_scl, false, m_now);
 }
 

@@ -4,8 +4,8 @@
 #include "plugins/dec_i2c/I2cSettings.h"
 #include "plugins/dec_i2c/VoI2C.h"
 
-#include "plugins/framework/ChannelEdit.h"
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ChannelEdit.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/decodehost/FreshBlock.h"
 

@@ -3,7 +3,7 @@
 #include "plugins/dec_irda/IrdaDlg.h"
 #include "plugins/dec_irda/IrdaSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/decodehost/FreshBlock.h"
 

@@ -3,7 +3,7 @@
 #include "plugins/dec_microwire/MicrowireDlg.h"
 #include "plugins/dec_microwire/MicrowireSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/FreshBlock.h"
 
 #include <QComboBox>

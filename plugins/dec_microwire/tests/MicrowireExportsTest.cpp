@@ -2,7 +2,7 @@
 // stand-in of an outside host.
 #include "plugins/dec_microwire/tests/MicrowireHostFixture.h"
 
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/StreamHost.h"
 
 using G = MicrowireBusGenerator;

@@ -1,9 +1,9 @@
-// The same traffic through sigrok-cli's microwire and eeprom93xx decoders: generated captures,
-// and the recorded captures of real EEPROMs through the test host.
+// The same traffic through sigrok-cli's microwire and eeprom93xx decoders on generated captures.
+// The recorded captures of real EEPROMs are rows of the table in MicrowireRecordedTest.cpp.
 #include "plugins/dec_microwire/tests/MicrowireHostFixture.h"
+#include "plugins/dec_microwire/tests/MicrowireSigrokEvents.h"
 
 #include "testing/sigrok/SigrokCli.h"
-#include "testing/sigrok/SigrokSession.h"
 #include "testing/RequireOrSkip.h"
 
 #include <QFile>
@@ -11,45 +11,7 @@
 
 using G = MicrowireBusGenerator;
 
-namespace {
-
-// Our records as the texts eeprom93xx gives the same fields.
-QStringList ourTexts(const std::vector<Record> &records)
-{
-    QStringList texts;
-    for (const Record &r : records) {
-        const uint32_t kind = r.first >> 24, value = r.first & 0xFFFFFF;
-        switch (kind) {
-        case 0xD0: texts << "Read word"; break;
-        case 0xC0: texts << "Write word"; break;
-        case 0xB0: texts << "Erase word"; break;
-        case 0x70: texts << "Write enable"; break;
-        case 0x80: texts << "Write disable"; break;
-        case 0x90: texts << "Erase all memory"; break;
-        case 0xA0: texts << "Write all memory"; break;
-        case 0xDF:
-        case 0xCF:
-        case 0xBF: texts << QString::asprintf("Address: 0x%04x", value); break;
-        case 0xDE:
-        case 0xCE:
-        case 0xAF: texts << QString::asprintf("Data: 0x%04x", value); break;
-        default: break;
-        }
-    }
-    return texts;
-}
-
-QStringList sigrokTexts(const SigrokResult &result)
-{
-    QStringList texts;
-    for (const SigrokAnnotation &a : result.annotations)
-        // Its warnings about short transfers have no counterpart among the values.
-        if (a.decoder.startsWith("eeprom93xx") && !a.text.startsWith("Not enough"))
-            texts << a.text;
-    return texts;
-}
-
-} // namespace
+using namespace MicrowireSigrok;
 
 TEST_F(MicrowireHostTest, GeneratedTrafficAgreesWithSigrok)
 {
@@ -86,47 +48,6 @@ TEST_F(MicrowireHostTest, GeneratedTrafficAgreesWithSigrok)
                 .arg(c.dataBits),
             "eeprom93xx");
         ASSERT_TRUE(result.ok) << result.error.toStdString();
-        EXPECT_EQ(ourTexts(records).join("|").toStdString(), sigrokTexts(result).join("|").toStdString()) << c.part;
-    }
-}
-
-TEST_F(MicrowireHostTest, RecordedCapturesAgreeWithSigrok)
-{
-    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
-    struct Case {
-        const char *file;
-        uint32_t part; // x16 parts
-        const char *cs, *clk, *di, *dout;
-        int addressBits; // as eeprom93xx counts them (with the don't-care bit)
-    };
-    const Case cases[] = {
-        {"st_m93c66/st_m93c66.sr", 5, "CS", "SK", "SI", "SO", 8},
-        {"atc_93lc56/atc_93lc56.sr", 3, "CS", "CLK", "DI", "DO", 8},
-    };
-    for (const Case &c : cases) {
-        const QString path = SigrokDumpsFolder("microwire") + "/" + c.file;
-        JX_REQUIRE_OR_SKIP(QFile::exists(path), "no recording " << path.toStdString());
-        SigrokSession session;
-        QString error;
-        ASSERT_TRUE(LoadSigrokSession(path, &session, &error)) << error.toStdString();
-        const int channels[4] = {session.Probe(c.cs), session.Probe(c.clk), session.Probe(c.di), session.Probe(c.dout)};
-        for (int i = 0; i < 4; ++i) {
-            ASSERT_GE(channels[i], 0) << c.file;
-            host.Cfg().iChannelMap[i] = channels[i];
-        }
-        SetPart(c.part);
-        // These EEPROMs shift DO out on the rising clock edge: it is read on the falling one.
-        host.Cfg().dwSettings[0] &= ~0x4000u;
-        const std::vector<Record> records = Decode(Capture::FromRaw(session.samples, session.unitSize), session.sampleRate);
-        const SigrokResult result = RunSigrokDecoder(
-            {"-i", path},
-            QString("microwire:cs=%1:sk=%2:si=%3:so=%4,eeprom93xx:addresssize=%5:wordsize=16")
-                .arg(c.cs, c.clk, c.di, c.dout)
-                .arg(c.addressBits),
-            "eeprom93xx");
-        ASSERT_TRUE(result.ok) << result.error.toStdString();
-        const QStringList theirs = sigrokTexts(result);
-        ASSERT_FALSE(theirs.isEmpty()) << c.file;
-        EXPECT_EQ(ourTexts(records).join("|").toStdString(), theirs.join("|").toStdString()) << c.file;
+        EXPECT_EQ(OurTexts(records).join("|").toStdString(), SigrokTexts(result).join("|").toStdString()) << c.part;
     }
 }

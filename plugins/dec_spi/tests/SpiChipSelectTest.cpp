@@ -1,5 +1,5 @@
 // The chip-select tracker of the sample cursor over a capture served through the sample callback.
-#include "plugins/framework/SampleCursor.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "plugins/dec_spi/SpiPanels.h"
 #include "plugins/dec_spi/SpiSettings.h"
 
-#include "plugins/framework/ColorPicker.h"
-#include "plugins/framework/MsgStore.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/export/MsgStore.h"
 
 #include "common/plugin/PluginExports.h"
 #include "testing/decodehost/FreshBlock.h"

@@ -1,84 +1,17 @@
 // The plug-in against Debian's sigrok-cli on the same captures: generated ones in every wiring,
-// clock mode and word size (values and positions), and real recordings from devices (values).
+// clock mode and word size (values and positions). The real recordings are rows of the table in
+// SpiRecordedTest.cpp.
 #include "plugins/dec_spi/tests/SpiHostFixture.h"
+#include "plugins/dec_spi/tests/SpiSigrokEvents.h"
 #include "testing/sigrok/SigrokCli.h"
-#include "testing/sigrok/SigrokSession.h"
 #include "testing/RequireOrSkip.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <iostream>
 
-namespace {
-
-struct Word {
-    uint64_t value = 0;
-    int64_t pos = 0;
-    bool operator==(const Word &o) const { return value == o.value && pos == o.pos; }
-};
-
-std::ostream &operator<<(std::ostream &os, const Word &w)
-{
-    return os << std::hex << w.value << std::dec << "@" << w.pos;
-}
-
-// sigrok's words of one line (mosi-data or miso-data).
-std::vector<Word> sigrokWords(const QStringList &input, const QString &decoder, const QString &line)
-{
-    const SigrokResult run = RunSigrokDecoder(input, decoder, "spi=" + line + "-data");
-    EXPECT_TRUE(run.ok) << run.error.toStdString();
-    std::vector<Word> words;
-    for (const SigrokAnnotation &a : run.annotations) {
-        bool ok = false;
-        const uint64_t v = a.text.toULongLong(&ok, 16);
-        if (ok)
-            words.push_back({v, a.start});
-    }
-    return words;
-}
-
-// Our words: the first value (line 0) or the second (line 1) of each status-1 record.
-std::vector<Word> ourWords(const std::vector<uint32_t> &codes, const std::vector<int64_t> &pos, int bits, int line)
-{
-    std::vector<Word> words;
-    const bool wide = bits > 32;
-    const size_t step = wide ? 5 : 3;
-    for (size_t i = 0; i < codes.size();) {
-        if (codes[i] == 1 && i + step <= codes.size()) {
-            const size_t at = i + 1 + (wide ? 2 : 1) * size_t(line);
-            const uint64_t v = wide ? (uint64_t(codes[at]) | uint64_t(codes[at + 1]) << 32) : codes[at];
-            words.push_back({v, pos[i]});
-            i += step;
-        } else {
-            ++i;
-        }
-    }
-    return words;
-}
-
-std::vector<Word> valuesOnly(std::vector<Word> w)
-{
-    for (Word &x : w)
-        x.pos = 0;
-    return w;
-}
-
-// sigrok decodes a frame already active at the start; we wait for the chip select to change.
-std::vector<Word> from(const std::vector<Word> &w, int64_t first)
-{
-    std::vector<Word> out;
-    for (const Word &x : w)
-        if (x.pos >= first)
-            out.push_back(x);
-    return out;
-}
-
-} // namespace
+using namespace SpiSigrok;
 
 class SpiSigrokTest : public SpiHostTest
 {
@@ -113,12 +46,12 @@ protected:
         if (mode < 2)
             decoder += QString(":cs=0:cs_polarity=%1").arg(csActiveLow ? "active-low" : "active-high");
         const QStringList input = SigrokRawInput(path, 10000000);
-        const auto mosi = sigrokWords(input, decoder, "mosi");
+        const auto mosi = SigrokWords(input, decoder, "mosi");
         ASSERT_FALSE(mosi.empty());
         // Same values at the same first sampling edge.
-        EXPECT_EQ(ourWords(host.Codes(), host.Positions(), bits, 0), mosi);
+        EXPECT_EQ(OurWords(host.Codes(), host.Positions(), bits, 0), mosi);
         if (mode == 0 || mode == 2) {
-            EXPECT_EQ(ourWords(host.Codes(), host.Positions(), bits, 1), sigrokWords(input, decoder, "miso"));
+            EXPECT_EQ(OurWords(host.Codes(), host.Positions(), bits, 1), SigrokWords(input, decoder, "miso"));
         }
     }
 };
@@ -153,65 +86,4 @@ TEST_F(SpiSigrokTest, EveryWiringClockModeAndWordSizeAgrees)
                 if (HasFatalFailure() || HasFailure())
                     return;
             }
-}
-
-TEST_F(SpiSigrokTest, RealCapturesDecodeToTheSameValues)
-{
-    const QString root = SigrokDumpsFolder("spi");
-    JX_REQUIRE_OR_SKIP(QDir(root).exists(), "no recordings at " << root.toStdString());
-    QDirIterator it(root, {"*.sr"}, QDir::Files, QDirIterator::Subdirectories);
-    int files = 0;
-    size_t words = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QFileInfo(path).fileName();
-        SCOPED_TRACE(path.toStdString());
-        SigrokSession session;
-        QString error;
-        ASSERT_TRUE(LoadSigrokSession(path, &session, &error)) << error.toStdString();
-        int clk, mosi, miso, cs, cpol, cpha, bits = 8;
-        bool lsb = false, csHigh = false;
-        if (name.startsWith("spi_")) {
-            clk = session.Probe("CLK");
-            mosi = session.Probe("MOSI");
-            miso = session.Probe("MISO");
-            cs = session.Probe("CS#");
-            cpol = name.contains("cpol1") ? 1 : 0;
-            cpha = name.contains("cpha1") ? 1 : 0;
-            lsb = name.contains("lsbfirst");
-            csHigh = name.contains("csactivehigh");
-        } else if (name.startsWith("ad7920")) {
-            clk = 0, miso = 1, cs = 2, mosi = -1, cpol = 1, cpha = 1, bits = 16;
-        } else {
-            clk = 0, mosi = 1, miso = 2, cs = 3, cpol = 1, cpha = 1;
-        }
-        // (the recordings' READMEs name the probes)
-        ASSERT_GE(clk, 0);
-        const bool falling = (cpol ^ cpha) != 0;
-        // Our SDI carries sigrok's MOSI, SDO its MISO; a missing line is read from the chip select.
-        Configure(0, falling, {cs, mosi >= 0 ? mosi : cs, miso >= 0 ? miso : cs, clk}, bits, !csHigh, !lsb);
-        Decode(Capture::FromRaw(session.samples, session.unitSize), session.sampleRate ? session.sampleRate : 1);
-        QString decoder = QString("spi:clk=%1:cs=%2:cpol=%3:cpha=%4:wordsize=%5:bitorder=%6:cs_polarity=%7")
-                              .arg(session.probes[clk], session.probes[cs])
-                              .arg(cpol).arg(cpha).arg(bits)
-                              .arg(lsb ? "lsb-first" : "msb-first", csHigh ? "active-high" : "active-low");
-        if (mosi >= 0)
-            decoder += ":mosi=" + session.probes[mosi];
-        if (miso >= 0)
-            decoder += ":miso=" + session.probes[miso];
-        const std::vector<Word> ours[2] = {ourWords(host.Codes(), host.Positions(), bits, 0),
-                                           ourWords(host.Codes(), host.Positions(), bits, 1)};
-        const int64_t first = ours[0].empty() ? INT64_MAX : ours[0].front().pos;
-        for (int line = 0; line < 2; ++line) {
-            if ((line == 0 ? mosi : miso) < 0)
-                continue;
-            const auto theirs = sigrokWords({"-i", path}, decoder, line == 0 ? "mosi" : "miso");
-            EXPECT_EQ(valuesOnly(ours[line]), valuesOnly(from(theirs, first))) << (line ? "MISO" : "MOSI");
-            words += ours[line].size();
-        }
-        ++files;
-    }
-    EXPECT_GE(files, 50);
-    EXPECT_GT(words, 500u); // the recordings are really compared, not two empty lists
-    std::cout << files << " recordings, " << words << " words compared\n";
 }

@@ -1,6 +1,6 @@
 // A host process with no Qt application and no display: the plug-in still loads, takes its
 // defaults and decodes; its dialog is refused instead of shown.
-#include "plugins/framework/uart/tests/UartLineGenerator.h"
+#include "plugins/framework/engines/uart/tests/UartLineGenerator.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <gtest/gtest.h>

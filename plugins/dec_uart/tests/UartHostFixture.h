@@ -3,7 +3,7 @@
 // reads its reports back with the independent report reader.
 
 #include "plugins/dec_uart/UartSettings.h"
-#include "plugins/framework/uart/tests/UartLineGenerator.h"
+#include "plugins/framework/engines/uart/tests/UartLineGenerator.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/report/ReportReader.h"
 

@@ -2,6 +2,7 @@
 // formats (values, and positions to within the rounding of the two bit clocks), the detected bit
 // rate against sigrok's bit-rate guesser, and real recordings of devices.
 #include "plugins/dec_uart/tests/UartHostFixture.h"
+#include "plugins/dec_uart/tests/UartSigrokEvents.h"
 
 #include "testing/sigrok/SigrokCli.h"
 #include "testing/sigrok/SigrokSession.h"
@@ -17,35 +18,7 @@
 #include <cmath>
 #include <string>
 
-namespace {
-
-struct Character {
-    uint32_t value;
-    int64_t position;
-};
-
-std::vector<Character> sigrokCharacters(const QStringList &input, const QString &options)
-{
-    std::vector<Character> out;
-    const SigrokResult r = RunSigrokDecoder(input, "uart:" + options, "uart=rx-data");
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
-    for (const SigrokAnnotation &a : r.annotations) {
-        bool ok = false;
-        const uint32_t v = a.text.toUInt(&ok, 16);
-        if (ok)
-            out.push_back({v, a.start});
-    }
-    return out;
-}
-
-double sigrokBitRate(const QStringList &input, const QString &channel)
-{
-    const SigrokResult r = RunSigrokDecoder(input, "guess_bitrate:data=" + channel, "");
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
-    return r.annotations.empty() ? 0.0 : r.annotations.back().text.toDouble();
-}
-
-} // namespace
+using namespace UartSigrok;
 
 class UartSigrokTest : public UartHostTest
 {
@@ -60,11 +33,7 @@ protected:
     std::vector<Character> ours(const Capture &capture, uint64_t rate)
     {
         Uart::Word(&host.Cfg(), 2) |= Uart::kWord2ShowStartStop;
-        std::vector<Character> out;
-        for (const Record &r : Decode(capture, rate))
-            if ((r.first & 0xDF000000) == 0x08000000)
-                out.push_back({(r.first >> 4) & 0xFFFF, r.second});
-        return out;
+        return OurCharacters(Decode(capture, rate));
     }
 
     QString rawFile(const std::vector<uint8_t> &bytes)
@@ -132,7 +101,7 @@ TEST_P(UartSigrokFormatTest, GeneratedLineDecodesAsSigrokDecodesIt)
                                 .arg(c.stop, 0, 'f', 1)
                                 .arg(c.inverted ? "yes" : "no")
                                 .arg(c.msbFirst ? "msb-first" : "lsb-first");
-    expectSame(mine, sigrokCharacters(SigrokRawInput(path, f.sampleRate, 8), options), 2);
+    expectSame(mine, SigrokCharacters(SigrokRawInput(path, f.sampleRate, 8), "uart:" + options), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, UartSigrokFormatTest,
@@ -166,7 +135,7 @@ TEST_F(UartSigrokTest, DetectedBitRateAgreesWithSigrokGuess)
     ASSERT_TRUE(t.ok);
     const QRegularExpressionMatch m = QRegularExpression("^Baud rate: (\\d+)bps, N-8-1$").match(t.rows[0].cells.last());
     ASSERT_TRUE(m.hasMatch()) << t.rows[0].cells.last().toStdString();
-    const double guess = sigrokBitRate(SigrokRawInput(path, f.sampleRate, 8), "0");
+    const double guess = SigrokBitRate(SigrokRawInput(path, f.sampleRate, 8), "0");
     ASSERT_GT(guess, 0);
     EXPECT_NEAR(m.captured(1).toDouble(), guess, guess * 0.01);
 }
@@ -196,8 +165,8 @@ TEST_P(UartRecordingTest, RecordingDecodesToSigrokValues)
     host.Cfg().iChannelMap[0] = channel;
     SetFormat(rec.rate, rec.dataBits, 0, 0);
     const std::vector<Character> mine = ours(Capture::FromRaw(session.samples, session.unitSize), session.sampleRate);
-    const std::vector<Character> theirs = sigrokCharacters(
-        {"-i", path}, QString("rx=%1:baudrate=%2:data_bits=%3").arg(rec.probe).arg(rec.rate).arg(rec.dataBits));
+    const std::vector<Character> theirs = SigrokCharacters(
+        {"-i", path}, QString("uart:rx=%1:baudrate=%2:data_bits=%3").arg(rec.probe).arg(rec.rate).arg(rec.dataBits));
     EXPECT_FALSE(theirs.empty());
     expectSame(mine, theirs, 2);
     // And our detection reads the same bit rate as sigrok's guesser.
@@ -207,7 +176,7 @@ TEST_P(UartRecordingTest, RecordingDecodesToSigrokValues)
     ASSERT_TRUE(t.ok);
     const QRegularExpressionMatch m = QRegularExpression("^Baud rate: (\\d+)bps").match(t.rows[0].cells.last());
     ASSERT_TRUE(m.hasMatch()) << t.rows[0].cells.last().toStdString();
-    const double guess = sigrokBitRate({"-i", path}, rec.probe);
+    const double guess = SigrokBitRate({"-i", path}, rec.probe);
     EXPECT_NEAR(m.captured(1).toDouble(), guess, guess * 0.05);
 }
 
@@ -243,12 +212,12 @@ TEST_F(UartSigrokTest, RecordingWithFramingErrorsAgreesOnEveryCharacterBothSee)
     m_capture = Capture::FromRaw(session.samples, session.unitSize);
     host.SetCapture(&m_capture, session.sampleRate);
     const int n = host.Analysis();
-    const std::vector<Character> theirs = sigrokCharacters({"-i", path}, "rx=TX:baudrate=4800");
+    const std::vector<Character> theirs = SigrokCharacters({"-i", path}, "uart:rx=TX:baudrate=4800");
     ASSERT_FALSE(theirs.empty());
     size_t matched = 0, framing = 0;
     for (int i = 0; i < n; ++i) {
         const uint32_t code = host.Codes()[size_t(i)];
-        if ((code & 0xDF000000) != 0x08000000)
+        if (!IsDataRecord(code))
             continue;
         const int64_t pos = host.Positions()[size_t(i)];
         auto it = std::find_if(theirs.begin(), theirs.end(),

@@ -5,7 +5,7 @@
 // A plug-in that offers the layer writes JX_DAZI_SDK_EXPORTS(GetPluginInfo) once in one source.
 
 #include "common/plugin/PluginContract.h"
-#include "plugins/framework/PluginExport.h"
+#include "plugins/framework/export/PluginExport.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The colour tables, channel labels and the edit controls of the settings dialogs.
-#include "plugins/framework/ChannelEdit.h"
-#include "plugins/framework/ColorPicker.h"
+#include "plugins/framework/dialog/ChannelEdit.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QTest>

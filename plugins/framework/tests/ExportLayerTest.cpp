@@ -1,6 +1,6 @@
 // The generic export layer over a small decoder written against it (in this test program).
-#include "plugins/framework/ExportLayer.h"
-#include "plugins/framework/MsgStore.h"
+#include "plugins/framework/export/ExportLayer.h"
+#include "plugins/framework/export/MsgStore.h"
 #include "testing/decodehost/Capture.h"
 #include "testing/decodehost/DecodeHost.h"
 

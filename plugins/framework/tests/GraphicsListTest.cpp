@@ -1,6 +1,6 @@
 // The drawing list, its limits and the clamped replay; the scale, trace and palettes.
 #include "common/plugin/PluginGraphics.h"
-#include "plugins/framework/DrawingSupport.h"
+#include "plugins/framework/graphics/DrawingSupport.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // What SetMsgInfo keeps and GetMsgInfo gives back.
-#include "plugins/framework/MsgStore.h"
-#include "plugins/framework/Utf8File.h"
+#include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/report/Utf8File.h"
 
 #include "common/plugin/PluginExports.h"
 

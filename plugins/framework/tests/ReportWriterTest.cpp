@@ -1,5 +1,5 @@
 // Report text through the line callback and through named shared memory.
-#include "plugins/framework/ReportWriter.h"
+#include "plugins/framework/report/ReportWriter.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The cursor over a run-length capture served through the sample-access callback.
-#include "plugins/framework/SampleCursor.h"
+#include "plugins/framework/samples/SampleCursor.h"
 #include "testing/decodehost/Capture.h"
 
 #include <gtest/gtest.h>

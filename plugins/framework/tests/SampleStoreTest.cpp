@@ -1,7 +1,7 @@
 // The result stores: halves, spilling to the temporary file, the read window, the mapped view,
 // and forwarding to an outside host's streams.
-#include "plugins/framework/MsgStore.h"
-#include "plugins/framework/SampleStore.h"
+#include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/samples/SampleStore.h"
 #include "testing/decodehost/StreamHost.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Value texts in every radix, Gray code, quoting, durations and UTF-8 names.
-#include "plugins/framework/NameCountTable.h"
-#include "plugins/framework/Utf8File.h"
-#include "plugins/framework/ValueFormat.h"
+#include "plugins/framework/format/NameCountTable.h"
+#include "plugins/framework/report/Utf8File.h"
+#include "plugins/framework/format/ValueFormat.h"
 #include "testing/RequireOrSkip.h"
 
 #include <QFile>
@@ -27,14 +27,17 @@ std::string fmt(uint32_t flags, uint32_t v, uint32_t radix, int width)
 TEST(ValueFormat, Radixes)
 {
     struct Case { uint32_t flags, v, radix; int width; const char *text; };
-    const std::string allOnes(32, '1'); // outlives the table that points into it
+    const std::string ones(32, '1'); // outlives the table that points into it
     const Case cases[] = {
         {0, 5, 0, 8, "05"},       {0, 5, 0, 12, "005"},       {0, 0xDEADBEEF, 0, 32, "DEADBEEF"},
         {0, 0x1FF, 1, 8, "511"},  {0, 1, 3, 4, "0001"},        {0, 8, 2, 6, "10"},
         {0, 0, 4, 8, "<NUL>"},    {0, 65, 4, 8, "'A'"},        {0, 127, 4, 8, "<DEL>"},
         {0, 0x80, 4, 8, "<80h>"}, {0, 32, 4, 8, "<Space>"},    {0, 39, 4, 8, "'''"},
         {1, 3, 0, 8, "02"},       {8, 2, 0, 8, "03"},          {0, 0xAB, 9, 8, ""},
-        {0, 0x2C5, 0, 10, "2C5"}, {0, 0xFFFFFFFF, 3, 32, allOnes.c_str()},
+        {0, 0x2C5, 0, 10, "2C5"}, {0, 0xFFFFFFFF, 3, 32, ones.c_str()},
+        // Words of 29 to 32 bits keep their width: hexadecimal masked, octal padded.
+        {0, 0x40000001, 0, 30, "00000001"}, {0, 0xE0000000, 0, 31, "60000000"},
+        {0, 8, 2, 31, "00000000010"},       {0, 0xFFFF, 2, 32, "00000177777"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(fmt(c.flags, c.v, c.radix, c.width), c.text) << c.v << " radix " << c.radix;

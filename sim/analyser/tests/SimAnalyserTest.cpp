@@ -109,3 +109,57 @@ TEST(SimAnalyser, HoldsSealedIdentityRecordAndItsCopy)
     EXPECT_TRUE(copyValid(rec.copy[1]));
     EXPECT_EQ(dev.eeprom(1024, 188), bytes);
 }
+
+// The sealed copies are checked against bytes worked out by hand, not against the run time's
+// seal: the two must agree because both are right, never because one was copied from the other.
+// Seal: the sixteen little-endian words of a copy, check word included, add up to 0x55AA.
+TEST(SimAnalyser, SealsBothCopiesAsWorkedByHand)
+{
+    struct Case
+    {
+        uint32_t modelId;
+        const char *serial;
+        uint32_t calA, calB;
+        std::vector<uint8_t> copy;   // the 32 stored bytes, zero after the last one given
+    };
+    const Case cases[] = {
+        // 1120 + 3344 + 1122 + 7788 + 5566 + 011B + 4241 "AB" + 3231 "12" + 3433 "34" = 1CC34;
+        // check word 55AA - CC34 = 8976.
+        {283, "AB1234", 0x11223344, 0x55667788,
+         {0x20, 0x11, 0x76, 0x89, 0x44, 0x33, 0x22, 0x11, 0x88, 0x77, 0x66, 0x55, 0x1B, 0x01, 0x00, 0x00,
+          'A', 'B', '1', '2', '3', '4'}},
+        // 1120 + 6 x FFFF = 6111A, carries dropped: 111A; check word 55AA - 111A = 4490.
+        {0xFFFFFFFF, "", 0xFFFFFFFF, 0xFFFFFFFF,
+         {0x20, 0x11, 0x90, 0x44, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        // Sixteen serial characters fill the copy's identity with no terminator.
+        // 1120 + 0001 + 0002 + 0003 + 8 x 5A5A "ZZ" = 2E3F6; check word 155AA - E3F6 = 71B4.
+        {3, "ZZZZZZZZZZZZZZZZ", 1, 2,
+         {0x20, 0x11, 0xB4, 0x71, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
+          'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z', 'Z'}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.serial);
+        SimAnalyser::Config c;
+        c.modelId = k.modelId;
+        c.serial = k.serial;
+        c.calA = k.calA;
+        c.calB = k.calB;
+        SimAnalyser dev(c);
+        const auto record = dev.eeprom(dev.identityAddress(), sizeof(PA_EEP_IDENTITY));
+        std::vector<uint8_t> expected = k.copy;
+        expected.resize(sizeof(PA_EEP_COPY), 0);
+        EXPECT_EQ(std::vector<uint8_t>(record.begin() + 124, record.begin() + 156), expected);
+        EXPECT_EQ(std::vector<uint8_t>(record.begin() + 156, record.begin() + 188), expected);
+
+        // Any changed word breaks the seal, and so does a wrong tag with a right sum.
+        PA_EEP_COPY copy;
+        std::memcpy(&copy, expected.data(), sizeof copy);
+        EXPECT_TRUE(copyValid(copy));
+        copy.modelId ^= 0x100;
+        EXPECT_FALSE(copyValid(copy));
+        std::memcpy(&copy, expected.data(), sizeof copy);
+        copy.tag = static_cast<uint16_t>(copy.tag + 1);
+        copy.check = static_cast<uint16_t>(copy.check - 1);
+        EXPECT_FALSE(copyValid(copy));
+    }
+}

@@ -6,7 +6,10 @@ bool ExportFile::Open(const QString &name)
 {
     m_file.setFileName(name);
     m_buffer.reserve(40960);
-    return m_file.open(QIODevice::WriteOnly);
+    // Unbuffered: the blocks go straight to the file, so a short write (disk full) shows in
+    // write()'s count. Buffered, the last block would wait for the flush inside commit(),
+    // whose failure commit() does not report: a truncated file would replace the old one.
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 void ExportFile::WriteOut()

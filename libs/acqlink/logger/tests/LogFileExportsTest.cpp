@@ -193,6 +193,44 @@ TEST_F(Files, RepairFailsOnHeaderAndParameterDamage)
     EXPECT_EQ(code, 8);
 }
 
+TEST_F(Files, AHeaderThatDoesNotGiveItsSizeAs152IsBrokenForCheckAndRepair)
+{
+    struct Case
+    {
+        const char *name;
+        uint32_t headerSize;
+        uint64_t rawLength;
+        uint32_t splitCount;
+        size_t fileSize;
+    };
+    // The first would add up to a complete file of a 20-byte header; the second, repaired as
+    // its sizes say, became a 132-byte file that checks as "Broken Header" itself.
+    const Case cases[] = {
+        {"sizes add up", 20, 100, 1, 152 + 100},
+        {"short table", 20, 80, 100, 152 + 100},
+        {"larger than the file", 0xFFFFFFF0u, 0, 0, 152 + 100},
+        {"zero", 0, 100, 0, 152 + 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LA_LOG_HEADER h = acqlink::makeLogHeader(0);
+        h.headerSize = c.headerSize;
+        h.rawLength = c.rawLength;
+        h.splitCount = c.splitCount;
+        Bytes b = pattern(c.fileSize, 9);
+        std::memcpy(b.data(), &h, sizeof h);
+        const std::string src = write("odd.LOG", b);
+        int32_t code = -1;
+        EXPECT_EQ(lib.laLogIsCorrupted(src.c_str(), &code), 1);
+        EXPECT_EQ(code, 2);
+        double progress = 0;
+        code = -1;
+        EXPECT_EQ(lib.laLogRepair(src.c_str(), path("never.LOG").c_str(), &code, &progress), 0);
+        EXPECT_EQ(code, 2);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"odd.LOG"}) << "nothing is written";
+    }
+}
+
 TEST_F(Files, RepairStopsWhenTheDiskRefusesAWrite)
 {
     const Bytes log = makeLog(user, data, parts);

@@ -5,6 +5,7 @@
 #include "libs/acqlink/logger/tests/PyLogReader.h"
 #include "libs/acqlink/logger/tests/ScriptedLoggerDevice.h"
 
+#include "platform/files/PlaceFile.h"
 #include "platform/usb/HostMessages.h"
 #include "platform/usb/UsbClock.h"
 
@@ -467,6 +468,145 @@ TEST_F(Writer, WriteFailureStopsAndCountsOnlyWhatWasWritten)
     const auto r = pyReadLogger(fixed);
     EXPECT_EQ(r.at("rawLength"), m.at("rawLength"));
     EXPECT_EQ(r.at("dataSha256"), m.at("dataSha256"));
+}
+
+namespace {
+// A device read that never returns until the test opens the gate, as a device stuck in a bulk
+// read; `entered` tells that the writer is inside it.
+struct StuckRead
+{
+    void hold()
+    {
+        std::unique_lock<std::mutex> lock(m);
+        entered = true;
+        cv.notify_all();
+        cv.wait(lock, [this] { return open; });
+    }
+    void waitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [this] { return entered; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        open = true;
+        cv.notify_all();
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    bool entered = false, open = false;
+};
+} // namespace
+
+TEST_F(Writer, WaitsOnAWriterStuckInADeviceReadEndWithATimeOut)
+{
+    // The bound is a parameter, so that the waits give up after a few milliseconds here.
+    constexpr uint32_t kBound = 20;
+    for (const bool stream : {false, true}) {
+        SCOPED_TRACE(stream ? "stream writer, chunk read" : "block writer, device read");
+        messages.clear();
+        LA_Logger logger;
+        auto d = std::make_unique<ScriptedLoggerDevice>();
+        d->la = stream;
+        StuckRead stuck;
+        (stream ? d->onChunk : d->onRead) = [&stuck] { stuck.hold(); };
+        ASSERT_TRUE(start(logger, std::move(d)));
+        stuck.waitEntered();
+
+        // A streaming device's stop is only asked for; the block writer's is waited for.
+        EXPECT_EQ(logger.requestStop(kBound), stream);
+        EXPECT_FALSE(logger.waitFinished(kBound));
+        EXPECT_FALSE(logger.cancel(kBound));
+        EXPECT_EQ(logger.state(), acqlink::LogCancelled);
+        const size_t timeOuts = stream ? 2 : 3;
+        ASSERT_EQ(messages.size(), timeOuts);
+        for (const std::string &m : messages)
+            EXPECT_NE(m.find("is still waiting on its device"), std::string::npos) << m;
+
+        // Once the read returns, the cancelled run ends as every run does.
+        stuck.release();
+        EXPECT_TRUE(logger.waitFinished());
+        EXPECT_EQ(logger.state(), acqlink::LogFinished);
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(finalName)));
+        EXPECT_EQ(messages.size(), timeOuts);
+    }
+}
+
+TEST_F(Writer, ATemporaryNameThatCannotBeRemovedIsReported)
+{
+    // The file system refuses the removal of the temporary name after the final one was linked,
+    // as a folder whose entries may be added but not removed would.
+    static jxfiles::FileCalls calls = jxfiles::realFileCalls();
+    calls.unlink = [](const char *) {
+        errno = EPERM;
+        return -1;
+    };
+    jxfiles::setFileCalls(&calls);
+    LA_Logger logger;
+    auto d = std::make_unique<ScriptedLoggerDevice>();
+    const Bytes a = pattern(3000, 6);
+    d->reads = {a};
+    ScriptedLoggerDevice *raw = d.get();
+    ASSERT_TRUE(start(logger, std::move(d)));
+    raw->waitDrained();
+    ASSERT_TRUE(logger.cancel());
+    jxfiles::setFileCalls(nullptr);
+
+    EXPECT_NE(logger.failure().find("cannot remove " + logger.tempName()), std::string::npos) << logger.failure();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("could not be put in place"), std::string::npos) << messages[0];
+    // The data are whole under the final name all the same.
+    EXPECT_EQ(pyReadLogger(finalName).at("dataSha256"), sha256Hex(a));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(logger.tempName())));
+}
+
+namespace {
+// The placing calls a file's writer makes, in order.
+std::vector<std::string> g_placing;
+const jxfiles::FileCalls kRecordPlacing = {
+    [](int fd) { return g_placing.emplace_back("fdatasync"), jxfiles::realFileCalls().fdatasync(fd); },
+    [](int fd) { return g_placing.emplace_back("fsync"), jxfiles::realFileCalls().fsync(fd); },
+    [](const char *a, const char *b) { return g_placing.emplace_back("link"), jxfiles::realFileCalls().link(a, b); },
+    [](const char *p) { return g_placing.emplace_back("unlink"), jxfiles::realFileCalls().unlink(p); },
+    [](const char *a, const char *b) { return g_placing.emplace_back("rename"), jxfiles::realFileCalls().rename(a, b); },
+};
+} // namespace
+
+TEST_F(Writer, EveryLoggerFileReachesTheDiskBeforeItsNameAndItsFolderAfter)
+{
+    // A finished run whose file then serves the split-off and, cut short, the repair.
+    LA_Logger logger;
+    auto d = std::make_unique<ScriptedLoggerDevice>();
+    d->reads = {pattern(6000, 2)};
+    ScriptedLoggerDevice *raw = d.get();
+    jxfiles::setFileCalls(&kRecordPlacing);
+    g_placing.clear();
+    ASSERT_TRUE(start(logger, std::move(d), 2000));
+    raw->waitDrained();
+    ASSERT_TRUE(logger.cancel());
+    const std::vector<std::string> run = g_placing;
+
+    acqlink::LA_LogReader reader;
+    g_placing.clear();
+    ASSERT_GT(reader.splitFile(finalName.c_str(), (folder() + "part.LOG").c_str(), 0), 0);
+    const std::vector<std::string> split = g_placing;
+
+    QFile::resize(QString::fromStdString(finalName), 152 + 5 + 4000);
+    int32_t code = -1;
+    double progress = 0;
+    g_placing.clear();
+    ASSERT_TRUE(reader.repair(finalName.c_str(), (folder() + "fixed.LOG").c_str(), code, progress));
+    const std::vector<std::string> repair = g_placing;
+    jxfiles::setFileCalls(nullptr);
+
+    using V = std::vector<std::string>;
+    EXPECT_EQ(run, (V{"fdatasync", "link", "unlink", "fsync"}));
+    EXPECT_EQ(split, (V{"fdatasync", "rename", "fsync"}));
+    EXPECT_EQ(repair, (V{"fdatasync", "rename", "fsync"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({QString::fromStdString(finalName).section('/', -1), "fixed.LOG", "part.LOG"}))
+        << "no temporary is left";
 }
 
 TEST(RingSize, HalvesUntilTheMemoryReachesTheUnit)

@@ -69,6 +69,13 @@ public:
         cv_.wait(l, [this] { return reads.empty() && chunks.empty(); });
     }
 
+    // True once every scripted read and chunk has been handed out.
+    bool drained()
+    {
+        std::lock_guard<std::mutex> l(m_);
+        return reads.empty() && chunks.empty();
+    }
+
     bool real = false;
     bool la = false;
     uint32_t protocol = 300;

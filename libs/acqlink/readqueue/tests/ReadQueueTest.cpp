@@ -1,5 +1,6 @@
 // The read queue on a scripted device: sizes, blocks handed out in order without copying, the
-// one block the queue keeps free, an empty take, pause, and a wake that ends a blocked read.
+// one block the queue keeps free, an empty take, pause, a wake that ends a blocked read, and a
+// clear that meets a read.
 #include "libs/acqlink/readqueue/ReadQueue.h"
 #include "libs/acqlink/readqueue/tests/ScriptedReadSource.h"
 #include "libs/acqlink/readqueue/tests/ThreadSafeClock.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
+#include <memory>
 #include <numeric>
 
 using acqlink::ReadQueue;
@@ -165,4 +168,30 @@ TEST_F(QueueFixture, ProtocolReaderRearmsACaptureThatNeverDelivers)
     ASSERT_GE(modes.size(), 24u);
     EXPECT_EQ(std::vector<uint16_t>(modes.begin() + 20, modes.begin() + 24), rearm);
     EXPECT_EQ(std::count(modes.begin(), modes.end(), uint16_t{0x20}), 2);
+}
+
+TEST_F(QueueFixture, ClearDuringAReadKeepsTheBlockWithItsOwnLength)
+{
+    src.familyId = 0;
+    src.push(std::vector<uint8_t>(1024, 'A'));
+    src.push(std::vector<uint8_t>(1024, 'B'));
+    src.push(std::vector<uint8_t>(512, 'C'));
+    // The caller clears the queue while the third block is being read into its slot, and takes
+    // only after that.
+    auto reads = std::make_shared<int>(0);   // the queue thread's own count
+    auto cleared = std::make_shared<std::promise<void>>();
+    std::future<void> clearedSeen = cleared->get_future();
+    src.duringRead = [this, reads, cleared] {
+        if (++*reads == 3) {
+            queue.clear();
+            cleared->set_value();
+        }
+    };
+    ASSERT_TRUE(queue.init(src, 1, 8));
+    ASSERT_EQ(clearedSeen.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    const auto got = takeBlocks(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].size(), 512u);
+    EXPECT_EQ(got[0], std::vector<uint8_t>(512, 'C'));
+    EXPECT_EQ(queue.count(), 0);
 }

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     {
         if (clock)
             clock->sleepMs(msPerRead);
+        if (duringRead)
+            duringRead();
         return take(buffer, length);
     }
     int32_t receiveDirect(uint8_t *buffer, int32_t length) override { return take(buffer, length); }
@@ -85,6 +88,7 @@ public:
 
     std::recursive_timed_mutex deviceMutex;
     jxusb::Clock *clock = nullptr;     // advanced by msPerRead on every read
+    std::function<void()> duringRead;  // runs in the reading thread inside every read
     uint32_t msPerRead = 0;
     int32_t familyId = 3;
     bool la = false;

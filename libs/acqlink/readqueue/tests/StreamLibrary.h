@@ -18,7 +18,7 @@
     X(paInit) X(paClose) X(paDevQueryCnt) X(paConnectDevLA) X(paSelectProtocol) X(paSetSampleRate)  \
     X(paStop) X(paReadThread) X(paReadThreadStatus) X(paReadThreadInfo) X(paSetReadDatUnit)         \
     X(paInitReadQueue) X(paCloseReadQueue) X(paPauseReadQueue) X(paReadQueueData)                  \
-    X(paReadQueueDataCnt) X(paReadQueueClear)
+    X(paReadQueueDataCnt) X(paReadQueueClear) X(paIsConnectDev) X(DevFind) X(paGetInfo)
 
 class StreamLibrary
 {

@@ -1,6 +1,8 @@
-// Values of up to 64 bits in every radix, checked against Python's own formatting, and under a
-// comma locale.
+// The value formatter in every radix, through its 32-bit and its 64-bit calls, checked against
+// Python's own formatting, and under a comma locale.
 #include "plugins/framework/format/FormatValue64.h"
+
+#include "common/plugin/PluginContract.h"
 #include "testing/RequireOrSkip.h"
 
 #include <QProcess>
@@ -8,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -16,6 +21,24 @@ std::string format(uint64_t v, uint32_t radix, int bits, uint32_t flags = 0)
 {
     char text[96];
     const int n = FormatValue64(flags, uint32_t(v), uint32_t(v >> 32), radix, bits, text, sizeof text, nullptr);
+    EXPECT_EQ(n, int(std::string(text).size()));
+    return text;
+}
+
+// One call of the plug-ins' formatters, named as in the oracle below.
+std::string formatBy(const std::string &call, uint32_t flags, uint64_t v, uint32_t radix, int bits)
+{
+    if (call.rfind("64", 0) == 0) {
+        const CharNameTable names = call == "64d" ? DefaultCharNames() : call == "64r" ? ReportCharNames() : nullptr;
+        char text[96];
+        const int n = FormatValue64(flags, uint32_t(v), uint32_t(v >> 32), radix, bits, text, sizeof text, names);
+        EXPECT_EQ(n, int(std::string(text).size()));
+        return text;
+    }
+    char text[96];
+    const int n = call == "d"   ? FormatValueDefault(flags, uint32_t(v), radix, bits, text, sizeof text)
+                  : call == "r" ? FormatValueReport(flags, uint32_t(v), radix, bits, text, sizeof text)
+                                : FormatValue(flags, uint32_t(v), radix, bits, text, sizeof text, nullptr);
     EXPECT_EQ(n, int(std::string(text).size()));
     return text;
 }
@@ -44,24 +67,108 @@ TEST(FormatValue64, GrayConversionsOverSixtyFourBits)
     EXPECT_EQ(format(0xC000000000000001ull, 0, 64, 0x8), "8000000000000001");
 }
 
+// Python formats every call the plug-ins make on its own: its integers have no width, its "%X",
+// "%o" and format(..., "b") do the padding, and the control names come from its curses.ascii. The
+// rows are the cross product of the lists below, walked in the same order on both sides. Calls:
+// "d"/"r" FormatValueDefault/FormatValueReport, "n" FormatValue with no table, "64d", "64r" and
+// "64n" FormatValue64 with the default, the report and no table.
 TEST(FormatValue64, AgreesWithPython)
 {
-    const uint64_t values[] = {0, 1, 0x5A, 0xDEADBEEFCAFEull, 0xFFFFFFFFFFFFFFFFull, 0x123456789ABCDEFull};
-    const int widths[] = {1, 7, 33, 40, 64};
-    std::string script = "for v,b in [";
-    std::string ours;
-    for (uint64_t v : values)
-        for (int b : widths) {
-            script += "(" + std::to_string(v) + "," + std::to_string(b) + "),";
-            const uint64_t m = b == 64 ? v : v & ((uint64_t(1) << b) - 1);
-            (void)m;
-            ours += format(v, 0, b) + " " + format(v, 1, b) + " " + format(v, 2, b) + " " + format(v, 3, b) + "\n";
+    const char *const calls[] = {"d", "r", "n", "64d", "64r", "64n"};
+    const uint32_t flagSets[] = {0, kCfgGray, kCfgGrayToBinary, kCfgGray | kCfgGrayToBinary};
+    const uint64_t values[] = {0, 1, 0x22, 0x2C, 0x5A, 0x1FF, 0x40000000ull, 0x80000000ull, 0xC0000000ull,
+                               0xDEADBEEFCAFEull, 0xFFFFFFFFFFFFFFFFull, 0x123456789ABCDEFull};
+    const int widths[] = {0, 1, 4, 7, 8, 12, 29, 30, 31, 32, 33, 40, 64, 65};
+    const uint32_t radixes[] = {0, 1, 2, 3, 4, 7};
+
+    std::vector<std::string> rows, ours;
+    for (const char *call : calls)
+        for (uint32_t flags : flagSets)
+            for (uint64_t v : values)
+                for (int bits : widths)
+                    for (uint32_t radix : radixes) {
+                        rows.push_back(std::string(call) + " flags " + std::to_string(flags) + " value " +
+                                       std::to_string(v) + " bits " + std::to_string(bits) + " radix " +
+                                       std::to_string(radix));
+                        ours.push_back(formatBy(call, flags, v, radix, bits));
+                    }
+
+    auto list = [](const auto &items) {
+        std::string text = "[";
+        for (const auto &item : items) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(item)>, const char *>)
+                text += "'" + std::string(item) + "',";
+            else
+                text += std::to_string(item) + ",";
         }
-    script += "]:\n m=v&((1<<b)-1)\n print('%0*X %d %0*o %s' % ((b+3)//4, m, m, (b+2)//3, m, format(m,'0%db'%b)))\n";
+        return text + "]";
+    };
+    std::string script = R"(import curses.ascii
+default = ['<%s>' % n for n in curses.ascii.controlnames[:32]] + ['<Space>']
+default += ["'%s'" % chr(c) for c in range(33, 127)] + ['<DEL>']
+report = list(default)
+report[ord('"')] = "'" + '\\"' + "'"
+report[ord(',')] = '"' + "','" + '"'
+def gray_decode(g, n):
+    g &= (1 << n) - 1
+    b = 0
+    while g:
+        b ^= g
+        g >>= 1
+    return b
+def fmt(call, flags, v, radix, bits):
+    wide = call.startswith('64')
+    top = 64 if wide else 32
+    v &= (1 << top) - 1
+    bits = max(1, min(bits, top))
+    if flags & 1:
+        v ^= v >> 1
+    elif flags & 8:
+        v = gray_decode(v, 64 if wide else 30)  # the 32-bit calls decode a 30-bit Gray code
+    m = v & ((1 << bits) - 1)
+    whole = m if wide else v  # the 32-bit decimal and ASCII ignore the bit count
+    if radix == 0:
+        return '%0*X' % ((bits + 3) // 4, m)
+    if radix == 1:
+        return '%d' % whole
+    if radix == 2:
+        return '%0*o' % ((bits + 2) // 3, m)
+    if radix == 3:
+        return format(m, '0%db' % bits)
+    if radix == 4:
+        b = whole & 0xFF
+        return (report if call.endswith('r') else default)[b] if b < 0x80 else '<%02Xh>' % b
+    return ''
+)";
+    script += "for call in " + list(calls) + ":\n for flags in " + list(flagSets) +
+              ":\n  for v in " + list(values) + ":\n   for bits in " + list(widths) + ":\n    for radix in " +
+              list(radixes) + ":\n     print(fmt(call, flags, v, radix, bits))\n";
     QProcess p;
     p.start(JX_PYTHON3, {"-c", QString::fromStdString(script)});
     ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).toStdString(), ours);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList theirs = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    ASSERT_EQ(size_t(theirs.size()), rows.size() + 1); // the last line ends in a line feed
+    int mismatches = 0;
+    for (size_t i = 0; i < rows.size() && mismatches < 20; ++i) {
+        EXPECT_EQ(ours[i], theirs[int(i)].toStdString()) << rows[i];
+        mismatches += ours[i] != theirs[int(i)].toStdString();
+    }
+}
+
+// A caller's table may leave out the NUL of an 8-byte name, or be missing altogether.
+TEST(FormatValue64, NameTablesAreReadWithinTheirEntries)
+{
+    char names[128][kCharNameSize] = {};
+    std::memcpy(names['A'], "ABCDEFGH", kCharNameSize);
+    std::memcpy(names['B'], "next", 5);
+    char text[32];
+    EXPECT_EQ(FormatValue64(0, 'A', 0, kRadixAscii, 8, text, sizeof text, names), 8);
+    EXPECT_STREQ(text, "ABCDEFGH");
+    EXPECT_EQ(FormatValue(0, 'A', kRadixAscii, 8, text, sizeof text, names), 8);
+    EXPECT_STREQ(text, "ABCDEFGH");
+    FormatValue(0, 0x0D, kRadixAscii, 8, text, sizeof text, nullptr);
+    EXPECT_STREQ(text, "<CR>");
 }
 
 TEST(FormatValue64, CommaLocaleChangesNothing)

@@ -1,14 +1,14 @@
 // A minimal decoder plug-in for the framework's tests: one record per change of its input (the
 // new level), a one-column report, drawings through DrawItQ, and the outside-host entries.
-#include "plugins/framework/DrawingSupport.h"
-#include "plugins/framework/MsgStore.h"
-#include "plugins/framework/OutsideHost.h"
-#include "plugins/framework/PluginApp.h"
-#include "plugins/framework/PluginExport.h"
-#include "plugins/framework/ReportWriter.h"
-#include "plugins/framework/SampleCursor.h"
-#include "plugins/framework/ValueFormat.h"
-#include "plugins/framework/paBuildReport.h"
+#include "plugins/framework/graphics/DrawingSupport.h"
+#include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/export/OutsideHost.h"
+#include "plugins/framework/export/PluginApp.h"
+#include "plugins/framework/export/PluginExport.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/export/paBuildReport.h"
 
 #include "common/plugin/PluginExports.h"
 

@@ -1,0 +1,106 @@
+# Decoder plug-ins: one call declares a plug-in, one more its tests, so that every plug-in folder
+# reads the same way.
+
+# A plug-in's module sources may include only the plug-in framework, the shared records and its
+# own folder: what a plug-in carries is then exactly what plugins/framework gives it.
+function(jx_check_plugin_includes name)
+  file(RELATIVE_PATH own ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE)
+    if(path MATCHES "/tests/" OR NOT path MATCHES "\\.(h|cpp)$")
+      continue()
+    endif()
+    file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+      if(NOT header MATCHES "^(plugins/framework/|common/|${own}/)")
+        message(FATAL_ERROR "${name}: ${source} includes \"${header}\"; a plug-in includes only "
+                            "plugins/framework, common and its own folder")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# A decoder plug-in, loaded at run time from plugin/x64. Its sources are compiled once, into
+# <name>_objects, which the module and the plug-in's own tests link. -Bsymbolic keeps each
+# plug-in's calls inside its own copy of the framework. Only the contract's C names are exported;
+# TEST_EXPORTS also exports the JxTest* hooks (test plug-ins only).
+#   jx_add_plugin(name SOURCES ... [DEPS ...] [TEST_EXPORTS])
+function(jx_add_plugin name)
+  cmake_parse_arguments(ARG "TEST_EXPORTS" "" "SOURCES;DEPS" ${ARGN})
+  jx_check_plugin_includes(${name} ${ARG_SOURCES})
+
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  jx_apply_common_options(${name}_objects)
+  target_include_directories(${name}_objects PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name}_objects PUBLIC plugin_framework ${ARG_DEPS})
+
+  add_library(${name} MODULE)
+  jx_apply_common_options(${name})
+  # Its code and meta-objects are all in the objects library.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${name} PRIVATE ${name}_objects)
+  if(ARG_TEST_EXPORTS)
+    set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/export/PluginTestExports.map)
+  else()
+    set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/export/PluginExports.map)
+  endif()
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${export_map})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${export_map})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${JX_PLUGIN_OUTPUT_DIRECTORY})
+endfunction()
+
+# The tests of a decoder plug-in, declared from its tests/ folder:
+#   GENERATOR  sources of the signal generator -> library <plugin>_generator, which the tests
+#              and the benchmarks share (USE_GENERATOR names a generator library made elsewhere)
+#   HOST       <plugin>_tests: the built plug-in loaded as a host loads it
+#   DIALOG     <plugin>_dialog_tests: the plug-in's own code in the test process (its objects),
+#              where the scripted modal dialogs reach it
+#   HEADLESS   <plugin>_headless_tests: no Qt application and no display in the host process
+#   SIGROK     sources of the mapping of both decoders' output to common events -> library
+#              <plugin>_sigrok_events, which the host tests and the recorded table share
+#   RECORDED   <plugin>_recorded_tests: the table of recorded captures (testing/recorded)
+#   DEPS       further libraries for every test program
+#   jx_add_plugin_tests(plugin [GENERATOR ...] [USE_GENERATOR target] [HOST ...] [DIALOG ...]
+#                       [HEADLESS ...] [SIGROK ...] [RECORDED ...] [DEPS ...])
+function(jx_add_plugin_tests plugin)
+  cmake_parse_arguments(ARG "" "USE_GENERATOR" "GENERATOR;HOST;DIALOG;HEADLESS;SIGROK;RECORDED;DEPS" ${ARGN})
+  set(generator ${ARG_USE_GENERATOR})
+  if(ARG_GENERATOR)
+    set(generator ${plugin}_generator)
+    jx_add_module(${generator} SOURCES ${ARG_GENERATOR} PUBLIC_DEPS jx_decodehost)
+  endif()
+  set(sigrok)
+  if(ARG_SIGROK)
+    set(sigrok ${plugin}_sigrok_events)
+    jx_add_module(${sigrok} SOURCES ${ARG_SIGROK} PUBLIC_DEPS jx_decodehost jx_sigrok GTest::gtest)
+  endif()
+  if(ARG_HOST)
+    jx_add_test(${plugin}_tests
+      SOURCES ${ARG_HOST}
+      DEPS jx_decodehost jx_sigrok jx_report_reader ${generator} ${sigrok} ${ARG_DEPS})
+    add_dependencies(${plugin}_tests ${plugin})
+  endif()
+  if(ARG_DIALOG)
+    jx_add_test(${plugin}_dialog_tests
+      SOURCES ${ARG_DIALOG}
+      DEPS ${plugin}_objects jx_testing ${ARG_DEPS})
+  endif()
+  if(ARG_HEADLESS)
+    jx_add_test(${plugin}_headless_tests
+      SOURCES ${ARG_HEADLESS}
+      DEPS jx_decodehost jx_headless_main ${generator}
+      NO_MAIN)
+    add_dependencies(${plugin}_headless_tests ${plugin})
+  endif()
+  if(ARG_RECORDED)
+    # One case per row, named after its expected file.
+    jx_add_test(${plugin}_recorded_tests
+      SOURCES ${ARG_RECORDED}
+      DEPS jx_recorded ${generator} ${sigrok} ${ARG_DEPS}
+      NAMED_PARAMS)
+    add_dependencies(${plugin}_recorded_tests ${plugin})
+  endif()
+endfunction()

@@ -1,0 +1,122 @@
+# Precompiled headers: the standard library, Qt and GoogleTest are parsed once per kind of target
+# instead of once per source file. Four header sets, each compiled once in a small host target
+# and reused by every target of its kind (REUSE_FROM): the set a target gets is the richest one
+# whose libraries it links, so a target never sees headers it could not include itself.
+#
+# Reuse needs the same compile flags everywhere: programs are compiled position-independent with
+# -fPIC like the libraries (instead of -fPIE), so one host serves both.
+
+set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+
+set(JX_PCH_STD
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <functional> <map> <memory> <mutex> <string> <thread> <utility> <vector>)
+set(JX_PCH_QTCORE ${JX_PCH_STD}
+  <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
+  <QtCore/QObject> <QtCore/QProcess> <QtCore/QString> <QtCore/QStringList> <QtCore/QTemporaryDir>
+  <QtCore/QVariant> <QtCore/QVector>)
+set(JX_PCH_WIDGETS ${JX_PCH_QTCORE}
+  <QtGui/QPainter> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
+  <QtWidgets/QGridLayout> <QtWidgets/QGroupBox> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
+  <QtWidgets/QPushButton> <QtWidgets/QSpinBox> <QtWidgets/QWidget>)
+set(JX_PCH_TEST ${JX_PCH_WIDGETS} <QtTest/QTest> <gtest/gtest.h> <gmock/gmock.h>)
+
+# Every target of ours, in declaration order (jx_apply_common_options adds it).
+set_property(GLOBAL PROPERTY JX_OWN_TARGETS "")
+
+function(jx_add_pch_host kind)
+  set(source ${CMAKE_BINARY_DIR}/pch/jx_pch_${kind}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// Compiles the precompiled headers of kind ${kind}.\n")
+  endif()
+  add_library(jx_pch_${kind} OBJECT ${source})
+  set_target_properties(jx_pch_${kind} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_compile_options(jx_pch_${kind} PRIVATE ${JX_WARNINGS} -ffp-contract=off)
+  target_link_libraries(jx_pch_${kind} PRIVATE ${ARGN})
+  string(TOUPPER ${kind} upper)
+  target_precompile_headers(jx_pch_${kind} PRIVATE ${JX_PCH_${upper}})
+endfunction()
+
+# True when `target` compiles against `library`: it links it, or a library it links passes it on
+# in its usage requirements (private and link-only dependencies of a dependency do not count).
+function(jx_links_library target library out)
+  set(seen "")
+  set(queue ${target})
+  set(found FALSE)
+  set(root TRUE)
+  while(queue AND NOT found)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(alias ${current} ALIASED_TARGET)
+    if(alias)
+      set(current ${alias})
+    endif()
+    if(current STREQUAL library)
+      set(found TRUE)
+      break()
+    endif()
+    if(root)
+      get_target_property(links ${current} LINK_LIBRARIES)
+      set(root FALSE)
+    else()
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    endif()
+    foreach(link IN LISTS links)
+      if(NOT link MATCHES "^\\$<" AND TARGET ${link})
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Called once the whole tree is declared.
+function(jx_assign_precompiled_headers)
+  if(JX_NO_PCH)
+    return()
+  endif()
+  jx_add_pch_host(std)
+  jx_add_pch_host(qtcore Qt5::Core)
+  jx_add_pch_host(widgets Qt5::Widgets)
+  jx_add_pch_host(test Qt5::Widgets Qt5::Test GTest::gtest GTest::gmock)
+  get_property(targets GLOBAL PROPERTY JX_OWN_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    set(has_cxx FALSE)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.cpp$")
+        set(has_cxx TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT has_cxx)
+      continue()
+    endif()
+    jx_links_library(${target} Qt5::Widgets widgets)
+    jx_links_library(${target} Qt5::Core qtcore)
+    jx_links_library(${target} Qt5::Test qttest)
+    jx_links_library(${target} GTest::gmock gmock)
+    if(widgets AND qttest AND gmock)
+      set(kind test)
+    elseif(widgets)
+      set(kind widgets)
+    elseif(qtcore)
+      set(kind qtcore)
+    else()
+      set(kind std)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM jx_pch_${kind})
+  endforeach()
+endfunction()
+
+# ccache caches compilations that use a precompiled header only when told that the header's
+# macros and times may be trusted (it checks the header's contents instead).
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+endif()

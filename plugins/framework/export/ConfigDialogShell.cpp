@@ -1,0 +1,8 @@
+#include "plugins/framework/export/ConfigDialogShell.h"
+
+#include <QApplication>
+
+bool DialogHostRunning()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}

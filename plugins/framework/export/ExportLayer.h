@@ -1,0 +1,110 @@
+#pragma once
+// The generic export layer: exports that translate _PLUGINCFG into the decoder's own settings
+// record PluginSettingsV2 and back, call a fixed set of decoder entry points, and give the
+// decoder the cursor, report writer, progress and value formatting as flat Fw functions with one
+// error code. A plug-in of this layer provides the Decoder... functions below and writes
+// JX_EXPORT_LAYER_PLUGIN() once in one of its sources.
+
+#include "common/plugin/PluginExports.h"
+#include "plugins/framework/export/PluginExport.h"
+#include "plugins/framework/report/ReportMapping.h"
+
+#include <cstddef>
+#include <cstdint>
+
+struct PluginSettingsV2 {
+    uint32_t dwSize;           // 0: 1256
+    uint32_t dwMaxCh;          // 4: highest channel number of the device (cfg 80)
+    int64_t i64Marks[7];       // 8: capture end and the six cursor marks (cfg 96..151)
+    uint32_t dwRadix;          // 64 (cfg 152)
+    uint32_t dwInputCount;     // 68 (cfg 160)
+    uint64_t u64Reserved;      // 72 (cfg 168)
+    uint32_t dwFlags;          // 80 (cfg 156)
+    uint32_t dwAccepted;       // 84: set nonzero by the decoder's dialog on OK (to cfg 248)
+    uint64_t u64SampleRate;    // 88 (cfg 256)
+    uint32_t dwHostWord;       // 96 (cfg 252)
+    uint16_t wDecoderFlags;    // 100 (cfg 404)
+    uint8_t reserved102[2];    // 102
+    int32_t iChannelMap[256];  // 104 (cfg 408)
+    uint32_t dwSettings[32];   // 1128 (cfg 1688)
+
+    static void FromConfig(PluginSettingsV2 *s, const _PLUGINCFG *cfg);
+    static void ToConfig(const PluginSettingsV2 *s, _PLUGINCFG *cfg);
+};
+static_assert(sizeof(PluginSettingsV2) == 1256);
+static_assert(offsetof(PluginSettingsV2, i64Marks) == 8);
+static_assert(offsetof(PluginSettingsV2, dwRadix) == 64);
+static_assert(offsetof(PluginSettingsV2, u64Reserved) == 72);
+static_assert(offsetof(PluginSettingsV2, dwFlags) == 80);
+static_assert(offsetof(PluginSettingsV2, u64SampleRate) == 88);
+static_assert(offsetof(PluginSettingsV2, wDecoderFlags) == 100);
+static_assert(offsetof(PluginSettingsV2, iChannelMap) == 104);
+static_assert(offsetof(PluginSettingsV2, dwSettings) == 1128);
+
+// Entry points the decoder of a layer plug-in provides.
+int32_t DecoderInfo(int32_t *secondary, char *shortName, int32_t size, uint64_t *columnWidths);
+int32_t DecoderDisplayName(char *text);
+int32_t DecoderQuickSet(uint32_t *channels, uint32_t *threshold, uint64_t *rate);
+bool DecoderQuickSetRails(int32_t *rails, uint32_t *analogValue);
+void DecoderQuickSetRailName(int32_t rail, char *name);
+void DecoderConfigDialog(PluginSettingsV2 *settings);
+void DecoderDefaults(PluginSettingsV2 *settings);
+int32_t DecoderAnalysis(PluginSettingsV2 *settings, int64_t **positions, uint32_t **codes);
+void DecoderReport(PluginSettingsV2 *settings, const int64_t *positions, const uint32_t *codes, int32_t n);
+int32_t DecoderDataConv(PluginSettingsV2 *settings, const int32_t *list, char *text, int32_t size, int32_t *colour);
+int32_t DecoderChannelName(const int32_t *settings, int32_t index, char *text, int32_t size);
+bool DecoderReportColumns(PluginSettingsV2 *settings, char *text);
+
+// Error codes of the Fw functions.
+enum FwError : int32_t { kFwOk = 0, kFwNoContext = 1, kFwNoObject = 2, kFwBadColumn = 3, kFwNullText = 4,
+                         kFwBadColour = 5, kFwNullOutput = 9 };
+int32_t FwLastError();
+bool FwBindContext(_PLUGINCFG *cfg);
+void FwSetProgressRange(int32_t low, int32_t high, int64_t span);
+void FwUpdateProgress(int64_t position);
+uint32_t FwCheckStop();
+int32_t FwFormatValue(uint32_t value, uint32_t radix, int32_t bits, char *text, int32_t size);
+bool FwReportOpen(int64_t lines, bool tempFile);
+bool FwReportSetColumnName(int32_t column, const char *title);
+bool FwReportSetColorPair(int32_t pair, uint32_t text, uint32_t fill);
+bool FwReportWriteHeader();
+bool FwReportSetClock(int64_t clock);
+bool FwReportSetColumnColor(int32_t column, int32_t pair);
+bool FwReportSetColumnText(int32_t column, const char *text);
+bool FwReportFlushLine();
+ReportHandle FwReportFinish();
+bool FwCursorOpen(int64_t first, int64_t last);
+int64_t FwCursorFirst();
+int64_t FwCursorLast();
+bool FwCursorSeek(const int64_t *index, uint8_t *word);
+bool FwCursorNextChange(int64_t *position, uint8_t *word);
+int32_t FwCursorClose();
+
+// The bodies of the layer's exports.
+namespace ExportLayer {
+int32_t GetPluginInfo(_JXPLUGIN *info);
+int32_t GetDisplayName(char *text);
+int32_t GetQuickSetInfo(DECODE_QUICKSET *quick);
+void ConfigDialog(_PLUGINCFG *cfg);
+int32_t DefaultSettings(_PLUGINCFG *cfg);
+int32_t Analysis(_PLUGINCFG *cfg);
+int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t size);
+int32_t ChannelName(_PLUGINCFG *cfg, int32_t index, char *text, int32_t size);
+int32_t GetReportColumnStr(_PLUGINCFG *cfg, char *text, int32_t size);
+// Unloading: closes the last report mapping.
+void Shutdown();
+} // namespace ExportLayer
+
+#define JX_EXPORT_LAYER_PLUGIN()                                                                                  \
+    JX_PLUGIN_EXPORT int32_t GetPluginInfo(_JXPLUGIN *i) { return GuardedExport<int32_t>(0, [&] { return ExportLayer::GetPluginInfo(i); }); } \
+    JX_PLUGIN_EXPORT int32_t GetDisplayName(char *t) { return GuardedExport<int32_t>(0, [&] { return ExportLayer::GetDisplayName(t); }); } \
+    JX_PLUGIN_EXPORT int32_t GetQuickSetInfo(DECODE_QUICKSET *q) { return GuardedExport<int32_t>(0, [&] { return ExportLayer::GetQuickSetInfo(q); }); } \
+    JX_PLUGIN_EXPORT void ConfigDialog(_PLUGINCFG *c) { GuardedExportVoid([&] { ExportLayer::ConfigDialog(c); }); } \
+    JX_PLUGIN_EXPORT int32_t DefaultSettings(_PLUGINCFG *c) { return GuardedExport<int32_t>(0, [&] { return ExportLayer::DefaultSettings(c); }); } \
+    JX_PLUGIN_EXPORT int32_t Analysis(_PLUGINCFG *c) { return GuardedExport<int32_t>(0, [&] { return ExportLayer::Analysis(c); }); } \
+    JX_PLUGIN_EXPORT int32_t DataConv(_PLUGINCFG *c, uint64_t v, char *t, int32_t s) { return GuardedExport<int32_t>(0, [&] { return ExportLayer::DataConv(c, v, t, s); }); } \
+    JX_PLUGIN_EXPORT int32_t ChannelName(_PLUGINCFG *c, int32_t i, char *t, int32_t s) { return GuardedExport<int32_t>(0, [&] { return ExportLayer::ChannelName(c, i, t, s); }); } \
+    JX_PLUGIN_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *c, char *t, int32_t s) { return GuardedExport<int32_t>(0, [&] { return ExportLayer::GetReportColumnStr(c, t, s); }); } \
+    JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data) { StoreMsgInfo(type, data); } \
+    JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t) { return 1; } \
+    JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *) { return 1; }

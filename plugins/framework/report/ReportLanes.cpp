@@ -1,0 +1,257 @@
+// Lane mode of the report writer: a decoder of several independent lanes builds lines per lane;
+// they are written merged in clock order.
+#include "plugins/framework/report/ReportWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+void ReportWriter::resetSlot(Lane &lane, int slot)
+{
+    LaneSlot &s = lane.lines[slot];
+    s.clock = 0;
+    std::fill(std::begin(s.setCount), std::end(s.setCount), 0);
+    std::copy(std::begin(lane.defaults), std::end(lane.defaults), std::begin(s.pairs));
+    std::memset(s.cells, 0, sizeof s.cells);
+}
+
+void ReportWriter::SetLanes(bool strict, int32_t lanes, const int32_t *limits)
+{
+    m_laneCount = std::clamp(lanes, 1, int32_t(kLanes));
+    m_strict = strict;
+    for (int i = 0; i < kLanes; ++i)
+        m_limits[i] = limits && i < m_laneCount ? limits[i] : 0;
+    m_currentLane = 0;
+    m_lastAllowed = -1;
+    m_stall = 0;
+    if (m_laneCount == 1)
+        return;
+    for (Lane &lane : m_lanes) {
+        lane.time = 0;
+        lane.lastClock = -1;
+        std::fill(std::begin(lane.defaults), std::end(lane.defaults), 0);
+        std::fill(lane.defaults, lane.defaults + 4, 7);
+        lane.committed = 0;
+        for (LaneSlot &s : lane.lines) {
+            s.clock = -1;
+            std::fill(std::begin(s.setCount), std::end(s.setCount), 0);
+            std::fill(std::begin(s.pairs), std::end(s.pairs), 7);
+            std::memset(s.cells, 0, sizeof s.cells);
+        }
+    }
+}
+
+void ReportWriter::SetLaneDefaults(int32_t lane, const int32_t *pairs)
+{
+    if (lane < 0 || lane >= kLanes || !pairs)
+        return;
+    Lane &l = m_lanes[size_t(lane)];
+    for (int c = 0; c < m_columns; ++c) {
+        l.defaults[c] = pairs[c];
+        for (LaneSlot &s : l.lines)
+            s.pairs[c] = pairs[c];
+    }
+}
+
+void ReportWriter::SetLaneClock(int64_t clock)
+{
+    if (plainLanes()) {
+        SetClock(clock);
+        return;
+    }
+    Lane &lane = m_lanes[size_t(m_currentLane)];
+    if (lane.committed <= 3)
+        lane.lines[lane.committed].clock = clock;
+}
+
+bool ReportWriter::SetLaneColumnColor(int column, int pair)
+{
+    if (plainLanes())
+        return SetColumnColor(column, pair) != 0;
+    if (column < 0 || column >= kColumns || pair >= m_pairs)
+        return false;
+    Lane &lane = m_lanes[size_t(m_currentLane)];
+    if (lane.committed > 3)
+        return false;
+    lane.lines[lane.committed].pairs[column] = pair;
+    return true;
+}
+
+int ReportWriter::SetLaneColumnText(int column, const char *text)
+{
+    if (plainLanes())
+        return SetColumnText(column, text);
+    if (column < 0 || !text || column >= m_columns)
+        return 0;
+    Lane &lane = m_lanes[size_t(m_currentLane)];
+    lane.lines[0].clock = std::max(lane.lines[0].clock, lane.lastClock);
+    if (lane.committed >= kLaneSlots)
+        return 0;
+    LaneSlot &s = lane.lines[lane.committed];
+    std::strncpy(s.cells[column], text, kCell - 1);
+    s.cells[column][kCell - 1] = 0;
+    ++s.setCount[column];
+    return 1;
+}
+
+void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
+{
+    Lane &lane = m_lanes[size_t(laneIndex)];
+    LaneSlot &oldest = lane.lines[0];
+    int64_t clock = oldest.clock;
+    if (zeroClockAsLast && clock == 0)
+        clock = lane.lastClock;
+    SetClock(clock);
+    for (int c = 0; c < m_columns; ++c) {
+        if (oldest.pairs[c] >= 0 && oldest.pairs[c] < m_pairs)
+            m_columnPair[c] = oldest.pairs[c];
+        SetColumnText(c, oldest.cells[c]);
+    }
+    FlushLine();
+    m_lastAllowed = -1;
+    lane.lastClock = clock;
+    for (int i = 0; i + 1 < lane.committed; ++i)
+        std::memcpy(&lane.lines[i], &lane.lines[i + 1], sizeof(LaneSlot));
+    --lane.committed;
+    resetSlot(lane, lane.committed);
+}
+
+void ReportWriter::EndLaneLine()
+{
+    if (plainLanes()) {
+        FlushLine();
+        return;
+    }
+    Lane &lane = m_lanes[size_t(m_currentLane)];
+    if (lane.committed < kLaneSlots) {
+        LaneSlot &open = lane.lines[lane.committed];
+        bool set = false;
+        for (int c = 0; c < kColumns; ++c)
+            set = set || open.setCount[c] > 0;
+        if (set) {
+            std::fill(std::begin(open.setCount), std::end(open.setCount), 0);
+            ++lane.committed;
+            if (lane.committed < kLaneSlots)
+                resetSlot(lane, lane.committed);
+        }
+    }
+    if (lane.committed == 0)
+        return;
+    if (lane.committed == kLaneSlots) {
+        writeLaneLine(m_currentLane, false);
+        return;
+    }
+    int32_t chosen = -1;
+    for (int32_t i = 0; i < m_laneCount; ++i) {
+        const Lane &l = m_lanes[size_t(i)];
+        if (l.committed == 0)
+            return;
+        if (chosen < 0 || l.lines[0].clock < m_lanes[size_t(chosen)].lines[0].clock)
+            chosen = i;
+    }
+    if (chosen >= 0)
+        writeLaneLine(chosen, false);
+}
+
+void ReportWriter::FlushLanes()
+{
+    if (plainLanes())
+        return;
+    for (;;) {
+        int32_t chosen = -1;
+        for (int32_t i = 0; i < m_laneCount; ++i) {
+            const Lane &l = m_lanes[size_t(i)];
+            if (l.committed > 0 && (chosen < 0 || l.lines[0].clock < m_lanes[size_t(chosen)].lines[0].clock))
+                chosen = i;
+        }
+        if (chosen < 0)
+            break;
+        writeLaneLine(chosen, true);
+    }
+    m_linePending = false;
+}
+
+void ReportWriter::SetLaneTime(int32_t lane, int64_t time)
+{
+    if (lane < 0 || lane >= kLanes)
+        return;
+    m_currentLane = lane;
+    m_lanes[size_t(lane)].time = time;
+}
+
+int32_t ReportWriter::OldestLane(const int64_t *times) const
+{
+    int32_t best = -1;
+    for (int32_t i = 0; i < m_laneCount; ++i)
+        if (m_lanes[size_t(i)].committed > 0 && (best < 0 || times[i] < times[best]))
+            best = i;
+    return best;
+}
+
+bool ReportWriter::IsLaneEarliest(const int64_t *times, int32_t lane) const
+{
+    if (m_laneCount <= 0 || lane < 0 || lane >= m_laneCount)
+        return false;
+    int32_t least = 0;
+    for (int32_t i = 1; i < m_laneCount; ++i)
+        if (times[i] < times[least] || (!m_strict && m_limits[least] == -1))
+            least = i;
+    return times[lane] == times[least];
+}
+
+bool ReportWriter::LaneMayProceed(int32_t lane, int32_t *stepCounter, const int64_t *times)
+{
+    if (lane < 0 || lane >= m_laneCount || !stepCounter)
+        return false;
+    bool allowed;
+    if (m_strict) {
+        int64_t current[kLanes];
+        for (int i = 0; i < kLanes; ++i)
+            current[i] = m_lanes[size_t(i)].time;
+        allowed = IsLaneEarliest(current, lane);
+    } else {
+        allowed = (m_laneCount == 1 || IsLaneEarliest(times, lane)) && *stepCounter < m_limits[lane];
+        if (allowed)
+            m_currentLane = lane;
+    }
+    if (allowed)
+        ++*stepCounter;
+    return allowed;
+}
+
+bool ReportWriter::LaneGate(int32_t lane, int32_t *stepCounter, int64_t time)
+{
+    if (lane < 0 || lane >= m_laneCount || !stepCounter)
+        return false;
+    bool allowed;
+    if (!m_strict) {
+        if (*stepCounter >= m_limits[lane]) {
+            m_limits[lane] = -1;
+            ++m_stall;
+            return false;
+        }
+        const Lane &l = m_lanes[size_t(lane)];
+        const int32_t other = lane == 0 ? 1 : 0;
+        allowed = l.committed < 2 || m_limits[other] == -1 || l.lines[0].clock < time;
+        if (allowed)
+            m_currentLane = lane;
+    } else if (lane == m_lastAllowed) {
+        allowed = true;
+    } else {
+        const int64_t mine = m_lanes[size_t(lane)].lines[0].clock;
+        allowed = true;
+        for (int32_t i = 0; i < m_laneCount; ++i) {
+            const Lane &l = m_lanes[size_t(i)];
+            if (i != lane && l.committed > 0 && l.lines[0].clock != 0 && l.lines[0].clock < mine)
+                allowed = false;
+        }
+        if (allowed)
+            m_currentLane = m_lastAllowed = lane;
+    }
+    if (allowed) {
+        m_stall = 0;
+        ++*stepCounter;
+    } else {
+        ++m_stall;
+    }
+    return allowed;
+}

@@ -1,0 +1,325 @@
+#include "plugins/framework/report/ReportWriter.h"
+
+#include "plugins/framework/report/Utf8File.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+char colourCode(int x)
+{
+    return x < 10 ? char('0' + x) : char('A' + x - 10);
+}
+
+void appendHex6(std::string &out, uint32_t value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    value &= 0xFFFFFF;
+    for (int shift = 20; shift >= 0; shift -= 4)
+        out += digits[(value >> shift) & 0xF];
+}
+
+void appendInt(std::string &out, int64_t value)
+{
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, r.ptr);
+}
+
+} // namespace
+
+ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell, 0), m_lanes(kLanes)
+{
+    m_line.reserve(kReportMaxLine + 16);
+}
+
+ReportWriter::~ReportWriter()
+{
+    if (m_view)
+        ::munmap(m_view, m_mapSize);
+    if (m_fd >= 0) {
+        // Finish was never called: the report is abandoned, its name goes with it.
+        std::string name;
+        if (m_cfg)
+            name.assign(m_cfg->szReportName, strnlen(m_cfg->szReportName, sizeof m_cfg->szReportName));
+        ReportMapping abandoned(m_fd, name);
+        m_fd = -1;
+    }
+    if (m_file) {
+        std::fclose(m_file);
+        Utf8DeleteFile(m_tempName.c_str());
+    }
+}
+
+bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
+{
+    m_cfg = cfg;
+    m_tempMode = tempFile;
+    m_callbackMode = false;
+    m_truncated = false;
+    if (!cfg)
+        return false;
+    if (cfg->pfnReportLine) {
+        m_callbackMode = true;
+        m_tempMode = false;
+    } else {
+        if (m_tempMode) {
+            const char *dir = std::getenv("TMPDIR");
+            std::string name = std::string(dir && *dir ? dir : "/tmp") + "/BD_RptXXXXXX";
+            const int fd = ::mkstemp(&name[0]);
+            if (fd >= 0 && (m_file = ::fdopen(fd, "w+b")) != nullptr) {
+                m_tempName = name;
+            } else {
+                // No temporary file: write straight into the mapping instead.
+                if (fd >= 0) {
+                    ::close(fd);
+                    ::unlink(name.c_str());
+                }
+                m_tempMode = false;
+            }
+        }
+        if (!m_tempMode) {
+            char name[sizeof cfg->szReportName + 1] = {};
+            std::memcpy(name, cfg->szReportName, sizeof cfg->szReportName);
+            if (!name[0])
+                return false;
+            const int64_t n = std::max<int64_t>(lines, 0);
+            const size_t sizes[2] = {size_t(n + 2) * 256, size_t(n + 8) * 64};
+            for (size_t size : sizes) {
+                m_fd = ReportMapping::Create(name, size);
+                if (m_fd < 0)
+                    continue;
+                void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
+                if (view != MAP_FAILED) {
+                    m_view = static_cast<uint8_t *>(view);
+                    m_mapSize = size;
+                    break;
+                }
+                ReportMapping failed(m_fd, name);
+                m_fd = -1;
+            }
+            if (!m_view)
+                return false;
+            m_offset = 0;
+            m_view[0] = 0;
+        }
+    }
+    // Every report starts with its header line, also one that defines no column or pair.
+    m_headerPending = true;
+    m_linePending = false;
+    std::fill(m_cells.begin(), m_cells.end(), 0);
+    std::fill(std::begin(m_byteCount), std::end(m_byteCount), 0);
+    m_text[0] = m_fill[0] = 0;
+    return true;
+}
+
+int ReportWriter::SetColumnName(int column, const char *title)
+{
+    if (column < 0 || column >= kColumns || !title)
+        return 0;
+    m_headerPending = true;
+    m_columns = std::max(m_columns, column + 1);
+    std::strncpy(cell(column), title, kCell - 1);
+    cell(column)[kCell - 1] = 0;
+    return 1;
+}
+
+bool ReportWriter::SetColorPair(int pair, uint32_t text, uint32_t fill)
+{
+    if (pair < 0 || pair >= kPairs)
+        return false;
+    m_headerPending = true;
+    m_pairs = std::max(m_pairs, pair + 1);
+    m_text[pair] = text;
+    m_fill[pair] = fill;
+    return true;
+}
+
+bool ReportWriter::putLine(const char *line, size_t length)
+{
+    if (m_callbackMode)
+        return m_cfg->pfnReportLine(line, uint32_t(length));
+    if (m_tempMode)
+        return m_file && std::fwrite(line, 1, length, m_file) == length;
+    if (!m_view || m_truncated)
+        return false;
+    if (size_t(m_offset) + length + 1 > m_mapSize) {
+        // The mapping was sized from the expected line count; a report that outgrows it ends
+        // here rather than run past the mapping.
+        m_truncated = true;
+        return false;
+    }
+    std::memcpy(m_view + m_offset, line, length);
+    m_offset += uint32_t(length);
+    m_view[m_offset] = 0;
+    return true;
+}
+
+int ReportWriter::WriteHeader()
+{
+    if (!m_headerPending)
+        return 0;
+    m_line.assign("||000000FFFFFF");
+    for (int k = 0; k < m_pairs; ++k) {
+        appendHex6(m_line, m_text[k]);
+        appendHex6(m_line, m_fill[k]);
+    }
+    m_line += "||Clock,";
+    for (int c = 0; c < m_columns; ++c) {
+        m_line += cell(c);
+        m_line += ',';
+        cell(c)[0] = 0;
+    }
+    m_line.pop_back();
+    m_line += "\r\n";
+    m_headerPending = false;
+    if (!m_callbackMode && !m_tempMode)
+        m_offset = 0;
+    return putLine(m_line.data(), m_line.size()) ? 1 : 0;
+}
+
+void ReportWriter::SetClock(int64_t clock)
+{
+    m_linePending = true;
+    m_clock = clock;
+}
+
+int ReportWriter::SetColumnColor(int column, int pair)
+{
+    if (column < 0 || column >= kColumns || pair < 0 || pair >= m_pairs)
+        return 0;
+    m_columnPair[column] = pair;
+    return 1;
+}
+
+int ReportWriter::SetColumnText(int column, const char *text)
+{
+    if (column < 0 || !text || column >= m_columns)
+        return 0;
+    m_linePending = true;
+    const int n = m_byteCount[column];
+    if (n > 0) {
+        std::memcpy(cell(column), text, size_t(std::min(n, kCell)));
+    } else {
+        std::strncpy(cell(column), text, kCell - 1);
+        cell(column)[kCell - 1] = 0;
+    }
+    return 1;
+}
+
+bool ReportWriter::SetColumnByteCount(int column, int count)
+{
+    if (column < 0 || column >= m_columns || count < 0)
+        return false;
+    m_byteCount[column] = count;
+    return true;
+}
+
+void ReportWriter::ClearColumns()
+{
+    std::fill(m_cells.begin(), m_cells.end(), 0);
+    m_linePending = false;
+}
+
+void ReportWriter::appendQuoted(std::string &out, int column) const
+{
+    const char *text = cell(column);
+    const int count = m_byteCount[column];
+    const size_t length = count > 0 ? size_t(std::min(count, kCell)) : strnlen(text, kCell);
+    out += '"';
+    if (length == 0 && count == 0)
+        out += ' ';
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b == '"') {
+            out += "\\\"";
+        } else if (b == '\\') {
+            out += "\\\\";
+        } else if (b < 0x20 || b > 0x7F) {
+            out += '.';
+        } else {
+            out += char(b);
+        }
+    }
+    out += '"';
+}
+
+void ReportWriter::FlushLine()
+{
+    if (!m_linePending)
+        return;
+    if (m_headerPending)
+        WriteHeader();
+    m_line.assign("|@01");
+    for (int c = 0; c < m_columns; ++c) {
+        const int k = m_columnPair[c];
+        m_line += colourCode(2 * k + 2);
+        m_line += colourCode(2 * k + 3);
+    }
+    m_line += "|@";
+    appendInt(m_line, m_clock);
+    m_line += ',';
+    for (int c = 0; c < m_columns; ++c) {
+        appendQuoted(m_line, c);
+        m_line += ',';
+        cell(c)[0] = 0;
+        if (m_byteCount[c] > 0)
+            std::memset(cell(c), 0, kCell);
+    }
+    m_line.pop_back();
+    m_line += "\r\n";
+    putLine(m_line.data(), m_line.size());
+    m_linePending = false;
+}
+
+ReportHandle ReportWriter::Finish()
+{
+    FlushLine();
+    if (!m_cfg)
+        return nullptr;
+    char name[sizeof m_cfg->szReportName + 1] = {};
+    std::memcpy(name, m_cfg->szReportName, sizeof m_cfg->szReportName);
+    if (m_callbackMode) {
+        m_cfg->pfnReportLine(nullptr, 0);
+        return nullptr;
+    }
+    if (m_tempMode) {
+        if (!m_file)
+            return nullptr;
+        std::fputc(0, m_file);
+        std::fflush(m_file);
+        const long size = std::ftell(m_file);
+        int fd = size > 0 && name[0] ? ReportMapping::Create(name, size_t(size)) : -1;
+        if (fd >= 0) {
+            void *view = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+            if (view != MAP_FAILED) {
+                std::rewind(m_file);
+                const size_t got = std::fread(view, 1, size_t(size), m_file);
+                static_cast<uint8_t *>(view)[size - 1] = 0;
+                (void)got;
+                ::munmap(view, size_t(size));
+            } else {
+                ReportMapping failed(fd, name);
+                fd = -1;
+            }
+        }
+        std::fclose(m_file);
+        m_file = nullptr;
+        Utf8DeleteFile(m_tempName.c_str());
+        return fd >= 0 ? ReportHandle(new ReportMapping(fd, name)) : nullptr;
+    }
+    if (m_view) {
+        ::munmap(m_view, m_mapSize);
+        m_view = nullptr;
+    }
+    if (m_fd < 0)
+        return nullptr;
+    const int fd = m_fd;
+    m_fd = -1;
+    return ReportHandle(new ReportMapping(fd, name));
+}

@@ -1,0 +1,427 @@
+#include "plugins/framework/samples/SampleCursor.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t decoderByte, int32_t decoderValue)
+{
+    m_cfg = cfg;
+    const int64_t rangeLast = cfg->i64Last == 0 ? cfg->i64Marks[0] : cfg->i64Last;
+    m_first = std::max(first, cfg->i64First);
+    m_last = std::min(last, rangeLast);
+    m_pos = 0;
+    m_mark = 0;
+    m_decoderByte = decoderByte;
+    m_decoderValue = decoderValue;
+    m_array.clear();
+    m_arrayMode = false;
+    std::memset(m_mask, 0xFF, sizeof m_mask);
+    std::memset(m_allMask, 0xFF, sizeof m_allMask);
+    std::memset(m_lastWord, 0, sizeof m_lastWord);
+    m_masking = false;
+    m_glitch = false;
+    m_csState = kCsUnknown;
+    m_csActivation = -1;
+    m_csLastLevel = false;
+    return true;
+}
+
+bool SampleCursor::ReadChipSelect(const uint8_t *word)
+{
+    m_csLastLevel = word && Bit(word, m_decoderValue);
+    return m_csLastLevel;
+}
+
+// Shortest chip-select state that counts, in samples.
+static constexpr int64_t kChipSelectMinWidth = 1;
+
+bool SampleCursor::chipSelectStaysInactive(int64_t pos, bool level) const
+{
+    // Looks ahead through the raw sample source, so the cursor's own walk is left as it is.
+    if (m_arrayMode || !m_cfg || !m_cfg->pfnSample)
+        return true;
+    uint8_t word[16];
+    int64_t index = m_pos == -1 ? m_last : m_pos;
+    while (index != -1 && index <= m_last) {
+        if (index - pos >= kChipSelectMinWidth)
+            return true;
+        const int64_t next = fetch(index, word);
+        if (Bit(word, m_decoderValue) != level)
+            return index - pos >= kChipSelectMinWidth;
+        index = next;
+    }
+    return true; // inactive up to the end of the range
+}
+
+int32_t SampleCursor::ChipSelectState(const uint8_t *word, int64_t pos)
+{
+    const bool bit = word && Bit(word, m_decoderValue);
+    if (bit == m_csLastLevel) {
+        if (m_csState == kCsBecameActive)
+            m_csState = kCsActive;
+        else if (m_csState == kCsBecameInactive)
+            m_csState = kCsInactive;
+        return m_csState;
+    }
+    const bool active = bit == (m_decoderByte != 0);
+    if (active) {
+        if (pos - m_csActivation < kChipSelectMinWidth)
+            return m_csState;
+        m_csActivation = pos;
+        m_csLastLevel = bit;
+        m_csState = kCsBecameActive;
+        return m_csState;
+    }
+    if (!chipSelectStaysInactive(pos, bit))
+        return m_csState;
+    m_csActivation = pos;
+    m_csLastLevel = bit;
+    m_csState = m_csState == kCsUnknown ? kCsInactive : kCsBecameInactive;
+    return m_csState;
+}
+
+void SampleCursor::ClearChannels()
+{
+    std::memset(m_mask, 0, sizeof m_mask);
+}
+
+bool SampleCursor::AddChannel(int32_t channel)
+{
+    if (channel >= 0 && channel < 128)
+        m_mask[channel / 8] |= uint8_t(1u << (channel % 8));
+    m_masking = std::memcmp(m_mask, m_allMask, sizeof m_mask) != 0;
+    return m_masking;
+}
+
+void SampleCursor::SetGlitchFilter(bool on, int32_t channel)
+{
+    if (m_cfg && m_cfg->u64SampleRate > 199999999ull) {
+        m_glitch = on;
+        m_glitchChannel = channel;
+    }
+}
+
+void SampleCursor::SetByteArray(const uint8_t *bytes, int32_t count, int64_t base)
+{
+    m_array.assign(bytes, bytes + std::max(count, 0));
+    m_arrayMode = true;
+    m_arrayBase = base;
+    m_arrayEnd = int64_t(m_array.size());
+    m_pos = 0;
+}
+
+int64_t SampleCursor::fetch(int64_t index, uint8_t *word) const
+{
+    return m_cfg->pfnSample(index, word);
+}
+
+bool SampleCursor::Seek(int64_t index, uint8_t *word)
+{
+    if (!word)
+        return false;
+    if (m_arrayMode) {
+        if (m_array.empty())
+            return false;
+        int64_t start = std::max(index, m_arrayBase) - m_arrayBase;
+        start = std::min<int64_t>(start, int64_t(m_array.size()) - 1);
+        const uint8_t b = m_array[size_t(start)];
+        int64_t p = start;
+        while (p + 1 < m_arrayEnd && m_array[size_t(p + 1)] == b)
+            ++p;
+        m_pos = p + 1;
+        std::memset(word, 0, 16);
+        word[0] = b;
+        return true;
+    }
+    if (index > m_last)
+        return false;
+    index = std::max(index, m_first);
+    m_pos = fetch(index, word);
+    m_mark = m_pos;
+    std::memcpy(m_lastWord, word, 16);
+    if (m_masking)
+        for (int i = 0; i < 16; ++i)
+            m_lastWord[i] &= m_mask[i];
+    return m_pos != -1;
+}
+
+bool SampleCursor::Peek(int64_t index, uint8_t *word)
+{
+    if (index > m_last || !word)
+        return false;
+    index = std::max(index, m_first);
+    if (m_arrayMode) {
+        if (m_array.empty())
+            return false;
+        m_pos = std::max(index, m_arrayBase) - m_arrayBase;
+        std::memset(word, 0, 16);
+        if (m_pos < int64_t(m_array.size()))
+            word[0] = m_array[size_t(m_pos)];
+        return true;
+    }
+    fetch(index, word);
+    if (m_masking)
+        for (int i = 0; i < 16; ++i)
+            word[i] &= m_mask[i];
+    return true;
+}
+
+bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
+{
+    if (!word || m_pos >= m_last || m_pos == -1) {
+        if (position)
+            *position = m_pos;
+        return false;
+    }
+    if (m_arrayMode) {
+        if (m_pos >= m_arrayEnd) {
+            if (position)
+                *position = m_last + m_arrayBase;
+            m_pos = -1;
+            return true;
+        }
+        if (position)
+            *position = m_pos + m_arrayBase;
+        const uint8_t b = m_array[size_t(m_pos)];
+        while (m_pos + 1 < m_arrayEnd && m_pos + 1 < m_last && m_array[size_t(m_pos + 1)] == b)
+            ++m_pos;
+        ++m_pos;
+        std::memset(word, 0, 16);
+        word[0] = b;
+        return true;
+    }
+
+    m_mark = m_pos;
+    m_pos = fetch(m_pos, word);
+    const bool firstFetchEnded = m_pos == -1;
+    if (!firstFetchEnded) {
+        for (;;) {
+            int differ = -1;
+            for (int i = 0; i < 16; ++i) {
+                word[i] &= m_mask[i];
+                if (word[i] != m_lastWord[i]) {
+                    differ = i;
+                    break;
+                }
+            }
+            if (differ < 0) {
+                m_mark = m_pos;
+                m_pos = fetch(m_pos, word);
+                if (m_pos == -1)
+                    break;
+                continue;
+            }
+            if (!m_glitch)
+                break;
+            for (int i = differ + 1; i < 16; ++i)
+                word[i] &= m_mask[i];
+            if (m_pos - m_mark > 1)
+                break;
+            uint8_t scratch[16];
+            fetch(m_pos, scratch);
+            for (int i = 0; i < 16; ++i)
+                scratch[i] &= m_mask[i];
+            if (Bit(scratch, m_glitchChannel) == Bit(word, m_glitchChannel))
+                break;
+            // A one-sample state of the glitch channel: swallow it.
+            m_mark = m_pos;
+            std::memcpy(m_lastWord, word, 16);
+            m_pos = fetch(m_pos, word);
+            if (m_pos == -1)
+                break;
+        }
+        for (int i = 0; i < 16; ++i)
+            m_lastWord[i] = uint8_t(word[i] & m_mask[i]);
+    }
+    if (m_pos == -1)
+        m_pos = m_last;
+    if (position)
+        *position = m_mark;
+    return true;
+}
+
+int64_t SampleCursor::Rewind()
+{
+    m_pos = m_first;
+    return m_first;
+}
+
+void SampleCursor::Destroy()
+{
+    m_array.clear();
+    m_array.shrink_to_fit();
+    m_arrayMode = false;
+}
+
+double SampleCursor::EstimateBitPeriod(int32_t channel, int64_t divisor)
+{
+    if (!m_cfg || divisor <= 0)
+        return 0.0;
+    const int64_t rate = int64_t(m_cfg->u64SampleRate);
+    const int64_t minWidth = rate / divisor;
+    const int64_t tolerance = minWidth;
+    int32_t budget = std::max(int32_t(rate / 8192), int32_t(0x3000));
+
+    struct Cluster { int64_t first; int64_t count; int64_t sum; };
+    std::vector<Cluster> clusters;
+    clusters.reserve(1024);
+    int accepted = 0;
+
+    uint8_t word[16];
+    Seek(m_first, word);
+    bool level = Bit(word, channel);
+    int64_t previous = m_first;
+    int64_t position = 0;
+    while (NextChange(&position, word)) {
+        const bool now = Bit(word, channel);
+        if (now == level)
+            continue;
+        if (--budget < 0)
+            break;
+        const int64_t width = position - previous;
+        if (width >= minWidth && width > 0) {
+            auto it = std::find_if(clusters.begin(), clusters.end(), [&](const Cluster &c) {
+                return c.first - tolerance <= width && width <= c.first + tolerance;
+            });
+            if (it != clusters.end()) {
+                ++it->count;
+                it->sum += width;
+            } else {
+                clusters.push_back({width, 1, width});
+            }
+            ++accepted;
+        }
+        previous = position;
+        level = now;
+    }
+    if (accepted < 2)
+        return 0.0;
+    int64_t total = 0;
+    for (size_t i = 1; i < clusters.size(); ++i)
+        total += clusters[i].count;
+    double result = double(clusters[0].sum) / double(clusters[0].count);
+    bool found = false;
+    for (const Cluster &c : clusters) {
+        const double mean = double(c.sum) / double(c.count);
+        if (mean > 3.0 && double(c.count) > double(total) * 0.01) {
+            if (!found || mean < result)
+                result = mean;
+            found = true;
+        }
+    }
+    m_pos = m_first;
+    return result;
+}
+
+void SampleCursor::SetBitReader(int32_t dutyPercent, int32_t bitPeriod, int32_t dataChannel, uint8_t idleLevel,
+                                uint8_t invert)
+{
+    m_duty = dutyPercent;
+    m_bitPeriod = bitPeriod;
+    m_dataChannel = dataChannel;
+    m_idle = idleLevel ? 1 : 0;
+    m_invert = invert ? 1 : 0;
+    m_bitPos = 0;
+}
+
+bool SampleCursor::plausible(int64_t length) const
+{
+    return double(length) >= 0.6 * m_bitPeriod && double(length) <= 1.4 * m_bitPeriod;
+}
+
+int32_t SampleCursor::bitResult(int64_t firstPhase, int64_t length) const
+{
+    const int32_t bit = firstPhase * 100 < int64_t(m_duty) * length ? 2 : 3;
+    return bit ^ m_invert;
+}
+
+bool SampleCursor::nextDataEdge(int64_t *position)
+{
+    uint8_t word[16];
+    const bool before = Bit(m_lastWord, m_dataChannel);
+    while (NextChange(position, word)) {
+        if (Bit(word, m_dataChannel) != before || AtEnd())
+            return Bit(word, m_dataChannel) != before;
+    }
+    return false;
+}
+
+int32_t SampleCursor::FirstBit(int64_t start, int64_t *bitStart)
+{
+    if (start >= m_last)
+        return 0;
+    start = std::max(start, m_first);
+    if (bitStart)
+        *bitStart = 0;
+    uint8_t word[16];
+    Seek(start, word);
+    int64_t e0 = 0;
+    if (Bit(word, m_dataChannel) == bool(m_idle) && !nextDataEdge(&e0))
+        return 0;
+    if (!nextDataEdge(&e0))
+        return 0;
+    for (;;) {
+        int64_t e1 = 0, e2 = 0;
+        if (!nextDataEdge(&e1) || !nextDataEdge(&e2))
+            return 0;
+        const int64_t length = e2 - e0;
+        if (plausible(length)) {
+            if (bitStart)
+                *bitStart = e0;
+            m_bitPos = e2;
+            return bitResult(e1 - e0, length);
+        }
+        e0 = e2;
+    }
+}
+
+int32_t SampleCursor::NextBit(int64_t *bitStart)
+{
+    int64_t a = m_bitPos;
+    int64_t e1 = 0, e2 = 0;
+    if (!nextDataEdge(&e1))
+        e1 = 0;
+    if (!e1 || !nextDataEdge(&e2))
+        e2 = 0;
+    const int64_t length = e2 - a;
+    const int64_t firstPhase = e1 - a;
+    if (bitStart)
+        *bitStart = a;
+    if (e2 && plausible(length)) {
+        m_bitPos = e2;
+        return bitResult(firstPhase, length);
+    }
+    if (firstPhase * 100 < int64_t(m_duty) * m_bitPeriod) {
+        m_bitPos = e2;
+        return (2 ^ m_invert) + 8;
+    }
+    if (firstPhase < m_bitPeriod) {
+        m_bitPos = e2;
+        return (3 ^ m_invert) + 8;
+    }
+    a = e2;
+    int64_t f1 = 0, f2 = 0;
+    if (a && nextDataEdge(&f1) && nextDataEdge(&f2)) {
+        uint8_t word[16];
+        Seek(a, word);
+        m_bitPos = a;
+        return 4;
+    }
+    return 0;
+}
+
+bool UpdateProgress(_PLUGINCFG *cfg, int64_t first, int64_t last, int64_t pos, int32_t phase)
+{
+    if (PluginStopRequested(cfg) || first == last)
+        return false;
+    const int64_t p = int64_t(phase) * 500 + (pos - first) * 500 / (last - first);
+    if (p > PluginLoadProgress(cfg) && p <= 1000)
+        PluginStoreProgress(cfg, int32_t(p));
+    return true;
+}
+
+int32_t ProgressDivisor(int64_t records)
+{
+    const int64_t d = 4 * (records / 1000);
+    return d == 0 ? 1 : int32_t(d);
+}

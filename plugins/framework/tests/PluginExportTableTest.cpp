@@ -1,0 +1,66 @@
+// Every shipped plug-in exports exactly its contract names: what the descriptor's options ask
+// for, nothing of the framework and no test hook. Read with binutils' nm, as a linker sees them.
+#include "testing/decodehost/DecodeHost.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ExportRow {
+    const char *plugin;
+    QStringList extra; // beyond the names every plug-in exports
+};
+
+const QStringList kEveryPlugin = {"Analysis", "ChannelName", "ConfigDialog", "DataConv", "DefaultSettings",
+                                  "DeleteNotify", "DrawIt", "GetPluginInfo", "GetReportColumnStr", "SetMsgInfo"};
+const QStringList kStreams = {"DecodeProc", "InitProc", "ReportProc"};
+
+QStringList definedExports(const QString &path)
+{
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", path});
+    if (!nm.waitForFinished(30000) || nm.exitCode() != 0)
+        return {"nm failed: " + QString::fromLocal8Bit(nm.readAllStandardError())};
+    QStringList names;
+    for (const QString &line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        names << line.section(' ', -1);
+    names.sort();
+    return names;
+}
+
+class PluginExportTable : public ::testing::TestWithParam<ExportRow>
+{
+};
+
+} // namespace
+
+TEST_P(PluginExportTable, ExportsExactlyTheContractNames)
+{
+    const ExportRow &row = GetParam();
+    QStringList expected = kEveryPlugin + row.extra;
+    expected.sort();
+    EXPECT_EQ(definedExports(DecodeHost::PluginPath(row.plugin)).join(' ').toStdString(),
+              expected.join(' ').toStdString());
+}
+
+const QStringList kSpiScopeAndSdk = {
+    "ClearDataArray", "DsoAnalysis", "DsoDataConv", "DsoDllInfo", "DsoFreeRes", "GetQuickSetInfo",
+    "daziSDKAnalysis", "daziSDKAnalysisFinished", "daziSDKAnalysisProgress", "daziSDKAnalysisStop",
+    "daziSDKBindHost", "daziSDKCapture", "daziSDKCaptureReady", "daziSDKCaptureStop", "daziSDKClose",
+    "daziSDKGetLastErr", "daziSDKInit", "daziSDKRdRPTClose", "daziSDKRdRPTData", "daziSDKRdRPTFieldDataSize",
+    "daziSDKRdRPTFieldID", "daziSDKRdRPTFieldName", "daziSDKRdRPTFieldNum", "daziSDKRdRPTInit",
+    "daziSDKRdRPTLineNum", "daziSDKRdRPTTimestamp"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, PluginExportTable,
+    ::testing::Values(ExportRow{"dec_i2c", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_uart", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_hdlc", QStringList{"GetDisplayName"} + kStreams},
+                      ExportRow{"dec_irda", kStreams},
+                      ExportRow{"dec_microwire", kStreams},
+                      ExportRow{"dec_3wire", QStringList{"SearchPattern"} + kStreams},
+                      ExportRow{"dec_spi", kSpiScopeAndSdk + kStreams}),
+    [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
