@@ -20,11 +20,20 @@ elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread"
   # the program, so that a test cannot pass over a report.
   add_compile_options(-fsanitize=${JX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${JX_SANITIZE})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND JX_SANITIZE STREQUAL "thread")
+    # Clang's shared ThreadSanitizer run time starts after the system libraries' constructors
+    # have allocated (and crashes), and its static one leaves every library undefined symbols.
+    message(FATAL_ERROR "JX_SANITIZE=thread needs GCC (Clang: use address,undefined)")
+  endif()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # GCC links the sanitizer run time into shared objects; Clang only does with the shared
     # run time, without which -Wl,--no-undefined refuses every library and plug-in. One shared
     # run time also keeps the host and the plug-ins it loads on the same allocator.
     add_link_options(-shared-libsan)
+    # That run time is not on the loader's path: every program and library finds it by rpath.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir
+      OUTPUT_VARIABLE _jx_sanitize_runtime_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+    add_link_options(-Wl,-rpath,${_jx_sanitize_runtime_dir})
   endif()
 else()
   message(FATAL_ERROR "JX_SANITIZE must be empty, address,undefined or thread (got '${JX_SANITIZE}')")
@@ -33,6 +42,7 @@ endif()
 # The run-time options, for CTest to set before discovery and runs. A suppressions file in
 # cmake/sanitize/ is named only when it exists (the run times refuse a missing one).
 set(_jx_sanitize_dir ${CMAKE_CURRENT_LIST_DIR}/sanitize)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_jx_sanitize_dir})
 function(_jx_suppressions out tool)
   if(EXISTS ${_jx_sanitize_dir}/${tool}.supp)
     set(${out} ":suppressions=${_jx_sanitize_dir}/${tool}.supp" PARENT_SCOPE)
