@@ -6,7 +6,7 @@
 #   asan    the suite again under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
 #           what they need is built)
-#   fuzz    scripts/fuzz_smoke.sh, when the tree has it
+#   fuzz    scripts/fuzz_smoke.sh, when the tree has it (build-fuzz/, clang)
 # A person runs one sanitizer pass with JX_SANITIZE=address,undefined or JX_SANITIZE=thread.
 # Arguments go to ctest. JOBS sets the parallelism (default: every processor).
 set -euo pipefail
@@ -25,7 +25,7 @@ run_ctest() {
 pass_plain() { configure_and_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"; }
 pass_asan() { configure_and_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"; }
 pass_tsan() { configure_and_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
-pass_fuzz() { bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
+pass_fuzz() { FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-${BUILD_DIR}-fuzz}" FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}" bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
 
 # CPU seconds of this shell's finished children (user + system), from /proc.
 children_cpu() {

@@ -23,70 +23,21 @@
 // marked declarations of this header.
 #define ACQLINK_API __attribute__((visibility("default")))
 
-// ---- Constants of the instruments' USB protocol ----------------------------------------------
-
-// Vendor id of the analysers (their boot loader runs under the controller vendor's ids below).
-#define ACQLINK_VENDOR_ID 0x207D
-#define ACQLINK_BOOT_VENDOR_ID 0x04B4
-#define ACQLINK_BOOT_PRODUCT_ID 0x00F3
-// Device interface of the analysers' driver.
-#define ACQLINK_INTERFACE_GUID "{AE18AA60-7F6A-11D4-97DD-00010229B959}"
-
-// Tag of every command block (bytes 96 94 62 17 on the wire) and of status/information blocks.
-#define ACQLINK_CMD_TAG 0x17629496u
-#define ACQLINK_STATUS_TAG 0x96946217u
-#define ACQLINK_CMD_BLOCK_SIZE 1024
+// ---- The instruments' USB protocol and identity record ---------------------------------------
+// Vendor and product ids, the driver interface, the command and status tags and the command
+// block (ControllerProtocol.h); the EEPROM identity record and its constants (IdentityRecord.h).
+// One definition of each, shared with the simulated analysers.
+#include "common/controller/ControllerProtocol.h"
+#include "common/controller/IdentityRecord.h"
 
 // Firmware mode id meaning "none" (slots, devices) and "the family default" (downloads).
 #define ACQLINK_NO_MODE 0x80000000u
-
-// Identity record in the instrument's EEPROM.
-#define ACQLINK_EEP_MAGIC 0x8A9F13EBu
-#define ACQLINK_EEP_SCRAMBLED 38548u
-#define ACQLINK_EEP_COPY_TAG 0x1120u
-#define ACQLINK_EEP_COPY_SUM 0x55AAu
-#define ACQLINK_EEP_CAL_MARK 0x22222222u
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 #pragma pack(push, 1)
-
-// Command block sent on bulk OUT (little-endian).
-typedef struct PA_CMD_BLOCK
-{
-    uint8_t reserved[16];   // zero
-    uint32_t tag;           // ACQLINK_CMD_TAG
-    uint8_t command;
-    uint8_t params[1003];   // command-specific
-} PA_CMD_BLOCK;
-
-// Protected copy of the identity fields inside the identity record.
-typedef struct PA_EEP_COPY
-{
-    uint16_t tag;           // ACQLINK_EEP_COPY_TAG
-    uint16_t check;         // makes the sixteen u16 words add up to ACQLINK_EEP_COPY_SUM
-    uint32_t calA;
-    uint32_t calB;
-    uint32_t modelId;
-    char identity[16];
-} PA_EEP_COPY;
-
-// Identity record (188 bytes, moved as a 256-byte EEPROM transfer).
-typedef struct PA_EEP_IDENTITY
-{
-    uint32_t magic;         // ACQLINK_EEP_MAGIC
-    uint32_t storage;       // 0 plain, ACQLINK_EEP_SCRAMBLED: bytes 8-187 scrambled
-    uint32_t calA;
-    uint32_t calB;
-    uint32_t calC;          // ACQLINK_EEP_CAL_MARK when the record carries calibration words
-    uint32_t calD;
-    uint32_t modelId;
-    char identity[32];      // the instrument's serial text, zero-terminated
-    uint8_t portData[64];   // per-port data; RWCtrlB types 5/6: kind byte at 60, block at 61-91
-    PA_EEP_COPY copy[2];
-} PA_EEP_IDENTITY;
 
 // Stream-to-disk logger file: this header, the caller's parameter block, the raw data, then one
 // split entry per part. All numbers little-endian.
@@ -127,9 +78,6 @@ typedef struct LA_LOG_SPLIT_INFO
 #pragma pack(pop)
 
 #ifdef __cplusplus
-static_assert(sizeof(PA_CMD_BLOCK) == 1024, "command block is 1024 bytes");
-static_assert(sizeof(PA_EEP_COPY) == 32, "protected copy is 32 bytes");
-static_assert(sizeof(PA_EEP_IDENTITY) == 188, "identity record is 188 bytes");
 static_assert(sizeof(LA_LOG_HEADER) == 152, "logger header is 152 bytes");
 static_assert(sizeof(LA_LOG_SPLIT_INFO) == 32, "split entry is 32 bytes");
 #endif

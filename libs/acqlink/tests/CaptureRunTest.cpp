@@ -1,7 +1,7 @@
 // A capture on the simulated analyser: configure, run, poll the status, read; the data read back
 // is the pattern the instrument was given, with the trigger sample where the position put it.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Demo models connect without an instrument and answer the information queries.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 #include "testing/RequireOrSkip.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-// The library's dynamic symbols are exactly the 144 exports, and every slot-taking export keeps
-// the slot rule.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+// The library's dynamic symbols are exactly the 144 exports, the test loader binds the same 144
+// from the header scan, and every slot-taking export keeps the slot rule.
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,16 @@ TEST(ExportTable, ExactlyTheExportsOfTheInterface)
     const std::set<std::string> expected(std::begin(kExports), std::end(kExports));
     ASSERT_EQ(expected.size(), 144u);
     EXPECT_EQ(dynamicSymbols(JX_BUILD_DIR "/lib/libacqlink.so"), expected);
+}
+
+TEST(ExportTable, TheLoaderBindsEveryExportOfTheHeaderScan)
+{
+#define ACQLINK_TEST_NAME(name) #name,
+    const std::set<std::string> scanned{ACQLINK_EXPORT_NAMES(ACQLINK_TEST_NAME)};
+#undef ACQLINK_TEST_NAME
+    EXPECT_EQ(scanned, std::set<std::string>(std::begin(kExports), std::end(kExports)));
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::None);
+    EXPECT_TRUE(lib.loaded()) << "unbound: " << lib.unbound();
 }
 
 TEST(SlotRule, EveryExportRefusesBeforeInitAndOutsideTheSlots)

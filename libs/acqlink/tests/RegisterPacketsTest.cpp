@@ -1,7 +1,7 @@
 // Register packets report their transfer, status words arrive in order across transfers, and
 // the tuning table refuses channels it has no room for.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 
