@@ -193,21 +193,9 @@ TEST(FirmwareRetry, LoadFailingAfterTheRescanRefusesTheDevice)
     dev->refuseConfigurations(4);
     EXPECT_EQ(lib.paConnectDev(0, 0, 1), 0);
     EXPECT_EQ(lib.paIsConnectDev(0), -1);
-}
 
-// The store client a refused device opened goes with paClose, as it does after the last
-// connected device: nothing of the store stays loaded.
-TEST(FirmwareRetry, CloseAfterARefusedDeviceUnloadsTheStore)
-{
-    SimBench bench;
-    SimAnalyser::Config c;
-    c.modelId = 200;
-    auto dev = bench.plug(c);
-    AcqlinkLibrary lib(AcqlinkLibrary::Store::StandIn);
-    ASSERT_EQ(lib.paInit(), 1);
-    ASSERT_EQ(lib.paDevQueryCnt(), 1);
-    dev->refuseConfigurations(4);
-    ASSERT_EQ(lib.paConnectDev(0, 0, 1), 0);
+    // The store client the refused device opened goes with paClose, as it does after the last
+    // connected device: nothing of the store stays loaded.
     const std::string store = lib.folder() + "/libfwstore.so";
     ASSERT_TRUE(mapped(store)) << "the refused load went through the store";
     lib.paClose();
