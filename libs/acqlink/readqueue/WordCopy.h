@@ -109,7 +109,9 @@ inline size_t copyWordsFindTriggerSse2(uint32_t *to, const uint32_t *from, size_
 inline void copyWordsSse2(uint32_t *to, const uint32_t *from, size_t count)
 {
     if (count < detail::kStreamMinWords) {
-        std::memcpy(to, from, count * 4);
+        // memcpy wants real pointers even for no bytes, and an empty block may have none.
+        if (count != 0)
+            std::memcpy(to, from, count * 4);
         return;
     }
     size_t i = detail::wordsToAlign(to);
