@@ -218,9 +218,23 @@ function(jx_write_version_script file chief c functions classes)
   file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
 endfunction()
 
+# The C names of a scan as one list macro, <NAME>_EXPORT_NAMES(X), for hosts and tests that bind
+# the library by name (X(name) once per name, in the header's order).
+function(jx_write_export_names file chief name c)
+  file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${chief})
+  string(TOUPPER ${name} upper)
+  set(text "// Made by jx_add_library from ${shown}: every C name it marks.\n#pragma once\n\n")
+  string(APPEND text "#define ${upper}_EXPORT_NAMES(X)")
+  foreach(export IN LISTS c)
+    string(APPEND text " \\\n    X(${export})")
+  endforeach()
+  string(APPEND text "\n")
+  file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
+endfunction()
+
 # The library's boundary, from its chief header: called by jx_add_library. Headers among the
 # library's sources that carry the marker but are not read by the scan are refused, since what
-# they mark would silently stay local.
+# they mark would silently stay local. C names are also written as a list macro (above).
 function(jx_draw_library_boundary name chief)
   string(TOUPPER ${name} upper)
   set(marker ${upper}_API)
@@ -242,6 +256,14 @@ function(jx_draw_library_boundary name chief)
   target_link_options(${name} PRIVATE -Wl,--version-script=${map})
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scan_HEADERS})
+
+  # <name>_export_names: the header "<name>_export_names.h" with the same scan's C names.
+  if(scan_C)
+    set(names_dir ${CMAKE_BINARY_DIR}/exports)
+    jx_write_export_names(${names_dir}/${name}_export_names.h ${chief} ${name} "${scan_C}")
+    add_library(${name}_export_names INTERFACE)
+    target_include_directories(${name}_export_names INTERFACE ${names_dir})
+  endif()
   set_property(GLOBAL APPEND PROPERTY JX_SHARED_LIBRARIES "${name}|${chief}")
 endfunction()
 

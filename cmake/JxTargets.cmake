@@ -3,6 +3,8 @@
 
 set(JX_WARNINGS -Wall -Wextra -Winvalid-pch)
 
+# Dependency rules between the layers (and the link walk the precompiled headers use).
+include(JxLayers)
 include(JxPrecompiledHeaders)
 
 # Adds every direct sub-folder of the current folder that has a CMakeLists.txt, in name order.

@@ -1,8 +1,8 @@
 // Throughput of the formatters that report code calls once per row (decode, transition and
 // measurement reports): one item is one formatted value.
-#include "apps/mixscope/shell/format/DataValueFormat.h"
-#include "apps/mixscope/shell/format/TimeFormat.h"
-#include "apps/mixscope/shell/format/UnitFormat.h"
+#include "core/format/DataValueFormat.h"
+#include "core/format/TimeFormat.h"
+#include "core/format/UnitFormat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,10 @@
 #include <cstdio>
 
 // Reading of plain standard JSON for the document classes: no comments, no trailing commas,
-// no NaN or Infinity, UTF-8 checked. Each gives false when the input cannot be read or is
-// not exactly one JSON value; doc then holds no usable root.
+// no NaN or Infinity, UTF-8 checked (an escaped lone surrogate, which names no character, is
+// refused too). Reals are correctly rounded; a number beyond the range of a double is refused.
+// Each gives false when the input cannot be read or is not exactly one JSON value; doc then
+// holds no usable root.
 
 // text: ends with a NUL.
 bool JsonParseText(const char *text, rapidjson::Document &doc);

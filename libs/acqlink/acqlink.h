@@ -23,70 +23,21 @@
 // marked declarations of this header.
 #define ACQLINK_API __attribute__((visibility("default")))
 
-// ---- Constants of the instruments' USB protocol ----------------------------------------------
-
-// Vendor id of the analysers (their boot loader runs under the controller vendor's ids below).
-#define ACQLINK_VENDOR_ID 0x207D
-#define ACQLINK_BOOT_VENDOR_ID 0x04B4
-#define ACQLINK_BOOT_PRODUCT_ID 0x00F3
-// Device interface of the analysers' driver.
-#define ACQLINK_INTERFACE_GUID "{AE18AA60-7F6A-11D4-97DD-00010229B959}"
-
-// Tag of every command block (bytes 96 94 62 17 on the wire) and of status/information blocks.
-#define ACQLINK_CMD_TAG 0x17629496u
-#define ACQLINK_STATUS_TAG 0x96946217u
-#define ACQLINK_CMD_BLOCK_SIZE 1024
+// ---- The instruments' USB protocol and identity record ---------------------------------------
+// Vendor and product ids, the driver interface, the command and status tags and the command
+// block (ControllerProtocol.h); the EEPROM identity record and its constants (IdentityRecord.h).
+// One definition of each, shared with the simulated analysers.
+#include "common/controller/ControllerProtocol.h"
+#include "common/controller/IdentityRecord.h"
 
 // Firmware mode id meaning "none" (slots, devices) and "the family default" (downloads).
 #define ACQLINK_NO_MODE 0x80000000u
-
-// Identity record in the instrument's EEPROM.
-#define ACQLINK_EEP_MAGIC 0x8A9F13EBu
-#define ACQLINK_EEP_SCRAMBLED 38548u
-#define ACQLINK_EEP_COPY_TAG 0x1120u
-#define ACQLINK_EEP_COPY_SUM 0x55AAu
-#define ACQLINK_EEP_CAL_MARK 0x22222222u
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 #pragma pack(push, 1)
-
-// Command block sent on bulk OUT (little-endian).
-typedef struct PA_CMD_BLOCK
-{
-    uint8_t reserved[16];   // zero
-    uint32_t tag;           // ACQLINK_CMD_TAG
-    uint8_t command;
-    uint8_t params[1003];   // command-specific
-} PA_CMD_BLOCK;
-
-// Protected copy of the identity fields inside the identity record.
-typedef struct PA_EEP_COPY
-{
-    uint16_t tag;           // ACQLINK_EEP_COPY_TAG
-    uint16_t check;         // makes the sixteen u16 words add up to ACQLINK_EEP_COPY_SUM
-    uint32_t calA;
-    uint32_t calB;
-    uint32_t modelId;
-    char identity[16];
-} PA_EEP_COPY;
-
-// Identity record (188 bytes, moved as a 256-byte EEPROM transfer).
-typedef struct PA_EEP_IDENTITY
-{
-    uint32_t magic;         // ACQLINK_EEP_MAGIC
-    uint32_t storage;       // 0 plain, ACQLINK_EEP_SCRAMBLED: bytes 8-187 scrambled
-    uint32_t calA;
-    uint32_t calB;
-    uint32_t calC;          // ACQLINK_EEP_CAL_MARK when the record carries calibration words
-    uint32_t calD;
-    uint32_t modelId;
-    char identity[32];      // the instrument's serial text, zero-terminated
-    uint8_t portData[64];   // per-port data; RWCtrlB types 5/6: kind byte at 60, block at 61-91
-    PA_EEP_COPY copy[2];
-} PA_EEP_IDENTITY;
 
 // Stream-to-disk logger file: this header, the caller's parameter block, the raw data, then one
 // split entry per part. All numbers little-endian.
@@ -127,9 +78,6 @@ typedef struct LA_LOG_SPLIT_INFO
 #pragma pack(pop)
 
 #ifdef __cplusplus
-static_assert(sizeof(PA_CMD_BLOCK) == 1024, "command block is 1024 bytes");
-static_assert(sizeof(PA_EEP_COPY) == 32, "protected copy is 32 bytes");
-static_assert(sizeof(PA_EEP_IDENTITY) == 188, "identity record is 188 bytes");
 static_assert(sizeof(LA_LOG_HEADER) == 152, "logger header is 152 bytes");
 static_assert(sizeof(LA_LOG_SPLIT_INFO) == 32, "split entry is 32 bytes");
 #endif
@@ -187,6 +135,50 @@ ACQLINK_API uint32_t paQueryDemoModel(int32_t row, char *name, int32_t family);
 ACQLINK_API uint8_t paSetDemoModel(int32_t slot, uint32_t modelId, int32_t family);
 ACQLINK_API uint8_t paGetInfo(int32_t slot, int32_t type, void *buffer);
 ACQLINK_API uint8_t paSetInfo(int32_t slot, int32_t type, int32_t *value);
+
+// ---- Information types of paGetInfo and paSetInfo ------------------------------------------------
+// The buffer of paGetInfo is input and output: where a type takes an input it is the buffer's
+// first int. "Text" is a zero-terminated string at the buffer start; ints are 32-bit.
+typedef enum PA_INFO_TYPE
+{
+    PA_INFO_MODE_COUNT = 1,          // int: modes in the device's mode table
+    PA_INFO_MODE_ENTRY = 2,          // in: index; name (16 bytes) at byte 4, unique id at byte 20
+    PA_INFO_MODEL_NAME = 3,          // text: the model's catalogue name (buffer unchanged when unknown)
+    PA_INFO_IDENTITY = 4,            // text: the instrument's serial text
+    PA_INFO_CHANNEL_PORTS = 6,       // int: channel ports (groups) of the instrument
+    PA_INFO_PORT_CHANNELS = 7,       // int: channels of each port
+    PA_INFO_MEMORY = 8,              // int: the model's memory size value
+    PA_INFO_MODE_RATE_UNITS = 9,     // int: highest sample rate of the current mode, in 100 MHz
+    PA_INFO_CHANNELS_AT_RATE = 10,   // in: rate in MHz; int: channels at that rate (unchanged if none)
+    PA_INFO_LIMITS_WORD = 11,        // int 0x3E80020 (1000 and 32) for the families that have it
+    PA_INFO_TRIGGER_INFO = 12,       // the 1024-byte trigger-information block last received
+    PA_INFO_MODEL_FLAGS = 13,        // int: the model's row flags (port kinds)
+    PA_INFO_PROBE_RECORD = 14,       // the 168-byte probe record, read afresh and kept
+    PA_INFO_CAPABILITY_RECORD = 15,  // in: id 0-20; the 132-byte capability record of that probe type
+    PA_INFO_EXTRA_MODE_COUNT = 16,   // int: entries of the extra mode list
+    PA_INFO_EXTRA_MODE_ENTRY = 17,   // in: index; int at byte 20: that entry
+    PA_INFO_MODEL_ID = 18,           // int: the model id
+    PA_INFO_SAMPLE_WIDTH = 19,       // int: sample-word width in bits (32, 256 or 288)
+    PA_INFO_PROTOCOL_COUNT = 20,     // int: entries of the family's trigger protocol list
+    PA_INFO_PROTOCOL_ENTRY = 21,     // in: index; int at byte 20: that protocol id
+    PA_INFO_PRODUCT_FAMILY = 22,     // text: the product family's display name ("Device", false, when none)
+    PA_INFO_PRODUCT_CODE = 23,       // int: the product code (false when none)
+    PA_INFO_STATUS_RECORD = 24,      // stacked models in LA mode: the 160-byte status record; else as 28
+    PA_INFO_RATE_FEATURE = 25,       // int 0/1: the rate-dependent feature at the current mode and rate
+    PA_INFO_CAPABILITY_BIT = 26,     // int 0/1: the model's second capability bit (stack-capable)
+    PA_INFO_CALIBRATION = 27,        // family 4 in ACQLINK_MODE_CALIBRATION: the calibration tables
+    PA_INFO_STACK_STATUS = 28,       // eight u32 status words (stacked models, family 4 in LA mode)
+    PA_INFO_MODE_RATE = 29,          // in: mode id, flags; u64 highest rate (Hz) at byte 8, feature in flags bit 0
+    PA_INFO_CACHED_PROBE_RECORD = 30, // the probe record kept by type 14, else as 14
+
+    PA_SET_STACK_IDENTITY = 4113,    // in ACQLINK_MODE_STACK_IDENTITY: the identity number sent to the stack
+    PA_SET_FAN_LEVEL = 4114,         // the fan level for the next captures; the result is false
+} PA_INFO_TYPE;
+
+// Firmware modes the information types single out, and the logic-analyser mode of family 4.
+#define ACQLINK_MODE_STACK_IDENTITY 21u
+#define ACQLINK_MODE_CALIBRATION 22u
+#define ACQLINK_MODE_FAMILY4_LA 2730u
 
 // ---- Firmware ------------------------------------------------------------------------------------
 ACQLINK_API uint8_t CheckID(int32_t uniqueId);

@@ -1,6 +1,5 @@
 #include "FwInfoCollect.h"
 
-#include "FwModuleFolder.h"
 #include "FwOldPack.h"
 #include "FwPack2000.h"
 #include "FwPackFile.h"
@@ -8,6 +7,10 @@
 #include "FwSettings.h"
 #include "FwTriggerNames.h"
 
+#include "platform/os/ModulePath.h"
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 using namespace fwpack;
@@ -16,6 +19,18 @@ namespace {
 
 constexpr size_t kMaxPath = 259;
 constexpr const char *kDefaultPack = "LAFwPack.bin";
+
+// The folder that holds this library's own file, ending with "/"; empty (and said why on the
+// error output) when it cannot be determined.
+std::string libraryFolder()
+{
+    const std::string folder = jxos::ModuleFolderOfAddress(reinterpret_cast<const void *>(&libraryFolder));
+    if (folder.empty()) {
+        std::fprintf(stderr, "GetModuleHandle returned %d\n", errno);
+        return folder;
+    }
+    return folder.back() == '/' ? folder : folder + "/";
+}
 
 } // namespace
 
@@ -38,7 +53,7 @@ bool cFwInfoCollect::Open(const char *name)
     auto file = std::make_unique<FwPackFile>();
     std::string path = wanted;
     if (!file->open(path)) {
-        const std::string folder = m_moduleFolder.empty() ? fwModuleFolder() : m_moduleFolder;
+        const std::string folder = m_moduleFolder.empty() ? libraryFolder() : m_moduleFolder;
         if (folder.empty())
             return false;
         path = folder + wanted;

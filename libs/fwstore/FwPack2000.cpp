@@ -36,7 +36,9 @@ std::unique_ptr<FwPack2000> FwPack2000::open(const std::string &path, const FwSe
         std::memcpy(&entry.record, table.data() + static_cast<size_t>(i) * kEntrySize, kEntrySize);
         entry.codeInFile = file.holds(entry.record.codeOffset, entry.record.storedCodeLength);
         entry.demoInFile = file.holds(entry.record.demoOffset, entry.record.storedDemoLength);
-        pack->m_uidIndex.emplace(entry.record.uniqueId, static_cast<int32_t>(i));
+        // By value: emplace would bind a reference to the packed (misaligned) field.
+        const uint32_t uid = entry.record.uniqueId;
+        pack->m_uidIndex.emplace(uid, static_cast<int32_t>(i));
     }
     return pack;
 }
@@ -82,7 +84,8 @@ bool FwPack2000::readBlock(uint32_t offset, uint32_t stored, uint32_t size, std:
     if (!fwPlausibleInflation(stored, size))
         return false;
     FwPackFile file;
-    if (!file.open(m_path))
+    // The block must lie inside the file (as it is now) before anything is allocated for it.
+    if (!file.open(m_path) || !file.holds(offset, stored))
         return false;
     std::vector<uint8_t> block(stored);
     return file.readAt(offset, block.data(), block.size()) && fwInflate(block.data(), block.size(), size, out);

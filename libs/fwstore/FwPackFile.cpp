@@ -1,5 +1,7 @@
 #include "FwPackFile.h"
 
+#include "platform/os/PositionedIo.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,13 +50,5 @@ bool FwPackFile::readAt(uint64_t offset, void *destination, size_t length) const
 {
     if (m_fd < 0 || !holds(offset, length))
         return false;
-    auto *out = static_cast<char *>(destination);
-    size_t done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(m_fd, out + done, length - done, static_cast<off_t>(offset + done));
-        if (got <= 0)
-            return false;
-        done += static_cast<size_t>(got);
-    }
-    return true;
+    return jxos::ReadAllAt(m_fd, offset, destination, length);
 }

@@ -54,24 +54,6 @@ int createSibling(const std::string &target, std::string &sibling)
     return fd;
 }
 
-bool writeAllAt(int fd, uint64_t offset, const void *data, size_t length)
-{
-    size_t done = 0;
-    const auto *p = static_cast<const uint8_t *>(data);
-    while (done < length) {
-        const ssize_t n = ::pwrite(fd, p + done, length - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool syncFolderOf(const std::string &path)
 {
     const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -15,11 +15,8 @@ enum class Place {
 };
 
 // Creates an empty file beside `target` (same folder, `target` + ".partXXXXXX") for writing,
-// mode 0644; the descriptor, or -1 with errno set.
+// mode 0644; the descriptor, or -1 with errno set. jxos::WriteAllAt (platform/os) fills it.
 int createSibling(const std::string &target, std::string &sibling);
-
-// Writes all `length` bytes at `offset`; false with errno set when the file takes fewer.
-bool writeAllAt(int fd, uint64_t offset, const void *data, size_t length);
 
 // Makes the complete file `from`, still open as `fd`, the file at `to`: syncs its data, moves
 // the name (KeepExisting: a hard link, then `from` removed; where the file system has no hard

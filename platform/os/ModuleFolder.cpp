@@ -1,23 +1,17 @@
 #include "platform/os/ModuleFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/os/ModulePath.h"
 
-#include <dlfcn.h>
+#include <QFile>
 
 QString ModuleFilePathOf(const void *address)
 {
-    Dl_info info {};
-    if (!address || dladdr(address, &info) == 0 || !info.dli_fname || !*info.dli_fname)
-        return {};
-    // The program itself may be reported by the name it was started with; make it absolute.
-    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
+    return QFile::decodeName(jxos::ModuleFilePathOfAddress(address).c_str());
 }
 
 QString ModuleFolderOf(const void *address)
 {
-    const QString file = ModuleFilePathOf(address);
-    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    return QFile::decodeName(jxos::ModuleFolderOfAddress(address).c_str());
 }
 
 QString ModuleFolder()

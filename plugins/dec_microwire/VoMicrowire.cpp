@@ -6,7 +6,6 @@
 #include "plugins/framework/engines/clocked/ClockedBitSampler.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -43,221 +42,287 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
         sampler.SetDataChannels(l, &m_channels[2 + l], 1);
     }
     sampler.Start(&cursor, m_first, m_last);
+
+    m_bus = BusState();
+    m_bus.sampler = &sampler;
+    m_bus.dataBits = part.dataBits;
+    m_bus.addressBits = part.addressBits;
+    m_bus.dummyBit = part.dummyBit;
+    m_bus.dataMask = maskOf(part.dataBits);
+    m_bus.lastBit = m_first;
+
     AddRecord(kIdle, m_first);
-    decode(sampler);
+    walk();
+    onRangeEnd();
     AddRecord(kIdle, m_last);
+    m_bus.sampler = nullptr;
     return true;
 }
 
-void VoMicrowire::decode(ClockedBitSampler &s)
+// The pass loop: each sample change is one of the bus conditions of the current phase.
+void VoMicrowire::walk()
 {
-    const Microwire::EepromPart &part = Microwire::Part(Microwire::PartNumber(m_cfg));
-    const int w = part.dataBits, a = part.addressBits, d = part.dummyBit;
-    const uint32_t dataMask = maskOf(w);
-
-    int state = 0;
-    int g = -1;
-    uint32_t acc = 0;
-    int count = 0;
-    int64_t fieldStart = -1;
-    bool extended = false;
-    bool dummySeen = false;
-    int h = 0;
-    int64_t lastBit = m_first;
-    std::vector<int64_t> positions;
-
-    auto clearField = [&] {
-        acc = 0;
-        count = 0;
-        fieldStart = -1;
-    };
-    // One bit of line `take`; the other line's bits are discarded.
-    auto takeBit = [&](int take, uint32_t *bit, int64_t *at) {
-        const uint64_t value = s.TakeBits(take, &positions, true, true);
-        s.TakeBits(1 - take, nullptr, true, true);
-        if (positions.empty())
-            return false;
-        *bit = uint32_t(value & 1);
-        *at = positions.back();
-        return true;
-    };
-    auto endTransaction = [&](int line) {
-        int64_t end = lastBit + s.ClockPeriod(line);
-        const int64_t released = s.TakeReleasePosition(line, true);
-        if (released > 0)
-            end = std::min(end, released);
-        AddRecord(kIdle, end);
-        // Bits clocked on either line before the release belong to no field.
-        s.TakeBits(DI, nullptr, true, true);
-        s.TakeBits(DO, nullptr, true, true);
-        state = 0;
-        clearField();
-    };
-    auto cutShort = [&](int line) {
-        const uint64_t value = s.TakeBits(line, &positions, true, true);
-        if (positions.empty())
-            return;
-        AddRecord(kPartial | (uint32_t(value) & maskOf(int(positions.size()))), positions.front());
-        lastBit = positions.back();
-    };
-    auto endCheck = [&] {
-        if (s.IsSelected(DI))
-            return;
-        if (count != 0)
-            AddRecord(kUnknown, fieldStart);
-        endTransaction(DI);
-    };
-
+    ClockedBitSampler &s = *m_bus.sampler;
+    uint32_t bit = 0;
+    int64_t at = 0;
     while (s.Step()) {
         if (!UpdateProgress(m_cfg, m_first, m_last, s.Position(), 0))
+            return; // the host asked to stop: what was decoded so far stays
+        switch (m_bus.phase) {
+        case Phase::WriteData:
+            // Written words are taken whole; DO bits clocked meanwhile are dropped with each word.
+            if (s.IsWordComplete(DI))
+                onWrittenWord();
+            else if (!s.IsSelected(DI))
+                onRelease();
             break;
-        uint32_t bit = 0;
-        int64_t at = 0;
-        switch (state) {
-        case 0:
-            if (takeBit(DI, &bit, &at) && s.IsSelected(DI)) {
-                if (bit) {
-                    if (fieldStart < 0)
-                        fieldStart = at;
-                    state = 1;
-                    count = 0;
-                    acc = 0;
-                }
-                lastBit = at;
-            }
+        case Phase::ReadDummy:
+            if (takeBit(DO, &bit, &at))
+                onDummyBit(bit, at);
+            else if (!s.IsSelected(DO))
+                onRelease();
             break;
-        case 1:
-            if (!takeBit(DI, &bit, &at) || !s.IsSelected(DI)) {
-                endCheck();
-                break;
-            }
-            if (fieldStart < 0)
-                fieldStart = at;
-            acc |= bit << (1 - count);
-            ++count;
-            if (count == 2) {
-                g = int(acc);
-                state = 2;
-                lastBit = at;
-                if (g != 0) {
-                    AddRecord(g == 2 ? kRead : g == 1 ? kWrite : kErase, fieldStart);
-                    clearField();
-                    if (d) {
-                        state = 5;
-                        h = 1;
-                    }
-                } else {
-                    extended = true;
-                    acc = 0;
-                    count = 0;
-                }
-            }
-            break;
-        case 2:
-            if (!takeBit(DI, &bit, &at) || !s.IsSelected(DI)) {
-                endCheck();
-                break;
-            }
-            if (g != 0) {
-                if (fieldStart < 0)
-                    fieldStart = at;
-                acc |= bit << (a - count - 1);
-                ++count;
-                lastBit = at;
-                if (count == a) {
-                    const uint32_t kind = g == 2 ? 0xDF000000u : g == 1 ? 0xCF000000u : 0xBF000000u;
-                    AddRecord(kind | acc, fieldStart);
-                    state = g == 2 ? 4 : g == 1 ? 3 : 0;
-                    dummySeen = false;
-                    clearField();
-                }
-            } else {
-                acc |= bit << (1 - count);
-                ++count;
-                lastBit = at;
-                if (count == 2) {
-                    static const uint32_t kExtended[4] = {kEwds, kWriteAll, kEraseAll, kEwen};
-                    AddRecord(kExtended[acc & 3], fieldStart);
-                    g = int(acc & 3);
-                    state = 5;
-                    h = a + d - 2;
-                    clearField();
-                }
-            }
-            break;
-        case 5: {
-            const bool taken = takeBit(DI, &bit, &at);
-            if (taken && count < h && s.IsSelected(DI)) {
-                if (fieldStart < 0)
-                    fieldStart = at;
-                acc |= bit << (h - count - 1);
-                ++count;
-                lastBit = at;
-                if (count == h) {
-                    if (h == 1) {
-                        AddRecord(0x6E000000u | bit, fieldStart);
-                        state = 2;
-                        h = 0;
-                    } else {
-                        AddRecord(0x60000000u | (acc & 0xFFFFFF), fieldStart);
-                        if (g == 1)
-                            state = 3;
-                    }
-                    clearField();
-                }
-            } else if (!s.IsSelected(DI)) {
-                if (count != 0)
-                    AddRecord(kUnknown, fieldStart);
-                h = 0;
-                endTransaction(DI);
-            }
-            break;
-        }
-        case 3:
-            if (s.IsWordComplete(DI)) {
-                const uint64_t data = s.TakeBits(DI, &positions, false, true);
-                s.TakeBits(DO, nullptr, true, true);
-                AddRecord((extended ? 0xAF000000u : 0xCE000000u) | (uint32_t(data) & dataMask), positions.front());
-                extended = false;
-                lastBit = positions.back();
-                clearField();
-            } else if (!s.IsSelected(DI)) {
-                cutShort(DI);
-                endTransaction(DI);
-            }
-            break;
-        case 4:
-            // Bits on DI during a read belong to no field.
-            s.TakeBits(DI, nullptr, true, true);
-            if (!dummySeen) {
-                const uint64_t value = s.TakeBits(DO, &positions, true, true);
-                if (!positions.empty()) {
-                    AddRecord(0x6F000000u | uint32_t(value & 1), positions.back());
-                    dummySeen = true;
-                } else if (!s.IsSelected(DO)) {
-                    // Released before the dummy bit: the read ends with the transaction.
-                    endTransaction(DO);
-                }
-                break;
-            }
-            if (s.IsWordComplete(DO)) {
-                const uint64_t data = s.TakeBits(DO, &positions, false, true);
-                AddRecord(0xDE000000u | (uint32_t(data) & dataMask), positions.front());
-                lastBit = positions.back();
-                clearField();
-            } else if (!s.IsSelected(DO)) {
-                cutShort(DO);
-                endTransaction(DO);
-            }
+        case Phase::ReadData:
+            discardBits(DI); // DI during a read belongs to no field
+            if (s.IsWordComplete(DO))
+                onReadWord();
+            else if (!s.IsSelected(DO))
+                onRelease();
             break;
         default:
+            // The instruction is shifted in bit by bit on DI. A bit is only sampled while CS is
+            // active, so a taken bit never comes with a release.
+            if (takeBit(DI, &bit, &at))
+                onInstructionBit(bit, at);
+            else if (m_bus.phase != Phase::Idle && !s.IsSelected(DI))
+                onRelease();
             break;
         }
     }
-    if (state == 3 || state == 4) {
-        const int line = state == 3 ? DI : DO;
-        const uint64_t value = s.TakeBits(line, &positions, true, true);
-        if (!positions.empty() && s.IsSelected(line))
-            AddRecord(kPartial | (uint32_t(value) & maskOf(int(positions.size()))), positions.front());
+}
+
+void VoMicrowire::onInstructionBit(uint32_t bit, int64_t at)
+{
+    // Every bit up to the end of the address places the closing idle, but the first opcode bit.
+    if (m_bus.phase != Phase::Opcode || m_bus.fieldBits != 0)
+        m_bus.lastBit = at;
+    switch (m_bus.phase) {
+    case Phase::Idle: onStartBit(bit, at); break;
+    case Phase::Opcode: onOpcodeBit(bit, at); break;
+    case Phase::ExtendedOpcode: onExtendedOpcodeBit(bit, at); break;
+    case Phase::DontCare: onDontCareBit(bit, at); break;
+    case Phase::Address: onAddressBit(bit, at); break;
+    default: break;
     }
+}
+
+void VoMicrowire::onStartBit(uint32_t bit, int64_t at)
+{
+    BusState &b = m_bus;
+    // Leading 0 bits after the activation are skipped.
+    if (bit) {
+        clearField();
+        b.fieldStart = at; // instructions are recorded at their start bit
+        b.phase = Phase::Opcode;
+        // What an earlier opcode 00 (an enable, a Write All cut short) said ends here: a Write's
+        // data is never taken for a Write All's.
+        b.extended = false;
+    }
+}
+
+void VoMicrowire::onOpcodeBit(uint32_t bit, int64_t at)
+{
+    BusState &b = m_bus;
+    if (!shiftIn(bit, 2, at))
+        return;
+    b.opcode = int(b.field);
+    if (b.opcode == 0) {
+        // Opcode 00: the next two bits name the instruction, still recorded at the start bit.
+        b.extended = true;
+        b.field = 0;
+        b.fieldBits = 0;
+        b.phase = Phase::ExtendedOpcode;
+        return;
+    }
+    AddRecord(b.opcode == 2 ? kRead : b.opcode == 1 ? kWrite : kErase, b.fieldStart);
+    clearField();
+    if (b.dummyBit) {
+        b.dontCareBits = 1;
+        b.phase = Phase::DontCare;
+    } else {
+        b.phase = Phase::Address;
+    }
+}
+
+void VoMicrowire::onExtendedOpcodeBit(uint32_t bit, int64_t at)
+{
+    BusState &b = m_bus;
+    if (!shiftIn(bit, 2, at))
+        return;
+    static const uint32_t kExtended[4] = {kEwds, kWriteAll, kEraseAll, kEwen};
+    b.opcode = int(b.field & 3);
+    AddRecord(kExtended[b.opcode], b.fieldStart);
+    // The address field carries only don't-care bits.
+    b.dontCareBits = b.addressBits + b.dummyBit - 2;
+    b.phase = Phase::DontCare;
+    clearField();
+}
+
+void VoMicrowire::onDontCareBit(uint32_t bit, int64_t at)
+{
+    BusState &b = m_bus;
+    if (!shiftIn(bit, b.dontCareBits, at))
+        return;
+    if (b.dontCareBits == 1) {
+        // The dummy bit in front of a Read, Write or Erase address.
+        AddRecord(0x6E000000u | bit, b.fieldStart);
+        b.phase = Phase::Address;
+    } else {
+        AddRecord(0x60000000u | (b.field & 0xFFFFFF), b.fieldStart);
+        // Write All goes on with its data; the others take any further bits as more groups.
+        if (b.opcode == 1)
+            b.phase = Phase::WriteData;
+    }
+    clearField();
+}
+
+void VoMicrowire::onAddressBit(uint32_t bit, int64_t at)
+{
+    BusState &b = m_bus;
+    if (!shiftIn(bit, b.addressBits, at))
+        return;
+    const uint32_t kind = b.opcode == 2 ? 0xDF000000u : b.opcode == 1 ? 0xCF000000u : 0xBF000000u;
+    AddRecord(kind | b.field, b.fieldStart);
+    // An Erase is complete with its address: no closing idle, the next start bit may follow.
+    b.phase = b.opcode == 2 ? Phase::ReadDummy : b.opcode == 1 ? Phase::WriteData : Phase::Idle;
+    clearField();
+}
+
+void VoMicrowire::onWrittenWord()
+{
+    BusState &b = m_bus;
+    ClockedBitSampler &s = *b.sampler;
+    const uint64_t data = s.TakeBits(DI, &b.positions, false, true);
+    discardBits(DO);
+    AddRecord((b.extended ? 0xAF000000u : 0xCE000000u) | (uint32_t(data) & b.dataMask), b.positions.front());
+    b.extended = false;
+    b.lastBit = b.positions.back();
+    clearField();
+}
+
+void VoMicrowire::onDummyBit(uint32_t bit, int64_t at)
+{
+    // Chip select is not looked at here, and the dummy bit does not move the closing idle.
+    AddRecord(0x6F000000u | bit, at);
+    m_bus.phase = Phase::ReadData;
+}
+
+void VoMicrowire::onReadWord()
+{
+    BusState &b = m_bus;
+    const uint64_t data = b.sampler->TakeBits(DO, &b.positions, false, true);
+    AddRecord(0xDE000000u | (uint32_t(data) & b.dataMask), b.positions.front());
+    b.lastBit = b.positions.back();
+    clearField();
+}
+
+void VoMicrowire::onRelease()
+{
+    BusState &b = m_bus;
+    switch (b.phase) {
+    case Phase::WriteData:
+        recordCutShort(DI);
+        endTransaction(DI);
+        break;
+    case Phase::ReadDummy:
+        // Released before the dummy bit: the read ends with the transaction.
+        endTransaction(DO);
+        break;
+    case Phase::ReadData:
+        recordCutShort(DO);
+        endTransaction(DO);
+        break;
+    default:
+        // An instruction, address or don't-care field cut short.
+        if (b.fieldBits != 0)
+            AddRecord(kUnknown, b.fieldStart);
+        endTransaction(DI);
+        break;
+    }
+}
+
+void VoMicrowire::onRangeEnd()
+{
+    BusState &b = m_bus;
+    int line = 0;
+    switch (b.phase) {
+    case Phase::WriteData: line = DI; break;
+    case Phase::ReadDummy:
+    case Phase::ReadData: line = DO; break;
+    default: return;
+    }
+    const uint64_t value = b.sampler->TakeBits(line, &b.positions, true, true);
+    if (!b.positions.empty() && b.sampler->IsSelected(line))
+        AddRecord(kPartial | (uint32_t(value) & maskOf(int(b.positions.size()))), b.positions.front());
+}
+
+// Called at nearly every change: kept small and inline.
+inline bool VoMicrowire::takeBit(int line, uint32_t *bit, int64_t *at)
+{
+    ClockedBitSampler &s = *m_bus.sampler;
+    discardBits(1 - line);
+    // Most changes sample nothing: skip the copy of the positions then.
+    if (s.BitCount(line) == 0)
+        return false;
+    const uint64_t value = s.TakeBits(line, &m_bus.positions, true, true);
+    *bit = uint32_t(value & 1);
+    *at = m_bus.positions.back();
+    return true;
+}
+
+void VoMicrowire::discardBits(int line)
+{
+    m_bus.sampler->TakeBits(line, nullptr, true, true);
+}
+
+bool VoMicrowire::shiftIn(uint32_t bit, int width, int64_t at)
+{
+    BusState &b = m_bus;
+    if (b.fieldStart < 0)
+        b.fieldStart = at;
+    b.field |= bit << (width - b.fieldBits - 1);
+    return ++b.fieldBits == width;
+}
+
+void VoMicrowire::clearField()
+{
+    m_bus.field = 0;
+    m_bus.fieldBits = 0;
+    m_bus.fieldStart = -1;
+}
+
+void VoMicrowire::recordCutShort(int line)
+{
+    BusState &b = m_bus;
+    const uint64_t value = b.sampler->TakeBits(line, &b.positions, true, true);
+    if (b.positions.empty())
+        return;
+    AddRecord(kPartial | (uint32_t(value) & maskOf(int(b.positions.size()))), b.positions.front());
+    b.lastBit = b.positions.back();
+}
+
+void VoMicrowire::endTransaction(int line)
+{
+    BusState &b = m_bus;
+    ClockedBitSampler &s = *b.sampler;
+    int64_t end = b.lastBit + s.ClockPeriod(line);
+    const int64_t released = s.TakeReleasePosition(line, true);
+    if (released > 0)
+        end = std::min(end, released);
+    AddRecord(kIdle, end);
+    // Bits clocked on either line before the release belong to no field.
+    discardBits(DI);
+    discardBits(DO);
+    b.phase = Phase::Idle;
+    clearField();
 }

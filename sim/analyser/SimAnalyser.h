@@ -9,12 +9,12 @@
 // streaming) grows in subclasses through the protected hooks.
 #pragma once
 
+#include "common/controller/ControllerProtocol.h"
+#include "common/controller/IdentityRecord.h"
 #include "platform/usb/SimRegistry.h"
 #include "sim/analyser/SimCapture.h"
 #include "sim/analyser/SimEeprom.h"
 #include "sim/analyser/SimTransfer.h"
-
-#include "libs/acqlink/acqlink.h"
 
 #include <atomic>
 #include <deque>

@@ -2,7 +2,7 @@
 // written independently of the run time's reader so that tests compare two implementations.
 #pragma once
 
-#include "libs/acqlink/acqlink.h"
+#include "common/controller/IdentityRecord.h"
 
 #include <cstdint>
 #include <string>

@@ -51,6 +51,21 @@ Capture Capture::FromRaw(const QByteArray &bytes, int unitSize)
     return c;
 }
 
+QByteArray Capture::ToRaw(int unitSize) const
+{
+    QByteArray raw;
+    if (m_index.empty() || m_end < 0 || unitSize < 1 || unitSize > 16)
+        return raw;
+    raw.reserve(int((m_end + 1) * unitSize));
+    for (size_t k = 0; k < m_index.size() && m_index[k] <= m_end; ++k) {
+        const int64_t next = k + 1 < m_index.size() ? std::min(m_index[k + 1], m_end + 1) : m_end + 1;
+        const char *unit = reinterpret_cast<const char *>(&m_words[k * 16]);
+        for (int64_t i = m_index[k]; i < next; ++i)
+            raw.append(unit, unitSize);
+    }
+    return raw;
+}
+
 Capture Capture::FromVcd(const QString &path, uint64_t *rate, QString *error)
 {
     Capture c;

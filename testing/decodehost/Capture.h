@@ -22,6 +22,9 @@ public:
     static Capture FromLevels(std::vector<LevelChange> changes, int64_t end, const uint8_t *initialWord = nullptr);
     // One unit of `unitSize` bytes per sample (little-endian channels), as raw binary exports hold.
     static Capture FromRaw(const QByteArray &bytes, int unitSize);
+    // The reverse of FromRaw: every sample 0..End() as its first `unitSize` bytes (1-16), the form
+    // sigrok-cli's binary input reads. Empty for an empty capture or a unit size outside 1-16.
+    QByteArray ToRaw(int unitSize) const;
     // A VCD file of one-bit wires; wires become channels in declaration order. Times are taken
     // in the file's time-scale units as sample indices; `rate` receives the matching sample rate.
     static Capture FromVcd(const QString &path, uint64_t *rate, QString *error = nullptr);

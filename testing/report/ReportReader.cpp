@@ -1,10 +1,11 @@
 #include "testing/report/ReportReader.h"
 
+#include "testing/python/RunPython.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,14 +21,12 @@ ReportTable ReadReport(const QByteArray &text, ReportCells cells)
     }
     file.write(text);
     file.close();
-    QProcess reader;
-    reader.start(JX_PYTHON3, {JX_REPORT_READER, file.fileName()});
-    reader.waitForFinished(30000);
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-        ADD_FAILURE() << reader.readAllStandardError().toStdString();
+    const jxtest::PythonRun reader = jxtest::RunPythonScript(QStringLiteral("testing/report/report_reader.py"), {file.fileName()});
+    if (!reader.ok()) {
+        ADD_FAILURE() << "report_reader.py: " << reader;
         return table;
     }
-    const QJsonObject doc = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QJsonObject doc = QJsonDocument::fromJson(reader.out).object();
     for (const QJsonValue &c : doc["columns"].toArray())
         table.columns << c.toString();
     for (const QJsonValue &r : doc["rows"].toArray()) {

@@ -1,8 +1,9 @@
 #include "testing/sigrok/SigrokSession.h"
 
+#include "testing/python/RunPython.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 int SigrokSession::Probe(const QString &name) const
@@ -26,11 +27,10 @@ bool LoadSigrokSession(const QString &path, SigrokSession *session, QString *err
     if (!dir.isValid())
         return fail(QStringLiteral("no temporary folder"));
     const QString raw = dir.filePath(QStringLiteral("logic.bin"));
-    QProcess p;
-    p.start(QStringLiteral(JX_PYTHON3), {QStringLiteral(JX_SOURCE_DIR "/testing/sigrok/sr_extract.py"), path, raw});
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return fail(QStringLiteral("cannot unpack %1: %2").arg(path, QString::fromUtf8(p.readAllStandardError())));
-    const QStringList info = QString::fromUtf8(p.readAllStandardOutput()).simplified().split(' ');
+    const jxtest::PythonRun p = jxtest::RunPythonScript(QStringLiteral("testing/sigrok/sr_extract.py"), {path, raw});
+    if (!p.ok())
+        return fail(QStringLiteral("cannot unpack %1: %2").arg(path, QString::fromUtf8(p.err)));
+    const QStringList info = QString::fromUtf8(p.out).simplified().split(' ');
     if (info.size() < 3)
         return fail(QStringLiteral("no metadata in %1").arg(path));
     QFile f(raw);

@@ -8,9 +8,13 @@ class CaptureSummary;
 
 namespace jx::data {
 
-// Bisection between entries lo and hi: the first entry at or after time, as long as
-// ts[lo] <= time <= ts[hi]; lo for earlier times, hi for later ones. Callers that want the
-// entry in force lower it by one when its time stamp differs and it is above 0.
+// The answer of a bisection between entries lo and hi: the first entry at or after time, as
+// long as ts[lo] <= time <= ts[hi]; lo for earlier times, hi for later ones; among entries with
+// equal stamps, the one the bisection meets first. Found from the lists' time buckets and
+// sparse stamps and then a few cache lines of the capture fetched at once (by interpolation
+// where those hints are missing), so a look-up over a mapped capture waits on memory about
+// twice instead of some 15 to 27 times. Callers that want the entry in force lower it by one
+// when its time stamp differs and it is above 0.
 uint64_t FindSampleIndex(CaptureLists &lists, uint64_t lo, uint64_t hi, uint64_t time);
 
 // The entry in force at time (0 for an empty capture).

@@ -41,11 +41,15 @@ public:
 
 private:
     bool OpenForWriting();
+    // Writes the first n buffered bytes to the file and keeps the rest at the buffer's start.
+    void WriteOut(int32_t n);
     void Unmap();
     bool Reopen();
 
     std::unique_ptr<char[]> m_pBuffer; // write buffer of m_iBufferCapacity bytes
     int32_t m_iBufferCapacity = 0;     // requested buffer size + 4,096
+    int32_t m_iBlockSize = 4096;       // bytes a write to the file is a multiple of: the
+                                       // requested size in whole pages
     char *m_pView = nullptr;           // start of the mapped view
     int32_t m_iBufferLen = 0;          // bytes waiting in the buffer
     std::unique_ptr<QFile> m_pFile;    // the temporary file

@@ -1,6 +1,6 @@
 #include "apps/mixscope/data/TempNameSource.h"
 
-#include "apps/mixscope/shell/system/Folders.h"
+#include "core/settings/Folders.h"
 
 #include <mutex>
 

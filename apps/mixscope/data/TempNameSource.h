@@ -1,5 +1,5 @@
 #pragma once
-// Where the mapped lists take their temporary file names. By default the shell's TempFileName
+// Where the mapped lists take their temporary file names. By default TempFileName of core/settings
 // (the working folder's "Temp/" folder); tests point it at a folder of their own.
 
 #include <QString>

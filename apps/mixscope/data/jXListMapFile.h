@@ -95,15 +95,18 @@ public:
         return -1;
     }
 
-    // Finishes the file on the first, whole-file attempt and maps 1/iDivisor of it, so that a
-    // caller can retry with a larger divisor after a failed mapping. A file that lost bytes is
-    // never made readable: its elements would not be the ones appended.
+    // Finishes the file once and maps 1/iDivisor of it, so that a caller can retry with a
+    // larger divisor after a failed mapping. The first attempt may already come with a larger
+    // divisor (the capture lists try the sample list only once the time stamps have mapped),
+    // so it finishes the file too: else the bytes still in the write buffer were missing from
+    // the mapping that the count promises. A file that lost bytes is never made readable: its
+    // elements would not be the ones appended.
     bool PrepareRead(int32_t iDivisor) override
     {
         const int32_t divisor = iDivisor == 0 ? 1 : iDivisor;
         if (m_pView && divisor == m_iDivisor)
             return true;
-        if (divisor <= 1)
+        if (!m_pMappedFile->IsFinished())
             m_pMappedFile->Write(nullptr, 0);
         if (this->m_fFailed || m_pMappedFile->HasFailed()) {
             this->m_fFailed = true;

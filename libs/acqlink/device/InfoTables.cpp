@@ -1,38 +1,14 @@
 #include "libs/acqlink/device/InfoTables.h"
 
+#include "common/models/AnalyserModels.h"
+
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace acqlink {
 
 namespace {
-
-struct NameRange
-{
-    uint32_t first, last;
-    const char *name;
-};
-
-// Product families by model id.
-const NameRange kFamilyNames[] = {
-    {100, 103, "Ravolen"}, {110, 112, "Ravolen"}, {130, 133, "Ravolen"}, {120, 122, "Vesmar"},
-    {200, 201, "Petrasol"}, {203, 203, "Petrasol"}, {210, 211, "Petrasol"}, {220, 222, "Petrasol"},
-    {225, 227, "Petrasol"}, {270, 273, "Logic Analyzer"}, {275, 278, "Logic Analyzer"},
-    {280, 285, "Logic Analyzer"}, {290, 295, "Logic Analyzer"}, {300, 305, "Lumarik"}, {311, 313, "Lumarik"},
-    {320, 323, "Kelvane"}, {331, 333, "Kelvane"}, {400, 404, "Orvia 20"}, {406, 407, "Orvia 20"},
-    {410, 411, "Orvia 20"}, {415, 416, "Orvia 20"}, {420, 422, "Orvia 20"}, {432, 434, "Orvia 20"},
-    {443, 443, "Orvia 20"}, {500, 504, "Orvia 30"}, {550, 554, "Tessivar 30"}, {12360, 12360, "Data Generator"},
-};
-
-const std::pair<uint32_t, uint32_t> kProductCodes[] = {
-    {100, 65888}, {120, 65888}, {101, 65889}, {121, 65889}, {102, 65890}, {122, 65890}, {103, 65891},
-    {110, 131424}, {111, 131426}, {112, 131425}, {130, 196960}, {131, 196961}, {132, 196962}, {133, 196963},
-    {200, 403008}, {201, 403009}, {203, 403010}, {210, 468544}, {220, 468544}, {225, 468544}, {211, 468546},
-    {221, 468546}, {226, 468546}, {222, 468547}, {227, 468547}, {270, 263744}, {275, 263744}, {271, 263745},
-    {276, 263745}, {272, 266880}, {277, 266880}, {273, 266881}, {278, 266881}, {300, 196976}, {320, 196976},
-    {301, 201536}, {321, 201536}, {302, 201537}, {303, 205632}, {323, 205632}, {304, 201538}, {305, 201538},
-    {322, 201538}, {311, 267072}, {331, 267072}, {312, 267073}, {313, 271168}, {333, 271168}, {332, 267074},
-};
 
 const std::pair<uint32_t, uint32_t> kRateTable[] = {
     {100, 2}, {101, 2}, {102, 2}, {103, 2}, {104, 2}, {110, 2}, {111, 2}, {112, 2}, {113, 2}, {17826792, 2},
@@ -71,22 +47,12 @@ bool featureHas(uint32_t m)
 
 const char *productFamilyName(uint32_t id)
 {
-    for (const NameRange &r : kFamilyNames)
-        if (in(id, r.first, r.last))
-            return r.name;
-    return nullptr;
+    return jxmodels::FactsOf(id).productFamily;
 }
 
 uint32_t productCode(uint32_t id)
 {
-    for (const auto &p : kProductCodes)
-        if (p.first == id)
-            return p.second;
-    if (in(id, 280, 285))
-        return 198272 + (id - 280);
-    if (in(id, 290, 295))
-        return 201568 + (id - 290);
-    return 0;
+    return jxmodels::FactsOf(id).productCode;
 }
 
 const std::vector<uint32_t> &protocolList(int32_t family, uint32_t modelId)
@@ -121,17 +87,9 @@ const std::vector<uint32_t> &protocolList(int32_t family, uint32_t modelId)
 
 uint32_t rateUnits(uint32_t m, uint32_t d)
 {
-    uint32_t cap = 24;
-    if (in(d, 130, 133) || in(d, 140, 143))
-        cap = 8;
-    else if (d == 222 || d == 227 || in(d, 270, 273) || in(d, 275, 278))
-        cap = 40;
-    else if (in(d, 300, 302) || d == 305 || in(d, 320, 322))
-        cap = 10;
-    else if (d == 303 || in(d, 311, 313) || d == 323 || in(d, 331, 333) || in(d, 400, 403) || d == 406 || d == 410
-             || d == 411 || d == 415 || d == 416 || in(d, 432, 434) || d == 443 || d == 600)
-        cap = 20;
-    if ((in(d, 300, 306) || in(d, 320, 324)) && (in(m, 1500, 1504) || in(m, 8500, 8504)))
+    const jxmodels::ModelFacts &model = jxmodels::FactsOf(d);
+    uint32_t cap = model.rateCap;
+    if ((model.traits & jxmodels::kSlowModesCapped) && (in(m, 1500, 1504) || in(m, 8500, 8504)))
         cap = 10;
     if (m > 0xFFFF) {
         const uint32_t n = normaliseExtended(m);

@@ -1,5 +1,6 @@
-// Fixed tables of the information queries: product-family names and product codes by model id,
-// the per-family protocol lists, the highest-rate rule and the rate-dependent feature list.
+// Fixed tables of the information queries: product-family names and product codes by model id
+// (from the shared model table), the per-family protocol lists, the highest-rate rule and the
+// rate-dependent feature list.
 #pragma once
 
 #include <cstdint>

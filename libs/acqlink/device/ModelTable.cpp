@@ -1,20 +1,12 @@
 #include "libs/acqlink/device/ModelTable.h"
 
-#include "libs/acqlink/device/InfoTables.h"
+#include "common/models/AnalyserModels.h"
 
 #include <map>
 
 namespace acqlink {
 
 namespace {
-
-struct RowSpec
-{
-    uint32_t id;
-    uint32_t flags;
-    uint32_t memory;
-    uint8_t capability;
-};
 
 // Modes by family as the firmware releases define them: the family's own mode numbers, their
 // channel-option variants (+7000) and the family's extended id group.
@@ -37,61 +29,26 @@ std::vector<ModeRange> familyModes(int32_t family)
 // Catalogue name: the product family's name and the model number.
 std::string catalogueName(uint32_t id)
 {
-    const char *family = productFamilyName(id);
+    const char *family = jxmodels::FactsOf(id).productFamily;
     return std::string(family ? family : "Analyzer") + " " + std::to_string(id);
 }
 
-std::vector<ModelRow> build(int32_t family, std::initializer_list<RowSpec> specs)
-{
-    std::vector<ModelRow> rows;
-    for (const RowSpec &s : specs)
-        rows.push_back(ModelRow{s.id, s.flags, s.memory, s.capability,
-                                catalogueName(s.id), familyModes(family), {}});
-    return rows;
-}
-
+// The shared model table's rows of every family, with the names and modes of this run time.
 const std::map<int32_t, std::vector<ModelRow>> &tables()
 {
     static const std::map<int32_t, std::vector<ModelRow>> t = [] {
         std::map<int32_t, std::vector<ModelRow>> m;
-        m[0] = build(0, {{100, 0x04, 0, 0}, {101, 0x07, 0, 0}, {102, 0x07, 0, 0}, {103, 0x04, 0, 0},
-                         {111, 0x47, 0, 0}, {110, 0x44, 0, 0}, {112, 0x44, 0, 0}, {120, 0x04, 0, 0},
-                         {121, 0x07, 0, 0}, {122, 0x07, 0, 0}, {131, 0x47, 0, 0}, {130, 0x44, 0, 0},
-                         {132, 0x44, 0, 0}, {133, 0x44, 0, 0}, {141, 0x47, 0, 0}, {140, 0x44, 0, 0},
-                         {142, 0x44, 0, 0}, {143, 0x44, 0, 0}});
-        m[1] = build(1, {{200, 0x10, 4096, 0}, {210, 0x10, 4096, 0}, {211, 0x10, 4096, 0}, {220, 0x10, 4096, 0},
-                         {221, 0x10, 4096, 0}, {222, 0x10, 4096, 0}, {225, 0x10, 4096, 0}, {226, 0x10, 4096, 0},
-                         {227, 0x10, 4096, 0}, {203, 0x10, 4096, 0}});
-        m[2] = build(2, {{282, 0x10, 4096, 0}, {280, 0x10, 4096, 0}, {281, 0x10, 4096, 0}, {285, 0x10, 4096, 0},
-                         {283, 0x10, 4096, 0}, {284, 0x10, 4096, 0}, {270, 0x10, 4096, 0}, {271, 0x10, 4096, 0},
-                         {275, 0x10, 4096, 0}, {276, 0x10, 4096, 0}, {292, 0x20, 4096, 0}, {290, 0x20, 4096, 0},
-                         {291, 0x20, 4096, 0}, {295, 0x20, 4096, 0}, {293, 0x20, 4096, 0}, {294, 0x20, 4096, 0},
-                         {272, 0x20, 4096, 2}, {273, 0x20, 4096, 2}, {277, 0x20, 4096, 2}, {278, 0x20, 4096, 2}});
-        m[3] = build(3, {{300, 0x08, 2, 0}, {301, 0x08, 128, 0}, {302, 0x08, 128, 0}, {305, 0x08, 128, 0},
-                         {304, 0x08, 128, 0}, {303, 0x08, 1024, 0}, {311, 0x08, 512, 1}, {312, 0x08, 512, 1},
-                         {313, 0x08, 1024, 1}, {320, 0x08, 2, 0}, {321, 0x08, 128, 0}, {322, 0x08, 128, 0},
-                         {323, 0x08, 1024, 0}, {331, 0x08, 512, 1}, {332, 0x08, 512, 1}, {333, 0x08, 1024, 1}});
-        m[4] = build(4, {{420, 0x40, 256, 0}, {400, 0x40, 256, 1}, {410, 0x40, 256, 1}, {415, 0x40, 256, 1},
-                         {421, 0x04, 512, 0}, {401, 0x04, 512, 1}, {411, 0x04, 512, 1}, {416, 0x04, 512, 1},
-                         {432, 0x04, 512, 1}, {402, 0x04, 512, 3}, {404, 0x04, 1024, 3}, {403, 0x04, 1024, 3},
-                         {443, 0x04, 1024, 3}, {433, 0x04, 1024, 3}, {434, 0x04, 1024, 1}, {406, 0x04, 512, 2},
-                         {407, 0x04, 512, 2}, {504, 0x04, 512, 3}, {500, 0x04, 512, 3}, {554, 0x04, 512, 3},
-                         {550, 0x04, 512, 3}, {501, 0x04, 512, 1}, {503, 0x04, 512, 1}, {502, 0x04, 512, 1},
-                         {551, 0x04, 512, 1}, {552, 0x04, 512, 1}, {553, 0x04, 512, 1}});
-        const auto generators = build(6, {{12360, 0x10, 4096, 0}, {12388, 0x10, 4096, 0}, {12438, 0x10, 4096, 0},
-                                          {12394, 0x10, 4096, 0}, {12442, 0x10, 4096, 0}, {274538, 0x10, 4096, 0},
-                                          {274586, 0x10, 4096, 0}, {12562, 0x20, 4096, 0}, {12584, 0x20, 4096, 0},
-                                          {12586, 0x20, 4096, 0}, {274730, 0x20, 4096, 0}, {12296, 0x08, 1024, 0},
-                                          {12566, 0x08, 1024, 0}, {12822, 0x08, 1024, 0}, {14614, 0x08, 1024, 0}});
-        for (int32_t f : {6, 7, 8}) {
-            auto rows = generators;
-            for (auto &r : rows)
-                r.allowedA = familyModes(f);
-            m[f] = rows;
+        for (int32_t family = 0; family < jxmodels::kFamilyCount; ++family) {
+            const jxmodels::FamilyListing listing = jxmodels::ListedModels(family);
+            if (listing.count == 0)
+                continue;
+            std::vector<ModelRow> &rows = m[family];
+            for (size_t i = 0; i < listing.count; ++i) {
+                const jxmodels::ModelListing &r = listing.rows[i];
+                rows.push_back(ModelRow{r.modelId, r.flags, r.memory, r.capability, catalogueName(r.modelId),
+                                        familyModes(family), {}});
+            }
         }
-        m[9] = build(9, {{504, 0x04, 512, 1}, {500, 0x04, 512, 1}, {501, 0x04, 512, 1}, {503, 0x04, 512, 1},
-                         {502, 0x04, 512, 1}, {550, 0x04, 512, 1}, {554, 0x04, 512, 1}, {551, 0x04, 512, 1},
-                         {552, 0x04, 512, 1}, {553, 0x04, 512, 1}});
         return m;
     }();
     return t;

@@ -8,6 +8,8 @@
 #include "libs/acqlink/device/PA_VModle.h"
 #include "libs/acqlink/runtime/ExportGuard.h"
 
+#include "common/models/AnalyserModels.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -41,11 +43,16 @@ void capabilityRecord(int32_t id, void *out)
     std::memcpy(out, words, sizeof words);
 }
 
+// Models 130-143 follow the rate rule in any family (the model table's trait).
+bool ratedLikeProtocolFamilies(const PA_VModle &d)
+{
+    return jxmodels::FactsOf(d.modelId).traits & jxmodels::kRatedLikeProtocolFamilies;
+}
+
 uint64_t highestRate(const PA_VModle &d, uint32_t mode)
 {
     const bool ratedFamily = d.family == 1 || d.family == 2 || d.family == 3 || d.family == 4 || d.family == 6 || d.family == 7;
-    const bool fast = d.modelId >= 130 && d.modelId <= 143;
-    if (!ratedFamily && !fast)
+    if (!ratedFamily && !ratedLikeProtocolFamilies(d))
         return 200000000ull;
     return static_cast<uint64_t>(rateUnits(mode, d.modelId)) * 100000000ull;
 }
@@ -79,7 +86,7 @@ bool probeRecord(PA_VModle &d, void *buffer)
     return true;
 }
 
-// Eight status words of an LA-mode family-4 device (types 24 and 28).
+// Eight status words of an LA-mode family-4 device (the fallback of the two status types).
 bool statusWords(PA_VModle &d, void *buffer)
 {
     if (d.family != 4 || !d.isLaMode())
@@ -96,188 +103,306 @@ bool statusWords(PA_VModle &d, void *buffer)
     return true;
 }
 
+// Entry `index` (the buffer's first int) of a list as an int at byte 20; false outside it.
+template <typename List>
+uint8_t listEntryAt20(const List &list, void *buf)
+{
+    const int32_t i = getInt(buf, 0);
+    if (i < 0 || static_cast<size_t>(i) >= list.size())
+        return 0;
+    putInt(buf, 20, static_cast<int32_t>(list[static_cast<size_t>(i)]));
+    return 1;
+}
+
+// ---- One answer per information type: (device, its model row or null, buffer) -> result. ----
+
+using Answer = uint8_t (*)(PA_VModle &d, const ModelRow *row, void *buf);
+
+uint8_t modeCount(PA_VModle &d, const ModelRow *, void *buf)
+{
+    putInt(buf, 0, static_cast<int32_t>(d.modeIds.size()));
+    return 1;
+}
+
+uint8_t modeEntry(PA_VModle &d, const ModelRow *, void *buf)
+{
+    const int32_t i = getInt(buf, 0);
+    if (i < 0 || static_cast<size_t>(i) >= d.modeIds.size())
+        return 0;
+    // Up to 16 characters between byte 4 and the id at byte 20; shorter names end with a zero.
+    char name[16] = {};
+    const std::string &text = d.modeNames[static_cast<size_t>(i)];
+    std::memcpy(name, text.data(), std::min(text.size(), sizeof name));
+    std::memcpy(static_cast<uint8_t *>(buf) + 4, name, sizeof name);
+    putInt(buf, 20, static_cast<int32_t>(d.modeIds[static_cast<size_t>(i)]));
+    return 1;
+}
+
+uint8_t modelName(PA_VModle &, const ModelRow *row, void *buf)
+{
+    if (row)
+        putText(buf, row->name.c_str());
+    return 1;
+}
+
+uint8_t identity(PA_VModle &d, const ModelRow *, void *buf)
+{
+    std::memcpy(buf, d.identity, sizeof d.identity);
+    return 1;
+}
+
+uint8_t channelPorts(PA_VModle &d, const ModelRow *row, void *buf)
+{
+    const uint32_t flags = row ? row->flags : 0;
+    int32_t groups;
+    if (paFamily(d.family))
+        groups = (flags & 0x20) ? 4 : (flags & 0x10) ? 2 : d.modelId == 300 ? 2 : 4;
+    else if (d.family == 0)
+        groups = 1;
+    else
+        groups = (flags & 0x40) ? 1 : 2;
+    putInt(buf, 0, groups);
+    return 1;
+}
+
+uint8_t portChannels(PA_VModle &d, const ModelRow *, void *buf)
+{
+    putInt(buf, 0, (d.family == 1 || d.family == 2 || d.family == 6 || d.family == 7) ? 32
+                   : (d.family == 3 || d.family == 4)                                  ? 8
+                                                                                        : 16);
+    return 1;
+}
+
+uint8_t memory(PA_VModle &, const ModelRow *row, void *buf)
+{
+    putInt(buf, 0, row ? static_cast<int32_t>(row->memory) : 0);
+    return 1;
+}
+
+uint8_t modeRateUnits(PA_VModle &d, const ModelRow *, void *buf)
+{
+    const bool rated = paFamily(d.family) || d.family == 4 || ratedLikeProtocolFamilies(d);
+    putInt(buf, 0, rated ? static_cast<int32_t>(rateUnits(d.protocolId, d.modelId)) : 2);
+    return 1;
+}
+
+uint8_t channelsAtRate(PA_VModle &d, const ModelRow *row, void *buf)
+{
+    if (!paFamily(d.family)) {
+        putInt(buf, 0, 16);
+        return 1;
+    }
+    const uint32_t flags = row ? row->flags : 0;
+    const int32_t mhz = getInt(buf, 0);
+    int32_t ch = 0;
+    if (flags & 0x20) {
+        ch = mhz == 4000 ? -16 : mhz == 2000 ? 32 : mhz == 1000 ? 64 : (mhz == 500 || mhz == 250 || mhz == 200) ? 128 : 0;
+    } else if (flags & 0x10) {
+        ch = mhz == 4000 ? -16 : mhz == 2000 ? 32 : (mhz == 1000 || mhz == 500 || mhz == 250 || mhz == 200) ? 64 : 0;
+    } else {
+        ch = mhz == 4000 ? -16 : mhz == 2000 ? 4 : mhz == 1000 ? 8 : mhz == 500 ? 16 : (mhz == 250 || mhz == 200) ? 32 : 0;
+    }
+    if (ch != 0)
+        putInt(buf, 0, ch);
+    return 1;
+}
+
+uint8_t limitsWord(PA_VModle &d, const ModelRow *, void *buf)
+{
+    if (paFamily(d.family) || d.family == 4)
+        putInt(buf, 0, 0x3E80020);
+    return 1;
+}
+
+uint8_t triggerInfo(PA_VModle &d, const ModelRow *, void *buf)
+{
+    if (paFamily(d.family) || d.family == 4)
+        d.copyTrigInfo(static_cast<uint8_t *>(buf));
+    return 1;
+}
+
+uint8_t modelFlags(PA_VModle &, const ModelRow *row, void *buf)
+{
+    if (row)
+        putInt(buf, 0, static_cast<int32_t>(row->flags));
+    return 1;
+}
+
+uint8_t probeRecordAfresh(PA_VModle &d, const ModelRow *, void *buf)
+{
+    return probeRecord(d, buf) ? 1 : 0;
+}
+
+uint8_t capabilityRecordOf(PA_VModle &, const ModelRow *, void *buf)
+{
+    const int32_t id = getInt(buf, 0);
+    if (id >= 0 && id < kCapabilityRecords)
+        capabilityRecord(id, buf);
+    return 1;
+}
+
+uint8_t extraModeCount(PA_VModle &d, const ModelRow *, void *buf)
+{
+    putInt(buf, 0, static_cast<int32_t>(d.extraModeIds.size()));
+    return 1;
+}
+
+uint8_t extraModeEntry(PA_VModle &d, const ModelRow *, void *buf)
+{
+    return listEntryAt20(d.extraModeIds, buf);
+}
+
+uint8_t modelId(PA_VModle &d, const ModelRow *, void *buf)
+{
+    putInt(buf, 0, static_cast<int32_t>(d.modelId));
+    return 1;
+}
+
+uint8_t sampleWidth(PA_VModle &d, const ModelRow *, void *buf)
+{
+    const bool wide = jxmodels::FactsOf(d.modelId).traits & jxmodels::kWideTrace;
+    putInt(buf, 0, (d.family == 3 || d.family == 7) ? 32 : wide ? 288 : 256);
+    return 1;
+}
+
+uint8_t protocolCount(PA_VModle &d, const ModelRow *, void *buf)
+{
+    putInt(buf, 0, static_cast<int32_t>(protocolList(d.family, d.modelId).size()));
+    return 1;
+}
+
+uint8_t protocolEntry(PA_VModle &d, const ModelRow *, void *buf)
+{
+    return listEntryAt20(protocolList(d.family, d.modelId), buf);
+}
+
+uint8_t productFamily(PA_VModle &d, const ModelRow *, void *buf)
+{
+    const char *name = productFamilyName(d.modelId);
+    putText(buf, name ? name : "Device");
+    return name ? 1 : 0;
+}
+
+uint8_t productCodeOf(PA_VModle &d, const ModelRow *, void *buf)
+{
+    const uint32_t code = productCode(d.modelId);
+    putInt(buf, 0, static_cast<int32_t>(code));
+    return code ? 1 : 0;
+}
+
+uint8_t statusRecord(PA_VModle &d, const ModelRow *, void *buf)
+{
+    if (d.isStacked() && d.isLaMode()) {
+        uint32_t record[40] = {};
+        std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
+        if (!d.ReadStatus(record))
+            return 0;
+        std::memcpy(buf, record, 160);
+        return 1;
+    }
+    return statusWords(d, buf) ? 1 : 0;
+}
+
+uint8_t rateFeature(PA_VModle &d, const ModelRow *, void *buf)
+{
+    putInt(buf, 0, featureAvailable(d, d.protocolId, d.sampleRate) ? 1 : 0);
+    return 1;
+}
+
+uint8_t capabilityBit(PA_VModle &, const ModelRow *row, void *buf)
+{
+    putInt(buf, 0, row ? (row->capability >> 1) & 1 : 0);
+    return 1;
+}
+
+uint8_t calibration(PA_VModle &d, const ModelRow *, void *buf)
+{
+    if (d.family != 4 || d.protocolId != ACQLINK_MODE_CALIBRATION)
+        return 0;
+    std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
+    return d.ReadCalibration(static_cast<uint32_t *>(buf)) ? 1 : 0;
+}
+
+uint8_t stackStatus(PA_VModle &d, const ModelRow *, void *buf)
+{
+    if (d.isStacked() && d.isLaMode()) {
+        uint32_t w[8] = {};
+        if (!d.isDemo()) {
+            std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
+            if (!d.ReadWords(8, w, 0))
+                return 0;
+        }
+        std::memcpy(buf, w, sizeof w);
+        return 1;
+    }
+    return statusWords(d, buf) ? 1 : 0;
+}
+
+uint8_t modeRate(PA_VModle &d, const ModelRow *, void *buf)
+{
+    const uint32_t mode = static_cast<uint32_t>(getInt(buf, 0));
+    const uint64_t rate = highestRate(d, mode);
+    std::memcpy(static_cast<uint8_t *>(buf) + 8, &rate, 8);
+    int32_t flags = getInt(buf, 4);
+    flags = (flags & ~1) | (featureAvailable(d, mode, d.sampleRate) ? 1 : 0);
+    putInt(buf, 4, flags);
+    return 1;
+}
+
+uint8_t cachedProbeRecord(PA_VModle &d, const ModelRow *, void *buf)
+{
+    if (d.probeInfoValid) {
+        std::memcpy(buf, d.probeInfo, sizeof d.probeInfo);
+        return 1;
+    }
+    return probeRecord(d, buf) ? 1 : 0;
+}
+
+struct InfoQuery
+{
+    int32_t type;
+    Answer answer;
+};
+
+const InfoQuery kInfoQueries[] = {
+    {PA_INFO_MODE_COUNT, modeCount},
+    {PA_INFO_MODE_ENTRY, modeEntry},
+    {PA_INFO_MODEL_NAME, modelName},
+    {PA_INFO_IDENTITY, identity},
+    {PA_INFO_CHANNEL_PORTS, channelPorts},
+    {PA_INFO_PORT_CHANNELS, portChannels},
+    {PA_INFO_MEMORY, memory},
+    {PA_INFO_MODE_RATE_UNITS, modeRateUnits},
+    {PA_INFO_CHANNELS_AT_RATE, channelsAtRate},
+    {PA_INFO_LIMITS_WORD, limitsWord},
+    {PA_INFO_TRIGGER_INFO, triggerInfo},
+    {PA_INFO_MODEL_FLAGS, modelFlags},
+    {PA_INFO_PROBE_RECORD, probeRecordAfresh},
+    {PA_INFO_CAPABILITY_RECORD, capabilityRecordOf},
+    {PA_INFO_EXTRA_MODE_COUNT, extraModeCount},
+    {PA_INFO_EXTRA_MODE_ENTRY, extraModeEntry},
+    {PA_INFO_MODEL_ID, modelId},
+    {PA_INFO_SAMPLE_WIDTH, sampleWidth},
+    {PA_INFO_PROTOCOL_COUNT, protocolCount},
+    {PA_INFO_PROTOCOL_ENTRY, protocolEntry},
+    {PA_INFO_PRODUCT_FAMILY, productFamily},
+    {PA_INFO_PRODUCT_CODE, productCodeOf},
+    {PA_INFO_STATUS_RECORD, statusRecord},
+    {PA_INFO_RATE_FEATURE, rateFeature},
+    {PA_INFO_CAPABILITY_BIT, capabilityBit},
+    {PA_INFO_CALIBRATION, calibration},
+    {PA_INFO_STACK_STATUS, stackStatus},
+    {PA_INFO_MODE_RATE, modeRate},
+    {PA_INFO_CACHED_PROBE_RECORD, cachedProbeRecord},
+};
+
+// Other types fail.
 uint8_t info(PA_VModle &d, int32_t type, void *buf)
 {
-    const ModelRow *row = findModel(d.family, d.modelId);
-    switch (type) {
-    case 1:
-        putInt(buf, 0, static_cast<int32_t>(d.modeIds.size()));
-        return 1;
-    case 2: {
-        const int32_t i = getInt(buf, 0);
-        if (i < 0 || static_cast<size_t>(i) >= d.modeIds.size())
-            return 0;
-        // Up to 16 characters between byte 4 and the id at byte 20; shorter names end with a zero.
-        char name[16] = {};
-        const std::string &text = d.modeNames[static_cast<size_t>(i)];
-        std::memcpy(name, text.data(), std::min(text.size(), sizeof name));
-        std::memcpy(static_cast<uint8_t *>(buf) + 4, name, sizeof name);
-        putInt(buf, 20, static_cast<int32_t>(d.modeIds[static_cast<size_t>(i)]));
-        return 1;
-    }
-    case 3:
-        if (row)
-            putText(buf, row->name.c_str());
-        return 1;
-    case 4:
-        std::memcpy(buf, d.identity, sizeof d.identity);
-        return 1;
-    case 6: {
-        const uint32_t flags = row ? row->flags : 0;
-        int32_t groups;
-        if (paFamily(d.family))
-            groups = (flags & 0x20) ? 4 : (flags & 0x10) ? 2 : d.modelId == 300 ? 2 : 4;
-        else if (d.family == 0)
-            groups = 1;
-        else
-            groups = (flags & 0x40) ? 1 : 2;
-        putInt(buf, 0, groups);
-        return 1;
-    }
-    case 7:
-        putInt(buf, 0, (d.family == 1 || d.family == 2 || d.family == 6 || d.family == 7) ? 32
-                       : (d.family == 3 || d.family == 4)                                  ? 8
-                                                                                            : 16);
-        return 1;
-    case 8:
-        putInt(buf, 0, row ? static_cast<int32_t>(row->memory) : 0);
-        return 1;
-    case 9: {
-        const bool rated = paFamily(d.family) || d.family == 4 || (d.modelId >= 130 && d.modelId <= 143);
-        putInt(buf, 0, rated ? static_cast<int32_t>(rateUnits(d.protocolId, d.modelId)) : 2);
-        return 1;
-    }
-    case 10: {
-        if (!paFamily(d.family)) {
-            putInt(buf, 0, 16);
-            return 1;
-        }
-        const uint32_t flags = row ? row->flags : 0;
-        const int32_t mhz = getInt(buf, 0);
-        int32_t ch = 0;
-        if (flags & 0x20) {
-            ch = mhz == 4000 ? -16 : mhz == 2000 ? 32 : mhz == 1000 ? 64 : (mhz == 500 || mhz == 250 || mhz == 200) ? 128 : 0;
-        } else if (flags & 0x10) {
-            ch = mhz == 4000 ? -16 : mhz == 2000 ? 32 : (mhz == 1000 || mhz == 500 || mhz == 250 || mhz == 200) ? 64 : 0;
-        } else {
-            ch = mhz == 4000 ? -16 : mhz == 2000 ? 4 : mhz == 1000 ? 8 : mhz == 500 ? 16 : (mhz == 250 || mhz == 200) ? 32 : 0;
-        }
-        if (ch != 0)
-            putInt(buf, 0, ch);
-        return 1;
-    }
-    case 11:
-        if (paFamily(d.family) || d.family == 4)
-            putInt(buf, 0, 0x3E80020);
-        return 1;
-    case 12:
-        if (paFamily(d.family) || d.family == 4)
-            d.copyTrigInfo(static_cast<uint8_t *>(buf));
-        return 1;
-    case 13:
-        if (row)
-            putInt(buf, 0, static_cast<int32_t>(row->flags));
-        return 1;
-    case 14:
-        return probeRecord(d, buf) ? 1 : 0;
-    case 15: {
-        const int32_t id = getInt(buf, 0);
-        if (id >= 0 && id < kCapabilityRecords)
-            capabilityRecord(id, buf);
-        return 1;
-    }
-    case 16:
-        putInt(buf, 0, static_cast<int32_t>(d.extraModeIds.size()));
-        return 1;
-    case 17: {
-        const int32_t i = getInt(buf, 0);
-        if (i < 0 || static_cast<size_t>(i) >= d.extraModeIds.size())
-            return 0;
-        putInt(buf, 20, static_cast<int32_t>(d.extraModeIds[static_cast<size_t>(i)]));
-        return 1;
-    }
-    case 18:
-        putInt(buf, 0, static_cast<int32_t>(d.modelId));
-        return 1;
-    case 19: {
-        const uint32_t m = d.modelId;
-        const bool wide = (m >= 220 && m <= 222) || (m >= 225 && m <= 227) || (m >= 270 && m <= 273) || (m >= 275 && m <= 278);
-        putInt(buf, 0, (d.family == 3 || d.family == 7) ? 32 : wide ? 288 : 256);
-        return 1;
-    }
-    case 20:
-        putInt(buf, 0, static_cast<int32_t>(protocolList(d.family, d.modelId).size()));
-        return 1;
-    case 21: {
-        const auto &list = protocolList(d.family, d.modelId);
-        const int32_t i = getInt(buf, 0);
-        if (i < 0 || static_cast<size_t>(i) >= list.size())
-            return 0;
-        putInt(buf, 20, static_cast<int32_t>(list[static_cast<size_t>(i)]));
-        return 1;
-    }
-    case 22: {
-        const char *name = productFamilyName(d.modelId);
-        putText(buf, name ? name : "Device");
-        return name ? 1 : 0;
-    }
-    case 23: {
-        const uint32_t code = productCode(d.modelId);
-        putInt(buf, 0, static_cast<int32_t>(code));
-        return code ? 1 : 0;
-    }
-    case 24:
-        if (d.isStacked() && d.isLaMode()) {
-            uint32_t record[40] = {};
-            std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
-            if (!d.ReadStatus(record))
-                return 0;
-            std::memcpy(buf, record, 160);
-            return 1;
-        }
-        return statusWords(d, buf) ? 1 : 0;
-    case 25:
-        putInt(buf, 0, featureAvailable(d, d.protocolId, d.sampleRate) ? 1 : 0);
-        return 1;
-    case 26:
-        putInt(buf, 0, row ? (row->capability >> 1) & 1 : 0);
-        return 1;
-    case 27: {
-        if (d.family != 4 || d.protocolId != 22)
-            return 0;
-        std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
-        return d.ReadCalibration(static_cast<uint32_t *>(buf)) ? 1 : 0;
-    }
-    case 28:
-        if (d.isStacked() && d.isLaMode()) {
-            uint32_t w[8] = {};
-            if (!d.isDemo()) {
-                std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
-                if (!d.ReadWords(8, w, 0))
-                    return 0;
-            }
-            std::memcpy(buf, w, sizeof w);
-            return 1;
-        }
-        return statusWords(d, buf) ? 1 : 0;
-    case 29: {
-        const uint32_t mode = static_cast<uint32_t>(getInt(buf, 0));
-        const uint64_t rate = highestRate(d, mode);
-        std::memcpy(static_cast<uint8_t *>(buf) + 8, &rate, 8);
-        int32_t flags = getInt(buf, 4);
-        flags = (flags & ~1) | (featureAvailable(d, mode, d.sampleRate) ? 1 : 0);
-        putInt(buf, 4, flags);
-        return 1;
-    }
-    case 30:
-        if (d.probeInfoValid) {
-            std::memcpy(buf, d.probeInfo, sizeof d.probeInfo);
-            return 1;
-        }
-        return probeRecord(d, buf) ? 1 : 0;
-    default:
-        return 0;
-    }
+    for (const InfoQuery &q : kInfoQueries)
+        if (q.type == type)
+            return q.answer(d, findModel(d.family, d.modelId), buf);
+    return 0;
 }
 
 } // namespace
@@ -300,8 +425,8 @@ ACQLINK_API uint8_t paSetInfo(int32_t slot, int32_t type, int32_t *value)
         PA_VModle *dev = slotDevice(slot);
         if (!dev || !value)
             return 0;
-        if (type == 4113) {
-            if (dev->protocolId != 21)
+        if (type == PA_SET_STACK_IDENTITY) {
+            if (dev->protocolId != ACQLINK_MODE_STACK_IDENTITY)
                 return 0;
             std::lock_guard<std::recursive_timed_mutex> lock(dev->mutex);
             const uint32_t v = static_cast<uint32_t>(*value);
@@ -309,7 +434,7 @@ ACQLINK_API uint8_t paSetInfo(int32_t slot, int32_t type, int32_t *value)
             dev->RegWrite(2, 0xFFFFFFFFu, v);
             return dev->RegSetBit(0) ? 1 : 0;
         }
-        if (type == 4114)
+        if (type == PA_SET_FAN_LEVEL)
             dev->setInfoValue = *value;
         return 0;
     });

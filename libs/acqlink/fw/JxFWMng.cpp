@@ -3,22 +3,14 @@
 #include "libs/acqlink/fw/ModeIds.h"
 #include "libs/acqlink/runtime/Runtime.h"
 
+#include "platform/os/ModulePath.h"
+
 #include <dlfcn.h>
 
 #include <cstring>
 #include <memory>
 
 namespace acqlink {
-
-std::string libraryFolder()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&libraryFolder), &info) == 0 || !info.dli_fname)
-        return std::string();
-    std::string path = info.dli_fname;
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
 
 JxFWMng::~JxFWMng()
 {
@@ -30,7 +22,8 @@ bool JxFWMng::loadStore()
 {
     if (module_)
         return true;
-    const std::string folder = libraryFolder();
+    // The store sits beside this library.
+    const std::string folder = jxos::ModuleFolderOfAddress(reinterpret_cast<const void *>(&fetchStartupImage));
     const std::string path = (folder.empty() ? std::string() : folder + "/") + FWSTORE_LIBRARY_FILE;
     void *m = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m)

@@ -39,9 +39,6 @@ private:
     void *module_ = nullptr;
 };
 
-// Folder that holds this library (found through the address of one of its functions).
-std::string libraryFolder();
-
 // Start-up image of the USB controller: 0 for product ids 0x0100/0x0180/0x0200, 1 for 0x0500.
 // Padded to (size / 512 + 1) x 512 zero bytes; empty when none (or not beginning with "CY").
 std::vector<uint8_t> fetchStartupImage(int index);

@@ -1,6 +1,7 @@
 #include "libs/acqlink/logger/LA_LogFile.h"
 
 #include "platform/files/PlaceFile.h"
+#include "platform/os/PositionedIo.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -44,17 +45,10 @@ bool LA_LogFile::openExisting(const std::string &path)
 bool LA_LogFile::writeAll(uint64_t offset, const uint8_t *data, size_t length, size_t &done)
 {
     done = 0;
-    while (done < length) {
-        const ssize_t n = ::pwrite(fd_, data + done, length - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            noteFailure(n < 0 ? errno : ENOSPC, length - done);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    if (jxos::WriteAllAt(fd_, offset, data, length, &done))
+        return true;
+    noteFailure(errno, length - done);
+    return false;
 }
 
 void LA_LogFile::noteFailure(int err, size_t wanted)

@@ -3,6 +3,7 @@
 #include "libs/acqlink/logger/LA_LogFile.h"
 
 #include "platform/files/PlaceFile.h"
+#include "platform/os/PositionedIo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,24 +51,6 @@ uint64_t fileSize(int fd)
     return ::fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
-// Reads up to `length` bytes at `offset`; the bytes read.
-size_t readAt(int fd, uint64_t offset, void *buffer, size_t length)
-{
-    size_t done = 0;
-    auto *p = static_cast<uint8_t *>(buffer);
-    while (done < length) {
-        const ssize_t n = ::pread(fd, p + done, length - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    return done;
-}
-
-using jxfiles::writeAllAt;
-
 bool spaceError(int err, const std::string &path, uint64_t wanted)
 {
     return err == ENOSPC || err == EFBIG || err == EDQUOT || freeBytesAt(path) < wanted;
@@ -82,11 +65,11 @@ bool copyRange(int in, uint64_t from, int out, uint64_t to, uint64_t length, boo
     uint64_t done = 0;
     while (done < length) {
         const size_t n = static_cast<size_t>(std::min<uint64_t>(buf.size(), length - done));
-        if (readAt(in, from + done, buf.data(), n) != n) {
+        if (jxos::ReadAt(in, from + done, buf.data(), n) != n) {
             readShort = true;
             return false;
         }
-        if (!writeAllAt(out, to + done, buf.data(), n))
+        if (!jxos::WriteAllAt(out, to + done, buf.data(), n))
             return false;
         done += n;
     }
@@ -139,7 +122,7 @@ bool readLayout(int fd, LogFileLayout &layout)
 {
     std::memset(&layout.header, 0, sizeof layout.header);
     layout.fileSize = fileSize(fd);
-    if (readAt(fd, 0, &layout.header, sizeof layout.header) != sizeof layout.header)
+    if (jxos::ReadAt(fd, 0, &layout.header, sizeof layout.header) != sizeof layout.header)
         return false;
     if (!logHeaderValid(layout.header))
         return false;
@@ -163,7 +146,7 @@ bool lookupPart(int fd, const LogFileLayout &layout, int32_t baseSize, int32_t p
     std::vector<LA_LOG_SPLIT_INFO> entries(count);
     const uint64_t first = baseSize > 0 ? 0 : static_cast<uint64_t>(part);
     const size_t bytes = count * sizeof(LA_LOG_SPLIT_INFO);
-    if (readAt(fd, layout.splitStart + first * sizeof(LA_LOG_SPLIT_INFO), entries.data(), bytes) != bytes)
+    if (jxos::ReadAt(fd, layout.splitStart + first * sizeof(LA_LOG_SPLIT_INFO), entries.data(), bytes) != bytes)
         return false;
     if (baseSize > 0) {
         // Every boundary but the end of the raw data moves up to a multiple of the base size;
@@ -229,7 +212,7 @@ int32_t LA_LogReader::readHeader(void *buffer, int32_t length)
     LA_LOG_HEADER h;
     std::memset(&h, 0, sizeof h);
     const size_t want = std::min<size_t>(static_cast<size_t>(length), sizeof h);
-    const size_t got = readAt(fd_, 0, &h, want);
+    const size_t got = jxos::ReadAt(fd_, 0, &h, want);
     // Never more than the caller said the buffer holds.
     std::memcpy(buffer, &h, want);
     readPos_ = got + h.userParamLength;
@@ -244,7 +227,7 @@ int32_t LA_LogReader::readUserParam(void *buffer, int32_t length)
     if (!readLayout(fd_, layout))
         return 0;   // without a valid header the block's length is unknown
     const size_t want = std::min<size_t>(static_cast<size_t>(length), layout.header.userParamLength);
-    const size_t got = readAt(fd_, kLogHeaderSize, buffer, want);
+    const size_t got = jxos::ReadAt(fd_, kLogHeaderSize, buffer, want);
     readPos_ = kLogHeaderSize + got;
     return static_cast<int32_t>(got);
 }
@@ -253,7 +236,7 @@ int32_t LA_LogReader::readData(void *buffer, int32_t length)
 {
     if (!buffer || fd_ < 0 || length <= 0)
         return 0;
-    const size_t got = readAt(fd_, readPos_, buffer, static_cast<size_t>(length));
+    const size_t got = jxos::ReadAt(fd_, readPos_, buffer, static_cast<size_t>(length));
     readPos_ += got;
     return static_cast<int32_t>(got);
 }
@@ -288,7 +271,7 @@ bool LA_LogReader::splitFileRead(const char *path, int32_t part, void *buffer, i
     LA_LOG_SPLIT_INFO info;
     if (!lookupPart(fd.fd, layout, splitBaseSize, part, info))
         return false;
-    const size_t got = readAt(fd.fd, layout.rawStart + info.offset, buffer, static_cast<size_t>(length));
+    const size_t got = jxos::ReadAt(fd.fd, layout.rawStart + info.offset, buffer, static_cast<size_t>(length));
     return got == static_cast<size_t>(length);
 }
 
@@ -323,7 +306,7 @@ int64_t LA_LogReader::splitFile(const char *source, const char *target, int32_t 
     h.partNumber = static_cast<uint32_t>(part);
     h.partSize = info.size;
     const uint64_t needed = layout.rawStart + info.size;
-    if (!writeAllAt(out.fd, 0, &h, sizeof h))
+    if (!jxos::WriteAllAt(out.fd, 0, &h, sizeof h))
         return fail(spaceError(errno, sibling, needed) ? -1 : 0);
     bool readShort = false;
     if (h.userParamLength
@@ -348,7 +331,7 @@ bool LA_LogReader::isCorrupted(const char *path, int32_t &code)
     const uint64_t size = fileSize(fd.fd);
     LA_LOG_HEADER h;
     std::memset(&h, 0, sizeof h);
-    if (readAt(fd.fd, 0, &h, sizeof h) != sizeof h) {
+    if (jxos::ReadAt(fd.fd, 0, &h, sizeof h) != sizeof h) {
         code = LogBrokenHeader;
         return true;
     }
@@ -402,7 +385,7 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
 
     LA_LOG_HEADER h;
     std::memset(&h, 0, sizeof h);
-    readAt(in.fd, 0, &h, sizeof h);
+    jxos::ReadAt(in.fd, 0, &h, sizeof h);
     in.reset();
     auto commit = [&]() {
         if (!placeOver(out, sibling, target))
@@ -441,11 +424,11 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
     h.rawLength = R;
     h.splitCount = static_cast<uint32_t>(parts.size());
     // A failed write ends the repair: the new file would not be what it says.
-    if (!writeAllAt(out.fd, 0, &h, sizeof h))
+    if (!jxos::WriteAllAt(out.fd, 0, &h, sizeof h))
         return fail(spaceError(errno, sibling, sizeof h) ? LogDiskFull : LogCopyFail);
     progress += step;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (!writeAllAt(out.fd, hEnd + R + i * sizeof(LA_LOG_SPLIT_INFO), &parts[i], sizeof parts[i]))
+        if (!jxos::WriteAllAt(out.fd, hEnd + R + i * sizeof(LA_LOG_SPLIT_INFO), &parts[i], sizeof parts[i]))
             return fail(spaceError(errno, sibling, sizeof parts[i]) ? LogDiskFull : LogCopyFail);
         progress += step;
     }

@@ -1,7 +1,7 @@
 // The parameter and run blocks that reach the instrument after the capture engine's sequence,
 // against blocks written out by hand field by field.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 

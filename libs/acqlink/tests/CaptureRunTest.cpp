@@ -1,7 +1,7 @@
 // A capture on the simulated analyser: configure, run, poll the status, read; the data read back
 // is the pattern the instrument was given, with the trigger sample where the position put it.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST_F(CaptureRun, Family3CaptureReadsThePatternAroundTheTrigger)
 TEST_F(CaptureRun, Family4RegisterCaptureReadsThePatternAroundTheTrigger)
 {
     auto dev = connect(403, 4, 2);
-    ASSERT_EQ(lib.paSelectProtocol(0, 2730), 1);   // LA mode: register packets
+    ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_FAMILY4_LA), 1);   // LA mode: register packets
     ASSERT_EQ(lib.paSetSampleRate(0, 100000000), 1);
     ASSERT_EQ(lib.paSetChMask(0, 0xFFFF), 1);
     ASSERT_EQ(lib.laSetTrigPos(0, 1, 50, 0), 1);

@@ -1,8 +1,8 @@
 // The device list: instruments in their boot loader get their start-up image and come back as
 // analysers; both are listed, connected and identified from their EEPROM records.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
-#include "libs/acqlink/tests/StandInPack.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
+#include "testing/acqlink/StandInPack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The identity record: protected copies on reading, sealed writes, record-level access and the
 // calibration reads.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include "sim/analyser/SimIdentity.h"
 

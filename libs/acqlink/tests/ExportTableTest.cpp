@@ -1,7 +1,7 @@
-// The library's dynamic symbols are exactly the 144 exports, and every slot-taking export keeps
-// the slot rule.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+// The library's dynamic symbols are exactly the 144 exports, the test loader binds the same 144
+// from the header scan, and every slot-taking export keeps the slot rule.
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,16 @@ TEST(ExportTable, ExactlyTheExportsOfTheInterface)
     EXPECT_EQ(dynamicSymbols(JX_BUILD_DIR "/lib/libacqlink.so"), expected);
 }
 
+TEST(ExportTable, TheLoaderBindsEveryExportOfTheHeaderScan)
+{
+#define ACQLINK_TEST_NAME(name) #name,
+    const std::set<std::string> scanned{ACQLINK_EXPORT_NAMES(ACQLINK_TEST_NAME)};
+#undef ACQLINK_TEST_NAME
+    EXPECT_EQ(scanned, std::set<std::string>(std::begin(kExports), std::end(kExports)));
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::None);
+    EXPECT_TRUE(lib.loaded()) << "unbound: " << lib.unbound();
+}
+
 TEST(SlotRule, EveryExportRefusesBeforeInitAndOutsideTheSlots)
 {
     SimBench bench;
@@ -74,7 +84,7 @@ TEST(SlotRule, EveryExportRefusesBeforeInitAndOutsideTheSlots)
         return lib.paSetWatchDog(slot, 0) | lib.paDisConnectDev(slot, 0) | lib.paSelectProtocol(slot, 300)
                | lib.paSelectProtocolEx(slot, 610, 0, 0) | lib.paSelectProtocolOC(slot, 610, 0, 0, 1)
                | lib.laReadEEPAnalogCabInfo(slot, buf, 512) | lib.laReadEEPZD5TCabInfo(slot, buf, 6144)
-               | lib.paSetDemoModel(slot, 100, 0) | lib.paGetInfo(slot, 1, buf) | lib.paRun(slot)
+               | lib.paSetDemoModel(slot, 100, 0) | lib.paGetInfo(slot, PA_INFO_MODE_COUNT, buf) | lib.paRun(slot)
                | static_cast<uint8_t>(lib.laRead(slot, buf, 16) != 0);
     };
     EXPECT_EQ(all(0), 0);

@@ -1,8 +1,8 @@
 // Firmware modes: which image reaches the instrument for a selection (rate remaps, family-0
 // normalisation, unique-id remaps of some models), deferred downloads, and the unique-id check.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
-#include "libs/acqlink/tests/StandInPack.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
+#include "testing/acqlink/StandInPack.h"
 
 #include <gtest/gtest.h>
 

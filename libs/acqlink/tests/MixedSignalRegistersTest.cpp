@@ -1,6 +1,6 @@
 // The mixed-signal register examples arrive at the instrument as register packets.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct MixedSignal : ::testing::Test
         ASSERT_EQ(lib.paInit(), 1);
         ASSERT_EQ(lib.paDevQueryCnt(), 1);
         ASSERT_EQ(lib.paConnectDevLA(0, 0, 4), 1);
-        ASSERT_EQ(lib.paSelectProtocol(0, 2730), 1);
+        ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_FAMILY4_LA), 1);
     }
 
     uint32_t reg(int r)
@@ -91,7 +91,7 @@ struct StackedImage : ::testing::Test
         ASSERT_EQ(lib.paInit(), 1);
         ASSERT_EQ(lib.paDevQueryCnt(), 1);
         ASSERT_EQ(lib.paConnectDevLA(0, 0, 4), 1);
-        ASSERT_EQ(lib.paSelectProtocol(0, 2730), 1);   // LA mode
+        ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_FAMILY4_LA), 1);   // LA mode
     }
 
     uint32_t imageWord(size_t at)

@@ -1,7 +1,7 @@
 // Against the real firmware store and its default pack: the start-up image reaches a boot
 // loader, and firmware modes chosen by unique id arrive byte for byte.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include "libs/fwstore/fwstore.h"
 

@@ -1,7 +1,7 @@
 // Register packets report their transfer, status words arrive in order across transfers, and
 // the tuning table refuses channels it has no room for.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 
@@ -33,19 +33,19 @@ struct RegisterPackets : ::testing::Test
 
 TEST_F(RegisterPackets, RegisterWriteReportsTheTransfer)
 {
-    ASSERT_EQ(lib.paSelectProtocol(0, 21), 1);
+    ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_STACK_IDENTITY), 1);
     int32_t value = 0x1234;
-    EXPECT_EQ(lib.paSetInfo(0, 4113, &value), 1);
+    EXPECT_EQ(lib.paSetInfo(0, PA_SET_STACK_IDENTITY, &value), 1);
     {
         auto lock = dev->captureLock();
         EXPECT_EQ(dev->capture().registers[1], 0x1234u);
         EXPECT_EQ(dev->capture().registers[0] & 1, 1u);
     }
     dev->refuseBulkOut(true);
-    EXPECT_EQ(lib.paSetInfo(0, 4113, &value), 0);
+    EXPECT_EQ(lib.paSetInfo(0, PA_SET_STACK_IDENTITY, &value), 0);
     dev->refuseBulkOut(false);
-    ASSERT_EQ(lib.paSelectProtocol(0, 2730), 1);
-    EXPECT_EQ(lib.paSetInfo(0, 4113, &value), 0);   // only mode 21 takes it
+    ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_FAMILY4_LA), 1);
+    EXPECT_EQ(lib.paSetInfo(0, PA_SET_STACK_IDENTITY, &value), 0);   // only mode 21 takes it
 }
 
 TEST_F(RegisterPackets, StatusWordsFillInOrderAcrossTransfers)
@@ -57,7 +57,7 @@ TEST_F(RegisterPackets, StatusWordsFillInOrderAcrossTransfers)
     }
     dev->limitBulkIn(12);   // three words per transfer
     uint32_t words[8] = {};
-    ASSERT_EQ(lib.paGetInfo(0, 28, words), 1);
+    ASSERT_EQ(lib.paGetInfo(0, PA_INFO_STACK_STATUS, words), 1);
     for (uint32_t i = 0; i < 8; ++i)
         EXPECT_EQ(words[i], 0x26860000u + i * 0x11) << i;
 }
@@ -104,7 +104,7 @@ TEST_F(RegisterPackets, ModelInfoOfAMissingEntryFails)
 
 TEST_F(RegisterPackets, Mode22InitialisesAndOffersCalibrationTables)
 {
-    ASSERT_EQ(lib.paSelectProtocol(0, 22), 1);
+    ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_CALIBRATION), 1);
     {
         auto lock = dev->captureLock();
         EXPECT_EQ(dev->capture().registers[0] & (1u << 29 | 1u << 16 | 1u << 17), 0u);
@@ -113,13 +113,13 @@ TEST_F(RegisterPackets, Mode22InitialisesAndOffersCalibrationTables)
     }
     // A demo device of the same model answers with its fixed tables.
     ASSERT_EQ(lib.paConnectDevLA(1, -1, 4), 1);
-    ASSERT_EQ(lib.paSelectProtocol(1, 22), 1);
+    ASSERT_EQ(lib.paSelectProtocol(1, ACQLINK_MODE_CALIBRATION), 1);
     std::vector<uint32_t> tables(2 * 8192, 7);
-    ASSERT_EQ(lib.paGetInfo(1, 27, tables.data()), 1);
+    ASSERT_EQ(lib.paGetInfo(1, PA_INFO_CALIBRATION, tables.data()), 1);
     EXPECT_EQ(tables[221], 1000u);
     EXPECT_EQ(tables[254], 1000u);
     EXPECT_EQ(tables[0], 0u);
     EXPECT_EQ(tables[8192 + 4 * 512 + 204], 1000u);   // groups 4-7 use word 204
-    ASSERT_EQ(lib.paSelectProtocol(0, 2730), 1);
-    EXPECT_EQ(lib.paGetInfo(0, 27, tables.data()), 0);   // only mode 22 has the tables
+    ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_FAMILY4_LA), 1);
+    EXPECT_EQ(lib.paGetInfo(0, PA_INFO_CALIBRATION, tables.data()), 0);   // only mode 22 has the tables
 }

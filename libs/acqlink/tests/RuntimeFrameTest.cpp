@@ -1,6 +1,6 @@
 // Initialisation, close, viewer mode and the empty entries.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Bytes on the wire: bulk padding and splitting, command blocks, EEPROM addressing, the
 // configuration-load sequences and the low-level refusals.
-#include "libs/acqlink/tests/AcqlinkLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,15 @@
 #include "libs/acqlink/usb/DiagDump.h"
 
+#include "platform/os/TempFolder.h"
+
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 namespace acqlink {
 
 std::string writeDiagnosticDump(const std::vector<uint8_t> &bytes)
 {
-    const char *tmp = std::getenv("TMPDIR");
-    const std::string folder = tmp && *tmp ? tmp : "/tmp";
+    const std::string folder = jxos::TempFolder();
     for (int n = 0; n < 100; ++n) {
         const std::string path = folder + "/MirelDump" + (n ? "-" + std::to_string(n) : std::string()) + ".bin";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

@@ -1,6 +1,8 @@
 // The list of attached analysers (at most 8 entries) and every exchange with them: rescans with
 // start-up image download, EEPROM kind, vendor requests, bulk transfers, configuration loads,
-// register and EEPROM access, the SPI bridge.
+// register and EEPROM access, the SPI bridge. One source file per group of members:
+// PA_USBList.cpp (entries, selection, speed), PA_USBListRescan.cpp, PA_USBListBoot.cpp,
+// PA_USBListTransfers.cpp, PA_USBListLoads.cpp.
 #pragma once
 
 #include "libs/acqlink/usb/UsbKit.h"
@@ -103,8 +105,5 @@ private:
 
 // Analyser product ids once the controller runs its firmware.
 bool isAnalyserIds(uint16_t vid, uint16_t pid);
-
-// Folder of the host program's executable.
-std::string hostProgramFolder();
 
 } // namespace acqlink

@@ -7,6 +7,7 @@
 
 #include "libs/fwstore/FwSettings.h"
 #include "platform/files/PlaceFile.h"
+#include "platform/os/PositionedIo.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,7 +29,7 @@ bool saveAtomically(const std::string &path, const std::vector<uint8_t> &bytes, 
         error = std::strerror(errno);
         return false;
     }
-    bool ok = jxfiles::writeAllAt(fd, 0, bytes.data(), bytes.size());
+    bool ok = jxos::WriteAllAt(fd, 0, bytes.data(), bytes.size());
     if (!ok)
         error = std::strerror(errno);
     else

@@ -2,6 +2,8 @@
 
 #include "PythonPack.h"
 
+#include "testing/python/RunPython.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -37,11 +39,11 @@ protected:
     QJsonObject readBack(const QString &pack)
     {
         QDir(dir.path()).mkpath("out");
-        QProcess python;
-        python.start(JX_PYTHON3, {QString(JX_SOURCE_DIR) + "/libs/fwstore/tests/read_pack.py", pack, dir.filePath("out"),
-                                  defaultKeyHex(), defaultCounterHex(), QString::number(defaultNameConstant())});
-        EXPECT_TRUE(python.waitForFinished(60000));
-        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        const jxtest::PythonRun run =
+            jxtest::RunPythonScript(QStringLiteral("libs/fwstore/tests/read_pack.py"),
+                                    {pack, dir.filePath("out"), defaultKeyHex(), defaultCounterHex(),
+                                     QString::number(defaultNameConstant())});
+        EXPECT_TRUE(run.ok()) << run;
         QFile index(dir.filePath("out/index.json"));
         if (!index.open(QIODevice::ReadOnly))
             return {};

@@ -1,11 +1,11 @@
 #include "PythonPack.h"
 
 #include "libs/fwstore/FwSettings.h"
+#include "testing/python/RunPython.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryFile>
 
 bool writePythonPack(const QJsonObject &spec, const QString &packPath, QString &error)
@@ -17,10 +17,10 @@ bool writePythonPack(const QJsonObject &spec, const QString &packPath, QString &
     }
     specFile.write(QJsonDocument(spec).toJson());
     specFile.flush();
-    QProcess python;
-    python.start(JX_PYTHON3, {QString(JX_SOURCE_DIR) + "/libs/fwstore/tests/write_pack.py", specFile.fileName(), packPath});
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        error = QString::fromLocal8Bit(python.readAllStandardError());
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScript(QStringLiteral("libs/fwstore/tests/write_pack.py"), {specFile.fileName(), packPath});
+    if (!run.ok()) {
+        error = QString::fromLocal8Bit(run.err);
         return false;
     }
     return true;

@@ -2,6 +2,8 @@
 // sync and move calls, and the failures a real file system will not give on demand.
 #include "platform/files/PlaceFile.h"
 
+#include "platform/os/PositionedIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,7 +101,7 @@ protected:
     {
         fd_ = jxfiles::createSibling(path("target"), sibling_);
         ASSERT_GE(fd_, 0);
-        ASSERT_TRUE(jxfiles::writeAllAt(fd_, 0, content.constData(), size_t(content.size())));
+        ASSERT_TRUE(jxos::WriteAllAt(fd_, 0, content.constData(), size_t(content.size())));
     }
 
     QTemporaryDir dir_;

@@ -1,6 +1,6 @@
 #include "platform/os/DiskSpace.h"
 
-#include "PythonProbe.h"
+#include "testing/python/RunPython.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +14,13 @@ TEST(DiskSpace, AgreesWithStatvfs)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString reply = runPython(QStringLiteral("import os,sys\n"
-                                                   "s=os.statvfs(sys.argv[1])\n"
-                                                   "print(s.f_blocks*s.f_frsize, s.f_bavail*s.f_frsize)"),
-                                    {dir.path()});
+    const jxtest::PythonRun run = jxtest::RunPython({QStringLiteral("-c"),
+                                                     QStringLiteral("import os,sys\n"
+                                                                    "s=os.statvfs(sys.argv[1])\n"
+                                                                    "print(s.f_blocks*s.f_frsize, s.f_bavail*s.f_frsize)"),
+                                                     dir.path()});
+    ASSERT_TRUE(run.ok()) << run;
+    const QString reply = QString::fromUtf8(run.out).trimmed();
     const QStringList parts = reply.split(QLatin1Char(' '));
     ASSERT_EQ(parts.size(), 2) << reply.toStdString();
 

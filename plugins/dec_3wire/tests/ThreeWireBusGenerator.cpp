@@ -77,14 +77,5 @@ Capture ThreeWireBusGenerator::Build() const
 
 QByteArray ThreeWireBusGenerator::RawSamples() const
 {
-    const Capture capture = Build();
-    QByteArray bytes(int(capture.End() + 1), 0);
-    for (int64_t i = 0; i <= capture.End(); ++i) {
-        uint8_t b = 0;
-        for (int c = 0; c < 4; ++c)
-            if (capture.Level(i, c))
-                b |= uint8_t(1u << c);
-        bytes[int(i)] = char(b);
-    }
-    return bytes;
+    return Build().ToRaw(1);
 }

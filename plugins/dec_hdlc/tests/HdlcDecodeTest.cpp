@@ -1,8 +1,7 @@
 // Frames from the line generator in every coding, decoded through the host; the FCS values are
 // checked against Python's crcmod.
 #include "plugins/dec_hdlc/tests/HdlcHostFixture.h"
-
-#include <QProcess>
+#include "testing/python/RunPython.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,15 +23,13 @@ uint32_t crcmodFcs(const std::vector<uint8_t> &bytes, bool fcs32)
     QString hex;
     for (uint8_t b : bytes)
         hex += QString::asprintf("%02x", b);
-    QProcess py;
-    py.start(JX_PYTHON3, {"-c",
-                          "import sys, crcmod.predefined\n"
-                          "f = crcmod.predefined.mkCrcFun(sys.argv[1])\n"
-                          "print(f(bytes.fromhex(sys.argv[2])))\n",
-                          fcs32 ? "crc-32" : "x-25", hex});
-    py.waitForFinished(30000);
-    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
-    return uint32_t(py.readAllStandardOutput().trimmed().toULongLong());
+    const jxtest::PythonRun py = jxtest::RunPython({"-c",
+                                                    "import sys, crcmod.predefined\n"
+                                                    "f = crcmod.predefined.mkCrcFun(sys.argv[1])\n"
+                                                    "print(f(bytes.fromhex(sys.argv[2])))\n",
+                                                    fcs32 ? "crc-32" : "x-25", hex});
+    EXPECT_TRUE(py.ok()) << py;
+    return uint32_t(py.out.trimmed().toULongLong());
 }
 
 struct CodingCase {

@@ -122,16 +122,5 @@ Capture I2cBusGenerator::Build(int64_t tail) const
 
 QByteArray I2cBusGenerator::Raw(int64_t tail) const
 {
-    const Capture capture = Build(tail);
-    QByteArray bytes(int(capture.End() + 1), 0);
-    uint8_t word[16];
-    int64_t i = 0;
-    while (i <= capture.End()) {
-        int64_t next = capture.Sample(i, word);
-        if (next < 0)
-            next = capture.End() + 1;
-        std::fill(bytes.begin() + int(i), bytes.begin() + int(next), char(word[0]));
-        i = next;
-    }
-    return bytes;
+    return Build(tail).ToRaw(1);
 }

@@ -5,8 +5,8 @@
 #include "plugins/dec_irda/IrdaSettings.h"
 #include "plugins/dec_irda/tests/IrdaGenerator.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/python/RunPython.h"
 
-#include <QProcess>
 #include <QStringList>
 
 #include <vector>
@@ -22,11 +22,10 @@ inline FrameChecks PythonChecks(const std::vector<uint8_t> &bytes)
     QByteArray hex;
     for (uint8_t b : bytes)
         hex += QByteArray::number(b, 16).rightJustified(2, '0');
-    QProcess p;
-    p.start(JX_PYTHON3, {JX_SOURCE_DIR "/plugins/dec_irda/tests/irda_checks.py", QString::fromLatin1(hex)});
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
+    const jxtest::PythonRun p =
+        jxtest::RunPythonScript(QStringLiteral("plugins/dec_irda/tests/irda_checks.py"), {QString::fromLatin1(hex)});
+    EXPECT_TRUE(p.ok()) << p;
+    const QList<QByteArray> parts = p.out.trimmed().split(' ');
     FrameChecks c;
     if (parts.size() == 2) {
         c.fcs16 = uint16_t(parts[0].toUInt(nullptr, 16));

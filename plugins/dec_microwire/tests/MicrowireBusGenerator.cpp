@@ -89,14 +89,5 @@ Capture MicrowireBusGenerator::Build()
 
 QByteArray MicrowireBusGenerator::RawSamples() const
 {
-    const Capture capture = Capture::FromLevels(m_changes, m_t + 20);
-    QByteArray bytes(int(capture.End() + 1), 0);
-    for (int64_t i = 0; i <= capture.End(); ++i) {
-        uint8_t b = 0;
-        for (int c = 0; c < 4; ++c)
-            if (capture.Level(i, c))
-                b |= uint8_t(1u << c);
-        bytes[int(i)] = char(b);
-    }
-    return bytes;
+    return Capture::FromLevels(m_changes, m_t + 20).ToRaw(1);
 }

@@ -99,6 +99,41 @@ TEST_F(MicrowireHostTest, SequentialReadAndOtherInstructions)
     }
 }
 
+// Only the first word of a Write All is its own kind: an opcode-00 instruction before a Write (the
+// enable that every write needs, or a Write All cut short before its data) leaves the Write's data
+// a written word.
+TEST_F(MicrowireHostTest, WriteAfterAnOpcode00InstructionWritesAWord)
+{
+    struct Case {
+        const char *name;
+        uint32_t extended; // the two bits after opcode 00
+        bool data;         // a data word follows them
+        std::vector<uint32_t> codes; // of the opcode-00 transaction, without the framing idle
+    };
+    const Case cases[] = {
+        {"erase/write enable", 3, false, {0x70000003, 0x60000000, kIdle}},
+        {"write all cut before its data", 1, false, {0xA0000001, 0x60000000, kIdle}},
+        {"write all with its data", 1, true, {0xA0000001, 0x60000000, 0xAF000077, kIdle}},
+    };
+    for (const Case &c : cases) {
+        G g;
+        g.Select();
+        g.Instruction(0, c.extended << 5, 7);
+        if (c.data)
+            g.Di(0x77, 8);
+        g.Release();
+        g.Write(0x01, 7, 0x99, 8);
+        g.Write(0x02, 7, 0x98, 8);
+        std::vector<uint32_t> expected = c.codes;
+        for (uint32_t code : {0xC0000001u, 0xCF000001u, 0xCE000099u, kIdle, 0xC0000001u, 0xCF000002u, 0xCE000098u, kIdle})
+            expected.push_back(code);
+        std::vector<uint32_t> codes = CodesOf(Decode(g.Build()));
+        ASSERT_GE(codes.size(), 2u) << c.name;
+        codes = std::vector<uint32_t>(codes.begin() + 1, codes.end() - 1);
+        EXPECT_EQ(codes, expected) << c.name;
+    }
+}
+
 TEST_F(MicrowireHostTest, ClosingIdleAtTheReleaseWhenThatComesFirst)
 {
     G g;

@@ -2,6 +2,8 @@
 
 #include "plugins/framework/report/Utf8File.h"
 
+#include "platform/os/TempFolder.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -69,8 +71,7 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
         m_tempMode = false;
     } else {
         if (m_tempMode) {
-            const char *dir = std::getenv("TMPDIR");
-            std::string name = std::string(dir && *dir ? dir : "/tmp") + "/BD_RptXXXXXX";
+            std::string name = jxos::TempFolder() + "/BD_RptXXXXXX";
             const int fd = ::mkstemp(&name[0]);
             if (fd >= 0 && (m_file = ::fdopen(fd, "w+b")) != nullptr) {
                 m_tempName = name;

@@ -4,6 +4,7 @@
 #include "plugins/framework/report/Utf8File.h"
 
 #include "common/plugin/PluginExports.h"
+#include "platform/os/TempFolder.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -20,8 +21,7 @@ std::string tempFolder()
     char folder[260] = {};
     if (GetMsgInfo(kMsgDataFolder, folder) && folder[0])
         return std::string(folder, strnlen(folder, sizeof folder));
-    const char *dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/";
+    return jxos::TempFolder() + "/";
 }
 
 bool inFolder(const std::string &path, const std::string &folder)

@@ -1,9 +1,9 @@
 // The contract records as an independent reader sees them: Python's struct module unpacks a
 // _PLUGINCFG and a _JXPLUGIN written by C++ at the documented offsets.
 #include "common/plugin/PluginContract.h"
+#include "testing/python/RunPython.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,9 +47,8 @@ TEST(ContractRecords, OffsetsAsAnIndependentReaderSeesThem)
         "c[264:296].split(b'\\0')[0].decode(),hex(struct.unpack_from('<H',c,404)[0]),struct.unpack_from('<i',c,412)[0],"
         "hex(struct.unpack_from('<I',c,1688+124)[0]),struct.unpack_from('<i',c,1848)[0],"
         "i[20:36].split(b'\\0')[0].decode(),hex(struct.unpack_from('<Q',i,40)[0]))\n";
-    QProcess p;
-    p.start(JX_PYTHON3, {"-c", script, f.fileName()});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.readAllStandardOutput().trimmed().toStdString(),
+    const jxtest::PythonRun p = jxtest::RunPython({"-c", script, f.fileName()});
+    ASSERT_TRUE(p.ok()) << p;
+    EXPECT_EQ(p.out.trimmed().toStdString(),
               "1952 32 123456789 0x8000 -5 250000000 TMP0000ABCD_I2C 0x1f 17 0xcafef00d 999 MCTPoverI3C 0x313054534f48584a");
 }

@@ -57,3 +57,23 @@ TEST(CaptureSources, RawAndVcdAgree)
         for (int ch = 0; ch < 2; ++ch)
             ASSERT_EQ(fromVcd.Level(i, ch), fromRaw.Level(i, ch)) << "sample " << i << " channel " << ch;
 }
+
+// ToRaw writes what FromRaw reads: every sample as the first bytes of its word.
+TEST(CaptureSources, RawBytesRoundTrip)
+{
+    const Capture c = Capture::FromLevels({{3, 0, true}, {5, 9, true}, {5, 2, true}, {7, 0, false}, {9, 15, true}}, 11);
+    const QByteArray one = c.ToRaw(1);
+    ASSERT_EQ(one.size(), 12);
+    EXPECT_EQ(one, QByteArray::fromHex("000000010105050404040404"));
+    const QByteArray two = c.ToRaw(2);
+    ASSERT_EQ(two.size(), 24);
+    const Capture back = Capture::FromRaw(two, 2);
+    ASSERT_EQ(back.End(), c.End());
+    for (int64_t i = 0; i <= c.End(); ++i)
+        for (int ch = 0; ch < 16; ++ch)
+            ASSERT_EQ(back.Level(i, ch), c.Level(i, ch)) << "sample " << i << " channel " << ch;
+    EXPECT_EQ(Capture::FromRaw(one, 1).ChangeCount(), 5u);   // 0, 3, 5, 7 and the end
+    EXPECT_TRUE(c.ToRaw(0).isEmpty());
+    EXPECT_TRUE(c.ToRaw(17).isEmpty());
+    EXPECT_TRUE(Capture().ToRaw(1).isEmpty());
+}

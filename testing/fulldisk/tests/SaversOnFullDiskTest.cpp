@@ -8,7 +8,7 @@
 #include "apps/mixscope/files/export/TextExport.h"
 #include "apps/mixscope/files/export/VcdExport.h"
 #include "apps/mixscope/files/export/tests/ExportFixture.h"
-#include "apps/mixscope/shell/settings/EnvSettingsFile.h"
+#include "core/settings/EnvSettingsFile.h"
 #include "libs/acqlink/logger/LA_LogReader.h"
 #include "libs/acqlink/logger/LA_Logger.h"
 #include "libs/acqlink/logger/tests/ScriptedLoggerDevice.h"

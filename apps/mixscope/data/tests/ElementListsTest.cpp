@@ -205,6 +205,23 @@ TEST_F(ElementLists, FailedMappingFallsBackToTheSmallerDivisor)
     EXPECT_FALSE(list.IsEmpty());
 }
 
+// The capture lists prepare the sample list only once the time stamps have mapped, so its
+// first attempt may come with divisor 2; the bytes still buffered then belong in the file too.
+TEST_F(ElementLists, FirstPrepareReadWithALargerDivisorMapsEveryCountedElement)
+{
+    jXListMapFile<uint8_t> list;
+    std::vector<uint8_t> values(150000);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = uint8_t(i * 7 + i / 256);
+    list.AppendArray(values.data(), int32_t(values.size()));
+    ASSERT_TRUE(list.PrepareRead(2));
+    ASSERT_EQ(list.GetCount(), 75000u);
+    EXPECT_EQ(list.File().MappedSize(), 75000);
+    for (uint64_t i = 0; i < list.GetCount(); ++i)
+        ASSERT_EQ(*list.GetAt(i), values[i]) << i;
+    EXPECT_EQ(QFileInfo(list.File().FileName()).size(), 150001); // finished once
+}
+
 TEST_F(ElementLists, ClearAndDestructionDeleteTheTemporaryFiles)
 {
     QString name;

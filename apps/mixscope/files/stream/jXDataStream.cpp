@@ -2,6 +2,46 @@
 
 #include <QBuffer>
 #include <QFileDevice>
+#include <QMetaType>
+#include <QtEndian>
+
+namespace {
+
+// deflate packs at most about 1032 bytes into one; a block claiming more is not one we wrote.
+constexpr qint64 kMaxInflateRatio = 1032;
+constexpr qint64 kInflateSlack = 1024;
+
+// The value types the suite's files keep in a QVariant. Any other type in a stream is refused:
+// Qt would build containers and registered types from counts it has not checked.
+bool isStoredVariantType(quint32 type)
+{
+    switch (type) {
+    case QMetaType::UnknownType: // an invalid QVariant
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Looks ahead without reading: the big-endian word `at` bytes on; false when it is not there.
+bool peekWord(QIODevice *device, int at, quint32 &word)
+{
+    char bytes[12];
+    if (at + 4 > int(sizeof bytes) || device->peek(bytes, at + 4) != at + 4)
+        return false;
+    word = qFromBigEndian<quint32>(bytes + at);
+    return true;
+}
+
+} // namespace
 
 jXDataStream::jXDataStream(QIODevice *device) : m_pDeviceStream(new QDataStream(device))
 {
@@ -100,26 +140,35 @@ void jXDataStream::fetchBlock()
 {
     if (!m_fCompress)
         return;
-    if (m_pBlockStream->atEnd()) {
-        m_block.clear();
-        newBlockStream();
-        QByteArray packed;
-        *m_pDeviceStream >> packed;
-        if (m_pDeviceStream->status() != QDataStream::Ok) {
-            if (m_status == Ok)
-                m_status = m_pDeviceStream->status() == QDataStream::ReadCorruptData ? ReadCorruptData
-                                                                                     : ReadPastEnd;
-            m_pDeviceStream->resetStatus();
-        } else if (!packed.isEmpty()) {
-            QByteArray plain = qUncompress(packed);
-            // A block is never empty: an empty result is a block that did not uncompress.
-            if (plain.isEmpty())
-                m_status = ReadCorruptData;
-            m_block = plain;
-            m_pBlockDevice->seek(0);
-        }
-    }
     m_fPendingWrite = false;
+    if (!m_pBlockStream->atEnd())
+        return;
+    m_block.clear();
+    newBlockStream();
+    if (!sizeFits(*m_pDeviceStream, Sized::ByteArray))
+        return;
+    QByteArray packed;
+    *m_pDeviceStream >> packed;
+    if (m_pDeviceStream->status() != QDataStream::Ok) {
+        if (m_status == Ok)
+            m_status = m_pDeviceStream->status() == QDataStream::ReadCorruptData ? ReadCorruptData : ReadPastEnd;
+        m_pDeviceStream->resetStatus();
+        return;
+    }
+    if (packed.isEmpty())
+        return;
+    // qUncompress allocates the size a block claims before it inflates anything.
+    const qint64 claimed = packed.size() >= 4 ? qFromBigEndian<quint32>(packed.constData()) : -1;
+    if (claimed < 0 || claimed > (packed.size() - 4) * kMaxInflateRatio + kInflateSlack) {
+        refuse();
+        return;
+    }
+    QByteArray plain = qUncompress(packed);
+    // A block is never empty: an empty result is a block that did not uncompress.
+    if (plain.isEmpty())
+        m_status = ReadCorruptData;
+    m_block = plain;
+    m_pBlockDevice->seek(0);
 }
 
 void jXDataStream::noteRead(const QDataStream &s)
@@ -141,13 +190,62 @@ jXDataStream &jXDataStream::operator>>(qint32 &v) { JX_READ(v); }
 jXDataStream &jXDataStream::operator>>(qint64 &v) { JX_READ(v); }
 jXDataStream &jXDataStream::operator>>(double &v) { JX_READ(v); }
 jXDataStream &jXDataStream::operator>>(bool &v) { JX_READ(v); }
-jXDataStream &jXDataStream::operator>>(char *&v) { JX_READ(v); }
-jXDataStream &jXDataStream::operator>>(QVariant &v) { JX_READ(v); }
 jXDataStream &jXDataStream::operator>>(QRect &v) { JX_READ(v); }
-jXDataStream &jXDataStream::operator>>(QString &v) { JX_READ(v); }
-jXDataStream &jXDataStream::operator>>(QByteArray &v) { JX_READ(v); }
 
 #undef JX_READ
+
+// Values of a stored length: the length and type are checked before Qt reads (and allocates).
+#define JX_READ_SIZED(v, sized, empty) \
+    fetchBlock();                      \
+    if (!sizeFits(*m_pCurrent, sized)) \
+        v = empty;                     \
+    else                               \
+        *m_pCurrent >> v;              \
+    noteRead(*m_pCurrent);             \
+    return *this
+
+jXDataStream &jXDataStream::operator>>(char *&v) { JX_READ_SIZED(v, Sized::Bytes, nullptr); }
+jXDataStream &jXDataStream::operator>>(QVariant &v) { JX_READ_SIZED(v, Sized::Variant, QVariant()); }
+jXDataStream &jXDataStream::operator>>(QString &v) { JX_READ_SIZED(v, Sized::String, QString()); }
+jXDataStream &jXDataStream::operator>>(QByteArray &v) { JX_READ_SIZED(v, Sized::ByteArray, QByteArray()); }
+
+#undef JX_READ_SIZED
+
+bool jXDataStream::sizeFits(QDataStream &s, Sized kind)
+{
+    QIODevice *device = s.device();
+    // A sequential device cannot say what is left; Qt reads strings from it in bounded steps.
+    if (device == nullptr || device->isSequential())
+        return true;
+    const qint64 left = device->bytesAvailable();
+    int at = 0;
+    if (kind == Sized::Variant) {
+        quint32 type = 0;
+        // Too short: Qt's own read reports the end.
+        if (!peekWord(device, 0, type))
+            return true;
+        if (!isStoredVariantType(type))
+            return refuse();
+        if (type != QMetaType::QString && type != QMetaType::QByteArray)
+            return true;
+        kind = type == QMetaType::QString ? Sized::String : Sized::ByteArray;
+        at = 5; // type word and null flag
+    }
+    quint32 length = 0;
+    if (!peekWord(device, at, length))
+        return true;
+    const bool null = length == 0xFFFFFFFFu && kind != Sized::Bytes;
+    if (null || qint64(length) <= left - at - 4)
+        return true;
+    return refuse();
+}
+
+bool jXDataStream::refuse()
+{
+    if (m_status == Ok)
+        m_status = ReadCorruptData;
+    return false;
+}
 
 int jXDataStream::readRawData(char *dst, int n)
 {

@@ -28,7 +28,9 @@ public:
     enum Status {
         Ok = 0,
         ReadPastEnd,     // a read found no more data
-        ReadCorruptData, // a compressed block did not uncompress, or a value was malformed
+        ReadCorruptData, // a compressed block did not uncompress or claims more than it can
+                         // hold, a value was malformed, a stored length exceeds the bytes
+                         // left, or a QVariant holds a type the suite never writes
         WriteFailed,     // the device refused bytes
     };
 
@@ -99,6 +101,12 @@ private:
     bool writeBlock();
     void newBlockStream();
     void noteRead(const QDataStream &s);
+    // What a length-prefixed read is about to take: a QVariant's type must be one the suite's
+    // files hold, and no stored length may exceed the bytes left. False (status
+    // ReadCorruptData) when the value is refused; nothing is read then.
+    enum class Sized { Bytes, String, ByteArray, Variant };
+    bool sizeFits(QDataStream &s, Sized kind);
+    bool refuse();
     void noteDeviceWrite();
 
     bool m_fCompress = false;

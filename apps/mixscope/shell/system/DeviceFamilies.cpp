@@ -1,5 +1,6 @@
 #include "apps/mixscope/shell/system/DeviceFamilies.h"
 
+#include "common/models/AnalyserModels.h"
 #include "platform/os/KernelVersion.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct FamilyRange
     int family;
 };
 
-// Tested in this order; the first range holding the id decides.
+// For ids that no family table lists: tested in this order; the first range holding the id decides.
 const FamilyRange kFamilyRanges[] = {
     {100, 143, 0},
     {200, 227, 1},
@@ -37,6 +38,12 @@ const IdRange kListedModels[] = {
 
 int DeviceFamilyOfModel(int modelId)
 {
+    // A model the run time's tables list belongs to the family that lists it.
+    if (modelId >= 0) {
+        const int32_t listed = jxmodels::ListingFamily(static_cast<uint32_t>(modelId), 0, 4);
+        if (listed >= 0)
+            return listed;
+    }
     for (const FamilyRange &range : kFamilyRanges) {
         if (modelId >= range.first && modelId <= range.last)
             return range.family;

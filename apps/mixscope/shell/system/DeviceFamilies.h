@@ -3,7 +3,8 @@
 
 #include <QString>
 
-// Family code of an analyser model id (the run-time's model id), or -1.
+// Family code of an analyser model id (the run-time's model id), or -1: the family (0-4) whose
+// table in the shared model table lists it, else the family of the id range that holds it.
 int DeviceFamilyOfModel(int modelId);
 
 // Display name of a family code ("Unknown" for codes without one).

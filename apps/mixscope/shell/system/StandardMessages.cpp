@@ -1,6 +1,7 @@
 #include "apps/mixscope/shell/system/StandardMessages.h"
 
 #include "core/seams/ModalDialogs.h"
+#include "core/seams/UserWarnings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -80,4 +81,12 @@ QString FileSaveErrorText(int code)
     default:
         return QCoreApplication::translate("StandardMessages", "Unknown error");
     }
+}
+
+void InstallWarningBoxes()
+{
+    SetUserWarningPresenter([](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        modalDialogs().execMessageBox(box);
+    });
 }

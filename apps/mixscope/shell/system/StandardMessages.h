@@ -19,3 +19,7 @@ bool ConfirmOverwrite(const QString &path, QWidget *parent);
 
 // Message text of a file-save error code.
 QString FileSaveErrorText(int code);
+
+// Start-up: the warnings of the services below the windows (core/seams/UserWarnings.h) become
+// warning boxes with an OK button and no parent, run through the modal-dialog seam.
+void InstallWarningBoxes();

@@ -2,9 +2,9 @@
 // firmware file, the blocks on the wire and the row-1 register writes; USB suspend and the
 // throughput probe.
 #include "libs/acqlink/datagen/DataGenBlocks.h"
-#include "libs/acqlink/logger/tests/LoggerLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
 #include "sim/analyser/SimIdentity.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +57,7 @@ struct Generator : ::testing::Test
     }
     SimBench bench;
     InFolder folder;
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
 };
 
 } // namespace
@@ -206,7 +206,7 @@ TEST(MasterEnd, ConfigurationNotLoadedByTheInstrumentGivesFalse)
     SimBench bench;
     SimAnalyser::Config c;
     auto dev = bench.plug(c);
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     EXPECT_EQ(lib.SetFPGAMasterEnd(), 0);   // no list yet
     ASSERT_EQ(lib.DevFind(), 1);
     dev->clearTransfers();
@@ -221,7 +221,7 @@ TEST(Suspend, BeforeInitSendsNothing)
     SimBench bench;
     SimAnalyser::Config c;
     auto dev = bench.plug(c);
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     EXPECT_EQ(lib.paSetUSBSuspend(), 1);
     EXPECT_TRUE(transfersOf(*dev, SimTransfer::ControlOut, 0xC3).empty());
 }
@@ -234,7 +234,7 @@ TEST(Suspend, EveryEntryGetsC3ForAConnectedDevice)
     auto one = bench.plug(c);
     c.serial = "SIM-0002";
     auto two = bench.plug(c);
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     ASSERT_EQ(lib.paInit(), 1);
     EXPECT_EQ(lib.paSetUSBSuspend(), 1);   // no slot holds a real device yet
     EXPECT_TRUE(transfersOf(*one, SimTransfer::ControlOut, 0xC3).empty());
@@ -254,7 +254,7 @@ TEST(Probe, LargestWorkingTransfer)
     c.modelId = 200;
     c.speed = jxusb::Speed::High;
     auto dev = bench.plug(c);
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     ASSERT_EQ(lib.paInit(), 1);
     int32_t record[3] = {0, 0, 0};
     EXPECT_EQ(lib.paSystemInfo(0, record), 0);   // empty slot
@@ -270,7 +270,7 @@ TEST(Probe, StopsAtTheFirstFailingSize)
     c.modelId = 200;
     c.speed = jxusb::Speed::High;
     auto dev = bench.plug(c);
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     ASSERT_EQ(lib.paInit(), 1);
     ASSERT_EQ(lib.paConnectDev(0, 0, 1), 1);
     // Enough for 8 + 16 + 32 + 64 + 128 + 164 + 180 KB; the 256 KB transfer then fails.

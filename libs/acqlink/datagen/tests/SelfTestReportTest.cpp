@@ -1,7 +1,7 @@
 // The self test's report against the simulated analysers: no instrument (the detailed
 // enumeration report), instruments connected by their own list index, a bounded report.
-#include "libs/acqlink/logger/tests/LoggerLibrary.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +27,7 @@ QStringList lines(const char *report)
 TEST(SelfTest, NoInstrumentGivesTheDetailedReport)
 {
     SimBench bench;
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     std::vector<char> report(65536, 'x');
     const uint64_t before = bench.clock.sleptMs();
     ASSERT_EQ(lib.paDiagTest(0, report.data(), static_cast<int32_t>(report.size())), 1);
@@ -51,7 +51,7 @@ TEST(SelfTest, EachInstrumentIsConnectedByItsOwnIndex)
     auto first = bench.plug(c);
     c.serial = "SIM-0002";
     auto second = bench.plug(c);
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     std::vector<char> report(65536, 0);
     ASSERT_EQ(lib.paDiagTest(0, report.data(), static_cast<int32_t>(report.size())), 1);
     const QStringList l = lines(report.data());
@@ -75,7 +75,7 @@ TEST(SelfTest, EachInstrumentIsConnectedByItsOwnIndex)
 TEST(SelfTest, ReportIsBoundedByTheBuffer)
 {
     SimBench bench;
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     char report[40];
     std::memset(report, 'x', sizeof report);
     ASSERT_EQ(lib.paDiagTest(0, report, sizeof report), 1);

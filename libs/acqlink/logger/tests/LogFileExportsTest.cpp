@@ -1,8 +1,8 @@
 // Logger-file reading, part look-up, split-off, check and repair through the exports, on files
 // the test writes and damages itself.
 #include "libs/acqlink/logger/LA_LogFormat.h"
-#include "libs/acqlink/logger/tests/LoggerLibrary.h"
 #include "libs/acqlink/logger/tests/PyLogReader.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +77,7 @@ struct Files : ::testing::Test
     }
     std::string path(const std::string &name) const { return dir.path().toStdString() + "/" + name; }
 
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     QTemporaryDir dir;
     const Bytes user = {0xA1, 0xA2, 0xA3};
     const Bytes data = pattern(25000, 4);
@@ -229,6 +229,18 @@ TEST_F(Files, AHeaderThatDoesNotGiveItsSizeAs152IsBrokenForCheckAndRepair)
         EXPECT_EQ(code, 2);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"odd.LOG"}) << "nothing is written";
     }
+}
+
+// The file the fuzzer found: 156 bytes of a zero header size and a huge raw length, once
+// "repaired" into a file with the header written over the data.
+TEST_F(Files, TheFuzzedZeroHeaderSizeFileIsNotRepaired)
+{
+    const std::string found = JX_SOURCE_DIR "/libs/acqlink/logger/tests/fixtures/header-size-zero.LOG";
+    int32_t code = -1;
+    double progress = 0;
+    EXPECT_EQ(lib.laLogRepair(found.c_str(), path("never.LOG").c_str(), &code, &progress), 0);
+    EXPECT_EQ(code, 2);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path("never.LOG"))));
 }
 
 TEST_F(Files, RepairStopsWhenTheDiskRefusesAWrite)
@@ -402,7 +414,7 @@ TEST_F(Files, ErrorTexts)
 
 TEST(FilesWithoutReader, EveryFunctionFails)
 {
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     ASSERT_TRUE(lib.loaded());
     int32_t code = -1;
     double progress = 0;

@@ -1,9 +1,9 @@
 // The logger through the library's exports, on a demo model: a whole run into a file the Python
 // reader parses, the slot rules, and the state machine as a caller sees it.
 #include "libs/acqlink/logger/LA_LogFormat.h"
-#include "libs/acqlink/logger/tests/LoggerLibrary.h"
 #include "libs/acqlink/logger/tests/PyLogReader.h"
-#include "libs/acqlink/tests/SimBench.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +42,7 @@ struct Exports : ::testing::Test
     }
 
     SimBench bench;
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     QTemporaryDir dir;
 };
 
@@ -175,7 +175,7 @@ TEST(RealDevice, BlockWriterReadsTheInstrumentAndSendsItsCommands)
     c.modelId = 200;
     c.speed = jxusb::Speed::High;
     auto dev = bench.plug(c);
-    LoggerLibrary lib;
+    AcqlinkLibrary lib;
     QTemporaryDir dir;
     ASSERT_EQ(lib.paInit(), 1);
     ASSERT_EQ(lib.paConnectDev(0, 0, 1), 1);

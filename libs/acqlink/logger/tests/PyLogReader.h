@@ -1,11 +1,14 @@
 // Runs the independent Python reader of logger files and hands back its "key=value" lines.
 #pragma once
 
+#include "testing/python/RunPython.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
@@ -13,12 +16,14 @@
 
 inline std::map<std::string, std::string> pyReadLogger(const std::string &path)
 {
-    QProcess p;
-    p.start(QStringLiteral(JX_PYTHON3),
-            {QStringLiteral(JX_SOURCE_DIR "/libs/acqlink/logger/tests/read_logger.py"), QString::fromStdString(path)});
-    p.waitForFinished(60000);
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScript(QStringLiteral("libs/acqlink/logger/tests/read_logger.py"), {QString::fromStdString(path)});
     std::map<std::string, std::string> out;
-    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+    if (!run.ok()) {
+        ADD_FAILURE() << "read_logger.py " << path << ": " << run;
+        return out;
+    }
+    for (const QByteArray &line : run.out.split('\n')) {
         const int eq = line.indexOf('=');
         if (eq > 0)
             out[line.left(eq).toStdString()] = line.mid(eq + 1).toStdString();

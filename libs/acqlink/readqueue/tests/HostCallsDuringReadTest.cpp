@@ -57,7 +57,7 @@ TEST_F(HostCallsDuringRead, TriggerInformationIsReadWhileStatusBlocksArrive)
     uint8_t info[1024];
     for (int round = 0; round < 10; ++round) {
         for (int asked = 0; lib.paReadQueueDataCnt(0) < 32 && asked < 1000000; ++asked)
-            ASSERT_EQ(lib.paGetInfo(0, 12, info), 1);
+            ASSERT_EQ(lib.paGetInfo(0, PA_INFO_TRIGGER_INFO, info), 1);
         for (int taken = 0, empty = 0; taken < 32 && empty < 2000;) {
             uint8_t *block = nullptr;
             int32_t length = 0;
@@ -66,7 +66,7 @@ TEST_F(HostCallsDuringRead, TriggerInformationIsReadWhileStatusBlocksArrive)
         }
     }
     EXPECT_GE(dev->statusBlocksSent(), 3);
-    ASSERT_EQ(lib.paGetInfo(0, 12, info), 1);
+    ASSERT_EQ(lib.paGetInfo(0, PA_INFO_TRIGGER_INFO, info), 1);
     uint32_t tag = 0;
     std::memcpy(&tag, info, 4);
     EXPECT_EQ(tag, ACQLINK_STATUS_TAG);   // the last status block, whole

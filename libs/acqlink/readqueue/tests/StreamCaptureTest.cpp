@@ -159,7 +159,7 @@ TEST_F(StreamCapture, LaModeFramesPlaceTheTriggerBySample)
 {
     auto dev = lib.connect(403, 4);
     ASSERT_TRUE(dev);
-    ASSERT_EQ(lib.paSelectProtocol(0, 2730), 1);
+    ASSERT_EQ(lib.paSelectProtocol(0, ACQLINK_MODE_FAMILY4_LA), 1);
     ASSERT_EQ(lib.paSetSampleRate(0, 100000000), 1);
     SimStreamPlan plan;
     plan.frames = true;

@@ -3,8 +3,7 @@
 #include "plugins/framework/format/FormatValue64.h"
 
 #include "common/plugin/PluginContract.h"
-
-#include <QProcess>
+#include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
 
@@ -142,11 +141,9 @@ def fmt(call, flags, v, radix, bits):
     script += "for call in " + list(calls) + ":\n for flags in " + list(flagSets) +
               ":\n  for v in " + list(values) + ":\n   for bits in " + list(widths) + ":\n    for radix in " +
               list(radixes) + ":\n     print(fmt(call, flags, v, radix, bits))\n";
-    QProcess p;
-    p.start(JX_PYTHON3, {"-c", QString::fromStdString(script)});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    const QStringList theirs = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    const jxtest::PythonRun p = jxtest::RunPython({"-c", QString::fromStdString(script)});
+    ASSERT_TRUE(p.ok()) << p;
+    const QStringList theirs = QString::fromUtf8(p.out).split('\n');
     ASSERT_EQ(size_t(theirs.size()), rows.size() + 1); // the last line ends in a line feed
     int mismatches = 0;
     for (size_t i = 0; i < rows.size() && mismatches < 20; ++i) {

@@ -4,10 +4,10 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/files/export/ExportSource.h"
+#include "testing/python/RunPython.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -24,23 +24,14 @@ inline QByteArray ReadAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Runs a program and returns its standard output; fails the test on a non-zero exit.
-inline QString Run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(300000)) {
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        return QString();
-    }
-    if (p.exitCode() != 0)
-        ADD_FAILURE() << program.toStdString() << ": " << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
+// What the independent reader (read_exports.py) prints for the files; fails the test when it fails.
 inline QString ReadExports(const QStringList &args)
 {
-    return Run(JX_PYTHON3, QStringList{JX_SOURCE_DIR "/apps/mixscope/files/export/tests/read_exports.py"} + args);
+    const ::jxtest::PythonRun run =
+        ::jxtest::RunPythonScript(QStringLiteral("apps/mixscope/files/export/tests/read_exports.py"), args, 300000);
+    if (!run.ok())
+        ADD_FAILURE() << "read_exports.py: " << run;
+    return QString::fromUtf8(run.out);
 }
 
 // 16 channel bits; entries (ts, value).

@@ -4,6 +4,7 @@
 #include "apps/mixscope/files/export/VcdExport.h"
 #include "apps/mixscope/files/export/tests/DecodeScript.h"
 #include "apps/mixscope/files/export/tests/ExportFixture.h"
+#include "testing/sigrok/SigrokCli.h"
 
 #include <QTextStream>
 
@@ -113,7 +114,8 @@ TEST_F(VcdExport, LargeCaptureReadsBackWithSigrok)
     src.labels = {Channel("CH0", 0), Channel("Data In", 5), Channel("CH15", 15)};
     ASSERT_TRUE(SaveVCDFile(src, Path("big.vcd"), Control(), kAllOnes, kAllOnes, 200000000));
     const QString csv = Path("big.csv");
-    testing::Run("sigrok-cli", {"-I", "vcd", "-i", Path("big.vcd"), "-O", "csv", "-o", csv});
+    const SigrokResult sigrok = RunSigrokCli({"-I", "vcd", "-i", Path("big.vcd"), "-O", "csv", "-o", csv}, 300000);
+    ASSERT_TRUE(sigrok.ok) << sigrok.error.toStdString();
 
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

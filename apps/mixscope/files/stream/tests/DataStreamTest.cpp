@@ -2,9 +2,10 @@
 // an independent reader (Python zlib/struct), and the reported failures.
 #include "apps/mixscope/files/stream/jXDataStream.h"
 
+#include "testing/python/RunPython.h"
+
 #include <QBuffer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -116,11 +117,10 @@ TEST(DataStream, CompressedDocumentIsReadByZlibAndStruct)
     }
     file.close();
 
-    QProcess py;
-    py.start(JX_PYTHON3, {JX_SOURCE_DIR "/apps/mixscope/files/stream/tests/read_blocks.py", path, "4"});
-    ASSERT_TRUE(py.waitForFinished(60000));
-    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
-    const QString out = QString::fromUtf8(py.readAllStandardOutput());
+    const jxtest::PythonRun py =
+        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/files/stream/tests/read_blocks.py"), {path, "4"});
+    ASSERT_TRUE(py.ok()) << py;
+    const QString out = QString::fromUtf8(py.out);
     EXPECT_TRUE(out.contains("blocks 10485764 17\n")) << out.toStdString();
     EXPECT_TRUE(out.contains("plain 0x16118b03\n")) << out.toStdString();
     EXPECT_TRUE(out.contains("values 305419896 Mirel 2.5 raw-ok -2 tail 1 61626300\n")) << out.toStdString();

@@ -78,3 +78,15 @@ TEST(PSSettingsTextLoader, ReadsTextAndLeavesTheTargetOnFailure)
         EXPECT_EQ(EntryIds(kept), QList<int>{99});
     }
 }
+
+TEST(PSSettingsFileLoaderNumbers, ALongMantissaWithATinyExponentReadsAsItsReal)
+{
+    // This document crashed the reader inside the JSON parser's full-precision conversion.
+    QList<PS_SETTINGS> target;
+    ASSERT_TRUE(LoadPSSettingsJsonFile(
+            JX_SOURCE_DIR "/apps/mixscope/shell/powerseq/tests/fixtures/long-mantissa-tiny-exponent.json", target));
+    ASSERT_EQ(EntryIds(target).last(), 6);
+    ASSERT_EQ(target.last().values.size(), 11);
+    // Below the least subnormal double: zero, as strtod rounds it.
+    EXPECT_TRUE(SameValues(target.last().values.mid(5, 2), {0.0, 2.0}));
+}

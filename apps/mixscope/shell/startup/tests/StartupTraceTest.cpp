@@ -1,9 +1,10 @@
 #include "apps/mixscope/shell/startup/StartupTrace.h"
 
+#include "testing/python/RunPython.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,16 +27,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // The trace file's plain text, as the separate reader script turns it back.
 QByteArray decoded(const QString &path)
 {
-    QProcess reader;
-    reader.start(QStringLiteral(JX_PYTHON3),
-                 {QStringLiteral(JX_SOURCE_DIR "/apps/mixscope/shell/startup/tests/decode_startup_trace.py"),
-                  path, QString::fromLatin1(StartupTrace::kScramblerKey),
-                  QString::number(StartupTrace::kChainStart)});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
-        ADD_FAILURE() << "reader failed: " << reader.readAllStandardError().toStdString();
+    const jxtest::PythonRun reader =
+        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/shell/startup/tests/decode_startup_trace.py"),
+                                {path, QString::fromLatin1(StartupTrace::kScramblerKey),
+                                 QString::number(StartupTrace::kChainStart)});
+    if (!reader.ok()) {
+        ADD_FAILURE() << "reader failed: " << reader;
         return {};
     }
-    return reader.readAllStandardOutput();
+    return reader.out;
 }
 
 class StartupTraceFile : public ::testing::Test

@@ -1,8 +1,11 @@
 #include "apps/mixscope/shell/system/StandardMessages.h"
 
+#include "core/seams/UserWarnings.h"
+#include "core/settings/SystemConfig.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -155,4 +158,29 @@ TEST(StandardMessages, FileSaveErrorTexts)
     EXPECT_EQ(FileSaveErrorText(3), "Data model is empty");
     EXPECT_EQ(FileSaveErrorText(4), "Unknown error");
     EXPECT_EQ(FileSaveErrorText(-1), "Unknown error");
+}
+
+TEST(StandardMessages, InstalledWarningBoxesShowTheServicesWarnings)
+{
+    ScriptedModalDialogs dialogs;
+    InstallWarningBoxes();
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // No "EnvConfig.kzr" in the current folder, and a last-resort document folder that cannot
+    // be made: the system configuration warns through the seam.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString unreachable = dir.path() + "/file/Mirel_DocumentFolder";
+    EXPECT_EQ(systemconfig_detail::resolveDocumentFolderWith({}, unreachable), QString());
+    QDir::setCurrent(previous);
+    SetUserWarningPresenter(nullptr);
+
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const ShownMessageBox &box = dialogs.shown()[0];
+    EXPECT_EQ(box.title, "Directory not found");
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+    EXPECT_FALSE(box.hadParent);
 }

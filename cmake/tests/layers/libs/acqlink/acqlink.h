@@ -1,0 +1,2 @@
+// Stands for a library's header.
+#pragma once

@@ -1,0 +1,119 @@
+#include "core/settings/Folders.h"
+
+#include "core/format/PathText.h"
+#include "core/settings/EnvProperties.h"
+#include "core/settings/EnvPropertyTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Creates the last level of folder only, as the callers expect a missing parent to fail.
+void makeLastLevel(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        QDir().mkdir(folder);
+}
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+} // namespace
+
+QString WorkingFolder()
+{
+    const QString folder = withSlash(NativePath(EnvSettingValue(kEnvWorkingDirectory).toString()));
+    makeLastLevel(folder);
+    return folder;
+}
+
+QString TempFolder()
+{
+    const QString folder = WorkingFolder() + QStringLiteral("Temp/");
+    makeLastLevel(folder);
+    return folder;
+}
+
+QString TempFileName()
+{
+    static const qint64 pid = qint64(::getpid());
+    static std::atomic<quint64> counter{0};
+    // Names left by an earlier process with the same id are skipped, up to this many.
+    constexpr int kMaxAttempts = 1 << 20;
+
+    const QString folder = TempFolder();
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        const quint64 n = counter.fetch_add(1);
+        const QString name = folder + QStringLiteral("Jx%1_%2.tmp").arg(pid).arg(n);
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST)
+            return name; // the folder is unusable; the caller's own open reports it
+    }
+    return QString();
+}
+
+bool IsFolderWritable(const QString &folder)
+{
+    QFile probe(folder + QStringLiteral("Test.kzr"));
+    const bool ok = probe.open(QIODevice::WriteOnly);
+    probe.close();
+    return ok;
+}
+
+bool RemoveFolderContents(const QString &folder)
+{
+    const QDir dir(folder);
+    bool ok = true;
+    // Sub-folders first, then files. Broken links are listed as system entries; other system
+    // entries (sockets, pipes, devices) are left alone.
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        const QString path = entry.filePath();
+        if (entry.isSymLink()) {
+            // The link itself goes; what it points to may lie outside this folder.
+            ok = QFile::remove(path) && ok;
+        } else if (entry.isDir()) {
+            const bool cleared = RemoveFolderContents(path + QLatin1Char('/'));
+            ok = dir.rmdir(entry.fileName()) && cleared && ok;
+        } else if (entry.isFile()) {
+            ok = QFile::remove(path) && ok;
+        }
+    }
+    return ok;
+}
+
+bool FolderOfPathExists(const QString &path)
+{
+    int cut = path.lastIndexOf(QLatin1Char('/'));
+    if (cut < 0)
+        cut = path.lastIndexOf(QLatin1Char('\\'));
+    if (cut < 0)
+        return false;
+    // "/file.txt" lies in the root folder.
+    const QString folder = cut == 0 ? path.left(1) : path.left(cut);
+    return QFileInfo(folder).isDir();
+}
+
+FILE *OpenFileUtf8(const char *path, const char *mode)
+{
+    if (!path || !mode)
+        return nullptr;
+    return std::fopen(path, mode);
+}

@@ -1,0 +1,86 @@
+// A decoder plug-in (dec_i2c, loaded as a shared library through the test decode host) decoding
+// a raw capture with a settings block as a stored project would hand it over: the decoder's
+// own fields come from the input, the fields the host owns (pointers, the capture's extent,
+// the per-call record-list flag) stay the host's. Then every label, channel name and the report
+// columns are asked for, as the analyser's views ask.
+//
+// Input: u8 unit size (1 + b % 2 bytes per sample), u8 sample-rate index, u32 radix, u32 flags,
+// u32 input count, u16 decoder flags, i32 channel map[4], u32 settings words[32], i64 cursors
+// (trigger, A..E)[6], then the capture (little-endian units). Little-endian throughout.
+#include "fuzz/FuzzSupport.h"
+#include "testing/decodehost/DecodeHost.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+#pragma pack(push, 1)
+struct StoredSettings
+{
+    uint8_t unit;
+    uint8_t rate;
+    uint32_t radix;
+    uint32_t flags;
+    uint32_t inputCount;
+    uint16_t decoderFlags;
+    int32_t channelMap[4];
+    uint32_t settings[32];
+    int64_t cursors[6];
+};
+#pragma pack(pop)
+static_assert(sizeof(StoredSettings) == 208, "the seeds' layout");
+
+// Sample rates the analysers offer, from the slowest to the fastest.
+const uint64_t kRates[] = {1000, 1000000, 10000000, 100000000, 500000000, 1000000000, 2000000000, 5000000000};
+
+DecodeHost *g_host = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::QuietQt();
+    g_host = new DecodeHost;
+    if (!g_host->Load(DecodeHost::PluginPath(QStringLiteral("dec_i2c"))) || !g_host->DefaultSettings())
+        std::abort();
+    // The host's data folder goes with it at a normal exit.
+    std::atexit([] { delete g_host; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    StoredSettings stored;
+    if (size < sizeof stored)
+        return 0;
+    std::memcpy(&stored, data, sizeof stored);
+    const QByteArray raw(reinterpret_cast<const char *>(data + sizeof stored), int(size - sizeof stored));
+    const Capture capture = Capture::FromRaw(raw, 1 + stored.unit % 2);
+
+    DecodeHost &host = *g_host;
+    host.SetCapture(&capture, kRates[stored.rate % (sizeof kRates / sizeof kRates[0])]);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwRadix = stored.radix;
+    cfg.dwFlags = stored.flags & ~uint32_t(kCfgRecordList); // set by the host per call only
+    cfg.dwInputCount = stored.inputCount;
+    cfg.wDecoderFlags = stored.decoderFlags;
+    std::memcpy(cfg.iChannelMap, stored.channelMap, sizeof stored.channelMap);
+    std::memcpy(cfg.dwSettings, stored.settings, sizeof stored.settings);
+    // The host's cursors lie inside the capture.
+    const int64_t end = std::max<int64_t>(capture.End(), 0);
+    for (int k = 0; k < 6; ++k)
+        cfg.i64Marks[1 + k] = std::clamp<int64_t>(stored.cursors[k], 0, end);
+
+    const int n = host.Analysis();
+    if (n < 0 || size_t(n) != host.Codes().size())
+        std::abort();
+    host.GroupedLabels();
+    for (size_t i = 0; i < host.Codes().size() && i < 256; ++i)
+        host.Label(host.Codes()[i], true);
+    for (int c = -1; c < 4; ++c)
+        host.ChannelName(c);
+    host.ReportColumns();
+    return 0;
+}

@@ -1,0 +1,414 @@
+#!/usr/bin/python3
+"""Writes the seed corpus of every fuzz target: small valid inputs of each reader, a few
+damaged ones, and the inputs that once crashed or fooled a reader (in the form the target
+takes them; the component tests keep the same inputs as fixtures).
+
+    make_seeds.py OUTDIR [TARGET ...]
+
+OUTDIR/<target>/ receives the seeds of each target (all targets when none are named).
+Standard library only: the firmware packs go in with their entry tables in plain, which the
+target enciphers itself.
+"""
+
+import json
+import os
+import struct
+import sys
+import zlib
+
+# ---- helpers ---------------------------------------------------------------------------------
+
+
+def be32(v):
+    return struct.pack('>I', v & 0xFFFFFFFF)
+
+
+# ---- JSON and the power-sequence document -----------------------------------------------------
+
+JSON_SEEDS = {
+    'object': '{"a": [1, 2.5, "x", true, false, null], "b": {"c": -7}}',
+    'numbers': '[0, -0, 1.0, -0.0, 1e2, 1E-2, 2147483648, -2147483649, 9223372036854775808, '
+               '18446744073709551615, 18446744073709551616, 0.1, 1e23, 2.2250738585072011e-308, '
+               '4.9e-324, 1.7976931348623157e308]',
+    'strings': '["", "esc \\" \\\\ \\/ \\b \\f \\n \\r \\t \\u00e4 \\ud83d\\ude00", "\u6d4b"]',
+    'duplicates': '{"k": 1, "k": 2, "k": "three", "k": [4]}',
+    'nested': '[[[[[[[[[[{"deep": [[[[]]]]}]]]]]]]]]]',
+    'enum': '{"coupling": "AC", "level": 1.5, "on": true, "name": "x"}',
+    'long-mantissa': '[1.00000000000000000000000000000000000000000000000000001e-310, '
+                     '123456789012345678901234567890e-350]',
+}
+
+POWERSEQ_SEEDS = {
+    'full': {
+        "recordLength": 2000000, "transitionalMode": True, "useHysteresis": False,
+        "useSchmittCircuit": True, "rangeStart": "CursorA", "rangeEnd": "CursorB",
+        "timingCheck": [
+            {"specName": "T1", "description": "VCC to RESET", "sourceALabel": "VCC",
+             "sourceBLabel": "RESET", "specType": "CHA_RISE_TO_CHB_RISE", "minimum": 1.5,
+             "maximum": 20, "sourceARefVoltage": 3.3, "sourceBRefVoltage": "80%",
+             "sourceAPassCount": 2, "sourceBPassCount": 4294967299},
+            {"specName": "E1", "description": 5, "specType": "CHA_EDGE_COUNT", "minimum": 2,
+             "maximum": "many", "sourceARefVoltage": True, "sourceAPassCount": 1.5},
+        ],
+        "analog": {"sampleRate": 50000000, "channel": [
+            {"source": 3, "label": "VCC", "voltDiv": 0.5, "voltOffset": -1.25, "probeAttn": "x1",
+             "bandwidthLimit": "20MHz", "coupling": "AC"},
+            {"source": 0, "label": "VDD"}]},
+        "digital": {"sampleRate": 1e8,
+                    "channel": [{"source": 0, "label": "RESET"}, {"source": 5, "label": "PG"}],
+                    "threshold": [1.6, 3, "x"]},
+        "trigger": {"position": 25, "sourceLabel": "RESET", "type": "CHANNEL_RISING",
+                    "voltageLevel": 1.2},
+    },
+    'short': {"recordLength": 4096, "useHysteresis": True,
+              "digital": {"channel": [{"source": 1, "label": "PWR_OK"}]}},
+    'limits': {"recordLength": 1, "timingCheck": [
+        {"specName": "S", "specType": t, "minimum": 2, "maximum": -2}
+        for t in ("CHA_HIGH_TIME", "CHA_SLEW_RATE", "CHA_V_MAX", "CHA_FALL_TO_FAREST_CHB_FALL")]},
+}
+
+# ---- .kzr settings store ----------------------------------------------------------------------
+
+
+def kzr_block(data):
+    out = ''
+    for i, b in enumerate(data):
+        if i % 16 == 0:
+            out += '\r\n'
+        out += ('%2x ' % b) if b >= 16 else (' %x ' % b)
+    return out
+
+
+def kzr_seeds():
+    files = {
+        'three': b'[A]\r\n1;\r\n[B]\r\nsecond;\r\n[C]\r\n3;\r\n',
+        'forms': ('[Count]\r\n-12;\r\n[Name]\r\nMessung \u00e4 \u6d4b;\r\n[Block]' +
+                  kzr_block(bytes(range(0, 37 * 7, 7))) + ';\r\n[Mask]\r\n4000000000;\r\n').encode(),
+        # A NUL from outside: reads stop there, rewrites keep what follows.
+        'nul': b'[A]\r\n1;\r\n\x00[B]\r\n2;\r\n',
+        'junk': b'[A]\r\n1;\r\n[Z]\r\n9;\r\ntrailing junk',
+        'empty': b'',
+    }
+    seeds = {}
+    for name, data in files.items():
+        # The target takes the first half as the file, the second half steers the calls.
+        steer = bytes((i * 37 + 11) & 0xFF for i in range(max(len(data), 24)))
+        seeds[name] = data + b' ' * (len(steer) - len(data)) + steer
+    return seeds
+
+# ---- firmware packs and the patch list --------------------------------------------------------
+
+
+RECORD = 416
+ENTRY = 256
+HEADER = 64
+NAME_CONSTANT = 0xA5
+
+
+def old_name(name, version):
+    raw = name.encode('latin-1')
+    if version >= 1004:
+        return (bytes(c ^ NAME_CONSTANT for c in raw) + bytes([NAME_CONSTANT]) * 16)[:16]
+    s = [0] * (len(raw) + 1)
+    s[-1] = 0x5A
+    s[0] = raw[0] ^ s[-1]
+    for k in range(1, len(raw)):
+        s[k] = raw[k] ^ s[k - 1]
+    return bytes(s) + bytes(16 - len(s))
+
+
+def words(values, count):
+    values = list(values) + [0] * (count - len(values))
+    return struct.pack('<%dI' % count, *values)
+
+
+def old_pack(version, modes):
+    """modes: list of (uid, name, image bytes, demo bytes, code alias or None)."""
+    records = b''
+    data = b''
+    for i, (uid, name, image, demo, alias) in enumerate(modes):
+        code = zlib.compress(image, 9) if alias is None else b''
+        demo_block = zlib.compress(demo, 9)
+        data += code + demo_block
+        records += struct.pack('<IIBI', 2000, version, 0, len(modes)) + struct.pack('<I', uid)
+        records += old_name(name, version)
+        size = len(image if alias is None else modes[alias][2])
+        records += struct.pack('<iiiiiii', 0, size, len(demo), len(code), len(demo_block),
+                               i if alias is None else alias, i)
+        records += struct.pack('<BBB', 0 if alias is None else 1, 0, 1 + i % 3)
+        records += words([0x13, 0, 0x80000001], 8) + words([100000000, 50000000, 0], 32)
+        records += b'16CH'.ljust(32, b'\0') + words([200000000] * 32, 32) + b'8CH'.ljust(32, b'\0')
+    return records + data
+
+
+def entry_2000(uid, code_off, demo_off, code_size, code_stored, demo_size, demo_stored, name, kind=1):
+    e = struct.pack('<IIIIIIIIIII', 0, uid, code_off, demo_off, code_size, 0, code_stored, 0,
+                    demo_size, 0, demo_stored)
+    return e + bytes(68) + name.ljust(16, b'\0')[:16] + bytes(48) + bytes([kind]) + bytes(79)
+
+
+def pack_2000_plain(modes):
+    """modes: list of (uid, name, image, demo). The table stays in plain (see the docstring)."""
+    offset = HEADER + len(modes) * ENTRY
+    table = b''
+    data = b''
+    for uid, name, image, demo in modes:
+        code = zlib.compress(image, 9)
+        demo_block = zlib.compress(demo, 9)
+        table += entry_2000(uid, offset, offset + len(code), len(image), len(code), len(demo),
+                            len(demo_block), name)
+        data += code + demo_block
+        offset += len(code) + len(demo_block)
+    return struct.pack('<IIII', 0, 2000, len(modes), len(modes)) + bytes(48) + table + data
+
+
+def fwpack_seeds():
+    image = bytes((i * 7) & 0xFF for i in range(300))
+    demo = b'demo' * 40
+    seeds = {
+        'old-1004': old_pack(1004, [(200, 'LA2016', image, demo, None), (201, 'PA', image[:50], demo, None),
+                                    (202, 'ALIAS', b'', demo[:9], 0)]),
+        'old-1002': old_pack(1002, [(300, 'OLDNAME', image, demo, None)]),
+        '2000': pack_2000_plain([(400, b'LA5032', image, demo), (401, b'SIXTEEN-CHARSXXX', b'x', b'y')]),
+        '2000-empty': struct.pack('<IIII', 0, 2000, 0, 0) + bytes(48),
+    }
+    # Claimed block lengths beyond the file: allocated 4.2 GB once
+    # (libs/fwstore/tests/fixtures/format2000-block-beyond-file.bin, enciphered there).
+    hello = zlib.compress(b'hello', 9)
+    base = HEADER + 2 * ENTRY
+    table = entry_2000(200, base, base, 100000, 0xFA000000, 100000, 0xFA000000, b'HOSTILE')
+    table += entry_2000(201, base, base, 5, len(hello), 5, len(hello), b'WHOLE')
+    seeds['2000-block-beyond-file'] = (struct.pack('<IIII', 0, 2000, 2, 2) + bytes(48) + table +
+                                       hello + bytes(18 - len(hello)))
+    return seeds
+
+
+PATCH_SEEDS = {
+    'list': b'12, /home/me/fw/test.bin\n0x1f,/tmp/a.bin\r\n017 , spaced name.bin  \n',
+    'odd': b'no comma here\n,,,\n 5 ,\n-3, neg\n99999999999999999999, big\n' + b'7,' + b'x' * 300 + b'\n',
+}
+
+# ---- logger files -----------------------------------------------------------------------------
+
+LOG_SIGNATURE = b'Mirel LA Logger File V01'
+
+
+def log_header(user_len, raw_len, split_count, header_size=152, verify=6150):
+    h = struct.pack('<I', header_size) + LOG_SIGNATURE + b'\x0a\x00' + bytes(6)
+    h += struct.pack('<H', verify) + bytes(2)
+    h += struct.pack('<QQIII', 1700000100, 1700000000, 7, 0x1234, 1000) + bytes(4)
+    h += struct.pack('<QH', raw_len, 50) + bytes(2) + struct.pack('<IQI', 0, 0, split_count)
+    h += bytes(48) + struct.pack('<I', user_len)
+    assert len(h) == 152
+    return h
+
+
+def log_file(user, data, parts):
+    out = log_header(len(user), len(data), len(parts)) + user + data
+    off = 0
+    for i, size in enumerate(parts):
+        out += struct.pack('<QQQQ', 1700000010 + i, 1700000000 + i, size, off)
+        off += size
+    return out
+
+
+def logger_seeds():
+    user = b'\xa1\xa2\xa3'
+    data = bytes((i * 13 + 4) & 0xFF for i in range(2500))
+    whole = log_file(user, data, [1000, 1000, 500])
+    seeds = {
+        'whole': whole,
+        'cut-raw': whole[:152 + 3 + 1700],
+        'cut-table': whole[:-40],
+        'cut-header': whole[:100],
+        'no-user': log_file(b'', data[:300], [300]),
+        'bad-verify': log_header(0, 0, 0, verify=1) + bytes(8),
+        'header-size-132': log_header(0, 20, 1, header_size=132) + bytes(20),
+    }
+    # The last four bytes steer base size and read length; keep them in the file's tail.
+    return {name: body + b'\x00\x02\x00\x01' for name, body in seeds.items()}
+
+# ---- data streams -----------------------------------------------------------------------------
+
+
+def qs(text):
+    if text is None:
+        return be32(0xFFFFFFFF)
+    raw = text.encode('utf-16-be')
+    return be32(len(raw)) + raw
+
+
+def qba(data):
+    return be32(0xFFFFFFFF) if data is None else be32(len(data)) + data
+
+
+def qvariant(kind, value):
+    """Qt 5 form: u32 type, u8 null flag, the value."""
+    body = {
+        0: lambda v: b'',
+        1: lambda v: bytes([1 if v else 0]),
+        2: lambda v: struct.pack('>i', v),
+        3: lambda v: struct.pack('>I', v),
+        4: lambda v: struct.pack('>q', v),
+        5: lambda v: struct.pack('>Q', v),
+        6: lambda v: struct.pack('>d', v),
+        10: qs,
+        12: qba,
+    }[kind](value)
+    return be32(kind) + (b'\x01' if kind == 0 else b'\x00') + body
+
+
+def block(plain):
+    packed = be32(len(plain)) + zlib.compress(plain)
+    return be32(len(packed)) + packed
+
+
+# Script op codes of the target (op % 16).
+OP = {'i8': 0, 'i16': 1, 'i32': 2, 'i64': 3, 'double': 4, 'bool': 5, 'cstr': 6, 'variant': 7,
+      'rect': 8, 'string': 9, 'bytes': 10, 'raw': 11, 'mode': 12, 'end': 13}
+
+
+def stream_seed(ops, stream, compressed):
+    # FuzzedDataProvider takes the flag and the script length from the end, the script from
+    # the front; the rest is the stream.
+    script = bytes(OP[o] for o in ops)
+    return script + stream + bytes([len(script) - 1, 1 if compressed else 0])
+
+
+def datastream_seeds():
+    values = (struct.pack('>i', 0x16118B03) + qs('Mirel') + struct.pack('>d', 2.5) +
+              qvariant(2, -5) + qvariant(10, 'text') + qvariant(12, b'\x01\x02\x03') +
+              qvariant(6, 1.5) + qvariant(0, None) + qvariant(4, -(1 << 40)) +
+              struct.pack('>iiii', 1, 2, 3, 5) + be32(4) + b'abc\x00' + qba(b'tail') + b'\x01')
+    ops = ['i32', 'string', 'double', 'variant', 'variant', 'variant', 'variant', 'variant',
+           'variant', 'rect', 'cstr', 'bytes', 'bool', 'end']
+    seeds = {
+        'plain': stream_seed(ops, values, False),
+        'compressed': stream_seed(ops, block(values), True),
+        'two-blocks': stream_seed(['i32', 'string', 'i64', 'bytes', 'bool'],
+                                  block(struct.pack('>i', 7) + qs('a')) +
+                                  block(struct.pack('>q', -2) + qba(b'x') + b'\x01'), True),
+        'plain-then-compressed': stream_seed(['i32', 'mode', 'i32', 'variant'],
+                                             struct.pack('>i', 0x16118B03) +
+                                             block(struct.pack('>i', 42) + qvariant(1, True)), False),
+    }
+    return seeds
+
+# ---- decoder settings block and raw capture ---------------------------------------------------
+
+
+def i2c_capture(transfers, half=4):
+    """One byte per sample: bit 0 SCL, bit 1 SDA; each transfer a (address byte, data bytes)."""
+    samples = []
+    scl, sda = 1, 1
+
+    def hold(n):
+        samples.extend([scl | (sda << 1)] * n)
+
+    hold(8)
+    for address, data in transfers:
+        sda = 0
+        hold(half)
+        scl = 0
+        hold(half)
+        for byte in [address] + data:
+            for bit in [(byte >> i) & 1 for i in range(7, -1, -1)] + [0]:
+                sda = bit
+                hold(half)
+                scl = 1
+                hold(half)
+                scl = 0
+        sda = 0
+        hold(half)
+        scl = 1
+        hold(half)
+        sda = 1
+        hold(2 * half)
+    return bytes(samples)
+
+
+def decoder_seed(capture, word0=0x80000000, decoder_flags=0x03, rate=2, cursors=(0, 10, 20, 30, 40, 50)):
+    # u8 unit, u8 rate, u32 radix, u32 flags, u32 inputs, u16 decoder flags, i32 map[4],
+    # u32 settings[32], i64 cursors[6]: 208 bytes, then the capture.
+    settings = [word0, 0x0B8C0645, 1] + [0] * 29
+    head = struct.pack('<BBIIIH4i32I6q', 0, rate, 0, 0, 2, decoder_flags, 0, 1, 2, 3, *settings, *cursors)
+    assert len(head) == 208
+    return head + capture
+
+
+def decoder_seeds():
+    two = i2c_capture([(0xA0, [0xA5, 0x12]), (0xA1, [0x55])])
+    return {
+        'i2c-7bit': decoder_seed(two),
+        'i2c-8bit-wide': decoder_seed(two, word0=0x40000000 | 0x21),
+        'i2c-fast-rate': decoder_seed(i2c_capture([(0x3C, [0x00, 0xFF, 0x41])]), rate=7),
+        'i2c-slow-rate': decoder_seed(i2c_capture([(0x3C, [0x7E])], half=1), rate=0),
+        'empty-capture': decoder_seed(b''),
+    }
+
+# ---- main -------------------------------------------------------------------------------------
+
+
+def text_seeds(table):
+    return {name: value.encode('utf-8') for name, value in table.items()}
+
+
+def powerseq_seeds():
+    return {name: json.dumps(doc).encode() for name, doc in POWERSEQ_SEEDS.items()}
+
+
+TARGETS = {
+    'fuzz_json': lambda: text_seeds(JSON_SEEDS),
+    'fuzz_powerseq': powerseq_seeds,
+    'fuzz_kzr_store': kzr_seeds,
+    'fuzz_fwpack': fwpack_seeds,
+    'fuzz_fwpatchlist': lambda: PATCH_SEEDS,
+    'fuzz_logger_file': logger_seeds,
+    'fuzz_datastream': datastream_seeds,
+    'fuzz_decoder_block': decoder_seeds,
+}
+
+
+# The inputs that once crashed or fooled a reader, kept as fixtures beside the component's
+# tests: (target, fixture, how the target takes it).
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+FIXTURES = [
+    ('fuzz_json', 'core/json/tests/fixtures/long-mantissa-tiny-exponent.json', None),
+    ('fuzz_powerseq', 'apps/mixscope/shell/powerseq/tests/fixtures/long-mantissa-tiny-exponent.json', None),
+    ('fuzz_logger_file', 'libs/acqlink/logger/tests/fixtures/header-size-zero.LOG', None),
+    ('fuzz_datastream', 'apps/mixscope/files/stream/tests/fixtures/variant-bytearray-list-count.bin',
+     lambda data: stream_seed(['i32', 'variant'], data, False)),
+    ('fuzz_datastream', 'apps/mixscope/files/stream/tests/fixtures/block-claims-2gib.bin',
+     lambda data: stream_seed(['i32'], data, True)),
+    ('fuzz_kzr_store', 'core/settings/tests/fixtures/non-utf8-sections.kzr',
+     lambda data: data + bytes((i * 37 + 11) & 0xFF for i in range(len(data)))),
+    # libs/fwstore/tests/fixtures/format2000-block-beyond-file.bin is enciphered; fwpack_seeds
+    # holds it in plain.
+]
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    out = sys.argv[1]
+    names = sys.argv[2:] or sorted(TARGETS)
+    for name in names:
+        if name not in TARGETS:
+            print('unknown target %s' % name, file=sys.stderr)
+            sys.exit(2)
+        folder = os.path.join(out, name)
+        os.makedirs(folder, exist_ok=True)
+        seeds = TARGETS[name]()
+        for target, fixture, wrap in FIXTURES:
+            if target == name:
+                with open(os.path.join(ROOT, fixture), 'rb') as f:
+                    data = f.read()
+                seeds['fixture-' + os.path.basename(fixture)] = wrap(data) if wrap else data
+        for seed, data in seeds.items():
+            with open(os.path.join(folder, seed), 'wb') as f:
+                f.write(data)
+
+
+if __name__ == '__main__':
+    main()

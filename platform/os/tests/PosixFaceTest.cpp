@@ -1,0 +1,139 @@
+// The layer's face without Qt: temporary folder, module folders and whole-range positioned I/O.
+#include "platform/os/ModuleFolder.h"
+#include "platform/os/ModulePath.h"
+#include "platform/os/PositionedIo.h"
+#include "platform/os/TempFolder.h"
+
+#include "testing/fulldisk/FullDisk.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Sets TMPDIR (null: unsets it) for the life of the object.
+class TmpDirVariable
+{
+public:
+    explicit TmpDirVariable(const char *value)
+    {
+        const char *old = std::getenv("TMPDIR");
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        value ? ::setenv("TMPDIR", value, 1) : ::unsetenv("TMPDIR");
+    }
+    ~TmpDirVariable() { had_ ? ::setenv("TMPDIR", old_.c_str(), 1) : ::unsetenv("TMPDIR"); }
+
+private:
+    bool had_ = false;
+    std::string old_;
+};
+
+std::vector<uint8_t> pattern(size_t n)
+{
+    std::vector<uint8_t> bytes(n);
+    for (size_t i = 0; i < n; ++i)
+        bytes[i] = uint8_t(i * 7 + (i >> 8));
+    return bytes;
+}
+
+} // namespace
+
+TEST(TempFolder, FollowsTmpdirAndFallsBackToTmp)
+{
+    const struct
+    {
+        const char *tmpdir;
+        const char *folder;
+    } cases[] = {
+        {nullptr, "/tmp"}, {"", "/tmp"}, {"/var/scratch", "/var/scratch"}, {"/var/scratch//", "/var/scratch"}, {"/", "/"},
+    };
+    for (const auto &c : cases) {
+        TmpDirVariable set(c.tmpdir);
+        EXPECT_EQ(jxos::TempFolder(), c.folder) << (c.tmpdir ? c.tmpdir : "(unset)");
+    }
+}
+
+TEST(ModulePath, ProgramAndModuleFoldersAgreeWithQt)
+{
+    const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath().toStdString();
+    EXPECT_EQ(jxos::ProgramFolder(), program);
+    EXPECT_EQ(jxos::ModuleFolderOfAddress(reinterpret_cast<const void *>(&jxos::ProgramFolder)), program);
+    EXPECT_EQ(ModuleFolder().toStdString(), program);
+    EXPECT_TRUE(jxos::ModuleFolderOfAddress(nullptr).empty());
+    int onTheStack = 0;
+    EXPECT_TRUE(jxos::ModuleFilePathOfAddress(&onTheStack).empty());
+}
+
+TEST(PositionedIo, RangesAreReadAndWrittenWholeAtTheirOffsets)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("range.bin").toStdString();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::vector<uint8_t> bytes = pattern(3 << 20);
+    size_t written = 0;
+    ASSERT_TRUE(jxos::WriteAllAt(fd, 4096, bytes.data(), bytes.size(), &written));
+    EXPECT_EQ(written, bytes.size());
+
+    std::vector<uint8_t> back(bytes.size());
+    EXPECT_TRUE(jxos::ReadAllAt(fd, 4096, back.data(), back.size()));
+    EXPECT_EQ(back, bytes);
+    // The hole before the range reads as zeros; a range past the end comes back short.
+    uint8_t head[16];
+    EXPECT_TRUE(jxos::ReadAllAt(fd, 0, head, sizeof head));
+    EXPECT_EQ(head[0], 0);
+    EXPECT_EQ(jxos::ReadAt(fd, 4096 + bytes.size() - 10, back.data(), 100), 10u);
+    EXPECT_FALSE(jxos::ReadAllAt(fd, 4096 + bytes.size() - 10, back.data(), 100));
+    EXPECT_EQ(jxos::ReadAt(fd, 1ull << 40, back.data(), 100), 0u);
+    ::close(fd);
+
+    // A closed descriptor: nothing moves, and the error is kept.
+    errno = 0;
+    EXPECT_FALSE(jxos::WriteAllAt(fd, 0, bytes.data(), 16, &written));
+    EXPECT_EQ(errno, EBADF);
+    EXPECT_EQ(written, 0u);
+}
+
+// A disk that fills part-way: the write says so, and how much of the range reached the file.
+TEST(PositionedIo, AFullDiskStopsTheWriteAndTellsHowFarItGot)
+{
+    constexpr uint64_t kRoom = 256 * 1024;
+    jxtest::FullDiskOptions options;
+    options.room = kRoom;
+    options.allowTmpfs = false;   // the limit is exact; a tmpfs rounds up to pages
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options, [](const std::string &) {},
+        [](const std::string &folder) {
+            const int fd = ::open((folder + "/big.bin").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return std::string("no file");
+            const std::vector<uint8_t> bytes = pattern(1 << 20);
+            size_t written = 0;
+            const bool ok = jxos::WriteAllAt(fd, 0, bytes.data(), bytes.size(), &written);
+            const int err = errno;
+            ::close(fd);
+            if (ok)
+                return std::string("wrote it all");
+            if (err != EFBIG && err != ENOSPC)
+                return std::string("errno ") + std::to_string(err);
+            return "written " + std::to_string(written);
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "written " + std::to_string(kRoom));
+    ASSERT_EQ(run.after.count("big.bin"), 1u);
+    const std::vector<uint8_t> expected = pattern(kRoom);
+    EXPECT_EQ(run.after.at("big.bin"), std::string(expected.begin(), expected.end()));
+}

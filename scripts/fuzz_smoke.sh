@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ in a clang tree of their own (build-fuzz/) and runs each
+# for a fixed number of inputs on its seed corpus. Exits non-zero when a target fails to build
+# or any input crashes, leaks, hangs or runs out of memory; the failing input is kept in
+# build-fuzz/fuzz-artifacts/. No time is asserted.
+#
+#   scripts/fuzz_smoke.sh [TARGET ...]
+#
+# FUZZ_RUNS      inputs per target (default 20000; the decoder plug-in target runs a tenth)
+# FUZZ_JOBS      targets run side by side, and build jobs (default 4)
+# FUZZ_BUILD_DIR the tree (default build-fuzz/ beside build/)
+set -euo pipefail
+
+ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ROOT_DIR/build-fuzz}"
+FUZZ_RUNS="${FUZZ_RUNS:-20000}"
+FUZZ_JOBS="${FUZZ_JOBS:-4}"
+
+ALL_TARGETS=(fuzz_json fuzz_powerseq fuzz_kzr_store fuzz_fwpack fuzz_fwpatchlist fuzz_logger_file
+             fuzz_datastream fuzz_decoder_block)
+if [ "$#" -gt 0 ]; then TARGETS=("$@"); else TARGETS=("${ALL_TARGETS[@]}"); fi
+
+# clang with its fuzzer and sanitizer run times (Debian: clang, libclang-rt-14-dev).
+for tool in clang clang++ python3 cmake ninja; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "fuzz_smoke: $tool is missing" >&2
+    exit 1
+  fi
+done
+if ! clang++ -print-file-name=libclang_rt.fuzzer-x86_64.a | grep -q /; then
+  echo "fuzz_smoke: clang's libFuzzer run time is missing (libclang-rt-14-dev)" >&2
+  exit 1
+fi
+
+if [ ! -f "$FUZZ_BUILD_DIR/build.ninja" ]; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$ROOT_DIR" -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DJX_FUZZ=ON "${launcher[@]}"
+fi
+cmake --build "$FUZZ_BUILD_DIR" --target "${TARGETS[@]}" --parallel "$FUZZ_JOBS"
+
+# Fresh seeds from the script; the inputs a run adds go to a scratch corpus, not into them.
+SEEDS="$FUZZ_BUILD_DIR/fuzz-seeds"
+WORK="$FUZZ_BUILD_DIR/fuzz-work"
+LOGS="$FUZZ_BUILD_DIR/fuzz-logs"
+ARTIFACTS="$FUZZ_BUILD_DIR/fuzz-artifacts"
+rm -rf "$SEEDS" "$WORK" "$LOGS"
+mkdir -p "$SEEDS" "$WORK" "$LOGS" "$ARTIFACTS"
+/usr/bin/python3 "$ROOT_DIR/fuzz/seeds/make_seeds.py" "$SEEDS" "${TARGETS[@]}"
+
+# In memory where there is room: several targets write a file per input.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
+run_target() {
+  local target="$1" runs="$FUZZ_RUNS"
+  # The plug-in decodes each input through its sample store: about a tenth of the speed.
+  [ "$target" = fuzz_decoder_block ] && runs=$(( (FUZZ_RUNS + 9) / 10 ))
+  mkdir -p "$WORK/$target"
+  local start end status=0
+  start=$(date +%s)
+  # -timeout: one input taking a minute is a hang. An outer bound catches a stuck start-up.
+  timeout 1800 "$FUZZ_BUILD_DIR/fuzz/$target" -runs="$runs" -timeout=60 -rss_limit_mb=2560 \
+      -print_final_stats=1 -artifact_prefix="$ARTIFACTS/$target-" \
+      "$WORK/$target" "$SEEDS/$target" >"$LOGS/$target.log" 2>&1 || status=$?
+  end=$(date +%s)
+  if [ "$status" -eq 0 ]; then
+    printf 'fuzz_smoke: %-20s ok    %7d runs  %4d s\n' "$target" "$runs" "$((end - start))"
+  else
+    printf 'fuzz_smoke: %-20s FAIL  (exit %d, input in %s, log %s)\n' "$target" "$status" \
+           "$ARTIFACTS" "$LOGS/$target.log"
+    grep -m 20 -E 'ERROR|runtime error|SUMMARY|Test unit written' "$LOGS/$target.log" || tail -n 20 "$LOGS/$target.log"
+  fi
+  return "$status"
+}
+
+failed=0
+running=0
+for target in "${TARGETS[@]}"; do
+  # At most FUZZ_JOBS at once.
+  if [ "$running" -ge "$FUZZ_JOBS" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  run_target "$target" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+
+if [ "$failed" -ne 0 ]; then
+  echo "fuzz_smoke: a fuzz target failed" >&2
+  exit 1
+fi
+echo "fuzz_smoke: all ${#TARGETS[@]} targets clean"

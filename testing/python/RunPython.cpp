@@ -1,0 +1,47 @@
+#include "testing/python/RunPython.h"
+
+#include <QProcess>
+
+namespace jxtest {
+
+PythonRun RunPython(const QStringList &arguments, int timeoutMs)
+{
+    PythonRun run;
+    QProcess python;
+    python.start(QStringLiteral(JX_PYTHON3), arguments);
+    if (!python.waitForStarted(30000)) {
+        run.err = "cannot start " JX_PYTHON3 ": " + python.errorString().toUtf8();
+        return run;
+    }
+    if (!python.waitForFinished(timeoutMs)) {
+        python.kill();
+        python.waitForFinished(5000);
+        run.out = python.readAllStandardOutput();
+        run.err = python.readAllStandardError() + "\n" JX_PYTHON3 " did not finish within " +
+                  QByteArray::number(timeoutMs) + " ms";
+        return run;
+    }
+    run.out = python.readAllStandardOutput();
+    run.err = python.readAllStandardError();
+    if (python.exitStatus() != QProcess::NormalExit) {
+        run.err += "\n" JX_PYTHON3 " crashed";
+        return run;
+    }
+    run.finished = true;
+    run.exitCode = python.exitCode();
+    return run;
+}
+
+PythonRun RunPythonScript(const QString &sourcePath, const QStringList &arguments, int timeoutMs)
+{
+    return RunPython(QStringList{QStringLiteral(JX_SOURCE_DIR "/") + sourcePath} + arguments, timeoutMs);
+}
+
+std::ostream &operator<<(std::ostream &out, const PythonRun &run)
+{
+    if (!run.finished)
+        return out << "did not finish: " << run.err.toStdString();
+    return out << "exit " << run.exitCode << ": " << run.err.toStdString();
+}
+
+} // namespace jxtest
