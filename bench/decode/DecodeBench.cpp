@@ -1,88 +1,175 @@
 #include "bench/decode/DecodeBench.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
-bool loadPlugin(DecodeHost &host, const BenchCapture &bus, const char *plugin, const BenchConfigure &configure)
+using Clock = std::chrono::steady_clock;
+
+// One capture is kept at a time: the case that asks for another lets the last one go.
+const BenchCapture &captureOf(const DecodeCase &c)
 {
-    if (!host.Load(DecodeHost::PluginPath(plugin)))
-        return false;
-    configure(host);
+    static std::unique_ptr<BenchCapture> held;
+    static const DecodeCase *owner = nullptr;
+    if (owner != &c || !held) {
+        held.reset();
+        auto b = std::make_unique<BenchCapture>();
+        b->capture = c.build();
+        b->samples = b->capture.End() + 1;
+        b->raw = RawSamples(b->capture, b->samples);
+        b->rate = c.rate;
+        held = std::move(b);
+        owner = &c;
+    }
+    return *held;
+}
+
+QString pluginPath(const char *plugin)
+{
+    const char *dir = std::getenv("JX_BENCH_PLUGIN_DIR");
+    if (dir && *dir)
+        return QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(plugin) + QStringLiteral(".so");
+    return DecodeHost::PluginPath(QLatin1String(plugin));
+}
+
+bool sigrokWanted()
+{
+    const char *v = std::getenv("JX_BENCH_SIGROK");
+    return !v || std::strcmp(v, "0") != 0;
+}
+
+// Every change of the masked samples, counted, and its position summed so that the loop must
+// visit each sample.
+__attribute__((noinline)) int64_t plainScan(const uint8_t *bytes, int64_t n, uint8_t mask, int64_t *sum)
+{
+    int64_t changes = 0, positions = 0;
+    uint8_t last = n > 0 ? uint8_t(bytes[0] & mask) : 0;
+    for (int64_t i = 1; i < n; ++i) {
+        const uint8_t b = uint8_t(bytes[i] & mask);
+        if (b != last) {
+            ++changes;
+            positions += i;
+            last = b;
+        }
+    }
+    *sum = positions;
+    return changes;
+}
+
+// Seconds of the best of three scans.
+double scanSeconds(const BenchCapture &bus, uint8_t mask)
+{
+    double best = 1e30;
+    for (int k = 0; k < 3; ++k) {
+        int64_t sum = 0;
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(plainScan(reinterpret_cast<const uint8_t *>(bus.raw.constData()),
+                                           int64_t(bus.raw.size()), mask, &sum));
+        benchmark::DoNotOptimize(sum);
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    return best;
+}
+
+// Seconds sigrok-cli takes for the same bytes, 0 when it fails.
+double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("capture.bin");
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bus.raw) != bus.raw.size())
+            return 0;
+    }
+    const QStringList arguments =
+        QStringList{"-I", QString("binary:numchannels=8:samplerate=%1").arg(bus.rate), "-i", path} + decoder;
+    QElapsedTimer timer;
+    timer.start();
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start("sigrok-cli", arguments);
+    if (!p.waitForStarted() || !p.waitForFinished(-1) || p.exitCode() != 0)
+        return 0;
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// A registered case with the reference timings of its capture, each taken once (the benchmark
+// library calls a case more than once while it settles the iteration count).
+struct CaseRun {
+    DecodeCase c;
+    double scan = 0;    // seconds of the plain scan
+    double sigrok = -1; // seconds of sigrok-cli, 0 failed, -1 not run yet
+};
+
+void runCase(benchmark::State &state, CaseRun &run)
+{
+    const DecodeCase &c = run.c;
+    const BenchCapture &bus = captureOf(c);
+    DecodeHost host;
+    if (!host.Load(pluginPath(c.plugin))) {
+        state.SkipWithError(host.Error().toStdString().c_str());
+        return;
+    }
+    c.configure(host);
     host.SetCapture(&bus.capture, bus.rate);
-    return true;
+    int records = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(records = host.Analysis());
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    const double perDecode = seconds / double(state.iterations());
+    const double rate = double(bus.samples) / perDecode;
+    state.SetItemsProcessed(state.iterations() * bus.samples);
+    state.counters["changes"] = double(bus.capture.ChangeCount());
+    state.counters["records"] = records;
+    state.counters["ns/change"] = perDecode * 1e9 / double(std::max<uint64_t>(bus.capture.ChangeCount(), 1));
+    state.counters["samples/s"] = rate;
+    if (run.scan <= 0)
+        run.scan = scanSeconds(bus, c.channels);
+    state.counters["x_scan"] = perDecode > 0 ? run.scan / perDecode : 0;
+    if (!c.sigrok.isEmpty() && sigrokWanted()) {
+        if (run.sigrok < 0)
+            run.sigrok = sigrokSeconds(bus, c.sigrok);
+        if (run.sigrok > 0)
+            state.counters["x_sigrok"] = run.sigrok / perDecode;
+    }
 }
 
 } // namespace
 
 QByteArray RawSamples(const Capture &capture, int64_t samples)
 {
-    QByteArray raw = capture.ToRaw(1);
-    // A longer run holds the last sample to its end, as the decoders see it.
-    if (raw.size() < samples)
-        raw.append(int(samples - raw.size()), raw.isEmpty() ? '\0' : raw.back());
-    raw.truncate(int(samples));
+    QByteArray raw(int(samples), 0);
+    uint8_t word[16];
+    int64_t i = 0;
+    while (i < samples) {
+        int64_t next = capture.Sample(i, word);
+        if (next < 0 || next > samples)
+            next = samples;
+        std::memset(raw.data() + i, word[0], size_t(next - i));
+        i = next;
+    }
     return raw;
 }
 
-void RunPluginDecode(benchmark::State &state, const BenchCapture &bus, const char *plugin,
-                     const BenchConfigure &configure)
+bool RegisterDecodeCase(const DecodeCase &c)
 {
-    DecodeHost host;
-    if (!loadPlugin(host, bus, plugin, configure)) {
-        state.SkipWithError(host.Error().toStdString().c_str());
-        return;
-    }
-    int records = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(records = host.Analysis());
-    state.SetItemsProcessed(state.iterations() * bus.samples);
-    state.counters["samples/s"] = benchmark::Counter(double(bus.samples), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["records"] = records;
-}
-
-void RunSigrokDecode(benchmark::State &state, const BenchCapture &bus, const char *plugin,
-                     const BenchConfigure &configure, const QStringList &decoder)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("capture.bin");
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bus.raw) != bus.raw.size()) {
-            state.SkipWithError("cannot write the capture");
-            return;
-        }
-    }
-    const QStringList arguments =
-        QStringList{"-I", QString("binary:numchannels=8:samplerate=%1").arg(bus.rate), "-i", path} + decoder;
-    double seconds = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start("sigrok-cli", arguments);
-        if (!p.waitForStarted() || !p.waitForFinished(-1) || p.exitCode() != 0) {
-            state.SkipWithError("sigrok-cli failed");
-            return;
-        }
-        seconds = double(timer.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(seconds);
-    }
-    state.SetItemsProcessed(state.iterations() * bus.samples);
-    const double sigrokRate = double(bus.samples) / seconds;
-    state.counters["samples/s"] = sigrokRate;
-
-    // One decode of ours on the same capture, for the ratio.
-    DecodeHost host;
-    if (loadPlugin(host, bus, plugin, configure)) {
-        QElapsedTimer timer;
-        timer.start();
-        host.Analysis();
-        const double ours = double(bus.samples) / (double(timer.nsecsElapsed()) / 1e9);
-        state.counters["plugin/sigrok"] = ours / sigrokRate;
-    }
+    // The case lives as long as the registry.
+    CaseRun *kept = new CaseRun{c};
+    const std::string name = std::string("Decode/") + c.plugin + "/" + c.density;
+    benchmark::RegisterBenchmark(name.c_str(), [kept](benchmark::State &state) { runCase(state, *kept); })
+        ->Unit(benchmark::kMillisecond);
+    return true;
 }

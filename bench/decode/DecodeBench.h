@@ -1,16 +1,27 @@
 #pragma once
-// What the decode benchmarks share: a capture with its raw bytes, the plug-in's decode loop, and
-// sigrok-cli on the same bytes with the ratio of our rate to its rate.
+// What the decode benchmarks share. Each plug-in registers its cases (a dense and a sparse
+// capture of 10^8 samples); each case decodes its capture through the test decode host and
+// reports, in one run:
+//   ns/change    decode time per stored change of the capture
+//   samples/s    samples of the capture decoded per second
+//   x_scan       our samples/s over that of a plain compiled scan of the same samples (one byte a
+//                sample, the decoder's channels masked, every change counted and its position
+//                summed): the cost of visiting each sample once
+//   x_sigrok     our samples/s over sigrok-cli's decoder on the same bytes, where it has the
+//                protocol (JX_BENCH_SIGROK=0 leaves it out)
+// JX_BENCH_PLUGIN_DIR names another plug-in folder (a build of an earlier tree) to decode with.
 
 #include "testing/decodehost/DecodeHost.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+
+constexpr int64_t kBenchSamples = 100000000;
 
 struct BenchCapture {
     Capture capture;
@@ -19,17 +30,21 @@ struct BenchCapture {
     uint64_t rate = 0;
 };
 
-// The first byte of each sample word of the capture, one byte a sample.
-QByteArray RawSamples(const Capture &capture, int64_t samples);
-
 // Sets the loaded plug-in's settings for the capture.
 using BenchConfigure = std::function<void(DecodeHost &host)>;
 
-// Repeated Analysis of the plug-in on the capture.
-void RunPluginDecode(benchmark::State &state, const BenchCapture &bus, const char *plugin,
-                     const BenchConfigure &configure);
+struct DecodeCase {
+    const char *plugin;      // dec_i2c
+    const char *density;     // "dense" or "sparse"
+    uint64_t rate;           // sample rate of the capture
+    uint8_t channels;        // the channels the decoder watches, for the plain scan
+    std::function<Capture()> build; // about kBenchSamples samples
+    BenchConfigure configure;
+    QStringList sigrok;      // sigrok-cli's -P and -A arguments; empty: no such decoder
+};
 
-// sigrok-cli with `decoder` (its -P and -A arguments) on the same bytes, timed once, then one
-// decode of ours for the "plugin/sigrok" counter.
-void RunSigrokDecode(benchmark::State &state, const BenchCapture &bus, const char *plugin,
-                     const BenchConfigure &configure, const QStringList &decoder);
+// Registers the benchmark "Decode/<plugin>/<density>"; returns true (for a static registrar).
+bool RegisterDecodeCase(const DecodeCase &c);
+
+// The first byte of each sample word of the capture, one byte a sample.
+QByteArray RawSamples(const Capture &capture, int64_t samples);

@@ -1,36 +1,25 @@
-// Decoding throughput of the I2C plug-in through the test decode host, next to sigrok-cli on the
-// same 50-million-sample capture (50 MS/s, a 400 kHz bus busy with write transactions).
+// The I2C plug-in on a 400 kHz bus sampled at 10 MS/s: busy with 16-byte write transactions
+// (dense), and one such transaction every 10 ms (sparse).
 #include "bench/decode/DecodeBench.h"
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 
-#include <memory>
-
 namespace {
 
-constexpr uint64_t kRate = 50000000;
-constexpr int64_t kSamples = 50000000;
+constexpr uint64_t kRate = 10000000;
 
-const BenchCapture &busCapture()
+Capture bus(int64_t idle)
 {
-    static const std::unique_ptr<BenchCapture> bus = [] {
-        auto b = std::make_unique<BenchCapture>();
-        I2cBusGenerator g(0, 1, 62, 100); // 62 samples per half bit: about 400 kHz
-        uint8_t value = 0;
-        while (g.Now() < kSamples - 20000) {
-            g.Start();
-            g.Address7(0x50, false);
-            for (int i = 0; i < 16; ++i)
-                g.Byte(value++);
-            g.Stop();
-            g.Idle(500);
-        }
-        b->capture = g.Build(kSamples - 1 - g.Now());
-        b->samples = b->capture.End() + 1;
-        b->raw = RawSamples(b->capture, b->samples);
-        b->rate = kRate;
-        return b;
-    }();
-    return *bus;
+    I2cBusGenerator g(0, 1, 12, 100); // 12 samples per half bit: about 400 kHz
+    uint8_t value = 0;
+    while (g.Now() < kBenchSamples - idle - 2000) {
+        g.Start();
+        g.Address7(0x50, false);
+        for (int i = 0; i < 16; ++i)
+            g.Byte(value++);
+        g.Stop();
+        g.Idle(idle);
+    }
+    return g.Build(kBenchSamples - 1 - g.Now());
 }
 
 void configure(DecodeHost &host)
@@ -38,18 +27,10 @@ void configure(DecodeHost &host)
     host.DefaultSettings();
 }
 
-void BM_I2cDecodePlugin(benchmark::State &state)
-{
-    RunPluginDecode(state, busCapture(), "dec_i2c", configure);
-}
+const QStringList kSigrok{"-P", "i2c:scl=0:sda=1", "-A", "i2c=address-write:data-write"};
 
-void BM_I2cDecodeSigrok(benchmark::State &state)
-{
-    RunSigrokDecode(state, busCapture(), "dec_i2c", configure,
-                    {"-P", "i2c:scl=0:sda=1", "-A", "i2c=address-write:data-write"});
-}
+const bool registered =
+    RegisterDecodeCase({"dec_i2c", "dense", kRate, 0x03, [] { return bus(50); }, configure, kSigrok}) &&
+    RegisterDecodeCase({"dec_i2c", "sparse", kRate, 0x03, [] { return bus(100000); }, configure, kSigrok});
 
 } // namespace
-
-BENCHMARK(BM_I2cDecodePlugin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_I2cDecodeSigrok)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

@@ -1,45 +1,36 @@
-// Decoding throughput of the Microwire plug-in through the test decode host, next to sigrok-cli on
-// the same 20-million-sample capture (20 MS/s, a 93xx46A EEPROM clocked at 2 MHz: sequential reads
-// of 16 bytes, byte writes, erase/write enables and erases back to back).
+// The Microwire plug-in on a 93xx46A EEPROM bus (the plug-in's default part) with a 10-sample
+// clock at 10 MS/s: sequential reads of 16 bytes, byte writes, erase/write enables and erases back
+// to back (dense), and that traffic once every 10 ms (sparse).
 #include "bench/decode/DecodeBench.h"
 #include "plugins/dec_microwire/tests/MicrowireBusGenerator.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr uint64_t kRate = 20000000;
-constexpr int64_t kSamples = 20000000;
-constexpr int kAddressBits = 7, kDataBits = 8; // part 0, the plug-in's default
+constexpr uint64_t kRate = 10000000;
+constexpr int kAddressBits = 7, kDataBits = 8; // part 0
 
-const BenchCapture &busCapture()
+Capture bus(int64_t gap)
 {
-    static const std::unique_ptr<BenchCapture> bus = [] {
-        auto b = std::make_unique<BenchCapture>();
-        MicrowireBusGenerator g;
-        uint32_t value = 0;
-        while (g.Now() < kSamples - 2000) {
-            std::vector<uint32_t> words;
-            for (int i = 0; i < 16; ++i)
-                words.push_back(value++ & 0xFF);
-            g.Read(value & 0x7F, kAddressBits, words, kDataBits);
-            g.Select();
-            g.Instruction(0, 3u << (kAddressBits - 2), kAddressBits); // erase/write enable
-            g.Release();
-            g.Write(value & 0x7F, kAddressBits, value & 0xFF, kDataBits);
-            g.Select();
-            g.Instruction(3, value & 0x7F, kAddressBits); // erase
-            g.Release();
-            g.Gap(40);
-        }
-        b->capture = g.Build();
-        b->samples = b->capture.End() + 1;
-        b->raw = RawSamples(b->capture, b->samples);
-        b->rate = kRate;
-        return b;
-    }();
-    return *bus;
+    MicrowireBusGenerator g;
+    uint32_t value = 0;
+    while (g.Now() < kBenchSamples - gap - 2000) {
+        std::vector<uint32_t> words;
+        for (int i = 0; i < 16; ++i)
+            words.push_back(value++ & 0xFF);
+        g.Read(value & 0x7F, kAddressBits, words, kDataBits);
+        g.Select();
+        g.Instruction(0, 3u << (kAddressBits - 2), kAddressBits); // erase/write enable
+        g.Release();
+        g.Write(value & 0x7F, kAddressBits, value & 0xFF, kDataBits);
+        g.Select();
+        g.Instruction(3, value & 0x7F, kAddressBits); // erase
+        g.Release();
+        g.Gap(gap);
+    }
+    g.Gap(kBenchSamples - 21 - g.Now()); // Build adds 20
+    return g.Build();
 }
 
 // CS 0, CLK 1, DI 2, DO 3, chip select active high, DI and DO on rising edges, part 0.
@@ -48,21 +39,14 @@ void configure(DecodeHost &host)
     host.DefaultSettings();
 }
 
-void BM_MicrowireDecodePlugin(benchmark::State &state)
-{
-    RunPluginDecode(state, busCapture(), "dec_microwire", configure);
-}
+const QStringList kSigrok{"-P",
+                          QString("microwire:cs=0:sk=1:si=2:so=3,eeprom93xx:addresssize=%1:wordsize=%2")
+                              .arg(kAddressBits)
+                              .arg(kDataBits),
+                          "-A", "eeprom93xx"};
 
-void BM_MicrowireDecodeSigrok(benchmark::State &state)
-{
-    RunSigrokDecode(state, busCapture(), "dec_microwire", configure,
-                    {"-P", QString("microwire:cs=0:sk=1:si=2:so=3,eeprom93xx:addresssize=%1:wordsize=%2")
-                               .arg(kAddressBits)
-                               .arg(kDataBits),
-                     "-A", "eeprom93xx"});
-}
+const bool registered =
+    RegisterDecodeCase({"dec_microwire", "dense", kRate, 0x0F, [] { return bus(40); }, configure, kSigrok}) &&
+    RegisterDecodeCase({"dec_microwire", "sparse", kRate, 0x0F, [] { return bus(100000); }, configure, kSigrok});
 
 } // namespace
-
-BENCHMARK(BM_MicrowireDecodePlugin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_MicrowireDecodeSigrok)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

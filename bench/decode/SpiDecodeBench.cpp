@@ -1,37 +1,24 @@
-// Decoding throughput of the SPI plug-in through the test decode host, next to sigrok-cli on the
-// same 20-million-sample capture (50 MS/s, a 4-wire bus at about 2 MHz clock, 8-bit words in
-// frames of 16 words).
+// The SPI plug-in on a 4-wire bus sampled at 10 MS/s with a 1 MHz clock, 8-bit words in frames of
+// 16: frame after frame (dense), and one frame every 10 ms (sparse).
 #include "bench/decode/DecodeBench.h"
 #include "plugins/dec_spi/tests/SpiBusGenerator.h"
 
-#include <memory>
-
 namespace {
 
-constexpr uint64_t kRate = 50000000;
-constexpr int64_t kSamples = 20000000;
+constexpr uint64_t kRate = 10000000;
 
-const BenchCapture &busCapture()
+Capture bus(int64_t idle)
 {
-    static const std::unique_ptr<BenchCapture> bus = [] {
-        auto b = std::make_unique<BenchCapture>();
-        SpiBusGenerator g({0, 1, 2, 3}, 0, 0, 12, true, 100);
-        uint8_t value = 0;
-        while (g.Now() < kSamples - 20000) {
-            g.Select();
-            for (int i = 0; i < 16; ++i, ++value)
-                g.Word(value, uint8_t(~value), 8);
-            g.Deselect();
-            g.Idle(400);
-        }
-        const int64_t tail = kSamples - g.Now();
-        b->capture = g.Build(tail);
-        b->raw = g.Raw(tail);
-        b->samples = b->capture.End() + 1;
-        b->rate = kRate;
-        return b;
-    }();
-    return *bus;
+    SpiBusGenerator g({0, 1, 2, 3}, 0, 0, 5, true, 100);
+    uint8_t value = 0;
+    while (g.Now() < kBenchSamples - idle - 2000) {
+        g.Select();
+        for (int i = 0; i < 16; ++i, ++value)
+            g.Word(value, uint8_t(~value), 8);
+        g.Deselect();
+        g.Idle(idle);
+    }
+    return g.Build(kBenchSamples - 1 - g.Now());
 }
 
 // Mode 0 (CS 0, SDI 2, SDO 3, SCK 1), rising edges, 8-bit words.
@@ -46,18 +33,10 @@ void configure(DecodeHost &host)
     host.Cfg().dwInputCount = 4;
 }
 
-void BM_SpiDecodePlugin(benchmark::State &state)
-{
-    RunPluginDecode(state, busCapture(), "dec_spi", configure);
-}
+const QStringList kSigrok{"-P", "spi:cs=0:clk=1:mosi=2:miso=3", "-A", "spi=mosi-data:miso-data"};
 
-void BM_SpiDecodeSigrok(benchmark::State &state)
-{
-    RunSigrokDecode(state, busCapture(), "dec_spi", configure,
-                    {"-P", "spi:cs=0:clk=1:mosi=2:miso=3", "-A", "spi=mosi-data:miso-data"});
-}
+const bool registered =
+    RegisterDecodeCase({"dec_spi", "dense", kRate, 0x0F, [] { return bus(20); }, configure, kSigrok}) &&
+    RegisterDecodeCase({"dec_spi", "sparse", kRate, 0x0F, [] { return bus(100000); }, configure, kSigrok});
 
 } // namespace
-
-BENCHMARK(BM_SpiDecodePlugin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SpiDecodeSigrok)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

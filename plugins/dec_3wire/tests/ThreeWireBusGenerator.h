@@ -18,6 +18,7 @@ public:
 
     void Select();
     void Release();
+    void Gap(int64_t samples) { m_t += samples; }
     // n bits of value, most significant first, on DATA clocked by WR.
     void Bits(uint32_t value, int n);
     // A nibble as the driver chips send it: least significant bit first, on DATA clocked by WR.
