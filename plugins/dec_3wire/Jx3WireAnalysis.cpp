@@ -69,14 +69,15 @@ bool Jx3WireAnalysis::walk(_PLUGINCFG *cfg)
     b.prevClock = level(WR);
     b.prevRd = level(RD);
     b.lastChange = start;
-    const int64_t step = 2 * ((m_cursor.RangeEnd() - start) / 1000);
+    // In 128 bits: the host's range may span any int64 positions.
+    const int64_t step = int64_t(2 * ((__int128(m_cursor.RangeEnd()) - start) / 1000));
 
     int64_t position = 0;
     while (m_cursor.NextChange(&position, b.word)) {
         if (PluginStopRequested(cfg))
             return false;
         if (step != 0)
-            PluginStoreProgress(cfg, int32_t((position - start) / step));
+            PluginStoreProgress(cfg, int32_t((__int128(position) - start) / step));
         const bool cs = level(CS), clock = level(WR), rd = level(RD);
         if (cs != b.prevCs && cs != b.csActiveLow) {
             onChipSelect();

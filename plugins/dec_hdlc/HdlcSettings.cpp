@@ -1,4 +1,5 @@
 #include "plugins/dec_hdlc/HdlcSettings.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 
 #include <algorithm>
 
@@ -87,8 +88,8 @@ void AnalysedRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last)
 {
     const uint32_t from = RangeStartSel(cfg);
     const uint32_t to = RangeEndSel(cfg);
-    int64_t a = from == 0 ? 0 : (from <= 6 ? cfg->i64Marks[from] : 0);
-    int64_t b = to <= 6 ? cfg->i64Marks[to] : cfg->i64Marks[0];
+    int64_t a = from == 0 ? 0 : (from <= 6 ? CaptureMark(cfg, from) : 0);
+    int64_t b = CaptureMark(cfg, to <= 6 ? to : 0);
     if (a >= b)
         std::swap(a, b);
     *first = a;

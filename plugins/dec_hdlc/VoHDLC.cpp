@@ -1,7 +1,9 @@
 #include "plugins/dec_hdlc/VoHDLC.h"
 
 #include "plugins/dec_hdlc/HdlcSettings.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -85,13 +87,19 @@ void VoHDLC::appendByte(int64_t position, uint32_t value)
 // Bit periods: the run decoder works in whole samples, the other two in fractions.
 namespace {
 
+int64_t clampToInt64(__int128 v)
+{
+    return v > INT64_MAX ? INT64_MAX : v < INT64_MIN ? INT64_MIN : int64_t(v);
+}
+
 int64_t runPeriod(const _PLUGINCFG *cfg)
 {
     const uint32_t baud = Hdlc::BaudRate(cfg);
     if (baud == 0)
         return 0;
-    const int64_t base = int64_t(double(int64_t(cfg->u64SampleRate) * 104) / 1000000.0);
-    return base * 9600 / int64_t(baud);
+    // In 128 bits: 104 times an extreme sample rate overflows 64.
+    const int64_t base = int64_t(double(__int128(cfg->u64SampleRate) * 104) / 1000000.0);
+    return clampToInt64(__int128(base) * 9600 / baud);
 }
 
 double realPeriod(const _PLUGINCFG *cfg)
@@ -137,11 +145,13 @@ void VoHDLC::feedRun(int bits, int runLevel, int64_t previous, int64_t current)
         }
         if (!complete)
             continue;
-        // The unit ends at the change when that lies close to where the bits say it ends.
-        const int64_t ideal = previous + int64_t(j + 1) * period;
-        const int64_t end = double(std::llabs(current - ideal)) < tolerance ? current : ideal;
+        // The unit ends at the change when that lies close to where the bits say it ends (in 128
+        // bits: a bit period of an extreme sample rate overflows 64).
+        const __int128 ideal = __int128(previous) + __int128(j + 1) * period;
+        const __int128 off = __int128(current) - ideal;
+        const int64_t end = double(off < 0 ? -off : off) < tolerance ? current : clampToInt64(ideal);
         if (m_mode == Hdlc::kUart)
-            append(end - 10 * period, 0, kMarkerIdle);
+            append(clampToInt64(__int128(end) - __int128(10) * period), 0, kMarkerIdle);
         appendByte(end, m_value);
         m_count = 0;
         m_value = 0;
@@ -172,7 +182,8 @@ void VoHDLC::DecodeRuns()
             return;
         const int lvl = level(word) ? 1 : 0;
         const double d = double(m_current - m_previous) / m_period;
-        const int n = int(d + 0.5);
+        // Only runs shorter than a unit count their bits: a longer one may have any length.
+        const int n = int(std::min(d + 0.5, 1e9));
         const int runLevel = previousLevel;
         const bool longRun = d > 20;
         bool decode = false;
@@ -258,7 +269,7 @@ void VoHDLC::DecodeNrzSpace()
         if (!beforeChange())
             return;
         const int lvl = level(word) ? 1 : 0;
-        const int64_t o = int64_t(double(m_current - m_previous) / x + 0.5);
+        const int64_t o = TruncToInt64(double(m_current - m_previous) / x + 0.5);
         if (o >= 32) {
             // An idle run (also an abort inside a frame): the grid restarts at its end.
             if (!m_entries.empty())
@@ -282,7 +293,7 @@ void VoHDLC::DecodeNrzSpace()
                 ++c;
                 if (c < 8)
                     continue;
-                const int64_t end = b == o ? m_current : int64_t(double(m_previous) + double(b) * x);
+                const int64_t end = b == o ? m_current : TruncToInt64(double(m_previous) + double(b) * x);
                 const bool flag = v == 0x7E && std::memcmp(history, kFlag, 8) == 0;
                 if (framed) {
                     appendByte(end, v);
@@ -321,7 +332,7 @@ void VoHDLC::DecodeManchester()
         if (!beforeChange())
             return;
         const int lvl = level(word) ? 1 : 0;
-        const int64_t h = int64_t(2.0 * double(m_current - m_previous) / x + 0.5);
+        const int64_t h = TruncToInt64(2.0 * double(m_current - m_previous) / x + 0.5);
         const bool inBits = s == 3 || s == 4;
         if (h >= 5 || (inBits && h != e && h != 1)) {
             if (!m_entries.empty())
@@ -369,7 +380,7 @@ void VoHDLC::DecodeManchester()
                     v |= bit << (7 - c);
                     ++c;
                     if (c == 8) {
-                        appendByte(int64_t(double(m_current) + x), v);
+                        appendByte(TruncToInt64(double(m_current) + x), v);
                         c = 0;
                         v = 0;
                     }

@@ -1,6 +1,7 @@
 #include "plugins/dec_i2c/VoI2C.h"
 
 #include "plugins/dec_i2c/I2cSettings.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ Edge edgeOf(I2cLine &line, const uint8_t *word, int64_t t, int64_t glitch)
 
 int64_t markOf(const _PLUGINCFG *cfg, uint32_t which)
 {
-    return which <= 6 ? cfg->i64Marks[which] : 0;
+    return which <= 6 ? CaptureMark(cfg, which) : 0;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "plugins/dec_irda/VoIrDA.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 
 #include <algorithm>
 
@@ -21,8 +22,8 @@ bool VoIrDA::RunDecode(_PLUGINCFG *cfg)
         from = 0;
     if (to > 6)
         to = 0;
-    m_first = from ? cfg->i64Marks[from] : 0;
-    m_last = to ? cfg->i64Marks[to] : cfg->i64Marks[0] - 1;
+    m_first = from ? CaptureMark(cfg, from) : 0;
+    m_last = to ? CaptureMark(cfg, to) : CaptureEnd(cfg) - 1;
     if (m_last < m_first)
         std::swap(m_first, m_last);
     m_channel = cfg->iChannelMap[0];

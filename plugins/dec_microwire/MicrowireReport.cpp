@@ -97,7 +97,7 @@ void VoMicrowire::writeReport(ReportWriter *w)
             break;
         const int64_t position = Positions().Get(i);
         if (span != 0) {
-            const int64_t p = 500 + (position - m_first) * 500 / span;
+            const __int128 p = 500 + (__int128(position) - m_first) * 500 / span;
             if (p > PluginLoadProgress(cfg) && p <= 1000)
                 PluginStoreProgress(cfg, int32_t(p));
         }

@@ -1,4 +1,5 @@
 #include "plugins/dec_microwire/MicrowireSettings.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -57,8 +58,8 @@ void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last)
 {
     const uint32_t from = Word(cfg, 0) & 0xF;
     const uint32_t to = (Word(cfg, 0) >> 4) & 0xF;
-    int64_t a = from == 0 || from > 6 ? 0 : cfg->i64Marks[from];
-    int64_t b = to == 0 || to > 6 ? cfg->i64Marks[0] - 1 : cfg->i64Marks[to];
+    int64_t a = from == 0 || from > 6 ? 0 : CaptureMark(cfg, from);
+    int64_t b = to == 0 || to > 6 ? CaptureEnd(cfg) - 1 : CaptureMark(cfg, to);
     if (b < a)
         std::swap(a, b);
     *first = a;

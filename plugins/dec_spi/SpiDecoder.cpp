@@ -4,6 +4,7 @@
 #include "plugins/framework/export/MsgStore.h"
 
 #include "common/plugin/PluginExports.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,8 +48,8 @@ void SpiDecoder::AnalysedRange(const _PLUGINCFG *cfg, int64_t *start, int64_t *e
     // Only 0..6 name a position; anything else counts as the buffer's own end.
     const uint32_t from = Spi::Word(cfg, 0) & 0xF;
     const uint32_t to = (Spi::Word(cfg, 0) >> 4) & 0xF;
-    int64_t s = from >= 1 && from <= 6 ? cfg->i64Marks[from] : 1;
-    int64_t e = to >= 1 && to <= 6 ? cfg->i64Marks[to] : cfg->i64Marks[0];
+    int64_t s = from >= 1 && from <= 6 ? CaptureMark(cfg, from) : 1;
+    int64_t e = CaptureMark(cfg, to >= 1 && to <= 6 ? to : 0);
     if (s > e)
         std::swap(s, e);
     *start = s;

@@ -9,6 +9,7 @@
 #include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/export/PutText.h"
+#include "plugins/framework/export/RecordList.h"
 #include "plugins/framework/format/FormatValue64.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/sdk/DaziSdk.h"
@@ -32,13 +33,11 @@ std::string formatted(const _PLUGINCFG *cfg, uint64_t value, int bits)
 int dataConvText(_PLUGINCFG *cfg, uint64_t value, std::string *text, bool *written)
 {
     *written = true;
-    if (!(cfg->dwFlags & kCfgRecordList)) {
+    const uint32_t *list = RecordListOf<uint32_t>(cfg, value);
+    if (!list) {
         *text = value == SpiDecoder::kIdle ? "Idle" : "";
         return -1;
     }
-    const uint32_t *list = reinterpret_cast<const uint32_t *>(uintptr_t(value));
-    if (!list)
-        return -1;
     const uint32_t count = list[0];
     // Entries past the group's count read as 0.
     auto at = [&](uint32_t i) -> uint64_t { return i >= 1 && i <= count ? list[i] : 0; };

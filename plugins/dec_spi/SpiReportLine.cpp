@@ -83,8 +83,11 @@ void SpiReportLine::SetDuration(int64_t samples)
     if (samples <= 0 || m_reduced)
         return;
     char text[48];
-    // From 10^12 ns on the text stays in seconds.
-    FormatDuration(samples * m_nsPerSample, text, sizeof text, false);
+    // From 10^12 ns on the text stays in seconds; a span beyond int64 nanoseconds shows the largest.
+    int64_t ns = 0;
+    if (__builtin_mul_overflow(samples, m_nsPerSample, &ns))
+        ns = INT64_MAX;
+    FormatDuration(ns, text, sizeof text, false);
     m_duration = std::string("Duration: ") + text;
     m_writer->SetColumnText(m_columns + 2, m_duration.c_str());
 }

@@ -13,8 +13,11 @@ bool UartDecoder::RunDecode(_PLUGINCFG *cfg)
     m_engine.SetCursor(&cursor);
     const bool decoded = m_engine.Decode(cfg, m_params);
     m_engine.SetCursor(nullptr);
-    if (decoded && m_params.bitRate > 0 && !(cfg->wDecoderFlags & Uart::kFlagNoScale))
-        cfg->dwHostWord252 = uint32_t(int32_t(double(cfg->u64SampleRate) / m_params.bitRate));
+    if (decoded && m_params.bitRate > 0 && !(cfg->wDecoderFlags & Uart::kFlagNoScale)) {
+        // Samples per bit; a scale beyond the word's range stays at its largest value.
+        const double scale = double(cfg->u64SampleRate) / m_params.bitRate;
+        cfg->dwHostWord252 = uint32_t(scale < 2147483647.0 ? int32_t(scale) : INT32_MAX);
+    }
     return decoded;
 }
 

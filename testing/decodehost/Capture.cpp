@@ -95,14 +95,25 @@ Capture Capture::FromVcd(const QString &path, uint64_t *rate, QString *error)
                         pendingScale += t;
                 scaleNext = !line.contains("$end");
                 if (!scaleNext) {
-                    int n = 0;
+                    uint64_t n = 0;
+                    bool fits = true;
                     size_t k = 0;
                     while (k < size_t(pendingScale.size()) && pendingScale[int(k)] >= '0' && pendingScale[int(k)] <= '9')
-                        n = n * 10 + (pendingScale[int(k++)] - '0');
+                        fits = !__builtin_mul_overflow(n, 10u, &n) &&
+                               !__builtin_add_overflow(n, uint64_t(pendingScale[int(k++)] - '0'), &n) && fits;
                     const QByteArray unit = pendingScale.mid(int(k));
                     const uint64_t base = unit == "s" ? 1ull : unit == "ms" ? 1000ull : unit == "us" ? 1000000ull
                                           : unit == "ns" ? 1000000000ull : unit == "ps" ? 1000000000000ull : 1000000000ull;
-                    unitsPerSecond = n > 0 ? base / uint64_t(n) : base;
+                    if (k == 0) {
+                        unitsPerSecond = base; // no number: one unit
+                    } else if (!fits || n == 0 || n > base) {
+                        // A step of 0 or of more than a second has no sample rate.
+                        if (error)
+                            *error = QStringLiteral("unsupported time scale %1").arg(QString::fromLatin1(pendingScale));
+                        return Capture();
+                    } else {
+                        unitsPerSecond = base / n;
+                    }
                 }
                 continue;
             }

@@ -287,6 +287,11 @@ int DecodeHost::Analysis()
 
 DecodeLabel DecodeHost::Label(uint64_t code, bool valueOnly)
 {
+    return labelOf(code, valueOnly, false);
+}
+
+DecodeLabel DecodeHost::labelOf(uint64_t value, bool valueOnly, bool list)
+{
     DecodeLabel label;
     if (!m_bind.DataConv)
         return label;
@@ -295,8 +300,13 @@ DecodeLabel DecodeHost::Label(uint64_t code, bool valueOnly)
     m_cfg->dwLabelFillColor = 0;
     if (valueOnly)
         m_cfg->dwFlags |= kCfgValueOnly;
-    label.has = m_bind.DataConv(m_cfg.get(), code, text, int32_t(sizeof text)) & 0xFF;
-    m_cfg->dwFlags &= ~uint32_t(kCfgValueOnly);
+    // The record-list flag says what this call's value is, whatever a stored block held.
+    if (list)
+        m_cfg->dwFlags |= kCfgRecordList;
+    else
+        m_cfg->dwFlags &= ~uint32_t(kCfgRecordList);
+    label.has = m_bind.DataConv(m_cfg.get(), value, text, int32_t(sizeof text)) & 0xFF;
+    m_cfg->dwFlags &= ~uint32_t(kCfgValueOnly | kCfgRecordList);
     text[sizeof text - 1] = 0;
     label.text = QString::fromLatin1(text);
     if (label.text.startsWith(QLatin1String("IDLE"), Qt::CaseInsensitive))
@@ -323,10 +333,7 @@ DecodeLabel DecodeHost::GroupLabel(size_t first, size_t end)
     list[0] = int32_t(end - first);
     for (size_t k = first; k < end; ++k)
         list[1 + k - first] = int32_t(m_codes[k]);
-    m_cfg->dwFlags |= kCfgRecordList;
-    DecodeLabel label = Label(reinterpret_cast<uint64_t>(list.data()));
-    m_cfg->dwFlags &= ~uint32_t(kCfgRecordList);
-    return label;
+    return labelOf(reinterpret_cast<uint64_t>(list.data()), false, true);
 }
 
 std::vector<DecodeLabel> DecodeHost::GroupedLabels()

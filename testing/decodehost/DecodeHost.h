@@ -91,6 +91,7 @@ public:
     bool ReportViaCallback() const { return m_usedCallback; }
     uint32_t Flags() const { return m_flags; }
 
+    // The label of one record code (the record-list flag cleared for the call).
     DecodeLabel Label(uint64_t code, bool valueOnly = false);
     // Labels as the host groups them: equal positions form one record list.
     std::vector<DecodeLabel> GroupedLabels();
@@ -103,6 +104,8 @@ public:
     const QString &DataFolder() const { return m_folderText; }
 
 private:
+    DecodeLabel labelOf(uint64_t value, bool valueOnly, bool list);
+
     void *m_handle = nullptr;
     QString m_error;
     PluginBinding m_bind;

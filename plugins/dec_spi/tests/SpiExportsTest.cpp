@@ -84,6 +84,30 @@ TEST_F(SpiExportsTest, ChannelNamesEndAtTheModesInputs)
     EXPECT_EQ(host.Bind().ChannelName(&host.Cfg(), -1, text, sizeof text), 0);
 }
 
+// The record-list flag is per call. A block stored with it set leaves the host's single-code
+// calls single (the host clears it), and a plug-in called with it and a record code reads no
+// memory at that code.
+TEST_F(SpiExportsTest, AStoredRecordListFlagNeverTurnsACodeIntoAnAddress)
+{
+    const uint64_t idle = 0, partial = 5, read = 4;
+    host.Cfg().dwFlags |= kCfgRecordList;
+    EXPECT_EQ(host.Label(idle).text, "Idle");
+    host.Cfg().dwFlags |= kCfgRecordList;
+    EXPECT_EQ(host.Label(partial).text, "");
+    EXPECT_EQ(host.Cfg().dwFlags & kCfgRecordList, 0u);
+
+    char text[64] = "unchanged";
+    host.Cfg().dwFlags |= kCfgRecordList;
+    for (uint64_t code : {partial, read, uint64_t(0xFFFF), uint64_t(0x10001)}) {
+        EXPECT_EQ(host.Bind().DataConv(&host.Cfg(), code, text, sizeof text), 0) << code;
+        EXPECT_STREQ(text, "") << code;
+    }
+    EXPECT_EQ(host.Bind().DataConv(&host.Cfg(), idle, text, sizeof text), 0);
+    EXPECT_STREQ(text, "Idle");
+    // A real list still reads as one (the defaults show SDI).
+    EXPECT_EQ(label(host, {1, 0x5A, 0xA5}), "5A");
+}
+
 TEST_F(SpiExportsTest, LabelsOfRecordGroups)
 {
     char text[64];

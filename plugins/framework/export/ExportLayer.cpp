@@ -1,6 +1,7 @@
 #include "plugins/framework/export/ExportLayer.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/export/RecordList.h"
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/format/ValueFormat.h"
@@ -394,7 +395,9 @@ int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t size)
     PluginSettingsV2::FromConfig(&s, cfg);
     FwBindContext(cfg);
     int32_t single[2] = {1, int32_t(uint32_t(code))};
-    const int32_t *list = (cfg->dwFlags & kCfgRecordList) ? reinterpret_cast<const int32_t *>(code) : single;
+    const int32_t *list = RecordListOf<int32_t>(cfg, code);
+    if (!list)
+        list = single;
     int32_t colour = -1;
     const int32_t result = DecoderDataConv(&s, list, text, size, &colour);
     PluginSettingsV2::ToConfig(&s, cfg);

@@ -1,13 +1,17 @@
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include "plugins/framework/samples/CaptureMarks.h"
+
 #include <algorithm>
 #include <cstring>
 
 bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t decoderByte, int32_t decoderValue)
 {
     m_cfg = cfg;
-    const int64_t rangeLast = cfg->i64Last == 0 ? cfg->i64Marks[0] : cfg->i64Last;
-    m_first = std::max(first, cfg->i64First);
+    // The host's last sample, 0 for the capture end; a negative one names no sample either.
+    const int64_t rangeLast = cfg->i64Last <= 0 ? CaptureEnd(cfg) : cfg->i64Last;
+    // The walk starts inside the capture, whatever the caller's or the host's range says.
+    m_first = std::clamp(std::max(first, cfg->i64First), int64_t(0), CaptureEnd(cfg));
     m_last = std::min(last, rangeLast);
     m_pos = 0;
     m_mark = 0;
@@ -133,8 +137,12 @@ bool SampleCursor::Seek(int64_t index, uint8_t *word)
         word[0] = b;
         return true;
     }
-    if (index > m_last)
+    if (index > m_last) {
+        // Nothing of the range lies there: the walk ends (it would otherwise go on from wherever
+        // it stood, sample 0 before a first Seek).
+        m_pos = -1;
         return false;
+    }
     index = std::max(index, m_first);
     m_pos = fetch(index, word);
     m_mark = m_pos;
@@ -414,7 +422,8 @@ bool UpdateProgress(_PLUGINCFG *cfg, int64_t first, int64_t last, int64_t pos, i
 {
     if (PluginStopRequested(cfg) || first == last)
         return false;
-    const int64_t p = int64_t(phase) * 500 + (pos - first) * 500 / (last - first);
+    // In 128 bits: the range may span any int64 positions.
+    const __int128 p = __int128(phase) * 500 + (__int128(pos) - first) * 500 / (__int128(last) - first);
     if (p > PluginLoadProgress(cfg) && p <= 1000)
         PluginStoreProgress(cfg, int32_t(p));
     return true;

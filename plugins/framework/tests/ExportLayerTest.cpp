@@ -175,6 +175,18 @@ TEST_F(ExportLayerTest, AnalysisReportAndLabels)
     EXPECT_EQ(cfg.dwLabelFillColor, 0x3333E1u);
 }
 
+// A block still carrying the record-list flag from an earlier call: a value no address can be is
+// labelled as the record code it is.
+TEST_F(ExportLayerTest, ARecordCodeIsNeverReadAsAList)
+{
+    char text[64];
+    cfg.dwFlags = kCfgRecordList;
+    EXPECT_EQ(ExportLayer::DataConv(&cfg, 0, text, sizeof text), 1);
+    EXPECT_STREQ(text, "n1:0");
+    ExportLayer::DataConv(&cfg, 9, text, sizeof text);
+    EXPECT_STREQ(text, "n1:9");
+}
+
 TEST_F(ExportLayerTest, NoDataLeavesTheBlockUnchanged)
 {
     g_capture = nullptr;

@@ -58,6 +58,39 @@ TEST(CaptureSources, RawAndVcdAgree)
             ASSERT_EQ(fromVcd.Level(i, ch), fromRaw.Level(i, ch)) << "sample " << i << " channel " << ch;
 }
 
+// The time scale's step, as many digits as a file writes, gives the sample rate; a step of 0, of
+// more than a second or beyond 64 bits has none, and the file is refused.
+TEST(CaptureSources, VcdTimeScales)
+{
+    struct Case {
+        const char *scale;
+        uint64_t rate; // 0: refused
+    };
+    const Case cases[] = {{"1 us", 1000000},          {"10ns", 100000000},      {"100 ps", 10000000000ull},
+                          {"1 s", 1},                 {"0 ns", 0},              {"10 s", 0},
+                          {"2000 ms", 0},             {"4294967297 ps", 232},   {"18446744073709551617 ps", 0},
+                          {"100000000000000000000000 ns", 0}};
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        const QString path = dir.filePath("t.vcd");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("$timescale ") + c.scale + " $end\n$var wire 1 ! a $end\n$enddefinitions $end\n#0\n1!\n#5\n0!\n#9\n");
+        f.close();
+        uint64_t rate = 0;
+        QString error;
+        const Capture capture = Capture::FromVcd(path, &rate, &error);
+        if (c.rate == 0) {
+            EXPECT_FALSE(error.isEmpty()) << c.scale;
+            EXPECT_TRUE(capture.Empty()) << c.scale;
+        } else {
+            EXPECT_TRUE(error.isEmpty()) << c.scale << ": " << error.toStdString();
+            EXPECT_EQ(rate, c.rate) << c.scale;
+            EXPECT_EQ(capture.End(), 9) << c.scale;
+        }
+    }
+}
+
 // ToRaw writes what FromRaw reads: every sample as the first bytes of its word.
 TEST(CaptureSources, RawBytesRoundTrip)
 {

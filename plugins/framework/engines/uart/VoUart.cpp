@@ -1,4 +1,5 @@
 #include "plugins/framework/engines/uart/VoUart.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 
 #include <cmath>
 
@@ -70,8 +71,8 @@ void VoUart::AnalysedRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last)
         from = 0;
     if (to > 6)
         to = 0;
-    int64_t a = from ? cfg->i64Marks[from] : 0;
-    int64_t b = to ? cfg->i64Marks[to] : cfg->i64Marks[0];
+    int64_t a = from ? CaptureMark(cfg, from) : 0;
+    int64_t b = CaptureMark(cfg, to);
     if (a >= b)
         std::swap(a, b);
     *first = a;
@@ -85,7 +86,8 @@ bool VoUart::StepProgress(_PLUGINCFG *cfg, int64_t first, int64_t last, int64_t 
         return false;
     static const int64_t factors[3] = {250, 5000, 1000};
     const int64_t factor = factors[factorIndex >= 0 && factorIndex < 3 ? factorIndex : 0];
-    const __int128 value = __int128(factor) * (position - first) * numerator / denominator / (last - first);
+    const __int128 value =
+        __int128(factor) * (__int128(position) - first) * numerator / denominator / (__int128(last) - first);
     if (value > PluginLoadProgress(cfg) && value <= 1000)
         PluginStoreProgress(cfg, int32_t(value));
     return true;
@@ -147,7 +149,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
             const uint32_t startCode = double(pos) - line.startEdge > g * frameBits ? kBreak : kStartBit;
             if (showSP) {
                 append(line, line.recordPos, startCode);
-                line.recordPos = int64_t(line.startEdge + g);
+                line.recordPos = TruncToInt64(line.startEdge + g);
             }
             line.state = FrameState::Data;
             line.bit = 0;
@@ -182,14 +184,14 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
                 const bool framing = before != idle;
                 append(line, line.recordPos, DataCode(n, line.value, line.parityError, framing));
                 if (!showSP) {
-                    line.recordPos = stopPoint < double(pos) ? int64_t(stopPoint) : pos - 1;
+                    line.recordPos = stopPoint < double(pos) ? TruncToInt64(stopPoint) : pos - 1;
                 } else {
                     if (hasParity)
-                        append(line, int64_t(line.startEdge + (n + 1) * g),
+                        append(line, TruncToInt64(line.startEdge + (n + 1) * g),
                                kParityBit | line.parityBit << 4 | (line.parityError ? kParityError : 0));
-                    append(line, int64_t(line.startEdge + (n + 1 + hasParity) * g),
+                    append(line, TruncToInt64(line.startEdge + (n + 1 + hasParity) * g),
                            kStopBit | (framing ? kFramingError : 0));
-                    line.recordPos = atEnd ? int64_t(line.startEdge + frameBits * g) : pos - 1;
+                    line.recordPos = atEnd ? TruncToInt64(line.startEdge + frameBits * g) : pos - 1;
                 }
                 line.prevStop = stopPoint;
                 line.lastShowSP = showSP;
@@ -230,7 +232,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     }
     for (int i = 0; i < lineCount; ++i) {
         Line &line = lines[i];
-        const int64_t closing = line.lastShowSP ? int64_t(double(line.prevEdge) + g * s) : line.recordPos;
+        const int64_t closing = line.lastShowSP ? TruncToInt64(double(line.prevEdge) + g * s) : line.recordPos;
         append(line, closing, kLongIdle);
         append(line, last, kIdle);
     }

@@ -1,0 +1,193 @@
+// Every shipped plug-in, loaded as a host loads it, on values at the ends of their ranges: cursors
+// and host ranges outside the capture, and sample rates from 1 to the largest. A decode keeps
+// its records inside the capture and computes nothing that overflows (the sanitizer pass of the
+// suite runs these too).
+#include "testing/decodehost/DecodeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct PluginRow {
+    const char *plugin;
+    int word;          // settings word of the range selection
+    int fromShift;     // its "from" selector (4 bits), 2 = cursor A
+    int toShift;       // its "to" selector (4 bits), 3 = cursor B
+    void (*setup)(_PLUGINCFG *) = nullptr; // settings beyond the defaults
+};
+
+// IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
+void irdaSir(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[2] = 1;
+    cfg->dwSettings[3] = 9600;
+}
+
+// Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
+// apart: every decoder finds edges, and some of them frames, in it.
+Capture busyCapture()
+{
+    std::vector<LevelChange> changes;
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    bool level[4] = {};
+    for (int64_t t = 5; t < 20000;) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const int32_t channel = int32_t(1 + x % 3);
+        level[channel] = !level[channel];
+        changes.push_back({t, channel, level[channel]});
+        t += 1 + int64_t((x >> 8) % 40);
+    }
+    for (int64_t t = 40; t < 20000; t += 104 * int64_t(1 + (t * 7919) % 3)) {
+        changes.push_back({t, 0, true});
+        changes.push_back({t + 20, 0, false});
+    }
+    return Capture::FromLevels(changes, 20010);
+}
+
+class ExtremeInputs : public ::testing::TestWithParam<PluginRow>
+{
+protected:
+    void SetUp() override
+    {
+        m_capture = busyCapture();
+        ASSERT_TRUE(host.Load(DecodeHost::PluginPath(GetParam().plugin))) << host.Error().toStdString();
+        host.SetCapture(&m_capture, 1000000);
+        ASSERT_TRUE(host.DefaultSettings());
+        if (GetParam().setup)
+            GetParam().setup(&host.Cfg());
+    }
+
+    // The range from cursor A to cursor B.
+    void RangeFromCursors(int64_t a, int64_t b)
+    {
+        const PluginRow &row = GetParam();
+        uint32_t &w = host.Cfg().dwSettings[row.word];
+        w = (w & ~(0xFu << row.fromShift) & ~(0xFu << row.toShift)) | 2u << row.fromShift | 3u << row.toShift;
+        host.Cfg().i64Marks[2] = a;
+        host.Cfg().i64Marks[3] = b;
+    }
+
+    std::vector<std::pair<uint32_t, int64_t>> Decode()
+    {
+        host.Analysis();
+        std::vector<std::pair<uint32_t, int64_t>> records;
+        for (size_t i = 0; i < host.Codes().size(); ++i)
+            records.emplace_back(host.Codes()[i], host.Positions()[i]);
+        return records;
+    }
+
+    // Every record lies in the capture.
+    ::testing::AssertionResult InsideTheCapture(const std::vector<std::pair<uint32_t, int64_t>> &records) const
+    {
+        for (const auto &r : records)
+            if (r.second < 0 || r.second > m_capture.End())
+                return ::testing::AssertionFailure() << "record " << std::hex << r.first << std::dec << " at "
+                                                     << r.second << ", the capture ends at " << m_capture.End();
+        return ::testing::AssertionSuccess();
+    }
+
+    DecodeHost host;
+    Capture m_capture;
+};
+
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+
+} // namespace
+
+TEST_P(ExtremeInputs, CursorsOutsideTheCaptureDecodeAsItsEnds)
+{
+    RangeFromCursors(0, m_capture.End());
+    const auto whole = Decode();
+    ASSERT_FALSE(whole.empty());
+    for (const auto &outside : {std::pair<int64_t, int64_t>{kMin, kMax}, {-1, m_capture.End() + 1}, {kMax, kMin}}) {
+        RangeFromCursors(outside.first, outside.second);
+        const auto records = Decode();
+        EXPECT_TRUE(InsideTheCapture(records)) << "cursors at " << outside.first << " and " << outside.second;
+        EXPECT_EQ(records, whole) << "cursors at " << outside.first << " and " << outside.second;
+    }
+}
+
+// The host's own range (offsets 184 and 192, 0 = capture end) is read inside the capture too: a
+// first sample outside it as its nearest end, a last sample of 0 or below as the capture end.
+TEST_P(ExtremeInputs, HostRangesOutsideTheCaptureDecodeAsTheirPartInIt)
+{
+    const int64_t end = m_capture.End();
+    struct Range {
+        int64_t first, last;      // as the host gives them
+        int64_t inFirst, inLast;  // what of the capture they cover
+    };
+    const Range ranges[] = {{kMin, kMin, 0, 0},           {kMax, kMax, end, end},  {kMin + 1, kMax, 0, 0},
+                            {-5, -7, 0, 0},               {end / 2, kMin, end / 2, 0}, {kMax - 1, 3, end, 3},
+                            {end + 1, end + 1, end, end}};
+    for (const Range &r : ranges) {
+        host.Cfg().i64First = r.inFirst;
+        host.Cfg().i64Last = r.inLast;
+        const auto inside = Decode();
+        host.Cfg().i64First = r.first;
+        host.Cfg().i64Last = r.last;
+        EXPECT_EQ(Decode(), inside) << "host range " << r.first << ".." << r.last;
+    }
+}
+
+// A capture end (offset 96) below 0 names no sample: the decode is that of a capture ending at 0.
+TEST_P(ExtremeInputs, ACaptureEndBelowZeroIsItsFirstSample)
+{
+    host.Cfg().i64Marks[0] = 0;
+    const auto first = Decode();
+    for (int64_t end : {int64_t(-1), kMin}) {
+        host.Cfg().i64Marks[0] = end;
+        EXPECT_EQ(Decode(), first) << "capture end " << end;
+    }
+}
+
+TEST_P(ExtremeInputs, AnySampleRateKeepsRecordsInTheCapture)
+{
+    for (uint64_t rate : {uint64_t(1), uint64_t(2), uint64_t(4294967296ull), uint64_t(1) << 63,
+                          uint64_t(1000000000000000000ull), std::numeric_limits<uint64_t>::max()}) {
+        host.SetCapture(&m_capture, rate);
+        EXPECT_TRUE(InsideTheCapture(Decode())) << "at " << rate << " samples/s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
+                         ::testing::Values(PluginRow{"dec_i2c", 0, 0, 4}, PluginRow{"dec_spi", 0, 0, 4},
+                                           PluginRow{"dec_uart", 1, 8, 12}, PluginRow{"dec_hdlc", 0, 20, 16},
+                                           PluginRow{"dec_irda", 0, 0, 4, irdaSir}, PluginRow{"dec_microwire", 0, 0, 4},
+                                           PluginRow{"dec_3wire", 0, 0, 4}),
+                         [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
+
+// The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value
+// when the sample rate makes more of them than the word holds.
+TEST(ExtremeRates, UartBitScaleStaysInItsWord)
+{
+    const Capture capture = busyCapture();
+    DecodeHost host;
+    ASSERT_TRUE(host.Load(DecodeHost::PluginPath("dec_uart"))) << host.Error().toStdString();
+    host.SetCapture(&capture, 1000000000000000ull); // 10^15 samples/s at the default 9600 bit/s
+    ASSERT_TRUE(host.DefaultSettings());
+    host.Analysis();
+    EXPECT_EQ(host.Cfg().dwHostWord252, 0x7FFFFFFFu);
+}
+
+// HDLC's run decoder takes its bit period from 104 x the sample rate: from 2^63 / 104 samples/s on
+// that product needs more than 64 bits, and the period is still as long as the rate says.
+TEST(ExtremeRates, HdlcBitPeriodOfTheFastestRates)
+{
+    const Capture capture = busyCapture();
+    auto decode = [&](uint64_t rate) {
+        DecodeHost host;
+        EXPECT_TRUE(host.Load(DecodeHost::PluginPath("dec_hdlc"))) << host.Error().toStdString();
+        host.SetCapture(&capture, rate);
+        EXPECT_TRUE(host.DefaultSettings());
+        host.Analysis();
+        return std::make_pair(host.Codes(), host.Positions());
+    };
+    // Either period is longer than the capture: the runs decode alike.
+    EXPECT_EQ(decode(100000000000000000ull), decode(80000000000000000ull));
+}
