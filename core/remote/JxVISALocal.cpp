@@ -1,21 +1,41 @@
 #include "core/remote/JxVISALocal.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/stat.h>
+
 namespace {
 
-// True when a socket file of that name exists but nobody listens on it: connecting is refused.
-// Anything else (a live server, a socket of another user, no socket at all) leaves it alone.
-bool isStaleSocket(const QString &name)
+enum class NameState
+{
+    Free,      // no socket file
+    Stale,     // a socket file nobody listens on (its process died)
+    Taken,     // a live server, or something there that is not ours to remove
+};
+
+QString socketPath(const QString &name)
+{
+    return name.startsWith(QLatin1Char('/')) ? name : QDir::tempPath() + QLatin1Char('/') + name;
+}
+
+NameState probeName(const QString &name)
 {
     QLocalSocket probe;
     probe.connectToServer(name);
     if (probe.waitForConnected(500)) {
         probe.abort();
-        return false;
+        return NameState::Taken;
     }
-    return probe.error() == QLocalSocket::ConnectionRefusedError;
+    if (probe.error() == QLocalSocket::ServerNotFoundError)
+        return NameState::Free;
+    struct stat st {};
+    const bool isSocket = ::lstat(QFile::encodeName(socketPath(name)).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+    if (probe.error() == QLocalSocket::ConnectionRefusedError && isSocket)
+        return NameState::Stale;
+    return NameState::Taken;
 }
 
 } // namespace
@@ -30,7 +50,12 @@ JxVISALocal::~JxVISALocal()
 bool JxVISALocal::startListening(const QString &name)
 {
     stopListening();
-    if (isStaleSocket(name))
+    // Listening replaces whatever lies under the name, so a live server is asked first: its
+    // clients would otherwise be cut off and their instruments driven from here.
+    const NameState state = probeName(name);
+    if (state == NameState::Taken)
+        return false;
+    if (state == NameState::Stale)
         QLocalServer::removeServer(name);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);

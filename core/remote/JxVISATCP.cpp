@@ -23,10 +23,11 @@ bool JxVISATCP::probePort(const QString &address, quint16 port)
 bool JxVISATCP::startListening(const QString &address, quint16 port)
 {
     stopListening();
-    if (probePort(address, port))
+    const QHostAddress host(address);
+    if (host.isNull() || probePort(address, port))
         return false;
     m_server = new QTcpServer(this);
-    if (!m_server->listen(QHostAddress(address), port)) {
+    if (!m_server->listen(host, port)) {
         delete m_server;
         m_server = nullptr;
         return false;
