@@ -71,22 +71,17 @@ bool JxVISALocal::startListening(const QString &name)
 
 bool JxVISALocal::isListening() const
 {
-    return m_server && m_server->isListening();
+    return serverListens(m_server);
 }
 
 void JxVISALocal::stopListening()
 {
-    forgetClient();
-    if (!m_server)
-        return;
-    m_server->close();
-    delete m_server;  // takes the accepted connections with it
-    m_server = nullptr;
+    closeServer(m_server);
 }
 
 QString JxVISALocal::errorString() const
 {
-    return m_server ? m_server->errorString() : QString();
+    return serverError(m_server);
 }
 
 QString JxVISALocal::fullServerName() const
@@ -96,14 +91,10 @@ QString JxVISALocal::fullServerName() const
 
 void JxVISALocal::slotConnectionEstablished()
 {
-    while (QLocalSocket *connection = m_server->nextPendingConnection()) {
-        connect(connection, &QLocalSocket::disconnected, this, [this, connection] { connectionClosed(connection); });
-        adoptConnection(connection);
-    }
+    adoptPendingConnections(m_server);
 }
 
 void JxVISALocal::flushConnection(QIODevice *connection)
 {
-    if (auto *socket = qobject_cast<QLocalSocket *>(connection))
-        socket->flush();
+    flushAs<QLocalSocket>(connection);
 }

@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <type_traits>
 
 class QIODevice;
 
@@ -33,6 +36,38 @@ protected:
     void connectionClosed(QIODevice *connection);
     void forgetClient();
     virtual void flushConnection(QIODevice *connection) = 0;
+
+    // What both kinds of server (QLocalServer, QTcpServer) are asked alike.
+    template <class Server>
+    void adoptPendingConnections(Server *server)
+    {
+        while (auto *connection = server->nextPendingConnection()) {
+            using Socket = std::remove_pointer_t<decltype(connection)>;
+            connect(connection, &Socket::disconnected, this, [this, connection] { connectionClosed(connection); });
+            adoptConnection(connection);
+        }
+    }
+    template <class Server>
+    static bool serverListens(const Server *server) { return server && server->isListening(); }
+    template <class Server>
+    static QString serverError(const Server *server) { return server ? server->errorString() : QString(); }
+    // Closes and deletes the server, which takes the accepted connections with it.
+    template <class Server>
+    void closeServer(Server *&server)
+    {
+        forgetClient();
+        if (!server)
+            return;
+        server->close();
+        delete server;
+        server = nullptr;
+    }
+    template <class Socket>
+    static void flushAs(QIODevice *connection)
+    {
+        if (auto *socket = qobject_cast<Socket *>(connection))
+            socket->flush();
+    }
 
 private:
     void readRequest(QIODevice *connection);

@@ -38,34 +38,25 @@ bool JxVISATCP::startListening(const QString &address, quint16 port)
 
 bool JxVISATCP::isListening() const
 {
-    return m_server && m_server->isListening();
+    return serverListens(m_server);
 }
 
 void JxVISATCP::stopListening()
 {
-    forgetClient();
-    if (!m_server)
-        return;
-    m_server->close();
-    delete m_server;  // takes the accepted connections with it
-    m_server = nullptr;
+    closeServer(m_server);
 }
 
 QString JxVISATCP::errorString() const
 {
-    return m_server ? m_server->errorString() : QString();
+    return serverError(m_server);
 }
 
 void JxVISATCP::slotConnectionEstablished()
 {
-    while (QTcpSocket *connection = m_server->nextPendingConnection()) {
-        connect(connection, &QTcpSocket::disconnected, this, [this, connection] { connectionClosed(connection); });
-        adoptConnection(connection);
-    }
+    adoptPendingConnections(m_server);
 }
 
 void JxVISATCP::flushConnection(QIODevice *connection)
 {
-    if (auto *socket = qobject_cast<QTcpSocket *>(connection))
-        socket->flush();
+    flushAs<QTcpSocket>(connection);
 }
