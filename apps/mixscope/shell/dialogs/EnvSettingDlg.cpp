@@ -1,5 +1,6 @@
 #include "apps/mixscope/shell/dialogs/EnvSettingDlg.h"
 
+#include "apps/mixscope/shell/dialogs/ButtonIcons.h"
 #include "apps/mixscope/shell/dialogs/vkrEnvSettingModel.h"
 #include "core/settings/Folders.h"
 #include "core/settings/HeldFiles.h"
@@ -21,6 +22,7 @@ EnvSettingDlg::EnvSettingDlg(QWidget *parent)
     m_ui->tbSetting->setModel(m_model);
     m_model->CreateEditors();
     m_model->LoadValues();
+    DropMissingButtonIcons(this);
 
     QHeaderView *header = m_ui->tbSetting->horizontalHeader();
     header->setFont(font());

@@ -1,5 +1,6 @@
 #include "apps/mixscope/shell/dialogs/FontSettingDlg.h"
 
+#include "apps/mixscope/shell/dialogs/ButtonIcons.h"
 #include "apps/mixscope/shell/dialogs/FontSettingModel.h"
 
 #include "ui_FontSettingDlg.h"
@@ -10,6 +11,7 @@ FontSettingDlg::FontSettingDlg(QWidget *parent)
     : QDialog(parent), m_ui(new Ui::FontSettingDlg)
 {
     m_ui->setupUi(this);
+    DropMissingButtonIcons(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_model = new FontSettingModel(m_ui->tbSetting);
     m_ui->tbSetting->setModel(m_model);

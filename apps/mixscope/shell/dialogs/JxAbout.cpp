@@ -1,5 +1,6 @@
 #include "apps/mixscope/shell/dialogs/JxAbout.h"
 
+#include "apps/mixscope/shell/dialogs/ButtonIcons.h"
 #include "apps/mixscope/shell/dialogs/JxUpdateChecker.h"
 #include "apps/mixscope/shell/dialogs/ProgramIdentity.h"
 #include "core/seams/ProgramClock.h"
@@ -17,6 +18,7 @@ JxAbout::JxAbout(QWidget *parent)
     : QDialog(parent, Qt::MSWindowsFixedSizeDialogHint), m_ui(new Ui::JxAbout), m_dotsTimer(this)
 {
     m_ui->setupUi(this);
+    DropMissingButtonIcons(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_ui->lbNotice->setText(tr("Copyright %1 %2 %3. %4")
                                 .arg(QChar(0x00A9))

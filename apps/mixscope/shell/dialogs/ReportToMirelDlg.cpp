@@ -1,5 +1,6 @@
 #include "apps/mixscope/shell/dialogs/ReportToMirelDlg.h"
 
+#include "apps/mixscope/shell/dialogs/ButtonIcons.h"
 #include "apps/mixscope/shell/dialogs/ProgramIdentity.h"
 #include "core/seams/Desktop.h"
 #include "core/settings/SystemConfig.h"
@@ -10,6 +11,7 @@ ReportToMirelDlg::ReportToMirelDlg(const QString &filePath, QWidget *parent)
     : QDialog(parent), m_ui(new Ui::ReportToMirelDlg), m_filePath(filePath)
 {
     m_ui->setupUi(this);
+    DropMissingButtonIcons(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_ui->lbProgramName->setText(QLatin1String(kProgramShortName) + QLatin1Char(' ') +
                                  tr("Program crashed while loading:"));

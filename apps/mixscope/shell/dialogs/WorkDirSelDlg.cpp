@@ -1,5 +1,6 @@
 #include "apps/mixscope/shell/dialogs/WorkDirSelDlg.h"
 
+#include "apps/mixscope/shell/dialogs/ButtonIcons.h"
 #include "core/format/PathText.h"
 #include "core/seams/FileOperations.h"
 #include "core/seams/ModalDialogs.h"
@@ -50,6 +51,7 @@ WorkDirSelDlg::WorkDirSelDlg(const QString &initial, QWidget *parent)
     : QDialog(parent), m_ui(new Ui::WorkDirSelDlg)
 {
     m_ui->setupUi(this);
+    DropMissingButtonIcons(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_ui->enWorkDir->setText(initial.isEmpty() ? DefaultDirectory() : initial);
     addDiskRows();
