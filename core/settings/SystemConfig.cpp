@@ -128,7 +128,7 @@ int FanControlLevel()
 
 QString SupportMailAddress()
 {
-    const QString fallback = QStringLiteral("support@mirel.com");
+    const QString fallback = QStringLiteral("support@example.com");
     EnvSettingsFile config;
     QString address;
     if (openConfig(config))

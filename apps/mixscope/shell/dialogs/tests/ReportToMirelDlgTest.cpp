@@ -31,7 +31,7 @@ TEST_F(ReportToMirelDlgTest, TheReportMailCarriesTheSubjectAndABodyEndingInTheFi
     ASSERT_EQ(desktopSeam.openedUrls().size(), 1);
     const QUrl mail = desktopSeam.openedUrls()[0];
     EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(mail.path(), QStringLiteral("support@mirel.com"));
+    EXPECT_EQ(mail.path(), QStringLiteral("support@example.com"));
     const QUrlQuery query(mail);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("ZUV software crash report"));
