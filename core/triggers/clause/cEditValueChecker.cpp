@@ -105,10 +105,10 @@ void cEditValueChecker::CheckAll()
     m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(),
                                    [](const ValueEditEntry &entry) { return !entry.edit; }),
                     m_Entries.end());
-    // A copy: a receiver of the verdict may remove edits.
+    // A copy: a receiver of a verdict may remove edits, which are then no longer judged.
     const std::vector<ValueEditEntry> entries = m_Entries;
     for (const ValueEditEntry &entry : entries) {
-        if (!entry.edit)
+        if (!entry.edit || Find(entry.edit) == m_Entries.end())
             continue;
         if (entry.edit->isEnabled())
             Judge(entry, entry.edit->text());
