@@ -12,11 +12,6 @@ cCounterObj::cCounterObj(int32_t number, int32_t state, QObject *parent)
     m_pEditor->hide();
 }
 
-cCounterObj::~cCounterObj()
-{
-    DestroyEditor();
-}
-
 cCnterObjDlg *cCounterObj::CounterEditor() const
 {
     return static_cast<cCnterObjDlg *>(m_pEditor.data());

@@ -11,7 +11,6 @@ class cCounterObj : public cTrigObj
 
 public:
     cCounterObj(int32_t number, int32_t state, QObject *parent = nullptr);
-    ~cCounterObj() override;
 
     // Encoding stores the editor's count first; the count goes to the program's counter word
     // and the value-set flag to bit (number - 8) of byte 230, which the timer of the same

@@ -14,11 +14,6 @@ cTimerObj::cTimerObj(int32_t number, QObject *parent)
     m_pEditor->hide();
 }
 
-cTimerObj::~cTimerObj()
-{
-    DestroyEditor();
-}
-
 cTimerObjDlg *cTimerObj::TimerEditor() const
 {
     return static_cast<cTimerObjDlg *>(m_pEditor.data());

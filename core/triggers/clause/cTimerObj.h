@@ -15,7 +15,6 @@ public:
     static constexpr uint64_t kMaxTicks = (uint64_t(1) << 48) - 1;
 
     explicit cTimerObj(int32_t number, QObject *parent = nullptr);
-    ~cTimerObj() override;
 
     // Encoding takes the editor's entry first; the value goes to the program's timer word in
     // whole trigger-clock ticks (at most kMaxTicks), the value-set flag to bit (number - 10) of

@@ -10,7 +10,10 @@ cTrigObj::cTrigObj(int32_t number, int32_t state, int32_t kind, QObject *parent)
 
 cTrigObj::~cTrigObj()
 {
-    DestroyEditor();
+    if (!m_pEditor)
+        return;
+    m_pEditor->hide();
+    delete m_pEditor.data();
 }
 
 void cTrigObj::ShowEditor()
@@ -40,13 +43,4 @@ void cTrigObj::UpdateEditor()
 void cTrigObj::on_EditValueErr(QObject *pEdit, bool fErr)
 {
     emit sig_EditValueErr(pEdit, fErr);
-}
-
-void cTrigObj::DestroyEditor()
-{
-    if (!m_pEditor)
-        return;
-    m_pEditor->hide();
-    delete m_pEditor.data();
-    m_pEditor.clear();
 }

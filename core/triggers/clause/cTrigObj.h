@@ -24,6 +24,7 @@ public:
     };
 
     cTrigObj(int32_t number, int32_t state, int32_t kind, QObject *parent = nullptr);
+    // Hides, then deletes the editor.
     ~cTrigObj() override;
 
     // The derived families rely on this order of the operations.
@@ -48,8 +49,4 @@ signals:
 
 public slots:
     void on_EditValueErr(QObject *pEdit, bool fErr);
-
-protected:
-    // Hides, then deletes the editor; for the destructors of the objects that made one.
-    void DestroyEditor();
 };
