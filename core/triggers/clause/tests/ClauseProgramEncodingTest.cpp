@@ -153,7 +153,7 @@ TEST_F(EightStateFamily, EncodesTheProgramWrittenOutByHand)
 
     EXPECT_EQ(Bytes(encoded, 0, 4), (std::vector<uint8_t>{0xF0, 0x08, 0x64, 0x00}));
     EXPECT_EQ(encoded.valueSetFlags, 0x03) << "both counters stored a value";
-    EXPECT_EQ(encoded.sampleRate, 100000000u);
+    EXPECT_EQ(Value(encoded.sampleRate), 100000000u);
     const std::vector<uint8_t> boxes = {
         0x05, 0x00, 0x00, 0x80, 0x02, 0x00, 0x01, 0x80, 0x08, 0x00, 0x02, 0x80,
         0x00, 0x01, 0x08, 0x80, 0x30, 0x00, 0x03, 0x80, 0xFF, 0xFF, 0xFF, 0xFF,
@@ -315,10 +315,10 @@ TEST(ClauseFamily, SelfLinkedStateHandsItsConditionToTheNextState)
             // Timer 2 "<" (0x0C), next n + 1, AND, start timer 2, in use, reset counter 2; the
             // next state's own trigger bit stays where it was, in branch A.
             EXPECT_EQ(b.mask, 0x02) << c.name;
-            EXPECT_EQ(b.control, 0xB90C | ((n + 1) << 4)) << c.name;
+            EXPECT_EQ(Value(b.control), 0xB90C | ((n + 1) << 4)) << c.name;
         } else {
             EXPECT_EQ(b.mask, c.presetBranchB) << c.name;
-            EXPECT_EQ(b.control, 0) << c.name;
+            EXPECT_EQ(Value(b.control), 0) << c.name;
         }
     }
 }

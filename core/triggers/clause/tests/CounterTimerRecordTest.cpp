@@ -59,7 +59,7 @@ TEST(ClauseRecord, EncodeWritesTheFamilysLayoutVersion)
         ClauseTrigRecord record = ZeroRecord(100000000);
         Test_ClauseStruct clauses(&record, 8, family.version);
         ASSERT_TRUE(clauses.EncodeProtocol(true));
-        EXPECT_EQ(clauses.m_Record.version, family.version);
+        EXPECT_EQ(Value(clauses.m_Record.version), family.version);
         EXPECT_EQ(RecordBytes(clauses.m_Record)[2], family.low);
         EXPECT_EQ(RecordBytes(clauses.m_Record)[3], family.high);
     }
@@ -76,9 +76,9 @@ TEST(ClauseRecord, OneStateDefaultRecordFillsTheFirstSlotOnly)
     clauses.SetBoxSlot(0, true, 0, 0x0001);
     for (int n = 1; n < 16; ++n)
         clauses.SetBoxSlot(n, false, 0, 0);
-    EXPECT_EQ(clauses.m_Record.boxSlots[0], 0x80000001u);
+    EXPECT_EQ(Value(clauses.m_Record.boxSlots[0]), 0x80000001u);
     for (int n = 1; n < 16; ++n)
-        EXPECT_EQ(clauses.m_Record.boxSlots[n], 0xFFFFFFFFu) << n;
+        EXPECT_EQ(Value(clauses.m_Record.boxSlots[n]), 0xFFFFFFFFu) << n;
 }
 
 struct TickCase
@@ -106,7 +106,7 @@ TEST(ClauseRecord, TimersStoreWholeTicksOfTheTriggerClock)
         auto *timer = static_cast<cTimerObj *>(clauses.GetObject(kTimerObject1));
         DelayEdit(*timer)->setText(QString::fromLatin1(c.typed));
         ASSERT_TRUE(clauses.EncodeProtocol(true));
-        EXPECT_EQ(clauses.m_Record.program.timers[0], c.ticks) << c.sampleRate << " Hz, " << c.typed << " ns";
+        EXPECT_EQ(Value(clauses.m_Record.program.timers[0]), c.ticks) << c.sampleRate << " Hz, " << c.typed << " ns";
 
         Test_ClauseStruct decoded(&clauses.m_Record, 8);
         ASSERT_TRUE(decoded.EncodeProtocol(false));
@@ -148,7 +148,7 @@ TEST(ClauseRecord, OneLoopStoresZero)
     record.program.counters[0] = 77;
     Test_ClauseStruct clauses(&record, 8);
     ASSERT_TRUE(clauses.EncodeProtocol(true)); // the spin box of a new counter shows 1
-    EXPECT_EQ(clauses.m_Record.program.counters[0], 0u);
+    EXPECT_EQ(Value(clauses.m_Record.program.counters[0]), 0u);
     EXPECT_EQ(clauses.m_Record.valueSetFlags & 0x01, 0x01);
 }
 
@@ -184,9 +184,9 @@ TEST(ClauseRecord, EncodeTimersWritesOnlyTheTimers)
     Test_ClauseStruct clauses(&record, 8);
     DelayEdit(*static_cast<cTimerObj *>(clauses.GetObject(kTimerObject2)))->setText(QStringLiteral("200"));
     clauses.EncodeTimers(&clauses.m_Record);
-    EXPECT_EQ(clauses.m_Record.program.timers[0], 0u) << "5 ns is below one tick";
-    EXPECT_EQ(clauses.m_Record.program.timers[1], 20u);
-    EXPECT_EQ(clauses.m_Record.program.counters[0], 9u);
+    EXPECT_EQ(Value(clauses.m_Record.program.timers[0]), 0u) << "5 ns is below one tick";
+    EXPECT_EQ(Value(clauses.m_Record.program.timers[1]), 20u);
+    EXPECT_EQ(Value(clauses.m_Record.program.counters[0]), 9u);
     EXPECT_EQ(clauses.m_Record.valueSetFlags, 0x03);
 }
 

@@ -7,6 +7,13 @@
 
 #include <cstring>
 
+// Fields of the packed record are compared by value: a reference to one may be misaligned.
+template <typename T>
+T Value(T field)
+{
+    return field;
+}
+
 class Test_TrigObj : public cTrigObj
 {
 public:
