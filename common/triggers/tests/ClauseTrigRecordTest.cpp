@@ -19,8 +19,9 @@ TEST(ClauseTrigRecordReset, WritesSizeAndVersionAndKeepsTheRate)
     EXPECT_EQ(b[3], 0x00);
     EXPECT_EQ(r.sampleRate, 123456789u);
     for (size_t i = 4; i < sizeof r; ++i) {
-        if (i < 32 || i >= 40)
+        if (i < 32 || i >= 40) {
             ASSERT_EQ(b[i], 0) << i;
+        }
     }
 }
 
