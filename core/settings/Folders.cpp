@@ -1,6 +1,7 @@
 #include "core/settings/Folders.h"
 
 #include "core/format/PathText.h"
+#include "core/seams/FileOperations.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/EnvPropertyTable.h"
 
@@ -71,7 +72,7 @@ QString TempFileName()
 bool IsFolderWritable(const QString &folder)
 {
     QFile probe(folder + QStringLiteral("Test.kzr"));
-    const bool ok = probe.open(QIODevice::WriteOnly);
+    const bool ok = fileOperations().open(probe, QIODevice::WriteOnly);
     probe.close();
     return ok;
 }
