@@ -32,6 +32,8 @@ void decodeTraceBlock(const uint8_t *block, int64_t length, bool wide, int k, ui
     const uint64_t period = 1000000000000ull / baseRate;
     const uint64_t subPeriod = 1000000000000ull / (baseRate * uint64_t(k));
     const uint64_t sampleMask = w >= 64 ? ~0ull : (1ull << w) - 1;
+    // As the converter's set-up does: the lists start empty at the block's sample width.
+    lists.Clear();
     lists.SetChannelBits(uint16_t(wide ? 64 : 32));
     uint64_t t = 0;
     bool first = true;
