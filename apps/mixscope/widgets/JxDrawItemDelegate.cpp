@@ -88,7 +88,7 @@ void JxDrawItemDelegate::PaintMarks(QPainter *painter, const QRect &cell, int so
         // A mark at a row's edge stays in its own row.
         painter->setClipRect(cell);
         for (int cursor = 0; cursor < kCursorCount; ++cursor) {
-            if (!m_pCursors->fValid[cursor])
+            if (!m_pCursors->fShow[cursor])
                 continue;
             const int64_t signedT = m_pCursors->i64Position[cursor];
             const quint64 t = signedT < 0 ? 0 : quint64(signedT);

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <memory>
 
 namespace {
@@ -281,10 +284,11 @@ TEST_F(CursorMarks, MarkSitsInTheRowWhoseSpanHoldsTheCursor)
 {
     useDocumentFolder(); // the marks are on by default, 6 point
     CountingTableModel model(200, 3);
-    CURSOR_INFO cursors{};
-    cursors.fValid[0] = 1;
+    CURSOR_INFO cursors;
+    std::fill(std::begin(cursors.fShow), std::end(cursors.fShow), 0);
+    cursors.fShow[0] = 1;
     cursors.i64Position[0] = 5500; // inside row 5 (5000 ps to 6000 ps), half way
-    cursors.fValid['T' - 'A'] = 1;
+    cursors.fShow['T' - 'A'] = 1;
     cursors.i64Position['T' - 'A'] = 12000; // at the start of row 12
     auto view = tableFitting(20, &model);
     JxDrawItemDelegate delegate(view.get(), &cursors);
