@@ -110,6 +110,9 @@ public:
 
     // Decoded records.
     bool PreCheckDecodeData() const;
+    // The host's copies of the last decode's arrays (null when there are none).
+    const uint32_t *RecordCodes() const { return codes(); }
+    const int64_t *RecordPositions() const { return positions(); }
     int64_t GetTimestamp(uint32_t i) const;
     int64_t GetDecodeFirstTS() const;
     const uint8_t *GetRecordFlags() const;

@@ -27,6 +27,9 @@ std::atomic<bool> g_release{false};
 std::atomic<int> g_inAnalysis{0};
 std::atomic<int> g_dialogResult{1};
 std::atomic<uint32_t> g_flags{0x80};
+std::atomic<int> g_tag{0};
+std::vector<uint32_t> g_scriptCodes;
+std::vector<int64_t> g_scriptPositions;
 PluginTimingBlock g_timing;
 std::vector<PluginChannelDesc> g_channels;
 
@@ -53,11 +56,22 @@ TEST_EXPORT void JxTestReset()
     std::lock_guard<std::mutex> lock(g_mutex);
     g_log.clear();
 }
-TEST_EXPORT void JxTestSetMode(int mode) { g_mode = mode; }
+TEST_EXPORT void JxTestSetMode(int mode)
+{
+    g_mode = mode;
+    g_release = false;
+}
 TEST_EXPORT void JxTestRelease() { g_release = true; }
 TEST_EXPORT int JxTestInAnalysis() { return g_inAnalysis; }
 TEST_EXPORT void JxTestSetDialogResult(int r) { g_dialogResult = r; }
 TEST_EXPORT void JxTestSetFlags(uint32_t f) { g_flags = f; }
+TEST_EXPORT void JxTestSetTag(int tag) { g_tag = tag; }
+// Records Analysis returns instead of those of the capture (n = 0: the capture's again).
+TEST_EXPORT void JxTestSetRecords(const uint32_t *codes, const int64_t *positions, int n)
+{
+    g_scriptCodes.assign(codes, codes + n);
+    g_scriptPositions.assign(positions, positions + n);
+}
 TEST_EXPORT const PluginTimingBlock *JxTestTiming() { return &g_timing; }
 TEST_EXPORT const PluginChannelDesc *JxTestChannels(int *n)
 {
@@ -132,6 +146,7 @@ TEST_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
     g_codes.clear();
     g_positions.clear();
     const int mode = g_mode;
+    const int tag = g_tag;
     if (mode == kThrow) {
         --g_inAnalysis;
         throw std::invalid_argument("bad input");
@@ -148,9 +163,13 @@ TEST_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
     int64_t p = 0;
     while (p >= 0) {
         const int64_t next = cfg->pfnSample(p, word);
-        g_codes.push_back(word[0]);
+        g_codes.push_back(uint32_t(word[0] + tag));
         g_positions.push_back(p);
         p = next;
+    }
+    if (!g_scriptCodes.empty()) {
+        g_codes = g_scriptCodes;
+        g_positions = g_scriptPositions;
     }
     while (mode == kWaitForRelease && !g_release && !PluginStopRequested(cfg))
         std::this_thread::yield();
@@ -192,6 +211,8 @@ TEST_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t
     }
     if (code == 0xEE)
         return 0;
+    if (code == 0x0E)
+        return 1; // a label it does not write
     if (code == 0x1D) {
         std::snprintf(text, size_t(size), "idle");
         return 1;
