@@ -9,6 +9,7 @@
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/LaDecodeReport.h"
 #include "core/decode/LaDecodeThread.h"
+#include "core/decode/tests/RawCapture.h"
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -70,19 +71,7 @@ const QByteArray &rawBus()
 std::unique_ptr<CaptureLists> capture(bool mapped)
 {
     tempFolder();
-    auto c = std::make_unique<CaptureLists>();
-    if (mapped)
-        c->UseMappedLists();
-    else
-        c->UseRamLists();
-    c->SetChannelBits(8);
-    const QByteArray &raw = rawBus();
-    const uint64_t m = 1000000000000ull / kRate;
-    for (int i = 0; i < raw.size(); ++i)
-        if (i == 0 || raw[i] != raw[i - 1] || i == raw.size() - 1)
-            c->AppendEntry(uint64_t(i) * m, reinterpret_cast<const uint8_t *>(raw.constData() + i));
-    c->PrepareForRead();
-    return c;
+    return CaptureFromRaw(rawBus(), 1, kRate, mapped);
 }
 
 QString plugin() { return QStringLiteral(JX_BUILD_DIR "/plugin/x64/dec_i2c.so"); }

@@ -150,6 +150,7 @@ private:
     void bindEntries();
     void clearEntries();
     bool prepareRun(bool alwaysReport);
+    bool finishedEmpty();
     LaDecodeThread *makeWorker();
     void startWorker(LaDecodeThread *worker);
     void adoptFinished();

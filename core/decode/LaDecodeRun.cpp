@@ -39,6 +39,18 @@ bool LaDecodeHandler::prepareRun(bool alwaysReport)
     return true;
 }
 
+bool LaDecodeHandler::finishedEmpty()
+{
+    // A capture without time stamps decodes at once to no records.
+    if (m_pCapture && m_pCapture->EntryCount() > 0)
+        return false;
+    m_u32RecordCount = 0;
+    m_fReady = true;
+    emit sig_DecodeProgress(1000, 6);
+    m_flags->busy = false;
+    return true;
+}
+
 LaDecodeThread *LaDecodeHandler::makeWorker()
 {
     auto *worker = new LaDecodeThread;
@@ -71,13 +83,8 @@ bool LaDecodeHandler::StartDecode()
         DefaultSetting();
         return ConfigDialog(nullptr);
     }
-    if (!m_pCapture || m_pCapture->EntryCount() == 0) {
-        m_u32RecordCount = 0;
-        m_fReady = true;
-        emit sig_DecodeProgress(1000, 6);
-        m_flags->busy = false;
+    if (finishedEmpty())
         return false;
-    }
     const bool busy = m_flags->busy;
     // A running worker still reads the settings: a queued run is prepared when it starts.
     if (!busy)
@@ -239,13 +246,8 @@ bool LaDecodeHandler::RunDecode(bool finish)
     ClearDecodeData();
     if (!m_library.IsLoaded())
         return false;
-    if (!m_pCapture || m_pCapture->EntryCount() == 0) {
-        m_u32RecordCount = 0;
-        m_fReady = true;
-        emit sig_DecodeProgress(1000, 6);
-        m_flags->busy = false;
+    if (finishedEmpty())
         return false;
-    }
     prepareRun(true);
     int32_t n = 0;
     if (m_pfnAnalysis) {

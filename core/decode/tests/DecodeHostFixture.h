@@ -2,7 +2,7 @@
 // A working folder of the test's own (its Temp/ takes the host's temporary files), the test
 // plug-ins' folder, captures in CaptureLists, and handlers wired as the waveform area wires them.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/decode/tests/RawCapture.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
@@ -39,12 +39,7 @@ protected:
     static std::unique_ptr<CaptureLists> MakeCapture(const std::vector<std::pair<int64_t, uint8_t>> &changes,
                                                      uint64_t rate, bool mapped = false)
     {
-        auto c = std::make_unique<CaptureLists>();
-        if (mapped)
-            c->UseMappedLists();
-        else
-            c->UseRamLists();
-        c->SetChannelBits(8);
+        auto c = NewCapture(8, mapped);
         const uint64_t m = 1000000000000ull / rate;
         for (const auto &ch : changes)
             c->AppendEntry(uint64_t(ch.first) * m, &ch.second);

@@ -10,32 +10,10 @@
 
 #include <QDirIterator>
 
-#include <cstring>
 
 namespace {
 
-class I2cRecordingsTest : public DecodeHostTest
-{
-protected:
-    // The session's samples as stored changes (one entry per change of the sample word).
-    static std::unique_ptr<CaptureLists> ToCapture(const SigrokSession &s, bool mapped)
-    {
-        auto c = std::make_unique<CaptureLists>();
-        if (mapped)
-            c->UseMappedLists();
-        else
-            c->UseRamLists();
-        c->SetChannelBits(uint16_t(std::max(8, s.unitSize * 8)));
-        const uint64_t m = 1000000000000ull / s.sampleRate;
-        const char *data = s.samples.constData();
-        const int w = s.unitSize;
-        for (int64_t i = 0; i < s.SampleCount(); ++i)
-            if (i == 0 || std::memcmp(data + i * w, data + (i - 1) * w, size_t(w)) != 0 || i == s.SampleCount() - 1)
-                c->AppendEntry(uint64_t(i) * m, reinterpret_cast<const uint8_t *>(data + i * w));
-        EXPECT_TRUE(c->PrepareForRead());
-        return c;
-    }
-};
+using I2cRecordingsTest = DecodeHostTest;
 
 TEST_F(I2cRecordingsTest, RecordingsDecodeAsTheTestHostAndSigrokDo)
 {
@@ -66,7 +44,7 @@ TEST_F(I2cRecordingsTest, RecordingsDecodeAsTheTestHostAndSigrokDo)
 
         for (bool mapped : {false, true}) {
             SCOPED_TRACE(mapped ? "mapped" : "memory");
-            auto capture = ToCapture(session, mapped);
+            auto capture = CaptureFromRaw(session.samples, session.unitSize, session.sampleRate, mapped);
             LaDecodeHandler h;
             Wire(h);
             h.SetDecodeData(capture.get(), nullptr, false, session.sampleRate, 0, 0);

@@ -25,11 +25,7 @@ TEST_F(I2cReportTest, ModelShowsTheReadersCells)
     }
     const uint64_t rate = 10000000;
     const QByteArray raw = g.Raw();
-    std::vector<std::pair<int64_t, uint8_t>> changes;
-    for (int i = 0; i < raw.size(); ++i)
-        if (i == 0 || raw[i] != raw[i - 1] || i == raw.size() - 1)
-            changes.emplace_back(i, uint8_t(raw[i]));
-    auto capture = MakeCapture(changes, rate);
+    auto capture = CaptureFromRaw(raw, 1, rate, false);
 
     for (DecodeHost::ReportRoute route : {DecodeHost::ReportRoute::SharedMemory, DecodeHost::ReportRoute::Callback}) {
         const bool callback = route == DecodeHost::ReportRoute::Callback;

@@ -5,23 +5,18 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
-#include "core/settings/Folders.h"
-#include "core/settings/tests/ShellFolderFixture.h"
+#include "core/decode/tests/DecodeHostFixture.h"
 
 #include <cstring>
 
 namespace {
 
-class DecodeLabelSetupTest : public ShellFolderTest
+class DecodeLabelSetupTest : public DecodeHostTest
 {
 protected:
     void SetUp() override
     {
-        ShellFolderTest::SetUp();
-        useDocumentFolder();
-        QDir().mkpath(path("work"));
-        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
-        ReloadEnvSettingCache();
+        DecodeHostTest::SetUp();
         EnvSettingsFile cache;
         ScanAllDecodeDLL(cache); // the folder beside the program's bin/: build/plugin/x64
     }
