@@ -73,6 +73,9 @@ uint64_t LaDecodeHandler::GetRecordFlagCount() const
 
 uint32_t LaDecodeHandler::FindWFMStart(const int64_t *pos, uint32_t lo, uint32_t hi, uint64_t v)
 {
+    // An empty range (a search that starts where an earlier one ran off the end) reads nothing.
+    if (lo >= hi)
+        return lo;
     while (hi - lo > 1) {
         const uint32_t mid = lo + (hi - lo) / 2;
         if (uint64_t(pos[mid]) > v)

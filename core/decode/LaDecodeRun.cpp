@@ -69,9 +69,9 @@ LaDecodeThread *LaDecodeHandler::makeWorker()
 
 void LaDecodeHandler::startWorker(LaDecodeThread *worker)
 {
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, &LaDecodeThread::finished, worker, &QObject::deleteLater);
     ++m_flags->workers;
-    worker->start(QThread::InheritPriority);
+    worker->start();
 }
 
 bool LaDecodeHandler::StartDecode()

@@ -15,7 +15,20 @@ std::atomic<LaDecodeThread *> CurrentDecodeWorker{nullptr};
 
 LaDecodeThread::LaDecodeThread() : m_results(new DecodeRunResults) {}
 
-LaDecodeThread::~LaDecodeThread() = default;
+LaDecodeThread::~LaDecodeThread()
+{
+    // finished is emitted just before the thread leaves its run: the deletion waits for that.
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void LaDecodeThread::start()
+{
+    m_thread = std::thread([this] {
+        run();
+        emit finished();
+    });
+}
 
 int64_t DecodeSampleAccess(int64_t p, uint8_t *word)
 {

@@ -1,17 +1,20 @@
 #pragma once
 // The worker of one decode run: waits for DecodeLock, calls the plug-in's Analysis (which reads
 // the capture through the sample-access callback), copies the two result arrays, builds the
-// record flags and hands the run's results to its handler. Created per run; deletes itself.
+// record flags and hands the run's results to its handler. Created per run; deletes itself
+// (finished is connected to its deferred deletion). Its thread is a joinable standard thread, so
+// that the deletion waits for the thread's end in a way every tool can follow.
 
 #include "common/plugin/PluginExports.h"
 
 #include <QString>
-#include <QThread>
+#include <QObject>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class CaptureLists;
 class LaDecodeHandler;
@@ -25,12 +28,14 @@ class LaDecodeThread;
 // The worker whose Analysis runs (null when none); the callbacks read their data through it.
 extern std::atomic<LaDecodeThread *> CurrentDecodeWorker;
 
-class LaDecodeThread : public QThread
+class LaDecodeThread : public QObject
 {
     Q_OBJECT
 public:
     LaDecodeThread();
     ~LaDecodeThread() override;
+
+    void start();
 
     // Analysis on the caller's thread, without the lock: the callbacks served, the exception
     // texts signalled. The record count the plug-in returned (0 after an exception).
@@ -50,8 +55,12 @@ public:
     LaDecodeHandler *m_pHandler = nullptr;
     std::unique_ptr<DecodeRunResults> m_results;
 
-protected:
-    void run() override;
+signals:
+    void finished();
+
+private:
+    void run();
+    std::thread m_thread;
 };
 
 // The callbacks the host puts into _PLUGINCFG.
