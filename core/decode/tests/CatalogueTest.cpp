@@ -187,6 +187,13 @@ TEST_F(CatalogueTest, WithoutAFolderHereTheOneBesideTheProgramIsRead)
     EXPECT_EQ(QFileInfo(DecoderPluginFolder()).canonicalFilePath(), QFileInfo(JX_BUILD_DIR "/plugin/x64").canonicalFilePath());
 }
 
+TEST(CatalogueNames, NamesAreBoundedByTheirBuffers)
+{
+    const QString path = TestPluginPath("dec_test_unterminated");
+    EXPECT_EQ(ReadDecodeNameFromDLL(path), QString(16, 'N'));
+    EXPECT_EQ(ReadDisplayNameFromDLL(path), QString(80, 'D'));
+}
+
 TEST(CatalogueNames, CutAtACharacterBoundary)
 {
     struct Row {
