@@ -66,15 +66,17 @@ TEST_F(DecodeRunTest, TwoHandlersDecodeOneAfterTheOther)
     Prepare(first);
     Prepare(second);
     control.Mode(kRecWaitForRelease);
-    QSignalSpy secondProgress(&second, &LaDecodeHandler::sig_DecodeProgress);
     ASSERT_TRUE(first.StartDecode());
     ASSERT_TRUE(second.StartDecode());
     ASSERT_TRUE(QTest::qWaitFor([&] { return control.InAnalysis() == 1; }, 30000));
-    // The second waits for the lock: no progress of its own meanwhile.
-    secondProgress.clear();
-    EXPECT_TRUE(first.onDecodeProgressTimer());
-    EXPECT_FALSE(second.onDecodeProgressTimer());
-    EXPECT_TRUE(secondProgress.isEmpty());
+    // Whichever took the lock first decodes; the other waits and shows no progress meanwhile.
+    QSignalSpy firstProgress(&first, &LaDecodeHandler::sig_DecodeProgress);
+    QSignalSpy secondProgress(&second, &LaDecodeHandler::sig_DecodeProgress);
+    const bool firstRuns = first.onDecodeProgressTimer();
+    const bool secondRuns = second.onDecodeProgressTimer();
+    EXPECT_NE(firstRuns, secondRuns);
+    EXPECT_EQ((firstRuns ? secondProgress : firstProgress).size(), 0);
+    EXPECT_EQ((firstRuns ? firstProgress : secondProgress).size(), 1);
     EXPECT_EQ(control.InAnalysis(), 1);
     control.Release();
     ASSERT_TRUE(WaitIdle(first));
