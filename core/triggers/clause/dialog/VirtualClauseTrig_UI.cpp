@@ -237,10 +237,13 @@ void VirtualClauseTrig_UI::SetupClauseUI(QWidget *diagramWidget, int maxEventCou
     advButton->setGeometry(group.right() + 4 - advWidth + 1, group.bottom() + 15, advWidth, advHeight);
     advButton->setEnabled(false);
     connect(advButton, &QPushButton::clicked, this, &VirtualClauseTrig_UI::onBnClickedAdvSetting);
-    if (!scope)
-        diagram->resize(diagram->width(), advButton->geometry().bottom() < timer2Rect.bottom()
-                                              ? timer2Rect.bottom() + 20
-                                              : advButton->geometry().bottom() + 50);
+    if (!scope) {
+        int height = advButton->geometry().bottom() < timer2Rect.bottom() ? timer2Rect.bottom() + 20
+                                                                           : advButton->geometry().bottom() + 50;
+        // The tenth box reaches below the timer boxes; it must not be cut off.
+        height = std::max(height, boxes[kBoxCount - 1]->geometry().bottom() + 20);
+        diagram->resize(diagram->width(), height);
+    }
 
     const ClauseTrigRecord *working = clause ? &clause->m_Record : record;
     advPanel = new ClauseAdvSetting(working ? &working->program : nullptr, 0, working ? working->sampleRate : 0,

@@ -151,6 +151,7 @@ TEST_F(DiagramPaint, LinksOfTheTenthBoxRunThirtySevenPixelsBesideIt)
     pointer.Click(dialog->addCounterButton);
     pointer.Click(dialog->addCounterButton);
     ASSERT_EQ(dialog->boxCount, 10);
+    EXPECT_LE(dialog->Box(9)->geometry().bottom(), dialog->diagram->height() - 1) << "the tenth box is whole";
     Link(9, 0);
     const QImage image = Grab(*dialog, "ClauseDialogTenBoxes");
     const QRect b9 = Placed(dialog->Box(9));

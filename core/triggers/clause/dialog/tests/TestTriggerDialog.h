@@ -108,7 +108,8 @@ public:
         auto *diagramWidget = new QWidget(this);
         diagramWidget->move(0, 0);
         SetClause(std::make_unique<TestDlg_ClauseStruct>(trigger));
-        SetupClauseUI(diagramWidget, 8, Family()->Event(0)->Editor()->sizeHint(), 0, true);
+        QWidget *editor = Family()->Event(0)->Editor();
+        SetupClauseUI(diagramWidget, 8, editor->sizeHint().expandedTo(editor->minimumSize()), 0, true);
         okBtn = new QPushButton(tr("OK"), this);
         cancelBtn = new QPushButton(tr("Cancel"), this);
         clearBtn = new QPushButton(tr("Clear"), this);
