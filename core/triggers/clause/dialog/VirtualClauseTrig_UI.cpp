@@ -366,35 +366,25 @@ void VirtualClauseTrig_UI::CollectUIData(QObject *item)
 
 void VirtualClauseTrig_UI::OnBnClickedBnAddstate()
 {
-    if (!clause || !diagram)
+    if (!clause)
         return;
-    const int object = LowestFree(usedObjects, 0, std::min(maxEvents, kEventObjectCount));
-    const int state = LowestFree(usedStates, 0, std::min(clause->m_iStateCount, kOrdinaryStateCount));
-    if (object >= 0 && state >= 0 && boxCount < kBoxCount) {
-        const int added = boxCount;
-        AppendBox(kStateBox, state, object);
-        if (!loading) {
-            RefreshAddButtons();
-            CollectUIData(boxes[added]);
-            if (linkSource >= 0) {
-                RefreshConditionArea();
-                ClearSelectionOf(linkSource);
-            }
-        }
-    }
-    linkSource = -1;
-    update();
+    AddBoxOfKind(kStateBox, LowestFree(usedObjects, 0, std::min(maxEvents, kEventObjectCount)),
+                 LowestFree(usedStates, 0, std::min(clause->m_iStateCount, kOrdinaryStateCount)));
 }
 
 void VirtualClauseTrig_UI::OnBnClickedBnAddcnter()
 {
+    AddBoxOfKind(kCounterBox, LowestFree(usedObjects, kCounterObject1, kCounterObject2 + 1),
+                 LowestFree(usedStates, kCounterState1, kCounterState2 + 1));
+}
+
+void VirtualClauseTrig_UI::AddBoxOfKind(int kind, int object, int state)
+{
     if (!clause || !diagram)
         return;
-    const int object = LowestFree(usedObjects, kCounterObject1, kCounterObject2 + 1);
-    const int state = LowestFree(usedStates, kCounterState1, kCounterState2 + 1);
     if (object >= 0 && state >= 0 && boxCount < kBoxCount) {
         const int added = boxCount;
-        AppendBox(kCounterBox, state, object);
+        AppendBox(kind, state, object);
         if (!loading) {
             RefreshAddButtons();
             CollectUIData(boxes[added]);

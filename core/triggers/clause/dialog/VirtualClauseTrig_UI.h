@@ -170,6 +170,8 @@ private:
     int IndexOfBox(const QWidget *widget) const;
     // A new box at boxCount: kind, state and its first object; link from the saved slots.
     void AppendBox(int kind, int state, int object);
+    // A box of the kind for the lowest free object and state (-1: none free, nothing happens).
+    void AddBoxOfKind(int kind, int object, int state);
     void DeleteBox(int index);
     void SetBoxText(int index);
     void RefreshAddButtons();

@@ -55,10 +55,3 @@ inline std::vector<uint8_t> RecordBytes(const jx::triggers::ClauseTrigRecord &re
     const uint8_t *bytes = jx::triggers::RecordBytes(record) + offset;
     return std::vector<uint8_t>(bytes, bytes + count);
 }
-
-// A packed-record field read by value (a reference to it may be misaligned).
-template <typename T>
-T Value(T field)
-{
-    return field;
-}

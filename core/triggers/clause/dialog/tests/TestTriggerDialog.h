@@ -11,6 +11,7 @@
 #include "core/triggers/clause/cClauseTrig_Virtual.h"
 #include "core/triggers/clause/cEditValueChecker.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
+#include "core/triggers/clause/tests/TestClauseFamily.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -59,39 +60,17 @@ private:
     cEditValueChecker m_checker;
 };
 
-class TestDlg_ClauseStruct : public cClauseTrig_Virtual
+// The clause family of the record tests, with events that have editors.
+class TestDlg_ClauseStruct : public Test_ClauseStruct
 {
 public:
     explicit TestDlg_ClauseStruct(const jx::triggers::ClauseTrigRecord *record)
-        : cClauseTrig_Virtual(record, jx::triggers::kTrigObjectCount, jx::triggers::kOrdinaryStateCount, 12)
+        : Test_ClauseStruct(record, jx::triggers::kOrdinaryStateCount)
     {
         for (int32_t n = 0; n < jx::triggers::kEventObjectCount; ++n)
             SetObject(n, new TestDlg_EventObj(n));
-        CreateFrameworkObjects();
-    }
-    void SetSignalChannel(int signal, int channel) override
-    {
-        if (signal >= 0 && signal < 2)
-            m_iChannels[signal] = channel;
-    }
-    int GetSignalChannel(int signal) override { return signal >= 0 && signal < 2 ? m_iChannels[signal] : -1; }
-    bool EncodeProtocol(bool encode) override
-    {
-        ExchangeClauses(encode);
-        uint8_t *channels = m_Record.options + 1;
-        for (int signal = 0; signal < 2; ++signal) {
-            if (encode)
-                std::memcpy(channels + 4 * signal, &m_iChannels[signal], 4);
-            else
-                std::memcpy(&m_iChannels[signal], channels + 4 * signal, 4);
-        }
-        if (encode)
-            PropagateStates(&m_Record);
-        return true;
     }
     TestDlg_EventObj *Event(int32_t n) const { return static_cast<TestDlg_EventObj *>(GetObject(n)); }
-
-    int m_iChannels[2] = {3, 4};
 };
 
 class Test_Trigger : public VirtualClauseTrig_UI
