@@ -594,3 +594,20 @@ TEST_F(LaChannelSettingTest, MappingPortIsStored)
     EXPECT_EQ(panel->MappingFirstChannel(), 8);
     EXPECT_TRUE(owner.reports.isEmpty());
 }
+
+TEST_F(LaChannelSettingTest, RecordWithoutChannelsOrWithAColourPastTheTableOpens)
+{
+    CHINFO label = Label(kLabelSignal, {});
+    label.uiColor = 20;
+    owner.Open(label, nullptr, 16);
+    EXPECT_EQ(Text("bnSignalChannel"), "");
+    EXPECT_TRUE(Child<QPushButton>("bnLabelColor")->icon().isNull());
+    // A new group starts at channel 7 when there was no channel.
+    Click("raParaBus");
+    EXPECT_EQ(List(owner.reports.last()), std::vector<int>({7, 8, 9, 10, 11, 12, 13, 14}));
+    // A channel chosen for a label without a list becomes its list.
+    CHINFO empty = Label(kLabelSignal, {});
+    owner.Open(empty, nullptr, 16);
+    MenuAction("bnSignalChannel", "CH 2", "Channel")->trigger();
+    EXPECT_EQ(List(owner.reports.last()), std::vector<int>({2}));
+}
