@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModel>
 
+#include <omp.h>
+
 #include <vector>
 
 namespace {
@@ -113,7 +115,10 @@ void AdvSearchThread::WalkRows(const SEARCH_COND &root, qint64 row, int column, 
         const QAbstractItemModel *model = m_model;
         const bool upward = m_upward;
         uint8_t *out = marks.data();
-#pragma omp parallel for schedule(static)
+        // No more workers than columns: idle workers of a narrow row only take time from the
+        // others on a loaded machine.
+        const int team = qMax(1, qMin(omp_get_max_threads(), hi - lo + 1));
+#pragma omp parallel for schedule(static) num_threads(team)
         for (int c = lo; c <= hi; ++c)
             out[c] = cond->Test(SEARCH_POS{model, row, c, upward}, columns, true) ? 1 : 0;
         if (!m_upward) {
