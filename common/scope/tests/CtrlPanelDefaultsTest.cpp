@@ -2,6 +2,7 @@
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "common/scope/TrigParamStandard.h"
+#include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
 
@@ -344,4 +345,49 @@ TEST(SettingsRecordQueries, DisplayDiffers)
         change(p);
         EXPECT_FALSE(p.DisplayDiffers(base)) << what;
     }
+}
+
+// The decode rows' pixel and time conversions against the same formulas in Python.
+TEST(SettingsRecordQueries, PixelAndTimeConversionsAgreeWithPython)
+{
+    struct Case
+    {
+        int64_t timeDiv, horzPos, rate, origin;
+        int width;
+        int64_t t;
+        int x;
+    } cases[] = {
+        {100000000, 0, 10000000, 0, 1000, 123456789, 250},
+        {100000000, -300000000, 3000000, 17, 1337, -987654321, 1},
+        {2000, 7000, 1250000000, -4, 800, 4321, 799},
+        {50000000000, 123456789012, 333, 100000, 1920, -250000000000, 960},
+    };
+    QString script = "import math\n"
+                     "def first(tpd, hp, rate, origin):\n"
+                     "    p = int(1e12 / rate)\n"
+                     "    return p, int((-5 * tpd - hp) / p + origin)\n";
+    for (const Case &c : cases) {
+        script += QString("p, s = first(%1, %2, %3, %4)\n").arg(c.timeDiv).arg(c.horzPos).arg(c.rate).arg(c.origin);
+        script += QString("print(repr((%1 - s * p) / (10 * %2 / %3)), int((s + (10 * %2 / %3 * %4) / p) * p))\n")
+                      .arg(c.t)
+                      .arg(c.timeDiv)
+                      .arg(c.width)
+                      .arg(c.x);
+    }
+    const jxtest::PythonRun run = jxtest::RunPython({"-c", script});
+    ASSERT_TRUE(run.ok()) << run;
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        CtrlPanelParam p;
+        p.i64TimeDiv = c.timeDiv;
+        p.i64HorzPos = c.horzPos;
+        const QList<QByteArray> values = lines[int(i)].split(' ');
+        EXPECT_EQ(p.TimeToPixel(c.width, c.t, c.rate, c.origin), values[0].toDouble()) << i;
+        EXPECT_EQ(p.PixelToTime(c.width, c.x, c.rate, c.origin), values[1].toLongLong()) << i;
+    }
+    CtrlPanelParam p;
+    EXPECT_EQ(p.TimeToPixel(0, 1, 1, 0), 0.0);
+    EXPECT_EQ(p.PixelToTime(100, 1, 0, 0), 0);
 }
