@@ -125,17 +125,22 @@ uint32_t CtrlPanelParam::SetDefault()
         state = 2;
     listFftItem = {CtrlPanelSubItem()};
     listMathItem = {MathItem()};
+    SaveState(0);
     bPersistSaved = 0;
+    iSavedFlags = 0;
+    UpdateRateTables();
+    return ChangeFlag::kAll;
+}
+
+void CtrlPanelParam::SaveState(int64_t horzPos)
+{
     i64SavedRate = i64SampleRate;
     i64SavedLength = i64RecordLength;
+    i64SavedHorzPos = horzPos;
     bSavedProtocolTrig = bProtocolTrig;
     iSavedTrigType = iTrigType;
     iSavedAdcBits = iAdcBits;
     bSavedDigitalOn = bDigitalOn;
-    iSavedFlags = 0;
-    i64SavedHorzPos = 0;
-    UpdateRateTables();
-    return ChangeFlag::kAll;
 }
 
 bool CtrlPanelParam::IsEVRunning() const

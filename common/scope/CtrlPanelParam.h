@@ -273,6 +273,7 @@ public:
     static bool Load(CtrlPanelParam &param, const QByteArray &bytes);
 
 private:
+    void SaveState(int64_t horzPos);
     int ResolveChannel(int ch) const { return ch == -1 ? iCurChannel : ch; }
     uint32_t Rearm() const;
     int RateIndex() const;

@@ -606,13 +606,7 @@ uint32_t CtrlPanelParam::SetPersistence(int level, bool on)
     const bool wasOn = uModeFlags & ModeFlag::kPersistence;
     uint32_t flags = 0;
     if (on && !wasOn) {
-        i64SavedRate = i64SampleRate;
-        i64SavedLength = i64RecordLength;
-        i64SavedHorzPos = i64HorzPos;
-        bSavedProtocolTrig = bProtocolTrig;
-        iSavedTrigType = iTrigType;
-        iSavedAdcBits = iAdcBits;
-        bSavedDigitalOn = bDigitalOn;
+        SaveState(i64HorzPos);
         bPersistSaved = 1;
         bProtocolTrig = 0;
         if (bDigitalOn) {

@@ -111,25 +111,6 @@ void TrigParam_Pattern::Fields(V &v, Self &t)
 }
 
 template <typename V, typename Self>
-void TrigParam_State::Fields(V &v, Self &t)
-{
-    v(t.iSource1);
-    v(t.iSource2);
-    Each(v, t.iCondition);
-    EachTime(v, t.tTime);
-    Each(v, t.i64Level);
-}
-
-template <typename V, typename Self>
-void TrigParam_Transition::Fields(V &v, Self &t)
-{
-    v(t.iSource);
-    Each(v, t.iCondition);
-    EachTime(v, t.tTime);
-    Each(v, t.i64Level);
-}
-
-template <typename V, typename Self>
 void TrigParam_SetupHold::Fields(V &v, Self &t)
 {
     v(t.iDataSource);
@@ -141,17 +122,18 @@ void TrigParam_SetupHold::Fields(V &v, Self &t)
 
 template <typename Derived, int Id>
 template <typename V, typename Self>
-void TrigParamSequence<Derived, Id>::Fields(V &v, Self &t)
+void TrigParamTwoSources<Derived, Id>::Fields(V &v, Self &t)
 {
-    v(t.iSourceA);
-    v(t.iSourceB);
+    v(t.iSource1);
+    v(t.iSource2);
     Each(v, t.iCondition);
     EachTime(v, t.tTime);
     Each(v, t.i64Level);
 }
 
+template <typename Derived, int Id, int64_t SecondLevel>
 template <typename V, typename Self>
-void TrigParam_Window::Fields(V &v, Self &t)
+void TrigParamTwoLevels<Derived, Id, SecondLevel>::Fields(V &v, Self &t)
 {
     v(t.iSource);
     Each(v, t.iCondition);

@@ -139,35 +139,6 @@ public:
     static void Fields(V &v, Self &t);
 };
 
-class TrigParam_State final : public TrigParamStandard<TrigParam_State, 5, 2>
-{
-public:
-    int32_t iSource1 = 0;
-    int32_t iSource2 = 1;
-    int32_t iCondition[3] = {};
-    TrigTime tTime[2];
-    int64_t i64Level[2] = {kDefaultTrigLevel, kDefaultTrigLevel};
-
-    int32_t *SourceSlot(int row) { return row == 0 ? &iSource1 : row == 1 ? &iSource2 : nullptr; }
-    int64_t *LevelSlot(int row) { return row == 0 || row == 1 ? &i64Level[row] : nullptr; }
-    template <typename V, typename Self>
-    static void Fields(V &v, Self &t);
-};
-
-class TrigParam_Transition final : public TrigParamStandard<TrigParam_Transition, 7, 2>
-{
-public:
-    int32_t iSource = 0;
-    int32_t iCondition[3] = {};
-    TrigTime tTime[2];
-    int64_t i64Level[2] = {kDefaultTrigLevel, kDefaultTrigLevel};
-
-    int32_t *SourceSlot(int) { return &iSource; }
-    int64_t *LevelSlot(int row) { return row == 0 || row == 1 ? &i64Level[row] : nullptr; }
-    template <typename V, typename Self>
-    static void Fields(V &v, Self &t);
-};
-
 class TrigParam_SetupHold final : public TrigParamStandard<TrigParam_SetupHold, 8, 2>
 {
 public:
@@ -183,39 +154,45 @@ public:
     static void Fields(V &v, Self &t);
 };
 
-// B-trigger and B-event: sources A and B, three words, two times, two levels.
+// State, B-trigger and B-event: two sources (A and B of the B-triggers), three words, two
+// times, two levels.
 template <typename Derived, int Id>
-class TrigParamSequence : public TrigParamStandard<Derived, Id, 2>
+class TrigParamTwoSources : public TrigParamStandard<Derived, Id, 2>
 {
 public:
-    int32_t iSourceA = 0;
-    int32_t iSourceB = 1;
+    int32_t iSource1 = 0;
+    int32_t iSource2 = 1;
     int32_t iCondition[3] = {};
     TrigTime tTime[2];
     int64_t i64Level[2] = {kDefaultTrigLevel, kDefaultTrigLevel};
 
-    int32_t *SourceSlot(int row) { return row == 0 ? &iSourceA : row == 1 ? &iSourceB : nullptr; }
+    int32_t *SourceSlot(int row) { return row == 0 ? &iSource1 : row == 1 ? &iSource2 : nullptr; }
     int64_t *LevelSlot(int row) { return row == 0 || row == 1 ? &i64Level[row] : nullptr; }
     template <typename V, typename Self>
     static void Fields(V &v, Self &t);
 };
-class TrigParam_B_Trig final : public TrigParamSequence<TrigParam_B_Trig, 9> {};
-class TrigParam_B_Event final : public TrigParamSequence<TrigParam_B_Event, 10> {};
+class TrigParam_State final : public TrigParamTwoSources<TrigParam_State, 5> {};
+class TrigParam_B_Trig final : public TrigParamTwoSources<TrigParam_B_Trig, 9> {};
+class TrigParam_B_Event final : public TrigParamTwoSources<TrigParam_B_Event, 10> {};
 
-class TrigParam_Window final : public TrigParamStandard<TrigParam_Window, 11, 2>
+// Transition and window: one source, three words, two times, two levels (the window's upper
+// and lower).
+template <typename Derived, int Id, int64_t SecondLevel>
+class TrigParamTwoLevels : public TrigParamStandard<Derived, Id, 2>
 {
 public:
     int32_t iSource = 0;
     int32_t iCondition[3] = {};
     TrigTime tTime[2];
-    int64_t i64Level[2] = {kDefaultTrigLevel, 2000000}; // upper, lower
+    int64_t i64Level[2] = {kDefaultTrigLevel, SecondLevel};
 
     int32_t *SourceSlot(int) { return &iSource; }
     int64_t *LevelSlot(int row) { return row == 0 || row == 1 ? &i64Level[row] : nullptr; }
     template <typename V, typename Self>
     static void Fields(V &v, Self &t);
 };
-
+class TrigParam_Transition final : public TrigParamTwoLevels<TrigParam_Transition, 7, kDefaultTrigLevel> {};
+class TrigParam_Window final : public TrigParamTwoLevels<TrigParam_Window, 11, 2000000> {};
 // Save and Load are compiled once, in TrigParamStandard.cpp.
 extern template class TrigParamStandard<TrigParam_Edge, 0, 1>;
 extern template class TrigParamStandard<TrigParam_Video, 1, 1>;
