@@ -357,6 +357,29 @@ def powerseq_seeds():
     return {name: json.dumps(doc).encode() for name, doc in POWERSEQ_SEEDS.items()}
 
 
+def scope_settings_seeds():
+    # The writers of the settings record's tests, loaded by path (ROOT is set below).
+    import importlib.util
+
+    def load(name):
+        spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, 'common/scope/tests', name + '.py'))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        return module
+
+    tlv, trig = load('settings_tlv'), load('trig_struct')
+    default, custom = tlv.write(tlv.defaults()), tlv.write(tlv.custom_file())
+    seeds = {'settings-default': b'\x0d' + default, 'settings-custom': b'\x0d' + custom,
+             'settings-cut': b'\x0d' + custom[:len(custom) // 2 + 3],
+             'settings-old-cursor-block': b'\x0d' + struct.pack('>ii', 1022, 8) + struct.pack('<Ii', 0x16, 0)}
+    for name, (type_id, fields, _) in trig.TYPES.items():
+        seeds['trig-' + name] = bytes([type_id]) + trig.pack(type_id, trig.numbered(fields))
+    protocol = (struct.pack('>ii', 0x1005, 4) + struct.pack('>4q', 1, 2, 3, 4) + b'\x01' + bytes(2288) +
+                struct.pack('>i3i', 3, 0, 1, 2) + struct.pack('>I', 2) + b'pg')
+    seeds['trig-protocol'] = bytes([12]) + protocol
+    return seeds
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -366,6 +389,7 @@ TARGETS = {
     'fuzz_logger_file': logger_seeds,
     'fuzz_datastream': datastream_seeds,
     'fuzz_decoder_block': decoder_seeds,
+    'fuzz_scope_settings': scope_settings_seeds,
 }
 
 
