@@ -3,7 +3,7 @@
 // first field the bytes do not hold and leaves that field and the rest as they were.
 #pragma once
 
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 
 #include <cstdint>
 

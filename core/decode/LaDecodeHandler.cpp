@@ -4,7 +4,7 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/MappedFile.h"
 #include "apps/mixscope/data/jXListRAM.h"
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeReport.h"

@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/data/jXListMapFile.h"
 #include "apps/mixscope/data/jXListRAM.h"
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 
 #include <algorithm>
 #include <cstring>

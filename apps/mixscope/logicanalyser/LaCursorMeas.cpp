@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas_Unit.h"
 #include "apps/mixscope/shell/dialogs/ButtonIcons.h"
 #include "core/settings/EnvProperties.h"

@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
 
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 #include "apps/mixscope/logicanalyser/DeviceInfo.h"
 #include "apps/mixscope/logicanalyser/SubWindowHost.h"
 #include "apps/mixscope/logicanalyser/SubWindowToolBar.h"

@@ -9,7 +9,7 @@
 #include "apps/mixscope/data/StorageRule.h"
 #include "apps/mixscope/data/tests/SyntheticCapture.h"
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 
 #include <QBuffer>
 #include <QFile>

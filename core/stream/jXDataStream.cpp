@@ -1,4 +1,4 @@
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 
 #include <QBuffer>
 #include <QFileDevice>

@@ -1,6 +1,6 @@
 // The typed data stream: the byte forms of version 16, the block cut and its framing read by
 // an independent reader (Python zlib/struct), and the reported failures.
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 
 #include "testing/python/RunPython.h"
 
@@ -118,7 +118,7 @@ TEST(DataStream, CompressedDocumentIsReadByZlibAndStruct)
     file.close();
 
     const jxtest::PythonRun py =
-        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/files/stream/tests/read_blocks.py"), {path, "4"});
+        jxtest::RunPythonScript(QStringLiteral("core/stream/tests/read_blocks.py"), {path, "4"});
     ASSERT_TRUE(py.ok()) << py;
     const QString out = QString::fromUtf8(py.out);
     EXPECT_TRUE(out.contains("blocks 10485764 17\n")) << out.toStdString();

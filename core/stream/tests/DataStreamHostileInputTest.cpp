@@ -1,6 +1,6 @@
 // Streams that lie about their contents: every read ends with a status, never an exception, an
 // abort or an allocation the bytes cannot back.
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -13,7 +13,7 @@ namespace {
 
 QByteArray Fixture(const char *name)
 {
-    QFile f(QStringLiteral(JX_SOURCE_DIR "/apps/mixscope/files/stream/tests/fixtures/") + name);
+    QFile f(QStringLiteral(JX_SOURCE_DIR "/core/stream/tests/fixtures/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
