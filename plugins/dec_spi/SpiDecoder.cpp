@@ -2,6 +2,7 @@
 
 #include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include "common/plugin/PluginExports.h"
 #include "plugins/framework/samples/CaptureMarks.h"
@@ -154,14 +155,9 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
     if (!cursor->Seek(m_rangeStart, m_word))
         return 0;
     m_position = std::max(m_rangeStart, start);
-    const int64_t span = ((end - start) / 1000) * 2;
-    auto progress = [&](int64_t pos) {
-        if (span != 0) {
-            const int64_t p = std::min<int64_t>((pos - start) / span, 500);
-            if (p > PluginLoadProgress(m_cfg))
-                PluginStoreProgress(m_cfg, int32_t(p));
-        }
-    };
+    // Up to 500 over the range, never backwards.
+    ProgressGate gate(m_cfg, start, 1, ((end - start) / 1000) * 2, 0, ProgressGate::kUnbounded, 500);
+    auto progress = [&](int64_t pos) { gate.At(pos); };
 
     if (m_externalClock) {
         int64_t pos = 0;

@@ -2,12 +2,19 @@
 // Walks the host's capture from one change of the watched channels to the next, through the
 // sample-access callback of _PLUGINCFG (one callback per stored change, never per sample). Can
 // also walk a byte array in memory, one byte per sample.
+//
+// NextChange is the decoders' per-change path and is inline: the masked words are compared as
+// two 64-bit halves, and a stored change that a look-ahead (the glitch tests, the chip-select
+// check) has fetched is not asked of the host a second time.
 
 #include "common/plugin/PluginContract.h"
 #include "plugins/framework/samples/SampleStore.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "sample words are compared as little-endian halves");
 
 class SampleCursor
 {
@@ -27,6 +34,12 @@ public:
     bool Seek(int64_t index, uint8_t *word);
     bool Peek(int64_t index, uint8_t *word);
     bool NextChange(int64_t *position, uint8_t *word);
+    // The stored change where the next NextChange starts (the range end once the capture ended).
+    int64_t NextStored() const { return m_pos; }
+    // Looks ahead of the walk without moving it: the first stored change from NextStored() on and
+    // before `before` where the channel is not at `level`, or the capture's last stored change
+    // when that comes first; -1 when there is none. The first look-up is kept for the walk.
+    int64_t ChangeAhead(int32_t channel, bool level, int64_t before);
     double EstimateBitPeriod(int32_t channel, int64_t divisor);
     int64_t Rewind();
     uint32_t LabelColorIndex() const { return m_cfg ? m_cfg->dwLabelColor : 0; }
@@ -58,7 +71,27 @@ public:
     }
 
 private:
-    int64_t fetch(int64_t index, uint8_t *word) const;
+    static constexpr int64_t kNothingAhead = INT64_MIN;
+
+    static uint64_t half(const uint8_t *word, int h)
+    {
+        uint64_t v;
+        std::memcpy(&v, word + 8 * h, 8);
+        return v;
+    }
+    // The host's word at index, from the look-ahead when it fetched that change.
+    int64_t fetch(int64_t index, uint8_t *word) const
+    {
+        if (index == m_aheadAt) {
+            std::memcpy(word, m_aheadWord, 16);
+            return m_aheadNext;
+        }
+        return m_cfg->pfnSample(index, word);
+    }
+    // A look-ahead fetch, kept for the walk.
+    int64_t fetchAhead(int64_t index, uint8_t *word) const;
+    bool nextChangeSlow(int64_t *position, uint8_t *word);
+    void keepLastWord(const uint8_t *word);
     int32_t bitResult(int64_t firstPhase, int64_t length) const;
     bool plausible(int64_t length) const;
     bool nextDataEdge(int64_t *position);
@@ -77,9 +110,13 @@ private:
     bool m_masking = false;
     bool m_glitch = false;
     int32_t m_glitchChannel = 0;
-    uint8_t m_mask[16] = {};
-    uint8_t m_lastWord[16] = {};
-    uint8_t m_allMask[16] = {};
+    bool m_ended = false;             // the walk reached the capture's last stored change
+    uint64_t m_mask[2] = {};          // watched channels, as two little-endian halves
+    uint64_t m_lastHalf[2] = {};      // masked word of the last change reported
+    alignas(8) uint8_t m_lastWord[16] = {}; // the same, as bytes
+    mutable int64_t m_aheadAt = kNothingAhead; // stored change the look-ahead fetched
+    mutable int64_t m_aheadNext = -1;          // what the host answered for it
+    alignas(8) mutable uint8_t m_aheadWord[16] = {};
     int32_t m_duty = 50, m_bitPeriod = 0, m_dataChannel = 0;
     uint8_t m_idle = 1, m_invert = 0;
     int64_t m_bitPos = 0;
@@ -87,6 +124,56 @@ private:
     int64_t m_csActivation = -1; // position of the last accepted chip-select change
     bool m_csLastLevel = false;
 };
+
+inline void SampleCursor::keepLastWord(const uint8_t *word)
+{
+    m_lastHalf[0] = half(word, 0) & m_mask[0];
+    m_lastHalf[1] = half(word, 1) & m_mask[1];
+    std::memcpy(m_lastWord, m_lastHalf, 16);
+}
+
+inline bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
+{
+    if (m_arrayMode || m_glitch || !word || m_pos >= m_last || m_pos == -1)
+        return nextChangeSlow(position, word);
+    int64_t mark = m_pos;
+    int64_t next = fetch(mark, word);
+    // The last run of the capture reports its start as a change, as it is.
+    if (next != -1) {
+        for (;;) {
+            const uint64_t w0 = half(word, 0), w1 = half(word, 1);
+            const uint64_t d0 = (w0 & m_mask[0]) ^ m_lastHalf[0], d1 = (w1 & m_mask[1]) ^ m_lastHalf[1];
+            if (d0 | d1) {
+                // The word comes back masked up to the first byte that differs and as the host
+                // wrote it after that, as the byte-wise comparison left it.
+                uint64_t m0 = m_mask[0], m1 = ~uint64_t(0);
+                const int bits = d0 ? __builtin_ctzll(d0) : __builtin_ctzll(d1);
+                const uint64_t upTo = (bits >> 3) == 7 ? ~uint64_t(0) : (uint64_t(1) << (((bits >> 3) + 1) * 8)) - 1;
+                if (d0)
+                    m0 |= ~upTo;
+                else
+                    m1 = m_mask[1] | ~upTo;
+                const uint64_t out0 = w0 & m0, out1 = w1 & m1;
+                std::memcpy(word, &out0, 8);
+                std::memcpy(word + 8, &out1, 8);
+                keepLastWord(word);
+                break;
+            }
+            mark = next;
+            next = fetch(next, word);
+            if (next == -1) {
+                keepLastWord(word);
+                break;
+            }
+        }
+    }
+    m_mark = mark;
+    m_ended = next == -1;
+    m_pos = m_ended ? m_last : next;
+    if (position)
+        *position = mark;
+    return true;
+}
 
 // Progress of a decode pass (phase 0) or its report pass (phase 1) into _PLUGINCFG offset 1848;
 // false when the host asked to stop or the range is empty.

@@ -1,5 +1,6 @@
 #include "plugins/framework/engines/uart/VoUart.h"
 #include "plugins/framework/samples/CaptureMarks.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include <cmath>
 
@@ -213,12 +214,14 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         line.level = now;
     };
 
+    // StepProgress's factor 5000 (index 1), without its division at every change.
+    ProgressGate progress(cfg, first, 5000, last - first);
     for (;;) {
         int64_t pos = 0;
         const bool more = cursor.NextChange(&pos, word);
         if (!more)
             pos = last;
-        if (!StepProgress(cfg, first, last, pos, 1, 1, 1))
+        if (!progress.Step(pos))
             return true;
         for (int i = 0; i < lineCount; ++i) {
             // At the end of the range every line is taken to leave its idle level, which closes
