@@ -1,7 +1,8 @@
 #pragma once
 // A run-length capture as a logic analyser stores it: a list of changes, each the sample index
 // where a new 16-byte sample word begins, the last one marking the capture end. Served to
-// plug-ins through the sample-access callback of the decode host.
+// plug-ins through the sample-access callback of the decode host. Stored as compactly as the
+// analyser's own lists: 8 bytes of index and as many bytes of each word as its channels need.
 
 #include <QByteArray>
 #include <QString>
@@ -41,9 +42,18 @@ public:
     int64_t Sample(int64_t index, uint8_t *word) const;
     bool Level(int64_t index, int32_t channel) const;
 
+    // Bytes kept of each sample word: the channels in use, rounded up to 1, 2, 4, 8 or 16.
+    int WordBytes() const { return m_width; }
+
 private:
+    const uint8_t *stored(size_t k) const { return &m_words[k * size_t(m_width)]; }
+    bool sameAsLast(const uint8_t *word) const;
+    // Keeps `bytes` bytes of every word from here on.
+    void widen(int bytes);
+
     std::vector<int64_t> m_index;
-    std::vector<uint8_t> m_words; // 16 bytes per change
+    std::vector<uint8_t> m_words; // m_width bytes per change
+    int m_width = 1;
     int64_t m_end = -1;
     mutable size_t m_hint = 0;
 };
