@@ -1,7 +1,7 @@
 #pragma once
 // What the decode benchmarks share. Each plug-in registers its cases (a dense and a sparse
 // capture of 10^8 samples); each case decodes its capture through the test decode host and
-// reports, in one run:
+// reports, in one run, from the fastest of its decodes:
 //   ns/change    decode time per stored change of the capture
 //   samples/s    samples of the capture decoded per second
 //   x_scan       our samples/s over that of a plain compiled scan of the same samples (one byte a

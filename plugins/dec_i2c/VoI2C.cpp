@@ -11,7 +11,7 @@ namespace {
 enum class Edge { kNone, kRise, kFall };
 
 // Follows the line at bus change t for the glitch filter's walk (see I2cLine).
-void followLine(I2cLine &line, const SampleCursor &bus, const uint8_t *word, int64_t t)
+[[gnu::always_inline]] inline void followLine(I2cLine &line, const SampleCursor &bus, const uint8_t *word, int64_t t)
 {
     const bool now = SampleCursor::Bit(word, line.channel);
     if (now == line.actual)

@@ -144,7 +144,24 @@ bool SpiDecoder::Decode(_PLUGINCFG *cfg)
 
 int32_t SpiDecoder::Run(SampleCursor *cursor)
 {
+    // The collector's type holds for the whole pass: its per-change calls go straight to it.
+    SPIDataMode *c = m_collector.get();
+    if (auto *d = dynamic_cast<SPI2WireDataModeDelay *>(c))
+        return run(cursor, *d);
+    if (auto *d = dynamic_cast<SPI2WireDataMode *>(c))
+        return run(cursor, *d);
+    if (auto *d = dynamic_cast<SPI1WireDataModeDelay *>(c))
+        return run(cursor, *d);
+    if (auto *d = dynamic_cast<SPI1WireDataMode *>(c))
+        return run(cursor, *d);
+    return 0;
+}
+
+template <class C>
+int32_t SpiDecoder::run(SampleCursor *cursor, C &collector)
+{
     const bool chipSelect = Spi::Options(m_cfg) & Spi::kOptChipSelect;
+    m_chipSelect = chipSelect;
     int64_t lastWordPos = -1;
     bool inFrame = false;
     m_lastClockChange = m_rangeStart;
@@ -172,7 +189,7 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
             } while (cursor->ReadChipSelect(m_word) == active);
         }
         m_state = kInactive;
-        m_collector->ClockEvent(m_position);
+        collector.C::ClockEvent(m_position);
         inFrame = false;
         uint8_t next[16];
         for (;;) {
@@ -183,7 +200,7 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
                 if ((p & 0xFFF) == 0 && PluginStopRequested(m_cfg))
                     return 0;
                 m_position = p;
-                ProcessChange(&lastWordPos, &inFrame, p);
+                processChange(collector, &lastWordPos, &inFrame, p);
             }
             if (!more)
                 break;
@@ -192,7 +209,7 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
             progress(pos);
             std::memcpy(m_word, next, sizeof m_word);
             m_position = pos;
-            ProcessChange(&lastWordPos, &inFrame, pos);
+            processChange(collector, &lastWordPos, &inFrame, pos);
         }
         return 1;
     }
@@ -213,7 +230,7 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
         changed = true;
         progress(pos);
         m_position = pos;
-        ProcessChange(&lastWordPos, &inFrame, pos);
+        processChange(collector, &lastWordPos, &inFrame, pos);
     }
     m_position = changed ? end : -1;
     FinishFrame(&lastWordPos, &inFrame);
@@ -224,9 +241,10 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
     return 1;
 }
 
-void SpiDecoder::ProcessChange(int64_t *lastWordPos, bool *inFrame, int64_t pos)
+template <class C>
+[[gnu::always_inline]] inline void SpiDecoder::processChange(C &collector, int64_t *lastWordPos, bool *inFrame, int64_t pos)
 {
-    int32_t s = FrameState(pos);
+    int32_t s = frameState(pos);
     if (s == kUndetermined)
         return;
     if (s == kInactive) {
@@ -234,7 +252,7 @@ void SpiDecoder::ProcessChange(int64_t *lastWordPos, bool *inFrame, int64_t pos)
         s = kBecameInactive;
     }
     if (s == kBecameInactive) {
-        if (m_frameOpen && m_collector->Settle(m_position)) {
+        if (m_frameOpen && collector.C::Settle(m_position)) {
             *inFrame = true;
             appendWord();
             *lastWordPos = m_position;
@@ -251,14 +269,13 @@ void SpiDecoder::ProcessChange(int64_t *lastWordPos, bool *inFrame, int64_t pos)
         }
     }
     if (s == kBecameActive) {
-        const bool chipSelect = Spi::Options(m_cfg) & Spi::kOptChipSelect;
-        m_collector->ResetWord();
-        m_collector->RestartCycle();
-        m_collector->SetLastClock(chipSelect ? clockBit() : !clockBit());
+        collector.C::ResetWord();
+        collector.C::RestartCycle();
+        collector.SetLastClock(m_chipSelect ? clockBit() : !clockBit());
         *inFrame = false;
         m_frameOpen = true;
     }
-    if (m_collector->ClockEvent(m_position)) {
+    if (collector.C::ClockEvent(m_position)) {
         *inFrame = true;
         appendWord();
         *lastWordPos = m_position;
@@ -281,9 +298,9 @@ void SpiDecoder::appendWord()
         AddRecord(uint32_t(second >> 32), at);
 }
 
-int32_t SpiDecoder::FrameState(int64_t pos)
+[[gnu::always_inline]] inline int32_t SpiDecoder::frameState(int64_t pos)
 {
-    if (Spi::Options(m_cfg) & Spi::kOptChipSelect) {
+    if (m_chipSelect) {
         m_state = m_cursor->ChipSelectState(m_word, pos);
         return m_state;
     }

@@ -28,8 +28,6 @@ public:
     // One decode pass into the stores; true when they hold records, as many codes as positions.
     bool Decode(_PLUGINCFG *cfg);
     int32_t Run(SampleCursor *cursor);
-    void ProcessChange(int64_t *lastWordPos, bool *inFrame, int64_t pos);
-    int32_t FrameState(int64_t pos);
     bool FinishFrame(int64_t *lastWordPos, bool *inFrame);
     void SetInputIndexes(int mode);
 
@@ -52,6 +50,12 @@ public:
     static void AnalysedRange(const _PLUGINCFG *cfg, int64_t *start, int64_t *end);
 
 private:
+    // The pass with the collector's calls made on its own type C.
+    template <class C>
+    int32_t run(SampleCursor *cursor, C &collector);
+    template <class C>
+    void processChange(C &collector, int64_t *lastWordPos, bool *inFrame, int64_t pos);
+    int32_t frameState(int64_t pos);
     void appendWord();
     void sdkRecordWalk();
     bool clockBit() const { return SampleCursor::Bit(m_word, m_clockChannel); }
@@ -80,4 +84,5 @@ private:
     int32_t m_savedWordSize = 8;       // word size of the pass
     int32_t m_delay = 0;               // data valid 0..3 samples after the edge
     bool m_frameOpen = false;          // a frame started and is not finished yet
+    bool m_chipSelect = false;         // frames by chip select (else by a gap on the clock)
 };

@@ -229,7 +229,7 @@ void Capture::Finish(int64_t end)
     }
 }
 
-int64_t Capture::Sample(int64_t index, uint8_t *word) const
+int64_t Capture::sampleAnywhere(int64_t index, uint8_t *word) const
 {
     const size_t n = m_index.size();
     if (n == 0 || index < 0 || index > m_end) {
@@ -246,15 +246,7 @@ int64_t Capture::Sample(int64_t index, uint8_t *word) const
         k = size_t(std::upper_bound(m_index.begin(), m_index.end(), index) - m_index.begin()) - 1;
     }
     m_hint = k;
-    if (m_width == 1) {
-        const uint64_t low = *stored(k), high = 0;
-        std::memcpy(word, &low, 8);
-        std::memcpy(word + 8, &high, 8);
-    } else {
-        uint8_t full[16] = {};
-        std::memcpy(full, stored(k), size_t(m_width));
-        std::memcpy(word, full, 16);
-    }
+    copyWord(k, word);
     return k + 1 < n ? m_index[k + 1] : -1;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 struct LevelChange {
@@ -38,8 +39,18 @@ public:
     int64_t End() const { return m_end; }
     uint64_t ChangeCount() const { return m_index.size(); }
     bool Empty() const { return m_index.empty(); }
-    // The sample-access contract: word at `index`, returns the next change or -1.
-    int64_t Sample(int64_t index, uint8_t *word) const;
+    // The sample-access contract: word at `index`, returns the next change or -1. Inline for the
+    // start of the run after the last one asked for, which is what a walk asks.
+    int64_t Sample(int64_t index, uint8_t *word) const
+    {
+        const size_t k = m_hint + 1, n = m_index.size();
+        if (k < n && m_index[k] == index) {
+            m_hint = k;
+            copyWord(k, word);
+            return k + 1 < n ? m_index[k + 1] : -1;
+        }
+        return sampleAnywhere(index, word);
+    }
     bool Level(int64_t index, int32_t channel) const;
 
     // Bytes kept of each sample word: the channels in use, rounded up to 1, 2, 4, 8 or 16.
@@ -47,6 +58,19 @@ public:
 
 private:
     const uint8_t *stored(size_t k) const { return &m_words[k * size_t(m_width)]; }
+    int64_t sampleAnywhere(int64_t index, uint8_t *word) const;
+    void copyWord(size_t k, uint8_t *word) const
+    {
+        // Written in the halves the reader loads (a copy through a buffer would stall it).
+        if (m_width == 1) {
+            const uint64_t low = *stored(k), high = 0;
+            std::memcpy(word, &low, 8);
+            std::memcpy(word + 8, &high, 8);
+        } else {
+            std::memcpy(word, stored(k), size_t(m_width));
+            std::memset(word + m_width, 0, size_t(16 - m_width));
+        }
+    }
     bool sameAsLast(const uint8_t *word) const;
     // Keeps `bytes` bytes of every word from here on.
     void widen(int bytes);

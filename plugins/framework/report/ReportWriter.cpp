@@ -26,18 +26,11 @@ void appendHex6(std::string &out, uint32_t value)
         out += digits[(value >> shift) & 0xF];
 }
 
-void appendInt(std::string &out, int64_t value)
-{
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-
 } // namespace
 
-ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell, 0), m_lanes(kLanes)
+ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell, 0), m_out(kReportMaxLine + 16), m_lanes(kLanes)
 {
-    m_line.reserve(kReportMaxLine + 16);
+    m_line.reserve(kReportMaxHeader + 16);
 }
 
 ReportWriter::~ReportWriter()
@@ -114,6 +107,8 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
     m_headerPending = true;
     m_linePending = false;
     std::fill(m_cells.begin(), m_cells.end(), 0);
+    std::fill(std::begin(m_length), std::end(m_length), 0);
+    std::fill(std::begin(m_extent), std::end(m_extent), 0);
     std::fill(std::begin(m_byteCount), std::end(m_byteCount), 0);
     m_text[0] = m_fill[0] = 0;
     return true;
@@ -125,9 +120,30 @@ int ReportWriter::SetColumnName(int column, const char *title)
         return 0;
     m_headerPending = true;
     m_columns = std::max(m_columns, column + 1);
-    std::strncpy(cell(column), title, kCell - 1);
-    cell(column)[kCell - 1] = 0;
+    putText(column, title);
     return 1;
+}
+
+void ReportWriter::putText(int column, const char *text)
+{
+    // Only the bytes a longer text left need clearing.
+    const size_t n = strnlen(text, kCell - 1);
+    char *c = cell(column);
+    std::memcpy(c, text, n);
+    if (size_t(m_extent[column]) > n)
+        std::memset(c + n, 0, size_t(m_extent[column]) - n);
+    m_extent[column] = int16_t(n);
+    m_length[column] = int16_t(n);
+}
+
+void ReportWriter::emptied(int column)
+{
+    cell(column)[0] = 0;
+    m_length[column] = 0;
+    if (m_byteCount[column] > 0) {
+        std::memset(cell(column), 0, size_t(m_extent[column]));
+        m_extent[column] = 0;
+    }
 }
 
 bool ReportWriter::SetColorPair(int pair, uint32_t text, uint32_t fill)
@@ -175,6 +191,7 @@ int ReportWriter::WriteHeader()
         m_line += cell(c);
         m_line += ',';
         cell(c)[0] = 0;
+        m_length[c] = 0;
     }
     m_line.pop_back();
     m_line += "\r\n";
@@ -205,10 +222,12 @@ int ReportWriter::SetColumnText(int column, const char *text)
     m_linePending = true;
     const int n = m_byteCount[column];
     if (n > 0) {
-        std::memcpy(cell(column), text, size_t(std::min(n, kCell)));
+        const int bytes = std::min(n, kCell);
+        std::memcpy(cell(column), text, size_t(bytes));
+        m_extent[column] = int16_t(std::max<int>(m_extent[column], bytes));
+        m_length[column] = -1;
     } else {
-        std::strncpy(cell(column), text, kCell - 1);
-        cell(column)[kCell - 1] = 0;
+        putText(column, text);
     }
     return 1;
 }
@@ -218,36 +237,39 @@ bool ReportWriter::SetColumnByteCount(int column, int count)
     if (column < 0 || column >= m_columns || count < 0)
         return false;
     m_byteCount[column] = count;
+    m_length[column] = -1;
+    m_extent[column] = kCell;
     return true;
 }
 
 void ReportWriter::ClearColumns()
 {
     std::fill(m_cells.begin(), m_cells.end(), 0);
+    std::fill(std::begin(m_length), std::end(m_length), 0);
+    std::fill(std::begin(m_extent), std::end(m_extent), 0);
     m_linePending = false;
 }
 
-void ReportWriter::appendQuoted(std::string &out, int column) const
+char *ReportWriter::quoted(char *out, int column) const
 {
     const char *text = cell(column);
     const int count = m_byteCount[column];
-    const size_t length = count > 0 ? size_t(std::min(count, kCell)) : strnlen(text, kCell);
-    out += '"';
+    const size_t length = count > 0 ? size_t(std::min(count, kCell))
+                          : m_length[column] >= 0 ? size_t(m_length[column]) : strnlen(text, kCell);
+    *out++ = '"';
     if (length == 0 && count == 0)
-        out += ' ';
+        *out++ = ' ';
     for (size_t i = 0; i < length; ++i) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b == '"') {
-            out += "\\\"";
-        } else if (b == '\\') {
-            out += "\\\\";
-        } else if (b < 0x20 || b > 0x7F) {
-            out += '.';
+        if (b == '"' || b == '\\') {
+            *out++ = '\\';
+            *out++ = char(b);
         } else {
-            out += char(b);
+            *out++ = b < 0x20 || b > 0x7F ? '.' : char(b);
         }
     }
-    out += '"';
+    *out++ = '"';
+    return out;
 }
 
 void ReportWriter::FlushLine()
@@ -256,25 +278,29 @@ void ReportWriter::FlushLine()
         return;
     if (m_headerPending)
         WriteHeader();
-    m_line.assign("|@01");
+    // The line is written in place: its longest form fits the buffer (kReportMaxLine).
+    char *const start = m_out.data();
+    char *out = start;
+    std::memcpy(out, "|@01", 4);
+    out += 4;
     for (int c = 0; c < m_columns; ++c) {
         const int k = m_columnPair[c];
-        m_line += colourCode(2 * k + 2);
-        m_line += colourCode(2 * k + 3);
+        *out++ = colourCode(2 * k + 2);
+        *out++ = colourCode(2 * k + 3);
     }
-    m_line += "|@";
-    appendInt(m_line, m_clock);
-    m_line += ',';
+    *out++ = '|';
+    *out++ = '@';
+    out = std::to_chars(out, out + 24, m_clock).ptr;
+    *out++ = ',';
     for (int c = 0; c < m_columns; ++c) {
-        appendQuoted(m_line, c);
-        m_line += ',';
-        cell(c)[0] = 0;
-        if (m_byteCount[c] > 0)
-            std::memset(cell(c), 0, kCell);
+        out = quoted(out, c);
+        *out++ = ',';
+        emptied(c);
     }
-    m_line.pop_back();
-    m_line += "\r\n";
-    putLine(m_line.data(), m_line.size());
+    --out; // the last separator
+    *out++ = '\r';
+    *out++ = '\n';
+    putLine(start, size_t(out - start));
     m_linePending = false;
 }
 

@@ -21,7 +21,6 @@ bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t de
     m_arrayMode = false;
     std::memset(m_mask, 0xFF, sizeof m_mask);
     std::memset(m_lastHalf, 0, sizeof m_lastHalf);
-    std::memset(m_lastWord, 0, sizeof m_lastWord);
     m_masking = false;
     m_ended = false;
     m_aheadAt = kNothingAhead;
@@ -61,16 +60,9 @@ bool SampleCursor::chipSelectStaysInactive(int64_t pos, bool level) const
     return true; // inactive up to the end of the range
 }
 
-int32_t SampleCursor::ChipSelectState(const uint8_t *word, int64_t pos)
+int32_t SampleCursor::chipSelectChanged(const uint8_t *word, int64_t pos)
 {
     const bool bit = word && Bit(word, m_decoderValue);
-    if (bit == m_csLastLevel) {
-        if (m_csState == kCsBecameActive)
-            m_csState = kCsActive;
-        else if (m_csState == kCsBecameInactive)
-            m_csState = kCsInactive;
-        return m_csState;
-    }
     const bool active = bit == (m_decoderByte != 0);
     if (active) {
         if (pos - m_csActivation < kChipSelectMinWidth)
@@ -176,7 +168,6 @@ bool SampleCursor::Seek(int64_t index, uint8_t *word)
         keepLastWord(word);
     } else {
         // No channel added since Init: the word as it is.
-        std::memcpy(m_lastWord, word, 16);
         m_lastHalf[0] = half(word, 0);
         m_lastHalf[1] = half(word, 1);
     }
@@ -242,7 +233,7 @@ bool SampleCursor::nextChangeSlow(int64_t *position, uint8_t *word)
             int differ = -1;
             for (int i = 0; i < 16; ++i) {
                 word[i] &= mask[i];
-                if (word[i] != m_lastWord[i]) {
+                if (word[i] != lastWord()[i]) {
                     differ = i;
                     break;
                 }
@@ -379,7 +370,7 @@ int32_t SampleCursor::bitResult(int64_t firstPhase, int64_t length) const
 bool SampleCursor::nextDataEdge(int64_t *position)
 {
     uint8_t word[16];
-    const bool before = Bit(m_lastWord, m_dataChannel);
+    const bool before = Bit(lastWord(), m_dataChannel);
     while (NextChange(position, word)) {
         if (Bit(word, m_dataChannel) != before || AtEnd())
             return Bit(word, m_dataChannel) != before;

@@ -49,7 +49,18 @@ public:
     // ReadChipSelect stores the chip-select bit of a word as the last seen level and returns it.
     bool ReadChipSelect(const uint8_t *word);
     // 0 active, 1 inactive, 2 became active, 3 became inactive, 4 not yet seen.
-    int32_t ChipSelectState(const uint8_t *word, int64_t pos);
+    int32_t ChipSelectState(const uint8_t *word, int64_t pos)
+    {
+        // The level did not change: the state settles (inline, as most changes are not of it).
+        if ((word && Bit(word, m_decoderValue)) == m_csLastLevel) {
+            if (m_csState == kCsBecameActive)
+                m_csState = kCsActive;
+            else if (m_csState == kCsBecameInactive)
+                m_csState = kCsInactive;
+            return m_csState;
+        }
+        return chipSelectChanged(word, pos);
+    }
     enum ChipSelect : int32_t { kCsActive = 0, kCsInactive = 1, kCsBecameActive = 2, kCsBecameInactive = 3, kCsUnknown = 4 };
 
     // Pulse-width bit reader of the single-wire decoders.
@@ -91,11 +102,14 @@ private:
     // A look-ahead fetch, kept for the walk.
     int64_t fetchAhead(int64_t index, uint8_t *word) const;
     bool nextChangeSlow(int64_t *position, uint8_t *word);
+    // The last word as bytes (the halves are little-endian).
+    const uint8_t *lastWord() const { return reinterpret_cast<const uint8_t *>(m_lastHalf); }
     void keepLastWord(const uint8_t *word);
     int32_t bitResult(int64_t firstPhase, int64_t length) const;
     bool plausible(int64_t length) const;
     bool nextDataEdge(int64_t *position);
     bool chipSelectStaysInactive(int64_t pos, bool level) const;
+    int32_t chipSelectChanged(const uint8_t *word, int64_t pos);
 
     _PLUGINCFG *m_cfg = nullptr;
     int64_t m_first = 0, m_last = 0;
@@ -113,7 +127,6 @@ private:
     bool m_ended = false;             // the walk reached the capture's last stored change
     uint64_t m_mask[2] = {};          // watched channels, as two little-endian halves
     uint64_t m_lastHalf[2] = {};      // masked word of the last change reported
-    alignas(8) uint8_t m_lastWord[16] = {}; // the same, as bytes
     mutable int64_t m_aheadAt = kNothingAhead; // stored change the look-ahead fetched
     mutable int64_t m_aheadNext = -1;          // what the host answered for it
     alignas(8) mutable uint8_t m_aheadWord[16] = {};
@@ -129,10 +142,9 @@ inline void SampleCursor::keepLastWord(const uint8_t *word)
 {
     m_lastHalf[0] = half(word, 0) & m_mask[0];
     m_lastHalf[1] = half(word, 1) & m_mask[1];
-    std::memcpy(m_lastWord, m_lastHalf, 16);
 }
 
-inline bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
+[[gnu::always_inline]] inline bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
 {
     if (m_arrayMode || m_glitch || !word || m_pos >= m_last || m_pos == -1)
         return nextChangeSlow(position, word);

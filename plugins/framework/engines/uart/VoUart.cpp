@@ -113,6 +113,10 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     const bool msbFirst = cfg->wDecoderFlags & kFlagMsbFirst;
     const bool invert = cfg->dwSettings[2] & kWord2InvertBits;
     const bool showSP = cfg->dwSettings[2] & kWord2ShowStartStop;
+    // A gap of round(gap / g) >= 1.5 frames ends any frame: for gaps of 0 or more that is
+    // gap / g >= ceil(1.5 frames) - 0.5, which needs no rounding at every change.
+    const double frameGap = std::ceil(1.5 * frameBits) - 0.5;
+    const double longGap = 3.15 * g * frameBits;
 
     int64_t first = 0, last = 0;
     AnalysedRange(cfg, &first, &last);
@@ -142,7 +146,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
 
     auto step = [&](Line &line, int64_t pos, bool now, bool atEnd) {
         const bool before = line.level;
-        const double k = std::round(double(pos - line.prevEdge) / g);
+        const double bitsSinceEdge = double(pos - line.prevEdge) / g;
         const double startCentre = line.startEdge + g / 2;
         // The level a bit holds: on an idle-low line the levels are inverted.
         const uint32_t sampled = uint32_t(idle ? before : now);
@@ -199,7 +203,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
                 line.state = FrameState::Idle;
             }
         }
-        if (k >= 1.5 * frameBits)
+        if (bitsSinceEdge >= frameGap)
             line.state = FrameState::Idle;
         if (line.state == FrameState::Idle && now != idle && !atEnd) {
             const double gap = double(pos) - line.prevStop;
@@ -208,7 +212,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
             line.recordPos = pos;
             line.state = FrameState::Start;
         }
-        if (double(pos - line.prevEdge) >= 3.15 * g * frameBits)
+        if (double(pos - line.prevEdge) >= longGap)
             OnLongGap(cfg);
         line.prevEdge = pos;
         line.level = now;
