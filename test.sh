@@ -1,11 +1,73 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest.
+#
+# Under CI=true it runs four passes and fails when any of them fails:
+#   plain   the suite (BUILD_DIR, build/)
+#   asan    the suite again under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
+#   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
+#           what they need is built)
+#   fuzz    scripts/fuzz_smoke.sh, when the tree has it (build-fuzz/, clang)
+# A person runs one sanitizer pass with JX_SANITIZE=address,undefined or JX_SANITIZE=thread.
+# Arguments go to ctest. JOBS sets the parallelism (default: every processor).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/bootstrap.sh"
 
-install_missing_packages
-configure_and_build
-
+ASAN_DIR="${BUILD_DIR}-asan"
+TSAN_DIR="${BUILD_DIR}-tsan"
 export QT_QPA_PLATFORM=offscreen
-cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+
+run_ctest() {
+  local dir="$1"
+  shift
+  (cd "$dir" && ctest --output-on-failure --parallel "$JOBS" --timeout 600 "$@")
+}
+
+pass_plain() { configure_and_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"; }
+pass_asan() { configure_and_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"; }
+pass_tsan() { configure_and_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
+pass_fuzz() { FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-${BUILD_DIR}-fuzz}" FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}" bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
+
+# CPU seconds of this shell's finished children (user + system), from /proc.
+children_cpu() {
+  local stat
+  read -r stat </proc/$$/stat
+  set -- ${stat##*) }
+  awk -v u="${14}" -v s="${15}" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", (u + s) / hz }'
+}
+
+summary=()
+failed=0
+
+# run_pass name args...: runs pass_<name>, notes its result, wall time and CPU time.
+run_pass() {
+  local name="$1" status=0 start cpu
+  shift
+  echo "=== pass $name"
+  start="$(date +%s.%N)"
+  cpu="$(children_cpu)"
+  "pass_$name" "$@" || status=$?
+  summary+=("$(awk -v n="$name" -v st="$status" -v t0="$start" -v t1="$(date +%s.%N)" -v c0="$cpu" -v c1="$(children_cpu)" \
+    'BEGIN { printf "%-6s %-7s wall %7.1f s  cpu %8.1f s", n, (st == 0 ? "passed" : "FAILED"), t1 - t0, c1 - c0 }')")
+  [ "$status" -eq 0 ] || failed=1
+}
+
+install_missing_packages
+
+if [ "${CI:-}" = true ]; then
+  run_pass plain "$@"
+  run_pass asan "$@"
+  run_pass tsan "$@"
+  if [ -f "$ROOT_DIR/scripts/fuzz_smoke.sh" ]; then
+    run_pass fuzz
+  fi
+  echo "=== summary ($JOBS jobs)"
+  printf '%s\n' "${summary[@]}"
+  exit "$failed"
+fi
+
+case "${JX_SANITIZE:-}" in
+  "") pass_plain "$@" ;;
+  address,undefined) pass_asan "$@" ;;
+  thread) pass_tsan "$@" ;;
+  *) echo "JX_SANITIZE must be address,undefined or thread (got '$JX_SANITIZE')" >&2; exit 2 ;;
+esac

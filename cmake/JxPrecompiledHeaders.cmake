@@ -8,6 +8,10 @@
 
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
 
+# What test programs are compiled with in place of full debug information: line tables are
+# enough for a failing test's backtrace, and full information is a third of their compile time.
+set(JX_TEST_DEBUG_INFO $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+
 set(JX_PCH_STD
   <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
   <functional> <map> <memory> <mutex> <string> <thread> <utility> <vector>)
@@ -46,6 +50,8 @@ function(jx_assign_precompiled_headers)
   jx_add_pch_host(qtcore Qt5::Core)
   jx_add_pch_host(widgets Qt5::Widgets)
   jx_add_pch_host(test Qt5::Widgets Qt5::Test GTest::gtest GTest::gmock)
+  # Test programs carry line tables only (see jx_add_test); their header set must match.
+  target_compile_options(jx_pch_test PRIVATE ${JX_TEST_DEBUG_INFO})
   get_property(targets GLOBAL PROPERTY JX_OWN_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(sources ${target} SOURCES)
@@ -63,7 +69,8 @@ function(jx_assign_precompiled_headers)
     jx_links_library(${target} Qt5::Core qtcore)
     jx_links_library(${target} Qt5::Test qttest)
     jx_links_library(${target} GTest::gmock gmock)
-    if(widgets AND qttest AND gmock)
+    get_target_property(test_program ${target} JX_TEST_PROGRAM)
+    if(test_program AND widgets AND qttest AND gmock)
       set(kind test)
     elseif(widgets)
       set(kind widgets)

@@ -5,6 +5,7 @@ set -euo pipefail
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
+JOBS="${JOBS:-$(nproc)}"
 
 DEBIAN_PACKAGES=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
@@ -15,6 +16,7 @@ DEBIAN_PACKAGES=(
   cmake ninja-build ccache pkg-config build-essential
   libssl-dev libasound2-dev fonts-liberation2 locales
   sigrok-cli tshark python3 python3-crcmod python3-cryptography
+  util-linux clang libclang-rt-14-dev
 )
 
 missing_packages() {
@@ -51,11 +53,17 @@ install_missing_packages() {
   fi
 }
 
+# configure_and_build [build folder [sanitizers [target]]]: the plain tree in BUILD_DIR by default;
+# a sanitizer tree (JX_SANITIZE) in a folder of its own, built whole or only for one target.
+# Every tree compiles through the same ccache.
 configure_and_build() {
-  local launcher=()
+  local dir="${1:-$BUILD_DIR}" sanitize="${2:-}" target="${3:-}"
+  local launcher=() cached=""
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
+  [ -f "$dir/CMakeCache.txt" ] && cached="$(sed -n 's/^JX_SANITIZE:STRING=//p' "$dir/CMakeCache.txt")"
+  if [ ! -f "$dir/build.ninja" ] || [ "$cached" != "$sanitize" ]; then
+    cmake -S "$ROOT_DIR" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" \
+      -DJX_SANITIZE="$sanitize"
   fi
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$JOBS" ${target:+--target "$target"}
 }

@@ -11,6 +11,7 @@
 
 #include "testing/recorded/ExpectedRecords.h"
 #include "testing/recorded/RecordedTable.h"
+#include "testing/RequireOrSkip.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@
 #include <string>
 #include <vector>
 
-// The one place a case gives up for a missing recording or tool.
-#define JX_RECORDED_UNAVAILABLE(why) GTEST_SKIP() << why
+// The one place a case gives up for a missing recording or tool (a failure under CI=true).
+#define JX_RECORDED_UNAVAILABLE(why) JX_REQUIRE_OR_SKIP(false, why)
 
 struct RecordedCase {
     const RecordedTable *table;

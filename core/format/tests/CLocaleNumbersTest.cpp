@@ -3,6 +3,7 @@
 #include "core/format/ValueParse.h"
 
 #include "TextCases.h"
+#include "testing/RequireOrSkip.h"
 
 #include <clocale>
 #include <cstdio>
@@ -32,8 +33,7 @@ private:
 TEST(CLocaleNumbers, DecimalPointStaysUnderAGermanLocale)
 {
     NumericLocale german("de_DE.UTF-8");
-    if (!german.active())
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    JX_REQUIRE_OR_SKIP(german.active(), "de_DE.UTF-8 is not installed");
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     ASSERT_STREQ(probe, "1,5") << "the locale does not use a decimal comma";

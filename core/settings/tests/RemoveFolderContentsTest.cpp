@@ -1,10 +1,9 @@
 #include "ShellFolderFixture.h"
 
 #include "core/settings/Folders.h"
+#include "testing/PlainUser.h"
 
 #include <QFileInfo>
-
-#include <unistd.h>
 
 using RemoveFolderContentsTest = ShellFolderTest;
 
@@ -62,8 +61,7 @@ TEST_F(RemoveFolderContentsTest, LinksAreRemovedNotFollowed)
 
 TEST_F(RemoveFolderContentsTest, AFileThatCannotBeRemovedMakesItFalse)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root removes from read-only folders";
+    JX_RUN_AS_PLAIN_USER(); // root removes from read-only folders
     ASSERT_TRUE(QDir().mkpath(path("t/locked")));
     touch(path("t/locked/stuck"));
     touch(path("t/free"));

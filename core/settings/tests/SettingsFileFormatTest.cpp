@@ -1,12 +1,12 @@
 #include "KzrTestFile.h"
 
+#include "testing/PlainUser.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 #include <climits>
 #include <cstdint>
-
-#include <unistd.h>
 
 using FormatTest = KzrFileTest;
 
@@ -211,8 +211,7 @@ TEST_F(FormatTest, PreparePathCreatesFolderAndFileUnlessTold)
 
 TEST_F(FormatTest, PreparePathDoesNotEmptyAnUnreadableFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    JX_RUN_AS_PLAIN_USER(); // root reads every file
     setBytes("[A]\r\n1;\r\n");
     QFile::setPermissions(m_path, QFileDevice::WriteOwner);
     EnvSettingsFile store;

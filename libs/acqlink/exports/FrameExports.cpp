@@ -78,6 +78,9 @@ ACQLINK_API void paClose(void)
         if (!s.manager)
             return;
         s.manager.reset();   // destroys every slot's device object
+        // A device refused during its firmware load never counted as connected, so its store
+        // client outlived it; with no device left none is in use.
+        releaseStoreClients();
         s.usbList.reset();
     });
 }

@@ -57,16 +57,10 @@ public:
     {
         const uint32_t *w = wordsOf(block);
         const uint64_t n = static_cast<uint64_t>(length) / 4;
-        uint64_t i = 0;
-        if (!ctx.triggered.load()) {
-            while (i < n && !(w[i] & 0x40000000u))
-                ++i;
-            ctx.append(w, i);
-            if (i == n)
-                return true;
-            ctx.markTrigger(0);
-        }
-        ctx.append(w + i, n - i);
+        if (ctx.triggered.load())
+            ctx.append(w, n);
+        else
+            ctx.appendFindingTrigger(w, n);
         return true;
     }
 };

@@ -1,12 +1,16 @@
 #include "libs/acqlink/readqueue/PA_ReadThreadCtx.h"
 
+#include "libs/acqlink/readqueue/WordCopy.h"
+
 #include <algorithm>
-#include <cstring>
-#include <new>
 
 namespace acqlink {
 
 namespace {
+// Blocks that wake a sleeping side: a wake-up costs about as much as copying a block, so a side
+// that sleeps is woken once for several.
+constexpr uint32_t kStageBatch = 8;
+
 uint64_t roundUp(uint64_t v, uint64_t unit) { return (v + unit - 1) / unit * unit; }
 } // namespace
 
@@ -17,21 +21,16 @@ bool PA_ReadThreadCtx::prepare(uint32_t *buffer, uint64_t sizeBytes, bool single
         return false;
     const uint64_t unit = std::max<uint64_t>(readUnit.load(), 1);
     blockBytes = family == 4 ? 32768u : sampleRate >= 10000 ? 51200u : 1024u;
-    const size_t bytes = static_cast<size_t>(stageCount) * blockBytes;
-    if (!stageBuffer || stageAllocated != bytes) {
-        releaseStaging();
-        // Uninitialised: the pages are only touched as blocks are staged. A capture of the same
-        // block size reuses the memory until laStop frees it.
-        stageBuffer.reset(new (std::nothrow) uint8_t[bytes]);
-        stageLengths.reset(new (std::nothrow) int32_t[stageCount]());
-        stageAllocated = bytes;
-    }
-    if (!stageBuffer || !stageLengths) {
-        releaseStaging();
+    // The ring of the last start when it is large enough: pages it touched then are still there.
+    if (!stageBuffer.reserve(static_cast<size_t>(stageCount) * blockBytes))
         return false;
-    }
+    stageLengths.assign(stageCount, 0);
+    stageBatch = std::clamp<uint32_t>(stageCount / 4, 1, kStageBatch);
     stagePut = 0;
     stageGet = 0;
+    parserWaiting = false;
+    readerWaiting = false;
+    stageFlush = false;
     writeIndex = 0;
     readIndex = 0;
     triggerIndex = 0;
@@ -57,24 +56,56 @@ bool PA_ReadThreadCtx::prepare(uint32_t *buffer, uint64_t sizeBytes, bool single
 
 void PA_ReadThreadCtx::releaseStaging()
 {
-    stageBuffer.reset();
-    stageLengths.reset();
-    stageAllocated = 0;
+    stageBuffer.release();
     stagePut = 0;
     stageGet = 0;
 }
 
-void PA_ReadThreadCtx::appendRaw(const uint32_t *words, uint64_t count)
+namespace {
+// Copies words into the ring `dest` of `capacity` words from `at`, in at most two pieces; with
+// `find`, the number of words before the first with the trigger bit (`count` when none).
+uint64_t placeWords(uint32_t *dest, uint64_t capacity, uint64_t at, const uint32_t *words, uint64_t count, bool find)
 {
-    uint64_t w = writeIndex.load(std::memory_order_relaxed);
+    uint64_t found = count;
     uint64_t done = 0;
     while (done < count) {
-        const uint64_t n = std::min(count - done, capacityWords - w);
-        std::memcpy(dest + w, words + done, static_cast<size_t>(n) * 4);
+        const uint64_t n = std::min(count - done, capacity - at);
+        if (find && found == count) {
+            const uint64_t k = copyWordsFindTrigger(dest + at, words + done, static_cast<size_t>(n));
+            if (k < n)
+                found = done + k;
+        } else {
+            copyWords(dest + at, words + done, static_cast<size_t>(n));
+        }
         done += n;
-        w = (w + n) % capacityWords;
+        at = (at + n) % capacity;
     }
-    writeIndex.store(w, std::memory_order_release);
+    return found;
+}
+} // namespace
+
+void PA_ReadThreadCtx::appendRaw(const uint32_t *words, uint64_t count)
+{
+    const uint64_t w = writeIndex.load(std::memory_order_relaxed);
+    placeWords(dest, capacityWords, w, words, count, false);
+    writeIndex.store((w + count) % capacityWords, std::memory_order_release);
+}
+
+void PA_ReadThreadCtx::appendFindingTrigger(const uint32_t *words, uint64_t count)
+{
+    // The words are copied in one pass; the indexes then move as if the words before the trigger
+    // and those from it had been appended one after the other.
+    const uint64_t w = writeIndex.load(std::memory_order_relaxed);
+    const uint64_t before = placeWords(dest, capacityWords, w, words, count, true);
+    if (before > 0) {
+        writeIndex.store((w + before) % capacityWords, std::memory_order_release);
+        settle(before);
+    }
+    if (before == count)
+        return;
+    markTrigger(0);
+    writeIndex.store((w + count) % capacityWords, std::memory_order_release);
+    settle(count - before);
 }
 
 void PA_ReadThreadCtx::append(const uint32_t *words, uint64_t count)
@@ -116,20 +147,40 @@ void PA_ReadThreadCtx::commitStage(int32_t length)
 {
     const uint32_t put = stagePut.load();
     stageLengths[put] = length;
+    bool wake;
     {
         std::lock_guard<std::mutex> lock(stageMutex);
         stagePut.store((put + 1) % stageCount);
+        if (length < static_cast<int32_t>(blockBytes))
+            stageFlush = true;
+        wake = parserWaiting && (stageFlush || staged() >= stageBatch);
     }
-    dataEvent.notify_one();
+    if (wake)
+        dataEvent.notify_one();
+}
+
+void PA_ReadThreadCtx::flushStage()
+{
+    bool wake;
+    {
+        std::lock_guard<std::mutex> lock(stageMutex);
+        stageFlush = true;
+        wake = parserWaiting && !stageEmpty();
+    }
+    if (wake)
+        dataEvent.notify_one();
 }
 
 void PA_ReadThreadCtx::releaseStage()
 {
+    bool wake;
     {
         std::lock_guard<std::mutex> lock(stageMutex);
         stageGet.store((stageGet.load() + 1) % stageCount);
+        wake = readerWaiting && (stageEmpty() || stageCount - 1 - staged() >= stageBatch);
     }
-    spaceEvent.notify_one();
+    if (wake)
+        spaceEvent.notify_one();
 }
 
 void PA_ReadThreadCtx::signalData()

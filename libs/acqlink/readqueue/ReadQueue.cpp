@@ -4,9 +4,9 @@
 
 #include "platform/usb/UsbClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <new>
 
 namespace acqlink {
 
@@ -17,6 +17,9 @@ constexpr int32_t kMaxOutstanding = 10240;
 constexpr int32_t kIdleBeforeRearm = 10;
 constexpr auto kTakeWait = std::chrono::milliseconds(10);
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
+// Blocks that wake a sleeping side: a wake-up costs about as much as reading a block, so a side
+// that sleeps is woken once for several. A caller waits at most kTakeWait for a batch to fill.
+constexpr int32_t kBatch = 8;
 
 uint16_t u16At(const uint8_t *p, size_t at)
 {
@@ -47,18 +50,19 @@ bool ReadQueue::init(ReadSource &source, int32_t blockKb, int32_t totalKb)
     if (n <= 0)
         n = kDefaultBlocks;
     const size_t bytes = static_cast<size_t>(blockKb) * 1024;
-    memory_.reset(new (std::nothrow) uint8_t[static_cast<size_t>(n) * bytes]);
-    lengths_.reset(new (std::nothrow) int32_t[static_cast<size_t>(n)]());
-    if (!memory_ || !lengths_ || bytes > 0x7FFFFFFF) {
-        memory_.reset();
-        lengths_.reset();
+    // The blocks of the last queue when they are enough: pages it touched then are still there.
+    if (bytes > 0x7FFFFFFF || !blocks_.prepare(static_cast<uint32_t>(n), bytes))
         return false;
-    }
+    lengths_.assign(static_cast<size_t>(n), 0);
     source_ = &source;
     blockCount_ = static_cast<int32_t>(n);
     blockBytes_ = static_cast<int32_t>(bytes);
+    batch_ = std::clamp<int32_t>(blockCount_ / 8, 1, kBatch);
+    callerWaiting_ = false;
+    threadWaiting_ = false;
     source.setTransferBlockSize(blockBytes_);
     get_ = put_ = 0;
+    held_ = StagingBlocks::kNone;
     count_ = 0;
     if (!source.isDemo())
         source.prepare(kReadTimeoutMs);
@@ -86,8 +90,6 @@ bool ReadQueue::init(ReadSource &source, int32_t blockKb, int32_t totalKb)
         alive_ = 0;
         threadStarted_ = false;
         closed_ = true;
-        memory_.reset();
-        lengths_.reset();
         throw;
     }
     return true;
@@ -105,6 +107,7 @@ void ReadQueue::close()
     resumeEvent_.notify_all();
     run_ = 0;
     dataEvent_.notify_all();
+    spaceEvent_.notify_all();
     if (thread_.joinable())
         thread_.join();
     {
@@ -115,8 +118,8 @@ void ReadQueue::close()
     }
     dataEvent_.notify_all();
     alive_ = 0;
-    memory_.reset();
-    lengths_.reset();
+    held_ = StagingBlocks::kNone;
+    blocks_.release();
     blockCount_ = 0;
     blockBytes_ = 0;
     source_->setTransferBlockSize(0);
@@ -143,21 +146,29 @@ bool ReadQueue::take(uint8_t **block, int32_t *length)
         return false;
     std::unique_lock<std::mutex> lock(lock_);
     if (count_.load() == 0) {
-        if (!source_->stopped())
+        if (!source_->stopped()) {
+            callerWaiting_ = true;
             dataEvent_.wait_for(lock, kTakeWait, [this] { return count_.load() > 0 || closed_ || !run_; });
+            callerWaiting_ = false;
+        }
         if (closed_)
             return false;
         if (count_.load() == 0)
             return true;
     }
     if (length)
-        *length = lengths_[get_];
+        *length = lengths_[static_cast<size_t>(get_)];
+    blocks_.give(held_);
+    held_ = blocks_.detach(static_cast<uint32_t>(get_));
     if (block)
-        *block = memory_.get() + static_cast<size_t>(get_) * static_cast<size_t>(blockBytes_);
+        *block = blocks_.block(held_);
     get_ = (get_ + 1) % blockCount_;
-    count_.fetch_sub(1);
+    const int32_t left = count_.fetch_sub(1) - 1;
+    // Room for the queue thread when it waits for it: a batch of free blocks, or an empty queue.
+    const bool wakeThread = threadWaiting_ && (left == 0 || blockCount_ - 1 - left >= batch_);
     lock.unlock();
-    dataEvent_.notify_all();   // room for the queue thread
+    if (wakeThread)
+        spaceEvent_.notify_one();
     return true;
 }
 
@@ -183,6 +194,18 @@ void ReadQueue::wake()
         source_->wake();
     { std::lock_guard<std::mutex> lock(lock_); }
     dataEvent_.notify_all();
+    spaceEvent_.notify_all();
+}
+
+void ReadQueue::handOver()
+{
+    bool wake;
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        wake = callerWaiting_ && count_.load() != 0;
+    }
+    if (wake)
+        dataEvent_.notify_all();
 }
 
 void ReadQueue::threadMain()
@@ -193,43 +216,51 @@ void ReadQueue::threadMain()
         source_->run();
     while (run_.load()) {
         int32_t slot;
+        uint8_t *block;
         {
-            // The queue always leaves one block free: the caller may still hold the oldest.
+            // The queue keeps one block back for the caller's: the block it took last stays whole
+            // until its next take.
             std::unique_lock<std::mutex> lock(lock_);
             if (count_.load() + 1 >= blockCount_) {
-                dataEvent_.wait_for(lock, kIdleWait, [this] { return count_.load() + 1 < blockCount_ || !run_; });
+                // The caller takes what there is before the thread sleeps.
+                if (callerWaiting_)
+                    dataEvent_.notify_all();
+                threadWaiting_ = true;
+                spaceEvent_.wait_for(lock, kIdleWait, [this] { return count_.load() + 1 < blockCount_ || !run_; });
+                threadWaiting_ = false;
                 continue;
             }
             slot = put_;
+            block = blocks_.fill(static_cast<uint32_t>(slot));
         }
-        uint8_t *block = memory_.get() + static_cast<size_t>(slot) * static_cast<size_t>(blockBytes_);
         const bool idle = source_->stopped();
         const int32_t n = idle ? 0 : readBlock(block);
         if (!run_.load())
             break;
         if (n > 0) {
-            bool wasEmpty;
+            bool wake;
             {
                 std::lock_guard<std::mutex> lock(lock_);
-                lengths_[slot] = n;
+                lengths_[static_cast<size_t>(slot)] = n;
                 put_ = (slot + 1) % blockCount_;
-                wasEmpty = count_.load() == 0;
-                count_.fetch_add(1);
+                const int32_t staged = count_.fetch_add(1) + 1;
+                // A short read: the device has no more for now, so the caller gets what there is.
+                wake = callerWaiting_ && (staged >= batch_ || n < blockBytes_);
             }
-            if (wasEmpty)
+            if (wake)
                 dataEvent_.notify_all();
         } else {
-            if (count_.load() != 0)
-                dataEvent_.notify_all();
+            handOver();
             if (source_->linkCheck() != 0)
                 break;
             if (idle) {
                 // Nothing is fetched while stopped; wait for a close or pause instead of spinning.
                 std::unique_lock<std::mutex> lock(lock_);
-                dataEvent_.wait_for(lock, kIdleWait, [this] { return !run_; });
+                spaceEvent_.wait_for(lock, kIdleWait, [this] { return !run_; });
             }
         }
         if (paused_.load()) {
+            handOver();
             std::unique_lock<std::mutex> lock(lock_);
             while (paused_.load() && run_.load())
                 resumeEvent_.wait_for(lock, std::chrono::milliseconds(100));

@@ -1,16 +1,19 @@
 // The read queue of a device slot: a queue thread reads the device into a ring of up to 65536
-// equal blocks (one allocation), which the caller takes one at a time without copying.
-// Indexes and count change under one lock; the data event tells a waiting caller.
+// equal blocks (one mapping, kept from one queue to the next; the block freed last is filled
+// next), which the caller takes one at a time without copying. Indexes, count and blocks change
+// under one lock. Each side wakes the other only when it waits: the caller for a batch of blocks
+// (or at once after a short or empty read), the thread for a batch of free blocks.
 #pragma once
 
+#include "libs/acqlink/readqueue/StagingBlocks.h"
 #include "libs/acqlink/readqueue/StatusCutter.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace acqlink {
 
@@ -31,7 +34,7 @@ public:
 
     // paInitReadQueue: blocks of `blockKb` KiB, `totalKb` / `blockKb` of them.
     bool init(ReadSource &source, int32_t blockKb, int32_t totalKb);
-    // paCloseReadQueue: stops the capture, ends the thread and frees the blocks.
+    // paCloseReadQueue: stops the capture, ends the thread and gives the blocks' pages back.
     void close();
     void pause(bool on);
     // paReadQueueData.
@@ -48,19 +51,26 @@ private:
     int32_t readBlock(uint8_t *block);
     int32_t protocolRead(uint8_t *block);
     void takeStatus(const uint8_t *status);
+    // Wakes a waiting caller for the blocks there are (the thread has no more for now).
+    void handOver();
 
     ReadSource *source_ = nullptr;
     Reader reader_ = Reader::Direct;
-    std::unique_ptr<uint8_t[]> memory_;              // queueMemory: every block
-    std::unique_ptr<int32_t[]> lengths_;             // queueLengths
+    StagingBlocks blocks_;                           // queueMemory and queueBlocks
+    std::vector<int32_t> lengths_;                   // queueLengths
     int32_t blockBytes_ = 0;                         // the device's transferBlockSize
     int32_t blockCount_ = 0;                         // queueBlockCount
+    int32_t batch_ = 1;                              // blocks that wake a waiting side
     int32_t get_ = 0;                                // queueGet
     int32_t put_ = 0;                                // queuePut; moved only by the queue thread while it runs
+    uint32_t held_ = StagingBlocks::kNone;           // the block the caller took last, free at its next take
     std::atomic<int32_t> count_{0};                  // queueCount
     mutable std::mutex lock_;                        // queueLock
-    std::condition_variable dataEvent_;              // queueDataEvent (also space for the thread)
+    std::condition_variable dataEvent_;              // queueDataEvent
+    std::condition_variable spaceEvent_;             // room for the queue thread, or its end
     std::condition_variable resumeEvent_;            // queueResumeEvent
+    bool callerWaiting_ = false;                     // a take sleeps on dataEvent_ (under lock_)
+    bool threadWaiting_ = false;                     // the queue thread sleeps on spaceEvent_ (under lock_)
     std::atomic<uint8_t> run_{0};                    // queueRun
     std::atomic<uint8_t> alive_{0};                  // queueAlive
     std::atomic<uint8_t> paused_{0};                 // queuePaused

@@ -19,6 +19,8 @@ constexpr int32_t kPiece = 1024;
 constexpr int kMaxStatusPieces = 4096;
 // A staging entry of this length carries no bytes: the trigger the device reported falls here.
 constexpr int32_t kTriggerMark = -1;
+// The parser takes what is staged at least this often, batch or not.
+constexpr auto kParserWait = std::chrono::milliseconds(10);
 
 uint32_t u32At(const uint8_t *p, size_t at)
 {
@@ -107,7 +109,13 @@ uint8_t *ReadThread::nextStage()
     while (ctx.stageFull()) {
         if (!threadRun_.load() || ctx.full() || !ctx.parserRunning.load())
             return nullptr;
+        // The parser takes the whole ring before the reader sleeps.
+        ctx.stageFlush = true;
+        if (ctx.parserWaiting)
+            ctx.dataEvent.notify_one();
+        ctx.readerWaiting = true;
         ctx.spaceEvent.wait_for(lock, std::chrono::milliseconds(100));
+        ctx.readerWaiting = false;
     }
     return ctx.stageBlock(ctx.stagePut.load());
 }
@@ -116,6 +124,12 @@ void ReadThread::commit(int32_t length)
 {
     if (parserObject_)
         ctx.commitStage(length);
+}
+
+void ReadThread::flushStaged()
+{
+    if (parserObject_)
+        ctx.flushStage();
 }
 
 void ReadThread::stageBytes(const uint8_t *data, int32_t length)
@@ -183,6 +197,7 @@ void ReadThread::streamLoop(ReadSource &source)
             commit(n);
             continue;
         }
+        flushStaged();
         if (ctx.validWords.load())
             ctx.finished = 1;
         jxusb::sleepMs(kStreamGapMs);
@@ -211,6 +226,7 @@ void ReadThread::blockLoop(ReadSource &source)
             commit(n);
             continue;
         }
+        flushStaged();
         if (family != 0) {
             statusPoll(source);
             if (ctx.deviceDone.load() && ctx.validWords.load())
@@ -311,9 +327,15 @@ void ReadThread::parserMain(BlockParser &parser)
 {
     for (;;) {
         {
+            // Woken for a batch, a short read, the reader's end or a full buffer; after the bound
+            // whatever is staged is taken anyway.
             std::unique_lock<std::mutex> lock(ctx.stageMutex);
-            ctx.dataEvent.wait_for(lock, std::chrono::milliseconds(100),
-                                   [this] { return !ctx.stageEmpty() || !readerAlive_.load() || ctx.noRoom(); });
+            ctx.parserWaiting = true;
+            ctx.dataEvent.wait_for(lock, kParserWait, [this] {
+                return ctx.stageFlush || ctx.staged() >= ctx.stageBatch || !readerAlive_.load() || ctx.noRoom();
+            });
+            ctx.parserWaiting = false;
+            ctx.stageFlush = false;
         }
         bool ended = false;
         // Everything staged is parsed, also after the reader has ended, so no tail is lost.

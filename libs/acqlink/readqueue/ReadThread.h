@@ -51,6 +51,8 @@ private:
     // The staging block at stagePut once the parser has freed it; null when the run ends first.
     uint8_t *nextStage();
     void commit(int32_t length);
+    // The device has nothing for now: the parser takes what is staged, batch or not.
+    void flushStaged();
     void stageBytes(const uint8_t *data, int32_t length);
     void join();
 

@@ -1,6 +1,7 @@
 // Demo models connect without an instrument and answer the information queries.
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
+#include "testing/RequireOrSkip.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@ struct DemoInfo : ::testing::Test
 {
     void SetUp() override
     {
-        if (!realStoreBuilt())
-            GTEST_SKIP() << "the firmware store and its default pack are not built";
+        JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the firmware store and its default pack are not built");
         ASSERT_EQ(lib.paInit(), 1);
     }
     int32_t intInfo(int32_t type, int32_t input = 0)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 using sim::SimAnalyser;
 
 namespace {
@@ -23,6 +26,17 @@ std::vector<uint8_t> padded(uint32_t uid)
 bool startsWith(const std::vector<uint8_t> &got, const std::vector<uint8_t> &want)
 {
     return !want.empty() && got.size() >= want.size() && std::equal(want.begin(), want.end(), got.begin());
+}
+
+// Whether a file is mapped into this process (a loaded library).
+bool mapped(const std::string &path)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.size() >= path.size() && line.compare(line.size() - path.size(), path.size(), path) == 0)
+            return true;
+    return false;
 }
 
 struct Firmware : ::testing::Test
@@ -179,6 +193,13 @@ TEST(FirmwareRetry, LoadFailingAfterTheRescanRefusesTheDevice)
     dev->refuseConfigurations(4);
     EXPECT_EQ(lib.paConnectDev(0, 0, 1), 0);
     EXPECT_EQ(lib.paIsConnectDev(0), -1);
+
+    // The store client the refused device opened goes with paClose, as it does after the last
+    // connected device: nothing of the store stays loaded.
+    const std::string store = lib.folder() + "/libfwstore.so";
+    ASSERT_TRUE(mapped(store)) << "the refused load went through the store";
+    lib.paClose();
+    EXPECT_FALSE(mapped(store));
 }
 
 TEST_F(Firmware, ChannelOptionVariantPassesThePostDownloadCheck)

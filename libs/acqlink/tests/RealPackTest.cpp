@@ -4,6 +4,7 @@
 #include "testing/acqlink/SimBench.h"
 
 #include "libs/fwstore/fwstore.h"
+#include "testing/RequireOrSkip.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,7 @@ bool startsWith(const std::vector<uint8_t> &got, const std::vector<uint8_t> &wan
 
 TEST(RealPack, ModesChosenByUniqueIdArriveWhole)
 {
-    if (!realStoreBuilt())
-        GTEST_SKIP() << "the firmware store and its default pack are not built";
+    JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the firmware store and its default pack are not built");
     PackReader pack;
     ASSERT_TRUE(pack.open());
 
@@ -104,8 +104,7 @@ TEST(RealPack, ModesChosenByUniqueIdArriveWhole)
 
 TEST(RealPack, StartupImageReachesTheBootLoader)
 {
-    if (!realStoreBuilt())
-        GTEST_SKIP() << "the firmware store and its default pack are not built";
+    JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the firmware store and its default pack are not built");
     PackReader pack;
     ASSERT_TRUE(pack.open());
     const auto startup = pack.image(12, false);
@@ -115,8 +114,8 @@ TEST(RealPack, StartupImageReachesTheBootLoader)
     uint32_t words, address;
     std::memcpy(&words, &startup[4], 4);
     std::memcpy(&address, &startup[8], 4);
-    if (12 + static_cast<size_t>(words) * 4 > startup.size())
-        GTEST_SKIP() << "the default pack's start-up image carries no controller sections";
+    JX_REQUIRE_OR_SKIP(12 + static_cast<size_t>(words) * 4 <= startup.size(),
+                       "the default pack's start-up image carries no controller sections");
 
     SimBench bench;
     SimAnalyser::Config boot;

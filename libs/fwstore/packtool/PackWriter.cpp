@@ -81,8 +81,11 @@ bool buildOld(const PackPlan &plan, const FwSettings &settings, std::vector<uint
         }
         record.type = mode.type;
         std::memcpy(record.trigMask, mode.triggerMask, sizeof record.trigMask);
-        std::memcpy(record.normalFreq, mode.normalFreq.data(), mode.normalFreq.size() * sizeof(uint32_t));
-        std::memcpy(record.trFreq, mode.trFreq.data(), mode.trFreq.size() * sizeof(uint32_t));
+        // A list the description leaves out is empty and has no storage to copy from.
+        if (!mode.normalFreq.empty())
+            std::memcpy(record.normalFreq, mode.normalFreq.data(), mode.normalFreq.size() * sizeof(uint32_t));
+        if (!mode.trFreq.empty())
+            std::memcpy(record.trFreq, mode.trFreq.data(), mode.trFreq.size() * sizeof(uint32_t));
         std::memcpy(record.normalChMode, mode.normalChMode.data(), mode.normalChMode.size());
         std::memcpy(record.trChMode, mode.trChMode.data(), mode.trChMode.size());
         append(pack, record);

@@ -215,14 +215,36 @@ TEST_F(PatchOverride, FilesOthersCanWriteAreIgnored)
     EXPECT_EQ(lib.code(0), packImage);
 }
 
+// A readable regular file of another user that others cannot write: as root, the patch file given
+// to nobody; as a plain user, a system file that root owns. Empty when there is none.
+QString otherUsersImage(const QString &patchPath)
+{
+    if (::geteuid() == 0)
+        return ::chown(patchPath.toLocal8Bit().constData(), 65534, 65534) == 0 ? patchPath : QString();
+    for (const char *candidate : {"/etc/passwd", "/etc/hostname", "/bin/sh"}) {
+        struct stat info {};
+        if (::stat(candidate, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid != ::geteuid()
+            && !(info.st_mode & S_IWOTH) && ::access(candidate, R_OK) == 0)
+            return QString::fromLatin1(candidate);
+    }
+    return {};
+}
+
 TEST_F(PatchOverride, FilesOfOtherUsersAreIgnored)
 {
-    writeList("12, " + patchPath + "\n");
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "giving a file to another user needs root";
-    ASSERT_EQ(::chown(patchPath.toLocal8Bit().constData(), 65534, 65534), 0);
+    const QString image = otherUsersImage(patchPath);
+    ASSERT_FALSE(image.isEmpty()) << "neither root nor a system file of another user to list";
+    writeList("12, " + image + "\n");
     EXPECT_EQ(lib.code(0), packImage);
-    ASSERT_EQ(::chown(patchPath.toLocal8Bit().constData(), 0, 0), 0);
+}
+
+// A list of another user's can only be made by root: it names a file the list's reader owns.
+TEST_F(PatchOverride, ListsOfOtherUsersAreIgnored)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a list to another user needs root";
+    writeList("12, " + patchPath + "\n");
+    ASSERT_EQ(lib.code(0), patchImage);
     ASSERT_EQ(::chown(dir.filePath("FWPatchList.txt").toLocal8Bit().constData(), 65534, 65534), 0);
     EXPECT_EQ(lib.code(0), packImage);
 }

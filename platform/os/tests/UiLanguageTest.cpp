@@ -1,24 +1,13 @@
 #include "platform/os/UiLanguage.h"
 
-#include <QCoreApplication>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
-// The system locale is fixed when a program starts, so each case runs this test program again
-// with the environment under test; the child prints its answer.
-TEST(UiLanguage, ChildReport)
-{
-    if (!std::getenv("JX_UILANGUAGE_CHILD"))
-        GTEST_SKIP() << "only run as the child of the cases below";
-    std::printf("UILANG=%s\n", UiLanguageName().toUtf8().constData());
-}
-
+// The system locale is fixed when a program starts, so each case runs a helper program with the
+// environment under test; the helper prints its answer.
 namespace {
 QString languageUnder(const QMap<QString, QString> &vars)
 {
@@ -27,11 +16,9 @@ QString languageUnder(const QMap<QString, QString> &vars)
         env.remove(QString::fromLatin1(name));
     for (auto it = vars.begin(); it != vars.end(); ++it)
         env.insert(it.key(), it.value());
-    env.insert(QStringLiteral("JX_UILANGUAGE_CHILD"), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=UiLanguage.ChildReport")});
+    child.start(QStringLiteral(UI_LANGUAGE_CHILD), QStringList());
     child.waitForFinished(60000);
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("UILANG="))

@@ -2,6 +2,7 @@
 #include "plugins/dec_3wire/tests/ThreeWireHostFixture.h"
 
 #include "testing/sigrok/SigrokCli.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,8 +11,7 @@ using G = ThreeWireBusGenerator;
 
 TEST_F(ThreeWireHostTest, EepromTrafficAgreesWithSigrok)
 {
-    if (!SigrokCliAvailable())
-        GTEST_SKIP() << "sigrok-cli is not installed";
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     EepromMode(0, 0); // HT93LC46 x8: 7 address bits, 8-bit words
     G g(false);
     g.Select();

@@ -3,6 +3,7 @@
 #include "plugins/dec_i2c/tests/I2cHostFixture.h"
 #include "plugins/dec_i2c/tests/I2cSigrokEvents.h"
 #include "testing/sigrok/SigrokSession.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -82,8 +83,7 @@ TEST_F(I2cSigrokTest, RealCapturesDecodeToTheSameBytes)
 {
     // The recordings sit beside the repository.
     const QString root = SigrokDumpsFolder("i2c");
-    if (!QDir(root).exists())
-        GTEST_SKIP() << "no recordings at " << root.toStdString();
+    JX_REQUIRE_OR_SKIP(QDir(root).exists(), "no recordings at " << root.toStdString());
     QDirIterator it(root, {"*.sr"}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext()) {

@@ -4,6 +4,7 @@
 #include "plugins/dec_microwire/tests/MicrowireSigrokEvents.h"
 
 #include "testing/sigrok/SigrokCli.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,8 +15,7 @@ using namespace MicrowireSigrok;
 
 TEST_F(MicrowireHostTest, GeneratedTrafficAgreesWithSigrok)
 {
-    if (!SigrokCliAvailable())
-        GTEST_SKIP() << "sigrok-cli is not installed";
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     struct Case {
         uint32_t part;
         int dataBits, addressBits, dummy;

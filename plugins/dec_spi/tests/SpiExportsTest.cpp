@@ -327,7 +327,9 @@ TEST_F(SpiDsoTest, FourWireRecordDecodesLikeModeZero)
     ASSERT_EQ(fn<PFN_DsoAnalysis>("DsoAnalysis")(&rec, s.data()), 1);
     ASSERT_EQ(rec.iCount, 5);
     EXPECT_STREQ(rec.szName, "SPI Bus");
-    ASSERT_NE(rec.pColumnWidths, nullptr);
+    // The record is packed: its pointer is read by value, never bound by reference.
+    const int32_t *widths = rec.pColumnWidths;
+    ASSERT_NE(widths, nullptr);
     const uint32_t first = uint32_t(g.SampleEdges().front());
     EXPECT_EQ((std::vector<uint32_t>(rec.pCodes, rec.pCodes + 5)), (std::vector<uint32_t>{1, 0xC0, 0x5A, 0, 0}));
     EXPECT_EQ(rec.pPositions[0], first);

@@ -4,6 +4,7 @@
 #include "plugins/dec_spi/tests/SpiHostFixture.h"
 #include "plugins/dec_spi/tests/SpiSigrokEvents.h"
 #include "testing/sigrok/SigrokCli.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,8 +19,7 @@ protected:
     void SetUp() override
     {
         SpiHostTest::SetUp();
-        if (!SigrokCliAvailable())
-            GTEST_SKIP() << "sigrok-cli is not installed";
+        JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     }
 
     void Compare(const SpiBusGenerator &g, int mode, int cpol, int cpha, int bits, bool msbFirst, bool csActiveLow)

@@ -6,6 +6,7 @@
 
 #include "testing/sigrok/SigrokCli.h"
 #include "testing/sigrok/SigrokSession.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,7 @@ class UartSigrokTest : public UartHostTest
 protected:
     void SetUp() override
     {
-        if (!SigrokCliAvailable())
-            GTEST_SKIP() << "sigrok-cli is not installed";
+        JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
         UartHostTest::SetUp();
     }
 
@@ -156,8 +156,7 @@ TEST_P(UartRecordingTest, RecordingDecodesToSigrokValues)
 {
     const Recording rec = GetParam();
     const QString path = SigrokDumpsFolder("uart") + "/" + rec.file;
-    if (!QFile::exists(path))
-        GTEST_SKIP() << "no recording " << path.toStdString();
+    JX_REQUIRE_OR_SKIP(QFile::exists(path), "no recording " << path.toStdString());
     SigrokSession session;
     QString error;
     ASSERT_TRUE(LoadSigrokSession(path, &session, &error)) << error.toStdString();
@@ -203,8 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, UartRecordingTest,
 TEST_F(UartSigrokTest, RecordingWithFramingErrorsAgreesOnEveryCharacterBothSee)
 {
     const QString path = SigrokDumpsFolder("uart") + "/errors/ampel64_4800_8n1_frame_errors.sr";
-    if (!QFile::exists(path))
-        GTEST_SKIP() << "no recording " << path.toStdString();
+    JX_REQUIRE_OR_SKIP(QFile::exists(path), "no recording " << path.toStdString());
     SigrokSession session;
     QString error;
     ASSERT_TRUE(LoadSigrokSession(path, &session, &error)) << error.toStdString();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 class GraphicsListTest : public ::testing::Test
 {
 protected:
@@ -43,7 +45,10 @@ TEST_F(GraphicsListTest, BuildersDeduplicate)
     list.SetPen(&pen);
     EXPECT_EQ(list.ppItems[5]->iType, kJxGSelectPen);
     EXPECT_EQ(static_cast<const JxG_CPen *>(list.ppItems[5]->pSub)->iWidth, 2);
-    list.AddText(3, 4, "hello", 5000); // longer than an item holds: cut to 1024
+    std::string longText;
+    while (longText.size() < 5000)
+        longText += "hello";
+    list.AddText(3, 4, longText.data(), 5000); // longer than an item holds: cut to 1024
     EXPECT_EQ(static_cast<const JxG_TextOut *>(list.ppItems[6])->iLength, 1024);
     int32_t w = 0, h = 0;
     list.MeasureText("abc", 3, &w, &h);

@@ -2,6 +2,7 @@
 #include "plugins/framework/format/NameCountTable.h"
 #include "plugins/framework/report/Utf8File.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,8 +88,7 @@ TEST(ValueFormat, QuoteTextAndDurations)
 TEST(ValueFormat, DurationsIgnoreACommaLocale)
 {
     const char *german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    if (!german)
-        GTEST_SKIP() << "no German locale installed";
+    JX_REQUIRE_OR_SKIP(german, "no German locale installed");
     char text[32];
     FormatDuration(1500000, text, sizeof text, false);
     std::setlocale(LC_NUMERIC, "C");

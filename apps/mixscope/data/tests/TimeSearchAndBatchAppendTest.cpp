@@ -300,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(SampleWidths, BatchAppend, ::testing::Values(1, 2, 4, 8
 TEST_F(TempFolderTest, BatchAppendContinuesFromEntriesAppendedOneByOne)
 {
     CaptureLists lists;
-    const uint8_t s[6] = {1, 2, 3, 4, 5, 6};
+    // Two-byte samples: one for each of the five entries offered.
+    const uint8_t s[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     ASSERT_TRUE(lists.AppendEntry(500, s));
     const uint64_t ts[] = {500, 400, 600, 600, 700};
     EXPECT_EQ(lists.AppendEntries(ts, s, 5), 2u); // 600 and 700

@@ -262,10 +262,12 @@ TEST_F(Writer, StalledStopEndsWithoutDeviceProgress)
         d->status.push_back(statusBlock(600, 100, 0));
     ScriptedLoggerDevice *raw = d.get();
     ASSERT_TRUE(start(logger, std::move(d)));
+    // Counted from the stop: the writer may read status blocks before this thread gets here.
+    const int before = raw->StatusReads();
     ASSERT_TRUE(logger.requestStop());
     logger.waitFinished();
     EXPECT_EQ(logger.state(), acqlink::LogFinished);
-    EXPECT_LT(raw->statusReads, 20);
+    EXPECT_LT(raw->StatusReads() - before, 20);
 }
 
 TEST_F(Writer, PartsCoverTheRawDataWithoutGaps)

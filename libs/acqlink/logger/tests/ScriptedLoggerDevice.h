@@ -69,6 +69,13 @@ public:
         cv_.wait(l, [this] { return reads.empty() && chunks.empty(); });
     }
 
+    // The status reads so far, read under the device's lock (the writer counts them).
+    int StatusReads()
+    {
+        std::lock_guard<std::mutex> l(m_);
+        return statusReads;
+    }
+
     // True once every scripted read and chunk has been handed out.
     bool drained()
     {

@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <numeric>
+#include <thread>
 
 using acqlink::ReadQueue;
 
@@ -195,3 +196,32 @@ TEST_F(QueueFixture, ClearDuringAReadKeepsTheBlockWithItsOwnLength)
     EXPECT_EQ(got[0], std::vector<uint8_t>(512, 'C'));
     EXPECT_EQ(queue.count(), 0);
 }
+
+// The caller holds the block it took last while the thread uses every other block of the ring
+// (six staged, one read into that found nothing): that block keeps its bytes until the caller's
+// next take, and the rest arrive whole and in order.
+TEST_F(QueueFixture, TheBlockTakenLastStaysWholeWhileTheRingFills)
+{
+    src.familyId = 0;
+    src.push(std::vector<uint8_t>(1024, 'a'));
+    ASSERT_TRUE(queue.init(src, 1, 8));
+    uint8_t *held = nullptr;
+    int32_t len = 0;
+    for (int empty = 0; !held && empty < 2000; ++empty)
+        ASSERT_TRUE(queue.take(&held, &len));
+    ASSERT_NE(held, nullptr);
+    // Read while the caller holds its block.
+    for (uint8_t b = 0; b < 6; ++b)
+        src.push(std::vector<uint8_t>(1024, static_cast<uint8_t>('b' + b)));
+    // Until the other six are in the ring (bounded).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (queue.count() < 6 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_EQ(queue.count(), 6);
+    EXPECT_EQ(std::vector<uint8_t>(held, held + len), std::vector<uint8_t>(1024, 'a'));
+    const auto rest = takeBlocks(6);
+    ASSERT_EQ(rest.size(), 6u);
+    for (uint8_t b = 0; b < 6; ++b)
+        EXPECT_EQ(rest[b], std::vector<uint8_t>(1024, static_cast<uint8_t>('b' + b))) << "block " << int(b);
+}
+

@@ -133,3 +133,25 @@ TEST(ReadThread, InfoBeforeTheTriggerReportsTheWritePosition)
     EXPECT_EQ(trig, w);
     EXPECT_EQ(r, 0u);
 }
+
+// A slot's staging memory outlives laStop's release: the next capture stages into it again, and
+// its words are its own.
+TEST(ReadThread, StagingMemoryServesTheNextCaptureAfterTheRelease)
+{
+    ClockScope time;
+    std::vector<uint32_t> dest(0x400000 / 4);
+    ReadThread t;
+    for (uint32_t capture = 0; capture < 2; ++capture) {
+        ScriptedReadSource src;
+        src.familyId = 1;   // copy parser
+        for (uint32_t b = 0; b < 30; ++b)
+            src.push(bytesOf(run(capture * 1000000 + b * 12800, 12800)));
+        ASSERT_NE(t.start(src, dest.data(), 0x400000, false, 10), 0u);
+        ASSERT_TRUE(src.waitDrained());
+        t.stop();
+        ASSERT_EQ(t.ctx.writeIndex.load(), 30u * 12800);
+        for (uint32_t i = 0; i < 30 * 12800; ++i)
+            ASSERT_EQ(dest[i], capture * 1000000 + i) << "capture " << capture << " word " << i;
+        t.releaseStaging();   // laStop
+    }
+}

@@ -122,7 +122,8 @@ private:
         }
         std::vector<uint8_t> &b = blocks.front();
         const int32_t n = std::min<int32_t>(length, static_cast<int32_t>(b.size()));
-        std::memcpy(buffer, b.data(), static_cast<size_t>(n));
+        if (n > 0) // an empty scripted block has no bytes to point at
+            std::memcpy(buffer, b.data(), static_cast<size_t>(n));
         if (n < static_cast<int32_t>(b.size()))
             b.erase(b.begin(), b.begin() + n);
         else

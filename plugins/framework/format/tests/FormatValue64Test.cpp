@@ -3,6 +3,7 @@
 #include "plugins/framework/format/FormatValue64.h"
 
 #include "common/plugin/PluginContract.h"
+#include "testing/RequireOrSkip.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -169,8 +170,7 @@ TEST(FormatValue64, NameTablesAreReadWithinTheirEntries)
 
 TEST(FormatValue64, CommaLocaleChangesNothing)
 {
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
+    JX_REQUIRE_OR_SKIP(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), "no German locale installed");
     EXPECT_EQ(format(1234567, 1, 40), "1234567");
     std::setlocale(LC_NUMERIC, "C");
 }

@@ -1,0 +1,97 @@
+# Sanitizer builds: -DJX_SANITIZE=address,undefined or -DJX_SANITIZE=thread instruments every
+# target of the tree (libraries, plug-ins, programs, tests), compile and link. A sanitizer tree
+# is a build folder of its own (build-asan/, build-tsan/); ./test.sh makes them under CI=true.
+#
+# The options every run of such a tree needs (stop at the first report, the suppressions of
+# tool limits) are set by CTest itself before it lists or runs a test, so `ctest` in the tree
+# behaves as ./test.sh does, discovery included. Options already in the environment are kept
+# and win over ours.
+
+set(JX_SANITIZE "" CACHE STRING "Sanitizers for every target: empty, address,undefined or thread")
+set_property(CACHE JX_SANITIZE PROPERTY STRINGS "" "address,undefined" "thread")
+
+# The CTest label of the tests that exercise threads; the ThreadSanitizer pass runs these.
+set(JX_THREAD_TEST_LABEL thread)
+
+if(JX_SANITIZE STREQUAL "")
+  # A plain tree.
+elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread")
+  # Frame pointers keep the reports' stacks whole at -O2; no recovery: the first fault ends
+  # the program, so that a test cannot pass over a report.
+  add_compile_options(-fsanitize=${JX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${JX_SANITIZE})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND JX_SANITIZE STREQUAL "thread")
+    # Clang's shared ThreadSanitizer run time starts after the system libraries' constructors
+    # have allocated (and crashes), and its static one leaves every library undefined symbols.
+    message(FATAL_ERROR "JX_SANITIZE=thread needs GCC (Clang: use address,undefined)")
+  endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # GCC links the sanitizer run time into shared objects; Clang only does with the shared
+    # run time, without which -Wl,--no-undefined refuses every library and plug-in. One shared
+    # run time also keeps the host and the plug-ins it loads on the same allocator.
+    add_link_options(-shared-libsan)
+    # That run time is not on the loader's path: every program and library finds it by rpath.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir
+      OUTPUT_VARIABLE _jx_sanitize_runtime_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+    add_link_options(-Wl,-rpath,${_jx_sanitize_runtime_dir})
+  endif()
+else()
+  message(FATAL_ERROR "JX_SANITIZE must be empty, address,undefined or thread (got '${JX_SANITIZE}')")
+endif()
+
+# The run-time options, for CTest to set before discovery and runs. A suppressions file in
+# cmake/sanitize/ is named only when it exists (the run times refuse a missing one).
+set(_jx_sanitize_dir ${CMAKE_CURRENT_LIST_DIR}/sanitize)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_jx_sanitize_dir})
+function(_jx_suppressions out tool)
+  if(EXISTS ${_jx_sanitize_dir}/${tool}.supp)
+    set(${out} ":suppressions=${_jx_sanitize_dir}/${tool}.supp" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+set(_jx_sanitize_env "")
+if(JX_SANITIZE STREQUAL "address,undefined")
+  _jx_suppressions(asan_supp asan)
+  _jx_suppressions(lsan_supp lsan)
+  _jx_suppressions(ubsan_supp ubsan)
+  list(APPEND _jx_sanitize_env
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1${asan_supp}"
+    "LSAN_OPTIONS=print_suppressions=0${lsan_supp}"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:report_error_type=1${ubsan_supp}")
+elseif(JX_SANITIZE STREQUAL "thread")
+  _jx_suppressions(tsan_supp tsan)
+  list(APPEND _jx_sanitize_env
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:history_size=4${tsan_supp}")
+endif()
+set(_jx_sanitize_ctest ${CMAKE_BINARY_DIR}/JxSanitizeEnv.cmake)
+set(_jx_sanitize_text "# Written by cmake/JxSanitize.cmake: sanitizer options for discovery and runs.\n")
+foreach(entry IN LISTS _jx_sanitize_env)
+  string(REGEX MATCH "^[A-Z]+_OPTIONS" var "${entry}")
+  string(LENGTH "${var}=" skip)
+  string(SUBSTRING "${entry}" ${skip} -1 value)
+  string(APPEND _jx_sanitize_text
+    "if(DEFINED ENV{${var}})\n  set(ENV{${var}} \"${value}:\$ENV{${var}}\")\nelse()\n  set(ENV{${var}} \"${value}\")\nendif()\n")
+endforeach()
+file(CONFIGURE OUTPUT ${_jx_sanitize_ctest} CONTENT "${_jx_sanitize_text}" @ONLY)
+# The top folder's include runs before any sub-folder's tests are listed.
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${_jx_sanitize_ctest})
+
+# Labels the cases of a test program (declared with jx_add_test in the same folder) as thread
+# tests, and makes the jx_thread_tests target build it, so that a thread-sanitizer tree builds
+# only what these tests need. The cases are known only when CTest lists them, so the label is
+# set by a CTest script that runs after the program's discovery.
+#   jx_thread_tests(target ...)
+if(NOT TARGET jx_thread_tests)
+  add_custom_target(jx_thread_tests)
+endif()
+function(jx_thread_tests)
+  foreach(target IN LISTS ARGN)
+    add_dependencies(jx_thread_tests ${target})
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_thread_label.cmake)
+    file(CONFIGURE OUTPUT ${script} CONTENT
+      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS ${JX_THREAD_TEST_LABEL})\nendif()\n"
+      @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endforeach()
+endfunction()
