@@ -10,10 +10,9 @@ namespace {
 
 enum class Edge { kNone, kRise, kFall };
 
-// Follows the line at bus change t for the glitch filter's walk (see I2cLine).
-[[gnu::always_inline]] inline void followLine(I2cLine &line, const SampleCursor &bus, const uint8_t *word, int64_t t)
+// Follows the line, at `now` at bus change t, for the glitch filter's walk (see I2cLine).
+[[gnu::always_inline]] inline void followLine(I2cLine &line, const SampleCursor &bus, bool now, int64_t t)
 {
-    const bool now = SampleCursor::Bit(word, line.channel);
     if (now == line.actual)
         return;
     line.actual = now;
@@ -31,7 +30,7 @@ enum class Edge { kNone, kRise, kFall };
 // Whether the line, looked at from bus change t, changes again before t + glitch, where the
 // walk over this line alone finds its next change: that change, or the capture's last stored
 // change when the line does not change again; nothing once the range ended behind the walk.
-bool undoneWithin(I2cLine &line, SampleCursor &bus, int64_t t, int64_t glitch)
+inline bool undoneWithin(I2cLine &line, SampleCursor &bus, int64_t t, int64_t glitch)
 {
     while (line.walk == I2cLine::kAtChange) {
         // The walk steps once more: it finds nothing once its next stored change is past the range.
@@ -58,9 +57,9 @@ bool undoneWithin(I2cLine &line, SampleCursor &bus, int64_t t, int64_t glitch)
 // line undoes within the glitch width is no edge and the line keeps its level.
 inline Edge edgeOf(I2cLine &line, SampleCursor &bus, const uint8_t *word, int64_t t, int64_t glitch)
 {
+    const bool now = line.bit.In(word);
     if (glitch > 0)
-        followLine(line, bus, word, t);
-    const bool now = SampleCursor::Bit(word, line.channel);
+        followLine(line, bus, now, t);
     if (now == line.level)
         return Edge::kNone;
     if (glitch > 0 && undoneWithin(line, bus, t, glitch))
@@ -126,6 +125,8 @@ void VoI2C::Decode(_PLUGINCFG *cfg)
     s.longHigh = int64_t(cfg->u64SampleRate / 200);
     s.scl.channel = cfg->iChannelMap[0];
     s.sda.channel = cfg->iChannelMap[1];
+    s.scl.bit = ChannelBit(s.scl.channel);
+    s.sda.bit = ChannelBit(s.sda.channel);
 
     // The bus cursor stops at every change of either line; its look-ahead serves the glitch
     // filter.

@@ -36,6 +36,7 @@ struct I2cLine {
     };
 
     int32_t channel = 0;     // capture channel of the line
+    ChannelBit bit;          // its bit in a sample word
     bool level = false;      // accepted level (a filtered glitch leaves it as it was)
     bool actual = false;     // level in the sample word of the current bus change
     int64_t lastRise = 0;    // sample of the last accepted rising edge

@@ -8,6 +8,7 @@ void SPIDataMode::SetChannels(const uint8_t *word, int32_t clock, int32_t, int32
 {
     m_word = word;
     m_clock = clock;
+    m_clockBit = ChannelBit(clock);
 }
 
 uint64_t SPIDataMode::reversed(uint64_t value, int32_t bits)
@@ -25,6 +26,7 @@ void SPI1WireDataMode::SetChannels(const uint8_t *word, int32_t clock, int32_t d
 {
     SPIDataMode::SetChannels(word, clock, data, sdo);
     m_data = data;
+    m_dataBit = ChannelBit(data);
 }
 
 void SPI1WireDataMode::ResetWord()
@@ -132,6 +134,8 @@ void SPI2WireDataMode::SetChannels(const uint8_t *word, int32_t clock, int32_t d
     SPIDataMode::SetChannels(word, clock, data, sdo);
     m_sdi = data;
     m_sdo = sdo;
+    m_sdiBit = ChannelBit(data);
+    m_sdoBit = ChannelBit(sdo);
 }
 
 void SPI2WireDataMode::ResetWord()

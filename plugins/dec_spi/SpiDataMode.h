@@ -4,6 +4,8 @@
 // write/latency/read cycle, or two (SDI and SDO); the Delay variants sample the data a few
 // samples after the clock edge.
 
+#include "plugins/framework/samples/SampleCursor.h"
+
 #include <cstdint>
 
 class SPIDataMode
@@ -61,6 +63,7 @@ protected:
     int64_t m_wordStart = 0;        // position of the word's first bit
     int64_t m_wordEnd = 0;          // position of its last bit
     int32_t m_clock = -1;           // clock channel
+    ChannelBit m_clockBit;          // its bit
     bool m_msbFirst = true;
     bool m_cycle = false;           // write/latency/read cycle
     bool m_externalClock = false;   // every visited sample is one clock edge
@@ -92,6 +95,7 @@ protected:
 
     bool m_level = true;       // sampled at this clock level
     int32_t m_data = -1;       // data channel
+    ChannelBit m_dataBit;      // its bit
     uint64_t m_register = 0;
     uint64_t m_value = 0;      // the completed word
     uint16_t m_readBits = 8, m_writeBits = 8, m_latencyBits = 0;
@@ -136,6 +140,7 @@ protected:
 
     bool m_sdiLevel = true, m_sdoLevel = true;
     int32_t m_sdi = -1, m_sdo = -1;
+    ChannelBit m_sdiBit, m_sdoBit; // their bits
     uint64_t m_sdiRegister = 0, m_sdoRegister = 0;
     uint64_t m_sdiValue = 0, m_sdoValue = 0;
     int32_t m_sdiCount = 0, m_sdoCount = 0;
@@ -162,7 +167,7 @@ inline bool SPIDataMode::bit(int32_t channel) const
     return m_word && channel >= 0 && channel < 128 && ((m_word[channel >> 3] >> (channel & 7)) & 1);
 }
 
-inline bool SPIDataMode::ClockBit() const { return bit(m_clock); }
+inline bool SPIDataMode::ClockBit() const { return m_word && m_clockBit.In(m_word); }
 
 inline void SPIDataMode::shiftIn(uint64_t &reg, bool value) const
 {
@@ -187,7 +192,7 @@ inline void SPIDataMode::shiftIn(uint64_t &reg, bool value) const
     }
     if (m_count == 0)
         m_wordStart = p;
-    return takeBit(bit(m_data), p);
+    return takeBit(m_word && m_dataBit.In(m_word), p);
 }
 
 inline bool SPI1WireDataMode::takeBit(bool value, int64_t p)
@@ -283,8 +288,8 @@ inline bool SPI1WireDataMode::takeBit(bool value, int64_t p)
     m_lastClock = clock;
     bool done = false;
     if (m_externalClock || clock == m_sdiLevel)
-        done |= takeBit(0, bit(m_sdi), p);
+        done |= takeBit(0, m_word && m_sdiBit.In(m_word), p);
     if (m_externalClock || clock == m_sdoLevel)
-        done |= takeBit(1, bit(m_sdo), p);
+        done |= takeBit(1, m_word && m_sdoBit.In(m_word), p);
     return done;
 }

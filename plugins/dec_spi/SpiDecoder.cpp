@@ -84,6 +84,7 @@ bool SpiDecoder::Decode(_PLUGINCFG *cfg)
         m_clockChannel = channels[0];
     }
     const int32_t w = Spi::WordSize(cfg);
+    m_clockBit = ChannelBit(m_clockChannel);
 
     const int32_t data = channelOf(m_dataInput);
     const int32_t sdo = channelOf(m_sdoInput);
@@ -309,7 +310,7 @@ void SpiDecoder::appendWord()
             m_state = m_state == kBecameInactive ? kBecameActive : kActive;
         else
             m_state = kBecameInactive;
-        if (SampleCursor::Bit(m_previous, m_clockChannel) != clockBit())
+        if (m_clockBit.In(m_previous) != clockBit())
             m_lastClockChange = pos;
         std::memcpy(m_previous, m_word, sizeof m_word);
         return m_state;

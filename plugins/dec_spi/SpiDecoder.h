@@ -58,7 +58,7 @@ private:
     int32_t frameState(int64_t pos);
     void appendWord();
     void sdkRecordWalk();
-    bool clockBit() const { return SampleCursor::Bit(m_word, m_clockChannel); }
+    bool clockBit() const { return m_clockBit.In(m_word); }
     int32_t channelOf(int input) const;
 
     _PLUGINCFG *m_cfg = nullptr;       // settings block of the current call
@@ -72,6 +72,7 @@ private:
     bool m_externalClock = false;      // one sample per clock edge
     int64_t m_guardSamples = 0;        // frame gap without chip select, 0 none
     int32_t m_clockChannel = -1;       // capture channel of the clock
+    ChannelBit m_clockBit;             // its bit in a sample word
     std::unique_ptr<SPIDataMode> m_collector; // bit collector of the current pass
     int32_t m_columns = 8;             // report data columns
     bool m_reduced = false;            // reduced report

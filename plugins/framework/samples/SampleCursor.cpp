@@ -17,6 +17,7 @@ bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t de
     m_mark = 0;
     m_decoderByte = decoderByte;
     m_decoderValue = decoderValue;
+    m_csBit = ChannelBit(decoderValue);
     m_array.clear();
     m_arrayMode = false;
     std::memset(m_mask, 0xFF, sizeof m_mask);

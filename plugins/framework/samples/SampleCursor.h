@@ -16,6 +16,21 @@
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "sample words are compared as little-endian halves");
 
+// A channel's bit in a sample word, located once: the per-change reads of a decoder are a load
+// and a test. A channel outside 0..127 reads as 0, as SampleCursor::Bit has it.
+struct ChannelBit {
+    ChannelBit() = default;
+    explicit ChannelBit(int32_t channel)
+        : byte(channel >= 0 && channel < 128 ? channel >> 3 : 0),
+          mask(channel >= 0 && channel < 128 ? uint8_t(1u << (channel & 7)) : 0)
+    {
+    }
+    bool In(const uint8_t *word) const { return (word[byte] & mask) != 0; }
+
+    int32_t byte = 0;
+    uint8_t mask = 0;
+};
+
 class SampleCursor
 {
 public:
@@ -52,7 +67,7 @@ public:
     int32_t ChipSelectState(const uint8_t *word, int64_t pos)
     {
         // The level did not change: the state settles (inline, as most changes are not of it).
-        if ((word && Bit(word, m_decoderValue)) == m_csLastLevel) {
+        if ((word && m_csBit.In(word)) == m_csLastLevel) {
             if (m_csState == kCsBecameActive)
                 m_csState = kCsActive;
             else if (m_csState == kCsBecameInactive)
@@ -121,6 +136,7 @@ private:
     int64_t m_arrayBase = 0;
     uint8_t m_decoderByte = 0;
     int32_t m_decoderValue = 0;
+    ChannelBit m_csBit;               // the chip-select channel's bit (decoderValue)
     bool m_masking = false;
     bool m_glitch = false;
     int32_t m_glitchChannel = 0;

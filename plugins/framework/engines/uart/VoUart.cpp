@@ -11,6 +11,7 @@ enum class FrameState { Idle, Start, Data, Parity, Stop };
 // One decoded line: its level, its last edge and the frame being assembled.
 struct Line {
     int32_t channel = 0;
+    ChannelBit channelBit;      // the channel's bit in a sample word
     int slot = 0;
     bool level = false;         // level after the last edge
     int64_t prevEdge = 0;       // sample of the last edge
@@ -127,6 +128,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     Line lines[2];
     for (int i = 0; i < lineCount; ++i) {
         lines[i].channel = cfg->iChannelMap[i];
+        lines[i].channelBit = ChannelBit(lines[i].channel);
         lines[i].slot = i;
         cursor.AddChannel(lines[i].channel);
     }
@@ -135,7 +137,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     uint8_t word[16] = {};
     cursor.Seek(first, word);
     for (int i = 0; i < lineCount; ++i) {
-        lines[i].level = SampleCursor::Bit(word, lines[i].channel);
+        lines[i].level = lines[i].channelBit.In(word);
         lines[i].prevEdge = first;
     }
 
@@ -230,7 +232,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         for (int i = 0; i < lineCount; ++i) {
             // At the end of the range every line is taken to leave its idle level, which closes
             // a character whose stop bit has been reached.
-            const bool now = more ? SampleCursor::Bit(word, lines[i].channel) : !idle;
+            const bool now = more ? lines[i].channelBit.In(word) : !idle;
             if (now != lines[i].level)
                 step(lines[i], pos, now, !more);
         }
