@@ -14,6 +14,19 @@
 
 namespace {
 
+int64_t samplesWanted()
+{
+    const char *v = std::getenv("JX_BENCH_SAMPLES");
+    const long long n = v ? std::atoll(v) : 0;
+    return n >= 1000000 ? int64_t(n) : int64_t(100000000);
+}
+
+} // namespace
+
+const int64_t kBenchSamples = samplesWanted();
+
+namespace {
+
 using Clock = std::chrono::steady_clock;
 
 // One capture is kept at a time: the case that asks for another lets the last one go.

@@ -21,7 +21,8 @@
 #include <memory>
 #include <string>
 
-constexpr int64_t kBenchSamples = 100000000;
+// Samples of each capture: 10^8, or JX_BENCH_SAMPLES (a short capture for a profiler's run).
+extern const int64_t kBenchSamples;
 
 struct BenchCapture {
     Capture capture;

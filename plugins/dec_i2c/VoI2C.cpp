@@ -55,15 +55,31 @@ inline bool undoneWithin(I2cLine &line, SampleCursor &bus, int64_t t, int64_t gl
 
 // The edge of one line at bus change t, or none. With the glitch filter on, an edge that the
 // line undoes within the glitch width is no edge and the line keeps its level.
-inline Edge edgeOf(I2cLine &line, SampleCursor &bus, const uint8_t *word, int64_t t, int64_t glitch)
+[[gnu::always_inline]] inline Edge edgeOf(I2cLine &line, SampleCursor &bus, const uint8_t *word, int64_t t,
+                                          int64_t glitch)
 {
     const bool now = line.bit.In(word);
-    if (glitch > 0)
-        followLine(line, bus, now, t);
-    if (now == line.level)
+    if (glitch > 0) {
+        if (now == line.actual) {
+            if (now == line.level || undoneWithin(line, bus, t, glitch))
+                return Edge::kNone;
+        } else if (line.walk == I2cLine::kAhead && now != line.level) {
+            // The common case, followLine and undoneWithin folded: the walk steps to this change
+            // and on ahead of it at once (it has no change left unwalked), or ends with the range.
+            line.actual = now;
+            const int64_t resume = bus.NextStored();
+            if (resume >= bus.RangeEnd() || resume == -1)
+                line.walk = I2cLine::kEnded;
+            else if (resume < t + glitch && bus.ChangeAhead(line.channel, now, t + glitch) >= 0)
+                return Edge::kNone;
+        } else {
+            followLine(line, bus, now, t);
+            if (now == line.level || undoneWithin(line, bus, t, glitch))
+                return Edge::kNone;
+        }
+    } else if (now == line.level) {
         return Edge::kNone;
-    if (glitch > 0 && undoneWithin(line, bus, t, glitch))
-        return Edge::kNone;
+    }
     line.level = now;
     (now ? line.lastRise : line.lastFall) = t;
     return now ? Edge::kRise : Edge::kFall;
@@ -145,12 +161,9 @@ void VoI2C::Decode(_PLUGINCFG *cfg)
 
     ProgressGate progress = ProgressGate::Pass(cfg, start, end, 0);
     for (;;) {
-        if (PluginStopRequested(cfg))
-            break;
+        // The progress step polls the stop word at every change.
         int64_t t = 0;
-        if (!bus.NextChange(&t, word))
-            break;
-        if (t > end)
+        if (!bus.NextChangeMasked(&t, word) || t > end)
             break;
         const bool atEnd = bus.AtEnd();
         if (!progress.Step(t))
@@ -207,7 +220,7 @@ void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
         takeStop(s, t);
 }
 
-void VoI2C::onSclRise(I2cBusState &s, int64_t t)
+[[gnu::always_inline]] inline void VoI2C::onSclRise(I2cBusState &s, int64_t t)
 {
     if (s.stretchMode) {
         if (s.inFrame && s.sclFallTime > 0 && double(t - s.sclFallTime) >= s.timeout)
@@ -219,7 +232,7 @@ void VoI2C::onSclRise(I2cBusState &s, int64_t t)
     clockBit(s, t);
 }
 
-void VoI2C::onSclFall(I2cBusState &s, int64_t t)
+[[gnu::always_inline]] inline void VoI2C::onSclFall(I2cBusState &s, int64_t t)
 {
     // The clock after an acknowledge was a data clock: the acknowledge gets its record.
     if (s.ackOpen) {
@@ -279,7 +292,7 @@ void VoI2C::takeStop(I2cBusState &s, int64_t t)
 }
 
 // The byte machine: the level of SDA at an SCL rise is the next bit, most significant first.
-void VoI2C::clockBit(I2cBusState &s, int64_t t)
+[[gnu::always_inline]] inline void VoI2C::clockBit(I2cBusState &s, int64_t t)
 {
     const uint32_t bit = s.sda.level ? 1 : 0;
     auto shiftAddress = [&](uint32_t width) {

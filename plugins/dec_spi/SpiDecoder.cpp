@@ -194,7 +194,8 @@ int32_t SpiDecoder::run(SampleCursor *cursor, C &collector)
         inFrame = false;
         uint8_t next[16];
         for (;;) {
-            const bool more = cursor->NextChange(&pos, next) && pos <= end;
+            // The cursor watches every line the pass reads.
+            const bool more = cursor->NextChangeMasked(&pos, next) && pos <= end;
             // Every sample up to the next change is one clock edge with the word of the last change.
             const int64_t stop = more ? pos : end;
             for (int64_t p = m_position + 1; p < stop; ++p) {
@@ -223,7 +224,7 @@ int32_t SpiDecoder::run(SampleCursor *cursor, C &collector)
 
     bool changed = false;
     int64_t pos = 0;
-    while (cursor->NextChange(&pos, m_word)) {
+    while (cursor->NextChangeMasked(&pos, m_word)) {
         if (pos > end)
             break;
         if (PluginStopRequested(m_cfg))

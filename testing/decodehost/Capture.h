@@ -43,13 +43,21 @@ public:
     // start of the run after the last one asked for, which is what a walk asks.
     int64_t Sample(int64_t index, uint8_t *word) const
     {
+        int64_t next;
+        return SampleNext(index, word, &next) ? next : sampleAnywhere(index, word);
+    }
+    // Sample for the start of the run after the last one asked for; false (nothing written)
+    // for any other index.
+    bool SampleNext(int64_t index, uint8_t *word, int64_t *next) const
+    {
         const size_t k = m_hint + 1, n = m_index.size();
-        if (k < n && m_index[k] == index) {
-            m_hint = k;
-            copyWord(k, word);
-            return k + 1 < n ? m_index[k + 1] : -1;
-        }
-        return sampleAnywhere(index, word);
+        const int64_t *at = m_index.data();
+        if (k >= n || at[k] != index)
+            return false;
+        m_hint = k;
+        copyWord(k, word);
+        *next = k + 1 < n ? at[k + 1] : -1;
+        return true;
     }
     bool Level(int64_t index, int32_t channel) const;
 
@@ -58,18 +66,30 @@ public:
 
 private:
     const uint8_t *stored(size_t k) const { return &m_words[k * size_t(m_width)]; }
-    int64_t sampleAnywhere(int64_t index, uint8_t *word) const;
+    [[gnu::noinline]] int64_t sampleAnywhere(int64_t index, uint8_t *word) const;
     void copyWord(size_t k, uint8_t *word) const
     {
-        // Written in the halves the reader loads (a copy through a buffer would stall it).
+        // Fixed-size loads written in the halves the reader loads: no library call on the walk's
+        // path (a call there makes every fetch save and restore registers).
+        const uint8_t *from = stored(k);
+        uint64_t low = 0, high = 0;
         if (m_width == 1) {
-            const uint64_t low = *stored(k), high = 0;
-            std::memcpy(word, &low, 8);
-            std::memcpy(word + 8, &high, 8);
+            low = *from;
+        } else if (m_width == 2) {
+            uint16_t v;
+            std::memcpy(&v, from, 2);
+            low = v;
+        } else if (m_width == 4) {
+            uint32_t v;
+            std::memcpy(&v, from, 4);
+            low = v;
         } else {
-            std::memcpy(word, stored(k), size_t(m_width));
-            std::memset(word + m_width, 0, size_t(16 - m_width));
+            std::memcpy(&low, from, 8);
+            if (m_width == 16)
+                std::memcpy(&high, from + 8, 8);
         }
+        std::memcpy(word, &low, 8);
+        std::memcpy(word + 8, &high, 8);
     }
     bool sameAsLast(const uint8_t *word) const;
     // Keeps `bytes` bytes of every word from here on.

@@ -22,17 +22,34 @@ struct ThreadDecode {
 };
 thread_local ThreadDecode tls;
 
-int64_t sampleAccess(int64_t index, uint8_t *word)
+// Any fetch but the next run's, and a fetch with no capture or no word.
+[[gnu::noinline, gnu::cold]] int64_t sampleElsewhere(int64_t index, uint8_t *word)
 {
-    ThreadDecode &t = tls;
-    if (!t.capture || !word) {
+    if (!tls.capture || !word) {
         if (word)
             std::memset(word, 0, 8);
         return -1;
     }
-    if (t.stopAfter && --t.stopAfter == 0)
+    return tls.capture->Sample(index, word);
+}
+
+// The plug-in's per-change fetch: nothing on the walk's path but the capture's own look-up.
+int64_t sampleAccess(int64_t index, uint8_t *word)
+{
+    const Capture *capture = tls.capture;
+    int64_t next;
+    if (__builtin_expect(capture != nullptr && word != nullptr, 1) && capture->SampleNext(index, word, &next))
+        return next;
+    return sampleElsewhere(index, word);
+}
+
+// The fetch of a decode that the host stops after a number of sample words.
+int64_t sampleAccessCounting(int64_t index, uint8_t *word)
+{
+    ThreadDecode &t = tls;
+    if (t.capture && word && t.stopAfter && --t.stopAfter == 0)
         PluginStoreStopWord(t.stop, 1);
-    return t.capture->Sample(index, word);
+    return sampleAccess(index, word);
 }
 
 uint32_t dataCheck(void *, void *, intptr_t)
@@ -255,6 +272,7 @@ int DecodeHost::Analysis()
     tls.report = &m_report;
     tls.stopAfter = m_stopAfter;
     tls.stop = &m_stop;
+    m_cfg->pfnSample = m_stopAfter ? &sampleAccessCounting : &sampleAccess;
     int n = 0;
     try {
         n = m_bind.Analysis(m_cfg.get());
@@ -264,6 +282,7 @@ int DecodeHost::Analysis()
     tls.capture = nullptr;
     tls.report = nullptr;
     tls.stopAfter = 0;
+    m_cfg->pfnSample = &sampleAccess;
     m_rawCount = n;
 
     m_cfg->pHostCodes = nullptr;

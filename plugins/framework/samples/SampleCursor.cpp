@@ -26,6 +26,7 @@ bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t de
     m_ended = false;
     m_aheadAt = kNothingAhead;
     m_glitch = false;
+    m_slow = false;
     m_csState = kCsUnknown;
     m_csActivation = -1;
     m_csLastLevel = false;
@@ -98,6 +99,7 @@ void SampleCursor::SetGlitchFilter(bool on, int32_t channel)
 {
     if (m_cfg && m_cfg->u64SampleRate > 199999999ull) {
         m_glitch = on;
+        m_slow = m_glitch || m_arrayMode;
         m_glitchChannel = channel;
     }
 }
@@ -106,6 +108,7 @@ void SampleCursor::SetByteArray(const uint8_t *bytes, int32_t count, int64_t bas
 {
     m_array.assign(bytes, bytes + std::max(count, 0));
     m_arrayMode = true;
+    m_slow = true;
     m_arrayBase = base;
     m_arrayEnd = int64_t(m_array.size());
     m_pos = 0;
@@ -284,6 +287,7 @@ void SampleCursor::Destroy()
     m_array.clear();
     m_array.shrink_to_fit();
     m_arrayMode = false;
+    m_slow = m_glitch;
 }
 
 double SampleCursor::EstimateBitPeriod(int32_t channel, int64_t divisor)

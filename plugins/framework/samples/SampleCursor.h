@@ -48,7 +48,16 @@ public:
 
     bool Seek(int64_t index, uint8_t *word);
     bool Peek(int64_t index, uint8_t *word);
-    bool NextChange(int64_t *position, uint8_t *word);
+    [[gnu::always_inline]] bool NextChange(int64_t *position, uint8_t *word)
+    {
+        return nextChange<false>(position, word);
+    }
+    // NextChange for a decoder that reads only the watched channels: the word comes back with
+    // nothing else (NextChange leaves other channels as the byte-wise comparison always did).
+    [[gnu::always_inline]] bool NextChangeMasked(int64_t *position, uint8_t *word)
+    {
+        return nextChange<true>(position, word);
+    }
     // The stored change where the next NextChange starts (the range end once the capture ended).
     int64_t NextStored() const { return m_pos; }
     // Looks ahead of the walk without moving it: the first stored change from NextStored() on and
@@ -116,6 +125,8 @@ private:
     }
     // A look-ahead fetch, kept for the walk.
     int64_t fetchAhead(int64_t index, uint8_t *word) const;
+    template <bool kMasked>
+    [[gnu::always_inline]] bool nextChange(int64_t *position, uint8_t *word);
     bool nextChangeSlow(int64_t *position, uint8_t *word);
     // The last word as bytes (the halves are little-endian).
     const uint8_t *lastWord() const { return reinterpret_cast<const uint8_t *>(m_lastHalf); }
@@ -139,6 +150,7 @@ private:
     ChannelBit m_csBit;               // the chip-select channel's bit (decoderValue)
     bool m_masking = false;
     bool m_glitch = false;
+    bool m_slow = false;              // byte array or glitch filter: NextChange takes the slow path
     int32_t m_glitchChannel = 0;
     bool m_ended = false;             // the walk reached the capture's last stored change
     uint64_t m_mask[2] = {};          // watched channels, as two little-endian halves
@@ -160,9 +172,10 @@ inline void SampleCursor::keepLastWord(const uint8_t *word)
     m_lastHalf[1] = half(word, 1) & m_mask[1];
 }
 
-[[gnu::always_inline]] inline bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
+template <bool kMasked>
+[[gnu::always_inline]] inline bool SampleCursor::nextChange(int64_t *position, uint8_t *word)
 {
-    if (m_arrayMode || m_glitch || !word || m_pos >= m_last || m_pos == -1)
+    if (m_slow || !word || m_pos >= m_last || m_pos == -1)
         return nextChangeSlow(position, word);
     int64_t mark = m_pos;
     int64_t next = fetch(mark, word);
@@ -170,8 +183,16 @@ inline void SampleCursor::keepLastWord(const uint8_t *word)
     if (next != -1) {
         for (;;) {
             const uint64_t w0 = half(word, 0), w1 = half(word, 1);
-            const uint64_t d0 = (w0 & m_mask[0]) ^ m_lastHalf[0], d1 = (w1 & m_mask[1]) ^ m_lastHalf[1];
+            const uint64_t k0 = w0 & m_mask[0], k1 = w1 & m_mask[1];
+            const uint64_t d0 = k0 ^ m_lastHalf[0], d1 = k1 ^ m_lastHalf[1];
             if (d0 | d1) {
+                m_lastHalf[0] = k0;
+                m_lastHalf[1] = k1;
+                if (kMasked) {
+                    std::memcpy(word, &k0, 8);
+                    std::memcpy(word + 8, &k1, 8);
+                    break;
+                }
                 // The word comes back masked up to the first byte that differs and as the host
                 // wrote it after that, as the byte-wise comparison left it.
                 uint64_t m0 = m_mask[0], m1 = ~uint64_t(0);
@@ -184,16 +205,23 @@ inline void SampleCursor::keepLastWord(const uint8_t *word)
                 const uint64_t out0 = w0 & m0, out1 = w1 & m1;
                 std::memcpy(word, &out0, 8);
                 std::memcpy(word + 8, &out1, 8);
-                keepLastWord(word);
                 break;
             }
             mark = next;
             next = fetch(next, word);
             if (next == -1) {
                 keepLastWord(word);
+                if (kMasked) {
+                    std::memcpy(word, &m_lastHalf[0], 8);
+                    std::memcpy(word + 8, &m_lastHalf[1], 8);
+                }
                 break;
             }
         }
+    } else if (kMasked) {
+        const uint64_t k0 = half(word, 0) & m_mask[0], k1 = half(word, 1) & m_mask[1];
+        std::memcpy(word, &k0, 8);
+        std::memcpy(word + 8, &k1, 8);
     }
     m_mark = mark;
     m_ended = next == -1;
