@@ -56,6 +56,21 @@ void VoUart::ReleaseStores()
     }
 }
 
+int64_t VoUart::SamplesReaching(double bits, double g)
+{
+    // The test only grows with d: step from the product to the first d that passes it.
+    const auto reaches = [&](int64_t d) { return double(d) / g >= bits; };
+    const double estimate = bits * g;
+    if (!(g > 0) || !(estimate < 9.0e18))
+        return INT64_MAX;
+    int64_t d = estimate > 0 ? int64_t(estimate) : 0;
+    while (d > 0 && reaches(d - 1))
+        --d;
+    while (!reaches(d))
+        ++d;
+    return d;
+}
+
 double VoUart::BitLength(uint64_t sampleRate, double bitRate)
 {
     if (!(bitRate > 0))
@@ -117,6 +132,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     // A gap of round(gap / g) >= 1.5 frames ends any frame: for gaps of 0 or more that is
     // gap / g >= ceil(1.5 frames) - 0.5, which needs no rounding at every change.
     const double frameGap = std::ceil(1.5 * frameBits) - 0.5;
+    const int64_t frameGapSamples = SamplesReaching(frameGap, g);
     const double longGap = 3.15 * g * frameBits;
 
     int64_t first = 0, last = 0;
@@ -148,7 +164,6 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
 
     auto step = [&](Line &line, int64_t pos, bool now, bool atEnd) {
         const bool before = line.level;
-        const double bitsSinceEdge = double(pos - line.prevEdge) / g;
         const double startCentre = line.startEdge + g / 2;
         // The level a bit holds: on an idle-low line the levels are inverted.
         const uint32_t sampled = uint32_t(idle ? before : now);
@@ -205,7 +220,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
                 line.state = FrameState::Idle;
             }
         }
-        if (bitsSinceEdge >= frameGap)
+        if (pos - line.prevEdge >= frameGapSamples)
             line.state = FrameState::Idle;
         if (line.state == FrameState::Idle && now != idle && !atEnd) {
             const double gap = double(pos) - line.prevStop;
@@ -224,7 +239,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     ProgressGate progress(cfg, first, 5000, last - first);
     for (;;) {
         int64_t pos = 0;
-        const bool more = cursor.NextChange(&pos, word);
+        const bool more = cursor.NextChangeMasked(&pos, word);
         if (!more)
             pos = last;
         if (!progress.Step(pos))
