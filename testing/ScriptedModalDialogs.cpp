@@ -1,6 +1,7 @@
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QPushButton>
 
 ScriptedModalDialogs::ScriptedModalDialogs()
@@ -61,4 +62,89 @@ int ScriptedModalDialogs::execMessageBox(QMessageBox &box)
     auto answer = std::move(m_answers.front());
     m_answers.pop_front();
     return answer(box);
+}
+
+void ScriptedModalDialogs::actOnNextDialog(std::function<void(QDialog &)> act)
+{
+    m_dialogActs.push_back(std::move(act));
+}
+
+void ScriptedModalDialogs::acceptNextDialog()
+{
+    actOnNextDialog([](QDialog &dialog) { dialog.done(QDialog::Accepted); });
+}
+
+void ScriptedModalDialogs::rejectNextDialog()
+{
+    actOnNextDialog([](QDialog &dialog) { dialog.done(QDialog::Rejected); });
+}
+
+int ScriptedModalDialogs::execDialog(QDialog &dialog)
+{
+    ShownDialog seen;
+    seen.className = QString::fromLatin1(dialog.metaObject()->className());
+    seen.objectName = dialog.objectName();
+    seen.title = dialog.windowTitle();
+    seen.hadParent = dialog.parentWidget() != nullptr;
+    m_shownDialogs.append(seen);
+
+    // As exec does: the result starts as Rejected and is what done() last set.
+    dialog.setResult(QDialog::Rejected);
+    if (!m_dialogActs.empty()) {
+        auto act = std::move(m_dialogActs.front());
+        m_dialogActs.pop_front();
+        act(dialog);
+    }
+    return dialog.result();
+}
+
+void ScriptedModalDialogs::chooseNext(const QString &path)
+{
+    m_choices.push_back(path.isEmpty() ? QStringList() : QStringList{path});
+}
+
+void ScriptedModalDialogs::chooseNextFiles(const QStringList &paths)
+{
+    m_choices.push_back(paths);
+}
+
+QStringList ScriptedModalDialogs::nextChoice(ShownChooser::Kind kind, QWidget *parent, const QString &caption,
+                                             const QString &dir, const QString &filter)
+{
+    ShownChooser seen;
+    seen.kind = kind;
+    seen.caption = caption;
+    seen.dir = dir;
+    seen.filter = filter;
+    seen.hadParent = parent != nullptr;
+    m_shownChoosers.append(seen);
+    if (m_choices.empty())
+        return {};
+    QStringList choice = std::move(m_choices.front());
+    m_choices.pop_front();
+    return choice;
+}
+
+QString ScriptedModalDialogs::existingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                                                QFileDialog::Options)
+{
+    return nextChoice(ShownChooser::ExistingDirectory, parent, caption, dir, QString()).value(0);
+}
+
+QString ScriptedModalDialogs::openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                           const QString &filter, QString *, QFileDialog::Options)
+{
+    return nextChoice(ShownChooser::OpenFileName, parent, caption, dir, filter).value(0);
+}
+
+QStringList ScriptedModalDialogs::openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                                const QString &filter, QString *, QFileDialog::Options)
+{
+    return nextChoice(ShownChooser::OpenFileNames, parent, caption, dir, filter);
+}
+
+QString ScriptedModalDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                           const QString &filter, QString *, QFileDialog::Options)
+{
+    return nextChoice(ShownChooser::SaveFileName, parent, caption, dir, filter).value(0);
 }

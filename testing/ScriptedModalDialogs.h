@@ -1,6 +1,9 @@
 #pragma once
 // Test stand-in for the modal-dialog seam: answers each message box with the next scripted
-// button (or a default) without showing it, and records what the box said.
+// button (or a default), each dialog with the next scripted action and each file or folder
+// chooser with the next scripted path, without showing anything, and records what was asked.
+// Boxes, dialogs and choosers have queues of their own, so that a dialog's scripted action may
+// itself meet boxes and choosers.
 
 #include "core/seams/ModalDialogs.h"
 
@@ -13,6 +16,8 @@
 #include <deque>
 #include <functional>
 
+class QDialog;
+
 struct ShownMessageBox
 {
     QString title;
@@ -22,6 +27,24 @@ struct ShownMessageBox
     QMessageBox::StandardButtons standardButtons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QFont font;
+    bool hadParent = false;
+};
+
+struct ShownDialog
+{
+    QString className; // the dialog's most derived QObject class
+    QString objectName;
+    QString title;
+    bool hadParent = false;
+};
+
+struct ShownChooser
+{
+    enum Kind { ExistingDirectory, OpenFileName, OpenFileNames, SaveFileName };
+    Kind kind = ExistingDirectory;
+    QString caption;
+    QString dir;
+    QString filter;
     bool hadParent = false;
 };
 
@@ -38,11 +61,44 @@ public:
     void clickNext(const QString &buttonText);
     // Boxes with no scripted answer are closed as with Escape (QMessageBox's escape button).
 
+    // The next dialog runs act (which fills in fields, clicks buttons, ...) instead of its event
+    // loop; its result is what the dialog holds afterwards (Rejected unless act finished it).
+    void actOnNextDialog(std::function<void(QDialog &)> act);
+    // The next dialog is finished with done(Accepted) or done(Rejected) at once.
+    void acceptNextDialog();
+    void rejectNextDialog();
+    // Dialogs with no scripted action are rejected.
+
+    // The next file or folder chooser answers with path (empty: cancelled); a file-names chooser
+    // answers with the list.
+    void chooseNext(const QString &path);
+    void chooseNextFiles(const QStringList &paths);
+    // Choosers with no scripted answer are cancelled.
+
     const QList<ShownMessageBox> &shown() const { return m_shown; }
+    const QList<ShownDialog> &shownDialogs() const { return m_shownDialogs; }
+    const QList<ShownChooser> &shownChoosers() const { return m_shownChoosers; }
 
     int execMessageBox(QMessageBox &box) override;
+    int execDialog(QDialog &dialog) override;
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                              QFileDialog::Options options) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                         QString *selectedFilter, QFileDialog::Options options) override;
+    QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                              const QString &filter, QString *selectedFilter,
+                              QFileDialog::Options options) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                         QString *selectedFilter, QFileDialog::Options options) override;
 
 private:
+    QStringList nextChoice(ShownChooser::Kind kind, QWidget *parent, const QString &caption,
+                           const QString &dir, const QString &filter);
+
     std::deque<std::function<int(QMessageBox &)>> m_answers;
+    std::deque<std::function<void(QDialog &)>> m_dialogActs;
+    std::deque<QStringList> m_choices;
     QList<ShownMessageBox> m_shown;
+    QList<ShownDialog> m_shownDialogs;
+    QList<ShownChooser> m_shownChoosers;
 };

@@ -1,10 +1,42 @@
 #include "core/seams/ModalDialogs.h"
 
+#include "core/seams/SeamSlot.h"
+
+#include <QDialog>
 #include <QMessageBox>
 
-#include <atomic>
 
 ModalDialogs::~ModalDialogs() = default;
+
+int ModalDialogs::execDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+QString ModalDialogs::existingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                                        QFileDialog::Options options)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir, options);
+}
+
+QString ModalDialogs::openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                   const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter, options);
+}
+
+QStringList ModalDialogs::openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                        const QString &filter, QString *selectedFilter,
+                                        QFileDialog::Options options)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter, options);
+}
+
+QString ModalDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                   const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
+}
 
 namespace {
 
@@ -15,17 +47,16 @@ public:
 };
 
 RealModalDialogs g_real;
-std::atomic<ModalDialogs *> g_installed{nullptr};
+SeamSlot<ModalDialogs> g_slot(g_real);
 
 } // namespace
 
 ModalDialogs &modalDialogs()
 {
-    ModalDialogs *installed = g_installed.load();
-    return installed ? *installed : g_real;
+    return g_slot.get();
 }
 
 void setModalDialogs(ModalDialogs *dialogs)
 {
-    g_installed.store(dialogs);
+    g_slot.install(dialogs);
 }

@@ -3,7 +3,13 @@
 // runs them; tests install a scripted one (testing/ScriptedModalDialogs.h), so that no test ever
 // blocks on a modal box.
 
+#include <QFileDialog>
+#include <QString>
+#include <QStringList>
+
+class QDialog;
 class QMessageBox;
+class QWidget;
 
 class ModalDialogs
 {
@@ -13,6 +19,23 @@ public:
     // Runs a prepared message box modally and returns the standard button clicked (as
     // QMessageBox::exec does).
     virtual int execMessageBox(QMessageBox &box) = 0;
+
+    // Runs a prepared dialog modally and returns its result (as QDialog::exec does).
+    virtual int execDialog(QDialog &dialog);
+
+    // The platform's file and folder choosers, with QFileDialog's static functions' arguments.
+    // An empty answer (empty list) means the user cancelled.
+    virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                                      QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter, QString *selectedFilter = nullptr,
+                                 QFileDialog::Options options = {});
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &filter, QString *selectedFilter = nullptr,
+                                      QFileDialog::Options options = {});
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter, QString *selectedFilter = nullptr,
+                                 QFileDialog::Options options = {});
 };
 
 // The implementation in force: the real one unless a test installed its own.

@@ -1,6 +1,7 @@
 #include "core/settings/Folders.h"
 
 #include "core/format/PathText.h"
+#include "core/seams/FileOperations.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/EnvPropertyTable.h"
 
@@ -71,12 +72,15 @@ QString TempFileName()
 bool IsFolderWritable(const QString &folder)
 {
     QFile probe(folder + QStringLiteral("Test.kzr"));
-    const bool ok = probe.open(QIODevice::WriteOnly);
+    const bool ok = fileOperations().open(probe, QIODevice::WriteOnly);
     probe.close();
     return ok;
 }
 
-bool RemoveFolderContents(const QString &folder)
+namespace {
+
+// keptAny: set when a kept file stays somewhere below folder.
+bool removeContents(const QString &folder, const std::function<bool(const QString &)> &keep, bool &keptAny)
 {
     const QDir dir(folder);
     bool ok = true;
@@ -86,17 +90,38 @@ bool RemoveFolderContents(const QString &folder)
         dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
     for (const QFileInfo &entry : entries) {
         const QString path = entry.filePath();
-        if (entry.isSymLink()) {
+        if (keep && (entry.isSymLink() || !entry.isDir()) && keep(path)) {
+            keptAny = true;
+        } else if (entry.isSymLink()) {
             // The link itself goes; what it points to may lie outside this folder.
-            ok = QFile::remove(path) && ok;
+            ok = fileOperations().remove(path) && ok;
         } else if (entry.isDir()) {
-            const bool cleared = RemoveFolderContents(path + QLatin1Char('/'));
-            ok = dir.rmdir(entry.fileName()) && cleared && ok;
+            bool keptBelow = false;
+            const bool cleared = removeContents(path + QLatin1Char('/'), keep, keptBelow);
+            // A folder around a kept file stays without counting as a failure.
+            if (keptBelow)
+                keptAny = true;
+            else
+                ok = dir.rmdir(entry.fileName()) && ok;
+            ok = cleared && ok;
         } else if (entry.isFile()) {
-            ok = QFile::remove(path) && ok;
+            ok = fileOperations().remove(path) && ok;
         }
     }
     return ok;
+}
+
+} // namespace
+
+bool RemoveFolderContents(const QString &folder)
+{
+    return RemoveFolderContents(folder, {});
+}
+
+bool RemoveFolderContents(const QString &folder, const std::function<bool(const QString &path)> &keep)
+{
+    bool keptAny = false;
+    return removeContents(folder, keep, keptAny);
 }
 
 bool FolderOfPathExists(const QString &path)

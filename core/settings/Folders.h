@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 
 // Environment property "Working Directory" with a "/" at the end; its last level is created
 // when missing (a missing parent is not, and the text is returned all the same).
@@ -25,6 +26,10 @@ bool IsFolderWritable(const QString &folder);
 // Symbolic links are removed themselves, never what they point to. True when every removal
 // succeeded.
 bool RemoveFolderContents(const QString &folder);
+
+// The same, keeping every file (or link) for which keep holds, and the sub-folders around them;
+// true when every other removal succeeded.
+bool RemoveFolderContents(const QString &folder, const std::function<bool(const QString &path)> &keep);
 
 // True when the folder part of path (before the last "/", else the last "\") exists; false for a
 // bare file name.

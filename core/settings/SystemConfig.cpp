@@ -125,3 +125,14 @@ int FanControlLevel()
         return kAutomatic;
     return percent / 10;
 }
+
+QString SupportMailAddress()
+{
+    const QString fallback = QStringLiteral("support@example.com");
+    EnvSettingsFile config;
+    QString address;
+    if (openConfig(config))
+        config.readString(QStringLiteral("SupportMail"), address, QString());
+    address = address.trimmed();
+    return address.isEmpty() ? fallback : address;
+}

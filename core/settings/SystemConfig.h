@@ -14,6 +14,10 @@ QString resolveDocumentFolder();
 // it); a null text otherwise.
 QString SystemLogFilePath();
 
+// "SupportMail" of the configuration: where crash reports are mailed; the maker's support
+// address when the key is missing or empty.
+QString SupportMailAddress();
+
 // Fan level from "FanCtrl": 0 to 10 (tenths of full speed) for "0%" to "100%" in steps of 10,
 // 15 (automatic) for "AUTO", a missing key and every other text.
 int FanControlLevel();

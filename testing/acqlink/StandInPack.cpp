@@ -31,6 +31,10 @@ const std::vector<Mode> &modes()
         {22, 1, "LA22", 3100, 1024},
         {2230, 1, "MSO30", 4200, 0},
         {8300, 1, "LA1300-OC", 3300, 0},
+        // What the program's start-up preparation selects on family-4 instruments (auxiliary
+        // here, so that no model's mode list changes).
+        {2240, 3, "PREP2240", 2240, 0},
+        {19, 3, "IDLE19", 1900, 0},
     };
     return m;
 }

@@ -147,6 +147,25 @@ int CaptureLists::Level(uint64_t i, uint32_t c) const
     return (Sample(i)[c >> 3] >> (c & 7)) & 1;
 }
 
+void CaptureLists::ReadFixedRecord(int32_t index, uint8_t *dest) const
+{
+    const uint64_t size = m_u16SampleBytes;
+    // Widened before the multiplication: every 32-bit index addresses the list.
+    const uint64_t offset = uint64_t(int64_t(index)) * size;
+    if (index < 0 || offset + size > m_pSamples->GetCount()) {
+        std::memset(dest, 0, size);
+        return;
+    }
+    // Runs that end at the in-memory list's chunk borders; a mapped list is contiguous anyway.
+    constexpr uint64_t kChunk = jXListRAM<uint8_t>::kChunkElements;
+    for (uint64_t done = 0; done < size;) {
+        const uint64_t at = offset + done;
+        const uint64_t run = std::min(size - done, kChunk - at % kChunk);
+        std::memcpy(dest + done, m_pSamples->GetAt(at), run);
+        done += run;
+    }
+}
+
 uint64_t CaptureLists::LoadRecords(int64_t n, jXDataStream &stream, int *progress)
 {
     constexpr int kBatch = 8192;

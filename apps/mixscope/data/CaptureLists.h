@@ -51,6 +51,10 @@ public:
     const uint8_t *Sample(uint64_t i) const { return m_pSamples->GetAt(i * m_u16SampleBytes); }
     // Level of channel c in entry i; 0 for channels beyond the sample width.
     int Level(uint64_t i, uint32_t c) const;
+    // Copies the m_u16SampleBytes bytes of sample record `index` into dest. An index below 0 or
+    // past the records the sample list holds gives zeros; a record that crosses a storage chunk
+    // is copied piece by piece, in its byte order.
+    void ReadFixedRecord(int32_t index, uint8_t *dest) const;
     // True when an append was lost (allocation or temporary file failed).
     bool HasFailed() const { return m_pTimeStamps->HasFailed() || m_pSamples->HasFailed(); }
 

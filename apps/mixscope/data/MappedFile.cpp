@@ -1,6 +1,7 @@
 #include "apps/mixscope/data/MappedFile.h"
 
 #include "apps/mixscope/data/TempNameSource.h"
+#include "core/settings/HeldFiles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,6 +40,8 @@ MappedFile::MappedFile(int32_t iBufferSize)
       m_iBlockSize(std::max(std::max(iBufferSize, 0) / kSlack * kSlack, kSlack)),
       m_pFile(new QFile(jx::data::NextTempFileName()))
 {
+    // Held while this list lives, so that emptying the temporary folder leaves it alone.
+    HoldFile(m_pFile->fileName());
     // Create the file empty at once, so that its name is taken.
     if (m_pFile->fileName().isEmpty() || !m_pFile->open(QIODevice::WriteOnly))
         m_fFailed = true;
@@ -51,6 +54,7 @@ MappedFile::~MappedFile()
     m_pFile->close();
     if (!m_pFile->fileName().isEmpty())
         QFile::remove(m_pFile->fileName());
+    ReleaseFile(m_pFile->fileName());
 }
 
 bool MappedFile::OpenForWriting()
@@ -169,7 +173,9 @@ char *MappedFile::Remap(int32_t iDivisor, const QString &name)
 {
     Unmap();
     m_pFile->close();
+    ReleaseFile(m_pFile->fileName());
     m_pFile->setFileName(name);
+    HoldFile(name);
     m_fFinished = true;
     m_fForeign = true;
     return Map(iDivisor);

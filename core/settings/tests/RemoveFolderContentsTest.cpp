@@ -1,6 +1,7 @@
 #include "ShellFolderFixture.h"
 
 #include "core/settings/Folders.h"
+#include "core/settings/HeldFiles.h"
 #include "testing/PlainUser.h"
 
 #include <QFileInfo>
@@ -70,4 +71,30 @@ TEST_F(RemoveFolderContentsTest, AFileThatCannotBeRemovedMakesItFalse)
     EXPECT_TRUE(QFileInfo::exists(path("t/locked/stuck")));
     EXPECT_FALSE(QFileInfo::exists(path("t/free")));
     QFile::setPermissions(path("t/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(RemoveFolderContentsTest, HeldFilesAndTheirFoldersStay)
+{
+    ASSERT_TRUE(QDir().mkpath(path("t/sub")));
+    ASSERT_TRUE(QDir().mkpath(path("t/empty")));
+    touch(path("t/held.tmp"));
+    touch(path("t/free.tmp"));
+    touch(path("t/sub/held.map"));
+    touch(path("t/sub/free.map"));
+    HoldFile(path("t/held.tmp"));
+    HoldFile(path("t/sub/../sub/held.map")); // named otherwise, the same file
+    HoldFile(path("t/sub/held.map"));
+    ReleaseFile(path("t/sub/held.map")); // still held once
+
+    EXPECT_TRUE(RemoveUnheldFolderContents(path("t/")));
+    EXPECT_TRUE(QFile::exists(path("t/held.tmp")));
+    EXPECT_TRUE(QFile::exists(path("t/sub/held.map")));
+    EXPECT_FALSE(QFile::exists(path("t/free.tmp")));
+    EXPECT_FALSE(QFile::exists(path("t/sub/free.map")));
+    EXPECT_FALSE(QFileInfo::exists(path("t/empty")));
+
+    ReleaseFile(path("t/held.tmp"));
+    ReleaseFile(path("t/sub/held.map"));
+    EXPECT_TRUE(RemoveUnheldFolderContents(path("t/")));
+    EXPECT_TRUE(QDir(path("t")).isEmpty());
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The local-socket transport: clients on this machine, under a server name ("Wnetm_WMX"). The
+// socket is open to this user only: whoever connects drives the instruments.
+
+#include "core/remote/JxVISAStreamHost.h"
+
+#include <QString>
+
+class QLocalServer;
+
+class JxVISALocal : public JxVISAStreamHost
+{
+    Q_OBJECT
+public:
+    explicit JxVISALocal(QObject *parent);
+    ~JxVISALocal() override;
+
+    // Listens under the name. A socket of that name left by an earlier process is removed only
+    // when nothing answers on it; a live server keeps its name and the start fails.
+    bool startListening(const QString &name);
+    bool isListening() const;
+    void stopListening();
+    // The server's error text; empty without a server.
+    QString errorString() const;
+    // Where the socket lies while listening (empty otherwise).
+    QString fullServerName() const;
+
+private slots:
+    void slotConnectionEstablished();
+
+private:
+    void flushConnection(QIODevice *connection) override;
+
+    QLocalServer *m_server = nullptr;  // owned; none while stopped
+    QString m_name;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The inner part of the remote-control server: its hosts, the command tree, the current job and
+// the command history. The transports, the outside RPC library and the command monitor reach it
+// through the process-wide instance and the five plain handlers.
+
+#include "core/remote/JxVISAHandlers.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+
+struct RemoteCommandRow;
+class JxVISA;
+class JxVISALocal;
+class JxVISATCP;
+class JxVISARPC;
+class QStandardItemModel;
+
+// The command accepted last and the answer stored last (which may belong to an earlier job).
+struct RemoteJobRecord
+{
+    int64_t acceptedMs = 0;  // milliseconds since the epoch
+    uint32_t jobId = 0;
+    QString command;
+    uint32_t result = 2;
+    uint32_t status = 0;
+    QByteArray reply;
+};
+
+class JxVISAPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit JxVISAPrivate(JxVISA *owner);
+    ~JxVISAPrivate() override;
+
+    // The one server part of the process, or none.
+    static JxVISAPrivate *instance() { return s_instance.load(); }
+
+    // The five handlers (RemoteHandlerKind 0 to 4). Called from another thread (the RPC library
+    // may), each runs on the server's thread and waits for it there.
+    static int writeCommand(uint32_t *jobId, const char *text);
+    static int readResponse(uint32_t jobId, char *buffer, int64_t count, int64_t *copied);
+    static int lastStatus();
+    static int receiveJSONDocument(uint32_t jobId, const char *json);
+    static int requestJSONDocument(uint32_t jobId, int configType, char *buffer, int64_t size, int64_t *length);
+
+    // Each answers whether the host now listens; false when it listened already.
+    bool startLocalServer(const QString &name);
+    bool startTCPServer(const QString &address, quint16 port);
+    bool startRPCServer(quint16 port);
+    bool isHostRunning(unsigned kind) const;
+    void stopHost(unsigned kind);
+    QString hostErrorString(unsigned kind) const;
+
+    void setCommandTree(const RemoteCommandRow *rows, int rowCount);
+    const RemoteCommandRow *commandRows() const { return m_rows; }
+    int commandRowCount() const { return m_rowCount; }
+
+    // "Timestamp", "Command", "Return"; at most HistoryLimit rows, the oldest dropped first.
+    QStandardItemModel *commandHistory() const { return m_history; }
+    static constexpr int HistoryLimit = 10000;
+
+    void storeResult(uint uiJobId, uint uiCmdResult, uint uiStatus, const QByteArray &baResponse);
+    void storeJSONResult(uint uiCmdResult, uint uiStatus, const QString &strConfigType, const QByteArray &baResponse);
+
+    const RemoteJobRecord &currentJob() const { return m_job; }
+    int pendingJobCount() const;
+    // Job ids are drawn from 0 to JobIdLimit - 1.
+    static constexpr int JobIdLimit = 32768;
+
+    // Where the local-socket transport listens (empty when it does not).
+    QString localServerPath() const;
+
+private:
+    int acceptCommand(uint32_t *jobId, const QString &text);
+    int copyReply(char *buffer, int64_t count, int64_t *copied) const;
+    void addHistoryRow();
+
+    JxVISA *m_owner;
+    JxVISALocal *m_local = nullptr;
+    JxVISATCP *m_tcp = nullptr;
+    JxVISARPC *m_rpc = nullptr;
+    const RemoteCommandRow *m_rows = nullptr;
+    int m_rowCount = 0;
+    QStandardItemModel *m_history;
+    RemoteJobRecord m_job;
+    QMap<uint32_t, QString> m_pending;  // job id to command text, for jobs not yet answered
+    mutable QMutex m_pendingLock;
+
+    static std::atomic<JxVISAPrivate *> s_instance;
+};
