@@ -44,19 +44,41 @@ int FormatValueWith(const ValueFormatRules &rules, uint32_t flags, uint64_t v, u
         v = GrayCodeToBinary(v, rules.grayBits);
     const uint64_t m = lowBits(v, bits);
     const uint64_t whole = rules.decimalAndNameUnmasked ? v : m;
+    // Digits that fit the caller's text go straight there (the common case); what does not fit
+    // is formatted aside and cut, as CopyText cuts.
+    const auto digits = [&](int shift, size_t count) -> int {
+        if (count >= size)
+            return -1;
+        fixedDigits(text, m, shift, count);
+        text[count] = 0;
+        return int(count);
+    };
     char s[72]; // 64 binary digits, or a name of at most 8 bytes
     size_t n = 0;
+    int direct = -1;
     switch (radix) {
     case kRadixHex:
+        if ((direct = digits(4, size_t((bits + 3) / 4))) >= 0)
+            return direct;
         n = fixedDigits(s, m, 4, size_t((bits + 3) / 4));
         break;
-    case kRadixDec:
+    case kRadixDec: {
+        const std::to_chars_result r = std::to_chars(text, text + size - 1, whole);
+        if (r.ec == std::errc()) {
+            *r.ptr = 0;
+            return int(r.ptr - text);
+        }
         n = size_t(std::to_chars(s, s + sizeof s, whole).ptr - s);
         break;
+    }
     case kRadixOct:
+        if ((direct = digits(3, size_t((bits + 2) / 3))) >= 0)
+            return direct;
         n = fixedDigits(s, m, 3, size_t((bits + 2) / 3));
         break;
     case kRadixBin:
+        if ((direct = digits(1, size_t(bits))) >= 0)
+            return direct;
         n = fixedDigits(s, m, 1, size_t(bits));
         break;
     case kRadixAscii: {

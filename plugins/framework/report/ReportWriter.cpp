@@ -26,6 +26,17 @@ void appendHex6(std::string &out, uint32_t value)
         out += digits[(value >> shift) & 0xF];
 }
 
+// What a cell's byte becomes in its quoted text: 0 itself, 1 itself after a backslash, 2 a dot.
+struct ByteClasses {
+    uint8_t of[256];
+    constexpr ByteClasses() : of()
+    {
+        for (int b = 0; b < 256; ++b)
+            of[b] = b == '"' || b == '\\' ? 1 : b < 0x20 || b > 0x7F ? 2 : 0;
+    }
+};
+constexpr ByteClasses kByteClasses;
+
 } // namespace
 
 ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell, 0), m_out(kReportMaxLine + 16), m_lanes(kLanes)
@@ -136,7 +147,7 @@ void ReportWriter::putText(int column, const char *text)
     m_length[column] = int16_t(n);
 }
 
-void ReportWriter::emptied(int column)
+[[gnu::always_inline]] inline void ReportWriter::emptied(int column)
 {
     cell(column)[0] = 0;
     m_length[column] = 0;
@@ -250,7 +261,7 @@ void ReportWriter::ClearColumns()
     m_linePending = false;
 }
 
-char *ReportWriter::quoted(char *out, int column) const
+[[gnu::always_inline]] inline char *ReportWriter::quoted(char *out, int column) const
 {
     const char *text = cell(column);
     const int count = m_byteCount[column];
@@ -261,11 +272,14 @@ char *ReportWriter::quoted(char *out, int column) const
         *out++ = ' ';
     for (size_t i = 0; i < length; ++i) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b == '"' || b == '\\') {
+        const uint8_t k = kByteClasses.of[b];
+        if (__builtin_expect(k == 0, 1)) {
+            *out++ = char(b);
+        } else if (k == 1) {
             *out++ = '\\';
             *out++ = char(b);
         } else {
-            *out++ = b < 0x20 || b > 0x7F ? '.' : char(b);
+            *out++ = '.';
         }
     }
     *out++ = '"';
