@@ -137,10 +137,14 @@ int ReportWriter::SetColumnName(int column, const char *title)
 
 void ReportWriter::putText(int column, const char *text)
 {
-    // Only the bytes a longer text left need clearing.
-    const size_t n = strnlen(text, kCell - 1);
+    // Cells are short: one pass copies up to the NUL (no length and copy calls); only the bytes
+    // a longer text left need clearing.
     char *c = cell(column);
-    std::memcpy(c, text, n);
+    size_t n = 0;
+    while (n < size_t(kCell - 1) && text[n]) {
+        c[n] = text[n];
+        ++n;
+    }
     if (size_t(m_extent[column]) > n)
         std::memset(c + n, 0, size_t(m_extent[column]) - n);
     m_extent[column] = int16_t(n);
