@@ -182,7 +182,10 @@ bool RegisterDecodeCase(const DecodeCase &c)
     // The case lives as long as the registry.
     CaseRun *kept = new CaseRun{c};
     const std::string name = std::string("Decode/") + c.plugin + "/" + c.density;
+    // Long enough for a few decodes of a dense capture: the first one also pays for the first
+    // touch of the result stores and the report mapping.
     benchmark::RegisterBenchmark(name.c_str(), [kept](benchmark::State &state) { runCase(state, *kept); })
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.5);
     return true;
 }

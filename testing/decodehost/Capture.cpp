@@ -206,12 +206,14 @@ void Capture::Append(int64_t index, const uint8_t *word)
         // A capture starts at sample 0; before its first change every channel is low.
         m_index.push_back(0);
         m_words.insert(m_words.end(), size_t(m_width), 0);
+        m_count = m_index.size();
         const uint8_t zero[16] = {};
         if (std::memcmp(zero, word, 16) == 0)
             return;
     }
     m_index.push_back(index);
     m_words.insert(m_words.end(), word, word + m_width);
+    m_count = m_index.size();
 }
 
 void Capture::Finish(int64_t end)
@@ -224,6 +226,7 @@ void Capture::Finish(int64_t end)
     // The last stored change marks the capture end.
     if (m_index.back() != m_end) {
         m_index.push_back(m_end);
+        m_count = m_index.size();
         m_words.resize(m_words.size() + size_t(m_width));
         std::memcpy(&m_words[m_words.size() - size_t(m_width)], stored(m_index.size() - 2), size_t(m_width));
     }

@@ -50,13 +50,13 @@ public:
     // for any other index.
     bool SampleNext(int64_t index, uint8_t *word, int64_t *next) const
     {
-        const size_t k = m_hint + 1, n = m_index.size();
+        const size_t k = m_hint + 1;
         const int64_t *at = m_index.data();
-        if (k >= n || at[k] != index)
+        if (k >= m_count || at[k] != index)
             return false;
         m_hint = k;
         copyWord(k, word);
-        *next = k + 1 < n ? at[k + 1] : -1;
+        *next = k + 1 < m_count ? at[k + 1] : -1;
         return true;
     }
     bool Level(int64_t index, int32_t channel) const;
@@ -97,6 +97,7 @@ private:
 
     std::vector<int64_t> m_index;
     std::vector<uint8_t> m_words; // m_width bytes per change
+    size_t m_count = 0;           // m_index.size(), kept for the walk's fetch
     int m_width = 1;
     int64_t m_end = -1;
     mutable size_t m_hint = 0;
