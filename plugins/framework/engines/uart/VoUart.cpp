@@ -56,12 +56,14 @@ void VoUart::ReleaseStores()
     }
 }
 
-int64_t VoUart::SamplesReaching(double bits, double g)
+namespace {
+
+// The fewest samples d >= 0 that pass `reaches`, a test that only grows with d, stepping from an
+// estimate of the answer; INT64_MAX when the estimate lies beyond any sample count.
+template <class Reaches>
+int64_t firstReaching(double estimate, Reaches reaches)
 {
-    // The test only grows with d: step from the product to the first d that passes it.
-    const auto reaches = [&](int64_t d) { return double(d) / g >= bits; };
-    const double estimate = bits * g;
-    if (!(g > 0) || !(estimate < 9.0e18))
+    if (!(estimate < 9.2e18))
         return INT64_MAX;
     int64_t d = estimate > 0 ? int64_t(estimate) : 0;
     while (d > 0 && reaches(d - 1))
@@ -69,6 +71,15 @@ int64_t VoUart::SamplesReaching(double bits, double g)
     while (!reaches(d))
         ++d;
     return d;
+}
+
+} // namespace
+
+int64_t VoUart::SamplesReaching(double bits, double g)
+{
+    if (!(g > 0))
+        return INT64_MAX;
+    return firstReaching(bits * g, [&](int64_t d) { return double(d) / g >= bits; });
 }
 
 double VoUart::BitLength(uint64_t sampleRate, double bitRate)
@@ -134,6 +145,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     const double frameGap = std::ceil(1.5 * frameBits) - 0.5;
     const int64_t frameGapSamples = SamplesReaching(frameGap, g);
     const double longGap = 3.15 * g * frameBits;
+    const int64_t longGapSamples = firstReaching(longGap, [&](int64_t d) { return double(d) >= longGap; });
 
     int64_t first = 0, last = 0;
     AnalysedRange(cfg, &first, &last);
@@ -229,7 +241,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
             line.recordPos = pos;
             line.state = FrameState::Start;
         }
-        if (double(pos - line.prevEdge) >= longGap)
+        if (pos - line.prevEdge >= longGapSamples)
             OnLongGap(cfg);
         line.prevEdge = pos;
         line.level = now;
