@@ -43,21 +43,21 @@ public:
     // start of the run after the last one asked for, which is what a walk asks.
     int64_t Sample(int64_t index, uint8_t *word) const
     {
-        int64_t next;
-        return SampleNext(index, word, &next) ? next : sampleAnywhere(index, word);
+        const int64_t next = SampleNext(index, word);
+        return next != kNotNext ? next : sampleAnywhere(index, word);
     }
-    // Sample for the start of the run after the last one asked for; false (nothing written)
+    // Sample for the start of the run after the last one asked for; kNotNext (nothing written)
     // for any other index.
-    bool SampleNext(int64_t index, uint8_t *word, int64_t *next) const
+    static constexpr int64_t kNotNext = INT64_MIN;
+    int64_t SampleNext(int64_t index, uint8_t *word) const
     {
         const size_t k = m_hint + 1;
         const int64_t *at = m_index.data();
-        if (k >= m_count || at[k] != index)
-            return false;
+        if (__builtin_expect(k >= m_count, 0) || __builtin_expect(at[k] != index, 0))
+            return kNotNext;
         m_hint = k;
         copyWord(k, word);
-        *next = k + 1 < m_count ? at[k + 1] : -1;
-        return true;
+        return k + 1 < m_count ? at[k + 1] : -1;
     }
     bool Level(int64_t index, int32_t channel) const;
 

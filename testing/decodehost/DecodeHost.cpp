@@ -20,10 +20,12 @@ struct ThreadDecode {
     uint64_t stopAfter = 0; // sample words until the stop word is set, 0 never
     uint32_t *stop = nullptr;
 };
-thread_local ThreadDecode tls;
+// Initial-exec: the host is linked into the test and benchmark programs, and a general-dynamic
+// look-up would be a call on every fetch (which makes the fetch save registers).
+thread_local ThreadDecode tls __attribute__((tls_model("initial-exec")));
 
 // Any fetch but the next run's, and a fetch with no capture or no word.
-[[gnu::noinline, gnu::cold]] int64_t sampleElsewhere(int64_t index, uint8_t *word)
+[[gnu::noinline]] int64_t sampleElsewhere(int64_t index, uint8_t *word)
 {
     if (!tls.capture || !word) {
         if (word)
@@ -33,14 +35,17 @@ thread_local ThreadDecode tls;
     return tls.capture->Sample(index, word);
 }
 
-// The plug-in's per-change fetch: nothing on the walk's path but the capture's own look-up.
+// The plug-in's per-change fetch: nothing on the walk's path but the capture's own look-up (every
+// other case is a tail call, so the path saves no registers).
 int64_t sampleAccess(int64_t index, uint8_t *word)
 {
     const Capture *capture = tls.capture;
-    int64_t next;
-    if (__builtin_expect(capture != nullptr && word != nullptr, 1) && capture->SampleNext(index, word, &next))
-        return next;
-    return sampleElsewhere(index, word);
+    if (__builtin_expect(capture == nullptr || word == nullptr, 0))
+        return sampleElsewhere(index, word);
+    const int64_t next = capture->SampleNext(index, word);
+    if (__builtin_expect(next == Capture::kNotNext, 0))
+        return sampleElsewhere(index, word);
+    return next;
 }
 
 // The fetch of a decode that the host stops after a number of sample words.
