@@ -8,6 +8,8 @@ ProgressGate::ProgressGate(_PLUGINCFG *cfg, int64_t origin, int64_t scale, int64
                            int64_t limit, int64_t ceiling)
     : m_cfg(cfg), m_origin(origin), m_scale(scale), m_span(span), m_base(base), m_limit(limit), m_ceiling(ceiling)
 {
+    static const uint32_t kNeverStop = 0, kAlwaysStop = 1;
+    m_stop = span == 0 ? &kAlwaysStop : cfg && cfg->pStopWord ? cfg->pStopWord : &kNeverStop;
     if (cfg)
         refresh();
     else

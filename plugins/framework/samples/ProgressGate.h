@@ -33,7 +33,8 @@ public:
     // progress at `position`.
     bool Step(int64_t position)
     {
-        if (PluginStopRequested(m_cfg) || m_span == 0)
+        // One load a step: the host's stop word, or for an empty span a word that always says stop.
+        if (__atomic_load_n(m_stop, __ATOMIC_RELAXED) != 0)
             return false;
         At(position);
         return true;
@@ -54,6 +55,7 @@ private:
     void refresh();
 
     _PLUGINCFG *m_cfg;
+    const uint32_t *m_stop;   // what Step polls (the host's stop word is fixed for a pass)
     int64_t m_origin, m_scale, m_span, m_base, m_limit, m_ceiling;
     int64_t m_from = 0, m_to = 0;
 };
