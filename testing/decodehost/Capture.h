@@ -71,11 +71,11 @@ private:
     {
         // Fixed-size loads written in the halves the reader loads: no library call on the walk's
         // path (a call there makes every fetch save and restore registers).
-        const uint8_t *from = stored(k);
         uint64_t low = 0, high = 0;
+        const uint8_t *from = m_words.data() + k; // one byte a change: no scaling
         if (m_width == 1) {
             low = *from;
-        } else if (m_width == 2) {
+        } else if ((from = stored(k)), m_width == 2) {
             uint16_t v;
             std::memcpy(&v, from, 2);
             low = v;
