@@ -1,5 +1,7 @@
 #include "testing/decodehost/DecodeHost.h"
 
+#include "core/decode/ReportMappingView.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -75,22 +77,10 @@ std::atomic<uint32_t> g_instance{0};
 
 QByteArray ReadSharedReport(const char *name)
 {
-    const std::string object = PluginReportObjectName(name);
-    const int fd = ::shm_open(object.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0)
+    ReportMappingView view;
+    if (!view.Open(name, false))
         return QByteArray();
-    struct stat st;
-    QByteArray text;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        void *view = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
-        if (view != MAP_FAILED) {
-            const char *bytes = static_cast<const char *>(view);
-            text = QByteArray(bytes, int(strnlen(bytes, size_t(st.st_size))));
-            ::munmap(view, size_t(st.st_size));
-        }
-    }
-    ::close(fd);
-    return text;
+    return QByteArray(view.Data(), int(view.TextLength()));
 }
 
 DecodeHost::DecodeHost() : m_cfg(new _PLUGINCFG)

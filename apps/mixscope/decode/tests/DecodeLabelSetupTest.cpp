@@ -1,0 +1,60 @@
+// A decode label's handler prepared from the waveform area's state, with the catalogue scanned
+// over the plug-ins beside the program.
+#include "apps/mixscope/decode/DecodeLabelSetup.h"
+
+#include "apps/mixscope/data/CaptureLists.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/settings/EnvSettingsFile.h"
+#include "core/decode/tests/DecodeHostFixture.h"
+
+#include <cstring>
+
+namespace {
+
+class DecodeLabelSetupTest : public DecodeHostTest
+{
+protected:
+    void SetUp() override
+    {
+        DecodeHostTest::SetUp();
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache); // the folder beside the program's bin/: build/plugin/x64
+    }
+};
+
+TEST_F(DecodeLabelSetupTest, PreparesTheLabelsHandler)
+{
+    ASSERT_GE(DecodeNames().indexOf("I2C"), 0);
+    int32_t sda[] = {1};
+    CHINFO labels[2] = {};
+    std::strcpy(labels[0].szName, "SDA");
+    labels[0].iKind = kLabelChannel;
+    labels[0].iChannels = 1;
+    labels[0].pChannels = sda;
+    std::strcpy(labels[1].szName, "I2C");
+    labels[1].iKind = kLabelDecode;
+    labels[1].iDecoder = DecodeNames().indexOf("I2C");
+    labels[1].dwColour = 4;
+    CaptureLists capture;
+    capture.UseRamLists();
+    CursorSet cursors = {};
+    cursors.position[0] = 3000000;
+    DecodeLabelView view;
+    view.labels = labels;
+    view.labelCount = 2;
+    view.capture = &capture;
+    view.sampleRate = 1000000;
+    view.cursors = &cursors;
+
+    LaDecodeHandler h;
+    EXPECT_FALSE(PrepareDecodeHandler(view, 0, &h)); // a channel label has no decoder
+    ASSERT_TRUE(PrepareDecodeHandler(view, 1, &h));
+    EXPECT_STREQ(labels[1].szDecoder, "I2C");
+    EXPECT_EQ(h.LibraryPath(), DllPaths()[labels[1].iDecoder]);
+    EXPECT_EQ(h.Settings().dwLabelColor, 4u);
+    EXPECT_EQ(h.Settings().i64Marks[2], 3); // cursor A in samples
+    view.sampleRate = 0;
+    EXPECT_FALSE(PrepareDecodeHandler(view, 1, &h));
+}
+
+} // namespace

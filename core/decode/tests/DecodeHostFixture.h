@@ -1,0 +1,61 @@
+#pragma once
+// A working folder of the test's own (its Temp/ takes the host's temporary files), the test
+// plug-ins' folder, captures in CaptureLists, and handlers wired as the waveform area wires them.
+
+#include "core/decode/tests/RawCapture.h"
+#include "core/decode/LaDecodeHandler.h"
+#include "core/settings/Folders.h"
+#include "core/settings/tests/ShellFolderFixture.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+inline QString TestPluginPath(const char *name)
+{
+    return QStringLiteral(JX_DECODE_TEST_PLUGIN_DIR "/") + QLatin1String(name) + QStringLiteral(".so");
+}
+
+inline QString ShippedPluginPath(const char *name)
+{
+    return QStringLiteral(JX_BUILD_DIR "/plugin/x64/") + QLatin1String(name) + QStringLiteral(".so");
+}
+
+class DecodeHostTest : public ShellFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        useDocumentFolder();
+        QDir().mkpath(path("work"));
+        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
+        ReloadEnvSettingCache();
+        ASSERT_EQ(WorkingFolder(), path("work") + "/");
+    }
+
+    // A capture of one byte per sample: changes (sample index, byte) at rate, in memory or mapped.
+    static std::unique_ptr<CaptureLists> MakeCapture(const std::vector<std::pair<int64_t, uint8_t>> &changes,
+                                                     uint64_t rate, bool mapped = false)
+    {
+        auto c = NewCapture(8, mapped);
+        const uint64_t m = 1000000000000ull / rate;
+        for (const auto &ch : changes)
+            c->AppendEntry(uint64_t(ch.first) * m, &ch.second);
+        EXPECT_TRUE(c->PrepareForRead());
+        return c;
+    }
+
+    // Connects the result signal as the waveform area does (queued to this thread).
+    static void Wire(LaDecodeHandler &h)
+    {
+        QObject::connect(&h, &LaDecodeHandler::sig_resultReady, &h,
+                         [&h](QObject *o, int n) { h.onThreadFinished(o, n); });
+    }
+
+    static bool WaitIdle(LaDecodeHandler &h, int ms = 60000)
+    {
+        return QTest::qWaitFor([&] { return !h.IsDecodeProcessing(); }, ms);
+    }
+};
