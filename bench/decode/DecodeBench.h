@@ -1,7 +1,7 @@
 #pragma once
 // What the decode benchmarks share. Each plug-in registers its cases (a dense and a sparse
 // capture of 10^8 samples); each case decodes its capture through the test decode host and
-// reports, in one run:
+// reports, in one run, from the fastest of its decodes:
 //   ns/change    decode time per stored change of the capture
 //   samples/s    samples of the capture decoded per second
 //   x_scan       our samples/s over that of a plain compiled scan of the same samples (one byte a
@@ -21,7 +21,8 @@
 #include <memory>
 #include <string>
 
-constexpr int64_t kBenchSamples = 100000000;
+// Samples of each capture: 10^8, or JX_BENCH_SAMPLES (a short capture for a profiler's run).
+extern const int64_t kBenchSamples;
 
 struct BenchCapture {
     Capture capture;

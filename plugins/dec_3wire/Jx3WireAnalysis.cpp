@@ -1,6 +1,7 @@
 #include "plugins/dec_3wire/Jx3WireAnalysis.h"
 
 #include "plugins/dec_3wire/ThreeWireSettings.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 namespace {
 
@@ -69,15 +70,16 @@ bool Jx3WireAnalysis::walk(_PLUGINCFG *cfg)
     b.prevClock = level(WR);
     b.prevRd = level(RD);
     b.lastChange = start;
-    // In 128 bits: the host's range may span any int64 positions.
-    const int64_t step = int64_t(2 * ((__int128(m_cursor.RangeEnd()) - start) / 1000));
+    // One step of 1 every 2 x 1/1000 of the range (in 128 bits: the host's range may span any
+    // int64 positions).
+    ProgressGate progress(cfg, start, 1, int64_t(2 * ((__int128(m_cursor.RangeEnd()) - start) / 1000)), 0,
+                          ProgressGate::kUnbounded);
 
     int64_t position = 0;
     while (m_cursor.NextChange(&position, b.word)) {
         if (PluginStopRequested(cfg))
             return false;
-        if (step != 0)
-            PluginStoreProgress(cfg, int32_t((__int128(position) - start) / step));
+        progress.At(position);
         const bool cs = level(CS), clock = level(WR), rd = level(RD);
         if (cs != b.prevCs && cs != b.csActiveLow) {
             onChipSelect();

@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include <string>
 
@@ -76,13 +77,13 @@ void Jx3WireAnalysis::eepromReport(ReportWriter *w, _PLUGINCFG *cfg)
     const int addressBits = ThreeWire::AddressBits(cfg);
     const int dataBits = ThreeWire::DataBits(cfg);
     const int64_t n = Positions().Count();
-    const int32_t divisor = ProgressDivisor(n);
+    ProgressGate progress = ProgressGate::Records(cfg, n, 750);
     int column = 0;
     std::string ascii;
     for (int64_t i = 0; i < n; ++i) {
         if (PluginStopRequested(cfg))
             return;
-        PluginStoreProgress(cfg, int32_t(750 + i / divisor));
+        progress.At(i);
         const uint32_t code = Codes().Get(i);
         const int64_t position = Positions().Get(i);
         if (code & kStartBit & 0x80000) {
@@ -130,13 +131,13 @@ void Jx3WireAnalysis::driverReport(ReportWriter *w, _PLUGINCFG *cfg)
     w->WriteHeader();
 
     const int64_t n = Positions().Count();
-    const int32_t divisor = ProgressDivisor(n);
+    ProgressGate progress = ProgressGate::Records(cfg, n, 750);
     uint32_t address = 0;
     bool lineWritten = false;
     for (int64_t i = 0; i < n; ++i) {
         if (PluginStopRequested(cfg))
             return;
-        PluginStoreProgress(cfg, int32_t(750 + i / divisor));
+        progress.At(i);
         const uint32_t code = Codes().Get(i);
         const int64_t position = Positions().Get(i);
         if (code & kOperation) {

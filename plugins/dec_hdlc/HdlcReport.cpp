@@ -3,6 +3,7 @@
 #include "plugins/dec_hdlc/VoHDLC.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include <cstdio>
 #include <string>
@@ -160,6 +161,7 @@ void VoHDLC::WriteReport(ReportWriter *writer)
     int64_t n = codeCount();
     if (n <= 1)
         return;
+    ProgressGate progress = ProgressGate::Pass(cfg, m_first, m_last, 1);
     // Every code is walked, the last one too (a closing flag may end the pass).
     for (int64_t i = 0;;) {
         if (i >= n) {
@@ -174,7 +176,7 @@ void VoHDLC::WriteReport(ReportWriter *writer)
             continue;
         }
         const int64_t p = Positions().Get(i);
-        if (!UpdateProgress(cfg, m_first, m_last, p, 1))
+        if (!progress.Step(p))
             return;
         const uint32_t code = Codes().Get(i);
         ++i;

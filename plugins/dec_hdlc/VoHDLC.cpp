@@ -31,6 +31,7 @@ bool VoHDLC::RunDecode(_PLUGINCFG *cfg)
         return false;
     ResetStores();
     Hdlc::AnalysedRange(cfg, &m_first, &m_last);
+    m_progress = ProgressGate::Pass(cfg, m_first, m_last, 0);
     Hdlc::MigrateSettings(cfg);
     m_entries.clear();
     m_byteCount = 0;
@@ -58,7 +59,7 @@ bool VoHDLC::level(const uint8_t *word) const
 
 bool VoHDLC::beforeChange()
 {
-    return UpdateProgress(m_cfg, m_first, m_last, m_current, 0);
+    return m_progress.Step(m_current);
 }
 
 bool VoHDLC::startCursor(uint8_t *word)

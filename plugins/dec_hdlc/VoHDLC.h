@@ -12,6 +12,7 @@
 
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
@@ -63,6 +64,7 @@ private:
 
     _PLUGINCFG *m_cfg = nullptr;
     SampleCursor m_cursor;
+    ProgressGate m_progress{nullptr, 0, 0, 0}; // the decode pass's, set up by RunDecode
     int64_t m_current = 0;
     int64_t m_previous = 0;
     // The frame buffer grows with the frame, so that long frames keep every byte and their FCS.

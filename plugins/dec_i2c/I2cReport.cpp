@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include <string>
 
@@ -14,14 +15,6 @@ void setPalettePairs(ReportWriter *w)
 {
     for (int k = 0; k < 16; ++k)
         w->SetColorPair(k, CColorPicker::GetTextColor(k), CColorPicker::GetColor(k));
-}
-
-// Report pass progress: from 500 towards 1000, never backwards.
-void reportProgress(_PLUGINCFG *cfg, int64_t i, int32_t divisor)
-{
-    const int64_t p = 500 + i / divisor;
-    if (p > PluginLoadProgress(cfg) && p <= 1000)
-        PluginStoreProgress(cfg, int32_t(p));
 }
 
 std::string formatted(const _PLUGINCFG *cfg, uint32_t value, int bits)
@@ -65,7 +58,8 @@ void VoI2C::WriteReport(ReportWriter *w, _PLUGINCFG *cfg)
 
     const int readPair = I2c::ColourIndex(cfg, I2c::kColourDataRead);
     const int writePair = I2c::ColourIndex(cfg, I2c::kColourDataWrite);
-    const int32_t divisor = ProgressDivisor(count);
+    // Report pass progress: from 500 towards 1000, never backwards.
+    ProgressGate progress = ProgressGate::Records(cfg, count, 500, 1000);
     int c = 0, k = 0;
     std::string address, ascii, data, column1;
     bool read = false, tenBit = false, stopSeen = false;
@@ -88,7 +82,7 @@ void VoI2C::WriteReport(ReportWriter *w, _PLUGINCFG *cfg)
     for (int64_t i = 0; i + 1 < count; ++i) {
         if (PluginStopRequested(cfg))
             break;
-        reportProgress(cfg, i, divisor);
+        progress.At(i);
         const uint32_t code = Codes().Get(i);
         const uint32_t x = code & 0xFF;
         switch (code >> 28) {
@@ -216,11 +210,12 @@ void VoI2C::WriteTimingReport(ReportWriter *w, _PLUGINCFG *cfg)
     const int64_t count = Positions().Count();
     if (count > 1)
         w->SetColumnColor(0, 7);
-    const int32_t divisor = ProgressDivisor(count);
+    // Report pass progress: from 500 towards 1000, never backwards.
+    ProgressGate progress = ProgressGate::Records(cfg, count, 500, 1000);
     for (int64_t i = 0; i + 1 < count; ++i) {
         if (PluginStopRequested(cfg))
             break;
-        reportProgress(cfg, i, divisor);
+        progress.At(i);
         const uint32_t code = Codes().Get(i);
         if (int32_t(code) <= 0)
             continue;

@@ -1,6 +1,7 @@
 #include "plugins/dec_i2c/VoI2C.h"
 
 #include "plugins/dec_i2c/I2cSettings.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/CaptureMarks.h"
 
 #include <algorithm>
@@ -9,24 +10,75 @@ namespace {
 
 enum class Edge { kNone, kRise, kFall };
 
-// The edge of one line at bus change t, or none. With the glitch filter on, an edge that the
-// line undoes within the glitch width (looked up on the line's own cursor, at most 10 changes
-// ahead) is no edge and the line keeps its level.
-Edge edgeOf(I2cLine &line, const uint8_t *word, int64_t t, int64_t glitch)
+// Follows the line, at `now` at bus change t, for the glitch filter's walk (see I2cLine).
+[[gnu::always_inline]] inline void followLine(I2cLine &line, const SampleCursor &bus, bool now, int64_t t)
 {
-    const bool now = SampleCursor::Bit(word, line.channel);
-    if (now == line.level)
-        return Edge::kNone;
-    if (glitch > 0) {
-        uint8_t scratch[16];
-        for (int advances = 0; line.nextChange <= t && advances < 10; ++advances) {
-            int64_t p = 0;
-            if (!line.cursor.NextChange(&p, scratch))
-                break;
-            line.nextChange = p;
+    if (now == line.actual)
+        return;
+    line.actual = now;
+    if (line.walk == I2cLine::kAhead) {
+        // The walk stood at this change.
+        line.walk = I2cLine::kAtChange;
+        line.walked = t;
+        line.resumeAt = bus.NextStored();
+    } else if (line.walk == I2cLine::kAtChange) {
+        line.unwalked = t;
+        line.unwalkedResume = bus.NextStored();
+    }
+}
+
+// Whether the line, looked at from bus change t, changes again before t + glitch, where the
+// walk over this line alone finds its next change: that change, or the capture's last stored
+// change when the line does not change again; nothing once the range ended behind the walk.
+inline bool undoneWithin(I2cLine &line, SampleCursor &bus, int64_t t, int64_t glitch)
+{
+    while (line.walk == I2cLine::kAtChange) {
+        // The walk steps once more: it finds nothing once its next stored change is past the range.
+        if (line.resumeAt >= bus.RangeEnd() || line.resumeAt == -1) {
+            line.walk = I2cLine::kEnded;
+            break;
         }
-        if (t < line.nextChange && line.nextChange < t + glitch)
-            return Edge::kNone;
+        if (line.unwalked >= 0) {
+            line.walked = line.unwalked;
+            line.resumeAt = line.unwalkedResume;
+            line.unwalked = -1;
+            continue;
+        }
+        line.walk = I2cLine::kAhead;
+    }
+    if (line.walk != I2cLine::kAhead)
+        return false;
+    if (bus.NextStored() >= t + glitch)
+        return false;
+    return bus.ChangeAhead(line.channel, line.actual, t + glitch) >= 0;
+}
+
+// The edge of one line at bus change t, or none. With the glitch filter on, an edge that the
+// line undoes within the glitch width is no edge and the line keeps its level.
+[[gnu::always_inline]] inline Edge edgeOf(I2cLine &line, SampleCursor &bus, const uint8_t *word, int64_t t,
+                                          int64_t glitch)
+{
+    const bool now = line.bit.In(word);
+    if (glitch > 0) {
+        if (now == line.actual) {
+            if (now == line.level || undoneWithin(line, bus, t, glitch))
+                return Edge::kNone;
+        } else if (line.walk == I2cLine::kAhead && now != line.level) {
+            // The common case, followLine and undoneWithin folded: the walk steps to this change
+            // and on ahead of it at once (it has no change left unwalked), or ends with the range.
+            line.actual = now;
+            const int64_t resume = bus.NextStored();
+            if (resume >= bus.RangeEnd() || resume == -1)
+                line.walk = I2cLine::kEnded;
+            else if (resume < t + glitch && bus.ChangeAhead(line.channel, now, t + glitch) >= 0)
+                return Edge::kNone;
+        } else {
+            followLine(line, bus, now, t);
+            if (now == line.level || undoneWithin(line, bus, t, glitch))
+                return Edge::kNone;
+        }
+    } else if (now == line.level) {
+        return Edge::kNone;
     }
     line.level = now;
     (now ? line.lastRise : line.lastFall) = t;
@@ -89,43 +141,36 @@ void VoI2C::Decode(_PLUGINCFG *cfg)
     s.longHigh = int64_t(cfg->u64SampleRate / 200);
     s.scl.channel = cfg->iChannelMap[0];
     s.sda.channel = cfg->iChannelMap[1];
+    s.scl.bit = ChannelBit(s.scl.channel);
+    s.sda.bit = ChannelBit(s.sda.channel);
 
-    // The bus cursor stops at every change of either line; each line's own cursor serves the
-    // glitch filter.
+    // The bus cursor stops at every change of either line; its look-ahead serves the glitch
+    // filter.
     SampleCursor bus;
     bus.Init(cfg, start, end);
     bus.ClearChannels();
     bus.AddChannel(s.scl.channel);
     bus.AddChannel(s.sda.channel);
-    for (I2cLine *line : {&s.scl, &s.sda}) {
-        line->cursor.Init(cfg, start, end);
-        line->cursor.ClearChannels();
-        line->cursor.AddChannel(line->channel);
-    }
     uint8_t word[16] = {};
-    uint8_t scratch[16] = {};
     bus.Seek(start, word);
     for (I2cLine *line : {&s.scl, &s.sda}) {
-        line->cursor.Seek(start, scratch);
-        line->nextChange = start;
+        line->level = line->actual = SampleCursor::Bit(word, line->channel);
+        line->walked = start;
+        line->resumeAt = bus.NextStored();
     }
-    s.scl.level = SampleCursor::Bit(word, s.scl.channel);
-    s.sda.level = SampleCursor::Bit(word, s.sda.channel);
 
+    ProgressGate progress = ProgressGate::Pass(cfg, start, end, 0);
     for (;;) {
-        if (PluginStopRequested(cfg))
-            break;
+        // The progress step polls the stop word at every change.
         int64_t t = 0;
-        if (!bus.NextChange(&t, word))
-            break;
-        if (t > end)
+        if (!bus.NextChangeMasked(&t, word) || t > end)
             break;
         const bool atEnd = bus.AtEnd();
-        if (!UpdateProgress(cfg, start, end, t, 0))
+        if (!progress.Step(t))
             break;
 
-        const Edge scl = edgeOf(s.scl, word, t, s.glitch);
-        const Edge sda = edgeOf(s.sda, word, t, s.glitch);
+        const Edge scl = edgeOf(s.scl, bus, word, t, s.glitch);
+        const Edge sda = edgeOf(s.sda, bus, word, t, s.glitch);
         // At a clock edge SDA is data; SDA changing while SCL stays high is a START or a STOP.
         if (scl == Edge::kRise)
             onSclRise(s, t);
@@ -175,7 +220,7 @@ void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
         takeStop(s, t);
 }
 
-void VoI2C::onSclRise(I2cBusState &s, int64_t t)
+[[gnu::always_inline]] inline void VoI2C::onSclRise(I2cBusState &s, int64_t t)
 {
     if (s.stretchMode) {
         if (s.inFrame && s.sclFallTime > 0 && double(t - s.sclFallTime) >= s.timeout)
@@ -187,7 +232,7 @@ void VoI2C::onSclRise(I2cBusState &s, int64_t t)
     clockBit(s, t);
 }
 
-void VoI2C::onSclFall(I2cBusState &s, int64_t t)
+[[gnu::always_inline]] inline void VoI2C::onSclFall(I2cBusState &s, int64_t t)
 {
     // The clock after an acknowledge was a data clock: the acknowledge gets its record.
     if (s.ackOpen) {
@@ -247,7 +292,7 @@ void VoI2C::takeStop(I2cBusState &s, int64_t t)
 }
 
 // The byte machine: the level of SDA at an SCL rise is the next bit, most significant first.
-void VoI2C::clockBit(I2cBusState &s, int64_t t)
+[[gnu::always_inline]] inline void VoI2C::clockBit(I2cBusState &s, int64_t t)
 {
     const uint32_t bit = s.sda.level ? 1 : 0;
     auto shiftAddress = [&](uint32_t width) {

@@ -27,12 +27,26 @@
 
 // One bus line as the decode pass follows it.
 struct I2cLine {
+    // Where the glitch filter's walk over this line alone stands. It is not walked apart: the
+    // bus walk sees every change of the line, and what lies ahead comes from its look-ahead.
+    enum Walk : int {
+        kAtChange = 0, // at `walked`, a change of the line (or the range start)
+        kAhead = 1,    // past the current bus change: at the line's next change, or the capture end
+        kEnded = 2,    // the range ended behind it: it finds nothing more
+    };
+
     int32_t channel = 0;     // capture channel of the line
-    SampleCursor cursor;     // walks this line alone: where it changes next (glitch filter)
+    ChannelBit bit;          // its bit in a sample word
     bool level = false;      // accepted level (a filtered glitch leaves it as it was)
-    int64_t nextChange = 0;  // sample of the line's next change after the current one, as far as looked up
+    bool actual = false;     // level in the sample word of the current bus change
     int64_t lastRise = 0;    // sample of the last accepted rising edge
     int64_t lastFall = 0;    // sample of the last accepted falling edge
+
+    Walk walk = kAtChange;   // glitch filter: where the line's walk stands
+    int64_t walked = 0;      // glitch filter: the change it stands at (kAtChange)
+    int64_t resumeAt = 0;    // glitch filter: stored change it goes on from (kAtChange)
+    int64_t unwalked = -1;   // glitch filter: a change of the line at the current bus change that it has not walked to, -1 none
+    int64_t unwalkedResume = 0; // glitch filter: where it goes on from after that change
 };
 
 // Everything one decode pass knows, in one place. Positions are absolute sample indexes.

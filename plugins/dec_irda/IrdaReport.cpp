@@ -4,6 +4,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include <algorithm>
 #include <string>
@@ -34,7 +35,7 @@ void setPair(ReportWriter *w, int pair, int paletteIndex)
 template <typename Body>
 void forEachRecord(VoIrDA *decoder, _PLUGINCFG *cfg, Body body)
 {
-    const int32_t divisor = ProgressDivisor(decoder->Codes().Count());
+    ProgressGate progress = ProgressGate::Records(cfg, decoder->Codes().Count(), 750, ProgressGate::kUnbounded, 1000);
     for (int64_t i = 0;; ++i) {
         int64_t count = decoder->Codes().Count();
         while (i >= count && cfg->u64Continue != 0 && !PluginStopRequested(cfg)) {
@@ -43,7 +44,7 @@ void forEachRecord(VoIrDA *decoder, _PLUGINCFG *cfg, Body body)
         }
         if (i >= count || PluginStopRequested(cfg))
             break;
-        PluginStoreProgress(cfg, int32_t(std::min<int64_t>(i / divisor + 750, 1000)));
+        progress.At(i);
         body(decoder->Codes().Get(i), decoder->Positions().Get(i));
     }
 }

@@ -1,5 +1,6 @@
 #include "plugins/dec_irda/VoIrDA.h"
 #include "plugins/framework/samples/CaptureMarks.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include <algorithm>
 
@@ -83,12 +84,12 @@ bool VoIrDA::walk(_PLUGINCFG *cfg, const EdgeFn &onEdge)
     bool level = SampleCursor::Bit(word, m_channel) != invert;
     int64_t prev = m_first;
     int64_t pos = 0;
+    ProgressGate progress(cfg, m_first, 1000, m_last > m_first ? m_last - m_first : 0, 0, ProgressGate::kUnbounded);
     while (m_cursor->NextChange(&pos, word)) {
         const bool now = SampleCursor::Bit(word, m_channel) != invert;
         if (now == level)
             continue;
-        if (m_last > m_first)
-            PluginStoreProgress(cfg, int32_t((pos - m_first) * 1000 / (m_last - m_first)));
+        progress.At(pos);
         if (PluginStopRequested(cfg))
             return false;
         onEdge(pos, now, pos - prev, prev, false);

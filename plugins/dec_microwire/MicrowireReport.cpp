@@ -4,6 +4,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/format/ValueFormat.h"
 
 #include <string>
@@ -90,17 +91,13 @@ void VoMicrowire::writeReport(ReportWriter *w)
     };
 
     const int64_t n = Positions().Count();
-    const int64_t span = m_last - m_first;
+    ProgressGate progress = ProgressGate::Pass(cfg, m_first, m_last, 1);
     // The last record is the closing idle record of the range.
     for (int64_t i = 0; i + 1 < n; ++i) {
         if (PluginStopRequested(cfg))
             break;
         const int64_t position = Positions().Get(i);
-        if (span != 0) {
-            const __int128 p = 500 + (__int128(position) - m_first) * 500 / span;
-            if (p > PluginLoadProgress(cfg) && p <= 1000)
-                PluginStoreProgress(cfg, int32_t(p));
-        }
+        progress.At(position);
         const uint32_t code = Codes().Get(i);
         const uint32_t kind = code >> 24;
         switch (kind) {

@@ -3,6 +3,7 @@
 #include "plugins/dec_microwire/MicrowireSettings.h"
 
 #include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/engines/clocked/ClockedBitSampler.h"
 
 #include <algorithm>
@@ -65,8 +66,9 @@ void VoMicrowire::walk()
     ClockedBitSampler &s = *m_bus.sampler;
     uint32_t bit = 0;
     int64_t at = 0;
+    ProgressGate progress = ProgressGate::Pass(m_cfg, m_first, m_last, 0);
     while (s.Step()) {
-        if (!UpdateProgress(m_cfg, m_first, m_last, s.Position(), 0))
+        if (!progress.Step(s.Position()))
             return; // the host asked to stop: what was decoded so far stays
         switch (m_bus.phase) {
         case Phase::WriteData:

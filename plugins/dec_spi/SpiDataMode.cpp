@@ -8,24 +8,7 @@ void SPIDataMode::SetChannels(const uint8_t *word, int32_t clock, int32_t, int32
 {
     m_word = word;
     m_clock = clock;
-}
-
-bool SPIDataMode::bit(int32_t channel) const
-{
-    return m_word && channel >= 0 && channel < 128 && ((m_word[channel >> 3] >> (channel & 7)) & 1);
-}
-
-bool SPIDataMode::ClockBit() const { return bit(m_clock); }
-
-void SPIDataMode::shiftIn(uint64_t &reg, bool value) const
-{
-    if (m_msbFirst) {
-        reg = (reg << 1) | (value ? 1u : 0u);
-    } else {
-        reg >>= 1;
-        if (value)
-            reg |= uint64_t(1) << (m_wordSize - 1);
-    }
+    m_clockBit = ChannelBit(clock);
 }
 
 uint64_t SPIDataMode::reversed(uint64_t value, int32_t bits)
@@ -43,6 +26,7 @@ void SPI1WireDataMode::SetChannels(const uint8_t *word, int32_t clock, int32_t d
 {
     SPIDataMode::SetChannels(word, clock, data, sdo);
     m_data = data;
+    m_dataBit = ChannelBit(data);
 }
 
 void SPI1WireDataMode::ResetWord()
@@ -94,85 +78,6 @@ bool SPI1WireDataMode::ClockEventSwapped(int64_t p)
     std::swap(m_readBits, m_writeBits);
     const bool done = ClockEvent(p);
     std::swap(m_readBits, m_writeBits);
-    return done;
-}
-
-bool SPI1WireDataMode::ClockEvent(int64_t p)
-{
-    if (!m_externalClock) {
-        const bool clock = ClockBit();
-        if (clock == m_lastClock)
-            return false;
-        m_lastClock = clock;
-        if (clock != m_level)
-            return false;
-    }
-    if (m_count == 0)
-        m_wordStart = p;
-    return takeBit(bit(m_data), p);
-}
-
-bool SPI1WireDataMode::takeBit(bool value, int64_t p)
-{
-    shiftIn(m_register, value);
-    ++m_count;
-    auto complete = [&] {
-        m_wordEnd = p;
-        m_value = m_register;
-        m_count = 0;
-        m_register = 0;
-    };
-    if (!m_cycle) {
-        if (m_count == m_wordSize) {
-            complete();
-            return true;
-        }
-        return false;
-    }
-    bool done = false;
-    switch (m_phase) {
-    case kPhaseWrite:
-        ++m_writeCount;
-        if (m_writeCount == m_writeBits || m_count == m_wordSize) {
-            complete();
-            done = true;
-        }
-        if (m_writeCount == m_writeBits) {
-            if (m_latencyBits) {
-                m_phase = kPhaseLatency;
-                m_latencyCount = 0;
-            } else {
-                m_phase = kPhaseRead;
-                m_readCount = 0;
-            }
-        }
-        break;
-    case kPhaseLatency:
-        ++m_latencyCount;
-        if (m_latencyCount == m_latencyBits || m_count == m_wordSize) {
-            // The latency bits carry no value: the word before stays.
-            m_wordEnd = p;
-            m_count = 0;
-            m_register = 0;
-            done = true;
-        }
-        if (m_latencyCount == m_latencyBits) {
-            m_phase = kPhaseRead;
-            m_readCount = 0;
-        }
-        break;
-    default:
-        ++m_readCount;
-        if (m_readCount == m_readBits || m_count == m_wordSize) {
-            complete();
-            done = true;
-        }
-        if (m_readCount == m_readBits) {
-            m_phase = kPhaseWrite;
-            m_writeCount = 0;
-        }
-        break;
-    }
     return done;
 }
 
@@ -229,6 +134,8 @@ void SPI2WireDataMode::SetChannels(const uint8_t *word, int32_t clock, int32_t d
     SPIDataMode::SetChannels(word, clock, data, sdo);
     m_sdi = data;
     m_sdo = sdo;
+    m_sdiBit = ChannelBit(data);
+    m_sdoBit = ChannelBit(sdo);
 }
 
 void SPI2WireDataMode::ResetWord()
@@ -236,41 +143,6 @@ void SPI2WireDataMode::ResetWord()
     m_sdiRegister = m_sdoRegister = 0;
     m_sdiValue = m_sdoValue = 0;
     m_sdiCount = m_sdoCount = 0;
-}
-
-bool SPI2WireDataMode::takeBit(int line, bool value, int64_t p)
-{
-    int32_t &count = line ? m_sdoCount : m_sdiCount;
-    // With different edges for the two lines, a line that has its word waits for the other.
-    if (count >= m_wordSize)
-        return false;
-    if (m_sdiCount + m_sdoCount == 0)
-        m_wordStart = p;
-    shiftIn(line ? m_sdoRegister : m_sdiRegister, value);
-    ++count;
-    if (m_sdiCount == m_wordSize && m_sdoCount == m_wordSize) {
-        m_wordEnd = p;
-        m_sdiValue = m_sdiRegister;
-        m_sdoValue = m_sdoRegister;
-        m_sdiRegister = m_sdoRegister = 0;
-        m_sdiCount = m_sdoCount = 0;
-        return true;
-    }
-    return false;
-}
-
-bool SPI2WireDataMode::ClockEvent(int64_t p)
-{
-    const bool clock = ClockBit();
-    if (clock == m_lastClock && !m_externalClock)
-        return false;
-    m_lastClock = clock;
-    bool done = false;
-    if (m_externalClock || clock == m_sdiLevel)
-        done |= takeBit(0, bit(m_sdi), p);
-    if (m_externalClock || clock == m_sdoLevel)
-        done |= takeBit(1, bit(m_sdo), p);
-    return done;
 }
 
 void SPI2WireDataModeDelay::ResetWord()

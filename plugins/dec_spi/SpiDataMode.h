@@ -4,6 +4,8 @@
 // write/latency/read cycle, or two (SDI and SDO); the Delay variants sample the data a few
 // samples after the clock edge.
 
+#include "plugins/framework/samples/SampleCursor.h"
+
 #include <cstdint>
 
 class SPIDataMode
@@ -61,6 +63,7 @@ protected:
     int64_t m_wordStart = 0;        // position of the word's first bit
     int64_t m_wordEnd = 0;          // position of its last bit
     int32_t m_clock = -1;           // clock channel
+    ChannelBit m_clockBit;          // its bit
     bool m_msbFirst = true;
     bool m_cycle = false;           // write/latency/read cycle
     bool m_externalClock = false;   // every visited sample is one clock edge
@@ -92,6 +95,7 @@ protected:
 
     bool m_level = true;       // sampled at this clock level
     int32_t m_data = -1;       // data channel
+    ChannelBit m_dataBit;      // its bit
     uint64_t m_register = 0;
     uint64_t m_value = 0;      // the completed word
     uint16_t m_readBits = 8, m_writeBits = 8, m_latencyBits = 0;
@@ -136,6 +140,7 @@ protected:
 
     bool m_sdiLevel = true, m_sdoLevel = true;
     int32_t m_sdi = -1, m_sdo = -1;
+    ChannelBit m_sdiBit, m_sdoBit; // their bits
     uint64_t m_sdiRegister = 0, m_sdoRegister = 0;
     uint64_t m_sdiValue = 0, m_sdoValue = 0;
     int32_t m_sdiCount = 0, m_sdoCount = 0;
@@ -154,3 +159,137 @@ private:
     int64_t m_edge[2] = {-1, -1};
     bool m_sampled[2] = {false, false};
 };
+
+// The per-change calls, inline: the decoder calls them on the collector type of its pass.
+
+inline bool SPIDataMode::bit(int32_t channel) const
+{
+    return m_word && channel >= 0 && channel < 128 && ((m_word[channel >> 3] >> (channel & 7)) & 1);
+}
+
+inline bool SPIDataMode::ClockBit() const { return m_word && m_clockBit.In(m_word); }
+
+inline void SPIDataMode::shiftIn(uint64_t &reg, bool value) const
+{
+    if (m_msbFirst) {
+        reg = (reg << 1) | (value ? 1u : 0u);
+    } else {
+        reg >>= 1;
+        if (value)
+            reg |= uint64_t(1) << (m_wordSize - 1);
+    }
+}
+
+[[gnu::always_inline]] inline bool SPI1WireDataMode::ClockEvent(int64_t p)
+{
+    if (!m_externalClock) {
+        const bool clock = ClockBit();
+        if (clock == m_lastClock)
+            return false;
+        m_lastClock = clock;
+        if (clock != m_level)
+            return false;
+    }
+    if (m_count == 0)
+        m_wordStart = p;
+    return takeBit(m_word && m_dataBit.In(m_word), p);
+}
+
+inline bool SPI1WireDataMode::takeBit(bool value, int64_t p)
+{
+    shiftIn(m_register, value);
+    ++m_count;
+    auto complete = [&] {
+        m_wordEnd = p;
+        m_value = m_register;
+        m_count = 0;
+        m_register = 0;
+    };
+    if (!m_cycle) {
+        if (m_count == m_wordSize) {
+            complete();
+            return true;
+        }
+        return false;
+    }
+    bool done = false;
+    switch (m_phase) {
+    case kPhaseWrite:
+        ++m_writeCount;
+        if (m_writeCount == m_writeBits || m_count == m_wordSize) {
+            complete();
+            done = true;
+        }
+        if (m_writeCount == m_writeBits) {
+            if (m_latencyBits) {
+                m_phase = kPhaseLatency;
+                m_latencyCount = 0;
+            } else {
+                m_phase = kPhaseRead;
+                m_readCount = 0;
+            }
+        }
+        break;
+    case kPhaseLatency:
+        ++m_latencyCount;
+        if (m_latencyCount == m_latencyBits || m_count == m_wordSize) {
+            // The latency bits carry no value: the word before stays.
+            m_wordEnd = p;
+            m_count = 0;
+            m_register = 0;
+            done = true;
+        }
+        if (m_latencyCount == m_latencyBits) {
+            m_phase = kPhaseRead;
+            m_readCount = 0;
+        }
+        break;
+    default:
+        ++m_readCount;
+        if (m_readCount == m_readBits || m_count == m_wordSize) {
+            complete();
+            done = true;
+        }
+        if (m_readCount == m_readBits) {
+            m_phase = kPhaseWrite;
+            m_writeCount = 0;
+        }
+        break;
+    }
+    return done;
+}
+
+[[gnu::always_inline]] inline bool SPI2WireDataMode::takeBit(int line, bool value, int64_t p)
+{
+    int32_t &count = line ? m_sdoCount : m_sdiCount;
+    // With different edges for the two lines, a line that has its word waits for the other.
+    if (count >= m_wordSize)
+        return false;
+    if (m_sdiCount + m_sdoCount == 0)
+        m_wordStart = p;
+    shiftIn(line ? m_sdoRegister : m_sdiRegister, value);
+    ++count;
+    if (m_sdiCount == m_wordSize && m_sdoCount == m_wordSize) {
+        m_wordEnd = p;
+        m_sdiValue = m_sdiRegister;
+        m_sdoValue = m_sdoRegister;
+        m_sdiRegister = m_sdoRegister = 0;
+        m_sdiCount = m_sdoCount = 0;
+        return true;
+    }
+    return false;
+}
+
+[[gnu::always_inline]] inline bool SPI2WireDataMode::ClockEvent(int64_t p)
+{
+    const bool clock = ClockBit();
+    if (clock == m_lastClock && !m_externalClock)
+        return false;
+    m_lastClock = clock;
+    bool done = false;
+    if (m_externalClock || clock == m_sdiLevel)
+        done |= takeBit(0, m_word && m_sdiBit.In(m_word), p);
+    if (m_externalClock || clock == m_sdoLevel)
+        done |= takeBit(1, m_word && m_sdoBit.In(m_word), p);
+    return done;
+}

@@ -2,6 +2,7 @@
 
 #include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include "common/plugin/PluginExports.h"
 #include "plugins/framework/samples/CaptureMarks.h"
@@ -83,6 +84,7 @@ bool SpiDecoder::Decode(_PLUGINCFG *cfg)
         m_clockChannel = channels[0];
     }
     const int32_t w = Spi::WordSize(cfg);
+    m_clockBit = ChannelBit(m_clockChannel);
 
     const int32_t data = channelOf(m_dataInput);
     const int32_t sdo = channelOf(m_sdoInput);
@@ -143,7 +145,24 @@ bool SpiDecoder::Decode(_PLUGINCFG *cfg)
 
 int32_t SpiDecoder::Run(SampleCursor *cursor)
 {
+    // The collector's type holds for the whole pass: its per-change calls go straight to it.
+    SPIDataMode *c = m_collector.get();
+    if (auto *d = dynamic_cast<SPI2WireDataModeDelay *>(c))
+        return run(cursor, *d);
+    if (auto *d = dynamic_cast<SPI2WireDataMode *>(c))
+        return run(cursor, *d);
+    if (auto *d = dynamic_cast<SPI1WireDataModeDelay *>(c))
+        return run(cursor, *d);
+    if (auto *d = dynamic_cast<SPI1WireDataMode *>(c))
+        return run(cursor, *d);
+    return 0;
+}
+
+template <class C>
+int32_t SpiDecoder::run(SampleCursor *cursor, C &collector)
+{
     const bool chipSelect = Spi::Options(m_cfg) & Spi::kOptChipSelect;
+    m_chipSelect = chipSelect;
     int64_t lastWordPos = -1;
     bool inFrame = false;
     m_lastClockChange = m_rangeStart;
@@ -154,14 +173,9 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
     if (!cursor->Seek(m_rangeStart, m_word))
         return 0;
     m_position = std::max(m_rangeStart, start);
-    const int64_t span = ((end - start) / 1000) * 2;
-    auto progress = [&](int64_t pos) {
-        if (span != 0) {
-            const int64_t p = std::min<int64_t>((pos - start) / span, 500);
-            if (p > PluginLoadProgress(m_cfg))
-                PluginStoreProgress(m_cfg, int32_t(p));
-        }
-    };
+    // Up to 500 over the range, never backwards.
+    ProgressGate gate(m_cfg, start, 1, ((end - start) / 1000) * 2, 0, ProgressGate::kUnbounded, 500);
+    auto progress = [&](int64_t pos) { gate.At(pos); };
 
     if (m_externalClock) {
         int64_t pos = 0;
@@ -176,18 +190,19 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
             } while (cursor->ReadChipSelect(m_word) == active);
         }
         m_state = kInactive;
-        m_collector->ClockEvent(m_position);
+        collector.C::ClockEvent(m_position);
         inFrame = false;
         uint8_t next[16];
         for (;;) {
-            const bool more = cursor->NextChange(&pos, next) && pos <= end;
+            // The cursor watches every line the pass reads.
+            const bool more = cursor->NextChangeMasked(&pos, next) && pos <= end;
             // Every sample up to the next change is one clock edge with the word of the last change.
             const int64_t stop = more ? pos : end;
             for (int64_t p = m_position + 1; p < stop; ++p) {
                 if ((p & 0xFFF) == 0 && PluginStopRequested(m_cfg))
                     return 0;
                 m_position = p;
-                ProcessChange(&lastWordPos, &inFrame, p);
+                processChange(collector, &lastWordPos, &inFrame, p);
             }
             if (!more)
                 break;
@@ -196,7 +211,7 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
             progress(pos);
             std::memcpy(m_word, next, sizeof m_word);
             m_position = pos;
-            ProcessChange(&lastWordPos, &inFrame, pos);
+            processChange(collector, &lastWordPos, &inFrame, pos);
         }
         return 1;
     }
@@ -209,7 +224,7 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
 
     bool changed = false;
     int64_t pos = 0;
-    while (cursor->NextChange(&pos, m_word)) {
+    while (cursor->NextChangeMasked(&pos, m_word)) {
         if (pos > end)
             break;
         if (PluginStopRequested(m_cfg))
@@ -217,7 +232,7 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
         changed = true;
         progress(pos);
         m_position = pos;
-        ProcessChange(&lastWordPos, &inFrame, pos);
+        processChange(collector, &lastWordPos, &inFrame, pos);
     }
     m_position = changed ? end : -1;
     FinishFrame(&lastWordPos, &inFrame);
@@ -228,9 +243,10 @@ int32_t SpiDecoder::Run(SampleCursor *cursor)
     return 1;
 }
 
-void SpiDecoder::ProcessChange(int64_t *lastWordPos, bool *inFrame, int64_t pos)
+template <class C>
+[[gnu::always_inline]] inline void SpiDecoder::processChange(C &collector, int64_t *lastWordPos, bool *inFrame, int64_t pos)
 {
-    int32_t s = FrameState(pos);
+    int32_t s = frameState(pos);
     if (s == kUndetermined)
         return;
     if (s == kInactive) {
@@ -238,7 +254,7 @@ void SpiDecoder::ProcessChange(int64_t *lastWordPos, bool *inFrame, int64_t pos)
         s = kBecameInactive;
     }
     if (s == kBecameInactive) {
-        if (m_frameOpen && m_collector->Settle(m_position)) {
+        if (m_frameOpen && collector.C::Settle(m_position)) {
             *inFrame = true;
             appendWord();
             *lastWordPos = m_position;
@@ -255,14 +271,13 @@ void SpiDecoder::ProcessChange(int64_t *lastWordPos, bool *inFrame, int64_t pos)
         }
     }
     if (s == kBecameActive) {
-        const bool chipSelect = Spi::Options(m_cfg) & Spi::kOptChipSelect;
-        m_collector->ResetWord();
-        m_collector->RestartCycle();
-        m_collector->SetLastClock(chipSelect ? clockBit() : !clockBit());
+        collector.C::ResetWord();
+        collector.C::RestartCycle();
+        collector.SetLastClock(m_chipSelect ? clockBit() : !clockBit());
         *inFrame = false;
         m_frameOpen = true;
     }
-    if (m_collector->ClockEvent(m_position)) {
+    if (collector.C::ClockEvent(m_position)) {
         *inFrame = true;
         appendWord();
         *lastWordPos = m_position;
@@ -285,9 +300,9 @@ void SpiDecoder::appendWord()
         AddRecord(uint32_t(second >> 32), at);
 }
 
-int32_t SpiDecoder::FrameState(int64_t pos)
+[[gnu::always_inline]] inline int32_t SpiDecoder::frameState(int64_t pos)
 {
-    if (Spi::Options(m_cfg) & Spi::kOptChipSelect) {
+    if (m_chipSelect) {
         m_state = m_cursor->ChipSelectState(m_word, pos);
         return m_state;
     }
@@ -296,7 +311,7 @@ int32_t SpiDecoder::FrameState(int64_t pos)
             m_state = m_state == kBecameInactive ? kBecameActive : kActive;
         else
             m_state = kBecameInactive;
-        if (SampleCursor::Bit(m_previous, m_clockChannel) != clockBit())
+        if (m_clockBit.In(m_previous) != clockBit())
             m_lastClockChange = pos;
         std::memcpy(m_previous, m_word, sizeof m_word);
         return m_state;

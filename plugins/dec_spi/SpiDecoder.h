@@ -28,8 +28,6 @@ public:
     // One decode pass into the stores; true when they hold records, as many codes as positions.
     bool Decode(_PLUGINCFG *cfg);
     int32_t Run(SampleCursor *cursor);
-    void ProcessChange(int64_t *lastWordPos, bool *inFrame, int64_t pos);
-    int32_t FrameState(int64_t pos);
     bool FinishFrame(int64_t *lastWordPos, bool *inFrame);
     void SetInputIndexes(int mode);
 
@@ -52,9 +50,15 @@ public:
     static void AnalysedRange(const _PLUGINCFG *cfg, int64_t *start, int64_t *end);
 
 private:
+    // The pass with the collector's calls made on its own type C.
+    template <class C>
+    int32_t run(SampleCursor *cursor, C &collector);
+    template <class C>
+    void processChange(C &collector, int64_t *lastWordPos, bool *inFrame, int64_t pos);
+    int32_t frameState(int64_t pos);
     void appendWord();
     void sdkRecordWalk();
-    bool clockBit() const { return SampleCursor::Bit(m_word, m_clockChannel); }
+    bool clockBit() const { return m_clockBit.In(m_word); }
     int32_t channelOf(int input) const;
 
     _PLUGINCFG *m_cfg = nullptr;       // settings block of the current call
@@ -68,6 +72,7 @@ private:
     bool m_externalClock = false;      // one sample per clock edge
     int64_t m_guardSamples = 0;        // frame gap without chip select, 0 none
     int32_t m_clockChannel = -1;       // capture channel of the clock
+    ChannelBit m_clockBit;             // its bit in a sample word
     std::unique_ptr<SPIDataMode> m_collector; // bit collector of the current pass
     int32_t m_columns = 8;             // report data columns
     bool m_reduced = false;            // reduced report
@@ -80,4 +85,5 @@ private:
     int32_t m_savedWordSize = 8;       // word size of the pass
     int32_t m_delay = 0;               // data valid 0..3 samples after the edge
     bool m_frameOpen = false;          // a frame started and is not finished yet
+    bool m_chipSelect = false;         // frames by chip select (else by a gap on the clock)
 };

@@ -6,6 +6,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include <algorithm>
 #include <string>
@@ -30,11 +31,11 @@ void SpiDecoder::sdkRecordWalk()
 {
     // An SDK host reads the records itself: only the progress moves.
     const int64_t count = Codes().Count();
-    const int32_t q = ProgressDivisor(count);
+    ProgressGate progress = ProgressGate::Records(m_cfg, count, 750);
     for (int64_t j = 0; j < count; ++j) {
         if (PluginStopRequested(m_cfg))
             break;
-        PluginStoreProgress(m_cfg, int32_t(j / q + 750));
+        progress.At(j);
     }
 }
 
@@ -91,7 +92,7 @@ void SpiDecoder::WriteReport(ReportWriter *writer)
     SpiReportLine *pending = builderOf(k);
     if (pending)
         pending->Begin(position(0));
-    const int32_t q = ProgressDivisor(count);
+    ProgressGate progress = ProgressGate::Records(cfg, count, 750);
     auto select = [&](int64_t j) {
         k = code(j);
         pending = builderOf(k);
@@ -111,7 +112,7 @@ void SpiDecoder::WriteReport(ReportWriter *writer)
                 break;
             continue; // the host is still adding records
         }
-        PluginStoreProgress(cfg, int32_t(j / q + 750));
+        progress.At(j);
         if (code(j) != k) {
             if (PluginStopRequested(cfg))
                 break;

@@ -94,13 +94,16 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         std::string ascii;
         for (size_t i = 0; i < count; ++i) {
             const Value &v = buffer[i];
-            char text[64];
-            FormatValueDefault(cfg->dwFlags, v.value, cfg->dwRadix, Uart::DigitWidth(v.bits), text, sizeof text);
-            std::string cell = text;
-            if (v.error)
-                cell += "*";
-            if (!asciiOnly)
-                w->SetColumnText(int(1 + i), cell.c_str());
+            // The value column only where the report has one.
+            if (!asciiOnly) {
+                char text[72];
+                int n = FormatValueDefault(cfg->dwFlags, v.value, cfg->dwRadix, Uart::DigitWidth(v.bits), text,
+                                           sizeof text - 1);
+                if (v.error)
+                    text[n++] = '*';
+                text[n] = 0;
+                w->SetColumnText(int(1 + i), text);
+            }
             if (v.bits <= 8)
                 ascii += v.value >= 32 && v.value <= 126 ? char(v.value) : '.';
         }

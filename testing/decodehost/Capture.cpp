@@ -59,7 +59,8 @@ QByteArray Capture::ToRaw(int unitSize) const
     raw.reserve(int((m_end + 1) * unitSize));
     for (size_t k = 0; k < m_index.size() && m_index[k] <= m_end; ++k) {
         const int64_t next = k + 1 < m_index.size() ? std::min(m_index[k + 1], m_end + 1) : m_end + 1;
-        const char *unit = reinterpret_cast<const char *>(&m_words[k * 16]);
+        char unit[16] = {};
+        std::memcpy(unit, stored(k), size_t(m_width));
         for (int64_t i = m_index[k]; i < next; ++i)
             raw.append(unit, unitSize);
     }
@@ -152,27 +153,67 @@ Capture Capture::FromVcd(const QString &path, uint64_t *rate, QString *error)
     return c;
 }
 
+namespace {
+
+// Bytes a word needs: up to its last nonzero byte, rounded up to a power of two.
+int bytesNeeded(const uint8_t *word)
+{
+    int last = 0;
+    for (int i = 15; i > 0; --i)
+        if (word[i]) {
+            last = i;
+            break;
+        }
+    int bytes = 1;
+    while (bytes <= last)
+        bytes *= 2;
+    return bytes;
+}
+
+} // namespace
+
+void Capture::widen(int bytes)
+{
+    if (bytes <= m_width)
+        return;
+    std::vector<uint8_t> wider(m_index.size() * size_t(bytes), 0);
+    for (size_t k = 0; k < m_index.size(); ++k)
+        std::memcpy(&wider[k * size_t(bytes)], stored(k), size_t(m_width));
+    m_words.swap(wider);
+    m_width = bytes;
+}
+
+bool Capture::sameAsLast(const uint8_t *word) const
+{
+    if (bytesNeeded(word) > m_width)
+        return false;
+    return std::memcmp(stored(m_index.size() - 1), word, size_t(m_width)) == 0;
+}
+
 void Capture::Append(int64_t index, const uint8_t *word)
 {
+    widen(bytesNeeded(word));
     if (!m_index.empty()) {
         if (index < m_index.back())
             return;
-        if (std::memcmp(&m_words[m_words.size() - 16], word, 16) == 0)
+        if (sameAsLast(word))
             return;
         if (index == m_index.back()) {
-            std::memcpy(&m_words[m_words.size() - 16], word, 16);
+            std::memcpy(&m_words[m_words.size() - size_t(m_width)], word, size_t(m_width));
             return;
         }
     } else if (index != 0) {
         // A capture starts at sample 0; before its first change every channel is low.
-        const uint8_t zero[16] = {};
         m_index.push_back(0);
-        m_words.insert(m_words.end(), zero, zero + 16);
+        m_words.insert(m_words.end(), size_t(m_width), 0);
+        m_count = m_index.size();
+        const uint8_t zero[16] = {};
         if (std::memcmp(zero, word, 16) == 0)
             return;
     }
     m_index.push_back(index);
-    m_words.insert(m_words.end(), word, word + 16);
+    m_words.insert(m_words.end(), word, word + m_width);
+    m_count = m_index.size();
 }
 
 void Capture::Finish(int64_t end)
@@ -185,27 +226,30 @@ void Capture::Finish(int64_t end)
     // The last stored change marks the capture end.
     if (m_index.back() != m_end) {
         m_index.push_back(m_end);
-        std::vector<uint8_t> last(m_words.end() - 16, m_words.end());
-        m_words.insert(m_words.end(), last.begin(), last.end());
+        m_count = m_index.size();
+        m_words.resize(m_words.size() + size_t(m_width));
+        std::memcpy(&m_words[m_words.size() - size_t(m_width)], stored(m_index.size() - 2), size_t(m_width));
     }
 }
 
-int64_t Capture::Sample(int64_t index, uint8_t *word) const
+int64_t Capture::sampleAnywhere(int64_t index, uint8_t *word) const
 {
-    if (m_index.empty() || index < 0 || index > m_end) {
+    const size_t n = m_index.size();
+    if (n == 0 || index < 0 || index > m_end) {
         std::memset(word, 0, 8);
         return -1;
     }
+    // A walk asks for the run it stands in or for the start of the next one.
     size_t k = m_hint;
-    const size_t n = m_index.size();
-    if (!(k < n && m_index[k] <= index && (k + 1 == n || m_index[k + 1] > index))) {
-        if (k + 1 < n && m_index[k + 1] <= index && (k + 2 == n || m_index[k + 2] > index))
-            ++k;
-        else
+    if (k + 1 < n && m_index[k + 1] <= index) {
+        ++k;
+        if (k + 1 < n && m_index[k + 1] <= index)
             k = size_t(std::upper_bound(m_index.begin(), m_index.end(), index) - m_index.begin()) - 1;
+    } else if (k >= n || m_index[k] > index) {
+        k = size_t(std::upper_bound(m_index.begin(), m_index.end(), index) - m_index.begin()) - 1;
     }
     m_hint = k;
-    std::memcpy(word, &m_words[k * 16], 16);
+    copyWord(k, word);
     return k + 1 < n ? m_index[k + 1] : -1;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // A run-length capture as a logic analyser stores it: a list of changes, each the sample index
 // where a new 16-byte sample word begins, the last one marking the capture end. Served to
-// plug-ins through the sample-access callback of the decode host.
+// plug-ins through the sample-access callback of the decode host. Stored as compactly as the
+// analyser's own lists: 8 bytes of index and as many bytes of each word as its channels need.
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 struct LevelChange {
@@ -37,13 +39,66 @@ public:
     int64_t End() const { return m_end; }
     uint64_t ChangeCount() const { return m_index.size(); }
     bool Empty() const { return m_index.empty(); }
-    // The sample-access contract: word at `index`, returns the next change or -1.
-    int64_t Sample(int64_t index, uint8_t *word) const;
+    // The sample-access contract: word at `index`, returns the next change or -1. Inline for the
+    // start of the run after the last one asked for, which is what a walk asks.
+    int64_t Sample(int64_t index, uint8_t *word) const
+    {
+        const int64_t next = SampleNext(index, word);
+        return next != kNotNext ? next : sampleAnywhere(index, word);
+    }
+    // Sample for the start of the run after the last one asked for; kNotNext (nothing written)
+    // for any other index.
+    static constexpr int64_t kNotNext = INT64_MIN;
+    int64_t SampleNext(int64_t index, uint8_t *word) const
+    {
+        const size_t k = m_hint + 1;
+        const int64_t *at = m_index.data();
+        if (__builtin_expect(k >= m_count, 0) || __builtin_expect(at[k] != index, 0))
+            return kNotNext;
+        m_hint = k;
+        copyWord(k, word);
+        return k + 1 < m_count ? at[k + 1] : -1;
+    }
     bool Level(int64_t index, int32_t channel) const;
 
+    // Bytes kept of each sample word: the channels in use, rounded up to 1, 2, 4, 8 or 16.
+    int WordBytes() const { return m_width; }
+
 private:
+    const uint8_t *stored(size_t k) const { return &m_words[k * size_t(m_width)]; }
+    [[gnu::noinline]] int64_t sampleAnywhere(int64_t index, uint8_t *word) const;
+    void copyWord(size_t k, uint8_t *word) const
+    {
+        // Fixed-size loads written in the halves the reader loads: no library call on the walk's
+        // path (a call there makes every fetch save and restore registers).
+        uint64_t low = 0, high = 0;
+        const uint8_t *from = m_words.data() + k; // one byte a change: no scaling
+        if (m_width == 1) {
+            low = *from;
+        } else if ((from = stored(k)), m_width == 2) {
+            uint16_t v;
+            std::memcpy(&v, from, 2);
+            low = v;
+        } else if (m_width == 4) {
+            uint32_t v;
+            std::memcpy(&v, from, 4);
+            low = v;
+        } else {
+            std::memcpy(&low, from, 8);
+            if (m_width == 16)
+                std::memcpy(&high, from + 8, 8);
+        }
+        std::memcpy(word, &low, 8);
+        std::memcpy(word + 8, &high, 8);
+    }
+    bool sameAsLast(const uint8_t *word) const;
+    // Keeps `bytes` bytes of every word from here on.
+    void widen(int bytes);
+
     std::vector<int64_t> m_index;
-    std::vector<uint8_t> m_words; // 16 bytes per change
+    std::vector<uint8_t> m_words; // m_width bytes per change
+    size_t m_count = 0;           // m_index.size(), kept for the walk's fetch
+    int m_width = 1;
     int64_t m_end = -1;
     mutable size_t m_hint = 0;
 };

@@ -16,32 +16,58 @@
 namespace {
 
 // The callbacks carry no context: they serve the decode running on this thread.
-thread_local const Capture *tls_capture = nullptr;
-thread_local QByteArray *tls_report = nullptr;
-thread_local uint64_t tls_stopAfter = 0;
-thread_local uint32_t *tls_stop = nullptr;
+struct ThreadDecode {
+    const Capture *capture = nullptr;
+    QByteArray *report = nullptr;
+    uint64_t stopAfter = 0; // sample words until the stop word is set, 0 never
+    uint32_t *stop = nullptr;
+};
+// Initial-exec: the host is linked into the test and benchmark programs, and a general-dynamic
+// look-up would be a call on every fetch (which makes the fetch save registers).
+thread_local ThreadDecode tls __attribute__((tls_model("initial-exec")));
 
-int64_t sampleAccess(int64_t index, uint8_t *word)
+// Any fetch but the next run's, and a fetch with no capture or no word.
+[[gnu::noinline]] int64_t sampleElsewhere(int64_t index, uint8_t *word)
 {
-    if (!tls_capture || !word) {
+    if (!tls.capture || !word) {
         if (word)
             std::memset(word, 0, 8);
         return -1;
     }
-    if (tls_stopAfter && --tls_stopAfter == 0)
-        PluginStoreStopWord(tls_stop, 1);
-    return tls_capture->Sample(index, word);
+    return tls.capture->Sample(index, word);
+}
+
+// The plug-in's per-change fetch: nothing on the walk's path but the capture's own look-up (every
+// other case is a tail call, so the path saves no registers).
+int64_t sampleAccess(int64_t index, uint8_t *word)
+{
+    const Capture *capture = tls.capture;
+    if (__builtin_expect(capture == nullptr || word == nullptr, 0))
+        return sampleElsewhere(index, word);
+    const int64_t next = capture->SampleNext(index, word);
+    if (__builtin_expect(next == Capture::kNotNext, 0))
+        return sampleElsewhere(index, word);
+    return next;
+}
+
+// The fetch of a decode that the host stops after a number of sample words.
+int64_t sampleAccessCounting(int64_t index, uint8_t *word)
+{
+    ThreadDecode &t = tls;
+    if (t.capture && word && t.stopAfter && --t.stopAfter == 0)
+        PluginStoreStopWord(t.stop, 1);
+    return sampleAccess(index, word);
 }
 
 uint32_t dataCheck(void *, void *, intptr_t)
 {
-    return !tls_capture || tls_capture->Empty() ? 1u : 0u;
+    return !tls.capture || tls.capture->Empty() ? 1u : 0u;
 }
 
 bool reportLine(const char *bytes, uint32_t count)
 {
-    if (tls_report && bytes && count)
-        tls_report->append(bytes, int(count));
+    if (tls.report && bytes && count)
+        tls.report->append(bytes, int(count));
     return false;
 }
 
@@ -237,19 +263,21 @@ int DecodeHost::Analysis()
     PluginStoreProgress(m_cfg.get(), 0);
     SendMessages();
 
-    tls_capture = m_capture;
-    tls_report = &m_report;
-    tls_stopAfter = m_stopAfter;
-    tls_stop = &m_stop;
+    tls.capture = m_capture;
+    tls.report = &m_report;
+    tls.stopAfter = m_stopAfter;
+    tls.stop = &m_stop;
+    m_cfg->pfnSample = m_stopAfter ? &sampleAccessCounting : &sampleAccess;
     int n = 0;
     try {
         n = m_bind.Analysis(m_cfg.get());
     } catch (...) {
         n = 0;
     }
-    tls_capture = nullptr;
-    tls_report = nullptr;
-    tls_stopAfter = 0;
+    tls.capture = nullptr;
+    tls.report = nullptr;
+    tls.stopAfter = 0;
+    m_cfg->pfnSample = &sampleAccess;
     m_rawCount = n;
 
     m_cfg->pHostCodes = nullptr;

@@ -26,18 +26,22 @@ void appendHex6(std::string &out, uint32_t value)
         out += digits[(value >> shift) & 0xF];
 }
 
-void appendInt(std::string &out, int64_t value)
-{
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
+// What a cell's byte becomes in its quoted text: 0 itself, 1 itself after a backslash, 2 a dot.
+struct ByteClasses {
+    uint8_t of[256];
+    constexpr ByteClasses() : of()
+    {
+        for (int b = 0; b < 256; ++b)
+            of[b] = b == '"' || b == '\\' ? 1 : b < 0x20 || b > 0x7F ? 2 : 0;
+    }
+};
+constexpr ByteClasses kByteClasses;
 
 } // namespace
 
-ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell, 0), m_lanes(kLanes)
+ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell, 0), m_out(kReportMaxLine + 16), m_lanes(kLanes)
 {
-    m_line.reserve(kReportMaxLine + 16);
+    m_line.reserve(kReportMaxHeader + 16);
 }
 
 ReportWriter::~ReportWriter()
@@ -114,6 +118,8 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
     m_headerPending = true;
     m_linePending = false;
     std::fill(m_cells.begin(), m_cells.end(), 0);
+    std::fill(std::begin(m_length), std::end(m_length), 0);
+    std::fill(std::begin(m_extent), std::end(m_extent), 0);
     std::fill(std::begin(m_byteCount), std::end(m_byteCount), 0);
     m_text[0] = m_fill[0] = 0;
     return true;
@@ -125,9 +131,34 @@ int ReportWriter::SetColumnName(int column, const char *title)
         return 0;
     m_headerPending = true;
     m_columns = std::max(m_columns, column + 1);
-    std::strncpy(cell(column), title, kCell - 1);
-    cell(column)[kCell - 1] = 0;
+    putText(column, title);
     return 1;
+}
+
+void ReportWriter::putText(int column, const char *text)
+{
+    // Cells are short: one pass copies up to the NUL (no length and copy calls); only the bytes
+    // a longer text left need clearing.
+    char *c = cell(column);
+    size_t n = 0;
+    while (n < size_t(kCell - 1) && text[n]) {
+        c[n] = text[n];
+        ++n;
+    }
+    if (size_t(m_extent[column]) > n)
+        std::memset(c + n, 0, size_t(m_extent[column]) - n);
+    m_extent[column] = int16_t(n);
+    m_length[column] = int16_t(n);
+}
+
+[[gnu::always_inline]] inline void ReportWriter::emptied(int column)
+{
+    cell(column)[0] = 0;
+    m_length[column] = 0;
+    if (m_byteCount[column] > 0) {
+        std::memset(cell(column), 0, size_t(m_extent[column]));
+        m_extent[column] = 0;
+    }
 }
 
 bool ReportWriter::SetColorPair(int pair, uint32_t text, uint32_t fill)
@@ -175,6 +206,7 @@ int ReportWriter::WriteHeader()
         m_line += cell(c);
         m_line += ',';
         cell(c)[0] = 0;
+        m_length[c] = 0;
     }
     m_line.pop_back();
     m_line += "\r\n";
@@ -205,10 +237,12 @@ int ReportWriter::SetColumnText(int column, const char *text)
     m_linePending = true;
     const int n = m_byteCount[column];
     if (n > 0) {
-        std::memcpy(cell(column), text, size_t(std::min(n, kCell)));
+        const int bytes = std::min(n, kCell);
+        std::memcpy(cell(column), text, size_t(bytes));
+        m_extent[column] = int16_t(std::max<int>(m_extent[column], bytes));
+        m_length[column] = -1;
     } else {
-        std::strncpy(cell(column), text, kCell - 1);
-        cell(column)[kCell - 1] = 0;
+        putText(column, text);
     }
     return 1;
 }
@@ -218,36 +252,42 @@ bool ReportWriter::SetColumnByteCount(int column, int count)
     if (column < 0 || column >= m_columns || count < 0)
         return false;
     m_byteCount[column] = count;
+    m_length[column] = -1;
+    m_extent[column] = kCell;
     return true;
 }
 
 void ReportWriter::ClearColumns()
 {
     std::fill(m_cells.begin(), m_cells.end(), 0);
+    std::fill(std::begin(m_length), std::end(m_length), 0);
+    std::fill(std::begin(m_extent), std::end(m_extent), 0);
     m_linePending = false;
 }
 
-void ReportWriter::appendQuoted(std::string &out, int column) const
+[[gnu::always_inline]] inline char *ReportWriter::quoted(char *out, int column) const
 {
     const char *text = cell(column);
     const int count = m_byteCount[column];
-    const size_t length = count > 0 ? size_t(std::min(count, kCell)) : strnlen(text, kCell);
-    out += '"';
+    const size_t length = count > 0 ? size_t(std::min(count, kCell))
+                          : m_length[column] >= 0 ? size_t(m_length[column]) : strnlen(text, kCell);
+    *out++ = '"';
     if (length == 0 && count == 0)
-        out += ' ';
+        *out++ = ' ';
     for (size_t i = 0; i < length; ++i) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b == '"') {
-            out += "\\\"";
-        } else if (b == '\\') {
-            out += "\\\\";
-        } else if (b < 0x20 || b > 0x7F) {
-            out += '.';
+        const uint8_t k = kByteClasses.of[b];
+        if (__builtin_expect(k == 0, 1)) {
+            *out++ = char(b);
+        } else if (k == 1) {
+            *out++ = '\\';
+            *out++ = char(b);
         } else {
-            out += char(b);
+            *out++ = '.';
         }
     }
-    out += '"';
+    *out++ = '"';
+    return out;
 }
 
 void ReportWriter::FlushLine()
@@ -256,25 +296,29 @@ void ReportWriter::FlushLine()
         return;
     if (m_headerPending)
         WriteHeader();
-    m_line.assign("|@01");
+    // The line is written in place: its longest form fits the buffer (kReportMaxLine).
+    char *const start = m_out.data();
+    char *out = start;
+    std::memcpy(out, "|@01", 4);
+    out += 4;
     for (int c = 0; c < m_columns; ++c) {
         const int k = m_columnPair[c];
-        m_line += colourCode(2 * k + 2);
-        m_line += colourCode(2 * k + 3);
+        *out++ = colourCode(2 * k + 2);
+        *out++ = colourCode(2 * k + 3);
     }
-    m_line += "|@";
-    appendInt(m_line, m_clock);
-    m_line += ',';
+    *out++ = '|';
+    *out++ = '@';
+    out = std::to_chars(out, out + 24, m_clock).ptr;
+    *out++ = ',';
     for (int c = 0; c < m_columns; ++c) {
-        appendQuoted(m_line, c);
-        m_line += ',';
-        cell(c)[0] = 0;
-        if (m_byteCount[c] > 0)
-            std::memset(cell(c), 0, kCell);
+        out = quoted(out, c);
+        *out++ = ',';
+        emptied(c);
     }
-    m_line.pop_back();
-    m_line += "\r\n";
-    putLine(m_line.data(), m_line.size());
+    --out; // the last separator
+    *out++ = '\r';
+    *out++ = '\n';
+    putLine(start, size_t(out - start));
     m_linePending = false;
 }
 

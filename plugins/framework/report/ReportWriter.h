@@ -77,7 +77,12 @@ private:
     };
 
     bool putLine(const char *line, size_t length);
-    void appendQuoted(std::string &out, int column) const;
+    // Writes the quoted cell at out; returns the end.
+    char *quoted(char *out, int column) const;
+    // A cell's text as strncpy(cell, text, kCell - 1) leaves it.
+    void putText(int column, const char *text);
+    // After a line or the header: the cell reads empty.
+    void emptied(int column);
     void resetSlot(Lane &lane, int slot);
     void writeLaneLine(int32_t laneIndex, bool zeroClockAsLast);
     bool plainLanes() const { return m_laneCount <= 1; }
@@ -95,6 +100,8 @@ private:
     uint32_t m_text[kColumns] = {};
     uint32_t m_fill[kColumns] = {};
     std::vector<char> m_cells;          // kColumns x kCell
+    int16_t m_length[kColumns] = {};    // a text cell's length (strnlen), -1 not known
+    int16_t m_extent[kColumns] = {};    // a cell's bytes from here on are all 0
     int32_t m_columnPair[kColumns] = {};
     int32_t m_byteCount[kColumns] = {};
     int64_t m_clock = 0;
@@ -102,7 +109,8 @@ private:
     bool m_callbackMode = false;
     FILE *m_file = nullptr;
     std::string m_tempName;
-    std::string m_line; // line under construction, reserved for the longest line
+    std::string m_line;        // header under construction, reserved for the longest
+    std::vector<char> m_out;   // data line under construction, sized for the longest
 
     bool m_strict = false;
     int32_t m_laneCount = 1;

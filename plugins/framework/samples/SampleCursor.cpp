@@ -17,13 +17,16 @@ bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t de
     m_mark = 0;
     m_decoderByte = decoderByte;
     m_decoderValue = decoderValue;
+    m_csBit = ChannelBit(decoderValue);
     m_array.clear();
     m_arrayMode = false;
     std::memset(m_mask, 0xFF, sizeof m_mask);
-    std::memset(m_allMask, 0xFF, sizeof m_allMask);
-    std::memset(m_lastWord, 0, sizeof m_lastWord);
+    std::memset(m_lastHalf, 0, sizeof m_lastHalf);
     m_masking = false;
+    m_ended = false;
+    m_aheadAt = kNothingAhead;
     m_glitch = false;
+    m_slow = false;
     m_csState = kCsUnknown;
     m_csActivation = -1;
     m_csLastLevel = false;
@@ -46,10 +49,12 @@ bool SampleCursor::chipSelectStaysInactive(int64_t pos, bool level) const
         return true;
     uint8_t word[16];
     int64_t index = m_pos == -1 ? m_last : m_pos;
+    bool first = true;
     while (index != -1 && index <= m_last) {
         if (index - pos >= kChipSelectMinWidth)
             return true;
-        const int64_t next = fetch(index, word);
+        const int64_t next = first ? fetchAhead(index, word) : fetch(index, word);
+        first = false;
         if (Bit(word, m_decoderValue) != level)
             return index - pos >= kChipSelectMinWidth;
         index = next;
@@ -57,16 +62,9 @@ bool SampleCursor::chipSelectStaysInactive(int64_t pos, bool level) const
     return true; // inactive up to the end of the range
 }
 
-int32_t SampleCursor::ChipSelectState(const uint8_t *word, int64_t pos)
+int32_t SampleCursor::chipSelectChanged(const uint8_t *word, int64_t pos)
 {
     const bool bit = word && Bit(word, m_decoderValue);
-    if (bit == m_csLastLevel) {
-        if (m_csState == kCsBecameActive)
-            m_csState = kCsActive;
-        else if (m_csState == kCsBecameInactive)
-            m_csState = kCsInactive;
-        return m_csState;
-    }
     const bool active = bit == (m_decoderByte != 0);
     if (active) {
         if (pos - m_csActivation < kChipSelectMinWidth)
@@ -92,8 +90,8 @@ void SampleCursor::ClearChannels()
 bool SampleCursor::AddChannel(int32_t channel)
 {
     if (channel >= 0 && channel < 128)
-        m_mask[channel / 8] |= uint8_t(1u << (channel % 8));
-    m_masking = std::memcmp(m_mask, m_allMask, sizeof m_mask) != 0;
+        m_mask[channel / 64] |= uint64_t(1) << (channel % 64);
+    m_masking = m_mask[0] != ~uint64_t(0) || m_mask[1] != ~uint64_t(0);
     return m_masking;
 }
 
@@ -101,6 +99,7 @@ void SampleCursor::SetGlitchFilter(bool on, int32_t channel)
 {
     if (m_cfg && m_cfg->u64SampleRate > 199999999ull) {
         m_glitch = on;
+        m_slow = m_glitch || m_arrayMode;
         m_glitchChannel = channel;
     }
 }
@@ -109,14 +108,36 @@ void SampleCursor::SetByteArray(const uint8_t *bytes, int32_t count, int64_t bas
 {
     m_array.assign(bytes, bytes + std::max(count, 0));
     m_arrayMode = true;
+    m_slow = true;
     m_arrayBase = base;
     m_arrayEnd = int64_t(m_array.size());
     m_pos = 0;
 }
 
-int64_t SampleCursor::fetch(int64_t index, uint8_t *word) const
+int64_t SampleCursor::fetchAhead(int64_t index, uint8_t *word) const
 {
-    return m_cfg->pfnSample(index, word);
+    const int64_t next = fetch(index, word);
+    m_aheadAt = index;
+    m_aheadNext = next;
+    std::memcpy(m_aheadWord, word, 16);
+    return next;
+}
+
+int64_t SampleCursor::ChangeAhead(int32_t channel, bool level, int64_t before)
+{
+    if (m_arrayMode || m_ended || m_pos == -1 || !m_cfg)
+        return -1;
+    uint8_t word[16];
+    int64_t index = m_pos;
+    bool first = true;
+    while (index < before) {
+        const int64_t next = first ? fetchAhead(index, word) : fetch(index, word);
+        first = false;
+        if (next == -1 || Bit(word, channel) != level)
+            return index;
+        index = next;
+    }
+    return -1;
 }
 
 bool SampleCursor::Seek(int64_t index, uint8_t *word)
@@ -146,10 +167,14 @@ bool SampleCursor::Seek(int64_t index, uint8_t *word)
     index = std::max(index, m_first);
     m_pos = fetch(index, word);
     m_mark = m_pos;
-    std::memcpy(m_lastWord, word, 16);
-    if (m_masking)
-        for (int i = 0; i < 16; ++i)
-            m_lastWord[i] &= m_mask[i];
+    m_ended = false;
+    if (m_masking) {
+        keepLastWord(word);
+    } else {
+        // No channel added since Init: the word as it is.
+        m_lastHalf[0] = half(word, 0);
+        m_lastHalf[1] = half(word, 1);
+    }
     return m_pos != -1;
 }
 
@@ -168,13 +193,16 @@ bool SampleCursor::Peek(int64_t index, uint8_t *word)
         return true;
     }
     fetch(index, word);
-    if (m_masking)
-        for (int i = 0; i < 16; ++i)
-            word[i] &= m_mask[i];
+    if (m_masking) {
+        const uint64_t w0 = half(word, 0) & m_mask[0], w1 = half(word, 1) & m_mask[1];
+        std::memcpy(word, &w0, 8);
+        std::memcpy(word + 8, &w1, 8);
+    }
     return true;
 }
 
-bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
+// The ends of the walk, the byte array and the glitch filter; NextChange (inline) does the rest.
+bool SampleCursor::nextChangeSlow(int64_t *position, uint8_t *word)
 {
     if (!word || m_pos >= m_last || m_pos == -1) {
         if (position)
@@ -199,6 +227,8 @@ bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
         return true;
     }
 
+    // The glitch filter: byte by byte, as the filter has always compared.
+    const uint8_t *mask = reinterpret_cast<const uint8_t *>(m_mask);
     m_mark = m_pos;
     m_pos = fetch(m_pos, word);
     const bool firstFetchEnded = m_pos == -1;
@@ -206,8 +236,8 @@ bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
         for (;;) {
             int differ = -1;
             for (int i = 0; i < 16; ++i) {
-                word[i] &= m_mask[i];
-                if (word[i] != m_lastWord[i]) {
+                word[i] &= mask[i];
+                if (word[i] != lastWord()[i]) {
                     differ = i;
                     break;
                 }
@@ -219,28 +249,26 @@ bool SampleCursor::NextChange(int64_t *position, uint8_t *word)
                     break;
                 continue;
             }
-            if (!m_glitch)
-                break;
             for (int i = differ + 1; i < 16; ++i)
-                word[i] &= m_mask[i];
+                word[i] &= mask[i];
             if (m_pos - m_mark > 1)
                 break;
             uint8_t scratch[16];
-            fetch(m_pos, scratch);
+            fetchAhead(m_pos, scratch);
             for (int i = 0; i < 16; ++i)
-                scratch[i] &= m_mask[i];
+                scratch[i] &= mask[i];
             if (Bit(scratch, m_glitchChannel) == Bit(word, m_glitchChannel))
                 break;
             // A one-sample state of the glitch channel: swallow it.
             m_mark = m_pos;
-            std::memcpy(m_lastWord, word, 16);
+            keepLastWord(word);
             m_pos = fetch(m_pos, word);
             if (m_pos == -1)
                 break;
         }
-        for (int i = 0; i < 16; ++i)
-            m_lastWord[i] = uint8_t(word[i] & m_mask[i]);
+        keepLastWord(word);
     }
+    m_ended = m_pos == -1;
     if (m_pos == -1)
         m_pos = m_last;
     if (position)
@@ -259,6 +287,7 @@ void SampleCursor::Destroy()
     m_array.clear();
     m_array.shrink_to_fit();
     m_arrayMode = false;
+    m_slow = m_glitch;
 }
 
 double SampleCursor::EstimateBitPeriod(int32_t channel, int64_t divisor)
@@ -346,7 +375,7 @@ int32_t SampleCursor::bitResult(int64_t firstPhase, int64_t length) const
 bool SampleCursor::nextDataEdge(int64_t *position)
 {
     uint8_t word[16];
-    const bool before = Bit(m_lastWord, m_dataChannel);
+    const bool before = Bit(lastWord(), m_dataChannel);
     while (NextChange(position, word)) {
         if (Bit(word, m_dataChannel) != before || AtEnd())
             return Bit(word, m_dataChannel) != before;

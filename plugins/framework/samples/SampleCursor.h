@@ -2,12 +2,34 @@
 // Walks the host's capture from one change of the watched channels to the next, through the
 // sample-access callback of _PLUGINCFG (one callback per stored change, never per sample). Can
 // also walk a byte array in memory, one byte per sample.
+//
+// NextChange is the decoders' per-change path and is inline: the masked words are compared as
+// two 64-bit halves, and a stored change that a look-ahead (the glitch tests, the chip-select
+// check) has fetched is not asked of the host a second time.
 
 #include "common/plugin/PluginContract.h"
 #include "plugins/framework/samples/SampleStore.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "sample words are compared as little-endian halves");
+
+// A channel's bit in a sample word, located once: the per-change reads of a decoder are a load
+// and a test. A channel outside 0..127 reads as 0, as SampleCursor::Bit has it.
+struct ChannelBit {
+    ChannelBit() = default;
+    explicit ChannelBit(int32_t channel)
+        : byte(channel >= 0 && channel < 128 ? channel >> 3 : 0),
+          mask(channel >= 0 && channel < 128 ? uint8_t(1u << (channel & 7)) : 0)
+    {
+    }
+    bool In(const uint8_t *word) const { return (word[byte] & mask) != 0; }
+
+    int32_t byte = 0;
+    uint8_t mask = 0;
+};
 
 class SampleCursor
 {
@@ -26,7 +48,22 @@ public:
 
     bool Seek(int64_t index, uint8_t *word);
     bool Peek(int64_t index, uint8_t *word);
-    bool NextChange(int64_t *position, uint8_t *word);
+    [[gnu::always_inline]] bool NextChange(int64_t *position, uint8_t *word)
+    {
+        return nextChange<false>(position, word);
+    }
+    // NextChange for a decoder that reads only the watched channels: the word comes back with
+    // nothing else (NextChange leaves other channels as the byte-wise comparison always did).
+    [[gnu::always_inline]] bool NextChangeMasked(int64_t *position, uint8_t *word)
+    {
+        return nextChange<true>(position, word);
+    }
+    // The stored change where the next NextChange starts (the range end once the capture ended).
+    int64_t NextStored() const { return m_pos; }
+    // Looks ahead of the walk without moving it: the first stored change from NextStored() on and
+    // before `before` where the channel is not at `level`, or the capture's last stored change
+    // when that comes first; -1 when there is none. The first look-up is kept for the walk.
+    int64_t ChangeAhead(int32_t channel, bool level, int64_t before);
     double EstimateBitPeriod(int32_t channel, int64_t divisor);
     int64_t Rewind();
     uint32_t LabelColorIndex() const { return m_cfg ? m_cfg->dwLabelColor : 0; }
@@ -36,7 +73,18 @@ public:
     // ReadChipSelect stores the chip-select bit of a word as the last seen level and returns it.
     bool ReadChipSelect(const uint8_t *word);
     // 0 active, 1 inactive, 2 became active, 3 became inactive, 4 not yet seen.
-    int32_t ChipSelectState(const uint8_t *word, int64_t pos);
+    int32_t ChipSelectState(const uint8_t *word, int64_t pos)
+    {
+        // The level did not change: the state settles (inline, as most changes are not of it).
+        if ((word && m_csBit.In(word)) == m_csLastLevel) {
+            if (m_csState == kCsBecameActive)
+                m_csState = kCsActive;
+            else if (m_csState == kCsBecameInactive)
+                m_csState = kCsInactive;
+            return m_csState;
+        }
+        return chipSelectChanged(word, pos);
+    }
     enum ChipSelect : int32_t { kCsActive = 0, kCsInactive = 1, kCsBecameActive = 2, kCsBecameInactive = 3, kCsUnknown = 4 };
 
     // Pulse-width bit reader of the single-wire decoders.
@@ -58,11 +106,36 @@ public:
     }
 
 private:
-    int64_t fetch(int64_t index, uint8_t *word) const;
+    static constexpr int64_t kNothingAhead = INT64_MIN;
+
+    static uint64_t half(const uint8_t *word, int h)
+    {
+        uint64_t v;
+        std::memcpy(&v, word + 8 * h, 8);
+        return v;
+    }
+    // The host's word at index, from the look-ahead when it fetched that change.
+    int64_t fetch(int64_t index, uint8_t *word) const
+    {
+        if (index == m_aheadAt) {
+            std::memcpy(word, m_aheadWord, 16);
+            return m_aheadNext;
+        }
+        return m_cfg->pfnSample(index, word);
+    }
+    // A look-ahead fetch, kept for the walk.
+    int64_t fetchAhead(int64_t index, uint8_t *word) const;
+    template <bool kMasked>
+    [[gnu::always_inline]] bool nextChange(int64_t *position, uint8_t *word);
+    bool nextChangeSlow(int64_t *position, uint8_t *word);
+    // The last word as bytes (the halves are little-endian).
+    const uint8_t *lastWord() const { return reinterpret_cast<const uint8_t *>(m_lastHalf); }
+    void keepLastWord(const uint8_t *word);
     int32_t bitResult(int64_t firstPhase, int64_t length) const;
     bool plausible(int64_t length) const;
     bool nextDataEdge(int64_t *position);
     bool chipSelectStaysInactive(int64_t pos, bool level) const;
+    int32_t chipSelectChanged(const uint8_t *word, int64_t pos);
 
     _PLUGINCFG *m_cfg = nullptr;
     int64_t m_first = 0, m_last = 0;
@@ -74,12 +147,17 @@ private:
     int64_t m_arrayBase = 0;
     uint8_t m_decoderByte = 0;
     int32_t m_decoderValue = 0;
+    ChannelBit m_csBit;               // the chip-select channel's bit (decoderValue)
     bool m_masking = false;
     bool m_glitch = false;
+    bool m_slow = false;              // byte array or glitch filter: NextChange takes the slow path
     int32_t m_glitchChannel = 0;
-    uint8_t m_mask[16] = {};
-    uint8_t m_lastWord[16] = {};
-    uint8_t m_allMask[16] = {};
+    bool m_ended = false;             // the walk reached the capture's last stored change
+    uint64_t m_mask[2] = {};          // watched channels, as two little-endian halves
+    uint64_t m_lastHalf[2] = {};      // masked word of the last change reported
+    mutable int64_t m_aheadAt = kNothingAhead; // stored change the look-ahead fetched
+    mutable int64_t m_aheadNext = -1;          // what the host answered for it
+    alignas(8) mutable uint8_t m_aheadWord[16] = {};
     int32_t m_duty = 50, m_bitPeriod = 0, m_dataChannel = 0;
     uint8_t m_idle = 1, m_invert = 0;
     int64_t m_bitPos = 0;
@@ -87,6 +165,71 @@ private:
     int64_t m_csActivation = -1; // position of the last accepted chip-select change
     bool m_csLastLevel = false;
 };
+
+inline void SampleCursor::keepLastWord(const uint8_t *word)
+{
+    m_lastHalf[0] = half(word, 0) & m_mask[0];
+    m_lastHalf[1] = half(word, 1) & m_mask[1];
+}
+
+template <bool kMasked>
+[[gnu::always_inline]] inline bool SampleCursor::nextChange(int64_t *position, uint8_t *word)
+{
+    if (m_slow || !word || m_pos >= m_last || m_pos == -1)
+        return nextChangeSlow(position, word);
+    int64_t mark = m_pos;
+    int64_t next = fetch(mark, word);
+    // The last run of the capture reports its start as a change, as it is.
+    if (next != -1) {
+        for (;;) {
+            const uint64_t w0 = half(word, 0), w1 = half(word, 1);
+            const uint64_t k0 = w0 & m_mask[0], k1 = w1 & m_mask[1];
+            const uint64_t d0 = k0 ^ m_lastHalf[0], d1 = k1 ^ m_lastHalf[1];
+            if (d0 | d1) {
+                m_lastHalf[0] = k0;
+                m_lastHalf[1] = k1;
+                if (kMasked) {
+                    std::memcpy(word, &k0, 8);
+                    std::memcpy(word + 8, &k1, 8);
+                    break;
+                }
+                // The word comes back masked up to the first byte that differs and as the host
+                // wrote it after that, as the byte-wise comparison left it.
+                uint64_t m0 = m_mask[0], m1 = ~uint64_t(0);
+                const int bits = d0 ? __builtin_ctzll(d0) : __builtin_ctzll(d1);
+                const uint64_t upTo = (bits >> 3) == 7 ? ~uint64_t(0) : (uint64_t(1) << (((bits >> 3) + 1) * 8)) - 1;
+                if (d0)
+                    m0 |= ~upTo;
+                else
+                    m1 = m_mask[1] | ~upTo;
+                const uint64_t out0 = w0 & m0, out1 = w1 & m1;
+                std::memcpy(word, &out0, 8);
+                std::memcpy(word + 8, &out1, 8);
+                break;
+            }
+            mark = next;
+            next = fetch(next, word);
+            if (next == -1) {
+                keepLastWord(word);
+                if (kMasked) {
+                    std::memcpy(word, &m_lastHalf[0], 8);
+                    std::memcpy(word + 8, &m_lastHalf[1], 8);
+                }
+                break;
+            }
+        }
+    } else if (kMasked) {
+        const uint64_t k0 = half(word, 0) & m_mask[0], k1 = half(word, 1) & m_mask[1];
+        std::memcpy(word, &k0, 8);
+        std::memcpy(word + 8, &k1, 8);
+    }
+    m_mark = mark;
+    m_ended = next == -1;
+    m_pos = m_ended ? m_last : next;
+    if (position)
+        *position = mark;
+    return true;
+}
 
 // Progress of a decode pass (phase 0) or its report pass (phase 1) into _PLUGINCFG offset 1848;
 // false when the host asked to stop or the range is empty.

@@ -106,7 +106,7 @@ bool SampleStore<T>::writeElements(const T *data, int64_t count)
 }
 
 template <typename T>
-int64_t SampleStore<T>::Append(T value)
+int64_t SampleStore<T>::appendSlow(T value)
 {
     if (m_streams) {
         m_streams->pfnAppend(m_streams->user, m_stream, &value);
@@ -218,7 +218,7 @@ T *SampleStore<T>::locate(int64_t index)
 }
 
 template <typename T>
-T SampleStore<T>::Get(int64_t index)
+T SampleStore<T>::getSlow(int64_t index)
 {
     if (m_streams) {
         const void *p = m_streams->pfnGet ? m_streams->pfnGet(m_streams->user, m_stream, index) : nullptr;

@@ -27,12 +27,26 @@ public:
     // last one lay elsewhere (the decoder outlives hosts, whose folders may be gone).
     bool OpenTempFile();
     // Index of the appended element (host streams: the host's count); -1 when the store has no
-    // file to spill to and its halves are full (the element is refused).
-    int64_t Append(T value);
+    // file to spill to and its halves are full (the element is refused). Inline while the
+    // current half has room: a decoder appends at most a few records a change.
+    int64_t Append(T value)
+    {
+        if (!m_streams && m_halves && m_halfCount[m_current] < kHalf - 1) {
+            half(m_current)[m_halfCount[m_current]++] = value;
+            return m_total++;
+        }
+        return appendSlow(value);
+    }
     void Reset();
     void Unmap();
     void Finish();
-    T Get(int64_t index);
+    // Inline for a finished view, as the reports read it.
+    T Get(int64_t index)
+    {
+        if (!m_streams && m_view && index >= 0 && index < m_total && index < m_viewCount)
+            return m_view[index];
+        return getSlow(index);
+    }
     bool LoadWindow(int64_t index);
     void Set(int64_t index, T value);
     T Last();
@@ -50,6 +64,8 @@ public:
     void Borrow(T *view, int64_t count);
 
 private:
+    int64_t appendSlow(T value);
+    T getSlow(int64_t index);
     T *half(int h) const { return m_halves + (h ? kHalf : 0); }
     T *locate(int64_t index);
     bool writeElements(const T *data, int64_t count);

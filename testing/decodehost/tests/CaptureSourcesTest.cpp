@@ -110,3 +110,26 @@ TEST(CaptureSources, RawBytesRoundTrip)
     EXPECT_TRUE(c.ToRaw(17).isEmpty());
     EXPECT_TRUE(Capture().ToRaw(1).isEmpty());
 }
+
+// A capture keeps as many bytes of each word as its channels need, as the analyser's lists do,
+// and widens when a higher channel comes: every sample reads as it was written.
+TEST(CaptureSources, KeepsTheBytesItsChannelsNeed)
+{
+    Capture eight = Capture::FromLevels({{3, 0, true}, {5, 7, true}}, 9);
+    EXPECT_EQ(eight.WordBytes(), 1);
+    Capture wide = Capture::FromLevels({{3, 0, true}, {5, 9, true}, {7, 127, true}, {8, 9, false}}, 11);
+    EXPECT_EQ(wide.WordBytes(), 16);
+    uint8_t word[16];
+    std::memset(word, 0xAA, sizeof word);
+    EXPECT_EQ(wide.Sample(4, word), 5);
+    EXPECT_EQ(word[0], 1);
+    for (int i = 1; i < 16; ++i)
+        EXPECT_EQ(word[i], 0) << i;
+    EXPECT_EQ(wide.Sample(7, word), 8);
+    EXPECT_EQ(word[1], 2);
+    EXPECT_EQ(word[15], 0x80);
+    EXPECT_EQ(wide.Sample(11, word), -1);
+    EXPECT_EQ(word[1], 0);
+    EXPECT_EQ(word[15], 0x80);
+    EXPECT_EQ(wide.ChangeCount(), 6u);
+}

@@ -1,5 +1,6 @@
 #include "plugins/framework/engines/uart/VoUart.h"
 #include "plugins/framework/samples/CaptureMarks.h"
+#include "plugins/framework/samples/ProgressGate.h"
 
 #include <cmath>
 
@@ -10,6 +11,7 @@ enum class FrameState { Idle, Start, Data, Parity, Stop };
 // One decoded line: its level, its last edge and the frame being assembled.
 struct Line {
     int32_t channel = 0;
+    ChannelBit channelBit;      // the channel's bit in a sample word
     int slot = 0;
     bool level = false;         // level after the last edge
     int64_t prevEdge = 0;       // sample of the last edge
@@ -52,6 +54,32 @@ void VoUart::ReleaseStores()
         Codes(i).Release();
         Positions(i).Release();
     }
+}
+
+namespace {
+
+// The fewest samples d >= 0 that pass `reaches`, a test that only grows with d, stepping from an
+// estimate of the answer; INT64_MAX when the estimate lies beyond any sample count.
+template <class Reaches>
+int64_t firstReaching(double estimate, Reaches reaches)
+{
+    if (!(estimate < 9.2e18))
+        return INT64_MAX;
+    int64_t d = estimate > 0 ? int64_t(estimate) : 0;
+    while (d > 0 && reaches(d - 1))
+        --d;
+    while (!reaches(d))
+        ++d;
+    return d;
+}
+
+} // namespace
+
+int64_t VoUart::SamplesReaching(double bits, double g)
+{
+    if (!(g > 0))
+        return INT64_MAX;
+    return firstReaching(bits * g, [&](int64_t d) { return double(d) / g >= bits; });
 }
 
 double VoUart::BitLength(uint64_t sampleRate, double bitRate)
@@ -112,6 +140,12 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     const bool msbFirst = cfg->wDecoderFlags & kFlagMsbFirst;
     const bool invert = cfg->dwSettings[2] & kWord2InvertBits;
     const bool showSP = cfg->dwSettings[2] & kWord2ShowStartStop;
+    // A gap of round(gap / g) >= 1.5 frames ends any frame: for gaps of 0 or more that is
+    // gap / g >= ceil(1.5 frames) - 0.5, which needs no rounding at every change.
+    const double frameGap = std::ceil(1.5 * frameBits) - 0.5;
+    const int64_t frameGapSamples = SamplesReaching(frameGap, g);
+    const double longGap = 3.15 * g * frameBits;
+    const int64_t longGapSamples = firstReaching(longGap, [&](int64_t d) { return double(d) >= longGap; });
 
     int64_t first = 0, last = 0;
     AnalysedRange(cfg, &first, &last);
@@ -122,6 +156,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     Line lines[2];
     for (int i = 0; i < lineCount; ++i) {
         lines[i].channel = cfg->iChannelMap[i];
+        lines[i].channelBit = ChannelBit(lines[i].channel);
         lines[i].slot = i;
         cursor.AddChannel(lines[i].channel);
     }
@@ -130,7 +165,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     uint8_t word[16] = {};
     cursor.Seek(first, word);
     for (int i = 0; i < lineCount; ++i) {
-        lines[i].level = SampleCursor::Bit(word, lines[i].channel);
+        lines[i].level = lines[i].channelBit.In(word);
         lines[i].prevEdge = first;
     }
 
@@ -141,7 +176,6 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
 
     auto step = [&](Line &line, int64_t pos, bool now, bool atEnd) {
         const bool before = line.level;
-        const double k = std::round(double(pos - line.prevEdge) / g);
         const double startCentre = line.startEdge + g / 2;
         // The level a bit holds: on an idle-low line the levels are inverted.
         const uint32_t sampled = uint32_t(idle ? before : now);
@@ -198,7 +232,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
                 line.state = FrameState::Idle;
             }
         }
-        if (k >= 1.5 * frameBits)
+        if (pos - line.prevEdge >= frameGapSamples)
             line.state = FrameState::Idle;
         if (line.state == FrameState::Idle && now != idle && !atEnd) {
             const double gap = double(pos) - line.prevStop;
@@ -207,23 +241,25 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
             line.recordPos = pos;
             line.state = FrameState::Start;
         }
-        if (double(pos - line.prevEdge) >= 3.15 * g * frameBits)
+        if (pos - line.prevEdge >= longGapSamples)
             OnLongGap(cfg);
         line.prevEdge = pos;
         line.level = now;
     };
 
+    // StepProgress's factor 5000 (index 1), without its division at every change.
+    ProgressGate progress(cfg, first, 5000, last - first);
     for (;;) {
         int64_t pos = 0;
-        const bool more = cursor.NextChange(&pos, word);
+        const bool more = cursor.NextChangeMasked(&pos, word);
         if (!more)
             pos = last;
-        if (!StepProgress(cfg, first, last, pos, 1, 1, 1))
+        if (!progress.Step(pos))
             return true;
         for (int i = 0; i < lineCount; ++i) {
             // At the end of the range every line is taken to leave its idle level, which closes
             // a character whose stop bit has been reached.
-            const bool now = more ? SampleCursor::Bit(word, lines[i].channel) : !idle;
+            const bool now = more ? lines[i].channelBit.In(word) : !idle;
             if (now != lines[i].level)
                 step(lines[i], pos, now, !more);
         }

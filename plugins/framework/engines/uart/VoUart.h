@@ -45,6 +45,10 @@ public:
     VoUart(const VoUart &) = delete;
     VoUart &operator=(const VoUart &) = delete;
 
+    // The fewest samples d since a line's last edge for which d / g >= bits, g samples a bit
+    // (INT64_MAX when none): the frame-gap test as one integer compare.
+    static int64_t SamplesReaching(double bits, double g);
+
     // Hooks for decoders built on the engine; the third runs at long gaps on a line.
     virtual void OnHook1(_PLUGINCFG *) {}
     virtual void OnHook2(_PLUGINCFG *) {}

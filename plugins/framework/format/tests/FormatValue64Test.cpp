@@ -174,3 +174,26 @@ TEST(FormatValue64, CommaLocaleChangesNothing)
     EXPECT_EQ(format(1234567, 1, 40), "1234567");
     std::setlocale(LC_NUMERIC, "C");
 }
+
+// A text too small for the value keeps what fits, NUL-terminated, in every radix and at every
+// size up to the one that fits the whole value.
+TEST(FormatValue64, TooSmallTextKeepsWhatFits)
+{
+    const struct {
+        uint64_t v;
+        uint32_t radix;
+        int bits;
+    } cases[] = {{0xABCDEF0123456789ull, 0, 64}, {0xFFFFFFFFFFFFFFFFull, 1, 64}, {01234567ull, 2, 21},
+                 {0x2Dull, 3, 7}, {0x41ull, 4, 8}, {0x7ull, 1, 3}};
+    for (const auto &c : cases) {
+        const std::string whole = format(c.v, c.radix, c.bits);
+        for (size_t size = 1; size <= whole.size() + 1; ++size) {
+            char text[96];
+            std::memset(text, 'x', sizeof text);
+            const int n = FormatValue64(0, uint32_t(c.v), uint32_t(c.v >> 32), c.radix, c.bits, text, size, nullptr);
+            const std::string kept = whole.substr(0, size - 1);
+            EXPECT_EQ(n, int(kept.size())) << c.radix << " size " << size;
+            EXPECT_EQ(std::string(text), kept) << c.radix << " size " << size;
+        }
+    }
+}

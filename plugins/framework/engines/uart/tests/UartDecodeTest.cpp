@@ -2,6 +2,7 @@
 // and marked, and the formats it refuses.
 #include "plugins/framework/engines/uart/tests/UartEngineFixture.h"
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -269,4 +270,27 @@ TEST(UartEngine, AnalysedRangeTakesTheCursorsInOrder)
     VoUart::AnalysedRange(&cfg, &a, &b);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 500);
+}
+
+// The frame-gap test runs as an integer compare; it must give the division's answer on both sides
+// of its threshold, for bit lengths from a few samples to many and gaps of every frame size.
+TEST(UartFrameGap, ThresholdGivesTheDivisionsAnswer)
+{
+    const double rates[] = {9600, 19200, 115200, 1000000, 3000000, 12345.678};
+    const uint64_t sampleRates[] = {1000000, 10000000, 100000000, 400000000, 1000000007};
+    const double gaps[] = {0, 1.5, 14.5, 17.5, 22.5, 27.5, 1e-300};
+    for (double rate : rates)
+        for (uint64_t sampleRate : sampleRates)
+            for (double bits : gaps) {
+                const double g = VoUart::BitLength(sampleRate, rate);
+                const int64_t d = VoUart::SamplesReaching(bits, g);
+                ASSERT_LT(d, INT64_MAX) << rate << " " << sampleRate << " " << bits;
+                EXPECT_GE(double(d) / g, bits) << rate << " " << sampleRate << " " << bits;
+                if (d > 0) {
+                    EXPECT_LT(double(d - 1) / g, bits) << rate << " " << sampleRate << " " << bits;
+                }
+            }
+    // Gaps no sample count reaches.
+    EXPECT_EQ(VoUart::SamplesReaching(1e300, 10.0), INT64_MAX);
+    EXPECT_EQ(VoUart::SamplesReaching(std::numeric_limits<double>::infinity(), 10.0), INT64_MAX);
 }
