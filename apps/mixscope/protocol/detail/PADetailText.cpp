@@ -95,7 +95,9 @@ QString PAHexDumpText(const QByteArray &bytes, int bytesPerLine, int offsetDigit
                 if (b < 32 || b > 126)
                     ascii += QLatin1Char('.');
                 else if (b == 110 && previous == 92)
-                    ascii += QStringLiteral("&#%1&#%2;").arg(92).arg(110);
+                    // A backslash-n pair keeps its own form; the first reference carries its ";",
+                    // which the text browser needs to resolve it.
+                    ascii += QStringLiteral("&#%1;&#%2;").arg(92).arg(110);
                 else
                     ascii += QStringLiteral("&#%1;").arg(b);
             }
@@ -105,7 +107,8 @@ QString PAHexDumpText(const QByteArray &bytes, int bytesPerLine, int offsetDigit
         }
         if (i % bytesPerLine == bytesPerLine - 1) {
             const QString offset =
-                QStringLiteral("%1h ").arg(i - (bytesPerLine - 1), offsetDigits, 16, QLatin1Char('0')).toUpper();
+                QStringLiteral("%1").arg(i - (bytesPerLine - 1), offsetDigits, 16, QLatin1Char('0')).toUpper()
+                + QStringLiteral("h ");
             result += QStringLiteral("%1%2 %3\n").arg(PAWrapColorHtml(PAWrapBoldHtml(offset), grey), hex, ascii);
             hex.clear();
             ascii.clear();
