@@ -122,7 +122,7 @@ int decode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
     ++g_testCounters.decoded;
     cPAFWData *r = s->GetFwData();
     if (phase == 3)
-        r->Prepare(length, false, 0);
+        r->Prepare(length, false, 0, false);   // 32-bit trace words
     r->ClearBlockState();
     if (phase == 0) {
         r->Flush();
