@@ -45,7 +45,9 @@ int PAProtocolSession::Create(uint32_t id)
     // The previous module's objects go first, even when the same protocol is selected again.
     e.ops.PreCreateProtocol(this);
     FreeModule();
-    PASetSettingsFolderBase(EnvSettingValue(kWorkingDirectorySetting).toString());
+    // The setting is false without a document folder: no base then, never the text "false".
+    const QVariant base = EnvSettingValue(kWorkingDirectorySetting);
+    PASetSettingsFolderBase(base.type() == QVariant::String ? base.toString() : QString());
     const int tables = e.ops.CreateProtocolModule(this, id);
     if (tables <= 0) {
         FreeModule();
