@@ -1,6 +1,6 @@
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 
