@@ -1,12 +1,14 @@
 #include "sim/analyser/SimDetectorCapture.h"
 
+#include "common/controller/ControllerProtocol.h"
+
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace sim {
 
 namespace {
-constexpr uint32_t kBlockTag = 0x17629496u;
 constexpr uint32_t kLongestGap = 0xFFFFFFu;
 constexpr size_t kModeByte = 46;   // bit 5: pure logic-analyser mode
 } // namespace
@@ -43,8 +45,8 @@ void SimDetectorCapture::onBulkData(const uint8_t *data, size_t length)
 {
     if (length > kModeByte) {
         uint32_t tag;
-        std::memcpy(&tag, data + 16, 4);
-        if (tag == kBlockTag && data[20] == 1)
+        std::memcpy(&tag, data + offsetof(PA_CMD_BLOCK, tag), 4);
+        if (tag == ACQLINK_CMD_TAG && data[offsetof(PA_CMD_BLOCK, command)] == 1)
             detection_ = (data[kModeByte] >> 5) & 1;
     }
     if (detection_)
