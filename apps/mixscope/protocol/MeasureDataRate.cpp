@@ -1,10 +1,10 @@
 #include "apps/mixscope/protocol/MeasureDataRate.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 int CurrentDeviceSlot = 0;
@@ -20,50 +20,19 @@ struct Bin
 constexpr int kBinCount = 50;
 constexpr int kMostChanges = 20000;
 
-// The block decode of the trace-word converter (data words: time increment in bits 24-28 and
-// 24 channel bits, or 56 in 64-bit words; gap words: bit 31 and a 24-bit increment), for the
-// detector's mode: k samples per word side by side at the base rate. Points are changes only.
-void decodeTraceBlock(const uint8_t *block, int64_t length, bool wide, int k, uint64_t baseRate,
-                      CaptureLists &lists)
+// The converter's block conversion reads 32-bit words only; 64-bit words go through its record
+// iteration, which files each change into the attached lists the same way.
+void convertTraceBlock(KX7QTrWaveConverter &converter, const uint8_t *block, int64_t length, bool wide,
+                       CaptureLists &lists)
 {
-    const int wordBytes = wide ? 8 : 4;
-    const int dataWidth = wide ? 56 : 24;
-    const int w = std::max(1, dataWidth / k);
-    const uint64_t period = 1000000000000ull / baseRate;
-    const uint64_t subPeriod = 1000000000000ull / (baseRate * uint64_t(k));
-    const uint64_t sampleMask = w >= 64 ? ~0ull : (1ull << w) - 1;
-    // As the converter's set-up does: the lists start empty at the block's sample width.
-    lists.Clear();
-    lists.SetChannelBits(uint16_t(wide ? 64 : 32));
-    uint64_t t = 0;
-    bool first = true;
-    uint64_t last = 0;
-    for (int64_t at = 0; at + wordBytes <= length; at += wordBytes) {
-        uint32_t head;
-        std::memcpy(&head, block + at, 4);
-        if (head & 0x80000000u) {
-            t += head & 0xFFFFFFu;
-            continue;
-        }
-        t += (head >> 24) & 0x1F;
-        if (head & 0x20000000u)
-            continue;
-        uint64_t data = head & 0xFFFFFFu;
-        if (wide) {
-            uint32_t low;
-            std::memcpy(&low, block + at + 4, 4);
-            data = (data << 32) | low;
-        }
-        for (int j = 0; j < k; ++j) {
-            const uint64_t v = (data >> ((k - 1 - j) * w)) & sampleMask;
-            if (!first && v == last)
-                continue;
-            uint8_t sample[8];
-            std::memcpy(sample, &v, sizeof sample);
-            lists.AppendEntry(t * period + uint64_t(j) * subPeriod, sample);
-            last = v;
-            first = false;
-        }
+    if (!wide) {
+        converter.convertBlock(block, uint64_t(length), lists);
+        return;
+    }
+    converter.setInput(block, uint64_t(length));
+    uint32_t increment;
+    uint64_t data;
+    while (converter.nextRecord(increment, data)) {
     }
 }
 
@@ -118,7 +87,10 @@ int MeasureDataRate(const int *channelCount, CaptureLists &lists, const uint8_t 
     const int64_t rounded = jx::triggers::RoundSampleRate(sampleRate);
     const int divider = int(std::max<int64_t>(1, sampleRate / rounded));
     const bool wide = channelCount && *channelCount > 24;
-    decodeTraceBlock(block, length, wide, divider, uint64_t(rounded), lists);
+    // The set-up starts the lists empty, at the converter's sample width.
+    KX7QTrWaveConverter converter;
+    converter.setup(divider, 0, &lists, uint64_t(rounded), -1, wide);
+    convertTraceBlock(converter, block, length, wide, lists);
     if (lists.EntryCount() <= 10)
         return -1;
     return EstimateEdgeRate(lists, channel);

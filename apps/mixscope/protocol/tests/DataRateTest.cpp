@@ -1,8 +1,11 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/protocol/MeasureDataRate.h"
 #include "apps/mixscope/protocol/tests/TraceWords.h"
+#include "sim/analyser/SimDetectorCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 
 namespace {
@@ -127,3 +130,44 @@ TEST(MeasureDataRate, EmptyBlockGivesMinusOne)
     EXPECT_EQ(MeasureDataRate(&channels, lists, &byte, 0, 3, 200000000), -1);
     EXPECT_EQ(MeasureDataRate(&channels, lists, &byte, 1, 3, 200000000), -1) << "less than one word";
 }
+
+// The simulated analyser's clock, as it streams it in the detection's capture mode, measured by
+// the program's decode: the two are written apart from the word layout.
+struct SimClockCase
+{
+    const char *name;
+    int instrumentChannels;
+    int channel;
+    uint32_t half; // sample periods at 200 MHz between edges
+    int rate;
+};
+
+class SimulatedClocks : public ::testing::TestWithParam<SimClockCase>
+{
+};
+
+TEST_P(SimulatedClocks, MeasuredRate)
+{
+    const SimClockCase &c = GetParam();
+    sim::SimClockSignal clock;
+    clock.channel = c.channel;
+    clock.halfPeriod = c.half;
+    clock.channels = c.instrumentChannels;
+    std::vector<uint8_t> bytes(1024);
+    for (size_t i = 0; i < bytes.size() / 4; ++i) {
+        const uint32_t w = sim::clockTraceWord(clock, i);
+        std::memcpy(bytes.data() + 4 * i, &w, 4);
+    }
+    CaptureLists lists;
+    EXPECT_EQ(MeasureDataRate(&c.instrumentChannels, lists, bytes.data(), int64_t(bytes.size()), c.channel, 200000000),
+              c.rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SimulatedClocks,
+    ::testing::Values(SimClockCase{"Narrow100kHz", 16, 3, 1000, 200000},
+                      SimClockCase{"NarrowOneWordPerEdge", 16, 3, 20, 10000000},
+                      SimClockCase{"Wide100kHz", 32, 3, 1000, 200000},
+                      SimClockCase{"WideHighChannel", 32, 31, 100, 2000000},
+                      SimClockCase{"WideOneWordPerEdge", 32, 3, 31, 6451600}),
+    [](const ::testing::TestParamInfo<SimClockCase> &info) { return std::string(info.param.name); });

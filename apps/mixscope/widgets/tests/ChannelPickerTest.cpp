@@ -4,6 +4,7 @@
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cDetectDataRate.h"
 #include "apps/mixscope/widgets/cThresWidget.h"
+#include "apps/mixscope/widgets/tests/I2CSettingsPage.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlinkx/AcqlinkxControl.h"
@@ -245,7 +246,8 @@ TEST_F(DetectorOverStandIn, AnUnpluggedAnalyserShowsNoRateInRed)
     ASSERT_NE(cChannelWidget::Detector(), nullptr);
     standIn.setResult("paIsConnectDev", 2, -4);
     // The thread finds the device gone within a pass; a bounded wait on that.
-    QTRY_COMPARE_WITH_TIMEOUT(cChannelWidget::Detector()->Rate(), -1, 5000);
+    // QTRY_ macros return quietly on a time-out outside a QTest run; qWaitFor's answer is checked.
+    ASSERT_TRUE(QTest::qWaitFor([] { return cChannelWidget::Detector()->Rate() == -1; }, 5000));
     w.On_UpdateWaveformUI();
     auto *freq = w.findChild<QLabel *>("m_Freq");
     EXPECT_EQ(freq->text(), "--- KHz");
@@ -255,25 +257,12 @@ TEST_F(DetectorOverStandIn, AnUnpluggedAnalyserShowsNoRateInRed)
 
 TEST(ChannelPicker, SettingsPageComposite)
 {
-    QWidget page;
-    page.resize(660, 420);
-    auto *picker = new cChannelWidget(&page);
-    auto *thres = new cThresWidget(&page);
-    picker->move(0, 0);
-    thres->move(40, 300);
-    picker->Init(16, 2, 0, thres, false, false);
-    picker->SetChannelLabel(0, "SCL");
-    picker->SetChannelLabel(1, "SDA");
-    picker->SetRowChannel(0, 0);
-    picker->SetRowChannel(1, 1);
-    picker->SetTitle("I2C");
-    picker->EnableBitRate("Data Rate:", true, 0);
-    picker->SetBitRate(400000);
-    thres->ShowSchmitt(true);
-    thres->SetThreshold(1600);
-    page.show();
-    picker->onTimeOut();
+    I2CSettingsPage settings(0, 1);
+    settings.picker->SetBitRate(400000);
+    settings.thres->ShowSchmitt(true);
+    settings.page.show();
+    settings.picker->onTimeOut();
     cChannelWidget::StopDataRateDetect();
-    SaveWidgetGrab(page.grab(), "settings_page_composite");
-    EXPECT_EQ(picker->findChild<QLabel *>("m_ChName")->text(), "SCL [0]");
+    SaveWidgetGrab(settings.page.grab(), "settings_page_composite");
+    EXPECT_EQ(settings.picker->findChild<QLabel *>("m_ChName")->text(), "SCL [0]");
 }
