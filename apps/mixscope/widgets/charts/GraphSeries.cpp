@@ -59,7 +59,7 @@ bool GraphSeries::OpenStore()
         const QString path = temp.fileName();
         temp.close();
         m_file.setFileName(path);
-        if (fileOperations().open(m_file, QIODevice::ReadWrite))
+        if (fileOperations().open(m_file, QIODevice::ReadWrite | QIODevice::Unbuffered))
             return true;
         QFile::remove(path);
     }

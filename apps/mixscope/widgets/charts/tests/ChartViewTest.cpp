@@ -30,13 +30,20 @@ protected:
     void SetUp() override
     {
         ChartFolderTest::SetUp();
+        freshView();
+        view->SetRefreshInterval(500);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QApplication::processEvents();
+    }
+
+    // A shown view of the form's size, without series.
+    void freshView()
+    {
+        series.clear();
         view = std::make_unique<JxGraphicView>();
         view->resize(495, 461);
         view->SetUnitTexts("%", "ps");
-        view->SetRefreshInterval(500);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        QApplication::processEvents();
     }
 
     void TearDown() override
@@ -147,11 +154,7 @@ TEST_F(ChartViewTest, TheYRangeOfEachMode)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        series.clear();
-        view = std::make_unique<JxGraphicView>();
-        view->resize(495, 461);
-        view->SetUnitTexts("%", "ps");
-        view->show();
+        freshView();
         attach(c.y < 0 ? MakePoints(11, 0, 100, [](size_t i) { return double(i) * 0.05; }) : flat(c.y));
         setMode(c.mode, 0, 1000, 500, 100);
         paint();
@@ -177,10 +180,7 @@ TEST_F(ChartViewTest, TheZeroLineSitsWhereZeroIs)
     EXPECT_EQ(text("lbXAxisUnit_Min"), "0ps");
 
     // 3.8 to 7 has no zero: the line runs through the middle.
-    series.clear();
-    view = std::make_unique<JxGraphicView>();
-    view->resize(495, 461);
-    view->show();
+    freshView();
     attach(flat(5));
     view->ShowLastPoints(5);
     image = paint();
