@@ -564,7 +564,8 @@ void JxGraphicView::wheelEvent(QWheelEvent *event)
     DataExtent(lowest, highest);
     const qint64 E = centre + a - mulDiv(m * 2, D, width); // keeps the x under the mouse in place
     const qint64 start = E < lowest + D ? lowest : E - D;
-    const qint64 end = std::min(E + D, highest);
+    // A window that lay past the newest data must not come out reversed.
+    const qint64 end = std::max(std::min(E + D, highest), start);
     m_u64XStart = quint64(std::max<qint64>(start, 0));
     m_u64XEnd = quint64(std::max<qint64>(end, 0));
     m_iViewMode = 3;
