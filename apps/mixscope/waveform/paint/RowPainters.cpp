@@ -264,6 +264,13 @@ void DrawBitTimeMarks(QPainter &A, const WaveformScene &scene, const WaveformWin
     A.drawPath(ticks);
 }
 
+// A row of width w and height h over the window's column table has channels and entries to draw.
+bool RowHasEntries(const WaveformScene &scene, const WaveformWindow &window, const CHINFO &label, int w, int h)
+{
+    return w > 0 && h > 0 && label.iChCount > 0 && label.piChannel && scene.lists && window.columns &&
+           window.columnCount >= w + 1 && window.columns[0] < scene.lists->EntryCount();
+}
+
 QPen LabelPen(const CHINFO &label)
 {
     return QPen(PaletteColour(int(label.uiColor)));
@@ -274,13 +281,10 @@ QPen LabelPen(const CHINFO &label)
 void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
                     const CHINFO &label, int x, int y, int w, int h, double bitPeriod)
 {
-    if (w <= 0 || h <= 0 || label.iChCount <= 0 || !label.piChannel || !scene.lists || !window.columns ||
-        window.columnCount < w + 1)
+    if (!RowHasEntries(scene, window, label, w, h))
         return;
     const CaptureLists &lists = *scene.lists;
     const uint64_t n = lists.EntryCount();
-    if (Column(window, 0) >= n)
-        return;
     const int32_t ch = label.piChannel[0];
     if (ch < 0)
         return;
@@ -377,13 +381,10 @@ void DrawBusRow(QPainter &A, QPainter &B, const WaveformScene &scene, const Wave
 void DrawBusCells(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
                   const CHINFO &label, int x, int y, int w, int h)
 {
-    if (w <= 0 || h <= 0 || label.iChCount <= 0 || !label.piChannel || !scene.lists || !window.columns ||
-        window.columnCount < w + 1)
+    if (!RowHasEntries(scene, window, label, w, h))
         return;
     const CaptureLists &lists = *scene.lists;
     const uint64_t n = lists.EntryCount();
-    if (Column(window, 0) >= n)
-        return;
     const int sw = lists.m_u16SampleBytes;
     const BusMask mask(label, sw);
     const int high = y + 2, low = y + h - 2, mid = y + h / 2;
