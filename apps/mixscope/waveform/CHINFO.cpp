@@ -4,8 +4,9 @@
 #include <cstring>
 
 CHINFO::CHINFO()
-    : szName{}, iType(kLabelSignal), iChCount(0), piChannel(nullptr), uiColor(0), iReserved(0), iDecodeIndex(-1),
-      szDecodeName{}, szDisplayName{}, uiValueType(kValueHex), uiFlags(0), i64VoltDiv(0), iOffset(0)
+    : szName{}, iType(kLabelSignal), iChCount(0), piChannel(nullptr), uiColor(0), iHeight(0), iDecodeIndex(-1),
+      szDecodeName{}, szDisplayName{}, uiValueType(kValueHex), uiFlags(0), reserved132{}, i64VoltDiv(0), iOffset(0),
+      reserved148{}
 {
 }
 
@@ -21,7 +22,7 @@ CHINFO &CHINFO::operator=(const CHINFO &other)
     std::memcpy(szName, other.szName, sizeof szName);
     iType = other.iType;
     uiColor = other.uiColor;
-    iReserved = other.iReserved;
+    iHeight = other.iHeight;
     iDecodeIndex = other.iDecodeIndex;
     std::memcpy(szDecodeName, other.szDecodeName, sizeof szDecodeName);
     std::memcpy(szDisplayName, other.szDisplayName, sizeof szDisplayName);

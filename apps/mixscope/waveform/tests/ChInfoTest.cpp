@@ -9,7 +9,7 @@ TEST(LabelRecord, FieldsKeepTheirOrder)
 {
     const size_t order[] = {offsetof(CHINFO, szName),       offsetof(CHINFO, iType),
                             offsetof(CHINFO, iChCount),     offsetof(CHINFO, piChannel),
-                            offsetof(CHINFO, uiColor),      offsetof(CHINFO, iReserved),
+                            offsetof(CHINFO, uiColor),      offsetof(CHINFO, iHeight),
                             offsetof(CHINFO, iDecodeIndex), offsetof(CHINFO, szDecodeName),
                             offsetof(CHINFO, szDisplayName), offsetof(CHINFO, uiValueType),
                             offsetof(CHINFO, uiFlags),      offsetof(CHINFO, i64VoltDiv),

@@ -1,0 +1,962 @@
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/data/CaptureSearch.h"
+#include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/waveform/paint/PaintPictures.h"
+#include "apps/mixscope/waveform/paint/TimeText.h"
+#include "apps/mixscope/waveform/paint/WaveformPainters.h"
+#include "apps/mixscope/waveform/view/WaveformOwner.h"
+#include "apps/mixscope/widgets/HintMsgWidget.h"
+#include "common/triggers/LaTrigRecord.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/format/DataValueFormat.h"
+#include "core/seams/ModalDialogs.h"
+#include "core/settings/EnvProperties.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGestureEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+using namespace jx::waveform;
+
+namespace {
+
+constexpr int kDeferredDecodeEvent = 1003;
+constexpr int kAddParallelBus = 20480;
+constexpr int kImportFromCsv = 1280;
+constexpr int kTriggerCursor = 19; // T
+
+const char kButtonStyleLa[] = "QWidget:!hover{background-color:rgba(200, 229, 255, 100);}";
+const char kButtonStylePa[] = "QWidget:!hover{background-color:rgba(203, 230, 230, 100);}";
+
+WaveformArea::DecoderNamesSource &DecoderNames()
+{
+    static WaveformArea::DecoderNamesSource source;
+    return source;
+}
+
+bool EnvFlag(int id)
+{
+    return EnvSettingValue(id).toInt() != 0;
+}
+
+} // namespace
+
+int DefaultLabelHeight()
+{
+    const int h = EnvSettingValue(0).toInt();
+    return h >= 10 ? h : 45;
+}
+
+QWidget *FindOwnerSubWindow(const QWidget *widget)
+{
+    for (QWidget *w = const_cast<QWidget *>(widget); w; w = w->parentWidget())
+        if (w->accessibleName() == QLatin1String("VirtualSubWindow"))
+            return w;
+    return nullptr;
+}
+
+WaveformOwner *FindWaveformOwner(const QWidget *widget)
+{
+    return dynamic_cast<WaveformOwner *>(FindOwnerSubWindow(widget));
+}
+
+void WaveformArea::SetDecoderNamesSource(DecoderNamesSource source)
+{
+    DecoderNames() = std::move(source);
+}
+
+WaveformArea::WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget *parent)
+    : QWidget(parent), m_pCaptureLists(std::make_unique<CaptureLists>()),
+      m_pCaptureSummary(std::make_unique<CaptureSummary>()), m_fPAMode(fPAMode), m_pChInfo(new CHINFO[kMaxLabels]),
+      m_pChBackup(new CHINFO[kMaxLabels][3]), m_iChannelCount(channelCount), m_iPodCount(podCount)
+{
+    m_range.m_i64CaptureEnd = 67108864;
+    m_range.m_i64DisplaySpan = 2000000000;
+    m_pCaptureLists->UseRamLists();
+    // Unused records keep a row height, so that the stripes go on below the last label.
+    for (int i = 0; i < kMaxLabels; ++i)
+        m_pChInfo[i].iHeight = DefaultLabelHeight();
+
+    setObjectName(QStringLiteral("WaveformArea"));
+    resize(314, 260);
+    setWindowTitle(QStringLiteral("Form"));
+    m_wdLabelArea = new QWidget(this);
+    m_wdLabelArea->setObjectName(QStringLiteral("wdLabelArea"));
+    m_wdLabelArea->setGeometry(11, 11, 161, 211);
+    m_wdLabelArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_wdLabelArea->setFont(QFont(QStringLiteral("Arial"), 10));
+    m_wdLabelArea->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_wdHScrollBar = new QScrollBar(Qt::Horizontal, this);
+    m_wdHScrollBar->setObjectName(QStringLiteral("wdHScrollBar"));
+    m_wdHScrollBar->setGeometry(210, 240, 91, 20);
+    m_wdHScrollBar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_wdVScrollBar = new QScrollBar(Qt::Vertical, this);
+    m_wdVScrollBar->setObjectName(QStringLiteral("wdVScrollBar"));
+    m_wdVScrollBar->setGeometry(280, 130, 20, 101);
+    m_wdVScrollBar->setSingleStep(50);
+    m_wdVScrollBar->setPageStep(250);
+    if (!fPAMode)
+        setFocusPolicy(Qt::StrongFocus);
+
+    const char *style = fPAMode ? kButtonStylePa : kButtonStyleLa;
+    auto button = [&](const QString &icon, const QString &tip) {
+        auto *b = new QPushButton(this);
+        b->setIcon(QIcon(icon));
+        b->setToolTip(tip);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QString::fromLatin1(style));
+        return b;
+    };
+    m_pBtnZoomIn = button(QStringLiteral(":/icon/res/ZoomIn.png"), tr("Zoom In"));
+    m_pBtnZoomOut = button(QStringLiteral(":/icon/res/ZoomOut.png"), tr("Zoom Out"));
+    if (fPAMode) {
+        m_pBtnStopDecode = button(QStringLiteral(":/icon/res/BusStop.png"), tr("Stop Decoding"));
+        m_pBtnDecode = button(QStringLiteral(":/icon/res/BusRefresh.png"), tr("Decode"));
+    } else {
+        m_pBtnAddLabel = button(QStringLiteral(":/icon/res/WZK_AddLabel.png"), QString());
+        m_pBtnDelLabel = button(QStringLiteral(":/icon/res/WZK_DelLabel.png"), QString());
+        BuildAddMenu();
+        connect(m_pBtnDelLabel, &QPushButton::clicked, this, &WaveformArea::onDeleteBnClicked);
+    }
+    m_pBtnComment = button(QStringLiteral(":/icon/res/AddCmt_Text.png"), tr("Comment"));
+    m_pBtnComment->setIconSize(QSize(24, 24));
+    m_pBtnComment->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_fontArial9 = QFont(QStringLiteral("Arial"), 9);
+    m_fontArial7 = QFont(QStringLiteral("Arial"), 7);
+    m_fontCourier8 = QFont(QStringLiteral("Courier"), 8);
+    if (fPAMode)
+        SetInfoColumns(true, false, false, false);
+    else
+        SetInfoColumns(EnvFlag(11), EnvFlag(12), EnvFlag(13), EnvFlag(14));
+
+    LayoutRegions(true);
+    connect(m_wdVScrollBar, &QScrollBar::valueChanged, this, [this](int v) {
+        m_iLabelScroll = v;
+        LayoutLabelRows();
+        update();
+    });
+    m_wdHScrollBar->setEnabled(false);
+    m_wdVScrollBar->setEnabled(false);
+    grabGesture(Qt::PinchGesture);
+}
+
+WaveformArea::~WaveformArea()
+{
+    for (int i = 0; i < kMaxLabels; ++i) {
+        delete m_pLabelWidget[i];
+        m_pLabelWidget[i] = nullptr;
+    }
+    delete[] m_pChInfo;
+    delete[] m_pChBackup;
+}
+
+void WaveformArea::BuildAddMenu()
+{
+    m_pMenuAdd = new QMenu(this);
+    for (int n = 1; n <= 64 && n <= m_iChannelCount; n *= 2)
+        m_pMenuAdd->addAction(tr("Add Label") + tr(" x %1").arg(n))->setData(n);
+    m_pMenuAdd->addAction(tr("Add Parallel Bus"))->setData(kAddParallelBus);
+    const QStringList names = DecoderNames() ? DecoderNames()() : DisplayNames();
+    if (!names.isEmpty()) {
+        m_pMenuDecode = m_pMenuAdd->addMenu(tr("Add Protocol Decode"));
+        ushort last = 64;
+        for (const QString &name : names) {
+            const QChar initial = name.isEmpty() ? QChar() : name.at(0).toUpper();
+            if (initial.unicode() > last) {
+                last = initial.unicode();
+                // The letter heads the group of names that begin with it.
+                QAction *sep = m_pMenuDecode->addSection(QString(initial));
+                sep->setData(QVariant());
+            }
+            m_pMenuDecode->addAction(name)->setData(name);
+        }
+    }
+    m_pMenuLabelSaveRecall = m_pMenuAdd->addMenu(tr("Label Save/Recall"));
+    m_pMenuAdd->addAction(tr("Import from CSV"))->setData(kImportFromCsv);
+    m_pBtnAddLabel->setMenu(m_pMenuAdd);
+    connect(m_pMenuAdd, &QMenu::triggered, this, &WaveformArea::onAddMenuSelected);
+}
+
+void WaveformArea::RetranslateUi()
+{
+    if (m_fPAMode) {
+        m_pBtnStopDecode->setToolTip(tr("Stop Decoding"));
+        m_pBtnDecode->setToolTip(tr("Decode"));
+    } else {
+        for (QAction *a : m_pMenuAdd->actions()) {
+            bool isInt = false;
+            const int code = a->data().toInt(&isInt);
+            if (!isInt || a->data().type() != QVariant::Int)
+                continue;
+            if (code == kImportFromCsv)
+                a->setText(tr("Import from CSV"));
+            else if (code == kAddParallelBus)
+                a->setText(tr("Add Parallel Bus"));
+            else if ((code & 0xF000) == 0)
+                a->setText(tr("Add Label") + tr(" x %1").arg(code));
+        }
+        if (m_pMenuDecode)
+            m_pMenuDecode->setTitle(tr("Add Protocol Decode"));
+        m_pMenuLabelSaveRecall->setTitle(tr("Label Save/Recall"));
+    }
+    m_pBtnComment->setToolTip(tr("Comment"));
+    m_pBtnZoomIn->setToolTip(tr("Zoom In"));
+    m_pBtnZoomOut->setToolTip(tr("Zoom Out"));
+}
+
+void WaveformArea::SetInfoColumns(bool channel, bool value, bool trigger, bool activity)
+{
+    m_fShowColumn[kColumnChannel] = channel;
+    m_fShowColumn[kColumnValue] = value;
+    m_fShowColumn[kColumnTrigger] = trigger;
+    m_fShowColumn[kColumnActivity] = activity;
+    LayoutRegions(true);
+    update();
+}
+
+// ---- Layout --------------------------------------------------------------------------------
+
+void WaveformArea::LayoutRegions(bool force)
+{
+    const QRect now(0, 0, width(), height());
+    if (!force && now == m_rcLayout)
+        return;
+    m_rcLayout = now;
+    const int W = width(), H = height();
+    const int hs = m_wdHScrollBar->sizeHint().height(), vs = m_wdVScrollBar->sizeHint().width();
+    m_rcCursorBar = QRect(QPoint(1, 1), QPoint(W - 3, hs - 1));
+    m_rcTimeRuler = QRect(QPoint(1, hs), QPoint(W - 3, 2 * hs + 1));
+    const int y1 = 2 * hs + 1, y2 = H - 3 - hs;
+    m_rcLabelArea = QRect(QPoint(2, y1), QPoint(2 + m_rcLabelArea.width() - 1, y2));
+    m_rcLabelGap = QRect(QPoint(m_rcLabelArea.right() + 1, y1), QPoint(m_rcLabelArea.right() + 8, y2));
+    int gapX2 = m_rcLabelGap.right();
+    for (int c = 0; c < kInfoColumnCount; ++c) {
+        if (!m_fShowColumn[c])
+            continue;
+        m_rcColumn[c] = QRect(QPoint(gapX2, y1), QPoint(gapX2 + m_rcColumn[c].width() - 1, y2));
+        m_rcColumnGap[c] = QRect(QPoint(m_rcColumn[c].right(), y1), QPoint(m_rcColumn[c].right() + 7, y2));
+        gapX2 = m_rcColumnGap[c].right();
+    }
+    const int wx2 = std::max(gapX2, W - 4 - vs);
+    m_rcWaveform = QRect(QPoint(gapX2, y1), QPoint(wx2, y2));
+    m_wdLabelArea->setGeometry(m_rcLabelArea);
+    m_wdHScrollBar->setGeometry(QRect(QPoint(m_rcWaveform.left(), y2), QPoint(m_rcWaveform.right(), y2 + hs - 1)));
+    m_wdVScrollBar->setGeometry(QRect(QPoint(m_rcWaveform.right(), y1), QPoint(m_rcWaveform.right() + vs - 1, y2)));
+    const QRect h = m_wdHScrollBar->geometry();
+    m_pBtnComment->setGeometry(m_wdVScrollBar->x() - 34, h.top() - 68, 26, 26);
+    if (m_fPAMode) {
+        m_pBtnStopDecode->setGeometry(m_wdVScrollBar->x() - 34, h.top() - 102, 26, 26);
+        m_pBtnDecode->setGeometry(m_wdVScrollBar->x() - 34, h.top() - 136, 26, 26);
+    }
+    // The time per division stays as chosen; the span follows the width.
+    m_range.m_i64DisplaySpan =
+        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex) + 0.5));
+    LayoutLabelRows();
+    PlaceCornerButtons();
+    emit sig_DisplayRangeChange();
+}
+
+void WaveformArea::PlaceCornerButtons()
+{
+    auto place = [](QPushButton *b, const QRect &r) {
+        if (b && b->geometry() != r) {
+            b->setGeometry(r);
+            b->show();
+        }
+    };
+    const int R = m_rcWaveform.right(), B = m_rcLabelArea.bottom(), L = m_rcLabelArea.right();
+    place(m_pBtnZoomOut, QRect(QPoint(R - 68, B - 34), QPoint(R - 43, B - 9)));
+    place(m_pBtnZoomIn, QRect(QPoint(R - 34, B - 34), QPoint(R - 9, B - 9)));
+    if (!m_fPAMode) {
+        place(m_pBtnAddLabel, QRect(QPoint(L - 68, B - 34), QPoint(L - 43, B - 9)));
+        place(m_pBtnDelLabel, QRect(QPoint(L - 34, B - 34), QPoint(L - 9, B - 9)));
+    }
+}
+
+int WaveformArea::TotalLabelHeight() const
+{
+    int total = 0;
+    for (int i = 0; i < m_iLabelCount; ++i)
+        total += m_pChInfo[i].iHeight + 1;
+    return total;
+}
+
+void WaveformArea::UpdateScrollBars(bool keepEnabled)
+{
+    // Horizontal: positions in tenths of a span across the part of the capture outside the view.
+    const uint64_t span = std::max<uint64_t>(1, m_range.m_i64DisplaySpan), unit = std::max<uint64_t>(1, span / 10);
+    const uint64_t end = m_pCaptureLists->EntryCount() ? m_range.m_i64CaptureEnd : 0;
+    const uint64_t room = end > span ? (end - span) / unit : 0;
+    const int hMax = int(std::min<uint64_t>(room, INT_MAX));
+    {
+        const QSignalBlocker block(m_wdHScrollBar);
+        m_wdHScrollBar->setRange(0, hMax);
+        m_wdHScrollBar->setValue(int(std::min<uint64_t>(m_range.m_i64DisplayStart / unit, uint64_t(hMax))));
+    }
+    const int vMax = std::max(0, TotalLabelHeight() - m_rcWaveform.height());
+    m_wdVScrollBar->setRange(0, vMax);
+    if (!keepEnabled) {
+        m_wdHScrollBar->setEnabled(hMax > 0);
+        m_wdVScrollBar->setEnabled(vMax > 0);
+        PlaceCornerButtons();
+    }
+}
+
+void WaveformArea::LayoutLabelRows()
+{
+    int y = -m_iLabelScroll;
+    for (int i = 0; i < m_iLabelCount; ++i) {
+        if (ChannelLabel *w = m_pLabelWidget[i]) {
+            w->setGeometry(0, y, m_rcLabelArea.width(), m_pChInfo[i].iHeight);
+            y += m_pChInfo[i].iHeight + 1;
+        }
+    }
+}
+
+void WaveformArea::SetTimeDivIndex(int index)
+{
+    m_iTimeDivIndex = std::clamp(index, 0, kTimeDivCount - 1);
+    m_range.m_i64DisplaySpan =
+        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex) + 0.5));
+    m_range.m_fRangeChanged = true;
+    update();
+}
+
+void WaveformArea::resizeEvent(QResizeEvent *)
+{
+    LayoutRegions(false);
+}
+
+// ---- Time and pixels -----------------------------------------------------------------------
+
+uint64_t WaveformArea::TimeAtX(int x) const
+{
+    const int x1 = m_rcWaveform.left(), W = m_rcWaveform.width();
+    const double span = double(m_range.m_i64DisplaySpan), start = double(m_range.m_i64DisplayStart);
+    if (W == 0)
+        return m_range.m_i64DisplayStart;
+    if (x < x1)
+        return uint64_t(std::max(0.0, start - double(x1 - x) / W * span));
+    return uint64_t(start + double(x - x1) / W * span);
+}
+
+int WaveformArea::XAtTime(uint64_t t) const
+{
+    const int x1 = m_rcWaveform.left(), x2 = m_rcWaveform.right(), W = m_rcWaveform.width();
+    const uint64_t span = m_range.m_i64DisplaySpan, start = m_range.m_i64DisplayStart;
+    if (W == 0 || span == 0)
+        return x1;
+    const double d = double(t >= start ? t - start : start - t) / double(span) * W;
+    const double x = t >= start ? x1 + d : x1 - d;
+    const double lo = 3.0 * x1 - 2.0 * x2 - 2, hi = 3.0 * x2 - 2.0 * x1 + 2;
+    return int(std::clamp(x, lo, hi));
+}
+
+QString WaveformArea::ChannelText(int channel) const
+{
+    return ChannelNumberText(channel);
+}
+
+void WaveformArea::GoToTime(uint64_t t, bool fCursor)
+{
+    const uint64_t span = m_range.m_i64DisplaySpan;
+    if (t < m_range.m_i64DisplayStart || t > m_range.m_i64DisplayStart + span)
+        m_range.m_i64DisplayStart = t > span / 2 ? t - span / 2 : 0;
+    if (fCursor) {
+        bool taken = false;
+        for (int c = 0; c < kCursorCount && !taken; ++c)
+            taken = m_CursorInfo.fShow[c] && uint64_t(m_CursorInfo.i64Position[c]) == t;
+        for (int c = 0; c < kCursorCount && !taken; ++c)
+            if (!m_CursorInfo.fShow[c] && c != kTriggerCursor) {
+                m_CursorInfo.fShow[c] = 1;
+                m_CursorInfo.i64Position[c] = int64_t(t);
+                taken = true;
+            }
+        emit sig_CursorUpdate(&m_CursorInfo);
+    }
+    m_fGotoMarker = m_fHighLightFocus;
+    m_i64GotoMarkerTS = t;
+    update();
+    emit sig_DisplayRangeChange();
+}
+
+void WaveformArea::SelectLabels(QList<int> labels)
+{
+    for (int i = 0; i < m_iLabelCount; ++i)
+        if (m_pLabelWidget[i]) {
+            m_pLabelWidget[i]->m_fSelected = labels.contains(i);
+            m_pLabelWidget[i]->update();
+        }
+    if (!labels.isEmpty())
+        m_iSelectedLabel = labels.first();
+}
+
+// ---- Painting ------------------------------------------------------------------------------
+
+WaveformScene WaveformArea::MakeScene() const
+{
+    WaveformScene s;
+    s.lists = m_pCaptureLists.get();
+    s.summary = m_pCaptureSummary.get();
+    s.labels = m_pChInfo;
+    s.labelCount = m_iLabelCount;
+    s.labelTableSize = kMaxLabels;
+    s.labelScroll = m_iLabelScroll;
+    // Decode handlers are bound by the decode rows; none is, so decode labels have no channels yet.
+    s.viewSize = size();
+    s.cursorBar = m_rcCursorBar;
+    s.timeRuler = m_rcTimeRuler;
+    s.labelArea = m_rcLabelArea;
+    s.labelGap = m_rcLabelGap;
+    s.waveform = m_rcWaveform;
+    for (int c = 0; c < kInfoColumnCount; ++c) {
+        s.column[c] = m_rcColumn[c];
+        s.columnGap[c] = m_rcColumnGap[c];
+        s.showColumn[c] = m_fShowColumn[c];
+    }
+    s.hScrollHeight = m_wdHScrollBar->height();
+    s.vScrollWidth = m_wdVScrollBar->width();
+    s.timeDivIndex = m_iTimeDivIndex;
+    s.pixelsPerDiv = m_iPixelsPerDiv;
+    s.trigValid = m_timing.m_fTrigValid;
+    s.trigTS = uint64_t(m_timing.m_i64TrigTS);
+    s.captureTime = m_timing.m_i64CaptureTime;
+    s.cursors = &m_CursorInfo;
+    s.selectedCursor = std::clamp(m_iSelectedCursor, 0, kCursorCount - 1);
+    s.gotoMarker = m_fGotoMarker;
+    s.gotoMarkerTS = m_i64GotoMarkerTS;
+    s.commentAddState = m_iCommentAddState;
+    s.commentStart = m_ptCommentStart;
+    s.commentEnd = m_ptCommentEnd;
+    s.paMode = m_fPAMode;
+    s.dataBusy = m_gate.IsBusy();
+    s.enabled = isEnabled();
+    s.podBMapping = m_fPodBMapping;
+    s.capturePodBMapping = m_fCapturePodBMapping;
+    s.podConnectL = m_i64PodConnectL;
+    s.podConnectH = m_i64PodConnectH;
+    s.fwDataL = m_i64FwDataL;
+    s.fwDataH = m_i64FwDataH;
+    s.chActOneL = m_i64ChActOneL;
+    s.chActOneH = m_i64ChActOneH;
+    s.chActZeroL = m_i64ChActZeroL;
+    s.chActZeroH = m_i64ChActZeroH;
+    s.mappedNames = m_pMappedChNames;
+    s.mappedFirst = m_iMappedChFirst;
+    s.dsoStack = m_fDsoStack;
+    s.hasOwner = FindOwnerSubWindow(this) != nullptr;
+    if (WaveformOwner *owner = FindWaveformOwner(this)) {
+        s.ownerOffline = owner->IsOffline();
+        s.trigRecord = owner->GetLaTrigRecord(&s.trigType);
+        s.clockMode = owner->HasClockMode();
+        s.miiName = owner->MiiProtocolName();
+    }
+    s.displayType = EnvSettingValue(2).toInt();
+    s.expandedColour = EnvFlag(3);
+    s.cursorIntervals = EnvFlag(18);
+    s.gridLines = EnvFlag(21);
+    s.valueFont = QFont(QStringLiteral("Arial"), 9);
+    s.arial9 = m_fontArial9;
+    s.arial7 = m_fontArial7;
+    s.courier8 = m_fontCourier8;
+    s.cursorTags = CursorTagImage();
+    return s;
+}
+
+WaveformWindow WaveformArea::MakeWindow() const
+{
+    WaveformWindow w;
+    w.start = m_range.m_i64ColumnStart;
+    w.span = std::max<uint64_t>(1, m_range.m_i64DisplaySpan);
+    w.captureEnd = m_range.m_i64CaptureEnd;
+    w.firstIndex = m_range.m_iFirstIndex;
+    w.lastIndex = m_range.m_iLastIndex;
+    if (!m_range.m_piColumnIndex.empty() &&
+        m_range.m_piColumnIndex.size() == size_t(m_rcWaveform.width()) + 1) {
+        w.columns = m_range.m_piColumnIndex.data();
+        w.columnCount = int(m_range.m_piColumnIndex.size());
+    }
+    return w;
+}
+
+void WaveformArea::DrawView(QPainter &A, QPainter &B)
+{
+    // The drawing flag goes up before the busy flag is looked at; a writer does the reverse.
+    const bool mayRead = m_gate.BeginDraw();
+    if (mayRead)
+        onDataUpdate();
+    jx::waveform::DrawView(A, B, MakeScene(), MakeWindow());
+    if (mayRead)
+        m_gate.EndDraw();
+}
+
+void WaveformArea::RenderSnapshot()
+{
+    const bool marker = m_fGotoMarker;
+    QImage back(size(), QImage::Format_ARGB32), over(size(), QImage::Format_ARGB32);
+    back.fill(Qt::transparent);
+    over.fill(Qt::transparent);
+    {
+        QPainter A(&back), B(&over);
+        B.setCompositionMode(QPainter::CompositionMode_Source);
+        DrawView(A, B);
+    }
+    m_pixWaveform = QPixmap(size());
+    m_pixWaveform.fill(Qt::transparent);
+    QPainter p(&m_pixWaveform);
+    p.drawImage(0, 0, back);
+    p.drawImage(0, 0, over);
+    m_fGotoMarker = marker;
+}
+
+void WaveformArea::paintEvent(QPaintEvent *)
+{
+    LayoutRegions(false);
+    const bool busy = m_gate.IsBusy();
+    if (busy && !m_pixWaveform.isNull() && m_pixWaveform.size() == size()) {
+        QPainter p(this);
+        p.drawPixmap(0, 0, m_pixWaveform);
+        return;
+    }
+    QImage back(size(), QImage::Format_ARGB32), over(size(), QImage::Format_ARGB32);
+    {
+        QPainter A(&back), B(&over);
+        B.setCompositionMode(QPainter::CompositionMode_Source);
+        B.fillRect(over.rect(), QColor(0, 0, 0, 0));
+        DrawView(A, B);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, back);
+    p.drawImage(0, 0, over);
+    if (busy && !m_pixWaveform.isNull()) {
+        const QString text = tr("Previous captured waveform display disabled due to windows size changed") + "!";
+        p.setFont(QFont(QStringLiteral("Arial"), 12));
+        const QFontMetrics fm(p.font());
+        const int tw = fm.horizontalAdvance(text), th = fm.height();
+        const int bx = std::max((m_rcWaveform.left() + m_rcWaveform.right()) / 2 - tw / 2 - 10, m_rcWaveform.left());
+        const int by = m_rcWaveform.bottom() - m_wdHScrollBar->height() - th - 10;
+        const QRect box(QPoint(bx, by), QPoint(bx + tw + 19, by + th - 1));
+        p.fillRect(box, Qt::lightGray);
+        p.setPen(Qt::black);
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+bool WaveformArea::event(QEvent *e)
+{
+    if (e->type() == QEvent::Type(kDeferredDecodeEvent)) {
+        if (!m_gate.IsBusy()) {
+            RunDecodeAll();
+            update();
+        }
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+// ---- Capture cycle -------------------------------------------------------------------------
+
+void WaveformArea::SelectSampleStorage(bool mapped)
+{
+    if (mapped)
+        m_pCaptureLists->UseMappedLists();
+    else
+        m_pCaptureLists->UseRamLists();
+    m_fMappedStorage = mapped;
+}
+
+void WaveformArea::onDataUpdate()
+{
+    if (m_range.Update(*m_pCaptureLists, m_rcWaveform.width()))
+        m_range.m_fRangeChanged = true;
+    // Analog ranges come with the analog rows.
+    UpdateScrollBars(false);
+    if (m_range.m_fRangeChanged)
+        emit sig_UpdateTimeStamp(m_range.m_i64DisplayStart, false);
+    m_range.m_fRangeChanged = false;
+}
+
+void WaveformArea::onStartCapture()
+{
+    if (m_iCommentCount > 0) {
+        QMessageBox box(QMessageBox::Question, tr("User Notes"), tr("Remove all the User Notes?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        if (modalDialogs().execMessageBox(box) == QMessageBox::Yes)
+            m_iCommentCount = 0;
+    }
+    if (m_rcLayout != QRect(0, 0, width(), height())) {
+        LayoutRegions(true);
+    }
+    RenderSnapshot();
+    m_gate.SetBusy();
+    m_fZoomAreaActive = m_fZoomAreaShown = false;
+    m_fCapturePodBMapping = m_fPodBMapping;
+    m_timing.m_i64CaptureTime = 0;
+    NotifyLabelChange();
+    setEnabled(false);
+    update();
+}
+
+void WaveformArea::onStopCapture()
+{
+    onStopCaptureEx(true);
+    m_pixWaveform = QPixmap();
+}
+
+void WaveformArea::onStopCaptureEx(bool fRunDecode)
+{
+    m_range.m_fRangeChanged = true;
+    m_gate.ClearBusy();
+    m_fZoomAreaActive = m_fZoomAreaShown = false;
+    m_fCapturePodBMapping = m_fPodBMapping;
+    const uint64_t n = m_pCaptureLists->EntryCount();
+    const uint64_t oldStart = m_range.m_i64DisplayStart;
+    if (n > 0) {
+        const uint64_t l = m_pCaptureLists->TimeStamp(n - 1), span = m_range.m_i64DisplaySpan;
+        // A capture shorter than half a span starts the view at 0 rather than wrapping.
+        const uint64_t latest = l > span / 2 ? l - span / 2 : 0;
+        if (m_range.m_i64DisplayStart >= latest)
+            m_range.m_i64DisplayStart = latest;
+        m_range.m_i64CaptureEnd = l;
+        if (m_timing.m_fTrigValid) {
+            const int64_t T = m_timing.m_i64TrigTS, P = m_i64PrevTrigTS;
+            // Every cursor but T follows the trigger's displacement, Z included.
+            for (int c = 0; c < kCursorCount; ++c) {
+                int64_t &pos = m_CursorInfo.i64Position[c];
+                if (c != kTriggerCursor && pos != 0 && pos > P - T)
+                    pos = pos + T - P;
+            }
+            if (P >= 0 && uint64_t(P) >= oldStart && uint64_t(P) <= oldStart + span) {
+                const int64_t s = m_CursorInfo.i64Position[kTriggerCursor] + int64_t(oldStart) - P;
+                m_range.m_i64DisplayStart = s < 0 ? 0 : uint64_t(s);
+            } else {
+                GoToTime(uint64_t(T), false);
+            }
+        }
+    }
+    UpdateMaxTimeDivIndex();
+    if (fRunDecode)
+        RunDecodeAll();
+    setEnabled(true);
+    update();
+    setFocus();
+}
+
+void WaveformArea::StopAllDecodes()
+{
+    // Decode handlers come with the decode rows; none is running here.
+    m_iDecodeRunning = 0;
+}
+
+void WaveformArea::RunDecodeAll()
+{
+    // Decode handlers come with the decode rows.
+}
+
+void WaveformArea::onClearWaveform()
+{
+    onClearWaveformEx();
+    m_pCaptureSummary->Clear();
+}
+
+void WaveformArea::onClearWaveformEx()
+{
+    StopAllDecodes();
+    m_pCaptureLists->Clear();
+    update();
+}
+
+void WaveformArea::WaitDataIdle()
+{
+    m_gate.WaitDataIdle();
+}
+
+void WaveformArea::ClearBusy()
+{
+    m_gate.ClearBusy();
+}
+
+void WaveformArea::onUpdateCaptureTime(qulonglong i64CaptureTime)
+{
+    m_timing.m_i64CaptureTime = int64_t(i64CaptureTime);
+    update();
+}
+
+void WaveformArea::SetCaptureTimeRange(const int64_t *pStopClock, const int64_t *pTrigClock)
+{
+    m_timing.SetCaptureTimeRange(*m_pCaptureLists, pStopClock, pTrigClock);
+}
+
+void WaveformArea::onUpdateChActivity(qulonglong i64ChActZero_L, qulonglong i64ChActZero_H,
+                                      qulonglong i64ChActOne_L, qulonglong i64ChActOne_H)
+{
+    m_i64ChActZeroL = i64ChActZero_L;
+    m_i64ChActZeroH = i64ChActZero_H;
+    m_i64ChActOneL = i64ChActOne_L;
+    m_i64ChActOneH = i64ChActOne_H;
+    update();
+}
+
+void WaveformArea::onUpdatePodConnectMask(qulonglong i64ChMaskL, qulonglong i64ChMaskH)
+{
+    m_i64PodConnectL = i64ChMaskL;
+    m_i64PodConnectH = i64ChMaskH;
+}
+
+void WaveformArea::on_setFwDataWidth(qulonglong i64FwDataL, qulonglong i64FwDataH)
+{
+    m_i64FwDataL = i64FwDataL;
+    m_i64FwDataH = i64FwDataH;
+}
+
+void WaveformArea::onDsoStackInfoUpdateVISA(QString, int) {}
+
+void WaveformArea::onTrigCursorPosChanged(qulonglong i64TrigPos, bool fTrigValid)
+{
+    m_i64PrevTrigTS = m_timing.m_fTrigValid ? m_timing.m_i64TrigTS : -1;
+    m_timing.m_fTrigValid = fTrigValid;
+    m_timing.m_i64TrigTS = int64_t(i64TrigPos);
+    if (fTrigValid) {
+        m_CursorInfo.fShow[kTriggerCursor] = 1;
+        m_CursorInfo.i64Position[kTriggerCursor] = int64_t(i64TrigPos);
+    }
+    emit sig_CursorUpdate(&m_CursorInfo);
+    update();
+}
+
+void WaveformArea::onWaveErrorOccur(qlonglong i64Timestamp, int iCount)
+{
+    GoToTime(uint64_t(i64Timestamp), true);
+    int cursor = -1;
+    for (int c = 0; c < kCursorCount && cursor < 0; ++c)
+        if (m_CursorInfo.fShow[c] && m_CursorInfo.i64Position[c] == i64Timestamp)
+            cursor = c;
+    QString text = tr("Detecting waveform acquisition timeout error") + ": " + QString::number(iCount);
+    if (cursor >= 0)
+        text += QStringLiteral("\r\n") + tr("Please see waveform at Cursor") + " " + QChar('A' + cursor);
+    QMessageBox box(QMessageBox::NoIcon, tr("Acquisition Error"), text, QMessageBox::Ok, this);
+    modalDialogs().execMessageBox(box);
+    update();
+}
+
+void WaveformArea::UpdateMaxTimeDivIndex()
+{
+    const int W = m_rcWaveform.width();
+    const uint64_t n = m_pCaptureLists->EntryCount();
+    if (W < 0) {
+        m_iMaxTimeDivIndex = -1;
+        return;
+    }
+    if (m_gate.IsBusy() || n == 0) {
+        m_iMaxTimeDivIndex = 0;
+        return;
+    }
+    const double divisions = double(W) / m_iPixelsPerDiv;
+    const double l = double(m_pCaptureLists->TimeStamp(n - 1));
+    int index = 2;
+    while (index < kTimeDivCount - 1 && divisions * double(TimeDivPs(index)) < l)
+        ++index;
+    m_iMaxTimeDivIndex = index + 1;
+}
+
+void WaveformArea::ReloadDisplay(bool deferDecode)
+{
+    for (QWidget *w : m_pStaleLabelWidget) {
+        w->hide();
+        delete w;
+    }
+    m_pStaleLabelWidget.clear();
+    for (int j = 0; j < m_iPendingLabelCount && j < kMaxLabels; ++j) {
+        CHINFO &label = m_pChInfo[j];
+        const int d = GetDecodeIndexFromDecodeName(m_strPendingDecodeName[j]);
+        if (d >= 0 && d < DisplayNames().size()) {
+            const QByteArray name = DisplayNames()[d].toLatin1().left(int(sizeof label.szDisplayName) - 1);
+            std::memset(label.szDisplayName, 0, sizeof label.szDisplayName);
+            std::memcpy(label.szDisplayName, name.constData(), size_t(name.size()));
+        }
+        auto *w = new ChannelLabel(m_pPendingLabelParent ? m_pPendingLabelParent : m_wdLabelArea);
+        w->SetTexts(m_strPendingLabelName[j], QString::fromLatin1(label.szDisplayName));
+        w->setGeometry(m_rcPendingLabel[j]);
+        w->m_fExpandable = label.iType == kLabelGroup;
+        w->m_fExpanded = label.uiFlags & kChFlagExpanded;
+        w->m_iType = label.iType;
+        w->m_fShowSettingBtn = !m_fPAMode;
+        w->show();
+        delete m_pLabelWidget[j];
+        m_pLabelWidget[j] = w;
+    }
+    UpdateGlitchMarks();
+    m_wdVScrollBar->setValue(m_iLabelScroll);
+    for (int j = 0; j < kMaxLabels; ++j) {
+        m_strPendingLabelName[j].clear();
+        m_strPendingDecodeName[j].clear();
+        m_rcPendingLabel[j] = QRect(QPoint(0, 0), QPoint(-1, -1));
+    }
+    m_iPendingLabelCount = 0;
+    m_pPendingLabelParent = nullptr;
+    onDataUpdate();
+    LayoutRegions(true);
+    NotifyLabelChange();
+    if (deferDecode)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kDeferredDecodeEvent)));
+    else
+        RunDecodeAll();
+    emit sig_CursorUpdate(&m_CursorInfo);
+    emit sig_UpdateDsoStackInfo(0);
+}
+
+// ---- Accessors -----------------------------------------------------------------------------
+
+bool WaveformArea::HasDecodeHandlers() const
+{
+    return std::any_of(m_pDecodeHandler, m_pDecodeHandler + m_iLabelCount, [](LaDecodeHandler *h) { return h; });
+}
+
+bool WaveformArea::HasUndecodedLabels() const
+{
+    // A handler without results is one not yet decoded; handlers come with the decode rows.
+    return false;
+}
+
+int *WaveformArea::GetSelectedLabels() const
+{
+    int *list = new int[size_t(m_iLabelCount) + 1];
+    int n = 0;
+    for (int i = 0; i < m_iLabelCount; ++i)
+        if (m_pLabelWidget[i] && m_pLabelWidget[i]->m_fSelected)
+            list[n++] = i;
+    list[n] = -1;
+    return list;
+}
+
+int *WaveformArea::GetDecodeChannel(int i, int *) const
+{
+    // Null while label i has no decode handler.
+    (void)i;
+    return nullptr;
+}
+
+void WaveformArea::GotoCursor(int pos)
+{
+    if (pos < 0 || pos > 25 || !m_CursorInfo.fShow[pos])
+        return;
+    const uint64_t t = uint64_t(m_CursorInfo.i64Position[pos]), h = m_range.m_i64DisplaySpan / 2;
+    if (m_pCaptureLists->EntryCount() == 0 || t < h)
+        m_range.m_i64DisplayStart = 0;
+    else if (m_range.m_i64CaptureEnd < t + h)
+        m_range.m_i64DisplayStart = m_range.m_i64CaptureEnd > h ? m_range.m_i64CaptureEnd - h : 0;
+    else
+        m_range.m_i64DisplayStart = t - h;
+    update();
+    emit sig_DisplayRangeChange();
+}
+
+bool WaveformArea::SaveViewState(int flags)
+{
+    if (flags & 1)
+        m_iSavedTimeDivIndex = m_iTimeDivIndex;
+    if (flags & 2)
+        m_i64SavedDisplayStart = int64_t(m_range.m_i64DisplayStart);
+    return true;
+}
+
+bool WaveformArea::RestoreViewState(int flags)
+{
+    if ((flags & 1) && m_iSavedTimeDivIndex < 0)
+        return false;
+    if ((flags & 2) && m_i64SavedDisplayStart < 0)
+        return false;
+    if (flags & 1) {
+        const uint64_t oldSpan = m_range.m_i64DisplaySpan;
+        m_iTimeDivIndex = m_iSavedTimeDivIndex;
+        const uint64_t S =
+            uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex) + 0.5);
+        const uint64_t C = m_range.m_i64DisplayStart + oldSpan / 2;
+        m_range.m_i64DisplaySpan = std::max<uint64_t>(1, S);
+        m_range.m_i64DisplayStart =
+            S > m_range.m_i64CaptureEnd || C < S / 2 ? 0 : std::min(C, m_range.m_i64CaptureEnd) - S / 2;
+        m_range.m_fRangeChanged = true;
+    }
+    if (flags & 2)
+        m_range.m_i64DisplayStart = uint64_t(m_i64SavedDisplayStart);
+    update();
+    emit sig_DisplayRangeChange();
+    return true;
+}
+
+void WaveformArea::ApplyEnvSettings()
+{
+    const int height = EnvSettingValue(0).toInt();
+    for (int i = 0; i < m_iLabelCount; ++i) {
+        m_pChInfo[i].iHeight = height;
+        if (ChannelLabel *w = m_pLabelWidget[i]) {
+            w->m_fExpandable = m_pChInfo[i].iType == kLabelGroup;
+            w->m_fExpanded = m_pChInfo[i].uiFlags & kChFlagExpanded;
+            w->m_iType = m_pChInfo[i].iType;
+            w->SetTexts(QString::fromUtf8(m_pChInfo[i].szName), QString::fromLatin1(m_pChInfo[i].szDisplayName));
+        }
+    }
+    LayoutLabelRows();
+    update();
+    PlaceCornerButtons();
+}
+
+void ShowHintMessage(QWidget *from, const QString &text)
+{
+    QWidget *main = from;
+    while (main && main->accessibleName() != QLatin1String("VKRMainWindow"))
+        main = main->parentWidget();
+    if (!main)
+        return;
+    auto *hint = new HintMsgWidget(main);
+    hint->setTexts(text, QString(), QString(), QString());
+    hint->moveCenterTo(main->rect().center());
+    hint->setColors(Qt::black, Qt::lightGray);
+    hint->show();
+}
+
+void WaveformArea::on_ShowMsgHint(QString strText)
+{
+    ShowHintMessage(this, strText);
+}
+
+// ---- The label table as the trigger dialogs read it ---------------------------------------
+
+WaveformLabelTable::LabelView WaveformArea::GetLabel(int index) const
+{
+    LabelView v;
+    if (index < 0 || index >= m_iLabelCount)
+        return v;
+    v.name = QString::fromUtf8(m_pChInfo[index].szName);
+    v.kind = m_pChInfo[index].iType;
+    v.decoderName = QString::fromLatin1(m_pChInfo[index].szDecodeName);
+    return v;
+}
+
+const int32_t *WaveformArea::GetLabelChannels(int index, int32_t &count)
+{
+    int n = 0;
+    const int *list = index >= 0 && index < m_iLabelCount ? GetDecodeChannel(index, &n) : nullptr;
+    if (list)
+        count = n;
+    return list;
+}
+
+void WaveformArea::GetDecodeSetting(_PLUGINCFG *out, int)
+{
+    std::memset(static_cast<void *>(out), 0, sizeof *out);
+}

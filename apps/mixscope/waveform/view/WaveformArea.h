@@ -1,0 +1,284 @@
+#pragma once
+// The logic-analyser waveform view: one in every logic-analyser and protocol-analyser window.
+// It holds the window's capture (the landed capture lists, their summary and view range), the
+// label table with its row widgets, the cursors and the trigger, and paints everything through
+// the painters of paint/ into two off-screen images. Capture writers on other threads reach the
+// lists only between WaitDataIdle and ClearBusy.
+
+#include "apps/mixscope/data/CaptureBusyGate.h"
+#include "apps/mixscope/data/CaptureTiming.h"
+#include "apps/mixscope/data/CaptureViewRange.h"
+#include "apps/mixscope/waveform/CHINFO.h"
+#include "apps/mixscope/waveform/CursorInfo.h"
+#include "apps/mixscope/waveform/paint/WaveformScene.h"
+#include "core/triggers/clause/dialog/WaveformLabelTable.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QRect>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CaptureLists;
+class CaptureSummary;
+class ChannelLabel;
+class LaDecodeHandler;
+class QAbstractTableModel;
+class QAction;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QPainter;
+
+// Environment setting 0, the height of a new label row (45 when unset).
+int DefaultLabelHeight();
+
+class WaveformArea : public QWidget, public WaveformLabelTable
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxLabels = 250;
+
+    WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget *parent = nullptr);
+    ~WaveformArea() override;
+
+    // Where the add menu's decoder names come from (the decoder registry unless replaced).
+    using DecoderNamesSource = std::function<QStringList()>;
+    static void SetDecoderNamesSource(DecoderNamesSource source);
+
+    // ---- Capture ------------------------------------------------------------------------------
+    CaptureLists *GetCaptureLists() const { return m_pCaptureLists.get(); }
+    CaptureSummary *GetCaptureSummary() const { return m_pCaptureSummary.get(); }
+    void SelectSampleStorage(bool mapped);
+    bool IsMappedStorage() const { return m_fMappedStorage; }
+    void WaitDataIdle();
+    void ClearBusy();
+    bool IsDataBusy() const { return m_gate.IsBusy(); }
+    CaptureBusyGate &BusyGate() { return m_gate; }
+    void SetCaptureTimeRange(const int64_t *pStopClock, const int64_t *pTrigClock);
+    void ReloadDisplay(bool deferDecode);
+    void UpdateMaxTimeDivIndex();
+    int GetMaxTimeDivIndex() const { return m_iMaxTimeDivIndex; }
+
+    int64_t GetTriggerTimeStamp() const { return m_timing.GetTriggerTimeStamp(); }
+    int64_t GetCaptureTime() const { return m_timing.GetCaptureTime(); }
+    bool IsDecoding() const { return m_iDecodeRunning != 0; }
+    bool HasDecodeHandlers() const;
+    bool HasUndecodedLabels() const;
+    void ResetLabelCount() { m_iLabelCount = 0; }
+    void ClearLastReportLabel() { m_iLastReportLabel = -2; }
+    bool HasLastReportLabel() const { return m_iLastReportLabel != -2; }
+    bool GetHighLightFocus() const { return m_fHighLightFocus; }
+    void SetHighLightFocus(bool f) { m_fHighLightFocus = f; }
+    int *GetSelectedLabels() const;
+    int *GetDecodeChannel(int i, int *count) const;
+    void GotoCursor(int pos);
+    bool SaveViewState(int flags);
+    bool RestoreViewState(int flags);
+
+    // ---- Geometry and time base --------------------------------------------------------------
+    uint64_t TimeAtX(int x) const;
+    int XAtTime(uint64_t t) const;
+    QString ChannelText(int channel) const;
+    void SelectLabels(QList<int> labels);
+    void SetTimeDivIndex(int index);
+    int GetTimeDivIndex() const { return m_iTimeDivIndex; }
+    uint64_t GetDisplayStart() const { return m_range.m_i64DisplayStart; }
+    void SetDisplayStart(uint64_t t) { m_range.m_i64DisplayStart = t; }
+    uint64_t GetDisplaySpan() const { return m_range.m_i64DisplaySpan; }
+    const QRect &WaveformRect() const { return m_rcWaveform; }
+    const QRect &LabelAreaRect() const { return m_rcLabelArea; }
+    const QRect &TimeRulerRect() const { return m_rcTimeRuler; }
+    const QRect &CursorBarRect() const { return m_rcCursorBar; }
+    const QRect &InfoColumnRect(int c) const { return m_rcColumn[c]; }
+    void LayoutRegions(bool force);
+    void PlaceCornerButtons();
+    void UpdateScrollBars(bool keepEnabled);
+    void SetInfoColumns(bool channel, bool value, bool trigger, bool activity);
+    void ApplyEnvSettings();
+    void RetranslateUi();
+    // Centres the view on t when it lies outside the display; with fCursor the first free
+    // cursor is placed there unless a shown cursor already sits on it.
+    void GoToTime(uint64_t t, bool fCursor);
+
+    // The scene and window the painters draw for the current state (the data update has run).
+    jx::waveform::WaveformScene MakeScene() const;
+    jx::waveform::WaveformWindow MakeWindow() const;
+    // The drawing pass into two painters (background, overlay).
+    void DrawView(QPainter &A, QPainter &B);
+
+    // ---- Cursors and trigger ------------------------------------------------------------------
+    CURSOR_INFO &CursorInfo() { return m_CursorInfo; }
+    void SetSelectedCursor(int c) { m_iSelectedCursor = c; }
+
+    // ---- Labels -------------------------------------------------------------------------------
+    CHINFO *LabelTable() { return m_pChInfo; }
+    int LabelCount() const { return m_iLabelCount; }
+    int SelectedLabel() const { return m_iSelectedLabel; }
+    ChannelLabel *LabelWidget(int i) const { return i >= 0 && i < kMaxLabels ? m_pLabelWidget[i] : nullptr; }
+    QMenu *AddMenu() const { return m_pMenuAdd; }
+    QPushButton *ButtonAddLabel() const { return m_pBtnAddLabel; }
+    QPushButton *ButtonDelLabel() const { return m_pBtnDelLabel; }
+    QPushButton *ButtonDecode() const { return m_pBtnDecode; }
+    QPushButton *ButtonStopDecode() const { return m_pBtnStopDecode; }
+    bool IsInfoColumnShown(int c) const { return m_fShowColumn[c]; }
+    void SetDecodeRunning(int n) { m_iDecodeRunning = n; }
+    void NotifyLabelChange();
+    void MakeLabelNameUnique(int i, int depth);
+    bool IsSameChInfo(const CHINFO &a, const CHINFO &b) const;
+    void UpdateGlitchMarks();
+    void SetDeviceChannels(int channels, int pods, bool mixed);
+    void SetPortMapping(const QStringList &names, int first);
+
+    // WaveformLabelTable
+    int GetLabelCount() const override { return m_iLabelCount; }
+    LabelView GetLabel(int index) const override;
+    const int32_t *GetLabelChannels(int index, int32_t &count) override;
+    void GetDecodeSetting(_PLUGINCFG *out, int index) override;
+
+signals:
+    void QueryDBCnt(quint64 *i64WfmCnt, quint64 *i64DecodeCnt);
+    void sig_LabelUpdate(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpBackup);
+    void sig_CursorUpdate(LPCURSOR_INFO lpCursorInfo);
+    void sig_MessageHint(QString strText);
+    void sig_CursorMoved();
+    void sig_CursorMoved_WithIdx(int iCursorIdx);
+    void sig_DisplayRangeChange();
+    void sig_ChannelMaskUpdate(qulonglong i64ChMask);
+    void sig_ChannelMaskUpdate_128(qulonglong i64ChMask, qulonglong i64ChMaskH);
+    void sig_UpdateDecodeReport(QString strReportName, QAbstractTableModel *pTable, int *);
+    void sig_UpdateDsoStackInfo(qlonglong i64DsoStackDelay);
+    void sig_UpdateDecodeProgress(double dbProgress, int iCaptureFlag);
+    void sig_SetToolbarDisable(bool fDisable);
+    void sig_ShowLastSelectedReport();
+    void sig_UpdateTimeStamp(qulonglong i64TimeStamp, bool fHighLightFocus);
+    void sig_DataChange();
+    void sig_CloseChSetting();
+    void sig_DecodeLabelUpdate(bool fNameChangeOnly);
+    void sig_OpenTrigSettingDlg(int iTrigType);
+
+public slots:
+    void onStartCapture();
+    void onStopCapture();
+    void onStopCaptureEx(bool fRunDecode);
+    void onClearWaveform();
+    void onClearWaveformEx();
+    void onDataUpdate();
+    bool onAddLabel(LPCHINFO lpChInfo, bool fTemp = false);
+    void onLabelUpdate(LPCHINFO lpChInfo);
+    void onDelLabel(int iIndex, bool fTemp = false);
+    bool onAddSpecifiedLabel(int iCh, QString strLabelName);
+    bool onAddDefaultLabel(bool fFocus = true);
+    bool onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh);
+    void onDeleteBnClicked();
+    void onDelLabelOptionClicked(int iLabelDelOption);
+    void onAddMenuSelected(QAction *pAction);
+    void onTrigCursorPosChanged(qulonglong i64TrigPos, bool fTrigValid);
+    void onWaveErrorOccur(qlonglong i64Timestamp, int iCount);
+    void onDsoStackInfoUpdateVISA(QString strSN, int iDsoChNum);
+    void onUpdatePodConnectMask(qulonglong i64ChMaskL, qulonglong i64ChMaskH);
+    void onUpdateCaptureTime(qulonglong i64CaptureTime);
+    void onUpdateChGlitchFilter(quint8 *pi8FilterOnOff, int iSize, int iValue);
+    void onUpdateChActivity(qulonglong i64ChActZero_L, qulonglong i64ChActZero_H, qulonglong i64ChActOne_L,
+                            qulonglong i64ChActOne_H);
+    void on_ShowMsgHint(QString strText);
+    void on_setFwDataWidth(qulonglong i64FwDataL, qulonglong i64FwDataH);
+
+protected:
+    bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void BuildAddMenu();
+    void LayoutLabelRows();
+    void RunDecodeAll();
+    void StopAllDecodes();
+    int TotalLabelHeight() const;
+    void RenderSnapshot();
+
+    // Capture (wrapped data classes).
+    std::unique_ptr<CaptureLists> m_pCaptureLists;
+    std::unique_ptr<CaptureSummary> m_pCaptureSummary;
+    CaptureViewRange m_range;
+    CaptureBusyGate m_gate;
+    CaptureTiming m_timing;
+    bool m_fMappedStorage = false;
+    int64_t m_i64PrevTrigTS = -1;
+    QPixmap m_pixWaveform;
+    bool m_fPAMode;
+
+    // Time base.
+    int m_iTimeDivIndex = 25;
+    int m_iMaxTimeDivIndex = 0;
+    int m_iPixelsPerDiv = 100;
+    bool m_fHighLightFocus = true;
+    bool m_fGotoMarker = false;
+    uint64_t m_i64GotoMarkerTS = 0;
+    int64_t m_i64SavedDisplayStart = -1;
+    int m_iSavedTimeDivIndex = -1;
+
+    // Regions (inclusive corners) and the size of the last layout.
+    QRect m_rcCursorBar, m_rcTimeRuler, m_rcWaveform;
+    QRect m_rcLabelArea{0, 0, 100, 150};
+    QRect m_rcLabelGap;
+    QRect m_rcColumn[jx::waveform::kInfoColumnCount] = {{0, 0, 75, 150}, {0, 0, 75, 150}, {0, 0, 75, 150},
+                                                        {0, 0, 75, 150}};
+    QRect m_rcColumnGap[jx::waveform::kInfoColumnCount];
+    QRect m_rcLayout;
+    bool m_fShowColumn[jx::waveform::kInfoColumnCount] = {};
+    QFont m_fontArial9, m_fontArial7, m_fontCourier8;
+
+    // Widgets.
+    QWidget *m_wdLabelArea = nullptr;
+    QScrollBar *m_wdHScrollBar = nullptr;
+    QScrollBar *m_wdVScrollBar = nullptr;
+    QPushButton *m_pBtnAddLabel = nullptr, *m_pBtnDelLabel = nullptr;
+    QPushButton *m_pBtnZoomIn = nullptr, *m_pBtnZoomOut = nullptr;
+    QPushButton *m_pBtnStopDecode = nullptr, *m_pBtnDecode = nullptr;
+    QPushButton *m_pBtnComment = nullptr;
+    QMenu *m_pMenuAdd = nullptr, *m_pMenuDecode = nullptr, *m_pMenuLabelSaveRecall = nullptr;
+
+    // Labels.
+    CHINFO *m_pChInfo;      // kMaxLabels records
+    CHINFO (*m_pChBackup)[3]; // per label: as a signal, as a bus, as a decode label
+    ChannelLabel *m_pLabelWidget[kMaxLabels] = {};
+    LaDecodeHandler *m_pDecodeHandler[kMaxLabels] = {};
+    int m_iLabelCount = 0;
+    int m_iSelectedLabel = -1;
+    int m_iLabelScroll = 0;
+    bool m_fLabelBatch = false;
+    int m_iLastReportLabel = -1;
+    int m_iDecodeRunning = 0;
+    int m_iChannelCount;
+    int m_iPodCount;
+    bool m_fDsoStack = false;
+    QStringList m_pMappedChNames;
+    int m_iMappedChFirst = -1;
+    uint8_t m_i8FilterOnOff[16] = {};
+    bool m_fApplyLabelChannels = false;
+
+    // Staged labels of a load made off the GUI thread.
+    int m_iPendingLabelCount = 0;
+    QWidget *m_pPendingLabelParent = nullptr;
+    QString m_strPendingLabelName[kMaxLabels];
+    QString m_strPendingDecodeName[kMaxLabels];
+    QRect m_rcPendingLabel[kMaxLabels];
+    QList<QWidget *> m_pStaleLabelWidget;
+
+    // Cursors, pods, channel activity.
+    CURSOR_INFO m_CursorInfo;
+    int m_iSelectedCursor = 0;
+    bool m_fPodBMapping = false, m_fCapturePodBMapping = false;
+    uint64_t m_i64PodConnectL = ~0ull, m_i64PodConnectH = ~0ull;
+    uint64_t m_i64FwDataL = ~0ull, m_i64FwDataH = ~0ull;
+    uint64_t m_i64ChActOneL = 0, m_i64ChActOneH = 0, m_i64ChActZeroL = 0, m_i64ChActZeroH = 0;
+    bool m_fZoomAreaActive = false, m_fZoomAreaShown = false;
+    int m_iCommentCount = 0;
+    int m_iCommentAddState = 0;
+    QPoint m_ptCommentStart, m_ptCommentEnd;
+};
