@@ -61,8 +61,9 @@ TEST_F(CaptureCycle, StopMovesEveryCursorButTAndKeepsTheTriggerOnScreen)
     m_view->onTrigCursorPosChanged(T(800), true);
     m_view->onStopCaptureEx(false);
     for (int c = 0; c < 26; ++c) {
-        if (c != 19)
+        if (c != 19) {
             EXPECT_EQ(ci.i64Position[c], int64_t(T(900 + c))) << char('A' + c);
+        }
     }
     EXPECT_EQ(ci.i64Position[19], int64_t(T(800)));
     // The trigger stays where it was on screen: 400 columns from the left edge.

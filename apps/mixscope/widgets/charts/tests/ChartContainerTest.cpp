@@ -1,4 +1,4 @@
-#include "apps/mixscope/files/stream/jXDataStream.h"
+#include "core/stream/jXDataStream.h"
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
 #include "apps/mixscope/widgets/charts/JxGraphicView.h"
 #include "apps/mixscope/widgets/charts/tests/ChartTestSupport.h"
