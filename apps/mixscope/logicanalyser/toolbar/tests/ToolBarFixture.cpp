@@ -1,5 +1,6 @@
 #include "apps/mixscope/logicanalyser/toolbar/tests/ToolBarFixture.h"
 
+#include "apps/mixscope/shell/system/DeviceFamilies.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"
 
 namespace RL = RuntimeLibraryLoader;
@@ -24,14 +25,15 @@ void ToolBarFixture::ConnectModel(uint32_t model)
     sim::SimAnalyser::Config c;
     c.modelId = model;
     c.speed = jxusb::Speed::Super;
-    c.capture.family = 4;
+    c.capture.family = DeviceFamilyOfModel(int(model));
     c.serial = "SIM-1";
     device = bench.plug(c);
     ASSERT_TRUE(RL::load());
     ASSERT_EQ(RL::realDeviceCount, 1);
     ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
-    // The logic-analyser mode, as the window's device set-up selects it.
-    ASSERT_TRUE(RL::selectProtocol(slot, 2730));
+    // The logic-analyser mode of the family, as the window's device set-up selects it.
+    if (RL::CurrentModelFamily == 4)
+        ASSERT_TRUE(RL::selectProtocol(slot, 2730));
 }
 
 LaToolBar *ToolBarFixture::MakeToolBar(bool fPa, bool inMainWindow)
