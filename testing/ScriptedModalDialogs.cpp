@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 
 ScriptedModalDialogs::ScriptedModalDialogs()
@@ -147,4 +148,44 @@ QString ScriptedModalDialogs::saveFileName(QWidget *parent, const QString &capti
                                            const QString &filter, QString *, QFileDialog::Options)
 {
     return nextChoice(ShownChooser::SaveFileName, parent, caption, dir, filter).value(0);
+}
+
+void ScriptedModalDialogs::chooseNextMenuEntry(const QString &text)
+{
+    m_menuChoices.push_back(text);
+}
+
+namespace {
+
+QAction *FindMenuEntry(QMenu &menu, const QString &text)
+{
+    for (QAction *a : menu.actions()) {
+        if (a->menu()) {
+            if (QAction *inner = FindMenuEntry(*a->menu(), text))
+                return inner;
+        } else if (!a->isSeparator() && a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAction *ScriptedModalDialogs::execMenu(QMenu &menu, const QPoint &globalPos)
+{
+    ShownMenu seen;
+    for (QAction *a : menu.actions())
+        seen.entries << (a->isSeparator() ? QString() : a->text());
+    seen.globalPos = globalPos;
+    m_shownMenus.append(seen);
+    if (m_menuChoices.empty())
+        return nullptr;
+    const QString text = m_menuChoices.front();
+    m_menuChoices.pop_front();
+    QAction *chosen = FindMenuEntry(menu, text);
+    // As a click does: the entry triggers, and its menu reports it.
+    if (chosen && chosen->isEnabled())
+        chosen->trigger();
+    return chosen && chosen->isEnabled() ? chosen : nullptr;
 }

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QList>
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,12 @@ struct ShownDialog
     QString objectName;
     QString title;
     bool hadParent = false;
+};
+
+struct ShownMenu
+{
+    QStringList entries;   // texts of the menu's own actions, in order (separators as "")
+    QPoint globalPos;
 };
 
 struct ShownChooser
@@ -69,6 +76,10 @@ public:
     void rejectNextDialog();
     // Dialogs with no scripted action are rejected.
 
+    // The next pop-up menu triggers its entry with this text (searched in its submenus too);
+    // menus with no scripted answer are dismissed.
+    void chooseNextMenuEntry(const QString &text);
+
     // The next file or folder chooser answers with path (empty: cancelled); a file-names chooser
     // answers with the list.
     void chooseNext(const QString &path);
@@ -78,9 +89,11 @@ public:
     const QList<ShownMessageBox> &shown() const { return m_shown; }
     const QList<ShownDialog> &shownDialogs() const { return m_shownDialogs; }
     const QList<ShownChooser> &shownChoosers() const { return m_shownChoosers; }
+    const QList<ShownMenu> &shownMenus() const { return m_shownMenus; }
 
     int execMessageBox(QMessageBox &box) override;
     int execDialog(QDialog &dialog) override;
+    QAction *execMenu(QMenu &menu, const QPoint &globalPos) override;
     QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir,
                               QFileDialog::Options options) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
@@ -98,6 +111,8 @@ private:
     std::deque<std::function<int(QMessageBox &)>> m_answers;
     std::deque<std::function<void(QDialog &)>> m_dialogActs;
     std::deque<QStringList> m_choices;
+    std::deque<QString> m_menuChoices;
+    QList<ShownMenu> m_shownMenus;
     QList<ShownMessageBox> m_shown;
     QList<ShownDialog> m_shownDialogs;
     QList<ShownChooser> m_shownChoosers;

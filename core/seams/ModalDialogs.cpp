@@ -3,6 +3,7 @@
 #include "core/seams/SeamSlot.h"
 
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 
 
@@ -11,6 +12,11 @@ ModalDialogs::~ModalDialogs() = default;
 int ModalDialogs::execDialog(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+QAction *ModalDialogs::execMenu(QMenu &menu, const QPoint &globalPos)
+{
+    return menu.exec(globalPos);
 }
 
 QString ModalDialogs::existingDirectory(QWidget *parent, const QString &caption, const QString &dir,

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QDialog;
+class QMenu;
 class QMessageBox;
+class QPoint;
 class QWidget;
 
 class ModalDialogs
@@ -22,6 +25,10 @@ public:
 
     // Runs a prepared dialog modally and returns its result (as QDialog::exec does).
     virtual int execDialog(QDialog &dialog);
+
+    // Runs a pop-up menu modally at a global position (as QMenu::exec does) and returns the
+    // action chosen, null when the menu was dismissed.
+    virtual QAction *execMenu(QMenu &menu, const QPoint &globalPos);
 
     // The platform's file and folder choosers, with QFileDialog's static functions' arguments.
     // An empty answer (empty list) means the user cancelled.

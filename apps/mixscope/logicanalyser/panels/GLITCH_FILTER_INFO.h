@@ -12,6 +12,15 @@ struct GLITCH_FILTER_INFO
     uint8_t u8ChMask[kGlitchFilterMaskBytes]; // bit (i mod 8) of byte i / 8: channel i filtered
     uint8_t u8Width;                          // filter width in samples; 0 = off
     uint8_t u8Reserved[7];                    // kept as found
+
+    // The filter acts when it has a width and at least one channel.
+    bool IsEnabled() const
+    {
+        for (uint8_t b : u8ChMask)
+            if (b != 0)
+                return u8Width != 0;
+        return false;
+    }
 };
 static_assert(sizeof(GLITCH_FILTER_INFO) == 24, "the hardware set-up reads 24 bytes");
 

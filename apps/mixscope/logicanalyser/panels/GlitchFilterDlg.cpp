@@ -41,8 +41,7 @@ QString DisabledText()
 
 bool GlitchFilterOn(const GLITCH_FILTER_INFO &info)
 {
-    return info.u8Width != 0 &&
-           std::any_of(std::begin(info.u8ChMask), std::end(info.u8ChMask), [](uint8_t b) { return b != 0; });
+    return info.IsEnabled();
 }
 
 QString GlitchFilterText(uint64_t sampleRate, const GLITCH_FILTER_INFO &info)

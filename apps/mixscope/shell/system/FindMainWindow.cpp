@@ -1,4 +1,5 @@
 #include "apps/mixscope/shell/system/FindMainWindow.h"
+#include "apps/mixscope/shell/system/MainWindowInfo.h"
 
 #include <QWidget>
 
@@ -9,4 +10,9 @@ QWidget *FindMainWindow(QWidget *widget)
             return w;
     }
     return nullptr;
+}
+
+MainWindowInfo *FindMainWindowInfo(QWidget *widget)
+{
+    return dynamic_cast<MainWindowInfo *>(FindMainWindow(widget));
 }
