@@ -32,8 +32,9 @@ void ToolBarFixture::ConnectModel(uint32_t model)
     ASSERT_EQ(RL::realDeviceCount, 1);
     ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
     // The logic-analyser mode of the family, as the window's device set-up selects it.
-    if (RL::CurrentModelFamily == 4)
+    if (RL::CurrentModelFamily == 4) {
         ASSERT_TRUE(RL::selectProtocol(slot, 2730));
+    }
 }
 
 LaToolBar *ToolBarFixture::MakeToolBar(bool fPa, bool inMainWindow)
