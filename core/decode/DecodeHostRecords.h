@@ -3,41 +3,15 @@
 // cursor records it reads, the per-label setting record it applies, and the converted records
 // and text rows it hands out. Layouts that cross files are fixed and asserted.
 
+#include "common/labels/CHINFO.h"
+#include "common/labels/CursorInfo.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
 
-// One label of the waveform area's label table (160 bytes).
-struct CHINFO {
-    char szName[32];        // 0: NUL-terminated 8-bit text
-    int32_t iKind;          // 32: 0 channel, 1 bus or group, 2 decode label, 4/5 analog; < 0 empty
-    int32_t iChannels;      // 36: entries of pChannels
-    int32_t *pChannels;     // 40: capture channel numbers, may be null
-    uint32_t dwColour;      // 48: colour index
-    int32_t iDecoder;       // 52: catalogue index of the decoder, < 0 none
-    char szDecoder[16];     // 56: decoder short name, NUL-terminated Latin-1
-    uint32_t dwRadix;       // 72: display radix
-    uint8_t reserved76[84]; // 76
-};
-using LPCHINFO = CHINFO *;
-static_assert(sizeof(CHINFO) == 160);
-static_assert(offsetof(CHINFO, iKind) == 32 && offsetof(CHINFO, pChannels) == 40);
-
-constexpr int32_t kLabelChannel = 0;
-constexpr int32_t kLabelBus = 1;
-constexpr int32_t kLabelDecode = 2;
-
 #pragma pack(push, 1)
-// The cursor record of the waveform area (240 bytes, stored unchanged in project files).
-struct CursorSet {
-    uint8_t shown[26];    // 0: cursor "A".."Z" shown
-    int32_t iWord26;      // 26
-    int16_t iWord30;      // 30
-    int64_t position[26]; // 32: ps of cursor "A" + i
-};
-static_assert(sizeof(CursorSet) == 240);
-using LPCURSOR_INFO = CursorSet *;
 constexpr int kCursorTrigger = 19; // "T"
 
 // The per-decode setting record that arrives with a decode label (390 bytes).

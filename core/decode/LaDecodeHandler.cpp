@@ -108,8 +108,8 @@ void LaDecodeHandler::SetLabelTable(LPCHINFO table, int32_t count, int32_t own)
     m_iLabelCount = count;
     m_iOwnLabel = own;
     if (table && own >= 0 && own < count) {
-        m_cfg.dwRadix = table[own].dwRadix;
-        m_cfg.dwLabelColor = table[own].dwColour;
+        m_cfg.dwRadix = table[own].uiValueType;
+        m_cfg.dwLabelColor = table[own].uiColor;
     }
 }
 
@@ -174,9 +174,9 @@ void LaDecodeHandler::SetCursorInfo(LPCURSOR_INFO cursors)
     if (!cursors)
         return;
     const uint64_t m = GetSRMul();
-    m_cfg.i64Marks[1] = int64_t(uint64_t(cursors->position[kCursorTrigger]) / m);
+    m_cfg.i64Marks[1] = int64_t(uint64_t(cursors->i64Position[kCursorTrigger]) / m);
     for (int k = 0; k < 5; ++k)
-        m_cfg.i64Marks[2 + k] = int64_t(uint64_t(cursors->position[k]) / m);
+        m_cfg.i64Marks[2 + k] = int64_t(uint64_t(cursors->i64Position[k]) / m);
 }
 
 uint64_t LaDecodeHandler::GetSRMul()
@@ -231,13 +231,13 @@ void LaDecodeHandler::SetMessageInfoForDLL()
     for (int32_t l = 0; m_pLabels && l < m_iLabelCount && e < kLast; ++l) {
         const CHINFO &label = m_pLabels[l];
         std::memcpy(m_pChannelTable[e].szLabel, label.szName, sizeof label.szName);
-        const int32_t *list = label.pChannels;
-        if (label.iKind == kLabelChannel) {
+        const int32_t *list = label.piChannel;
+        if (label.iType == kLabelSignal) {
             m_pChannelTable[e].iChannel = list ? list[0] : 0;
             m_pChannelTable[e].iKind = 1;
             ++e;
-        } else if (label.iKind == kLabelBus) {
-            const int32_t n = label.iChannels;
+        } else if (label.iType == kLabelGroup) {
+            const int32_t n = label.iChCount;
             for (int32_t k = 0; k < n && e < kLast; ++k) {
                 m_pChannelTable[e].iChannel = list ? list[k] : 0;
                 m_pChannelTable[e].iKind = k == 0 ? 2 : (k == n - 1 ? 9999 : 3);

@@ -4,7 +4,7 @@
 // search bar over a small report table and a cursor measurement panel.
 
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
-#include "apps/mixscope/waveform/CursorInfo.h"
+#include "common/labels/CursorInfo.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The cursor measurement strip: up to ten rows, each measuring between two cursors of the
 // waveform area, and the three buttons of the shared mode (frequency, time, sample count).
 
-#include "apps/mixscope/waveform/CursorInfo.h"
+#include "common/labels/CursorInfo.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // One row of the cursor measurement panel: two cursor buttons and the value between them (time
 // difference, frequency or sample count, by the panel's mode).
 
-#include "apps/mixscope/waveform/CursorInfo.h"
+#include "common/labels/CursorInfo.h"
 
 #include <QWidget>
 

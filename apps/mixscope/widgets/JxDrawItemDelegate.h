@@ -2,7 +2,7 @@
 // Paints, over column 0 of a report whose rows carry time stamps (role 258), where the waveform
 // cursors "A"-"Z" fall between consecutive rows.
 
-#include "apps/mixscope/waveform/CursorInfo.h"
+#include "common/labels/CursorInfo.h"
 
 #include <QColor>
 #include <QItemDelegate>

@@ -113,19 +113,18 @@ TEST_F(HandlerBindingTest, TimingBlockAsTheTableGivesIt)
 TEST_F(HandlerBindingTest, ChannelTableFromTheLabels)
 {
     int32_t single[] = {5}, bus3[] = {7, 8, 9}, bus1[] = {11};
-    CHINFO labels[4] = {};
+    CHINFO labels[4];
     auto label = [&](int i, const char *name, int32_t kind, int32_t n, int32_t *list) {
         std::strcpy(labels[i].szName, name);
-        labels[i].iKind = kind;
-        labels[i].iChannels = n;
-        labels[i].pChannels = list;
+        labels[i].iType = kind;
+        labels[i].SetChannels(list, n);
     };
-    label(0, "CLK", kLabelChannel, 1, single);
-    label(1, "DATA", kLabelBus, 3, bus3);
+    label(0, "CLK", kLabelSignal, 1, single);
+    label(1, "DATA", kLabelGroup, 3, bus3);
     label(2, "I2C", kLabelDecode, 0, nullptr);
-    label(3, "ONE", kLabelBus, 1, bus1);
-    labels[2].dwRadix = 3;
-    labels[2].dwColour = 9;
+    label(3, "ONE", kLabelGroup, 1, bus1);
+    labels[2].uiValueType = 3;
+    labels[2].uiColor = 9;
     LaDecodeHandler h;
     h.SetLabelTable(labels, 4, 2);
     EXPECT_EQ(h.Settings().dwRadix, 3u);
@@ -150,10 +149,9 @@ TEST_F(HandlerBindingTest, ChannelTableFromTheLabels)
     std::vector<int32_t> wide(300);
     for (int i = 0; i < 300; ++i)
         wide[size_t(i)] = i;
-    CHINFO big = {};
-    big.iKind = kLabelBus;
-    big.iChannels = 300;
-    big.pChannels = wide.data();
+    CHINFO big;
+    big.iType = kLabelGroup;
+    big.SetChannels(wide.data(), 300);
     h.SetLabelTable(&big, 1, 0);
     h.SetMessageInfoForDLL();
     t = lib.Bind<const PluginChannelDesc *(*)(int *)>("JxTestChannels")(&n);

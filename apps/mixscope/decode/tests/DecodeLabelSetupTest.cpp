@@ -26,19 +26,18 @@ TEST_F(DecodeLabelSetupTest, PreparesTheLabelsHandler)
 {
     ASSERT_GE(DecodeNames().indexOf("I2C"), 0);
     int32_t sda[] = {1};
-    CHINFO labels[2] = {};
+    CHINFO labels[2];
     std::strcpy(labels[0].szName, "SDA");
-    labels[0].iKind = kLabelChannel;
-    labels[0].iChannels = 1;
-    labels[0].pChannels = sda;
+    labels[0].iType = kLabelSignal;
+    labels[0].SetChannels(sda, 1);
     std::strcpy(labels[1].szName, "I2C");
-    labels[1].iKind = kLabelDecode;
-    labels[1].iDecoder = DecodeNames().indexOf("I2C");
-    labels[1].dwColour = 4;
+    labels[1].iType = kLabelDecode;
+    labels[1].iDecodeIndex = DecodeNames().indexOf("I2C");
+    labels[1].uiColor = 4;
     CaptureLists capture;
     capture.UseRamLists();
-    CursorSet cursors = {};
-    cursors.position[0] = 3000000;
+    CURSOR_INFO cursors;
+    cursors.i64Position[0] = 3000000;
     DecodeLabelView view;
     view.labels = labels;
     view.labelCount = 2;
@@ -49,8 +48,8 @@ TEST_F(DecodeLabelSetupTest, PreparesTheLabelsHandler)
     LaDecodeHandler h;
     EXPECT_FALSE(PrepareDecodeHandler(view, 0, &h)); // a channel label has no decoder
     ASSERT_TRUE(PrepareDecodeHandler(view, 1, &h));
-    EXPECT_STREQ(labels[1].szDecoder, "I2C");
-    EXPECT_EQ(h.LibraryPath(), DllPaths()[labels[1].iDecoder]);
+    EXPECT_STREQ(labels[1].szDecodeName, "I2C");
+    EXPECT_EQ(h.LibraryPath(), DllPaths()[labels[1].iDecodeIndex]);
     EXPECT_EQ(h.Settings().dwLabelColor, 4u);
     EXPECT_EQ(h.Settings().i64Marks[2], 3); // cursor A in samples
     view.sampleRate = 0;

@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/logicanalyser/panels/PanelPictures.h"
 #include "apps/mixscope/shell/dialogs/TextPositionFonts.h"
-#include "apps/mixscope/waveform/CHINFO.h"
+#include "common/labels/CHINFO.h"
 
 #include <QPainter>
 #include <QPixmap>

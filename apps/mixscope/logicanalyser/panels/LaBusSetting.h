@@ -4,7 +4,7 @@
 // channels anchored at the most significant one, in User Defined each position has its own.
 // Works on the label record directly: OK rewrites its member list and the two group flags.
 
-#include "apps/mixscope/waveform/CHINFO.h"
+#include "common/labels/CHINFO.h"
 
 #include <QDialog>
 

@@ -5,7 +5,7 @@
 // goes into the working copy and is reported at once through sig_OnChInfoChanged, which the
 // waveform view applies. The panel closes itself once the pointer and the focus have left it.
 
-#include "apps/mixscope/waveform/CHINFO.h"
+#include "common/labels/CHINFO.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -10,7 +10,7 @@
 // and language, and the protocol-analyser controls.
 
 #include "apps/mixscope/logicanalyser/SubWindowToolBar.h"
-#include "apps/mixscope/waveform/CursorInfo.h"
+#include "common/labels/CursorInfo.h"
 #include "common/triggers/ClauseTrigRecord.h"
 
 #include <QIcon>

@@ -5,8 +5,8 @@
 // before each pass; the zoom strip and the report pictures pass windows of their own, so no
 // painter writes the view's members.
 
-#include "apps/mixscope/waveform/CHINFO.h"
-#include "apps/mixscope/waveform/CursorInfo.h"
+#include "common/labels/CHINFO.h"
+#include "common/labels/CursorInfo.h"
 
 #include <QFont>
 #include <QImage>

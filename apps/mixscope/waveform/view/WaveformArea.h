@@ -8,8 +8,8 @@
 #include "apps/mixscope/data/CaptureBusyGate.h"
 #include "apps/mixscope/data/CaptureTiming.h"
 #include "apps/mixscope/data/CaptureViewRange.h"
-#include "apps/mixscope/waveform/CHINFO.h"
-#include "apps/mixscope/waveform/CursorInfo.h"
+#include "common/labels/CHINFO.h"
+#include "common/labels/CursorInfo.h"
 #include "apps/mixscope/waveform/paint/WaveformScene.h"
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 

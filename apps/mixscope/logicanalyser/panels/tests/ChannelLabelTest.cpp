@@ -1,7 +1,7 @@
 // The label button painted under the offscreen platform and read back by pixel.
 #include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
 #include "apps/mixscope/logicanalyser/panels/tests/PanelFixture.h"
-#include "apps/mixscope/waveform/CHINFO.h"
+#include "common/labels/CHINFO.h"
 
 #include <gtest/gtest.h>
 

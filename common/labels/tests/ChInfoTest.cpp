@@ -1,4 +1,4 @@
-#include "apps/mixscope/waveform/CHINFO.h"
+#include "common/labels/CHINFO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "apps/mixscope/waveform/CursorInfo.h"
+#include "common/labels/CursorInfo.h"
 
 #include <gtest/gtest.h>
 
