@@ -44,7 +44,7 @@ function(jx_add_plugin name)
   else()
     set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/export/PluginExports.map)
   endif()
-  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${export_map})
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic ${JX_SHARED_NO_UNDEFINED} -Wl,--version-script=${export_map})
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${export_map})
   set_target_properties(${name} PROPERTIES
     PREFIX ""

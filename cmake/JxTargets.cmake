@@ -9,6 +9,10 @@ include(JxPrecompiledHeaders)
 
 # Adds every direct sub-folder of the current folder that has a CMakeLists.txt, in name order.
 # Used where folders of one kind accumulate (plug-ins, libraries, program families, benchmarks).
+# Shared libraries and plug-ins must resolve every symbol they use at link time; the fuzzing tree
+# lifts this (JxFuzz.cmake).
+set(JX_SHARED_NO_UNDEFINED -Wl,--no-undefined)
+
 function(jx_add_all_subdirectories)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
@@ -55,7 +59,7 @@ function(jx_add_library name)
   jx_apply_common_options(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE ${JX_SHARED_NO_UNDEFINED})
   jx_draw_library_boundary(${name} ${ARG_CHIEF_HEADER} ${ARG_SOURCES})
 endfunction()
 
