@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 struct LevelChange {
@@ -36,6 +37,19 @@ public:
     // Closes the capture at its last sample.
     void Finish(int64_t end);
 
+    // fn(std::integral_constant<int, W>) for a word width W of 1, 2, 4, 8 or 16 (16 for any other).
+    template <class Fn>
+    static auto WithWidth(int width, Fn fn)
+    {
+        switch (width) {
+        case 1: return fn(std::integral_constant<int, 1>());
+        case 2: return fn(std::integral_constant<int, 2>());
+        case 4: return fn(std::integral_constant<int, 4>());
+        case 8: return fn(std::integral_constant<int, 8>());
+        default: return fn(std::integral_constant<int, 16>());
+        }
+    }
+
     int64_t End() const { return m_end; }
     uint64_t ChangeCount() const { return m_index.size(); }
     bool Empty() const { return m_index.empty(); }
@@ -51,13 +65,7 @@ public:
     static constexpr int64_t kNotNext = INT64_MIN;
     int64_t SampleNext(int64_t index, uint8_t *word) const
     {
-        switch (m_width) {
-        case 1: return SampleNextAs<1>(index, word);
-        case 2: return SampleNextAs<2>(index, word);
-        case 4: return SampleNextAs<4>(index, word);
-        case 8: return SampleNextAs<8>(index, word);
-        default: return SampleNextAs<16>(index, word);
-        }
+        return WithWidth(m_width, [&](auto width) { return SampleNextAs<decltype(width)::value>(index, word); });
     }
     // SampleNext for a capture of kWidth bytes a word (WordBytes()), for a host that chooses its
     // fetch once per decode: no test of the width on the walk's path, and one bound test (the
@@ -108,13 +116,7 @@ private:
     }
     void copyWord(size_t k, uint8_t *word) const
     {
-        switch (m_width) {
-        case 1: return copyWordAs<1>(k, word);
-        case 2: return copyWordAs<2>(k, word);
-        case 4: return copyWordAs<4>(k, word);
-        case 8: return copyWordAs<8>(k, word);
-        default: return copyWordAs<16>(k, word);
-        }
+        WithWidth(m_width, [&](auto width) { copyWordAs<decltype(width)::value>(k, word); });
     }
     bool sameAsLast(const uint8_t *word) const;
     // Keeps `bytes` bytes of every word from here on.

@@ -60,14 +60,11 @@ int64_t sampleAccess(int64_t index, uint8_t *word)
 // The fetch chosen once for a decode over the capture.
 PluginSampleAccessFn sampleAccessFor(const Capture *capture)
 {
-    switch (capture ? capture->WordBytes() : 0) {
-    case 1: return &sampleAccessAs<1>;
-    case 2: return &sampleAccessAs<2>;
-    case 4: return &sampleAccessAs<4>;
-    case 8: return &sampleAccessAs<8>;
-    case 16: return &sampleAccessAs<16>;
-    default: return &sampleAccess;
-    }
+    if (!capture)
+        return &sampleAccess;
+    return Capture::WithWidth(capture->WordBytes(), [](auto width) -> PluginSampleAccessFn {
+        return &sampleAccessAs<decltype(width)::value>;
+    });
 }
 
 // The fetch of a decode that the host stops after a number of sample words.
