@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 struct LevelChange {
@@ -36,6 +37,19 @@ public:
     // Closes the capture at its last sample.
     void Finish(int64_t end);
 
+    // fn(std::integral_constant<int, W>) for a word width W of 1, 2, 4, 8 or 16 (16 for any other).
+    template <class Fn>
+    static auto WithWidth(int width, Fn fn)
+    {
+        switch (width) {
+        case 1: return fn(std::integral_constant<int, 1>());
+        case 2: return fn(std::integral_constant<int, 2>());
+        case 4: return fn(std::integral_constant<int, 4>());
+        case 8: return fn(std::integral_constant<int, 8>());
+        default: return fn(std::integral_constant<int, 16>());
+        }
+    }
+
     int64_t End() const { return m_end; }
     uint64_t ChangeCount() const { return m_index.size(); }
     bool Empty() const { return m_index.empty(); }
@@ -51,13 +65,21 @@ public:
     static constexpr int64_t kNotNext = INT64_MIN;
     int64_t SampleNext(int64_t index, uint8_t *word) const
     {
+        return WithWidth(m_width, [&](auto width) { return SampleNextAs<decltype(width)::value>(index, word); });
+    }
+    // SampleNext for a capture of kWidth bytes a word (WordBytes()), for a host that chooses its
+    // fetch once per decode: no test of the width on the walk's path, and one bound test (the
+    // capture's last run is left to Sample).
+    template <int kWidth>
+    int64_t SampleNextAs(int64_t index, uint8_t *word) const
+    {
         const size_t k = m_hint + 1;
         const int64_t *at = m_index.data();
-        if (__builtin_expect(k >= m_count, 0) || __builtin_expect(at[k] != index, 0))
+        if (__builtin_expect(k + 1 >= m_count, 0) || __builtin_expect(at[k] != index, 0))
             return kNotNext;
         m_hint = k;
-        copyWord(k, word);
-        return k + 1 < m_count ? at[k + 1] : -1;
+        copyWordAs<kWidth>(k, word);
+        return at[k + 1];
     }
     bool Level(int64_t index, int32_t channel) const;
 
@@ -67,29 +89,34 @@ public:
 private:
     const uint8_t *stored(size_t k) const { return &m_words[k * size_t(m_width)]; }
     [[gnu::noinline]] int64_t sampleAnywhere(int64_t index, uint8_t *word) const;
-    void copyWord(size_t k, uint8_t *word) const
+    template <int kWidth>
+    void copyWordAs(size_t k, uint8_t *word) const
     {
         // Fixed-size loads written in the halves the reader loads: no library call on the walk's
         // path (a call there makes every fetch save and restore registers).
         uint64_t low = 0, high = 0;
-        const uint8_t *from = m_words.data() + k; // one byte a change: no scaling
-        if (m_width == 1) {
+        const uint8_t *from = m_words.data() + k * size_t(kWidth);
+        if (kWidth == 1) {
             low = *from;
-        } else if ((from = stored(k)), m_width == 2) {
+        } else if (kWidth == 2) {
             uint16_t v;
             std::memcpy(&v, from, 2);
             low = v;
-        } else if (m_width == 4) {
+        } else if (kWidth == 4) {
             uint32_t v;
             std::memcpy(&v, from, 4);
             low = v;
         } else {
             std::memcpy(&low, from, 8);
-            if (m_width == 16)
+            if (kWidth == 16)
                 std::memcpy(&high, from + 8, 8);
         }
         std::memcpy(word, &low, 8);
         std::memcpy(word + 8, &high, 8);
+    }
+    void copyWord(size_t k, uint8_t *word) const
+    {
+        WithWidth(m_width, [&](auto width) { copyWordAs<decltype(width)::value>(k, word); });
     }
     bool sameAsLast(const uint8_t *word) const;
     // Keeps `bytes` bytes of every word from here on.

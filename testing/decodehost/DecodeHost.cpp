@@ -37,17 +37,34 @@ thread_local ThreadDecode tls __attribute__((tls_model("initial-exec")));
     return tls.capture->Sample(index, word);
 }
 
-// The plug-in's per-change fetch: nothing on the walk's path but the capture's own look-up (every
-// other case is a tail call, so the path saves no registers).
-int64_t sampleAccess(int64_t index, uint8_t *word)
+// The plug-in's per-change fetch, for a capture of kWidth bytes a word: nothing on the walk's
+// path but the capture's own look-up (every other case is a tail call, so the path saves no
+// registers). kWidth 0: any capture.
+template <int kWidth>
+int64_t sampleAccessAs(int64_t index, uint8_t *word)
 {
     const Capture *capture = tls.capture;
     if (__builtin_expect(capture == nullptr || word == nullptr, 0))
         return sampleElsewhere(index, word);
-    const int64_t next = capture->SampleNext(index, word);
+    const int64_t next = kWidth ? capture->SampleNextAs<kWidth ? kWidth : 1>(index, word) : capture->SampleNext(index, word);
     if (__builtin_expect(next == Capture::kNotNext, 0))
         return sampleElsewhere(index, word);
     return next;
+}
+
+int64_t sampleAccess(int64_t index, uint8_t *word)
+{
+    return sampleAccessAs<0>(index, word);
+}
+
+// The fetch chosen once for a decode over the capture.
+PluginSampleAccessFn sampleAccessFor(const Capture *capture)
+{
+    if (!capture)
+        return &sampleAccess;
+    return Capture::WithWidth(capture->WordBytes(), [](auto width) -> PluginSampleAccessFn {
+        return &sampleAccessAs<decltype(width)::value>;
+    });
 }
 
 // The fetch of a decode that the host stops after a number of sample words.
@@ -267,7 +284,7 @@ int DecodeHost::Analysis()
     tls.report = &m_report;
     tls.stopAfter = m_stopAfter;
     tls.stop = &m_stop;
-    m_cfg->pfnSample = m_stopAfter ? &sampleAccessCounting : &sampleAccess;
+    m_cfg->pfnSample = m_stopAfter ? &sampleAccessCounting : sampleAccessFor(m_capture);
     int n = 0;
     try {
         n = m_bind.Analysis(m_cfg.get());

@@ -119,7 +119,8 @@ int64_t SampleCursor::fetchAhead(int64_t index, uint8_t *word) const
     const int64_t next = fetch(index, word);
     m_aheadAt = index;
     m_aheadNext = next;
-    std::memcpy(m_aheadWord, word, 16);
+    m_aheadHalf[0] = half(word, 0);
+    m_aheadHalf[1] = half(word, 1);
     return next;
 }
 

@@ -108,17 +108,27 @@ public:
 private:
     static constexpr int64_t kNothingAhead = INT64_MIN;
 
+    // A half of a word, loaded on its own into a general register. The host writes the word just
+    // before with stores of its own width (two 8-byte stores, as often as not); a 16-byte load over
+    // them, which the compiler would make of two adjacent halves, cannot be forwarded from them
+    // and waits a dozen cycles or more for them to retire, at every change.
     static uint64_t half(const uint8_t *word, int h)
     {
         uint64_t v;
         std::memcpy(&v, word + 8 * h, 8);
+        __asm__("" : "+r"(v));
         return v;
+    }
+    static void putHalves(uint8_t *word, uint64_t low, uint64_t high)
+    {
+        std::memcpy(word, &low, 8);
+        std::memcpy(word + 8, &high, 8);
     }
     // The host's word at index, from the look-ahead when it fetched that change.
     int64_t fetch(int64_t index, uint8_t *word) const
     {
         if (index == m_aheadAt) {
-            std::memcpy(word, m_aheadWord, 16);
+            putHalves(word, m_aheadHalf[0], m_aheadHalf[1]);
             return m_aheadNext;
         }
         return m_cfg->pfnSample(index, word);
@@ -157,7 +167,7 @@ private:
     uint64_t m_lastHalf[2] = {};      // masked word of the last change reported
     mutable int64_t m_aheadAt = kNothingAhead; // stored change the look-ahead fetched
     mutable int64_t m_aheadNext = -1;          // what the host answered for it
-    alignas(8) mutable uint8_t m_aheadWord[16] = {};
+    mutable uint64_t m_aheadHalf[2] = {};      // and the word it wrote
     int32_t m_duty = 50, m_bitPeriod = 0, m_dataChannel = 0;
     uint8_t m_idle = 1, m_invert = 0;
     int64_t m_bitPos = 0;
