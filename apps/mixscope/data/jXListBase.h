@@ -3,6 +3,7 @@
 // records outgrow a single allocation, so every reader goes through these 20 operations and never
 // knows whether the elements sit in memory chunks or in a mapped temporary file.
 
+#include <atomic>
 #include <cstdint>
 
 template <typename T>
@@ -40,14 +41,23 @@ public:
 
     // Set once an append could not be stored (allocation or file write failed); cleared by
     // Clear. Appends never stop making progress, so writers check this when they finish.
-    bool HasFailed() const { return m_fFailed; }
+    bool HasFailed() const { return m_fFailed.load(std::memory_order_relaxed); }
 
-    bool *m_pfStop = nullptr;     // FindNext gives up once *m_pfStop is set; null = never
+    // Whether element matches pattern in FindNext/FindPrev; lists of records that match by
+    // their own rules (and the column tables they carry) override it.
+    virtual bool ElementMatches(const T &element, const T &pattern) const;
+
+    // Set by another thread to end a FindNext; null = never.
+    const std::atomic<bool> *m_pfStop = nullptr;
     int64_t m_iSearchEnd = INT64_MAX; // FindNext examines only indexes below this
-    uint64_t m_i64Count = 0;      // elements appended since construction or the last Clear
+    // Elements appended since construction or the last Clear. Readers on other threads stay
+    // below a count they loaded, so an append stores the element first and publishes the
+    // count last (release), and GetCount loads it with acquire.
+    std::atomic<uint64_t> m_i64Count{0};
 
 protected:
-    mutable bool m_fFailed = false;
+    bool StopRequested() const { return m_pfStop && m_pfStop->load(std::memory_order_relaxed); }
+    mutable std::atomic<bool> m_fFailed{false};
 };
 
 // Element equality used by FindNext/FindPrev; record types with their own comparison
@@ -56,4 +66,10 @@ template <typename T>
 inline bool jXListElementEqual(const T &a, const T &b)
 {
     return a == b;
+}
+
+template <typename T>
+bool jXListBase<T>::ElementMatches(const T &element, const T &pattern) const
+{
+    return jXListElementEqual(element, pattern);
 }

@@ -76,7 +76,7 @@ public:
             return -1;
         const int64_t count = int64_t(GetCount());
         for (int64_t i = start < 0 ? 0 : start; i < count; ++i) {
-            if (jXListElementEqual(m_pView[i], *v))
+            if (this->ElementMatches(m_pView[i], *v))
                 return i;
         }
         return -1;
@@ -89,7 +89,7 @@ public:
         const int64_t count = int64_t(GetCount());
         int64_t i = start == -1 ? count - 1 : (start < count ? start : count - 1);
         for (; i >= 0; --i) {
-            if (jXListElementEqual(m_pView[i], *v))
+            if (this->ElementMatches(m_pView[i], *v))
                 return i;
         }
         return -1;

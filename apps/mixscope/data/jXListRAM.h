@@ -51,8 +51,8 @@ public:
         }
     }
 
-    uint64_t GetCount() const override { return this->m_i64Count; }
-    uint64_t GetSize() const override { return this->m_i64Count; }
+    uint64_t GetCount() const override { return this->m_i64Count.load(std::memory_order_acquire); }
+    uint64_t GetSize() const override { return GetCount(); }
 
     void Append(const T *p) override
     {
@@ -60,7 +60,7 @@ public:
         if (!EnsureChunk(i >> kChunkShift))
             return;
         m_ppChunk[i >> kChunkShift][i & kChunkMask] = *p;
-        this->m_i64Count = i + 1;
+        this->m_i64Count.store(i + 1, std::memory_order_release);
     }
 
     void AppendArray(const T *p, int32_t n) override
@@ -75,24 +75,25 @@ public:
             std::copy(p, p + run, m_ppChunk[i >> kChunkShift] + pos);
             p += run;
             left -= run;
-            this->m_i64Count = i + run;
+            this->m_i64Count.store(i + run, std::memory_order_release);
         }
     }
 
     T *GetAt(uint64_t i) const override { return &m_ppChunk[i >> kChunkShift][i & kChunkMask]; }
     const T *GetCopyAt(uint64_t i) const override { return GetAt(i); }
     void ReleaseReader() override {}
-    bool IsEmpty() const override { return this->m_i64Count == 0; }
+    bool IsEmpty() const override { return GetCount() == 0; }
 
     int64_t FindNext(const T *v, int64_t start) const override
     {
-        if (this->m_i64Count == 0)
+        const int64_t count = int64_t(GetCount());
+        if (count == 0)
             return -1;
-        const int64_t count = int64_t(this->m_i64Count);
+        const T pattern = *v;
         for (int64_t i = std::max<int64_t>(start, 0); i < count && i < this->m_iSearchEnd; ++i) {
-            if (this->m_pfStop && *this->m_pfStop)
+            if (this->StopRequested())
                 return -1;
-            if (jXListElementEqual(*GetAt(uint64_t(i)), *v))
+            if (this->ElementMatches(*GetAt(uint64_t(i)), pattern))
                 return i;
         }
         return -1;
@@ -100,12 +101,13 @@ public:
 
     int64_t FindPrev(const T *v, int64_t start) const override
     {
-        if (this->m_i64Count == 0)
+        const int64_t count = int64_t(GetCount());
+        if (count == 0)
             return -1;
-        const int64_t count = int64_t(this->m_i64Count);
+        const T pattern = *v;
         int64_t i = start == -1 ? count - 1 : std::min(start, count - 1);
         for (; i >= 0; --i) {
-            if (jXListElementEqual(*GetAt(uint64_t(i)), *v))
+            if (this->ElementMatches(*GetAt(uint64_t(i)), pattern))
                 return i;
         }
         return -1;

@@ -116,7 +116,7 @@ TEST_P(ListSearch, FindNextAndFindPrev)
         mapped.Append(&x);
     }
     ASSERT_TRUE(mapped.PrepareRead(1));
-    bool stop = c.stop;
+    std::atomic<bool> stop{c.stop};
     ram.m_pfStop = &stop;
     ram.m_iSearchEnd = c.searchEnd;
     EXPECT_EQ(ram.FindNext(&c.v, c.start), c.next);
@@ -140,7 +140,7 @@ TEST_F(ElementLists, MappedFindNextIgnoresStopAndSearchEnd)
     for (uint64_t x : {1, 2, 3, 2})
         mapped.Append(&x);
     ASSERT_TRUE(mapped.PrepareRead(1));
-    bool stop = true;
+    std::atomic<bool> stop{true};
     mapped.m_pfStop = &stop;
     mapped.m_iSearchEnd = 0;
     const uint64_t v = 2;

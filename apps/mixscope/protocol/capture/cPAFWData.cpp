@@ -262,7 +262,7 @@ void cPAFWData::AddRecord(PAReportRecord &record)
     if (!m_pLists[0])
         return;
     QMutexLocker lock(m_pLocks[0]);
-    record.u8Table = 0;
+    record.m_u8Table = 0;
     m_pLists[0]->Append(&record);
 }
 
@@ -271,7 +271,7 @@ void cPAFWData::AddRecord2(PAReportRecord &record)
     if (!m_pLists[1])
         return;
     QMutexLocker lock(m_pLocks[1]);
-    record.u8Table = 1;
+    record.m_u8Table = 1;
     m_pLists[1]->Append(&record);
 }
 

@@ -10,7 +10,7 @@
 // fixed-size records, each starting with its header word, read through the module's cursor.
 
 #include "apps/mixscope/protocol/capture/CaptureWordField.h"
-#include "apps/mixscope/protocol/records/PAReportRecord.h"
+#include "apps/mixscope/protocol/records/PARecordStore.h"
 
 #include <QList>
 #include <QMutex>

@@ -28,7 +28,7 @@ int TestParam::GetHwConfig(uint8_t *buffer, int size, char *tag, int)
 
 bool TestFilter::RecordPasses(const PAReportRecord *record, int)
 {
-    return !IsEnabled() || record->uType == m_block[8];
+    return !IsEnabled() || record->m_cells[0].toUInt() == m_block[8];
 }
 
 void TestStat::ResetTree()
@@ -66,13 +66,13 @@ bool TestFwData::ParseWord()
 void TestFwData::EmitRecord()
 {
     PAReportRecord r;
-    r.u64Time = Time();
-    r.u8Trigger = Trigger() ? 1 : 0;
-    r.uType = 1;
-    r.uCells[0] = byteField;
-    r.uCells[1] = flagField;
-    r.uCells[2] = wideField;
-    if (r.u8Trigger)
+    r.m_u64Time = Time();
+    r.m_u8Flags = Trigger() ? PAReportRecord::kTriggerMark : 0;
+    r.m_cells[0] = 1u; // record type
+    r.m_cells[1] = byteField;
+    r.m_cells[2] = flagField;
+    r.m_cells[3] = wideField;
+    if (Trigger())
         AddTriggerMark(uint32_t(RecordCount()));
     AddRecord(r);
     ++Counter();

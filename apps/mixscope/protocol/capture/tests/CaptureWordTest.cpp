@@ -356,12 +356,12 @@ TEST(ProtocolCapture, SimulatedAnalyserBlockDecodedIntoRecords)
                                  {11, true, 0x03, 0, 0x0A}};
     for (uint64_t i = 0; i < 4; ++i) {
         const PAReportRecord *r = list.GetAt(i);
-        EXPECT_EQ(r->u64Time, expected[i].periods * 10000) << i;
-        EXPECT_EQ(r->u8Trigger != 0, expected[i].trigger) << i;
-        EXPECT_EQ(r->uCells[0], expected[i].byte) << i;
-        EXPECT_EQ(r->uCells[1], expected[i].flag) << i;
-        EXPECT_EQ(r->uCells[2], expected[i].wide) << i;
-        EXPECT_EQ(r->u8Table, 0) << i;
+        EXPECT_EQ(r->m_u64Time, expected[i].periods * 10000) << i;
+        EXPECT_EQ((r->m_u8Flags & PAReportRecord::kTriggerMark) != 0, expected[i].trigger) << i;
+        EXPECT_EQ(r->m_cells[1].toUInt(), expected[i].byte) << i;
+        EXPECT_EQ(r->m_cells[2].toUInt(), expected[i].flag) << i;
+        EXPECT_EQ(r->m_cells[3].toUInt(), expected[i].wide) << i;
+        EXPECT_EQ(r->m_u8Table, 0) << i;
     }
     QList<uint32_t> marks[2];
     ASSERT_NE(session.GetFwData(), nullptr);
