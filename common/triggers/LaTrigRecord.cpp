@@ -24,9 +24,13 @@ void SetMaskBit(ChannelMask128 &mask, int channel, int bit)
 {
     if (channel < 0 || channel >= kTrigChannelCount)
         return;
-    uint64_t &word = channel < 64 ? mask.low : mask.high;
+    // The words sit unaligned in the packed records: read and written by value, never by reference.
     const uint64_t b = uint64_t(1) << (channel % 64);
-    word = (bit & 1) ? word | b : word & ~b;
+    const auto with = [&](uint64_t word) { return (bit & 1) ? word | b : word & ~b; };
+    if (channel < 64)
+        mask.low = with(mask.low);
+    else
+        mask.high = with(mask.high);
 }
 
 bool MaskBit(const ChannelMask128 &mask, int channel)

@@ -84,7 +84,8 @@ int64_t fill(const char *name, int32_t key, void *buffer, int64_t capacity)
     int64_t n = int64_t(it->second.size());
     if (capacity >= 0)
         n = std::min(n, capacity);
-    std::memcpy(buffer, it->second.data(), size_t(n));
+    if (n > 0)
+        std::memcpy(buffer, it->second.data(), size_t(n));
     return n;
 }
 

@@ -13,6 +13,13 @@ SearchPopup::SearchPopup(QWidget *bar)
     connect(qApp, &QApplication::focusChanged, this, &SearchPopup::OnFocusChanged);
 }
 
+SearchPopup::~SearchPopup()
+{
+    // QWidget's destructor moves the focus as it takes the children down, when only its own
+    // part of the object is left; the application would still call OnFocusChanged then.
+    disconnect(qApp, &QApplication::focusChanged, this, &SearchPopup::OnFocusChanged);
+}
+
 void SearchPopup::on_ExitCheckTimer()
 {
     CheckExit();

@@ -12,6 +12,8 @@ class SearchPopup : public QWidget
 public:
     static constexpr int kExitCheckMs = 300;
 
+    ~SearchPopup() override;
+
     // Top-left corner one pixel below the bottom-left corner of anchor, in screen coordinates.
     void ShowBelow(QWidget *anchor);
 

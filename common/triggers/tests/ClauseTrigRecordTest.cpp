@@ -1,4 +1,5 @@
 #include "common/triggers/ClauseTrigRecord.h"
+#include "common/triggers/tests/PackedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(ClauseTrigRecordReset, WritesSizeAndVersionAndKeepsTheRate)
     EXPECT_EQ(b[1], 0x08);
     EXPECT_EQ(b[2], 0x65);
     EXPECT_EQ(b[3], 0x00);
-    EXPECT_EQ(r.sampleRate, 123456789u);
+    EXPECT_EQ(Value(r.sampleRate), 123456789u);
     for (size_t i = 4; i < sizeof r; ++i) {
         if (i < 32 || i >= 40) {
             ASSERT_EQ(b[i], 0) << i;
@@ -31,9 +32,9 @@ TEST(ClauseBoxSlots, OneStateDefaultAndReadBack)
     SetBoxSlot(r, 0, true, 0, 0x0001);
     for (int n = 1; n < 16; ++n)
         SetBoxSlot(r, n, false, 0, 0);
-    EXPECT_EQ(r.boxSlots[0], 0x80000001u);
+    EXPECT_EQ(Value(r.boxSlots[0]), 0x80000001u);
     for (int n = 1; n < 16; ++n)
-        EXPECT_EQ(r.boxSlots[n], 0xFFFFFFFFu);
+        EXPECT_EQ(Value(r.boxSlots[n]), 0xFFFFFFFFu);
 
     SetBoxSlot(r, 3, true, 9, 0x0F0F);
     int state = -1;

@@ -1,5 +1,6 @@
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "common/triggers/LaTrigRecord.h"
+#include "common/triggers/tests/PackedValue.h"
 #include "common/triggers/WidthEncoders.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +48,11 @@ TEST(LaTrigRecordReset, ModeFourAndReservedOnes)
     }
 
     ResetLaTrigRecordForType(r, 0);
-    EXPECT_EQ(r.levelIdMask[15], 0x8000);
-    EXPECT_EQ(r.startLevels, 1);
-    EXPECT_EQ(r.finalLevels, 0xFFFF);
+    EXPECT_EQ(Value(r.levelIdMask[15]), 0x8000);
+    EXPECT_EQ(Value(r.startLevels), 1);
+    EXPECT_EQ(Value(r.finalLevels), 0xFFFF);
     ResetLaTrigRecordForType(r, 1);
-    EXPECT_EQ(r.finalLevels, 0);
+    EXPECT_EQ(Value(r.finalLevels), 0);
 }
 
 TEST(LaTrigRecordConditions, MenuCodesRoundTrip)
@@ -63,7 +64,7 @@ TEST(LaTrigRecordConditions, MenuCodesRoundTrip)
         EXPECT_EQ(GetLevelCondition(r, 3, 70 + code), code);
     }
     EXPECT_TRUE(MaskBit(r.levelValue[3], 71));
-    EXPECT_EQ(r.levelCare[3].high, (uint64_t(1) << 6) | (uint64_t(1) << 7));
+    EXPECT_EQ(Value(r.levelCare[3].high), (uint64_t(1) << 6) | (uint64_t(1) << 7));
     EXPECT_EQ(CollectTrigChannels(r), (std::vector<int32_t>{70, 71, 73, 74, 75}));
 
     LaTrigRecord high;
@@ -88,14 +89,14 @@ TEST(LaTrigFwBlock, ChannelsAbove31StayInTheRecord)
     BuildLaTrigFwBlock(r, 0, b);
     EXPECT_TRUE(SameBytes(&b, &r, 156));
     for (int n = 0; n < 16; ++n) {
-        EXPECT_EQ(b.levelValue[n], 0u);
-        EXPECT_EQ(b.levelCare[n], 0u);
-        EXPECT_EQ(b.levelRise[n], 0u);
-        EXPECT_EQ(b.levelFall[n], 0u);
+        EXPECT_EQ(Value(b.levelValue[n]), 0u);
+        EXPECT_EQ(Value(b.levelCare[n]), 0u);
+        EXPECT_EQ(Value(b.levelRise[n]), 0u);
+        EXPECT_EQ(Value(b.levelFall[n]), 0u);
     }
     SetLevelCondition(r, 2, 31, kLevelFalling);
     BuildLaTrigFwBlock(r, 0, b);
-    EXPECT_EQ(b.levelFall[2], 0x80000000u);
+    EXPECT_EQ(Value(b.levelFall[2]), 0x80000000u);
 }
 
 TEST(TimeoutFwBlock, CountsAtTheRoundedRate)
@@ -200,12 +201,12 @@ TEST(WidthEncoders, CounterForm)
     ASSERT_TRUE(WidthEncodeCounter(r, value, mask, 10000, 20000, 200000000, 1, false));
     EXPECT_EQ(r.timingWord1 & kTimingCountMask, 2000u);
     EXPECT_EQ(r.timingWord1 >> 61, 1u);
-    EXPECT_EQ(r.timingWord2, 4000u);
-    EXPECT_EQ(r.levelIdMask[0], 1);
-    EXPECT_EQ(r.levelIdMask[1], 0);
-    EXPECT_EQ(r.startLevels, 1);
-    EXPECT_EQ(r.finalLevels, 0);
-    EXPECT_EQ(r.reservedOnes[7], ~0ull);
+    EXPECT_EQ(Value(r.timingWord2), 4000u);
+    EXPECT_EQ(Value(r.levelIdMask[0]), 1);
+    EXPECT_EQ(Value(r.levelIdMask[1]), 0);
+    EXPECT_EQ(Value(r.startLevels), 1);
+    EXPECT_EQ(Value(r.finalLevels), 0);
+    EXPECT_EQ(Value(r.reservedOnes[7]), ~0ull);
     EXPECT_TRUE(SameBytes(&r.levelValue[0], &value, 16));
     EXPECT_TRUE(SameBytes(&r.levelCare[0], &mask, 16));
 }
@@ -237,17 +238,17 @@ TEST(WidthEncoders, SequenceFormAtTwoGigahertz)
     const ChannelMask128 mask = MaskOf({7});
     ASSERT_TRUE(EncodeWidthTrigger(r, value, mask, 5, 0, 2000000000, 0, false));
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(r.levelIdMask[i], 1 << i);
+        EXPECT_EQ(Value(r.levelIdMask[i]), 1 << i);
     for (int i = 12; i < 16; ++i)
-        EXPECT_EQ(r.levelIdMask[i], 0);
-    EXPECT_EQ(r.boundaryLevels, 0x0801);
-    EXPECT_EQ(r.finalLevels, 0x0800);
-    EXPECT_EQ(r.startLevels, 1);
-    EXPECT_EQ(r.timingWord1, 0x8000000000000000ull);
+        EXPECT_EQ(Value(r.levelIdMask[i]), 0);
+    EXPECT_EQ(Value(r.boundaryLevels), 0x0801);
+    EXPECT_EQ(Value(r.finalLevels), 0x0800);
+    EXPECT_EQ(Value(r.startLevels), 1);
+    EXPECT_EQ(Value(r.timingWord1), 0x8000000000000000ull);
     // Levels 0-10 hold the pattern, level 11 closes it; none beyond.
     for (int i = 0; i <= 11; ++i)
         EXPECT_TRUE(SameBytes(&r.levelCare[i], &mask, 16)) << i;
-    EXPECT_EQ(r.levelCare[12].low, 0u);
+    EXPECT_EQ(Value(r.levelCare[12].low), 0u);
 }
 
 TEST(WidthEncoders, ChoiceOfForm)
@@ -257,15 +258,15 @@ TEST(WidthEncoders, ChoiceOfForm)
     ASSERT_TRUE(EncodeWidthTrigger(r, m, m, 6, 0, 2000000000, 0, false));   // 6 ns: counter
     EXPECT_EQ(r.timingWord1 >> 61, 2u);
     EXPECT_EQ(r.timingWord1 & kTimingCountMask, 12u);
-    EXPECT_EQ(r.timingWord2, 12u);
+    EXPECT_EQ(Value(r.timingWord2), 12u);
     ASSERT_TRUE(EncodeWidthTrigger(r, m, m, 5, 0, 300000000, 0, false));    // exactly 300 MHz
     EXPECT_EQ(r.timingWord1 >> 61, 2u);
-    EXPECT_EQ(r.boundaryLevels, 0);
+    EXPECT_EQ(Value(r.boundaryLevels), 0);
     ASSERT_TRUE(EncodeWidthTrigger(r, m, m, 4, 0, 2000000000, 1, false));   // "!=": counter
     EXPECT_EQ(r.timingWord1 >> 61, 3u);
     ASSERT_TRUE(EncodeWidthTrigger(r, m, m, 4, 5, 2000000000, 4, false));   // T1 < w <= T2
-    EXPECT_EQ(r.finalLevels, 1 << 11);   // 8 + 2 + 1 + 1 levels
-    EXPECT_EQ(r.boundaryLevels, 0x0801);
+    EXPECT_EQ(Value(r.finalLevels), 1 << 11);   // 8 + 2 + 1 + 1 levels
+    EXPECT_EQ(Value(r.boundaryLevels), 0x0801);
 }
 
 TEST(WidthEncoders, RebuildKeepsThePatternAndReportsARefusal)
@@ -282,8 +283,8 @@ TEST(WidthEncoders, RebuildKeepsThePatternAndReportsARefusal)
 
     LaTrigFwBlock block;
     ASSERT_TRUE(RebuildWidthFwBlock(block, 2000000000, trig));   // sequence form
-    EXPECT_EQ(record->timingWord1, 0x8000000000000000ull);
-    EXPECT_EQ(record->finalLevels, 1 << 8);                      // N1 = 8, no closing level
+    EXPECT_EQ(Value(record->timingWord1), 0x8000000000000000ull);
+    EXPECT_EQ(Value(record->finalLevels), 1 << 8);                      // N1 = 8, no closing level
     EXPECT_TRUE(SameBytes(&record->levelValue[0], &value, 16));
     EXPECT_TRUE(SameBytes(&record->levelCare[8], &mask, 16));
     LaTrigFwBlock expected;
@@ -292,7 +293,7 @@ TEST(WidthEncoders, RebuildKeepsThePatternAndReportsARefusal)
 
     setting->t1Ns = 6;
     ASSERT_TRUE(RebuildWidthFwBlock(block, 2000000000, trig));   // counter form
-    EXPECT_EQ(record->timingWord1, 12u | uint64_t(1) << 61);
+    EXPECT_EQ(Value(record->timingWord1), 12u | uint64_t(1) << 61);
     EXPECT_TRUE(SameBytes(&record->levelCare[0], &mask, 16));
 
     // A refused time: the record stays, the block follows it, the refusal is reported.

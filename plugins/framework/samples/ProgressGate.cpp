@@ -30,8 +30,9 @@ __int128 ProgressGate::valueAt(int64_t position) const
 int64_t ProgressGate::reaching(__int128 value) const
 {
     // (position - origin) * scale / span >= value - base, for value above base.
+    // A value at or below the base is reached before the lowest position: kept in range too.
     const __int128 p = __int128(m_origin) + ((value - m_base) * m_span + m_scale - 1) / m_scale;
-    return p > kUnbounded ? kUnbounded : int64_t(p);
+    return int64_t(std::clamp<__int128>(p, std::numeric_limits<int64_t>::min(), kUnbounded));
 }
 
 void ProgressGate::refresh()
@@ -57,7 +58,7 @@ void ProgressGate::refresh()
         m_to = kUnbounded; // past the ceiling the value stays at it, which is stored
     } else {
         const int64_t over = reaching(__int128(m_limit) + 1);
-        m_to = over == kUnbounded ? kUnbounded : over - 1;
+        m_to = over == kUnbounded || over == kLowest ? over : over - 1;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -25,6 +26,12 @@ void everyStep(_PLUGINCFG *cfg, const Rule &r, int64_t position)
     v = std::min<__int128>(v, r.ceiling);
     if (v > PluginLoadProgress(cfg) && v <= r.limit)
         PluginStoreProgress(cfg, int32_t(v));
+}
+
+// position + step for a walk that may run to the end of the positions: it stays there.
+int64_t walk(int64_t position, int64_t step)
+{
+    return int64_t(std::min<__int128>(__int128(position) + step, std::numeric_limits<int64_t>::max()));
 }
 
 } // namespace
@@ -49,7 +56,7 @@ TEST(ProgressGate, StoresWhatTheRuleStoresAtEveryStep)
         const bool ordered = pick(0, 3) != 0;
         int64_t position = r.origin - pick(0, 20);
         for (int step = 0; step < 400; ++step) {
-            position = ordered ? position + pick(0, std::max<int64_t>(1, r.span > 0 ? r.span / 50 : 3))
+            position = ordered ? walk(position, pick(0, std::max<int64_t>(1, r.span > 0 ? r.span / 50 : 3)))
                                : r.origin + pick(-50, std::max<int64_t>(100, r.span > 0 ? r.span : 100));
             gate.At(position);
             everyStep(&reference, r, position);
@@ -79,4 +86,29 @@ TEST(ProgressGate, StepStopsOnTheStopWordAndAnEmptySpan)
     EXPECT_EQ(PluginLoadProgress(&cfg), 750);
     report.At(8); // one step a ProgressDivisor(2500) = 8 records
     EXPECT_EQ(PluginLoadProgress(&cfg), 751);
+}
+
+// Rules at the ends of the positions: the gate's window is found in 128 bits and kept in range.
+TEST(ProgressGate, RulesAtTheEndsOfThePositions)
+{
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    const Rule rules[] = {
+        {0, 1, int64_t(1) << 62, 17, 10, ProgressGate::kUnbounded},   // limit below the base, huge span
+        {kMin, 1, 1, 0, 1000, ProgressGate::kUnbounded},              // origin at the lowest position
+        {kMax, 1000, 1, 0, 1000, 500},                                // origin at the highest
+        {0, 1, kMax, kMin, ProgressGate::kUnbounded, ProgressGate::kUnbounded},
+    };
+    const int64_t positions[] = {kMin, kMin + 1, -1, 0, 1, int64_t(1) << 62, kMax - 1, kMax};
+    for (const Rule &r : rules) {
+        _PLUGINCFG gated, reference;
+        std::memset(&gated, 0, sizeof gated);
+        std::memset(&reference, 0, sizeof reference);
+        ProgressGate gate(&gated, r.origin, r.scale, r.span, r.base, r.limit, r.ceiling);
+        for (int64_t position : positions) {
+            gate.At(position);
+            everyStep(&reference, r, position);
+            ASSERT_EQ(PluginLoadProgress(&gated), PluginLoadProgress(&reference))
+                << "at " << position << " origin " << r.origin << " span " << r.span << " base " << r.base;
+        }
+    }
 }

@@ -855,9 +855,10 @@ void VirtualClauseTrig_UI::onAdvSettingUpdate(int iTimer1Cond, int iTimer2Cond, 
     clause->m_iTimerResets[s] = ((iResetCond & 4) ? 0x001 : 0) | ((iResetCond & 8) ? 0x100 : 0);
     clause->m_iCounterResets[s] = ((iResetCond & 1) ? 0x001 : 0) | ((iResetCond & 2) ? 0x100 : 0);
     // The working record, never the caller's: Cancel must leave that as it was.
-    uint16_t &control = WorkingRecord()->program.states[s].a.control;
-    uint16_t word = uint16_t(control & ~(ctl::kTimer1CondMask | ctl::kTimer2CondMask | ctl::kResetTimer1
-                                         | ctl::kResetTimer2 | ctl::kResetCounter1 | ctl::kResetCounter2));
+    // The control word sits unaligned in the packed record: copied out and back, never referenced.
+    ClauseBranch &branch = WorkingRecord()->program.states[s].a;
+    uint16_t word = uint16_t(branch.control & ~(ctl::kTimer1CondMask | ctl::kTimer2CondMask | ctl::kResetTimer1
+                                                | ctl::kResetTimer2 | ctl::kResetCounter1 | ctl::kResetCounter2));
     word |= uint16_t(cond1 | cond2 << 2);
     if (iResetCond & 4)
         word |= ctl::kResetTimer1;
@@ -867,7 +868,7 @@ void VirtualClauseTrig_UI::onAdvSettingUpdate(int iTimer1Cond, int iTimer2Cond, 
         word |= ctl::kResetCounter1;
     if (iResetCond & 2)
         word |= ctl::kResetCounter2;
-    control = word;
+    branch.control = word;
     box->SetTimerMarks(uint16_t(cond1 | cond2 << 8));
     box->update();
     update();

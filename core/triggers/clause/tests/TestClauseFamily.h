@@ -3,16 +3,10 @@
 // condition byte each in the protocol options, the framework's counters and timers, two signal
 // channels, and EncodeProtocol in the framework's order.
 
+#include "common/triggers/tests/PackedValue.h"
 #include "core/triggers/clause/cClauseTrig_Virtual.h"
 
 #include <cstring>
-
-// Fields of the packed record are compared by value: a reference to one may be misaligned.
-template <typename T>
-T Value(T field)
-{
-    return field;
-}
 
 class Test_TrigObj : public cTrigObj
 {

@@ -437,7 +437,7 @@ TEST_F(ClauseDialog, AdvancedPanelWidensTheDialogAndFollowsTheCurrentState)
     EXPECT_GT(dialog->advPanel->x(), dialog->groupBox->geometry().right());
     pointer.Click(dialog->advPanel->findChild<QCheckBox *>(QStringLiteral("ckRstTimer2")));
     EXPECT_EQ(dialog->clause->m_iTimerResets[1], 0x100);
-    EXPECT_EQ(dialog->WorkingRecord()->program.states[1].a.control, ctl::kResetTimer2);
+    EXPECT_EQ(Value(dialog->WorkingRecord()->program.states[1].a.control), ctl::kResetTimer2);
     Touch(0);
     EXPECT_FALSE(dialog->advPanel->findChild<QCheckBox *>(QStringLiteral("ckRstTimer2"))->isChecked());
     Touch(1);
