@@ -89,11 +89,13 @@ int cDeviceManager::scan(bool interactive, bool stackDetection)
     };
     if (strPreferredIds.isEmpty()) {
         QList<int> chosen;
-        if (m_chooser && m_chooser(devInfo, j, stackDetection, &chosen)) {
-            for (int k : chosen)
-                if (k >= 0 && k < j)
-                    select(k);
+        if (!m_chooser || !m_chooser(devInfo, j, stackDetection, &chosen)) {
+            // A cancelled choice selects nothing: the new window takes the demo path.
+            return 1;
         }
+        for (int k : chosen)
+            if (k >= 0 && k < j)
+                select(k);
     } else {
         for (const QString &id : strPreferredIds) {
             const int g = findByIdentity(id);
