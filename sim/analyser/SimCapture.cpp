@@ -1,5 +1,7 @@
 #include "sim/analyser/SimCapture.h"
 
+#include "sim/analyser/SimStackPort.h"
+
 #include <cstring>
 
 namespace sim {
@@ -96,6 +98,8 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
             const bool wasArmed = (registers[0] >> 7) & 1;
             registers[reg] = u32(d, 8);
             registerWrites.emplace_back(reg, registers[reg]);
+            if (stackPort)
+                stackPort->registerWritten(reg, registers[reg]);
             if (reg == 0 && !wasArmed && ((registers[0] >> 7) & 1)) {
                 armed = true;
                 fillMemory();
@@ -111,8 +115,12 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
         const uint32_t area = u32(d, 24), words = u32(d, 28);
         readRequests.emplace_back(area, words);
         if (area == 0) {
+            uint32_t status[32];
+            std::memcpy(status, statusWords_, sizeof status);
+            if (stackPort)
+                stackPort->overlayStatus(status);
             for (uint32_t i = 0; i < words; ++i)
-                put32(out, i < 32 ? statusWords_[i] : 0);
+                put32(out, i < 32 ? status[i] : 0);
         } else if ((area == 0x30000u && armed) || area == 0x10001u) {
             queueMemory(out);
         } else {

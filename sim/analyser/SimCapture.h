@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace sim {
+
+class SimStackPort;
 
 class SimCapture
 {
@@ -47,6 +50,8 @@ public:
     int64_t capturedSamples = 0;
     int64_t preTriggerSamples = 0;
     bool armed = false;
+    // Stacking connectors, once a cable was wired to or from the device (SimStackPort.h).
+    std::shared_ptr<SimStackPort> stackPort;
 
 private:
     void fillMemory();

@@ -1,0 +1,530 @@
+#include "apps/mixscope/stacking/cMultiDevDlg.h"
+
+#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
+#include "core/seams/ModalDialogs.h"
+#include "core/seams/ProgramClock.h"
+#include "core/settings/EnvSettingsFile.h"
+#include "core/settings/SystemConfig.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstring>
+
+namespace RL = RuntimeLibraryLoader;
+
+namespace {
+
+constexpr int kStackFamily = 4;
+constexpr int kSerialBoxWidth = 145;
+constexpr int kIndicatorX = 155;
+const QRect kLeftSerialBox(QPoint(18, 145), QPoint(162, 164));
+const QRect kRightSerialBox(QPoint(226, 145), QPoint(370, 164));
+const char kBasePicture[] = ":/image/res/ZUVStackConnection.png";
+
+QString serialOf(const PA_DEV_MODEL_INFO &record)
+{
+    return QString::fromLatin1(record.identity, int(strnlen(record.identity, sizeof record.identity)));
+}
+
+QStandardItem *checkItem(bool ticked)
+{
+    auto *item = new QStandardItem;
+    item->setCheckable(true);
+    item->setEditable(false);
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
+QStandardItem *textItem(const QString &text)
+{
+    auto *item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
+}
+
+QTableView *deviceTable(QWidget *parent, const char *name, QStandardItemModel *model)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    return view;
+}
+
+// Bold Arial at the largest size from 12 down to 6 at which both texts fit a serial box.
+QFont serialFont(const QString &left, const QString &right)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    for (int points = 12; points >= 6; --points) {
+        font.setPointSize(points);
+        const QFontMetrics fm(font);
+        if (fm.horizontalAdvance(left) < kSerialBoxWidth && fm.horizontalAdvance(right) < kSerialBoxWidth)
+            return font;
+    }
+    font.setPointSize(6);
+    return font;
+}
+
+} // namespace
+
+static void RegisterStackingPictures()
+{
+    Q_INIT_RESOURCE(Stacking);
+}
+
+cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDetection, QWidget *parent)
+    : QDialog(parent)
+{
+    static const bool registered = (RegisterStackingPictures(), true);
+    (void)registered;
+    buildForm();
+    n = qBound(0, n, int(kMaxDevices));
+    m_devices.assign(records, records + n);
+    m_iDevCount = m_iSelCount = n;
+    if (startDetection)
+        m_pThread = new MultiDevHwCtrlThread(this);
+
+    for (int k = 0; k < n; ++k) {
+        PA_DEV_MODEL_INFO fresh = {};
+        if (RL::readDeviceInfo(m_devices[size_t(k)].deviceIndex, fresh, kStackFamily))
+            m_devices[size_t(k)] = fresh;
+        const PA_DEV_MODEL_INFO &r = m_devices[size_t(k)];
+        m_modelNames[k] = VirtualSubWindow::ModelName(int(r.modelId));
+        const QString serial = serialOf(r);
+        m_serials << serial;
+        const QString label = QStringLiteral("%1 #%2").arg(m_modelNames[k]).arg(k + 1);
+        m_singleModel->appendRow({checkItem(k == 0), textItem(label), textItem(serial)});
+        if (r.capability == 0)
+            continue;
+        if (m_pThread)
+            m_pThread->addDevice(r.deviceIndex);
+        m_stackRows << k;
+        QString order = QStringLiteral("---");
+        if (m_stackOrder.size() < kMaxDevices) {
+            m_stackOrder << serial;
+            order = QString::number(m_stackOrder.size());
+        }
+        m_stackModel->appendRow({checkItem(true), textItem(label), textItem(serial), textItem(order)});
+    }
+
+    if (m_stackRows.size() < 2 || !m_pThread) {
+        raSingle->setChecked(true);
+        raStack->setEnabled(false);
+    } else {
+        const QStringList saved = loadStackOrder();
+        bool adopt = saved.size() == m_stackOrder.size();
+        for (const QString &s : saved)
+            adopt = adopt && m_stackOrder.contains(s);
+        if (adopt) {
+            m_stackOrder = saved;
+            redrawStackRows();
+        }
+        raStack->setChecked(true);
+        m_pTimer = new QTimer(this);
+        connect(m_pTimer, &QTimer::timeout, this, &cMultiDevDlg::on_ChkTimer);
+        on_ChkTimer();
+        m_pTimer->start(kCheckIntervalMs);
+        m_pThread->setPaused(false);
+    }
+
+    applyConnectionMode();
+    connect(raSingle, &QRadioButton::clicked, this, &cMultiDevDlg::on_ConnectionModeRaClicked);
+    connect(raStack, &QRadioButton::clicked, this, &cMultiDevDlg::on_ConnectionModeRaClicked);
+    connect(m_DevListview, &QTableView::clicked, this, &cMultiDevDlg::on_ListViewClicked);
+    connect(m_DevListview_Stack, &QTableView::clicked, this, &cMultiDevDlg::on_ListViewClicked);
+    connect(okButton, &QPushButton::clicked, this, &cMultiDevDlg::on_okButton_clicked);
+    connect(CancelButton, &QPushButton::clicked, this, &cMultiDevDlg::on_CancelButton_clicked);
+    const int widths[] = {24, 130, 130, 130};
+    for (int c = 0; c < 4; ++c) {
+        if (c < 3)
+            m_DevListview->setColumnWidth(c, widths[c]);
+        m_DevListview_Stack->setColumnWidth(c, widths[c]);
+    }
+}
+
+cMultiDevDlg::~cMultiDevDlg()
+{
+    stopDetection();
+}
+
+void cMultiDevDlg::buildForm()
+{
+    setObjectName(QStringLiteral("cMultiDevDlg"));
+    setFixedSize(987, 558);
+    setFont(QFont(QStringLiteral("Arial"), 10));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto *grid = new QGridLayout(this);
+    raSingle = new QRadioButton(this);
+    raSingle->setObjectName(QStringLiteral("raSingle"));
+    lbImageSingle = new QLabel(this);
+    lbImageSingle->setObjectName(QStringLiteral("lbImageSingle"));
+    lbImageSingle->setPixmap(QPixmap(QStringLiteral(":/image/res/ZUVSingleDev.png")));
+    m_singleModel = new QStandardItemModel(0, 3, this);
+    m_DevListview = deviceTable(this, "m_DevListview", m_singleModel);
+    raStack = new QRadioButton(this);
+    raStack->setObjectName(QStringLiteral("raStack"));
+    lbStackConnection = new QLabel(this);
+    lbStackConnection->setObjectName(QStringLiteral("lbStackConnection"));
+    lbStackConnection->setWordWrap(true);
+    lbImageStack = new QLabel(this);
+    lbImageStack->setObjectName(QStringLiteral("lbImageStack"));
+    lbImageStack->setPixmap(QPixmap(QLatin1String(kBasePicture)));
+    m_stackModel = new QStandardItemModel(0, 4, this);
+    m_DevListview_Stack = deviceTable(this, "m_DevListview_Stack", m_stackModel);
+
+    grid->addWidget(raSingle, 0, 0, 1, 2);
+    grid->addWidget(lbImageSingle, 1, 0);
+    grid->addWidget(m_DevListview, 1, 1);
+    grid->addWidget(raStack, 2, 0, 1, 2);
+    grid->addWidget(lbStackConnection, 3, 0, 1, 2);
+    grid->addWidget(lbImageStack, 4, 0);
+    grid->addWidget(m_DevListview_Stack, 4, 1);
+
+    auto *bottom = new QHBoxLayout;
+    lbStackWarning = new QLabel(this);
+    lbStackWarning->setObjectName(QStringLiteral("lbStackWarning"));
+    QFont bold(QStringLiteral("Arial"), 10);
+    bold.setBold(true);
+    lbStackWarning->setFont(bold);
+    QPalette warning = lbStackWarning->palette();
+    warning.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 0, 0));
+    warning.setColor(QPalette::Inactive, QPalette::WindowText, QColor(255, 0, 0));
+    warning.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    lbStackWarning->setPalette(warning);
+    okButton = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), QString(), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    CancelButton = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), QString(), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    bottom->addWidget(lbStackWarning);
+    bottom->addStretch(1);
+    bottom->addWidget(okButton);
+    bottom->addWidget(CancelButton);
+    grid->addLayout(bottom, 5, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    retranslate();
+}
+
+void cMultiDevDlg::retranslate()
+{
+    setWindowTitle(tr("Select the device for stack"));
+    raSingle->setText(tr("Single Device Mode"));
+    raStack->setText(tr("Stack Mode"));
+    lbStackConnection->setText(tr("(Please connect the MCX-MCX cables according to the following picture in order "
+                                  "to synchronize the stacked devices)"));
+    m_singleModel->setHorizontalHeaderLabels({QString(), tr("Device"), tr("Serial No.")});
+    m_stackModel->setHorizontalHeaderLabels({QString(), tr("Device"), tr("Serial No."), tr("Stack Order")});
+    okButton->setText(tr("OK"));
+    CancelButton->setText(tr("Cancel"));
+}
+
+void cMultiDevDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void cMultiDevDlg::closeEvent(QCloseEvent *event)
+{
+    stopDetection();
+    QDialog::closeEvent(event);
+}
+
+// However the dialog ends (OK, Cancel, Escape), no thread outlives it.
+void cMultiDevDlg::done(int result)
+{
+    stopDetection();
+    QDialog::done(result);
+}
+
+int cMultiDevDlg::exec()
+{
+    startDetection();
+    return QDialog::exec();
+}
+
+void cMultiDevDlg::startDetection()
+{
+    if (m_pThread && !m_pThread->isRunning() && !m_pThread->hasFinished())
+        m_pThread->start(QThread::InheritPriority);
+}
+
+void cMultiDevDlg::stopDetection()
+{
+    delete m_pTimer;
+    m_pTimer = nullptr;
+    if (!m_pThread)
+        return;
+    m_pThread->requestStop();
+    if (m_pThread->isRunning())
+        WaitUntil([this] { return m_pThread->hasFinished(); }, -1, 100);
+    delete m_pThread;
+    m_pThread = nullptr;
+}
+
+QList<int> cMultiDevDlg::selectedDevices()
+{
+    QList<int> out;
+    if (raSingle->isChecked()) {
+        for (int r = 0; r < m_singleModel->rowCount(); ++r) {
+            if (m_singleModel->item(r, 0)->checkState() == Qt::Checked) {
+                out << r;
+                break;
+            }
+        }
+    } else {
+        for (const QString &serial : m_stackOrder) {
+            const int at = m_serials.indexOf(serial);
+            if (at >= 0)
+                out << at;
+        }
+    }
+    m_iSelCount = out.size();
+    return out;
+}
+
+int cMultiDevDlg::stackPosition(int listPosition) const
+{
+    return m_stackRows.indexOf(listPosition);
+}
+
+void cMultiDevDlg::applyConnectionMode()
+{
+    const bool stack = raStack->isChecked();
+    m_DevListview_Stack->setEnabled(stack);
+    lbImageStack->setEnabled(stack);
+    m_DevListview->setEnabled(!stack);
+    lbImageSingle->setEnabled(!stack);
+    lbStackConnection->setVisible(stack);
+    adjustSize();
+}
+
+void cMultiDevDlg::on_ConnectionModeRaClicked()
+{
+    if (m_pThread)
+        m_pThread->setPaused(raSingle->isChecked());
+    applyConnectionMode();
+}
+
+void cMultiDevDlg::redrawStackRows()
+{
+    for (int r = 0; r < m_stackModel->rowCount(); ++r) {
+        const int p = m_stackOrder.indexOf(m_stackModel->item(r, 2)->text());
+        m_stackModel->item(r, 0)->setCheckState(p >= 0 ? Qt::Checked : Qt::Unchecked);
+        m_stackModel->item(r, 3)->setText(p >= 0 ? QString::number(p + 1) : QStringLiteral("---"));
+    }
+}
+
+void cMultiDevDlg::on_ListViewClicked(QModelIndex index)
+{
+    if (index.column() != 0)
+        return;
+    if (index.model() == m_singleModel) {
+        const bool ticked = m_singleModel->item(index.row(), 0)->checkState() == Qt::Checked;
+        if (ticked) {
+            for (int r = 0; r < m_singleModel->rowCount(); ++r)
+                if (r != index.row())
+                    m_singleModel->item(r, 0)->setCheckState(Qt::Unchecked);
+        }
+        m_iSelCount = ticked ? 1 : 0;
+    } else if (index.model() == m_stackModel) {
+        const QString serial = m_stackModel->item(index.row(), 2)->text();
+        if (m_stackModel->item(index.row(), 0)->checkState() == Qt::Checked) {
+            if (!m_stackOrder.contains(serial)) {
+                m_stackOrder << serial;
+                if (m_stackOrder.size() > kMaxDevices)
+                    m_stackOrder.removeFirst();
+            }
+        } else {
+            m_stackOrder.removeAll(serial);
+        }
+        redrawStackRows();
+        m_iSelCount = m_stackOrder.size();
+    }
+    applyOkRule();
+}
+
+void cMultiDevDlg::applyOkRule()
+{
+    okButton->setEnabled(raSingle->isChecked() ? m_iSelCount > 0 : m_iSelCount > 1 && m_fStackOk);
+}
+
+void cMultiDevDlg::on_ChkTimer()
+{
+    if (!raStack->isChecked()) {
+        applyOkRule();
+        return;
+    }
+    const QList<int> chain = selectedDevices();
+    InputState clk = NotConnected, trig = NotConnected;
+    int failing = -1;
+    QString clkText, trigText;
+    StackCableStatus status;
+    std::memset(&status, 0, sizeof status);
+    auto judge = [this](uint32_t seen, uint32_t expected, const QString &prefix, InputState &state, QString &text) {
+        if (seen == 0) {
+            state = NotConnected;
+            text = prefix + tr("not connected");
+        } else if (seen != expected) {
+            state = Incorrect;
+            text = prefix + tr("connection incorrect");
+        } else {
+            state = ConnectionOk;
+            text.clear();
+        }
+    };
+    for (int j = 1; j < chain.size(); ++j) {
+        // A record that could not be fetched counts as not yet reported: never the previous
+        // position's record, whose cables would pass for this device's.
+        std::memset(&status, 0, sizeof status);
+        if (!m_pThread || !m_pThread->readStatus(stackPosition(chain[j]), status))
+            std::memset(&status, 0, sizeof status);
+        const uint32_t expected = StackIdentity(stackPosition(chain[j - 1]));
+        if (!status.reported()) {
+            clk = trig = NotConnected;
+            clkText.clear();
+            trigText.clear();
+            failing = j;
+            break;
+        }
+        judge(status.clockInIdentity(), expected, QStringLiteral("Clk-In "), clk, clkText);
+        judge(status.triggerInIdentity(), expected, QStringLiteral("Trig-In "), trig, trigText);
+        if (clk != ConnectionOk || trig != ConnectionOk) {
+            failing = j;
+            break;
+        }
+    }
+    m_fStackOk = failing < 0 && clk == ConnectionOk && trig == ConnectionOk;
+    QString warning = clkText;
+    if (!clkText.isEmpty() && !trigText.isEmpty())
+        warning += QStringLiteral(", ");
+    warning += trigText + QStringLiteral("!");
+    drawStatus(chain, failing, clk, trig, warning, status.reported());
+    applyOkRule();
+}
+
+void cMultiDevDlg::drawStatus(const QList<int> &chain, int failing, InputState clk, InputState trig,
+                              const QString &warning, bool lastValid)
+{
+    const QPixmap base{QString::fromLatin1(kBasePicture)};
+    const QPixmap icons[] = {QPixmap(QStringLiteral(":/icon/res/ZUV/ZuvStackNC.png")),
+                             QPixmap(QStringLiteral(":/icon/res/ZUV/ZuvStackNG.png")),
+                             QPixmap(QStringLiteral(":/icon/res/ZUV/ZuvStackOK.png"))};
+    const QSize icon = icons[ConnectionOk].isNull() ? QSize(16, 16) : icons[ConnectionOk].size();
+    const int w = icon.width(), h = icon.height();
+    QPixmap canvas(base.width(), base.height() + h);
+    canvas.fill(Qt::transparent);
+    QPainter p(&canvas);
+    p.drawPixmap(0, h / 2, base);
+
+    if (m_fStackOk) {
+        p.setPen(QColor(0, 128, 0));
+        p.setFont(QFont(QStringLiteral("Arial"), 12));
+        p.drawText(canvas.rect(), Qt::AlignRight | Qt::AlignBottom, tr("Connection OK"));
+        lbStackWarning->hide();
+    } else if (lastValid) {
+        lbStackWarning->setText(warning);
+        lbStackWarning->show();
+    } else {
+        p.setPen(QColor(255, 0, 0));
+        p.setFont(QFont(QStringLiteral("Arial"), 12));
+        p.drawText(canvas.rect(), Qt::AlignRight | Qt::AlignBottom, tr("Detecting") + QStringLiteral("..."));
+        lbStackWarning->hide();
+    }
+
+    QString left, right;
+    if (chain.size() == 2) {
+        left = QStringLiteral("S/N: ") + m_serials.value(chain[0]);
+        right = QStringLiteral("S/N: ") + m_serials.value(chain[1]);
+    } else if (failing > 0) {
+        left = QStringLiteral("S/N: ") + m_serials.value(chain[failing - 1]);
+        right = QStringLiteral("S/N: ") + m_serials.value(chain[failing]);
+    }
+    p.setPen(Qt::black);
+    p.setFont(serialFont(left, right));
+    p.drawText(kLeftSerialBox, Qt::AlignCenter, left);
+    p.drawText(kRightSerialBox, Qt::AlignCenter, right);
+
+    // Faults blink: their icon is drawn on every other tick.
+    const int x = kIndicatorX - w / 2;
+    const int tops[] = {5, base.height() - 2};
+    const InputState states[] = {clk, trig};
+    for (int i = 0; i < 2; ++i)
+        if (states[i] == ConnectionOk || !m_fBlink)
+            p.drawPixmap(x, tops[i], w, h, icons[states[i]]);
+    p.end();
+
+    lbImageStack->setPixmap(canvas);
+    lbImageStack->setFixedSize(canvas.size());
+    m_fBlink = !m_fBlink;
+}
+
+void cMultiDevDlg::on_okButton_clicked()
+{
+    if (m_stackOrder.size() > 1)
+        saveStackOrder();
+    stopDetection();
+    accept();
+}
+
+void cMultiDevDlg::on_CancelButton_clicked()
+{
+    m_iSelCount = 0;
+    stopDetection();
+    reject();
+}
+
+QString cMultiDevDlg::settingsPath()
+{
+    const QString folder = resolveDocumentFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Mirel/ZUV/UserEnv_LA.kzr");
+}
+
+void cMultiDevDlg::saveStackOrder()
+{
+    const QString path = settingsPath();
+    if (path.isEmpty())
+        return;
+    EnvSettingsFile store;
+    if (store.preparePath(path, 0) == 0)
+        store.writeString(QStringLiteral("Device_Stack_Order"), m_stackOrder.join(QLatin1Char(',')));
+}
+
+QStringList cMultiDevDlg::loadStackOrder() const
+{
+    const QString path = settingsPath();
+    if (path.isEmpty())
+        return {};
+    EnvSettingsFile store;
+    if (store.preparePath(path, 1) != 0)
+        return {};
+    QString value;
+    store.readString(QStringLiteral("Device_Stack_Order"), value, QString());
+    return value.isEmpty() ? QStringList() : value.split(QLatin1Char(','), Qt::KeepEmptyParts);
+}
+
+MultiDevChoice ChooseStackDevices(int n, const PA_DEV_MODEL_INFO *records, bool startDetection)
+{
+    cMultiDevDlg dialog(n, records, startDetection, nullptr);
+    MultiDevChoice choice;
+    choice.accepted = modalDialogs().execDialog(dialog) == QDialog::Accepted;
+    if (choice.accepted)
+        choice.positions = dialog.selectedDevices();
+    return choice;
+}
