@@ -2,6 +2,7 @@
 
 #include "apps/mixscope/shell/dialogs/JxAbout.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/stacking/cMultiDevDlg.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QCoreApplication>
@@ -20,22 +21,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("VKRMainWindow", text);
 }
 
-// The program's own parts until the start page and the protocol-analyser dialogs take their
-// places: plain widgets that say what is going on.
+// The program's own parts. Until the protocol-analyser dialogs take their places the start-up
+// text, busy and about dialogs are plain ones that say what is going on.
 class ProgramParts final : public MainWindowParts
 {
 public:
-    QWidget *createStartPage(QWidget *parent) override
-    {
-        auto *page = new QWidget(parent);
-        page->setObjectName(QStringLiteral("vkrStartMenu"));
-        page->setStyleSheet(QStringLiteral("background-color: rgb(201, 229, 229);\n"));
-        page->setMinimumSize(500, 500);
-        return page;
-    }
-
-    void setRecentFiles(QWidget *, const QStringList &) override {}
-
     QDialog *createInitDialog(const QString &title) override
     {
         auto *dialog = new QDialog;
@@ -97,7 +87,16 @@ public:
         modalDialogs().execDialog(about);
     }
 
-    cDeviceManager::DeviceChooser deviceChooser() override { return {}; }
+    cDeviceManager::DeviceChooser deviceChooser() override
+    {
+        return [](const PA_DEV_MODEL_INFO *records, int count, bool stackDetection, QList<int> *chosen) {
+            cMultiDevDlg dialog(count, records, stackDetection);
+            if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
+                return false;
+            *chosen = dialog.selectedDevices();
+            return true;
+        };
+    }
 };
 
 MainWindowParts *g_parts = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces of the main window that other parts of the shell build: the start page, the
-// start-up text dialog, the busy dialog, the about box and the multi-device dialog. The main
+// The dialogs the main window runs that other parts of the program build: the start-up text
+// dialog, the busy dialog, the about box and the multi-device dialog. The main
 // window reaches them only through here, so that it runs and is tested with simple stand-ins.
 
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
@@ -17,11 +17,6 @@ class MainWindowParts
 {
 public:
     virtual ~MainWindowParts();
-
-    // The start page: a widget with the signals sig_AddPA(), sig_AddLA(), sig_OpenFile(QString),
-    // sig_SelectFile(), sig_ResumeLast() and sig_UpdateRecentList(QStringList).
-    virtual QWidget *createStartPage(QWidget *parent) = 0;
-    virtual void setRecentFiles(QWidget *startPage, const QStringList &files) = 0;
 
     // The start-up text dialog (no parent); the main window runs it modally.
     virtual QDialog *createInitDialog(const QString &title) = 0;

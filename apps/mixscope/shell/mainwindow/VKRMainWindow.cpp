@@ -14,6 +14,8 @@
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/mainwindow/cStartupThread.h"
+#include "apps/mixscope/shell/startpage/StartPageLink.h"
+#include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 #include "apps/mixscope/shell/startup/StartupTrace.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "core/format/TextElide.h"
@@ -226,26 +228,16 @@ void VKRMainWindow::buildForm(const RemoteServerOptions *options)
     pDevMng->setDeviceChooser(mainWindowParts().deviceChooser());
     trace(5);
 
-    QStringList recent;
-    LoadRecentFilesFromSystemEnv(sysEnvFile, recent);
-    pStartMenu = mainWindowParts().createStartPage(this);
-    mainWindowParts().setRecentFiles(pStartMenu, recent);
-    // The page's signals; a page without one of them simply never asks for it.
-    const struct {
-        const char *signal;
-        const char *slot;
-    } pageLinks[] = {
-        {SIGNAL(sig_AddPA()), SLOT(onAddPA_triggered())},
-        {SIGNAL(sig_AddLA()), SLOT(onAddLA_triggered())},
-        {SIGNAL(sig_UpdateRecentList(QStringList)), SLOT(onUpdateRecentFileList(QStringList))},
-    };
-    for (const auto &link : pageLinks)
-        if (pStartMenu->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(link.signal + 1)) >= 0)
-            connect(pStartMenu, link.signal, this, link.slot);
+    pStartMenu = new vkrStartMenu(this);
+    pStartMenu->setRecentFiles(recentFiles());
+    connect(pStartMenu, &vkrStartMenu::sig_AddPA, this, &VKRMainWindow::onAddPA_triggered);
+    connect(pStartMenu, &vkrStartMenu::sig_AddLA, this, &VKRMainWindow::onAddLA_triggered);
     m_pGridLayout->addWidget(pStartMenu, 0, 0, 2, 1);
     trace(6);
 
     pNewPage = new vkrNewPageWidget(this);
+    // Opening a clicked file, storing a shortened recent list, the new-page buttons' rule.
+    m_pStartLink = new StartPageLink(this, pStartMenu, pNewPage);
     connect(pNewPage, &vkrNewPageWidget::sig_AddLAClicked, this, &VKRMainWindow::onAddLA_triggered);
     connect(pNewPage, &vkrNewPageWidget::sig_AddPAClicked, this, &VKRMainWindow::onAddPA_triggered);
     pNewPage->hide();
@@ -487,12 +479,6 @@ void VKRMainWindow::removeSubWindow(QMdiSubWindow *w)
     delete w;
 }
 
-void VKRMainWindow::enableNewPageButtons()
-{
-    if (subWindowCount() < kNewPageButtonWindows)
-        pNewPage->SetButtonsEnabled(true);
-}
-
 // ---- Adding windows ----------------------------------------------------------------------------
 
 void VKRMainWindow::onAddLA_triggered()
@@ -538,7 +524,7 @@ void VKRMainWindow::addWindow(int kind)
     if (devices == 0) {
         fWinBusy = false;
         wait->hide();
-        enableNewPageButtons();
+        m_pStartLink->updateNewPageButtons();
         return;
     }
     if (pa) {
@@ -553,7 +539,7 @@ void VKRMainWindow::addWindow(int kind)
     if (!view) {
         fWinBusy = false;
         wait->hide();
-        enableNewPageButtons();
+        m_pStartLink->updateNewPageButtons();
         return;
     }
     view->SetDeviceCount(std::min(devices, VirtualSubWindow::kMaxDevices));
@@ -593,7 +579,7 @@ void VKRMainWindow::addWindow(int kind)
     updateTabToolTips();
     fWinBusy = false;
     onSubWindowActivated(w);
-    enableNewPageButtons();
+    m_pStartLink->updateNewPageButtons();
 }
 
 void VKRMainWindow::on_actionClose_triggered()
@@ -641,15 +627,19 @@ void VKRMainWindow::onFontSettingClicked()
 
 void VKRMainWindow::onUpdateRecentFileList(QStringList iaRecentFileList)
 {
-    SaveRecentFilesToSystemEnv(sysEnvFile, iaRecentFileList);
-    refreshStartPage();
+    m_pStartLink->onUpdateRecentFileList(iaRecentFileList);
 }
 
-void VKRMainWindow::refreshStartPage()
+QStringList VKRMainWindow::recentFiles()
 {
     QStringList recent;
     LoadRecentFilesFromSystemEnv(sysEnvFile, recent);
-    mainWindowParts().setRecentFiles(pStartMenu, recent);
+    return recent;
+}
+
+void VKRMainWindow::storeRecentFiles(const QStringList &files)
+{
+    SaveRecentFilesToSystemEnv(sysEnvFile, files);
 }
 
 // The remote-command bodies belong to the remote-control interpreter, which registers later.
@@ -736,17 +726,14 @@ void VKRMainWindow::on_CheckToolbarEnable()
         placeNewPageWidget();
         if (!fInResize)
             applyModeStyle(!isLogicAnalyserView(viewOf(activeSubWindow())));
-        if (count < kNewPageButtonWindows)
-            pNewPage->SetButtonsEnabled(true);
-        else
-            pNewPage->SetButtonsEnabled(false);
+        m_pStartLink->updateNewPageButtons();
     } else if (!fClosing) {
         const bool centre = iViewState != 0 && !fResumeLast;
         if (isVisible())
             showNormal();
         if (fStartupDone)
             iViewState = 0;
-        refreshStartPage();
+        m_pStartLink->refreshRecentFiles();
         pStartMenu->show();
         m_pMdiArea->hide();
         pNewPage->hide();

@@ -9,6 +9,7 @@
 #include "apps/mixscope/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "apps/mixscope/shell/mainwindow/cSysEnv.h"
+#include "apps/mixscope/shell/startpage/StartPageHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,14 +33,15 @@ class cDeviceManager;
 class cMemManager;
 class PowerEventSource;
 class vkrNewPageWidget;
+class vkrStartMenu;
+class StartPageLink;
 
-class VKRMainWindow : public QMainWindow, public cSysEnv, public SubWindowHost
+class VKRMainWindow : public QMainWindow, public cSysEnv, public SubWindowHost, public StartPageHost
 {
     Q_OBJECT
 
 public:
     static constexpr int kMaxSubWindows = 32;
-    static constexpr int kNewPageButtonWindows = 4;   // the new-page buttons work below this count
     static constexpr int kLogicAnalyserProtocol = 2730;
     static constexpr int kIdleProtocol = 19;
     static constexpr int kDemoModel = 403;
@@ -107,11 +109,18 @@ public:
     int *progressValue() override { return &iFileProgress; }
     bool fSystemSuspended() const override { return systemSuspended(); }
 
+    // ---- StartPageHost ---------------------------------------------------------------------------
+    QStringList recentFiles() override;
+    void storeRecentFiles(const QStringList &files) override;
+    // Opening files belongs to the file commands, which take it over when they are built.
+    void openFile(const QString &) override {}
+    int windowCount() const override { return subWindowCount(); }
+
     // ---- State read by tests and by the start-up ---------------------------------------------------
     QString strStartFile;
     bool fResumeLast = false;
     QMdiArea *mdiArea() const { return m_pMdiArea; }
-    QWidget *startPage() const { return pStartMenu; }
+    vkrStartMenu *startPage() const { return pStartMenu; }
     vkrNewPageWidget *newPageWidget() const { return pNewPage; }
     QTabBar *tabBar() const { return pTabBar; }
     QString languageName() const { return strLanguage; }
@@ -178,14 +187,12 @@ private:
     void retranslateForm();
     void findTabBar();
     void placeNewPageWidget();
-    void refreshStartPage();
     void centreOnScreen();
     void addWindow(int kind);
     void removeSubWindow(QMdiSubWindow *w);
     VirtualSubWindow *viewOf(QMdiSubWindow *w) const;
     QList<QMdiSubWindow *> subWindows() const;
     bool isLogicAnalyserView(const VirtualSubWindow *view) const;
-    void enableNewPageButtons();
     bool connectDemoSlot(VirtualSubWindow *view, bool release);
 
     // The form.
@@ -201,7 +208,8 @@ private:
     QDialog *pInitDlg = nullptr;
     cDeviceManager *pDevMng = nullptr;
     cMemManager *pMemMng = nullptr;
-    QWidget *pStartMenu = nullptr;
+    vkrStartMenu *pStartMenu = nullptr;
+    StartPageLink *m_pStartLink = nullptr;   // child of the start page
     vkrNewPageWidget *pNewPage = nullptr;
     QTabBar *pTabBar = nullptr;
     RemoteControlSettings *m_remote = nullptr;   // child of the window

@@ -21,13 +21,6 @@
 class DirectParts : public MainWindowParts
 {
 public:
-    QWidget *createStartPage(QWidget *parent) override
-    {
-        auto *page = new QWidget(parent);
-        page->setObjectName(QStringLiteral("vkrStartMenu"));
-        return page;
-    }
-    void setRecentFiles(QWidget *, const QStringList &files) override { recent = files; }
     QDialog *createInitDialog(const QString &title) override
     {
         auto *dialog = new QDialog;
@@ -46,7 +39,6 @@ public:
     void runAbout(QWidget *) override { ++abouts; }
     cDeviceManager::DeviceChooser deviceChooser() override { return chooser; }
 
-    QStringList recent;
     QStringList startupTexts;
     QList<int> progress;
     QList<int> jobs;

@@ -6,6 +6,7 @@
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
+#include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 #include "apps/mixscope/shell/startup/StartupTrace.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
@@ -168,7 +169,7 @@ TEST_F(Startup, DemoStartupShowsDemoModeAndTheStartPage)
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Mirel ZUV     (Ver:1.9.76")));
     EXPECT_EQ(window.deviceManager()->iDevCount, 1);
     EXPECT_EQ(window.deviceManager()->iFirstSel, 0);
-    EXPECT_EQ(parts.recent, (QStringList{"/data/one.MSW", "/data/two.MSW"}));
+    EXPECT_EQ(window.startPage()->recentFiles(), (QStringList{"/data/one.MSW", "/data/two.MSW"}));
     EXPECT_EQ(window.viewState(), 0);
 
     // Program entry, the binding, the main window and its start-up, in order.

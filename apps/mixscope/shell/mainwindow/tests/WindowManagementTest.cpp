@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/shell/dialogs/vkrNewPageWidget.h"
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
+#include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 
 #include <QAbstractButton>
 #include <QDir>
