@@ -1,0 +1,132 @@
+#pragma once
+// The small modal dialog that keeps the user informed while a main-window job runs: saving,
+// opening, switching a window, save as, the reconnection after a resume, saving analog data.
+// While the dialog's event loop runs, a worker on a second thread runs the job and then waits
+// until the main window says it is over. Without its event loop the dialog is also the main
+// window's progress window while it prepares a new analyser window.
+
+#include <QDialog>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+
+class JxBusyWidget;
+class QLabel;
+class QMdiSubWindow;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class VirtualSubWindow;
+class WaitStopHost;
+struct SAVE_AS_OPTION;
+
+class PAWaitStopDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    enum TaskKind {
+        FileSave = 0,
+        FileOpen = 1,
+        WindowProcess = 2,
+        SaveAs = 3,
+        Resume = 6,
+        AnalogSave = 7,
+    };
+    static constexpr int kAnalogRecordBytes = 305;
+    static constexpr int kProgressTimerMs = 100;
+
+    // For the main window's jobs: the cancel button is hidden until a job that may be cancelled.
+    explicit PAWaitStopDlg(QWidget *parent = nullptr);
+    ~PAWaitStopDlg() override;
+
+    // One set-up per kind.
+    void SetFileProcess(WaitStopHost *host, VirtualSubWindow *window, const QString &fileName, QMdiSubWindow *mdi);
+    void SetFileOpen(WaitStopHost *host, const QString &fileName, int value);
+    void SetWindowProcess(WaitStopHost *host, QMdiSubWindow *mdi);
+    // cancellable: the option's first number is not 0.
+    void SetSaveAs(WaitStopHost *host, VirtualSubWindow *window, QMdiSubWindow *mdi, SAVE_AS_OPTION *option,
+                   bool cancellable);
+    void SetResume(WaitStopHost *host);
+    void SetAnalogSave(WaitStopHost *host, VirtualSubWindow *window, QMdiSubWindow *mdi, const uint8_t *record);
+
+    // The progress window while a new analyser window is prepared (no event loop): 0 logic
+    // analyser, 1 protocol analyser, 2 conversion; the bar runs 0 to 10.
+    void SetPrepareStep(WaitStopHost *host, int index);
+    void SetProgressValue(int value);
+    void SetTitleText(const QString &text);
+    void SetTitle(const QString &text);
+
+    int taskKind() const { return m_iKind; }
+    bool isCancelled() const { return m_fCancelled; }
+    bool isBusy() const { return m_fBusy; }
+    // After a save as that was cancelled: whether the user keeps the unfinished file.
+    bool keepUnfinished() const { return m_fKeepUnfinished; }
+    // After the resume job: the reconnection's result.
+    bool resumeResult() const { return m_fResumeResult; }
+
+    // Run on the worker thread: the job of the kind, then the wait for the main window's end.
+    void runTask();
+
+public slots:
+    int exec() override;
+    void PADataProcess(int iProgress);
+    void PADataProcessMsg(QString StrMsg);
+    void OnForceStop();
+    void OnEnableCancel(bool fEnCancel);
+    void OnMainWndStartFileProc(bool fLoad, QString strFileName);
+    void OnFileNameChange(bool fLoad, QString strFileName);
+    void OnSetMsg2(QString strMsg);
+    void OnProgressUpdateTimer();
+
+signals:
+    void sig_EnableCancel(bool fEnCancel);
+
+private slots:
+    void on_m_bnCancel_clicked();
+
+private:
+    void buildForm();
+    void setKind(int kind, WaitStopHost *host, const QString &message);
+    void startProgressTimer();
+    QString fileLabel(bool fLoad, const QString &name) const;
+
+    QLabel *m_strMsg = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_strMsg2 = nullptr;
+    QPushButton *m_bnCancel = nullptr;
+    QTimer *m_pProgressTimer = nullptr;
+    JxBusyWidget *m_pBusy = nullptr;
+
+    int m_iKind = FileSave;
+    WaitStopHost *m_pHost = nullptr;
+    VirtualSubWindow *m_pWindow = nullptr;
+    QMdiSubWindow *m_pMdi = nullptr;
+    QString m_strFileName;
+    int m_iValue = 0;
+    SAVE_AS_OPTION *m_pSaveAs = nullptr;
+    uint8_t m_analogRecord[kAnalogRecordBytes] = {};
+    QString m_strTitle;
+
+    std::atomic<bool> m_fCancelled{false};
+    std::atomic<bool> m_fBusy{false};
+    bool m_fKeepUnfinished = false;
+    std::atomic<bool> m_fResumeResult{false};
+};
+
+// The worker object of the dialog's second thread.
+class PAWaitStopThread : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PAWaitStopThread(PAWaitStopDlg *dialog) : m_pDialog(dialog) {}
+
+public slots:
+    void processBusy();
+
+signals:
+    void finished();
+
+private:
+    PAWaitStopDlg *m_pDialog;
+};
