@@ -1,107 +1,81 @@
 #include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
 
-#include "apps/mixscope/shell/dialogs/JxAbout.h"
+#include "apps/mixscope/protocol/PAAboutDlg.h"
+#include "apps/mixscope/protocol/PAInitDlg.h"
+#include "apps/mixscope/protocol/PAWaitStopDlg.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/stacking/cMultiDevDlg.h"
 #include "core/seams/ModalDialogs.h"
-
-#include <QCoreApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QProgressBar>
-#include <QThread>
-#include <QVBoxLayout>
 
 MainWindowParts::~MainWindowParts() = default;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VKRMainWindow", text);
-}
-
-// The program's own parts. Until the protocol-analyser dialogs take their places the start-up
-// text, busy and about dialogs are plain ones that say what is going on.
+// The program's own: the protocol analyser's start-up, busy and about dialogs and the
+// multi-device dialog.
 class ProgramParts final : public MainWindowParts
 {
 public:
     QDialog *createInitDialog(const QString &title) override
     {
-        auto *dialog = new QDialog;
+        auto *dialog = new PAInitDlg;
         dialog->setWindowTitle(title);
-        dialog->setMinimumWidth(360);
-        auto *layout = new QVBoxLayout(dialog);
-        auto *text = new QLabel(dialog);
-        text->setObjectName(QStringLiteral("startupText"));
-        layout->addWidget(text);
         return dialog;
     }
 
     void showStartupText(QDialog *initDialog, const QString &text) override
     {
-        if (auto *label = initDialog->findChild<QLabel *>(QStringLiteral("startupText")))
-            label->setText(label->text().isEmpty() ? text : label->text() + QLatin1Char('\n') + text);
+        static_cast<PAInitDlg *>(initDialog)->ShowStartupText(text);
     }
 
-    QDialog *createPrepareDialog(QWidget *parent, int step) override
+    QDialog *createPrepareDialog(VKRMainWindow *mainWindow, int step) override
     {
-        auto *dialog = new QDialog(parent);
-        dialog->setWindowTitle(tr("Processing"));
-        auto *layout = new QVBoxLayout(dialog);
-        layout->addWidget(new QLabel(step == 0 ? tr("Preparing the Logic Analyzer...")
-                                               : tr("Preparing the Protocol Analyzer..."), dialog));
-        auto *bar = new QProgressBar(dialog);
-        bar->setRange(0, 10);
-        bar->setTextVisible(false);
-        layout->addWidget(bar);
+        auto *dialog = new PAWaitStopDlg(mainWindow);
+        dialog->SetPrepareStep(mainWindow, step);
         return dialog;
     }
 
     void setPrepareProgress(QDialog *dialog, int value) override
     {
-        if (auto *bar = dialog->findChild<QProgressBar *>())
-            bar->setValue(value);
-        QCoreApplication::processEvents();
+        static_cast<PAWaitStopDlg *>(dialog)->SetProgressValue(value);
     }
 
     void runBusyJob(VKRMainWindow *mainWindow, int kind, QMdiSubWindow *window, const QString &title) override
     {
-        QDialog dialog(mainWindow);
-        dialog.setWindowTitle(tr("Processing") + title);
-        auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(tr("Waiting..."), &dialog));
-        QObject::connect(mainWindow, &VKRMainWindow::sig_ForceStop, &dialog, &QDialog::accept, Qt::QueuedConnection);
-        QThread worker;
-        QObject::connect(&worker, &QThread::started, mainWindow, [=] { mainWindow->runJob(kind, window); },
-                         Qt::DirectConnection);
-        worker.start();
+        PAWaitStopDlg dialog(mainWindow);
+        if (kind == VKRMainWindow::JobReconnect)
+            dialog.SetResume(mainWindow);
+        else
+            dialog.SetWindowProcess(mainWindow, window);
+        if (!title.isEmpty())
+            dialog.SetTitle(title);
+        // Nobody answers it: it closes itself when the job is over.
         dialog.exec();
-        worker.quit();
-        worker.wait();
     }
 
     void runAbout(QWidget *parent) override
     {
-        JxAbout about(parent);
+        PAAboutDlg about(parent);
         modalDialogs().execDialog(about);
     }
 
-    cDeviceManager::DeviceChooser deviceChooser() override
-    {
-        return [](const PA_DEV_MODEL_INFO *records, int count, bool stackDetection, QList<int> *chosen) {
-            cMultiDevDlg dialog(count, records, stackDetection);
-            if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
-                return false;
-            *chosen = dialog.selectedDevices();
-            return true;
-        };
-    }
+    cDeviceManager::DeviceChooser deviceChooser() override { return programDeviceChooser(); }
 };
 
 MainWindowParts *g_parts = nullptr;
 
 } // namespace
+
+cDeviceManager::DeviceChooser programDeviceChooser()
+{
+    return [](const PA_DEV_MODEL_INFO *records, int count, bool stackDetection, QList<int> *chosen) {
+        cMultiDevDlg dialog(count, records, stackDetection);
+        if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
+            return false;
+        *chosen = dialog.selectedDevices();
+        return true;
+    };
+}
 
 MainWindowParts &mainWindowParts()
 {

@@ -24,11 +24,12 @@ public:
 
     // The busy dialog in its progress form while a window is prepared (step 0 logic analyser,
     // 1 protocol analyser), shown without its own event loop.
-    virtual QDialog *createPrepareDialog(QWidget *parent, int step) = 0;
+    virtual QDialog *createPrepareDialog(VKRMainWindow *mainWindow, int step) = 0;
     virtual void setPrepareProgress(QDialog *dialog, int value) = 0;
 
     // Runs a job of the main window (VKRMainWindow::runJob) on a worker thread while the busy
-    // dialog is modal; returns when the main window has emitted sig_ForceStop().
+    // dialog is modal; returns when the main window has emitted sig_ForceStop(). An empty title
+    // keeps the dialog's own.
     virtual void runBusyJob(VKRMainWindow *mainWindow, int kind, QMdiSubWindow *window, const QString &title) = 0;
 
     virtual void runAbout(QWidget *parent) = 0;
@@ -41,3 +42,6 @@ public:
 MainWindowParts &mainWindowParts();
 // Installs parts (not owned); nullptr restores the program's own.
 void setMainWindowParts(MainWindowParts *parts);
+
+// The program's choice among several devices: the multi-device dialog, run modally.
+cDeviceManager::DeviceChooser programDeviceChooser();

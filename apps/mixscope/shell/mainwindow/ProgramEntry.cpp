@@ -1,5 +1,6 @@
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 
+#include "apps/mixscope/protocol/PaDialogPictures.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/shell/startup/StartupTrace.h"
@@ -142,6 +143,7 @@ int RunMixscope(VKRMainWindow &window, const MixscopeCommandLine &commandLine, J
     trace(128);
     QApplication::setWheelScrollLines(1);
     QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
+    InitPaDialogPictures();   // the program's icon is among them
     window.setWindowIcon(QIcon(QStringLiteral(":/icon/res/ZUV_AP.png")));
     window.setVisible(false);
 

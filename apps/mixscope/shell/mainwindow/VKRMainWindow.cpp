@@ -221,6 +221,10 @@ void VKRMainWindow::buildForm(const RemoteServerOptions *options)
     trace(2);
 
     connect(this, &VKRMainWindow::sig_SubWinClose, this, &VKRMainWindow::on_CheckToolbarEnable, Qt::QueuedConnection);
+    connect(this, &VKRMainWindow::sig_ForceStop, &m_waitSignals, &WaitStopSignals::sig_ForceStop);
+    connect(this, &VKRMainWindow::sig_OnFileProcStart, &m_waitSignals, &WaitStopSignals::sig_OnFileProcStart);
+    connect(this, &VKRMainWindow::sig_OnFileNameChange, &m_waitSignals, &WaitStopSignals::sig_OnFileNameChange);
+    connect(this, &VKRMainWindow::sig_OnSetMsg2, &m_waitSignals, &WaitStopSignals::sig_OnSetMsg2);
     findTabBar();
     trace(4);
 

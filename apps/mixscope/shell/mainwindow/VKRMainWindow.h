@@ -6,6 +6,7 @@
 // at exit, suspend and resume, and the working-directory check after start-up.
 
 #include "apps/mixscope/logicanalyser/SubWindowHost.h"
+#include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "apps/mixscope/shell/mainwindow/cSysEnv.h"
@@ -36,7 +37,11 @@ class vkrNewPageWidget;
 class vkrStartMenu;
 class StartPageLink;
 
-class VKRMainWindow : public QMainWindow, public cSysEnv, public SubWindowHost, public StartPageHost
+class VKRMainWindow : public QMainWindow,
+                      public cSysEnv,
+                      public SubWindowHost,
+                      public StartPageHost,
+                      public WaitStopHost
 {
     Q_OBJECT
 
@@ -116,6 +121,19 @@ public:
     void openFile(const QString &) override {}
     int windowCount() const override { return subWindowCount(); }
 
+    // ---- WaitStopHost: the busy dialog's jobs ------------------------------------------------------
+    WaitStopSignals *waitStopSignals() override { return &m_waitSignals; }
+    int fileProgress() const override { return iFileProgress; }
+    void OnFileProcFinish(QMdiSubWindow *w) override;
+    bool ReconnectAfterResume() override;
+    // Saving, opening and save as belong to the file commands, which take these over; until then
+    // such a job only ends.
+    void OnFileProcFinish(VirtualSubWindow *, const QString &, QMdiSubWindow *) override { emit sig_ForceStop(); }
+    void OnFileProcFinish(const QString &, int) override { emit sig_ForceStop(); }
+    void OnFileProcFinishSaveAs(VirtualSubWindow *, QMdiSubWindow *, SAVE_AS_OPTION *) override { emit sig_ForceStop(); }
+    void SaveAnalogData(VirtualSubWindow *, QMdiSubWindow *, const uint8_t *) override { emit sig_ForceStop(); }
+    void CancelFileOpen() override {}
+
     // ---- State read by tests and by the start-up ---------------------------------------------------
     QString strStartFile;
     bool fResumeLast = false;
@@ -156,7 +174,6 @@ public slots:
     void OnShowStartupText(QString text);
     void on_actionCh2Language(QString &name) { setLanguage(name); }
     void on_CheckToolbarEnable();
-    void OnFileProcFinish(QMdiSubWindow *w);
     void onSubWndSetCapture(bool fCapture);
     void onNewPageBtnClicked(bool) {}
     void onEnvSettingClicked();
@@ -216,6 +233,7 @@ private:
     std::unique_ptr<PowerEventSource> m_ownPower;
     QPointer<PowerEventSource> m_power;
     std::function<qint64(const QString &)> m_freeSpace;
+    WaitStopSignals m_waitSignals;   // the busy dialog listens here; fed by the signals above
 
     std::atomic<bool> fStartupDone{false};
     bool fFirstShow = true;

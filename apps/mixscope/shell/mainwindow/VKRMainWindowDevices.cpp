@@ -276,13 +276,18 @@ void VKRMainWindow::OnFileProcFinish(QMdiSubWindow *w)
 
 void VKRMainWindow::runJob(int kind, QMdiSubWindow *w)
 {
-    if (kind == JobSwitchWindow) {
+    if (kind == JobSwitchWindow)
         OnFileProcFinish(w);
-    } else if (kind == JobReconnect) {
-        m_fJobResult = reloadRuntimeAndReconnect();
-    } else {
+    else if (kind == JobReconnect)
+        ReconnectAfterResume();
+    else
         emit sig_ForceStop();
-    }
+}
+
+bool VKRMainWindow::ReconnectAfterResume()
+{
+    m_fJobResult = reloadRuntimeAndReconnect();
+    return m_fJobResult;
 }
 
 // ---- Suspend and resume ------------------------------------------------------------------------
@@ -316,7 +321,7 @@ void VKRMainWindow::onResume()
 {
     m_fJobResult = false;
     mainWindowParts().runBusyJob(this, JobReconnect, nullptr,
-                                 QStringLiteral(" - ") + tr("System resumed, reconnecting USB device") + QStringLiteral("..."));
+                                 tr("System resumed, reconnecting USB device") + QStringLiteral("..."));
     if (!m_fJobResult) {
         QMessageBox box(QMessageBox::Warning, tr("System resumed"),
                         tr("Unable to re-initialize USB connection after system resume, please replug the USB "

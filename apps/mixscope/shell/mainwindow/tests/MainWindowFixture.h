@@ -28,7 +28,7 @@ public:
         return dialog;
     }
     void showStartupText(QDialog *, const QString &text) override { startupTexts.append(text); }
-    QDialog *createPrepareDialog(QWidget *parent, int) override { return new QDialog(parent); }
+    QDialog *createPrepareDialog(VKRMainWindow *mainWindow, int) override { return new QDialog(mainWindow); }
     void setPrepareProgress(QDialog *, int value) override { progress.append(value); }
     void runBusyJob(VKRMainWindow *mainWindow, int kind, QMdiSubWindow *window, const QString &title) override
     {

@@ -91,7 +91,7 @@ TEST_F(Power, DemoWindowIsReleasedAndAfterResumeTheBoxTellsItCouldNotReconnect)
     expectSuspended();
     emit power.resumed();
     EXPECT_EQ(parts.jobs, QList<int>{VKRMainWindow::JobReconnect});
-    EXPECT_EQ(parts.jobTitles.last(), QStringLiteral(" - System resumed, reconnecting USB device..."));
+    EXPECT_EQ(parts.jobTitles.last(), QStringLiteral("System resumed, reconnecting USB device..."));
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("System resumed"));
     EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Unable to re-initialize USB connection")));
@@ -265,6 +265,29 @@ TEST_F(Power, LogindOnAPrivateBusDrivesSuspendAndResumeAndTheDelayLock)
     service.unregisterObject(QString::fromLatin1(LogindPowerSource::kPath));
     serviceThread.quit();
     serviceThread.wait();
+}
+
+
+// The program's own busy dialog runs the reconnection on its worker thread.
+TEST_F(Power, ResumeRunsTheReconnectionInTheProgramsBusyDialog)
+{
+    SimBench bench;
+    sim::SimAnalyser::Config c;
+    c.modelId = 403;
+    c.capture.family = 4;
+    c.serial = "SIM-0001";
+    bench.plug(c);
+    openWindow();
+    setMainWindowParts(nullptr);
+    ScriptedPower power;
+    window->setPowerSource(&power);
+    emit power.suspending();
+    expectSuspended();
+    emit power.resumed();
+    EXPECT_TRUE(window->lastJobResult());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_NE(window->subWindowAt(0)->DeviceSlot(0), VirtualSubWindow::kNoDevice);
+    EXPECT_TRUE(window->isEnabled());
 }
 
 #include "PowerTest.moc"

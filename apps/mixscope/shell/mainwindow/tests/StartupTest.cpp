@@ -13,6 +13,7 @@
 #include "testing/python/RunPython.h"
 
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -222,4 +223,40 @@ TEST_F(Startup, TwoSimulatedAnalysersAreListedAndACancelledChoiceGivesADemoWindo
     ASSERT_EQ(window.subWindowCount(), 1);
     EXPECT_TRUE(window.subWindowAt(0)->SerialNumber(0).isEmpty()) << "the demo path";
     EXPECT_NE(window.subWindowAt(0)->DeviceSlot(0), VirtualSubWindow::kNoDevice);
+}
+
+// The program's own dialogs: the start-up picture's last line, and the multi-device dialog that
+// adding a window opens when two analysers answer.
+TEST_F(Startup, ProgramDialogsShowTheDevicesAndAskWhichToUse)
+{
+    SimBench bench;
+    for (int i = 1; i <= 2; ++i) {
+        sim::SimAnalyser::Config c;
+        c.modelId = 403;
+        c.capture.family = 4;
+        c.serial = "SIM-000" + std::to_string(i);
+        bench.plug(c);
+    }
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
+    ASSERT_TRUE(lib.loaded()) << lib.unbound();
+    RL::setLibraryFolder(QString::fromStdString(lib.folder()));
+    setMainWindowParts(nullptr);
+    VKRMainWindow window;
+    QString chooserClass;
+    const int code = run(window, {"mixscope"}, [&] {
+        dialogs.actOnNextDialog([&](QDialog &dialog) {
+            chooserClass = QString::fromLatin1(dialog.metaObject()->className());
+            if (auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("CancelButton")))
+                cancel->click();
+        });
+        window.onAddLA_triggered();
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_GE(dialogs.shownDialogs().size(), 2);
+    EXPECT_EQ(dialogs.shownDialogs()[0].className, QStringLiteral("PAInitDlg"));
+    EXPECT_EQ(dialogs.shownDialogs()[0].title, QStringLiteral("ZUV Startup"));
+    EXPECT_EQ(chooserClass, QStringLiteral("cMultiDevDlg"));
+    ASSERT_EQ(window.subWindowCount(), 1);
+    EXPECT_TRUE(window.subWindowAt(0)->SerialNumber(0).isEmpty()) << "Cancel gives the demo path";
 }
