@@ -244,3 +244,43 @@ TEST(DeviceRecords, OnlyRecordsBelowTheDeviceCountAreValid)
     EXPECT_TRUE(devices.identityOf(31, out));
     EXPECT_FALSE(devices.identityOf(32, out));
 }
+
+TEST_F(WindowManagement, ActivatingAWindowSwapsTheOthersOutThroughTheBusyJob)
+{
+    window->onAddLA_triggered();
+    window->onAddLA_triggered();
+    ASSERT_EQ(window->subWindowCount(), 2);
+    EXPECT_FALSE(view(0)->IsActive());
+    EXPECT_TRUE(view(1)->IsActive());
+    parts.jobs.clear();
+
+    QMdiSubWindow *first = window->mdiArea()->subWindowList(QMdiArea::CreationOrder).first();
+    window->onSubWindowActivated(first);
+    EXPECT_EQ(parts.jobs, QList<int>{VKRMainWindow::JobSwitchWindow});
+    EXPECT_TRUE(view(0)->IsActive());
+    EXPECT_FALSE(view(1)->IsActive());
+    // Nothing to do when the window holds the instrument already.
+    window->onSubWindowActivated(first);
+    EXPECT_EQ(parts.jobs.size(), 1);
+}
+
+TEST_F(WindowManagement, ClosingStoresTheOpenWindowsInTheSystemEnvironment)
+{
+    window->onAddLA_triggered();
+    window->onAddLA_triggered();
+    view(1)->SetProtocolId(2730);
+    bool exited = false;
+    QObject::connect(window.get(), &VKRMainWindow::exited, [&] { exited = true; });
+    window->close();
+    EXPECT_TRUE(exited);
+    cSysEnv stored;
+    ASSERT_TRUE(stored.load());
+    ASSERT_EQ(stored.iMdiCount, 2);
+    EXPECT_TRUE(stored.strMdiFile[0].startsWith(QStringLiteral("untitled1")));
+    EXPECT_TRUE(stored.strMdiFile[1].startsWith(QStringLiteral("untitled2")));
+    EXPECT_EQ(stored.iMdiID[1], 2730);
+    EXPECT_FALSE(stored.fMdiAct[0]);
+    EXPECT_TRUE(stored.fMdiAct[1]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->subWindowCount(), 0);
+}
