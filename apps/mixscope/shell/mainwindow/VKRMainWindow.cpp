@@ -69,15 +69,6 @@ static void initResources()
 
 namespace {
 
-constexpr int kTraceFile = 3;
-constexpr int kNoDevice = VirtualSubWindow::kNoDevice;
-const char *const kLanguages[] = {"en", "zh_TW", "zh_CN"};
-
-void trace(int step)
-{
-    StartupTrace::recordCurrent(kTraceFile, step);
-}
-
 // The layout update may be asked for again while it runs (a resize it causes, a queued close);
 // such a call returns at once.
 QMutex g_layoutLock;
@@ -141,6 +132,12 @@ void warnWithOk(QWidget *parent, const QString &title, const QString &text)
 }
 
 } // namespace
+
+// Records of the main window's construction and device start-up in the start-up trace.
+void VKRMainWindow::trace(int step)
+{
+    StartupTrace::recordCurrent(3, step);
+}
 
 // ---- Construction ------------------------------------------------------------------------------
 
@@ -438,7 +435,7 @@ void VKRMainWindow::setLanguage(const QString &name)
         return;
     QLocale::setDefault(QLocale(name));
     for (int i = 0; i < 3; ++i)
-        if (name == QLatin1String(kLanguages[i]))
+        if (name == QLatin1String(kLanguageNames[i]))
             RL::SetLang(i);
     const QString relative = QStringLiteral("lang/lang_%2.qm").arg(name);
     QCoreApplication::removeTranslator(&translator);
@@ -452,7 +449,7 @@ void VKRMainWindow::setLanguage(const QString &name)
         on_CheckToolbarEnable();
     }
     for (int i = 0; i < 3; ++i) {
-        if (name == QLatin1String(kLanguages[i])) {
+        if (name == QLatin1String(kLanguageNames[i])) {
             iLanguage = i;
             strLanguage = name;
         }

@@ -51,6 +51,8 @@ public:
     static constexpr int kIdleProtocol = 19;
     static constexpr int kDemoModel = 403;
     static constexpr qint64 kMinimumFreeBytes = 0xC80000000LL;   // 50 GiB
+    // The language table: index i is also the run time's language number.
+    static constexpr const char *kLanguageNames[] = {"en", "zh_TW", "zh_CN"};
 
     // Job kinds of the busy dialog that the main window runs.
     enum JobKind { JobSwitchWindow = 2, JobReconnect = 6 };
@@ -211,6 +213,9 @@ private:
     QList<QMdiSubWindow *> subWindows() const;
     bool isLogicAnalyserView(const VirtualSubWindow *view) const;
     bool connectDemoSlot(VirtualSubWindow *view, bool release);
+    // Every device position of every window (below its device count).
+    void forEachDevicePosition(const std::function<void(VirtualSubWindow *view, int position)> &fn) const;
+    static void trace(int step);
 
     // The form.
     QWidget *m_pCentralWidget = nullptr;

@@ -34,14 +34,7 @@ namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
-constexpr int kTraceFile = 3;
 constexpr int kNoDevice = VirtualSubWindow::kNoDevice;
-const char *const kLanguageNames[] = {"en", "zh_TW", "zh_CN"};
-
-void trace(int step)
-{
-    StartupTrace::recordCurrent(kTraceFile, step);
-}
 
 } // namespace
 
@@ -307,13 +300,18 @@ void VKRMainWindow::onSuspend()
 {
     s_fSystemSuspended = true;
     setEnabled(false);
+    forEachDevicePosition([](VirtualSubWindow *view, int j) {
+        if (view->DeviceSlot(j) != kNoDevice)
+            RL::releaseSlot(view->DeviceSlot(j), true);
+    });
+}
+
+void VKRMainWindow::forEachDevicePosition(const std::function<void(VirtualSubWindow *, int)> &fn) const
+{
     for (int n = 0; n < subWindowCount(); ++n) {
         VirtualSubWindow *view = subWindowAt(n);
-        if (!view)
-            continue;
-        for (int j = 0; j < view->DeviceCount() && j < VirtualSubWindow::kMaxDevices; ++j)
-            if (view->DeviceSlot(j) != kNoDevice)
-                RL::releaseSlot(view->DeviceSlot(j), true);
+        for (int j = 0; view && j < view->DeviceCount() && j < VirtualSubWindow::kMaxDevices; ++j)
+            fn(view, j);
     }
 }
 
@@ -339,17 +337,12 @@ void VKRMainWindow::onResume()
 bool VKRMainWindow::reloadRuntimeAndReconnect()
 {
     bool released = false;
-    for (int n = 0; n < subWindowCount(); ++n) {
-        VirtualSubWindow *view = subWindowAt(n);
-        if (!view)
-            continue;
-        for (int j = 0; j < view->DeviceCount() && j < VirtualSubWindow::kMaxDevices; ++j) {
-            if (view->DeviceSlot(j) != kNoDevice) {
-                view->ReleaseDevice(j);
-                released = true;
-            }
+    forEachDevicePosition([&](VirtualSubWindow *view, int j) {
+        if (view->DeviceSlot(j) != kNoDevice) {
+            view->ReleaseDevice(j);
+            released = true;
         }
-    }
+    });
     if (!released) {
         emit sig_ForceStop();
         return true;
@@ -360,18 +353,13 @@ bool VKRMainWindow::reloadRuntimeAndReconnect()
         return false;
     }
     bool any = false;
-    for (int n = 0; n < subWindowCount(); ++n) {
-        VirtualSubWindow *view = subWindowAt(n);
-        if (!view)
-            continue;
-        for (int j = 0; j < view->DeviceCount() && j < VirtualSubWindow::kMaxDevices; ++j) {
-            int slot = view->DeviceSlot(j);
-            QString serial = view->SerialNumber(j);
-            view->ConnectDevice(j, &slot, &serial, true, false);
-            view->SetDeviceSlot(j, slot);
-            any = any || slot != kNoDevice;
-        }
-    }
+    forEachDevicePosition([&](VirtualSubWindow *view, int j) {
+        int slot = view->DeviceSlot(j);
+        QString serial = view->SerialNumber(j);
+        view->ConnectDevice(j, &slot, &serial, true, false);
+        view->SetDeviceSlot(j, slot);
+        any = any || slot != kNoDevice;
+    });
     emit sig_ForceStop();
     return any;
 }

@@ -1,21 +1,15 @@
 #pragma once
-// The main window's tests: a document folder of their own, every seam scripted, the test window
-// registered as the logic-analyser kind, and parts that run the busy jobs at once.
+// The main window's tests: parts that run the busy jobs at once, the test window as the
+// logic-analyser kind.
 
 #include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
 #include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "core/settings/tests/ShellFolderFixture.h"
-#include "testing/ScriptedClock.h"
-#include "testing/ScriptedDesktop.h"
-#include "testing/ScriptedModalDialogs.h"
+#include "apps/mixscope/shell/dialogs/tests/DialogFixture.h"
+#include "testing/acqlink/SimBench.h"
 #include "testing/subwindow/TestSubWindow.h"
 
-#include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QVBoxLayout>
 
 // Runs each busy job on the calling thread and keeps what the main window showed.
 class DirectParts : public MainWindowParts
@@ -47,13 +41,14 @@ public:
     cDeviceManager::DeviceChooser chooser;
 };
 
-class MainWindowTest : public ShellFolderTest
+// The shell dialogs' fixture (own document folder, every seam scripted), with these parts and
+// the test window registered as the logic-analyser kind.
+class MainWindowTest : public DialogTest
 {
 protected:
     void SetUp() override
     {
-        ShellFolderTest::SetUp();
-        m_documents = useDocumentFolder();
+        DialogTest::SetUp();
         setMainWindowParts(&parts);
         SubWindowKinds::registerKind(SubWindowKinds::kLogicAnalyser, [](SubWindowHost *host, QWidget *parent) {
             auto *view = new TestSubWindow(host, parent);
@@ -67,25 +62,22 @@ protected:
         SubWindowKinds::registerKind(SubWindowKinds::kLogicAnalyser, {});
         SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, {});
         setMainWindowParts(nullptr);
-        ShellFolderTest::TearDown();
+        DialogTest::TearDown();
     }
 
-    QString documents() const { return m_documents; }
-    QString sysEnvPath() const { return m_documents + QStringLiteral("/Mirel/ZUV/SystemEnv.kzr"); }
+    QString sysEnvPath() const { return documents() + QStringLiteral("/Mirel/ZUV/SystemEnv.kzr"); }
 
-    static bool processUntil(const std::function<bool()> &done)
+    // n simulated family-4 analysers on USB 3 with the serial numbers SIM-0001, SIM-0002, ...
+    static void plugAnalysers(SimBench &bench, int n)
     {
-        QElapsedTimer bound;
-        bound.start();
-        while (!done() && bound.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
+        for (int i = 1; i <= n; ++i) {
+            sim::SimAnalyser::Config c;
+            c.modelId = 403;
+            c.capture.family = 4;
+            c.serial = "SIM-000" + std::to_string(i);
+            bench.plug(c);
+        }
     }
 
     DirectParts parts;
-    ScriptedModalDialogs dialogs;
-    ScriptedDesktop desktopSeam;
-
-private:
-    QString m_documents;
 };

@@ -5,7 +5,6 @@
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
 #include "testing/RequireOrSkip.h"
-#include "testing/acqlink/SimBench.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -99,30 +98,34 @@ TEST_F(Power, DemoWindowIsReleasedAndAfterResumeTheBoxTellsItCouldNotReconnect)
     EXPECT_TRUE(window->isEnabled());
 }
 
+// With the test parts (the job on the GUI thread) and with the program's own busy dialog, which
+// runs the reconnection on its worker thread.
 TEST_F(Power, AnalyserWindowIsReconnectedAfterResume)
 {
-    SimBench bench;
-    sim::SimAnalyser::Config c;
-    c.modelId = 403;
-    c.capture.family = 4;
-    c.serial = "SIM-0001";
-    bench.plug(c);
-    openWindow();
-    ASSERT_EQ(window->subWindowAt(0)->SerialNumber(0), QStringLiteral("SIM-0001"));
-    ScriptedPower power;
-    window->setPowerSource(&power);
+    for (const bool programDialog : {false, true}) {
+        SCOPED_TRACE(programDialog ? "the program's busy dialog" : "the test parts");
+        SimBench bench;
+        plugAnalysers(bench, 1);
+        openWindow();
+        ASSERT_EQ(window->subWindowAt(0)->SerialNumber(0), QStringLiteral("SIM-0001"));
+        setMainWindowParts(programDialog ? nullptr : &parts);
+        ScriptedPower power;
+        window->setPowerSource(&power);
 
-    emit power.suspending();
-    expectSuspended();
-    emit power.resumed();
-    EXPECT_TRUE(window->lastJobResult());
-    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.shown()[0].text.toStdString();
-    const int again = window->subWindowAt(0)->DeviceSlot(0);
-    ASSERT_NE(again, VirtualSubWindow::kNoDevice);
-    EXPECT_EQ(RL::DeviceSlotTable[again], 1);
-    EXPECT_EQ(RL::paIsConnectDev(again), 0) << "connected";
-    EXPECT_FALSE(VKRMainWindow::systemSuspended());
-    EXPECT_TRUE(window->isEnabled());
+        emit power.suspending();
+        expectSuspended();
+        emit power.resumed();
+        EXPECT_TRUE(window->lastJobResult());
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.shown()[0].text.toStdString();
+        const int again = window->subWindowAt(0)->DeviceSlot(0);
+        ASSERT_NE(again, VirtualSubWindow::kNoDevice);
+        EXPECT_EQ(RL::DeviceSlotTable[again], 1);
+        EXPECT_EQ(RL::paIsConnectDev(again), 0) << "connected";
+        EXPECT_FALSE(VKRMainWindow::systemSuspended());
+        EXPECT_TRUE(window->isEnabled());
+        window.reset();
+        RL::unload();
+    }
 }
 
 // ---- Over D-Bus ----------------------------------------------------------------------------------
@@ -267,27 +270,5 @@ TEST_F(Power, LogindOnAPrivateBusDrivesSuspendAndResumeAndTheDelayLock)
     serviceThread.wait();
 }
 
-
-// The program's own busy dialog runs the reconnection on its worker thread.
-TEST_F(Power, ResumeRunsTheReconnectionInTheProgramsBusyDialog)
-{
-    SimBench bench;
-    sim::SimAnalyser::Config c;
-    c.modelId = 403;
-    c.capture.family = 4;
-    c.serial = "SIM-0001";
-    bench.plug(c);
-    openWindow();
-    setMainWindowParts(nullptr);
-    ScriptedPower power;
-    window->setPowerSource(&power);
-    emit power.suspending();
-    expectSuspended();
-    emit power.resumed();
-    EXPECT_TRUE(window->lastJobResult());
-    EXPECT_TRUE(dialogs.shown().isEmpty());
-    EXPECT_NE(window->subWindowAt(0)->DeviceSlot(0), VirtualSubWindow::kNoDevice);
-    EXPECT_TRUE(window->isEnabled());
-}
 
 #include "PowerTest.moc"

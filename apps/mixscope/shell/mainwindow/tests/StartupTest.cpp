@@ -9,7 +9,6 @@
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 #include "apps/mixscope/shell/startup/StartupTrace.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
-#include "testing/acqlink/SimBench.h"
 #include "testing/python/RunPython.h"
 
 #include <QMdiSubWindow>
@@ -190,13 +189,7 @@ TEST_F(Startup, DemoStartupShowsDemoModeAndTheStartPage)
 TEST_F(Startup, TwoSimulatedAnalysersAreListedAndACancelledChoiceGivesADemoWindow)
 {
     SimBench bench;
-    for (int i = 1; i <= 2; ++i) {
-        sim::SimAnalyser::Config c;
-        c.modelId = 403;
-        c.capture.family = 4;
-        c.serial = "SIM-000" + std::to_string(i);
-        bench.plug(c);
-    }
+    plugAnalysers(bench, 2);
     AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
     ASSERT_TRUE(lib.loaded()) << lib.unbound();
     RL::setLibraryFolder(QString::fromStdString(lib.folder()));
@@ -230,13 +223,7 @@ TEST_F(Startup, TwoSimulatedAnalysersAreListedAndACancelledChoiceGivesADemoWindo
 TEST_F(Startup, ProgramDialogsShowTheDevicesAndAskWhichToUse)
 {
     SimBench bench;
-    for (int i = 1; i <= 2; ++i) {
-        sim::SimAnalyser::Config c;
-        c.modelId = 403;
-        c.capture.family = 4;
-        c.serial = "SIM-000" + std::to_string(i);
-        bench.plug(c);
-    }
+    plugAnalysers(bench, 2);
     AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
     ASSERT_TRUE(lib.loaded()) << lib.unbound();
     RL::setLibraryFolder(QString::fromStdString(lib.folder()));
