@@ -88,6 +88,9 @@ void VKRMainWindow::OnStartupBuild()
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, &VKRMainWindow::on_subWindowActivated,
             Qt::UniqueConnection);
     iMdiCount = 0;
+    // The worker has decided demo mode; the title says so before the first question below (the
+    // working-directory check) holds up the rest of the start-up.
+    updateWindowTitle();
     showNormal();
     fStartupDone = true;
     on_CheckToolbarEnable();
