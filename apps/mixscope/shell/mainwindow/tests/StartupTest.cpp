@@ -6,6 +6,7 @@
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
+#include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 #include "apps/mixscope/shell/startup/StartupTrace.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
@@ -246,4 +247,50 @@ TEST_F(Startup, ProgramDialogsShowTheDevicesAndAskWhichToUse)
     EXPECT_EQ(chooserClass, QStringLiteral("cMultiDevDlg"));
     ASSERT_EQ(window.subWindowCount(), 1);
     EXPECT_TRUE(window.subWindowAt(0)->SerialNumber(0).isEmpty()) << "Cancel gives the demo path";
+}
+
+// Serial numbers asked for by a remote command replace the multi-device dialog.
+TEST_F(Startup, PreferredSerialNumbersChooseTheDevicesWithoutTheDialog)
+{
+    SimBench bench;
+    plugAnalysers(bench, 2);
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
+    ASSERT_TRUE(lib.loaded()) << lib.unbound();
+    RL::setLibraryFolder(QString::fromStdString(lib.folder()));
+    ASSERT_TRUE(RL::load());
+    cDeviceManager devices;
+    int chooserCalls = 0;
+    devices.setDeviceChooser([&](const PA_DEV_MODEL_INFO *, int, bool, QList<int> *) {
+        ++chooserCalls;
+        return false;
+    });
+    ASSERT_TRUE(devices.setPreferredIdentities({"SIM-0002", "SIM-0001"}));
+    EXPECT_FALSE(devices.setPreferredIdentities({"SIM-0002", "SIM-0009"}));
+    EXPECT_EQ(devices.strPreferredIds, (QStringList{"SIM-0002", "SIM-0001"})) << "a refused list keeps the old one";
+
+    EXPECT_EQ(devices.scan(true, true), 2);
+    EXPECT_EQ(chooserCalls, 0);
+    EXPECT_EQ(devices.iaSelected[0], devices.devInfo[1].deviceIndex + 1);
+    EXPECT_EQ(devices.iaSelected[1], devices.devInfo[0].deviceIndex + 1);
+
+    devices.clearPreferredIdentities();
+    EXPECT_EQ(devices.scan(true, true), 1) << "cancelled: one demo window";
+    EXPECT_EQ(devices.iSelCount, 0);
+    EXPECT_EQ(chooserCalls, 1);
+    ASSERT_TRUE(devices.setPreferredIdentities({}));
+    EXPECT_EQ(devices.strPreferredIds, QStringList{"SIM-0001"});
+}
+
+TEST(MemoryManager, UsableIsFourFifthsOfAvailableAndThePercentStaysInRange)
+{
+    cMemManager memory;
+    EXPECT_EQ(memory.iMemoryPercent, 50);
+    EXPECT_GT(memory.iAvailKB, 0);
+    EXPECT_EQ(memory.iUsableKB, int(0.8 * memory.iAvailKB));
+    EXPECT_GT(memory.iWorkingSetKB, 0);
+    memory.setMemoryPercent(100);
+    EXPECT_EQ(memory.iMemoryPercent, 100);
+    memory.setMemoryPercent(101);
+    EXPECT_EQ(memory.iMemoryPercent, 50);
+    EXPECT_GT(totalPhysicalMemoryMB(), 0u);
 }
