@@ -272,6 +272,11 @@ void VKRMainWindow::findTabBar()
 
 VKRMainWindow::~VKRMainWindow()
 {
+    // The analyser windows go first: while they are destroyed they still ask the main window
+    // (slot release at exit), whose members must be alive then.
+    const QList<QMdiSubWindow *> open = subWindows();
+    for (QMdiSubWindow *w : open)
+        delete w;
     delete pMemMng;
     delete pDevMng;
     delete pInitDlg;

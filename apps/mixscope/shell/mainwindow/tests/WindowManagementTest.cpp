@@ -284,3 +284,14 @@ TEST_F(WindowManagement, ClosingStoresTheOpenWindowsInTheSystemEnvironment)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->subWindowCount(), 0);
 }
+
+// A window destroyed with the main window still finds the main window whole.
+TEST_F(WindowManagement, WindowsLeftAtDestructionGoBeforeTheDeviceManager)
+{
+    window->onAddLA_triggered();
+    int seenCount = -1;
+    VKRMainWindow *main = window.get();
+    QObject::connect(view(0), &QObject::destroyed, [&] { seenCount = main->deviceManager()->iDevCount; });
+    window.reset();
+    EXPECT_EQ(seenCount, 1);
+}
