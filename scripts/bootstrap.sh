@@ -16,7 +16,7 @@ DEBIAN_PACKAGES=(
   cmake ninja-build ccache pkg-config build-essential
   libssl-dev libasound2-dev fonts-liberation2 locales
   sigrok-cli tshark python3 python3-crcmod python3-cryptography
-  util-linux clang libclang-rt-14-dev
+  util-linux clang libclang-rt-14-dev dbus-daemon
 )
 
 missing_packages() {

@@ -135,13 +135,14 @@ TEST_F(PackBuilder, DefaultPackHoldsOneModePerFamilyWithImageAndDemoData)
 {
     const QJsonObject index = readBack(QString(JX_BUILD_DIR) + "/lib/LAFwPack.bin");
     const QJsonArray modes = index["modes"].toArray();
-    ASSERT_EQ(modes.size(), 10);
+    // The family-4 start-up and idle modes the program selects at start-up are there too.
+    ASSERT_EQ(modes.size(), 12);
     int withDemo = 0;
     for (int i = 0; i < modes.size(); ++i) {
         EXPECT_FALSE(readOut(i, "image").empty()) << i;
         withDemo += readOut(i, "demo").empty() ? 0 : 1;
     }
-    EXPECT_EQ(withDemo, 8); // all but the two start-up images
+    EXPECT_EQ(withDemo, 10); // all but the two start-up images
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+// mixscope: the analyser program.
+#include "apps/mixscope/shell/app/JxApplication.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/shell/mainwindow/PowerEvents.h"
+#include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
+#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/shell/startup/StartupTrace.h"
+#include "apps/mixscope/shell/system/StandardMessages.h"
+#include "core/logging/JxLogger.h"
+#include "core/settings/SystemConfig.h"
+#include "platform/usb/SimRegistry.h"
+#include "sim/analyser/SimAnalyser.h"
+
+#include <QApplication>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// JX_SIM_ANALYSER=n: n simulated family-4 analysers on USB 3 stand in for instruments, so that
+// a run without hardware takes the hardware road.
+void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
+{
+    const int count = qEnvironmentVariableIntValue("JX_SIM_ANALYSER");
+    if (count <= 0)
+        return;
+    for (int i = 1; i <= std::min(count, 8); ++i) {
+        sim::SimAnalyser::Config config;
+        config.modelId = 403;
+        config.speed = jxusb::Speed::Super;
+        config.capture.family = 4;
+        char text[16];
+        std::snprintf(text, sizeof text, "SIM-%04d", i);
+        config.serial = text;
+        std::snprintf(text, sizeof text, "sim:%02d", i);
+        registry.plug(text, std::make_shared<sim::SimAnalyser>(config));
+    }
+    jxusb::setBackend(&registry);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The toolkit's own high-DPI scaling, in place of the device-pixel-ratio variable.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setOrganizationName(QStringLiteral("mirel"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZUV"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.9.76"));
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    jxusb::SimRegistry simulated;
+    int code = 0;
+    {
+        JxApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        InstallWarningBoxes();
+        JxLogger::setLevel(30);
+        JxLogger::setEnabled(false, 0);
+        JxLogger::setToFile(false, 0);
+        JxLogger::setToStandardOutput(false, 0);
+
+        auto startupTrace = std::make_unique<StartupTrace>(SystemLogFilePath());
+        StartupTrace::setCurrent(startupTrace.get());
+        StartupTrace::recordCurrent(1, 82);
+
+        const MixscopeCommandLine commandLine = ProcessMixscopeCommandLine();
+        RuntimeLibraryLoader::setDemoModeQuery(&SingleApplication::isDemoMode);
+        plugSimulatedAnalysers(simulated);
+        {
+            VKRMainWindow window(&commandLine.options);
+            LogindPowerSource power;
+            window.setPowerSource(&power);
+            code = RunMixscope(window, commandLine, app.visa(), SingleApplication::isDemoMode(),
+                               [] { return QApplication::exec(); });
+            StartupTrace::setCurrent(nullptr);
+        }
+        jxusb::setBackend(nullptr);
+    }
+    return code;
+}

@@ -1,0 +1,89 @@
+#include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
+
+#include "apps/mixscope/protocol/PAAboutDlg.h"
+#include "apps/mixscope/protocol/PAInitDlg.h"
+#include "apps/mixscope/protocol/PAWaitStopDlg.h"
+#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/stacking/cMultiDevDlg.h"
+#include "core/seams/ModalDialogs.h"
+
+MainWindowParts::~MainWindowParts() = default;
+
+namespace {
+
+// The program's own: the protocol analyser's start-up, busy and about dialogs and the
+// multi-device dialog.
+class ProgramParts final : public MainWindowParts
+{
+public:
+    QDialog *createInitDialog(const QString &title) override
+    {
+        auto *dialog = new PAInitDlg;
+        dialog->setWindowTitle(title);
+        return dialog;
+    }
+
+    void showStartupText(QDialog *initDialog, const QString &text) override
+    {
+        static_cast<PAInitDlg *>(initDialog)->ShowStartupText(text);
+    }
+
+    QDialog *createPrepareDialog(VKRMainWindow *mainWindow, int step) override
+    {
+        auto *dialog = new PAWaitStopDlg(mainWindow);
+        dialog->SetPrepareStep(mainWindow, step);
+        return dialog;
+    }
+
+    void setPrepareProgress(QDialog *dialog, int value) override
+    {
+        static_cast<PAWaitStopDlg *>(dialog)->SetProgressValue(value);
+    }
+
+    void runBusyJob(VKRMainWindow *mainWindow, int kind, QMdiSubWindow *window, const QString &title) override
+    {
+        PAWaitStopDlg dialog(mainWindow);
+        if (kind == VKRMainWindow::JobReconnect)
+            dialog.SetResume(mainWindow);
+        else
+            dialog.SetWindowProcess(mainWindow, window);
+        if (!title.isEmpty())
+            dialog.SetTitle(title);
+        // Nobody answers it: it closes itself when the job is over.
+        dialog.exec();
+    }
+
+    void runAbout(QWidget *parent) override
+    {
+        PAAboutDlg about(parent);
+        modalDialogs().execDialog(about);
+    }
+
+    cDeviceManager::DeviceChooser deviceChooser() override { return programDeviceChooser(); }
+};
+
+MainWindowParts *g_parts = nullptr;
+
+} // namespace
+
+cDeviceManager::DeviceChooser programDeviceChooser()
+{
+    return [](const PA_DEV_MODEL_INFO *records, int count, bool stackDetection, QList<int> *chosen) {
+        cMultiDevDlg dialog(count, records, stackDetection);
+        if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
+            return false;
+        *chosen = dialog.selectedDevices();
+        return true;
+    };
+}
+
+MainWindowParts &mainWindowParts()
+{
+    static ProgramParts own;
+    return g_parts ? *g_parts : own;
+}
+
+void setMainWindowParts(MainWindowParts *parts)
+{
+    g_parts = parts;
+}
