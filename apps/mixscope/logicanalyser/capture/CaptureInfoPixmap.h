@@ -1,0 +1,28 @@
+#pragma once
+// The small picture summarising a capture configuration: channels and rates, thresholds,
+// storage with depth, and the hysteresis or sensitive-input option.
+
+#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+// Column texts and geometry, kept apart so that the drawing and its tests agree on them.
+struct CaptureInfoLayout {
+  int nLa = 0;
+  int nDs = 0;
+  bool only8 = false;
+  bool hyst = false;
+  bool sense = false;
+  QString laText, dsText, g1, g2, storageText, measuredText, storagePicture;
+  int wc = 0, wth = 0, ws = 0, wt = 0, ht = 0, wm = 0, hm = 0;
+  int x1 = 0, x2 = 0, x3 = 0, width = 0;
+};
+
+// The summary pictures live in this module's resources; a static library registers them
+// only when asked.
+void InitCapturePictures();
+
+CaptureInfoLayout LayoutCaptureInfo(const LaCaptureConfig &config, const QFont &font);
+QPixmap BuildCaptureInfoPixmap(const LaCaptureConfig &config, const QFont &font);
