@@ -1,0 +1,55 @@
+#include "core/triggers/channel/LaTrigButton.h"
+
+#include <QImage>
+#include <QPainter>
+
+static void InitChannelTrigResources() { Q_INIT_RESOURCE(ChannelTrigPictures); }
+
+const QImage &ChannelTrigGlyphs()
+{
+    static const QImage sheet = [] {
+        InitChannelTrigResources();
+        return QImage(QStringLiteral(":/image/res/Trig.bmp")).convertToFormat(QImage::Format_RGB32);
+    }();
+    return sheet;
+}
+
+void LaTrigButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const int left = r.left(), right = r.right(), top = r.top(), bottom = r.bottom();
+
+    QFont f(font().family());
+    f.setPointSize(std::max(1, font().pointSize() - 1));
+    f.setWeight(2);
+    p.setFont(f);
+    const int textEnd = (2 * (right - left) + 2) / 3;
+    p.drawText(QRect(QPoint(left + 2, top), QPoint(textEnd, bottom)), Qt::AlignCenter, text());
+
+    p.setPen(Qt::gray);
+    p.drawLine(textEnd + 1, top + 2, textEnd + 1, bottom - 4);
+
+    const bool pressed = isDown();
+    const QColor lit = pressed ? QColor(Qt::gray) : QColor(Qt::white);
+    const QColor shade = pressed ? QColor(Qt::white) : QColor(Qt::gray);
+    p.setPen(lit);
+    p.drawLine(left, top, right, top);
+    p.drawLine(left, top, left, bottom);
+    p.setPen(shade);
+    p.drawLine(left, bottom, right, bottom);
+    p.drawLine(right, top, right, bottom);
+
+    // Colour XOR, mask AND, colour XOR: the glyph's pixels take its colour and the rest of the
+    // tile leaves the button's face as it was.
+    const int tileX = isEnabled() ? 12 * m_nCondition : 72;
+    const QPoint at((right + textEnd + 1) / 2 - 5, (top + bottom) / 2 - 8);
+    const QImage &sheet = ChannelTrigGlyphs();
+    const QImage colour = sheet.copy(tileX, 0, 12, 16), mask = sheet.copy(tileX, 16, 12, 16);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.drawImage(at, colour);
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.drawImage(at, mask);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.drawImage(at, colour);
+}
