@@ -1,5 +1,7 @@
 #include "apps/mixscope/widgets/JxDrawItemDelegate.h"
 
+#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+
 #include "apps/mixscope/widgets/JxLimitItemModel.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "core/settings/EnvProperties.h"
@@ -13,19 +15,6 @@ namespace {
 // Environment settings: marks on or off, and their point size.
 constexpr int kEnvCursorMarks = 17;
 constexpr int kEnvCursorMarkSize = 19;
-
-struct Rgb
-{
-    int r, g, b;
-};
-// "A" to "Z".
-const Rgb kCursorColors[kCursorCount] = {
-    {24, 234, 2},    {255, 242, 0},   {153, 217, 234}, {255, 60, 151},  {0, 162, 232},   {181, 230, 29},
-    {112, 146, 190}, {255, 255, 255}, {155, 155, 155}, {255, 127, 39},  {163, 73, 164},  {255, 174, 201},
-    {255, 201, 14},  {239, 228, 176}, {200, 191, 231}, {24, 234, 2},    {255, 242, 0},   {153, 217, 234},
-    {255, 60, 151},  {237, 28, 36},   {181, 230, 29},  {112, 146, 190}, {255, 255, 255}, {155, 155, 155},
-    {255, 127, 39},  {163, 73, 164},
-};
 
 bool timeOf(const QVariant &value, quint64 &out)
 {
@@ -42,8 +31,7 @@ JxDrawItemDelegate::JxDrawItemDelegate(JxTableView *table, LPCURSOR_INFO cursors
 
 QColor JxDrawItemDelegate::CursorColor(int cursor)
 {
-    const Rgb &c = kCursorColors[std::clamp(cursor, 0, kCursorCount - 1)];
-    return QColor(c.r, c.g, c.b);
+    return jx::waveform::PaletteColour(jx::waveform::CursorColourIndex(cursor));
 }
 
 void JxDrawItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
