@@ -18,7 +18,9 @@ using namespace models_test;
 
 namespace {
 
-constexpr int kRecords = 1000000;
+// Enough pages (2048 records each) for the readers to meet the appender on many page turns,
+// while the thread-checking pass stays short.
+constexpr int kRecords = 200000;
 // The model tester walks every row at each change, so it watches a shorter capture.
 constexpr int kTestedRecords = 5000, kRefreshStep = 250;
 
