@@ -20,7 +20,14 @@ const char *const kConditionTexts[6] = {
 bool IsEdge(int condition) { return condition >= kLevelRising && condition <= kLevelEither; }
 
 // The word and bit of a channel in a 128-channel mask.
-uint64_t &Word(ChannelMask128 &m, int channel) { return channel < 64 ? m.low : m.high; }
+// The record is packed: its words are read and written by value, never bound by reference.
+void SetBit(ChannelMask128 &m, int channel, uint64_t bit)
+{
+    if (channel < 64)
+        m.low = m.low | bit;
+    else
+        m.high = m.high | bit;
+}
 uint64_t Word(const ChannelMask128 &m, int channel) { return channel < 64 ? m.low : m.high; }
 uint64_t Bit(int channel) { return uint64_t(1) << (channel % 64); }
 
@@ -142,11 +149,11 @@ void LaChannelTrigger::buildConditionMasks(int level, LaTrigRecord &record, bool
             continue;
         const uint64_t bit = Bit(channel);
         switch (m_buttons[size_t(i)]->m_nCondition) {
-        case kLevelHigh: Word(value, channel) |= bit; [[fallthrough]];
-        case kLevelLow: Word(care, channel) |= bit; break;
-        case kLevelRising: Word(rise, channel) |= bit; break;
-        case kLevelFalling: Word(fall, channel) |= bit; break;
-        case kLevelEither: Word(rise, channel) |= bit; Word(fall, channel) |= bit; break;
+        case kLevelHigh: SetBit(value, channel, bit); [[fallthrough]];
+        case kLevelLow: SetBit(care, channel, bit); break;
+        case kLevelRising: SetBit(rise, channel, bit); break;
+        case kLevelFalling: SetBit(fall, channel, bit); break;
+        case kLevelEither: SetBit(rise, channel, bit); SetBit(fall, channel, bit); break;
         default: break;
         }
     }

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/triggers/tests/PackedValue.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,14 +44,14 @@ void ExpectSameBytes(const LaTrigRecord &ours, const LaTrigRecord &python)
     EXPECT_EQ(std::memcmp(&ours, &python, sizeof ours), 0);
     for (int level = 0; level < kTrigLevelCount; ++level) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(ours.levelValue[level].low, python.levelValue[level].low);
-        EXPECT_EQ(ours.levelValue[level].high, python.levelValue[level].high);
-        EXPECT_EQ(ours.levelCare[level].low, python.levelCare[level].low);
-        EXPECT_EQ(ours.levelCare[level].high, python.levelCare[level].high);
-        EXPECT_EQ(ours.levelRise[level].low, python.levelRise[level].low);
-        EXPECT_EQ(ours.levelRise[level].high, python.levelRise[level].high);
-        EXPECT_EQ(ours.levelFall[level].low, python.levelFall[level].low);
-        EXPECT_EQ(ours.levelFall[level].high, python.levelFall[level].high);
+        EXPECT_EQ(Value(ours.levelValue[level].low), Value(python.levelValue[level].low));
+        EXPECT_EQ(Value(ours.levelValue[level].high), Value(python.levelValue[level].high));
+        EXPECT_EQ(Value(ours.levelCare[level].low), Value(python.levelCare[level].low));
+        EXPECT_EQ(Value(ours.levelCare[level].high), Value(python.levelCare[level].high));
+        EXPECT_EQ(Value(ours.levelRise[level].low), Value(python.levelRise[level].low));
+        EXPECT_EQ(Value(ours.levelRise[level].high), Value(python.levelRise[level].high));
+        EXPECT_EQ(Value(ours.levelFall[level].low), Value(python.levelFall[level].low));
+        EXPECT_EQ(Value(ours.levelFall[level].high), Value(python.levelFall[level].high));
     }
 }
 
@@ -105,8 +107,8 @@ TEST(ChannelTrigger, HighFiveLowNineGiveTheMaskValues)
     grid.setCondition(9, kLevelLow);
     LaTrigRecord record{};
     grid.buildConditionMasks(kLevel, record, false);
-    EXPECT_EQ(record.levelValue[kLevel].low, 0x20u);
-    EXPECT_EQ(record.levelCare[kLevel].low, 0x220u);
+    EXPECT_EQ(Value(record.levelValue[kLevel].low), 0x20u);
+    EXPECT_EQ(Value(record.levelCare[kLevel].low), 0x220u);
     EXPECT_EQ(record.levelRise[kLevel].low | record.levelFall[kLevel].low, 0u);
 }
 
@@ -135,8 +137,8 @@ TEST(ChannelTrigger, OutOfRangeLevelsAndChannelsAreLeftAlone)
     const LaTrigRecord untouched{};
     EXPECT_EQ(std::memcmp(&record, &untouched, sizeof record), 0);
     grid.buildConditionMasks(0, record, false);
-    EXPECT_EQ(record.levelCare[0].high, ~uint64_t(0) << 36);   // channels 100-127 only
-    EXPECT_EQ(record.levelCare[0].low, 0u);
+    EXPECT_EQ(Value(record.levelCare[0].high), ~uint64_t(0) << 36);   // channels 100-127 only
+    EXPECT_EQ(Value(record.levelCare[0].low), 0u);
 }
 
 struct GridCase {
