@@ -380,6 +380,25 @@ def scope_settings_seeds():
     return seeds
 
 
+def remote_frame(text, frame_type=0x3E27, count=None):
+    body = text.encode('utf-16-be')
+    n = len(body) if count is None else count
+    return struct.pack('>qqI', 0x05C74829, frame_type, n) + body
+
+
+def remote_frame_seeds():
+    return {
+        'idn': remote_frame('*IDN?'),
+        'capture-start': remote_frame('*LA:CAPTURE:START'),
+        'empty': remote_frame(''),
+        'null-string': remote_frame('', count=0xFFFFFFFF),
+        'odd-count': remote_frame('AB', count=3),
+        'count-beyond-bytes': remote_frame('ABCD', count=1000),
+        'data-frame': remote_frame('x', frame_type=0x9497),
+        'cut-header': remote_frame('*IDN?')[:12],
+    }
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -390,6 +409,7 @@ TARGETS = {
     'fuzz_datastream': datastream_seeds,
     'fuzz_decoder_block': decoder_seeds,
     'fuzz_scope_settings': scope_settings_seeds,
+    'fuzz_remote_frame': remote_frame_seeds,
 }
 
 
