@@ -380,6 +380,40 @@ def scope_settings_seeds():
     return seeds
 
 
+def scope_blob_seeds():
+    # The acquisition streams of the stream tests' Python writer, and the EV and power-sequence
+    # blobs in the form their readers take.
+    import importlib.util
+    import tempfile
+    spec = importlib.util.spec_from_file_location(
+        'wave_stream', os.path.join(ROOT, 'common/scope/wave/tests/wave_stream.py'))
+    seeds = {}
+    with tempfile.TemporaryDirectory() as folder:
+        for name, options in (('wave', []), ('wave-old', ['old', 'rate0'])):
+            path = os.path.join(folder, name)
+            saved = sys.argv
+            sys.argv = ['wave_stream.py', 'write', path] + options
+            try:
+                module = importlib.util.module_from_spec(spec)
+                spec.loader.exec_module(module)
+            finally:
+                sys.argv = saved
+            with open(path, 'rb') as f:
+                data = f.read()
+            seeds[name] = b'\x00' + data
+            seeds[name + '-cut'] = b'\x00' + data[:len(data) // 2]
+    ev = b''.join(struct.pack('>ii', tag, n) + bytes(n) for tag, n in
+                  ((100, 4), (101, 4), (102, 4), (104, 8), (103, 1), (105, 8), (106, 4), (107, 8),
+                   (108, 4), (109, 4), (110, 8), (111, 8), (112, 4)))
+    ev += (struct.pack('>ii', 2000, 14) + struct.pack('>hbqbbb', 1, 0, 1600000, 50, 0, 10)) * 3
+    ev += struct.pack('>ii', 3000, 16) + bytes(16)
+    seeds['ev'] = b'\x01' + ev
+    seeds['ev-unknown-tag'] = b'\x01' + struct.pack('>ii', 101, 4) + bytes(4) + struct.pack('>ii', 10, 2) + b'xy'
+    item = struct.pack('>iii', 3, 4, 1) + struct.pack('>I', 2) + b'\x00' + struct.pack('>i', 7)
+    seeds['powerseq'] = b'\x02' + struct.pack('>ii', 0x69269147, 1) + struct.pack('>i', len(item)) + item
+    return seeds
+
+
 def remote_frame(text, frame_type=0x3E27, count=None):
     body = text.encode('utf-16-be')
     n = len(body) if count is None else count
@@ -410,6 +444,7 @@ TARGETS = {
     'fuzz_decoder_block': decoder_seeds,
     'fuzz_scope_settings': scope_settings_seeds,
     'fuzz_remote_frame': remote_frame_seeds,
+    'fuzz_scope_blobs': scope_blob_seeds,
 }
 
 
