@@ -1,5 +1,6 @@
 #include "core/format/UnitFormat.h"
 
+#include "core/format/NumberText.h"
 #include "core/format/WholePart.h"
 
 #include <algorithm>
@@ -26,36 +27,9 @@ constexpr UnitTable kVoltage{kVoltageUnits, 4, 1000.0};
 constexpr UnitTable kCurrent{kCurrentUnits, 4, 1000.0};
 constexpr UnitTable kBytes{kByteUnits, 5, 1024.0};
 
-// Walks down the table while the value has a whole step; the last unit takes every larger value.
-// Rates are never negative by the time they are scaled, so only they skip the negative test.
 int scaleInto(double &x, const UnitTable &table, bool signedValue)
 {
-    int unit = 0;
-    while ((x >= table.step || (signedValue && x <= -table.step)) && unit + 1 < table.count) {
-        x /= table.step;
-        ++unit;
-    }
-    return unit;
-}
-
-// Drops trailing zeros of a fraction and then a bare decimal point: 1.500 -> 1.5, 2.000 -> 2.
-// A text without a decimal point (a whole number, inf, nan) is left alone.
-QString trimmedFraction(QString text)
-{
-    if (!text.contains(QLatin1Char('.')))
-        return text;
-    int keep = text.size();
-    while (text.at(keep - 1) == QLatin1Char('0'))
-        --keep;
-    if (text.at(keep - 1) == QLatin1Char('.'))
-        --keep;
-    text.truncate(keep);
-    return text;
-}
-
-QString threeDecimalsTrimmed(double x)
-{
-    return trimmedFraction(QString::asprintf("%.3lf", x));
+    return ScaleThroughUnits(x, table.count, table.step, signedValue);
 }
 
 // Shared by frequency and bit rate: the number text and the unit, kept apart so that the automatic
@@ -99,15 +73,10 @@ QString formatRateText(double x, int decimals, const UnitTable &table, const cha
 
 QString formatRounded(double x, int step, bool wide, const UnitTable &table)
 {
-    if (step > 0) {
-        const int half = step / 2;
-        const double quotient = x >= 0 ? (x + half) / step : (x - half) / step;
-        // Voltages keep the multiple in 64 bits, currents in 32 bits.
-        const int64_t multiple = wide ? WholePart64(quotient) : WholePart32(quotient);
-        x = static_cast<double>(multiple) * step;
-    }
+    // Voltages keep the multiple in 64 bits, currents in 32 bits.
+    x = RoundToStep(x, step, wide);
     const int unit = scaleInto(x, table, true);
-    return threeDecimalsTrimmed(x) + QLatin1String(table.units[unit]);
+    return ThreeDecimalsTrimmed(x) + QLatin1String(table.units[unit]);
 }
 
 QString scaleIntegerUnit(int64_t &value, const UnitTable &table)
@@ -133,7 +102,7 @@ QString FormatFrequencyAuto(double hz)
         return QStringLiteral("< 0.1Hz");
     const RateText text = formatRate(hz, 5, kFrequency);
     // Only a fraction is trimmed: a whole 10Hz stays 10Hz.
-    return trimmedFraction(text.number) + text.unit;
+    return TrimFraction(text.number) + text.unit;
 }
 
 QString FormatBitRate(double bitsPerSecond, int decimals)
@@ -155,7 +124,7 @@ QString FormatMicroVoltsAsVolts(double microvolts, int step)
 {
     if (step > 0)
         microvolts = static_cast<double>(WholePart32((microvolts + step / 2) / step)) * step;
-    return threeDecimalsTrimmed(microvolts / 1000000.0) + QLatin1Char('V');
+    return ThreeDecimalsTrimmed(microvolts / 1000000.0) + QLatin1Char('V');
 }
 
 QString ScaleVoltageUnit(int64_t &microvolts)
@@ -172,7 +141,7 @@ QString FormatByteSize(int64_t bytes)
 {
     double x = static_cast<double>(bytes);
     const int unit = scaleInto(x, kBytes, true);
-    return threeDecimalsTrimmed(x) + QLatin1String(kByteUnits[unit]);
+    return ThreeDecimalsTrimmed(x) + QLatin1String(kByteUnits[unit]);
 }
 
 QString FormatPercent(double ratio)

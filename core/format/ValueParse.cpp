@@ -1,20 +1,10 @@
 #include "core/format/ValueParse.h"
 
+#include "core/format/NumberText.h"
 #include "core/format/WholePart.h"
 
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
-
-// strtod with the C locale's decimal point, whatever LC_NUMERIC the process has.
-double leadingNumber(const QString &text)
-{
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const QByteArray latin1 = text.toLatin1();
-    return strtod_l(latin1.constData(), nullptr, cLocale);
-}
 
 int64_t saturatingProduct(int64_t a, int64_t b)
 {
@@ -28,7 +18,7 @@ int64_t saturatingProduct(int64_t a, int64_t b)
 
 double ParseValueWithPrefix(const QString &text)
 {
-    const double value = leadingNumber(text);
+    const double value = LeadingNumber(text);
     const QString upper = text.toUpper();
     if (upper.contains(QLatin1Char('K')))
         return value * 1000.0;
@@ -53,7 +43,7 @@ int64_t ParseBitQuantity(const QString &text)
         multiplier = 1000000000;
     if (text.endsWith(QLatin1Char('B')))
         multiplier *= 8; // bytes
-    return saturatingProduct(WholePart64(leadingNumber(text)), multiplier);
+    return saturatingProduct(WholePart64(LeadingNumber(text)), multiplier);
 }
 
 int FindAnyChar(const QString &text, const QByteArray &set, int start)

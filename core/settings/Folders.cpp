@@ -124,6 +124,22 @@ bool RemoveFolderContents(const QString &folder, const std::function<bool(const 
     return removeContents(folder, keep, keptAny);
 }
 
+bool ClearFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    bool ok = true;
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (entry.isSymLink() || entry.isFile())
+            ok = fileOperations().remove(entry.filePath()) && ok;
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.isSymLink())
+            ok = fileOperations().remove(entry.filePath()) && ok; // the link, never its target
+        else
+            ok = dir.rmdir(entry.fileName()) && ok;
+    }
+    return ok;
+}
+
 bool FolderOfPathExists(const QString &path)
 {
     int cut = path.lastIndexOf(QLatin1Char('/'));

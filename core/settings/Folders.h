@@ -31,6 +31,11 @@ bool RemoveFolderContents(const QString &folder);
 // true when every other removal succeeded.
 bool RemoveFolderContents(const QString &folder, const std::function<bool(const QString &path)> &keep);
 
+// Removes the files directly in the folder, then its empty sub-folders (hidden entries are left
+// alone; a link is removed itself). A sub-folder that is not empty stays and makes the result
+// false; true for an empty folder.
+bool ClearFolder(const QString &folder);
+
 // True when the folder part of path (before the last "/", else the last "\") exists; false for a
 // bare file name.
 bool FolderOfPathExists(const QString &path);
