@@ -382,17 +382,24 @@ bool ZUV_LaCapture::StartDeviceRam()
     m_fSkipLeadingZeros = m_Trig.trigType == 0 || Transitional();
     m_fMarkerFound = false;
     RL::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), TriggerPercent(), 0);
+    if (!ArmInstrumentZero())
+        return false;
+    RL::laRun(slot);
+    return true;
+}
+
+bool ZUV_LaCapture::ArmInstrumentZero()
+{
     if (!SendTrigBlocks(m_FwTrigBlock.data(), static_cast<int32_t>(m_FwTrigBlock.size()))) {
         StartFailed();
         return false;
     }
     programClock().sleepMs(200);
     m_u64StartTime = NowMs();
-    if (!CheckAdcReady(slot)) {
+    if (!CheckAdcReady(m_uiSlot[0])) {
         StartFailed();
         return false;
     }
-    RL::laRun(slot);
     return true;
 }
 
@@ -591,16 +598,8 @@ bool ZUV_LaCapture::StartReadThread()
     RL::laSetTrigState(slot, 0);
     RL::paSetDDRParam(slot, 0, 1);
     RL::paSetReadDatUnit(slot, static_cast<int32_t>(u / 32));
-    if (!SendTrigBlocks(m_FwTrigBlock.data(), static_cast<int32_t>(m_FwTrigBlock.size()))) {
-        StartFailed();
+    if (!ArmInstrumentZero())
         return false;
-    }
-    programClock().sleepMs(200);
-    m_u64StartTime = NowMs();
-    if (!CheckAdcReady(slot)) {
-        StartFailed();
-        return false;
-    }
     auto *dest = reinterpret_cast<uint32_t *>(m_CaptureBuffer.data());
     if (m_Trig.trigType == 0)
         m_u64UsableBufferSize = RL::paReadThread(slot, dest, static_cast<uint64_t>(size), 1, 0);
@@ -996,17 +995,13 @@ bool ZUV_LaCapture::ReadCaptureData(char *buffer, quint64 *len)
     if (!buffer || !len)
         return false;
     if (m_iLaWorkMode == LA_WORK_DEVICE_RAM) {
-        const quint64 room = *len;
-        const int64_t before = m_i64ReadPos[0];
-        bool more = ReadDeviceRam(0, buffer, len, true);
+        const bool more = ReadDeviceRam(0, buffer, len, true);
         if (m_i32ClockMode < 3 && m_fSkipLeadingZeros && *len > 0) {
             const uint64_t kept = SkipLeadingZeros(buffer, *len);
             m_i64ReadPos[0] -= static_cast<int64_t>(*len - kept);
             *len = kept;
             m_fSkipLeadingZeros = false;
         }
-        (void)room;
-        (void)before;
         const int64_t C = (m_i64EndPos[0] != -1 && m_fStopRequested) ? m_i64EndPos[0] : m_i64MemoryDepth;
         emit UpdateCaptureProgress(C > 0 ? static_cast<double>(m_i64ReadPos[0]) / static_cast<double>(C) : 1.0, kFlagReading);
         return more;

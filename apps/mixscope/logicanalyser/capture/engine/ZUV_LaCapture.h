@@ -133,6 +133,9 @@ private:
     void PollDeviceRam();
     void PollReadThread();
     void StartFailed();
+    // The trigger blocks, the settling wait, the start time and the converters of instrument 0;
+    // false after the start failure.
+    bool ArmInstrumentZero();
     void NotStarted();
     void StopTimers();
     bool Transitional() const { return (m_Trig.captureFlags & kCaptureFlagTransitional) != 0; }

@@ -2,7 +2,7 @@
 // stand-in run time: each fixture gives the flag and the progress of the poll's report.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
-#include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -75,29 +75,18 @@ const PollCase kCases[] = {
     {"OtherFinished", Kind::OtherAnalog, {{12, 0x8000u}}, false, false, 1, 1.0},
 };
 
-class PollRules : public ::testing::TestWithParam<PollCase>
+class PollRules : public StandInCapture<::testing::TestWithParam<PollCase>>
 {
 protected:
-    void SetUp() override
+    // A controller on kSlot with the configuration given.
+    std::unique_ptr<ZUV_LaCapture> Controller(const LaCaptureConfig &config)
     {
-        ASSERT_TRUE(standIn.loaded());
-        clock.setAutoAdvance(true);
-        RL::setLibraryFolder(QString::fromStdString(standIn.folder()));
-        standIn.setResult("paInit", -1, 1);
-        standIn.setResult("paInitExt", -1, 1);
-        ASSERT_TRUE(RL::load());
-        standIn.reset();
+        auto capture = std::make_unique<ZUV_LaCapture>(&window);
+        int vm[1] = {kSlot};
+        capture->setVMIndex(vm, 1);
+        capture->ApplyCaptureConfig(config);
+        return capture;
     }
-    void TearDown() override
-    {
-        RL::unload();
-        RL::setLibraryFolder(QString());
-    }
-
-    ScriptedClock clock;
-    ScriptedModalDialogs dialogs;
-    AcqlinkxStandIn standIn;
-    TestCaptureWindow window;
 };
 
 } // namespace
@@ -114,16 +103,8 @@ TEST_P(PollRules, FixtureGivesFlagAndProgress)
         standIn.setBytes("paGetInfo", 24, block.data(), int32_t(block.size()));
         standIn.setResult("paGetInfo", 24, 1);
     }
-    ZUV_LaCapture capture(&window);
-    int vm[1] = {kSlot};
-    capture.setVMIndex(vm, 1);
-    LaCaptureConfig config;
-    config.iLaWorkMode = LA_WORK_DEVICE_RAM;
-    config.iLASel = 0xFFFF;
-    config.iDsoSel = c.kind == Kind::Logic ? 0 : 0x3;
-    config.i64SampleRate = 100000000;
-    config.i64DsoSampleRate = 50000000;
-    capture.ApplyCaptureConfig(config);
+    auto owned = Controller(DeviceRamConfig(0xFFFF, c.kind == Kind::Logic ? 0 : 0x3));
+    ZUV_LaCapture &capture = *owned;
     capture.SetMemoryDepth(kDepth);
     if (c.transitional)
         capture.CurrentTrigger().captureFlags |= kCaptureFlagTransitional;
@@ -150,14 +131,8 @@ TEST_F(PollRules, DeviceFailedBoxOncePerCapture)
     PollCase c{"", Kind::Logic, {{88, 0x200}, {56, kArmed}}, false, false, 0, 0};
     const std::vector<uint8_t> block = Block(c);
     standIn.setBytes("laReadFWInfo", kSlot, block.data(), int32_t(block.size()));
-    ZUV_LaCapture capture(&window);
-    int vm[1] = {kSlot};
-    capture.setVMIndex(vm, 1);
-    LaCaptureConfig config;
-    config.iLaWorkMode = LA_WORK_DEVICE_RAM;
-    config.iLASel = 0xFF;
-    config.i64SampleRate = 100000000;
-    capture.ApplyCaptureConfig(config);
+    auto owned = Controller(DeviceRamConfig(0xFF, 0));
+    ZUV_LaCapture &capture = *owned;
     ASSERT_TRUE(capture.RunCapture());
     capture.on_CheckDataReady();
     capture.on_CheckDataReady();
@@ -177,15 +152,8 @@ TEST_F(PollRules, AdcReadyOnItsStatusWordAndUnknownWhenTheReadFails)
     const std::vector<uint8_t> block = Block(ready);
     standIn.setBytes("paGetInfo", 24, block.data(), int32_t(block.size()));
     standIn.setResult("paGetInfo", 24, 1);
-    ZUV_LaCapture capture(&window);
-    int vm[1] = {kSlot};
-    capture.setVMIndex(vm, 1);
-    LaCaptureConfig config;
-    config.iLaWorkMode = LA_WORK_DEVICE_RAM;
-    config.iLASel = 0xFF;
-    config.iDsoSel = 1;
-    config.i64SampleRate = 100000000;
-    capture.ApplyCaptureConfig(config);
+    auto owned = Controller(DeviceRamConfig(0xFF, 1));
+    ZUV_LaCapture &capture = *owned;
     standIn.reset();
     standIn.setBytes("paGetInfo", 24, block.data(), int32_t(block.size()));
     standIn.setResult("paGetInfo", 24, 1);

@@ -2,7 +2,7 @@
 // of a one-instrument and a three-instrument start, compared with the order the start follows.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
-#include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "core/settings/SystemConfig.h"
@@ -20,44 +20,16 @@ namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
-class StartOverStandIn : public ::testing::Test
+class StartOverStandIn : public StandInCapture<::testing::Test>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(standIn.loaded());
-        clock.setAutoAdvance(true);
-        RL::setLibraryFolder(QString::fromStdString(standIn.folder()));
-        standIn.setResult("paInit", -1, 1);
-        standIn.setResult("paInitExt", -1, 1);
-        ASSERT_TRUE(RL::load());
-        standIn.reset();
-    }
-    void TearDown() override
-    {
-        RL::unload();
-        RL::setLibraryFolder(QString());
-    }
-
     // The device-memory, logic-only configuration of these starts: 16 channels at 100 MHz.
     static LaCaptureConfig Config()
     {
-        LaCaptureConfig config;
-        config.iLaWorkMode = LA_WORK_DEVICE_RAM;
-        config.iLASel = 0xFFFF;
-        config.i64SampleRate = 100000000;
-        config.i64DsoSampleRate = 50000000;
+        LaCaptureConfig config = DeviceRamConfig(0xFFFF, 0);
         for (int i = 0; i < 16; ++i)
             config.i64Threshold_uv[i] = 1000000 + 100000 * i;
         return config;
-    }
-
-    // The calls without the arguments' buffers, from the first call of `from` on.
-    std::vector<std::string> CallsFrom(const std::string &from) const
-    {
-        std::vector<std::string> calls = standIn.calls();
-        auto it = std::find_if(calls.begin(), calls.end(), [&](const std::string &c) { return c.rfind(from, 0) == 0; });
-        return std::vector<std::string>(it, calls.end());
     }
 
     static void ExpectPrefixes(const std::vector<std::string> &calls, const std::vector<std::string> &expected)
@@ -75,10 +47,6 @@ protected:
         return out;
     }
 
-    ScriptedClock clock;
-    ScriptedModalDialogs dialogs;
-    AcqlinkxStandIn standIn;
-    TestCaptureWindow window;
 };
 
 } // namespace
