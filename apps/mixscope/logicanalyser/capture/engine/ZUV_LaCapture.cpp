@@ -6,6 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
 #include "apps/mixscope/logicanalyser/capture/StartRules.h"
 #include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
+#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
@@ -13,6 +14,7 @@
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "common/triggers/RoundSampleRate.h"
+#include "core/seams/KeyboardModifiers.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "core/settings/Folders.h"
@@ -869,6 +871,8 @@ bool ZUV_LaCapture::ReadFwInfo(int index, uint8_t *block)
     RL::laReadFWInfo(m_uiSlot[index], block, kFwInfoSize);
     if (U32(block, 0) != kFwInfoMagic)
         std::memmove(block, block + 512, 512);
+    if (keyboardModifiers().held() & Qt::ControlModifier)
+        WriteFwInfoDump(block, kFwInfoSize);
     if (m_iInfoRetries[index] < 5) {
         for (int i = 0; i < 8; ++i) {
             if (U32(block, 4 * i) != kFwInfoMagic) {
@@ -1141,15 +1145,24 @@ void ZUV_LaCapture::ForceTrigger()
 
 void ZUV_LaCapture::ForceStopClearDRAM()
 {
+    static const char kTrace[] = "ZUV_LaCapture::ForceStopClearDRAM";
+    TraceLine(kTrace, 2010);
     if (!m_fDrain)
         return;
     std::vector<char> buffer(static_cast<size_t>(kWorkBufferSize));
+    TraceLine(kTrace, 2017);
     for (int k = 0; k < m_iDevCnt; ++k) {
+        TraceLine(kTrace, 2020);
         if (m_uiSlot[k] == kNoSlot)
             continue;
-        while (RL::laRead(m_uiSlot[k], buffer.data(), static_cast<int32_t>(kWorkBufferSize)) > 0) {
-        }
+        while (RL::laRead(m_uiSlot[k], buffer.data(), static_cast<int32_t>(kWorkBufferSize)) > 0)
+            TraceLine(kTrace, 2025);
+        TraceLine(kTrace, 2025);
     }
+    TraceLine(kTrace, 2028);
+    buffer.clear();
+    buffer.shrink_to_fit();
+    TraceLine(kTrace, 2030);
 }
 
 void ZUV_LaCapture::AbortCapture(bool flag)

@@ -17,6 +17,7 @@ class StandInCapture : public Base
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         ASSERT_TRUE(standIn.loaded());
         clock.setAutoAdvance(true);
         RuntimeLibraryLoader::setLibraryFolder(QString::fromStdString(standIn.folder()));
@@ -29,6 +30,7 @@ protected:
     {
         RuntimeLibraryLoader::unload();
         RuntimeLibraryLoader::setLibraryFolder(QString());
+        Base::TearDown();
     }
 
     // A device-memory configuration: the logic and analog masks at 100 MHz.
