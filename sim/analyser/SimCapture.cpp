@@ -59,14 +59,43 @@ void SimCapture::fillMemory()
     } else {
         total = 65536;
     }
+    infoAnswers = 0;
+    if (config_.packedBits > 0) {
+        // The counts are 16-byte units here, as the firmware's write address.
+        const int bits = config_.packedBits;
+        totalBytes_ = total;
+        preTriggerSamples = pre * 8 / bits + info_.triggerOffset;
+        capturedSamples = total * 8 / bits;
+        memory_.assign(static_cast<size_t>(total), 0);
+        const int64_t perWord = 32 / bits;
+        for (int64_t w = 0; w * 4 < total; ++w) {
+            const uint32_t v = packedWord(w * perWord);
+            std::memcpy(memory_.data() + w * 4, &v, 4);
+        }
+        delivered_ = false;
+        return;
+    }
     preTriggerSamples = pre;
     capturedSamples = total;
+    totalBytes_ = total * config_.sampleBytes;
     memory_.assign(static_cast<size_t>(total) * static_cast<size_t>(config_.sampleBytes), 0);
     for (int64_t i = 0; i < total; ++i) {
         const uint32_t v = pattern_(i - pre);
         std::memcpy(memory_.data() + i * config_.sampleBytes, &v, static_cast<size_t>(config_.sampleBytes));
     }
     delivered_ = false;
+}
+
+uint32_t SimCapture::packedWord(int64_t firstSample) const
+{
+    const int bits = config_.packedBits;
+    const uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+    uint32_t word = 0;
+    for (int j = 0; j < 32 / bits; ++j) {
+        const uint32_t v = pattern_(firstSample + j - preTriggerSamples) & mask;
+        word |= bits >= 32 ? v : v << (32 - bits * (j + 1));
+    }
+    return word;
 }
 
 void SimCapture::queueMemory(std::deque<uint8_t> &out)
@@ -77,8 +106,49 @@ void SimCapture::queueMemory(std::deque<uint8_t> &out)
     delivered_ = true;
 }
 
+// A status answer nobody read (the run command's own) gives way to the next request, as the
+// firmware answers each request afresh.
+void SimCapture::dropUnreadInfoBlock(std::deque<uint8_t> &out)
+{
+    if (out.size() != 1024 || delivered_)
+        return;
+    uint32_t tag = 0;
+    for (int i = 0; i < 4; ++i)
+        tag |= static_cast<uint32_t>(out[static_cast<size_t>(i)]) << (8 * i);
+    if (tag != kStatusTag)
+        return;
+    out.clear();
+    if (infoAnswers > 0)
+        --infoAnswers;
+}
+
+void SimCapture::queueInfoBlock(std::deque<uint8_t> &out)
+{
+    uint8_t block[1024] = {};
+    auto put = [&](size_t at, uint32_t v) { std::memcpy(block + at, &v, 4); };
+    for (int i = 0; i < 8; ++i)
+        put(4 * static_cast<size_t>(i), kStatusTag);
+    const int n = info_.unfinishedPolls;
+    const bool finished = infoAnswers >= n;
+    const int64_t units = totalBytes_ / 16;
+    put(40, static_cast<uint32_t>(finished ? units : units * (infoAnswers + 1) / (n + 1)));
+    block[48] = finished ? 1 : 0;
+    // Armed (bit 16, byte 58 bit 0) from the run on; triggered (bit 18) from half-way.
+    const bool triggered = finished || infoAnswers >= n / 2;
+    put(56, info_.triggerByte | static_cast<uint32_t>(info_.triggerOffset) << 8 | 1u << 16
+                | (triggered ? 1u << 18 : 0u));
+    put(88, checkWord_ | (info_.memoryGood ? 0x20u : 0u));
+    std::memcpy(block + 512, block, 512);
+    out.insert(out.end(), block, block + sizeof block);
+    ++infoAnswers;
+}
+
 void SimCapture::queueStatusBlock(std::deque<uint8_t> &out)
 {
+    if (infoBlock_) {
+        queueInfoBlock(out);
+        return;
+    }
     std::deque<uint8_t> block;
     put32(block, kStatusTag);
     block.resize(1024, 0);
@@ -153,6 +223,8 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
     case 3: {
         runBlocks.push_back(block);
         const uint16_t mode = static_cast<uint16_t>(d[21] | d[22] << 8);
+        if (infoBlock_)
+            dropUnreadInfoBlock(out);
         if (!armed) {
             armed = true;
             fillMemory();

@@ -2,7 +2,10 @@
 // blocks and register packets it receives, answers status blocks and status words, and when run
 // fills its memory from a pattern the test chooses, placed so that the trigger sample falls where
 // the pre-trigger count puts it. A read then returns the memory as the instruments deliver it:
-// consecutive little-endian sample words.
+// consecutive little-endian sample words, or, packed, several samples to a 32-bit word. Once
+// given an information block, its status answers are the firmware information block that the
+// capture controller polls: magic words, a write address that grows, finished after a number of
+// polls, trigger state and position, armed and the memory-status bit.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,19 @@ public:
         int family = 3;            // selects the block layout (pre/post offsets, count unit)
         int sampleBytes = 4;       // bytes per sample word (2 or 4)
         bool stacked = false;      // stacked mixed-signal model (configuration writes)
+        // 0: sample words one after another, counts in 16-sample units. 8, 16 or 32: the memory
+        // as the logic conversion reads it, 32-bit words of 32 / packedBits samples with the
+        // first in the top bits, counts in 16-byte units.
+        int packedBits = 0;
+    };
+
+    // The firmware information block the capture controller polls (status answers), once set.
+    struct InfoBlock
+    {
+        int unfinishedPolls = 0;   // answers that report the capture still running
+        uint8_t triggerByte = 0;   // low byte of the status word at 56
+        uint8_t triggerOffset = 0; // byte 57: the trigger's sample within its 16-byte unit
+        bool memoryGood = true;    // bit 5 of the word at 88
     };
 
     // Sample value at an index counted from the trigger sample (negative before it).
@@ -34,6 +50,11 @@ public:
     void setStatusWord(int index, uint32_t value);
     // Word 22 of the status block: bit 9 set and bit 10 clear tell a configuration that checks out.
     void setCheckWord(uint32_t value) { checkWord_ = value; }
+    void setInfoBlock(const InfoBlock &info)
+    {
+        info_ = info;
+        infoBlock_ = true;
+    }
 
     // Takes one bulk-OUT transfer; bytes to answer go to `out`. False when it was no packet or block.
     bool take(const uint8_t *data, size_t length, std::deque<uint8_t> &out);
@@ -50,6 +71,7 @@ public:
     int64_t capturedSamples = 0;
     int64_t preTriggerSamples = 0;
     bool armed = false;
+    int infoAnswers = 0;   // information blocks answered since the last run (InfoBlock set)
     // Stacking connectors, once a cable was wired to or from the device (SimStackPort.h).
     std::shared_ptr<SimStackPort> stackPort;
 
@@ -57,6 +79,9 @@ private:
     void fillMemory();
     void queueMemory(std::deque<uint8_t> &out);
     void queueStatusBlock(std::deque<uint8_t> &out);
+    void queueInfoBlock(std::deque<uint8_t> &out);
+    void dropUnreadInfoBlock(std::deque<uint8_t> &out);
+    uint32_t packedWord(int64_t firstSample) const;
 
     Config config_;
     Pattern pattern_ = [](int64_t i) { return static_cast<uint32_t>(i); };
@@ -64,6 +89,9 @@ private:
     bool delivered_ = false;
     uint32_t statusWords_[32] = {0x26864000u};
     uint32_t checkWord_ = 0x200;
+    bool infoBlock_ = false;
+    InfoBlock info_;
+    int64_t totalBytes_ = 0;
 };
 
 } // namespace sim

@@ -1,0 +1,30 @@
+#pragma once
+// What the capture controller reads of the logic-analyser window that owns it: the device
+// queries, the connected flag, the serial texts and the timed stop. The window implements it;
+// tests use a small window of their own.
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+class LaCaptureWindow
+{
+public:
+    virtual ~LaCaptureWindow() = default;
+
+    virtual int32_t GetPortCount(int device) = 0;
+    virtual int32_t GetChannelsPerPort(int device) = 0;
+    // Device memory in bytes, 0 when not reported.
+    virtual uint64_t GetMemorySize(int device) = 0;
+    virtual int64_t GetMaxSampleRate(int trigType, int device) = 0;
+    virtual int32_t GetModelId(int device) = 0;
+    // Non-zero while an instrument is connected to the window.
+    virtual bool IsDeviceConnected() = 0;
+    virtual QString SerialText(int device) = 0;
+    // The window's stop, used when a timed capture has run its length.
+    virtual void onStopCapture() = 0;
+    // Parent of the boxes the controller raises; may be null.
+    virtual QWidget *DialogParent() = 0;
+};

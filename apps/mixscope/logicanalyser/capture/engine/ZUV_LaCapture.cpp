@@ -1,0 +1,1307 @@
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/logicanalyser/capture/CaptureArithmetic.h"
+#include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
+#include "apps/mixscope/logicanalyser/capture/StartRules.h"
+#include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
+#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
+#include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/shell/common/AnalogEnvelopeLists.h"
+#include "common/triggers/LaTrigFwBlocks.h"
+#include "common/triggers/LaTrigRecord.h"
+#include "common/triggers/RoundSampleRate.h"
+#include "core/seams/KeyboardModifiers.h"
+#include "core/seams/ModalDialogs.h"
+#include "core/seams/ProgramClock.h"
+#include "core/settings/Folders.h"
+#include "core/settings/SystemConfig.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace RL = RuntimeLibraryLoader;
+using jx::triggers::ClauseTrigRecord;
+using jx::triggers::LaRecordOf;
+using jx::triggers::LaTrigFwBlock;
+using jx::triggers::LaTrigRecord;
+
+namespace {
+
+constexpr int kStatusPollMs = 150;
+constexpr int kDsoReadyPollMs = 100;
+constexpr int64_t kTwoHundredMHz = 200000000;
+constexpr int kFlagReading = 1;
+constexpr int kFlagStream = 2;
+constexpr int kFlagFinished = 4;
+constexpr int kFlagTransitional = 0x1000000;
+constexpr int kFlagStopRequested = 0x2000000;
+// The converters report ready as 1 in bits 6 and up of their status word; bit 24 is set beside
+// it on instruments that start at once (0x1000040), so the test stops below it.
+constexpr uint32_t kAdcReadyMask = 0xFFFFC0u;
+
+int64_t SamplesPerClock(int64_t rate) { return std::max<int64_t>(1, rate / jx::triggers::RoundSampleRate(rate)); }
+
+uint32_t U32(const uint8_t *p, int at) { return qFromLittleEndian<quint32>(p + at); }
+void Put32(uint8_t *p, int at, int32_t v) { qToLittleEndian<qint32>(v, p + at); }
+
+// The device's state flag (7, 8, 9) from the status word of its information block.
+int InfoBlockState(uint32_t status)
+{
+    if (status & (1u << 18))
+        return 9;
+    return (status & (1u << 16)) ? 8 : 7;
+}
+
+} // namespace
+
+ZUV_LaCapture::ZUV_LaCapture(LaCaptureWindow *window) : m_pWindow(window)
+{
+    std::fill(std::begin(m_uiSlot), std::end(m_uiSlot), kNoSlot);
+    std::fill(std::begin(m_i64EndPos), std::end(m_i64EndPos), -1);
+    std::fill(std::begin(m_i32Threshold), std::end(m_i32Threshold), 1600);
+    for (int c = 0; c < kLp4wDsoChannels; ++c) {
+        m_ZD5TChCfg.dbOffsetDiv[c] = 0.0;
+        m_ZD5TChCfg.i64VoltDiv[c] = 1000000;
+        m_ZD5TChCfg.i64ChWord[c] = 0;
+        m_ZD5TChCfg.iProbeType[c] = 0;
+        m_ZD5TChCfg.dbProbeFactor[c] = 10.0;
+    }
+    std::memset(&m_Trig, 0, sizeof m_Trig);
+    m_Trig.triggerPosition = 50;
+    m_strLoggerDir = WorkingFolder();
+    connect(&m_StatusTimer, &QTimer::timeout, this, &ZUV_LaCapture::on_CheckDataReady);
+    connect(&m_DsoReadyTimer, &QTimer::timeout, this, &ZUV_LaCapture::CheckDsoReady);
+}
+
+ZUV_LaCapture::~ZUV_LaCapture() { SetSeriesAnalogData(nullptr, 0, 0); }
+
+quint64 ZUV_LaCapture::NowMs() const
+{
+    return static_cast<quint64>(programClock().currentDateTime().toMSecsSinceEpoch());
+}
+
+uint32_t ZUV_LaCapture::AnalogMask() const
+{
+    return m_fSeries ? SeriesAnalogSlots(m_iDsoSel, m_iDevCnt, m_i64DsoSampleRate) : BalanceAnalogGroups(m_iDsoSel);
+}
+
+int64_t ZUV_LaCapture::LimitedRate(int64_t rate) const
+{
+    return (m_iDevCnt > 1 && rate > kTwoHundredMHz) ? kTwoHundredMHz : rate;
+}
+
+int ZUV_LaCapture::TriggerPercent() const
+{
+    return static_cast<int>(std::min<uint64_t>(m_Trig.triggerPosition, 99));
+}
+
+void ZUV_LaCapture::StopTimers()
+{
+    m_StatusTimer.stop();
+    m_DsoReadyTimer.stop();
+}
+
+// ---- Device list and settings ----------------------------------------------------------------
+
+void ZUV_LaCapture::setVMIndex(int *pVMIdx, int iDevCnt)
+{
+    m_iDevCnt = std::clamp(iDevCnt, 1, kMaxDevices);
+    for (int k = 0; k < kMaxDevices; ++k)
+        m_uiSlot[k] = (pVMIdx && k < iDevCnt) ? static_cast<uint32_t>(pVMIdx[k]) : kNoSlot;
+    if (m_iDevCnt > 1)
+        m_iLaWorkMode = LA_WORK_DEVICE_RAM; // several instruments capture only into device memory
+    const int32_t model = m_pWindow ? m_pWindow->GetModelId(0) : 0;
+    m_fSeries = model >= 500 && model <= 554;
+    if (m_fFirstSetup && m_fSeries) {
+        m_iLASel = 0xFFFF;
+        for (int d = 0; d < m_iDevCnt; ++d)
+            m_iDsoSel |= 3u << (4 * d);
+    }
+    updateCaptureInfoPic();
+    m_fFirstSetup = false;
+}
+
+void ZUV_LaCapture::setThreshold(int iThreshold_mv, int iPOD)
+{
+    if (iPOD < 0 || iPOD >= 16)
+        return;
+    if (m_uiSlot[0] != kNoSlot)
+        RL::paSetLAThresholdEx(m_uiSlot[0], iThreshold_mv, iPOD);
+    m_i32Threshold[iPOD] = iThreshold_mv;
+}
+
+void ZUV_LaCapture::setSampleRate(qlonglong i64SampleRate)
+{
+    const int64_t rate = LimitedRate(i64SampleRate);
+    if (m_uiSlot[0] != kNoSlot)
+        RL::paSetSampleRate(m_uiSlot[0], static_cast<uint64_t>(rate));
+    m_i64SampleRate = rate;
+    m_Trig.sampleRate = static_cast<uint64_t>(rate);
+}
+
+void ZUV_LaCapture::setZUVSampleRate(qlonglong i64SampleRate)
+{
+    if (m_uiSlot[0] != kNoSlot)
+        RL::paSetDSOSampleRate(m_uiSlot[0], static_cast<uint64_t>(i64SampleRate));
+    m_i64DsoSampleRate = i64SampleRate;
+}
+
+void ZUV_LaCapture::setLaMode(int iUniqueID, bool fRefSR)
+{
+    const bool changed = m_iUniqueID != static_cast<uint32_t>(iUniqueID);
+    m_iUniqueID = static_cast<uint32_t>(iUniqueID);
+    const uint32_t slot = m_uiSlot[0];
+    const uint32_t mapped = static_cast<uint32_t>(MappedModeId(iUniqueID, m_iDsoSel != 0, m_iLaWorkMode));
+    if (slot != kNoSlot) {
+        if (fRefSR)
+            RL::selectProtocolOC(slot, mapped, static_cast<uint64_t>(m_i64SampleRate), 0, IsWideDataMode() ? 1 : 0);
+        else
+            RL::selectProtocol(slot, mapped);
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+    }
+    const int64_t rate = LimitedRate(m_i64SampleRate);
+    if (slot != kNoSlot)
+        RL::paSetSampleRate(slot, static_cast<uint64_t>(rate));
+    m_i64SampleRate = rate;
+    m_Trig.sampleRate = static_cast<uint64_t>(rate);
+    if (changed)
+        m_FwTrigBlock.clear();
+}
+
+bool ZUV_LaCapture::IsWideDataMode() const { return ::IsWideDataMode(m_iDsoSel, m_i32ClockMode, m_iDataWidth); }
+
+void ZUV_LaCapture::ApplyCaptureConfig(const LaCaptureConfig &record)
+{
+    m_iLASel = record.iLASel;
+    m_iDsoSel = record.iDsoSel;
+    m_i64SampleRate = record.i64SampleRate;
+    m_i64DsoSampleRate = record.i64DsoSampleRate;
+    for (int i = 0; i < 16; ++i)
+        m_i32Threshold[i] = ThresholdFromMicrovolts(record.i64Threshold_uv[i]);
+    m_dbExtClk = record.dbExtClk;
+    m_iExtClkUnit = record.iExtClkUnit;
+    m_i32ClockMode = record.i32ClockMode;
+    m_iLaWorkMode = record.iLaWorkMode;
+    m_ui32ZuvWorkMode = record.ui32ZuvWorkMode;
+    m_ZD5TChCfg = record.ZD5TChCfg;
+    m_strLoggerDir = record.strLoggerDir;
+    m_iChWidth = CaptureChannelWidth(static_cast<uint32_t>(m_iDevCnt), m_iLASel);
+    m_iDataWidth = CaptureDataWidth(m_iLASel, m_i64SampleRate, Transitional());
+    const uint32_t slot = m_uiSlot[0];
+    if (m_iDsoSel == 0)
+        RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth)); // sent also for no instrument
+    if (slot != kNoSlot) {
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+    }
+}
+
+void ZUV_LaCapture::FillCaptureConfig(LaCaptureConfig *record)
+{
+    if (!record)
+        return;
+    LaCaptureConfig &c = *record;
+    c = LaCaptureConfig();
+    c.iLaWorkMode = m_iLaWorkMode;
+    c.iLASel = m_iLASel;
+    c.iDsoSel = m_iDsoSel;
+    c.i64SampleRate = m_i64SampleRate;
+    c.i64DsoSampleRate = m_i64DsoSampleRate;
+    for (int i = 0; i < 16; ++i)
+        c.i64Threshold_uv[i] = ThresholdToMicrovolts(m_i32Threshold[i]);
+    c.ui32CaptureFlags = m_Trig.captureFlags;
+    c.ui32ZuvWorkMode = m_ui32ZuvWorkMode;
+    c.i32ClockMode = m_i32ClockMode;
+    c.dbExtClk = m_dbExtClk;
+    c.iExtClkUnit = m_iExtClkUnit;
+    c.strLoggerDir = m_strLoggerDir;
+    c.ZD5TChCfg = m_ZD5TChCfg;
+    c.iMemoryMB = static_cast<uint32_t>(m_i64MemoryDepth >> 20);
+    c.iTrigPos = static_cast<int32_t>(m_Trig.triggerPosition);
+    c.dbMemRatio = CalcMemRatio(m_iLASel, m_iDsoSel, m_i64SampleRate, m_i64DsoSampleRate, m_iLaWorkMode, Transitional());
+    c.iDevCnt = static_cast<uint32_t>(m_iDevCnt);
+    c.iDevSlot = m_uiSlot[0];
+    if (m_pWindow) {
+        c.iLaChCnt = static_cast<uint32_t>(m_pWindow->GetPortCount(0) * m_pWindow->GetChannelsPerPort(0));
+        c.i64MaxSampleRate = static_cast<uint64_t>(m_pWindow->GetMaxSampleRate(static_cast<int>(m_Trig.trigType), 0));
+        uint64_t smallest = 0;
+        for (int d = 0; d < m_iDevCnt; ++d) {
+            const uint64_t m = m_pWindow->GetMemorySize(d);
+            smallest = d == 0 ? m : std::min(smallest, m);
+        }
+        c.i64DevMemory = smallest;
+    }
+    if (m_uiSlot[0] != kNoSlot) {
+        int32_t info[64] = {};
+        c.fExtChannel = RL::paGetInfo(m_uiSlot[0], 25, info) && info[0] != 0;
+    }
+}
+
+// ---- Start sequence --------------------------------------------------------------------------
+
+void ZUV_LaCapture::BeginCapture()
+{
+    emit SetRunning();
+    m_DsoReadyTimer.start(kDsoReadyPollMs);
+    m_i64RunSampleRate = m_i64SampleRate;
+}
+
+// No stacked oscilloscope is linked to this controller: the run starts at the first tick.
+void ZUV_LaCapture::CheckDsoReady()
+{
+    m_DsoReadyTimer.stop();
+    RunCapture();
+}
+
+// A start that did not start still ends the run the window began.
+void ZUV_LaCapture::NotStarted()
+{
+    m_fRunning = false;
+    StopTimers();
+    emit UpdateCaptureProgress(0.0, kFlagFinished);
+    emit ClearRunning();
+}
+
+void ZUV_LaCapture::StartFailed()
+{
+    m_fStopRequested = true;
+    m_fDrain = true;
+    NotStarted();
+}
+
+bool ZUV_LaCapture::RunCapture()
+{
+    m_fStopRequested = false;
+    m_fDrain = false;
+    m_fDataReady = false;
+    m_fReadStatus5 = false;
+    m_fTriggered = false;
+    m_fDeviceFailedShown = false;
+    m_fScopeDone = false;
+    m_i64TrigStopwatchStart = -1;
+    m_u64StopTime = 0;
+    m_u64TrigTime = 0;
+    for (int k = 0; k < kMaxDevices; ++k) {
+        m_iTrigAddr[k] = 0;
+        m_iTrigByte[k] = 0;
+        m_iInfoRetries[k] = 0;
+        m_i64EndPos[k] = -1;
+    }
+    if (m_StatusTimer.isActive())
+        return false;
+    if (reinterpret_cast<const uint8_t *>(&m_Trig.captureFlags)[0] & 0x80) {
+        m_i64SampleRate = kTwoHundredMHz;
+        m_Trig.sampleRate = kTwoHundredMHz;
+    }
+    if (!m_FwTrigBlock.empty()) {
+        refreshTrigBlocks();
+    } else {
+        m_Trig.trigType = 0;
+        rebuildTrigBlocks();
+    }
+    if (m_FwTrigBlock.empty()) {
+        NotStarted();
+        return false;
+    }
+    if (m_pAnalogLists)
+        m_pAnalogLists->clear();
+    emit sig_DataChange();
+    const uint32_t slot = m_uiSlot[0];
+    RL::paSetZUVWorkMode(slot, static_cast<int32_t>(m_ui32ZuvWorkMode));
+    if (slot != kNoSlot) {
+        RL::laStop(slot);
+        if (m_i32ClockMode == 0 && m_fTrigStateMode) {
+            RL::paSetStateModeEx(slot, 0, m_TrigStateModeBlock);
+        } else {
+            BuildStateModeBlock(m_i32ClockMode, m_StateModeBlock);
+            RL::paSetStateModeEx(slot, m_i32ClockMode != 0 ? 1 : 0, m_StateModeBlock);
+        }
+        const uint32_t a = AnalogMask();
+        m_i64SampleRate = LimitedRate(m_i64SampleRate);
+        RL::paSetSampleRate(slot, static_cast<uint64_t>(m_i64SampleRate));
+        m_Trig.sampleRate = static_cast<uint64_t>(m_i64SampleRate);
+        RL::paSetDSOSampleRate(slot, static_cast<uint64_t>(m_i64DsoSampleRate));
+        RL::paSetSchmittEnable(slot, 0);
+        RL::paSetChMask(slot, static_cast<int32_t>(a << 16 | m_iLASel));
+        RL::paSetChMaskLo(slot, m_u64ChannelMask & m_iLASel);
+        RL::paSetGlitchFilter(slot, m_GlitchFilter, 16, m_GlitchFilter[16]);
+        RL::paSetPassCnt(slot, m_Trig.passCount);
+        RL::paSetDDRParam(slot, 3, 0);
+        int32_t level = FanControlLevel();
+        RL::paSetInfo(slot, 4114, &level);
+        RL::paSetSchmittEnable(slot, (m_ui32ZuvWorkMode & (kZuvHysteresisGroup1 | kZuvHysteresisGroup2)) ? 1 : 0);
+        if (a == 0)
+            RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+        RL::paEnablePureLAMode(slot, 1);
+        RL::paEnableLAMode(slot, Transitional() ? 0 : 1);
+        RL::paEnableNoPAMode(slot, 1);
+        setLaMode(static_cast<int>(m_iUniqueID), true);
+        RL::paSetWatchDog(slot, 0);
+        if (m_iDsoSel == 0) {
+            RL::paSetTrigDelay(slot, -1);
+            RL::paSendCmd(slot, 6, nullptr, 0);
+        }
+        bool started = false;
+        if (m_iLaWorkMode == LA_WORK_DEVICE_RAM)
+            started = StartDeviceRam();
+        else if (m_iLaWorkMode == LA_WORK_PC_RAM)
+            started = StartReadThread();
+        else
+            started = false; // the logger is started by its own dialog, not by this controller
+        if (!started) {
+            if (!m_fStopRequested)
+                StartFailed();
+            return false;
+        }
+    }
+    m_fRunning = true;
+    m_StatusTimer.start(kStatusPollMs);
+    emit sig_UpdateCaptureTime(m_u64StartTime);
+    return true;
+}
+
+bool ZUV_LaCapture::StartDeviceRam()
+{
+    if (!StartCapture())
+        return false;
+    m_CaptureBuffer.assign(static_cast<size_t>(kWorkBufferSize), 0);
+    const uint32_t slot = m_uiSlot[0];
+    RL::paSetDDRParam(slot, 0, 0);
+    if (m_iDevCnt > 1)
+        RL::paSetAutoRef(slot, 0);
+    RL::laSetTrigState(slot, 0);
+    m_fSkipLeadingZeros = m_Trig.trigType == 0 || Transitional();
+    m_fMarkerFound = false;
+    RL::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), TriggerPercent(), 0);
+    if (!ArmInstrumentZero())
+        return false;
+    RL::laRun(slot);
+    return true;
+}
+
+bool ZUV_LaCapture::ArmInstrumentZero()
+{
+    if (!SendTrigBlocks(m_FwTrigBlock.data(), static_cast<int32_t>(m_FwTrigBlock.size()))) {
+        StartFailed();
+        return false;
+    }
+    programClock().sleepMs(200);
+    m_u64StartTime = NowMs();
+    if (!CheckAdcReady(m_uiSlot[0])) {
+        StartFailed();
+        return false;
+    }
+    return true;
+}
+
+bool ZUV_LaCapture::StartCapture()
+{
+    if (m_iDevCnt <= 1)
+        return true;
+    LaCaptureConfig config;
+    FillCaptureConfig(&config);
+    const uint32_t zuvMode = config.ui32ZuvWorkMode;
+    const bool analog = m_iDsoSel != 0;
+    for (int k = 1; k < m_iDevCnt; ++k) {
+        RL::laStop(m_uiSlot[k]);
+        RL::selectProtocolOC(m_uiSlot[k], analog ? 2731 : 2230, static_cast<uint64_t>(m_i64SampleRate), 0,
+                             IsWideDataMode() ? 1 : 0);
+    }
+    for (int k = m_iDevCnt - 1; k >= 1; --k) {
+        const uint32_t slot = m_uiSlot[k];
+        ClauseTrigRecord local;
+        std::memset(&local, 0, sizeof local);
+        local.trigType = 7;
+        LaTrigRecord &la = *LaRecordOf(local);
+        la.timingWord1 = 1ull << 63; // top three bits 1, 0, 0
+        for (int c = 0; c < 16; ++c)
+            la.levelIdMask[c] = static_cast<uint16_t>(1u << k);
+        for (uint64_t &w : la.reservedOnes)
+            w = ~0ull;
+        la.startLevels = 1;
+        LaTrigFwBlock fw;
+        jx::triggers::BuildLaTrigFwBlock(la, m_i64SampleRate, fw);
+        RL::paSetZUVWorkMode(slot, static_cast<int32_t>(zuvMode));
+        if (slot != kNoSlot) {
+            const uint8_t zeros36[36] = {};
+            const uint8_t zeros24[24] = {};
+            RL::paSetStateModeEx(slot, 0, zeros36);
+            const uint32_t h = m_fSeries ? (SeriesAnalogSlots(m_iDsoSel, m_iDevCnt, m_i64DsoSampleRate) >> (4 * k)) & 0xF
+                                         : BalanceAnalogGroups(m_iDsoSel);
+            RL::paSetSampleRate(slot, static_cast<uint64_t>(m_i64SampleRate));
+            RL::paSetDSOSampleRate(slot, static_cast<uint64_t>(m_i64DsoSampleRate));
+            RL::paSetSchmittEnable(slot, 0);
+            RL::paSetChMask(slot, static_cast<int32_t>(m_iLASel | h << 16));
+            RL::paSetChMaskLo(slot, m_iLASel);
+            if (h == 0)
+                RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
+            RL::paSetGlitchFilter(slot, zeros24, 16, 0);
+            RL::paSetPassCnt(slot, 0);
+            RL::paSetDDRParam(slot, 3, 0);
+            int32_t level = FanControlLevel();
+            RL::paSetInfo(slot, 4114, &level);
+            RL::paSetLAThresholdEx(slot, m_i32Threshold[2 * k], 0);
+            RL::paSetLAThresholdEx(slot, m_i32Threshold[2 * k + 1], 1);
+            RL::paEnablePureLAMode(slot, 1);
+            RL::paEnableLAMode(slot, Transitional() ? 0 : 1);
+            RL::paEnableNoPAMode(slot, 1);
+            RL::paSetWatchDog(slot, 0);
+            RL::paSetDDRParam(slot, 0, 0);
+            RL::laSetTrigState(slot, 0);
+            RL::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), TriggerPercent(), 0);
+            RL::paSetTrigIn(slot, 1);
+            RL::paSetAutoRef(slot, 1);
+            if (!analog) {
+                RL::paSetTrigDelay(slot, -1);
+                RL::paSendCmd(slot, 6, nullptr, 0);
+            }
+            uint8_t block[kAnalogBlockSize];
+            BuildAnalogBlock(k, block, &local, h);
+            RL::paSendCmd(slot, 13, block, kAnalogBlockSize);
+            if (m_fSeries || !analog)
+                RL::paSendCmd(slot, 1, &fw, static_cast<int32_t>(sizeof fw));
+            if (!CheckAdcReady(slot)) {
+                StartFailed();
+                return false;
+            }
+            RL::laRun(slot);
+        }
+        if (m_pWindow && m_pWindow->IsDeviceConnected()) {
+            // Not being armed after ten polls is no error: the start goes on.
+            for (int poll = 0; poll < 10; ++poll) {
+                bool armed = false;
+                if (!analog) {
+                    uint8_t info[kFwInfoSize];
+                    armed = ReadFwInfo(k, info) && (info[58] & 1);
+                } else if (m_fSeries) {
+                    uint8_t status[160] = {};
+                    armed = RL::paGetInfo(slot, 24, status) && (U32(status, 8) & 0x7FFFF) != 0;
+                } else {
+                    uint8_t status[32] = {};
+                    armed = RL::paGetInfo(slot, 24, status) && (U32(status, 12) & 0x80000000u) != 0;
+                }
+                if (armed)
+                    break;
+                programClock().sleepMs(100);
+            }
+        }
+        programClock().sleepMs(100);
+    }
+    return true;
+}
+
+bool ZUV_LaCapture::SendTrigBlocks(const uint8_t *block, int32_t size)
+{
+    const uint32_t slot = m_uiSlot[0];
+    uint8_t analog[kAnalogBlockSize];
+    BuildAnalogBlock(0, analog, nullptr, m_iDsoSel);
+    RL::paSendCmd(slot, 13, analog, kAnalogBlockSize);
+    const uint32_t type = m_Trig.trigType;
+    if (m_fSeries) {
+        if ((type == 6 || type == 5) && size > 0) {
+            int64_t rate = static_cast<int64_t>(m_Trig.sampleRate);
+            if (m_iDsoSel != 0)
+                rate = type == 6 ? 250000000 : 2000000000;
+            if (type == 6 && size >= static_cast<int32_t>(sizeof(jx::triggers::LaTimeoutFwBlock))) {
+                jx::triggers::RetimeTimeoutFwBlock(
+                    reinterpret_cast<jx::triggers::LaTimeoutFwBlock *>(m_FwTrigBlock.data()), rate, m_Trig);
+            } else if (type == 5 && size >= static_cast<int32_t>(sizeof(LaTrigFwBlock))) {
+                // A width block whose times cannot be encoded at this rate is not sent: the
+                // instrument would run with the old block.
+                if (!jx::triggers::RebuildWidthFwBlock(*reinterpret_cast<LaTrigFwBlock *>(m_FwTrigBlock.data()),
+                                                       rate, m_Trig))
+                    return false;
+            }
+        }
+        RL::paSendCmd(slot, 1, block, size);
+        return true;
+    }
+    if (m_iDsoSel != 0 && (type == 0 || type == 7 || type == 41 || type == 43))
+        return true;
+    RL::paSendCmd(slot, 1, block, size);
+    return true;
+}
+
+void ZUV_LaCapture::BuildAnalogBlock(int device, uint8_t *out, const ClauseTrigRecord *record, uint32_t mask)
+{
+    std::memset(out, 0, kAnalogBlockSize);
+    const ClauseTrigRecord &r = record ? *record : m_Trig;
+    const int32_t type = static_cast<int32_t>(r.trigType);
+    Put32(out, 0, (m_fSeries && device != 0) ? 0x20000 : TrigSourceCode(type, m_fSeries));
+    // The analog trigger fields (slope, channel, level) come with the analog trigger types,
+    // whose calibration tables this controller does not hold yet: they stay 0.
+    int32_t code = -1;
+    for (int n = 27; n >= 0; --n) {
+        if ((1ull << (32 - n)) >= 8ull * static_cast<uint64_t>(m_i64MemoryDepth)) {
+            code = n;
+            break;
+        }
+    }
+    Put32(out, 24, code);
+    const int64_t offset = (static_cast<int64_t>(r.triggerPosition) - 50) * m_i64MemoryDepth / 100;
+    Put32(out, 28, static_cast<int32_t>(offset));
+    Put32(out, 32, device != 0 ? 1 : 0);
+    (void)mask;
+}
+
+bool ZUV_LaCapture::CheckAdcReady(uint32_t slot)
+{
+    if (m_iDsoSel == 0 || m_fSeries)
+        return true;
+    const QString text = tr("Device ADC status failed, please restart the software and try again, if this issue still "
+                            "exist, please contact your local technical support for further assistance!");
+    uint32_t word = 0;
+    for (int poll = 0; poll < 50; ++poll) {
+        uint8_t status[32] = {};
+        if (!RL::paGetInfo(slot, 24, status)) {
+            QMessageBox box(QMessageBox::Warning, tr("Device H/W Failed"), text + "\r\n(Status = Unknown)",
+                            QMessageBox::Ok, m_pWindow ? m_pWindow->DialogParent() : nullptr);
+            modalDialogs().execMessageBox(box);
+            return false;
+        }
+        word = U32(status, 20);
+        if ((word & kAdcReadyMask) == 0x40u)
+            return true;
+        programClock().sleepMs(100);
+    }
+    QMessageBox box(QMessageBox::Warning, tr("Device H/W Failed"),
+                    text + QString("\r\n(Error Code = 0x%1)").arg((word & 0x3FFFFC0u) >> 6, 0, 16),
+                    QMessageBox::Ok, m_pWindow ? m_pWindow->DialogParent() : nullptr);
+    modalDialogs().execMessageBox(box);
+    return false;
+}
+
+bool ZUV_LaCapture::StartReadThread()
+{
+    const uint32_t a = AnalogMask();
+    int64_t u = ZuvFrameBits(m_iLASel, a, m_i64SampleRate, m_i64DsoSampleRate);
+    while (u > 0 && u % 32 != 0)
+        u *= 2;
+    const double r = CalcMemRatio(m_iLASel, m_iDsoSel, m_i64SampleRate, m_i64DsoSampleRate, m_iLaWorkMode, Transitional());
+    int64_t size = static_cast<int64_t>(static_cast<double>(m_i64MemoryDepth) / r);
+    const int64_t step = std::max<int64_t>(1, u / 2);
+    size = (size + step - 1) / step * step;
+    size = std::max<int64_t>(size, 4194304);
+    m_i64BufferSize = size;
+    m_CaptureBuffer.assign(static_cast<size_t>(size), 0);
+    m_fSkipLeadingZeros = m_Trig.trigType == 0 || Transitional();
+    const uint32_t slot = m_uiSlot[0];
+    RL::laSetTrigState(slot, 0);
+    RL::paSetDDRParam(slot, 0, 1);
+    RL::paSetReadDatUnit(slot, static_cast<int32_t>(u / 32));
+    if (!ArmInstrumentZero())
+        return false;
+    auto *dest = reinterpret_cast<uint32_t *>(m_CaptureBuffer.data());
+    if (m_Trig.trigType == 0)
+        m_u64UsableBufferSize = RL::paReadThread(slot, dest, static_cast<uint64_t>(size), 1, 0);
+    else
+        m_u64UsableBufferSize = RL::paReadThread(slot, dest, static_cast<uint64_t>(size), 0, TriggerPercent());
+    m_u64UsableBufferSize = std::min<uint64_t>(m_u64UsableBufferSize, static_cast<uint64_t>(size));
+    return true;
+}
+
+// ---- Trigger blocks and the capture picture --------------------------------------------------
+
+// The logic triggers without a dialog (free run, manual and the types reset like them): the
+// protocol and dialog triggers build their blocks in their own dialogs.
+void ZUV_LaCapture::rebuildTrigBlocks()
+{
+    const uint32_t slot = m_uiSlot[0];
+    const int32_t type = static_cast<int32_t>(m_Trig.trigType);
+    const bool noDialogLogic = type != 4 && type != 7 && type != 10;
+    if (noDialogLogic)
+        jx::triggers::ResetLaTrigRecordForType(*LaRecordOf(m_Trig), type == 1 ? 1 : 0);
+    RL::paSetTrigIn(slot, type == 7 ? 1 : 0);
+    if (noDialogLogic) {
+        RL::paEnablePureLAMode(slot, 0);
+        RL::paEnableLAMode(slot, 0);
+        RL::paEnableExtPin(slot, 0);
+        setLaMode(2730, false);
+        LaTrigFwBlock fw;
+        jx::triggers::BuildLaTrigFwBlock(*LaRecordOf(m_Trig), m_i64SampleRate, fw);
+        const auto *p = reinterpret_cast<const uint8_t *>(&fw);
+        m_FwTrigBlock.assign(p, p + sizeof fw);
+        RL::paSetPassCnt(slot, m_Trig.passCount);
+    }
+    if (slot != kNoSlot) {
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+    }
+}
+
+// The blocks of the types without a dialog do not depend on the rate: only the record's rate
+// follows the controller's.
+bool ZUV_LaCapture::refreshTrigBlocks()
+{
+    const int64_t r0 = m_i64SampleRate;
+    if (m_iDsoSel != 0 && m_fSeries)
+        m_Trig.sampleRate = 250000000;
+    else
+        m_Trig.sampleRate = static_cast<uint64_t>(r0);
+    m_i64SampleRate = r0;
+    return true;
+}
+
+void ZUV_LaCapture::updateCaptureInfoPic()
+{
+    LaCaptureConfig config;
+    FillCaptureConfig(&config);
+    QFont font("Arial");
+    font.setPointSize(9);
+    emit sig_UpdateCaptureInfoPic(BuildCaptureInfoPixmap(config, font));
+}
+
+// ---- Polling ---------------------------------------------------------------------------------
+
+void ZUV_LaCapture::on_CheckDataReady()
+{
+    // The "Device failed" box runs its own event loop: the timer must not poll again meanwhile.
+    if (m_fPolling)
+        return;
+    m_fPolling = true;
+    if (m_iLaWorkMode == LA_WORK_DEVICE_RAM)
+        PollDeviceRam();
+    else if (m_iLaWorkMode == LA_WORK_PC_RAM)
+        PollReadThread();
+    m_fPolling = false;
+}
+
+void ZUV_LaCapture::ShowDeviceFailed()
+{
+    if (m_fDeviceFailedShown)
+        return;
+    m_fDeviceFailedShown = true;
+    QMessageBox box(QMessageBox::Warning, tr("Device failed"),
+                    tr("Detecting device memory status failed, please contact your sales for detail information!"),
+                    QMessageBox::Ok, m_pWindow ? m_pWindow->DialogParent() : nullptr);
+    QFont font("Arial");
+    font.setPointSize(9);
+    box.setFont(font);
+    modalDialogs().execMessageBox(box);
+}
+
+void ZUV_LaCapture::PollDeviceRam()
+{
+    double p = 1.0;
+    int f = kFlagReading;
+    const bool absent = m_uiSlot[0] == kNoSlot || !m_pWindow || !m_pWindow->IsDeviceConnected();
+    if (absent) {
+        m_u64BytesReceived = static_cast<uint64_t>(m_i64MemoryDepth);
+        m_fDataReady = true;
+    } else if (!m_fDataReady) {
+        bool ready = true;
+        const int extra = (Transitional() ? kFlagTransitional : 0) | (m_fRunning ? 0 : kFlagStopRequested);
+        for (int k = 0; k < m_iDevCnt; ++k) {
+            if (m_uiSlot[k] == kNoSlot)
+                continue;
+            if (m_iDsoSel == 0) {
+                uint8_t info[kFwInfoSize];
+                if (ReadFwInfo(k, info)) {
+                    const uint32_t status = U32(info, 56);
+                    if (m_u64TrigTime == 0 && (status & (1u << 18)))
+                        m_u64TrigTime = NowMs();
+                    const bool memoryGood = (U32(info, 88) & 0x20) != 0;
+                    if ((info[48] & 1) || !memoryGood) {
+                        m_u64RingStart = m_u64RingEnd = 0;
+                        m_u64BytesReceived = 0;
+                        m_u64RingThird = 50;
+                        const int64_t P = static_cast<int64_t>(m_Trig.triggerPosition);
+                        if (P > 0 && P < 100) {
+                            const int64_t mib = m_i64MemoryDepth / 1024 / 1024;
+                            const int64_t width = std::max(1, m_iDataWidth);
+                            m_iTrigAddr[k] = static_cast<int32_t>((mib * P) * 1048576 / 100 / 16 * (128 / width)
+                                                                  + info[57] * SamplesPerClock(m_i64SampleRate));
+                            m_iTrigByte[k] = info[56];
+                        } else {
+                            m_iTrigAddr[k] = -1;
+                            m_iTrigByte[k] = -1;
+                        }
+                        if (k == 0)
+                            f = 0;
+                    } else {
+                        ready = false;
+                        if (k == 0)
+                            f = InfoBlockState(status) | extra;
+                    }
+                    if (k == 0)
+                        p = static_cast<double>(U32(info, 40)) * 16.0 / static_cast<double>(m_i64MemoryDepth);
+                    if (!memoryGood)
+                        ShowDeviceFailed();
+                }
+            } else if (m_fSeries) {
+                uint8_t s[160] = {};
+                if (RL::paGetInfo(m_uiSlot[k], 24, s)) {
+                    const uint32_t w8 = U32(s, 8);
+                    if (w8 & 0x7FFFF) {
+                        m_u64RingStart = m_u64RingEnd = m_u64BytesReceived = m_u64RingThird = 0;
+                        m_iTrigAddr[k] = m_iTrigByte[k] = -1;
+                        p = 1.0;
+                    } else {
+                        ready = false;
+                        const uint32_t w24 = U32(s, 24), w20 = U32(s, 20);
+                        const double mem = static_cast<double>(m_i64MemoryDepth);
+                        p = 1.0 - (w24 < 0xFFFFFFF0u ? w24 / mem : 0.0) - (w20 < 0xFFFFFFF0u ? w20 / mem : 0.0);
+                        f = ((w8 & (1u << 29)) ? 9 : (w8 & (1u << 30)) ? 8 : 7) | (m_fRunning ? 0 : kFlagStopRequested);
+                    }
+                }
+            } else {
+                uint8_t s32[32] = {};
+                if (RL::paGetInfo(m_uiSlot[k], 24, s32)) {
+                    const uint32_t s = U32(s32, 12);
+                    if (s & 0x8000u) {
+                        m_u64RingStart = m_u64RingEnd = m_u64BytesReceived = m_u64RingThird = 0;
+                        m_iTrigAddr[k] = m_iTrigByte[k] = -1;
+                    } else {
+                        ready = false;
+                        int state = 7;
+                        if (s & 0x80000000u) {
+                            const int64_t P = static_cast<int64_t>(m_Trig.triggerPosition);
+                            const int64_t T = ((100 - P) * m_i64MemoryDepth / 100) / 32768 - 1;
+                            state = static_cast<int64_t>(s & 0xFFFF) + 1 < T ? 9 : 8;
+                        }
+                        f = state | (m_fRunning ? 0 : kFlagStopRequested);
+                        if (k == 0) {
+                            const int64_t hi = static_cast<int32_t>(s) >= 0 ? (s >> 16) : 0;
+                            const int64_t lo = (s & 0x8000u) ? 0 : (s & 0xFFFF);
+                            p = 1.0 - static_cast<double>((hi + lo) * 32768) / static_cast<double>(m_i64MemoryDepth);
+                        }
+                    }
+                }
+            }
+            if (m_iInfoRetries[k] > 4) {
+                m_uiSlot[k] = kNoSlot;
+                emit sig_ResetDevice();
+            }
+        }
+        m_fDataReady = ready;
+        if (!ready) {
+            emit UpdateCaptureProgress(p, f);
+            return;
+        }
+    }
+    // Data ready. Without a stacked oscilloscope to wait for, the poll that finds the data
+    // ready reports it and the next one starts the conversion.
+    p = 1.0;
+    f = kFlagReading;
+    if (m_fScopeDone) {
+        m_StatusTimer.stop();
+        m_fRunning = false;
+        emit UpdateCaptureProgress(p, kFlagReading);
+        StartConversion();
+        return;
+    }
+    m_fScopeDone = true;
+    emit UpdateCaptureProgress(p, f);
+}
+
+void ZUV_LaCapture::PollReadThread()
+{
+    const uint32_t slot = m_uiSlot[0];
+    int f = 0;
+    if (slot == kNoSlot) {
+        m_u64BytesReceived = static_cast<uint64_t>(m_i64MemoryDepth);
+        m_fDataReady = true;
+        f = kFlagStream;
+    } else if (!m_fDataReady) {
+        uint64_t received = 0;
+        const uint32_t st = RL::paReadThreadStatus(slot, &received);
+        m_u64BytesReceived = received;
+        const bool timedStop = m_fTimedCapture && m_fTriggered && m_i64TrigStopwatchStart >= 0
+                               && programClock().elapsedMs() - m_i64TrigStopwatchStart > m_iTimedLength;
+        switch (st) {
+        case 1: f = 7; break;
+        case 2: f = 8; break;
+        case 3:
+            if (m_u64TrigTime == 0)
+                m_u64TrigTime = NowMs();
+            if (!m_fTriggered) {
+                m_i64TrigStopwatchStart = programClock().elapsedMs();
+                m_fTriggered = true;
+            }
+            if (timedStop && m_pWindow)
+                m_pWindow->onStopCapture();
+            f = 9;
+            break;
+        case 4:
+        case 5:
+            m_fReadStatus5 = st == 5;
+            if (m_u64TrigTime == 0)
+                m_u64TrigTime = NowMs();
+            RL::paReadThreadInfo(slot, &m_u64RingStart, &m_u64RingEnd, &m_u64RingThird);
+            RL::paStop(slot);
+            m_fDataReady = true;
+            f = 0;
+            break;
+        default: f = 0; break;
+        }
+        if (Transitional())
+            f |= kFlagTransitional;
+        if (!m_fRunning && f >= 7)
+            f |= kFlagStopRequested;
+    }
+    const double size = m_i64BufferSize > 0 ? static_cast<double>(m_i64BufferSize) : static_cast<double>(m_i64MemoryDepth);
+    const double progress = static_cast<double>(m_u64BytesReceived) / size;
+    if (m_fDataReady) {
+        if (m_fScopeDone) {
+            m_StatusTimer.stop();
+            m_fRunning = false;
+            emit UpdateCaptureProgress(progress, kFlagStream);
+            StartConversion();
+            return;
+        }
+        m_fScopeDone = true;
+    }
+    emit UpdateCaptureProgress(progress, f);
+}
+
+bool ZUV_LaCapture::ReadFwInfo(int index, uint8_t *block)
+{
+    std::memset(block, 0, kFwInfoSize);
+    RL::laReadFWInfo(m_uiSlot[index], block, kFwInfoSize);
+    if (U32(block, 0) != kFwInfoMagic)
+        std::memmove(block, block + 512, 512);
+    if (keyboardModifiers().held() & Qt::ControlModifier)
+        WriteFwInfoDump(block, kFwInfoSize);
+    if (m_iInfoRetries[index] < 5) {
+        for (int i = 0; i < 8; ++i) {
+            if (U32(block, 4 * i) != kFwInfoMagic) {
+                ++m_iInfoRetries[index];
+                return false;
+            }
+        }
+        m_iInfoRetries[index] = 0;
+        return true;
+    }
+    block[48] |= 1;
+    m_i64EndPos[index] = 0;
+    return true;
+}
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+// Steps 1 to 4 and 7 of a device-memory read for one instrument; with the synchronous clock
+// markers of instrument 0 when asked.
+bool ZUV_LaCapture::ReadDeviceRam(int index, char *buffer, quint64 *len, bool syncClock)
+{
+    const uint32_t slot = m_uiSlot[index];
+    if (slot == kNoSlot) {
+        *len = 0;
+        return false;
+    }
+    const int64_t E = m_i64EndPos[index];
+    const int64_t Q = m_i64ReadPos[index];
+    if (((E != -1 && m_fStopRequested) || E == 0) && Q >= E) {
+        *len = 0;
+        return false;
+    }
+    const int64_t C = (E != -1 && m_fStopRequested) ? E : m_i64MemoryDepth;
+    const int64_t R = C - Q;
+    uint64_t want = *len;
+    bool last = false;
+    if (R < static_cast<int64_t>(want)) {
+        want = static_cast<uint64_t>(std::max<int64_t>(R, 0) + 1023) / 1024 * 1024;
+        last = true;
+    }
+    // The last read rounds up to 1024 bytes; more than the caller's room goes into a scratch
+    // block, and only what fits is handed out.
+    std::vector<char> scratch;
+    char *target = buffer;
+    if (want > *len) {
+        scratch.assign(static_cast<size_t>(want), 0);
+        target = scratch.data();
+    }
+    int32_t n = 0;
+    if (want > 0)
+        n = std::max(0, RL::laRead(slot, target, static_cast<int32_t>(std::min<uint64_t>(want, 0x7FFFFC00u))));
+    bool more = n > 0 && !m_fDrain;
+    uint64_t given = static_cast<uint64_t>(n);
+    if (syncClock && m_i32ClockMode >= 3 && n > 0) {
+        int64_t m = 0;
+        bool found = false;
+        if (!m_fMarkerFound) {
+            for (int off = 0; off <= 76 && off + 4 <= n; off += 4)
+                if (qFromLittleEndian<quint32>(target + off) == 0x29993275u)
+                    m = 4 + off;
+            m_fMarkerFound = true;
+            found = true;
+        }
+        int64_t e = n, c = 0;
+        if (last) {
+            int marks = 0;
+            bool pending = false;
+            for (int64_t off = 0; off < n - 4 && marks < 2; off += 4) {
+                const uint32_t w = qFromLittleEndian<quint32>(target + off);
+                const uint32_t hi = w >> 16, lo = w & 0xFFFF;
+                if (hi == 0x2330 && lo == 0x2454) {
+                    if (marks++ == 0)
+                        e = off;
+                } else if (lo == 0x2330) {
+                    if (hi == 0x2454) {
+                        if (marks++ == 0) {
+                            e = off;
+                            c = -2;
+                        }
+                    }
+                    pending = true;
+                } else if (hi == 0x2454 && pending) {
+                    ++marks;
+                    pending = false;
+                }
+            }
+            more = false;
+        }
+        if (found || last) {
+            if (e > m)
+                std::memmove(target, target + m, static_cast<size_t>(e - m));
+            given = static_cast<uint64_t>(std::max<int64_t>(0, e - m + c));
+        }
+    }
+    given = std::min<uint64_t>(given, static_cast<uint64_t>(std::max<int64_t>(R, 0)));
+    given = std::min<uint64_t>(given, *len);
+    if (target != buffer)
+        std::memcpy(buffer, target, static_cast<size_t>(given));
+    *len = given;
+    m_i64ReadPos[index] = std::min<int64_t>(C, Q + static_cast<int64_t>(given));
+    if (last)
+        more = false;
+    return more && m_i64ReadPos[index] < C;
+}
+
+namespace {
+
+// Drops whole 16-byte units of leading zeros (at most 80 bytes looked at) from a read.
+uint64_t SkipLeadingZeros(char *buffer, uint64_t n)
+{
+    uint64_t z = 0;
+    while (z < n && z < 80 && buffer[z] == 0)
+        ++z;
+    const uint64_t drop = z / 16 * 16;
+    if (drop > 0)
+        std::memmove(buffer, buffer + drop, static_cast<size_t>(n - drop));
+    return n - drop;
+}
+
+} // namespace
+
+bool ZUV_LaCapture::ReadCaptureData(char *buffer, quint64 *len)
+{
+    if (!buffer || !len)
+        return false;
+    if (m_iLaWorkMode == LA_WORK_DEVICE_RAM) {
+        const bool more = ReadDeviceRam(0, buffer, len, true);
+        if (m_i32ClockMode < 3 && m_fSkipLeadingZeros && *len > 0) {
+            const uint64_t kept = SkipLeadingZeros(buffer, *len);
+            m_i64ReadPos[0] -= static_cast<int64_t>(*len - kept);
+            *len = kept;
+            m_fSkipLeadingZeros = false;
+        }
+        const int64_t C = (m_i64EndPos[0] != -1 && m_fStopRequested) ? m_i64EndPos[0] : m_i64MemoryDepth;
+        emit UpdateCaptureProgress(C > 0 ? static_cast<double>(m_i64ReadPos[0]) / static_cast<double>(C) : 1.0, kFlagReading);
+        return more;
+    }
+    if (m_iLaWorkMode != LA_WORK_PC_RAM) {
+        *len = 0;
+        return false;
+    }
+    // The stream ring: its own bytes, bounded by the buffer the read thread filled.
+    const uint64_t U = std::min<uint64_t>(m_u64UsableBufferSize, m_CaptureBuffer.size());
+    uint64_t S = std::min<uint64_t>(m_u64RingStart, U);
+    const uint64_t N = std::min<uint64_t>(m_u64RingEnd, U);
+    uint64_t Q = static_cast<uint64_t>(m_i64ReadPos[0]);
+    uint64_t given = 0;
+    bool more = false;
+    if (N < S && m_u64BytesReceived != 0) {
+        if (Q < U - S) {
+            given = std::min<uint64_t>(*len, U - S - Q);
+            std::memcpy(buffer, m_CaptureBuffer.data() + S + Q, static_cast<size_t>(given));
+            more = true;
+        } else {
+            const uint64_t total = N + U - S;
+            given = Q < total ? std::min<uint64_t>(*len, total - Q) : 0;
+            std::memcpy(buffer, m_CaptureBuffer.data() + (Q - (U - S)), static_cast<size_t>(given));
+            more = given > 0;
+        }
+    } else {
+        uint64_t remaining = N > Q + S ? N - Q - S : 0;
+        if (m_fSkipLeadingZeros && remaining > 0) {
+            uint64_t z = 0;
+            while (z < remaining && z < 80 && m_CaptureBuffer[static_cast<size_t>(S + Q + z)] == 0)
+                ++z;
+            S += z / 16 * 16;
+            m_u64RingStart = S;
+            remaining = N > Q + S ? N - Q - S : 0;
+            m_fSkipLeadingZeros = false;
+        }
+        given = std::min<uint64_t>(*len, remaining);
+        std::memcpy(buffer, m_CaptureBuffer.data() + S + Q, static_cast<size_t>(given));
+        more = given > 0;
+    }
+    m_i64ReadPos[0] += static_cast<int64_t>(given);
+    *len = given;
+    return more;
+}
+
+bool ZUV_LaCapture::ReadDeviceData(int index, char *buffer, quint64 *len)
+{
+    if (!buffer || !len || index < 0 || index >= kMaxDevices || m_iLaWorkMode != LA_WORK_DEVICE_RAM) {
+        if (len)
+            *len = 0;
+        return false;
+    }
+    bool more = ReadDeviceRam(index, buffer, len, false);
+    if (m_fSkipLeadingZeros && *len > 0) {
+        const uint64_t kept = SkipLeadingZeros(buffer, *len);
+        m_i64ReadPos[index] -= static_cast<int64_t>(*len - kept);
+        *len = kept;
+        if (index == m_iDevCnt - 1)
+            m_fSkipLeadingZeros = false;
+    }
+    if (index == 0) {
+        const int64_t C = (m_i64EndPos[0] != -1 && m_fStopRequested) ? m_i64EndPos[0] : m_i64MemoryDepth;
+        emit UpdateCaptureProgress(C > 0 ? static_cast<double>(m_i64ReadPos[0]) / static_cast<double>(C) : 1.0, kFlagReading);
+    }
+    return more;
+}
+
+void ZUV_LaCapture::ReportReadDone() { emit UpdateCaptureProgress(1.0, kFlagStream); }
+
+// ---- Stopping --------------------------------------------------------------------------------
+
+void ZUV_LaCapture::StopCapture()
+{
+    if (!m_fRunning) {
+        if (m_fStopRequested && m_fDataReady) {
+            if (m_fDrain)
+                return;
+            m_fDrain = true;
+            StopTimers();
+            emit UpdateCaptureProgress(0.0, kFlagFinished);
+            emit ClearRunning();
+            return;
+        }
+        if (m_fStopRequested) {
+            if (m_iLaWorkMode == LA_WORK_DEVICE_RAM && m_iDsoSel != 0) {
+                for (int k = 0; k < m_iDevCnt; ++k)
+                    RL::laStopEx(m_uiSlot[k]);
+                StopTimers();
+                emit UpdateCaptureProgress(0.0, kFlagFinished);
+                emit ClearRunning();
+            }
+            return;
+        }
+    } else if (m_uiSlot[0] == kNoSlot) {
+        StopTimers();
+        m_fRunning = false;
+        StartConversion();
+    } else {
+        m_u64StopTime = NowMs();
+        m_fStopRequested = true;
+        m_fRunning = false;
+        if (m_iLaWorkMode == LA_WORK_DEVICE_RAM)
+            ForceTrigger();
+        else if (m_iLaWorkMode == LA_WORK_PC_RAM)
+            RL::paReadThreadStatus(m_uiSlot[0], nullptr);
+    }
+    for (int k = 0; k < m_iDevCnt; ++k) {
+        m_iInfoRetries[k] += 3;
+        RL::paSetWatchDog(m_uiSlot[k], 1);
+    }
+}
+
+void ZUV_LaCapture::ForceTrigger()
+{
+    if (m_iDsoSel != 0) {
+        for (int k = 0; k < m_iDevCnt; ++k)
+            RL::laEnableForceTrig(m_uiSlot[k]);
+        RL::laSetTrigState(m_uiSlot[0], 1);
+    } else {
+        for (int i = 0; i < m_iDevCnt; ++i) {
+            uint8_t info[kFwInfoSize];
+            if (ReadFwInfo(i, info)) {
+                int64_t margin = -80;
+                if (m_i32ClockMode >= 3)
+                    margin = 4096;
+                else if (Transitional())
+                    margin = static_cast<int64_t>(static_cast<double>(m_i64MemoryDepth) * 0.1 + 15);
+                m_i64EndPos[i] = std::min<int64_t>(static_cast<int64_t>(U32(info, 40)) * 16 + margin, m_i64MemoryDepth);
+            }
+            for (int k = m_iDevCnt - 1; k >= 0; --k)
+                RL::laSetTrigState(m_uiSlot[k], 1);
+        }
+    }
+    programClock().sleepMs(100);
+}
+
+void ZUV_LaCapture::ForceStopClearDRAM()
+{
+    static const char kTrace[] = "ZUV_LaCapture::ForceStopClearDRAM";
+    TraceLine(kTrace, 2010);
+    if (!m_fDrain)
+        return;
+    std::vector<char> buffer(static_cast<size_t>(kWorkBufferSize));
+    TraceLine(kTrace, 2017);
+    for (int k = 0; k < m_iDevCnt; ++k) {
+        TraceLine(kTrace, 2020);
+        if (m_uiSlot[k] == kNoSlot)
+            continue;
+        while (RL::laRead(m_uiSlot[k], buffer.data(), static_cast<int32_t>(kWorkBufferSize)) > 0)
+            TraceLine(kTrace, 2025);
+        TraceLine(kTrace, 2025);
+    }
+    TraceLine(kTrace, 2028);
+    buffer.clear();
+    buffer.shrink_to_fit();
+    TraceLine(kTrace, 2030);
+}
+
+void ZUV_LaCapture::AbortCapture(bool flag)
+{
+    m_fAbort = flag;
+    if (m_uiSlot[0] == kNoSlot || !m_fRunning || RL::paReadThreadStatus(m_uiSlot[0], nullptr) != 0)
+        StopTimers();
+}
+
+// ---- Conversion ------------------------------------------------------------------------------
+
+void ZUV_LaCapture::StartConversion()
+{
+    if (m_fAbort)
+        return;
+    if (m_CaptureBuffer.empty() || !m_pCaptureLists) {
+        emit UpdateCaptureProgress(0.0, kFlagFinished);
+        emit ClearRunning();
+        return;
+    }
+    auto *thread = new ZUV_LaConvertWfmThread;
+    ZUV_LaConvertWfmThread::Setup s;
+    s.series = m_fSeries;
+    s.dataBuffer = reinterpret_cast<char *>(m_CaptureBuffer.data());
+    s.dataBufferSize = m_CaptureBuffer.size();
+    s.validBytes = m_u64BytesReceived;
+    s.memoryDepth = static_cast<uint64_t>(m_i64MemoryDepth);
+    s.ringSize = m_u64UsableBufferSize;
+    s.ringStart = m_u64RingStart;
+    s.ringEnd = m_u64RingEnd;
+    s.triggerOffset = m_u64RingThird;
+    s.lists = m_pCaptureLists;
+    s.source = this;
+    s.logicMask = m_iLASel;
+    s.analogMask = AnalogMask();
+    s.analogRate = m_i64DsoSampleRate;
+    s.inputOptions = m_ui32ZuvWorkMode;
+    s.sampleWidth = m_iChWidth;
+    s.transitional = Transitional();
+    s.everySample = m_i32ClockMode != 0;
+    s.clock6 = m_i32ClockMode == 6 && m_fClock6;
+    s.wideWords = IsWideDataMode();
+    uint64_t rate = static_cast<uint64_t>(m_i64SampleRate);
+    if (m_i32ClockMode != 0 && !Transitional() && m_dbExtClk != 0.0) {
+        double hz = m_dbExtClk;
+        for (int i = 0; i < m_iExtClkUnit; ++i)
+            hz *= 1000.0;
+        rate = static_cast<uint64_t>(hz);
+    }
+    s.sampleRate = rate;
+    s.workMode = m_iLaWorkMode;
+    s.deviceCount = m_iDevCnt;
+    for (int k = 0; k < kMaxDevices; ++k) {
+        s.trigBase[k] = m_iTrigAddr[k];
+        s.trigSub[k] = m_iTrigByte[k];
+        m_i64ReadPos[k] = 0;
+    }
+    thread->Configure(s);
+    connect(thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, this, &ZUV_LaCapture::on_UpdateTrigPos);
+    connect(thread, &ZUV_LaConvertWfmThread::Done, this, &ZUV_LaCapture::on_ThreadFinish);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void ZUV_LaCapture::BuildOverview()
+{
+    if (!m_pCaptureLists)
+        return;
+    m_pCaptureLists->PrepareForRead();
+    if (m_pOverview)
+        m_pOverview->Build(*m_pCaptureLists);
+}
+
+void ZUV_LaCapture::SetSeriesAnalogData(AnalogChannelData *records, int count, int64_t rate)
+{
+    delete[] m_pSeriesAnalog;
+    m_pSeriesAnalog = records;
+    m_iSeriesAnalogCount = records ? count : 0;
+    if (records)
+        m_i64DsoSampleRate = rate;
+}
+
+AnalogChannelData *ZUV_LaCapture::GetSeriesAnalogData(int *count) const
+{
+    if (count)
+        *count = m_iSeriesAnalogCount;
+    return m_pSeriesAnalog;
+}
+
+void ZUV_LaCapture::on_ThreadFinish()
+{
+    ForceStopClearDRAM();
+    m_CaptureBuffer.clear();
+    m_CaptureBuffer.shrink_to_fit();
+    for (int k = 0; k < m_iDevCnt; ++k)
+        RL::laStop(m_uiSlot[k]);
+    emit UpdateCaptureProgress(0.0, kFlagFinished);
+    uint64_t low = 0, high = 0;
+    for (int k = 0; k < m_iDevCnt; ++k) {
+        if (k < 4)
+            low |= static_cast<uint64_t>(m_iLASel) << (16 * k);
+        else
+            high |= static_cast<uint64_t>(m_iLASel) << (16 * (k - 4));
+    }
+    emit sig_UpdateDataWidth(low, high);
+    emit ClearRunning();
+}
+
+void ZUV_LaCapture::on_UpdateTrigPos(qulonglong i64TrigPos, bool fTrigValid)
+{
+    if (m_iDsoSel == 0) {
+        emit UpdateTrigCursorPos(i64TrigPos, fTrigValid);
+        return;
+    }
+    const uint32_t type = m_Trig.trigType;
+    const int64_t rate = (type == 41 || type == 43) ? m_i64DsoSampleRate : m_i64SampleRate;
+    const uint64_t period = rate > 0 ? static_cast<uint64_t>(1000000000000LL / rate) : 1;
+    const uint64_t delay = ((type == 41 || type == 43) ? 10 : 11) * std::max<uint64_t>(period, 1);
+    emit UpdateTrigCursorPos(i64TrigPos >= delay ? i64TrigPos - delay : 0, fTrigValid);
+}
+
+// ---- Small accessors -------------------------------------------------------------------------
+
+void ZUV_LaCapture::GetCaptureTimes(quint64 *stop, quint64 *trigger) const
+{
+    if (stop)
+        *stop = m_u64StopTime;
+    if (trigger)
+        *trigger = m_u64TrigTime;
+}
+
+QList<int> ZUV_LaCapture::GetSelectedChannels() const
+{
+    QList<int> channels;
+    for (int i = 0; i < 16; ++i) {
+        if (m_iDsoSel & (1u << i))
+            channels << 8192 + i;
+        if (m_iLASel & (1u << i))
+            channels << i;
+    }
+    return channels;
+}

@@ -1,0 +1,216 @@
+#pragma once
+// The capture controller of a logic-analyser window: it keeps the window's capture settings,
+// programs the instruments through the run-time binding, runs a capture into device memory or
+// PC memory, polls it on its status timer, hands the captured bytes to the conversion thread
+// and reports every step to the window by signals.
+//
+// Everything runs on the GUI thread except ReadCaptureData, ReadDeviceData, ReportReadDone,
+// BuildOverview and SetSeriesAnalogData, which the conversion thread calls while the GUI thread
+// neither polls nor changes the buffer (the running flag is clear, the status timer stopped).
+
+#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
+#include "common/triggers/ClauseTrigRecord.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class AnalogEnvelopeLists;
+class CaptureLists;
+class CaptureSummary;
+class LaCaptureWindow;
+
+class ZUV_LaCapture : public QObject, public LaConversionSource
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxDevices = 8;
+    static constexpr uint32_t kNoSlot = 32;
+    static constexpr int64_t kWorkBufferSize = 20971520; // 20 MiB
+    static constexpr int kFwInfoSize = 1024;
+    static constexpr uint32_t kFwInfoMagic = 0x96946217u;
+    static constexpr int kAnalogBlockSize = 84;
+
+    explicit ZUV_LaCapture(LaCaptureWindow *window);
+    ~ZUV_LaCapture() override;
+
+    // ---- Start sequence ----
+    void ApplyCaptureConfig(const LaCaptureConfig &record);
+    void FillCaptureConfig(LaCaptureConfig *record);
+    void BeginCapture();
+    bool RunCapture();
+    bool StartCapture();
+    bool StartDeviceRam();
+    bool StartReadThread();
+    // False when the block could not be brought up to date for the run (nothing is sent then).
+    bool SendTrigBlocks(const uint8_t *block, int32_t size);
+    void BuildAnalogBlock(int device, uint8_t *out, const jx::triggers::ClauseTrigRecord *record, uint32_t mask);
+    bool CheckAdcReady(uint32_t slot);
+    bool IsWideDataMode() const;
+
+    // ---- Trigger blocks and the capture picture ----
+    void rebuildTrigBlocks();
+    bool refreshTrigBlocks();
+    void updateCaptureInfoPic();
+
+    // ---- Polling, reading, stopping ----
+    bool ReadFwInfo(int index, uint8_t *block);
+    bool ReadCaptureData(char *buffer, quint64 *len) override;
+    bool ReadDeviceData(int index, char *buffer, quint64 *len) override;
+    void StopCapture();
+    void ForceTrigger();
+    void ForceStopClearDRAM();
+    void AbortCapture(bool flag);
+    void StartConversion();
+    void BuildOverview() override;
+    void ReportReadDone() override;
+    void SetSeriesAnalogData(AnalogChannelData *records, int count, int64_t rate) override;
+
+    // ---- Accessors ----
+    int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
+    int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }
+    bool IsLoggerMode() const { return m_iLaWorkMode == LA_WORK_PC_DISK; }
+    bool IsStreamMode() const { return m_iLaWorkMode == LA_WORK_PC_RAM || m_iLaWorkMode == LA_WORK_PC_DISK; }
+    bool IsReadStatus5() const { return m_fReadStatus5; }
+    void GetCaptureTimes(quint64 *stop, quint64 *trigger) const;
+    QList<int> GetSelectedChannels() const;
+    AnalogChannelData *GetSeriesAnalogData(int *count) const;
+    bool IsRunning() const { return m_fRunning; }
+    bool IsDataReady() const { return m_fDataReady; }
+    // The status timer is running: a capture is being polled.
+    bool IsPolling() const { return m_StatusTimer.isActive(); }
+
+    // The window's lists, set before every start (not owned).
+    void SetCaptureLists(CaptureLists *lists) { m_pCaptureLists = lists; }
+    void SetOverviewLists(CaptureSummary *overview) { m_pOverview = overview; }
+    void SetAnalogLists(AnalogEnvelopeLists *analog) { m_pAnalogLists = analog; }
+    // Capture memory in bytes, as the configuration dialog sets it.
+    void SetMemoryDepth(int64_t bytes) { m_i64MemoryDepth = bytes; }
+    int64_t MemoryDepth() const { return m_i64MemoryDepth; }
+    // The trigger of the next run.
+    jx::triggers::ClauseTrigRecord &CurrentTrigger() { return m_Trig; }
+    const std::vector<uint8_t> &FwTrigBlock() const { return m_FwTrigBlock; }
+    // The block a trigger dialog built for the current record.
+    void SetFwTrigBlock(const std::vector<uint8_t> &block) { m_FwTrigBlock = block; }
+    uint32_t DeviceSlot(int device) const { return m_uiSlot[device]; }
+    int DeviceCount() const { return m_iDevCnt; }
+    int32_t TriggerAddress(int device) const { return m_iTrigAddr[device]; }
+
+signals:
+    void SetRunning();
+    void ClearRunning();
+    void UpdateCaptureProgress(double dbProgress, int iFlag);
+    void UpdateTrigCursorPos(qulonglong i64TrigPos, bool fTrigValid);
+    void sig_UpdateCaptureTime(qulonglong i64CaptureTime);
+    void sig_UpdateCaptureInfoPic(QPixmap pix);
+    void sig_DataChange();
+    void sig_UpdateDataWidth(qulonglong i64FwChMaskL, qulonglong i64FwChMaskH);
+    void sig_ResetDevice();
+
+public slots:
+    void setVMIndex(int *pVMIdx, int iDevCnt);
+    void setThreshold(int iThreshold_mv, int iPOD);
+    void setLaMode(int iUniqueID, bool fRefSR = false);
+    void setSampleRate(qlonglong i64SampleRate);
+    void setZUVSampleRate(qlonglong i64SampleRate);
+    void setLAWorkMode(int iLaWorkMode) { m_iLaWorkMode = iLaWorkMode; }
+    void setClockMode(int i32ClockMode) { m_i32ClockMode = i32ClockMode; }
+    void setChannelMask_128(qulonglong i64ChMaskL, qulonglong) { m_u64ChannelMask = i64ChMaskL; }
+    void on_CheckDataReady();
+    void on_UpdateTrigPos(qulonglong i64TrigPos, bool fTrigValid);
+    void on_ThreadFinish();
+    void on_setRepeatCapture(bool fRepeatCapture) { m_fRepeatCapture = fRepeatCapture; }
+    void CheckDsoReady();
+
+private:
+    void PollDeviceRam();
+    void PollReadThread();
+    void StartFailed();
+    // The trigger blocks, the settling wait, the start time and the converters of instrument 0;
+    // false after the start failure.
+    bool ArmInstrumentZero();
+    void NotStarted();
+    void StopTimers();
+    bool Transitional() const { return (m_Trig.captureFlags & kCaptureFlagTransitional) != 0; }
+    uint32_t AnalogMask() const;
+    int64_t LimitedRate(int64_t rate) const;
+    int TriggerPercent() const;
+    void ShowDeviceFailed();
+    bool ReadDeviceRam(int index, char *buffer, quint64 *len, bool syncClock);
+    quint64 NowMs() const;
+
+    LaCaptureWindow *m_pWindow;
+    QTimer m_StatusTimer;
+    QTimer m_DsoReadyTimer;
+    qint64 m_i64TrigStopwatchStart = -1; // program-clock ms when a stream capture first triggered
+    bool m_fFirstSetup = true;
+    bool m_fSkipLeadingZeros = false;
+    bool m_fMarkerFound = false;
+    bool m_fRunning = false;
+    bool m_fDataReady = false;
+    bool m_fAbort = false;
+    bool m_fTriggered = false;
+    bool m_fStopRequested = false;
+    std::atomic<bool> m_fDrain{false}; // read by the conversion thread's reads
+    bool m_fReadStatus5 = false;
+    bool m_fPolling = false;         // a poll is under way (its box may be open)
+    bool m_fDeviceFailedShown = false;
+    bool m_fScopeDone = false;        // no stacked oscilloscope: set by the poll that finds the data ready
+    uint32_t m_uiSlot[kMaxDevices];
+    int m_iDevCnt = 1;
+    bool m_fRepeatCapture = false;
+    bool m_fTimedCapture = false;
+    int32_t m_iTimedLength = 1000;
+    int32_t m_iTrigAddr[kMaxDevices] = {};
+    int32_t m_iTrigByte[kMaxDevices] = {};
+    int32_t m_iInfoRetries[kMaxDevices] = {};
+    quint64 m_u64StartTime = 0;
+    quint64 m_u64TrigTime = 0;
+    quint64 m_u64StopTime = 0;
+    QString m_strLoggerDir;
+    CaptureLists *m_pCaptureLists = nullptr;
+    CaptureSummary *m_pOverview = nullptr;
+    AnalogEnvelopeLists *m_pAnalogLists = nullptr;
+    std::vector<uint8_t> m_CaptureBuffer;
+    int64_t m_i64MemoryDepth = 268435456;
+    int64_t m_i64BufferSize = 0;
+    uint64_t m_u64BytesReceived = 0;
+    uint64_t m_u64UsableBufferSize = 0;
+    int64_t m_i64EndPos[kMaxDevices];
+    int64_t m_i64ReadPos[kMaxDevices] = {};
+    double m_dbExtClk = 200.0;
+    int32_t m_iExtClkUnit = 2;
+    AnalogChannelData *m_pSeriesAnalog = nullptr;
+    int m_iSeriesAnalogCount = 0;
+    int32_t m_iLaWorkMode = LA_WORK_PC_RAM;
+    uint32_t m_iUniqueID = 2230;
+    int32_t m_i32ClockMode = 0;
+    bool m_fTrigStateMode = false;
+    bool m_fClock6 = false;
+    uint8_t m_StateModeBlock[36] = {};
+    uint8_t m_TrigStateModeBlock[36] = {};
+    uint8_t m_GlitchFilter[24] = {}; // 16 channel bytes, then the width byte
+    int64_t m_i64DsoSampleRate = 50000000;
+    int64_t m_i64SampleRate = 50000000;
+    int64_t m_i64RunSampleRate = 50000000;
+    int32_t m_iChWidth = 16;
+    int32_t m_iDataWidth = 1;
+    uint32_t m_iLASel = 15;
+    uint32_t m_iDsoSel = 3;
+    uint64_t m_u64ChannelMask = ~0ull;
+    uint32_t m_ui32ZuvWorkMode = 0;
+    int32_t m_i32Threshold[16];
+    bool m_fSeries = false;
+    LP4W_DSO_CH_CFG m_ZD5TChCfg;
+    jx::triggers::ClauseTrigRecord m_Trig;
+    std::vector<uint8_t> m_FwTrigBlock;
+    QList<int> m_TrigChannels;
+    uint64_t m_u64RingStart = 0, m_u64RingEnd = 0, m_u64RingThird = 0;
+};

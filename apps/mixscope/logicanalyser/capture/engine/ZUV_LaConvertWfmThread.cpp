@@ -1,0 +1,330 @@
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
+
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
+#include "common/triggers/RoundSampleRate.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr uint64_t kCloseGapPs = 1000000; // 1 us
+
+uint64_t PeriodPs(uint64_t rate)
+{
+    return rate ? static_cast<uint64_t>(1e12 / static_cast<double>(rate)) : 0;
+}
+
+} // namespace
+
+ZUV_LaConvertWfmThread::ZUV_LaConvertWfmThread() = default;
+
+ZUV_LaConvertWfmThread::~ZUV_LaConvertWfmThread() { delete[] m_pStreamWork; }
+
+uint64_t ZUV_LaConvertWfmThread::SamplePeriodPs() const { return PeriodPs(m_Setup.sampleRate); }
+
+void ZUV_LaConvertWfmThread::run()
+{
+    const Setup &s = m_Setup;
+    if (!s.lists || !s.source) {
+        emit UpdateTrigPos(0, false);
+        emit Done();
+        return;
+    }
+    if (s.analogMask == 0 && !s.transitional) {
+        if (s.deviceCount <= 1)
+            ConvertLogic();
+        else
+            ConvertStacked();
+        return;
+    }
+    FinishUnconverted();
+}
+
+// Transitional storage and mixed-signal captures have converters of their own that this thread
+// does not run: the capture still ends, with empty lists and no trigger.
+void ZUV_LaConvertWfmThread::FinishUnconverted()
+{
+    m_Setup.lists->Clear();
+    m_Setup.source->SetSeriesAnalogData(nullptr, 0, 0);
+    m_Setup.source->ReportReadDone();
+    m_Setup.source->BuildOverview();
+    emit UpdateTrigPos(0, false);
+    emit Done();
+}
+
+void ZUV_LaConvertWfmThread::ConvertLogic()
+{
+    const Setup &s = m_Setup;
+    CaptureLists &lists = *s.lists;
+    const int64_t rate = static_cast<int64_t>(s.sampleRate);
+    const int64_t base = jx::triggers::RoundSampleRate(rate);
+    const int64_t k = std::max<int64_t>(1, rate / base);
+    int e = static_cast<int>(std::min<int64_t>((s.wideWords ? 64 : 32) / k, 16));
+    if (k <= 2)
+        e = s.sampleWidth;
+    e = std::clamp(e, 1, 32);
+    const int perWord = 32 / e;
+    const uint32_t mask = e >= 32 ? 0xFFFFFFFFu : (1u << e) - 1;
+    const uint64_t sampleBytes = static_cast<uint64_t>(std::max(1, s.sampleWidth / 8));
+    const uint64_t P = SamplePeriodPs();
+    const uint64_t P0 = PeriodPs(static_cast<uint64_t>(base));
+
+    lists.Clear();
+    lists.SetChannelBits(16);
+    lists.m_i64LastTimeStamp = -1;
+
+    // Device memory reads into the controller's work buffer; a stream ring is read out of the
+    // ring into a buffer of the conversion's own, never into the ring itself.
+    char *chunk = s.dataBuffer;
+    uint64_t chunkRoom = std::min<uint64_t>(s.dataBufferSize, kChunkBytes);
+    if (s.workMode == 0 || !chunk || chunkRoom == 0) {
+        if (!m_pStreamWork)
+            m_pStreamWork = new char[kChunkBytes];
+        chunk = m_pStreamWork;
+        chunkRoom = kChunkBytes;
+    }
+
+    uint64_t t = 0;
+    uint64_t total = 0;
+    bool storing = true;
+    bool any = false;
+    uint32_t last = 0;
+    uint32_t lastTaken = 0;
+    bool lastTakenStored = false;
+    auto store = [&](uint64_t ts, uint32_t value) {
+        if (!CaptureLists::Follows(lists.m_i64LastTimeStamp, ts))
+            return false;
+        uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+        if (!lists.AppendEntry(ts, bytes))
+            return false;
+        lists.m_i64LastTimeStamp = static_cast<int64_t>(ts);
+        return true;
+    };
+
+    bool more = true;
+    while (more) {
+        quint64 len = chunkRoom;
+        more = s.source->ReadCaptureData(chunk, &len);
+        len = std::min<quint64>(len, chunkRoom);
+        if (len == 0)
+            break;
+        total += len;
+        if (s.everySample && total > kEverySampleLimit)
+            storing = false;
+        const uint64_t words = (len + 3) / 4;
+        if (len % 4)
+            std::memset(chunk + len, 0, static_cast<size_t>(std::min<uint64_t>(4 - len % 4, chunkRoom - len)));
+        uint64_t counted = 0;
+        for (uint64_t w = 0; w < words && counted < len; ++w) {
+            uint32_t word = 0;
+            std::memcpy(&word, chunk + 4 * w, std::min<uint64_t>(4, chunkRoom - 4 * w));
+            word = qFromLittleEndian(word);
+            for (int j = 0; j < perWord && counted < len; ++j) {
+                const uint32_t v = e >= 32 ? word : (word >> (32 - e)) & mask;
+                word = e >= 32 ? 0 : word << e;
+                counted += sampleBytes;
+                bool stored = false;
+                if (storing && (!any || v != last || s.everySample)) {
+                    stored = store(t, v);
+                    if (stored) {
+                        last = v;
+                        any = true;
+                    }
+                }
+                lastTaken = v;
+                lastTakenStored = stored;
+                t += P;
+            }
+        }
+    }
+    if (t > 0 && !lastTakenStored) {
+        const bool empty = lists.m_i64LastTimeStamp < 0;
+        if (empty || static_cast<uint64_t>(lists.m_i64LastTimeStamp) + kCloseGapPs <= t)
+            store(t, lastTaken);
+    }
+    s.source->SetSeriesAnalogData(nullptr, 0, 0);
+    s.source->ReportReadDone();
+    s.source->BuildOverview();
+    if (lists.EntryCount() > 0) {
+        if (s.trigBase[0] < 0) {
+            emit UpdateTrigPos(0, false);
+        } else {
+            const uint64_t at = lists.TimeStamp(0) + P0 * static_cast<uint64_t>(s.trigBase[0])
+                                + P * static_cast<uint64_t>(std::max(0, s.trigSub[0]));
+            if (lists.TimeStamp(lists.EntryCount() - 1) >= at)
+                emit UpdateTrigPos(at, true);
+            else
+                emit UpdateTrigPos(0, false);
+        }
+    }
+    emit Done();
+}
+
+int32_t ZUV_LaConvertWfmThread::HopDelay(uint64_t rate, bool firstInstrument)
+{
+    switch (rate) {
+    case 100000: return firstInstrument ? 8 : 7;
+    case 200000:
+    case 500000:
+    case 1000000: return 7;
+    case 2000000:
+    case 5000000:
+    case 10000000:
+    case 20000000:
+    case 50000000: return 8;
+    case 100000000: return 9;
+    case 200000000: return 11;
+    default: return 0;
+    }
+}
+
+void ZUV_LaConvertWfmThread::StackSkips(uint64_t rate, int devices, const int32_t *trigBase, const int32_t *trigSub,
+                                        int64_t *skips, int64_t *trigDistance)
+{
+    devices = std::clamp(devices, 1, 8);
+    int64_t sum = 0;
+    skips[devices - 1] = 0;
+    for (int d = devices - 2; d >= 0; --d) {
+        sum += HopDelay(rate, d == 0);
+        skips[d] = sum;
+    }
+    int64_t skew[8];
+    int smallest = 0;
+    for (int d = 0; d < devices; ++d) {
+        skew[d] = static_cast<int64_t>(trigBase[d]) - trigSub[d];
+        if (skew[d] < skew[smallest])
+            smallest = d;
+    }
+    for (int d = 0; d < devices; ++d)
+        if (skew[d] > skew[smallest])
+            skips[d] += skew[d] - skew[smallest];
+    *trigDistance = skew[0] - skips[0];
+}
+
+namespace {
+
+// One instrument's 16-bit samples, two to a 32-bit word with the high half first, read chunk
+// by chunk through the controller.
+class InstrumentSamples
+{
+public:
+    InstrumentSamples(LaConversionSource &source, int index) : source_(source), index_(index) {}
+
+    bool next(uint16_t &sample)
+    {
+        while (pos_ >= count_) {
+            if (!more_)
+                return false;
+            refill();
+        }
+        sample = samples_[pos_++];
+        return true;
+    }
+    // Used up, and the controller has no more for it.
+    bool exhausted() const { return pos_ >= count_ && !more_; }
+    void skip(int64_t n)
+    {
+        uint16_t v;
+        for (; n > 0 && next(v); --n) {
+        }
+    }
+
+private:
+    void refill()
+    {
+        if (buffer_.empty())
+            buffer_.resize(ZUV_LaConvertWfmThread::kChunkBytes);
+        quint64 len = buffer_.size();
+        more_ = source_.ReadDeviceData(index_, buffer_.data(), &len);
+        len = std::min<quint64>(len, buffer_.size());
+        const uint64_t words = len / 4;
+        samples_.resize(words * 2);
+        for (uint64_t w = 0; w < words; ++w) {
+            const uint32_t word = qFromLittleEndian<quint32>(buffer_.data() + 4 * w);
+            samples_[2 * w] = static_cast<uint16_t>(word >> 16);
+            samples_[2 * w + 1] = static_cast<uint16_t>(word);
+        }
+        count_ = samples_.size();
+        pos_ = 0;
+    }
+
+    LaConversionSource &source_;
+    int index_;
+    std::vector<char> buffer_;
+    std::vector<uint16_t> samples_;
+    size_t pos_ = 0;
+    size_t count_ = 0;
+    bool more_ = true;
+};
+
+} // namespace
+
+void ZUV_LaConvertWfmThread::ConvertStacked()
+{
+    const Setup &s = m_Setup;
+    CaptureLists &lists = *s.lists;
+    const int n = std::clamp(s.deviceCount, 2, 8);
+    int width = 16;
+    while (width < 16 * n)
+        width *= 2;
+    const size_t bytes = static_cast<size_t>(width / 8);
+    lists.Clear();
+    lists.SetChannelBits(static_cast<uint16_t>(width));
+    lists.m_i64LastTimeStamp = -1;
+
+    int64_t skips[8] = {};
+    int64_t distance = 0;
+    StackSkips(s.sampleRate, n, s.trigBase, s.trigSub, skips, &distance);
+    std::vector<std::unique_ptr<InstrumentSamples>> devices;
+    for (int d = 0; d < n; ++d) {
+        devices.push_back(std::make_unique<InstrumentSamples>(*s.source, d));
+        devices.back()->skip(skips[d]);
+    }
+    const uint64_t P = SamplePeriodPs() ? SamplePeriodPs() : 1000;
+    std::vector<uint8_t> sample(bytes), previous(bytes);
+    bool any = false;
+    uint64_t t = 0;
+    auto append = [&](uint64_t ts) {
+        if (CaptureLists::Follows(lists.m_i64LastTimeStamp, ts) && lists.AppendEntry(ts, sample.data()))
+            lists.m_i64LastTimeStamp = static_cast<int64_t>(ts);
+    };
+    for (;;) {
+        std::fill(sample.begin(), sample.end(), 0);
+        bool complete = true;
+        for (int d = 0; d < n; ++d) {
+            uint16_t v;
+            if (!devices[static_cast<size_t>(d)]->next(v)) {
+                complete = false;
+                break;
+            }
+            sample[static_cast<size_t>(2 * d)] = static_cast<uint8_t>(v);
+            sample[static_cast<size_t>(2 * d + 1)] = static_cast<uint8_t>(v >> 8);
+        }
+        if (!complete)
+            break;
+        if (!any || sample != previous) {
+            append(t);
+            previous = sample;
+            any = true;
+        }
+        bool ended = false;
+        for (const auto &dev : devices)
+            ended = ended || dev->exhausted();
+        if (ended) {
+            append(t); // the closing sample: every instrument delivered this step
+            break;
+        }
+        t += P;
+    }
+    const uint64_t first = lists.EntryCount() > 0 ? lists.TimeStamp(0) : 0;
+    emit UpdateTrigPos(static_cast<quint64>(static_cast<int64_t>(P) * distance) + first, true);
+    s.source->SetSeriesAnalogData(nullptr, 0, 0);
+    s.source->BuildOverview();
+    emit Done();
+}

@@ -1,0 +1,172 @@
+// A device-memory capture end to end: the controller programs a simulated analyser through the
+// built run time, loaded by name through the binding, polls its information block, reads the
+// memory on the conversion thread and fills the window's lists.
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "libs/acqlink/readqueue/tests/StreamLibrary.h"
+#include "sim/analyser/SimAnalyser.h"
+#include "testing/ScriptedClock.h"
+#include "testing/ScriptedModalDialogs.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace RL = RuntimeLibraryLoader;
+
+namespace {
+
+constexpr int64_t kDepth = 1 << 20;       // 1 MiB of device memory
+constexpr int64_t kRate = 100000000;      // 100 MHz: 10 ns a sample, one sample per trigger clock
+constexpr uint64_t kPeriodPs = 10000;
+constexpr int kSampleBytes = 2;           // 16 channels
+constexpr int64_t kSamples = kDepth / kSampleBytes;
+constexpr uint8_t kTriggerOffset = 5;     // byte 57: samples past the trigger's 16-byte unit
+constexpr int kUnfinishedPolls = 4;
+
+// Never zero, so that the leading-zero skip of a free-running capture keeps every sample; a
+// change every 37 samples and an odd bit pattern, so that a shifted or swapped half shows.
+uint32_t Pattern(int64_t i)
+{
+    const int64_t u = i + (1 << 22);
+    return 0x8000u | (static_cast<uint32_t>((u / 37) * 0x9E5) & 0x7FFF);
+}
+
+struct Transition
+{
+    uint64_t ts;
+    uint16_t value;
+};
+
+// What the lists must hold: a sample where the value changes, and the closing sample at the end.
+std::vector<Transition> ExpectedTransitions(int64_t triggerSample)
+{
+    std::vector<Transition> out;
+    uint32_t last = 0;
+    for (int64_t i = 0; i < kSamples; ++i) {
+        const uint32_t v = Pattern(i - triggerSample);
+        if (i == 0 || v != last)
+            out.push_back({static_cast<uint64_t>(i) * kPeriodPs, static_cast<uint16_t>(v)});
+        last = v;
+    }
+    const uint64_t end = static_cast<uint64_t>(kSamples) * kPeriodPs;
+    if (out.back().ts + 1000000 <= end && Pattern(kSamples - 1 - triggerSample) == last)
+        out.push_back({end, static_cast<uint16_t>(last)});
+    return out;
+}
+
+class DeviceRamCapture : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lib.loaded()) << lib.unbound();
+        clock.setAutoAdvance(true);
+        sim::SimAnalyser::Config c;
+        c.modelId = 403;             // a family-4 analyser, as the program drives them
+        c.capture.family = 3;        // counts in the parameter block, as in the logic-analyser mode it is given
+        c.capture.packedBits = 16;
+        analyser = std::make_shared<sim::SimAnalyser>(c);
+        {
+            auto lock = analyser->captureLock();
+            analyser->capture().setPattern(Pattern);
+            sim::SimCapture::InfoBlock info;
+            info.unfinishedPolls = kUnfinishedPolls;
+            info.triggerOffset = kTriggerOffset;
+            analyser->capture().setInfoBlock(info);
+        }
+        bench.registry.plug("sim:01", analyser);
+        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
+        RL::setSystemSearch(false);
+        ASSERT_TRUE(RL::load());
+        ASSERT_EQ(RL::realDeviceCount, 1);
+        ASSERT_TRUE(RL::connectSlot(slot, 0, 0, 4));
+    }
+    void TearDown() override
+    {
+        if (slot >= 0)
+            RL::releaseSlot(slot, false);
+        RL::unload();
+        RL::setLibraryFolder(QString());
+        RL::setSystemSearch(true);
+        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+    }
+
+    LaCaptureConfig Config() const
+    {
+        LaCaptureConfig config;
+        config.iLaWorkMode = LA_WORK_DEVICE_RAM;
+        config.iLASel = 0xFFFF;
+        config.i64SampleRate = kRate;
+        config.i64DsoSampleRate = 50000000;
+        for (int64_t &t : config.i64Threshold_uv)
+            t = 1600000;
+        return config;
+    }
+
+    ScriptedClock clock;
+    ScriptedModalDialogs dialogs;
+    StreamBench bench; // in place before the run time is loaded and until it is unloaded
+    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
+    std::shared_ptr<sim::SimAnalyser> analyser;
+    int32_t slot = -1;
+};
+
+} // namespace
+
+TEST_P(DeviceRamCapture, ListsHoldThePatternsTransitionsWithTheTriggerOnItsSample)
+{
+    TestCaptureWindow window;
+    ZUV_LaCapture capture(&window);
+    CaptureLists lists;
+    if (GetParam())
+        lists.UseMappedLists();
+    CaptureSummary overview;
+    capture.SetCaptureLists(&lists);
+    capture.SetOverviewLists(&overview);
+    int vm[1] = {slot};
+    capture.setVMIndex(vm, 1);
+    capture.ApplyCaptureConfig(Config());
+    capture.SetMemoryDepth(kDepth);
+    CaptureRecorder rec(capture);
+
+    capture.BeginCapture();
+    capture.CheckDsoReady(); // the scope-ready tick: no stacked oscilloscope
+    ASSERT_TRUE(capture.IsRunning());
+    ASSERT_TRUE(capture.IsPolling());
+    for (int poll = 0; poll < 20 && capture.IsPolling(); ++poll)
+        capture.on_CheckDataReady(); // the status timer's ticks
+    ASSERT_FALSE(capture.IsPolling());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+
+    EXPECT_EQ(rec.events.first(), "SetRunning");
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+    // Armed and waiting (8), triggered (9), ready (1), read (1), converted (2), finished (4).
+    EXPECT_EQ(rec.flags, (QList<int>{8, 9, 1, 2, 4}));
+    EXPECT_DOUBLE_EQ(rec.progress.first().first, 16.0 * (kDepth / 16 / (kUnfinishedPolls + 1)) / kDepth);
+
+    const int64_t triggerSample = kSamples / 2 + kTriggerOffset;
+    EXPECT_EQ(capture.TriggerAddress(0), triggerSample);
+    EXPECT_TRUE(rec.triggerValid);
+    EXPECT_EQ(rec.trigger, static_cast<qulonglong>(triggerSample) * kPeriodPs);
+    EXPECT_TRUE(rec.events.contains(QString("UpdateTrigPos(%1,true)").arg(triggerSample * kPeriodPs)));
+
+    const std::vector<Transition> expected = ExpectedTransitions(triggerSample);
+    ASSERT_EQ(lists.EntryCount(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(lists.TimeStamp(i), expected[i].ts) << "entry " << i;
+        uint16_t v;
+        std::memcpy(&v, lists.Sample(i), 2);
+        ASSERT_EQ(v, expected[i].value) << "entry " << i;
+    }
+    EXPECT_EQ(overview.BlockCount(), (expected.size() + CaptureSummary::kBlockEntries - 1) / CaptureSummary::kBlockEntries);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RamAndMappedLists, DeviceRamCapture, ::testing::Values(false, true));

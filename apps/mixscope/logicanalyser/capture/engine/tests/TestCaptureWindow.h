@@ -1,0 +1,26 @@
+#pragma once
+// A logic-analyser window as far as the capture controller asks it, with answers set by the test.
+
+#include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
+
+class TestCaptureWindow : public LaCaptureWindow
+{
+public:
+    int32_t GetPortCount(int) override { return ports; }
+    int32_t GetChannelsPerPort(int) override { return channelsPerPort; }
+    uint64_t GetMemorySize(int) override { return memory; }
+    int64_t GetMaxSampleRate(int, int) override { return maxRate; }
+    int32_t GetModelId(int) override { return model; }
+    bool IsDeviceConnected() override { return connected; }
+    QString SerialText(int device) override { return QString("SIM-%1").arg(device); }
+    void onStopCapture() override { ++timedStops; }
+    QWidget *DialogParent() override { return nullptr; }
+
+    int32_t ports = 1;
+    int32_t channelsPerPort = 16;
+    uint64_t memory = 1ull << 30;
+    int64_t maxRate = 200000000;
+    int32_t model = 403;
+    bool connected = true;
+    int timedStops = 0;
+};
