@@ -326,8 +326,16 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
             B.drawText(QRect(QPoint(x + s, y + 2), QPoint(x + k - 1, y + h - 3)), kCentre, text);
     };
 
+    // The path as the rules build it (the bit-time marks walk it), and what is stroked: the same
+    // path without the inner-change bars, which are filled as rectangles over runs of columns.
+    // Zoomed out nearly every column has a bar, and one rectangle costs far less than stroking
+    // each bar down and up again; the pixels are the same.
     std::vector<QPointF> points;
+    std::vector<QPoint> stroked;
     points.reserve(size_t(w) * 2 + 4);
+    stroked.reserve(size_t(w) * 2 + 4);
+    int barFrom = -1, barTo = -2;
+    std::vector<QRect> bars;
     ColumnLevels col0 = ChannelColumn(scene, Column(window, 0), Column(window, 1), c);
     int prev = col0.start;
     int s = 0, kEnd = w;
@@ -339,6 +347,18 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
         if (col.inner) {
             points.emplace_back(x + k, Y[!col.start]);
             points.emplace_back(x + k, Y[prev]);
+            // The bar covers the whole swing: the path goes on from the old level.
+            stroked.emplace_back(x + k, Y[prev]);
+            if (k != barTo + 1) {
+                if (barTo >= barFrom)
+                    bars.emplace_back(QPoint(x + barFrom, high), QPoint(x + barTo, low));
+                barFrom = k;
+            }
+            barTo = k;
+        } else {
+            if (col.start != prev)
+                stroked.emplace_back(x + k, Y[prev]);
+            stroked.emplace_back(x + k, Y[col.start]);
         }
         if (col.start != prev || col.inner) {
             runText(s, k, prev, false);
@@ -354,8 +374,13 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
     if (type == 1)
         runText(s, kEnd, prev, true);
 
-    A.setPen(LabelPen(label));
-    A.drawPolyline(points.data(), int(points.size()));
+    if (barTo >= barFrom)
+        bars.emplace_back(QPoint(x + barFrom, high), QPoint(x + barTo, low));
+    const QPen pen = LabelPen(label);
+    A.setPen(pen);
+    A.drawPolyline(stroked.data(), int(stroked.size()));
+    for (const QRect &bar : bars)
+        A.fillRect(bar, pen.color());
     if (bitPeriod > 0)
         DrawBitTimeMarks(A, scene, window, c, points, x, w, bitPeriod);
 }
@@ -563,6 +588,38 @@ void DrawExpandedBusRow(QPainter &A, QPainter &B, const WaveformScene &scene, co
             member.SetChannels(&c, 1);
             DrawChannelRow(A, B, scene, window, member, x, y + t + 2 + i * s, w, s, 0);
         }
+    }
+}
+
+void DrawExpandedDecodeRow(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
+                           const CHINFO &label, int x, int y, int w, int h, int k)
+{
+    if (!scene.decodeHandler || !scene.decodeHandler(k))
+        return;
+    int32_t n = 0;
+    const int32_t *list = scene.decodeChannels ? scene.decodeChannels(k, &n) : nullptr;
+    if (!list || n <= 0)
+        return;
+    const int s = (h - 2) / (n + 1), t = h - n * s - 2;
+    if (scene.drawDecodeRow)
+        scene.drawDecodeRow(A, B, scene, window, label, x, y, w, t, k);
+    const double period = scene.decodeBitPeriod ? scene.decodeBitPeriod(k) : 0.0;
+    const bool hasColumns = window.columns != nullptr && window.columnCount > 0;
+    CHINFO input(label);
+    input.iType = kLabelSignal;
+    B.setPen(PaletteColour(int(label.uiColor)));
+    for (int i = 0; i < n; ++i) {
+        const int32_t c = list[i];
+        input.SetChannels(&c, 1);
+        if (scene.expandedColour) {
+            input.uiColor = uint32_t(ChannelColourIndex(c));
+            B.setPen(PaletteColour(int(input.uiColor)));
+        }
+        const int top = y + t + 2 + i * s;
+        if (IsRowDrawable(scene, input, k, hasColumns))
+            DrawChannelRow(A, B, scene, window, input, x, top, w, s, period);
+        else
+            DrawStatusRow(A, B, scene, input, x, top, w, s);
     }
 }
 
