@@ -327,15 +327,24 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
     };
 
     // The path as the rules build it (the bit-time marks walk it), and what is stroked: the same
-    // path without the inner-change bars, which are filled as rectangles over runs of columns.
-    // Zoomed out nearly every column has a bar, and one rectangle costs far less than stroking
-    // each bar down and up again; the pixels are the same.
+    // path without the inner-change bars, which are filled as rectangles over runs of columns,
+    // and without the segments between two bar columns, which lie inside the bars. Zoomed out
+    // nearly every column has a bar, and one rectangle costs far less than stroking each bar
+    // down and up again; the pixels on and between the rails are the same.
     std::vector<QPointF> points;
     std::vector<QPoint> stroked;
+    std::vector<int> pieces; // first point of each polyline of `stroked`
     points.reserve(size_t(w) * 2 + 4);
     stroked.reserve(size_t(w) * 2 + 4);
     int barFrom = -1, barTo = -2;
+    bool lastOnBar = false;
     std::vector<QRect> bars;
+    auto stroke = [&](int px, int py, bool onBar) {
+        if (stroked.empty() || (onBar && lastOnBar))
+            pieces.push_back(int(stroked.size()));
+        stroked.emplace_back(px, py);
+        lastOnBar = onBar;
+    };
     ColumnLevels col0 = ChannelColumn(scene, Column(window, 0), Column(window, 1), c);
     int prev = col0.start;
     int s = 0, kEnd = w;
@@ -348,7 +357,7 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
             points.emplace_back(x + k, Y[!col.start]);
             points.emplace_back(x + k, Y[prev]);
             // The bar covers the whole swing: the path goes on from the old level.
-            stroked.emplace_back(x + k, Y[prev]);
+            stroke(x + k, Y[prev], true);
             if (k != barTo + 1) {
                 if (barTo >= barFrom)
                     bars.emplace_back(QPoint(x + barFrom, high), QPoint(x + barTo, low));
@@ -357,8 +366,8 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
             barTo = k;
         } else {
             if (col.start != prev)
-                stroked.emplace_back(x + k, Y[prev]);
-            stroked.emplace_back(x + k, Y[col.start]);
+                stroke(x + k, Y[prev], false);
+            stroke(x + k, Y[col.start], false);
         }
         if (col.start != prev || col.inner) {
             runText(s, k, prev, false);
@@ -378,7 +387,10 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
         bars.emplace_back(QPoint(x + barFrom, high), QPoint(x + barTo, low));
     const QPen pen = LabelPen(label);
     A.setPen(pen);
-    A.drawPolyline(stroked.data(), int(stroked.size()));
+    pieces.push_back(int(stroked.size()));
+    for (size_t p = 0; p + 1 < pieces.size(); ++p)
+        if (pieces[p + 1] - pieces[p] > 1)
+            A.drawPolyline(stroked.data() + pieces[p], pieces[p + 1] - pieces[p]);
     for (const QRect &bar : bars)
         A.fillRect(bar, pen.color());
     if (bitPeriod > 0)
