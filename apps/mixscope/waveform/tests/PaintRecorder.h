@@ -4,6 +4,7 @@
 // polyline. The painters' texts are read from it, not from their glyph pixels.
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -61,7 +62,8 @@ protected:
         case PdmDpiY:
         case PdmPhysicalDpiX:
         case PdmPhysicalDpiY:
-            return 96;
+            // As an image's, so that texts take the room they take in the view's pictures.
+            return QImage(1, 1, QImage::Format_ARGB32).logicalDpiX();
         case PdmDepth:
             return 32;
         case PdmNumColors:

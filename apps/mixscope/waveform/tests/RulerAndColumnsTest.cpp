@@ -1,15 +1,12 @@
 // The time ruler, the cursor bar and the information columns of a real view, drawn with the
 // view's own scene into a recorder that keeps texts and pictures; the expected positions come
 // from the layout rules (1 us per 100-pixel division), the texts from the time rules.
-#include "PaintRecorder.h"
 #include "ViewFixture.h"
 
 #include "apps/mixscope/shell/common/ProtocolTriggerNames.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "core/format/TimeFormat.h"
-
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -29,37 +26,13 @@ protected:
         MakeView();
     }
 
-    // The view's data update has run; the scene and window are the ones a frame would draw.
-    void Prepare()
-    {
-        m_view->GetCaptureLists()->PrepareForRead();
-        m_view->onDataUpdate();
-        m_scene = m_view->MakeScene();
-        m_window = m_view->MakeWindow();
-    }
-
-    template <typename Draw>
-    PaintRecording Record(Draw draw)
-    {
-        QImage a(m_view->size(), QImage::Format_ARGB32);
-        PaintRecorder b(m_view->size());
-        {
-            QPainter A(&a), B(&b);
-            B.setFont(m_scene.valueFont);
-            draw(A, B);
-        }
-        return b.recording;
-    }
-
     std::vector<PaintRecording::Text> RulerTexts()
     {
-        PaintRecording r = Record([&](QPainter &A, QPainter &B) { DrawTimeRuler(A, B, m_scene, m_window); });
+        PaintRecording r = Record([&](QPainter &A, QPainter &B) { DrawTimeRuler(A, B, m_scene, m_frame); });
         return r.TextsIn(m_view->TimeRulerRect());
     }
 
-    PaintRecording CursorBar() { return Record([&](QPainter &A, QPainter &B) { DrawCursorBar(A, B, m_scene, m_window, kWidth); }); }
-
-    int X(int column) const { return m_view->WaveformRect().left() + column; }
+    PaintRecording CursorBar() { return Record([&](QPainter &A, QPainter &B) { DrawCursorBar(A, B, m_scene, m_frame, kWidth); }); }
 
     void AddSignal(int channel, uint32_t flags = 0)
     {
@@ -71,8 +44,6 @@ protected:
         ASSERT_TRUE(m_view->onAddLabel(&l));
     }
 
-    WaveformScene m_scene;
-    WaveformWindow m_window;
 };
 
 TEST_F(RulerAndColumns, TriggerInTheLastColumnGivesOneZeroLabelThereAndOnlyNegativeOnesLeft)
@@ -81,7 +52,7 @@ TEST_F(RulerAndColumns, TriggerInTheLastColumnGivesOneZeroLabelThereAndOnlyNegat
     Append(T(3000), 1);
     m_view->onTrigCursorPosChanged(T(999), true);
     Prepare();
-    ASSERT_EQ(m_window.start, 0u);
+    ASSERT_EQ(m_frame.start, 0u);
     const auto texts = RulerTexts();
     int zero = 0;
     for (const auto &t : texts) {
@@ -107,7 +78,7 @@ TEST_F(RulerAndColumns, WithoutTriggerTheFirstLabelIsOneDivisionIn)
     Append(T(5000), 1);
     m_view->SetDisplayStart(T(250));
     Prepare();
-    ASSERT_EQ(m_window.start, T(250));
+    ASSERT_EQ(m_frame.start, T(250));
     const auto texts = RulerTexts();
     ASSERT_EQ(texts.size(), 9u); // columns 100, 200, ... 900; none at the left edge
     EXPECT_EQ(texts[0].text, QStringLiteral("3.5 us"));
@@ -125,7 +96,7 @@ TEST_F(RulerAndColumns, TenPicosecondsPerDivisionReadsTenPicosecondSteps)
     Append(5000, 1);
     m_view->SetTimeDivIndex(3); // 10 ps: a pixel holds a tenth of a picosecond
     Prepare();
-    ASSERT_EQ(m_window.span, 100u);
+    ASSERT_EQ(m_frame.span, 100u);
     const auto texts = RulerTexts();
     ASSERT_EQ(texts.size(), 9u);
     for (int k = 0; k < 9; ++k)
@@ -138,7 +109,7 @@ TEST_F(RulerAndColumns, AcquisitionTimeOnlyWhenKnown)
     Append(T(2000), 1);
     Prepare();
     auto acquired = [&] {
-        PaintRecording r = Record([&](QPainter &A, QPainter &B) { DrawTimeRuler(A, B, m_scene, m_window); });
+        PaintRecording r = Record([&](QPainter &A, QPainter &B) { DrawTimeRuler(A, B, m_scene, m_frame); });
         for (const auto &t : r.texts)
             if (t.text.startsWith(QStringLiteral("Acquired: ")))
                 return t.text;
