@@ -264,6 +264,43 @@ void DrawBitTimeMarks(QPainter &A, const WaveformScene &scene, const WaveformWin
     A.drawPath(ticks);
 }
 
+// Full-swing bars of a row (inner changes, one-pixel bus cells), filled as one rectangle per run
+// of neighbouring columns. Zoomed out nearly every column holds one, and a rectangle costs far
+// less than stroking each bar (often down and up again); the pixels are the same.
+class BarRuns
+{
+public:
+    BarRuns(int x, int high, int low) : m_x(x), m_high(high), m_low(low) {}
+    // Columns come in rising order; a column already in the last run is passed over.
+    void Add(int k)
+    {
+        if (m_to >= m_from && k <= m_to + 1) {
+            m_to = std::max(m_to, k);
+            return;
+        }
+        Close();
+        m_from = m_to = k;
+    }
+    void Fill(QPainter &A, const QColor &colour)
+    {
+        Close();
+        for (const QRect &r : m_runs)
+            A.fillRect(r, colour);
+    }
+
+private:
+    void Close()
+    {
+        if (m_to >= m_from)
+            m_runs.emplace_back(QPoint(m_x + m_from, m_high), QPoint(m_x + m_to, m_low));
+        m_from = 0;
+        m_to = -1;
+    }
+    int m_x, m_high, m_low;
+    int m_from = 0, m_to = -1;
+    std::vector<QRect> m_runs;
+};
+
 // A row of width w and height h over the window's column table has channels and entries to draw.
 bool RowHasEntries(const WaveformScene &scene, const WaveformWindow &window, const CHINFO &label, int w, int h)
 {
@@ -327,18 +364,15 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
     };
 
     // The path as the rules build it (the bit-time marks walk it), and what is stroked: the same
-    // path without the inner-change bars, which are filled as rectangles over runs of columns,
-    // and without the segments between two bar columns, which lie inside the bars. Zoomed out
-    // nearly every column has a bar, and one rectangle costs far less than stroking each bar
-    // down and up again; the pixels on and between the rails are the same.
+    // path without the inner-change bars, which are filled, and without the segments between
+    // two bar columns, which lie inside the bars.
     std::vector<QPointF> points;
     std::vector<QPoint> stroked;
     std::vector<int> pieces; // first point of each polyline of `stroked`
     points.reserve(size_t(w) * 2 + 4);
     stroked.reserve(size_t(w) * 2 + 4);
-    int barFrom = -1, barTo = -2;
+    BarRuns bars(x, high, low);
     bool lastOnBar = false;
-    std::vector<QRect> bars;
     auto stroke = [&](int px, int py, bool onBar) {
         if (stroked.empty() || (onBar && lastOnBar))
             pieces.push_back(int(stroked.size()));
@@ -358,12 +392,7 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
             points.emplace_back(x + k, Y[prev]);
             // The bar covers the whole swing: the path goes on from the old level.
             stroke(x + k, Y[prev], true);
-            if (k != barTo + 1) {
-                if (barTo >= barFrom)
-                    bars.emplace_back(QPoint(x + barFrom, high), QPoint(x + barTo, low));
-                barFrom = k;
-            }
-            barTo = k;
+            bars.Add(k);
         } else {
             if (col.start != prev)
                 stroke(x + k, Y[prev], false);
@@ -383,16 +412,13 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
     if (type == 1)
         runText(s, kEnd, prev, true);
 
-    if (barTo >= barFrom)
-        bars.emplace_back(QPoint(x + barFrom, high), QPoint(x + barTo, low));
     const QPen pen = LabelPen(label);
     A.setPen(pen);
     pieces.push_back(int(stroked.size()));
     for (size_t p = 0; p + 1 < pieces.size(); ++p)
         if (pieces[p + 1] - pieces[p] > 1)
             A.drawPolyline(stroked.data() + pieces[p], pieces[p + 1] - pieces[p]);
-    for (const QRect &bar : bars)
-        A.fillRect(bar, pen.color());
+    bars.Fill(A, pen.color());
     if (bitPeriod > 0)
         DrawBitTimeMarks(A, scene, window, c, points, x, w, bitPeriod);
 }
@@ -431,6 +457,7 @@ void DrawBusCells(QPainter &A, QPainter &B, const WaveformScene &scene, const Wa
     const bool textsAllowed = fm.height() < h;
 
     QPainterPath path;
+    BarRuns bars(x, high, low);
     std::vector<uint8_t> prev, v0;
     uint64_t prevEntry = Column(window, 0);
     mask.Take(lists.Sample(prevEntry), prev);
@@ -442,21 +469,25 @@ void DrawBusCells(QPainter &A, QPainter &B, const WaveformScene &scene, const Wa
         const bool inner = BusInnerChange(scene, mask, i, e, v0);
         if (prev != v0 || inner) {
             const int S = bevel(j - R);
-            if (R > 0) {
-                path.moveTo(x + R + S, low);
-                path.lineTo(x + R, mid);
-                path.lineTo(x + R + S, high);
+            if (R > 0 && j - R == 1) {
+                // A one-pixel cell is its two edges over the full swing.
+                bars.Add(R);
+                bars.Add(j);
             } else {
-                path.moveTo(x + S, high);
+                if (R > 0) {
+                    path.moveTo(x + R + S, low);
+                    path.lineTo(x + R, mid);
+                    path.lineTo(x + R + S, high);
+                } else {
+                    path.moveTo(x + S, high);
+                }
+                path.lineTo(x + j - S, high);
+                path.lineTo(x + j, mid);
+                path.lineTo(x + j - S, low);
+                path.lineTo(x + (R > 0 ? R + S : S), low);
             }
-            path.lineTo(x + j - S, high);
-            path.lineTo(x + j, mid);
-            path.lineTo(x + j - S, low);
-            path.lineTo(x + (R > 0 ? R + S : S), low);
-            if (inner) {
-                path.moveTo(x + j, low);
-                path.lineTo(x + j, high);
-            }
+            if (inner)
+                bars.Add(j);
             if (j > R + minW && textsAllowed) {
                 const QString text = BusText(label, lists.Sample(prevEntry), sw);
                 if (fm.horizontalAdvance(text) <= j - R)
@@ -498,6 +529,7 @@ void DrawBusCells(QPainter &A, QPainter &B, const WaveformScene &scene, const Wa
     A.setPen(LabelPen(label));
     A.setBrush(Qt::NoBrush);
     A.drawPath(path);
+    bars.Fill(A, PaletteColour(int(label.uiColor)));
 }
 
 void DrawBusWaveform(QPainter &A, QPainter &, const WaveformScene &scene, const WaveformWindow &window,

@@ -5,6 +5,7 @@
 
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
+#include "apps/mixscope/waveform/paint/WaveformPalette.h"
 
 #include <QFontMetrics>
 
@@ -127,14 +128,26 @@ TEST_F(RowPainters, NarrowBusCellsGetNarrowBevels)
                 return true;
         return false;
     };
-    // 1 pixel: no bevel; 2 pixels: 1; wider: 2.
-    EXPECT_TRUE(follows({double(X(100)), mid}, {double(X(100)), high}));
+    // 2 pixels: a bevel of 1; wider: 2.
     EXPECT_TRUE(follows({double(X(101)), mid}, {double(X(102)), high}));
     EXPECT_TRUE(follows({double(X(103)), mid}, {double(X(105)), high}));
     EXPECT_TRUE(follows({double(X(198)), high}, {double(X(200)), mid}));
     // The capture ends at column 900 inside the window: the last cell ends square at P - S.
     EXPECT_TRUE(follows({double(X(898)), high}, {double(X(898)), mid}));
     EXPECT_TRUE(follows({double(X(898)), mid}, {double(X(898)), low}));
+
+    // 1 pixel: no bevel, both edges over the full swing.
+    QImage image(m_view->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+        PaintRecorder texts(m_view->size());
+        QPainter A(&image), B(&texts);
+        DrawBusCells(A, B, m_scene, m_frame, Label(kLabelGroup, {1, 2}), X(0), kTop, kWidth, kHeight);
+    }
+    for (int y = int(high); y <= int(low); ++y) {
+        EXPECT_EQ(image.pixelColor(X(100), y), PaletteColour(0)) << y;
+        EXPECT_EQ(image.pixelColor(X(101), y), PaletteColour(0)) << y;
+    }
 }
 
 TEST_F(RowPainters, TwosComplementGraphCentresZero)
