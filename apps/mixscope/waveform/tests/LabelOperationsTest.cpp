@@ -185,6 +185,22 @@ TEST_F(LabelOperations, DeletingADecodeLabelDeletesItsHandlerAndWithdrawsTheRepo
     EXPECT_FALSE(m_view->HasDecodeHandlers());
 }
 
+TEST_F(LabelOperations, AStagedDeleteLeavesTheHandlerToTheReload)
+{
+    MakeView(16);
+    LaDecodeHandler *handler = AddDecodeLabel("BUS_I2C", {1, 2});
+    QSignalSpy gone(handler, &QObject::destroyed);
+    QSignalSpy reports(m_view, &WaveformArea::sig_UpdateDecodeReport);
+    m_view->onDelLabel(0, true);
+    EXPECT_EQ(m_view->LabelCount(), 0);
+    EXPECT_EQ(gone.count(), 0);
+    EXPECT_EQ(m_view->DecodeHandler(0), nullptr);
+    m_view->ReloadDisplay(false);
+    EXPECT_EQ(gone.count(), 1);
+    ASSERT_EQ(reports.count(), 1);
+    EXPECT_TRUE(reports[0][0].toString().isEmpty());
+}
+
 TEST_F(LabelOperations, DecodeRowsHookInWhereTheyAreRegistered)
 {
     std::vector<int> runs, painted;

@@ -164,6 +164,7 @@ WaveformArea::~WaveformArea()
         delete m_pDecodeHandler[i];
         m_pDecodeHandler[i] = nullptr;
     }
+    qDeleteAll(m_pStaleDecodeHandler);
     delete[] m_pChInfo;
     delete[] m_pChBackup;
 }
@@ -820,6 +821,14 @@ void WaveformArea::ReloadDisplay(bool deferDecode)
         delete w;
     }
     m_pStaleLabelWidget.clear();
+    if (!m_pStaleDecodeHandler.isEmpty()) {
+        for (LaDecodeHandler *h : m_pStaleDecodeHandler) {
+            h->ClearDecodeData();
+            delete h;
+        }
+        m_pStaleDecodeHandler.clear();
+        emit sig_UpdateDecodeReport(QString(), nullptr, nullptr);
+    }
     for (int j = 0; j < m_iPendingLabelCount && j < kMaxLabels; ++j) {
         CHINFO &label = m_pChInfo[j];
         const int d = GetDecodeIndexFromDecodeName(m_strPendingDecodeName[j]);

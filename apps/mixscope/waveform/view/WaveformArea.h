@@ -291,6 +291,7 @@ private:
     QString m_strPendingDecodeName[kMaxLabels];
     QRect m_rcPendingLabel[kMaxLabels];
     QList<QWidget *> m_pStaleLabelWidget;
+    QList<LaDecodeHandler *> m_pStaleDecodeHandler;
 
     // Cursors, pods, channel activity.
     CURSOR_INFO m_CursorInfo;

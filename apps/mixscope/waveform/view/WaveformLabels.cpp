@@ -473,7 +473,11 @@ void WaveformArea::onDelLabel(int iIndex, bool fTemp)
         return;
     }
     const bool hadHandler = m_pDecodeHandler[iIndex] != nullptr;
-    if (hadHandler && !fTemp) {
+    if (hadHandler && fTemp) {
+        // A load off the GUI thread: the handler goes with the stale widgets in ReloadDisplay.
+        m_pStaleDecodeHandler << m_pDecodeHandler[iIndex];
+        m_pDecodeHandler[iIndex] = nullptr;
+    } else if (hadHandler) {
         emit sig_UpdateDecodeReport(ReportName(m_pChInfo[iIndex]), nullptr, nullptr);
         LaDecodeHandler *h = m_pDecodeHandler[iIndex];
         h->ClearDecodeData();
