@@ -208,4 +208,28 @@ TEST_F(RowPainters, BitTimeMarksNeedFourPixelsAndAToggle)
     EXPECT_EQ(ticks(0, 0), 0);
 }
 
+TEST_F(RowPainters, StatusRowsNameTheReasonOfEachChannel)
+{
+    Prepare();
+    auto texts = [&](const CHINFO &label) {
+        std::vector<QString> out;
+        for (const auto &t : Record([&](QPainter &A, QPainter &B) {
+                 DrawStatusRow(A, B, m_scene, label, X(0), kTop, kWidth, kHeight);
+             }).texts)
+            out.push_back(t.text);
+        return out;
+    };
+    // Connected and captured, but no entries: hatched, no text.
+    EXPECT_TRUE(texts(Label(kLabelGroup, {0, 1})).empty());
+    m_scene.ownerOffline = false;
+    m_scene.podConnectL = ~uint64_t(0b01);
+    m_scene.fwDataL = ~uint64_t(0b11);
+    EXPECT_EQ(texts(Label(kLabelGroup, {0, 1, 2})),
+              (std::vector<QString>{"Not Connected, Channel Not Operating", "Channel Not Operating"}));
+    m_scene.fwDataL = ~uint64_t(0);
+    EXPECT_EQ(texts(Label(kLabelSignal, {0})), (std::vector<QString>{"Not Connected"}));
+    // Decode labels get the hatch only.
+    EXPECT_TRUE(texts(Label(kLabelDecode, {0})).empty());
+}
+
 } // namespace

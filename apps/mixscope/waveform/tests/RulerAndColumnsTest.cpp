@@ -6,6 +6,7 @@
 #include "apps/mixscope/shell/common/ProtocolTriggerNames.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 #include "common/triggers/LaTrigRecord.h"
+#include "core/decode/LaDecodeHandler.h"
 #include "core/format/TimeFormat.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,38 @@ TEST_F(RulerAndColumns, ValueColumnStaysEmptyWithoutEntriesAndDuringASnapshot)
     ASSERT_EQ(draw().texts.size(), 1u);
     m_scene.dataBusy = true;
     EXPECT_TRUE(draw().texts.empty());
+}
+
+TEST_F(RulerAndColumns, ChannelColumnNamesDecoderInputsOnlyWhenTheDecoderDoes)
+{
+    m_view->SetInfoColumns(true, false, false, false);
+    CHINFO l;
+    std::strcpy(l.szName, "BUS_I2C");
+    l.iType = kLabelDecode;
+    const int32_t zero = 0;
+    l.SetChannels(&zero, 1);
+    l.iHeight = 120;
+    l.uiFlags = kChFlagExpanded;
+    ASSERT_TRUE(m_view->onAddLabel(&l));
+    auto *handler = new LaDecodeHandler; // no plug-in behind it: its inputs have no names
+    handler->Settings().dwInputCount = 2;
+    handler->Settings().iChannelMap[0] = 3;
+    handler->Settings().iChannelMap[1] = 4;
+    m_view->SetDecodeHandler(0, handler);
+    Append(0, 0);
+    Prepare();
+    auto texts = [&] {
+        std::vector<QString> out;
+        for (const auto &t : Record([&](QPainter &A, QPainter &B) { DrawChannelColumn(A, B, m_scene); }).texts)
+            out.push_back(t.text);
+        return out;
+    };
+    EXPECT_TRUE(texts().empty());
+    // Named inputs read "name-channel"; collapsed, the row reads the range of its inputs.
+    m_scene.decodeInputName = [](int, int input) { return input == 0 ? QStringLiteral("SCL") : QString(); };
+    EXPECT_EQ(texts(), (std::vector<QString>{"SCL-3"}));
+    m_view->LabelTable()[0].uiFlags = 0;
+    EXPECT_EQ(texts(), (std::vector<QString>{"4:3"}));
 }
 
 TEST_F(RulerAndColumns, ProtocolTriggerShowsOnlyItsNameCentred)
