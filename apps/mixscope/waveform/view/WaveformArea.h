@@ -217,6 +217,10 @@ private:
     void RunDecodeAll();
     void RunDecode(int label);
     int NextDefaultChannel() const;
+    // Only the last label selected (none unless select), every widget's kind renewed.
+    void SelectOnlyLastLabel(bool select);
+    // Channel c lies in the port mapping range.
+    bool IsMappedChannel(int c) const;
     // A bus, or a decode label whose decoder allows member rows.
     bool IsLabelExpandable(int i) const;
     void StopAllDecodes();

@@ -123,11 +123,8 @@ bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
         w->show();
         m_pLabelWidget[n] = w;
     }
-    if (label.iType == kLabelSignal && !m_pMappedChNames.isEmpty() && m_iMappedChFirst != -1) {
-        const int c = label.Channel(0);
-        if (c >= m_iMappedChFirst && c < m_iMappedChFirst + m_pMappedChNames.size())
-            label.uiFlags |= kChFlagMapped;
-    }
+    if (label.iType == kLabelSignal && IsMappedChannel(label.Channel(0)))
+        label.uiFlags |= kChFlagMapped;
     for (CHINFO &b : m_pChBackup[n])
         b = CHINFO();
     m_pChBackup[n][BackupSlot(label.iType)] = label;
@@ -140,6 +137,23 @@ bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
     NotifyLabelChange();
     update();
     return true;
+}
+
+void WaveformArea::SelectOnlyLastLabel(bool select)
+{
+    for (int i = 0; i < m_iLabelCount; ++i)
+        if (ChannelLabel *w = m_pLabelWidget[i]) {
+            w->m_fSelected = select && i == m_iLabelCount - 1;
+            w->m_iType = m_pChInfo[i].iType;
+            w->m_fExpandable = IsLabelExpandable(i);
+            w->update();
+        }
+}
+
+bool WaveformArea::IsMappedChannel(int c) const
+{
+    return !m_pMappedChNames.isEmpty() && m_iMappedChFirst != -1 && c >= m_iMappedChFirst &&
+           c < m_iMappedChFirst + m_pMappedChNames.size();
 }
 
 int WaveformArea::NextDefaultChannel() const
@@ -169,11 +183,7 @@ bool WaveformArea::onAddDefaultLabel(bool fFocus)
     record.uiColor = uint32_t(ChannelColourIndex(channel));
     const bool added = onAddLabel(&record);
     if (added)
-        for (int i = 0; i < m_iLabelCount; ++i)
-            if (m_pLabelWidget[i]) {
-                m_pLabelWidget[i]->m_fSelected = fFocus && i == m_iLabelCount - 1;
-                m_pLabelWidget[i]->update();
-            }
+        SelectOnlyLastLabel(fFocus);
     NotifyLabelChange();
     m_iSelectedLabel = m_iLabelCount - 1;
     return added;
@@ -195,18 +205,11 @@ bool WaveformArea::onAddDefaultParallelBus(bool fFocus)
     record.SetChannels(channels, 8);
     record.iHeight = DefaultLabelHeight();
     record.uiColor = uint32_t(ChannelColourIndex(b));
-    if (!m_pMappedChNames.isEmpty() && m_iMappedChFirst != -1 && b >= m_iMappedChFirst &&
-        b < m_iMappedChFirst + m_pMappedChNames.size())
+    if (IsMappedChannel(b))
         record.uiFlags |= kChFlagMapped;
     const bool added = onAddLabel(&record);
     if (added)
-        for (int i = 0; i < m_iLabelCount; ++i)
-            if (ChannelLabel *w = m_pLabelWidget[i]) {
-                w->m_fSelected = fFocus && i == m_iLabelCount - 1;
-                w->m_iType = m_pChInfo[i].iType;
-                w->m_fExpandable = IsLabelExpandable(i);
-                w->update();
-            }
+        SelectOnlyLastLabel(fFocus);
     NotifyLabelChange();
     m_iSelectedLabel = m_iLabelCount - 1;
     return added;
@@ -449,12 +452,9 @@ void WaveformArea::onLabelUpdate(LPCHINFO lpChInfo)
         } else if (old.iType == kLabelDecode) {
             emit sig_UpdateDecodeReport(oldReport, nullptr, nullptr);
         }
-        if (label.iType == kLabelSignal) {
-            const int c = label.Channel(0);
-            const bool mapped = !m_pMappedChNames.isEmpty() && m_iMappedChFirst != -1 && c >= m_iMappedChFirst &&
-                                c < m_iMappedChFirst + m_pMappedChNames.size();
-            label.uiFlags = mapped ? label.uiFlags | kChFlagMapped : label.uiFlags & ~kChFlagMapped;
-        }
+        if (label.iType == kLabelSignal)
+            label.uiFlags = IsMappedChannel(label.Channel(0)) ? label.uiFlags | kChFlagMapped
+                                                              : label.uiFlags & ~kChFlagMapped;
         NotifyLabelChange();
         m_pChBackup[f][BackupSlot(record.iType)] = record;
     }
