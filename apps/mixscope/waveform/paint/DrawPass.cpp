@@ -51,8 +51,14 @@ void DrawRows(QPainter &A, QPainter &B, const WaveformScene &scene, const Wavefo
                     else
                         DrawBusRow(A, B, scene, window, label, wf.left(), top, Ww, h);
                     break;
+                case kLabelDecode:
+                    if (expanded && IsRowExpandable(scene, k))
+                        DrawExpandedDecodeRow(A, B, scene, window, label, wf.left(), top, Ww, h, k);
+                    else if (scene.drawDecodeRow)
+                        scene.drawDecodeRow(A, B, scene, window, label, wf.left(), top, Ww, h, k);
+                    break;
                 default:
-                    // Decode and analog rows come with their own painters.
+                    // Analog rows come with their own painters.
                     break;
                 }
             } else {

@@ -264,6 +264,43 @@ void DrawBitTimeMarks(QPainter &A, const WaveformScene &scene, const WaveformWin
     A.drawPath(ticks);
 }
 
+// Full-swing bars of a row (inner changes, one-pixel bus cells), filled as one rectangle per run
+// of neighbouring columns. Zoomed out nearly every column holds one, and a rectangle costs far
+// less than stroking each bar (often down and up again); the pixels are the same.
+class BarRuns
+{
+public:
+    BarRuns(int x, int high, int low) : m_x(x), m_high(high), m_low(low) {}
+    // Columns come in rising order; a column already in the last run is passed over.
+    void Add(int k)
+    {
+        if (m_to >= m_from && k <= m_to + 1) {
+            m_to = std::max(m_to, k);
+            return;
+        }
+        Close();
+        m_from = m_to = k;
+    }
+    void Fill(QPainter &A, const QColor &colour)
+    {
+        Close();
+        for (const QRect &r : m_runs)
+            A.fillRect(r, colour);
+    }
+
+private:
+    void Close()
+    {
+        if (m_to >= m_from)
+            m_runs.emplace_back(QPoint(m_x + m_from, m_high), QPoint(m_x + m_to, m_low));
+        m_from = 0;
+        m_to = -1;
+    }
+    int m_x, m_high, m_low;
+    int m_from = 0, m_to = -1;
+    std::vector<QRect> m_runs;
+};
+
 // A row of width w and height h over the window's column table has channels and entries to draw.
 bool RowHasEntries(const WaveformScene &scene, const WaveformWindow &window, const CHINFO &label, int w, int h)
 {
@@ -326,8 +363,22 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
             B.drawText(QRect(QPoint(x + s, y + 2), QPoint(x + k - 1, y + h - 3)), kCentre, text);
     };
 
+    // The path as the rules build it (the bit-time marks walk it), and what is stroked: the same
+    // path without the inner-change bars, which are filled, and without the segments between
+    // two bar columns, which lie inside the bars.
     std::vector<QPointF> points;
+    std::vector<QPoint> stroked;
+    std::vector<int> pieces; // first point of each polyline of `stroked`
     points.reserve(size_t(w) * 2 + 4);
+    stroked.reserve(size_t(w) * 2 + 4);
+    BarRuns bars(x, high, low);
+    bool lastOnBar = false;
+    auto stroke = [&](int px, int py, bool onBar) {
+        if (stroked.empty() || (onBar && lastOnBar))
+            pieces.push_back(int(stroked.size()));
+        stroked.emplace_back(px, py);
+        lastOnBar = onBar;
+    };
     ColumnLevels col0 = ChannelColumn(scene, Column(window, 0), Column(window, 1), c);
     int prev = col0.start;
     int s = 0, kEnd = w;
@@ -339,6 +390,13 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
         if (col.inner) {
             points.emplace_back(x + k, Y[!col.start]);
             points.emplace_back(x + k, Y[prev]);
+            // The bar covers the whole swing: the path goes on from the old level.
+            stroke(x + k, Y[prev], true);
+            bars.Add(k);
+        } else {
+            if (col.start != prev)
+                stroke(x + k, Y[prev], false);
+            stroke(x + k, Y[col.start], false);
         }
         if (col.start != prev || col.inner) {
             runText(s, k, prev, false);
@@ -354,8 +412,13 @@ void DrawChannelRow(QPainter &A, QPainter &B, const WaveformScene &scene, const 
     if (type == 1)
         runText(s, kEnd, prev, true);
 
-    A.setPen(LabelPen(label));
-    A.drawPolyline(points.data(), int(points.size()));
+    const QPen pen = LabelPen(label);
+    A.setPen(pen);
+    pieces.push_back(int(stroked.size()));
+    for (size_t p = 0; p + 1 < pieces.size(); ++p)
+        if (pieces[p + 1] - pieces[p] > 1)
+            A.drawPolyline(stroked.data() + pieces[p], pieces[p + 1] - pieces[p]);
+    bars.Fill(A, pen.color());
     if (bitPeriod > 0)
         DrawBitTimeMarks(A, scene, window, c, points, x, w, bitPeriod);
 }
@@ -394,6 +457,7 @@ void DrawBusCells(QPainter &A, QPainter &B, const WaveformScene &scene, const Wa
     const bool textsAllowed = fm.height() < h;
 
     QPainterPath path;
+    BarRuns bars(x, high, low);
     std::vector<uint8_t> prev, v0;
     uint64_t prevEntry = Column(window, 0);
     mask.Take(lists.Sample(prevEntry), prev);
@@ -405,21 +469,25 @@ void DrawBusCells(QPainter &A, QPainter &B, const WaveformScene &scene, const Wa
         const bool inner = BusInnerChange(scene, mask, i, e, v0);
         if (prev != v0 || inner) {
             const int S = bevel(j - R);
-            if (R > 0) {
-                path.moveTo(x + R + S, low);
-                path.lineTo(x + R, mid);
-                path.lineTo(x + R + S, high);
+            if (R > 0 && j - R == 1) {
+                // A one-pixel cell is its two edges over the full swing.
+                bars.Add(R);
+                bars.Add(j);
             } else {
-                path.moveTo(x + S, high);
+                if (R > 0) {
+                    path.moveTo(x + R + S, low);
+                    path.lineTo(x + R, mid);
+                    path.lineTo(x + R + S, high);
+                } else {
+                    path.moveTo(x + S, high);
+                }
+                path.lineTo(x + j - S, high);
+                path.lineTo(x + j, mid);
+                path.lineTo(x + j - S, low);
+                path.lineTo(x + (R > 0 ? R + S : S), low);
             }
-            path.lineTo(x + j - S, high);
-            path.lineTo(x + j, mid);
-            path.lineTo(x + j - S, low);
-            path.lineTo(x + (R > 0 ? R + S : S), low);
-            if (inner) {
-                path.moveTo(x + j, low);
-                path.lineTo(x + j, high);
-            }
+            if (inner)
+                bars.Add(j);
             if (j > R + minW && textsAllowed) {
                 const QString text = BusText(label, lists.Sample(prevEntry), sw);
                 if (fm.horizontalAdvance(text) <= j - R)
@@ -461,6 +529,7 @@ void DrawBusCells(QPainter &A, QPainter &B, const WaveformScene &scene, const Wa
     A.setPen(LabelPen(label));
     A.setBrush(Qt::NoBrush);
     A.drawPath(path);
+    bars.Fill(A, PaletteColour(int(label.uiColor)));
 }
 
 void DrawBusWaveform(QPainter &A, QPainter &, const WaveformScene &scene, const WaveformWindow &window,
@@ -563,6 +632,38 @@ void DrawExpandedBusRow(QPainter &A, QPainter &B, const WaveformScene &scene, co
             member.SetChannels(&c, 1);
             DrawChannelRow(A, B, scene, window, member, x, y + t + 2 + i * s, w, s, 0);
         }
+    }
+}
+
+void DrawExpandedDecodeRow(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
+                           const CHINFO &label, int x, int y, int w, int h, int k)
+{
+    if (!scene.decodeHandler || !scene.decodeHandler(k))
+        return;
+    int32_t n = 0;
+    const int32_t *list = scene.decodeChannels ? scene.decodeChannels(k, &n) : nullptr;
+    if (!list || n <= 0)
+        return;
+    const int s = (h - 2) / (n + 1), t = h - n * s - 2;
+    if (scene.drawDecodeRow)
+        scene.drawDecodeRow(A, B, scene, window, label, x, y, w, t, k);
+    const double period = scene.decodeBitPeriod ? scene.decodeBitPeriod(k) : 0.0;
+    const bool hasColumns = window.columns != nullptr && window.columnCount > 0;
+    CHINFO input(label);
+    input.iType = kLabelSignal;
+    B.setPen(PaletteColour(int(label.uiColor)));
+    for (int i = 0; i < n; ++i) {
+        const int32_t c = list[i];
+        input.SetChannels(&c, 1);
+        if (scene.expandedColour) {
+            input.uiColor = uint32_t(ChannelColourIndex(c));
+            B.setPen(PaletteColour(int(input.uiColor)));
+        }
+        const int top = y + t + 2 + i * s;
+        if (IsRowDrawable(scene, input, k, hasColumns))
+            DrawChannelRow(A, B, scene, window, input, x, top, w, s, period);
+        else
+            DrawStatusRow(A, B, scene, input, x, top, w, s);
     }
 }
 

@@ -29,6 +29,10 @@ void DrawBusWaveform(QPainter &A, QPainter &B, const WaveformScene &scene, const
                      const CHINFO &label, int x, int y, int w, int h);
 void DrawExpandedBusRow(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
                         const CHINFO &label, int x, int y, int w, int h);
+// An expanded decode row: the decode part through the scene's decode painter, then each input
+// channel as a channel row with the decoder's bit-time marks, or its status row.
+void DrawExpandedDecodeRow(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
+                           const CHINFO &label, int x, int y, int w, int h, int k);
 // The hatched row of a label that has nothing to draw, with the reason per channel.
 void DrawStatusRow(QPainter &A, QPainter &B, const WaveformScene &scene, const CHINFO &label, int x, int y, int w,
                    int h);

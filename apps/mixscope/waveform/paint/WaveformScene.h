@@ -20,12 +20,23 @@
 
 class CaptureLists;
 class CaptureSummary;
+class LaDecodeHandler;
+class QPainter;
 
 namespace jx::triggers {
 struct LaTrigRecord;
 }
 
 namespace jx::waveform {
+
+struct WaveformScene;
+struct WaveformWindow;
+
+// The painter of a decode label's row (the decode part of an expanded one): painters, scene,
+// window, label, the row rectangle and the label's index.
+using DecodeRowPainter = std::function<void(QPainter &A, QPainter &B, const WaveformScene &scene,
+                                            const WaveformWindow &window, const CHINFO &label, int x, int y, int w,
+                                            int h, int k)>;
 
 struct WaveformWindow {
     uint64_t start = 0;       // ps at the left edge of the rows
@@ -54,6 +65,11 @@ struct WaveformScene {
     std::function<const int32_t *(int label, int32_t *count)> decodeChannels;
     std::function<bool(int label)> decodeExpandable;
     std::function<QString(int label, int input)> decodeInputName;
+    // A decode label's handler (null without one), its decoder's bit period in ps (0 for none),
+    // and the decode row painter; without a painter a drawable decode row shows its stripe only.
+    std::function<LaDecodeHandler *(int label)> decodeHandler;
+    std::function<double(int label)> decodeBitPeriod;
+    DecodeRowPainter drawDecodeRow;
 
     // Regions (inclusive corners), the view's size and its scroll bars' thickness.
     QSize viewSize;

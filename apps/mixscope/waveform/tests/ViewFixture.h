@@ -3,12 +3,15 @@
 // name), laid out so that its waveform rectangle is exactly kWidth pixels wide: one division of
 // 1 us is 100 pixels and one pixel 10 ns, so the tests compute pixels from times by hand.
 
+#include "PaintRecorder.h"
+
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <memory>
@@ -55,6 +58,41 @@ protected:
         return picture.toImage();
     }
 
+    // Runs the view's data update and takes the scene and window a frame would draw.
+    void Prepare()
+    {
+        m_view->GetCaptureLists()->PrepareForRead();
+        m_view->onDataUpdate();
+        m_scene = m_view->MakeScene();
+        m_frame = m_view->MakeWindow();
+    }
+
+    // What draw(A, B) puts on each painter: A an image or a recorder, B a recorder with the
+    // view's value font.
+    template <typename Draw>
+    PaintRecording Record(Draw draw, PaintRecording *onA = nullptr)
+    {
+        QImage image(m_view->size(), QImage::Format_ARGB32);
+        PaintRecorder a(m_view->size()), b(m_view->size());
+        {
+            QPainter A, B(&b);
+            if (onA)
+                A.begin(&a);
+            else
+                A.begin(&image);
+            B.setFont(m_scene.valueFont);
+            draw(A, B);
+        }
+        if (onA)
+            *onA = a.recording;
+        return b.recording;
+    }
+
+    // x of column k of the waveform rectangle.
+    int X(int column) const { return m_view->WaveformRect().left() + column; }
+
     std::unique_ptr<QWidget> m_window;
     WaveformArea *m_view = nullptr;
+    jx::waveform::WaveformScene m_scene;
+    jx::waveform::WaveformWindow m_frame;
 };

@@ -7,10 +7,12 @@
 #include "apps/mixscope/waveform/paint/PaintPictures.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
+#include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "apps/mixscope/widgets/HintMsgWidget.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "core/decode/DecoderCatalogue.h"
+#include "core/decode/LaDecodeHandler.h"
 #include "core/format/DataValueFormat.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvProperties.h"
@@ -159,7 +161,10 @@ WaveformArea::~WaveformArea()
     for (int i = 0; i < kMaxLabels; ++i) {
         delete m_pLabelWidget[i];
         m_pLabelWidget[i] = nullptr;
+        delete m_pDecodeHandler[i];
+        m_pDecodeHandler[i] = nullptr;
     }
+    qDeleteAll(m_pStaleDecodeHandler);
     delete[] m_pChInfo;
     delete[] m_pChBackup;
 }
@@ -416,7 +421,23 @@ WaveformScene WaveformArea::MakeScene() const
     s.labelCount = m_iLabelCount;
     s.labelTableSize = kMaxLabels;
     s.labelScroll = m_iLabelScroll;
-    // Decode handlers are bound by the decode rows; none is, so decode labels have no channels yet.
+    s.decodeHandler = [this](int k) { return DecodeHandler(k); };
+    s.decodeChannels = [this](int k, int32_t *count) { return GetDecodeChannel(k, count); };
+    s.decodeExpandable = [this](int k) {
+        const LaDecodeHandler *h = DecodeHandler(k);
+        return h && h->IsExpandable();
+    };
+    s.decodeInputName = [this](int k, int input) {
+        LaDecodeHandler *h = DecodeHandler(k);
+        return h ? h->GetDecodeChName(input) : QString();
+    };
+    const WaveformDecodeRows &rows = GetWaveformDecodeRows();
+    if (rows.bitPeriod)
+        s.decodeBitPeriod = [this, period = rows.bitPeriod](int k) {
+            LaDecodeHandler *h = DecodeHandler(k);
+            return h ? period(*h) : 0.0;
+        };
+    s.drawDecodeRow = rows.drawDecodeRow;
     s.viewSize = size();
     s.cursorBar = m_rcCursorBar;
     s.timeRuler = m_rcTimeRuler;
@@ -658,13 +679,33 @@ void WaveformArea::onStopCaptureEx(bool fRunDecode)
 
 void WaveformArea::StopAllDecodes()
 {
-    // Decode handlers come with the decode rows; none is running here.
-    m_iDecodeRunning = 0;
+    if (const auto &stop = GetWaveformDecodeRows().stopDecodes)
+        stop(*this);
 }
 
 void WaveformArea::RunDecodeAll()
 {
-    // Decode handlers come with the decode rows.
+    RunDecode(-1);
+}
+
+void WaveformArea::RunDecode(int label)
+{
+    if (const auto &run = GetWaveformDecodeRows().runDecode)
+        run(*this, label);
+}
+
+void WaveformArea::onbnProtocolSettingClicked()
+{
+    if (const auto &open = GetWaveformDecodeRows().protocolSetting)
+        open(*this);
+}
+
+void WaveformArea::SetDecodeHandler(int i, LaDecodeHandler *handler)
+{
+    if (i < 0 || i >= kMaxLabels || m_pDecodeHandler[i] == handler)
+        return;
+    delete m_pDecodeHandler[i];
+    m_pDecodeHandler[i] = handler;
 }
 
 void WaveformArea::onClearWaveform()
@@ -780,6 +821,14 @@ void WaveformArea::ReloadDisplay(bool deferDecode)
         delete w;
     }
     m_pStaleLabelWidget.clear();
+    if (!m_pStaleDecodeHandler.isEmpty()) {
+        for (LaDecodeHandler *h : m_pStaleDecodeHandler) {
+            h->ClearDecodeData();
+            delete h;
+        }
+        m_pStaleDecodeHandler.clear();
+        emit sig_UpdateDecodeReport(QString(), nullptr, nullptr);
+    }
     for (int j = 0; j < m_iPendingLabelCount && j < kMaxLabels; ++j) {
         CHINFO &label = m_pChInfo[j];
         const int d = GetDecodeIndexFromDecodeName(m_strPendingDecodeName[j]);
@@ -828,8 +877,9 @@ bool WaveformArea::HasDecodeHandlers() const
 
 bool WaveformArea::HasUndecodedLabels() const
 {
-    // A handler without results is one not yet decoded; handlers come with the decode rows.
-    return false;
+    // A handler without results is one not yet decoded.
+    return std::any_of(m_pDecodeHandler, m_pDecodeHandler + m_iLabelCount,
+                       [](LaDecodeHandler *h) { return h && !h->PreCheckDecodeData(); });
 }
 
 int *WaveformArea::GetSelectedLabels() const
@@ -843,11 +893,16 @@ int *WaveformArea::GetSelectedLabels() const
     return list;
 }
 
-int *WaveformArea::GetDecodeChannel(int i, int *) const
+const int32_t *WaveformArea::GetDecodeChannel(int i, int32_t *count) const
 {
-    // Null while label i has no decode handler.
-    (void)i;
-    return nullptr;
+    LaDecodeHandler *h = DecodeHandler(i);
+    if (!h)
+        return nullptr;
+    int32_t n = 0;
+    const int32_t *list = h->GetDecodeChannel(&n);
+    if (count)
+        *count = n;
+    return list;
 }
 
 void WaveformArea::GotoCursor(int pos)
@@ -904,7 +959,7 @@ void WaveformArea::ApplyEnvSettings()
     for (int i = 0; i < m_iLabelCount; ++i) {
         m_pChInfo[i].iHeight = height;
         if (ChannelLabel *w = m_pLabelWidget[i]) {
-            w->m_fExpandable = m_pChInfo[i].iType == kLabelGroup;
+            w->m_fExpandable = IsLabelExpandable(i);
             w->m_fExpanded = m_pChInfo[i].uiFlags & kChFlagExpanded;
             w->m_iType = m_pChInfo[i].iType;
             w->SetTexts(QString::fromUtf8(m_pChInfo[i].szName), QString::fromLatin1(m_pChInfo[i].szDisplayName));
@@ -943,20 +998,25 @@ WaveformLabelTable::LabelView WaveformArea::GetLabel(int index) const
         return v;
     v.name = QString::fromUtf8(m_pChInfo[index].szName);
     v.kind = m_pChInfo[index].iType;
-    v.decoderName = QString::fromLatin1(m_pChInfo[index].szDecodeName);
+    v.decoderName = QString::fromLatin1(m_pChInfo[index].szDecodeName,
+                                        int(qstrnlen(m_pChInfo[index].szDecodeName, sizeof m_pChInfo[index].szDecodeName)));
     return v;
 }
 
 const int32_t *WaveformArea::GetLabelChannels(int index, int32_t &count)
 {
-    int n = 0;
-    const int *list = index >= 0 && index < m_iLabelCount ? GetDecodeChannel(index, &n) : nullptr;
+    int32_t n = 0;
+    const int32_t *list = index >= 0 && index < m_iLabelCount ? GetDecodeChannel(index, &n) : nullptr;
     if (list)
         count = n;
     return list;
 }
 
-void WaveformArea::GetDecodeSetting(_PLUGINCFG *out, int)
+void WaveformArea::GetDecodeSetting(_PLUGINCFG *out, int index)
 {
-    std::memset(static_cast<void *>(out), 0, sizeof *out);
+    LaDecodeHandler *h = index >= 0 && index < m_iLabelCount ? DecodeHandler(index) : nullptr;
+    if (h)
+        std::memcpy(static_cast<void *>(out), &h->Settings(), sizeof *out);
+    else
+        std::memset(static_cast<void *>(out), 0, sizeof *out);
 }

@@ -75,7 +75,12 @@ public:
     bool GetHighLightFocus() const { return m_fHighLightFocus; }
     void SetHighLightFocus(bool f) { m_fHighLightFocus = f; }
     int *GetSelectedLabels() const;
-    int *GetDecodeChannel(int i, int *count) const;
+    // Label i's decoder inputs and their count; null without a decode handler.
+    const int32_t *GetDecodeChannel(int i, int32_t *count) const;
+    // Label i's decode handler, or null. The view owns the handlers it is given and deletes a
+    // label's handler with the label or when another replaces it.
+    LaDecodeHandler *DecodeHandler(int i) const { return i >= 0 && i < kMaxLabels ? m_pDecodeHandler[i] : nullptr; }
+    void SetDecodeHandler(int i, LaDecodeHandler *handler);
     void GotoCursor(int pos);
     bool SaveViewState(int flags);
     bool RestoreViewState(int flags);
@@ -127,6 +132,16 @@ public:
     QPushButton *ButtonStopDecode() const { return m_pBtnStopDecode; }
     bool IsInfoColumnShown(int c) const { return m_fShowColumn[c]; }
     void SetDecodeRunning(int n) { m_iDecodeRunning = n; }
+    int LastReportLabel() const { return m_iLastReportLabel; }
+    bool ApplyLabelChannels() const { return m_fApplyLabelChannels; }
+    // Opens the label settings pop-up on a copy of record for the focus label, or with apply
+    // applies record at once (algorithm of the label table; count must be 1).
+    void ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply);
+    // Steps an analog label's volts per division by steps places of the scale table (positive:
+    // larger trace) and applies it to that label as the only selected one.
+    void StepAnalogScale(int i, int steps);
+    // The three last settings of label i (as a signal, a bus, a decode label), or null.
+    LPCHINFO LabelBackup(int i) const { return i >= 0 && i < kMaxLabels ? m_pChBackup[i] : nullptr; }
     void NotifyLabelChange();
     void MakeLabelNameUnique(int i, int depth);
     bool IsSameChInfo(const CHINFO &a, const CHINFO &b) const;
@@ -173,8 +188,11 @@ public slots:
     void onDelLabel(int iIndex, bool fTemp = false);
     bool onAddSpecifiedLabel(int iCh, QString strLabelName);
     bool onAddDefaultLabel(bool fFocus = true);
+    bool onAddDefaultParallelBus(bool fFocus = true);
+    bool onAddDefaultProtocol(QString strDecodeDisplayName);
     bool onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh);
     void onDeleteBnClicked();
+    void onbnProtocolSettingClicked();
     void onDelLabelOptionClicked(int iLabelDelOption);
     void onAddMenuSelected(QAction *pAction);
     void onTrigCursorPosChanged(qulonglong i64TrigPos, bool fTrigValid);
@@ -197,6 +215,14 @@ private:
     void BuildAddMenu();
     void LayoutLabelRows();
     void RunDecodeAll();
+    void RunDecode(int label);
+    int NextDefaultChannel() const;
+    // Only the last label selected (none unless select), every widget's kind renewed.
+    void SelectOnlyLastLabel(bool select);
+    // Channel c lies in the port mapping range.
+    bool IsMappedChannel(int c) const;
+    // A bus, or a decode label whose decoder allows member rows.
+    bool IsLabelExpandable(int i) const;
     void StopAllDecodes();
     int TotalLabelHeight() const;
     void RenderSnapshot();
@@ -269,6 +295,7 @@ private:
     QString m_strPendingDecodeName[kMaxLabels];
     QRect m_rcPendingLabel[kMaxLabels];
     QList<QWidget *> m_pStaleLabelWidget;
+    QList<LaDecodeHandler *> m_pStaleDecodeHandler;
 
     // Cursors, pods, channel activity.
     CURSOR_INFO m_CursorInfo;

@@ -5,6 +5,10 @@
 #include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
 #include "apps/mixscope/widgets/jXMessageBox.h"
+#include "apps/mixscope/logicanalyser/panels/LaChannelSetting.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/decode/LaDecodeHandler.h"
+#include "core/format/DataValueFormat.h"
 #include "core/settings/EnvProperties.h"
 
 #include <QAction>
@@ -19,6 +23,7 @@ using namespace jx::waveform;
 namespace {
 
 constexpr int kNameBytes = 31;
+constexpr int kAddParallelBusCode = 20480;
 
 void StoreName(CHINFO &label, const QByteArray &name)
 {
@@ -38,6 +43,30 @@ QByteArray NameStem(const QByteArray &name)
         if (name[i] < '0' || name[i] > '9')
             return name;
     return name.left(open);
+}
+
+// A fixed-size text field up to its first NUL.
+QString FixedText(const char *field, size_t size)
+{
+    return QString::fromLatin1(field, int(qstrnlen(field, uint(size))));
+}
+template <size_t N>
+QString FixedText(const char (&field)[N])
+{
+    return FixedText(field, N);
+}
+
+// The name of a decode label's report: "name(decoder)".
+QString ReportName(const CHINFO &label)
+{
+    return QString::fromUtf8(label.szName, int(qstrnlen(label.szName, sizeof label.szName))) + QLatin1Char('(') +
+           FixedText(label.szDecodeName) + QLatin1Char(')');
+}
+
+// The backup slot of a kind: as a signal, as a bus, as a decode label.
+int BackupSlot(int kind)
+{
+    return kind == kLabelGroup ? 1 : kind == kLabelDecode ? 2 : 0;
 }
 
 } // namespace
@@ -75,7 +104,7 @@ bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
     }
     if (fTemp) {
         m_strPendingLabelName[n] = QString::fromUtf8(label.szName);
-        m_strPendingDecodeName[n] = QString::fromLatin1(label.szDecodeName);
+        m_strPendingDecodeName[n] = FixedText(label.szDecodeName);
         m_pPendingLabelParent = m_wdLabelArea;
         m_iPendingLabelCount = n + 1;
         const int y1 = n == 0 ? -m_iLabelScroll : m_rcPendingLabel[n - 1].bottom() + 2;
@@ -94,15 +123,11 @@ bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
         w->show();
         m_pLabelWidget[n] = w;
     }
-    if (label.iType == kLabelSignal && !m_pMappedChNames.isEmpty() && m_iMappedChFirst != -1) {
-        const int c = label.Channel(0);
-        if (c >= m_iMappedChFirst && c < m_iMappedChFirst + m_pMappedChNames.size())
-            label.uiFlags |= kChFlagMapped;
-    }
+    if (label.iType == kLabelSignal && IsMappedChannel(label.Channel(0)))
+        label.uiFlags |= kChFlagMapped;
     for (CHINFO &b : m_pChBackup[n])
         b = CHINFO();
-    const int slot = label.iType == kLabelGroup ? 1 : label.iType == kLabelDecode ? 2 : 0;
-    m_pChBackup[n][slot] = label;
+    m_pChBackup[n][BackupSlot(label.iType)] = label;
     ++m_iLabelCount;
     if (!fTemp) {
         UpdateScrollBars(true);
@@ -114,10 +139,26 @@ bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
     return true;
 }
 
-bool WaveformArea::onAddDefaultLabel(bool fFocus)
+void WaveformArea::SelectOnlyLastLabel(bool select)
 {
-    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
-        return false;
+    for (int i = 0; i < m_iLabelCount; ++i)
+        if (ChannelLabel *w = m_pLabelWidget[i]) {
+            w->m_fSelected = select && i == m_iLabelCount - 1;
+            w->m_iType = m_pChInfo[i].iType;
+            w->m_fExpandable = IsLabelExpandable(i);
+            w->update();
+        }
+}
+
+bool WaveformArea::IsMappedChannel(int c) const
+{
+    return !m_pMappedChNames.isEmpty() && m_iMappedChFirst != -1 && c >= m_iMappedChFirst &&
+           c < m_iMappedChFirst + m_pMappedChNames.size();
+}
+
+int WaveformArea::NextDefaultChannel() const
+{
+    // The channel after the last channel label's, or after the highest of the last bus's.
     int c = -1;
     for (int i = m_iLabelCount - 1; i >= 0 && c < 0; --i) {
         const CHINFO &l = m_pChInfo[i];
@@ -126,7 +167,14 @@ bool WaveformArea::onAddDefaultLabel(bool fFocus)
         else if (l.iType == kLabelGroup && l.iChCount > 0)
             c = *std::max_element(l.piChannel, l.piChannel + l.iChCount);
     }
-    const int channel = c == -1 || c >= m_iChannelCount - 1 ? 0 : c + 1;
+    return c == -1 || c >= m_iChannelCount - 1 ? 0 : c + 1;
+}
+
+bool WaveformArea::onAddDefaultLabel(bool fFocus)
+{
+    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+        return false;
+    const int channel = NextDefaultChannel();
     CHINFO record;
     StoreName(record, QStringLiteral("CH-%1").arg(channel, 2, 10, QLatin1Char('0')).toUtf8());
     record.iType = kLabelSignal;
@@ -135,14 +183,133 @@ bool WaveformArea::onAddDefaultLabel(bool fFocus)
     record.uiColor = uint32_t(ChannelColourIndex(channel));
     const bool added = onAddLabel(&record);
     if (added)
-        for (int i = 0; i < m_iLabelCount; ++i)
-            if (m_pLabelWidget[i]) {
-                m_pLabelWidget[i]->m_fSelected = fFocus && i == m_iLabelCount - 1;
-                m_pLabelWidget[i]->update();
-            }
+        SelectOnlyLastLabel(fFocus);
     NotifyLabelChange();
     m_iSelectedLabel = m_iLabelCount - 1;
     return added;
+}
+
+bool WaveformArea::onAddDefaultParallelBus(bool fFocus)
+{
+    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+        return false;
+    const int b = NextDefaultChannel();
+    int32_t channels[8];
+    for (int k = 0; k < 8; ++k)
+        channels[k] = b + k >= m_iChannelCount && m_iChannelCount > 0 ? b + k - m_iChannelCount : b + k;
+    CHINFO record;
+    StoreName(record, QStringLiteral("Bus_[%1:%2]")
+                          .arg(ChannelNumberText(channels[7]), ChannelNumberText(channels[0]))
+                          .toUtf8());
+    record.iType = kLabelGroup;
+    record.SetChannels(channels, 8);
+    record.iHeight = DefaultLabelHeight();
+    record.uiColor = uint32_t(ChannelColourIndex(b));
+    if (IsMappedChannel(b))
+        record.uiFlags |= kChFlagMapped;
+    const bool added = onAddLabel(&record);
+    if (added)
+        SelectOnlyLastLabel(fFocus);
+    NotifyLabelChange();
+    m_iSelectedLabel = m_iLabelCount - 1;
+    return added;
+}
+
+bool WaveformArea::onAddDefaultProtocol(QString strDecodeDisplayName)
+{
+    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+        return false;
+    emit sig_DecodeLabelUpdate(false);
+    m_iLastReportLabel = -1;
+    const int h = std::max(DefaultLabelHeight(), 40);
+    CHINFO record;
+    record.iType = kLabelDecode;
+    const int32_t zero = 0;
+    record.SetChannels(&zero, 1);
+    record.uiColor = 10;
+    record.uiFlags = kChFlagExpanded;
+    record.iDecodeIndex = GetDecodeIndexFromDecodeName(strDecodeDisplayName);
+    if (record.iDecodeIndex < 0 || record.iDecodeIndex >= DecodeNames().size())
+        return false;
+    const int inputs = int(ReadInputCountFromDLL(GetDLLNameFromDecodeName(DecodeNames()[record.iDecodeIndex])));
+    record.iHeight = h * (inputs + 1);
+    if (inputs > 5)
+        record.iHeight /= 2;
+    const QString decoder = DecodeNames()[record.iDecodeIndex];
+    const QString display = record.iDecodeIndex < DisplayNames().size() && !DisplayNames()[record.iDecodeIndex].isEmpty()
+                                ? DisplayNames()[record.iDecodeIndex]
+                                : decoder;
+    const int paren = display.indexOf(QLatin1Char('('));
+    StoreName(record, (QStringLiteral("BUS_") + (paren < 0 ? display : display.left(paren))).toLocal8Bit());
+    const QByteArray d = Utf8Cut(decoder, int(sizeof record.szDecodeName) - 1);
+    std::memcpy(record.szDecodeName, d.constData(), size_t(d.size()));
+    const QByteArray v = Utf8Cut(display, int(sizeof record.szDisplayName) - 1);
+    std::memcpy(record.szDisplayName, v.constData(), size_t(v.size()));
+    const bool added = onAddDefaultLabel(true);
+    if (added) {
+        onLabelUpdate(&record);
+        ShowLabelSetting(&record, 1, m_pChBackup[m_iLabelCount - 1], false);
+    }
+    NotifyLabelChange();
+    return added;
+}
+
+void WaveformArea::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply)
+{
+    if (!record || count != 1 || m_iSelectedLabel < 0 || m_iSelectedLabel >= m_iLabelCount || m_fPAMode)
+        return;
+    if (apply) {
+        onLabelUpdate(record);
+        return;
+    }
+    emit sig_CloseChSetting();
+    CHINFO copy(*record);
+    auto *popup = new LaChannelSetting(&copy, backup, m_iChannelCount, m_iPodCount, m_fPodBMapping, m_fDsoStack, this);
+    popup->SetMappingPort(!m_pMappedChNames.isEmpty(), m_pMappedChNames, m_iMappedChFirst);
+    int x = m_rcWaveform.left();
+    for (int c = 0; c < kInfoColumnCount; ++c)
+        if (m_fShowColumn[c]) {
+            x = m_rcColumn[c].left();
+            break;
+        }
+    const ChannelLabel *w = m_pLabelWidget[m_iSelectedLabel];
+    const int y = m_rcLabelArea.top() + std::max(0, w ? w->y() : 0);
+    popup->move(mapToGlobal(QPoint(x + 5, y)));
+    connect(popup, &LaChannelSetting::sig_OnChInfoChanged, this, &WaveformArea::onLabelUpdate);
+    connect(popup, &LaChannelSetting::sig_bnLaProtocolSetting_clicked, this, &WaveformArea::onbnProtocolSettingClicked);
+    connect(this, &WaveformArea::sig_CloseChSetting, popup, &LaChannelSetting::on_ForceClose);
+    popup->show();
+    popup->setFocus();
+}
+
+void WaveformArea::StepAnalogScale(int i, int steps)
+{
+    static constexpr int64_t kScales[] = {1000,      2000,      5000,      10000,      20000,      50000,     100000,
+                                          200000,    500000,    1000000,   2000000,    5000000,    10000000,  20000000,
+                                          50000000,  100000000, 200000000, 500000000,  1000000000, 2000000000, 5000000000};
+    constexpr int kCount = int(sizeof kScales / sizeof kScales[0]);
+    if (i < 0 || i >= m_iLabelCount)
+        return;
+    CHINFO &label = m_pChInfo[i];
+    if (label.iType != kLabelExtScope && label.iType != kLabelScope)
+        return;
+    if (label.i64VoltDiv == 0)
+        label.i64VoltDiv = 1000000;
+    const int64_t *at = std::find(kScales, kScales + kCount, label.i64VoltDiv);
+    const int p = int(at - kScales);
+    if (p == kCount || p - steps < 0 || p - steps >= kCount)
+        return;
+    CHINFO changed(label);
+    changed.i64VoltDiv = kScales[p - steps];
+    for (int j = 0; j < m_iLabelCount; ++j)
+        if (ChannelLabel *w = m_pLabelWidget[j]) {
+            w->m_fSelected = j == i;
+            w->update();
+        }
+    m_iSelectedLabel = i;
+    if (!m_fPAMode)
+        onLabelUpdate(&changed);
+    update();
 }
 
 bool WaveformArea::onAddSpecifiedLabel(int iCh, QString strLabelName)
@@ -211,6 +378,16 @@ bool WaveformArea::IsSameChInfo(const CHINFO &a, const CHINFO &b) const
            a.iDecodeIndex == b.iDecodeIndex && a.iHeight == b.iHeight && a.uiColor == b.uiColor;
 }
 
+bool WaveformArea::IsLabelExpandable(int i) const
+{
+    if (i < 0 || i >= m_iLabelCount)
+        return false;
+    if (m_pChInfo[i].iType == kLabelGroup)
+        return true;
+    const LaDecodeHandler *h = m_pChInfo[i].iType == kLabelDecode ? DecodeHandler(i) : nullptr;
+    return h && h->IsExpandable();
+}
+
 void WaveformArea::onLabelUpdate(LPCHINFO lpChInfo)
 {
     if (!lpChInfo || m_iSelectedLabel < 0 || m_iSelectedLabel >= m_iLabelCount)
@@ -225,28 +402,61 @@ void WaveformArea::onLabelUpdate(LPCHINFO lpChInfo)
     if (selected == 1) {
         if (IsSameChInfo(m_pChInfo[f], *lpChInfo))
             return;
+        const CHINFO old(m_pChInfo[f]);
+        CHINFO record(*lpChInfo);
+        // A decode label turned into a channel or bus keeps the channels its decoder read.
+        if (old.iType == kLabelDecode && (record.iType == kLabelSignal || record.iType == kLabelGroup)) {
+            int32_t n = 0;
+            const int32_t *list = GetDecodeChannel(f, &n);
+            if (list && n > 0) {
+                record.SetChannels(list, record.iType == kLabelSignal ? 1 : n);
+                record.uiFlags |= kChFlagUserDefined;
+            }
+        }
+        // Scope labels that share the hardware settings of one channel share its scale.
+        if (record.iType == kLabelScope && (record.uiFlags & kChFlagSyncHw) && m_fDsoStack)
+            for (int j = 0; j < m_iLabelCount; ++j) {
+                CHINFO &other = m_pChInfo[j];
+                if (other.iType == kLabelScope && (other.uiFlags & kChFlagSyncHw) &&
+                    other.Channel(0) == record.Channel(0)) {
+                    other.i64VoltDiv = record.i64VoltDiv;
+                    other.iOffset = record.iOffset;
+                }
+            }
+        m_fApplyLabelChannels =
+            record.iType == kLabelDecode && (old.iDecodeIndex == -1 || record.iDecodeIndex == -1);
         CHINFO &label = m_pChInfo[f];
-        label = *lpChInfo;
+        label = record;
         MakeLabelNameUnique(f, 0);
         if (label.iType != kLabelDecode) {
             std::memset(label.szDecodeName, 0, sizeof label.szDecodeName);
             std::memset(label.szDisplayName, 0, sizeof label.szDisplayName);
         }
         if (ChannelLabel *w = m_pLabelWidget[f]) {
-            w->SetTexts(QString::fromUtf8(label.szName), QString::fromLatin1(label.szDisplayName));
-            w->m_fExpandable = label.iType == kLabelGroup;
+            w->SetTexts(QString::fromUtf8(label.szName), FixedText(label.szDisplayName));
+            w->m_fExpandable = IsLabelExpandable(f);
             w->m_iType = label.iType;
             w->update();
         }
-        if (label.iType == kLabelSignal) {
-            const int c = label.Channel(0);
-            const bool mapped = !m_pMappedChNames.isEmpty() && m_iMappedChFirst != -1 && c >= m_iMappedChFirst &&
-                                c < m_iMappedChFirst + m_pMappedChNames.size();
-            label.uiFlags = mapped ? label.uiFlags | kChFlagMapped : label.uiFlags & ~kChFlagMapped;
+        const QString oldReport = ReportName(old);
+        if (label.iType == kLabelDecode && !m_fPAMode) {
+            if (old.iType == kLabelDecode && old.iDecodeIndex == label.iDecodeIndex &&
+                old.uiValueType == label.uiValueType && m_pDecodeHandler[f]) {
+                if (std::memcmp(old.szName, label.szName, sizeof old.szName) != 0)
+                    emit sig_DecodeLabelUpdate(true);
+            } else {
+                emit sig_DecodeLabelUpdate(false);
+                emit sig_UpdateDecodeReport(oldReport, nullptr, nullptr);
+                RunDecode(f);
+            }
+        } else if (old.iType == kLabelDecode) {
+            emit sig_UpdateDecodeReport(oldReport, nullptr, nullptr);
         }
+        if (label.iType == kLabelSignal)
+            label.uiFlags = IsMappedChannel(label.Channel(0)) ? label.uiFlags | kChFlagMapped
+                                                              : label.uiFlags & ~kChFlagMapped;
         NotifyLabelChange();
-        const int slot = lpChInfo->iType == kLabelGroup ? 1 : lpChInfo->iType == kLabelDecode ? 2 : 0;
-        m_pChBackup[f][slot] = *lpChInfo;
+        m_pChBackup[f][BackupSlot(record.iType)] = record;
     }
     LayoutLabelRows();
     UpdateGlitchMarks();
@@ -263,6 +473,18 @@ void WaveformArea::onDelLabel(int iIndex, bool fTemp)
         return;
     }
     const bool hadHandler = m_pDecodeHandler[iIndex] != nullptr;
+    if (hadHandler && fTemp) {
+        // A load off the GUI thread: the handler goes with the stale widgets in ReloadDisplay.
+        m_pStaleDecodeHandler << m_pDecodeHandler[iIndex];
+        m_pDecodeHandler[iIndex] = nullptr;
+    } else if (hadHandler) {
+        emit sig_UpdateDecodeReport(ReportName(m_pChInfo[iIndex]), nullptr, nullptr);
+        LaDecodeHandler *h = m_pDecodeHandler[iIndex];
+        h->ClearDecodeData();
+        disconnect(h, &LaDecodeHandler::sig_resultReady, nullptr, nullptr);
+        delete h;
+        m_pDecodeHandler[iIndex] = nullptr;
+    }
     for (int i = iIndex; i + 1 < m_iLabelCount; ++i) {
         m_pChInfo[i] = m_pChInfo[i + 1];
         for (int k = 0; k < 3; ++k)
@@ -359,10 +581,20 @@ void WaveformArea::onAddMenuSelected(QAction *pAction)
 {
     if (!pAction)
         return;
+    if (pAction->data().type() == QVariant::String) {
+        onAddDefaultProtocol(pAction->data().toString());
+        return;
+    }
     bool isInt = false;
     const int code = pAction->data().toInt(&isInt);
-    if (!isInt || pAction->data().type() != QVariant::Int || code < 1 || code > 64)
-        return; // buses, decoders, the label store and CSV import come with their own parts
+    if (!isInt || pAction->data().type() != QVariant::Int)
+        return;
+    if (code == kAddParallelBusCode) {
+        onAddDefaultParallelBus(true);
+        return;
+    }
+    if (code < 1 || code > 64)
+        return; // the label store's entries and CSV import are the label store's
     m_fLabelBatch = true;
     for (int k = 0; k < code; ++k) {
         if (k == code - 1)
@@ -379,8 +611,8 @@ void WaveformArea::NotifyLabelChange()
         return;
     uint64_t low = 0, high = 0;
     for (int i = 0; i < m_iLabelCount; ++i) {
-        int n = 0;
-        const int *list = m_pChInfo[i].iType == kLabelDecode ? GetDecodeChannel(i, &n) : nullptr;
+        int32_t n = 0;
+        const int32_t *list = m_pChInfo[i].iType == kLabelDecode ? GetDecodeChannel(i, &n) : nullptr;
         if (!list) {
             list = m_pChInfo[i].piChannel;
             n = m_pChInfo[i].iChCount;
@@ -418,9 +650,15 @@ void WaveformArea::UpdateGlitchMarks()
             continue;
         bool mark = false;
         const CHINFO &l = m_pChInfo[i];
+        int32_t n = 0;
+        const int32_t *list = l.iType == kLabelDecode ? GetDecodeChannel(i, &n) : nullptr;
+        if (!list) {
+            list = l.piChannel;
+            n = l.iChCount;
+        }
         if (any && l.iType != kLabelExtScope && l.iType != kLabelScope)
-            for (int32_t j = 0; j < l.iChCount && !mark; ++j) {
-                const int c = l.piChannel[j];
+            for (int32_t j = 0; list && j < n && !mark; ++j) {
+                const int c = list[j];
                 mark = c >= 0 && c < 128 && ((m_i8FilterOnOff[c / 8] >> (c % 8)) & 1);
             }
         w->m_fMarked = mark;

@@ -1,0 +1,104 @@
+// Decode labels added from the add menu over the shipped plug-ins in build/plugin/x64, in a
+// program of its own so that the other view tests keep an empty decoder list.
+#include "ViewFixture.h"
+
+#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/logicanalyser/panels/LaChannelSetting.h"
+#include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/settings/EnvProperties.h"
+#include "core/settings/EnvSettingsFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class DecodeLabel : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(path("work")));
+        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
+        ReloadEnvSettingCache();
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache);
+        ASSERT_TRUE(DisplayNames().contains(QStringLiteral("I2C"))) << "the shipped plug-ins are missing";
+        WaveformDecodeRows rows;
+        rows.runDecode = [this](WaveformArea &, int label) { m_runs.push_back(label); };
+        SetWaveformDecodeRows(rows);
+        SetEnvSettingValue(0, 45);
+        MakeView(16);
+    }
+    void TearDown() override
+    {
+        SetWaveformDecodeRows({});
+        ViewTest::TearDown();
+    }
+
+    QAction *DecoderEntry(const QString &name)
+    {
+        for (QMenu *menu : m_view->AddMenu()->findChildren<QMenu *>())
+            for (QAction *a : menu->actions())
+                if (a->data() == QVariant(name))
+                    return a;
+        return nullptr;
+    }
+
+    std::vector<int> m_runs;
+};
+
+TEST_F(DecodeLabel, TheAddMenuAddsAnExpandedDecodeLabelAndOpensItsSettings)
+{
+    m_view->onAddDefaultLabel();
+    QSignalSpy updates(m_view, &WaveformArea::sig_DecodeLabelUpdate);
+    QAction *entry = DecoderEntry(QStringLiteral("I2C"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    ASSERT_EQ(m_view->LabelCount(), 2);
+    const CHINFO &label = m_view->LabelTable()[1];
+    EXPECT_STREQ(label.szName, "BUS_I2C");
+    EXPECT_EQ(label.iType, kLabelDecode);
+    EXPECT_EQ(QString::fromLatin1(label.szDecodeName), DecodeNames()[GetDecodeIndexFromDecodeName("I2C")]);
+    EXPECT_STREQ(label.szDisplayName, "I2C");
+    EXPECT_EQ(label.iDecodeIndex, GetDecodeIndexFromDecodeName("I2C"));
+    EXPECT_EQ(label.iHeight, 45 * 3); // SCL and SDA
+    EXPECT_TRUE(label.uiFlags & kChFlagExpanded);
+    EXPECT_EQ(label.uiColor, 10u);
+    EXPECT_EQ(m_view->SelectedLabel(), 1);
+    // The decode rows were asked to bind and start its decoder, and its settings are open.
+    EXPECT_EQ(m_runs, std::vector<int>{1});
+    ASSERT_GE(updates.count(), 1);
+    EXPECT_FALSE(updates[0][0].toBool());
+    EXPECT_EQ(m_view->findChildren<LaChannelSetting *>().size(), 1);
+    EXPECT_EQ(m_view->LabelWidget(1)->m_strDecode, QStringLiteral("I2C"));
+}
+
+TEST_F(DecodeLabel, AnUnknownDecoderAddsNothing)
+{
+    QSignalSpy updates(m_view, &WaveformArea::sig_DecodeLabelUpdate);
+    EXPECT_FALSE(m_view->onAddDefaultProtocol(QStringLiteral("No Such Bus")));
+    EXPECT_EQ(m_view->LabelCount(), 0);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(m_runs.empty());
+}
+
+TEST_F(DecodeLabel, NoDecodeLabelIntoAFullTable)
+{
+    for (int i = 0; i < WaveformArea::kMaxLabels; ++i)
+        ASSERT_TRUE(m_view->onAddSpecifiedLabel(i % 16, QStringLiteral("L")));
+    QSignalSpy updates(m_view, &WaveformArea::sig_DecodeLabelUpdate);
+    EXPECT_FALSE(m_view->onAddDefaultProtocol(QStringLiteral("I2C")));
+    EXPECT_EQ(updates.count(), 0);
+    EXPECT_EQ(m_view->LabelCount(), WaveformArea::kMaxLabels);
+}
+
+} // namespace
