@@ -1,10 +1,14 @@
 #include "core/triggers/channel/LaLabelModel.h"
 #include "core/triggers/channel/LaLabelModelItemDelegate.h"
+#include "core/triggers/channel/LaChannelTrigger.h"
 #include "core/triggers/channel/tests/FakeLaLabelSource.h"
+#include "core/triggers/channel/tests/SaveGrab.h"
 
 #include "common/triggers/tests/PackedValue.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -241,6 +245,49 @@ TEST_F(LabelModelTest, TheDelegatesEditorsStoreThroughSetData)
     EXPECT_EQ(::Value(m.Record().levelValue[kLevel].low), 0x3C00u);
     EXPECT_EQ(m.data(Value(m, kData), LaLabelModel::ValueTextRole).toString(), "3Ch");
     EXPECT_EQ(delegate.createEditor(view.viewport(), option, m.index(kData, 0)) != nullptr, true);
+}
+
+// A trigger dialog as it will hold them: the label list beside a 32-button grid, both on one
+// record level. What the list stores, the grid reads back.
+TEST_F(LabelModelTest, TheListAndTheGridAgreeOnOneRecord)
+{
+    LaLabelModel m(&labels, &record, kLevel, false);
+    ASSERT_TRUE(m.setData(Value(m, kClk), kLevelHigh, Qt::EditRole));
+    ASSERT_TRUE(m.setData(Value(m, kCs), kLevelFalling, Qt::EditRole));
+    ASSERT_TRUE(m.setData(Value(m, kData), "A5h", Qt::EditRole));
+    ASSERT_TRUE(m.setData(Value(m, kI2c), "1Xb", Qt::EditRole));
+
+    QWidget dialog;
+    dialog.resize(760, 300);
+    auto *layout = new QHBoxLayout(&dialog);
+    auto *view = new QTableView(&dialog);
+    view->setModel(&m);
+    LaLabelModelItemDelegate delegate(&m, view);
+    view->setItemDelegate(&delegate);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->verticalHeader()->hide();
+    layout->addWidget(view, 1);
+    auto *frame = new QFrame(&dialog);
+    frame->setFixedSize(400, 280);
+    layout->addWidget(frame);
+    auto *grid = new LaChannelTrigger(32, false, frame);
+    LaTrigRecord shared{};
+    m.CopyLevelOut(&shared);
+    grid->loadConditionMasks(kLevel, shared, false);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    EXPECT_EQ(grid->condition(3), kLevelHigh);
+    EXPECT_EQ(grid->condition(5), kLevelFalling);
+    EXPECT_EQ(grid->condition(7), kLevelHigh);   // I2C's second channel
+    EXPECT_EQ(grid->condition(6), kLevelAny);
+    for (int c = 8; c < 16; ++c)
+        EXPECT_EQ(grid->condition(c), (0xA5 >> (c - 8)) & 1 ? kLevelHigh : kLevelLow) << c;
+    // And the grid writes the same level back.
+    LaTrigRecord back{};
+    grid->buildConditionMasks(kLevel, back, false);
+    EXPECT_EQ(std::memcmp(&back, &shared, sizeof back), 0);
+    SaveGrab(dialog.grab(), "la_trigger_dialog_standin");
 }
 
 } // namespace
