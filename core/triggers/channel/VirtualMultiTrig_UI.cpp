@@ -46,3 +46,16 @@ void VirtualMultiTrig_UI::StorePassCount(uint32_t count)
 }
 
 uint32_t VirtualMultiTrig_UI::LentPassCount() const { return m_pTrig ? uint32_t(m_pTrig->passCount) : 0; }
+
+void VirtualMultiTrig_UI::CopyRecordIn(const LaTrigRecord *record)
+{
+    if (record)
+        std::memcpy(&m_Record, record, sizeof m_Record);
+}
+
+LaTrigRecord *VirtualMultiTrig_UI::CopyRecordOut(LaTrigRecord *out) const
+{
+    if (out)
+        std::memcpy(out, &m_Record, sizeof m_Record);
+    return out;
+}

@@ -40,6 +40,9 @@ protected:
     void StorePassCount(uint32_t count);
     // The lent record's pass count, 0 without a record.
     uint32_t LentPassCount() const;
+    // Plain 1180-byte copies into and out of the working copy.
+    void CopyRecordIn(const jx::triggers::LaTrigRecord *record);
+    jx::triggers::LaTrigRecord *CopyRecordOut(jx::triggers::LaTrigRecord *out) const;
 
     jx::triggers::LaTrigRecord m_Record;
     void *m_pTypeSetting = nullptr;
