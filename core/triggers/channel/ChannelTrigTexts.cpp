@@ -1,6 +1,8 @@
 #include "core/triggers/channel/ChannelTrigTexts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 int ClampTimeUnit(int unit) { return unit >= 1 && unit <= 4 ? unit : 1; }
@@ -21,19 +23,19 @@ int64_t TimeUnitFactorNs(int unit)
 
 int64_t ReadHexValueText(const QString &text)
 {
-    QString digits = text.trimmed();
-    if (digits.endsWith(QLatin1Char('h')) || digits.endsWith(QLatin1Char('H')))
+    QString digits = text.trimmed().toLower();
+    if (digits.endsWith(QLatin1Char('h')))
         digits.chop(1);
-    bool ok = false;
-    const qulonglong v = digits.toULongLong(&ok, 16);
-    // toULongLong refuses signs and texts beyond 64 bits; more than 32 bits is held at 32.
-    if (!ok) {
-        bool wide = !digits.isEmpty();
-        for (QChar c : digits)
-            wide = wide && QStringLiteral("0123456789abcdefABCDEF").contains(c);
-        return wide ? int64_t(int32_t(0xFFFFFFFFu)) : 0;
+    if (digits.isEmpty())
+        return 0;
+    uint64_t v = 0;
+    for (QChar ch : digits) {
+        const int d = QStringLiteral("0123456789abcdef").indexOf(ch);
+        if (d < 0)
+            return 0;
+        v = std::min<uint64_t>((v << 4) | uint64_t(d), 0x7FFFFFFF);
     }
-    return int64_t(int32_t(uint32_t(std::min<qulonglong>(v, 0xFFFFFFFFu))));
+    return int64_t(v);
 }
 
 int64_t LabelValueLimit(int width)
@@ -54,4 +56,14 @@ int64_t ClampToInt64(double value)
     if (value <= -9223372036854775808.0)
         return std::numeric_limits<int64_t>::min();
     return int64_t(value);
+}
+
+void WriteLabelName(char (&out)[32], const QString &name)
+{
+    std::memset(out, 0, sizeof out);
+    const QByteArray utf8 = name.toUtf8();
+    int n = std::min(utf8.size(), int(sizeof out) - 1);
+    while (n > 0 && n < utf8.size() && (uint8_t(utf8[n]) & 0xC0) == 0x80)
+        --n;
+    std::memcpy(out, utf8.constData(), size_t(n));
 }

@@ -11,8 +11,8 @@ QString TimeUnitName(int unit);
 int64_t TimeUnitFactorNs(int unit);
 int ClampTimeUnit(int unit);
 
-// A value field's text without one trailing "h", as a 32-bit signed hexadecimal number that is
-// sign-extended: empty, unreadable or negative texts give 0, texts beyond 32 bits 0xFFFFFFFF.
+// A value field's text without one trailing "h" (either case), as a 32-bit signed hexadecimal
+// number: empty, unreadable or negative texts give 0, larger numbers are held at 7FFFFFFF.
 int64_t ReadHexValueText(const QString &text);
 
 // 2^width - 1, held at the largest signed value for widths of 63 or more.
@@ -20,3 +20,7 @@ int64_t LabelValueLimit(int width);
 
 // A double as a signed 64-bit count, toward zero; not finite gives 0, beyond the range the end.
 int64_t ClampToInt64(double value);
+
+// A label name as the settings blocks keep it: UTF-8, at most 31 bytes cut between characters,
+// NUL-filled.
+void WriteLabelName(char (&out)[32], const QString &name);

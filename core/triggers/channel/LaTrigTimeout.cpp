@@ -1,6 +1,5 @@
 #include "core/triggers/channel/LaTrigTimeout.h"
 
-#include "core/seams/ModalDialogs.h"
 #include "core/triggers/channel/ChannelTrigDialogIcons.h"
 #include "core/triggers/channel/ChannelTrigTexts.h"
 #include "core/triggers/channel/LaLabelSource.h"
@@ -10,8 +9,8 @@
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "common/triggers/RoundSampleRate.h"
 
-#include <QMessageBox>
-
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace jx::triggers;
@@ -20,17 +19,6 @@ namespace {
 
 const char kTimeRed[] = "color:red";
 const char kValueRed[] = "QLineEdit { background: rgb(255, 128, 128); }";
-
-// A label name as the settings block keeps it: UTF-8, at most 31 bytes, cut between characters.
-void WriteLabelName(char (&out)[32], const QString &name)
-{
-    std::memset(out, 0, sizeof out);
-    QByteArray utf8 = name.toUtf8();
-    int n = std::min(utf8.size(), int(sizeof out) - 1);
-    while (n > 0 && n < utf8.size() && (uint8_t(utf8[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(out, utf8.constData(), size_t(n));
-}
 
 } // namespace
 
@@ -90,23 +78,6 @@ void LaTrigTimeout::SetTypeSetting(void *block)
     LoadSettingsToForm();
     UpdateUnitButton();
     m_fLoading = false;
-}
-
-int LaTrigTimeout::LabelWidthOf(const QString &name) const
-{
-    if (!m_pLabels || m_pLabels->GetLabelCount() == 0)
-        return 1;
-    const auto widthOf = [](const LaLabelSource::Label &l) {
-        return l.kind >= 0 && l.kind <= 2 && l.channels ? int(l.channelCount) : 0;
-    };
-    if (name.isEmpty())
-        return widthOf(m_pLabels->GetTriggerLabel(0));
-    for (int i = 0; i < m_pLabels->GetLabelCount(); ++i) {
-        const LaLabelSource::Label l = m_pLabels->GetTriggerLabel(i);
-        if (l.name == name)
-            return widthOf(l);
-    }
-    return 1;
 }
 
 void LaTrigTimeout::ResetSettings()
@@ -237,12 +208,6 @@ void LaTrigTimeout::on_ckMatch_clicked()
     UpdatePreview();
 }
 
-void LaTrigTimeout::Warn(const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    modalDialogs().execMessageBox(box);
-}
-
 void LaTrigTimeout::on_bnOK_clicked()
 {
     m_iLabelWidth = LabelWidthOf(ui->cbChLabelSel->currentText());
@@ -259,18 +224,8 @@ void LaTrigTimeout::on_bnOK_clicked()
     const bool anyValue = !ui->ckMatch->isChecked();
     const QString label = ui->cbChLabelSel->currentText();
 
-    ChannelMask128 valueMask{0, 0}, careMask{0, 0};
-    const int index = ui->cbChLabelSel->currentIndex();
-    if (m_pLabels && index >= 0 && index < m_pLabels->GetLabelCount()) {
-        const LaLabelSource::Label l = m_pLabels->GetTriggerLabel(index);
-        for (int i = 0; l.kind >= 0 && l.kind <= 2 && l.channels && i < l.channelCount; ++i) {
-            const int c = l.channels[i] - (m_fChannelOffset ? 4 : 0);
-            if (c < 0 || c >= kTrigChannelCount)
-                continue;
-            SetMaskBit(careMask, c, 1);
-            SetMaskBit(valueMask, c, i < 64 ? int((uint64_t(value) >> i) & 1u) : 0);
-        }
-    }
+    ChannelMask128 valueMask, careMask;
+    BuildLabelPattern(ui->cbChLabelSel->currentIndex(), value, valueMask, careMask);
     // Built on a copy: a refused block leaves the record, the settings and the dialog as they were.
     LaTrigRecord built = m_Record;
     auto *block = reinterpret_cast<LaTimeoutFwBlock *>(&built);

@@ -55,9 +55,7 @@ private:
     void ApplyFormChanges();
     void UpdateUnitButton();
     void UpdatePreview();
-    int LabelWidthOf(const QString &name) const;
     int64_t FormValue() const;
-    void Warn(const QString &text);
 
     std::unique_ptr<Ui::LaTrigTimeout> ui;
     QString m_strLabel;

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 
 class LaLabelSource;
 
@@ -40,6 +41,15 @@ protected:
     void StorePassCount(uint32_t count);
     // The lent record's pass count, 0 without a record.
     uint32_t LentPassCount() const;
+    // The channel count of the first label named name (case-sensitive): 1 when none is, the
+    // first label's for an empty name, 0 for kinds without channels.
+    int LabelWidthOf(const QString &name) const;
+    // The care and value masks of label index's channels holding value (bit i of value for its
+    // i-th channel), after the channel offset; channels outside 0-127 are left out.
+    void BuildLabelPattern(int index, int64_t value, jx::triggers::ChannelMask128 &valueMask,
+                           jx::triggers::ChannelMask128 &careMask) const;
+    // A warning box over the dialog, through the modal-dialog seam.
+    void Warn(const QString &text);
     // Plain 1180-byte copies into and out of the working copy.
     void CopyRecordIn(const jx::triggers::LaTrigRecord *record);
     jx::triggers::LaTrigRecord *CopyRecordOut(jx::triggers::LaTrigRecord *out) const;
