@@ -74,3 +74,61 @@ QPixmap DrawTimeoutPreview(QSize size, int labelWidth, int64_t value, bool anyVa
     p.drawText(QRect(QPoint(m, high), QPoint(o, low)), Qt::AlignCenter, valueText);
     return pixmap;
 }
+
+QString WidthConditionText(int condition, int64_t t1Ns, int64_t t2Ns)
+{
+    const QString t1 = FormatTimeValue(double(t1Ns) * 1000.0, 3, false);
+    const QString t2 = FormatTimeValue(double(t2Ns) * 1000.0, 3, false);
+    switch (condition) {
+    case 1: return QStringLiteral("Time != ") + t1;
+    case 2: return QStringLiteral("Time > ") + t1;
+    case 3: return QStringLiteral("Time <= ") + t1;
+    case 4: return t1 + QStringLiteral(" < Time < ") + t2;
+    case 5: return QStringLiteral("(Time < ") + t1 + QStringLiteral(") OR (Time > ") + t2 + QLatin1Char(')');
+    default: return QStringLiteral("Time = ") + t1;
+    }
+}
+
+QPixmap DrawWidthPreview(QSize size, int labelWidth, int64_t value, int64_t t1Ns, int64_t t2Ns, int condition)
+{
+    const int W = std::max(1, size.width()), H = std::max(1, size.height());
+    QPixmap pixmap(W, H);
+    pixmap.fill(Qt::black);
+    QPainter p(&pixmap);
+    p.setPen(QPen(Qt::yellow, 1, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    p.setFont(QFont(QStringLiteral("Arial"), 9));
+
+    const int xL = int(0.1 * W), xR = int(0.9 * W), yMid = int(0.5 * H), yTop = int(0.1 * H);
+    const int yA = yMid + 5, yB = int(0.3 * H) + yMid + 5, yC = (yA + yB) / 2;
+    const QString valueText = PreviewValueText(value, labelWidth, labelWidth > 1);
+    const QString text = WidthConditionText(condition, t1Ns, t2Ns);
+
+    if (labelWidth < 2) {
+        const int yBase = value ? yMid : yTop, yP = value ? yTop : yMid;
+        p.drawLine(5, yBase, xL, yBase);
+        p.drawLine(xL, yBase, xL, yP);
+        p.drawLine(xL, yP, xR, yP);
+        p.drawLine(xR, yBase, xR, yP);
+        p.drawLine(xR, yBase, W - 5, yBase);
+    } else {
+        for (auto [U, V] : {std::pair<int, int>{yTop, yMid}, std::pair<int, int>{yMid, yTop}}) {
+            p.drawLine(5, U, xL - 3, U);
+            p.drawLine(xL - 3, U, xL + 3, V);
+            p.drawLine(xL + 3, V, xR - 3, V);
+            p.drawLine(xR - 3, U, xR + 3, V);
+            p.drawLine(xR + 3, U, W - 5, U);
+        }
+    }
+    const int G = (xR - QFontMetrics(p.font()).horizontalAdvance(text) - xL) / 2 - 30;
+    p.drawLine(xL, yA, xL, yB);
+    p.drawLine(xR, yA, xR, yB);
+    p.drawLine(xL, yC, xL + G, yC);
+    p.drawLine(xR, yC, xR - G, yC);
+    p.drawLine(xL, yC + 1, xL + 5, yC - 4);
+    p.drawLine(xL, yC, xL + 5, yC + 5);
+    p.drawLine(xR, yC + 1, xR - 5, yC - 4);
+    p.drawLine(xR, yC, xR - 5, yC + 5);
+    p.drawText(QRect(QPoint(xL, yTop), QPoint(xR - 1, yMid - 1)), Qt::AlignCenter, valueText);
+    p.drawText(QRect(QPoint(xL, yA), QPoint(xR - 1, yB - 1)), Qt::AlignCenter, text);
+    return pixmap;
+}
