@@ -26,8 +26,8 @@ uint64_t DelayTextToPs(const QString &text, int unitIndex)
     return ps >= 18446744073709549568.0 ? ~uint64_t(0) : uint64_t(ps);
 }
 
-LaTrigSingle::LaTrigSingle(LPTRIG trig, int channelCount, int panelOption, QWidget *parent)
-    : VirtualMultiTrig_UI(trig, parent), ui(std::make_unique<Ui::LaTrigSingle>())
+LaTrigSingle::LaTrigSingle(LPTRIG trig, int channelCount, int panelOption, QWidget *parent, ChannelTrigHost host)
+    : VirtualMultiTrig_UI(trig, parent, host), ui(std::make_unique<Ui::LaTrigSingle>())
 {
     InitChannelTrigDialogIcons();
     ui->setupUi(this);
@@ -51,6 +51,8 @@ LaTrigSingle::LaTrigSingle(LPTRIG trig, int channelCount, int panelOption, QWidg
     ui->lbTrigDelay->hide();
     ui->cbTrigDelayUnit->hide();
     ui->tbSelectType->setCurrentIndex(0);
+    if (host == ChannelTrigHost::Oscilloscope)
+        ui->tbSelectType->removeTab(ui->tbSelectType->indexOf(ui->tbLabel));
 }
 
 LaTrigSingle::~LaTrigSingle() = default;
@@ -79,6 +81,9 @@ LaTrigRecord *LaTrigSingle::GetTrigRecord(LaTrigRecord *out)
 void LaTrigSingle::SetLabelSource(LaLabelSource *labels)
 {
     VirtualMultiTrig_UI::SetLabelSource(labels);
+    // Without a Label tab there is no table to fill: OK always reads the channel panel.
+    if (m_host == ChannelTrigHost::Oscilloscope)
+        return;
     delete m_pLabelDelegate;
     delete m_pLabelModel;
     m_pLabelModel = new LaLabelModel(labels, &m_Record, 0, false, this);
@@ -152,9 +157,7 @@ void LaTrigSingle::on_bnOK_clicked()
         *static_cast<uint8_t *>(m_pTypeSetting) = uint8_t(tab);
     StorePassCount(uint32_t(ui->spPassCount->value()));
     m_i64TrigDelay = DelayTextToPs(ui->edTrigDelay->text(), ui->cbTrigDelayUnit->currentIndex());
-    TrigChannelList.clear();
-    for (int32_t c : CollectTrigChannels(m_Record))
-        TrigChannelList.append(c);
+    SetTrigChannels(CollectTrigChannels(m_Record));
     accept();
 }
 

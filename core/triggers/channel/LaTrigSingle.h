@@ -23,7 +23,8 @@ class LaTrigSingle : public VirtualMultiTrig_UI
     Q_OBJECT
 public:
     // panelOption is handed on to the channel panel.
-    LaTrigSingle(jx::triggers::LPTRIG trig, int channelCount, int panelOption, QWidget *parent = nullptr);
+    LaTrigSingle(jx::triggers::LPTRIG trig, int channelCount, int panelOption, QWidget *parent = nullptr,
+                 ChannelTrigHost host = ChannelTrigHost::Analyser);
     ~LaTrigSingle() override;
 
     void SetTrigRecord(const jx::triggers::LaTrigRecord *record) override;

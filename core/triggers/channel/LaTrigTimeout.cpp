@@ -22,8 +22,8 @@ const char kValueRed[] = "QLineEdit { background: rgb(255, 128, 128); }";
 
 } // namespace
 
-LaTrigTimeout::LaTrigTimeout(LPTRIG trig, QWidget *parent)
-    : VirtualMultiTrig_UI(trig, parent), ui(std::make_unique<Ui::LaTrigTimeout>())
+LaTrigTimeout::LaTrigTimeout(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
+    : VirtualMultiTrig_UI(trig, parent, host), ui(std::make_unique<Ui::LaTrigTimeout>())
 {
     InitChannelTrigDialogIcons();
     ui->setupUi(this);
@@ -251,12 +251,13 @@ void LaTrigTimeout::on_bnOK_clicked()
     m_Record = built;
     StorePassCount(uint32_t(ui->spPassCount->value()));
     // The channels the block watches (the level groups are not part of the timeout layout).
-    TrigChannelList.clear();
     uint64_t care = 0;
     for (int k = 0; k < 5; ++k)
         care |= uint64_t(block->careBits[k]) << (8 * k);
+    std::vector<int32_t> watched;
     for (int k = 0; k < kTimeoutChannelRoom; ++k)
         if ((care >> k) & 1u)
-            TrigChannelList.append(block->channels[k]);
+            watched.push_back(block->channels[k]);
+    SetTrigChannels(watched);
     accept();
 }

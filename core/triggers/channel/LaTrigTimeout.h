@@ -22,7 +22,7 @@ public:
     static constexpr int64_t kMinTimeNs = 1000;            // 1 us
     static constexpr int64_t kMaxTimeNs = 300000000000;    // 5 min
 
-    LaTrigTimeout(jx::triggers::LPTRIG trig, QWidget *parent = nullptr);
+    LaTrigTimeout(jx::triggers::LPTRIG trig, QWidget *parent = nullptr, ChannelTrigHost host = ChannelTrigHost::Analyser);
     ~LaTrigTimeout() override;
 
     void SetTrigRecord(const jx::triggers::LaTrigRecord *record) override;

@@ -32,8 +32,8 @@ int64_t ReadTimeText(const QString &text, int unit, bool *ok)
     return read ? ClampToInt64(number * double(TimeUnitFactorNs(unit))) : 0;
 }
 
-LaTrigWidth::LaTrigWidth(LPTRIG trig, QWidget *parent)
-    : VirtualMultiTrig_UI(trig, parent), ui(std::make_unique<Ui::LaTrigWidth>())
+LaTrigWidth::LaTrigWidth(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
+    : VirtualMultiTrig_UI(trig, parent, host), ui(std::make_unique<Ui::LaTrigWidth>())
 {
     InitChannelTrigDialogIcons();
     ui->setupUi(this);
@@ -302,8 +302,6 @@ void LaTrigWidth::on_bnOK_clicked()
     }
     m_Record = built;
     StorePassCount(uint32_t(ui->spPassCount->value()));
-    TrigChannelList.clear();
-    for (int32_t c : CollectTrigChannels(m_Record))
-        TrigChannelList.append(c);
+    SetTrigChannels(CollectTrigChannels(m_Record));
     accept();
 }

@@ -21,7 +21,7 @@ class LaTrigWidth : public VirtualMultiTrig_UI
 public:
     static constexpr int64_t kMaxEditNs = 100000000000;   // 100 s: the longest time taken while typing
 
-    LaTrigWidth(jx::triggers::LPTRIG trig, QWidget *parent = nullptr);
+    LaTrigWidth(jx::triggers::LPTRIG trig, QWidget *parent = nullptr, ChannelTrigHost host = ChannelTrigHost::Analyser);
     ~LaTrigWidth() override;
 
     void SetTrigRecord(const jx::triggers::LaTrigRecord *record) override;

@@ -9,8 +9,8 @@
 
 using namespace jx::triggers;
 
-VirtualMultiTrig_UI::VirtualMultiTrig_UI(LPTRIG trig, QWidget *parent)
-    : QDialog(parent), m_pTrig(trig)
+VirtualMultiTrig_UI::VirtualMultiTrig_UI(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
+    : QDialog(parent), m_pTrig(trig), m_host(host)
 {
     ResetLaTrigRecord(m_Record);
     std::memset(&m_StateClock, 0, sizeof m_StateClock);
@@ -29,6 +29,9 @@ void VirtualMultiTrig_UI::ReencodeRecord() {}
 
 void VirtualMultiTrig_UI::SetStateClock(const StateClockRecord *clock, int32_t clockMode)
 {
+    // The oscilloscope program's dialogs have no state clock.
+    if (m_host == ChannelTrigHost::Oscilloscope)
+        return;
     if (clock)
         std::memcpy(&m_StateClock, clock, sizeof m_StateClock);
     m_iClockMode = clockMode;
@@ -36,9 +39,20 @@ void VirtualMultiTrig_UI::SetStateClock(const StateClockRecord *clock, int32_t c
 
 bool VirtualMultiTrig_UI::GetStateClock(StateClockRecord *out)
 {
+    if (m_host == ChannelTrigHost::Oscilloscope)
+        return false;
     if (out)
         std::memcpy(out, &m_StateClock, sizeof m_StateClock);
     return m_fStateClockApplies;
+}
+
+void VirtualMultiTrig_UI::SetTrigChannels(const std::vector<int32_t> &channels)
+{
+    TrigChannelList.clear();
+    if (m_host == ChannelTrigHost::Oscilloscope)
+        return;
+    for (int32_t c : channels)
+        TrigChannelList.append(c);
 }
 
 void VirtualMultiTrig_UI::FixSize() { setFixedSize(size()); }

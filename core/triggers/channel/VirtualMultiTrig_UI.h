@@ -11,12 +11,23 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class LaLabelSource;
+
+// Which program opens the dialog: the oscilloscope program's dialogs keep no channel list and
+// no state clock, and its single-level dialog has no Label tab.
+enum class ChannelTrigHost
+{
+    Analyser,
+    Oscilloscope,
+};
 
 class VirtualMultiTrig_UI : public QDialog
 {
 public:
-    VirtualMultiTrig_UI(jx::triggers::LPTRIG trig, QWidget *parent = nullptr);
+    VirtualMultiTrig_UI(jx::triggers::LPTRIG trig, QWidget *parent = nullptr,
+                        ChannelTrigHost host = ChannelTrigHost::Analyser);
     ~VirtualMultiTrig_UI() override;
 
     virtual void SetTrigRecord(const jx::triggers::LaTrigRecord *record) = 0;
@@ -32,9 +43,13 @@ public:
     // Read and written directly by the capture engine around the dialog.
     uint32_t m_iPassCount = 0;
     uint64_t m_i64TrigDelay = 0;         // picoseconds
-    QList<int32_t> TrigChannelList;      // rebuilt on OK
+    QList<int32_t> TrigChannelList;      // rebuilt on OK; always empty in the oscilloscope program
+
+    ChannelTrigHost Host() const { return m_host; }
 
 protected:
+    // Rebuilds TrigChannelList from channels (the analyser's dialogs only).
+    void SetTrigChannels(const std::vector<int32_t> &channels);
     // Fixes the dialog at its current size: the fixed-size window hint alone does nothing on X11.
     void FixSize();
     // The pass count both into the lent record and into the member.
@@ -63,4 +78,5 @@ protected:
     jx::triggers::StateClockRecord m_StateClock;
     int32_t m_iClockMode = 0;
     bool m_fStateClockApplies = false;
+    ChannelTrigHost m_host;
 };

@@ -185,6 +185,33 @@ TEST_F(TrigSingleTest, WithoutALabelSourceOnlyThePanelIsLoaded)
     EXPECT_EQ(dlg.ChannelPanel()->condition(2), kLevelLow);
 }
 
+TEST_F(TrigSingleTest, TheOscilloscopesDialogHasNoLabelTabListOrStateClock)
+{
+    LaTrigSingle dlg(&trig, 16, 0, nullptr, ChannelTrigHost::Oscilloscope);
+    driver.Lend(dlg, trig);
+    ASSERT_TRUE(CaptureEngineDriver::Show(dlg));
+    EXPECT_EQ(Form(dlg).tbSelectType->count(), 1);
+    EXPECT_EQ(Form(dlg).tbSelectType->tabText(0), "Channel");
+    EXPECT_EQ(dlg.LabelModel(), nullptr);
+    StateClockRecord clock;
+    std::memset(&clock, 0xFF, sizeof clock);
+    dlg.SetStateClock(&clock, 2);
+    StateClockRecord out{};
+    EXPECT_FALSE(dlg.GetStateClock(&out));
+    EXPECT_EQ(out.rising, 0);
+    dlg.ChannelPanel()->setCondition(4, kLevelLow);
+    Ok(dlg);
+    CaptureEngineDriver::TakeBack(dlg, trig);
+    EXPECT_EQ(uint64_t(LaRecordOf(trig)->levelCare[0].low), 0x10u);
+    EXPECT_TRUE(dlg.TrigChannelList.isEmpty());
+    EXPECT_EQ(trig.protocolArea[0], 0);
+    // The analyser's dialog keeps the clock it was given.
+    LaTrigSingle analyser(&trig, 16, 0);
+    analyser.SetStateClock(&clock, 2);
+    EXPECT_FALSE(analyser.GetStateClock(&out));   // only the multi-level dialog applies it
+    EXPECT_EQ(out.rising, 0xFF);
+}
+
 TEST(TrigDelayText, RoundsToTheNearestPicosecond)
 {
     const std::tuple<const char *, int, uint64_t> cases[] = {
