@@ -2,7 +2,6 @@
 
 #include "core/triggers/channel/LaTrigButton.h"
 
-#include <QBitmap>
 #include <QMenu>
 #include <QPainter>
 
@@ -11,11 +10,6 @@
 using namespace jx::triggers;
 
 namespace {
-
-const char *const kConditionTexts[6] = {
-    QT_TRANSLATE_NOOP("LaChannelTrigger", "Low"),     QT_TRANSLATE_NOOP("LaChannelTrigger", "High"),
-    QT_TRANSLATE_NOOP("LaChannelTrigger", "Any"),     QT_TRANSLATE_NOOP("LaChannelTrigger", "Rising"),
-    QT_TRANSLATE_NOOP("LaChannelTrigger", "Falling"), QT_TRANSLATE_NOOP("LaChannelTrigger", "Either")};
 
 bool IsEdge(int condition) { return condition >= kLevelRising && condition <= kLevelEither; }
 
@@ -67,13 +61,8 @@ void LaChannelTrigger::Build(int buttonCount)
     }
 
     m_pMenu = new QMenu;
-    const QImage &sheet = ChannelTrigGlyphs();
-    for (int code = 0; code < 6; ++code) {
-        const QImage tile = sheet.copy(12 * code, 32, 12, 16);
-        QPixmap pixmap = QPixmap::fromImage(tile);
-        pixmap.setMask(QBitmap::fromImage(tile.createHeuristicMask()));
-        m_pMenu->addAction(QIcon(pixmap), tr(kConditionTexts[code]));
-    }
+    for (int code = 0; code < 6; ++code)
+        m_pMenu->addAction(QIcon(ChannelConditionIcon(code)), tr(ChannelConditionText(code)));
     m_pMenu->resize(m_pMenu->sizeHint());
     connect(m_pMenu, &QMenu::triggered, this, &LaChannelTrigger::on_TrigSelected);
 

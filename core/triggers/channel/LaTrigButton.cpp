@@ -1,7 +1,9 @@
 #include "core/triggers/channel/LaTrigButton.h"
 
+#include <QBitmap>
 #include <QImage>
 #include <QPainter>
+#include <QtGlobal>
 
 static void InitChannelTrigResources() { Q_INIT_RESOURCE(ChannelTrigPictures); }
 
@@ -12,6 +14,23 @@ const QImage &ChannelTrigGlyphs()
         return QImage(QStringLiteral(":/image/res/Trig.bmp")).convertToFormat(QImage::Format_RGB32);
     }();
     return sheet;
+}
+
+const char *ChannelConditionText(int code)
+{
+    static const char *const texts[6] = {
+        QT_TRANSLATE_NOOP("LaChannelTrigger", "Low"),     QT_TRANSLATE_NOOP("LaChannelTrigger", "High"),
+        QT_TRANSLATE_NOOP("LaChannelTrigger", "Any"),     QT_TRANSLATE_NOOP("LaChannelTrigger", "Rising"),
+        QT_TRANSLATE_NOOP("LaChannelTrigger", "Falling"), QT_TRANSLATE_NOOP("LaChannelTrigger", "Either")};
+    return code >= 0 && code < 6 ? texts[code] : "";
+}
+
+QPixmap ChannelConditionIcon(int code)
+{
+    const QImage tile = ChannelTrigGlyphs().copy(12 * code, 32, 12, 16);
+    QPixmap pixmap = QPixmap::fromImage(tile);
+    pixmap.setMask(QBitmap::fromImage(tile.createHeuristicMask()));
+    return pixmap;
 }
 
 void LaTrigButton::paintEvent(QPaintEvent *)

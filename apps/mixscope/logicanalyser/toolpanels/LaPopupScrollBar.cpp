@@ -206,8 +206,3 @@ void LaPopupScrollBar::ApplyRoundMask()
         region -= QRegion(corners[i]).subtracted(QRegion(circles[i], QRegion::Ellipse));
     setMask(region);
 }
-
-void RegisterToolPanels()
-{
-    RegisterThresholdPopupFactory([](QWidget *parent) { return new LaPopupScrollBar(parent); });
-}

@@ -64,6 +64,3 @@ private:
     QString m_strValueFormat;
     QString m_strUnused;
 };
-
-// Fills the toolbar's registry with the panels of this folder; called once at start-up.
-void RegisterToolPanels();

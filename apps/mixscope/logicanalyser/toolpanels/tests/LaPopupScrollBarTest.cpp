@@ -1,4 +1,5 @@
 #include "apps/mixscope/logicanalyser/toolpanels/LaPopupScrollBar.h"
+#include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 
 #include <QLabel>
@@ -120,6 +121,7 @@ TEST(PopupScrollBar, RegisteredAsTheToolbarsThresholdPopup)
     EXPECT_NE(qobject_cast<LaPopupScrollBar *>(popup.get()), nullptr);
     EXPECT_EQ(popup->parentWidget(), &toolbar);
     RegisterThresholdPopupFactory(nullptr);
+    RegisterCursorMoveFactory(nullptr);
 }
 
 } // namespace

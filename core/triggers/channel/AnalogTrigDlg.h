@@ -1,0 +1,42 @@
+#pragma once
+// The analog edge trigger (TrigType 41): one analog channel, rising or falling, at a level in
+// volts chosen on a slider or a spin box.
+
+#include "core/triggers/channel/VirtualSimpleTrig_UI.h"
+
+#include <memory>
+
+namespace Ui {
+class AnalogTrigDlg;
+}
+
+class AnalogTrigDlg : public VirtualSimpleTrig_UI
+{
+    Q_OBJECT
+public:
+    // oneBased: the channels are shown numbered from 1 ("DSO CH1").
+    AnalogTrigDlg(const jx::triggers::ClauseTrigRecord *record, int channelCount, bool oneBased,
+                  QWidget *parent = nullptr);
+    ~AnalogTrigDlg() override;
+
+    int GetFwBlockSize() override { return 0; }
+    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
+    bool StoreRecord(jx::triggers::ClauseTrigRecord &target) override;
+
+    Ui::AnalogTrigDlg *Form() const { return ui.get(); }
+
+public slots:
+    void on_bnOK_clicked();
+    void on_bnCancel_clicked();
+    void on_VoltageSliderChanged(int iValue);
+    void on_VoltageSpinBoxChanged(double dbValue);
+
+private:
+    std::unique_ptr<Ui::AnalogTrigDlg> ui;
+    std::unique_ptr<jx::triggers::ClauseTrigRecord> m_pRecord;
+    bool m_fUpdating = false;
+    bool m_fOneBased = false;
+};
+
+// Copies a simple trigger dialog's record into the capture's: bytes 240-2287, then 112-239.
+bool StoreSimpleTrigRecord(const jx::triggers::ClauseTrigRecord &from, jx::triggers::ClauseTrigRecord &to);
