@@ -10,6 +10,7 @@
 #include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/shell/project/LoggerPartWindow.h"
 #include "apps/mixscope/shell/project/ProjectFileFormat.h"
 #include "apps/mixscope/shell/project/ProjectWindowFile.h"
 #include "apps/mixscope/shell/system/DeviceFamilies.h"
@@ -22,6 +23,7 @@
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "core/stream/jXDataStream.h"
+#include "libs/acqlink/acqlink.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -935,4 +937,157 @@ void VKRMainWindow::startupBuildPages(int *opened, QMdiSubWindow **last)
     }
     fResumeLast = false;
     updateTabToolTips();
+}
+
+// ---- Logger files ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint16_t kLoggerVerifyCode = 6150;
+constexpr int64_t kFullLoggerPart = 3145728000LL;
+
+// Opens the logger file with the run time's reader and takes its header; false when it is none.
+bool readLoggerHeader(const QString &path, LA_LOG_HEADER &header)
+{
+    const QByteArray local = path.toLocal8Bit();
+    if (!RL::laLogReadFile(local.constData()))
+        return false;
+    return RL::laLogReadHeader(&header, int32_t(sizeof header)) == int32_t(sizeof header)
+        && header.verifyCode == kLoggerVerifyCode;
+}
+
+QString partLabel(const LA_LOG_SPLIT_INFO &info)
+{
+    auto when = [](uint64_t s) {
+        return QDateTime::fromSecsSinceEpoch(qint64(std::min<uint64_t>(s, 253402300799ULL)), Qt::UTC)
+            .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    };
+    return when(info.startTime) + QStringLiteral(" - ") + when(info.endTime);
+}
+
+} // namespace
+
+unsigned int VKRMainWindow::readLoggerSplitCount(const QString &path)
+{
+    unsigned int count = 0;
+    RL::laLogInit(-1);
+    LA_LOG_HEADER header = {};
+    if (readLoggerHeader(path, header))
+        count = header.splitCount;
+    RL::laLogReadFile(nullptr);
+    RL::laLogClose(-1);
+    return count;
+}
+
+VirtualSubWindow *VKRMainWindow::loggerConversionWindow() const
+{
+    return pLogCvtWin;
+}
+
+QString VKRMainWindow::convertLoggerFile(const QString &loggerFile, const QString &outputFolder,
+                                         const QList<int> *parts, int k, int *converted, int *progress,
+                                         const bool *cancel, bool *allLoaded)
+{
+    auto cancelled = [cancel] { return cancel && *cancel; };
+    int convertedParts = 0;
+    int ownProgress = 0;
+    int *shownProgress = progress ? progress : &ownProgress;
+    if (converted)
+        *converted = 0;
+    bool loadedAll = true;
+    LA_LOG_HEADER header = {};
+    const bool logger = RL::laLogInit(-1) && readLoggerHeader(loggerFile, header);
+    QList<int> list;
+    if (logger) {
+        if (parts)
+            list = *parts;
+        else
+            for (uint32_t p = 0; p < header.splitCount && p < 0x10000u; ++p)
+                list.append(int(p));
+    }
+    auto *window = dynamic_cast<LoggerPartWindow *>(pLogCvtWin);
+    if (!logger || list.isEmpty() || !window) {
+        RL::laLogReadFile(nullptr);
+        RL::laLogClose(-1);
+        return loggerFile;
+    }
+    *shownProgress = 0;
+    // The caller's block comes from the file: no larger than the file itself.
+    const qint64 fileSize = QFileInfo(loggerFile).size();
+    if (qint64(header.userParamLength) > fileSize) {
+        RL::laLogReadFile(nullptr);
+        RL::laLogClose(-1);
+        return loggerFile;
+    }
+    QByteArray block(int(header.userParamLength), '\0');
+    const int32_t read = RL::laLogReadUserParam(block.data(), block.size());
+    QStringList labels;
+    const QByteArray local = loggerFile.toLocal8Bit();
+    for (int p : list) {
+        LA_LOG_SPLIT_INFO info = {};
+        RL::laLogSplitFileInfo(local.constData(), p, &info);
+        labels.append(partLabel(info));
+    }
+    RL::laLogReadFile(nullptr);
+    if (read < block.size()) {
+        RL::laLogClose(-1);
+        return loggerFile;
+    }
+
+    ProjectFileState &state = ProjectFileState::of(pLogCvtWin);
+    state.winType = ProjectFile::kWindowLogicAnalyser;
+    state.fileModelId = int32_t(header.modelId);
+    pLogCvtWin->SetProtocolId(int(header.protocolId));
+    pLogCvtWin->SetDeviceCount(1);
+    pLogCvtWin->SetModelIdOverride(int(header.modelId));
+    qint32 dataFlag = 0;
+    QByteArray extra;
+    {
+        jXDataStream settings(&block, QIODevice::ReadOnly);
+        pLogCvtWin->LoadFromStream(&settings, false);
+        settings >> dataFlag >> extra;
+    }
+    RL::laLogSetSplitBaseSize(window->SplitBaseSizeForModel(int(header.modelId)));
+
+    QString name = loggerFile;
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    QString base = PathFolder(outputFolder + QLatin1Char('/') + name);
+    if (base.endsWith(QLatin1String(".log"), Qt::CaseInsensitive))
+        base.chop(4);
+    pMemMng->updateMemoryStatus();
+    const qint64 usable = qint64(pMemMng->iUsableKB) * 1024;
+    const QString temp = TempFileName();
+    const QByteArray tempLocal = temp.toLocal8Bit();
+    for (int i = 0; i < list.size(); ++i) {
+        const int p = list[i];
+        if (cancelled() || p < 0 || uint32_t(p) >= header.splitCount)
+            break;
+        *shownProgress = 0;
+        const int64_t bytes = RL::laLogSplitFile(local.constData(), tempLocal.constData(), p);
+        *shownProgress = 1500;
+        if (!RL::laLogReadFile(tempLocal.constData()))
+            break;
+        loadedAll = window->LoadLoggerPart(temp, dataFlag, extra, usable, labels.value(i)) && loadedAll;
+        RL::laLogReadFile(nullptr);
+        *shownProgress = 5000;
+        const QString target =
+            ProjectFile::numberedFileName(base, unsigned(p), int(header.splitCount)) + QStringLiteral(".MSW");
+        const bool saved = saveWindowFile(pLogCvtWin, target, cancel);
+        // A part given up is no file of the conversion.
+        m_pUnfinished.reset();
+        *shownProgress = 10000;
+        if (saved)
+            ++convertedParts;
+        if (bytes < kFullLoggerPart || cancelled())
+            break;
+    }
+    QFile::remove(temp);
+    RL::laLogClose(-1);
+    if (converted)
+        *converted = convertedParts;
+    if (allLoaded)
+        *allLoaded = loadedAll;
+    if (cancelled())
+        return QString();
+    return ProjectFile::numberedFileName(base, unsigned(std::max(k, 0)), int(header.splitCount)) + QStringLiteral(".MSW");
 }

@@ -150,6 +150,19 @@ ReadRefusal readHeader(jXDataStream &stream, qint64 fileSize, const QString &fil
     return ReadRefusal::None;
 }
 
+bool unpackSection(const QByteArray &packed, QByteArray &section)
+{
+    // zlib inflates at most 1032 bytes from each compressed byte.
+    constexpr qint64 kMaxRatio = 1032;
+    if (packed.size() < 5)
+        return false;
+    const quint32 claimed = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(packed.constData()));
+    if (claimed == 0 || qint64(claimed) > qint64(packed.size() - 4) * kMaxRatio)
+        return false;
+    section = qUncompress(packed);
+    return quint32(section.size()) == claimed;
+}
+
 bool writeFileLength(QFileDevice &file)
 {
     const qint64 size = file.size();

@@ -7,6 +7,7 @@
 // These are the pure parts: writing and reading the head and window record, the length patch,
 // the names the file commands make. The window-bound operations build on them.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -86,8 +87,11 @@ ReadRefusal readHead(jXDataStream &stream, qint64 fileSize, const QString &fileN
 ReadRefusal readHeader(jXDataStream &stream, qint64 fileSize, const QString &fileName, bool acceptWaveOnly,
                        const std::function<bool(int32_t)> &hasFirmware, HeaderInfo &info);
 
-// Versions 3 and 4 hold the window section as one compressed byte array.
+// Versions 3 and 4 hold the window section as one compressed byte array (qCompress form).
 inline bool sectionIsPacked(uint32_t version) { return version == 3 || version == 4; }
+// Inflates such an array; false when it does not inflate or claims more than zlib can give
+// from its bytes (nothing that large is allocated).
+bool unpackSection(const QByteArray &packed, QByteArray &section);
 
 // Writes the device's size little-endian at offset 8 and leaves the position at the end. The
 // device must be open for writing; true when the 8 bytes were written.

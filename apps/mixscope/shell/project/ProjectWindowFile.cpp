@@ -23,8 +23,10 @@ ProjectFile::WindowRecord windowRecordOf(VirtualSubWindow *view, int winType)
                              : (view->WindowKind() == SubWindowKinds::kLogicAnalyser ? ProjectFile::kWindowLogicAnalyser
                                                                                       : ProjectFile::kWindowProtocolAnalyser);
     r.devCount = std::clamp(view->DeviceCount(), 1, ProjectFile::kMaxDevices);
+    // A position without a device keeps the serial number its file recorded, so that a project
+    // opened without its instruments saves the same record again.
     for (int i = 0; i < r.devCount; ++i)
-        r.serials[i] = view->SerialNumber(i);
+        r.serials[i] = view->SerialNumber(i).isEmpty() ? view->SavedSerial(i) : view->SerialNumber(i);
     r.protocolId = view->ProtocolId();
     r.devWord = ProjectFileState::of(view).devWord;
     r.modelId = view->GetModelId(0);
@@ -89,8 +91,8 @@ bool readWindowSection(jXDataStream &stream, uint32_t version, VirtualSubWindow 
     stream >> packed;
     if (stream.status() != jXDataStream::Ok)
         return false;
-    QByteArray section = qUncompress(packed);
-    if (section.isEmpty())
+    QByteArray section;
+    if (!ProjectFile::unpackSection(packed, section))
         return false;
     jXDataStream inner(&section, QIODevice::ReadOnly);
     return view->LoadFromStream(&inner, false) && inner.status() == jXDataStream::Ok;
