@@ -12,6 +12,7 @@
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "core/stream/jXDataStream.h"
+#include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/LoggerTestSubWindow.h"
 
@@ -73,23 +74,15 @@ public:
     }
 };
 
-class ProjectFiles : public MainWindowTest
+class ProjectFiles : public ShownMainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        window = std::make_unique<VKRMainWindow>();
-        window->resize(1000, 640);
-        window->show();
-    }
     void TearDown() override
     {
         // Nothing is left to ask about at the end.
         for (int i = 0; window && i < window->subWindowCount(); ++i)
             window->subWindowAt(i)->SetModified(false);
-        window.reset();
-        MainWindowTest::TearDown();
+        ShownMainWindowTest::TearDown();
     }
 
     TestSubWindow *view(int n) const { return static_cast<TestSubWindow *>(window->subWindowAt(n)); }
@@ -117,7 +110,6 @@ protected:
 
     QString folder() const { return documents() + QLatin1Char('/'); }
 
-    std::unique_ptr<VKRMainWindow> window;
 };
 
 } // namespace
@@ -712,4 +704,46 @@ TEST_F(ProjectFiles, GrabsOfTheRecentListAndAnOpenedProject)
     ASSERT_EQ(window->subWindowCount(), 1);
     showAndGrab(*window, QStringLiteral("mainwindow_opened_project"));
     EXPECT_EQ(sub(0)->windowTitle().left(12), QStringLiteral("Test Window-"));
+}
+
+// A save onto a full disk: the sibling cannot take the project, the old file stays byte for byte,
+// the save answers false (no question: nothing usable was written), the window stays modified and
+// closing is refused.
+TEST_F(ProjectFiles, ASaveOntoAFullDiskKeepsTheOldFileAndRefusesTheClose)
+{
+    jxtest::FullDiskOptions options;
+    options.room = 4096;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options,
+        [this](const std::string &dir) {
+            TestSubWindow *v = addWindow(QStringLiteral("old contents"));
+            v->SetFileName(QString::fromStdString(dir) + QStringLiteral("/full.MSW"), 1);
+            v->SetModified(true);
+            window->onSave_triggered(sub(0));
+        },
+        [this](const std::string &dir) {
+            const QString path = QString::fromStdString(dir) + QStringLiteral("/full.MSW");
+            const QByteArray old = bytesOf(path);
+            QString big;
+            quint32 x = 12345;
+            for (int i = 0; i < 400000; ++i) {
+                x = x * 1103515245u + 12345u;
+                big.append(QChar(u'a' + (x >> 16) % 26));
+            }
+            view(0)->sectionText = big;
+            view(0)->SetModified(true);
+            const bool saved = window->onSave_triggered(sub(0));
+            const int asked = dialogs.shown().size();
+            dialogs.answerNext(QMessageBox::Save);
+            const bool closed = window->close();
+            std::string outcome = saved ? "saved" : "failed";
+            outcome += view(0)->IsModified() ? " modified" : " unmodified";
+            outcome += !old.isEmpty() && bytesOf(path) == old ? " intact" : " changed";
+            outcome += closed ? " closed" : " refused";
+            outcome += " asked " + std::to_string(asked);
+            return outcome;
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "failed modified intact refused asked 0") << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.before, run.after);
 }
