@@ -433,6 +433,63 @@ def remote_frame_seeds():
     }
 
 
+# ---- project files ------------------------------------------------------------------------------
+
+
+def project_seed(version, plain=False, length=None, kind=19, window_type=1, protocol=2730, serials=('SN-1',),
+                 count=None, section=b'', packed=False):
+    """A project head of the given version; the first byte is the target's option byte."""
+    def text(t):
+        b = t.encode('utf-16-be')
+        return be32(len(b)) + b
+    head = be32(version | (0x8000 if plain else 0))
+    if version >= 7:
+        head += be32(0x16118B03)
+    if version >= 11:
+        head += b'\0' * 8
+    body = text('Mirel PA files' if version >= 6 else 'Ravolen files01')
+    if version >= 8:
+        body += be32(kind)
+    body += be32(window_type) + text(serials[0]) + be32(protocol)
+    if version >= 4:
+        body += be32(5)
+    if version >= 9:
+        body += be32(403)
+        if not (version == 9 and protocol == 2000):
+            body += be32(0x0001094C)
+    if version >= 10:
+        body += be32(len(serials) if count is None else count)
+        for t in serials[1:]:
+            body += text(t)
+    if packed:
+        inner = be32(len(section)) + zlib.compress(section)
+        body += be32(len(inner)) + inner
+    else:
+        body += section
+    data = head + (block(body) if version >= 5 and not plain else body)
+    if version >= 11:
+        data = data[:8] + struct.pack('<Q', len(data) if length is None else length) + data[16:]
+    return data
+
+
+def project_seeds():
+    return {
+        'v12': b'\x0b' + project_seed(12, serials=('A', 'B', 'C')),
+        'v12-plain': b'\x0b' + project_seed(12, plain=True),
+        'v12-length0': b'\x01' + project_seed(12, length=0),
+        'v12-length-beyond': b'\x01' + project_seed(12, length=1 << 40),
+        'v12-count9': b'\x01' + project_seed(12, serials=tuple('S%d' % i for i in range(9))),
+        'v12-count-negative': b'\x01' + project_seed(12, count=-1),
+        'v9-2000': b'\x01' + project_seed(9, protocol=2000),
+        'v8-1234': b'\x01' + project_seed(8, protocol=1234),
+        'v7-law': b'\x02' + project_seed(7),
+        'v7-pa-law': b'\x02' + project_seed(7, window_type=2),
+        'v4-packed': b'\x01' + project_seed(4, section=b'SECT' * 8, packed=True),
+        'v3-packed-claims-2gib': b'\x01' + project_seed(3)[:] + be32(9) + be32(0x7FFFFFFF) + b'\x78\x9c\x03\0\0',
+        'v13': b'\x01' + project_seed(13),
+    }
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -445,6 +502,7 @@ TARGETS = {
     'fuzz_scope_settings': scope_settings_seeds,
     'fuzz_remote_frame': remote_frame_seeds,
     'fuzz_scope_blobs': scope_blob_seeds,
+    'fuzz_project_file': project_seeds,
 }
 
 

@@ -43,10 +43,18 @@ public:
     void runBusyJob(VKRMainWindow *mainWindow, int kind, QMdiSubWindow *window, const QString &title) override
     {
         PAWaitStopDlg dialog(mainWindow);
-        if (kind == VKRMainWindow::JobReconnect)
-            dialog.SetResume(mainWindow);
-        else
-            dialog.SetWindowProcess(mainWindow, window);
+        VKRMainWindow::FileJob &job = const_cast<VKRMainWindow::FileJob &>(mainWindow->pendingFileJob());
+        switch (kind) {
+        case VKRMainWindow::JobReconnect: dialog.SetResume(mainWindow); break;
+        case VKRMainWindow::JobFileSave: dialog.SetFileProcess(mainWindow, job.view, job.fileName, job.okWindow); break;
+        case VKRMainWindow::JobFileOpen: dialog.SetFileOpen(mainWindow, job.fileName, job.value); break;
+        case VKRMainWindow::JobSaveAs: dialog.SetSaveAs(mainWindow, job.view, job.okWindow, &job.option, false); break;
+        case VKRMainWindow::JobAnalogSave:
+            dialog.SetAnalogSave(mainWindow, job.view, job.okWindow,
+                                 reinterpret_cast<const uint8_t *>(job.analogRecord.constData()));
+            break;
+        default: dialog.SetWindowProcess(mainWindow, window); break;
+        }
         if (!title.isEmpty())
             dialog.SetTitle(title);
         // Nobody answers it: it closes itself when the job is over.

@@ -47,6 +47,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
@@ -180,6 +181,8 @@ void VKRMainWindow::buildForm(const RemoteServerOptions *options)
     connect(action("actionProtocol_Configuration"), &QAction::triggered, this,
             &VKRMainWindow::on_actionProtocol_Configuration_triggered);
     connect(action("actionPause"), &QAction::triggered, this, &VKRMainWindow::on_actionPause_triggered);
+    connect(action("actionOpen"), &QAction::triggered, this, &VKRMainWindow::on_actionOpen_triggered);
+    connect(action("actionSave"), &QAction::triggered, this, qOverload<>(&VKRMainWindow::onSave_triggered));
 
     m_pCentralWidget = new QWidget(this);
     m_pCentralWidget->setObjectName(QStringLiteral("centralWidget"));
@@ -233,6 +236,8 @@ void VKRMainWindow::buildForm(const RemoteServerOptions *options)
     pStartMenu->setRecentFiles(recentFiles());
     connect(pStartMenu, &vkrStartMenu::sig_AddPA, this, &VKRMainWindow::onAddPA_triggered);
     connect(pStartMenu, &vkrStartMenu::sig_AddLA, this, &VKRMainWindow::onAddLA_triggered);
+    connect(pStartMenu, &vkrStartMenu::sig_SelectFile, this, &VKRMainWindow::on_actionOpen_triggered);
+    connect(pStartMenu, &vkrStartMenu::sig_ResumeLast, this, &VKRMainWindow::onResumeLast_triggered);
     m_pGridLayout->addWidget(pStartMenu, 0, 0, 2, 1);
     trace(6);
 
@@ -834,6 +839,11 @@ void VKRMainWindow::closeEvent(QCloseEvent *event)
     for (QMdiSubWindow *sub : subWindows())
         if (VirtualSubWindow *view = viewOf(sub))
             emit view->sig_StopCapture(false);
+    if (!onSaveAll_triggered(true)) {
+        fClosing = false;
+        event->ignore();
+        return;
+    }
     int n = 0;
     for (QMdiSubWindow *sub : subWindows()) {
         VirtualSubWindow *view = viewOf(sub);
@@ -847,6 +857,7 @@ void VKRMainWindow::closeEvent(QCloseEvent *event)
     }
     iMdiCount = n;
     save();
+    saveEnvironmentPages();
     on_actionClose_All_triggered();
     event->accept();
     emit exited();

@@ -10,6 +10,7 @@
 #include "apps/mixscope/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "apps/mixscope/shell/mainwindow/cSysEnv.h"
+#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/shell/startpage/StartPageHost.h"
 
 #include <QMainWindow>
@@ -23,6 +24,9 @@
 #include <memory>
 
 class QAction;
+class QDropEvent;
+class QSaveFile;
+class jXDataStream;
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -55,7 +59,20 @@ public:
     static constexpr const char *kLanguageNames[] = {"en", "zh_TW", "zh_CN"};
 
     // Job kinds of the busy dialog that the main window runs.
-    enum JobKind { JobSwitchWindow = 2, JobReconnect = 6 };
+    enum JobKind { JobFileSave = 0, JobFileOpen = 1, JobSwitchWindow = 2, JobSaveAs = 3, JobReconnect = 6,
+                   JobAnalogSave = 7 };
+    // The arguments of the file job the busy dialog is about to run.
+    struct FileJob
+    {
+        VirtualSubWindow *view = nullptr;
+        QString fileName;
+        QMdiSubWindow *okWindow = nullptr;
+        int value = 0;                // the window number of an open
+        SAVE_AS_OPTION option;
+        QByteArray analogRecord;
+    };
+    // Load results (iLoadError).
+    enum LoadError { LoadOk = 0, LoadOpenFailed = 1, LoadRefused = 2, LoadDeviceSetup = 3, LoadCorrupt = 6 };
 
     // Options: the command line's remote-server choice; without them no server is started.
     explicit VKRMainWindow(const RemoteServerOptions *options = nullptr, QWidget *parent = nullptr);
@@ -119,8 +136,7 @@ public:
     // ---- StartPageHost ---------------------------------------------------------------------------
     QStringList recentFiles() override;
     void storeRecentFiles(const QStringList &files) override;
-    // Opening files belongs to the file commands, which take it over when they are built.
-    void openFile(const QString &) override {}
+    void openFile(const QString &fileName) override { onOpenFile(fileName); }
     int windowCount() const override { return subWindowCount(); }
 
     // ---- WaitStopHost: the busy dialog's jobs ------------------------------------------------------
@@ -128,13 +144,47 @@ public:
     int fileProgress() const override { return iFileProgress; }
     void OnFileProcFinish(QMdiSubWindow *w) override;
     bool ReconnectAfterResume() override;
-    // Saving, opening and save as belong to the file commands, which take these over; until then
-    // such a job only ends.
-    void OnFileProcFinish(VirtualSubWindow *, const QString &, QMdiSubWindow *) override { emit sig_ForceStop(); }
-    void OnFileProcFinish(const QString &, int) override { emit sig_ForceStop(); }
-    void OnFileProcFinishSaveAs(VirtualSubWindow *, QMdiSubWindow *, SAVE_AS_OPTION *) override { emit sig_ForceStop(); }
+    void OnFileProcFinish(VirtualSubWindow *view, const QString &fileName, QMdiSubWindow *okWindow) override;
+    void OnFileProcFinish(const QString &fileName, int n) override;
+    void OnFileProcFinishSaveAs(VirtualSubWindow *view, QMdiSubWindow *okWindow, SAVE_AS_OPTION *option) override;
+    // The analog export is the logic-analyser window's; the job only ends until it is there.
     void SaveAnalogData(VirtualSubWindow *, QMdiSubWindow *, const uint8_t *) override { emit sig_ForceStop(); }
-    void CancelFileOpen() override {}
+    void CancelFileOpen() override;
+    const FileJob &pendingFileJob() const { return m_fileJob; }
+
+    // ---- Project files ---------------------------------------------------------------------------
+    bool writeFileHeader(jXDataStream &stream, VirtualSubWindow *view, int winType, bool compress);
+    // The head of a file into the hidden load window of its type; null when refused.
+    QMdiSubWindow *readFileHeader(jXDataStream &stream, qint64 fileSize, const QString &fileName, bool acceptWaveOnly);
+    // The batch converter's load: 1 the first window took the file, 2 the second, 0 failure.
+    int loadFileIntoWindows(const QString &fileName, QMdiSubWindow *laWindow, QMdiSubWindow *paWindow);
+    QMdiSubWindow *loadWindowFile(const QString &fileName, int n);
+    QMdiSubWindow *loadIntoNewWindows(const QString &path, int mode);
+    // The saves: the old file stays whole unless every step succeeded. stop, when set, is the
+    // window's cancel request.
+    bool saveWindowFile(VirtualSubWindow *view, const QString &path, const bool *stop);
+    bool saveWindowSettingsFile(VirtualSubWindow *view, const QString &path);
+    bool saveWindowFileAs(VirtualSubWindow *view, const QString &path, int rangeStart, int rangeEnd);
+    // The parts of a logger file as project files (see the .cpp); the name of part k's file,
+    // the logger file's own name when it is no logger file, empty after a cancel.
+    QString convertLoggerFile(const QString &loggerFile, const QString &outputFolder, const QList<int> *parts, int k,
+                              int *converted, int *progress, const bool *cancel, bool *allLoaded);
+    // The split count of a logger file; 0 when it is none.
+    unsigned int readLoggerSplitCount(const QString &path);
+    VirtualSubWindow *loggerConversionWindow() const;
+
+    // ---- File commands ---------------------------------------------------------------------------
+    void openFile(const QString &fileName, int n, bool *loaded);
+    void runSaveJob(VirtualSubWindow *view, const QString &fileName, QMdiSubWindow *okWindow, const QString &titleSuffix);
+    void runSaveAsJob(VirtualSubWindow *view, QMdiSubWindow *okWindow, const SAVE_AS_OPTION &option);
+    bool saveEnvironmentPages();
+    void resumeNextPage();
+    int loadError() const { return iLoadError; }
+    bool fileJobOk() const { return fFileJobOk; }
+    uint32_t fileFormat() const { return uiFileFormat; }
+    int resumePage() const { return iResumePage; }
+    // The folder of the newest system recent entry ("" when the list is empty).
+    QString recentFolder();
 
     // ---- State read by tests and by the start-up ---------------------------------------------------
     QString strStartFile;
@@ -182,6 +232,20 @@ public slots:
     void onFontSettingClicked();
     void onDsoStackUpdate(QString, int) {}
     void onUpdateRecentFileList(QStringList iaRecentFileList);
+    void on_actionOpen_triggered();
+    void on_actionOpenSelFile_triggered(QString strFile);
+    void onOpenFile(QString strFileName);
+    void onSave_triggered();
+    bool onSave_triggered(QMdiSubWindow *pWin);
+    bool onSaveAll_triggered(bool fClose);
+    bool onSaveAll_triggered();
+    void onSaveAs_triggered();
+    void onSaveAnalog_triggered();
+    bool onAutoSave_triggered();
+    bool onAutoSave_triggered(QMdiSubWindow *pWin);
+    void onAutoSave_triggered(QMdiSubWindow *pWin, bool fPALogger);
+    void onImportSetting();
+    void onResumeLast_triggered();
     void receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara, QStringList iaRegExpStr);
     void receivedJSONFile(uint uiJobId, QByteArray szPayload);
     void requestJSONFile(uint uiJobId, int iConfigType, qlonglong i64Count);
@@ -199,6 +263,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -216,6 +281,17 @@ private:
     // Every device position of every window (below its device count).
     void forEachDevicePosition(const std::function<void(VirtualSubWindow *view, int position)> &fn) const;
     static void trace(int step);
+    // File commands' helpers.
+    void runFileJob(int kind, const FileJob &job, const QString &title);
+    bool saveProject(VirtualSubWindow *view, const QString &path, bool settingsOnly, int rangeStart, int rangeEnd);
+    void offerUnfinishedFile();
+    bool convertLawStep(QString &name);
+    void openChosenFile(const QString &name);
+    void addRecentFile(const QString &name);
+    QMdiSubWindow *createLoadWindow(int kind);
+    void startupBuildPages(int *opened, QMdiSubWindow **last);
+    void showLoadError(int code);
+    void showUnavailable(const QString &what);
 
     // The form.
     QWidget *m_pCentralWidget = nullptr;
@@ -249,6 +325,18 @@ private:
     int iViewState = 2;
     bool fRecenter = true;
     int iFileProgress = 0;
+    int iLoadError = 0;
+    bool fFileJobOk = false;
+    int iReportError = 0;
+    uint32_t uiFileFormat = 0;
+    int iSaveAllAnswer = 0;
+    int iResumePage = 0;
+    QMdiSubWindow *pLoadLaWin = nullptr;
+    QMdiSubWindow *pLoadPaWin = nullptr;
+    QMdiSubWindow *m_pLoadResult = nullptr;
+    VirtualSubWindow *pLogCvtWin = nullptr;
+    FileJob m_fileJob;
+    std::unique_ptr<QSaveFile> m_pUnfinished;   // a save the window gave up, kept or discarded
     int m_iLanguageLoads = 0;
     std::atomic<bool> m_fJobResult{false};
 

@@ -82,18 +82,46 @@ void VKRMainWindow::OnStartupBuild()
 {
     fWinBusy = true;
     pMemMng->setMemoryPercent(iMemoryPercent < 0 ? 101u : unsigned(iMemoryPercent));
-    // Opening a start file belongs to the file commands; without one the start page comes up.
-    OnShowStartupText(tr("Load System Environment..."));
+    int opened = 0;
+    QMdiSubWindow *last = nullptr;
+    if (strStartFile.isEmpty()) {
+        OnShowStartupText(tr("Load System Environment..."));
+    } else {
+        OnShowStartupText(tr("Load File..."));
+        RL::paEnableDL_FW(0);
+        if (fResumeLast) {
+            startupBuildPages(&opened, &last);
+        } else if (convertLawStep(strStartFile)) {
+            last = loadIntoNewWindows(strStartFile, 0);
+            if (last) {
+                showSubWindow(last);
+                iMdiCount = 1;
+                opened = 1;
+            }
+        }
+    }
     RL::paEnableDL_FW(1);
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, &VKRMainWindow::on_subWindowActivated,
             Qt::UniqueConnection);
-    iMdiCount = 0;
     // The worker has decided demo mode; the title says so before the first question below (the
     // working-directory check) holds up the rest of the start-up.
     updateWindowTitle();
-    showNormal();
-    fStartupDone = true;
-    on_CheckToolbarEnable();
+    if (opened == 0) {
+        iMdiCount = 0;
+        showNormal();
+        fStartupDone = true;
+        on_CheckToolbarEnable();
+    } else {
+        showNormal();
+        fStartupDone = true;
+        if (last) {
+            mdiArea()->setActiveSubWindow(last);
+            if (VirtualSubWindow *view = qobject_cast<VirtualSubWindow *>(last->widget()))
+                view->SetSwappedIn(true, true, false);
+            on_CheckToolbarEnable();
+        }
+        showMaximized();
+    }
     fWinBusy = false;
 }
 
@@ -272,12 +300,18 @@ void VKRMainWindow::OnFileProcFinish(QMdiSubWindow *w)
 
 void VKRMainWindow::runJob(int kind, QMdiSubWindow *w)
 {
-    if (kind == JobSwitchWindow)
-        OnFileProcFinish(w);
-    else if (kind == JobReconnect)
-        ReconnectAfterResume();
-    else
-        emit sig_ForceStop();
+    FileJob &job = m_fileJob;
+    switch (kind) {
+    case JobFileSave: OnFileProcFinish(job.view, job.fileName, job.okWindow); break;
+    case JobFileOpen: OnFileProcFinish(job.fileName, job.value); break;
+    case JobSwitchWindow: OnFileProcFinish(w); break;
+    case JobSaveAs: OnFileProcFinishSaveAs(job.view, job.okWindow, &job.option); break;
+    case JobReconnect: ReconnectAfterResume(); break;
+    case JobAnalogSave:
+        SaveAnalogData(job.view, job.okWindow, reinterpret_cast<const uint8_t *>(job.analogRecord.constData()));
+        break;
+    default: emit sig_ForceStop(); break;
+    }
 }
 
 bool VKRMainWindow::ReconnectAfterResume()

@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 // Runs each busy job on the calling thread and keeps what the main window showed.
 class DirectParts : public MainWindowParts
 {
@@ -80,4 +82,24 @@ protected:
     }
 
     DirectParts parts;
+};
+
+// The same with a main window shown at 1000 x 640.
+class ShownMainWindowTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        window = std::make_unique<VKRMainWindow>();
+        window->resize(1000, 640);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MainWindowTest::TearDown();
+    }
+
+    std::unique_ptr<VKRMainWindow> window;
 };

@@ -19,21 +19,9 @@
 
 namespace {
 
-class WindowManagement : public MainWindowTest
+class WindowManagement : public ShownMainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        window = std::make_unique<VKRMainWindow>();
-        window->resize(1000, 640);
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        MainWindowTest::TearDown();
-    }
 
     TestSubWindow *view(int n) const { return static_cast<TestSubWindow *>(window->subWindowAt(n)); }
 
@@ -60,8 +48,6 @@ protected:
         for (int i = 0; i < n; ++i)
             window->createSubWindow(SubWindowKinds::kLogicAnalyser)->show();
     }
-
-    std::unique_ptr<VKRMainWindow> window;
 };
 
 } // namespace

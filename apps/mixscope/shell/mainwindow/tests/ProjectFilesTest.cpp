@@ -1,0 +1,749 @@
+// The main window's project files with the test window kind: what a save writes (read by an
+// independent Python reader), reopening and saving again, failed saves, save all, drops, load
+// errors, auto-save names, recent lists, environment pages and resume-last.
+#include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
+
+#include "apps/mixscope/logicanalyser/SubWindowHost.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/shell/project/ProjectWindowFile.h"
+#include "apps/mixscope/shell/project/RecentFileList.h"
+#include "apps/mixscope/widgets/HintMsgWidget.h"
+#include "core/settings/EnvSettingsFile.h"
+#include "core/settings/Folders.h"
+#include "core/stream/jXDataStream.h"
+#include "testing/fulldisk/FullDisk.h"
+#include "testing/python/RunPython.h"
+#include "testing/subwindow/LoggerTestSubWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <thread>
+
+#include <QDropEvent>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QTabBar>
+#include <QUrl>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject readByPython(const QString &path)
+{
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/mixscope/shell/project/tests/read_project.py"), {path});
+    EXPECT_TRUE(run.ok()) << run;
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+// The test window whose read reports a changed setting, as a window does that met an old mode.
+class FormatChangeWindow : public TestSubWindow
+{
+public:
+    using TestSubWindow::TestSubWindow;
+    int change = 4950;
+    bool LoadFromStream(jXDataStream *stream, bool fSwap) override
+    {
+        const bool ok = TestSubWindow::LoadFromStream(stream, fSwap);
+        if (ok && !fSwap)
+            ProjectFileState::of(this).formatChange = change;
+        return ok;
+    }
+};
+
+// Parts whose busy dialog is cancelled while an open runs.
+class CancellingParts : public DirectParts
+{
+public:
+    void runBusyJob(VKRMainWindow *mainWindow, int kind, QMdiSubWindow *window, const QString &title) override
+    {
+        if (kind == VKRMainWindow::JobFileOpen)
+            mainWindow->CancelFileOpen();
+        DirectParts::runBusyJob(mainWindow, kind, window, title);
+    }
+};
+
+class ProjectFiles : public ShownMainWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        // Nothing is left to ask about at the end.
+        for (int i = 0; window && i < window->subWindowCount(); ++i)
+            window->subWindowAt(i)->SetModified(false);
+        ShownMainWindowTest::TearDown();
+    }
+
+    TestSubWindow *view(int n) const { return static_cast<TestSubWindow *>(window->subWindowAt(n)); }
+    QMdiSubWindow *sub(int n) const { return window->mdiArea()->subWindowList(QMdiArea::CreationOrder).value(n); }
+
+    TestSubWindow *addWindow(const QString &section = QStringLiteral("test window section"))
+    {
+        QMdiSubWindow *w = window->createSubWindow(SubWindowKinds::kLogicAnalyser);
+        w->show();
+        auto *v = static_cast<TestSubWindow *>(w->widget());
+        v->sectionText = section;
+        v->SetUntitled(window->subWindowCount());
+        return v;
+    }
+
+    // A window saved as path (titled, unmodified afterwards).
+    TestSubWindow *savedWindow(const QString &path, const QString &section)
+    {
+        TestSubWindow *v = addWindow(section);
+        v->SetFileName(path, window->subWindowCount());
+        v->SetModified(true);
+        EXPECT_TRUE(window->onSave_triggered(sub(window->subWindowCount() - 1)));
+        return v;
+    }
+
+    QString folder() const { return documents() + QLatin1Char('/'); }
+
+};
+
+} // namespace
+
+TEST_F(ProjectFiles, ASavedProjectReadsInPythonReopensToTheSameStateAndSavesAgainByteForByte)
+{
+    TestSubWindow *first = addWindow(QStringLiteral("first window's section"));
+    first->SetSerialNumber(0, QStringLiteral("SIM-0001"));
+    first->SetProtocolId(2730);
+    first->SetModified(true);
+    const QString path = folder() + QStringLiteral("saved.MSW");
+    dialogs.chooseNext(path);
+    ASSERT_TRUE(window->onSave_triggered(sub(0)));
+    EXPECT_FALSE(first->IsModified());
+    EXPECT_FALSE(first->IsUntitled());
+    EXPECT_EQ(first->GetFileName(), path);
+    EXPECT_EQ(parts.jobs, QList<int>{VKRMainWindow::JobFileSave});
+
+    const QByteArray saved = bytesOf(path);
+    const QJsonObject py = readByPython(path);
+    EXPECT_EQ(py["head_hex"].toString(), QStringLiteral("0000000c16118b03"));
+    EXPECT_EQ(py["length"].toInt(), saved.size());
+    EXPECT_EQ(py["size"].toInt(), saved.size());
+    EXPECT_TRUE(py["compressed"].toBool());
+    EXPECT_EQ(py["type"].toString(), QStringLiteral("Mirel PA files"));
+    EXPECT_EQ(py["kind"].toInt(), 19);
+    EXPECT_EQ(py["window_type"].toInt(), 1);
+    EXPECT_EQ(py["serials"].toVariant().toStringList(), QStringList{QStringLiteral("SIM-0001")});
+    EXPECT_EQ(py["protocol"].toInt(), 2730);
+    EXPECT_EQ(py["model"].toInt(), 403);
+    EXPECT_EQ(py["program_version"].toInt(), 0x0001094C);
+    EXPECT_EQ(py["device_count"].toInt(), 1);
+    EXPECT_EQ(py["section_magic"].toInt(), TestSubWindow::kSectionMagic);
+    EXPECT_EQ(py["section_text"].toString(), QStringLiteral("first window's section"));
+
+    // Opened again: a second window with the same state.
+    window->onOpenFile(path);
+    ASSERT_EQ(window->subWindowCount(), 2);
+    EXPECT_EQ(window->loadError(), 0);
+    TestSubWindow *second = view(1);
+    EXPECT_EQ(second->sectionText, QStringLiteral("first window's section"));
+    EXPECT_EQ(second->GetFileName(), path);
+    EXPECT_EQ(second->SavedSerial(0), QStringLiteral("SIM-0001"));
+    EXPECT_EQ(second->ProtocolId(), 2730);
+    EXPECT_FALSE(second->IsModified());
+    EXPECT_EQ(window->recentFiles().value(0), path);
+
+    // Saved from the reopened window (no instrument here): the same bytes.
+    second->SetModified(true);
+    ASSERT_TRUE(window->onSave_triggered(sub(1)));
+    EXPECT_EQ(bytesOf(path), saved);
+}
+
+TEST_F(ProjectFiles, AnUncompressedSettingsRecordParsesTheSameWay)
+{
+    TestSubWindow *v = addWindow(QStringLiteral("settings only"));
+    const QString path = folder() + QStringLiteral("plain.MSW");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        jXDataStream stream(&file);
+        ASSERT_TRUE(window->writeFileHeader(stream, v, 0, false));
+        ASSERT_TRUE(v->SaveSettings(&stream));
+        ASSERT_TRUE(stream.finish());
+    }
+    const QJsonObject py = readByPython(path);
+    EXPECT_EQ(py["head_hex"].toString(), QStringLiteral("0000800c16118b03"));
+    EXPECT_FALSE(py["compressed"].toBool());
+    EXPECT_EQ(py["length"].toInt(), 0);
+    EXPECT_EQ(py["window_type"].toInt(), 1);
+    EXPECT_EQ(py["section_text"].toString(), QStringLiteral("settings only"));
+}
+
+// The kept fixture: a test-window project as this program writes it. JX_REWRITE_FIXTURES=1
+// writes it anew after a change of the format.
+TEST_F(ProjectFiles, TheKeptFixtureIsWhatASaveWritesAndPythonReadsIt)
+{
+    const QString fixture =
+        QStringLiteral(JX_SOURCE_DIR "/apps/mixscope/shell/mainwindow/tests/fixtures/test_window.MSW");
+    TestSubWindow *v = addWindow(QStringLiteral("kept fixture"));
+    v->SetSerialNumber(0, QStringLiteral("SIM-0001"));
+    v->SetProtocolId(2730);
+    const QString path = folder() + QStringLiteral("fixture.MSW");
+    v->SetFileName(path, 1);
+    v->SetModified(true);
+    ASSERT_TRUE(window->onSave_triggered(sub(0)));
+    if (qEnvironmentVariableIntValue("JX_REWRITE_FIXTURES") == 1) {
+        QFile::remove(fixture);
+        ASSERT_TRUE(QFile::copy(path, fixture));
+    }
+    EXPECT_EQ(bytesOf(path), bytesOf(fixture));
+    const QJsonObject py = readByPython(fixture);
+    EXPECT_EQ(py["section_text"].toString(), QStringLiteral("kept fixture"));
+    EXPECT_EQ(py["length"].toInt(), bytesOf(fixture).size());
+
+    window->onOpenFile(fixture);
+    ASSERT_EQ(window->subWindowCount(), 2);
+    EXPECT_EQ(view(1)->sectionText, QStringLiteral("kept fixture"));
+}
+
+// A save the window gives up leaves the old file whole unless the user keeps the unfinished one;
+// either way the save answers false, the window stays modified and the close is refused.
+TEST_F(ProjectFiles, AFailedSaveKeepsTheOldFileAnswersFalseAndRefusesTheClose)
+{
+    const QString path = folder() + QStringLiteral("old.MSW");
+    TestSubWindow *v = savedWindow(path, QStringLiteral("old contents"));
+    const QByteArray old = bytesOf(path);
+    ASSERT_FALSE(old.isEmpty());
+
+    v->sectionText = QStringLiteral("new contents");
+    v->failWrites = true;
+    v->SetModified(true);
+    dialogs.answerNext(QMessageBox::No);   // keep the unfinished file?
+    EXPECT_FALSE(window->onSave_triggered(sub(0)));
+    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_TRUE(v->IsModified());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Keep the unfinished file?"));
+
+    // Closing asks, saves, fails: the program stays.
+    dialogs.answerNext(QMessageBox::Save);
+    dialogs.answerNext(QMessageBox::No);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_TRUE(v->IsModified());
+
+    // Kept: the part written, its length field 0, which a reader accepts.
+    dialogs.answerNext(QMessageBox::Yes);
+    EXPECT_FALSE(window->onSave_triggered(sub(0)));
+    const QByteArray kept = bytesOf(path);
+    EXPECT_NE(kept, old);
+    EXPECT_EQ(kept.mid(8, 8), QByteArray(8, '\0'));
+    EXPECT_EQ(readByPython(path)["section_text"].toString(), QStringLiteral("new contents"));
+}
+
+TEST_F(ProjectFiles, SaveAllAsksAsATable)
+{
+    struct Case
+    {
+        const char *name;
+        int modified;
+        QList<QMessageBox::StandardButton> answers;
+        bool result;
+        int boxes;
+        int filesWritten;
+        int modifiedAfter;
+    };
+    const Case cases[] = {
+        {"one modified, Cancel", 1, {QMessageBox::Cancel}, false, 1, 0, 1},
+        {"one modified, No", 1, {QMessageBox::No}, true, 1, 0, 0},
+        {"one modified, Save", 1, {QMessageBox::Save}, true, 1, 1, 0},
+        {"three, Save All on the first", 3, {QMessageBox::SaveAll}, true, 1, 3, 0},
+        {"three, No to All on the first", 3, {QMessageBox::NoToAll}, true, 1, 0, 0},
+        {"three, Save then Cancel", 3, {QMessageBox::Save, QMessageBox::Cancel}, false, 2, 1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            TestSubWindow *v = addWindow();
+            paths << folder() + QStringLiteral("all%1.MSW").arg(i);
+            v->SetFileName(paths.last(), i + 1);
+            v->SetModified(i < c.modified);
+        }
+        for (QMessageBox::StandardButton b : c.answers)
+            dialogs.answerNext(b);
+        const int before = dialogs.shown().size();
+        EXPECT_EQ(window->onSaveAll_triggered(true), c.result);
+        ASSERT_EQ(dialogs.shown().size() - before, c.boxes);
+        const QMessageBox::StandardButtons expected =
+            c.modified == 1 ? (QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel)
+                            : (QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::No | QMessageBox::NoToAll
+                               | QMessageBox::Cancel);
+        const ShownMessageBox &box = dialogs.shown()[before];
+        EXPECT_EQ(box.standardButtons, expected);
+        EXPECT_EQ(box.defaultButton, QMessageBox::Cancel);
+        EXPECT_EQ(box.title, QStringLiteral("ZUV"));
+        EXPECT_EQ(box.text, QStringLiteral("Save changes to...") + QString(33, QLatin1Char(' ')));
+        int written = 0;
+        for (const QString &p : paths)
+            written += QFile::exists(p) ? 1 : 0;
+        EXPECT_EQ(written, c.filesWritten);
+        int stillModified = 0;
+        for (int i = 0; i < 3; ++i)
+            stillModified += view(i)->IsModified() ? 1 : 0;
+        EXPECT_EQ(stillModified, c.modifiedAfter);
+        for (const QString &p : paths)
+            QFile::remove(p);
+    }
+}
+
+TEST_F(ProjectFiles, DroppingTwoFilesOfWhichOneIsOpenOpensTheOtherAndHintsOnce)
+{
+    const QString openPath = folder() + QStringLiteral("open.MSW");
+    const QString otherPath = folder() + QStringLiteral("other.MSW");
+    savedWindow(otherPath, QStringLiteral("other"));
+    sub(0)->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->subWindowCount(), 0);
+    savedWindow(openPath, QStringLiteral("open"));
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(openPath), QUrl::fromLocalFile(otherPath)});
+    // A drop reaches the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &drop);
+    ASSERT_EQ(window->subWindowCount(), 2) << window->loadError() << " " << dialogs.shown().size();
+    EXPECT_EQ(view(1)->sectionText, QStringLiteral("other"));
+    const auto hints = window->findChildren<HintMsgWidget *>(QStringLiteral("fileAlreadyOpenHint"));
+    ASSERT_EQ(hints.size(), 1);
+    EXPECT_TRUE(hints[0]->isVisible());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(ProjectFiles, LoadErrorTwoIsSilentAfterACancelAndSixIsAlwaysShown)
+{
+    const QString refused = folder() + QStringLiteral("refused.MSW");
+    {
+        QFile file(refused);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex("0000000d16118b03"));   // version 13
+    }
+    const QString corrupt = folder() + QStringLiteral("corrupt.MSW");
+    {
+        TestSubWindow *v = addWindow();
+        QFile file(corrupt);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        jXDataStream stream(&file);
+        window->writeFileHeader(stream, v, 0, true);
+        stream << qint32(0x0BAD);   // not the window's section
+        ASSERT_TRUE(stream.finish());
+        v->SetModified(false);
+        sub(0)->close();
+        QCoreApplication::processEvents();
+    }
+    const struct
+    {
+        const char *name;
+        const QString *file;
+        bool cancel;
+        int error;
+        bool shown;
+        const char *text;
+    } cases[] = {
+        {"refused", &refused, false, 2, true, "The file is not validated."},
+        {"refused after a cancel", &refused, true, 2, false, ""},
+        {"corrupt", &corrupt, false, 6, true, "Unable to open the file due to data corruption."},
+        {"corrupt after a cancel", &corrupt, true, 6, true, "Unable to open the file due to data corruption."},
+        {"missing", nullptr, false, 1, true, "Unable to open file!"},
+    };
+    CancellingParts cancelling;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setMainWindowParts(c.cancel ? static_cast<MainWindowParts *>(&cancelling) : &parts);
+        const int before = dialogs.shown().size();
+        window->onOpenFile(c.file ? *c.file : folder() + QStringLiteral("missing.MSW"));
+        EXPECT_EQ(window->loadError(), c.error);
+        EXPECT_EQ(window->subWindowCount(), 0);
+        ASSERT_EQ(dialogs.shown().size(), before + (c.shown ? 1 : 0));
+        if (c.shown) {
+            EXPECT_EQ(dialogs.shown().last().text, QLatin1String(c.text));
+            EXPECT_EQ(dialogs.shown().last().icon, QMessageBox::Critical);
+        }
+    }
+    setMainWindowParts(&parts);
+}
+
+TEST_F(ProjectFiles, AChangedSettingCodeGivesItsNotice)
+{
+    const QString path = folder() + QStringLiteral("changed.MSW");
+    savedWindow(path, QStringLiteral("changed"));
+    for (int change : {4950, 7}) {
+        SCOPED_TRACE(change);
+        SubWindowKinds::registerKind(SubWindowKinds::kLogicAnalyser, [change](SubWindowHost *host, QWidget *parent) {
+            auto *v = new FormatChangeWindow(host, parent);
+            v->SetWindowKind(SubWindowKinds::kLogicAnalyser);
+            v->change = change;
+            return v;
+        });
+        const int before = dialogs.shown().size();
+        window->onOpenFile(path);
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Settings Format Changed"));
+        EXPECT_EQ(dialogs.shown().last().text,
+                  change == 4950 ? QStringLiteral("300MHz sampling mode was removed and replaced with 250MHz sampling "
+                                                  "mode, please check the Settings before running new capture!!")
+                                 : QStringLiteral("Please update the Settings before running new capture!!"));
+    }
+}
+
+TEST_F(ProjectFiles, AutoSaveNamesTheFileByTheClockAndCountsPerWindow)
+{
+    ScriptedClock clock;
+    clock.setCurrentDateTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
+    TestSubWindow *v = addWindow();
+    window->mdiArea()->setActiveSubWindow(sub(0));
+    v->SetModified(true);
+    ASSERT_TRUE(window->onAutoSave_triggered());
+    const QString first = WorkingFolder() + QStringLiteral("ZUV_20240305_070809_0.MSW");
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_EQ(v->GetFileName(), first);
+    EXPECT_EQ(parts.jobTitles.value(0), QStringLiteral("Processing- Auto Save"));
+    v->SetModified(true);
+    window->onAutoSave_triggered(sub(0));
+    EXPECT_TRUE(QFile::exists(WorkingFolder() + QStringLiteral("ZUV_20240305_070809_1.MSW")));
+
+    // A new window counts from 0 and meets the first window's file.
+    TestSubWindow *other = addWindow();
+    other->SetModified(true);
+    window->onAutoSave_triggered(sub(1));
+    EXPECT_EQ(other->GetFileName(), WorkingFolder() + QStringLiteral("ZUV_20240305_070809_0_1.MSW"));
+    EXPECT_TRUE(QFile::exists(other->GetFileName()));
+}
+
+TEST_F(ProjectFiles, RecentListsKeepOneEntryPerFileNewestFirstAndTwentyAtMost)
+{
+    const QString path = folder() + QStringLiteral("twice.MSW");
+    TestSubWindow *v = savedWindow(path, QStringLiteral("twice"));
+    v->SetModified(true);
+    ASSERT_TRUE(window->onSave_triggered(sub(0)));
+    EXPECT_EQ(window->recentFiles(), QStringList{path});
+
+    for (int i = 0; i < 21; ++i)
+        AddRecentFileToSystemEnv(folder() + QStringLiteral("f%1.MSW").arg(i));
+    const QStringList recent = window->recentFiles();
+    ASSERT_EQ(recent.size(), 20);
+    EXPECT_EQ(recent.first(), folder() + QStringLiteral("f20.MSW"));
+    EXPECT_EQ(recent.last(), folder() + QStringLiteral("f1.MSW"));
+
+    // The named lists ignore letter case; the system list keeps both spellings.
+    ASSERT_TRUE(SaveRecentFileList(QStringLiteral("LALOGOPEN"), QStringLiteral("/data/a.LOG")));
+    ASSERT_TRUE(SaveRecentFileList(QStringLiteral("LALOGOPEN"), QStringLiteral("/data/b.log")));
+    ASSERT_TRUE(SaveRecentFileList(QStringLiteral("LALOGOPEN"), QStringLiteral("/data/A.log")));
+    QStringList named;
+    ASSERT_TRUE(LoadRecentFileList(QStringLiteral("LALOGOPEN"), named));
+    EXPECT_EQ(named, (QStringList{QStringLiteral("/data/A.log"), QStringLiteral("/data/b.log")}));
+    AddRecentFileToSystemEnv(QStringLiteral("/data/a.LOG"));
+    AddRecentFileToSystemEnv(QStringLiteral("/data/A.log"));
+    EXPECT_EQ(window->recentFiles().mid(0, 2), (QStringList{QStringLiteral("/data/A.log"), QStringLiteral("/data/a.LOG")}));
+}
+
+TEST_F(ProjectFiles, ClosingWritesTheShownWindowOfAMovedTabAsTheOnlyPage)
+{
+    for (int i = 0; i < 3; ++i) {
+        TestSubWindow *v = addWindow(QStringLiteral("page %1").arg(i));
+        v->SetFileName(folder() + QStringLiteral("page%1.MSW").arg(i), i + 1);
+    }
+    QTabBar *tabs = window->tabBar();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 3);
+    // The second window's tab moved to the front and shown.
+    QMdiSubWindow *second = sub(1);
+    tabs->moveTab(1, 0);
+    tabs->setCurrentIndex(0);
+    ASSERT_EQ(window->mdiArea()->currentSubWindow(), second);
+    EXPECT_TRUE(window->close());
+
+    EnvSettingsFile file;
+    ASSERT_EQ(file.preparePath(WorkingFolder() + QStringLiteral("LastEnvironment.kzr"), 1), 0);
+    int count = -1;
+    QString page;
+    file.readInt(QStringLiteral("ENV_PAGE_COUNT"), count, -1);
+    file.readString(QStringLiteral("ENV_PAGE_0"), page, QString());
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(page, WorkingFolder() + QStringLiteral("Tab0.MSW"));
+    EXPECT_EQ(readByPython(page)["section_text"].toString(), QStringLiteral("page 1"));
+}
+
+TEST_F(ProjectFiles, AStartUpThatStoppedOnPageTwoOffersTheReportBeforePageTwoOnly)
+{
+    QStringList pages;
+    for (int i = 0; i < 3; ++i) {
+        pages << folder() + QStringLiteral("env%1.MSW").arg(i);
+        savedWindow(pages.last(), QStringLiteral("env %1").arg(i));
+    }
+    while (window->subWindowCount() > 0) {
+        sub(0)->close();
+        QCoreApplication::processEvents();
+    }
+    EnvSettingsFile file;
+    ASSERT_EQ(file.preparePath(WorkingFolder() + QStringLiteral("LastEnvironment.kzr"), 0), 0);
+    file.writeInt(QStringLiteral("ENV_PAGE_COUNT"), 3);
+    for (int i = 0; i < 3; ++i)
+        file.writeString(QStringLiteral("ENV_PAGE_%1").arg(i), pages[i]);
+    file.writeInt(QStringLiteral("Bad_File"), 2);
+
+    window->strStartFile = pages[0];
+    window->fResumeLast = true;
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnStartupBuild"));
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(dialogs.shownDialogs()[0].className, QStringLiteral("ReportToMirelDlg"));
+    // Declined: page 2 is skipped, the others open.
+    ASSERT_EQ(window->subWindowCount(), 2);
+    EXPECT_EQ(view(0)->sectionText, QStringLiteral("env 0"));
+    EXPECT_EQ(view(1)->sectionText, QStringLiteral("env 1"));
+    EXPECT_FALSE(window->fResumeLast);
+    int bad = 0;
+    file.readInt(QStringLiteral("Bad_File"), bad, 0);
+    EXPECT_EQ(bad, -1);
+}
+
+TEST_F(ProjectFiles, ResumeLastOverMissingFilesEndsAtOnce)
+{
+    EnvSettingsFile file;
+    ASSERT_EQ(file.preparePath(WorkingFolder() + QStringLiteral("LastEnvironment.kzr"), 0), 0);
+    file.writeInt(QStringLiteral("ENV_PAGE_COUNT"), 3);
+    for (int i = 0; i < 3; ++i)
+        file.writeString(QStringLiteral("ENV_PAGE_%1").arg(i), folder() + QStringLiteral("gone%1.MSW").arg(i));
+    window->onResumeLast_triggered();
+    EXPECT_FALSE(window->fResumeLast);
+    EXPECT_EQ(window->resumePage(), 3);
+    EXPECT_EQ(window->subWindowCount(), 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// ---- Logger files ------------------------------------------------------------------------------
+
+namespace {
+
+namespace RL = RuntimeLibraryLoader;
+
+// A one-part logger file recorded by the run time from a demo slot's stream, its user block the
+// test window's section followed by a data flag and extra bytes, as the window writes it.
+class LoggerConversion : public ProjectFiles
+{
+protected:
+    void SetUp() override
+    {
+        ProjectFiles::SetUp();
+        RL::setSystemSearch(false);
+        RL::setLibraryFolder(QStringLiteral(JX_BUILD_DIR "/lib"));
+        ASSERT_TRUE(RL::load());
+        SubWindowKinds::registerKind(SubWindowKinds::kLogicAnalyser, [](SubWindowHost *host, QWidget *parent) {
+            auto *v = new LoggerTestSubWindow(host, parent);
+            v->SetWindowKind(SubWindowKinds::kLogicAnalyser);
+            return v;
+        });
+    }
+    void TearDown() override
+    {
+        fileCommandParts() = FileCommandParts();
+        ProjectFiles::TearDown();
+        RL::unload();
+        RL::setLibraryFolder(QString());
+        RL::setSystemSearch(true);
+    }
+
+    QString recordLog()
+    {
+        TestSubWindow source(nullptr);
+        source.sectionText = QStringLiteral("logged settings");
+        QByteArray user;
+        {
+            jXDataStream s(&user, QIODevice::WriteOnly);
+            source.SaveToStream(&s, false, false, -1, -1, nullptr);
+            s << qint32(7) << QByteArray("extra");
+        }
+        EXPECT_EQ(RL::paConnectDev(3, -1, 1), 1);
+        EXPECT_EQ(RL::paSetDemoModel(3, 200, 1), 1);
+        EXPECT_EQ(RL::laLogInit(3), 1);
+        char name[300] = {};
+        const QByteArray dir = folder().toLocal8Bit();
+        EXPECT_EQ(RL::laLogStart(3, dir.constData(), reinterpret_cast<const uint8_t *>(user.constData()),
+                                 user.size(), name, sizeof name, 3145728000ULL),
+                  1);
+        LA_LOG_HEADER h = {};
+        for (long i = 0; i < 200000000L && h.rawLength < 300000; ++i) {
+            RL::laLogGetInfo(3, &h);
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(RL::laLogStop(3), 1);
+        int32_t state = 0;
+        for (long i = 0; i < 200000000L && state != 4; ++i) {
+            state = RL::laLogGetInfo(3, &h);
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(state, 4);
+        RL::laLogClose(3);
+        RL::paDisConnectDev(3, 0);
+        rawLength = h.rawLength;
+        return QString::fromLocal8Bit(name);
+    }
+
+    SimBench bench;
+    uint64_t rawLength = 0;
+};
+
+} // namespace
+
+TEST_F(LoggerConversion, AOnePartLogConvertsIntoTheBaseNameAndOpens)
+{
+    const QString log = recordLog();
+    ASSERT_TRUE(QFile::exists(log)) << log.toStdString();
+    ASSERT_EQ(window->readLoggerSplitCount(log), 1u);
+    const QString out = folder() + QStringLiteral("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+
+    int converted = -1, progress = -1;
+    bool all = false;
+    const bool cancel = false;
+    QStringList partLabels;
+    int32_t dataFlag = 0;
+    qint64 partBytes = -1;
+    FileCommandParts &fp = fileCommandParts();
+    fp.isLoggerFile = [](const QString &name, int *family) {
+        *family = RL::CurrentModelFamily;
+        return name.endsWith(QLatin1String(".LOG"), Qt::CaseInsensitive);
+    };
+    fp.runLoggerOpenDialog = [&](const QString &name, QWidget *) {
+        auto *target = static_cast<LoggerTestSubWindow *>(window->loggerConversionWindow());
+        const QString result = window->convertLoggerFile(name, out, nullptr, 0, &converted, &progress, &cancel, &all);
+        partLabels = target->partLabels;
+        dataFlag = target->lastDataFlag;
+        partBytes = target->data.size();
+        return result;
+    };
+    window->onOpenFile(log);
+
+    const QString base = out + QLatin1Char('/') + QFileInfo(log).completeBaseName();
+    EXPECT_EQ(converted, 1);
+    EXPECT_EQ(progress, 10000);
+    EXPECT_TRUE(all);
+    EXPECT_EQ(partLabels.size(), 1);
+    EXPECT_EQ(dataFlag, 7);
+    EXPECT_EQ(quint64(partBytes), rawLength);
+    ASSERT_TRUE(QFile::exists(base + QStringLiteral(".MSW")));
+    const QJsonObject py = readByPython(base + QStringLiteral(".MSW"));
+    EXPECT_EQ(py["section_text"].toString(), QStringLiteral("logged settings"));
+    EXPECT_EQ(py["model"].toInt(), 200);
+    ASSERT_EQ(window->subWindowCount(), 1);
+    EXPECT_EQ(view(0)->GetFileName(), base + QStringLiteral(".MSW"));
+    EXPECT_EQ(view(0)->sectionText, QStringLiteral("logged settings"));
+    EXPECT_EQ(window->loggerConversionWindow(), nullptr);
+}
+
+TEST_F(LoggerConversion, ACancelBeforeTheStartConvertsNothingAndGivesAnEmptyName)
+{
+    const QString log = recordLog();
+    const QString out = folder() + QStringLiteral("cancelled");
+    ASSERT_TRUE(QDir().mkpath(out));
+    int converted = -1;
+    const bool cancel = true;
+    QString result = QStringLiteral("unset");
+    fileCommandParts().isLoggerFile = [](const QString &, int *family) {
+        *family = RL::CurrentModelFamily;
+        return true;
+    };
+    fileCommandParts().runLoggerOpenDialog = [&](const QString &name, QWidget *) {
+        result = window->convertLoggerFile(name, out, nullptr, 0, &converted, nullptr, &cancel, nullptr);
+        return result;
+    };
+    window->onOpenFile(log);
+    EXPECT_EQ(result, QString());
+    EXPECT_EQ(converted, 0);
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(window->subWindowCount(), 0);
+}
+
+TEST_F(LoggerConversion, AFileThatIsNoLogIsHandedBackByName)
+{
+    const QString path = folder() + QStringLiteral("plain.MSW");
+    savedWindow(path, QStringLiteral("not a log"));
+    fileCommandParts().isLoggerFile = nullptr;
+    int converted = -1;
+    EXPECT_EQ(window->convertLoggerFile(path, folder(), nullptr, 0, &converted, nullptr, nullptr, nullptr), path);
+    EXPECT_EQ(converted, 0);
+    EXPECT_EQ(window->readLoggerSplitCount(path), 0u);
+}
+
+// Pictures for a person to look at (JX_DIALOG_GRABS): the start page's recent list after saves,
+// then a reopened project in its tab.
+TEST_F(ProjectFiles, GrabsOfTheRecentListAndAnOpenedProject)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString path = folder() + QStringLiteral("project%1.MSW").arg(i);
+        savedWindow(path, QStringLiteral("section %1").arg(i));
+    }
+    while (window->subWindowCount() > 0) {
+        sub(0)->close();
+        QCoreApplication::processEvents();
+    }
+    window->on_CheckToolbarEnable();
+    showAndGrab(*window, QStringLiteral("mainwindow_recent_files"));
+    EXPECT_EQ(window->recentFiles().size(), 3);
+    window->onOpenFile(folder() + QStringLiteral("project1.MSW"));
+    ASSERT_EQ(window->subWindowCount(), 1);
+    showAndGrab(*window, QStringLiteral("mainwindow_opened_project"));
+    EXPECT_EQ(sub(0)->windowTitle().left(12), QStringLiteral("Test Window-"));
+}
+
+// A save onto a full disk: the sibling cannot take the project, the old file stays byte for byte,
+// the save answers false (no question: nothing usable was written), the window stays modified and
+// closing is refused.
+TEST_F(ProjectFiles, ASaveOntoAFullDiskKeepsTheOldFileAndRefusesTheClose)
+{
+    jxtest::FullDiskOptions options;
+    options.room = 4096;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options,
+        [this](const std::string &dir) {
+            TestSubWindow *v = addWindow(QStringLiteral("old contents"));
+            v->SetFileName(QString::fromStdString(dir) + QStringLiteral("/full.MSW"), 1);
+            v->SetModified(true);
+            window->onSave_triggered(sub(0));
+        },
+        [this](const std::string &dir) {
+            const QString path = QString::fromStdString(dir) + QStringLiteral("/full.MSW");
+            const QByteArray old = bytesOf(path);
+            QString big;
+            quint32 x = 12345;
+            for (int i = 0; i < 400000; ++i) {
+                x = x * 1103515245u + 12345u;
+                big.append(QChar(u'a' + (x >> 16) % 26));
+            }
+            view(0)->sectionText = big;
+            view(0)->SetModified(true);
+            const bool saved = window->onSave_triggered(sub(0));
+            const int asked = dialogs.shown().size();
+            dialogs.answerNext(QMessageBox::Save);
+            const bool closed = window->close();
+            std::string outcome = saved ? "saved" : "failed";
+            outcome += view(0)->IsModified() ? " modified" : " unmodified";
+            outcome += !old.isEmpty() && bytesOf(path) == old ? " intact" : " changed";
+            outcome += closed ? " closed" : " refused";
+            outcome += " asked " + std::to_string(asked);
+            return outcome;
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "failed modified intact refused asked 0") << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.before, run.after);
+}

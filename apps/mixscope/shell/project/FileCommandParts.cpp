@@ -1,0 +1,7 @@
+#include "apps/mixscope/shell/project/FileCommandParts.h"
+
+FileCommandParts &fileCommandParts()
+{
+    static FileCommandParts parts;
+    return parts;
+}
