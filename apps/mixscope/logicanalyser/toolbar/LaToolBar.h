@@ -296,6 +296,7 @@ private:
     void PopupMenu(QMenu *menu, const QPoint &at);
     void RebuildWaveformMenu();
     void RebuildWindowMenu();
+    void RetranslatePaState(const QString &totalText);
     void FitLineEdit(const QString &text);
     void BuildClockModeLabels();
     QString LanguageFlag() const;
@@ -342,5 +343,7 @@ private:
     int m_iWaveformSupport = 0;
     int m_dwFwId = 0;
     int m_iTotalLines = 0;
+    int m_iPaMode = -1;
+    bool m_fWaveformModeSet = false;   // bnPaWaveform shows a choice, not the form's caption   // the operating mode shown on bnPaMemory, -1 before SetPaModeText
     QFontMetrics *m_pFontMetrics = nullptr;
 };
