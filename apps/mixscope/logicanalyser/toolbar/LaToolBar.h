@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/SubWindowToolBar.h"
 #include "common/labels/CursorInfo.h"
 #include "common/triggers/ClauseTrigRecord.h"
+#include "core/triggers/clause/dialog/AdvTrigOpenFilter.h"
 
 #include <QIcon>
 #include <QList>
@@ -33,7 +34,7 @@ struct CHINFO;
 using LPCHINFO = CHINFO *;
 using jx::triggers::LPTRIG;
 
-class LaToolBar : public QWidget, public SubWindowToolBar
+class LaToolBar : public QWidget, public SubWindowToolBar, public ToolbarArrangement
 {
     Q_OBJECT
 
@@ -61,6 +62,8 @@ public:
     void BuildMenus(bool fPa);
     void RetranslateUi();
     bool IsPaWindow() const { return m_fPaWindow; }
+    // Asked by the about box's hidden gesture, which opens the trigger settings for LA windows only.
+    bool IsProtocolAnalyserArrangement() const override { return m_fPaWindow; }
 
     // ---- Rate, trigger and clock -----------------------------------------------------------
     void RebuildSampleRateMenu();
