@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/SubWindowToolBar.h"
 #include "common/labels/CursorInfo.h"
 #include "common/triggers/ClauseTrigRecord.h"
+#include "core/triggers/clause/dialog/AdvTrigOpenFilter.h"
 
 #include <QIcon>
 #include <QList>
@@ -33,7 +34,7 @@ struct CHINFO;
 using LPCHINFO = CHINFO *;
 using jx::triggers::LPTRIG;
 
-class LaToolBar : public QWidget, public SubWindowToolBar
+class LaToolBar : public QWidget, public SubWindowToolBar, public ToolbarArrangement
 {
     Q_OBJECT
 
@@ -61,6 +62,8 @@ public:
     void BuildMenus(bool fPa);
     void RetranslateUi();
     bool IsPaWindow() const { return m_fPaWindow; }
+    // Asked by the about box's hidden gesture, which opens the trigger settings for LA windows only.
+    bool IsProtocolAnalyserArrangement() const override { return m_fPaWindow; }
 
     // ---- Rate, trigger and clock -----------------------------------------------------------
     void RebuildSampleRateMenu();
@@ -296,6 +299,7 @@ private:
     void PopupMenu(QMenu *menu, const QPoint &at);
     void RebuildWaveformMenu();
     void RebuildWindowMenu();
+    void RetranslatePaState(const QString &totalText);
     void FitLineEdit(const QString &text);
     void BuildClockModeLabels();
     QString LanguageFlag() const;
@@ -342,5 +346,7 @@ private:
     int m_iWaveformSupport = 0;
     int m_dwFwId = 0;
     int m_iTotalLines = 0;
+    int m_iPaMode = -1;
+    bool m_fWaveformModeSet = false;   // bnPaWaveform shows a choice, not the form's caption   // the operating mode shown on bnPaMemory, -1 before SetPaModeText
     QFontMetrics *m_pFontMetrics = nullptr;
 };

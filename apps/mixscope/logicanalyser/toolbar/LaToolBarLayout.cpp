@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -217,7 +218,9 @@ void LaToolBar::RetranslateUi()
 {
     Ui_LaToolBar &ui = *m_pUi;
     const QString glitch = ui.bnGlitchFilter->text(), swFilter = ui.bnSWGlitchFilter->text();
+    const QString total = ui.bnPaTotalLine->text();
     ui.retranslateUi(this);
+    RetranslatePaState(total);
     // Only the first line is a word; the second is the filter state, which stays.
     auto keepState = [](const QString &old, const QString &word) {
         const int nl = old.indexOf(QLatin1Char('\n'));

@@ -133,7 +133,9 @@ void LaToolBar::SetTotalLines(int total)
 {
     QLabel *label = m_pUi->bnPaTotalLine;
     label->setText(QStringLiteral("/ %1").arg(total));
-    label->setFixedSize(m_pFontMetrics->horizontalAdvance(label->text()), label->height());
+    // Only the width is the text's: a height taken before the page is laid out is the page's
+    // whole default height, which centres the text below the toolbar's bottom edge.
+    label->setFixedWidth(m_pFontMetrics->horizontalAdvance(label->text()));
     m_iTotalLines = total;
     m_pUi->bnPaLine->setEnabled(total > 0);
     label->setEnabled(total > 0);
@@ -144,7 +146,7 @@ void LaToolBar::FitLineEdit(const QString &text)
     // Room for one digit more than shown, and at least four.
     const QString measured = (text.size() < 3 ? QStringLiteral("999") : text) + QLatin1Char('9');
     QLineEdit *edit = m_pUi->bnPaLine;
-    edit->setFixedSize(m_pFontMetrics->horizontalAdvance(measured), edit->height());
+    edit->setFixedWidth(m_pFontMetrics->horizontalAdvance(measured));
 }
 
 void LaToolBar::SetCurrentLine(int line)
@@ -180,13 +182,16 @@ void LaToolBar::SetPaModeText(int mode)
     QToolButton *b = m_pUi->bnPaMemory;
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (mode >= 0 && mode <= 2)
+    if (mode >= 0 && mode <= 2) {
+        m_iPaMode = mode;
         b->setText(tr(kModes[mode]));
+    }
 }
 
 void LaToolBar::SetWaveformMode(int mode, bool fLabelChange, bool fRefeshDecode)
 {
     m_iWaveformMode = mode;
+    m_fWaveformModeSet = true;
     m_pUi->bnPaWaveform->setText(WaveformTexts(m_iWaveformSupport).value(mode));
     const bool shown = mode != 0;
     m_pUi->bnPaWaveform->setIcon(QIcon(shown ? QStringLiteral(":/icon/res/WZK_ProtocolWaveform.png")
@@ -250,6 +255,19 @@ void LaToolBar::onbnWFTMenu_clicked(QAction *pAction)
     }
     if (i != 0)
         m_iLastWaveformMode = i;
+}
+
+// The form's retranslation puts its placeholders back on the three PA controls that show state:
+// the total, the waveform choice and the operating mode are shown again, in the new language.
+void LaToolBar::RetranslatePaState(const QString &totalText)
+{
+    m_pUi->bnPaTotalLine->setText(totalText);
+    if (m_fWaveformModeSet)
+        m_pUi->bnPaWaveform->setText(WaveformTexts(m_iWaveformSupport).value(m_iWaveformMode));
+    if (m_pWaveformMenu)
+        RebuildWaveformMenu();
+    if (m_iPaMode >= 0)
+        SetPaModeText(m_iPaMode);
 }
 
 // ---- Window menu -------------------------------------------------------------------------------

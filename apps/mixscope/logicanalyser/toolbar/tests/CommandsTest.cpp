@@ -4,6 +4,9 @@
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/logicanalyser/toolbar/StandardSampleRates.h"
 
+#include "common/labels/CHINFO.h"
+
+#include <QLabel>
 #include <QMetaMethod>
 #include <QTabWidget>
 #include <QTest>
@@ -20,6 +23,10 @@ struct AllSignals
 {
     explicit AllSignals(LaToolBar *bar)
     {
+        qRegisterMetaType<QAction *>();
+        qRegisterMetaType<QLabel *>();
+        qRegisterMetaType<CHINFO *>("LPCHINFO");
+        QObject::connect(bar, &LaToolBar::sig_bnCh2Language, bar, [this](QString &code) { codes << code; });
         const QMetaObject *mo = bar->metaObject();
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
             const QMetaMethod m = mo->method(i);
@@ -28,6 +35,8 @@ struct AllSignals
             const QByteArray name = m.name();
             if (spies.count(name))
                 continue;   // the default-argument form of the stop signal
+            if (name == "sig_bnCh2Language")
+                continue;   // a reference argument, which a spy cannot copy: recorded below
             spies[name] = std::make_unique<QSignalSpy>(bar, ("2" + m.methodSignature()).constData());
         }
     }
@@ -42,14 +51,18 @@ struct AllSignals
                     parts << (v.canConvert<QString>() ? v.toString() : QString::fromLatin1(v.typeName()));
                 out << QString::fromLatin1(s.first) + "(" + parts.join(",") + ")";
             }
+        for (const QString &code : codes)
+            out << "sig_bnCh2Language(" + code + ")";
         return out;
     }
     void clear()
     {
         for (auto &s : spies)
             s.second->clear();
+        codes.clear();
     }
     std::map<QByteArray, std::unique_ptr<QSignalSpy>> spies;
+    QStringList codes;
 };
 
 } // namespace
@@ -114,6 +127,46 @@ TEST_F(ToolBarFixture, EachButtonEmitsItsOneSignal)
         EXPECT_EQ(spies.seen(), want) << c.button;
         delete window;
     }
+}
+
+TEST_F(ToolBarFixture, EachMenuEntryEmitsItsSignals)
+{
+    ConnectModel(403);
+    struct Case { bool pa; QMenu *(LaToolBar::*menu)() const; const char *entry; QStringList seen; };
+    const Case cases[] = {
+        {false, &LaToolBar::ZoomMenu, "Disable", {"sig_UpdateZoomWnd(-1)"}},
+        {false, &LaToolBar::ZoomMenu, "2 Labels", {"sig_UpdateZoomWnd(2)"}},
+        {false, &LaToolBar::ZoomMenu, "Selected Labels", {"sig_UpdateZoomWnd(0)"}},
+        {false, &LaToolBar::ZoomMenu, "Overlapped All Waveform", {"sig_UpdateZoomWnd(-2)"}},
+        {false, &LaToolBar::PhaseDelayMenu, "Reset Phase", {"sigResetDsoPhase()"}},
+        {false, &LaToolBar::MoveToMenu, "Waveform Start", {"sig_MoveToAction(QAction*)"}},
+        {true, &LaToolBar::MoveToMenu, "Trigger Position", {"sig_MoveToAction(QAction*)"}},
+        {false, &LaToolBar::OpenFileMenu, "Open File...", {"sig_bnOpenFile_clicked()"}},
+        // A qualified clock caps the rate: the fastest rate left is re-selected (by signal name here).
+        {false, &LaToolBar::ClkModeMenu, "Async. Mode (Record When Clock = 1)",
+         {"sig_SampleRateChanged(300000000)", "sig_UpdateClkMode(1)"}},
+        {true, &LaToolBar::WaveformMenu, "Show Waveforms ", {"sig_bnIncludeWavefrom(1,true,true)"}},
+        {true, &LaToolBar::WindowMenu, "Show Secondary Report", {"sig_TableView_Show(2)"}},
+    };
+    for (const Case &c : cases) {
+        LaToolBar *b = MakeToolBar(c.pa);
+        QMenu *menu = (b->*c.menu)();
+        ASSERT_TRUE(menu) << c.entry;
+        QAction *entry = Entry(menu, QString::fromLatin1(c.entry));
+        ASSERT_TRUE(entry) << c.entry;
+        AllSignals spies(b);
+        entry->trigger();
+        EXPECT_EQ(spies.seen(), c.seen) << c.entry;
+        delete window;
+    }
+
+    // The three flags, in their order.
+    LaToolBar *b = MakeToolBar(false);
+    AllSignals spies(b);
+    for (QAction *flag : b->LangMenu()->actions())
+        flag->trigger();
+    EXPECT_EQ(spies.seen(),
+              (QStringList{"sig_bnCh2Language(en)", "sig_bnCh2Language(zh_TW)", "sig_bnCh2Language(zh_CN)"}));
 }
 
 TEST_F(ToolBarFixture, StopEmitsFalseAndOnlyWhileRunning)

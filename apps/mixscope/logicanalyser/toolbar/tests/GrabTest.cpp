@@ -22,7 +22,8 @@ void Save(QWidget *w, const QString &name)
 void SaveMenu(QMenu *menu, const QString &name)
 {
     menu->ensurePolished();
-    menu->adjustSize();
+    // adjustSize would cap a window at two thirds of the screen and cut the picture.
+    menu->resize(menu->sizeHint());
     Save(menu, name);
 }
 
