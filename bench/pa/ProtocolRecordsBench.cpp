@@ -10,6 +10,7 @@
 #include "apps/mixscope/protocol/testing/TestModules.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMutexLocker>
@@ -80,12 +81,15 @@ struct TempFolder
     int counter = 0;
 };
 
-QCoreApplication &App()
+// The table model draws its flag pictures, which needs a GUI application (offscreen here).
+QGuiApplication &App()
 {
     static int argc = 1;
     static char name[] = "bench_pa";
     static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
     return app;
 }
 
