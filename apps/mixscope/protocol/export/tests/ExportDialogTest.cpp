@@ -4,6 +4,7 @@
 #include "apps/mixscope/protocol/export/PAHtmlSettings.h"
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
 #include "apps/mixscope/widgets/jXMessageBox.h"
+#include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
@@ -454,6 +455,44 @@ TEST_F(ExportDialog, SavedNamesAreTheRecentNamesOfTheNextDialog)
     EXPECT_EQ(Ui().cbSaveFileName->itemText(0), path("out/new.csv"));
     EXPECT_EQ(Ui().cbSaveFileName->itemText(1), path("out/A.CSV"));
     EXPECT_EQ(Ui().cbSaveFileName->currentText(), path("out/new.csv"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportDialog, PicturesOfTheThreeForms)
+{
+    // Text export: the split and range choices with the default option boxes.
+    Open();
+    dialog->show();
+    EXPECT_TRUE(Ui().gbNormal->isVisible());
+    EXPECT_FALSE(Ui().gbHtmlInfo->isVisible());
+    SaveWidgetGrab(dialog->grab(), "pa_export_text");
+
+    uint8_t cursors[26] = {};
+    cursors[0] = cursors[1] = 1;
+    dat.iRangeKind = 0;
+    dat.SetCursorFlags(cursors);
+    Open();
+    dialog->show();
+    Ui().m_rbSaveRange->click();
+    Ui().m_gbRangeSel->setChecked(true);
+    EXPECT_TRUE(Ui().m_cbRangeFrom->isEnabled());
+    EXPECT_TRUE(Ui().m_cbRangeFrom->isVisible());
+    SaveWidgetGrab(dialog->grab(), "pa_export_positions");
+
+    dat = cPASaveCSVDat();
+    dat.iTotalLines = 10;
+    dat.fHtmlAllowed = true;
+    dat.fUserInfo = true;
+    dat.strUserInfo = "Bench 4, board rev. B";
+    dat.strFileName = path("out/Rep.html");
+    Open();
+    dialog->show();
+    EXPECT_TRUE(Ui().gbHtmlInfo->isVisible());
+    EXPECT_FALSE(Ui().gbNormal->isVisible());
+    SaveWidgetGrab(dialog->grab(), "pa_export_html");
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 // the report of a store that lost records.
 #include "apps/mixscope/data/TempNameSource.h"
 #include "apps/mixscope/protocol/models/tests/ModelFixture.h"
+#include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace models_test;
@@ -241,6 +244,38 @@ TEST_F(ModelFixture, AStoreThatLostRecordsIsReportedOnce)
     model->doUpdateUI();
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(model->StoreFailed());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ModelFixture, ATableViewShowsTheRecordsInTheirColours)
+{
+    // Colour 3 (pale green), a trigger record with the alternate shading, a byte dump.
+    PAReportRecord a = MakeRecord(1000000, 3, int(0x0641));
+    a.m_cells[1] = QByteArray::fromHex("0001020304050607080910");
+    a.m_cells[2] = QStringLiteral("first");
+    Append(a);
+    PAReportRecord b = MakeRecord(3500000, 0x8F, int(0x0242));
+    b.m_cells[2] = QStringLiteral("trigger");
+    Append(b);
+    model->doUpdateUI();
+    QTableView view;
+    view.setModel(model.get());
+    view.resize(900, 120);
+    view.horizontalHeader()->resizeSection(0, 220);
+    view.horizontalHeader()->resizeSection(2, 300);
+    view.show();
+    const QImage picture = view.grab().toImage();
+    SaveWidgetGrab(view.grab(), "pa_record_table");
+    const auto colourIn = [&](int row, int column) {
+        const QRect cell = view.visualRect(model->index(row, column));
+        return QColor(picture.pixel(view.viewport()->mapTo(&view, cell.bottomRight() - QPoint(3, 3))));
+    };
+    EXPECT_EQ(colourIn(0, 1), QColor(204, 255, 204));
+    EXPECT_EQ(colourIn(1, 3), QColor(220, 242, 242)); // no colour (15): the odd rows' shade
+    EXPECT_EQ(colourIn(1, 2), QColor(220, 242, 242));
 }
 
 } // namespace
