@@ -93,7 +93,10 @@ void VoJVC::decodePass(SampleCursor &cursor, int32_t channel)
             ended = true;
         if (lookAhead - edge <= kSpikeSamples && !ended)
             continue;
-        onEdge(edge, level);
+        // The second edge of a skipped spike, or the walk's report of the last stored run, is
+        // no change of the level kept: only real edges count.
+        if (level != m_s.level)
+            onEdge(edge, level);
     }
     AddRecord(kFiller, CaptureEnd(m_cfg));
 }
