@@ -259,9 +259,12 @@ void JxNECAnalysis::finishPass(int64_t end)
         ResetStores();
         return;
     }
+    // The closing unknown records keep the positions in order: after a stop found here the bit
+    // reference lies before the idle just added, and an unknown there would go back in time.
+    const int64_t last = Positions().Count() > 0 ? Positions().Last() : 0;
     if (s.expect != Expect::kNothing)
         add(kUnknown, s.recordStart);
-    else if (s.markSeen)
+    else if (s.markSeen && s.bitRef > last)
         add(kUnknown, s.bitRef);
     add(kUnknown, end);
 }
