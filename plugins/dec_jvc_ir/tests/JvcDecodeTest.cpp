@@ -2,6 +2,12 @@
 // timing windows at 1 MS/s, repeats, spikes, ranges and refusals.
 #include "plugins/dec_jvc_ir/tests/JvcHostFixture.h"
 
+#include "testing/python/RunPython.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
 namespace {
 
 constexpr uint32_t kStart = 0xF0000000, kFiller = 0x40000000;
@@ -185,4 +191,49 @@ TEST_F(JvcHostTest, NoReportFlagWritesNoReport)
     host.Cfg().dwFlags = kCfgNoReport;
     Run(capture, 1000000);
     EXPECT_TRUE(host.Report().isEmpty());
+}
+
+TEST_F(JvcHostTest, RecordsEqualAPythonModelOfTheThresholds)
+{
+    std::vector<std::pair<const char *, PulseTrain>> trains;
+    trains.emplace_back("clean", frameTrain(0xA5, 0x3C));
+    JvcTiming longSpace;
+    longSpace.leaderSpaceNs = 4700000;
+    trains.emplace_back("leader space 4700", frameTrain(0x01, 0x80, longSpace));
+    PulseTrain repeats(1000000, true);
+    repeats.Space(20000000);
+    uint64_t start = AppendJvcFrame(repeats, 0x12, 0x34, true);
+    for (int r = 0; r < 3; ++r) {
+        IdleUntil(repeats, start + 40000000);
+        start = AppendJvcFrame(repeats, 0x12, 0x34, false);
+    }
+    // A pause past the repeat window, then a frame without its leader.
+    IdleUntil(repeats, start + 120000000);
+    AppendJvcFrame(repeats, 0x55, 0xAA, false);
+    repeats.Space(20000000).Glitch(30000000, 1).Glitch(40000000, 2);
+    trains.emplace_back("repeats and glitches", repeats);
+    PulseTrain cut(1000000, true);
+    cut.Space(3000000);
+    AppendJvcBits(cut, std::vector<uint64_t>(11, 2100000)); // a capture that starts inside a frame
+    cut.Space(20000000);
+    trains.emplace_back("cut", cut);
+
+    for (const auto &[what, train] : trains) {
+        const Capture capture = train.ToCapture(0);
+        const std::vector<Record> records = Records(capture);
+        QTemporaryDir dir;
+        QFile edges(dir.filePath("edges.txt"));
+        ASSERT_TRUE(edges.open(QIODevice::WriteOnly));
+        edges.write(QByteArray::number(1000000) + " " + QByteArray::number(qint64(capture.End())) + " 0\n");
+        for (const PulseTrain::Edge &e : train.Edges())
+            edges.write(QByteArray::number(qint64(e.sample)) + " " + (e.level ? "1" : "0") + "\n");
+        edges.close();
+        const jxtest::PythonRun run =
+            jxtest::RunPythonScript("plugins/dec_jvc_ir/tests/jvc_model.py", {edges.fileName()});
+        ASSERT_TRUE(run.ok()) << run;
+        QStringList expected;
+        for (const Record &r : records)
+            expected << QString("%1 %2").arg(r.first, 8, 16, QLatin1Char('0')).toUpper().arg(r.second);
+        EXPECT_EQ(QString::fromLatin1(run.out).trimmed().split('\n'), expected) << what;
+    }
 }
