@@ -5,7 +5,7 @@
 
 #include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
-#include "plugins/framework/export/PutText.h"
+#include "plugins/framework/format/ChannelNames.h"
 #include "plugins/framework/format/LabelText.h"
 #include "plugins/framework/format/ValueFormat.h"
 
@@ -61,16 +61,9 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
     return PutLabel(text, size, "");
 }
 
-// Every input is named after the decoder, with its entry of the channel map.
 bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
 {
-    if (!text || size <= 0)
-        return false;
-    text[0] = 0;
-    if (index < 0 || index >= int32_t(sizeof cfg->iChannelMap / sizeof cfg->iChannelMap[0]))
-        return false;
-    PutText(text, size, std::to_string(cfg->iChannelMap[index]) + " NEC IR");
-    return true;
+    return NamedInputChannelName(cfg, index, "NEC IR", text, size);
 }
 
 PluginDescriptor describe()
