@@ -2,6 +2,7 @@
 
 #include "plugins/framework/dialog/DialogButtonRow.h"
 #include "plugins/framework/dialog/DialogFont.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
 #include "plugins/framework/export/DialogResult.h"
 
 #include <QBoxLayout>
@@ -49,5 +50,5 @@ void PluginSettingsDialog::paintEvent(QPaintEvent *event)
     if (!m_cancel)
         return;
     QPainter painter(this);
-    DrawEtchedRule(painter, *this, 5, m_cancel->geometry().top() - 10);
+    PaintGroupDecorations(painter, *this, m_groupTitles, m_cancel);
 }

@@ -10,6 +10,9 @@
 
 #include <QDialog>
 
+#include <utility>
+#include <vector>
+
 class QBoxLayout;
 class QPushButton;
 
@@ -43,6 +46,8 @@ protected:
     void AddButtonRow(QBoxLayout *layout, const QString &defaults, const QString &ok, const QString &cancel);
     // A block the dialog refused to read: closing leaves its result word alone.
     void LeaveResultWordOnClose() { m_leaveResultWord = true; }
+    // Group titles that get an etched line beside them (GroupDecorations.h).
+    void SetGroupTitles(std::vector<const QWidget *> titles) { m_groupTitles = std::move(titles); }
 
     _PLUGINCFG *Cfg() const { return m_cfg; }
     void paintEvent(QPaintEvent *event) override;
@@ -53,4 +58,5 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     bool m_leaveResultWord = false;
+    std::vector<const QWidget *> m_groupTitles;
 };

@@ -42,3 +42,14 @@ bool ClockDataChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int3
     static const char *const names[2] = {"CLK", "DATA"};
     return FormatChannelName(cfg ? cfg->iChannelMap : nullptr, names, 2, index, text, size);
 }
+
+bool NamedInputChannelName(const _PLUGINCFG *cfg, int32_t index, const char *name, char *text, int32_t size)
+{
+    if (!text || size <= 0)
+        return false;
+    text[0] = 0;
+    if (!cfg || index < 0 || index >= int32_t(sizeof cfg->iChannelMap / sizeof cfg->iChannelMap[0]))
+        return false;
+    putName(text, size, cfg->iChannelMap[index], name);
+    return true;
+}

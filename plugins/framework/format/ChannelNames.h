@@ -17,3 +17,7 @@ bool DataChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t s
 
 // Clock and data decoders: index 0 "<channel> CLK", index 1 "<channel> DATA".
 bool ClockDataChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size);
+
+// Decoders that name every input alike: "<channel at index> <name>"; only the channel map's
+// entries exist.
+bool NamedInputChannelName(const _PLUGINCFG *cfg, int32_t index, const char *name, char *text, int32_t size);

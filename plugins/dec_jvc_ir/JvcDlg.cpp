@@ -1,0 +1,114 @@
+#include "plugins/dec_jvc_ir/JvcDlg.h"
+
+#include "plugins/dec_jvc_ir/JvcSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Start, Address, Command, Stop.
+constexpr int kDefaultColours[JVCDlg::kPickerCount] = {3, 5, 10, 9};
+constexpr Jvc::Colour kColourBits[JVCDlg::kPickerCount] = {Jvc::kStart, Jvc::kAddress, Jvc::kCommand, Jvc::kStop};
+// Left indent of a group's rows, where its icon would stand.
+constexpr int kGroupIndent = 40;
+
+QWidget *indented(QWidget *content)
+{
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(kGroupIndent, 0, 0, 0);
+    row->addWidget(content);
+    row->addStretch(1);
+    return holder;
+}
+
+uint32_t selection(const QComboBox *box)
+{
+    return uint32_t(std::max(box->currentIndex(), 0));
+}
+
+} // namespace
+
+JVCDlg::JVCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("JVC Settings"));
+
+    m_titles[0] = new QLabel(tr("Parameters"));
+    m_titles[1] = new QLabel(tr("Color"));
+    m_titles[2] = new QLabel(tr("Range"));
+
+    auto *parameters = new QWidget;
+    auto *grid = new QGridLayout(parameters);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(tr("Channel")), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Data")), 1, 0);
+    m_channel = new QComboBox;
+    grid->addWidget(m_channel, 1, 1);
+
+    // The byte names stay English in every language, as the protocol names them.
+    m_colours = new ColourPickerGrid({QStringLiteral("Start"), QStringLiteral("Address"), QStringLiteral("Command"),
+                                      QStringLiteral("Stop")},
+                                     1);
+    m_range = new DecodeRangeBox({QString(), tr("Start"), tr("End")});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_titles[0]);
+    layout->addWidget(indented(parameters));
+    layout->addWidget(m_titles[1]);
+    layout->addWidget(indented(m_colours));
+    layout->addWidget(m_titles[2]);
+    layout->addWidget(indented(m_range));
+    AddButtonRow(layout, tr("Default"), tr("Confirm"), tr("Cancel"));
+    SetGroupTitles({m_titles[0], m_titles[1], m_titles[2]});
+
+    OnInitDialog();
+}
+
+void JVCDlg::OnInitDialog()
+{
+    const _PLUGINCFG *cfg = Cfg();
+    m_colours->InitItems();
+    for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i))));
+    if (!(cfg->wDecoderFlags & 1)) {
+        OnDefault();
+        return;
+    }
+    const uint32_t w0 = Jvc::Word(cfg, 0);
+    const int channel = int(w0 & 0xFF);
+    m_channel->setCurrentIndex(channel < m_channel->count() ? channel : 0);
+    m_range->SetIndexes((w0 >> 8) & 0xF, (w0 >> 12) & 0xF);
+    for (int i = 0; i < kPickerCount; ++i)
+        m_colours->SetIndex(i, Jvc::ColourIndex(cfg, kColourBits[i]));
+}
+
+void JVCDlg::OnDefault()
+{
+    m_channel->setCurrentIndex(m_channel->count() > 0 ? 0 : -1);
+    m_range->SetIndexes(0, 0);
+    for (int i = 0; i < kPickerCount; ++i)
+        m_colours->SetIndex(i, kDefaultColours[i]);
+}
+
+bool JVCDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    const uint32_t channel = selection(m_channel);
+    cfg->wDecoderFlags = 0x2000;
+    cfg->dwInputCount = 1;
+    cfg->iChannelMap[0] = int32_t(channel);
+    Jvc::Word(cfg, 0) = Jvc::kMarker | channel | m_range->FromIndex() << 8 | m_range->ToIndex() << 12;
+    uint32_t colours = 0;
+    for (int i = 0; i < kPickerCount; ++i)
+        colours |= uint32_t(m_colours->Index(i)) << kColourBits[i];
+    Jvc::Word(cfg, 1) = colours;
+    Jvc::Word(cfg, 2) = Jvc::kWord2;
+    cfg->wDecoderFlags |= 1;
+    return true;
+}

@@ -1,0 +1,185 @@
+#include "plugins/dec_jvc_ir/VoJVC.h"
+
+#include "plugins/dec_jvc_ir/JvcSettings.h"
+
+#include "plugins/framework/samples/CaptureMarks.h"
+#include "plugins/framework/samples/ChannelGuard.h"
+#include "plugins/framework/samples/NominalTime.h"
+#include "plugins/framework/samples/ProgressGate.h"
+#include "plugins/framework/samples/SampleCursor.h"
+
+#include <algorithm>
+
+namespace {
+
+// Nominal times in picoseconds.
+constexpr double kLeaderPs = 8.4e9;
+constexpr double kLeaderSpacePs = 4.2e9;
+constexpr double kBit1Ps = 2.1e9;
+constexpr double kBit0Ps = 1.05e9;
+constexpr double kRepeatPs = 60e9;
+// Look-ahead: an edge whose second successor lies this close is the first edge of a spike.
+constexpr int64_t kSpikeSamples = 3;
+
+} // namespace
+
+bool VoJVC::RunDecode(_PLUGINCFG *cfg)
+{
+    m_cfg = cfg;
+    ResetStores();
+    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 1) & 1))
+        return false;
+    const uint64_t rate = cfg->u64SampleRate;
+    using NominalTime::RealSamplesOfPs;
+    m_t.gap = RealSamplesOfPs(rate, kLeaderPs, 1.1);
+    m_t.leaderMin = RealSamplesOfPs(rate, kLeaderPs, 0.9);
+    m_t.leaderMax = RealSamplesOfPs(rate, kLeaderPs, 1.1);
+    m_t.leaderSpace = RealSamplesOfPs(rate, kLeaderSpacePs, 1.1);
+    m_t.bit1 = RealSamplesOfPs(rate, kBit1Ps, 0.9);
+    m_t.bit0 = RealSamplesOfPs(rate, kBit0Ps, 0.9);
+    m_t.repeat = RealSamplesOfPs(rate, kRepeatPs, 1.1);
+    const int32_t channel = cfg->iChannelMap[0];
+    if (!NominalTime::Usable(rate, m_t.bit0) || !ChannelUsable(cfg, channel))
+        return false;
+
+    m_range = Jvc::Range(cfg);
+    SampleCursor cursor;
+    cursor.Init(cfg, m_range.start, m_range.end);
+    cursor.ClearChannels();
+    cursor.AddChannel(channel);
+    if (!Jvc::Marked(cfg))
+        Jvc::Word(cfg, 1) = Jvc::kFallbackColours;
+    decodePass(cursor, channel);
+    return true;
+}
+
+void VoJVC::decodePass(SampleCursor &cursor, int32_t channel)
+{
+    const int64_t start = cursor.RangeStart(), end = cursor.RangeEnd();
+    m_range = {start, end};
+    SampleCursor ahead;
+    ahead.Init(m_cfg, start, end);
+    ahead.ClearChannels();
+    ahead.AddChannel(channel);
+    const ChannelBit bit(channel);
+
+    m_s = PassState();
+    Positions().Append(start);
+    uint8_t word[16] = {};
+    // The first edge is measured from where the walk starts: sample 1, or the range start.
+    if (!cursor.Seek(1, word))
+        return;
+    m_s.level = bit.In(word);
+    m_s.previous = std::max<int64_t>(1, start);
+    AddRecord(kFiller, start);
+    uint8_t aheadWord[16] = {};
+    ahead.Seek(1, aheadWord);
+
+    ProgressGate progress = ProgressGate::Pass(m_cfg, start, end, 0);
+    int64_t lookAhead = 0;
+    bool ended = false;
+    int64_t edge = 0;
+    while (cursor.NextChangeMasked(&edge, word)) {
+        if (!progress.Step(edge))
+            return; // stopped: what was decoded stays, without the closing filler
+        const bool level = bit.In(word);
+        while (lookAhead <= edge) {
+            if (!ahead.NextChangeMasked(&lookAhead, aheadWord)) {
+                lookAhead = end;
+                break;
+            }
+        }
+        if (!ended && !ahead.NextChangeMasked(&lookAhead, aheadWord))
+            ended = true;
+        if (lookAhead - edge <= kSpikeSamples && !ended)
+            continue;
+        // The second edge of a skipped spike, or the walk's report of the last stored run, is
+        // no change of the level kept: only real edges count.
+        if (level != m_s.level)
+            onEdge(edge, level);
+    }
+    AddRecord(kFiller, CaptureEnd(m_cfg));
+}
+
+void VoJVC::onEdge(int64_t edge, bool level)
+{
+    PassState &s = m_s;
+    const bool rising = !s.level && level, falling = s.level && !level;
+    if (rising)
+        s.rising = edge;
+    if (falling) {
+        s.fallingBefore = s.falling;
+        s.falling = edge;
+    }
+    if (s.state == 1 && falling && s.repeats != 0 && double(edge - s.frameStart) > m_t.repeat)
+        s.state = 0;
+    if (double(edge - s.previous) > m_t.gap) {
+        AddRecord(kFiller, s.previous);
+        s.state = 1;
+    }
+    const double mark = double(s.rising - s.falling);
+    if (mark > m_t.leaderMin)
+        s.state = 0;
+    switch (s.state) {
+    case 0:
+        if (mark >= m_t.leaderMin && mark <= m_t.leaderMax) {
+            s.repeats = 0;
+            AddRecord(kFiller, edge);
+            s.state = 1;
+        }
+        break;
+    case 1:
+        if (falling) {
+            AddRecord(s.repeats == 0 && double(edge - s.previous) < m_t.leaderSpace ? kStart : kFiller, edge);
+            s.frameStart = edge;
+            s.bits = 0;
+            s.first = s.second = 0;
+            s.state = 2;
+        }
+        break;
+    case 2:
+        if (falling)
+            takeBit(&s.first);
+        if (s.bits == 8) {
+            AddRecord(kFirstByte + (s.first & 0xFF), edge);
+            s.bits = 0;
+            s.state = 3;
+        }
+        break;
+    case 3:
+        if (falling)
+            takeBit(&s.second);
+        if (s.bits == 8) {
+            AddRecord(kSecondByte + (s.second & 0xFF), edge);
+            s.bits = 9;
+        } else if (s.bits == 9) {
+            AddRecord(kStopCode + (s.repeats & 0xFF), edge);
+            ++s.repeats;
+            s.bits = 0;
+            s.state = 1;
+        }
+        break;
+    default:
+        break;
+    }
+    s.previous = edge;
+    s.level = level;
+}
+
+void VoJVC::takeBit(uint32_t *byte)
+{
+    const double period = double(m_s.falling - m_s.fallingBefore);
+    if (period > m_t.bit1) {
+        *byte = *byte * 2 + 1;
+        ++m_s.bits;
+    } else if (period > m_t.bit0) {
+        *byte = *byte * 2;
+        ++m_s.bits;
+    }
+}
+
+int64_t VoJVC::PublishRecords(_PLUGINCFG *cfg, bool)
+{
+    PublishStores(cfg);
+    return Positions().Count() - 1;
+}

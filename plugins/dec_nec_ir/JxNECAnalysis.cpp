@@ -1,0 +1,270 @@
+#include "plugins/dec_nec_ir/JxNECAnalysis.h"
+
+#include "plugins/dec_nec_ir/NecSettings.h"
+
+#include "plugins/framework/samples/ChannelGuard.h"
+#include "plugins/framework/samples/NominalTime.h"
+#include "plugins/framework/samples/SampleCursor.h"
+
+#include <algorithm>
+
+namespace {
+
+// n(T) kept in 32 bits, as the windows are defined.
+uint32_t samplesOf(uint64_t rate, uint64_t us)
+{
+    return uint32_t(NominalTime::SamplesOfUs(rate, us));
+}
+
+} // namespace
+
+bool JxNECAnalysis::RunDecode(_PLUGINCFG *cfg)
+{
+    m_cfg = cfg;
+    m_checkRefused = false;
+    ResetStores();
+    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 1) & 1)) {
+        m_checkRefused = true;
+        return false;
+    }
+    const uint64_t rate = cfg->u64SampleRate;
+    auto window = [&](uint64_t us) {
+        const uint32_t n = samplesOf(rate, us);
+        return Window{uint32_t(uint64_t(n) * 6 / 10), uint32_t(uint64_t(n) * 14 / 10)};
+    };
+    m_w.leader = window(9000);
+    m_w.leaderSpace = window(4500);
+    m_w.bit1 = window(2250);
+    m_w.bit0 = window(1120);
+    m_w.burst = window(560);
+    const uint32_t c = samplesOf(rate, 27);
+    m_w.carrier = Window{uint32_t(uint64_t(c) * 5 / 10), uint32_t(uint64_t(c) * 15 / 10)};
+    m_channel = cfg->iChannelMap[0];
+    if (!NominalTime::Usable(rate, uint64_t(samplesOf(rate, 560))) || !ChannelUsable(cfg, m_channel))
+        return false;
+    m_fieldBits = Nec::FieldBits(cfg);
+    m_swap = cfg->wDecoderFlags & Nec::kSwapBits;
+    m_glitch = cfg->wDecoderFlags & Nec::kIgnoreGlitch;
+    m_glitchSamples = std::max<int64_t>(5, m_w.carrier.lo / 2);
+
+    m_range = Nec::Range(cfg);
+    SampleCursor cursor;
+    cursor.Init(cfg, m_range.start, m_range.end);
+    cursor.ClearChannels();
+    cursor.AddChannel(m_channel);
+    m_range = {cursor.RangeStart(), cursor.RangeEnd()};
+    // Marks high first; a receiver's active-low output decodes on the second run.
+    m_found = false;
+    decodePass(cursor, true);
+    if (!m_found && !PluginStopRequested(cfg))
+        decodePass(cursor, false);
+    return true;
+}
+
+int64_t JxNECAnalysis::PublishRecords(_PLUGINCFG *cfg, bool)
+{
+    PublishStores(cfg);
+    return m_checkRefused ? -1 : Codes().Count();
+}
+
+void JxNECAnalysis::add(uint32_t code, int64_t position)
+{
+    const int64_t last = Positions().Count() > 0 ? Positions().Last() : 0;
+    if (position != last)
+        AddRecord(code, position);
+}
+
+void JxNECAnalysis::decodePass(SampleCursor &cursor, bool markLevel)
+{
+    ResetStores();
+    const ChannelBit bit(m_channel);
+    uint8_t word[16] = {};
+    if (!cursor.Seek(m_range.start, word))
+        return;
+    m_s = PassState();
+    m_s.markLevel = markLevel;
+    m_s.level = bit.In(word);
+    m_s.markEnd = m_range.start;
+    m_s.recordStart = m_range.start;
+    add(kUnknown, m_range.start);
+
+    const int64_t divisor = ((m_range.end - m_range.start) / 1000) * 2;
+    bool held = false;       // the glitch filter holds a change back
+    int64_t heldAt = 0;
+    bool heldLevel = false;
+    int64_t at = 0;
+    while (cursor.NextChangeMasked(&at, word)) {
+        if (PluginStopRequested(m_cfg))
+            return; // the records so far stay
+        if (divisor != 0) {
+            const int64_t p = at / divisor;
+            if (p > PluginLoadProgress(m_cfg) && p <= 1000)
+                PluginStoreProgress(m_cfg, int32_t(p));
+        }
+        const bool level = bit.In(word);
+        if (!m_glitch) {
+            onChange(at, level);
+            continue;
+        }
+        if (held && at - heldAt < m_glitchSamples) {
+            held = false; // a glitch pair: both dropped
+            continue;
+        }
+        if (held)
+            onChange(heldAt, heldLevel);
+        held = true;
+        heldAt = at;
+        heldLevel = level;
+    }
+    if (held)
+        onChange(heldAt, heldLevel);
+    finishPass(cursor.RangeEnd());
+}
+
+void JxNECAnalysis::onChange(int64_t at, bool level)
+{
+    // The walk's last report may repeat the level it has: only real changes count.
+    if (level == m_s.level)
+        return;
+    m_s.level = level;
+    if (level != m_s.markLevel)
+        m_s.markEnd = at;
+    else
+        onMarkStart(at);
+}
+
+void JxNECAnalysis::onMarkStart(int64_t g)
+{
+    PassState &s = m_s;
+    s.markSeen = true;
+    const int64_t space = g - s.markEnd;
+    const bool longSpace = space > int64_t(m_w.leader.hi);
+    if (s.bitRef == 0) {
+        s.markStart = g;
+        s.bitRef = g;
+    } else if (longSpace) {
+        s.bitRef = g;
+    }
+    const int64_t period = g - s.markStart;
+    s.markLength = s.markEnd - s.bitRef;
+    const int64_t bitPeriod = g - s.bitRef;
+    const int64_t length = s.markLength;
+
+    // A carrier cycle inside a burst.
+    if (m_w.carrier.In(period)) {
+        s.markStart = g;
+        return;
+    }
+    if (!s.started) {
+        if (longSpace)
+            add(kIdle, s.markEnd);
+        s.started = true;
+    }
+    if (s.frameOpen && s.expect == Expect::kNothing) {
+        // After the last field or a repeat: the closing burst.
+        if (m_w.burst.In(s.markEnd - s.recordStart)) {
+            add(kStop, s.recordStart);
+            add(kIdle, s.markEnd);
+            m_found = true;
+            if (!longSpace) {
+                s.recordStart = g;
+                s.bitRef = g;
+            }
+        } else {
+            if (!lastIsUnknown())
+                add(kUnknown, s.recordStart);
+            add(kIdle, s.markEnd);
+        }
+        s.frameOpen = false;
+    } else if (!s.frameOpen && m_w.bit1.In(space) && m_w.leader.In(length)) {
+        add(kRepeat, s.bitRef);
+        s.recordStart = g;
+        s.bitRef = g;
+        s.frameOpen = true;
+        s.expect = Expect::kNothing;
+    } else if (m_w.leaderSpace.In(space) && m_w.leader.In(length)) {
+        add(kLeader, s.bitRef);
+        s.frameOpen = true;
+        s.expect = Expect::kAddress;
+        s.recordStart = g;
+        s.bitRef = g;
+    } else if (s.frameOpen && m_w.burst.In(length) && (m_w.bit1.In(bitPeriod) || m_w.bit0.In(bitPeriod))) {
+        if (m_w.bit1.In(bitPeriod))
+            s.value |= 1u << (m_swap ? m_fieldBits - 1 - s.bits : s.bits);
+        ++s.bits;
+        s.bitRef = g;
+        if (s.bits == m_fieldBits)
+            fieldComplete(g);
+    } else {
+        if (space < int64_t(m_w.leader.hi)) {
+            if (!lastIsUnknown())
+                add(kUnknown, s.frameOpen ? s.recordStart : s.bitRef);
+        } else {
+            if (s.bits != 0 && !lastIsUnknown())
+                add(kUnknown, s.recordStart);
+            add(kIdle, s.markEnd);
+        }
+        s.frameOpen = false;
+        s.expect = Expect::kNothing;
+        s.value = 0;
+        s.bits = 0;
+        s.recordStart = g;
+        s.bitRef = g;
+    }
+    s.markStart = g;
+}
+
+void JxNECAnalysis::fieldComplete(int64_t g)
+{
+    PassState &s = m_s;
+    const bool extended = m_fieldBits == 16;
+    uint32_t code = s.value;
+    const bool complement = (s.value & 0xFF) == (~s.lastField & 0xFF);
+    switch (s.expect) {
+    case Expect::kAddress:
+        code |= kAddress;
+        s.expect = extended ? Expect::kCommand : Expect::kInvAddress;
+        break;
+    case Expect::kInvAddress:
+        code |= (complement ? 0 : kMismatch) | kInvAddress;
+        s.expect = Expect::kCommand;
+        break;
+    case Expect::kCommand:
+        code |= kCommand;
+        s.expect = extended ? Expect::kNothing : Expect::kInvCommand;
+        break;
+    case Expect::kInvCommand:
+        code |= (complement ? 0 : kMismatch) | kInvCommand;
+        s.expect = Expect::kNothing;
+        break;
+    case Expect::kNothing:
+        break;
+    }
+    add(code, s.recordStart);
+    s.lastField = s.value;
+    s.value = 0;
+    s.bits = 0;
+    s.recordStart = g;
+}
+
+void JxNECAnalysis::finishPass(int64_t end)
+{
+    PassState &s = m_s;
+    if (s.frameOpen && s.expect == Expect::kNothing && m_w.burst.In(s.markLength)) {
+        add(kStop, s.recordStart);
+        add(kIdle, s.markEnd);
+        m_found = true;
+    }
+    if (Codes().Count() == 0) {
+        ResetStores();
+        return;
+    }
+    // The closing unknown records keep the positions in order: after a stop found here the bit
+    // reference lies before the idle just added, and an unknown there would go back in time.
+    const int64_t last = Positions().Count() > 0 ? Positions().Last() : 0;
+    if (s.expect != Expect::kNothing)
+        add(kUnknown, s.recordStart);
+    else if (s.markSeen && s.bitRef > last)
+        add(kUnknown, s.bitRef);
+    add(kUnknown, end);
+}

@@ -1,0 +1,111 @@
+#include "plugins/dec_nec_ir/NECDlg.h"
+
+#include "plugins/dec_nec_ir/NecSettings.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// Leader, Address, /Address, Command, /Command, Repeat, Stop.
+constexpr int kDefaultColours[Nec::kColourCount] = {1, 2, 3, 4, 5, 6, 8};
+// Extended mode, no idle lines, swap bits, ignore glitches.
+constexpr bool kDefaultOptions[NECDlg::kOptionCount] = {false, true, false, true};
+constexpr uint16_t kOptionBits[NECDlg::kOptionCount] = {Nec::kExtended, Nec::kNoIdle, Nec::kSwapBits,
+                                                        Nec::kIgnoreGlitch};
+// Left indent of a group's rows, where its icon would stand.
+constexpr int kGroupIndent = 40;
+
+QVBoxLayout *group(QGridLayout *grid, int row, int column, QLabel *title)
+{
+    auto *box = new QVBoxLayout;
+    box->setContentsMargins(kGroupIndent, 0, 0, 0);
+    grid->addWidget(title, row, column);
+    grid->addLayout(box, row + 1, column);
+    return box;
+}
+
+} // namespace
+
+NECDlg::NECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
+{
+    setWindowTitle(tr("NEC Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+
+    auto *grid = new QGridLayout;
+    QVBoxLayout *channelBox = group(grid, 0, 0, channelTitle);
+    m_channel = new ChannelRows(cfg, {tr("NEC Channel")});
+    channelBox->addWidget(m_channel);
+    const QString optionTexts[kOptionCount] = {tr("Extended Mode"), tr("Display without idle in report"),
+                                               tr("Swap Bits"), tr("Ignore glitch")};
+    for (int i = 0; i < kOptionCount; ++i) {
+        m_options[i] = new QCheckBox(optionTexts[i]);
+        channelBox->addWidget(m_options[i]);
+    }
+    channelBox->addStretch(1);
+
+    QVBoxLayout *colourBox = group(grid, 0, 1, colourTitle);
+    m_colours = new ColourPickerGrid({tr("Leader"), tr("Address"), tr("/Address"), tr("Command"), tr("/Command"),
+                                      tr("Repeat"), tr("Stop")},
+                                     1);
+    colourBox->addWidget(m_colours);
+
+    QVBoxLayout *rangeBox = group(grid, 2, 0, rangeTitle);
+    m_range = new DecodeRangeBox({tr("Decoded Range"), tr("From"), tr("To")});
+    rangeBox->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    OnInitDialog();
+}
+
+void NECDlg::OnInitDialog()
+{
+    const _PLUGINCFG *cfg = Cfg();
+    m_colours->InitItems();
+    if (!(cfg->wDecoderFlags & Nec::kStored)) {
+        OnDefault();
+        return;
+    }
+    m_channel->SetValue(0, cfg->iChannelMap[0]);
+    for (int i = 0; i < kOptionCount; ++i)
+        m_options[i]->setChecked(cfg->wDecoderFlags & kOptionBits[i]);
+    for (int c = 0; c < Nec::kColourCount; ++c)
+        m_colours->SetIndex(c, Nec::ColourIndex(cfg, Nec::Colour(c)));
+    const uint32_t w1 = Nec::Word(cfg, 1);
+    m_range->SetIndexes(w1 & 0xF, (w1 >> 4) & 0xF);
+}
+
+void NECDlg::OnDefault()
+{
+    for (int c = 0; c < Nec::kColourCount; ++c)
+        m_colours->SetIndex(c, kDefaultColours[c]);
+    m_channel->SetValue(0, 0);
+    for (int i = 0; i < kOptionCount; ++i)
+        m_options[i]->setChecked(kDefaultOptions[i]);
+    m_range->SetIndexes(0, 0);
+}
+
+bool NECDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->iChannelMap[0] = m_channel->Value(0);
+    uint32_t colours = 0;
+    for (int c = 0; c < Nec::kColourCount; ++c)
+        colours |= uint32_t(m_colours->Index(c)) << (4 * c);
+    Nec::Word(cfg, 0) = colours;
+    Nec::Word(cfg, 1) = m_range->FromIndex() | m_range->ToIndex() << 4;
+    uint16_t flags = Nec::kStored;
+    for (int i = 0; i < kOptionCount; ++i)
+        if (m_options[i]->isChecked())
+            flags |= kOptionBits[i];
+    cfg->wDecoderFlags = flags;
+    return true;
+}

@@ -1,0 +1,226 @@
+#include "plugins/dec_rc5/JxRC5Analysis.h"
+
+#include "plugins/dec_rc5/Rc5Settings.h"
+
+#include "plugins/framework/engines/infrared/CarrierMarks.h"
+#include "plugins/framework/samples/ChannelGuard.h"
+#include "plugins/framework/samples/NominalTime.h"
+#include "plugins/framework/samples/ProgressGate.h"
+#include "plugins/framework/samples/SampleCursor.h"
+
+namespace {
+
+// The protocol's carrier: 32 pulses in a marked half-bit.
+constexpr int32_t kPulsesPerHalfBit = 32;
+
+} // namespace
+
+bool JxRC5Analysis::RunDecode(_PLUGINCFG *cfg)
+{
+    m_cfg = cfg;
+    m_noMethod = false;
+    ResetStores();
+    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 1) & 1))
+        return false;
+    m_h = int64_t(NominalTime::SamplesOfUs(cfg->u64SampleRate, 899));
+    m_lo = int64_t(double(m_h) * 8.5 / 10);
+    m_hi = int64_t(double(m_h) * 11.5 / 10);
+    m_channel = cfg->iChannelMap[0];
+    if (!NominalTime::Usable(cfg->u64SampleRate, uint64_t(m_lo)) || !ChannelUsable(cfg, m_channel))
+        return false;
+    const IrMethod method = Rc5::Method(cfg);
+    if (method == IrMethod::kNone) {
+        m_noMethod = true;
+        return false;
+    }
+    m_range = Rc5::Range(cfg);
+    SampleCursor cursor;
+    cursor.Init(cfg, m_range.start, m_range.end);
+    cursor.ClearChannels();
+    cursor.AddChannel(m_channel);
+    m_range = {cursor.RangeStart(), cursor.RangeEnd()};
+    if (method == IrMethod::kManchester) {
+        manchesterPass(cursor);
+    } else if (!carrierPass(cursor, true, 1) && !PluginStopRequested(cfg)) {
+        // A line idling at the pulse level: its inverse holds the pulses.
+        carrierPass(cursor, false, 2);
+    }
+    return true;
+}
+
+int64_t JxRC5Analysis::PublishRecords(_PLUGINCFG *cfg, bool)
+{
+    PublishStores(cfg);
+    return m_noMethod ? 0 : Codes().Count() - 1;
+}
+
+void JxRC5Analysis::resetPass()
+{
+    ResetStores();
+    Positions().Append(m_range.start);
+    m_s = CellState();
+    m_s.anchor = m_range.start;
+    m_s.previous = m_range.start;
+}
+
+void JxRC5Analysis::manchesterPass(SampleCursor &cursor)
+{
+    resetPass();
+    uint8_t word[16] = {};
+    if (!cursor.Seek(m_range.start, word))
+        return;
+    const ChannelBit bit(m_channel);
+    bool level = bit.In(word);
+    // Progress over the range, a third of it as the decode's share.
+    ProgressGate progress(m_cfg, m_range.start, 333, m_range.end - m_range.start);
+    int64_t p = 0;
+    while (cursor.NextChangeMasked(&p, word)) {
+        if (!progress.Step(p))
+            return;
+        const bool l = bit.In(word);
+        if (l == level)
+            continue; // the walk's report of its last stored run
+        level = l;
+        onChange(p);
+    }
+    Codes().Append(kUnknown); // the closing code, without a position
+}
+
+bool JxRC5Analysis::carrierPass(SampleCursor &cursor, bool pulseLevel, int run)
+{
+    resetPass();
+    CarrierMarkReader marks(cursor, m_channel, pulseLevel, m_h / 2);
+    if (!marks.Start())
+        return false;
+    ProgressGate progress(m_cfg, m_range.start, 333, m_range.end - m_range.start, 333 * run);
+    CarrierMark mark;
+    while (marks.Next(&mark)) {
+        if (!progress.Step(mark.start))
+            return true;
+        // Only whole marked half-bits (one or two) are cells; a burst a pulse short is none.
+        if (mark.pulses != kPulsesPerHalfBit && mark.pulses != 2 * kPulsesPerHalfBit) {
+            if (m_s.inFrame)
+                breakFrame(mark.start);
+            m_s.anchor = mark.end;
+            m_s.previous = mark.end;
+            m_s.pending = true;
+            m_s.searching = true;
+            m_s.candidate = false;
+            continue;
+        }
+        onChange(mark.start);
+        onChange(mark.end);
+    }
+    const bool any = Codes().Count() > 0;
+    if (any)
+        Codes().Append(kUnknown);
+    return any;
+}
+
+void JxRC5Analysis::onChange(int64_t p)
+{
+    CellState &s = m_s;
+    const int64_t q = s.previous;
+    s.previous = p;
+    if (s.candidate) {
+        s.candidate = false;
+        if (p - q > m_lo && p - q < 2 * m_hi) {
+            AddRecord(kIdle, s.idleEnd);
+            s.bits = 0;
+            s.value = 1;
+            s.address = s.command = 0;
+            s.inFrame = true;
+            s.searching = false;
+            onBitChange(p);
+            return;
+        }
+        s.anchor = p;
+        s.pending = true;
+        s.searching = true;
+    }
+    if (s.searching) {
+        if (p - s.anchor > 2 * m_hi) {
+            if (s.pending) {
+                AddRecord(kUnknown, s.anchor);
+                s.pending = false;
+            }
+            // A quiet stretch ends: this change may be the middle of S1.
+            s.candidate = true;
+            s.idleEnd = p - m_h;
+            s.cellStart = p - m_h;
+            s.searching = false;
+        } else {
+            s.anchor = p;
+            s.pending = true;
+        }
+        return;
+    }
+    if (s.inFrame && !onBitChange(p)) {
+        // A gap no cell explains broke the frame: it may be the quiet stretch before the next.
+        s.anchor = q;
+        s.searching = true;
+        onChange(p);
+    }
+}
+
+bool JxRC5Analysis::onBitChange(int64_t p)
+{
+    CellState &s = m_s;
+    const int64_t d = p - s.cellStart;
+    if (d > 3 * m_lo && d < 3 * m_hi) {
+        // The middle of the next cell: the current bit ended a half-bit ago, the next differs.
+        const uint32_t bit = s.value;
+        s.cellStart = p - m_h;
+        s.value ^= 1;
+        completeBit(bit);
+    } else if (d > 2 * m_lo && d < 2 * m_hi) {
+        // A cell boundary: the next bit has the same value.
+        s.cellStart = p;
+        completeBit(s.value);
+    } else if (d > 3 * m_hi) {
+        breakFrame(p - m_h);
+        return false;
+    }
+    return true;
+}
+
+void JxRC5Analysis::completeBit(uint32_t bit)
+{
+    CellState &s = m_s;
+    const int k = ++s.bits;
+    const int64_t at = s.cellStart;
+    if (k >= 4 && k <= 8)
+        s.address = s.address * 2 + bit;
+    else if (k >= 9 && k <= 14)
+        s.command = s.command * 2 + bit;
+    switch (k) {
+    case 1: AddRecord(kS1 | 1, at); break;
+    case 2:
+        s.s2 = bit;
+        AddRecord(kS2 | bit, at);
+        break;
+    case 3: AddRecord(kToggle | bit, at); break;
+    case 8:
+        AddRecord(kAddress | (s.address & 0x1F), at);
+        s.address = 0;
+        break;
+    case 14:
+        AddRecord(kCommand | (s.s2 ? 0 : kExtBit) | (s.command & 0x3F), at);
+        s.command = 0;
+        s.anchor = at;
+        s.inFrame = false;
+        s.searching = true;
+        break;
+    default: break;
+    }
+}
+
+void JxRC5Analysis::breakFrame(int64_t at)
+{
+    CellState &s = m_s;
+    AddRecord(kUnknown, at);
+    s.inFrame = false;
+    s.searching = true;
+    s.anchor = s.previous;
+    s.pending = false;
+}

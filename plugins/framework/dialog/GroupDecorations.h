@@ -1,0 +1,14 @@
+#pragma once
+// The group decorations of a settings dialog: beside each group title an etched line at the
+// title's vertical middle, from 5 pixels right of the title to 5 pixels short of the dialog's
+// right edge, and the etched rule 10 pixels above the button row. The group icons' places are
+// left empty: the plug-ins carry no pictures.
+
+#include <QPainter>
+
+#include <vector>
+
+class QWidget;
+
+void PaintGroupDecorations(QPainter &painter, const QWidget &dialog, const std::vector<const QWidget *> &titles,
+                           const QWidget *button);
