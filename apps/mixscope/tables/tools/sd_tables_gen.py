@@ -11,9 +11,14 @@ shared record (copied) or run (spliced in). A data file with a missing or unknow
 flag, a malformed bit range or a name that is not defined is refused, naming the row.
 """
 
-import json
+import os
 import re
 import sys
+
+# The shared module is imported from the source tree, which must stay free of byte code.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tablegen import IDENT, DataError, c_string, check_keys, load  # noqa: E402
 
 FIELD_KEYS = ("name", "label", "bits", "flags", "fixed", "values", "members", "description")
 FLAGS = {
@@ -30,33 +35,6 @@ SECTIONS = ("records", "groups", "layouts", "valueNames", "lists")
 EXPORTED = {"SdUserCommandLayout", "SdFilterLayout", "User48Layout", "User136Layout",
             "SdCommandList", "SdResponseList", "MmcCommandList", "MmcResponseList"}
 LIST_ORDER = ("MmcResponseList", "MmcCommandList", "SdResponseList", "SdCommandList")
-IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
-
-
-class DataError(Exception):
-    pass
-
-
-def c_string(text):
-    if text is None:
-        return "nullptr"
-    out = []
-    for ch in text:
-        code = ord(ch)
-        if ch == "\\":
-            out.append("\\\\")
-        elif ch == '"':
-            out.append('\\"')
-        elif ch == "\n":
-            out.append("\\n")
-        elif ch == "\t":
-            out.append("\\t")
-        elif 0x20 <= code < 0x7F:
-            out.append(ch)
-        else:
-            # Octal escapes of the UTF-8 bytes: a hexadecimal escape would swallow following digits.
-            out.extend("\\%03o" % b for b in ch.encode("utf-8"))
-    return '"' + "".join(out) + '"'
 
 
 class Tables:
@@ -69,8 +47,6 @@ class Tables:
         self.where = {}     # name -> data file, for messages
 
     def add(self, path, data):
-        if not isinstance(data, dict):
-            raise DataError("%s: not a JSON object" % path)
         for key, section in data.items():
             if key == "about":
                 continue
@@ -100,12 +76,7 @@ class Tables:
                 raise DataError("%s: uses %r, which is no shared record" % (where, row["use"]))
             return
         label = where + " (%r)" % row.get("name")
-        missing = [k for k in FIELD_KEYS if k not in row]
-        if missing:
-            raise DataError("%s: missing field %s" % (label, ", ".join(missing)))
-        unknown = [k for k in row if k not in FIELD_KEYS]
-        if unknown:
-            raise DataError("%s: unknown field %s" % (label, ", ".join(unknown)))
+        check_keys(row, FIELD_KEYS, label)
         if not isinstance(row["name"], str) or not row["name"]:
             raise DataError("%s: the name must be a non-empty text" % label)
         for key in ("label", "fixed", "description"):
@@ -286,12 +257,7 @@ def main(argv):
     tables = Tables()
     try:
         for path in argv[2:]:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    data = json.load(f)
-            except (OSError, ValueError) as e:
-                raise DataError("%s: %s" % (path, e))
-            tables.add(path, data)
+            tables.add(path, load(path))
         tables.check()
         for rows in list(tables.layouts.values()) + list(tables.groups.values()):
             for row in tables.expand(rows):
