@@ -19,7 +19,7 @@ import sys
 # The shared module is imported from the source tree, which must stay free of byte code.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tablegen import IDENT, DataError, c_string, check_keys, load  # noqa: E402
+from tablegen import IDENT, DataError, c_string, check_keys, load, run  # noqa: E402
 
 SYMBOL_COUNT = 64
 KIND_COUNT = 40
@@ -279,23 +279,13 @@ def generate(tables):
     return "\n".join(out) + "\n"
 
 
-def main(argv):
-    if len(argv) < 3:
-        sys.stderr.write(__doc__)
-        return 2
+def build(paths):
     tables = Tables()
-    try:
-        for path in argv[2:]:
-            tables.add(path, load(path))
-        tables.check()
-        text = generate(tables)
-    except DataError as e:
-        sys.stderr.write("dp_mainlink_tables_gen: %s\n" % e)
-        return 1
-    with open(argv[1], "w", encoding="utf-8") as f:
-        f.write(text)
-    return 0
+    for path in paths:
+        tables.add(path, load(path))
+    tables.check()
+    return generate(tables)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(sys.argv, "dp_mainlink_tables_gen", __doc__, build))

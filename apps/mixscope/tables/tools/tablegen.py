@@ -1,6 +1,7 @@
 """What the table generators share: C string literals, data-file loading and row checks."""
 
 import json
+import sys
 import re
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -54,3 +55,20 @@ def check_keys(row, keys, where):
     unknown = [k for k in row if k not in keys]
     if unknown:
         raise DataError("%s: unknown field %s" % (where, ", ".join(unknown)))
+
+
+def run(argv, tool, usage, build):
+    """The generators' command line: OUTPUT.cpp DATAFILE...; build(paths) returns the C++ text.
+
+    A refused data file exits with 1 and leaves no output behind."""
+    if len(argv) < 3:
+        sys.stderr.write(usage)
+        return 2
+    try:
+        text = build(argv[2:])
+    except DataError as e:
+        sys.stderr.write("%s: %s\n" % (tool, e))
+        return 1
+    with open(argv[1], "w", encoding="utf-8") as f:
+        f.write(text)
+    return 0
