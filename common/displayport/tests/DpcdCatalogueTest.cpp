@@ -210,3 +210,15 @@ TEST(DpcdCatalogue, EveryValueOfEveryEntryRendersWithinItsTables)
         EXPECT_GT(lines, 100000u);
     }
 }
+
+TEST(DpcdCatalogue, FlagWordsOfComputedAndCharacterFields)
+{
+    const struct
+    {
+        uint32_t address;
+        uint32_t flags;
+    } cases[] = {{0x00009, 0x4A}, {0x00063, 0x4A}, {0x0006C, 0x50}, {0x0010F, 0x40}, {0x00732, 0x50},
+                 {0x00303, 0x90}, {0x00007, 0x0A}, {0x00022, 0x10}, {0x00000, 0x30}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FindAddress(plugin::Catalogue, c.address)->fields[0].displayFlags, c.flags) << std::hex << c.address;
+}
