@@ -496,3 +496,24 @@ TEST_F(ExportDialog, PicturesOfTheThreeForms)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportDialog, ALanguageChangeKeepsTheTitlesTheRecordGave)
+{
+    uint8_t cursors[26] = {};
+    cursors[2] = 1;
+    dat.iRangeKind = 0;
+    dat.SetCursorFlags(cursors);
+    dat.fHtmlAllowed = true;
+    dat.strFileName = path("out/Rep.html");
+    Open();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &change);
+    EXPECT_EQ(dialog->windowTitle(), "Save as Html/CSV");
+    EXPECT_EQ(Ui().m_gbRangeSel->title(), "Select Range");
+    EXPECT_EQ(Ui().m_cbRangeTo->itemText(1), "Cursor C");
+    EXPECT_TRUE(Ui().gbNormal->isHidden());
+}
+
+} // namespace
