@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 
 // A static library's pictures are registered only when asked for.
 static void RegisterExportPictures()
@@ -420,12 +419,8 @@ int cPASaveCSV::Warn(const QString &title, const QString &text, int buttons)
 
 void cPASaveCSV::WriteDefaultHtmlSettings()
 {
-    QSaveFile file(DefaultHtmlSettingsPath());
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = DefaultHtmlSettingsBytes();
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return;
-    }
+    if (WriteDefaultHtmlSettingsFile(DefaultHtmlSettingsPath()))
+        return;
     QMessageBox box(QMessageBox::Warning, tr("File Error"), tr("Cannot create default file. Please check your permission"),
                     QMessageBox::Yes);
     modalDialogs().execMessageBox(box);

@@ -517,3 +517,21 @@ TEST_F(ExportDialog, ALanguageChangeKeepsTheTitlesTheRecordGave)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportDialog, ADefaultSettingsFileThatCannotBeWrittenIsReported)
+{
+    // A folder where the file should be: no save can replace it, root or not.
+    ASSERT_TRUE(QDir().mkpath(DefaultHtmlSettingsPath()));
+    dat.fHtmlAllowed = true;
+    dat.strFileName = path("out/Rep.html");
+    Open();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, "File Error");
+    EXPECT_EQ(boxes.shown()[0].text, "Cannot create default file. Please check your permission");
+    EXPECT_FALSE(boxes.shown()[0].hadParent);
+    EXPECT_TRUE(QFileInfo(DefaultHtmlSettingsPath()).isDir());
+}
+
+} // namespace
