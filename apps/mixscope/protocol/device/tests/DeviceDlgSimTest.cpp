@@ -63,15 +63,7 @@ protected:
         window.serial = QString::fromLatin1(info.identity);
         window.model = QString::fromLatin1(info.modelName);
     }
-    void TearDown() override
-    {
-        window.session.Release();
-        UnregisterAllTestModules();
-        SetPAProtocolDlgFactory(nullptr);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
+    void TearDown() override { device_test::PutBack(window); }
     std::shared_ptr<sim::SimAnalyser> plug(const char *serial)
     {
         sim::SimAnalyser::Config c;

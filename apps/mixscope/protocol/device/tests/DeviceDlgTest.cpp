@@ -54,15 +54,7 @@ protected:
         answer("paSelectProtocol", -1, 1);
         answer("paSetDemoModel", -1, 1);
     }
-    void TearDown() override
-    {
-        window.session.Release();
-        UnregisterAllTestModules();
-        SetPAProtocolDlgFactory(nullptr);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
+    void TearDown() override { device_test::PutBack(window); }
     void answer(const char *name, int32_t key, int64_t result) { standIn.setResult(name, key, result); }
     void bytes(const char *name, int32_t key, const void *data, int32_t n) { standIn.setBytes(name, key, data, n); }
     void instrument(int index, const char *name, const char *identity, uint32_t model, uint32_t flags)

@@ -1,12 +1,15 @@
 #pragma once
-// A window as far as the device list sees it, for the device list's tests.
+// A window as far as the device list sees it, and what the device list's tests put back.
 
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/testing/TestModules.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 
 #include <QEvent>
 #include <QObject>
 
+#include <cstring>
 #include <vector>
 
 namespace device_test {
@@ -51,5 +54,17 @@ public:
     std::vector<int> events;
     PAProtocolSession session;
 };
+
+// What a test changed of the process: the window's module, the test modules, the settings
+// dialog's factory, the binding and its slot table.
+inline void PutBack(TestWindow &window)
+{
+    window.session.Release();
+    UnregisterAllTestModules();
+    SetPAProtocolDlgFactory(nullptr);
+    RuntimeLibraryLoader::unload();
+    RuntimeLibraryLoader::setLibraryFolder(QString());
+    std::memset(RuntimeLibraryLoader::DeviceSlotTable, 0, sizeof RuntimeLibraryLoader::DeviceSlotTable);
+}
 
 } // namespace device_test
