@@ -132,4 +132,17 @@ TEST_F(SimulatedDeviceList, OpensOnTheWindowsAnalyserAndConnectsTheFreeOneToTheW
     EXPECT_NE(lib.paIsDevUsed(1), 1);
 }
 
+TEST_F(SimulatedDeviceList, LogicAnalyserModeLoadsTheLogicAnalyserFirmware)
+{
+    PADeviceDlg dlg(false, window);
+    Table(dlg)->selectRow(0);
+    const size_t before = Downloads(*first).size();
+    QTest::mouseClick(dlg.findChild<QPushButton *>("connectButton"), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(window.usb, 3);
+    const std::vector<uint32_t> modes = Downloads(*first);
+    ASSERT_GT(modes.size(), before);
+    EXPECT_EQ(modes.back(), RL::remapProtocolId(PADeviceDlg::kLogicAnalyserProtocol));
+}
+
 } // namespace
