@@ -414,6 +414,22 @@ def scope_blob_seeds():
     return seeds
 
 
+def html_settings_seeds():
+    # The protocol analyser's HTML report settings file: the default file and a few variants.
+    lines = ['[ReportTitle]', 'Power Sequence Report', ';', '[ImportUserLogo]', '', ';', '[UserInput]',
+             'Device: x', ';', '[SaveHtmlType]', 'Uncombined', ';', '[OpenHtmlReport]', '0', ';',
+             '[AllWaveform.Enable]', 'True', ';', '[AllWaveform.RefWaveformCenter]', 'TriggerPosition', ';',
+             '[AllWaveform.DrawTimeRange]', 'Begin,End', ';', '[AllWaveform.DrawSize]', '900,40', ';',
+             '[AllWaveform.ShowSelectLabel]', '#Default,false', ';', '[TestItem.DrawTimeRange]',
+             '#Default,#Default,#Default', ';']
+    default = '\r\n'.join(lines).encode() + b'\r\n'
+    return {'default': default,
+            'times': default.replace(b'Begin,End', b'1.5us,20ms'),
+            'bad-size': default.replace(b'900,40', b'0,9999'),
+            'combined': default.replace(b'Uncombined', b'Combined'),
+            'cut': default[:200]}
+
+
 def remote_frame(text, frame_type=0x3E27, count=None):
     body = text.encode('utf-16-be')
     n = len(body) if count is None else count
@@ -503,6 +519,7 @@ TARGETS = {
     'fuzz_remote_frame': remote_frame_seeds,
     'fuzz_scope_blobs': scope_blob_seeds,
     'fuzz_project_file': project_seeds,
+    'fuzz_html_settings': html_settings_seeds,
 }
 
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -91,6 +92,17 @@ QByteArray DefaultHtmlSettingsBytes()
     for (const QByteArray &line : lines)
         out += line + "\r\n";
     return out;
+}
+
+bool WriteDefaultHtmlSettingsFile(const QString &path)
+{
+    // Unbuffered: a short write on a full disk shows in write()'s count, while the buffered
+    // flush inside commit() would let it pass as a success.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray bytes = DefaultHtmlSettingsBytes();
+    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 namespace {

@@ -25,6 +25,9 @@ enum PAHtmlSettingsCode : int {
 QString DefaultHtmlSettingsPath();
 // The default file's 33 lines, each with CR LF (525 bytes).
 QByteArray DefaultHtmlSettingsBytes();
+// Writes them to path through a sibling renamed into place; false, the old file whole, when
+// that fails.
+bool WriteDefaultHtmlSettingsFile(const QString &path);
 
 // A time with its unit ("1.5us", "10ns", "2s", "7ps", units in any case and place) in whole
 // picoseconds, rounded to the nearest; 0 for no unit or no number. ok (when given) is false for a

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 
 // A static library's pictures are registered only when asked for.
 static void RegisterExportPictures()
@@ -88,9 +87,8 @@ cPASaveCSV::cPASaveCSV(const cPASaveCSVDat &dat, QWidget *parent) : QDialog(pare
     ui->m_spLimitSize->setValue(int(SaveDat.dwColumnByteLimit));
     ui->m_ckLimitSize->setChecked(SaveDat.fLimitColumnBytes);
 
-    QWidget *const options[7] = {ui->ckSaveTime_s,   ui->ckIncludeTimeUnit, ui->m_cbAdvReport,   ui->ckIncludeRowNum,
-                                 ui->m_cbSeparateTS, ui->ckSaveDuration_s,  ui->ckIncTimestamp};
-    for (int bit = 0; bit < 7; ++bit)
+    const OptionBoxes options = Options();
+    for (size_t bit = 0; bit < options.size(); ++bit)
         options[bit]->setVisible(SaveDat.dwOptionVisible >> bit & 1);
     ui->FileSaveGroup->setVisible(SaveDat.dwOptionVisible & cPASaveCSVDat::kFileTypeGroup);
     ui->cbFileType->setCurrentIndex(SaveDat.iFileType);
@@ -151,6 +149,12 @@ cPASaveCSV::cPASaveCSV(const cPASaveCSVDat &dat, QWidget *parent) : QDialog(pare
 }
 
 cPASaveCSV::~cPASaveCSV() { delete ui; }
+
+cPASaveCSV::OptionBoxes cPASaveCSV::Options() const
+{
+    return {ui->ckSaveTime_s,   ui->ckIncludeTimeUnit, ui->m_cbAdvReport,   ui->ckIncludeRowNum,
+            ui->m_cbSeparateTS, ui->ckSaveDuration_s,  ui->ckIncTimestamp};
+}
 
 bool cPASaveCSV::HtmlMode() const { return SaveDat.fHtmlAllowed && ui->cbFileType->currentIndex() == 0; }
 
@@ -222,10 +226,9 @@ void cPASaveCSV::ExchangeSettings(bool toRecord)
     d.fRowRange = ui->m_gbRangeSel->isChecked();
     d.fLimitColumnBytes = ui->m_ckLimitSize->isChecked();
     d.dwColumnByteLimit = uint32_t(ui->m_spLimitSize->value());
-    const QCheckBox *const options[7] = {ui->ckSaveTime_s,   ui->ckIncludeTimeUnit, ui->m_cbAdvReport,   ui->ckIncludeRowNum,
-                                         ui->m_cbSeparateTS, ui->ckSaveDuration_s,  ui->ckIncTimestamp};
+    const OptionBoxes options = Options();
     d.dwOptionFlags = 0;
-    for (int bit = 0; bit < 7; ++bit)
+    for (size_t bit = 0; bit < options.size(); ++bit)
         d.dwOptionFlags |= uint64_t(options[bit]->isChecked()) << bit;
     d.fCallerFlag = false;
     const auto lowered = [](const QString &text) {
@@ -416,12 +419,8 @@ int cPASaveCSV::Warn(const QString &title, const QString &text, int buttons)
 
 void cPASaveCSV::WriteDefaultHtmlSettings()
 {
-    QSaveFile file(DefaultHtmlSettingsPath());
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = DefaultHtmlSettingsBytes();
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return;
-    }
+    if (WriteDefaultHtmlSettingsFile(DefaultHtmlSettingsPath()))
+        return;
     QMessageBox box(QMessageBox::Warning, tr("File Error"), tr("Cannot create default file. Please check your permission"),
                     QMessageBox::Yes);
     modalDialogs().execMessageBox(box);

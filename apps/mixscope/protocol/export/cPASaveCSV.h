@@ -9,7 +9,10 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
+
+class QCheckBox;
 
 namespace Ui {
 class cPASaveCSV;
@@ -65,6 +68,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The option boxes in the order of the option bits.
+    using OptionBoxes = std::array<QCheckBox *, 7>;
+    OptionBoxes Options() const;
     bool HtmlMode() const;
     int Warn(const QString &title, const QString &text, int buttons);
     bool CheckedHtmlChoices();

@@ -2,7 +2,7 @@
 // told to and records every call: what is listed, which row opens selected, connecting in both
 // modes, refusing another window's device, and the protocol settings dialog through its factory.
 #include "apps/mixscope/protocol/device/PADeviceDlg.h"
-#include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
+#include "apps/mixscope/protocol/device/tests/TestWindow.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
@@ -23,49 +23,9 @@
 #include <vector>
 
 namespace RL = RuntimeLibraryLoader;
+using device_test::TestWindow;
 
 namespace {
-
-// A window as far as the device list sees it; it records what it was told.
-class TestWindow : public PADeviceDlgHost, public QObject
-{
-public:
-    int32_t DeviceSlot() const override { return slot; }
-    void SetDeviceSlot(int32_t s) override { slot = s; }
-    int32_t ModelSelector() const override { return 4; }
-    QString DeviceSerial() const override { return serial; }
-    QString DeviceModel() const override { return model; }
-    void SetDeviceTexts(const QString &s, const QString &m, uint32_t f) override
-    {
-        serial = s;
-        model = m;
-        flags = f;
-    }
-    void SetUsbGeneration(int32_t g) override { usb = g; }
-    void ShowDisconnected() override { ++disconnectedShown; }
-    void ResetDeviceDisplay() override { ++displayResets; }
-    uint32_t ProtocolId() const override { return protocol; }
-    void SetProtocolId(uint32_t id) override { protocol = id; }
-    PAProtocolSession *Session() override { return &session; }
-    void RebuildProtocol() override { ++rebuilds; }
-    int PortCount() const override { return 4; }
-    QObject *MainWindow() override { return this; }
-    QWidget *Widget() override { return nullptr; }
-    bool event(QEvent *e) override
-    {
-        events.push_back(int(e->type()));
-        return QObject::event(e);
-    }
-
-    int32_t slot = kNoSlot;
-    QString serial, model;
-    uint32_t flags = 0;
-    int32_t usb = -1;
-    uint32_t protocol = 2240;
-    int disconnectedShown = 0, displayResets = 0, rebuilds = 0;
-    std::vector<int> events;
-    PAProtocolSession session;
-};
 
 class DeviceList : public ::testing::Test
 {
@@ -94,15 +54,7 @@ protected:
         answer("paSelectProtocol", -1, 1);
         answer("paSetDemoModel", -1, 1);
     }
-    void TearDown() override
-    {
-        window.session.Release();
-        UnregisterAllTestModules();
-        SetPAProtocolDlgFactory(nullptr);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
+    void TearDown() override { device_test::PutBack(window); }
     void answer(const char *name, int32_t key, int64_t result) { standIn.setResult(name, key, result); }
     void bytes(const char *name, int32_t key, const void *data, int32_t n) { standIn.setBytes(name, key, data, n); }
     void instrument(int index, const char *name, const char *identity, uint32_t model, uint32_t flags)

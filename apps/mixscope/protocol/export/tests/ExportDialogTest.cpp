@@ -496,3 +496,42 @@ TEST_F(ExportDialog, PicturesOfTheThreeForms)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportDialog, ALanguageChangeKeepsTheTitlesTheRecordGave)
+{
+    uint8_t cursors[26] = {};
+    cursors[2] = 1;
+    dat.iRangeKind = 0;
+    dat.SetCursorFlags(cursors);
+    dat.fHtmlAllowed = true;
+    dat.strFileName = path("out/Rep.html");
+    Open();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &change);
+    EXPECT_EQ(dialog->windowTitle(), "Save as Html/CSV");
+    EXPECT_EQ(Ui().m_gbRangeSel->title(), "Select Range");
+    EXPECT_EQ(Ui().m_cbRangeTo->itemText(1), "Cursor C");
+    EXPECT_TRUE(Ui().gbNormal->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportDialog, ADefaultSettingsFileThatCannotBeWrittenIsReported)
+{
+    // A folder where the file should be: no save can replace it, root or not.
+    ASSERT_TRUE(QDir().mkpath(DefaultHtmlSettingsPath()));
+    dat.fHtmlAllowed = true;
+    dat.strFileName = path("out/Rep.html");
+    Open();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, "File Error");
+    EXPECT_EQ(boxes.shown()[0].text, "Cannot create default file. Please check your permission");
+    EXPECT_FALSE(boxes.shown()[0].hadParent);
+    EXPECT_TRUE(QFileInfo(DefaultHtmlSettingsPath()).isDir());
+}
+
+} // namespace

@@ -320,3 +320,42 @@ TEST(HtmlSettingsFile, MessagesOfTheCodes)
         EXPECT_EQ(m.text, c.text) << c.code;
     }
 }
+
+TEST(HtmlSettingsFile, MangledFilesEndWithAKnownCodeAndValuesInBounds)
+{
+    // The default file and a file of every section, with bytes flipped, cut and repeated.
+    const QByteArray bases[] = {DefaultHtmlSettingsBytes(),
+                                Lines({"[AllWaveform.DrawSize]", "2999,199", ";", "[AllWaveform.DrawTimeRange]",
+                                       "1.5us,2s", ";", "[TestItem.DrawTimeRange]", "A,Begin,10us", "B,5ns,End",
+                                       ";", "[AllWaveform.ShowSelectLabel]", "SCL,true", "SDA", ";"})};
+    const char alphabet[] = "[],;. \r\n\"sSnumpEBd0123456789-#";
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray file = bases[round % 2];
+        const int edits = 1 + int(next() % 8);
+        for (int e = 0; e < edits && !file.isEmpty(); ++e) {
+            const int at = int(next() % uint32_t(file.size()));
+            switch (next() % 3) {
+            case 0: file[at] = alphabet[next() % (sizeof alphabet - 1)]; break;
+            case 1: file.remove(at, int(next() % 12)); break;
+            default: file.insert(at, file.mid(at, int(next() % 40))); break;
+            }
+        }
+        cPASaveCSVDat d;
+        const int code = LoadHtmlSettingsBytes(file, d);
+        const bool known = code == 0 || code == 3 || (code >= 9002 && code <= 9004) || (code > 8000 && code < 9000);
+        ASSERT_TRUE(known) << code << " for " << file.toStdString();
+        const HtmlReportOptions &o = d.HtmlOptions;
+        ASSERT_EQ(o.labels.size(), o.labelShown.size());
+        ASSERT_TRUE(o.u32Width >= 1 && o.u32Width <= 2999 && o.u32Height >= 1 && o.u32Height <= 199);
+        ASSERT_TRUE(d.iHtmlSaveType == 0 || d.iHtmlSaveType == 1);
+        for (const TestItemTimeRange &item : o.testItems) {
+            ASSERT_FALSE(item.fBeginSet && !item.fBeginIsKeyword && item.u64Begin == 0);
+            ASSERT_FALSE(item.fEndSet && !item.fEndIsKeyword && item.u64End == 0);
+        }
+    }
+}

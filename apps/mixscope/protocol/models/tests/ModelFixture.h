@@ -33,13 +33,15 @@ inline PAReportRecord MakeRecord(uint64_t time, uint8_t flags = 15, QVariant cel
 
 struct ModelFixture : ::testing::Test
 {
-    void SetUp() override
+    void SetUp() override { Build(2240, kTestColumns, {"Time", "Number", "Data", "Text"}, {1, 6, 3, 1}); }
+    // A session of the module registered under id, with these columns, and its model.
+    void Build(uint32_t id, const PAColumnDesc *columns, const QStringList &titles, const QList<int> &types)
     {
         RegisterAllTestModules();
-        ASSERT_EQ(session.Create(2240), 1);
-        session.m_pColumns = std::make_unique<PAColumnTable>(kTestColumns);
+        ASSERT_EQ(session.Create(id), 1);
+        session.m_pColumns = std::make_unique<PAColumnTable>(columns);
         model = std::make_unique<PADataModel>(&session, nullptr, nullptr, 0);
-        model->SetColumns({"Time", "Number", "Data", "Text"}, {1, 6, 3, 1});
+        model->SetColumns(titles, types);
         model->RowLists(nullptr, nullptr);
         model->ApplyTimeMode(0);
     }

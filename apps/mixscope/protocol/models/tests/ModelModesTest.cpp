@@ -113,23 +113,11 @@ const PAColumnDesc kModuleColumns[] = {{1, 2, "Time", 200, 0, {}}, {1, 9, "Type"
 
 // The eSPI row offers both module cell operations; the test module answers "type n", "cell n"
 // and the text with "!".
-struct ModuleCells : ::testing::Test
+struct ModuleCells : ModelFixture
 {
     void SetUp() override
     {
-        RegisterAllTestModules();
-        ASSERT_EQ(session.Create(2410), 1);
-        session.m_pColumns = std::make_unique<PAColumnTable>(kModuleColumns);
-        model = std::make_unique<PADataModel>(&session, nullptr, nullptr, 0);
-        model->SetColumns({"Time", "Type", "Kind", "Adjusted", "Data"}, {1, 1, 1, 3, 3});
-        model->RowLists(nullptr, nullptr);
-        model->ApplyTimeMode(0);
-    }
-    void TearDown() override
-    {
-        model.reset();
-        session.Release();
-        UnregisterAllTestModules();
+        Build(2410, kModuleColumns, {"Time", "Type", "Kind", "Adjusted", "Data"}, {1, 1, 1, 3, 3});
     }
     QVariant Cell(int cell, const QVariant &v, int role = Qt::DisplayRole)
     {
@@ -144,8 +132,6 @@ struct ModuleCells : ::testing::Test
         model->doUpdateUI();
         return model->data(model->index(0, cell + 1), role);
     }
-    PAProtocolSession session;
-    std::unique_ptr<PADataModel> model;
 };
 
 TEST_F(ModuleCells, NamedAdjustedAndModuleWrittenCells)
