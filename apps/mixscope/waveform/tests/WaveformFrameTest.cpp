@@ -4,7 +4,10 @@
 
 #include <cstring>
 
+#include "apps/mixscope/waveform/paint/WaveformPainters.h"
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,42 @@ TEST_F(WaveformFrame, SnapshotWhileBusyAndNoticeAfterResize)
 
     m_view->onStopCapture();
     EXPECT_FALSE(m_view->IsDataBusy());
+}
+
+TEST_F(WaveformFrame, GoToBandTonesAllButAHundredPixelsAroundTheMarker)
+{
+    m_view->GetCaptureLists()->PrepareForRead();
+    m_view->onDataUpdate();
+    const jx::waveform::WaveformWindow shown = m_view->MakeWindow();
+    auto frame = [&](bool marker, uint64_t t, const jx::waveform::WaveformWindow &window) {
+        jx::waveform::WaveformScene scene = m_view->MakeScene();
+        scene.gotoMarker = marker;
+        scene.gotoMarkerTS = t;
+        QImage back(m_view->size(), QImage::Format_ARGB32), over(m_view->size(), QImage::Format_ARGB32);
+        over.fill(Qt::transparent);
+        {
+            QPainter A(&back), B(&over);
+            B.setCompositionMode(QPainter::CompositionMode_Source);
+            jx::waveform::DrawView(A, B, scene, window);
+        }
+        return back;
+    };
+    // Sample the stripes of rows 6 (black) and 5 (grey) below the labels, off the grid.
+    const int black = RowTop(6) + 20, grey = RowTop(5) + 20;
+    const QImage band = frame(true, T(500), shown);
+    EXPECT_EQ(band.pixelColor(X(475), black), Rgb(0, 0, 0));
+    EXPECT_EQ(band.pixelColor(X(525), grey), Rgb(64, 64, 64));
+    // Toned by an exclusive or with (50, 50, 50) outside the band.
+    EXPECT_EQ(band.pixelColor(X(375), black), Rgb(50, 50, 50));
+    EXPECT_EQ(band.pixelColor(X(625), grey), Rgb(64 ^ 50, 64 ^ 50, 64 ^ 50));
+    // No marker, or one before the window: no band; one beyond its end tones the whole rectangle.
+    EXPECT_EQ(frame(false, T(500), shown).pixelColor(X(375), black), Rgb(0, 0, 0));
+    jx::waveform::WaveformWindow later = shown;
+    later.start = T(100);
+    EXPECT_EQ(frame(true, T(50), later).pixelColor(X(375), black), Rgb(0, 0, 0));
+    const QImage beyond = frame(true, T(5000), shown);
+    EXPECT_EQ(beyond.pixelColor(X(975), black), Rgb(50, 50, 50));
+    EXPECT_EQ(beyond.pixelColor(X(25), black), Rgb(50, 50, 50));
 }
 
 } // namespace

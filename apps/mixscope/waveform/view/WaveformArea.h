@@ -132,7 +132,6 @@ public:
     QPushButton *ButtonStopDecode() const { return m_pBtnStopDecode; }
     bool IsInfoColumnShown(int c) const { return m_fShowColumn[c]; }
     void SetDecodeRunning(int n) { m_iDecodeRunning = n; }
-    int LastReportLabel() const { return m_iLastReportLabel; }
     bool ApplyLabelChannels() const { return m_fApplyLabelChannels; }
     // Opens the label settings pop-up on a copy of record for the focus label, or with apply
     // applies record at once (algorithm of the label table; count must be 1).
