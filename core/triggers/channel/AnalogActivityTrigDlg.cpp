@@ -58,20 +58,12 @@ void AnalogActivityTrigDlg::on_bnDefault_clicked()
 
 void AnalogActivityTrigDlg::on_slVoltDiff_valueChanged(int value)
 {
-    if (m_fUpdating)
-        return;
-    m_fUpdating = true;
-    ui->spVoltDiff->setValue(value / 1000.0);
-    m_fUpdating = false;
+    EchoSliderToSpinBox(value, ui->spVoltDiff, m_fUpdating);
 }
 
 void AnalogActivityTrigDlg::on_spVoltDiff_valueChanged(double value)
 {
-    if (m_fUpdating)
-        return;
-    m_fUpdating = true;
-    ui->slVoltDiff->setValue(VoltsToMillivolts(value));
-    m_fUpdating = false;
+    EchoSpinBoxToSlider(value, ui->slVoltDiff, m_fUpdating);
 }
 
 void AnalogActivityTrigDlg::on_bnCancel_clicked() { reject(); }

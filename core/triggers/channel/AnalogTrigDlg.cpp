@@ -57,23 +57,27 @@ AnalogTrigDlg::AnalogTrigDlg(const ClauseTrigRecord *record, int channelCount, b
 
 AnalogTrigDlg::~AnalogTrigDlg() = default;
 
-void AnalogTrigDlg::on_VoltageSliderChanged(int iValue)
+void EchoSliderToSpinBox(int mv, QDoubleSpinBox *spin, bool &updating)
 {
-    if (m_fUpdating)
+    if (updating)
         return;
-    m_fUpdating = true;
-    ui->spValue->setValue(iValue / 1000.0);
-    m_fUpdating = false;
+    updating = true;
+    spin->setValue(mv / 1000.0);
+    updating = false;
 }
 
-void AnalogTrigDlg::on_VoltageSpinBoxChanged(double dbValue)
+void EchoSpinBoxToSlider(double volts, QSlider *slider, bool &updating)
 {
-    if (m_fUpdating)
+    if (updating)
         return;
-    m_fUpdating = true;
-    ui->slValue->setValue(VoltsToMillivolts(dbValue));
-    m_fUpdating = false;
+    updating = true;
+    slider->setValue(VoltsToMillivolts(volts));
+    updating = false;
 }
+
+void AnalogTrigDlg::on_VoltageSliderChanged(int iValue) { EchoSliderToSpinBox(iValue, ui->spValue, m_fUpdating); }
+
+void AnalogTrigDlg::on_VoltageSpinBoxChanged(double dbValue) { EchoSpinBoxToSlider(dbValue, ui->slValue, m_fUpdating); }
 
 void AnalogTrigDlg::on_bnCancel_clicked() { reject(); }
 

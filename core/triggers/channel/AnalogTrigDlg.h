@@ -38,5 +38,13 @@ private:
     bool m_fOneBased = false;
 };
 
+class QDoubleSpinBox;
+class QSlider;
+
+// The level's slider (millivolts) and spin box (volts) follow each other; updating breaks the
+// echo and is set while a dialog loads its values.
+void EchoSliderToSpinBox(int mv, QDoubleSpinBox *spin, bool &updating);
+void EchoSpinBoxToSlider(double volts, QSlider *slider, bool &updating);
+
 // Copies a simple trigger dialog's record into the capture's: bytes 240-2287, then 112-239.
 bool StoreSimpleTrigRecord(const jx::triggers::ClauseTrigRecord &from, jx::triggers::ClauseTrigRecord &to);
