@@ -33,7 +33,6 @@ public slots:
 
 private:
     std::unique_ptr<Ui::AnalogTrigDlg> ui;
-    std::unique_ptr<jx::triggers::ClauseTrigRecord> m_pRecord;
     bool m_fUpdating = false;
     bool m_fOneBased = false;
 };
@@ -45,6 +44,3 @@ class QSlider;
 // echo and is set while a dialog loads its values.
 void EchoSliderToSpinBox(int mv, QDoubleSpinBox *spin, bool &updating);
 void EchoSpinBoxToSlider(double volts, QSlider *slider, bool &updating);
-
-// Copies a simple trigger dialog's record into the capture's: bytes 240-2287, then 112-239.
-bool StoreSimpleTrigRecord(const jx::triggers::ClauseTrigRecord &from, jx::triggers::ClauseTrigRecord &to);
