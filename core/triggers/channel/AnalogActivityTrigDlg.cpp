@@ -8,21 +8,16 @@
 
 #include <QCheckBox>
 
-#include <cstring>
 
 using namespace jx::triggers;
 
 AnalogActivityTrigDlg::AnalogActivityTrigDlg(const ClauseTrigRecord *record, int channelCount, QWidget *parent)
-    : VirtualSimpleTrig_UI(parent), ui(std::make_unique<Ui::AnalogActivityTrigDlg>()),
-      m_pRecord(std::make_unique<ClauseTrigRecord>()), m_iChannelCount(channelCount)
+    : VirtualSimpleTrig_UI(parent), ui(std::make_unique<Ui::AnalogActivityTrigDlg>()), m_iChannelCount(channelCount)
 {
     InitChannelTrigDialogIcons();
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(size());
-    std::memset(m_pRecord.get(), 0, sizeof *m_pRecord);
-    if (record)
-        std::memcpy(m_pRecord.get(), record, sizeof *m_pRecord);
+    FixDialog();
+    TakeRecordCopy(record);
     ui->slVoltDiff->setRange(-20000, 20000);
     ui->spVoltDiff->setRange(-20.0, 20.0);
     ui->spVoltDiff->setSingleStep(0.01);
@@ -58,20 +53,12 @@ void AnalogActivityTrigDlg::on_bnDefault_clicked()
 
 void AnalogActivityTrigDlg::on_slVoltDiff_valueChanged(int value)
 {
-    if (m_fUpdating)
-        return;
-    m_fUpdating = true;
-    ui->spVoltDiff->setValue(value / 1000.0);
-    m_fUpdating = false;
+    EchoSliderToSpinBox(value, ui->spVoltDiff, m_fUpdating);
 }
 
 void AnalogActivityTrigDlg::on_spVoltDiff_valueChanged(double value)
 {
-    if (m_fUpdating)
-        return;
-    m_fUpdating = true;
-    ui->slVoltDiff->setValue(VoltsToMillivolts(value));
-    m_fUpdating = false;
+    EchoSpinBoxToSlider(value, ui->slVoltDiff, m_fUpdating);
 }
 
 void AnalogActivityTrigDlg::on_bnCancel_clicked() { reject(); }
@@ -101,4 +88,4 @@ std::unique_ptr<uint8_t[]> AnalogActivityTrigDlg::BuildFwBlock()
     return nullptr;
 }
 
-bool AnalogActivityTrigDlg::StoreRecord(ClauseTrigRecord &target) { return StoreSimpleTrigRecord(*m_pRecord, target); }
+bool AnalogActivityTrigDlg::StoreRecord(ClauseTrigRecord &target) { return StoreRecordCopy(target); }

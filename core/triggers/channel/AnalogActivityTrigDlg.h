@@ -36,7 +36,6 @@ public slots:
 
 private:
     std::unique_ptr<Ui::AnalogActivityTrigDlg> ui;
-    std::unique_ptr<jx::triggers::ClauseTrigRecord> m_pRecord;
     std::array<QCheckBox *, 16> m_boxes{};
     int m_iChannelCount = 0;
     bool m_fUpdating = false;

@@ -5,29 +5,16 @@
 
 #include "common/triggers/AnalogTrigSettings.h"
 
-#include <cstring>
 
 using namespace jx::triggers;
 
-bool StoreSimpleTrigRecord(const ClauseTrigRecord &from, ClauseTrigRecord &to)
-{
-    std::memcpy(RecordBytes(to) + kLaTrigRecordOffset, RecordBytes(from) + kLaTrigRecordOffset,
-                sizeof(ClauseTrigRecord) - kLaTrigRecordOffset);
-    std::memcpy(RecordBytes(to) + kTypeSettingOffset, RecordBytes(from) + kTypeSettingOffset, kTypeSettingSize);
-    return true;
-}
-
 AnalogTrigDlg::AnalogTrigDlg(const ClauseTrigRecord *record, int channelCount, bool oneBased, QWidget *parent)
-    : VirtualSimpleTrig_UI(parent), ui(std::make_unique<Ui::AnalogTrigDlg>()),
-      m_pRecord(std::make_unique<ClauseTrigRecord>()), m_fOneBased(oneBased)
+    : VirtualSimpleTrig_UI(parent), ui(std::make_unique<Ui::AnalogTrigDlg>()), m_fOneBased(oneBased)
 {
     InitChannelTrigDialogIcons();
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(size());
-    std::memset(m_pRecord.get(), 0, sizeof *m_pRecord);
-    if (record)
-        std::memcpy(m_pRecord.get(), record, sizeof *m_pRecord);
+    FixDialog();
+    TakeRecordCopy(record);
     for (int i = 0; i < channelCount; ++i)
         ui->cbChannel->addItem(QStringLiteral("DSO CH%1").arg(i + (oneBased ? 1 : 0)), i);
     ui->slValue->setRange(-20000, 20000);
@@ -57,23 +44,27 @@ AnalogTrigDlg::AnalogTrigDlg(const ClauseTrigRecord *record, int channelCount, b
 
 AnalogTrigDlg::~AnalogTrigDlg() = default;
 
-void AnalogTrigDlg::on_VoltageSliderChanged(int iValue)
+void EchoSliderToSpinBox(int mv, QDoubleSpinBox *spin, bool &updating)
 {
-    if (m_fUpdating)
+    if (updating)
         return;
-    m_fUpdating = true;
-    ui->spValue->setValue(iValue / 1000.0);
-    m_fUpdating = false;
+    updating = true;
+    spin->setValue(mv / 1000.0);
+    updating = false;
 }
 
-void AnalogTrigDlg::on_VoltageSpinBoxChanged(double dbValue)
+void EchoSpinBoxToSlider(double volts, QSlider *slider, bool &updating)
 {
-    if (m_fUpdating)
+    if (updating)
         return;
-    m_fUpdating = true;
-    ui->slValue->setValue(VoltsToMillivolts(dbValue));
-    m_fUpdating = false;
+    updating = true;
+    slider->setValue(VoltsToMillivolts(volts));
+    updating = false;
 }
+
+void AnalogTrigDlg::on_VoltageSliderChanged(int iValue) { EchoSliderToSpinBox(iValue, ui->spValue, m_fUpdating); }
+
+void AnalogTrigDlg::on_VoltageSpinBoxChanged(double dbValue) { EchoSpinBoxToSlider(dbValue, ui->slValue, m_fUpdating); }
 
 void AnalogTrigDlg::on_bnCancel_clicked() { reject(); }
 
@@ -95,4 +86,4 @@ std::unique_ptr<uint8_t[]> AnalogTrigDlg::BuildFwBlock()
     return nullptr;
 }
 
-bool AnalogTrigDlg::StoreRecord(ClauseTrigRecord &target) { return StoreSimpleTrigRecord(*m_pRecord, target); }
+bool AnalogTrigDlg::StoreRecord(ClauseTrigRecord &target) { return StoreRecordCopy(target); }

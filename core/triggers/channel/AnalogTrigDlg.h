@@ -33,10 +33,14 @@ public slots:
 
 private:
     std::unique_ptr<Ui::AnalogTrigDlg> ui;
-    std::unique_ptr<jx::triggers::ClauseTrigRecord> m_pRecord;
     bool m_fUpdating = false;
     bool m_fOneBased = false;
 };
 
-// Copies a simple trigger dialog's record into the capture's: bytes 240-2287, then 112-239.
-bool StoreSimpleTrigRecord(const jx::triggers::ClauseTrigRecord &from, jx::triggers::ClauseTrigRecord &to);
+class QDoubleSpinBox;
+class QSlider;
+
+// The level's slider (millivolts) and spin box (volts) follow each other; updating breaks the
+// echo and is set while a dialog loads its values.
+void EchoSliderToSpinBox(int mv, QDoubleSpinBox *spin, bool &updating);
+void EchoSpinBoxToSlider(double volts, QSlider *slider, bool &updating);

@@ -16,8 +16,8 @@ public:
     {
         QString name;
         int32_t kind = -1;
-        // Kinds 0 and 1: the label's own channels; kind 2: its decoder's input channels (none
-        // without a decoder). Borrowed from the view, valid while its labels do not change.
+        // Kind 2: its decoder's input channels (none without a decoder); other kinds: the
+        // label's own channels. Borrowed from the view, valid while its labels do not change.
         const int32_t *channels = nullptr;
         int32_t channelCount = 0;
     };

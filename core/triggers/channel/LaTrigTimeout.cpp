@@ -18,7 +18,6 @@ using namespace jx::triggers;
 namespace {
 
 const char kTimeRed[] = "color:red";
-const char kValueRed[] = "QLineEdit { background: rgb(255, 128, 128); }";
 
 } // namespace
 
@@ -49,13 +48,7 @@ LaTrigRecord *LaTrigTimeout::GetTrigRecord(LaTrigRecord *out) { return CopyRecor
 void LaTrigTimeout::SetLabelSource(LaLabelSource *labels)
 {
     VirtualMultiTrig_UI::SetLabelSource(labels);
-    if (!labels)
-        return;
-    const bool loading = m_fLoading;
-    m_fLoading = true;
-    for (int i = 0; i < labels->GetLabelCount(); ++i)
-        ui->cbChLabelSel->addItem(labels->GetTriggerLabel(i).name);
-    m_fLoading = loading;
+    AppendLabelNames(ui->cbChLabelSel);
 }
 
 void LaTrigTimeout::SetTypeSetting(void *block)
@@ -70,7 +63,7 @@ void LaTrigTimeout::SetTypeSetting(void *block)
         m_i64Time = s.timeNs > uint64_t(kMaxTimeNs) ? kMaxTimeNs : int64_t(s.timeNs);
         m_iUnit = s.unit;
         m_fAnyValue = s.flags & 0x01;
-        m_strLabel = QString::fromUtf8(s.labelName, int(strnlen(s.labelName, sizeof s.labelName)));
+        m_strLabel = LabelNameOf(s.labelName);
         ui->spPassCount->setValue(int(std::min<uint32_t>(LentPassCount(), 0xFFFFFF)));
         if (ui->cbChLabelSel->findText(m_strLabel, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             ResetSettings();
@@ -80,13 +73,18 @@ void LaTrigTimeout::SetTypeSetting(void *block)
     m_fLoading = false;
 }
 
-void LaTrigTimeout::ResetSettings()
+void LaTrigTimeout::DefaultValueAndTime()
 {
-    m_strLabel.clear();
     m_i64Value = 0;
     m_i64Time = 10000;
     m_iUnit = 2;
     m_iLabelWidth = 1;
+}
+
+void LaTrigTimeout::ResetSettings()
+{
+    m_strLabel.clear();
+    DefaultValueAndTime();
     m_iPassCount = 0;
     m_fAnyValue = false;
     LoadSettingsToForm();
@@ -103,15 +101,10 @@ void LaTrigTimeout::LoadSettingsToForm()
     m_iLabelWidth = 1;
     if (m_pLabels) {
         m_iLabelWidth = LabelWidthOf(m_strLabel);
-        const bool one = m_iLabelWidth < 2;
-        ui->cbChValue->setVisible(one);
-        ui->edChValue->setVisible(!one);
-        ui->cbChValue->setCurrentIndex(m_i64Value != 0 ? 1 : 0);
-        ui->edChValue->setText(one ? (m_i64Value ? QStringLiteral("1h") : QStringLiteral("0h"))
-                                   : PreviewValueText(m_i64Value, m_iLabelWidth, true));
+        ShowLabelValue(ui->cbChValue, ui->edChValue, m_i64Value, m_iLabelWidth);
         m_iUnit = ClampTimeUnit(m_iUnit);
         ui->edTimeValue->setStyleSheet(QString());
-        ui->edTimeValue->setText(QString::number(double(m_i64Time) / double(TimeUnitFactorNs(m_iUnit)), 'f', 3));
+        ui->edTimeValue->setText(TimeFieldText(m_i64Time, m_iUnit));
         ui->spPassCount->setValue(int(std::min<uint32_t>(m_iPassCount, 0xFFFFFF)));
         ui->ckMatch->setChecked(!m_fAnyValue);
         ui->cbChValue->setEnabled(!m_fAnyValue);
@@ -124,7 +117,7 @@ void LaTrigTimeout::LoadSettingsToForm()
 
 int64_t LaTrigTimeout::FormValue() const
 {
-    return m_iLabelWidth == 1 ? ui->cbChValue->currentIndex() : ReadHexValueText(ui->edChValue->text());
+    return ReadLabelValue(ui->cbChValue, ui->edChValue, m_iLabelWidth);
 }
 
 void LaTrigTimeout::ApplyFormChanges()
@@ -177,8 +170,7 @@ void LaTrigTimeout::on_edTimeValue_textChanged(const QString &) { ApplyFormChang
 
 void LaTrigTimeout::on_edChValue_textChanged(const QString &arg1)
 {
-    const bool tooLarge = ReadHexValueText(arg1) > LabelValueLimit(m_iLabelWidth);
-    ui->edChValue->setStyleSheet(tooLarge ? QString::fromLatin1(kValueRed) : QString());
+    MarkValueRange(ui->edChValue, arg1, m_iLabelWidth);
     ApplyFormChanges();
 }
 
@@ -193,10 +185,7 @@ void LaTrigTimeout::on_bnCancel_clicked() { reject(); }
 
 void LaTrigTimeout::on_bnDefault_clicked()
 {
-    m_i64Value = 0;
-    m_i64Time = 10000;
-    m_iUnit = 2;
-    m_iLabelWidth = 1;
+    DefaultValueAndTime();
     LoadSettingsToForm();
 }
 

@@ -50,6 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void DefaultValueAndTime();
     void ResetSettings();
     void LoadSettingsToForm();
     void ApplyFormChanges();

@@ -16,7 +16,6 @@ using namespace jx::triggers;
 
 namespace {
 
-const char kValueRed[] = "QLineEdit { background: rgb(255, 128, 128); }";
 const char *const kConditions[] = {"Time =", "Time !=", "Time >", "Time <=", "T1 < Time <= T2", "Time <= T1 or Time > T2"};
 
 bool IsRange(int condition) { return condition == 4 || condition == 5; }
@@ -69,13 +68,7 @@ LaTrigRecord *LaTrigWidth::GetTrigRecord(LaTrigRecord *out) { return CopyRecordO
 void LaTrigWidth::SetLabelSource(LaLabelSource *labels)
 {
     VirtualMultiTrig_UI::SetLabelSource(labels);
-    if (!labels)
-        return;
-    const bool updating = m_fUpdating;
-    m_fUpdating = true;
-    for (int i = 0; i < labels->GetLabelCount(); ++i)
-        ui->cbChLabelSel->addItem(labels->GetTriggerLabel(i).name);
-    m_fUpdating = updating;
+    AppendLabelNames(ui->cbChLabelSel);
 }
 
 void LaTrigWidth::SetTypeSetting(void *block)
@@ -90,7 +83,7 @@ void LaTrigWidth::SetTypeSetting(void *block)
         m_iT1Unit = s.t1Unit;
         m_i64T2 = s.t2Ns;
         m_iT2Unit = s.t2Unit;
-        m_strLabel = QString::fromUtf8(s.labelName, int(strnlen(s.labelName, sizeof s.labelName)));
+        m_strLabel = LabelNameOf(s.labelName);
         m_iCondition = s.condition;
         if (m_strLabel.isEmpty() || ui->cbChLabelSel->findText(m_strLabel, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             ResetSettings();
@@ -112,22 +105,27 @@ void LaTrigWidth::ReencodeRecord()
     EncodeWidthTrigger(m_Record, none, none, s.t1Ns, s.t2Ns, int64_t(m_pTrig->sampleRate), s.condition, true);
 }
 
-void LaTrigWidth::ResetSettings()
+void LaTrigWidth::DefaultValueAndTimes()
 {
-    m_strLabel.clear();
     m_i64Value = 0;
     m_i64T1 = 10000;
     m_iT1Unit = 2;
     m_i64T2 = 20000;
     m_iT2Unit = 2;
-    m_iPassCount = 0;
     m_iLabelWidth = 1;
+}
+
+void LaTrigWidth::ResetSettings()
+{
+    m_strLabel.clear();
+    DefaultValueAndTimes();
+    m_iPassCount = 0;
     LoadSettingsToForm();
 }
 
 int64_t LaTrigWidth::FormValue() const
 {
-    return m_iLabelWidth == 1 ? ui->cbChValue->currentIndex() : ReadHexValueText(ui->edChValue->text());
+    return ReadLabelValue(ui->cbChValue, ui->edChValue, m_iLabelWidth);
 }
 
 void LaTrigWidth::LoadSettingsToForm()
@@ -140,16 +138,11 @@ void LaTrigWidth::LoadSettingsToForm()
     m_iLabelWidth = 1;
     if (m_pLabels) {
         m_iLabelWidth = LabelWidthOf(m_strLabel);
-        const bool one = m_iLabelWidth < 2;
-        ui->cbChValue->setVisible(one);
-        ui->edChValue->setVisible(!one);
-        ui->cbChValue->setCurrentIndex(m_i64Value != 0 ? 1 : 0);
-        ui->edChValue->setText(one ? (m_i64Value ? QStringLiteral("1h") : QStringLiteral("0h"))
-                                   : PreviewValueText(m_i64Value, m_iLabelWidth, true));
+        ShowLabelValue(ui->cbChValue, ui->edChValue, m_i64Value, m_iLabelWidth);
         m_iT1Unit = ClampTimeUnit(m_iT1Unit);
         m_iT2Unit = ClampTimeUnit(m_iT2Unit);
-        ui->edTimeValue->setText(QString::number(double(m_i64T1) / double(TimeUnitFactorNs(m_iT1Unit)), 'f', 3));
-        ui->edTimeValue_2->setText(QString::number(double(m_i64T2) / double(TimeUnitFactorNs(m_iT2Unit)), 'f', 3));
+        ui->edTimeValue->setText(TimeFieldText(m_i64T1, m_iT1Unit));
+        ui->edTimeValue_2->setText(TimeFieldText(m_i64T2, m_iT2Unit));
         ui->cbCondition->setCurrentIndex(m_iCondition);
         ui->spPassCount->setValue(int(std::min<uint32_t>(m_iPassCount, 0xFFFFFF)));
         UpdateUnitButtons();
@@ -225,8 +218,7 @@ void LaTrigWidth::on_edTimeValue_2_textChanged(const QString &) { ApplyFormChang
 
 void LaTrigWidth::on_edChValue_textChanged(const QString &arg1)
 {
-    const bool tooLarge = ReadHexValueText(arg1) > LabelValueLimit(m_iLabelWidth);
-    ui->edChValue->setStyleSheet(tooLarge ? QString::fromLatin1(kValueRed) : QString());
+    MarkValueRange(ui->edChValue, arg1, m_iLabelWidth);
     ApplyFormChanges();
 }
 
@@ -255,12 +247,7 @@ void LaTrigWidth::on_bnCancel_clicked() { reject(); }
 
 void LaTrigWidth::on_bnDefault_clicked()
 {
-    m_i64Value = 0;
-    m_i64T1 = 10000;
-    m_iT1Unit = 2;
-    m_i64T2 = 20000;
-    m_iT2Unit = 2;
-    m_iLabelWidth = 1;
+    DefaultValueAndTimes();
     LoadSettingsToForm();
     UpdateRangeRows();
 }

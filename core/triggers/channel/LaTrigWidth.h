@@ -52,6 +52,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void DefaultValueAndTimes();
     void ResetSettings();
     void LoadSettingsToForm();
     void ApplyFormChanges();

@@ -1,9 +1,14 @@
 #include "core/triggers/channel/VirtualMultiTrig_UI.h"
 
 #include "core/seams/ModalDialogs.h"
+#include "core/triggers/channel/ChannelTrigTexts.h"
 #include "core/triggers/channel/LaLabelSource.h"
+#include "core/triggers/channel/TrigPreview.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <cstring>
 
@@ -131,4 +136,44 @@ void VirtualMultiTrig_UI::Warn(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     modalDialogs().execMessageBox(box);
+}
+
+void VirtualMultiTrig_UI::AppendLabelNames(QComboBox *labels) const
+{
+    if (!m_pLabels)
+        return;
+    // Filling the list is no choice of the user's.
+    const QSignalBlocker quiet(labels);
+    for (int i = 0; i < m_pLabels->GetLabelCount(); ++i)
+        labels->addItem(m_pLabels->GetTriggerLabel(i).name);
+}
+
+void VirtualMultiTrig_UI::ShowLabelValue(QComboBox *list, QLineEdit *edit, int64_t value, int width)
+{
+    const bool one = width < 2;
+    list->setVisible(one);
+    edit->setVisible(!one);
+    list->setCurrentIndex(value != 0 ? 1 : 0);
+    edit->setText(one ? (value ? QStringLiteral("1h") : QStringLiteral("0h")) : PreviewValueText(value, width, true));
+}
+
+int64_t VirtualMultiTrig_UI::ReadLabelValue(const QComboBox *list, const QLineEdit *edit, int width)
+{
+    return width == 1 ? list->currentIndex() : ReadHexValueText(edit->text());
+}
+
+void VirtualMultiTrig_UI::MarkValueRange(QLineEdit *edit, const QString &text, int width)
+{
+    const bool tooLarge = ReadHexValueText(text) > LabelValueLimit(width);
+    edit->setStyleSheet(tooLarge ? QStringLiteral("QLineEdit { background: rgb(255, 128, 128); }") : QString());
+}
+
+QString VirtualMultiTrig_UI::TimeFieldText(int64_t ns, int unit)
+{
+    return QString::number(double(ns) / double(TimeUnitFactorNs(unit)), 'f', 3);
+}
+
+QString VirtualMultiTrig_UI::LabelNameOf(const char (&stored)[32])
+{
+    return QString::fromUtf8(stored, int(strnlen(stored, sizeof stored)));
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 class LaLabelSource;
+class QComboBox;
+class QLineEdit;
 
 // Which program opens the dialog: the oscilloscope program's dialogs keep no channel list and
 // no state clock, and its single-level dialog has no Label tab.
@@ -65,6 +67,17 @@ protected:
                            jx::triggers::ChannelMask128 &careMask) const;
     // A warning box over the dialog, through the modal-dialog seam.
     void Warn(const QString &text);
+
+    // The label dialogs' shared fields: the label list, and the value chosen in a 0/1 list for
+    // one-channel labels or typed in hexadecimal for wider ones.
+    void AppendLabelNames(QComboBox *labels) const;
+    static void ShowLabelValue(QComboBox *list, QLineEdit *edit, int64_t value, int width);
+    static int64_t ReadLabelValue(const QComboBox *list, const QLineEdit *edit, int width);
+    // The edit's background turns red for a value above what width channels can hold.
+    static void MarkValueRange(QLineEdit *edit, const QString &text, int width);
+    // A time in nanoseconds shown in a unit with three decimals ("10.000").
+    static QString TimeFieldText(int64_t ns, int unit);
+    static QString LabelNameOf(const char (&stored)[32]);
     // Plain 1180-byte copies into and out of the working copy.
     void CopyRecordIn(const jx::triggers::LaTrigRecord *record);
     jx::triggers::LaTrigRecord *CopyRecordOut(jx::triggers::LaTrigRecord *out) const;

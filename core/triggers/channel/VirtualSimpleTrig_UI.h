@@ -26,4 +26,14 @@ public:
 
     int m_iReserved = 0;
     QList<int> TriggerChannelList;
+
+protected:
+    // The dialogs' shared set-up: the copy of the capture's record (zero without one), no
+    // context-help button and a fixed size at the form's size.
+    void TakeRecordCopy(const jx::triggers::ClauseTrigRecord *record);
+    void FixDialog();
+    // Copies the record copy into target: bytes 240-2287, then the settings area 112-239.
+    bool StoreRecordCopy(jx::triggers::ClauseTrigRecord &target) const;
+
+    std::unique_ptr<jx::triggers::ClauseTrigRecord> m_pRecord;
 };

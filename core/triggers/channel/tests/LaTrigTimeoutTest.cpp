@@ -4,6 +4,7 @@
 #include "core/triggers/channel/LaTrigTimeout.h"
 #include "core/triggers/channel/TrigPreview.h"
 #include "core/triggers/channel/tests/CaptureEngineDriver.h"
+#include "core/triggers/channel/tests/DialogInput.h"
 #include "core/triggers/channel/tests/FakeLaLabelSource.h"
 #include "core/triggers/channel/tests/SaveGrab.h"
 #include "core/triggers/channel/tests/TrigBytes.h"
@@ -53,16 +54,15 @@ protected:
         return dlg;
     }
     static Ui::LaTrigTimeout &Form(LaTrigTimeout &d) { return *d.Form(); }
+    void StoreSetting(int64_t value, uint64_t timeNs, int unit, const char *label)
+    {
+        TimeoutTrigSetting *s = TimeoutSettingOf(trig);
+        s->value = value;
+        s->timeNs = timeNs;
+        s->unit = unit;
+        std::strcpy(s->labelName, label);
+    }
     static void Ok(LaTrigTimeout &d) { QTest::mouseClick(Form(d).bnOK, Qt::LeftButton); }
-    static void Type(QLineEdit *edit, const QString &text)
-    {
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    void Choose(LaTrigTimeout &d, const QString &label)
-    {
-        Form(d).cbChLabelSel->setCurrentIndex(Form(d).cbChLabelSel->findText(label));
-    }
 
     // The bytes OK must leave: settings block at 112, timeout block at 240, pass count at 24.
     TrigBytes Expected(int64_t value, uint64_t timeNs, int unit, const char *label, bool any,
@@ -109,9 +109,9 @@ TEST_F(TrigTimeoutTest, ANewDialogShowsTheDefaults)
 TEST_F(TrigTimeoutTest, OkWritesTheSettingsAndTheTimeoutBlock)
 {
     auto dlg = Open();
-    Choose(*dlg, "NIB");
+    ChooseItem(Form(*dlg).cbChLabelSel, "NIB");
     ASSERT_TRUE(Form(*dlg).ckMatch->isChecked());
-    Type(Form(*dlg).edChValue, "Ah");
+    TypeInto(Form(*dlg).edChValue, "Ah");
     Form(*dlg).spPassCount->setValue(4);
     SaveGrab(dlg->grab(), "la_trig_timeout_bus");
     Ok(*dlg);
@@ -139,8 +139,8 @@ TEST_F(TrigTimeoutTest, CancelLeavesTheLentRecordAsItWas)
     trig.passCount = 9;
     const TrigBytes before = TrigBytes::Of(trig);
     auto dlg = Open();
-    Choose(*dlg, "BUS");
-    Type(Form(*dlg).edTimeValue, "7");
+    ChooseItem(Form(*dlg).cbChLabelSel, "BUS");
+    TypeInto(Form(*dlg).edTimeValue, "7");
     QTest::mouseClick(Form(*dlg).pbTimeUnit, Qt::LeftButton);
     QTest::mouseClick(Form(*dlg).bnDefault, Qt::LeftButton);
     QTest::mouseClick(Form(*dlg).bnCancel, Qt::LeftButton);
@@ -153,12 +153,12 @@ TEST_F(TrigTimeoutTest, TimesAboveFiveMinutesAreHeldThereAndTurnRed)
     auto dlg = Open();
     QTest::mouseClick(Form(*dlg).pbTimeUnit, Qt::LeftButton);   // ms
     QTest::mouseClick(Form(*dlg).pbTimeUnit, Qt::LeftButton);   // s
-    Type(Form(*dlg).edTimeValue, "400");
+    TypeInto(Form(*dlg).edTimeValue, "400");
     EXPECT_EQ(Form(*dlg).edTimeValue->styleSheet(), "color:red");
     EXPECT_EQ(dlg->TimeNs(), 300000000000);
-    Type(Form(*dlg).edTimeValue, "abc");
+    TypeInto(Form(*dlg).edTimeValue, "abc");
     EXPECT_EQ(dlg->TimeNs(), 300000000000);   // a text that is no number keeps the time
-    Type(Form(*dlg).edTimeValue, "400");
+    TypeInto(Form(*dlg).edTimeValue, "400");
     Ok(*dlg);
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     TrigBytes stored = TrigBytes::Of(trig);
@@ -184,26 +184,22 @@ TEST_F(TrigTimeoutTest, TheUnitButtonReadsTheNumberInTheNextUnit)
 
 TEST_F(TrigTimeoutTest, AFourChannelLabelShowsOneDigitAndMoreTurnsRed)
 {
-    TimeoutTrigSetting *s = TimeoutSettingOf(trig);
-    s->value = 10;
-    s->timeNs = 10000;
-    s->unit = 2;
-    std::strcpy(s->labelName, "NIB");
+    StoreSetting(10, 10000, 2, "NIB");
     auto dlg = Open();
     EXPECT_EQ(Form(*dlg).cbChLabelSel->currentText(), "NIB");
     EXPECT_EQ(Form(*dlg).edChValue->text(), "Ah");
     EXPECT_TRUE(Form(*dlg).edChValue->isVisible());
     EXPECT_EQ(Form(*dlg).edChValue->styleSheet(), "");
-    Type(Form(*dlg).edChValue, "1Fh");
+    TypeInto(Form(*dlg).edChValue, "1Fh");
     EXPECT_EQ(Form(*dlg).edChValue->styleSheet(), "QLineEdit { background: rgb(255, 128, 128); }");
-    Type(Form(*dlg).edChValue, "Fh");
+    TypeInto(Form(*dlg).edChValue, "Fh");
     EXPECT_EQ(Form(*dlg).edChValue->styleSheet(), "");
 }
 
 TEST_F(TrigTimeoutTest, MatchOffWatchesAnyValue)
 {
     auto dlg = Open();
-    Choose(*dlg, "BUS");
+    ChooseItem(Form(*dlg).cbChLabelSel, "BUS");
     ASSERT_TRUE(Form(*dlg).ckMatch->isChecked());   // Match is on in a new dialog
     QTest::mouseClick(Form(*dlg).ckMatch, Qt::LeftButton);
     EXPECT_FALSE(Form(*dlg).edChValue->isEnabled());
@@ -215,11 +211,7 @@ TEST_F(TrigTimeoutTest, MatchOffWatchesAnyValue)
 
 TEST_F(TrigTimeoutTest, AnUnknownStoredLabelStartsFromTheReset)
 {
-    TimeoutTrigSetting *s = TimeoutSettingOf(trig);
-    s->value = 1;
-    s->timeNs = 5000000;
-    s->unit = 3;
-    std::strcpy(s->labelName, "GONE");
+    StoreSetting(1, 5000000, 3, "GONE");
     trig.passCount = 12;
     auto dlg = Open();
     EXPECT_EQ(Form(*dlg).edTimeValue->text(), "10.000");
@@ -242,10 +234,10 @@ TEST_P(TrigTimeoutRefusals, OkWarnsAndChangesNothing)
     const RefusedCase &c = GetParam();
     const TrigBytes before = TrigBytes::Of(trig);
     auto dlg = Open();
-    Choose(*dlg, c.label);
+    ChooseItem(Form(*dlg).cbChLabelSel, c.label);
     for (int i = 0; i < c.unit; ++i)
         QTest::mouseClick(Form(*dlg).pbTimeUnit, Qt::LeftButton);
-    Type(Form(*dlg).edTimeValue, c.time);
+    TypeInto(Form(*dlg).edTimeValue, c.time);
     Ok(*dlg);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), 0);
@@ -269,8 +261,8 @@ TEST_F(TrigTimeoutTest, WithTheChannelOffsetChannelsBelowFourAreSkipped)
     dlg->SetOption(true);
     driver.Lend(*dlg, trig);
     ASSERT_TRUE(CaptureEngineDriver::Show(*dlg));
-    Choose(*dlg, "LOW");
-    Type(Form(*dlg).edChValue, "Ch");   // bits 2 and 3: channels 4 and 5, now 0 and 1
+    ChooseItem(Form(*dlg).cbChLabelSel, "LOW");
+    TypeInto(Form(*dlg).edChValue, "Ch");   // bits 2 and 3: channels 4 and 5, now 0 and 1
     Ok(*dlg);
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(dlg->TrigChannelList, (QList<int32_t>{0, 1}));

@@ -5,6 +5,7 @@
 #include "core/triggers/channel/LaTrigWidth.h"
 #include "core/triggers/channel/TrigPreview.h"
 #include "core/triggers/channel/tests/CaptureEngineDriver.h"
+#include "core/triggers/channel/tests/DialogInput.h"
 #include "core/triggers/channel/tests/FakeLaLabelSource.h"
 #include "core/triggers/channel/tests/SaveGrab.h"
 #include "core/triggers/channel/tests/TrigBytes.h"
@@ -51,20 +52,6 @@ protected:
     }
     static Ui::LaTrigWidth &Form(LaTrigWidth &d) { return *d.Form(); }
     static void Ok(LaTrigWidth &d) { QTest::mouseClick(Form(d).bnOK, Qt::LeftButton); }
-    static void Type(QLineEdit *edit, const QString &text)
-    {
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    static void Choose(LaTrigWidth &d, const QString &label)
-    {
-        Form(d).cbChLabelSel->setCurrentIndex(Form(d).cbChLabelSel->findText(label));
-    }
-    static void Units(QPushButton *button, int presses)
-    {
-        for (int i = 0; i < presses; ++i)
-            QTest::mouseClick(button, Qt::LeftButton);
-    }
 
     // The settings block at 112 as OK writes it.
     static void PutSetting(TrigBytes &b, int64_t value, int64_t t1, int64_t t2, int u1, int u2, int condition,
@@ -103,8 +90,8 @@ TEST_F(TrigWidthTest, AnAllZeroBlockStartsFromTheReset)
 TEST_F(TrigWidthTest, OkWritesTheCounterFormAndTheSettings)
 {
     auto dlg = Open();
-    Choose(*dlg, "BUS");
-    Type(Form(*dlg).edChValue, "A5h");
+    ChooseItem(Form(*dlg).cbChLabelSel, "BUS");
+    TypeInto(Form(*dlg).edChValue, "A5h");
     Form(*dlg).cbCondition->setCurrentIndex(2);   // Time >
     Form(*dlg).spPassCount->setValue(6);
     SaveGrab(dlg->grab(), "la_trig_width_bus");
@@ -155,10 +142,10 @@ TEST_F(TrigWidthTest, OkWritesTheCounterFormAndTheSettings)
 TEST_F(TrigWidthTest, AShortPulseAtAHighRateIsAChainOfLevels)
 {
     auto dlg = Open(2000000000);
-    Choose(*dlg, "CLK");
+    ChooseItem(Form(*dlg).cbChLabelSel, "CLK");
     Form(*dlg).cbChValue->setCurrentIndex(1);
-    Units(Form(*dlg).pbTimeUnit, 3);   // us -> ms -> s -> ns
-    Type(Form(*dlg).edTimeValue, "5");
+    Press(Form(*dlg).pbTimeUnit, 3);   // us -> ms -> s -> ns
+    TypeInto(Form(*dlg).edTimeValue, "5");
     Ok(*dlg);
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     CaptureEngineDriver::TakeBack(*dlg, trig);
@@ -198,9 +185,9 @@ TEST_P(TrigWidthEncoders, TheRateAndTimeChooseTheEncoder)
 {
     const EncoderCase &c = GetParam();
     auto dlg = Open(c.rate);
-    Choose(*dlg, "CLK");
-    Units(Form(*dlg).pbTimeUnit, 3);
-    Type(Form(*dlg).edTimeValue, c.t1);
+    ChooseItem(Form(*dlg).cbChLabelSel, "CLK");
+    Press(Form(*dlg).pbTimeUnit, 3);
+    TypeInto(Form(*dlg).edTimeValue, c.t1);
     Form(*dlg).cbCondition->setCurrentIndex(c.condition);
     Ok(*dlg);
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
@@ -233,9 +220,9 @@ TEST_P(TrigWidthRefusals, OkWarnsAndChangesNothing)
     const RefusedWidth &c = GetParam();
     const TrigBytes before = TrigBytes::Of(trig);
     auto dlg = Open(c.rate);
-    Choose(*dlg, "CLK");
-    Units(Form(*dlg).pbTimeUnit, 3);
-    Type(Form(*dlg).edTimeValue, c.t1);
+    ChooseItem(Form(*dlg).cbChLabelSel, "CLK");
+    Press(Form(*dlg).pbTimeUnit, 3);
+    TypeInto(Form(*dlg).edTimeValue, c.t1);
     Ok(*dlg);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), 0);
@@ -255,8 +242,8 @@ TEST_F(TrigWidthTest, CancelLeavesTheLentRecordAsItWas)
     LaRecordOf(trig)->levelCare[2].high = 0x77;
     const TrigBytes before = TrigBytes::Of(trig);
     auto dlg = Open();
-    Choose(*dlg, "BUS");
-    Type(Form(*dlg).edChValue, "3h");
+    ChooseItem(Form(*dlg).cbChLabelSel, "BUS");
+    TypeInto(Form(*dlg).edChValue, "3h");
     Form(*dlg).cbCondition->setCurrentIndex(4);
     QTest::mouseClick(Form(*dlg).bnDefault, Qt::LeftButton);
     QTest::mouseClick(Form(*dlg).bnCancel, Qt::LeftButton);
@@ -282,8 +269,8 @@ TEST_F(TrigWidthTest, TheRangeRowsGrowAndShrinkTheDialog)
 TEST_F(TrigWidthTest, ATooLargeValueTurnsRedAndStillCommits)
 {
     auto dlg = Open();
-    Choose(*dlg, "BUS");
-    Type(Form(*dlg).edChValue, "1FFh");
+    ChooseItem(Form(*dlg).cbChLabelSel, "BUS");
+    TypeInto(Form(*dlg).edChValue, "1FFh");
     EXPECT_EQ(Form(*dlg).edChValue->styleSheet(), "QLineEdit { background: rgb(255, 128, 128); }");
     Ok(*dlg);
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
@@ -295,9 +282,9 @@ TEST_F(TrigWidthTest, ATooLargeValueTurnsRedAndStillCommits)
 TEST_F(TrigWidthTest, AFortyBitLabelNeverTurnsRed)
 {
     auto dlg = Open();
-    Choose(*dlg, "FORTY");
+    ChooseItem(Form(*dlg).cbChLabelSel, "FORTY");
     for (const char *text : {"FFFFFFFFFFh", "7FFFFFFFh", "123456789ABCDEFh"}) {
-        Type(Form(*dlg).edChValue, text);
+        TypeInto(Form(*dlg).edChValue, text);
         EXPECT_EQ(Form(*dlg).edChValue->styleSheet(), "") << text;
     }
     EXPECT_EQ(dlg->Value(), 0x7FFFFFFF);
@@ -306,8 +293,8 @@ TEST_F(TrigWidthTest, AFortyBitLabelNeverTurnsRed)
 TEST_F(TrigWidthTest, ChannelsPastTheValuesSixtyFourBitsHoldZero)
 {
     auto dlg = Open();
-    Choose(*dlg, "WIDE");
-    Type(Form(*dlg).edChValue, "7FFFFFFFh");
+    ChooseItem(Form(*dlg).cbChLabelSel, "WIDE");
+    TypeInto(Form(*dlg).edChValue, "7FFFFFFFh");
     Ok(*dlg);
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     CaptureEngineDriver::TakeBack(*dlg, trig);
@@ -329,9 +316,9 @@ TEST_F(TrigWidthTest, FourUnitPressesReturnToTheStartUnit)
         EXPECT_EQ(Form(*dlg).pbTimeUnit->text(), units[i]);
         EXPECT_EQ(dlg->T1(), t1[i]) << i;
     }
-    Units(Form(*dlg).pbTimeUnit, 2);
+    Press(Form(*dlg).pbTimeUnit, 2);
     EXPECT_EQ(dlg->T1(), 10000000000);
-    Type(Form(*dlg).edTimeValue, "101");   // above 100 s: the last accepted time stays
+    TypeInto(Form(*dlg).edTimeValue, "101");   // above 100 s: the last accepted time stays
     EXPECT_EQ(dlg->T1(), 10000000000);
 }
 
