@@ -130,6 +130,8 @@ bool PADataModel::Filtering() const { return m_pFilter && m_pFilter->IsFilterAct
 bool PADataModel::RecordOfRow(int row, PAReportRecord &out, int64_t *position) const
 {
     if (Filtering()) {
+        if (uint64_t(row) >= m_examinedShown)
+            return false;
         const int64_t pos = m_pFilter->MapFromSource(row);
         if (position)
             *position = pos;
@@ -306,10 +308,25 @@ QVariant PADataModel::Background(int row, int column) const
     return kRowColours[colour];
 }
 
+void PADataModel::SyncFilterProgress()
+{
+    const uint32_t examined = Filtering() ? m_pFilter->ExaminedCount() : 0;
+    if (examined == m_examinedShown)
+        return;
+    // A restarted filter takes rows back as well as giving new ones.
+    const uint32_t first = std::min(examined, m_examinedShown);
+    const uint32_t last = std::max(examined, m_examinedShown);
+    m_examinedShown = examined;
+    if (first < uint32_t(m_iShown) && columnCount() > 0)
+        emit dataChanged(index(int(first), 0),
+                         index(int(std::min<uint32_t>(last, uint32_t(m_iShown))) - 1, columnCount() - 1));
+}
+
 void PADataModel::doUpdateUI()
 {
     if (!m_fUpdates || !m_pStore)
         return;
+    SyncFilterProgress();
     uint64_t count;
     {
         QMutexLocker lock(&m_tableLock);
@@ -336,6 +353,7 @@ void PADataModel::doUpdateUI()
 
 void PADataModel::doUpdateDisplayUI(int iCurrIdx, int iUpdateCnt)
 {
+    SyncFilterProgress();
     if (iCurrIdx == -1 || m_iShown == 0 || iCurrIdx >= m_iShown || iCurrIdx < 0)
         return;
     const int last = std::min(m_iShown - 1, iCurrIdx + iUpdateCnt);
@@ -361,6 +379,7 @@ void PADataModel::ResetRows()
     // A shrinking row count is a reset for the views.
     beginResetModel();
     m_iShown = 0;
+    m_examinedShown = 0;
     if (!m_fShared) {
         QMutexLocker lock(&m_tableLock);
         m_pStore->Clear();

@@ -47,6 +47,9 @@ public:
     void ResetRows();
     void ResetModel();
     void ClearRowCount() { m_iShown = 0; }
+    // Takes in what the filter worker has examined so far (GUI thread): only those rows show their
+    // filtered record, so a row's text changes here, with dataChanged, never under a view.
+    void SyncFilterProgress();
     void SetStartTime(const QDateTime &start);
     void SetEndTime(const QDateTime &end) { m_end = end; }
     QDateTime StartTime() const { return m_start; }
@@ -95,6 +98,7 @@ private:
     QStringList m_titles;
     QList<int> m_types;
     int m_iShown = 0;
+    uint32_t m_examinedShown = 0; // filter progress the views have been told of
     uint64_t m_u64LastTime = 0;
     QDateTime m_start, m_end;
     bool m_fDateTime = false, m_fSampleCount = false, m_fBeginAtZero = false;

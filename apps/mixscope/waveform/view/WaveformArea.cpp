@@ -1012,6 +1012,33 @@ const int32_t *WaveformArea::GetLabelChannels(int index, int32_t &count)
     return list;
 }
 
+LaLabelSource::Label WaveformArea::GetTriggerLabel(int index) const
+{
+    LaLabelSource::Label l;
+    if (index < 0 || index >= m_iLabelCount)
+        return l;
+    const CHINFO &info = m_pChInfo[index];
+    l.name = QString::fromUtf8(info.szName);
+    l.kind = info.iType;
+    if (info.iType == kDecodeLabel) {
+        // A decode label triggers on its decoder's inputs; none without a decoder.
+        int32_t n = 0;
+        l.channels = GetDecodeChannel(index, &n);
+        l.channelCount = l.channels ? n : 0;
+    } else {
+        l.channels = info.piChannel;
+        l.channelCount = info.piChannel ? info.iChCount : 0;
+    }
+    return l;
+}
+
+QString WaveformArea::GetChannelName(int channel) const
+{
+    if (IsMappedChannel(channel))
+        return m_pMappedChNames.at(channel - m_iMappedChFirst);
+    return ChannelText(channel);
+}
+
 void WaveformArea::GetDecodeSetting(_PLUGINCFG *out, int index)
 {
     LaDecodeHandler *h = index >= 0 && index < m_iLabelCount ? DecodeHandler(index) : nullptr;

@@ -9,6 +9,7 @@
 #include "apps/mixscope/data/CaptureTiming.h"
 #include "apps/mixscope/data/CaptureViewRange.h"
 #include "common/labels/CHINFO.h"
+#include "core/triggers/channel/LaLabelSource.h"
 #include "common/labels/CursorInfo.h"
 #include "apps/mixscope/waveform/paint/WaveformScene.h"
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
@@ -37,7 +38,7 @@ class QPainter;
 // Environment setting 0, the height of a new label row (45 when unset).
 int DefaultLabelHeight();
 
-class WaveformArea : public QWidget, public WaveformLabelTable
+class WaveformArea : public QWidget, public WaveformLabelTable, public LaLabelSource
 {
     Q_OBJECT
 public:
@@ -153,6 +154,9 @@ public:
     LabelView GetLabel(int index) const override;
     const int32_t *GetLabelChannels(int index, int32_t &count) override;
     void GetDecodeSetting(_PLUGINCFG *out, int index) override;
+    // LaLabelSource (the channel-trigger dialogs and the cursor-move panel)
+    LaLabelSource::Label GetTriggerLabel(int index) const override;
+    QString GetChannelName(int channel) const override;
 
 signals:
     void QueryDBCnt(quint64 *i64WfmCnt, quint64 *i64DecodeCnt);

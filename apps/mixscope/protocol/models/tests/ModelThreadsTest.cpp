@@ -118,6 +118,9 @@ TEST_F(ModelThreads, ModelTesterFindsNothingWhileAThreadAppends)
         QThread::yieldCurrentThread();
     }
     EXPECT_EQ(filter.ExaminedCount(), uint32_t(kTestedRecords));
+    // The window's next refresh tells the table what the worker examined since.
+    emit model->UpdateUI();
+    QCoreApplication::processEvents();
     EXPECT_EQ(filter.PassedCount(), uint32_t(kTestedRecords / 10));
     EXPECT_EQ(filter.MapToSource(int64_t(kTestedRecords / 10 - 1)), kTestedRecords - 10);
     EXPECT_EQ(model->data(model->index(kTestedRecords - 10, 0), PADataModel::kRawRole).toULongLong(),
