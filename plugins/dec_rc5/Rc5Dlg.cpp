@@ -2,6 +2,8 @@
 
 #include "plugins/dec_rc5/Rc5Settings.h"
 
+#include "plugins/framework/dialog/GroupDecorations.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,18 +13,6 @@ namespace {
 
 // S1, S2, toggle 0, toggle 1, address, command.
 constexpr int kDefaultColours[Rc5::kColourCount] = {1, 2, 3, 4, 5, 6};
-// Left indent of a group's rows, where its icon would stand.
-constexpr int kGroupIndent = 40;
-
-QVBoxLayout *group(QGridLayout *grid, int row, int column, QLabel *title)
-{
-    auto *box = new QVBoxLayout;
-    box->setContentsMargins(kGroupIndent, 0, 0, 0);
-    grid->addWidget(title, row, column);
-    grid->addLayout(box, row + 1, column);
-    return box;
-}
-
 } // namespace
 
 CJxPhilipRC5Dlg::CJxPhilipRC5Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
@@ -33,7 +23,7 @@ CJxPhilipRC5Dlg::CJxPhilipRC5Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetti
     auto *rangeTitle = new QLabel(tr("Range"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *channelBox = group(grid, 0, 0, channelTitle);
+    QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle);
     m_channel = new ChannelRows(cfg, {tr("RC-5 Channel")});
     channelBox->addWidget(m_channel);
     m_extended = new QCheckBox(tr("Extended mode"));
@@ -44,12 +34,12 @@ CJxPhilipRC5Dlg::CJxPhilipRC5Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetti
     m_method = new EncodingMethodBox;
     grid->addWidget(m_method, 2, 0, 3, 1);
 
-    QVBoxLayout *colourBox = group(grid, 0, 1, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle);
     m_colours = new ColourPickerGrid({tr("S1"), tr("S2"), tr("Toggle 0"), tr("Toggle 1"), tr("Address"),
                                       tr("Command")},
                                      1);
     colourBox->addWidget(m_colours);
-    QVBoxLayout *rangeBox = group(grid, 2, 1, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 1, rangeTitle);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     rangeBox->addWidget(m_range);
     rangeBox->addStretch(1);
