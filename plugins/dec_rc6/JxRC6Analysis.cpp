@@ -3,6 +3,7 @@
 #include "plugins/dec_rc6/Rc6Settings.h"
 
 #include "plugins/framework/engines/infrared/CarrierMarks.h"
+#include "plugins/framework/engines/infrared/LevelChanges.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/NominalTime.h"
 #include "plugins/framework/samples/ProgressGate.h"
@@ -73,23 +74,10 @@ void JxRC6Analysis::resetPass()
 void JxRC6Analysis::manchesterPass(SampleCursor &cursor, int64_t progressScale)
 {
     resetPass();
-    uint8_t word[16] = {};
-    if (!cursor.Seek(m_range.start, word))
-        return;
-    const ChannelBit bit(m_channel);
-    bool level = bit.In(word);
+    LevelChanges changes(cursor, m_channel);
     ProgressGate progress(m_cfg, m_range.start, progressScale, m_range.end - m_range.start);
-    int64_t p = 0;
-    while (cursor.NextChangeMasked(&p, word)) {
-        if (!progress.Step(p))
-            return;
-        const bool l = bit.In(word);
-        if (l == level)
-            continue; // the walk's report of its last stored run
-        level = l;
-        onChange(p);
-    }
-    Codes().Append(kUnknown); // the closing code, without a position
+    if (changes.ForEach(progress, [this](int64_t p) { onChange(p); }))
+        Codes().Append(kUnknown); // the closing code, without a position
 }
 
 bool JxRC6Analysis::carrierPass(SampleCursor &cursor, bool pulseLevel, int run)
