@@ -21,7 +21,7 @@ bool JxRC5Analysis::RunDecode(_PLUGINCFG *cfg)
     m_cfg = cfg;
     m_noMethod = false;
     ResetStores();
-    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 1) & 1))
+    if (DataCheckRefuses(this, cfg))
         return false;
     m_h = int64_t(NominalTime::SamplesOfUs(cfg->u64SampleRate, 899));
     m_lo = int64_t(double(m_h) * 8.5 / 10);
@@ -36,10 +36,7 @@ bool JxRC5Analysis::RunDecode(_PLUGINCFG *cfg)
     }
     m_range = Rc5::Range(cfg);
     SampleCursor cursor;
-    cursor.Init(cfg, m_range.start, m_range.end);
-    cursor.ClearChannels();
-    cursor.AddChannel(m_channel);
-    m_range = {cursor.RangeStart(), cursor.RangeEnd()};
+    m_range = WatchOneChannel(cursor, cfg, m_range, m_channel);
     if (method == IrMethod::kManchester) {
         manchesterPass(cursor);
     } else if (!carrierPass(cursor, true, 1) && !PluginStopRequested(cfg)) {

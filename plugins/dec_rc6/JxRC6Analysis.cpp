@@ -14,7 +14,7 @@ bool JxRC6Analysis::RunDecode(_PLUGINCFG *cfg)
     m_cfg = cfg;
     m_noMethod = false;
     ResetStores();
-    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 1) & 1))
+    if (DataCheckRefuses(this, cfg))
         return false;
     const uint64_t rate = cfg->u64SampleRate;
     auto n = [&](uint64_t us) { return int64_t(uint32_t(NominalTime::SamplesOfUs(rate, us))); };
@@ -40,10 +40,7 @@ bool JxRC6Analysis::RunDecode(_PLUGINCFG *cfg)
     }
     m_range = Rc6::Range(cfg);
     SampleCursor cursor;
-    cursor.Init(cfg, m_range.start, m_range.end);
-    cursor.ClearChannels();
-    cursor.AddChannel(m_channel);
-    m_range = {cursor.RangeStart(), cursor.RangeEnd()};
+    m_range = WatchOneChannel(cursor, cfg, m_range, m_channel);
     if (method == IrMethod::kManchester) {
         // Method 0 leaves the rest of the progress to the report; the older method 1 does not.
         manchesterPass(cursor, Rc6::MethodNibble(cfg) == 0 ? 333 : 1000);
