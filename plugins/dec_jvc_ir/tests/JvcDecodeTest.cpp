@@ -3,6 +3,7 @@
 #include "plugins/dec_jvc_ir/tests/JvcHostFixture.h"
 
 #include "testing/python/RunPython.h"
+#include "testing/report/ReportReader.h"
 
 #include <QFile>
 #include <QStringList>
@@ -109,6 +110,14 @@ TEST_F(JvcHostTest, RepeatsCountFromTheLeader)
     EXPECT_EQ(stops[256], 0x60000000u); // the 256th repeat's count reads 0 in its low byte
     EXPECT_EQ(OfKind(records, 0xF).size(), 1u);
     EXPECT_EQ(OfKind(records, 0x3).size(), 257u);
+    // The report's "Repeat" cell: empty for the first frame and again for the 256th repeat.
+    const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(table.ok);
+    ASSERT_EQ(table.rows.size(), 257u);
+    EXPECT_EQ(table.rows[0].cells[2], "");
+    EXPECT_EQ(table.rows[1].cells[2], "1");
+    EXPECT_EQ(table.rows[255].cells[2], "255");
+    EXPECT_EQ(table.rows[256].cells[2], "");
 }
 
 TEST_F(JvcHostTest, SpikeBeforeAMarkIsSkipped)
