@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -72,3 +74,56 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+namespace {
+
+// Bursts and spaces of lengths across the protocols' timing, and carrier stretches: a line any
+// of the four decoders finds something in.
+Capture mixedInfraredLine(uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::vector<LevelChange> changes;
+    int64_t at = 1000;
+    bool level = false;
+    const int64_t lengths[] = {444, 560, 889, 1125, 1690, 2250, 2666, 4200, 4500, 8400, 9000, 13, 27, 40000};
+    while (at < 1500000) {
+        at += lengths[random() % std::size(lengths)] + int64_t(random() % 40) - 20;
+        level = !level;
+        changes.push_back({at, 0, level});
+    }
+    return Capture::FromLevels(changes, at + 5000);
+}
+
+} // namespace
+
+TEST_P(InfraredPluginTable, HostileSettingsKeepRecordsInTheCapture)
+{
+    const IrRow &row = GetParam();
+    DecodeHost host;
+    ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
+    ASSERT_TRUE(host.DefaultSettings());
+    std::mt19937 random(12345);
+    const uint64_t rates[] = {0, 1, 1000, 36000, 1000000, 10000000, 5000000000ull, UINT64_MAX};
+    for (int round = 0; round < 60; ++round) {
+        const Capture capture = mixedInfraredLine(uint32_t(round));
+        host.SetCapture(&capture, round < 8 ? rates[round] : rates[random() % std::size(rates)] % 20000001 + 1);
+        _PLUGINCFG &cfg = host.Cfg();
+        cfg.wDecoderFlags = uint16_t(random());
+        cfg.dwRadix = random() % 6;
+        cfg.dwFlags = random() & ~uint32_t(kCfgRecordList);
+        cfg.iChannelMap[0] = round % 10 == 9 ? int32_t(random()) : 0;
+        for (uint32_t &w : cfg.dwSettings)
+            w = random() & (round % 2 ? 0xFFFFFFFFu : 0x00000FFFu);
+        for (int k = 1; k <= 6; ++k)
+            cfg.i64Marks[k] = int64_t(random() % uint32_t(capture.End() + 1));
+        const int n = host.Analysis();
+        EXPECT_GE(host.RawCount(), -1) << round;
+        for (int i = 0; i < n; ++i) {
+            ASSERT_GE(host.Positions()[size_t(i)], 0) << round << " " << i;
+            ASSERT_LE(host.Positions()[size_t(i)], capture.End()) << round << " " << i;
+            host.Label(host.Codes()[size_t(i)]);
+        }
+        host.ChannelName(0);
+        host.ReportColumns();
+    }
+}
