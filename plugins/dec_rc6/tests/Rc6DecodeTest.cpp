@@ -272,3 +272,24 @@ TEST_F(Rc6HostTest, ExportsDefaultsAndRefusals)
     Run(capture, 1000000);
     EXPECT_EQ(host.RawCount(), -1);
 }
+
+TEST_F(Rc6HostTest, OtherSampleRatesDecodeTheSameFrames)
+{
+    const std::vector<Rc6Frame> list = {{0, 1, 0x41, 0x42}, {5, 0, 0x80, 0x01}};
+    for (uint64_t rate : {uint64_t(100000), uint64_t(250000), uint64_t(10000000), uint64_t(200000000)}) {
+        PulseTrain train(rate, true);
+        train.Space(20000000);
+        for (const Rc6Frame &f : list) {
+            AppendRc6Frame(train, f);
+            train.Space(100000000);
+        }
+        train.Mark(2 * kRc6TNs).Space(20000000);
+        const std::vector<Decoded> decoded = Frames(Records(train.ToCapture(0), rate), host.Cfg());
+        ASSERT_EQ(decoded.size(), list.size()) << rate;
+        for (size_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(decoded[i].mode, list[i].mode) << rate;
+            EXPECT_EQ(decoded[i].control, list[i].control) << rate;
+            EXPECT_EQ(decoded[i].information, list[i].information) << rate;
+        }
+    }
+}
