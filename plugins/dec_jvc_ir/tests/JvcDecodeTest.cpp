@@ -246,3 +246,18 @@ TEST_F(JvcHostTest, RecordsEqualAPythonModelOfTheThresholds)
         EXPECT_EQ(QString::fromLatin1(run.out).trimmed().split('\n'), expected) << what;
     }
 }
+
+TEST_F(JvcHostTest, OtherSampleRatesDecodeTheSameFrame)
+{
+    for (uint64_t rate : {uint64_t(50000), uint64_t(100000), uint64_t(10000000), uint64_t(500000000)}) {
+        PulseTrain train(rate, true);
+        train.Space(20000000);
+        AppendJvcFrame(train, 0xA5, 0x3C, true);
+        train.Space(20000000);
+        const std::vector<Record> records = Records(train.ToCapture(0), rate);
+        EXPECT_TRUE(Has(records, kStart)) << rate;
+        EXPECT_TRUE(Has(records, 0x300000A5)) << rate;
+        EXPECT_TRUE(Has(records, 0x2000003C)) << rate;
+        EXPECT_TRUE(Has(records, 0x60000000)) << rate;
+    }
+}
