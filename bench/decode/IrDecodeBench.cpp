@@ -1,9 +1,12 @@
 // The JVC and NEC infrared plug-ins on 50 million samples (fewer with a shorter JX_BENCH_SAMPLES)
 // of a receiver's output at 1 MS/s: a key held, so a frame and then its repeats, over and over.
-// NEC against sigrok-cli's ir_nec on the same bytes; sigrok has no JVC decoder.
+// RC-5 and RC-6 (Manchester method) likewise. NEC, RC-5 and RC-6 against sigrok-cli's ir_nec,
+// ir_rc5 and ir_rc6 on the same bytes; sigrok has no JVC decoder.
 #include "bench/decode/DecodeBench.h"
 #include "plugins/dec_jvc_ir/tests/JvcSignal.h"
 #include "plugins/dec_nec_ir/tests/NecSignal.h"
+#include "plugins/dec_rc5/tests/Rc5Signal.h"
+#include "plugins/dec_rc6/tests/Rc6Signal.h"
 
 #include <algorithm>
 
@@ -58,6 +61,35 @@ Capture nec()
     return train.ToCapture(0, samples() - 1 - train.SampleAt(train.Duration()));
 }
 
+// A key held: a frame every 114 ms (RC-5) or 107 ms (RC-6), the toggle kept.
+Capture rc5()
+{
+    PulseTrain train(kRate, true);
+    train.Space(20000000);
+    const uint64_t end = nsOf(samples()) - 200000000;
+    uint32_t key = 0;
+    while (train.Duration() < end) {
+        const uint64_t start = AppendRc5Frame(train, {1, 0, key & 0x1F, (key * 2 + 1) & 0x3F});
+        IdleUntil(train, start + 114000000);
+        ++key;
+    }
+    return train.ToCapture(0, samples() - 1 - train.SampleAt(train.Duration()));
+}
+
+Capture rc6()
+{
+    PulseTrain train(kRate, true);
+    train.Space(20000000);
+    const uint64_t end = nsOf(samples()) - 200000000;
+    uint32_t key = 0;
+    while (train.Duration() < end) {
+        const uint64_t start = AppendRc6Frame(train, {0, key & 1, key & 0xFF, (key * 7) & 0xFF});
+        IdleUntil(train, start + 107000000);
+        ++key;
+    }
+    return train.ToCapture(0, samples() - 1 - train.SampleAt(train.Duration()));
+}
+
 // Channel 0 with the plug-ins' defaults.
 void configure(DecodeHost &host)
 {
@@ -67,6 +99,9 @@ void configure(DecodeHost &host)
 const bool registered =
     RegisterDecodeCase({"dec_jvc_ir", "repeats", kRate, 0x01, jvc, configure, {}}) &&
     RegisterDecodeCase({"dec_nec_ir", "repeats", kRate, 0x01, nec, configure,
-                        {"-P", "ir_nec:polarity=active-low", "-A", "ir_nec"}});
+                        {"-P", "ir_nec:polarity=active-low", "-A", "ir_nec"}}) &&
+    RegisterDecodeCase({"dec_rc5", "repeats", kRate, 0x01, rc5, configure,
+                        {"-P", "ir_rc5:polarity=active-low", "-A", "ir_rc5"}}) &&
+    RegisterDecodeCase({"dec_rc6", "repeats", kRate, 0x01, rc6, configure, {"-P", "ir_rc6", "-A", "ir_rc6"}});
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "plugins/dec_jvc_ir/VoJVC.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/report/ReportWalk.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
@@ -20,13 +21,7 @@ void setPair(ReportWriter &w, int pair, int paletteIndex)
 
 void VoJVC::BuildReport(_PLUGINCFG *cfg)
 {
-    if (cfg->dwFlags & kCfgNoReport)
-        return;
-    CloseReport();
-    ReportWriter w;
-    if (w.Open(cfg, Positions().Count(), false))
-        writeReport(w, cfg);
-    KeepReport(w.Finish());
+    RunReport(*this, cfg, false, [&](ReportWriter &w) { writeReport(w, cfg); });
 }
 
 void VoJVC::writeReport(ReportWriter &w, _PLUGINCFG *cfg)

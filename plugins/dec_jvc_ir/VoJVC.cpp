@@ -27,7 +27,7 @@ bool VoJVC::RunDecode(_PLUGINCFG *cfg)
 {
     m_cfg = cfg;
     ResetStores();
-    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 1) & 1))
+    if (DataCheckRefuses(this, cfg))
         return false;
     const uint64_t rate = cfg->u64SampleRate;
     using NominalTime::RealSamplesOfPs;
@@ -44,9 +44,7 @@ bool VoJVC::RunDecode(_PLUGINCFG *cfg)
 
     m_range = Jvc::Range(cfg);
     SampleCursor cursor;
-    cursor.Init(cfg, m_range.start, m_range.end);
-    cursor.ClearChannels();
-    cursor.AddChannel(channel);
+    m_range = WatchOneChannel(cursor, cfg, m_range, channel);
     if (!Jvc::Marked(cfg))
         Jvc::Word(cfg, 1) = Jvc::kFallbackColours;
     decodePass(cursor, channel);
@@ -55,12 +53,9 @@ bool VoJVC::RunDecode(_PLUGINCFG *cfg)
 
 void VoJVC::decodePass(SampleCursor &cursor, int32_t channel)
 {
-    const int64_t start = cursor.RangeStart(), end = cursor.RangeEnd();
-    m_range = {start, end};
+    const int64_t start = m_range.start, end = m_range.end;
     SampleCursor ahead;
-    ahead.Init(m_cfg, start, end);
-    ahead.ClearChannels();
-    ahead.AddChannel(channel);
+    WatchOneChannel(ahead, m_cfg, m_range, channel);
     const ChannelBit bit(channel);
 
     m_s = PassState();

@@ -23,7 +23,7 @@ bool JxNECAnalysis::RunDecode(_PLUGINCFG *cfg)
     m_cfg = cfg;
     m_checkRefused = false;
     ResetStores();
-    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 1) & 1)) {
+    if (DataCheckRefuses(this, cfg)) {
         m_checkRefused = true;
         return false;
     }
@@ -49,10 +49,7 @@ bool JxNECAnalysis::RunDecode(_PLUGINCFG *cfg)
 
     m_range = Nec::Range(cfg);
     SampleCursor cursor;
-    cursor.Init(cfg, m_range.start, m_range.end);
-    cursor.ClearChannels();
-    cursor.AddChannel(m_channel);
-    m_range = {cursor.RangeStart(), cursor.RangeEnd()};
+    m_range = WatchOneChannel(cursor, cfg, m_range, m_channel);
     // Marks high first; a receiver's active-low output decodes on the second run.
     m_found = false;
     decodePass(cursor, true);

@@ -2,6 +2,8 @@
 
 #include "plugins/dec_nec_ir/NecSettings.h"
 
+#include "plugins/framework/dialog/GroupDecorations.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,18 +18,6 @@ constexpr int kDefaultColours[Nec::kColourCount] = {1, 2, 3, 4, 5, 6, 8};
 constexpr bool kDefaultOptions[NECDlg::kOptionCount] = {false, true, false, true};
 constexpr uint16_t kOptionBits[NECDlg::kOptionCount] = {Nec::kExtended, Nec::kNoIdle, Nec::kSwapBits,
                                                         Nec::kIgnoreGlitch};
-// Left indent of a group's rows, where its icon would stand.
-constexpr int kGroupIndent = 40;
-
-QVBoxLayout *group(QGridLayout *grid, int row, int column, QLabel *title)
-{
-    auto *box = new QVBoxLayout;
-    box->setContentsMargins(kGroupIndent, 0, 0, 0);
-    grid->addWidget(title, row, column);
-    grid->addLayout(box, row + 1, column);
-    return box;
-}
-
 } // namespace
 
 NECDlg::NECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
@@ -38,7 +28,7 @@ NECDlg::NECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     auto *rangeTitle = new QLabel(tr("Range"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *channelBox = group(grid, 0, 0, channelTitle);
+    QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle);
     m_channel = new ChannelRows(cfg, {tr("NEC Channel")});
     channelBox->addWidget(m_channel);
     const QString optionTexts[kOptionCount] = {tr("Extended Mode"), tr("Display without idle in report"),
@@ -49,13 +39,13 @@ NECDlg::NECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     }
     channelBox->addStretch(1);
 
-    QVBoxLayout *colourBox = group(grid, 0, 1, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle);
     m_colours = new ColourPickerGrid({tr("Leader"), tr("Address"), tr("/Address"), tr("Command"), tr("/Command"),
                                       tr("Repeat"), tr("Stop")},
                                      1);
     colourBox->addWidget(m_colours);
 
-    QVBoxLayout *rangeBox = group(grid, 2, 0, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle);
     m_range = new DecodeRangeBox({tr("Decoded Range"), tr("From"), tr("To")});
     rangeBox->addWidget(m_range);
 

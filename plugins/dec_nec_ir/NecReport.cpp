@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/report/ReportWalk.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
@@ -33,13 +34,7 @@ void appendAscii(std::string &ascii, uint32_t value, int bits)
 
 void JxNECAnalysis::BuildReport(_PLUGINCFG *cfg)
 {
-    if (cfg->dwFlags & kCfgNoReport)
-        return;
-    CloseReport();
-    ReportWriter w;
-    if (w.Open(cfg, Positions().Count(), true))
-        writeReport(w, cfg);
-    KeepReport(w.Finish());
+    RunReport(*this, cfg, true, [&](ReportWriter &w) { writeReport(w, cfg); });
 }
 
 void JxNECAnalysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)

@@ -3,6 +3,7 @@
 #include "plugins/dec_rc5/Rc5Settings.h"
 
 #include "plugins/framework/engines/infrared/CarrierMarks.h"
+#include "plugins/framework/engines/infrared/LevelChanges.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/NominalTime.h"
 #include "plugins/framework/samples/ProgressGate.h"
@@ -20,7 +21,7 @@ bool JxRC5Analysis::RunDecode(_PLUGINCFG *cfg)
     m_cfg = cfg;
     m_noMethod = false;
     ResetStores();
-    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 1) & 1))
+    if (DataCheckRefuses(this, cfg))
         return false;
     m_h = int64_t(NominalTime::SamplesOfUs(cfg->u64SampleRate, 899));
     m_lo = int64_t(double(m_h) * 8.5 / 10);
@@ -35,10 +36,7 @@ bool JxRC5Analysis::RunDecode(_PLUGINCFG *cfg)
     }
     m_range = Rc5::Range(cfg);
     SampleCursor cursor;
-    cursor.Init(cfg, m_range.start, m_range.end);
-    cursor.ClearChannels();
-    cursor.AddChannel(m_channel);
-    m_range = {cursor.RangeStart(), cursor.RangeEnd()};
+    m_range = WatchOneChannel(cursor, cfg, m_range, m_channel);
     if (method == IrMethod::kManchester) {
         manchesterPass(cursor);
     } else if (!carrierPass(cursor, true, 1) && !PluginStopRequested(cfg)) {
@@ -66,24 +64,11 @@ void JxRC5Analysis::resetPass()
 void JxRC5Analysis::manchesterPass(SampleCursor &cursor)
 {
     resetPass();
-    uint8_t word[16] = {};
-    if (!cursor.Seek(m_range.start, word))
-        return;
-    const ChannelBit bit(m_channel);
-    bool level = bit.In(word);
+    LevelChanges changes(cursor, m_channel);
     // Progress over the range, a third of it as the decode's share.
     ProgressGate progress(m_cfg, m_range.start, 333, m_range.end - m_range.start);
-    int64_t p = 0;
-    while (cursor.NextChangeMasked(&p, word)) {
-        if (!progress.Step(p))
-            return;
-        const bool l = bit.In(word);
-        if (l == level)
-            continue; // the walk's report of its last stored run
-        level = l;
-        onChange(p);
-    }
-    Codes().Append(kUnknown); // the closing code, without a position
+    if (changes.ForEach(progress, [this](int64_t p) { onChange(p); }))
+        Codes().Append(kUnknown); // the closing code, without a position
 }
 
 bool JxRC5Analysis::carrierPass(SampleCursor &cursor, bool pulseLevel, int run)

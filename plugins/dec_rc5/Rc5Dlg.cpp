@@ -3,109 +3,60 @@
 #include "plugins/dec_rc5/Rc5Settings.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
 // S1, S2, toggle 0, toggle 1, address, command.
 constexpr int kDefaultColours[Rc5::kColourCount] = {1, 2, 3, 4, 5, 6};
-// Left indent of a group's rows, where its icon would stand.
-constexpr int kGroupIndent = 40;
-
-QVBoxLayout *group(QGridLayout *grid, int row, int column, QLabel *title)
-{
-    auto *box = new QVBoxLayout;
-    box->setContentsMargins(kGroupIndent, 0, 0, 0);
-    grid->addWidget(title, row, column);
-    grid->addLayout(box, row + 1, column);
-    return box;
-}
 
 } // namespace
 
-CJxPhilipRC5Dlg::CJxPhilipRC5Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+CJxPhilipRC5Dlg::CJxPhilipRC5Dlg(_PLUGINCFG *cfg, QWidget *parent)
+    : IrSettingsDialog(cfg, parent, tr("RC-5 Channel"),
+                       {tr("S1"), tr("S2"), tr("Toggle 0"), tr("Toggle 1"), tr("Address"), tr("Command")})
 {
     setWindowTitle(tr("RC-5 Settings"));
-    auto *channelTitle = new QLabel(tr("Channel"));
-    auto *colourTitle = new QLabel(tr("Color"));
-    auto *rangeTitle = new QLabel(tr("Range"));
-
-    auto *grid = new QGridLayout;
-    QVBoxLayout *channelBox = group(grid, 0, 0, channelTitle);
-    m_channel = new ChannelRows(cfg, {tr("RC-5 Channel")});
-    channelBox->addWidget(m_channel);
     m_extended = new QCheckBox(tr("Extended mode"));
     m_noIdle = new QCheckBox(tr("Display without idle in report"));
-    channelBox->addWidget(m_extended);
-    channelBox->addWidget(m_noIdle);
-    channelBox->addStretch(1);
-    m_method = new EncodingMethodBox;
-    grid->addWidget(m_method, 2, 0, 3, 1);
-
-    QVBoxLayout *colourBox = group(grid, 0, 1, colourTitle);
-    m_colours = new ColourPickerGrid({tr("S1"), tr("S2"), tr("Toggle 0"), tr("Toggle 1"), tr("Address"),
-                                      tr("Command")},
-                                     1);
-    colourBox->addWidget(m_colours);
-    QVBoxLayout *rangeBox = group(grid, 2, 1, rangeTitle);
-    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
-    rangeBox->addWidget(m_range);
-    rangeBox->addStretch(1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
-    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
-
+    Options()->addWidget(m_extended);
+    Options()->addWidget(m_noIdle);
+    FinishLayout();
     OnInitDialog();
 }
 
 void CJxPhilipRC5Dlg::OnInitDialog()
 {
     const _PLUGINCFG *cfg = Cfg();
-    m_colours->InitItems();
     if (!(cfg->wDecoderFlags & Rc5::kStored)) {
         OnDefault();
         return;
     }
-    m_channel->SetValue(0, cfg->iChannelMap[0]);
-    const uint32_t w1 = Rc5::Word(cfg, 1);
-    m_range->SetIndexes(w1 & 0xF, (w1 >> 4) & 0xF);
+    // The full method word, as the dialog has always read it: high bits name no method.
+    LoadShared(Rc5::Word(cfg, 1), Rc5::Word(cfg, 0),
+               ResolveIrMethod(Rc5::Word(cfg, 2), cfg->wDecoderFlags & Rc5::kCurrentNumbering));
     m_extended->setChecked(cfg->wDecoderFlags & Rc5::kExtended);
     m_noIdle->setChecked(cfg->wDecoderFlags & Rc5::kNoIdle);
-    for (int c = 0; c < Rc5::kColourCount; ++c)
-        m_colours->SetIndex(c, Rc5::ColourIndex(cfg, Rc5::Colour(c)));
-    // The full word, as the dialog has always read it: a value with high bits names no method.
-    m_method->Show(ResolveIrMethod(Rc5::Word(cfg, 2), cfg->wDecoderFlags & Rc5::kCurrentNumbering));
 }
 
 void CJxPhilipRC5Dlg::OnDefault()
 {
-    m_channel->SetValue(0, 0);
-    m_range->SetIndexes(0, 0);
+    DefaultShared(kDefaultColours);
     m_extended->setChecked(false);
     m_noIdle->setChecked(true);
-    for (int c = 0; c < Rc5::kColourCount; ++c)
-        m_colours->SetIndex(c, kDefaultColours[c]);
-    m_method->Show(IrMethod::kManchester);
 }
 
 bool CJxPhilipRC5Dlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    uint16_t flags = 0;
-    cfg->iChannelMap[0] = m_channel->Value(0);
-    Rc5::Word(cfg, 1) = m_range->FromIndex() | m_range->ToIndex() << 4;
+    uint16_t flags = Rc5::kStored | Rc5::kCurrentNumbering;
     if (m_extended->isChecked())
         flags |= Rc5::kExtended;
     if (m_noIdle->isChecked())
         flags |= Rc5::kNoIdle;
-    uint32_t colours = 0;
-    for (int c = 0; c < Rc5::kColourCount; ++c)
-        colours |= uint32_t(m_colours->Index(c)) << (4 * c);
-    Rc5::Word(cfg, 0) = colours;
+    cfg->iChannelMap[0] = m_channel->Value(0);
+    Rc5::Word(cfg, 1) = RangeWord();
+    Rc5::Word(cfg, 0) = ColourWord();
     Rc5::Word(cfg, 2) = m_method->StoredMethod();
-    cfg->wDecoderFlags = flags | Rc5::kStored | Rc5::kCurrentNumbering;
+    cfg->wDecoderFlags = flags;
     return true;
 }

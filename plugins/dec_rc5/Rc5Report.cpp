@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/report/ReportWalk.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
@@ -20,13 +21,7 @@ enum Column { kColStatus, kColS1, kColS2, kColToggle, kColAddress, kColCommand, 
 
 void JxRC5Analysis::BuildReport(_PLUGINCFG *cfg)
 {
-    if (cfg->dwFlags & kCfgNoReport)
-        return;
-    CloseReport();
-    ReportWriter w;
-    if (w.Open(cfg, Positions().Count(), false))
-        writeReport(w, cfg);
-    KeepReport(w.Finish());
+    RunReport(*this, cfg, false, [&](ReportWriter &w) { writeReport(w, cfg); });
 }
 
 void JxRC5Analysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)

@@ -52,6 +52,18 @@ protected:
     }
     std::vector<Record> Decode(const Capture &capture) { return Decode(capture, m_defaultRate); }
 
+    // For decoders that publish one position more than codes (the range start first): each
+    // record as (code, the position where it ends). Codes past the positions are left out.
+    std::vector<Record> DecodeWithEnds(const Capture &capture, uint64_t rate)
+    {
+        const int n = Run(capture, rate);
+        std::vector<Record> records;
+        const _PLUGINCFG &cfg = host.Cfg();
+        for (int i = 0; i < n; ++i)
+            records.emplace_back(cfg.pCodes[i], cfg.pPositions[i + 1]);
+        return records;
+    }
+
     static std::vector<uint32_t> CodesOf(const std::vector<Record> &records)
     {
         std::vector<uint32_t> codes;

@@ -3,6 +3,7 @@
 #include "plugins/dec_jvc_ir/tests/JvcHostFixture.h"
 
 #include "testing/python/RunPython.h"
+#include "testing/report/ReportReader.h"
 
 #include <QFile>
 #include <QStringList>
@@ -109,6 +110,14 @@ TEST_F(JvcHostTest, RepeatsCountFromTheLeader)
     EXPECT_EQ(stops[256], 0x60000000u); // the 256th repeat's count reads 0 in its low byte
     EXPECT_EQ(OfKind(records, 0xF).size(), 1u);
     EXPECT_EQ(OfKind(records, 0x3).size(), 257u);
+    // The report's "Repeat" cell: empty for the first frame and again for the 256th repeat.
+    const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(table.ok);
+    ASSERT_EQ(table.rows.size(), 257u);
+    EXPECT_EQ(table.rows[0].cells[2], "");
+    EXPECT_EQ(table.rows[1].cells[2], "1");
+    EXPECT_EQ(table.rows[255].cells[2], "255");
+    EXPECT_EQ(table.rows[256].cells[2], "");
 }
 
 TEST_F(JvcHostTest, SpikeBeforeAMarkIsSkipped)
@@ -235,5 +244,20 @@ TEST_F(JvcHostTest, RecordsEqualAPythonModelOfTheThresholds)
         for (const Record &r : records)
             expected << QString("%1 %2").arg(r.first, 8, 16, QLatin1Char('0')).toUpper().arg(r.second);
         EXPECT_EQ(QString::fromLatin1(run.out).trimmed().split('\n'), expected) << what;
+    }
+}
+
+TEST_F(JvcHostTest, OtherSampleRatesDecodeTheSameFrame)
+{
+    for (uint64_t rate : {uint64_t(50000), uint64_t(100000), uint64_t(10000000), uint64_t(500000000)}) {
+        PulseTrain train(rate, true);
+        train.Space(20000000);
+        AppendJvcFrame(train, 0xA5, 0x3C, true);
+        train.Space(20000000);
+        const std::vector<Record> records = Records(train.ToCapture(0), rate);
+        EXPECT_TRUE(Has(records, kStart)) << rate;
+        EXPECT_TRUE(Has(records, 0x300000A5)) << rate;
+        EXPECT_TRUE(Has(records, 0x2000003C)) << rate;
+        EXPECT_TRUE(Has(records, 0x60000000)) << rate;
     }
 }

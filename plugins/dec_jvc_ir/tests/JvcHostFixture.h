@@ -12,17 +12,7 @@ class JvcHostTest : public PluginHostFixture
 protected:
     JvcHostTest() : PluginHostFixture("dec_jvc_ir", 1000000) {}
 
-    // Records as (code, the position where the record ends): the plug-in publishes one position
-    // more than it has codes.
-    std::vector<Record> Records(const Capture &capture, uint64_t rate = 1000000)
-    {
-        const int n = Run(capture, rate);
-        std::vector<Record> records;
-        const _PLUGINCFG &cfg = host.Cfg();
-        for (int i = 0; i < n; ++i)
-            records.emplace_back(cfg.pCodes[i], cfg.pPositions[i + 1]);
-        return records;
-    }
+    std::vector<Record> Records(const Capture &capture, uint64_t rate = 1000000) { return DecodeWithEnds(capture, rate); }
     static bool Has(const std::vector<Record> &records, uint32_t code)
     {
         return std::any_of(records.begin(), records.end(), [&](const Record &r) { return r.first == code; });

@@ -3,6 +3,7 @@
 #include "plugins/dec_nec_ir/tests/NecHostFixture.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 
 namespace {
@@ -180,4 +181,60 @@ TEST_F(NecHostTest, RefusalsAfterAGoodDecode)
     ASSERT_FALSE(records.empty());
     for (const Record &r : records)
         EXPECT_GE(r.second, 50000);
+}
+
+namespace {
+
+const Capture *g_capture = nullptr;
+int64_t serveSample(int64_t index, uint8_t *word) { return g_capture->Sample(index, word); }
+QByteArray g_lines;
+bool collectLine(const char *bytes, uint32_t count)
+{
+    if (bytes)
+        g_lines.append(bytes, int(count));
+    return true;
+}
+
+} // namespace
+
+TEST_F(NecHostTest, StreamEntriesReportWhatTheHostHolds)
+{
+    PulseTrain train(1000000, true);
+    train.Space(20000000);
+    AppendNecFrame(train, 0x12, 0x34);
+    train.Space(40000000);
+    AppendNecRepeat(train);
+    train.Space(40000000);
+    AppendNecFrame(train, 0x56, 0x78);
+    train.Space(20000000);
+    host.Cfg().wDecoderFlags = 0x01; // idle lines too
+    Decode(train.ToCapture(0));
+    const ReportTable analysed = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(analysed.ok);
+    ASSERT_GE(analysed.rows.size(), 3u);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.pfnDataCheck = nullptr;
+    g_capture = &m_capture;
+    cfg.pfnSample = &serveSample;
+    cfg.pfnReportLine = &collectLine;
+    for (bool serveReads : {true, false}) {
+        StreamHost streams(serveReads);
+        EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+        EXPECT_EQ(host.Bind().DecodeProc(&cfg, streams.Streams()), 1);
+        EXPECT_EQ(streams.Codes(), host.Codes());
+        g_lines.clear();
+        EXPECT_EQ(host.Bind().ReportProc(&cfg, streams.Streams()), 1);
+        const ReportTable streamed = ReadReport(g_lines, ReportCells::Trimmed);
+        ASSERT_TRUE(streamed.ok);
+        EXPECT_EQ(streamed.columns, analysed.columns);
+        if (!serveReads) {
+            EXPECT_TRUE(streamed.rows.empty()) << "a host that serves no reads gets the header only";
+            continue;
+        }
+        ASSERT_EQ(streamed.rows.size(), analysed.rows.size());
+        for (size_t i = 0; i < streamed.rows.size(); ++i) {
+            EXPECT_EQ(streamed.rows[i].clock, analysed.rows[i].clock) << i;
+            EXPECT_EQ(streamed.rows[i].cells, analysed.rows[i].cells) << i;
+        }
+    }
 }

@@ -228,3 +228,17 @@ TEST_F(Rc5HostTest, ExportsDefaultsAndRefusals)
     EXPECT_EQ(Run(capture, 1000000), 0);
     EXPECT_EQ(host.RawCount(), 0);
 }
+
+TEST_F(Rc5HostTest, OtherSampleRatesDecodeTheSameFrames)
+{
+    const std::vector<Rc5Frame> list = {{1, 0, 7, 5}, {0, 1, 20, 33}};
+    for (uint64_t rate : {uint64_t(100000), uint64_t(250000), uint64_t(10000000), uint64_t(200000000)}) {
+        const std::vector<Decoded> decoded = Frames(Records(frames(list, true, rate).ToCapture(0), rate), host.Cfg());
+        ASSERT_EQ(decoded.size(), list.size()) << rate;
+        for (size_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(decoded[i].address, list[i].address) << rate;
+            EXPECT_EQ(decoded[i].command, list[i].command) << rate;
+            EXPECT_EQ(decoded[i].s2, list[i].s2) << rate;
+        }
+    }
+}

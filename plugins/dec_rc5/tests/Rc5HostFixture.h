@@ -18,17 +18,7 @@ public:
 protected:
     Rc5HostTest() : PluginHostFixture("dec_rc5", 1000000) {}
 
-    // Records as (code, the position where the record ends); the closing code without a
-    // position is left out.
-    std::vector<Record> Records(const Capture &capture, uint64_t rate = 1000000)
-    {
-        const int n = Run(capture, rate);
-        std::vector<Record> records;
-        const _PLUGINCFG &cfg = host.Cfg();
-        for (int i = 0; i < n; ++i)
-            records.emplace_back(cfg.pCodes[i], cfg.pPositions[i + 1]);
-        return records;
-    }
+    std::vector<Record> Records(const Capture &capture, uint64_t rate = 1000000) { return DecodeWithEnds(capture, rate); }
 
     // The frames: an S1 record and the records after it up to the command.
     static std::vector<Decoded> Frames(const std::vector<Record> &records, const _PLUGINCFG &cfg)

@@ -2,6 +2,9 @@
 
 #include "plugins/framework/dialog/DialogButtonRow.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,4 +47,14 @@ void PaintGroupDecorations(QPainter &painter, const QWidget &dialog, const std::
     }
     if (button && button->isVisible())
         DrawEtchedRule(painter, dialog, 5, button->mapTo(&dialog, QPoint(0, 0)).y() - 10);
+}
+
+QVBoxLayout *AddTitledGroup(QGridLayout *grid, int row, int column, QLabel *title)
+{
+    constexpr int kGroupIndent = 40;
+    auto *box = new QVBoxLayout;
+    box->setContentsMargins(kGroupIndent, 0, 0, 0);
+    grid->addWidget(title, row, column);
+    grid->addLayout(box, row + 1, column);
+    return box;
 }

@@ -12,3 +12,11 @@ class QWidget;
 
 void PaintGroupDecorations(QPainter &painter, const QWidget &dialog, const std::vector<const QWidget *> &titles,
                            const QWidget *button);
+
+class QGridLayout;
+class QLabel;
+class QVBoxLayout;
+
+// A group of a dialog's grid: its title at (row, column) and, below it, the rows of the group,
+// indented where the group's icon would stand. Returns the layout the rows go into.
+QVBoxLayout *AddTitledGroup(QGridLayout *grid, int row, int column, QLabel *title);

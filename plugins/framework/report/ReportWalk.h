@@ -22,7 +22,7 @@ void ForEachRecord(const _PLUGINCFG *cfg, int64_t leftAtEnd, Count count, Body b
         if (PluginStopRequested(cfg))
             return;
         while (i >= count() - leftAtEnd) {
-            if (cfg->u64Continue == 0 || !WaitForRecords(cfg))
+            if (cfg->u64Continue == 0 || !cfg->pStopWord || !WaitForRecords(cfg))
                 return;
         }
         if (!body(i))

@@ -20,3 +20,17 @@ inline bool ChannelsUsable(const _PLUGINCFG *cfg, int inputs)
             return false;
     return true;
 }
+
+class SampleCursor;
+struct SampleRange;
+
+// The host's data check (bit 0 of its answer set: nothing to decode), asked with the decoder
+// object, the block and 1.
+inline bool DataCheckRefuses(void *decoder, _PLUGINCFG *cfg)
+{
+    return cfg->pfnDataCheck && (cfg->pfnDataCheck(decoder, cfg, 1) & 1);
+}
+
+// Binds the cursor to the range and to the one channel it stops at; returns the range as the
+// cursor clamped it to the host's range and the capture.
+SampleRange WatchOneChannel(SampleCursor &cursor, _PLUGINCFG *cfg, const SampleRange &range, int32_t channel);

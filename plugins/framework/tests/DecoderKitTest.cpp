@@ -216,6 +216,17 @@ TEST(ReportWalk, StreamingHostReportsEachRecordOnceAndEndsOnTheStopWord)
     });
     EXPECT_EQ(seen.size(), 12u);
     EXPECT_EQ(waits, 6);
+
+    // A host that streams without a stop word could never end the wait: the walk ends at the count.
+    cfg->u64Continue = 1;
+    cfg->pStopWord = nullptr;
+    seen.clear();
+    ReportWalk::ForEachRecord(cfg.get(), 0, [&] { return codes.Count(); }, [&](int64_t i) {
+        seen.push_back(uint32_t(i));
+        return true;
+    });
+    EXPECT_EQ(seen.size(), 13u);
+    EXPECT_EQ(waits, 6);
 }
 
 TEST(PulseTrain, SigrokReadsTheSameEdges)

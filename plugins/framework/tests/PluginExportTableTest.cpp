@@ -62,5 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_irda", kStreams},
                       ExportRow{"dec_microwire", kStreams},
                       ExportRow{"dec_3wire", QStringList{"SearchPattern"} + kStreams},
-                      ExportRow{"dec_spi", kSpiScopeAndSdk + kStreams}),
+                      ExportRow{"dec_spi", kSpiScopeAndSdk + kStreams},
+                      ExportRow{"dec_jvc_ir", QStringList{"GetDisplayName"} + kStreams},
+                      ExportRow{"dec_nec_ir", kStreams}, ExportRow{"dec_rc5", kStreams},
+                      ExportRow{"dec_rc6", kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -3,7 +3,7 @@
 // pulses whose gaps are shorter than a given length into one mark and counts them, so a decoder
 // can take a burst of the protocol's pulse count as a marked half-bit (and refuse one pulse short).
 
-#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/engines/infrared/LevelChanges.h"
 
 #include <cstdint>
 
@@ -24,19 +24,12 @@ public:
     // The next whole mark; false when the walk ended (a burst cut by the range end is returned
     // last). Polls nothing: the caller checks the host's stop word between marks.
     bool Next(CarrierMark *mark);
-    // Where the walk stands (the last change read).
-    int64_t Position() const { return m_at; }
 
 private:
-    bool nextChange(int64_t *at, bool *level);
-
     SampleCursor &m_cursor;
-    ChannelBit m_bit;
+    LevelChanges m_changes;
     bool m_pulse;
     int64_t m_join;
-    bool m_level = false;      // the line's level after the last change
     bool m_havePending = false; // a pulse start read ahead of the mark it begins
     int64_t m_pending = 0;
-    int64_t m_at = 0;
-    bool m_ended = false;
 };
