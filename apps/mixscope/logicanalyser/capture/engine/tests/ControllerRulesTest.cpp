@@ -1,0 +1,170 @@
+// The controller's worked examples: setters with one and several instruments, the mode mapping,
+// the analog block's memory fields, the trigger cursor's analog delay, the firmware channel
+// masks, the selected channels and the last device-memory read.
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
+
+#include <QSignalSpy>
+#include <QtEndian>
+
+#include <vector>
+
+namespace {
+
+class ControllerRules : public StandInCapture<::testing::Test>
+{
+protected:
+    std::unique_ptr<ZUV_LaCapture> Controller(int devices, const LaCaptureConfig &config)
+    {
+        auto capture = std::make_unique<ZUV_LaCapture>(&window);
+        int vm[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        capture->setVMIndex(vm, devices);
+        capture->ApplyCaptureConfig(config);
+        standIn.reset();
+        return capture;
+    }
+};
+
+} // namespace
+
+TEST_F(ControllerRules, ConstructionRatesAndChannels)
+{
+    ZUV_LaCapture capture(&window);
+    EXPECT_EQ(capture.GetCaptureSampleRate(), 50000000);
+    capture.setSampleRate(1000000); // no instrument: stored only
+    EXPECT_EQ(capture.GetCaptureSampleRate(), 50000000);
+    EXPECT_EQ(capture.GetSampleRate(false), 1000000);
+    EXPECT_TRUE(standIn.calls().empty());
+    auto c = Controller(1, DeviceRamConfig(0x3, 0x1));
+    EXPECT_EQ(c->GetSelectedChannels(), (QList<int>{8192, 0, 1}));
+}
+
+TEST_F(ControllerRules, SampleRateAboveTwoHundredMegahertzOnlyWithOneInstrument)
+{
+    for (const auto &[devices, sent] : std::vector<std::pair<int, std::string>>{{1, "500000000"}, {2, "200000000"}}) {
+        auto c = Controller(devices, DeviceRamConfig(0xFF, 0));
+        c->setSampleRate(500000000);
+        EXPECT_EQ(standIn.calls(), (std::vector<std::string>{"paSetSampleRate(1," + sent + ")"}));
+        EXPECT_EQ(std::to_string(c->GetSampleRate(false)), sent);
+        EXPECT_EQ(std::to_string(c->CurrentTrigger().sampleRate), sent);
+    }
+}
+
+TEST_F(ControllerRules, ModeIdMappedByAnalogChannelsAndStorage)
+{
+    struct Row
+    {
+        uint32_t dso;
+        int32_t mode;
+        const char *selected;
+    };
+    const Row rows[] = {{0, LA_WORK_DEVICE_RAM, "paSelectProtocol(1,2230)"},
+                        {1, LA_WORK_DEVICE_RAM, "paSelectProtocol(1,2731)"},
+                        {1, LA_WORK_PC_RAM, "paSelectProtocol(1,2730)"}};
+    for (const Row &r : rows) {
+        LaCaptureConfig config = DeviceRamConfig(0xFF, r.dso);
+        config.iLaWorkMode = r.mode;
+        auto c = Controller(1, config);
+        c->setLaMode(2730);
+        EXPECT_EQ(standIn.callsOf("paSelectProtocol"), (std::vector<std::string>{r.selected}));
+    }
+}
+
+TEST_F(ControllerRules, AnalogBlockMemoryCodeAndTriggerOffset)
+{
+    struct Row
+    {
+        int64_t depth;
+        uint64_t position;
+        int32_t code;
+        int32_t offset;
+    };
+    const Row rows[] = {{256ll << 20, 50, 1, 0},
+                        {512ll << 20, 50, 0, 0},
+                        {1ll << 30, 50, -1, 0},
+                        {256ll << 20, 10, 1, -107374182},
+                        {256ll << 20, 99, 1, 131533373}};
+    for (const Row &r : rows) {
+        auto c = Controller(1, DeviceRamConfig(0xFF, 0));
+        c->SetMemoryDepth(r.depth);
+        c->CurrentTrigger().triggerPosition = r.position;
+        uint8_t block[ZUV_LaCapture::kAnalogBlockSize];
+        c->BuildAnalogBlock(1, block, nullptr, 0);
+        EXPECT_EQ(qFromLittleEndian<qint32>(block + 24), r.code) << r.depth;
+        EXPECT_EQ(qFromLittleEndian<qint32>(block + 28), r.offset) << r.depth << " at " << r.position;
+        EXPECT_EQ(qFromLittleEndian<qint32>(block + 32), 1) << "not instrument 0";
+        EXPECT_EQ(qFromLittleEndian<qint32>(block + 0), 0) << "free run: source 0";
+    }
+}
+
+TEST_F(ControllerRules, TriggerCursorLosesTheAnalogDelay)
+{
+    struct Row
+    {
+        uint32_t dso;
+        uint32_t trigType;
+        qulonglong at;
+        qulonglong shown;
+    };
+    const Row rows[] = {{1, 2, 1000000, 890000},   // 11 periods of 10 ns
+                        {1, 2, 50000, 0},
+                        {0, 2, 1000000, 1000000},  // logic only: unchanged
+                        {1, 41, 1000000, 800000}}; // analog trigger: 10 periods of 20 ns
+    for (const Row &r : rows) {
+        LaCaptureConfig config = DeviceRamConfig(0xFF, r.dso);
+        auto c = Controller(1, config);
+        c->CurrentTrigger().trigType = r.trigType;
+        QSignalSpy spy(c.get(), &ZUV_LaCapture::UpdateTrigCursorPos);
+        c->on_UpdateTrigPos(r.at, true);
+        ASSERT_EQ(spy.size(), 1);
+        EXPECT_EQ(spy[0][0].toULongLong(), r.shown) << r.at << " type " << r.trigType;
+        EXPECT_TRUE(spy[0][1].toBool());
+    }
+}
+
+TEST_F(ControllerRules, FirmwareChannelMasksAfterTheConversion)
+{
+    for (const auto &[devices, low, high] : std::vector<std::tuple<int, qulonglong, qulonglong>>{
+             {4, 0x00FF00FF00FF00FFull, 0}, {5, 0x00FF00FF00FF00FFull, 0xFF}, {1, 0xFF, 0}}) {
+        auto c = Controller(devices, DeviceRamConfig(0xFF, 0));
+        QSignalSpy spy(c.get(), &ZUV_LaCapture::sig_UpdateDataWidth);
+        CaptureRecorder rec(*c);
+        c->on_ThreadFinish();
+        ASSERT_EQ(spy.size(), 1);
+        EXPECT_EQ(spy[0][0].toULongLong(), low) << devices;
+        EXPECT_EQ(spy[0][1].toULongLong(), high) << devices;
+        EXPECT_EQ(rec.events, QStringList{"ClearRunning"});
+        EXPECT_EQ(rec.progress, (QList<QPair<double, int>>{qMakePair(0.0, 4)}));
+        EXPECT_EQ(standIn.callsOf("laStop").size(), size_t(devices));
+    }
+}
+
+// 3000 bytes left with room for 1 MiB: laRead is asked for 3072 and 3000 are handed out; with
+// room for 3050, the 3072 go to a block of the controller's and nothing is written past the
+// 3000 handed out.
+TEST_F(ControllerRules, LastDeviceReadRoundsUpAndHandsOutWhatIsLeft)
+{
+    constexpr int64_t kDepth = 1 << 20;
+    std::vector<uint8_t> memory(kDepth + 4096);
+    for (size_t i = 0; i < memory.size(); ++i)
+        memory[i] = static_cast<uint8_t>(i % 251 + 1);
+    for (const quint64 room : {quint64(1) << 20, quint64(3050)}) {
+        auto c = Controller(1, DeviceRamConfig(0xFF, 0));
+        c->SetMemoryDepth(kDepth);
+        standIn.setBytes("laRead", 1, memory.data(), int32_t(memory.size()));
+        std::vector<char> buffer(kDepth + 8192, 0x55);
+        quint64 len = kDepth - 3000;
+        EXPECT_TRUE(c->ReadCaptureData(buffer.data(), &len));
+        EXPECT_EQ(len, quint64(kDepth - 3000));
+        std::fill(buffer.begin(), buffer.end(), 0x55);
+        len = room;
+        EXPECT_FALSE(c->ReadCaptureData(buffer.data(), &len)) << "the last read";
+        EXPECT_EQ(len, 3000u);
+        EXPECT_EQ(standIn.callsOf("laRead").back(), "laRead(1,p,3072)");
+        if (room < 3072) {
+            EXPECT_EQ(buffer[3000], 0x55) << "nothing past what was handed out";
+        }
+        EXPECT_EQ(static_cast<uint8_t>(buffer[2999]), memory[2999]);
+    }
+}
