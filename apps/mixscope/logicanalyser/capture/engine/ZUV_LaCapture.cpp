@@ -24,6 +24,8 @@
 #include <QMessageBox>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -120,13 +122,97 @@ void ZUV_LaCapture::setVMIndex(int *pVMIdx, int iDevCnt)
         m_iLaWorkMode = LA_WORK_DEVICE_RAM; // several instruments capture only into device memory
     const int32_t model = m_pWindow ? m_pWindow->GetModelId(0) : 0;
     m_fSeries = model >= 500 && model <= 554;
-    if (m_fFirstSetup && m_fSeries) {
+    if (m_fFirstSetup && !m_fSeries) {
+        updateCaptureInfoPic();
+        m_fFirstSetup = false;
+        return;
+    }
+    if (m_fFirstSetup) {
         m_iLASel = 0xFFFF;
         for (int d = 0; d < m_iDevCnt; ++d)
             m_iDsoSel |= 3u << (4 * d);
     }
+    if (m_fSeries && static_cast<int>(m_SeriesCal.size()) < m_iDevCnt) {
+        // A longer device list than the one read before: the added instruments are read too.
+        std::vector<uint8_t> image(kSeriesCalRecordSize);
+        for (int k = static_cast<int>(m_SeriesCal.size()); k < m_iDevCnt; ++k) {
+            std::vector<uint8_t> record(kSeriesCalRecordSize, 0);
+            std::fill(image.begin(), image.end(), 0);
+            RL::laReadEEPZD5TCabInfo(m_uiSlot[k], image.data(), kSeriesCalRecordSize);
+            const uint32_t n = U32(image.data(), 0);
+            if (n <= static_cast<uint32_t>(kSeriesCalRecordSize - 4)) {
+                uLongf size = kSeriesCalRecordSize;
+                if (uncompress(record.data(), &size, image.data() + 4, n) != Z_OK)
+                    std::fill(record.begin(), record.end(), 0);
+            }
+            m_SeriesCal.push_back(std::move(record));
+        }
+    }
     updateCaptureInfoPic();
     m_fFirstSetup = false;
+}
+
+namespace {
+
+// The series volts/div steps: µV per division, gain code, range code.
+struct VoltDivStep
+{
+    int64_t microvolts;
+    int32_t gainCode;
+    int32_t rangeCode;
+};
+constexpr VoltDivStep kVoltDivSteps[12] = {{10000000, 0, 2}, {5000000, 2, 2}, {2000000, 5, 2}, {1000000, 0, 1},
+                                           {500000, 2, 1},   {200000, 5, 1},  {100000, 0, 0},  {50000, 2, 0},
+                                           {20000, 5, 0},    {10000, 7, 0},   {5000, 10, 0},   {2000, 13, 0}};
+
+double F64(const uint8_t *p, size_t at)
+{
+    double v;
+    std::memcpy(&v, p + at, sizeof v);
+    return v;
+}
+
+} // namespace
+
+const std::vector<uint8_t> &ZUV_LaCapture::SeriesCalRecord(int d) const
+{
+    static const std::vector<uint8_t> none;
+    return d >= 0 && d < static_cast<int>(m_SeriesCal.size()) ? m_SeriesCal[static_cast<size_t>(d)] : none;
+}
+
+ZUV_LaCapture::SeriesCal ZUV_LaCapture::SeriesChannelCal(int ch) const
+{
+    SeriesCal out;
+    if (ch < 0 || ch >= kLp4wDsoChannels)
+        return out;
+    const int d = ch / 4, c = ch % 4;
+    const int64_t r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
+    out.probe = m_ZD5TChCfg.dbProbeFactor[ch];
+    out.flags = static_cast<uint8_t>(m_ZD5TChCfg.iProbeType[ch]);
+    int s = -1;
+    for (int i = 0; i < 12; ++i)
+        if (kVoltDivSteps[i].microvolts == r)
+            s = i;
+    const std::vector<uint8_t> &record = SeriesCalRecord(d);
+    if (s < 0 || record.empty())
+        return out;
+    int m = 2;
+    if (m_i64DsoSampleRate > 250000000) {
+        const int n = CountBits((m_iDsoSel >> (4 * d)) & 0xF);
+        m = n == 2 ? 1 : n >= 3 ? 2 : 0;
+    }
+    const size_t e = 48 + 40 * static_cast<size_t>(48 * m + 12 * c + s);
+    const uint8_t *E = record.data() + e;
+    double h = F64(E, 0);
+    const int16_t compensation = qFromLittleEndian<qint16>(E + 20);
+    const int16_t calTemp = qFromLittleEndian<qint16>(E + 22);
+    const double T = m_dbTemperature;
+    if (T > 0 && T < 100)
+        h = compensation != 0 ? h * ((calTemp / 100.0 - T) * F64(E, 32) + 1) : h * ((49 - T) * 0.001 + 1);
+    out.gain = static_cast<double>(r) * h / 1000000;
+    out.zero = F64(E, 24) + 128;
+    out.offset = -static_cast<double>(r) * m_ZD5TChCfg.dbOffsetDiv[ch] / 1000000;
+    return out;
 }
 
 void ZUV_LaCapture::setThreshold(int iThreshold_mv, int iPOD)

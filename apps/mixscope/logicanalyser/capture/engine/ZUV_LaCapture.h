@@ -73,6 +73,22 @@ public:
     void ReportReadDone() override;
     void SetSeriesAnalogData(AnalogChannelData *records, int count, int64_t rate) override;
 
+    // ---- Series calibration ----
+    static constexpr int kSeriesCalRecordSize = 11832;
+    struct SeriesCal
+    {
+        double gain = 1.0;   // volts per code
+        double zero = 0.0;   // code at 0 V
+        double offset = 0.0; // the channel's offset in volts
+        double probe = 0.0;  // probe factor
+        uint8_t flags = 0;   // low byte of the channel's probe-type entry
+    };
+    SeriesCal SeriesChannelCal(int ch) const;
+    // The calibration record of series instrument d (empty when none was read).
+    const std::vector<uint8_t> &SeriesCalRecord(int d) const;
+    void SetTemperature(double celsius) { m_dbTemperature = celsius; }
+    LP4W_DSO_CH_CFG &SeriesChannelConfig() { return m_ZD5TChCfg; }
+
     // ---- Accessors ----
     int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
     int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }
@@ -208,6 +224,8 @@ private:
     uint32_t m_ui32ZuvWorkMode = 0;
     int32_t m_i32Threshold[16];
     bool m_fSeries = false;
+    double m_dbTemperature = 35.0; // instrument temperature (C), used strictly between 0 and 100
+    std::vector<std::vector<uint8_t>> m_SeriesCal; // one inflated record per series instrument
     LP4W_DSO_CH_CFG m_ZD5TChCfg;
     jx::triggers::ClauseTrigRecord m_Trig;
     std::vector<uint8_t> m_FwTrigBlock;
