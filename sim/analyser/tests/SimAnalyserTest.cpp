@@ -294,12 +294,13 @@ TEST(SimCapture, AnalogStatusWordsReportReadyArmedTriggeredFinished)
             ASSERT_TRUE(capture.take(request.data(), request.size(), out));
             ASSERT_EQ(out.size(), 32u);
             states.push_back(Word(out, series ? 8 : 12));
-            if (!series)
+            if (!series) {
                 EXPECT_EQ(Word(out, 20), 0x1000040u) << "converters ready";
+            }
         }
-        if (series)
-            EXPECT_EQ(states, (std::vector<uint32_t>{1u << 30, 1u << 29, 1u}));
-        else
-            EXPECT_EQ(states, (std::vector<uint32_t>{(8u - 8 / 3) << 16, 0x80000000u | (8u - 16 / 3), 0x8000u}));
+        const std::vector<uint32_t> expected =
+            series ? std::vector<uint32_t>{1u << 30, 1u << 29, 1u}
+                   : std::vector<uint32_t>{(8u - 8 / 3) << 16, 0x80000000u | (8u - 16 / 3), 0x8000u};
+        EXPECT_EQ(states, expected);
     }
 }
