@@ -402,8 +402,8 @@ bool ZUV_LaCapture::RunCapture()
         m_pAnalogLists->clear();
     emit sig_DataChange();
     const uint32_t slot = m_uiSlot[0];
-    RL::paSetZUVWorkMode(slot, static_cast<int32_t>(m_ui32ZuvWorkMode));
     if (slot != kNoSlot) {
+        RL::paSetZUVWorkMode(slot, static_cast<int32_t>(m_ui32ZuvWorkMode));
         RL::laStop(slot);
         if (m_i32ClockMode == 0 && m_fTrigStateMode) {
             RL::paSetStateModeEx(slot, 0, m_TrigStateModeBlock);
@@ -518,8 +518,8 @@ bool ZUV_LaCapture::StartCapture()
         la.startLevels = 1;
         LaTrigFwBlock fw;
         jx::triggers::BuildLaTrigFwBlock(la, m_i64SampleRate, fw);
-        RL::paSetZUVWorkMode(slot, static_cast<int32_t>(zuvMode));
         if (slot != kNoSlot) {
+            RL::paSetZUVWorkMode(slot, static_cast<int32_t>(zuvMode));
             const uint8_t zeros36[36] = {};
             const uint8_t zeros24[24] = {};
             RL::paSetStateModeEx(slot, 0, zeros36);
@@ -708,17 +708,22 @@ void ZUV_LaCapture::rebuildTrigBlocks()
     const bool noDialogLogic = type != 4 && type != 7 && type != 10;
     if (noDialogLogic)
         jx::triggers::ResetLaTrigRecordForType(*LaRecordOf(m_Trig), type == 1 ? 1 : 0);
-    RL::paSetTrigIn(slot, type == 7 ? 1 : 0);
+    const bool present = slot != kNoSlot;
+    if (present)
+        RL::paSetTrigIn(slot, type == 7 ? 1 : 0);
     if (noDialogLogic) {
-        RL::paEnablePureLAMode(slot, 0);
-        RL::paEnableLAMode(slot, 0);
-        RL::paEnableExtPin(slot, 0);
+        if (present) {
+            RL::paEnablePureLAMode(slot, 0);
+            RL::paEnableLAMode(slot, 0);
+            RL::paEnableExtPin(slot, 0);
+        }
         setLaMode(2730, false);
         LaTrigFwBlock fw;
         jx::triggers::BuildLaTrigFwBlock(*LaRecordOf(m_Trig), m_i64SampleRate, fw);
         const auto *p = reinterpret_cast<const uint8_t *>(&fw);
         m_FwTrigBlock.assign(p, p + sizeof fw);
-        RL::paSetPassCnt(slot, m_Trig.passCount);
+        if (present)
+            RL::paSetPassCnt(slot, m_Trig.passCount);
     }
     if (slot != kNoSlot) {
         RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
@@ -1201,7 +1206,8 @@ void ZUV_LaCapture::StopCapture()
     }
     for (int k = 0; k < m_iDevCnt; ++k) {
         m_iInfoRetries[k] += 3;
-        RL::paSetWatchDog(m_uiSlot[k], 1);
+        if (m_uiSlot[k] != kNoSlot)
+            RL::paSetWatchDog(m_uiSlot[k], 1);
     }
 }
 
@@ -1344,7 +1350,8 @@ void ZUV_LaCapture::on_ThreadFinish()
     m_CaptureBuffer.clear();
     m_CaptureBuffer.shrink_to_fit();
     for (int k = 0; k < m_iDevCnt; ++k)
-        RL::laStop(m_uiSlot[k]);
+        if (m_uiSlot[k] != kNoSlot)
+            RL::laStop(m_uiSlot[k]);
     emit UpdateCaptureProgress(0.0, kFlagFinished);
     uint64_t low = 0, high = 0;
     for (int k = 0; k < m_iDevCnt; ++k) {

@@ -1,6 +1,7 @@
 // The controller's worked examples: setters with one and several instruments, the mode mapping,
 // the analog block's memory fields, the trigger cursor's analog delay, the firmware channel
 // masks, the selected channels and the last device-memory read.
+#include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
@@ -167,4 +168,71 @@ TEST_F(ControllerRules, LastDeviceReadRoundsUpAndHandsOutWhatIsLeft)
         }
         EXPECT_EQ(static_cast<uint8_t>(buffer[2999]), memory[2999]);
     }
+}
+
+// Without an instrument the run is simulated by the poll: the first tick reports the data ready,
+// the next one starts the conversion, which has no data and ends the run.
+TEST_F(ControllerRules, WithoutAnInstrumentTheStatusTimerCompletesTheCapture)
+{
+    ZUV_LaCapture capture(&window);
+    CaptureLists lists;
+    capture.SetCaptureLists(&lists);
+    capture.setLAWorkMode(LA_WORK_DEVICE_RAM);
+    CaptureRecorder rec(capture);
+    capture.BeginCapture();
+    capture.CheckDsoReady();
+    EXPECT_TRUE(capture.IsRunning());
+    ASSERT_TRUE(capture.IsPolling());
+    capture.on_CheckDataReady();
+    EXPECT_EQ(rec.progress, (QList<QPair<double, int>>{qMakePair(1.0, 1)}));
+    EXPECT_TRUE(capture.IsPolling());
+    capture.on_CheckDataReady();
+    EXPECT_FALSE(capture.IsPolling());
+    EXPECT_FALSE(capture.IsRunning());
+    EXPECT_EQ(rec.progress, (QList<QPair<double, int>>{qMakePair(1.0, 1), qMakePair(1.0, 1), qMakePair(0.0, 4)}));
+    EXPECT_EQ(rec.events, (QStringList{"SetRunning", "ClearRunning"}));
+    EXPECT_TRUE(standIn.calls().empty()) << "no instrument: no run-time call";
+}
+
+// A stop while running forces the trigger at the written address; a stop after the data are
+// ready abandons the rest (once), and the conversion's end then drains the device memory.
+TEST_F(ControllerRules, StopsForceTheTriggerThenAbandonTheDataOnce)
+{
+    std::vector<uint8_t> info(1024, 0);
+    for (int i = 0; i < 8; ++i)
+        qToLittleEndian<quint32>(ZUV_LaCapture::kFwInfoMagic, info.data() + 4 * i);
+    qToLittleEndian<quint32>(0x220, info.data() + 88);
+    qToLittleEndian<quint32>(1000, info.data() + 40);
+    standIn.setBytes("laReadFWInfo", 1, info.data(), 1024);
+    auto c = Controller(1, DeviceRamConfig(0xFF, 0));
+    CaptureRecorder rec(*c);
+    ASSERT_TRUE(c->RunCapture());
+    standIn.reset();
+    standIn.setBytes("laReadFWInfo", 1, info.data(), 1024);
+    c->StopCapture();
+    EXPECT_EQ(standIn.calls(), (std::vector<std::string>{"laReadFWInfo(1,p,1024)", "laSetTrigState(1,1)", "paSetWatchDog(1,1)"}));
+    EXPECT_FALSE(c->IsRunning());
+
+    info[48] = 1; // finished at the forced address
+    standIn.setBytes("laReadFWInfo", 1, info.data(), 1024);
+    c->on_CheckDataReady();
+    ASSERT_TRUE(c->IsDataReady());
+    rec.events.clear();
+    rec.progress.clear();
+    c->StopCapture();
+    c->StopCapture();
+    EXPECT_EQ(rec.events, QStringList{"ClearRunning"});
+    EXPECT_EQ(rec.progress, (QList<QPair<double, int>>{qMakePair(0.0, 4)}));
+    EXPECT_FALSE(c->IsPolling());
+
+    standIn.reset();
+    std::vector<uint8_t> rest(100, 1);
+    standIn.setBytes("laRead", 1, rest.data(), int32_t(rest.size()));
+    standIn.setResult("laRead", 1, 0);
+    quint64 len = 4096;
+    std::vector<char> buffer(4096);
+    EXPECT_FALSE(c->ReadCaptureData(buffer.data(), &len)) << "abandoned: no more data after this read";
+    standIn.reset();
+    c->on_ThreadFinish();
+    EXPECT_EQ(standIn.calls(), (std::vector<std::string>{"laRead(1,p,20971520)", "laStop(1)"}));
 }
