@@ -6,6 +6,9 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 
+#include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
+
+#include <QDir>
 #include <QSignalSpy>
 #include <QtEndian>
 
@@ -235,4 +238,32 @@ TEST_F(ControllerRules, StopsForceTheTriggerThenAbandonTheDataOnce)
     standIn.reset();
     c->on_ThreadFinish();
     EXPECT_EQ(standIn.calls(), (std::vector<std::string>{"laRead(1,p,20971520)", "laStop(1)"}));
+}
+
+// The summary picture the controller hands its window is the capture's own configuration drawn
+// in Arial 9: 16 channels at 200 MHz into 1024 MiB of device memory.
+TEST_F(ControllerRules, CaptureInfoPictureOfTheControllersConfiguration)
+{
+    window.memory = 1ull << 30;
+    auto c = Controller(1, DeviceRamConfig(0xFFFF, 0));
+    LaCaptureConfig config = DeviceRamConfig(0xFFFF, 0);
+    config.i64SampleRate = 200000000;
+    for (int64_t &t : config.i64Threshold_uv)
+        t = 1600000;
+    c->ApplyCaptureConfig(config);
+    c->SetMemoryDepth(1ll << 30);
+    QSignalSpy spy(c.get(), &ZUV_LaCapture::sig_UpdateCaptureInfoPic);
+    c->updateCaptureInfoPic();
+    ASSERT_EQ(spy.size(), 1);
+    const QPixmap picture = spy[0][0].value<QPixmap>();
+    LaCaptureConfig filled;
+    c->FillCaptureConfig(&filled);
+    EXPECT_EQ(filled.iMemoryMB, 1024u);
+    EXPECT_EQ(filled.i64SampleRate, 200000000);
+    const QPixmap expected = BuildCaptureInfoPixmap(filled, QFont("Arial", 9));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.toImage(), expected.toImage());
+    const QString dir = QString(JX_BUILD_DIR) + "/test-output/capture-info";
+    QDir().mkpath(dir);
+    picture.save(dir + "/controller_16ch_200MHz_1024MiB.png");
 }
