@@ -2,6 +2,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZuvFrameDecoder.h"
 #include "common/triggers/RoundSampleRate.h"
 
 #include <QtEndian>
@@ -43,11 +44,32 @@ void ZUV_LaConvertWfmThread::run()
             ConvertStacked();
         return;
     }
+    if (s.analogMask != 0 && !s.series && s.workMode == 0) {
+        ConvertMixedStream();
+        return;
+    }
     FinishUnconverted();
 }
 
-// Transitional storage and mixed-signal captures have converters of their own that this thread
-// does not run: the capture still ends, with empty lists and no trigger.
+// A mixed-signal stream of one instrument, bounded by the bytes the ring really holds.
+void ZUV_LaConvertWfmThread::ConvertMixedStream()
+{
+    const Setup &s = m_Setup;
+    ZuvFrameDecoder decoder;
+    decoder.Setup(s.logicMask, s.analogMask, static_cast<int64_t>(s.sampleRate), s.analogRate, nullptr, nullptr, 1);
+    const uint64_t bytes = std::min(s.validBytes, s.dataBufferSize);
+    decoder.ConvertStream(reinterpret_cast<const uint8_t *>(s.dataBuffer), bytes, *s.lists, s.ringStart, s.ringEnd,
+                          s.triggerOffset, std::min(s.ringSize, s.dataBufferSize), s.inputOptions);
+    const int count = decoder.RecordCount();
+    s.source->SetSeriesAnalogData(decoder.TakeRecords(), count, s.analogRate);
+    s.source->BuildOverview();
+    emit UpdateTrigPos(decoder.TriggerTime(), decoder.TriggerFound());
+    emit Done();
+}
+
+// Transitional storage, the series and mixed-signal device-memory captures have converters of
+// their own that this thread does not run: the capture still ends, with empty lists and no
+// trigger.
 void ZUV_LaConvertWfmThread::FinishUnconverted()
 {
     m_Setup.lists->Clear();

@@ -69,6 +69,7 @@ protected:
 private:
     void ConvertLogic();
     void ConvertStacked();
+    void ConvertMixedStream();
     void FinishUnconverted();
     uint64_t SamplePeriodPs() const;
 
