@@ -17,6 +17,7 @@
 #include "core/seams/KeyboardModifiers.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
+#include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "core/settings/SystemConfig.h"
 
@@ -1264,6 +1265,33 @@ void ZUV_LaCapture::AbortCapture(bool flag)
         StopTimers();
 }
 
+// ---- Analog calibration ----------------------------------------------------------------------
+
+QString ZUV_LaCapture::CabInfoFileName(const QString &serial)
+{
+    QString safe;
+    for (const QChar c : serial) {
+        const ushort u = c.unicode();
+        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '_';
+        safe += keep ? c : QChar('_');
+    }
+    return "CabInfo_" + safe + ".kzr";
+}
+
+void ZUV_LaCapture::LoadAnalogCabInfoFile(uint8_t *record, int index)
+{
+    if (!record)
+        return;
+    std::memset(record, 0, kAnalogCabInfoSize);
+    const QString documents = resolveDocumentFolder();
+    if (documents.isEmpty() || !m_pWindow)
+        return;
+    EnvSettingsFile file;
+    if (file.preparePath(documents + "/Mirel/ZUV/" + CabInfoFileName(m_pWindow->SerialText(index)), 1) != 0)
+        return;
+    file.readBytes("ANALOG_CABINFO1", record, kAnalogCabInfoSize);
+}
+
 // ---- Conversion ------------------------------------------------------------------------------
 
 void ZUV_LaCapture::StartConversion()
@@ -1311,6 +1339,13 @@ void ZUV_LaCapture::StartConversion()
         s.trigBase[k] = m_iTrigAddr[k];
         s.trigSub[k] = m_iTrigByte[k];
         m_i64ReadPos[k] = 0;
+        if (k >= m_iDevCnt || m_fSeries)
+            continue;
+        uint8_t *cal = s.calibration[k];
+        if (m_uiSlot[k] == kNoSlot || !RL::laReadEEPAnalogCabInfo(m_uiSlot[k], cal, kAnalogCabInfoSize))
+            std::memset(cal, 0, kAnalogCabInfoSize);
+        CompleteAnalogCabInfo(cal);
+        LoadAnalogCabInfoFile(s.correction[k], k);
     }
     thread->Configure(s);
     connect(thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, this, &ZUV_LaCapture::on_UpdateTrigPos);

@@ -89,6 +89,13 @@ public:
     void SetTemperature(double celsius) { m_dbTemperature = celsius; }
     LP4W_DSO_CH_CFG &SeriesChannelConfig() { return m_ZD5TChCfg; }
 
+    // ---- Analog calibration of the other models ----
+    // The settings file of an instrument's analog calibration: the serial text made safe for a
+    // file name (letters, digits, "-" and "_" kept, every other character "_").
+    static QString CabInfoFileName(const QString &serial);
+    // The 512-byte record kept for instrument `index` in its settings file; zero when none.
+    void LoadAnalogCabInfoFile(uint8_t *record, int index);
+
     // ---- Accessors ----
     int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
     int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }

@@ -56,7 +56,8 @@ void ZUV_LaConvertWfmThread::ConvertMixedStream()
 {
     const Setup &s = m_Setup;
     ZuvFrameDecoder decoder;
-    decoder.Setup(s.logicMask, s.analogMask, static_cast<int64_t>(s.sampleRate), s.analogRate, nullptr, nullptr, 1);
+    decoder.Setup(s.logicMask, s.analogMask, static_cast<int64_t>(s.sampleRate), s.analogRate, &s.calibration[0][0],
+                  &s.correction[0][0], 1);
     const uint64_t bytes = std::min(s.validBytes, s.dataBufferSize);
     decoder.ConvertStream(reinterpret_cast<const uint8_t *>(s.dataBuffer), bytes, *s.lists, s.ringStart, s.ringEnd,
                           s.triggerOffset, std::min(s.ringSize, s.dataBufferSize), s.inputOptions);
