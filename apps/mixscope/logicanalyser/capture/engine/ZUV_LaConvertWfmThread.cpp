@@ -106,6 +106,7 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
     // ring into a buffer of the conversion's own, never into the ring itself.
     char *chunk = s.dataBuffer;
     uint64_t chunkRoom = std::min<uint64_t>(s.dataBufferSize, kChunkBytes);
+    chunkRoom -= chunkRoom % 4; // whole words: a word read never runs past the buffer
     if (s.workMode == 0 || !chunk || chunkRoom == 0) {
         if (!m_pStreamWork)
             m_pStreamWork = new char[kChunkBytes];
@@ -118,17 +119,38 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
     bool storing = true;
     bool any = false;
     uint32_t last = 0;
+    uint32_t lastRepeated = 0; // a whole word of samples equal to `last`
     uint32_t lastTaken = 0;
     bool lastTakenStored = false;
+    int64_t lastTs = lists.m_i64LastTimeStamp;
+    // Changes gather in a batch that goes to the lists in one call.
+    constexpr size_t kBatch = 8192;
+    std::vector<uint64_t> batchTs(kBatch);
+    std::vector<uint8_t> batchSamples(kBatch * 2);
+    size_t pending = 0;
+    auto flush = [&] {
+        lists.AppendEntries(batchTs.data(), batchSamples.data(), pending);
+        pending = 0;
+    };
     auto store = [&](uint64_t ts, uint32_t value) {
-        if (!CaptureLists::Follows(lists.m_i64LastTimeStamp, ts))
+        if (!CaptureLists::Follows(lastTs, ts))
             return false;
-        uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-        if (!lists.AppendEntry(ts, bytes))
-            return false;
-        lists.m_i64LastTimeStamp = static_cast<int64_t>(ts);
+        batchTs[pending] = ts;
+        batchSamples[2 * pending] = static_cast<uint8_t>(value);
+        batchSamples[2 * pending + 1] = static_cast<uint8_t>(value >> 8);
+        lastTs = static_cast<int64_t>(ts);
+        if (++pending == kBatch)
+            flush();
         return true;
     };
+    auto repeated = [&](uint32_t v) {
+        uint32_t word = 0;
+        for (int j = 0; j < perWord; ++j)
+            word = e >= 32 ? v : (word << e) | v;
+        return word;
+    };
+    const uint64_t wordBytes = static_cast<uint64_t>(perWord) * sampleBytes;
+    const uint64_t wordTime = static_cast<uint64_t>(perWord) * P;
 
     bool more = true;
     while (more) {
@@ -143,11 +165,19 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
         const uint64_t words = (len + 3) / 4;
         if (len % 4)
             std::memset(chunk + len, 0, static_cast<size_t>(std::min<uint64_t>(4 - len % 4, chunkRoom - len)));
+        // Words that only repeat the last stored value are passed over whole.
+        const bool skipRepeats = storing && !s.everySample;
         uint64_t counted = 0;
         for (uint64_t w = 0; w < words && counted < len; ++w) {
-            uint32_t word = 0;
-            std::memcpy(&word, chunk + 4 * w, std::min<uint64_t>(4, chunkRoom - 4 * w));
-            word = qFromLittleEndian(word);
+            const uint32_t word0 = qFromLittleEndian<quint32>(chunk + 4 * w);
+            if (skipRepeats && any && word0 == lastRepeated && counted + wordBytes <= len) {
+                counted += wordBytes;
+                t += wordTime;
+                lastTaken = last;
+                lastTakenStored = false;
+                continue;
+            }
+            uint32_t word = word0;
             for (int j = 0; j < perWord && counted < len; ++j) {
                 const uint32_t v = e >= 32 ? word : (word >> (32 - e)) & mask;
                 word = e >= 32 ? 0 : word << e;
@@ -156,6 +186,8 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
                 if (storing && (!any || v != last || s.everySample)) {
                     stored = store(t, v);
                     if (stored) {
+                        if (!any || v != last)
+                            lastRepeated = repeated(v);
                         last = v;
                         any = true;
                     }
@@ -167,10 +199,11 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
         }
     }
     if (t > 0 && !lastTakenStored) {
-        const bool empty = lists.m_i64LastTimeStamp < 0;
-        if (empty || static_cast<uint64_t>(lists.m_i64LastTimeStamp) + kCloseGapPs <= t)
+        const bool empty = lastTs < 0;
+        if (empty || static_cast<uint64_t>(lastTs) + kCloseGapPs <= t)
             store(t, lastTaken);
     }
+    flush();
     s.source->SetSeriesAnalogData(nullptr, 0, 0);
     s.source->ReportReadDone();
     s.source->BuildOverview();
