@@ -28,6 +28,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace RL = RuntimeLibraryLoader;
@@ -61,6 +62,28 @@ int InfoBlockState(uint32_t status)
     if (status & (1u << 18))
         return 9;
     return (status & (1u << 16)) ? 8 : 7;
+}
+
+} // namespace
+
+namespace {
+
+// The series volts/div steps: µV per division, gain code, range code.
+struct VoltDivStep
+{
+    int64_t microvolts;
+    int32_t gainCode;
+    int32_t rangeCode;
+};
+constexpr VoltDivStep kVoltDivSteps[12] = {{10000000, 0, 2}, {5000000, 2, 2}, {2000000, 5, 2}, {1000000, 0, 1},
+                                           {500000, 2, 1},   {200000, 5, 1},  {100000, 0, 0},  {50000, 2, 0},
+                                           {20000, 5, 0},    {10000, 7, 0},   {5000, 10, 0},   {2000, 13, 0}};
+
+double F64(const uint8_t *p, size_t at)
+{
+    double v;
+    std::memcpy(&v, p + at, sizeof v);
+    return v;
 }
 
 } // namespace
@@ -153,27 +176,106 @@ void ZUV_LaCapture::setVMIndex(int *pVMIdx, int iDevCnt)
     m_fFirstSetup = false;
 }
 
+
+int ZUV_LaCapture::SeriesBlockStep(int ch) const
+{
+    const int64_t r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
+    if (r > 10000000)
+        return 0;
+    if (r < 2000)
+        return 11;
+    int step = 0;
+    for (int i = 0; i < 12; ++i)
+        if (kVoltDivSteps[i].microvolts >= r)
+            step = i; // the table falls: the last one still at or above r is the smallest such
+    return step;
+}
+
+int32_t ZUV_LaCapture::SeriesOffsetCode(int ch) const
+{
+    if (ch < 0 || ch >= kLp4wDsoChannels)
+        return 0x8000;
+    const int d = ch / 4, c = ch % 4;
+    const int64_t r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
+    int s = -1;
+    for (int i = 0; i < 12; ++i)
+        if (kVoltDivSteps[i].microvolts == r)
+            s = i;
+    const std::vector<uint8_t> &record = SeriesCalRecord(d);
+    if (s < 0 || record.empty())
+        return 0x8000;
+    int m = 2;
+    if (m_i64DsoSampleRate > 250000000) {
+        const int n = CountBits((m_iDsoSel >> (4 * d)) & 0xF);
+        m = n == 2 ? 1 : n >= 3 ? 2 : 0;
+    }
+    const uint8_t *E = record.data() + 48 + 40 * static_cast<size_t>(48 * m + 12 * c + s);
+    const double scaled = std::trunc(static_cast<double>(r) * m_ZD5TChCfg.dbOffsetDiv[ch]);
+    // An uncalibrated (zero) entry has no offset gain: its offset code stands uncorrected.
+    const double shift = F64(E, 8) != 0.0 ? std::trunc(scaled / -1000.0 / F64(E, 8)) : 0.0;
+    if (!std::isfinite(shift) || std::fabs(shift) > 2147483647.0)
+        return qFromLittleEndian<qint32>(E + 16);
+    return qFromLittleEndian<qint32>(E + 16) - static_cast<int32_t>(shift);
+}
+
+void ZUV_LaCapture::AnalogCodeScale(int ch, bool fSingle, double *voltsPerCode, double *zeroCode, double *zeroCorrection)
+{
+    uint8_t cab[kAnalogCabInfoSize] = {};
+    if (m_uiSlot[0] == kNoSlot || !RL::laReadEEPAnalogCabInfo(m_uiSlot[0], cab, kAnalogCabInfoSize))
+        std::memset(cab, 0, sizeof cab);
+    CompleteAnalogCabInfo(cab);
+    const int c = std::clamp(ch, 0, 15);
+    const bool sense = (m_ui32ZuvWorkMode & (c < 8 ? kZuvSenseGroup1 : kZuvSenseGroup2)) != 0;
+    auto f32 = [](const uint8_t *p, int at) {
+        float v;
+        std::memcpy(&v, p + at, 4);
+        return static_cast<double>(v);
+    };
+    if (cab[256] != 0xAA && cab[256] != 0xAB) {
+        *zeroCode = sense ? 2036.967443 : 2039.854842;
+        *voltsPerCode = sense ? -0.006291004 : -0.012472655;
+    } else {
+        *zeroCode = -f32(cab, (sense ? 192 : 64) + 4 * c);
+        *voltsPerCode = fSingle ? f32(cab, (sense ? 321 : 257) + 4 * c) : f32(cab, (sense ? 128 : 0) + 4 * c);
+    }
+    if (zeroCorrection) {
+        uint8_t file[kAnalogCabInfoSize];
+        LoadAnalogCabInfoFile(file, 0);
+        *zeroCorrection = file[128] == 0xAA ? f32(file, (sense ? 0 : 64) + 4 * c) : 0.0;
+    }
+}
+
 namespace {
 
-// The series volts/div steps: µV per division, gain code, range code.
-struct VoltDivStep
+// A code from a calibration that may divide by a zero scale (an uncalibrated record): held to
+// the 32-bit range, 0 when undefined.
+int32_t SaturatedCode(double code)
 {
-    int64_t microvolts;
-    int32_t gainCode;
-    int32_t rangeCode;
-};
-constexpr VoltDivStep kVoltDivSteps[12] = {{10000000, 0, 2}, {5000000, 2, 2}, {2000000, 5, 2}, {1000000, 0, 1},
-                                           {500000, 2, 1},   {200000, 5, 1},  {100000, 0, 0},  {50000, 2, 0},
-                                           {20000, 5, 0},    {10000, 7, 0},   {5000, 10, 0},   {2000, 13, 0}};
-
-double F64(const uint8_t *p, size_t at)
-{
-    double v;
-    std::memcpy(&v, p + at, sizeof v);
-    return v;
+    if (std::isnan(code))
+        return 0;
+    return static_cast<int32_t>(std::clamp(std::trunc(code), -2147483648.0, 2147483647.0));
 }
 
 } // namespace
+
+int32_t ZUV_LaCapture::AnalogLevelToCode(int ch, int level_mv, bool fSingle)
+{
+    if (m_fSeries) {
+        const SeriesCal v = SeriesChannelCal(ch);
+        const int32_t code = SaturatedCode(((level_mv / 1000.0) / v.probe - v.offset) / v.gain + v.zero);
+        return static_cast<int32_t>(static_cast<uint32_t>(code) << 8);
+    }
+    double f = 0, e = 0, z = 0;
+    AnalogCodeScale(ch, fSingle, &f, &e, &z);
+    return SaturatedCode((level_mv / 1000.0 - z) / f + e);
+}
+
+int32_t ZUV_LaCapture::AnalogSpanToCode(int ch, int span_mv, bool fSingle)
+{
+    double f = 0, e = 0;
+    AnalogCodeScale(ch, fSingle, &f, &e, nullptr);
+    return SaturatedCode(std::fabs(span_mv / 1000.0 / f));
+}
 
 const std::vector<uint8_t> &ZUV_LaCapture::SeriesCalRecord(int d) const
 {
@@ -626,8 +728,18 @@ void ZUV_LaCapture::BuildAnalogBlock(int device, uint8_t *out, const ClauseTrigR
     const ClauseTrigRecord &r = record ? *record : m_Trig;
     const int32_t type = static_cast<int32_t>(r.trigType);
     Put32(out, 0, (m_fSeries && device != 0) ? 0x20000 : TrigSourceCode(type, m_fSeries));
-    // The analog trigger fields (slope, channel, level) come with the analog trigger types,
-    // whose calibration tables this controller does not hold yet: they stay 0.
+    // The analog trigger's fields: enable, channel, slope and level (mV) at record bytes 112-127.
+    const uint8_t *rb = jx::triggers::RecordBytes(r);
+    const int32_t analogChannel = qFromLittleEndian<qint32>(rb + 116);
+    const int32_t slope = qFromLittleEndian<qint32>(rb + 120);
+    const int32_t level = qFromLittleEndian<qint32>(rb + 124);
+    const bool single = CountBits(mask & 0xFF) <= 1 && CountBits((mask >> 8) & 0xFF) <= 1;
+    if (type == 41 || type == 43)
+        Put32(out, 4, slope);
+    if (type == 41) {
+        Put32(out, 8, analogChannel);
+        Put32(out, 12, AnalogLevelToCode(analogChannel, level, single));
+    }
     int32_t code = -1;
     for (int n = 27; n >= 0; --n) {
         if ((1ull << (32 - n)) >= 8ull * static_cast<uint64_t>(m_i64MemoryDepth)) {
@@ -639,7 +751,18 @@ void ZUV_LaCapture::BuildAnalogBlock(int device, uint8_t *out, const ClauseTrigR
     const int64_t offset = (static_cast<int64_t>(r.triggerPosition) - 50) * m_i64MemoryDepth / 100;
     Put32(out, 28, static_cast<int32_t>(offset));
     Put32(out, 32, device != 0 ? 1 : 0);
-    (void)mask;
+    if (m_fSeries) {
+        for (int c = 0; c < 4; ++c) {
+            const int ch = 4 * std::clamp(device, 0, kMaxDevices - 1) + c;
+            const VoltDivStep &step = kVoltDivSteps[SeriesBlockStep(ch)];
+            const int64_t flags = m_ZD5TChCfg.i64ChWord[ch];
+            out[36 + c] = static_cast<uint8_t>(step.rangeCode);
+            out[40 + c] = static_cast<uint8_t>(step.gainCode);
+            out[44 + c] = static_cast<uint8_t>((flags & 1) ? 2 : (flags >> 1) & 1);
+            out[48 + c] = static_cast<uint8_t>((flags >> 4) & 1);
+            Put32(out, 52 + 4 * c, SeriesOffsetCode(ch));
+        }
+    }
 }
 
 bool ZUV_LaCapture::CheckAdcReady(uint32_t slot)

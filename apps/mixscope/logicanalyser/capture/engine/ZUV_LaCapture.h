@@ -84,6 +84,10 @@ public:
         uint8_t flags = 0;   // low byte of the channel's probe-type entry
     };
     SeriesCal SeriesChannelCal(int ch) const;
+    int32_t SeriesOffsetCode(int ch) const;
+    // A trigger level (mV) as a converter code, and a voltage difference as a code count.
+    int32_t AnalogLevelToCode(int ch, int level_mv, bool fSingle);
+    int32_t AnalogSpanToCode(int ch, int span_mv, bool fSingle);
     // The calibration record of series instrument d (empty when none was read).
     const std::vector<uint8_t> &SeriesCalRecord(int d) const;
     void SetTemperature(double celsius) { m_dbTemperature = celsius; }
@@ -159,6 +163,10 @@ private:
     // The trigger blocks, the settling wait, the start time and the converters of instrument 0;
     // false after the start failure.
     bool ArmInstrumentZero();
+    // Volts per code and the zero code of channel ch of instrument 0 (the other models).
+    void AnalogCodeScale(int ch, bool fSingle, double *voltsPerCode, double *zeroCode, double *zeroCorrection);
+    // The volts/div step a series channel uses in the analog block (nearest larger step).
+    int SeriesBlockStep(int ch) const;
     void NotStarted();
     void StopTimers();
     bool Transitional() const { return (m_Trig.captureFlags & kCaptureFlagTransitional) != 0; }

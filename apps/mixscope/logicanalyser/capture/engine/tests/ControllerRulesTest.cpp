@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtEndian>
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -266,4 +268,77 @@ TEST_F(ControllerRules, CaptureInfoPictureOfTheControllersConfiguration)
     const QString dir = QString(JX_BUILD_DIR) + "/test-output/capture-info";
     QDir().mkpath(dir);
     picture.save(dir + "/controller_16ch_200MHz_1024MiB.png");
+}
+
+TEST_F(ControllerRules, AnalogLevelCodesFromTheCalibrationOrTheFixedScale)
+{
+    struct Row
+    {
+        uint32_t zuvMode;
+        int level;
+        int32_t code;
+    };
+    // Uncalibrated: 2039.854842 - mV / 12.472655 (sensitivity off), 2036.967443 - mV / 6.291004 (on).
+    const Row rows[] = {{0, 0, 2039}, {0, 1000, 1959}, {0, -1000, 2120}, {kZuvSenseGroup1, 0, 2036}, {kZuvSenseGroup1, 100, 2021}};
+    for (const Row &r : rows) {
+        LaCaptureConfig config = DeviceRamConfig(0xFF, 0x1);
+        config.ui32ZuvWorkMode = r.zuvMode;
+        auto c = Controller(1, config);
+        EXPECT_EQ(c->AnalogLevelToCode(2, r.level, false), r.code) << r.level << " mV";
+    }
+    // Calibrated (marker 0xAA): channel 2's volts per code and zero code from the record, the
+    // one-channel scale completed from the several-channel one.
+    std::vector<uint8_t> cab(512, 0);
+    const float perCode = -0.0125f, zero = -2040.5f;
+    std::memcpy(cab.data() + 0 + 4 * 2, &perCode, 4);
+    std::memcpy(cab.data() + 64 + 4 * 2, &zero, 4);
+    cab[256] = 0xAA;
+    auto c = Controller(1, DeviceRamConfig(0xFF, 0x1));
+    standIn.setBytes("laReadEEPAnalogCabInfo", 1, cab.data(), 512);
+    standIn.setResult("laReadEEPAnalogCabInfo", 1, 1);
+    EXPECT_EQ(c->AnalogLevelToCode(2, 500, false), int32_t(std::trunc(0.5 / double(perCode) + 2040.5)));
+    const float single = static_cast<float>(double(perCode) * 1.05);
+    EXPECT_EQ(c->AnalogLevelToCode(2, 500, true), int32_t(std::trunc(0.5 / double(single) + 2040.5)));
+    EXPECT_EQ(c->AnalogSpanToCode(2, 250, false), int32_t(std::trunc(std::fabs(0.25 / double(perCode)))));
+}
+
+TEST_F(ControllerRules, SeriesAnalogBlockCarriesEachChannelsStepCouplingAndOffset)
+{
+    window.model = 500;
+    auto c = Controller(2, DeviceRamConfig(0xFFFF, 0x33));
+    LP4W_DSO_CH_CFG &cfg = c->SeriesChannelConfig();
+    const int64_t voltDiv[4] = {20000000, 1000000, 333333, 1000}; // above the table, exact, between, below
+    const int64_t word[4] = {1, 2, 0x10, 0};
+    for (int k = 0; k < 4; ++k) {
+        cfg.i64VoltDiv[4 + k] = voltDiv[k];
+        cfg.dbProbeFactor[4 + k] = 1.0;
+        cfg.i64ChWord[4 + k] = word[k];
+    }
+    uint8_t block[ZUV_LaCapture::kAnalogBlockSize];
+    c->BuildAnalogBlock(1, block, nullptr, 0x33);
+    EXPECT_EQ(qFromLittleEndian<qint32>(block), 0x20000) << "a series instrument other than the first";
+    // Steps 0 (10 V), 3 (1 V), 4 (500 mV, the smallest above 333 mV) and 11 (2 mV).
+    EXPECT_EQ(std::vector<int>(block + 36, block + 40), (std::vector<int>{2, 1, 1, 0}));  // range codes
+    EXPECT_EQ(std::vector<int>(block + 40, block + 44), (std::vector<int>{0, 0, 2, 13})); // gain codes
+    EXPECT_EQ(std::vector<int>(block + 44, block + 48), (std::vector<int>{2, 1, 0, 0}));  // coupling
+    EXPECT_EQ(std::vector<int>(block + 48, block + 52), (std::vector<int>{0, 0, 1, 0}));  // bit 4
+    // Offset codes: no exact calibration step gives the middle code; the exact 1 V step of an
+    // instrument that gave no record reads a zero entry, whose code stands uncorrected.
+    const int32_t offsets[4] = {0x8000, 0, 0x8000, 0x8000};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(qFromLittleEndian<qint32>(block + 52 + 4 * k), offsets[k]) << k;
+}
+
+// A calibration of zero scale (a record that is marked but empty, or a series instrument that
+// gave no record) divides by zero: the codes are held to the 32-bit range, never undefined.
+TEST_F(ControllerRules, ZeroScaleCalibrationGivesHeldCodes)
+{
+    std::vector<uint8_t> cab(512, 0);
+    cab[256] = 0xAB; // calibrated, every scale 0
+    auto c = Controller(1, DeviceRamConfig(0xFF, 0x1));
+    standIn.setBytes("laReadEEPAnalogCabInfo", 1, cab.data(), 512);
+    standIn.setResult("laReadEEPAnalogCabInfo", 1, 1);
+    EXPECT_EQ(c->AnalogLevelToCode(0, 500, false), INT32_MAX);  // 0.5 / 0 + 0
+    EXPECT_EQ(c->AnalogLevelToCode(0, 0, false), 0);            // 0 / 0
+    EXPECT_EQ(c->AnalogSpanToCode(0, 250, false), INT32_MAX);
 }
