@@ -3,6 +3,7 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZuvFrameDecoder.h"
+#include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
 #include <QtEndian>
@@ -44,11 +45,68 @@ void ZUV_LaConvertWfmThread::run()
             ConvertStacked();
         return;
     }
+    if (s.analogMask == 0 && s.transitional && s.deviceCount <= 1) {
+        ConvertTrace();
+        return;
+    }
     if (s.analogMask != 0 && !s.series && s.workMode == 0) {
         ConvertMixedStream();
         return;
     }
     FinishUnconverted();
+}
+
+namespace {
+
+// The controller as the trace converter reads a capture.
+class TraceSource final : public LaCaptureSource
+{
+public:
+    TraceSource(LaConversionSource &source, int workMode) : source_(source), workMode_(workMode) {}
+    void ReadCaptureData(uint8_t *buffer, uint64_t &length) override
+    {
+        quint64 len = length;
+        source_.ReadCaptureData(reinterpret_cast<char *>(buffer), &len);
+        length = std::min<uint64_t>(len, length);
+    }
+    int LAWorkMode() const override { return workMode_; }
+    void SetDataCut(int) override {}
+    std::unique_ptr<StackRecordReader> NewStackRecordReader() override { return nullptr; }
+
+private:
+    LaConversionSource &source_;
+    int workMode_;
+};
+
+} // namespace
+
+// Transitional storage of one instrument: trace words, each with the periods since the last.
+void ZUV_LaConvertWfmThread::ConvertTrace()
+{
+    const Setup &s = m_Setup;
+    const int64_t rate = static_cast<int64_t>(s.sampleRate);
+    const int64_t k = std::max<int64_t>(1, rate / jx::triggers::RoundSampleRate(rate));
+    KX7QTrWaveConverter converter;
+    converter.setup(static_cast<int>(k), 0, s.lists, static_cast<uint64_t>(rate / k), -1, s.wideWords);
+    uint8_t *work = reinterpret_cast<uint8_t *>(s.dataBuffer);
+    uint64_t size = s.dataBufferSize;
+    std::vector<uint8_t> own;
+    if (s.workMode == 0 || !work || size == 0) {
+        own.resize(kChunkBytes);
+        work = own.data();
+        size = own.size();
+    }
+    TraceSource source(*s.source, s.workMode);
+    converter.convert(work, size, source, *s.lists, s.everySample);
+    s.source->SetSeriesAnalogData(nullptr, 0, 0);
+    s.source->ReportReadDone();
+    s.source->BuildOverview();
+    uint64_t at = 0;
+    if (converter.triggerTime(at))
+        emit UpdateTrigPos(SamplePeriodPs() * static_cast<uint64_t>(std::max(0, s.trigSub[0])) + at, true);
+    else
+        emit UpdateTrigPos(0, false);
+    emit Done();
 }
 
 // A mixed-signal stream of one instrument, bounded by the bytes the ring really holds.
@@ -68,9 +126,9 @@ void ZUV_LaConvertWfmThread::ConvertMixedStream()
     emit Done();
 }
 
-// Transitional storage, the series and mixed-signal device-memory captures have converters of
-// their own that this thread does not run: the capture still ends, with empty lists and no
-// trigger.
+// Stacked transitional storage, the series and mixed-signal device-memory captures have
+// converters of their own that this thread does not run: the capture still ends, with empty
+// lists and no trigger.
 void ZUV_LaConvertWfmThread::FinishUnconverted()
 {
     m_Setup.lists->Clear();

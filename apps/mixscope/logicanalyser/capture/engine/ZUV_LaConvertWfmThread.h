@@ -72,6 +72,7 @@ private:
     void ConvertLogic();
     void ConvertStacked();
     void ConvertMixedStream();
+    void ConvertTrace();
     void FinishUnconverted();
     uint64_t SamplePeriodPs() const;
 
