@@ -193,23 +193,10 @@ int ZUV_LaCapture::SeriesBlockStep(int ch) const
 
 int32_t ZUV_LaCapture::SeriesOffsetCode(int ch) const
 {
-    if (ch < 0 || ch >= kLp4wDsoChannels)
+    int64_t r = 0;
+    const uint8_t *E = SeriesCalEntry(ch, &r);
+    if (!E)
         return 0x8000;
-    const int d = ch / 4, c = ch % 4;
-    const int64_t r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
-    int s = -1;
-    for (int i = 0; i < 12; ++i)
-        if (kVoltDivSteps[i].microvolts == r)
-            s = i;
-    const std::vector<uint8_t> &record = SeriesCalRecord(d);
-    if (s < 0 || record.empty())
-        return 0x8000;
-    int m = 2;
-    if (m_i64DsoSampleRate > 250000000) {
-        const int n = CountBits((m_iDsoSel >> (4 * d)) & 0xF);
-        m = n == 2 ? 1 : n >= 3 ? 2 : 0;
-    }
-    const uint8_t *E = record.data() + 48 + 40 * static_cast<size_t>(48 * m + 12 * c + s);
     const double scaled = std::trunc(static_cast<double>(r) * m_ZD5TChCfg.dbOffsetDiv[ch]);
     // An uncalibrated (zero) entry has no offset gain: its offset code stands uncorrected.
     const double shift = F64(E, 8) != 0.0 ? std::trunc(scaled / -1000.0 / F64(E, 8)) : 0.0;
@@ -283,29 +270,40 @@ const std::vector<uint8_t> &ZUV_LaCapture::SeriesCalRecord(int d) const
     return d >= 0 && d < static_cast<int>(m_SeriesCal.size()) ? m_SeriesCal[static_cast<size_t>(d)] : none;
 }
 
-ZUV_LaCapture::SeriesCal ZUV_LaCapture::SeriesChannelCal(int ch) const
+// The calibration entry of a series channel for its exact volts/div step and the arrangement of
+// its instrument's channels; null without a step or a record. r: the channel's µV per division.
+const uint8_t *ZUV_LaCapture::SeriesCalEntry(int ch, int64_t *r) const
 {
-    SeriesCal out;
     if (ch < 0 || ch >= kLp4wDsoChannels)
-        return out;
+        return nullptr;
     const int d = ch / 4, c = ch % 4;
-    const int64_t r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
-    out.probe = m_ZD5TChCfg.dbProbeFactor[ch];
-    out.flags = static_cast<uint8_t>(m_ZD5TChCfg.iProbeType[ch]);
+    *r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
     int s = -1;
     for (int i = 0; i < 12; ++i)
-        if (kVoltDivSteps[i].microvolts == r)
+        if (kVoltDivSteps[i].microvolts == *r)
             s = i;
     const std::vector<uint8_t> &record = SeriesCalRecord(d);
     if (s < 0 || record.empty())
-        return out;
+        return nullptr;
     int m = 2;
     if (m_i64DsoSampleRate > 250000000) {
         const int n = CountBits((m_iDsoSel >> (4 * d)) & 0xF);
         m = n == 2 ? 1 : n >= 3 ? 2 : 0;
     }
-    const size_t e = 48 + 40 * static_cast<size_t>(48 * m + 12 * c + s);
-    const uint8_t *E = record.data() + e;
+    return record.data() + 48 + 40 * static_cast<size_t>(48 * m + 12 * c + s);
+}
+
+ZUV_LaCapture::SeriesCal ZUV_LaCapture::SeriesChannelCal(int ch) const
+{
+    SeriesCal out;
+    if (ch < 0 || ch >= kLp4wDsoChannels)
+        return out;
+    out.probe = m_ZD5TChCfg.dbProbeFactor[ch];
+    out.flags = static_cast<uint8_t>(m_ZD5TChCfg.iProbeType[ch]);
+    int64_t r = 0;
+    const uint8_t *E = SeriesCalEntry(ch, &r);
+    if (!E)
+        return out;
     double h = F64(E, 0);
     const int16_t compensation = qFromLittleEndian<qint16>(E + 20);
     const int16_t calTemp = qFromLittleEndian<qint16>(E + 22);

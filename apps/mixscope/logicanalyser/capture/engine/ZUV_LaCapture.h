@@ -167,6 +167,7 @@ private:
     void AnalogCodeScale(int ch, bool fSingle, double *voltsPerCode, double *zeroCode, double *zeroCorrection);
     // The volts/div step a series channel uses in the analog block (nearest larger step).
     int SeriesBlockStep(int ch) const;
+    const uint8_t *SeriesCalEntry(int ch, int64_t *r) const;
     void NotStarted();
     void StopTimers();
     bool Transitional() const { return (m_Trig.captureFlags & kCaptureFlagTransitional) != 0; }
