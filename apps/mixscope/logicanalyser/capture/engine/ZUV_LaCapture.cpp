@@ -1480,8 +1480,24 @@ void ZUV_LaCapture::BuildOverview()
     if (!m_pCaptureLists)
         return;
     m_pCaptureLists->PrepareForRead();
+    if (m_fLoading)
+        return;
     if (m_pOverview)
         m_pOverview->Build(*m_pCaptureLists);
+    // The series' analog channels: the highest and lowest sample of every block of 10,000.
+    if (!m_pAnalogLists || !m_pSeriesAnalog)
+        return;
+    m_pAnalogLists->reset(m_iSeriesAnalogCount);
+    constexpr size_t kBlock = CaptureSummary::kBlockEntries;
+    for (int ch = 0; ch < m_iSeriesAnalogCount; ++ch) {
+        const std::vector<int16_t> &samples = m_pSeriesAnalog[ch].samples;
+        const size_t n = std::min<size_t>(samples.size(), static_cast<size_t>(std::max<int64_t>(0, m_pSeriesAnalog[ch].sampleCount)));
+        for (size_t at = 0; at < n; at += kBlock) {
+            const auto [lo, hi] = std::minmax_element(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                                      samples.begin() + static_cast<std::ptrdiff_t>(std::min(n, at + kBlock)));
+            m_pAnalogLists->appendBlock(ch, static_cast<quint16>(*hi), static_cast<quint16>(*lo));
+        }
+    }
 }
 
 void ZUV_LaCapture::SetSeriesAnalogData(AnalogChannelData *records, int count, int64_t rate)

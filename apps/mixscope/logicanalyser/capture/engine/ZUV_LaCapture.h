@@ -118,6 +118,8 @@ public:
     void SetCaptureLists(CaptureLists *lists) { m_pCaptureLists = lists; }
     void SetOverviewLists(CaptureSummary *overview) { m_pOverview = overview; }
     void SetAnalogLists(AnalogEnvelopeLists *analog) { m_pAnalogLists = analog; }
+    // A conversion from a file is running: the overview is the loader's.
+    void SetLoading(bool loading) { m_fLoading = loading; }
     // Capture memory in bytes, as the configuration dialog sets it.
     void SetMemoryDepth(int64_t bytes) { m_i64MemoryDepth = bytes; }
     int64_t MemoryDepth() const { return m_i64MemoryDepth; }
@@ -207,6 +209,7 @@ private:
     quint64 m_u64TrigTime = 0;
     quint64 m_u64StopTime = 0;
     QString m_strLoggerDir;
+    bool m_fLoading = false;
     CaptureLists *m_pCaptureLists = nullptr;
     CaptureSummary *m_pOverview = nullptr;
     AnalogEnvelopeLists *m_pAnalogLists = nullptr;

@@ -2,6 +2,8 @@
 // the analog block's memory fields, the trigger cursor's analog delay, the firmware channel
 // masks, the selected channels and the last device-memory read.
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/shell/common/AnalogEnvelopeLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
@@ -341,4 +343,35 @@ TEST_F(ControllerRules, ZeroScaleCalibrationGivesHeldCodes)
     EXPECT_EQ(c->AnalogLevelToCode(0, 500, false), INT32_MAX);  // 0.5 / 0 + 0
     EXPECT_EQ(c->AnalogLevelToCode(0, 0, false), 0);            // 0 / 0
     EXPECT_EQ(c->AnalogSpanToCode(0, 250, false), INT32_MAX);
+}
+
+// The overview after a conversion: blocks of 10,000 entries (25,000 give three), and for the
+// series' analog channels the highest and lowest sample of each block.
+TEST_F(ControllerRules, OverviewInBlocksOfTenThousand)
+{
+    ZUV_LaCapture capture(&window);
+    CaptureLists lists;
+    CaptureSummary overview;
+    AnalogEnvelopeLists analog;
+    capture.SetCaptureLists(&lists);
+    capture.SetOverviewLists(&overview);
+    capture.SetAnalogLists(&analog);
+    lists.SetChannelBits(16);
+    for (uint64_t i = 0; i < 25000; ++i) {
+        const uint8_t v[2] = {static_cast<uint8_t>(i & 1), 0};
+        ASSERT_TRUE(lists.AppendEntry(i * 10, v));
+    }
+    auto *records = new AnalogChannelData[2];
+    records[1].samples.resize(12000);
+    for (size_t i = 0; i < records[1].samples.size(); ++i)
+        records[1].samples[i] = static_cast<int16_t>(100 + i % 1000);
+    records[1].samples[10500] = 3;
+    records[1].sampleCount = 12000;
+    capture.SetSeriesAnalogData(records, 2, 1000000);
+    capture.BuildOverview();
+    EXPECT_EQ(overview.BlockCount(), 3u);
+    ASSERT_EQ(analog.count(), 2);
+    EXPECT_TRUE(analog.maxima(0).isEmpty());
+    EXPECT_EQ(analog.maxima(1), (QVector<quint16>{1099, 1099}));
+    EXPECT_EQ(analog.minima(1), (QVector<quint16>{100, 3}));
 }
