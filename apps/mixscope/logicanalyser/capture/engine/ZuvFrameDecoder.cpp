@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
 
 #include <algorithm>
+#include <cstring>
 
 ZuvFrameDecoder::ZuvFrameDecoder() = default;
 
@@ -58,7 +59,7 @@ uint32_t AnalogAt(const uint8_t *data, uint64_t n)
 } // namespace
 
 void ZuvFrameDecoder::ConvertStream(const uint8_t *data, uint64_t bytes, CaptureLists &lists, uint64_t ringStart,
-                                    uint64_t ringEnd, uint64_t triggerOffset, uint64_t ringSize, uint32_t)
+                                    uint64_t ringEnd, uint64_t triggerOffset, uint64_t ringSize, uint32_t inputOptions)
 {
     m_fTrigFound = false;
     m_u64TrigTime = 0;
@@ -154,6 +155,38 @@ void ZuvFrameDecoder::ConvertStream(const uint8_t *data, uint64_t bytes, Capture
             }
         }
     }
+    // The end sample, under the later-than-last rule.
+    auto appendEnd = [&](uint64_t ts, uint16_t sample) {
+        if (!CaptureLists::Follows(lists.m_i64LastTimeStamp, ts))
+            return;
+        const uint8_t b[2] = {static_cast<uint8_t>(sample), static_cast<uint8_t>(sample >> 8)};
+        if (lists.AppendEntry(ts, b))
+            lists.m_i64LastTimeStamp = static_cast<int64_t>(ts);
+    };
+    const uint64_t analogEnd = static_cast<uint64_t>(static_cast<double>(t) * 1e12 / static_cast<double>(std::max<int64_t>(1, m_i64DsoRate)));
+    if (F > 0 && E > 0) {
+        appendEnd(analogEnd, last);
+    } else if (E > 0) {
+        if (lists.EntryCount() == 0)
+            appendEnd(0, 0);
+        appendEnd(analogEnd, 0);
+    } else {
+        appendEnd(static_cast<uint64_t>(logicTime), last);
+    }
+
+    // At most one channel of each converter group: the one-channel scale applies.
+    bool single = true;
+    int32_t seen[2] = {-1, -1};
+    for (int32_t e : m_SlotList) {
+        if (e <= 0 || e == kZuvEmptySlot)
+            continue;
+        const int g = (e - 1) < 8 ? 0 : 1;
+        if (seen[g] >= 0 && seen[g] != e)
+            single = false;
+        seen[g] = e;
+    }
+    LoadCalibration(inputOptions, single);
+
     const int64_t analogPeriod = m_i64DsoRate > 0 ? static_cast<int64_t>(1e12 / static_cast<double>(m_i64DsoRate)) : 0;
     for (int r = 0; r < m_iRecordCount; ++r) {
         AnalogChannelData &rec = m_pRecords[r];
@@ -162,5 +195,45 @@ void ZuvFrameDecoder::ConvertStream(const uint8_t *data, uint64_t bytes, Capture
                                          : static_cast<int32_t>(t) - 1;
         rec.samplePeriodPs = analogPeriod;
         rec.flags = clipped[static_cast<size_t>(r)] ? AnalogChannelData::kFlagClipped : 0;
+    }
+}
+
+namespace {
+
+double FloatAt(const uint8_t *record, int at)
+{
+    float v;
+    std::memcpy(&v, record + at, 4);
+    return static_cast<double>(v);
+}
+
+} // namespace
+
+void ZuvFrameDecoder::LoadCalibration(uint32_t inputOptions, bool fSingle)
+{
+    for (int i = 0; i < m_iRecordCount && m_pRecords; ++i) {
+        AnalogChannelData &rec = m_pRecords[i];
+        const int d = i / 16, c = i % 16;
+        const bool sense = (inputOptions & (i < 8 ? 0x1000u : 0x2000u)) != 0;
+        const uint8_t *cal = m_pCalibration ? m_pCalibration + 512 * d : nullptr;
+        const uint8_t *corr = m_pCorrection ? m_pCorrection + 512 * d : nullptr;
+        bool defaults = !cal || (cal[256] != 0xAA && cal[256] != 0xAB);
+        if (!defaults) {
+            rec.zeroLevel = -FloatAt(cal, 4 * (c + (sense ? 48 : 16)));
+            rec.offset = 0.0;
+            rec.scale = fSingle ? FloatAt(cal, (sense ? 321 : 257) + 4 * c) : FloatAt(cal, 4 * (c + (sense ? 32 : 0)));
+            defaults = rec.zeroLevel == 0.0 && rec.offset == 0.0 && rec.scale == 0.0;
+        }
+        if (!defaults && corr && corr[128] == 0xAA)
+            rec.offset = FloatAt(corr, 4 * (c + (sense ? 16 : 0)));
+        if (defaults) {
+            rec.zeroLevel = sense ? 2036.967443 : 2039.854842;
+            rec.offset = 0.0;
+            rec.scale = sense ? -0.006291004 : -0.012472655;
+        }
+        rec.reserved = 0.0;
+        rec.probeFactor = 1;
+        rec.channelByte = 0;
+        rec.inputFlags = 0;
     }
 }

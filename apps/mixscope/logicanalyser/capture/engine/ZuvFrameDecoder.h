@@ -32,6 +32,10 @@ public:
     void ConvertStream(const uint8_t *data, uint64_t bytes, CaptureLists &lists, uint64_t ringStart, uint64_t ringEnd,
                        uint64_t triggerOffset, uint64_t ringSize, uint32_t inputOptions);
 
+    // The conversion values of every record from the calibration records: input options o select
+    // the sensitive input (0x1000 records 0-7, 0x2000 the others); fSingle the one-channel scale.
+    void LoadCalibration(uint32_t inputOptions, bool fSingle);
+
     bool TriggerFound() const { return m_fTrigFound; }
     uint64_t TriggerTime() const { return m_u64TrigTime; }
     int RecordCount() const { return m_iRecordCount; }

@@ -69,6 +69,8 @@ TEST(ZuvFrameDecoder, AWrappedStreamGivesTheLogicTransitionsAnalogSamplesAndTrig
     for (uint64_t i = 0; i < 2 * kPeriods; ++i)
         if (i == 0 || Logic(i) != Logic(i - 1))
             expected.emplace_back(i * 10000, static_cast<uint16_t>(Logic(i) << 2));
+    // The end sample: the last logic value at the analog samples' end.
+    expected.emplace_back(kPeriods * 20000, static_cast<uint16_t>(Logic(2 * kPeriods - 1) << 2));
     ASSERT_EQ(lists.EntryCount(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         uint16_t v;
@@ -86,6 +88,38 @@ TEST(ZuvFrameDecoder, AWrappedStreamGivesTheLogicTransitionsAnalogSamplesAndTrig
     EXPECT_EQ(d.TriggerTime(), 1500u * 20000);
     EXPECT_EQ(ch0.triggerSample, 1500);
     EXPECT_EQ(ch0.flags, 0);
+    // No calibration records: the fixed scale of the insensitive input.
+    EXPECT_EQ(ch0.zeroLevel, 2039.854842);
+    EXPECT_EQ(ch0.scale, -0.012472655);
+    EXPECT_EQ(ch0.probeFactor, 1);
     std::unique_ptr<AnalogChannelData[]> taken(d.TakeRecords());
     EXPECT_EQ(d.Records(), nullptr);
+}
+
+TEST(ZuvFrameDecoder, CalibrationFromTheRecordsTheSensitiveInputAndTheCorrection)
+{
+    std::vector<uint8_t> cal(2 * 512, 0), corr(2 * 512, 0);
+    auto put = [](std::vector<uint8_t> &r, int at, float v) { std::memcpy(r.data() + at, &v, 4); };
+    cal[256] = 0xAA;
+    put(cal, 4 * (3 + 16), -2041.0f); // channel 3, insensitive: zero code (negated)
+    put(cal, 4 * 3, -0.0124f);        // several channels' scale
+    put(cal, 257 + 4 * 3, -0.0130f);  // one channel's scale
+    put(cal, 4 * (9 + 48), -2035.5f); // channel 9, sensitive
+    put(cal, 4 * (9 + 32), -0.0063f);
+    corr[128] = 0xAA;
+    put(corr, 4 * 3, 0.002f);         // zero correction of channel 3, insensitive
+    ZuvFrameDecoder d;
+    d.Setup(0x0, 0x0208, kLaRate, kDsoRate, cal.data(), corr.data(), 2);
+    d.LoadCalibration(0x2000, false);
+    const AnalogChannelData *r = d.Records();
+    EXPECT_EQ(r[3].zeroLevel, 2041.0);
+    EXPECT_EQ(r[3].scale, double(-0.0124f));
+    EXPECT_EQ(r[3].offset, double(0.002f));
+    EXPECT_EQ(r[9].zeroLevel, 2035.5) << "sensitive input of group B";
+    EXPECT_EQ(r[9].scale, double(-0.0063f));
+    EXPECT_EQ(r[9].offset, 0.0);
+    EXPECT_EQ(r[16 + 3].zeroLevel, 2036.967443) << "instrument 1 is not calibrated; 0x2000 covers records past 7";
+    EXPECT_EQ(r[16 + 9].scale, -0.006291004) << "its sensitive input's fixed scale";
+    d.LoadCalibration(0, true);
+    EXPECT_EQ(r[3].scale, double(-0.0130f)) << "one channel in the group";
 }
