@@ -133,6 +133,9 @@ TEST_F(PcRamCapture, TheWrappedRingGivesThePlansTransitions)
             ++n;
         }
     }
+    // The trigger mark on the first sample of the word the read thread saw it in.
+    EXPECT_TRUE(rec.triggerValid);
+    EXPECT_EQ(rec.trigger, (t + ring - r) % ring / 2 * kPeriodPs);
     ASSERT_EQ(lists.EntryCount(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         uint16_t v;
