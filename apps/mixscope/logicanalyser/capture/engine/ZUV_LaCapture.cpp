@@ -107,7 +107,15 @@ ZUV_LaCapture::ZUV_LaCapture(LaCaptureWindow *window) : m_pWindow(window)
     connect(&m_DsoReadyTimer, &QTimer::timeout, this, &ZUV_LaCapture::CheckDsoReady);
 }
 
-ZUV_LaCapture::~ZUV_LaCapture() { SetSeriesAnalogData(nullptr, 0, 0); }
+// A conversion still running reads this controller's buffer and positions: it ends first.
+ZUV_LaCapture::~ZUV_LaCapture()
+{
+    if (m_pThread)
+        m_pThread->wait();
+    SetSeriesAnalogData(nullptr, 0, 0);
+}
+
+bool ZUV_LaCapture::IsConverting() const { return m_pThread && m_pThread->isRunning(); }
 
 quint64 ZUV_LaCapture::NowMs() const
 {
@@ -1481,6 +1489,7 @@ void ZUV_LaCapture::StartConversion()
     connect(thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, this, &ZUV_LaCapture::on_UpdateTrigPos);
     connect(thread, &ZUV_LaConvertWfmThread::Done, this, &ZUV_LaCapture::on_ThreadFinish);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_pThread = thread;
     thread->start(QThread::InheritPriority);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -25,6 +26,7 @@ class AnalogEnvelopeLists;
 class CaptureLists;
 class CaptureSummary;
 class LaCaptureWindow;
+class ZUV_LaConvertWfmThread;
 
 class ZUV_LaCapture : public QObject, public LaConversionSource
 {
@@ -113,6 +115,8 @@ public:
     bool IsDataReady() const { return m_fDataReady; }
     // The status timer is running: a capture is being polled.
     bool IsPolling() const { return m_StatusTimer.isActive(); }
+    // A conversion thread is running.
+    bool IsConverting() const;
 
     // The window's lists, set before every start (not owned).
     void SetCaptureLists(CaptureLists *lists) { m_pCaptureLists = lists; }
@@ -250,4 +254,5 @@ private:
     std::vector<uint8_t> m_FwTrigBlock;
     QList<int> m_TrigChannels;
     uint64_t m_u64RingStart = 0, m_u64RingEnd = 0, m_u64RingThird = 0;
+    QPointer<ZUV_LaConvertWfmThread> m_pThread; // the conversion under way, deleted when it ends
 };

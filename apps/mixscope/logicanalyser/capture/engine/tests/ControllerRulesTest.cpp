@@ -375,3 +375,30 @@ TEST_F(ControllerRules, OverviewInBlocksOfTenThousand)
     EXPECT_EQ(analog.maxima(1), (QVector<quint16>{1099, 1099}));
     EXPECT_EQ(analog.minima(1), (QVector<quint16>{100, 3}));
 }
+
+// The window may close while the conversion reads: the controller waits for it before its
+// buffer goes.
+TEST_F(ControllerRules, DestroyedDuringTheConversionWaitsForIt)
+{
+    CaptureLists lists;
+    auto c = Controller(1, DeviceRamConfig(0xFFFF, 0));
+    std::vector<uint8_t> memory(4 << 20, 0x5A);
+    standIn.setBytes("laRead", 1, memory.data(), int32_t(memory.size()));
+    c->SetCaptureLists(&lists);
+    c->SetMemoryDepth(4 << 20);
+    ASSERT_TRUE(c->RunCapture());
+    c->StopCapture(); // forced: the data are ready at the next poll
+    std::vector<uint8_t> info(1024, 0);
+    for (int i = 0; i < 8; ++i)
+        qToLittleEndian<quint32>(ZUV_LaCapture::kFwInfoMagic, info.data() + 4 * i);
+    info[48] = 1;
+    qToLittleEndian<quint32>(0x220, info.data() + 88);
+    standIn.setBytes("laReadFWInfo", 1, info.data(), 1024);
+    c->on_CheckDataReady();
+    c->on_CheckDataReady();
+    EXPECT_FALSE(c->IsPolling());
+    c.reset(); // with the conversion started, perhaps still running
+    // A constant 0x5A5A: its first sample and the closing one at the end of the 4 MiB.
+    ASSERT_EQ(lists.EntryCount(), 2u) << "the conversion ran to its end";
+    EXPECT_EQ(lists.TimeStamp(1), (uint64_t(4) << 20) / 2 * 10000);
+}
