@@ -60,6 +60,7 @@ void SimCapture::fillMemory()
         total = 65536;
     }
     infoAnswers = 0;
+    statusAnswers = 0;
     if (config_.packedBits > 0) {
         // The counts are 16-byte units here, as the firmware's write address.
         const int bits = config_.packedBits;
@@ -96,6 +97,30 @@ uint32_t SimCapture::packedWord(int64_t firstSample) const
         word |= bits >= 32 ? v : v << (32 - bits * (j + 1));
     }
     return word;
+}
+
+void SimCapture::overlayAnalogStatus(uint32_t *status)
+{
+    const int n = analog_.unfinishedPolls;
+    const bool finished = armed && statusAnswers >= n;
+    const bool triggered = armed && statusAnswers >= n / 2;
+    const uint32_t written =
+        finished ? analog_.blocks : armed ? analog_.blocks * static_cast<uint32_t>(statusAnswers + 1) / (n + 1) : 0;
+    status[5] = 0x1000040u; // the converters are ready
+    if (analog_.series) {
+        // Byte 8: bits 0-18 finished, bit 29 triggered, bit 30 armed; bytes 20 and 24: what is
+        // still to be written before and after the trigger, in bytes.
+        status[2] = finished ? 1u : triggered ? 1u << 29 : armed ? 1u << 30 : 0u;
+        status[5] = finished ? 0xFFFFFFF0u : 0;
+        status[6] = finished ? 0 : (analog_.blocks - written) * 32768u;
+    } else {
+        // Byte 12: bit 15 finished, bit 31 triggered; the 32 KiB blocks still to be written in
+        // bits 16-30 before the trigger, in bits 0-14 after it.
+        const uint32_t left = (analog_.blocks - written) & 0x7FFF;
+        status[3] = finished ? 0x8000u : triggered ? (0x80000000u | left) : left << 16;
+    }
+    if (armed)
+        ++statusAnswers;
 }
 
 void SimCapture::queueMemory(std::deque<uint8_t> &out)
@@ -189,6 +214,8 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
             std::memcpy(status, statusWords_, sizeof status);
             if (stackPort)
                 stackPort->overlayStatus(status);
+            if (analogStatus_)
+                overlayAnalogStatus(status);
             for (uint32_t i = 0; i < words; ++i)
                 put32(out, i < 32 ? status[i] : 0);
         } else if ((area == 0x30000u && armed) || area == 0x10001u) {

@@ -50,6 +50,20 @@ public:
     void setStatusWord(int index, uint32_t value);
     // Word 22 of the status block: bit 9 set and bit 10 clear tell a configuration that checks out.
     void setCheckWord(uint32_t value) { checkWord_ = value; }
+    // The status words of a mixed-signal capture (read as the 32-byte block, or as the 160-byte
+    // record of the stacked series), once set: converters ready from the start, then armed,
+    // triggered and finished over the polls.
+    struct AnalogStatus
+    {
+        int unfinishedPolls = 0;    // status reads that report the capture still running
+        bool series = false;        // the series' record: state in the word at byte 8
+        uint32_t blocks = 4096;     // 32 KiB blocks the capture writes
+    };
+    void setAnalogStatus(const AnalogStatus &status)
+    {
+        analog_ = status;
+        analogStatus_ = true;
+    }
     void setInfoBlock(const InfoBlock &info)
     {
         info_ = info;
@@ -72,6 +86,7 @@ public:
     int64_t preTriggerSamples = 0;
     bool armed = false;
     int infoAnswers = 0;   // information blocks answered since the last run (InfoBlock set)
+    int statusAnswers = 0; // status-word reads answered since the last run (AnalogStatus set)
     // Stacking connectors, once a cable was wired to or from the device (SimStackPort.h).
     std::shared_ptr<SimStackPort> stackPort;
 
@@ -82,6 +97,7 @@ private:
     void queueInfoBlock(std::deque<uint8_t> &out);
     void dropUnreadInfoBlock(std::deque<uint8_t> &out);
     uint32_t packedWord(int64_t firstSample) const;
+    void overlayAnalogStatus(uint32_t *status);
 
     Config config_;
     Pattern pattern_ = [](int64_t i) { return static_cast<uint32_t>(i); };
@@ -90,6 +106,8 @@ private:
     uint32_t statusWords_[32] = {0x26864000u};
     uint32_t checkWord_ = 0x200;
     bool infoBlock_ = false;
+    bool analogStatus_ = false;
+    AnalogStatus analog_;
     InfoBlock info_;
     int64_t totalBytes_ = 0;
 };

@@ -163,3 +163,144 @@ TEST(SimAnalyser, SealsBothCopiesAsWorkedByHand)
         EXPECT_FALSE(copyValid(copy));
     }
 }
+
+namespace {
+
+// A 32-byte tagged block (run command 3 with a mode, or a read request of status words).
+std::vector<uint8_t> RunBlock(uint16_t mode)
+{
+    std::vector<uint8_t> b(1024, 0);
+    const uint32_t tag = 0x17629496u;
+    std::memcpy(b.data() + 16, &tag, 4);
+    b[20] = 3;
+    b[21] = static_cast<uint8_t>(mode);
+    b[22] = static_cast<uint8_t>(mode >> 8);
+    return b;
+}
+
+std::vector<uint8_t> StatusRequest(uint32_t words)
+{
+    std::vector<uint8_t> b(32, 0);
+    const uint32_t tag = 0x57423275u;
+    std::memcpy(b.data() + 20, &tag, 4);
+    std::memcpy(b.data() + 28, &words, 4);
+    return b;
+}
+
+// A parameter block placing 1 KiB of capture with its trigger half-way (16-byte units).
+std::vector<uint8_t> ParameterBlock()
+{
+    std::vector<uint8_t> b(1024, 0);
+    const uint32_t tag = 0x17629496u, pre = 32 - 1, total = 64;
+    std::memcpy(b.data() + 16, &tag, 4);
+    b[20] = 1;
+    std::memcpy(b.data() + 140, &pre, 4);
+    std::memcpy(b.data() + 148, &total, 4);
+    return b;
+}
+
+uint32_t Word(const std::deque<uint8_t> &out, size_t at)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= uint32_t(out[at + size_t(i)]) << (8 * i);
+    return v;
+}
+
+} // namespace
+
+TEST(SimCapture, PackedMemoryHoldsSeveralSamplesAWordTheFirstOnTop)
+{
+    for (const int bits : {8, 16}) {
+        sim::SimCapture::Config config;
+        config.family = 3;
+        config.packedBits = bits;
+        sim::SimCapture capture(config);
+        capture.setPattern([](int64_t i) { return static_cast<uint32_t>(i & 0xFF); });
+        std::deque<uint8_t> out;
+        const auto param = ParameterBlock();
+        ASSERT_TRUE(capture.take(param.data(), param.size(), out));
+        const auto run = RunBlock(0);
+        ASSERT_TRUE(capture.take(run.data(), run.size(), out));
+        ASSERT_EQ(out.size(), 1024u) << "1 KiB of memory";
+        EXPECT_EQ(capture.capturedSamples, 1024 * 8 / bits);
+        EXPECT_EQ(capture.preTriggerSamples, 512 * 8 / bits);
+        const int64_t pre = capture.preTriggerSamples;
+        // Word 0 holds samples 0.. (pattern index - pre), the first in the top bits.
+        uint32_t expected = 0;
+        for (int j = 0; j < 32 / bits; ++j)
+            expected |= uint32_t((j - pre) & 0xFF) << (32 - bits * (j + 1));
+        EXPECT_EQ(Word(out, 0), expected) << bits;
+    }
+}
+
+TEST(SimCapture, InformationBlockGrowsUntilFinishedAndSupersedesAnUnreadAnswer)
+{
+    sim::SimCapture::Config config;
+    config.family = 3;
+    config.packedBits = 16;
+    sim::SimCapture capture(config);
+    sim::SimCapture::InfoBlock info;
+    info.unfinishedPolls = 3;
+    info.triggerByte = 0x5A;
+    info.triggerOffset = 7;
+    capture.setInfoBlock(info);
+    std::deque<uint8_t> out;
+    const auto param = ParameterBlock();
+    ASSERT_TRUE(capture.take(param.data(), param.size(), out));
+    const auto status = RunBlock(2);
+    ASSERT_TRUE(capture.take(status.data(), status.size(), out)); // the run's own answer, never read
+    ASSERT_EQ(out.size(), 1024u);
+    struct Poll
+    {
+        uint32_t address;
+        uint8_t finished;
+        uint32_t state;
+    };
+    const Poll polls[] = {{16, 0, 1u << 16}, {32, 0, 1u << 16 | 1u << 18}, {48, 0, 1u << 16 | 1u << 18}, {64, 1, 1u << 16 | 1u << 18}};
+    for (const Poll &p : polls) {
+        ASSERT_TRUE(capture.take(status.data(), status.size(), out));
+        ASSERT_EQ(out.size(), 1024u) << "one answer waits, the latest";
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(Word(out, 4 * size_t(i)), 0x96946217u);
+        EXPECT_EQ(Word(out, 40), p.address);
+        EXPECT_EQ(out[48], p.finished);
+        EXPECT_EQ(Word(out, 56), 0x5Au | 7u << 8 | p.state);
+        EXPECT_EQ(Word(out, 88) & 0x20, 0x20u) << "memory status good";
+        EXPECT_EQ(Word(out, 512 + 40), p.address) << "the second half alike";
+        out.clear(); // read
+    }
+    EXPECT_EQ(capture.preTriggerSamples, 256 + 7);
+}
+
+TEST(SimCapture, AnalogStatusWordsReportReadyArmedTriggeredFinished)
+{
+    for (const bool series : {false, true}) {
+        sim::SimCapture::Config config;
+        config.family = 4;
+        sim::SimCapture capture(config);
+        sim::SimCapture::AnalogStatus st;
+        st.unfinishedPolls = 2;
+        st.series = series;
+        st.blocks = 8;
+        capture.setAnalogStatus(st);
+        std::deque<uint8_t> out;
+        const auto run = RunBlock(1);
+        ASSERT_TRUE(capture.take(run.data(), run.size(), out));
+        std::vector<uint32_t> states;
+        for (int poll = 0; poll < 3; ++poll) {
+            out.clear();
+            const auto request = StatusRequest(8);
+            ASSERT_TRUE(capture.take(request.data(), request.size(), out));
+            ASSERT_EQ(out.size(), 32u);
+            states.push_back(Word(out, series ? 8 : 12));
+            if (!series) {
+                EXPECT_EQ(Word(out, 20), 0x1000040u) << "converters ready";
+            }
+        }
+        const std::vector<uint32_t> expected =
+            series ? std::vector<uint32_t>{1u << 30, 1u << 29, 1u}
+                   : std::vector<uint32_t>{(8u - 8 / 3) << 16, 0x80000000u | (8u - 16 / 3), 0x8000u};
+        EXPECT_EQ(states, expected);
+    }
+}

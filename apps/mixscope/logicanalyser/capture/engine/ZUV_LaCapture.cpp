@@ -17,6 +17,7 @@
 #include "core/seams/KeyboardModifiers.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
+#include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "core/settings/SystemConfig.h"
 
@@ -24,7 +25,10 @@
 #include <QMessageBox>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace RL = RuntimeLibraryLoader;
@@ -62,6 +66,28 @@ int InfoBlockState(uint32_t status)
 
 } // namespace
 
+namespace {
+
+// The series volts/div steps: µV per division, gain code, range code.
+struct VoltDivStep
+{
+    int64_t microvolts;
+    int32_t gainCode;
+    int32_t rangeCode;
+};
+constexpr VoltDivStep kVoltDivSteps[12] = {{10000000, 0, 2}, {5000000, 2, 2}, {2000000, 5, 2}, {1000000, 0, 1},
+                                           {500000, 2, 1},   {200000, 5, 1},  {100000, 0, 0},  {50000, 2, 0},
+                                           {20000, 5, 0},    {10000, 7, 0},   {5000, 10, 0},   {2000, 13, 0}};
+
+double F64(const uint8_t *p, size_t at)
+{
+    double v;
+    std::memcpy(&v, p + at, sizeof v);
+    return v;
+}
+
+} // namespace
+
 ZUV_LaCapture::ZUV_LaCapture(LaCaptureWindow *window) : m_pWindow(window)
 {
     std::fill(std::begin(m_uiSlot), std::end(m_uiSlot), kNoSlot);
@@ -81,7 +107,15 @@ ZUV_LaCapture::ZUV_LaCapture(LaCaptureWindow *window) : m_pWindow(window)
     connect(&m_DsoReadyTimer, &QTimer::timeout, this, &ZUV_LaCapture::CheckDsoReady);
 }
 
-ZUV_LaCapture::~ZUV_LaCapture() { SetSeriesAnalogData(nullptr, 0, 0); }
+// A conversion still running reads this controller's buffer and positions: it ends first.
+ZUV_LaCapture::~ZUV_LaCapture()
+{
+    if (m_pThread)
+        m_pThread->wait();
+    SetSeriesAnalogData(nullptr, 0, 0);
+}
+
+bool ZUV_LaCapture::IsConverting() const { return m_pThread && m_pThread->isRunning(); }
 
 quint64 ZUV_LaCapture::NowMs() const
 {
@@ -120,13 +154,174 @@ void ZUV_LaCapture::setVMIndex(int *pVMIdx, int iDevCnt)
         m_iLaWorkMode = LA_WORK_DEVICE_RAM; // several instruments capture only into device memory
     const int32_t model = m_pWindow ? m_pWindow->GetModelId(0) : 0;
     m_fSeries = model >= 500 && model <= 554;
-    if (m_fFirstSetup && m_fSeries) {
+    if (m_fFirstSetup && !m_fSeries) {
+        updateCaptureInfoPic();
+        m_fFirstSetup = false;
+        return;
+    }
+    if (m_fFirstSetup) {
         m_iLASel = 0xFFFF;
         for (int d = 0; d < m_iDevCnt; ++d)
             m_iDsoSel |= 3u << (4 * d);
     }
+    if (m_fSeries && static_cast<int>(m_SeriesCal.size()) < m_iDevCnt) {
+        // A longer device list than the one read before: the added instruments are read too.
+        std::vector<uint8_t> image(kSeriesCalRecordSize);
+        for (int k = static_cast<int>(m_SeriesCal.size()); k < m_iDevCnt; ++k) {
+            std::vector<uint8_t> record(kSeriesCalRecordSize, 0);
+            std::fill(image.begin(), image.end(), 0);
+            RL::laReadEEPZD5TCabInfo(m_uiSlot[k], image.data(), kSeriesCalRecordSize);
+            const uint32_t n = U32(image.data(), 0);
+            if (n <= static_cast<uint32_t>(kSeriesCalRecordSize - 4)) {
+                uLongf size = kSeriesCalRecordSize;
+                if (uncompress(record.data(), &size, image.data() + 4, n) != Z_OK)
+                    std::fill(record.begin(), record.end(), 0);
+            }
+            m_SeriesCal.push_back(std::move(record));
+        }
+    }
     updateCaptureInfoPic();
     m_fFirstSetup = false;
+}
+
+
+int ZUV_LaCapture::SeriesBlockStep(int ch) const
+{
+    const int64_t r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
+    if (r > 10000000)
+        return 0;
+    if (r < 2000)
+        return 11;
+    int step = 0;
+    for (int i = 0; i < 12; ++i)
+        if (kVoltDivSteps[i].microvolts >= r)
+            step = i; // the table falls: the last one still at or above r is the smallest such
+    return step;
+}
+
+int32_t ZUV_LaCapture::SeriesOffsetCode(int ch) const
+{
+    int64_t r = 0;
+    const uint8_t *E = SeriesCalEntry(ch, &r);
+    if (!E)
+        return 0x8000;
+    const double scaled = std::trunc(static_cast<double>(r) * m_ZD5TChCfg.dbOffsetDiv[ch]);
+    // An uncalibrated (zero) entry has no offset gain: its offset code stands uncorrected.
+    const double shift = F64(E, 8) != 0.0 ? std::trunc(scaled / -1000.0 / F64(E, 8)) : 0.0;
+    if (!std::isfinite(shift) || std::fabs(shift) > 2147483647.0)
+        return qFromLittleEndian<qint32>(E + 16);
+    return qFromLittleEndian<qint32>(E + 16) - static_cast<int32_t>(shift);
+}
+
+void ZUV_LaCapture::AnalogCodeScale(int ch, bool fSingle, double *voltsPerCode, double *zeroCode, double *zeroCorrection)
+{
+    uint8_t cab[kAnalogCabInfoSize] = {};
+    if (m_uiSlot[0] == kNoSlot || !RL::laReadEEPAnalogCabInfo(m_uiSlot[0], cab, kAnalogCabInfoSize))
+        std::memset(cab, 0, sizeof cab);
+    CompleteAnalogCabInfo(cab);
+    const int c = std::clamp(ch, 0, 15);
+    const bool sense = (m_ui32ZuvWorkMode & (c < 8 ? kZuvSenseGroup1 : kZuvSenseGroup2)) != 0;
+    auto f32 = [](const uint8_t *p, int at) {
+        float v;
+        std::memcpy(&v, p + at, 4);
+        return static_cast<double>(v);
+    };
+    if (cab[256] != 0xAA && cab[256] != 0xAB) {
+        *zeroCode = sense ? 2036.967443 : 2039.854842;
+        *voltsPerCode = sense ? -0.006291004 : -0.012472655;
+    } else {
+        *zeroCode = -f32(cab, (sense ? 192 : 64) + 4 * c);
+        *voltsPerCode = fSingle ? f32(cab, (sense ? 321 : 257) + 4 * c) : f32(cab, (sense ? 128 : 0) + 4 * c);
+    }
+    if (zeroCorrection) {
+        uint8_t file[kAnalogCabInfoSize];
+        LoadAnalogCabInfoFile(file, 0);
+        *zeroCorrection = file[128] == 0xAA ? f32(file, (sense ? 0 : 64) + 4 * c) : 0.0;
+    }
+}
+
+namespace {
+
+// A code from a calibration that may divide by a zero scale (an uncalibrated record): held to
+// the 32-bit range, 0 when undefined.
+int32_t SaturatedCode(double code)
+{
+    if (std::isnan(code))
+        return 0;
+    return static_cast<int32_t>(std::clamp(std::trunc(code), -2147483648.0, 2147483647.0));
+}
+
+} // namespace
+
+int32_t ZUV_LaCapture::AnalogLevelToCode(int ch, int level_mv, bool fSingle)
+{
+    if (m_fSeries) {
+        const SeriesCal v = SeriesChannelCal(ch);
+        const int32_t code = SaturatedCode(((level_mv / 1000.0) / v.probe - v.offset) / v.gain + v.zero);
+        return static_cast<int32_t>(static_cast<uint32_t>(code) << 8);
+    }
+    double f = 0, e = 0, z = 0;
+    AnalogCodeScale(ch, fSingle, &f, &e, &z);
+    return SaturatedCode((level_mv / 1000.0 - z) / f + e);
+}
+
+int32_t ZUV_LaCapture::AnalogSpanToCode(int ch, int span_mv, bool fSingle)
+{
+    double f = 0, e = 0;
+    AnalogCodeScale(ch, fSingle, &f, &e, nullptr);
+    return SaturatedCode(std::fabs(span_mv / 1000.0 / f));
+}
+
+const std::vector<uint8_t> &ZUV_LaCapture::SeriesCalRecord(int d) const
+{
+    static const std::vector<uint8_t> none;
+    return d >= 0 && d < static_cast<int>(m_SeriesCal.size()) ? m_SeriesCal[static_cast<size_t>(d)] : none;
+}
+
+// The calibration entry of a series channel for its exact volts/div step and the arrangement of
+// its instrument's channels; null without a step or a record. r: the channel's µV per division.
+const uint8_t *ZUV_LaCapture::SeriesCalEntry(int ch, int64_t *r) const
+{
+    if (ch < 0 || ch >= kLp4wDsoChannels)
+        return nullptr;
+    const int d = ch / 4, c = ch % 4;
+    *r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
+    int s = -1;
+    for (int i = 0; i < 12; ++i)
+        if (kVoltDivSteps[i].microvolts == *r)
+            s = i;
+    const std::vector<uint8_t> &record = SeriesCalRecord(d);
+    if (s < 0 || record.empty())
+        return nullptr;
+    int m = 2;
+    if (m_i64DsoSampleRate > 250000000) {
+        const int n = CountBits((m_iDsoSel >> (4 * d)) & 0xF);
+        m = n == 2 ? 1 : n >= 3 ? 2 : 0;
+    }
+    return record.data() + 48 + 40 * static_cast<size_t>(48 * m + 12 * c + s);
+}
+
+ZUV_LaCapture::SeriesCal ZUV_LaCapture::SeriesChannelCal(int ch) const
+{
+    SeriesCal out;
+    if (ch < 0 || ch >= kLp4wDsoChannels)
+        return out;
+    out.probe = m_ZD5TChCfg.dbProbeFactor[ch];
+    out.flags = static_cast<uint8_t>(m_ZD5TChCfg.iProbeType[ch]);
+    int64_t r = 0;
+    const uint8_t *E = SeriesCalEntry(ch, &r);
+    if (!E)
+        return out;
+    double h = F64(E, 0);
+    const int16_t compensation = qFromLittleEndian<qint16>(E + 20);
+    const int16_t calTemp = qFromLittleEndian<qint16>(E + 22);
+    const double T = m_dbTemperature;
+    if (T > 0 && T < 100)
+        h = compensation != 0 ? h * ((calTemp / 100.0 - T) * F64(E, 32) + 1) : h * ((49 - T) * 0.001 + 1);
+    out.gain = static_cast<double>(r) * h / 1000000;
+    out.zero = F64(E, 24) + 128;
+    out.offset = -static_cast<double>(r) * m_ZD5TChCfg.dbOffsetDiv[ch] / 1000000;
+    return out;
 }
 
 void ZUV_LaCapture::setThreshold(int iThreshold_mv, int iPOD)
@@ -316,8 +511,8 @@ bool ZUV_LaCapture::RunCapture()
         m_pAnalogLists->clear();
     emit sig_DataChange();
     const uint32_t slot = m_uiSlot[0];
-    RL::paSetZUVWorkMode(slot, static_cast<int32_t>(m_ui32ZuvWorkMode));
     if (slot != kNoSlot) {
+        RL::paSetZUVWorkMode(slot, static_cast<int32_t>(m_ui32ZuvWorkMode));
         RL::laStop(slot);
         if (m_i32ClockMode == 0 && m_fTrigStateMode) {
             RL::paSetStateModeEx(slot, 0, m_TrigStateModeBlock);
@@ -432,8 +627,8 @@ bool ZUV_LaCapture::StartCapture()
         la.startLevels = 1;
         LaTrigFwBlock fw;
         jx::triggers::BuildLaTrigFwBlock(la, m_i64SampleRate, fw);
-        RL::paSetZUVWorkMode(slot, static_cast<int32_t>(zuvMode));
         if (slot != kNoSlot) {
+            RL::paSetZUVWorkMode(slot, static_cast<int32_t>(zuvMode));
             const uint8_t zeros36[36] = {};
             const uint8_t zeros24[24] = {};
             RL::paSetStateModeEx(slot, 0, zeros36);
@@ -539,8 +734,18 @@ void ZUV_LaCapture::BuildAnalogBlock(int device, uint8_t *out, const ClauseTrigR
     const ClauseTrigRecord &r = record ? *record : m_Trig;
     const int32_t type = static_cast<int32_t>(r.trigType);
     Put32(out, 0, (m_fSeries && device != 0) ? 0x20000 : TrigSourceCode(type, m_fSeries));
-    // The analog trigger fields (slope, channel, level) come with the analog trigger types,
-    // whose calibration tables this controller does not hold yet: they stay 0.
+    // The analog trigger's fields: enable, channel, slope and level (mV) at record bytes 112-127.
+    const uint8_t *rb = jx::triggers::RecordBytes(r);
+    const int32_t analogChannel = qFromLittleEndian<qint32>(rb + 116);
+    const int32_t slope = qFromLittleEndian<qint32>(rb + 120);
+    const int32_t level = qFromLittleEndian<qint32>(rb + 124);
+    const bool single = CountBits(mask & 0xFF) <= 1 && CountBits((mask >> 8) & 0xFF) <= 1;
+    if (type == 41 || type == 43)
+        Put32(out, 4, slope);
+    if (type == 41) {
+        Put32(out, 8, analogChannel);
+        Put32(out, 12, AnalogLevelToCode(analogChannel, level, single));
+    }
     int32_t code = -1;
     for (int n = 27; n >= 0; --n) {
         if ((1ull << (32 - n)) >= 8ull * static_cast<uint64_t>(m_i64MemoryDepth)) {
@@ -552,7 +757,18 @@ void ZUV_LaCapture::BuildAnalogBlock(int device, uint8_t *out, const ClauseTrigR
     const int64_t offset = (static_cast<int64_t>(r.triggerPosition) - 50) * m_i64MemoryDepth / 100;
     Put32(out, 28, static_cast<int32_t>(offset));
     Put32(out, 32, device != 0 ? 1 : 0);
-    (void)mask;
+    if (m_fSeries) {
+        for (int c = 0; c < 4; ++c) {
+            const int ch = 4 * std::clamp(device, 0, kMaxDevices - 1) + c;
+            const VoltDivStep &step = kVoltDivSteps[SeriesBlockStep(ch)];
+            const int64_t flags = m_ZD5TChCfg.i64ChWord[ch];
+            out[36 + c] = static_cast<uint8_t>(step.rangeCode);
+            out[40 + c] = static_cast<uint8_t>(step.gainCode);
+            out[44 + c] = static_cast<uint8_t>((flags & 1) ? 2 : (flags >> 1) & 1);
+            out[48 + c] = static_cast<uint8_t>((flags >> 4) & 1);
+            Put32(out, 52 + 4 * c, SeriesOffsetCode(ch));
+        }
+    }
 }
 
 bool ZUV_LaCapture::CheckAdcReady(uint32_t slot)
@@ -622,17 +838,22 @@ void ZUV_LaCapture::rebuildTrigBlocks()
     const bool noDialogLogic = type != 4 && type != 7 && type != 10;
     if (noDialogLogic)
         jx::triggers::ResetLaTrigRecordForType(*LaRecordOf(m_Trig), type == 1 ? 1 : 0);
-    RL::paSetTrigIn(slot, type == 7 ? 1 : 0);
+    const bool present = slot != kNoSlot;
+    if (present)
+        RL::paSetTrigIn(slot, type == 7 ? 1 : 0);
     if (noDialogLogic) {
-        RL::paEnablePureLAMode(slot, 0);
-        RL::paEnableLAMode(slot, 0);
-        RL::paEnableExtPin(slot, 0);
+        if (present) {
+            RL::paEnablePureLAMode(slot, 0);
+            RL::paEnableLAMode(slot, 0);
+            RL::paEnableExtPin(slot, 0);
+        }
         setLaMode(2730, false);
         LaTrigFwBlock fw;
         jx::triggers::BuildLaTrigFwBlock(*LaRecordOf(m_Trig), m_i64SampleRate, fw);
         const auto *p = reinterpret_cast<const uint8_t *>(&fw);
         m_FwTrigBlock.assign(p, p + sizeof fw);
-        RL::paSetPassCnt(slot, m_Trig.passCount);
+        if (present)
+            RL::paSetPassCnt(slot, m_Trig.passCount);
     }
     if (slot != kNoSlot) {
         RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
@@ -1115,7 +1336,8 @@ void ZUV_LaCapture::StopCapture()
     }
     for (int k = 0; k < m_iDevCnt; ++k) {
         m_iInfoRetries[k] += 3;
-        RL::paSetWatchDog(m_uiSlot[k], 1);
+        if (m_uiSlot[k] != kNoSlot)
+            RL::paSetWatchDog(m_uiSlot[k], 1);
     }
 }
 
@@ -1172,6 +1394,33 @@ void ZUV_LaCapture::AbortCapture(bool flag)
         StopTimers();
 }
 
+// ---- Analog calibration ----------------------------------------------------------------------
+
+QString ZUV_LaCapture::CabInfoFileName(const QString &serial)
+{
+    QString safe;
+    for (const QChar c : serial) {
+        const ushort u = c.unicode();
+        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '_';
+        safe += keep ? c : QChar('_');
+    }
+    return "CabInfo_" + safe + ".kzr";
+}
+
+void ZUV_LaCapture::LoadAnalogCabInfoFile(uint8_t *record, int index)
+{
+    if (!record)
+        return;
+    std::memset(record, 0, kAnalogCabInfoSize);
+    const QString documents = resolveDocumentFolder();
+    if (documents.isEmpty() || !m_pWindow)
+        return;
+    EnvSettingsFile file;
+    if (file.preparePath(documents + "/Mirel/ZUV/" + CabInfoFileName(m_pWindow->SerialText(index)), 1) != 0)
+        return;
+    file.readBytes("ANALOG_CABINFO1", record, kAnalogCabInfoSize);
+}
+
 // ---- Conversion ------------------------------------------------------------------------------
 
 void ZUV_LaCapture::StartConversion()
@@ -1215,15 +1464,32 @@ void ZUV_LaCapture::StartConversion()
     s.sampleRate = rate;
     s.workMode = m_iLaWorkMode;
     s.deviceCount = m_iDevCnt;
+    if (m_iLaWorkMode == LA_WORK_PC_RAM && m_u64UsableBufferSize > 0 && m_Trig.trigType != 0) {
+        // A stream's trigger is where the read thread saw it in the ring: counted from the oldest
+        // byte kept, in samples, then in trigger-clock periods.
+        const uint64_t U = m_u64UsableBufferSize;
+        const uint64_t bytes = (m_u64RingThird % U + U - m_u64RingStart % U) % U;
+        const int64_t k = std::max<int64_t>(1, m_i64SampleRate / jx::triggers::RoundSampleRate(m_i64SampleRate));
+        m_iTrigAddr[0] = static_cast<int32_t>(bytes * 8 / static_cast<uint64_t>(std::max(8, m_iChWidth)) / static_cast<uint64_t>(k));
+        m_iTrigByte[0] = 0;
+    }
     for (int k = 0; k < kMaxDevices; ++k) {
         s.trigBase[k] = m_iTrigAddr[k];
         s.trigSub[k] = m_iTrigByte[k];
         m_i64ReadPos[k] = 0;
+        if (k >= m_iDevCnt || m_fSeries)
+            continue;
+        uint8_t *cal = s.calibration[k];
+        if (m_uiSlot[k] == kNoSlot || !RL::laReadEEPAnalogCabInfo(m_uiSlot[k], cal, kAnalogCabInfoSize))
+            std::memset(cal, 0, kAnalogCabInfoSize);
+        CompleteAnalogCabInfo(cal);
+        LoadAnalogCabInfoFile(s.correction[k], k);
     }
     thread->Configure(s);
     connect(thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, this, &ZUV_LaCapture::on_UpdateTrigPos);
     connect(thread, &ZUV_LaConvertWfmThread::Done, this, &ZUV_LaCapture::on_ThreadFinish);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_pThread = thread;
     thread->start(QThread::InheritPriority);
 }
 
@@ -1232,8 +1498,24 @@ void ZUV_LaCapture::BuildOverview()
     if (!m_pCaptureLists)
         return;
     m_pCaptureLists->PrepareForRead();
+    if (m_fLoading)
+        return;
     if (m_pOverview)
         m_pOverview->Build(*m_pCaptureLists);
+    // The series' analog channels: the highest and lowest sample of every block of 10,000.
+    if (!m_pAnalogLists || !m_pSeriesAnalog)
+        return;
+    m_pAnalogLists->reset(m_iSeriesAnalogCount);
+    constexpr size_t kBlock = CaptureSummary::kBlockEntries;
+    for (int ch = 0; ch < m_iSeriesAnalogCount; ++ch) {
+        const std::vector<int16_t> &samples = m_pSeriesAnalog[ch].samples;
+        const size_t n = std::min<size_t>(samples.size(), static_cast<size_t>(std::max<int64_t>(0, m_pSeriesAnalog[ch].sampleCount)));
+        for (size_t at = 0; at < n; at += kBlock) {
+            const auto [lo, hi] = std::minmax_element(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                                      samples.begin() + static_cast<std::ptrdiff_t>(std::min(n, at + kBlock)));
+            m_pAnalogLists->appendBlock(ch, static_cast<quint16>(*hi), static_cast<quint16>(*lo));
+        }
+    }
 }
 
 void ZUV_LaCapture::SetSeriesAnalogData(AnalogChannelData *records, int count, int64_t rate)
@@ -1258,7 +1540,8 @@ void ZUV_LaCapture::on_ThreadFinish()
     m_CaptureBuffer.clear();
     m_CaptureBuffer.shrink_to_fit();
     for (int k = 0; k < m_iDevCnt; ++k)
-        RL::laStop(m_uiSlot[k]);
+        if (m_uiSlot[k] != kNoSlot)
+            RL::laStop(m_uiSlot[k]);
     emit UpdateCaptureProgress(0.0, kFlagFinished);
     uint64_t low = 0, high = 0;
     for (int k = 0; k < m_iDevCnt; ++k) {

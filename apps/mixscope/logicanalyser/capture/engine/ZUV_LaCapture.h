@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -25,6 +26,7 @@ class AnalogEnvelopeLists;
 class CaptureLists;
 class CaptureSummary;
 class LaCaptureWindow;
+class ZUV_LaConvertWfmThread;
 
 class ZUV_LaCapture : public QObject, public LaConversionSource
 {
@@ -73,6 +75,33 @@ public:
     void ReportReadDone() override;
     void SetSeriesAnalogData(AnalogChannelData *records, int count, int64_t rate) override;
 
+    // ---- Series calibration ----
+    static constexpr int kSeriesCalRecordSize = 11832;
+    struct SeriesCal
+    {
+        double gain = 1.0;   // volts per code
+        double zero = 0.0;   // code at 0 V
+        double offset = 0.0; // the channel's offset in volts
+        double probe = 0.0;  // probe factor
+        uint8_t flags = 0;   // low byte of the channel's probe-type entry
+    };
+    SeriesCal SeriesChannelCal(int ch) const;
+    int32_t SeriesOffsetCode(int ch) const;
+    // A trigger level (mV) as a converter code, and a voltage difference as a code count.
+    int32_t AnalogLevelToCode(int ch, int level_mv, bool fSingle);
+    int32_t AnalogSpanToCode(int ch, int span_mv, bool fSingle);
+    // The calibration record of series instrument d (empty when none was read).
+    const std::vector<uint8_t> &SeriesCalRecord(int d) const;
+    void SetTemperature(double celsius) { m_dbTemperature = celsius; }
+    LP4W_DSO_CH_CFG &SeriesChannelConfig() { return m_ZD5TChCfg; }
+
+    // ---- Analog calibration of the other models ----
+    // The settings file of an instrument's analog calibration: the serial text made safe for a
+    // file name (letters, digits, "-" and "_" kept, every other character "_").
+    static QString CabInfoFileName(const QString &serial);
+    // The 512-byte record kept for instrument `index` in its settings file; zero when none.
+    void LoadAnalogCabInfoFile(uint8_t *record, int index);
+
     // ---- Accessors ----
     int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
     int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }
@@ -86,11 +115,15 @@ public:
     bool IsDataReady() const { return m_fDataReady; }
     // The status timer is running: a capture is being polled.
     bool IsPolling() const { return m_StatusTimer.isActive(); }
+    // A conversion thread is running.
+    bool IsConverting() const;
 
     // The window's lists, set before every start (not owned).
     void SetCaptureLists(CaptureLists *lists) { m_pCaptureLists = lists; }
     void SetOverviewLists(CaptureSummary *overview) { m_pOverview = overview; }
     void SetAnalogLists(AnalogEnvelopeLists *analog) { m_pAnalogLists = analog; }
+    // A conversion from a file is running: the overview is the loader's.
+    void SetLoading(bool loading) { m_fLoading = loading; }
     // Capture memory in bytes, as the configuration dialog sets it.
     void SetMemoryDepth(int64_t bytes) { m_i64MemoryDepth = bytes; }
     int64_t MemoryDepth() const { return m_i64MemoryDepth; }
@@ -136,6 +169,11 @@ private:
     // The trigger blocks, the settling wait, the start time and the converters of instrument 0;
     // false after the start failure.
     bool ArmInstrumentZero();
+    // Volts per code and the zero code of channel ch of instrument 0 (the other models).
+    void AnalogCodeScale(int ch, bool fSingle, double *voltsPerCode, double *zeroCode, double *zeroCorrection);
+    // The volts/div step a series channel uses in the analog block (nearest larger step).
+    int SeriesBlockStep(int ch) const;
+    const uint8_t *SeriesCalEntry(int ch, int64_t *r) const;
     void NotStarted();
     void StopTimers();
     bool Transitional() const { return (m_Trig.captureFlags & kCaptureFlagTransitional) != 0; }
@@ -175,6 +213,7 @@ private:
     quint64 m_u64TrigTime = 0;
     quint64 m_u64StopTime = 0;
     QString m_strLoggerDir;
+    bool m_fLoading = false;
     CaptureLists *m_pCaptureLists = nullptr;
     CaptureSummary *m_pOverview = nullptr;
     AnalogEnvelopeLists *m_pAnalogLists = nullptr;
@@ -208,9 +247,12 @@ private:
     uint32_t m_ui32ZuvWorkMode = 0;
     int32_t m_i32Threshold[16];
     bool m_fSeries = false;
+    double m_dbTemperature = 35.0; // instrument temperature (C), used strictly between 0 and 100
+    std::vector<std::vector<uint8_t>> m_SeriesCal; // one inflated record per series instrument
     LP4W_DSO_CH_CFG m_ZD5TChCfg;
     jx::triggers::ClauseTrigRecord m_Trig;
     std::vector<uint8_t> m_FwTrigBlock;
     QList<int> m_TrigChannels;
     uint64_t m_u64RingStart = 0, m_u64RingEnd = 0, m_u64RingThird = 0;
+    QPointer<ZUV_LaConvertWfmThread> m_pThread; // the conversion under way, deleted when it ends
 };

@@ -2,6 +2,8 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZuvFrameDecoder.h"
+#include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
 #include <QtEndian>
@@ -43,11 +45,90 @@ void ZUV_LaConvertWfmThread::run()
             ConvertStacked();
         return;
     }
+    if (s.analogMask == 0 && s.transitional && s.deviceCount <= 1) {
+        ConvertTrace();
+        return;
+    }
+    if (s.analogMask != 0 && !s.series && s.workMode == 0) {
+        ConvertMixedStream();
+        return;
+    }
     FinishUnconverted();
 }
 
-// Transitional storage and mixed-signal captures have converters of their own that this thread
-// does not run: the capture still ends, with empty lists and no trigger.
+namespace {
+
+// The controller as the trace converter reads a capture.
+class TraceSource final : public LaCaptureSource
+{
+public:
+    TraceSource(LaConversionSource &source, int workMode) : source_(source), workMode_(workMode) {}
+    void ReadCaptureData(uint8_t *buffer, uint64_t &length) override
+    {
+        quint64 len = length;
+        source_.ReadCaptureData(reinterpret_cast<char *>(buffer), &len);
+        length = std::min<uint64_t>(len, length);
+    }
+    int LAWorkMode() const override { return workMode_; }
+    void SetDataCut(int) override {}
+    std::unique_ptr<StackRecordReader> NewStackRecordReader() override { return nullptr; }
+
+private:
+    LaConversionSource &source_;
+    int workMode_;
+};
+
+} // namespace
+
+// Transitional storage of one instrument: trace words, each with the periods since the last.
+void ZUV_LaConvertWfmThread::ConvertTrace()
+{
+    const Setup &s = m_Setup;
+    const int64_t rate = static_cast<int64_t>(s.sampleRate);
+    const int64_t k = std::max<int64_t>(1, rate / jx::triggers::RoundSampleRate(rate));
+    KX7QTrWaveConverter converter;
+    converter.setup(static_cast<int>(k), 0, s.lists, static_cast<uint64_t>(rate / k), -1, s.wideWords);
+    uint8_t *work = reinterpret_cast<uint8_t *>(s.dataBuffer);
+    uint64_t size = s.dataBufferSize;
+    std::vector<uint8_t> own;
+    if (s.workMode == 0 || !work || size == 0) {
+        own.resize(kChunkBytes);
+        work = own.data();
+        size = own.size();
+    }
+    TraceSource source(*s.source, s.workMode);
+    converter.convert(work, size, source, *s.lists, s.everySample);
+    s.source->SetSeriesAnalogData(nullptr, 0, 0);
+    s.source->ReportReadDone();
+    s.source->BuildOverview();
+    uint64_t at = 0;
+    if (converter.triggerTime(at))
+        emit UpdateTrigPos(SamplePeriodPs() * static_cast<uint64_t>(std::max(0, s.trigSub[0])) + at, true);
+    else
+        emit UpdateTrigPos(0, false);
+    emit Done();
+}
+
+// A mixed-signal stream of one instrument, bounded by the bytes the ring really holds.
+void ZUV_LaConvertWfmThread::ConvertMixedStream()
+{
+    const Setup &s = m_Setup;
+    ZuvFrameDecoder decoder;
+    decoder.Setup(s.logicMask, s.analogMask, static_cast<int64_t>(s.sampleRate), s.analogRate, &s.calibration[0][0],
+                  &s.correction[0][0], 1);
+    const uint64_t bytes = std::min(s.validBytes, s.dataBufferSize);
+    decoder.ConvertStream(reinterpret_cast<const uint8_t *>(s.dataBuffer), bytes, *s.lists, s.ringStart, s.ringEnd,
+                          s.triggerOffset, std::min(s.ringSize, s.dataBufferSize), s.inputOptions);
+    const int count = decoder.RecordCount();
+    s.source->SetSeriesAnalogData(decoder.TakeRecords(), count, s.analogRate);
+    s.source->BuildOverview();
+    emit UpdateTrigPos(decoder.TriggerTime(), decoder.TriggerFound());
+    emit Done();
+}
+
+// Stacked transitional storage, the series and mixed-signal device-memory captures have
+// converters of their own that this thread does not run: the capture still ends, with empty
+// lists and no trigger.
 void ZUV_LaConvertWfmThread::FinishUnconverted()
 {
     m_Setup.lists->Clear();
@@ -83,6 +164,7 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
     // ring into a buffer of the conversion's own, never into the ring itself.
     char *chunk = s.dataBuffer;
     uint64_t chunkRoom = std::min<uint64_t>(s.dataBufferSize, kChunkBytes);
+    chunkRoom -= chunkRoom % 4; // whole words: a word read never runs past the buffer
     if (s.workMode == 0 || !chunk || chunkRoom == 0) {
         if (!m_pStreamWork)
             m_pStreamWork = new char[kChunkBytes];
@@ -95,17 +177,38 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
     bool storing = true;
     bool any = false;
     uint32_t last = 0;
+    uint32_t lastRepeated = 0; // a whole word of samples equal to `last`
     uint32_t lastTaken = 0;
     bool lastTakenStored = false;
+    int64_t lastTs = lists.m_i64LastTimeStamp;
+    // Changes gather in a batch that goes to the lists in one call.
+    constexpr size_t kBatch = 8192;
+    std::vector<uint64_t> batchTs(kBatch);
+    std::vector<uint8_t> batchSamples(kBatch * 2);
+    size_t pending = 0;
+    auto flush = [&] {
+        lists.AppendEntries(batchTs.data(), batchSamples.data(), pending);
+        pending = 0;
+    };
     auto store = [&](uint64_t ts, uint32_t value) {
-        if (!CaptureLists::Follows(lists.m_i64LastTimeStamp, ts))
+        if (!CaptureLists::Follows(lastTs, ts))
             return false;
-        uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-        if (!lists.AppendEntry(ts, bytes))
-            return false;
-        lists.m_i64LastTimeStamp = static_cast<int64_t>(ts);
+        batchTs[pending] = ts;
+        batchSamples[2 * pending] = static_cast<uint8_t>(value);
+        batchSamples[2 * pending + 1] = static_cast<uint8_t>(value >> 8);
+        lastTs = static_cast<int64_t>(ts);
+        if (++pending == kBatch)
+            flush();
         return true;
     };
+    auto repeated = [&](uint32_t v) {
+        uint32_t word = 0;
+        for (int j = 0; j < perWord; ++j)
+            word = e >= 32 ? v : (word << e) | v;
+        return word;
+    };
+    const uint64_t wordBytes = static_cast<uint64_t>(perWord) * sampleBytes;
+    const uint64_t wordTime = static_cast<uint64_t>(perWord) * P;
 
     bool more = true;
     while (more) {
@@ -120,11 +223,19 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
         const uint64_t words = (len + 3) / 4;
         if (len % 4)
             std::memset(chunk + len, 0, static_cast<size_t>(std::min<uint64_t>(4 - len % 4, chunkRoom - len)));
+        // Words that only repeat the last stored value are passed over whole.
+        const bool skipRepeats = storing && !s.everySample;
         uint64_t counted = 0;
         for (uint64_t w = 0; w < words && counted < len; ++w) {
-            uint32_t word = 0;
-            std::memcpy(&word, chunk + 4 * w, std::min<uint64_t>(4, chunkRoom - 4 * w));
-            word = qFromLittleEndian(word);
+            const uint32_t word0 = qFromLittleEndian<quint32>(chunk + 4 * w);
+            if (skipRepeats && any && word0 == lastRepeated && counted + wordBytes <= len) {
+                counted += wordBytes;
+                t += wordTime;
+                lastTaken = last;
+                lastTakenStored = false;
+                continue;
+            }
+            uint32_t word = word0;
             for (int j = 0; j < perWord && counted < len; ++j) {
                 const uint32_t v = e >= 32 ? word : (word >> (32 - e)) & mask;
                 word = e >= 32 ? 0 : word << e;
@@ -133,6 +244,8 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
                 if (storing && (!any || v != last || s.everySample)) {
                     stored = store(t, v);
                     if (stored) {
+                        if (!any || v != last)
+                            lastRepeated = repeated(v);
                         last = v;
                         any = true;
                     }
@@ -144,10 +257,11 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
         }
     }
     if (t > 0 && !lastTakenStored) {
-        const bool empty = lists.m_i64LastTimeStamp < 0;
-        if (empty || static_cast<uint64_t>(lists.m_i64LastTimeStamp) + kCloseGapPs <= t)
+        const bool empty = lastTs < 0;
+        if (empty || static_cast<uint64_t>(lastTs) + kCloseGapPs <= t)
             store(t, lastTaken);
     }
+    flush();
     s.source->SetSeriesAnalogData(nullptr, 0, 0);
     s.source->ReportReadDone();
     s.source->BuildOverview();

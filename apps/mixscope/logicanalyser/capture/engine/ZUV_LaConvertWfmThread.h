@@ -44,6 +44,8 @@ public:
         int32_t deviceCount = 1;
         int32_t trigBase[8] = {};       // trigger position in base-clock periods, -1 none
         int32_t trigSub[8] = {};        // within the base-clock period, in sample periods
+        uint8_t calibration[8][512] = {}; // per instrument: the analog calibration record read from it
+        uint8_t correction[8][512] = {};  // per instrument: the record kept in its settings file
     };
 
     ZUV_LaConvertWfmThread();
@@ -69,6 +71,8 @@ protected:
 private:
     void ConvertLogic();
     void ConvertStacked();
+    void ConvertMixedStream();
+    void ConvertTrace();
     void FinishUnconverted();
     uint64_t SamplePeriodPs() const;
 

@@ -202,3 +202,28 @@ TEST(StackedConversion, ThreeInstrumentsGiveSixtyFourBitSamplesAlignedBySkips)
     EXPECT_EQ(run.triggers, (QList<QPair<quint64, bool>>{qMakePair(quint64((2000 - 15) * kP), true)}));
     EXPECT_EQ(run.done, 1);
 }
+
+// Transitional storage: trace words with the periods since the last word; the trigger mark's
+// time (after its word's increment) plus the trigger's sample within the base period.
+TEST(TraceConversion, TransitionalStorageGoesThroughTheTraceConverter)
+{
+    auto word = [](uint32_t inc, uint32_t value, uint32_t flags = 0) { return flags | (inc & 31) << 24 | (value & 0xFFFFFF); };
+    FakeConversionSource source;
+    source.devices[0] = FakeConversionSource::Words({word(0, 1), 0x80000000u | 100, word(5, 2, 0x40000000), word(5, 3)});
+    CaptureLists lists;
+    auto setup = OneInstrument(250000000, 16);
+    setup.transitional = true;
+    setup.trigSub[0] = 2;
+    std::vector<char> work(4096);
+    setup.dataBuffer = work.data();
+    setup.dataBufferSize = work.size();
+    const Conversion run = Convert(setup, lists, source);
+    const std::vector<Entry> got = Entries(lists);
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(got[0], (Entry{0, 1}));
+    EXPECT_EQ(got[1], (Entry{105 * 4000, 2}));
+    EXPECT_EQ(got[2], (Entry{110 * 4000, 3}));
+    EXPECT_EQ(run.triggers, (QList<QPair<quint64, bool>>{qMakePair(quint64(2 * 4000 + 105 * 4000), true)}));
+    EXPECT_EQ(source.readDone, 1);
+    EXPECT_EQ(run.done, 1);
+}

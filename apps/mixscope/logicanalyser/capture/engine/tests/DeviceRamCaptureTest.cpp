@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 namespace RL = RuntimeLibraryLoader;
 
@@ -61,36 +63,47 @@ std::vector<Transition> ExpectedTransitions(int64_t triggerSample)
     return out;
 }
 
-class DeviceRamCapture : public ::testing::TestWithParam<bool>
+// Simulated family-4 analysers behind the USB layer, the built run time bound by name, each
+// instrument connected into a slot of its own.
+template <typename Base>
+class SimulatedAnalysers : public Base
 {
 protected:
-    void SetUp() override
+    void Plug(int count, const std::function<uint32_t(int, int64_t)> &pattern)
     {
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
         clock.setAutoAdvance(true);
-        sim::SimAnalyser::Config c;
-        c.modelId = 403;             // a family-4 analyser, as the program drives them
-        c.capture.family = 3;        // counts in the parameter block, as in the logic-analyser mode it is given
-        c.capture.packedBits = 16;
-        analyser = std::make_shared<sim::SimAnalyser>(c);
-        {
-            auto lock = analyser->captureLock();
-            analyser->capture().setPattern(Pattern);
-            sim::SimCapture::InfoBlock info;
-            info.unfinishedPolls = kUnfinishedPolls;
-            info.triggerOffset = kTriggerOffset;
-            analyser->capture().setInfoBlock(info);
+        for (int d = 0; d < count; ++d) {
+            sim::SimAnalyser::Config c;
+            c.modelId = 403;             // a family-4 analyser, as the program drives them
+            c.serial = "SIM-000" + std::to_string(d + 1);
+            c.capture.family = 3;        // counts in the parameter block, as in the logic-analyser mode it is given
+            c.capture.packedBits = 16;
+            auto analyser = std::make_shared<sim::SimAnalyser>(c);
+            {
+                auto lock = analyser->captureLock();
+                analyser->capture().setPattern([pattern, d](int64_t i) { return pattern(d, i); });
+                sim::SimCapture::InfoBlock info;
+                info.unfinishedPolls = kUnfinishedPolls;
+                info.triggerOffset = kTriggerOffset;
+                analyser->capture().setInfoBlock(info);
+            }
+            bench.registry.plug("sim:0" + std::to_string(d + 1), analyser);
+            analysers.push_back(analyser);
         }
-        bench.registry.plug("sim:01", analyser);
         RL::setLibraryFolder(QString::fromStdString(lib.folder()));
         RL::setSystemSearch(false);
         ASSERT_TRUE(RL::load());
-        ASSERT_EQ(RL::realDeviceCount, 1);
-        ASSERT_TRUE(RL::connectSlot(slot, 0, 0, 4));
+        ASSERT_EQ(RL::realDeviceCount, count);
+        for (int d = 0; d < count; ++d) {
+            int32_t slot = -1;
+            ASSERT_TRUE(RL::connectSlot(slot, d, 0, 4));
+            vmSlots.push_back(slot);
+        }
     }
     void TearDown() override
     {
-        if (slot >= 0)
+        for (int32_t slot : vmSlots)
             RL::releaseSlot(slot, false);
         RL::unload();
         RL::setLibraryFolder(QString());
@@ -98,30 +111,55 @@ protected:
         std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
     }
 
-    LaCaptureConfig Config() const
+    static LaCaptureConfig Config(int64_t rate)
     {
         LaCaptureConfig config;
         config.iLaWorkMode = LA_WORK_DEVICE_RAM;
         config.iLASel = 0xFFFF;
-        config.i64SampleRate = kRate;
+        config.i64SampleRate = rate;
         config.i64DsoSampleRate = 50000000;
         for (int64_t &t : config.i64Threshold_uv)
             t = 1600000;
         return config;
     }
 
+    // Starts the capture the window's way and runs the status timer's ticks until the conversion
+    // is started; then waits, bounded, for the conversion's end.
+    static void RunToEnd(ZUV_LaCapture &capture, CaptureRecorder &rec)
+    {
+        capture.BeginCapture();
+        capture.CheckDsoReady(); // the scope-ready tick: no stacked oscilloscope
+        ASSERT_TRUE(capture.IsRunning());
+        ASSERT_TRUE(capture.IsPolling());
+        for (int poll = 0; poll < 20 && capture.IsPolling(); ++poll)
+            capture.on_CheckDataReady(); // the status timer's ticks
+        ASSERT_FALSE(capture.IsPolling());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+    }
+
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;
     StreamBench bench; // in place before the run time is loaded and until it is unloaded
     AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
-    std::shared_ptr<sim::SimAnalyser> analyser;
-    int32_t slot = -1;
+    std::vector<std::shared_ptr<sim::SimAnalyser>> analysers;
+    std::vector<int32_t> vmSlots;
+};
+
+class DeviceRamCapture : public SimulatedAnalysers<::testing::TestWithParam<bool>>
+{
+};
+
+class StackedDeviceRamCapture : public SimulatedAnalysers<::testing::Test>
+{
 };
 
 } // namespace
 
 TEST_P(DeviceRamCapture, ListsHoldThePatternsTransitionsWithTheTriggerOnItsSample)
 {
+    Plug(1, [](int, int64_t i) { return Pattern(i); });
+    if (HasFatalFailure())
+        return;
     TestCaptureWindow window;
     ZUV_LaCapture capture(&window);
     CaptureLists lists;
@@ -130,20 +168,13 @@ TEST_P(DeviceRamCapture, ListsHoldThePatternsTransitionsWithTheTriggerOnItsSampl
     CaptureSummary overview;
     capture.SetCaptureLists(&lists);
     capture.SetOverviewLists(&overview);
-    int vm[1] = {slot};
-    capture.setVMIndex(vm, 1);
-    capture.ApplyCaptureConfig(Config());
+    capture.setVMIndex(vmSlots.data(), 1);
+    capture.ApplyCaptureConfig(Config(kRate));
     capture.SetMemoryDepth(kDepth);
     CaptureRecorder rec(capture);
-
-    capture.BeginCapture();
-    capture.CheckDsoReady(); // the scope-ready tick: no stacked oscilloscope
-    ASSERT_TRUE(capture.IsRunning());
-    ASSERT_TRUE(capture.IsPolling());
-    for (int poll = 0; poll < 20 && capture.IsPolling(); ++poll)
-        capture.on_CheckDataReady(); // the status timer's ticks
-    ASSERT_FALSE(capture.IsPolling());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+    RunToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
 
     EXPECT_EQ(rec.events.first(), "SetRunning");
     EXPECT_EQ(rec.events.last(), "ClearRunning");
@@ -170,3 +201,58 @@ TEST_P(DeviceRamCapture, ListsHoldThePatternsTransitionsWithTheTriggerOnItsSampl
 }
 
 INSTANTIATE_TEST_SUITE_P(RamAndMappedLists, DeviceRamCapture, ::testing::Values(false, true));
+
+// Three analysers at 100 kHz: 64-bit samples, instrument 0 dropping 15 samples and instrument 1
+// seven, as their cascade delays ask.
+TEST_F(StackedDeviceRamCapture, ThreeAnalysersGiveAlignedSixtyFourBitSamples)
+{
+    auto value = [](int d, int64_t i) { return 0x8000u | (static_cast<uint32_t>(d) << 12) | (Pattern(i) & 0xFFF); };
+    Plug(3, value);
+    if (HasFatalFailure())
+        return;
+    TestCaptureWindow window;
+    ZUV_LaCapture capture(&window);
+    CaptureLists lists;
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 3);
+    capture.ApplyCaptureConfig(Config(100000));
+    capture.SetMemoryDepth(kDepth);
+    CaptureRecorder rec(capture);
+    RunToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
+
+    const int64_t triggerSample = kSamples / 2 + kTriggerOffset;
+    for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(capture.TriggerAddress(d), triggerSample) << d;
+    for (const auto &a : analysers) {
+        auto lock = a->captureLock();
+        EXPECT_FALSE(a->capture().runBlocks.empty()) << "every analyser ran";
+    }
+    ASSERT_EQ(lists.m_u16SampleBytes, 8);
+    constexpr uint64_t kP = 10000000; // 10 us
+    const int64_t skips[3] = {15, 7, 0};
+    const int64_t steps = kSamples - 15;
+    std::vector<std::pair<uint64_t, uint64_t>> expected;
+    uint64_t last = 0;
+    for (int64_t j = 0; j < steps; ++j) {
+        uint64_t v = 0;
+        for (int d = 0; d < 3; ++d)
+            v |= uint64_t(value(d, j + skips[d] - triggerSample)) << (16 * d);
+        if (j == 0 || v != last)
+            expected.emplace_back(uint64_t(j) * kP, v);
+        last = v;
+    }
+    if (expected.back().first != uint64_t(steps - 1) * kP)
+        expected.emplace_back(uint64_t(steps - 1) * kP, last); // the closing sample
+    ASSERT_EQ(lists.EntryCount(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        uint64_t v;
+        std::memcpy(&v, lists.Sample(i), 8);
+        ASSERT_EQ(lists.TimeStamp(i), expected[i].first) << "entry " << i;
+        ASSERT_EQ(v, expected[i].second) << "entry " << i;
+    }
+    EXPECT_TRUE(rec.triggerValid);
+    EXPECT_EQ(rec.trigger, static_cast<qulonglong>(triggerSample - 15) * kP);
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+}

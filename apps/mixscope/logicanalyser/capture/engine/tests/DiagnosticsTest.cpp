@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "core/seams/KeyboardModifiers.h"
+#include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 
@@ -84,4 +85,30 @@ TEST_F(Diagnostics, TraceLinesAppendOnlyToAnExistingFolder)
     QFile file(path("work/Diagnostics/traceZUV.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("ZUV_LaCapture::ForceStopClearDRAM 2010\r\nZUV_LaCapture::ForceStopClearDRAM 2017\r\n"));
+}
+
+// The serial text goes into a file name only as letters, digits, "-" and "_": a serial with a
+// path in it reads the file of its made-safe name in the calibration folder, nothing else.
+TEST_F(Diagnostics, AnalogCalibrationFileOfASerialMadeSafe)
+{
+    EXPECT_EQ(ZUV_LaCapture::CabInfoFileName("AB-12_x"), "CabInfo_AB-12_x.kzr");
+    EXPECT_EQ(ZUV_LaCapture::CabInfoFileName("../../etc/pw d"), "CabInfo_______etc_pw_d.kzr");
+    EXPECT_EQ(ZUV_LaCapture::CabInfoFileName(QString::fromUtf8("S\xc3\xa9rie:1")), "CabInfo_S_rie_1.kzr");
+
+    std::vector<uint8_t> stored(512);
+    for (size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<uint8_t>(i * 13 + 1);
+    EnvSettingsFile file;
+    ASSERT_EQ(file.preparePath(path("doc/Mirel/ZUV/CabInfo_______etc_pw_d.kzr"), 0), 0);
+    ASSERT_TRUE(file.writeBytes("ANALOG_CABINFO1", stored.data(), 512));
+
+    window.serial = "../../etc/pw d";
+    ZUV_LaCapture capture(&window);
+    std::vector<uint8_t> record(512, 0xEE);
+    capture.LoadAnalogCabInfoFile(record.data(), 0);
+    EXPECT_EQ(record, stored);
+
+    window.serial = "NO-FILE";
+    capture.LoadAnalogCabInfoFile(record.data(), 0);
+    EXPECT_EQ(record, std::vector<uint8_t>(512, 0)) << "no file: all zero";
 }

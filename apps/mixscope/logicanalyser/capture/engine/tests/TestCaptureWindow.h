@@ -12,7 +12,7 @@ public:
     int64_t GetMaxSampleRate(int, int) override { return maxRate; }
     int32_t GetModelId(int) override { return model; }
     bool IsDeviceConnected() override { return connected; }
-    QString SerialText(int device) override { return QString("SIM-%1").arg(device); }
+    QString SerialText(int device) override { return serial.isEmpty() ? QString("SIM-%1").arg(device) : serial; }
     void onStopCapture() override { ++timedStops; }
     QWidget *DialogParent() override { return nullptr; }
 
@@ -23,4 +23,5 @@ public:
     int32_t model = 403;
     bool connected = true;
     int timedStops = 0;
+    QString serial; // every instrument's serial text when set
 };

@@ -1,0 +1,146 @@
+// A PC-memory capture end to end: the controller starts the run time's read thread on a
+// simulated streaming analyser, the ring runs round until the trigger, and the conversion reads
+// the ring from its oldest byte, across the wrap, into the window's lists.
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "common/triggers/LaTrigFwBlocks.h"
+#include "libs/acqlink/readqueue/tests/StreamLibrary.h"
+#include "sim/stream/SimStreamAnalyser.h"
+#include "testing/ScriptedClock.h"
+#include "testing/ScriptedModalDialogs.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace RL = RuntimeLibraryLoader;
+
+namespace {
+
+constexpr uint64_t kMiB = 1024 * 1024;
+constexpr uint64_t kPeriodPs = 10000; // 100 MHz
+
+// Two 16-bit samples a word, changing every few words; bit 30 stays clear for the trigger mark.
+uint32_t StreamWord(uint64_t i)
+{
+    const uint32_t a = static_cast<uint32_t>((i / 7) & 0x3FFF) | 0x8000u;
+    const uint32_t b = static_cast<uint32_t>((i / 5) & 0x7FFF) | 0x8000u;
+    return a << 16 | b;
+}
+
+class PcRamCapture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lib.loaded()) << lib.unbound();
+        clock.setAutoAdvance(true);
+        sim::SimAnalyser::Config c;
+        c.modelId = 403;
+        c.capture.family = 4;
+        analyser = std::make_shared<sim::SimStreamAnalyser>(c);
+        plan.totalBytes = 16 * kMiB;
+        plan.bytesPerSecond = 400 * kMiB;
+        plan.word = StreamWord;
+        plan.triggerWord = static_cast<int64_t>(11 * kMiB / 4); // the window around it wraps the 4 MiB ring
+        plan.markTriggerWord = true;
+        analyser->setPlan(plan);
+        bench.registry.plug("sim:01", analyser);
+        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
+        RL::setSystemSearch(false);
+        ASSERT_TRUE(RL::load());
+        ASSERT_TRUE(RL::connectSlot(slot, 0, 0, 4));
+    }
+    void TearDown() override
+    {
+        if (slot >= 0)
+            RL::releaseSlot(slot, false);
+        RL::unload();
+        RL::setLibraryFolder(QString());
+        RL::setSystemSearch(true);
+        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+    }
+
+    ScriptedClock clock;
+    ScriptedModalDialogs dialogs;
+    StreamLibrary lib; // its own USB stand-ins, in place until the run time is unloaded
+    StreamBench &bench = lib;
+    sim::SimStreamPlan plan;
+    std::shared_ptr<sim::SimStreamAnalyser> analyser;
+    int32_t slot = -1;
+};
+
+} // namespace
+
+TEST_F(PcRamCapture, TheWrappedRingGivesThePlansTransitions)
+{
+    TestCaptureWindow window;
+    ZUV_LaCapture capture(&window);
+    CaptureLists lists;
+    capture.SetCaptureLists(&lists);
+    int vm[1] = {slot};
+    capture.setVMIndex(vm, 1);
+    LaCaptureConfig config;
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    config.iLASel = 0xFFFF;
+    config.i64SampleRate = 100000000;
+    config.i64DsoSampleRate = 50000000;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(64 * kMiB); // a ring of at least 4 MiB
+    // A triggered capture (a single-level trigger's block): the ring keeps the window around it.
+    capture.CurrentTrigger().trigType = 2;
+    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    CaptureRecorder rec(capture);
+
+    capture.BeginCapture();
+    capture.CheckDsoReady();
+    ASSERT_TRUE(capture.IsRunning());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (capture.IsPolling())
+                capture.on_CheckDataReady();
+            return !capture.IsPolling();
+        },
+        120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+
+    // The words the ring kept, oldest first, as the run time reports them.
+    uint64_t r = 0, w = 0, t = 0;
+    const uint64_t valid = lib.paReadThreadInfo(0, &r, &w, &t);
+    ASSERT_GT(valid, 0u);
+    ASSERT_LT(w, r) << "the ring has wrapped";
+    // The ring the read thread used: what it holds from its read position round to its write
+    // position (its usable part of the controller's buffer).
+    const uint64_t ring = valid + r - w;
+    EXPECT_LE(ring, 4 * kMiB);
+    const uint64_t kept = valid;
+    const uint64_t firstWord = static_cast<uint64_t>(plan.triggerWord) - (t + ring - r) % ring / 4;
+    std::vector<std::pair<uint64_t, uint16_t>> expected;
+    uint32_t last = 0;
+    uint64_t n = 0;
+    for (uint64_t i = 0; i < kept / 4; ++i) {
+        const uint32_t word = plan.dataWord(firstWord + i);
+        for (uint32_t v : {word >> 16, word & 0xFFFF}) {
+            if (n == 0 || v != last)
+                expected.emplace_back(n * kPeriodPs, static_cast<uint16_t>(v));
+            last = v;
+            ++n;
+        }
+    }
+    // The trigger mark on the first sample of the word the read thread saw it in.
+    EXPECT_TRUE(rec.triggerValid);
+    EXPECT_EQ(rec.trigger, (t + ring - r) % ring / 2 * kPeriodPs);
+    ASSERT_EQ(lists.EntryCount(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        uint16_t v;
+        std::memcpy(&v, lists.Sample(i), 2);
+        ASSERT_EQ(lists.TimeStamp(i), expected[i].first) << "entry " << i;
+        ASSERT_EQ(v, expected[i].second) << "entry " << i;
+    }
+}
