@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <atomic>
@@ -121,7 +122,14 @@ TEST_F(Filter, MapsThroughThePassingIndices)
             << (c.fromSource ? "from " : "to ") << c.argument;
     EXPECT_EQ(filter->FilteredStore()->GetCount(), 3u);
     EXPECT_EQ(filter->FilteredStore()->GetAt(2)->m_u64Time, 90u);
-    // The table model reads a filtered row through the filter; a row that did not pass is empty.
+    // The table model reads a filtered row through the filter once the window's refresh has
+    // told it what the worker examined; a row that did not pass is empty.
+    EXPECT_FALSE(At(9, 0, PADataModel::kRawRole).isValid());
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    model->SyncFilterProgress();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 9);
     EXPECT_EQ(At(9, 0, PADataModel::kRawRole).toULongLong(), 90u);
     EXPECT_FALSE(At(4, 0, PADataModel::kRawRole).isValid());
 }
