@@ -59,8 +59,8 @@ public:
     static constexpr const char *kLanguageNames[] = {"en", "zh_TW", "zh_CN"};
 
     // Job kinds of the busy dialog that the main window runs.
-    enum JobKind { JobFileSave = 0, JobFileOpen = 1, JobSwitchWindow = 2, JobSaveAs = 3, JobReconnect = 6,
-                   JobAnalogSave = 7 };
+    enum JobKind { JobFileSave = 0, JobFileOpen = 1, JobSwitchWindow = 2, JobSaveAs = 3, JobConvertToLa = 4,
+                   JobReconnect = 6, JobAnalogSave = 7 };
     // The arguments of the file job the busy dialog is about to run.
     struct FileJob
     {
@@ -70,6 +70,9 @@ public:
         int value = 0;                // the window number of an open
         SAVE_AS_OPTION option;
         QByteArray analogRecord;
+        QWidget *waveformArea = nullptr;   // of a conversion
+        bool ran = false;                  // results of a conversion
+        bool saved = false;
     };
     // Load results (iLoadError).
     enum LoadError { LoadOk = 0, LoadOpenFailed = 1, LoadRefused = 2, LoadDeviceSetup = 3, LoadCorrupt = 6 };
@@ -246,6 +249,7 @@ public slots:
     void onAutoSave_triggered(QMdiSubWindow *pWin, bool fPALogger);
     void onImportSetting();
     void onResumeLast_triggered();
+    void onCvtToLA_triggered(VirtualSubWindow *pSub, QWidget *pWfmArea, bool fStackDSO);
     void receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara, QStringList iaRegExpStr);
     void receivedJSONFile(uint uiJobId, QByteArray szPayload);
     void requestJSONFile(uint uiJobId, int iConfigType, qlonglong i64Count);

@@ -747,3 +747,105 @@ TEST_F(ProjectFiles, ASaveOntoAFullDiskKeepsTheOldFileAndRefusesTheClose)
     EXPECT_EQ(run.outcome, "failed modified intact refused asked 0") << jxtest::kindName(run.kind);
     EXPECT_EQ(run.before, run.after);
 }
+
+// A protocol capture converted into a logic-analyser project opens untitled: saving asks for a
+// place, proposing the base name with "(LA)" in the recent folder, never the Temp folder.
+TEST_F(ProjectFiles, AConvertedProtocolCaptureOpensUntitledAndSavingAsksForAPlace)
+{
+    const QString recent = folder() + QStringLiteral("recent.MSW");
+    savedWindow(recent, QStringLiteral("recent"));
+    TestSubWindow *pa = addWindow(QStringLiteral("converted"));
+    pa->SetFileName(folder() + QStringLiteral("bus capture.MSW"), 2);
+    QString written;
+    fileCommandParts().convertToLogicAnalyser = [&](VirtualSubWindow *source, QWidget *, const QString &target,
+                                                     bool *saved) {
+        written = target;
+        *saved = window->saveWindowFile(source, target, nullptr);
+        return true;
+    };
+    window->onCvtToLA_triggered(pa, nullptr, false);
+    fileCommandParts() = FileCommandParts();
+    EXPECT_EQ(written, TempFolder() + QStringLiteral("bus capture(LA).MSW"));
+    ASSERT_EQ(window->subWindowCount(), 3);
+    TestSubWindow *converted = view(2);
+    EXPECT_EQ(converted->sectionText, QStringLiteral("converted"));
+    EXPECT_TRUE(converted->IsUntitled());
+    EXPECT_TRUE(converted->IsModified());
+    EXPECT_FALSE(window->recentFiles().contains(written));
+
+    const QString chosen = folder() + QStringLiteral("kept(LA).MSW");
+    dialogs.chooseNext(chosen);
+    ASSERT_TRUE(window->onSave_triggered(sub(2)));
+    ASSERT_FALSE(dialogs.shownChoosers().isEmpty());
+    EXPECT_EQ(dialogs.shownChoosers().last().dir, folder() + QStringLiteral("bus capture(LA).MSW"));
+    EXPECT_EQ(converted->GetFileName(), chosen);
+    EXPECT_TRUE(QFile::exists(chosen));
+}
+
+TEST_F(ProjectFiles, ConvertingAWindowWithoutAFileNameDoesNothing)
+{
+    TestSubWindow *pa = addWindow();
+    pa->SetFileNameOnly(QString());
+    int calls = 0;
+    fileCommandParts().convertToLogicAnalyser = [&](VirtualSubWindow *, QWidget *, const QString &, bool *) {
+        ++calls;
+        return true;
+    };
+    window->onCvtToLA_triggered(pa, nullptr, false);
+    fileCommandParts() = FileCommandParts();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(window->subWindowCount(), 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// Save as to a project: a protocol window adopts the file only when the whole report (rows 1 to
+// r) went into it; the logic-analyser window always does.
+TEST_F(ProjectFiles, SaveAsAdoptsTheFileForTheWholeReportOnly)
+{
+    const struct
+    {
+        const char *name;
+        int kind;
+        int start, end;
+        bool adopted;
+    } cases[] = {
+        {"protocol, rows 1 to r", SubWindowKinds::kProtocolAnalyser, 1, 10, true},
+        {"protocol, rows 2 to r", SubWindowKinds::kProtocolAnalyser, 2, 10, false},
+        {"logic analyser, a range", SubWindowKinds::kLogicAnalyser, 3, 4, true},
+    };
+    SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, [](SubWindowHost *host, QWidget *parent) {
+        auto *v = new TestSubWindow(host, parent);
+        v->SetWindowKind(SubWindowKinds::kProtocolAnalyser);
+        return v;
+    });
+    fileCommandParts().reportRows = [](VirtualSubWindow *) { return 10; };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QMdiSubWindow *w = window->createSubWindow(c.kind);
+        w->show();
+        window->mdiArea()->setActiveSubWindow(w);
+        auto *v = static_cast<TestSubWindow *>(w->widget());
+        const QString own = folder() + QStringLiteral("own%1.MSW").arg(n);
+        const QString target = folder() + QStringLiteral("target%1.MSW").arg(n++);
+        v->SetFileName(own, n);
+        int rowsSeen = -1;
+        fileCommandParts().runSaveAsDialog = [&](VirtualSubWindow *, const QString &proposal, int rows, QWidget *,
+                                                 SAVE_AS_OPTION &option) {
+            EXPECT_EQ(proposal, own);
+            rowsSeen = rows;
+            option.strFileName = target;
+            option.iFileType = SAVE_AS_OPTION::kProject;
+            option.iRangeStart = c.start;
+            option.iRangeEnd = c.end;
+            return true;
+        };
+        window->onSaveAs_triggered();
+        EXPECT_EQ(rowsSeen, c.kind == SubWindowKinds::kProtocolAnalyser ? 10 : 0);
+        EXPECT_TRUE(window->fileJobOk());
+        EXPECT_EQ(readByPython(target)["window_type"].toInt(), c.kind);
+        EXPECT_EQ(v->GetFileName(), c.adopted ? target : own);
+        EXPECT_EQ(window->recentFiles().value(0), target);
+    }
+    fileCommandParts() = FileCommandParts();
+}
