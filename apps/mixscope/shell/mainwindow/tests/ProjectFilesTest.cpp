@@ -12,6 +12,7 @@
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "core/stream/jXDataStream.h"
+#include "testing/acqlinkx/AcqlinkxControl.h"
 #include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/LoggerTestSubWindow.h"
@@ -21,6 +22,7 @@
 
 #include <thread>
 
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QJsonDocument>
@@ -848,4 +850,102 @@ TEST_F(ProjectFiles, SaveAsAdoptsTheFileForTheWholeReportOnly)
         EXPECT_EQ(window->recentFiles().value(0), target);
     }
     fileCommandParts() = FileCommandParts();
+}
+
+// ---- Slots at exit -------------------------------------------------------------------------------
+
+namespace {
+
+// The test window handing its slot back as the analyser windows do when they close.
+class ReleasingWindow : public TestSubWindow
+{
+public:
+    using TestSubWindow::TestSubWindow;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (auto *host = dynamic_cast<VKRMainWindow *>(MainWindow()))
+            host->applyDeviceToSubWindow(this, unsigned(DeviceSlot(0)));
+        TestSubWindow::closeEvent(event);
+    }
+};
+
+class SlotsAtExit : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(standIn.loaded());
+        RL::setSystemSearch(false);
+        RL::setLibraryFolder(QString::fromStdString(standIn.folder()));
+        standIn.setResult("paInit", -1, 1);
+        standIn.setResult("paInitExt", -1, 1);
+        standIn.setResult("paSelectProtocol", -1, 1);
+        ASSERT_TRUE(RL::load());
+        SubWindowKinds::registerKind(SubWindowKinds::kLogicAnalyser, [](SubWindowHost *host, QWidget *parent) {
+            auto *v = new ReleasingWindow(host, parent);
+            v->SetWindowKind(SubWindowKinds::kLogicAnalyser);
+            return v;
+        });
+        window = std::make_unique<VKRMainWindow>();
+        window->show();
+        window->deviceManager()->iDevCount = 1;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        RL::unload();
+        RL::setLibraryFolder(QString());
+        RL::setSystemSearch(true);
+        MainWindowTest::TearDown();
+    }
+
+    void addWindowOnSlot(int slot)
+    {
+        QMdiSubWindow *w = window->createSubWindow(SubWindowKinds::kLogicAnalyser);
+        w->show();
+        static_cast<VirtualSubWindow *>(w->widget())->SetDeviceSlot(0, slot);
+    }
+
+    std::vector<std::string> idled() const
+    {
+        std::vector<std::string> out;
+        for (const std::string &c : standIn.callsOf("paSelectProtocol"))
+            if (c.find(",19)") != std::string::npos)
+                out.push_back(c);
+        return out;
+    }
+
+    AcqlinkxStandIn standIn;
+    std::unique_ptr<VKRMainWindow> window;
+};
+
+} // namespace
+
+TEST_F(SlotsAtExit, EveryWindowsSlotIsIdledWhenTheProgramCloses)
+{
+    addWindowOnSlot(2);
+    addWindowOnSlot(5);
+    // Closing one window while the program runs keeps its slot's protocol.
+    window->mdiArea()->subWindowList().first()->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(idled().empty());
+    addWindowOnSlot(2);
+    standIn.reset();
+    standIn.setResult("paSelectProtocol", -1, 1);
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(idled(), (std::vector<std::string>{"paSelectProtocol(5,19)", "paSelectProtocol(2,19)"}));
+}
+
+// Two windows on one slot: the slot is idled once, when the last of them closes.
+TEST_F(SlotsAtExit, ASharedSlotIsIdledByTheLastWindowThatHoldsIt)
+{
+    addWindowOnSlot(4);
+    addWindowOnSlot(4);
+    standIn.reset();
+    standIn.setResult("paSelectProtocol", -1, 1);
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(idled(), std::vector<std::string>{"paSelectProtocol(4,19)"});
 }
