@@ -42,12 +42,14 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMutex>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
@@ -671,6 +673,33 @@ void VKRMainWindow::on_VISAMonitorSaveConfig(uint uiHostType, QString strIP, ush
 void VKRMainWindow::onVISAMonitorClicked()
 {
     m_remote->showMonitor(this);
+}
+
+void VKRMainWindow::hideToTray()
+{
+    if (!pTrayIcon) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("trayMenu"));
+        menu->addAction(tr("Show"));
+        connect(menu, &QMenu::triggered, this, &VKRMainWindow::onSysTrayIconMenuTrigger);
+        pTrayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icon/res/WZK_AP.png")), this);
+        pTrayIcon->setContextMenu(menu);
+    }
+    pTrayIcon->show();
+    hide();
+}
+
+void VKRMainWindow::onSysTrayIconMenuTrigger(QAction *)
+{
+    if (pTrayIcon) {
+        QMenu *menu = pTrayIcon->contextMenu();
+        delete pTrayIcon;
+        pTrayIcon = nullptr;
+        // The menu was handed to the icon, which does not own it; it goes once its signal is done.
+        if (menu)
+            menu->deleteLater();
+    }
+    show();
 }
 
 void VKRMainWindow::showTempCleanupError()

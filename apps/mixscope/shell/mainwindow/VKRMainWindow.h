@@ -26,6 +26,7 @@
 class QAction;
 class QDropEvent;
 class QSaveFile;
+class QSystemTrayIcon;
 class jXDataStream;
 class QDialog;
 class QGridLayout;
@@ -102,6 +103,11 @@ public:
     QMdiSubWindow *createSubWindow(int kind);
     // Gives the instrument to w's view and swaps every other view out (w may be null).
     void switchDeviceWindow(QMdiSubWindow *w);
+
+    // Hides the main window behind a tray icon whose one menu entry "Show" brings it back (the
+    // remote command that hides the window calls it); one icon at most.
+    void hideToTray();
+    QSystemTrayIcon *trayIcon() const { return pTrayIcon; }
 
     static void showTempCleanupError();
     bool runCrashReport(const QString &text, QWidget *parent);
@@ -261,6 +267,7 @@ protected slots:
 
 private slots:
     void onVISAMonitorClicked();
+    void onSysTrayIconMenuTrigger(QAction *pAction);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -314,6 +321,7 @@ private:
     StartPageLink *m_pStartLink = nullptr;   // child of the start page
     vkrNewPageWidget *pNewPage = nullptr;
     QTabBar *pTabBar = nullptr;
+    QSystemTrayIcon *pTrayIcon = nullptr;
     RemoteControlSettings *m_remote = nullptr;   // child of the window
     std::unique_ptr<PowerEventSource> m_ownPower;
     QPointer<PowerEventSource> m_power;
