@@ -488,6 +488,30 @@ def pa_archive_seeds():
     }
 
 
+# ---- chart section ----------------------------------------------------------------------------------
+
+
+def chart_seeds():
+    """The chart tests' own writer of the section (its sample and its damaged forms), plain."""
+    import importlib.util
+    import tempfile
+    path = os.path.join(ROOT, 'apps/mixscope/widgets/charts/tests/chart_section.py')
+    spec = importlib.util.spec_from_file_location('chart_section', path)
+    chart = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(chart)
+    seeds = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for damage in (None, 'count_past', 'view_index_9', 'extra_line', 'nine_views', 'no_header'):
+            out = os.path.join(tmp, 'section')
+            chart.write(out, damage)
+            with open(out, 'rb') as f:
+                data = f.read()
+            seeds['sample' if damage is None else damage] = b'\x00' + data
+            if damage is None:
+                seeds['sample-compressed'] = b'\x01' + block(data)
+    return seeds
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -501,6 +525,7 @@ TARGETS = {
     'fuzz_remote_frame': remote_frame_seeds,
     'fuzz_project_file': project_seeds,
     'fuzz_pa_settings_archive': pa_archive_seeds,
+    'fuzz_chart_section': chart_seeds,
 }
 
 

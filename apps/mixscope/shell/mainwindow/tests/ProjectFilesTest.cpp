@@ -949,3 +949,43 @@ TEST_F(SlotsAtExit, ASharedSlotIsIdledByTheLastWindowThatHoldsIt)
     ASSERT_TRUE(window->close());
     EXPECT_EQ(idled(), std::vector<std::string>{"paSelectProtocol(4,19)"});
 }
+
+// The batch converter's load: the window of the file's type takes it.
+TEST_F(ProjectFiles, LoadFileIntoWindowsAnswersWhichWindowTookTheFile)
+{
+    const QString path = folder() + QStringLiteral("batch.MSW");
+    savedWindow(path, QStringLiteral("batch"));
+    SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, [](SubWindowHost *host, QWidget *parent) {
+        auto *v = new TestSubWindow(host, parent);
+        v->SetWindowKind(SubWindowKinds::kProtocolAnalyser);
+        return v;
+    });
+    QMdiSubWindow *la = window->createSubWindow(SubWindowKinds::kLogicAnalyser);
+    QMdiSubWindow *pa = window->createSubWindow(SubWindowKinds::kProtocolAnalyser);
+    EXPECT_EQ(window->loadFileIntoWindows(path, la, pa), 1);
+    EXPECT_EQ(static_cast<TestSubWindow *>(la->widget())->sectionText, QStringLiteral("batch"));
+    EXPECT_EQ(window->loadFileIntoWindows(folder() + QStringLiteral("none.MSW"), la, pa), 0);
+
+    // A protocol window's file goes to the second window.
+    auto *paView = static_cast<TestSubWindow *>(pa->widget());
+    paView->sectionText = QStringLiteral("protocol");
+    const QString paPath = folder() + QStringLiteral("batch-pa.MSW");
+    ASSERT_TRUE(window->saveWindowFileAs(paView, paPath, 1, 1));
+    EXPECT_EQ(window->loadFileIntoWindows(paPath, la, pa), 2);
+}
+
+// Commands whose collaborator has not been built say so; once registered they run.
+TEST_F(ProjectFiles, ImportWithoutItsWizardSaysItIsUnavailableAndWithItOpensTheResult)
+{
+    window->onImportSetting();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Importing settings is not available in this version of the program."));
+
+    const QString path = folder() + QStringLiteral("imported.MSW");
+    savedWindow(path, QStringLiteral("imported"));
+    fileCommandParts().runImportWizard = [&](QWidget *) { return path; };
+    window->onImportSetting();
+    fileCommandParts() = FileCommandParts();
+    ASSERT_EQ(window->subWindowCount(), 2);
+    EXPECT_EQ(view(1)->sectionText, QStringLiteral("imported"));
+}
