@@ -14,6 +14,7 @@
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/mainwindow/cStartupThread.h"
+#include "apps/mixscope/shell/project/ProjectWindowFile.h"
 #include "apps/mixscope/shell/startpage/StartPageLink.h"
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 #include "apps/mixscope/shell/startup/StartupTrace.h"
@@ -478,6 +479,8 @@ QMdiSubWindow *VKRMainWindow::createSubWindow(int kind)
     VirtualSubWindow *view = SubWindowKinds::create(kind, this, this);
     if (!view)
         return nullptr;
+    // The file state is made here, in the window's thread, before any file job needs it.
+    ProjectFileState::of(view);
     QMdiSubWindow *w = m_pMdiArea->addSubWindow(view);
     w->setAttribute(Qt::WA_DeleteOnClose);
     connect(view, &VirtualSubWindow::sig_CaptureEnable, this, &VKRMainWindow::onSubWndSetCapture);

@@ -446,6 +446,8 @@ void VKRMainWindow::openFile(const QString &name, int n, bool *loaded)
             return;
         }
         pLogCvtWin = SubWindowKinds::create(SubWindowKinds::kLogicAnalyser, this, nullptr);
+        if (pLogCvtWin)
+            ProjectFileState::of(pLogCvtWin);   // in this thread: the conversion runs on another
         fileName = pLogCvtWin ? parts.runLoggerOpenDialog(fileName, this) : QString();
         delete pLogCvtWin;
         pLogCvtWin = nullptr;

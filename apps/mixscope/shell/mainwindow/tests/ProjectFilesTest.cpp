@@ -989,3 +989,23 @@ TEST_F(ProjectFiles, ImportWithoutItsWizardSaysItIsUnavailableAndWithItOpensTheR
     ASSERT_EQ(window->subWindowCount(), 2);
     EXPECT_EQ(view(1)->sectionText, QStringLiteral("imported"));
 }
+
+// The program's own busy dialog: the save and the open run on its worker thread while this
+// thread waits in the dialog, and come out as on the calling thread.
+TEST_F(ProjectFiles, SaveAndOpenRunOnTheBusyDialogsWorker)
+{
+    setMainWindowParts(nullptr);
+    const QString path = folder() + QStringLiteral("threaded.MSW");
+    TestSubWindow *v = addWindow(QStringLiteral("threaded"));
+    v->SetFileName(path, 1);
+    v->SetModified(true);
+    EXPECT_TRUE(window->onSave_triggered(sub(0)));
+    EXPECT_FALSE(v->IsModified());
+    EXPECT_EQ(readByPython(path)["section_text"].toString(), QStringLiteral("threaded"));
+    window->onOpenFile(path);
+    setMainWindowParts(&parts);
+    ASSERT_EQ(window->subWindowCount(), 2);
+    EXPECT_EQ(view(1)->sectionText, QStringLiteral("threaded"));
+    EXPECT_EQ(view(1)->GetFileName(), path);
+    EXPECT_EQ(window->loadError(), 0);
+}
