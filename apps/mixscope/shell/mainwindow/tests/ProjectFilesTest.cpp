@@ -1009,3 +1009,49 @@ TEST_F(ProjectFiles, SaveAndOpenRunOnTheBusyDialogsWorker)
     EXPECT_EQ(view(1)->GetFileName(), path);
     EXPECT_EQ(window->loadError(), 0);
 }
+
+TEST_F(ProjectFiles, AStartFileOpensDuringTheStartUpBuild)
+{
+    const QString path = folder() + QStringLiteral("start.MSW");
+    savedWindow(path, QStringLiteral("start"));
+    sub(0)->close();
+    QCoreApplication::processEvents();
+    window->strStartFile = path;
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnStartupBuild"));
+    ASSERT_EQ(window->subWindowCount(), 1);
+    EXPECT_EQ(view(0)->sectionText, QStringLiteral("start"));
+    EXPECT_EQ(window->iMdiCount, 1);
+    EXPECT_TRUE(window->isStartupDone());
+    EXPECT_TRUE(window->isMaximized());
+}
+
+// An old-format file is converted beside itself first (when the user lets the target be
+// written) and the converted project opens; without the converter the command says so.
+TEST_F(ProjectFiles, AnOldFormatFileIsConvertedIntoAProjectBesideItAndOpened)
+{
+    const QString law = folder() + QStringLiteral("old.LAW");
+    {
+        QFile file(law);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old waveform");
+    }
+    window->on_actionOpenSelFile_triggered(law);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Converting old waveform files is not available in this version of the program."));
+
+    QString converted;
+    fileCommandParts().convertLawFile = [&](const QString &from, const QString &target, QWidget *) {
+        TestSubWindow source(nullptr);
+        source.SetWindowKind(SubWindowKinds::kLogicAnalyser);
+        source.sectionText = QStringLiteral("from ") + QFileInfo(from).fileName();
+        converted = target;
+        return window->saveWindowFile(&source, target, nullptr);
+    };
+    window->on_actionOpenSelFile_triggered(law);
+    fileCommandParts() = FileCommandParts();
+    EXPECT_EQ(converted, folder() + QStringLiteral("old.MSW"));
+    ASSERT_EQ(window->subWindowCount(), 1) << window->loadError();
+    EXPECT_EQ(view(0)->sectionText, QStringLiteral("from old.LAW"));
+    EXPECT_EQ(view(0)->GetFileName(), converted);
+}
