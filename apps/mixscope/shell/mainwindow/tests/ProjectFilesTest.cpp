@@ -1055,3 +1055,23 @@ TEST_F(ProjectFiles, AnOldFormatFileIsConvertedIntoAProjectBesideItAndOpened)
     EXPECT_EQ(view(0)->sectionText, QStringLiteral("from old.LAW"));
     EXPECT_EQ(view(0)->GetFileName(), converted);
 }
+
+TEST_F(ProjectFiles, AnUnmodifiedWindowIsNotWrittenAndACancelledChooserAnswersFalse)
+{
+    const QString path = folder() + QStringLiteral("unmodified.MSW");
+    TestSubWindow *titled = addWindow();
+    titled->SetFileName(path, 1);
+    EXPECT_TRUE(window->onSave_triggered(sub(0)));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(parts.jobs.isEmpty());
+
+    TestSubWindow *untitled = addWindow();
+    untitled->SetModified(true);
+    dialogs.chooseNext(QString());
+    EXPECT_FALSE(window->onSave_triggered(sub(1)));
+    EXPECT_FALSE(ProjectFileState::of(untitled).saving);
+    EXPECT_TRUE(untitled->IsModified());
+    ASSERT_EQ(dialogs.shownChoosers().size(), 1);
+    EXPECT_EQ(dialogs.shownChoosers()[0].caption, QStringLiteral("Save file"));
+    EXPECT_EQ(dialogs.shownChoosers()[0].filter, QStringLiteral("ZUV files (*.MSW)"));
+}
