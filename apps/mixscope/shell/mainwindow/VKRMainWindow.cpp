@@ -282,9 +282,13 @@ VKRMainWindow::~VKRMainWindow()
 {
     // The analyser windows go first: while they are destroyed they still ask the main window
     // (slot release at exit), whose members must be alive then.
-    const QList<QMdiSubWindow *> open = subWindows();
-    for (QMdiSubWindow *w : open)
-        delete w;
+    // Also those closed but not yet deleted (their deferred deletion may not have run): each
+    // tells this window of its end.
+    QList<QPointer<QMdiSubWindow>> open;
+    for (QMdiSubWindow *w : findChildren<QMdiSubWindow *>())
+        open.append(w);
+    for (const QPointer<QMdiSubWindow> &w : open)
+        delete w.data();
     delete pMemMng;
     delete pDevMng;
     delete pInitDlg;

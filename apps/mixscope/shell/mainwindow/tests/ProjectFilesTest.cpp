@@ -575,14 +575,16 @@ protected:
             source.SaveToStream(&s, false, false, -1, -1, nullptr);
             s << qint32(7) << QByteArray("extra");
         }
-        EXPECT_EQ(RL::paConnectDev(3, -1, 1), 1);
-        EXPECT_EQ(RL::paSetDemoModel(3, 200, 1), 1);
-        EXPECT_EQ(RL::laLogInit(3), 1);
         char name[300] = {};
         const QByteArray dir = folder().toLocal8Bit();
-        EXPECT_EQ(RL::laLogStart(3, dir.constData(), reinterpret_cast<const uint8_t *>(user.constData()),
-                                 user.size(), name, sizeof name, 3145728000ULL),
-                  1);
+        // Nothing to wait for when the run time did not start the log.
+        const bool started = RL::paConnectDev(3, -1, 1) == 1 && RL::paSetDemoModel(3, 200, 1) == 1
+                             && RL::laLogInit(3) == 1
+                             && RL::laLogStart(3, dir.constData(), reinterpret_cast<const uint8_t *>(user.constData()),
+                                               user.size(), name, sizeof name, 3145728000ULL) == 1;
+        EXPECT_TRUE(started);
+        if (!started)
+            return QString();
         LA_LOG_HEADER h = {};
         for (long i = 0; i < 200000000L && h.rawLength < 300000; ++i) {
             RL::laLogGetInfo(3, &h);
@@ -656,6 +658,7 @@ TEST_F(LoggerConversion, AOnePartLogConvertsIntoTheBaseNameAndOpens)
 TEST_F(LoggerConversion, ACancelBeforeTheStartConvertsNothingAndGivesAnEmptyName)
 {
     const QString log = recordLog();
+    ASSERT_TRUE(QFile::exists(log));
     const QString out = folder() + QStringLiteral("cancelled");
     ASSERT_TRUE(QDir().mkpath(out));
     int converted = -1;
