@@ -506,6 +506,62 @@ def project_seeds():
     }
 
 
+# ---- protocol settings archive --------------------------------------------------------------------
+
+
+def pa_param_block(protocol_id, size, fill):
+    """A parameter block: its size (int32, little-endian) at 0, the protocol id at 4."""
+    return struct.pack('<iI', size, protocol_id) + bytes([fill]) * (size - 8)
+
+
+def pa_archive(entries, old=False):
+    out = be32(len(entries))
+    for param, f0, f1 in entries:
+        out += be32(len(param)) + param
+        if old:
+            out += be32(len(f0)) + f0
+        else:
+            out += be32(0xFFFFFFFF) + be32(len(f0)) + f0 + be32(len(f1)) + f1
+    return out
+
+
+def pa_archive_seeds():
+    two = [(pa_param_block(2240, 464, 1), bytes([6, 0, 0, 0, 1, 0x42]), bytes([5, 0, 0, 0, 0])),
+           (b'', b'', b'')]
+    return {
+        'two-plain': b'\x02' + pa_archive(two),
+        'two-compressed': b'\x03' + block(pa_archive(two)),
+        'old-form': b'\x02' + pa_archive(two, old=True),
+        'unknown-id': b'\x00' + pa_archive([(pa_param_block(4321, 64, 2), b'', b'')]),
+        'size-above-40960': b'\x00' + be32(1) + be32(40961),
+        'count-51': b'\x00' + be32(51),
+    }
+
+
+# ---- chart section ----------------------------------------------------------------------------------
+
+
+def chart_seeds():
+    """The chart tests' own writer of the section (its sample and its damaged forms), plain."""
+    import importlib.util
+    import tempfile
+    path = os.path.join(ROOT, 'apps/mixscope/widgets/charts/tests/chart_section.py')
+    spec = importlib.util.spec_from_file_location('chart_section', path)
+    chart = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(chart)
+    seeds = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for damage in (None, 'count_past', 'view_index_9', 'extra_line', 'nine_views', 'no_header'):
+            out = os.path.join(tmp, 'section')
+            chart.write(out, damage)
+            with open(out, 'rb') as f:
+                data = f.read()
+            seeds['sample' if damage is None else damage] = b'\x00' + data
+            if damage is None:
+                seeds['sample-compressed'] = b'\x01' + block(data)
+    return seeds
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -520,6 +576,8 @@ TARGETS = {
     'fuzz_scope_blobs': scope_blob_seeds,
     'fuzz_project_file': project_seeds,
     'fuzz_html_settings': html_settings_seeds,
+    'fuzz_pa_settings_archive': pa_archive_seeds,
+    'fuzz_chart_section': chart_seeds,
 }
 
 

@@ -1,5 +1,7 @@
 #include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
 
+#include <QApplication>
+
 #include "apps/mixscope/protocol/PAAboutDlg.h"
 #include "apps/mixscope/protocol/PAInitDlg.h"
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
@@ -53,6 +55,13 @@ public:
             dialog.SetAnalogSave(mainWindow, job.view, job.okWindow,
                                  reinterpret_cast<const uint8_t *>(job.analogRecord.constData()));
             break;
+        case VKRMainWindow::JobConvertToLa:
+            // The busy dialog has no form of its own for the conversion yet: it runs at once,
+            // under the wait cursor.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            mainWindow->runJob(kind, window);
+            QApplication::restoreOverrideCursor();
+            return;
         default: dialog.SetWindowProcess(mainWindow, window); break;
         }
         if (!title.isEmpty())

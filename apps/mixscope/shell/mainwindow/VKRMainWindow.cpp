@@ -14,6 +14,7 @@
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/mainwindow/cStartupThread.h"
+#include "apps/mixscope/shell/project/ProjectWindowFile.h"
 #include "apps/mixscope/shell/startpage/StartPageLink.h"
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 #include "apps/mixscope/shell/startup/StartupTrace.h"
@@ -42,12 +43,14 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMutex>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
@@ -279,9 +282,13 @@ VKRMainWindow::~VKRMainWindow()
 {
     // The analyser windows go first: while they are destroyed they still ask the main window
     // (slot release at exit), whose members must be alive then.
-    const QList<QMdiSubWindow *> open = subWindows();
-    for (QMdiSubWindow *w : open)
-        delete w;
+    // Also those closed but not yet deleted (their deferred deletion may not have run): each
+    // tells this window of its end.
+    QList<QPointer<QMdiSubWindow>> open;
+    for (QMdiSubWindow *w : findChildren<QMdiSubWindow *>())
+        open.append(w);
+    for (const QPointer<QMdiSubWindow> &w : open)
+        delete w.data();
     delete pMemMng;
     delete pDevMng;
     delete pInitDlg;
@@ -476,6 +483,8 @@ QMdiSubWindow *VKRMainWindow::createSubWindow(int kind)
     VirtualSubWindow *view = SubWindowKinds::create(kind, this, this);
     if (!view)
         return nullptr;
+    // The file state is made here, in the window's thread, before any file job needs it.
+    ProjectFileState::of(view);
     QMdiSubWindow *w = m_pMdiArea->addSubWindow(view);
     w->setAttribute(Qt::WA_DeleteOnClose);
     connect(view, &VirtualSubWindow::sig_CaptureEnable, this, &VKRMainWindow::onSubWndSetCapture);
@@ -671,6 +680,33 @@ void VKRMainWindow::on_VISAMonitorSaveConfig(uint uiHostType, QString strIP, ush
 void VKRMainWindow::onVISAMonitorClicked()
 {
     m_remote->showMonitor(this);
+}
+
+void VKRMainWindow::hideToTray()
+{
+    if (!pTrayIcon) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("trayMenu"));
+        menu->addAction(tr("Show"));
+        connect(menu, &QMenu::triggered, this, &VKRMainWindow::onSysTrayIconMenuTrigger);
+        pTrayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icon/res/WZK_AP.png")), this);
+        pTrayIcon->setContextMenu(menu);
+    }
+    pTrayIcon->show();
+    hide();
+}
+
+void VKRMainWindow::onSysTrayIconMenuTrigger(QAction *)
+{
+    if (pTrayIcon) {
+        QMenu *menu = pTrayIcon->contextMenu();
+        delete pTrayIcon;
+        pTrayIcon = nullptr;
+        // The menu was handed to the icon, which does not own it; it goes once its signal is done.
+        if (menu)
+            menu->deleteLater();
+    }
+    show();
 }
 
 void VKRMainWindow::showTempCleanupError()

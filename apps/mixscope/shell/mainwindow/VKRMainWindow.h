@@ -26,6 +26,7 @@
 class QAction;
 class QDropEvent;
 class QSaveFile;
+class QSystemTrayIcon;
 class jXDataStream;
 class QDialog;
 class QGridLayout;
@@ -59,8 +60,8 @@ public:
     static constexpr const char *kLanguageNames[] = {"en", "zh_TW", "zh_CN"};
 
     // Job kinds of the busy dialog that the main window runs.
-    enum JobKind { JobFileSave = 0, JobFileOpen = 1, JobSwitchWindow = 2, JobSaveAs = 3, JobReconnect = 6,
-                   JobAnalogSave = 7 };
+    enum JobKind { JobFileSave = 0, JobFileOpen = 1, JobSwitchWindow = 2, JobSaveAs = 3, JobConvertToLa = 4,
+                   JobReconnect = 6, JobAnalogSave = 7 };
     // The arguments of the file job the busy dialog is about to run.
     struct FileJob
     {
@@ -70,6 +71,9 @@ public:
         int value = 0;                // the window number of an open
         SAVE_AS_OPTION option;
         QByteArray analogRecord;
+        QWidget *waveformArea = nullptr;   // of a conversion
+        bool ran = false;                  // results of a conversion
+        bool saved = false;
     };
     // Load results (iLoadError).
     enum LoadError { LoadOk = 0, LoadOpenFailed = 1, LoadRefused = 2, LoadDeviceSetup = 3, LoadCorrupt = 6 };
@@ -99,6 +103,11 @@ public:
     QMdiSubWindow *createSubWindow(int kind);
     // Gives the instrument to w's view and swaps every other view out (w may be null).
     void switchDeviceWindow(QMdiSubWindow *w);
+
+    // Hides the main window behind a tray icon whose one menu entry "Show" brings it back (the
+    // remote command that hides the window calls it); one icon at most.
+    void hideToTray();
+    QSystemTrayIcon *trayIcon() const { return pTrayIcon; }
 
     static void showTempCleanupError();
     bool runCrashReport(const QString &text, QWidget *parent);
@@ -246,6 +255,7 @@ public slots:
     void onAutoSave_triggered(QMdiSubWindow *pWin, bool fPALogger);
     void onImportSetting();
     void onResumeLast_triggered();
+    void onCvtToLA_triggered(VirtualSubWindow *pSub, QWidget *pWfmArea, bool fStackDSO);
     void receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara, QStringList iaRegExpStr);
     void receivedJSONFile(uint uiJobId, QByteArray szPayload);
     void requestJSONFile(uint uiJobId, int iConfigType, qlonglong i64Count);
@@ -257,6 +267,7 @@ protected slots:
 
 private slots:
     void onVISAMonitorClicked();
+    void onSysTrayIconMenuTrigger(QAction *pAction);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -310,6 +321,7 @@ private:
     StartPageLink *m_pStartLink = nullptr;   // child of the start page
     vkrNewPageWidget *pNewPage = nullptr;
     QTabBar *pTabBar = nullptr;
+    QSystemTrayIcon *pTrayIcon = nullptr;
     RemoteControlSettings *m_remote = nullptr;   // child of the window
     std::unique_ptr<PowerEventSource> m_ownPower;
     QPointer<PowerEventSource> m_power;

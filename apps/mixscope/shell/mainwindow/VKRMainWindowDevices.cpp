@@ -3,6 +3,8 @@
 // check after start-up.
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 
+#include "apps/mixscope/shell/project/FileCommandParts.h"
+
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/dialogs/SelectWorkingDirectory.h"
@@ -307,6 +309,11 @@ void VKRMainWindow::runJob(int kind, QMdiSubWindow *w)
     case JobSwitchWindow: OnFileProcFinish(w); break;
     case JobSaveAs: OnFileProcFinishSaveAs(job.view, job.okWindow, &job.option); break;
     case JobReconnect: ReconnectAfterResume(); break;
+    case JobConvertToLa:
+        job.ran = fileCommandParts().convertToLogicAnalyser
+                  && fileCommandParts().convertToLogicAnalyser(job.view, job.waveformArea, job.fileName, &job.saved);
+        emit sig_ForceStop();
+        break;
     case JobAnalogSave:
         SaveAnalogData(job.view, job.okWindow, reinterpret_cast<const uint8_t *>(job.analogRecord.constData()));
         break;

@@ -9,6 +9,7 @@
 #include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
 #include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
+#include "apps/mixscope/shell/dialogs/vkrNewPageWidget.h"
 #include "apps/mixscope/shell/project/FileCommandParts.h"
 #include "apps/mixscope/shell/project/LoggerPartWindow.h"
 #include "apps/mixscope/shell/project/ProjectFileFormat.h"
@@ -445,6 +446,8 @@ void VKRMainWindow::openFile(const QString &name, int n, bool *loaded)
             return;
         }
         pLogCvtWin = SubWindowKinds::create(SubWindowKinds::kLogicAnalyser, this, nullptr);
+        if (pLogCvtWin)
+            ProjectFileState::of(pLogCvtWin);   // in this thread: the conversion runs on another
         fileName = pLogCvtWin ? parts.runLoggerOpenDialog(fileName, this) : QString();
         delete pLogCvtWin;
         pLogCvtWin = nullptr;
@@ -626,6 +629,7 @@ void VKRMainWindow::dropEvent(QDropEvent *event)
     }
     if (alreadyOpen) {
         auto *hint = new HintMsgWidget(this);
+        hint->setAttribute(Qt::WA_DeleteOnClose);
         hint->setObjectName(QStringLiteral("fileAlreadyOpenHint"));
         hint->setTexts(tr("Target File Already Opened!"));
         hint->setColors(QColor(0, 0, 0), QColor(230, 230, 230));
@@ -802,6 +806,76 @@ void VKRMainWindow::onImportSetting()
     const QString file = fileCommandParts().runImportWizard(this);
     if (!file.isEmpty())
         onOpenFile(file);
+}
+
+// ---- Protocol capture to logic-analyser project -------------------------------------------------
+
+void VKRMainWindow::onCvtToLA_triggered(VirtualSubWindow *pSub, QWidget *pWfmArea, bool fStackDSO)
+{
+    if (!pSub || !checkWindowLimit())
+        return;
+    if (fStackDSO) {
+        QMessageBox box(QMessageBox::Warning, tr("File Convertion"),
+                        tr("DSO stacking function is not supported in Protocol Analyzer mode, save current settings "
+                           "to Logic Analyzer mode and continue?"),
+                        QMessageBox::NoButton);
+        QPushButton *ok = box.addButton(tr("OK"), QMessageBox::AcceptRole);
+        box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        modalDialogs().execMessageBox(box);
+        if (box.clickedButton() != ok)
+            return;
+    }
+    const QString name = pSub->GetFileName();
+    if (name.isEmpty())
+        return;
+    QString base = name.left(name.lastIndexOf(QLatin1Char('.')) < 0 ? name.size() : name.lastIndexOf(QLatin1Char('.')));
+    base = base.mid(std::max(base.lastIndexOf(QLatin1Char('/')), base.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const QString target = TempFolder() + base + QStringLiteral("(LA).MSW");
+    if (!fileCommandParts().convertToLogicAnalyser) {
+        showUnavailable(tr("Converting to a logic-analyser project"));
+        return;
+    }
+    iFileProgress = 0;
+    FileJob job;
+    job.view = pSub;
+    job.fileName = target;
+    job.waveformArea = pWfmArea;
+    runFileJob(JobConvertToLa, job, QString());
+    if (!m_fileJob.ran) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("ZUV"), tr("File open error!!"), QMessageBox::Ok);
+        widen(box);
+        modalDialogs().execMessageBox(box);
+        return;
+    }
+    if (!m_fileJob.saved) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("ZUV"), QStringLiteral("Data Save Error"),
+                        QMessageBox::Ok);
+        modalDialogs().execMessageBox(box);
+    } else {
+        if (!fCapturing && !fWinBusy)
+            switchDeviceWindow(nullptr);
+        const int before = subWindowCount();
+        bool loaded = false;
+        openFile(target, before, &loaded);
+        programClock().sleepMs(100);
+        on_CheckToolbarEnable();
+        if (loaded && subWindowCount() > before) {
+            QStringList recent = recentFiles();
+            if (recent.removeOne(NativePath(target)))
+                storeRecentFiles(recent);
+            // The converted project lives nowhere yet: the Temp folder is emptied at the next
+            // start, so saving asks for a place, proposing the base name in the recent folder.
+            if (VirtualSubWindow *view = viewOf(m_pMdiArea->currentSubWindow())) {
+                view->SetUntitled(view->UntitledNumber());
+                view->SetFileNameOnly(base + QStringLiteral("(LA).MSW"));
+                view->SetModified(true);
+                m_pMdiArea->currentSubWindow()->setWindowTitle(ElideText(view->GetTitleText(), 32));
+                if (fStackDSO && fileCommandParts().connectStackedScope)
+                    fileCommandParts().connectStackedScope(view);
+            }
+        }
+    }
+    pNewPage->SetButtonsEnabled(subWindowCount() < 4);
 }
 
 // ---- Auto-save ---------------------------------------------------------------------------------

@@ -35,6 +35,12 @@ struct FileCommandParts
     std::function<QByteArray(VirtualSubWindow *view, QWidget *parent)> runSaveAnalogDialog;
     // Report rows of a protocol-analyser window (the larger of its two tables).
     std::function<int(VirtualSubWindow *view)> reportRows;
+    // The protocol-analyser window's conversion into a logic-analyser project file at target,
+    // run as a busy job: true when the job ran, saved whether the file was written.
+    std::function<bool(VirtualSubWindow *paWindow, QWidget *waveformArea, const QString &target, bool *saved)>
+        convertToLogicAnalyser;
+    // The new window's tool bar starts the connection of the stacked oscilloscope.
+    std::function<void(VirtualSubWindow *view)> connectStackedScope;
 };
 
 FileCommandParts &fileCommandParts();

@@ -12,6 +12,7 @@
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "core/stream/jXDataStream.h"
+#include "testing/acqlinkx/AcqlinkxControl.h"
 #include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/LoggerTestSubWindow.h"
@@ -21,6 +22,7 @@
 
 #include <thread>
 
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QJsonDocument>
@@ -573,14 +575,16 @@ protected:
             source.SaveToStream(&s, false, false, -1, -1, nullptr);
             s << qint32(7) << QByteArray("extra");
         }
-        EXPECT_EQ(RL::paConnectDev(3, -1, 1), 1);
-        EXPECT_EQ(RL::paSetDemoModel(3, 200, 1), 1);
-        EXPECT_EQ(RL::laLogInit(3), 1);
         char name[300] = {};
         const QByteArray dir = folder().toLocal8Bit();
-        EXPECT_EQ(RL::laLogStart(3, dir.constData(), reinterpret_cast<const uint8_t *>(user.constData()),
-                                 user.size(), name, sizeof name, 3145728000ULL),
-                  1);
+        // Nothing to wait for when the run time did not start the log.
+        const bool started = RL::paConnectDev(3, -1, 1) == 1 && RL::paSetDemoModel(3, 200, 1) == 1
+                             && RL::laLogInit(3) == 1
+                             && RL::laLogStart(3, dir.constData(), reinterpret_cast<const uint8_t *>(user.constData()),
+                                               user.size(), name, sizeof name, 3145728000ULL) == 1;
+        EXPECT_TRUE(started);
+        if (!started)
+            return QString();
         LA_LOG_HEADER h = {};
         for (long i = 0; i < 200000000L && h.rawLength < 300000; ++i) {
             RL::laLogGetInfo(3, &h);
@@ -654,6 +658,7 @@ TEST_F(LoggerConversion, AOnePartLogConvertsIntoTheBaseNameAndOpens)
 TEST_F(LoggerConversion, ACancelBeforeTheStartConvertsNothingAndGivesAnEmptyName)
 {
     const QString log = recordLog();
+    ASSERT_TRUE(QFile::exists(log));
     const QString out = folder() + QStringLiteral("cancelled");
     ASSERT_TRUE(QDir().mkpath(out));
     int converted = -1;
@@ -746,4 +751,330 @@ TEST_F(ProjectFiles, ASaveOntoAFullDiskKeepsTheOldFileAndRefusesTheClose)
     ASSERT_TRUE(run.ran);
     EXPECT_EQ(run.outcome, "failed modified intact refused asked 0") << jxtest::kindName(run.kind);
     EXPECT_EQ(run.before, run.after);
+}
+
+// A protocol capture converted into a logic-analyser project opens untitled: saving asks for a
+// place, proposing the base name with "(LA)" in the recent folder, never the Temp folder.
+TEST_F(ProjectFiles, AConvertedProtocolCaptureOpensUntitledAndSavingAsksForAPlace)
+{
+    const QString recent = folder() + QStringLiteral("recent.MSW");
+    savedWindow(recent, QStringLiteral("recent"));
+    TestSubWindow *pa = addWindow(QStringLiteral("converted"));
+    pa->SetFileName(folder() + QStringLiteral("bus capture.MSW"), 2);
+    QString written;
+    fileCommandParts().convertToLogicAnalyser = [&](VirtualSubWindow *source, QWidget *, const QString &target,
+                                                     bool *saved) {
+        written = target;
+        *saved = window->saveWindowFile(source, target, nullptr);
+        return true;
+    };
+    window->onCvtToLA_triggered(pa, nullptr, false);
+    fileCommandParts() = FileCommandParts();
+    EXPECT_EQ(written, TempFolder() + QStringLiteral("bus capture(LA).MSW"));
+    ASSERT_EQ(window->subWindowCount(), 3);
+    TestSubWindow *converted = view(2);
+    EXPECT_EQ(converted->sectionText, QStringLiteral("converted"));
+    EXPECT_TRUE(converted->IsUntitled());
+    EXPECT_TRUE(converted->IsModified());
+    EXPECT_FALSE(window->recentFiles().contains(written));
+
+    const QString chosen = folder() + QStringLiteral("kept(LA).MSW");
+    dialogs.chooseNext(chosen);
+    ASSERT_TRUE(window->onSave_triggered(sub(2)));
+    ASSERT_FALSE(dialogs.shownChoosers().isEmpty());
+    EXPECT_EQ(dialogs.shownChoosers().last().dir, folder() + QStringLiteral("bus capture(LA).MSW"));
+    EXPECT_EQ(converted->GetFileName(), chosen);
+    EXPECT_TRUE(QFile::exists(chosen));
+}
+
+TEST_F(ProjectFiles, ConvertingAWindowWithoutAFileNameDoesNothing)
+{
+    TestSubWindow *pa = addWindow();
+    pa->SetFileNameOnly(QString());
+    int calls = 0;
+    fileCommandParts().convertToLogicAnalyser = [&](VirtualSubWindow *, QWidget *, const QString &, bool *) {
+        ++calls;
+        return true;
+    };
+    window->onCvtToLA_triggered(pa, nullptr, false);
+    fileCommandParts() = FileCommandParts();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(window->subWindowCount(), 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// Save as to a project: a protocol window adopts the file only when the whole report (rows 1 to
+// r) went into it; the logic-analyser window always does.
+TEST_F(ProjectFiles, SaveAsAdoptsTheFileForTheWholeReportOnly)
+{
+    const struct
+    {
+        const char *name;
+        int kind;
+        int start, end;
+        bool adopted;
+    } cases[] = {
+        {"protocol, rows 1 to r", SubWindowKinds::kProtocolAnalyser, 1, 10, true},
+        {"protocol, rows 2 to r", SubWindowKinds::kProtocolAnalyser, 2, 10, false},
+        {"logic analyser, a range", SubWindowKinds::kLogicAnalyser, 3, 4, true},
+    };
+    SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, [](SubWindowHost *host, QWidget *parent) {
+        auto *v = new TestSubWindow(host, parent);
+        v->SetWindowKind(SubWindowKinds::kProtocolAnalyser);
+        return v;
+    });
+    fileCommandParts().reportRows = [](VirtualSubWindow *) { return 10; };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QMdiSubWindow *w = window->createSubWindow(c.kind);
+        w->show();
+        window->mdiArea()->setActiveSubWindow(w);
+        auto *v = static_cast<TestSubWindow *>(w->widget());
+        const QString own = folder() + QStringLiteral("own%1.MSW").arg(n);
+        const QString target = folder() + QStringLiteral("target%1.MSW").arg(n++);
+        v->SetFileName(own, n);
+        int rowsSeen = -1;
+        fileCommandParts().runSaveAsDialog = [&](VirtualSubWindow *, const QString &proposal, int rows, QWidget *,
+                                                 SAVE_AS_OPTION &option) {
+            EXPECT_EQ(proposal, own);
+            rowsSeen = rows;
+            option.strFileName = target;
+            option.iFileType = SAVE_AS_OPTION::kProject;
+            option.iRangeStart = c.start;
+            option.iRangeEnd = c.end;
+            return true;
+        };
+        window->onSaveAs_triggered();
+        EXPECT_EQ(rowsSeen, c.kind == SubWindowKinds::kProtocolAnalyser ? 10 : 0);
+        EXPECT_TRUE(window->fileJobOk());
+        EXPECT_EQ(readByPython(target)["window_type"].toInt(), c.kind);
+        EXPECT_EQ(v->GetFileName(), c.adopted ? target : own);
+        EXPECT_EQ(window->recentFiles().value(0), target);
+    }
+    fileCommandParts() = FileCommandParts();
+}
+
+// ---- Slots at exit -------------------------------------------------------------------------------
+
+namespace {
+
+// The test window handing its slot back as the analyser windows do when they close.
+class ReleasingWindow : public TestSubWindow
+{
+public:
+    using TestSubWindow::TestSubWindow;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (auto *host = dynamic_cast<VKRMainWindow *>(MainWindow()))
+            host->applyDeviceToSubWindow(this, unsigned(DeviceSlot(0)));
+        TestSubWindow::closeEvent(event);
+    }
+};
+
+class SlotsAtExit : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(standIn.loaded());
+        RL::setSystemSearch(false);
+        RL::setLibraryFolder(QString::fromStdString(standIn.folder()));
+        standIn.setResult("paInit", -1, 1);
+        standIn.setResult("paInitExt", -1, 1);
+        standIn.setResult("paSelectProtocol", -1, 1);
+        ASSERT_TRUE(RL::load());
+        SubWindowKinds::registerKind(SubWindowKinds::kLogicAnalyser, [](SubWindowHost *host, QWidget *parent) {
+            auto *v = new ReleasingWindow(host, parent);
+            v->SetWindowKind(SubWindowKinds::kLogicAnalyser);
+            return v;
+        });
+        window = std::make_unique<VKRMainWindow>();
+        window->show();
+        window->deviceManager()->iDevCount = 1;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        RL::unload();
+        RL::setLibraryFolder(QString());
+        RL::setSystemSearch(true);
+        MainWindowTest::TearDown();
+    }
+
+    void addWindowOnSlot(int slot)
+    {
+        QMdiSubWindow *w = window->createSubWindow(SubWindowKinds::kLogicAnalyser);
+        w->show();
+        static_cast<VirtualSubWindow *>(w->widget())->SetDeviceSlot(0, slot);
+    }
+
+    std::vector<std::string> idled() const
+    {
+        std::vector<std::string> out;
+        for (const std::string &c : standIn.callsOf("paSelectProtocol"))
+            if (c.find(",19)") != std::string::npos)
+                out.push_back(c);
+        return out;
+    }
+
+    AcqlinkxStandIn standIn;
+    std::unique_ptr<VKRMainWindow> window;
+};
+
+} // namespace
+
+TEST_F(SlotsAtExit, EveryWindowsSlotIsIdledWhenTheProgramCloses)
+{
+    addWindowOnSlot(2);
+    addWindowOnSlot(5);
+    // Closing one window while the program runs keeps its slot's protocol.
+    window->mdiArea()->subWindowList().first()->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(idled().empty());
+    addWindowOnSlot(2);
+    standIn.reset();
+    standIn.setResult("paSelectProtocol", -1, 1);
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(idled(), (std::vector<std::string>{"paSelectProtocol(5,19)", "paSelectProtocol(2,19)"}));
+}
+
+// Two windows on one slot: the slot is idled once, when the last of them closes.
+TEST_F(SlotsAtExit, ASharedSlotIsIdledByTheLastWindowThatHoldsIt)
+{
+    addWindowOnSlot(4);
+    addWindowOnSlot(4);
+    standIn.reset();
+    standIn.setResult("paSelectProtocol", -1, 1);
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(idled(), std::vector<std::string>{"paSelectProtocol(4,19)"});
+}
+
+// The batch converter's load: the window of the file's type takes it.
+TEST_F(ProjectFiles, LoadFileIntoWindowsAnswersWhichWindowTookTheFile)
+{
+    const QString path = folder() + QStringLiteral("batch.MSW");
+    savedWindow(path, QStringLiteral("batch"));
+    SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, [](SubWindowHost *host, QWidget *parent) {
+        auto *v = new TestSubWindow(host, parent);
+        v->SetWindowKind(SubWindowKinds::kProtocolAnalyser);
+        return v;
+    });
+    QMdiSubWindow *la = window->createSubWindow(SubWindowKinds::kLogicAnalyser);
+    QMdiSubWindow *pa = window->createSubWindow(SubWindowKinds::kProtocolAnalyser);
+    EXPECT_EQ(window->loadFileIntoWindows(path, la, pa), 1);
+    EXPECT_EQ(static_cast<TestSubWindow *>(la->widget())->sectionText, QStringLiteral("batch"));
+    EXPECT_EQ(window->loadFileIntoWindows(folder() + QStringLiteral("none.MSW"), la, pa), 0);
+
+    // A protocol window's file goes to the second window.
+    auto *paView = static_cast<TestSubWindow *>(pa->widget());
+    paView->sectionText = QStringLiteral("protocol");
+    const QString paPath = folder() + QStringLiteral("batch-pa.MSW");
+    ASSERT_TRUE(window->saveWindowFileAs(paView, paPath, 1, 1));
+    EXPECT_EQ(window->loadFileIntoWindows(paPath, la, pa), 2);
+}
+
+// Commands whose collaborator has not been built say so; once registered they run.
+TEST_F(ProjectFiles, ImportWithoutItsWizardSaysItIsUnavailableAndWithItOpensTheResult)
+{
+    window->onImportSetting();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Importing settings is not available in this version of the program."));
+
+    const QString path = folder() + QStringLiteral("imported.MSW");
+    savedWindow(path, QStringLiteral("imported"));
+    fileCommandParts().runImportWizard = [&](QWidget *) { return path; };
+    window->onImportSetting();
+    fileCommandParts() = FileCommandParts();
+    ASSERT_EQ(window->subWindowCount(), 2);
+    EXPECT_EQ(view(1)->sectionText, QStringLiteral("imported"));
+}
+
+// The program's own busy dialog: the save and the open run on its worker thread while this
+// thread waits in the dialog, and come out as on the calling thread.
+TEST_F(ProjectFiles, SaveAndOpenRunOnTheBusyDialogsWorker)
+{
+    setMainWindowParts(nullptr);
+    const QString path = folder() + QStringLiteral("threaded.MSW");
+    TestSubWindow *v = addWindow(QStringLiteral("threaded"));
+    v->SetFileName(path, 1);
+    v->SetModified(true);
+    EXPECT_TRUE(window->onSave_triggered(sub(0)));
+    EXPECT_FALSE(v->IsModified());
+    EXPECT_EQ(readByPython(path)["section_text"].toString(), QStringLiteral("threaded"));
+    window->onOpenFile(path);
+    setMainWindowParts(&parts);
+    ASSERT_EQ(window->subWindowCount(), 2);
+    EXPECT_EQ(view(1)->sectionText, QStringLiteral("threaded"));
+    EXPECT_EQ(view(1)->GetFileName(), path);
+    EXPECT_EQ(window->loadError(), 0);
+}
+
+TEST_F(ProjectFiles, AStartFileOpensDuringTheStartUpBuild)
+{
+    const QString path = folder() + QStringLiteral("start.MSW");
+    savedWindow(path, QStringLiteral("start"));
+    sub(0)->close();
+    QCoreApplication::processEvents();
+    window->strStartFile = path;
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnStartupBuild"));
+    ASSERT_EQ(window->subWindowCount(), 1);
+    EXPECT_EQ(view(0)->sectionText, QStringLiteral("start"));
+    EXPECT_EQ(window->iMdiCount, 1);
+    EXPECT_TRUE(window->isStartupDone());
+    EXPECT_TRUE(window->isMaximized());
+}
+
+// An old-format file is converted beside itself first (when the user lets the target be
+// written) and the converted project opens; without the converter the command says so.
+TEST_F(ProjectFiles, AnOldFormatFileIsConvertedIntoAProjectBesideItAndOpened)
+{
+    const QString law = folder() + QStringLiteral("old.LAW");
+    {
+        QFile file(law);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old waveform");
+    }
+    window->on_actionOpenSelFile_triggered(law);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("Converting old waveform files is not available in this version of the program."));
+
+    QString converted;
+    fileCommandParts().convertLawFile = [&](const QString &from, const QString &target, QWidget *) {
+        TestSubWindow source(nullptr);
+        source.SetWindowKind(SubWindowKinds::kLogicAnalyser);
+        source.sectionText = QStringLiteral("from ") + QFileInfo(from).fileName();
+        converted = target;
+        return window->saveWindowFile(&source, target, nullptr);
+    };
+    window->on_actionOpenSelFile_triggered(law);
+    fileCommandParts() = FileCommandParts();
+    EXPECT_EQ(converted, folder() + QStringLiteral("old.MSW"));
+    ASSERT_EQ(window->subWindowCount(), 1) << window->loadError();
+    EXPECT_EQ(view(0)->sectionText, QStringLiteral("from old.LAW"));
+    EXPECT_EQ(view(0)->GetFileName(), converted);
+}
+
+TEST_F(ProjectFiles, AnUnmodifiedWindowIsNotWrittenAndACancelledChooserAnswersFalse)
+{
+    const QString path = folder() + QStringLiteral("unmodified.MSW");
+    TestSubWindow *titled = addWindow();
+    titled->SetFileName(path, 1);
+    EXPECT_TRUE(window->onSave_triggered(sub(0)));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(parts.jobs.isEmpty());
+
+    TestSubWindow *untitled = addWindow();
+    untitled->SetModified(true);
+    dialogs.chooseNext(QString());
+    EXPECT_FALSE(window->onSave_triggered(sub(1)));
+    EXPECT_FALSE(ProjectFileState::of(untitled).saving);
+    EXPECT_TRUE(untitled->IsModified());
+    ASSERT_EQ(dialogs.shownChoosers().size(), 1);
+    EXPECT_EQ(dialogs.shownChoosers()[0].caption, QStringLiteral("Save file"));
+    EXPECT_EQ(dialogs.shownChoosers()[0].filter, QStringLiteral("ZUV files (*.MSW)"));
 }

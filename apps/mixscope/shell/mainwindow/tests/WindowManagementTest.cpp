@@ -11,7 +11,9 @@
 #include <QDragEnterEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QUrl>
 
@@ -280,4 +282,21 @@ TEST_F(WindowManagement, WindowsLeftAtDestructionGoBeforeTheDeviceManager)
     QObject::connect(view(0), &QObject::destroyed, [&] { seenCount = main->deviceManager()->iDevCount; });
     window.reset();
     EXPECT_EQ(seenCount, 1);
+}
+
+TEST_F(WindowManagement, HiddenBehindOneTrayIconUntilItsShowEntryIsChosen)
+{
+    window->hideToTray();
+    window->hideToTray();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_NE(window->trayIcon(), nullptr);
+    EXPECT_EQ(window->findChildren<QSystemTrayIcon *>().size(), 1);
+    QMenu *menu = window->trayIcon()->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Show"));
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(window->trayIcon(), nullptr);
+    EXPECT_TRUE(window->findChildren<QSystemTrayIcon *>().isEmpty());
+    EXPECT_TRUE(window->isVisible());
 }
