@@ -201,7 +201,9 @@ bool VirtualSubWindow::SwapOut(bool fRelease)
 {
     m_strSwapError.clear();
     if (!m_pSwapFile) {
-        m_pSwapFile = new QTemporaryFile(this);
+        // No parent: swaps may run on the busy dialog's worker thread, and a QObject cannot take
+        // children across threads; the destructor deletes the file.
+        m_pSwapFile = new QTemporaryFile();
         // The program's temporary name keeps the file in the working folder's Temp, where the
         // folder clean-up knows to leave held files alone.
         const QString name = TempFileName();

@@ -62,16 +62,18 @@ TEST_F(StreamCapture, QueueCarries256MiBWithStatusBlocksCutOut)
     dev->setPlan(plan);
     ASSERT_EQ(lib.paInitReadQueue(0, 64, 65536), 1);   // 1024 blocks of 64 KiB
     StreamChecksum got;
-    int empty = 0;
-    while (got.bytes() < plan.totalBytes && empty < 3000) {
+    // Bounded by the time since the last block, not by a count of empty polls: on a busy machine
+    // the reading thread may get no processor for thousands of polls.
+    auto quietUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (got.bytes() < plan.totalBytes && std::chrono::steady_clock::now() < quietUntil) {
         uint8_t *block = nullptr;
         int32_t length = 0;
         ASSERT_EQ(lib.paReadQueueData(0, &block, &length), 1);
         if (!block) {
-            ++empty;
+            std::this_thread::yield();
             continue;
         }
-        empty = 0;
+        quietUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         ASSERT_GT(length, 0);
         ASSERT_LE(length, 64 * 1024);
         got.add(block, static_cast<uint64_t>(length));
