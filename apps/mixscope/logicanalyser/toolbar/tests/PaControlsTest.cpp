@@ -192,6 +192,10 @@ TEST_F(ToolBarFixture, SearchFieldsAndEscape)
     EXPECT_TRUE(ui.bnPaSearchEdit->isEnabled());
     EXPECT_EQ(ui.bnPaSearchSelect->count(), 3);
 
+    // The field's clear button fades in and out through a Qt animation that deletes itself only
+    // from an event loop, which a test never returns to; searching does not need it.
+    EXPECT_TRUE(ui.bnPaSearchEdit->isClearButtonEnabled());
+    ui.bnPaSearchEdit->setClearButtonEnabled(false);
     qRegisterMetaType<QLabel *>();
     QSignalSpy spy(b, &LaToolBar::sig_bnSearchChange);
     auto seen = [&spy] {
