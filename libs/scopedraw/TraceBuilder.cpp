@@ -1,0 +1,210 @@
+#include "libs/scopedraw/TraceBuilder.h"
+
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/ScopeArithmetic.h"
+#include "common/scope/wave/WaveBase.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace scopedraw {
+
+namespace {
+
+constexpr uint64_t kInterpolateBit = 0x1000;
+constexpr uint64_t kDotsBit = 0x2000;
+constexpr int kMaxInterpolated = 400;
+
+// Rows and columns far outside an image are kept finite for the painter.
+int ToPixel(double v)
+{
+    constexpr double kFar = 1 << 22;
+    if (std::isnan(v))
+        return 0;
+    return int(std::trunc(std::clamp(v, -kFar, kFar)));
+}
+
+struct PointSink
+{
+    TraceFrame &frame;
+    int count = 0;
+    bool full() const { return size_t(count) >= frame.xs.size(); }
+    void add(int x, double v)
+    {
+        if (full())
+            return;
+        frame.xs[size_t(count)] = x;
+        frame.values[size_t(count)] = v;
+        ++count;
+    }
+};
+
+void Emit(QPainter &painter, const PointSink &sink, const TraceScale &scale, int height, const QColor &color,
+          bool dots)
+{
+    if (sink.count == 0)
+        return;
+    painter.setPen(QPen(color));
+    if (dots) {
+        for (int i = 0; i < sink.count; ++i)
+            painter.drawPoint(sink.frame.xs[size_t(i)], ValueToRow(sink.frame.values[size_t(i)], scale, height));
+        return;
+    }
+    QPainterPath path;
+    path.moveTo(sink.frame.xs[0], ValueToRow(sink.frame.values[0], scale, height));
+    for (int i = 1; i < sink.count; ++i)
+        path.lineTo(sink.frame.xs[size_t(i)], ValueToRow(sink.frame.values[size_t(i)], scale, height));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+// Interpolated points from entry 200 on, until one lies at or past the right edge.
+void Interpolated(WaveBase &view, int64_t from, int count, double x, double step, const TraceScale &scale,
+                  PointSink &sink)
+{
+    view.Interpolate(view, int(from), count);
+    for (int k = 200; k < SinX_Helper::kBufferEntries && !sink.full(); ++k) {
+        const int column = ToPixel(x);
+        sink.add(column, view.GetInterpolated(k) / 1000.0 * scale.k - scale.b);
+        if (column >= sink.frame.width)
+            break;
+        x += step;
+    }
+}
+
+// Min/max decimation: per column its first, largest and smallest code and the code that opens
+// the next column. What the last column gathers is not emitted.
+void Decimated(WaveBase &view, int64_t first, int64_t last, double x, double step, const TraceScale &scale,
+               PointSink &sink)
+{
+    int column = ToPixel(x) - 1;
+    int opening = view.GetSample(int(first));
+    int largest = opening;
+    int smallest = opening;
+    for (int64_t j = first; j <= last; ++j) {
+        const int s = view.GetSample(int(j));
+        const int at = ToPixel(x);
+        if (at == column) {
+            largest = std::max(largest, s);
+            smallest = std::min(smallest, s);
+        } else {
+            sink.add(column, opening * scale.k - scale.b);
+            sink.add(column, largest * scale.k - scale.b);
+            sink.add(column, smallest * scale.k - scale.b);
+            sink.add(column, s * scale.k - scale.b);
+            column = at;
+            opening = largest = smallest = s;
+        }
+        x += step;
+    }
+}
+
+void EverySample(WaveBase &view, int64_t first, int64_t last, double x, double step, const TraceScale &scale,
+                 PointSink &sink)
+{
+    for (int64_t j = first; j <= last && !sink.full(); ++j) {
+        sink.add(ToPixel(x), view.GetSample(int(j)) * scale.k - scale.b);
+        x += step;
+    }
+}
+
+} // namespace
+
+TraceFrame::TraceFrame(int w, int h, int64_t timePerDiv, int64_t samplePeriod, bool rollMode)
+    : width(w), height(h), screenTime(jx::scope::SatMul(timePerDiv, 10)), period(samplePeriod),
+      onScreen(samplePeriod > 0 ? screenTime / samplePeriod : 0), roll(rollMode)
+{
+    const size_t entries = w > 0 ? size_t(4) * size_t(w) + 40 : 0;
+    xs.resize(entries);
+    values.resize(entries);
+}
+
+TraceScale ScaleOf(const WaveScaleRecord &record, int64_t voltPerDiv, double position)
+{
+    TraceScale scale;
+    scale.k = record.probeFactor * record.voltsPerCode;
+    scale.b = (record.voltsPerCode * record.zeroCode - record.offset) * record.probeFactor;
+    scale.voltPerDiv = voltPerDiv;
+    scale.position = position;
+    return scale;
+}
+
+int ValueToRow(double value, const TraceScale &scale, int height)
+{
+    const double n = double(scale.voltPerDiv) * scale.position / 1e6 * (height + 1);
+    const double s = double(jx::scope::SatMul(8, scale.voltPerDiv)) / 1e6;
+    return int(std::trunc(height * 0.5)) - ToPixel(((height + 1) * value + n) / s);
+}
+
+void DrawTrace(QPainter &painter, WaveBase &view, const CtrlPanelParam &param, int item, TraceFrame &frame,
+               const TraceScale &scale, uint64_t channelWord, const QColor &color, TraceStyle style)
+{
+    const int64_t length = view.GetLength();
+    if (length <= 0 || scale.voltPerDiv == 0 || !frame.Drawable())
+        return;
+    const int w = frame.width;
+    const int64_t i0 = jx::scope::TruncToI64(view.PixelToIndex(param, 0, item, w));
+    const int64_t i1 = jx::scope::TruncToI64(view.PixelToIndex(param, w, item, w));
+    const int64_t first = i0 >= 1 ? i0 - 1 : 0;
+    const int64_t last = i1 < length - 1 ? i1 + 1 : i1;
+    double x = view.IndexToPixel(param, double(first), item, w);
+    double step = double(w) / double(frame.screenTime) * double(frame.period);
+    PointSink sink{frame};
+
+    if (!frame.roll && (channelWord & kInterpolateBit) && frame.onScreen <= 100) {
+        const int count = int(std::max<int64_t>(last - first - 2, 50));
+        if (count <= kMaxInterpolated) {
+            step /= double(kMaxInterpolated / count);
+            Interpolated(view, std::max<int64_t>(0, first - count), count, x, step, scale, sink);
+            Emit(painter, sink, scale, frame.height, color, false);
+            return;
+        }
+    }
+    const bool decimate = int64_t(w) < last - first + 1;
+    if (decimate)
+        Decimated(view, first, last, x, step, scale, sink);
+    else
+        EverySample(view, first, last, x, step, scale, sink);
+    Emit(painter, sink, scale, frame.height, color, style == TraceStyle::Auto && !decimate && (channelWord & kDotsBit));
+}
+
+void DrawWholeTrace(QPainter &painter, WaveBase &view, TraceFrame &frame, const TraceScale &scale,
+                    uint64_t channelWord, const QColor &color)
+{
+    const int64_t length = view.GetLength();
+    if (length <= 0 || scale.voltPerDiv == 0 || frame.width <= 0 || frame.height <= 0)
+        return;
+    const int w = frame.width;
+    const double step = double(w) / double(length);
+    PointSink sink{frame};
+    if (!frame.roll && (channelWord & kInterpolateBit) && length <= 100) {
+        const int count = int(std::max<int64_t>(length - 3, 50));
+        Interpolated(view, 0, count, 0.0, step / double(kMaxInterpolated / count), scale, sink);
+        Emit(painter, sink, scale, frame.height, color, false);
+        return;
+    }
+    const bool decimate = int64_t(w) < length;
+    if (decimate)
+        Decimated(view, 0, length - 1, 0.0, step, scale, sink);
+    else
+        EverySample(view, 0, length - 1, 0.0, step, scale, sink);
+    Emit(painter, sink, scale, frame.height, color, !decimate && (channelWord & kDotsBit));
+}
+
+std::vector<int> ChannelOrder(int selected)
+{
+    std::vector<int> order;
+    order.reserve(CtrlPanelParam::kChannels + 1);
+    for (int ch = CtrlPanelParam::kChannels - 1; ch >= 0; --ch)
+        if (ch != selected)
+            order.push_back(ch);
+    order.push_back(selected);
+    order.resize(CtrlPanelParam::kChannels);
+    return order;
+}
+
+} // namespace scopedraw
