@@ -4,6 +4,7 @@
 #include "common/scope/ScopeArithmetic.h"
 #include "common/scope/wave/WaveBase.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -43,11 +44,53 @@ struct PointSink
     }
 };
 
+// A decimated trace is vertical runs, one per column, joined by level runs where the next column
+// opens: the pixels its path lights, written straight into the image, which is many times
+// faster than stroking a path of four points a column.
+void EmitColumns(QImage &image, const PointSink &sink, const TraceScale &scale, const QColor &color)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb pixel = color.rgba() | 0xFF000000u;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto put = [&](int x, int y) { reinterpret_cast<QRgb *>(bits + stride * y)[x] = pixel; };
+    const TraceFrame &frame = sink.frame;
+    int previousColumn = 0;
+    int previousRow = 0;
+    for (int i = 0; i + 3 < sink.count; i += 4) {
+        const int column = frame.xs[size_t(i)];
+        int rows[4];
+        for (int k = 0; k < 4; ++k)
+            rows[k] = ValueToRow(frame.values[size_t(i + k)], scale, h);
+        if (i > 0 && column > previousColumn + 1 && previousRow >= 0 && previousRow < h) {
+            for (int x = std::max(previousColumn + 1, 0); x < std::min(column, w); ++x)
+                put(x, previousRow);
+        }
+        if (column >= 0 && column < w) {
+            const int top = std::max(*std::min_element(rows, rows + 4), 0);
+            const int bottom = std::min(*std::max_element(rows, rows + 4), h - 1);
+            for (int y = top; y <= bottom; ++y)
+                put(column, y);
+        }
+        previousColumn = column;
+        previousRow = rows[3];
+    }
+}
+
 void Emit(QPainter &painter, const PointSink &sink, const TraceScale &scale, int height, const QColor &color,
-          bool dots)
+          bool dots, bool columns = false)
 {
     if (sink.count == 0)
         return;
+    QImage *image = painter.device() && painter.device()->devType() == QInternal::Image
+                        ? static_cast<QImage *>(painter.device())
+                        : nullptr;
+    if (columns && image && image->format() == QImage::Format_ARGB32_Premultiplied && !image->isNull() &&
+        painter.transform().isIdentity() && painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        EmitColumns(*image, sink, scale, color);
+        return;
+    }
     painter.setPen(QPen(color));
     if (dots) {
         for (int i = 0; i < sink.count; ++i)
@@ -85,19 +128,31 @@ void Decimated(WaveBase &view, int64_t first, int64_t last, double x, double ste
     int opening = view.GetSample(int(first));
     int largest = opening;
     int smallest = opening;
+    // The x range that truncates to `column`, for columns 1 and up: a sample inside it needs no
+    // conversion. Elsewhere (lo > hi) every sample takes the full test.
+    double lo = 1.0;
+    double hi = 0.0;
     for (int64_t j = first; j <= last; ++j) {
         const int s = view.GetSample(int(j));
-        const int at = ToPixel(x);
-        if (at == column) {
+        if (x >= lo && x < hi) {
             largest = std::max(largest, s);
             smallest = std::min(smallest, s);
         } else {
-            sink.add(column, opening * scale.k - scale.b);
-            sink.add(column, largest * scale.k - scale.b);
-            sink.add(column, smallest * scale.k - scale.b);
-            sink.add(column, s * scale.k - scale.b);
-            column = at;
-            opening = largest = smallest = s;
+            const int at = ToPixel(x);
+            if (at == column) {
+                largest = std::max(largest, s);
+                smallest = std::min(smallest, s);
+            } else {
+                sink.add(column, opening * scale.k - scale.b);
+                sink.add(column, largest * scale.k - scale.b);
+                sink.add(column, smallest * scale.k - scale.b);
+                sink.add(column, s * scale.k - scale.b);
+                column = at;
+                opening = largest = smallest = s;
+                const bool fast = at >= 1 && at < (1 << 22) - 1;
+                lo = fast ? double(at) : 1.0;
+                hi = fast ? double(at) + 1.0 : 0.0;
+            }
         }
         x += step;
     }
@@ -169,7 +224,8 @@ void DrawTrace(QPainter &painter, WaveBase &view, const CtrlPanelParam &param, i
         Decimated(view, first, last, x, step, scale, sink);
     else
         EverySample(view, first, last, x, step, scale, sink);
-    Emit(painter, sink, scale, frame.height, color, style == TraceStyle::Auto && !decimate && (channelWord & kDotsBit));
+    Emit(painter, sink, scale, frame.height, color, style == TraceStyle::Auto && !decimate && (channelWord & kDotsBit),
+         decimate);
 }
 
 void DrawWholeTrace(QPainter &painter, WaveBase &view, TraceFrame &frame, const TraceScale &scale,
@@ -192,7 +248,7 @@ void DrawWholeTrace(QPainter &painter, WaveBase &view, TraceFrame &frame, const 
         Decimated(view, 0, length - 1, 0.0, step, scale, sink);
     else
         EverySample(view, 0, length - 1, 0.0, step, scale, sink);
-    Emit(painter, sink, scale, frame.height, color, !decimate && (channelWord & kDotsBit));
+    Emit(painter, sink, scale, frame.height, color, !decimate && (channelWord & kDotsBit), decimate);
 }
 
 std::vector<int> ChannelOrder(int selected)
