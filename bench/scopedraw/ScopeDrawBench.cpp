@@ -1,7 +1,7 @@
 // The renderer's hot paths: a draw pass over four channels of 10^6 samples (one pane and four,
 // zoom strip on and off), a screen paint, and a picture.
 #include "libs/scopedraw/scopedraw.h"
-#include "common/scope/wave/tests/WaveFixture.h"
+#include "libs/scopedraw/tests/DrawFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,23 +32,14 @@ QVariant Env(int) { return {}; }
 void MakeWave()
 {
     std::mt19937 rng(7);
-    g_wave = WAVE_DATA();
-    g_wave.analogSampleRate = 1000000000;
-    g_wave.channelsPerDevice = 1;
-    g_wave.recordLength = kSamples;
+    QList<QByteArray> channels;
     for (int ch = 0; ch < kChannels; ++ch) {
         QByteArray bytes(int(kSamples), Qt::Uninitialized);
         for (char &b : bytes)
             b = char(96 + ch * 16 + int(rng() % 32));
-        AddDeviceBuffer(g_wave, bytes);
-        g_wave.analogCodes.append(50);
-        WaveScaleRecord scale;
-        scale.zeroCode = 128.0;
-        scale.voltsPerCode = 0.01;
-        scale.probeFactor = 1.0;
-        g_wave.scaleRecords.append(scale);
+        channels.append(bytes);
     }
-    g_wave.dataPresent = true;
+    g_wave = MakeAnalogWave(channels, 1000000000);
 }
 
 // A 1252 x 800 screen of one pane (layout 0) or four (layout 3), the whole record on screen.

@@ -18,47 +18,19 @@ SECOND_WND_SETTING::SECOND_WND_SETTING()
     std::fill(std::begin(verticalPosition), std::end(verticalPosition), 0.0);
 }
 
-PAINT_SETTING &PAINT_SETTING::operator=(const PAINT_SETTING &other)
+SECOND_WND_SETTING &SECOND_WND_SETTING::operator=(const SECOND_WND_SETTING &other)
 {
     if (this == &other)
         return *this;
-    styleListA = other.styleListA;
-    styleListB = other.styleListB;
-    styleFont = other.styleFont;
-    styleFlagA = other.styleFlagA;
-    styleFlagB = other.styleFlagB;
-    styleValue = other.styleValue;
-    for (int g = 0; g < 2; ++g)
-        std::copy(std::begin(other.styleColors[g]), std::end(other.styleColors[g]), std::begin(styleColors[g]));
-    screenFont = other.screenFont;
-    reserved312 = other.reserved312;
-    for (int p = 0; p < kPaintPanes; ++p) {
-        ctrlRects[p] = other.ctrlRects[p];
-        cursorLineGroups[p] = other.cursorLineGroups[p];
-        cursorLineColors[p] = other.cursorLineColors[p];
-        cursorLineTexts[p] = other.cursorLineTexts[p];
-    }
-    ctrlRectsAux = other.ctrlRectsAux;
-    icons = other.icons;
-    whiteBackground = other.whiteBackground;
-    blinkIcon = other.blinkIcon;
-    altImageSet = other.altImageSet;
-    showAcqTime = other.showAcqTime;
-    param = other.param;
-    acqTime = other.acqTime;
-    analogChannelCount = other.analogChannelCount;
-    imageFlags = other.imageFlags;
-    selectionRect = other.selectionRect;
-    secondWndFrame = other.secondWndFrame;
-    secondWnd = other.secondWnd;
-    // Only the shown bit of the second window's first word travels with a copy.
-    secondWnd.shown = other.secondWnd.shown & SECOND_WND_SETTING::kShown;
-    refPoints = other.refPoints;
-    highlightRange = other.highlightRange;
-    acqStatus = other.acqStatus;
-    transferProgress = other.transferProgress;
-    fileReview = other.fileReview;
-    note = other.note;
+    // Only the shown bit of the first word travels with a copy.
+    shown = other.shown & kShown;
+    sourcePane = other.sourcePane;
+    timePerDiv = other.timePerDiv;
+    horzPosition = other.horzPosition;
+    std::copy(std::begin(other.voltPerDiv), std::end(other.voltPerDiv), std::begin(voltPerDiv));
+    std::copy(std::begin(other.verticalPosition), std::end(other.verticalPosition), std::begin(verticalPosition));
+    rects = other.rects;
+    trailing = other.trailing;
     return *this;
 }
 

@@ -48,6 +48,8 @@ QList<QRect> NullCtrlRects();
 struct SECOND_WND_SETTING
 {
     SECOND_WND_SETTING();
+    SECOND_WND_SETTING(const SECOND_WND_SETTING &other) { *this = other; }
+    SECOND_WND_SETTING &operator=(const SECOND_WND_SETTING &other);
 
     static constexpr uint32_t kShown = 0x1;   // the only bit of `shown` a copy keeps
 
@@ -76,10 +78,6 @@ struct RefPointPair
 
 struct PAINT_SETTING
 {
-    PAINT_SETTING() = default;
-    PAINT_SETTING(const PAINT_SETTING &other) { *this = other; }
-    PAINT_SETTING &operator=(const PAINT_SETTING &other);
-
     // imageFlags bits.
     static constexpr int32_t kImageDecode = 0x0001;   // pictures draw decode rows and labels
     static constexpr int32_t kImageMath = 0x0002;     // pictures draw math traces and scales

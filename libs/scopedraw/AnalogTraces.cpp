@@ -34,6 +34,20 @@ bool HasChannel(const WAVE_DATA &data, int ch)
     return ch >= 0 && ch < data.analogCodes.size() && ch < data.scaleRecords.size();
 }
 
+// Each channel to draw with its view, in drawing order: below the record's channel count, with
+// a scale record, and shown in one of the panes of `panes` (bits).
+template <typename Draw>
+void ForEachShown(const WAVE_DATA &data, const CtrlPanelParam &cp, uint32_t panes, Draw draw)
+{
+    for (int ch : ChannelOrder(cp.iCurChannel)) {
+        if (!HasChannel(data, ch) || !(uint32_t(cp.iPanelMask[ch]) & panes))
+            continue;
+        std::unique_ptr<WaveBase> view(data.CreateWave(ch));
+        if (view)
+            draw(ch, *view);
+    }
+}
+
 struct Painting
 {
     explicit Painting(QImage &image) : painter(&image) { painter.setRenderHint(QPainter::Antialiasing, false); }
@@ -49,7 +63,6 @@ void DsoDisplay::ConvertWaveToPixmap_Std(WAVE_DATA *data, const PAINT_SETTING &s
     const CtrlPanelParam &cp = setting.param;
     const bool roll = cp.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
     const int64_t period = SamplePeriod(*data);
-    const std::vector<int> order = ChannelOrder(cp.iCurChannel);
     QList<QImage> images;
     const int panes = std::min(cp.iPanelCount, kPaintPanes);
     for (int p = 0; p < panes; ++p) {
@@ -59,16 +72,11 @@ void DsoDisplay::ConvertWaveToPixmap_Std(WAVE_DATA *data, const PAINT_SETTING &s
         if (!data->scaleRecords.isEmpty() && !image.isNull()) {
             TraceFrame frame(image.width(), image.height(), cp.i64TimeDiv, period, roll);
             Painting paint(image);
-            for (int ch : order) {
-                if (!HasChannel(*data, ch) || !(uint32_t(cp.iPanelMask[ch]) & (1u << p)))
-                    continue;
-                std::unique_ptr<WaveBase> view(data->CreateWave(ch));
-                if (!view)
-                    continue;
-                DrawTrace(paint.painter, *view, cp, p, frame,
+            ForEachShown(*data, cp, 1u << p, [&](int ch, WaveBase &view) {
+                DrawTrace(paint.painter, view, cp, p, frame,
                           ScaleOf(data->scaleRecords[ch], cp.i64VoltDiv[ch], cp.dbPosition[ch]),
                           uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch), TraceStyle::Auto);
-            }
+            });
         }
         images.append(image);
     }
@@ -89,20 +97,15 @@ void DsoDisplay::ConvertZoomWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING &s
         TraceFrame frame(image.width(), image.height(), cp.i64TimeDiv, SamplePeriod(*data), roll);
         Painting paint(image);
         bool shaded = false;
-        for (int ch : ChannelOrder(cp.iCurChannel)) {
-            if (!HasChannel(*data, ch) || !(uint32_t(cp.iPanelMask[ch]) & panes))
-                continue;
-            std::unique_ptr<WaveBase> wave(data->CreateWave(ch));
-            if (!wave)
-                continue;
-            const int64_t len = wave->GetLength();
+        ForEachShown(*data, cp, panes, [&](int ch, WaveBase &wave) {
+            const int64_t len = wave.GetLength();
             if (len > 0 && !shaded) {
                 // The parts of the record outside the main screen, once per strip.
                 shaded = true;
                 const int w = image.width();
                 const int h = image.height();
-                const int64_t xL = std::clamp<int64_t>(jx::scope::TruncToI64(wave->PixelToIndex(cp, 0, 0, w)), 0, len - 1);
-                const int64_t xR = std::clamp<int64_t>(jx::scope::TruncToI64(wave->PixelToIndex(cp, w, 0, w)), 0, len - 1);
+                const int64_t xL = std::clamp<int64_t>(jx::scope::TruncToI64(wave.PixelToIndex(cp, 0, 0, w)), 0, len - 1);
+                const int64_t xR = std::clamp<int64_t>(jx::scope::TruncToI64(wave.PixelToIndex(cp, w, 0, w)), 0, len - 1);
                 const int pL = int(double(int64_t(w) * xL) / double(len));
                 const int pR = int(double(int64_t(w) * xR) / double(len));
                 if (pL > 0)
@@ -110,10 +113,10 @@ void DsoDisplay::ConvertZoomWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING &s
                 if (pR < w)
                     paint.painter.fillRect(QRect(QPoint(pR, 0), QPoint(w - 1, h - 1)), Qt::lightGray);
             }
-            DrawWholeTrace(paint.painter, *wave, frame,
+            DrawWholeTrace(paint.painter, wave, frame,
                            ScaleOf(data->scaleRecords[ch], cp.i64VoltDiv[ch], cp.dbPosition[ch]),
                            uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch));
-        }
+        });
     }
     StoreLayer(setting.altImageSet ? altZoomPixmap : zoomPixmap, image);
 }
@@ -137,16 +140,11 @@ void DsoDisplay::ConvertWaveToPixmap_Std_2ndWnd(WAVE_DATA *data, const PAINT_SET
         const bool roll = cp.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
         TraceFrame frame(image.width(), image.height(), cp.i64TimeDiv, SamplePeriod(*data), roll);
         Painting paint(image);
-        for (int ch : ChannelOrder(cp.iCurChannel)) {
-            if (!HasChannel(*data, ch) || !(uint32_t(cp.iPanelMask[ch]) & (1u << pane)))
-                continue;
-            std::unique_ptr<WaveBase> view(data->CreateWave(ch));
-            if (!view)
-                continue;
-            DrawTrace(paint.painter, *view, cp, pane, frame,
+        ForEachShown(*data, cp, 1u << pane, [&](int ch, WaveBase &view) {
+            DrawTrace(paint.painter, view, cp, pane, frame,
                       ScaleOf(data->scaleRecords[ch], second.voltPerDiv[ch], second.verticalPosition[ch]),
                       uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch), TraceStyle::Line);
-        }
+        });
     }
     StoreLayer(secondWndPixmap, image);
 }

@@ -172,12 +172,17 @@ void DsoDisplay::UpdateThDraw()
         drawPassDone();
 }
 
+std::array<QList<QImage> *, 12> DsoDisplay::LayerLists()
+{
+    return {&analogPixmaps,    &digitalPixmaps,    &decodePixmaps,    &mathPixmaps,
+            &refPointPixmaps,  &refWavePixmaps,    &altAnalogPixmaps, &altDigitalPixmaps,
+            &altDecodePixmaps, &altMathPixmaps,    &altRefPointPixmaps, &altRefWavePixmaps};
+}
+
 void DsoDisplay::EmptyAllLayers()
 {
     QMutexLocker locker(&pixmapMutex);
-    for (QList<QImage> *list : {&analogPixmaps, &digitalPixmaps, &decodePixmaps, &mathPixmaps, &refPointPixmaps,
-                                &refWavePixmaps, &altAnalogPixmaps, &altDigitalPixmaps, &altDecodePixmaps,
-                                &altMathPixmaps, &altRefPointPixmaps, &altRefWavePixmaps})
+    for (QList<QImage> *list : LayerLists())
         list->clear();
     zoomPixmap = QImage();
     secondWndPixmap = QImage();
@@ -201,9 +206,7 @@ void DsoDisplay::ClearWaveform()
 {
     QMutexLocker locker(&pixmapMutex);
     stateLoaded = false;
-    for (QList<QImage> *list : {&analogPixmaps, &digitalPixmaps, &decodePixmaps, &mathPixmaps, &refPointPixmaps,
-                                &refWavePixmaps, &altAnalogPixmaps, &altDigitalPixmaps, &altDecodePixmaps,
-                                &altMathPixmaps, &altRefPointPixmaps, &altRefWavePixmaps})
+    for (QList<QImage> *list : LayerLists())
         for (QImage &image : *list)
             image = QImage();
     secondWndPixmap = QImage();

@@ -21,6 +21,7 @@
 #include <QVariant>
 #include <QWaitCondition>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -135,6 +136,8 @@ private:
     SCOPEDRAW_LOCAL CtrlPanelParam *GetCtrlParam();
     SCOPEDRAW_LOCAL void ResetPersistence();
 
+    // The per-pane layer lists of both sets but the FFT one, which has its own lock.
+    SCOPEDRAW_LOCAL std::array<QList<QImage> *, 12> LayerLists();
     SCOPEDRAW_LOCAL void EmptyAllLayers();
     SCOPEDRAW_LOCAL void WaitUntilStopped();
     SCOPEDRAW_LOCAL void PaintPaneLayers(const PAINT_SETTING &s, QPainter *painter, int pane, bool picture);

@@ -97,32 +97,25 @@ TEST_F(DrawLoop, ClosingStatusEndsTheLoopWithoutAPass)
     EXPECT_EQ(host.Count("lockWave(1)"), 0);
 }
 
+// Releases that an earlier suspension did not take add no resource: one suspension still
+// keeps every turn from drawing until it is released.
 TEST_F(DrawLoop, SuspendedTurnsDrawNothingUntilReleased)
 {
-    host.Bind(display);
-    display.SetSuspend(true);
-    host.status = kDraw;
-    Start(display);
-    ASSERT_TRUE(Turns(4));
-    EXPECT_EQ(host.Count("lockWave(1)"), 0);
-    display.SetSuspend(false);
-    EXPECT_TRUE(host.WaitFor([&] { return host.Count("drawPassDone") >= 1; }));
-    Stop(display, true);
-}
-
-TEST_F(DrawLoop, AnUnpairedReleaseAddsNoResource)
-{
-    host.Bind(display);
-    display.SetSuspend(false);
-    display.SetSuspend(false);
-    display.SetSuspend(true);
-    host.status = kDraw;
-    Start(display);
-    ASSERT_TRUE(Turns(4));
-    EXPECT_EQ(host.Count("lockWave(1)"), 0);
-    display.SetSuspend(false);
-    EXPECT_TRUE(host.WaitFor([&] { return host.Count("drawPassDone") >= 1; }));
-    Stop(display, true);
+    for (int unpaired : {0, 2}) {
+        host.Bind(display);
+        host.ClearEvents();
+        for (int i = 0; i < unpaired; ++i)
+            display.SetSuspend(false);
+        display.SetSuspend(true);
+        host.status = kDraw;
+        Start(display);
+        ASSERT_TRUE(Turns(4));
+        EXPECT_EQ(host.Count("lockWave(1)"), 0) << unpaired << " unpaired releases";
+        display.SetSuspend(false);
+        EXPECT_TRUE(host.WaitFor([&] { return host.Count("drawPassDone") >= 1; }));
+        Stop(display, true);
+        host.status = 0;
+    }
 }
 
 TEST_F(DrawLoop, TwoSuspensionsMakeAPictureWaitUntilOneIsReleased)
