@@ -125,7 +125,7 @@ void DsoDisplay::ConvertWaveToPixmap_Std_2ndWnd(WAVE_DATA *data, const PAINT_SET
 {
     const SECOND_WND_SETTING &second = setting.secondWnd;
     if (!data || !second.IsShown() || second.rects.isEmpty()) {
-        QMutexLocker locker(&pixmapMutex);
+        std::lock_guard<std::mutex> locker(pixmapMutex);
         if (secondWndPixmap.isNull())
             return;
         secondWndPixmap.fill(Qt::transparent);

@@ -2,14 +2,14 @@
 // second window's layers.
 #include "libs/scopedraw/scopedraw.h"
 
-#include <QMutexLocker>
+#include <mutex>
 #include <QPainter>
 
 void DsoDisplay::Blit(const QList<QImage> &layers, const PAINT_SETTING &setting, QPainter *painter, int pane)
 {
     if (!painter)
         return;
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     if (pane < 0 || pane >= layers.size() || layers[pane].isNull())
         return;
     painter->drawImage(setting.Rect(pane, CtrlRect::kPlot), layers[pane]);
@@ -49,7 +49,7 @@ void DsoDisplay::DrawWave_Std_2ndWnd(const PAINT_SETTING &s, QPainter *painter, 
 {
     if (!painter || s.secondWnd.rects.size() < 3)
         return;
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     if (!secondWndPixmap.isNull())
         painter->drawImage(s.secondWnd.rects[CtrlRect::kPlot], secondWndPixmap);
 }
@@ -58,7 +58,7 @@ void DsoDisplay::DrawRefPoint_2ndWnd(const PAINT_SETTING &s, QPainter *painter, 
 {
     if (!painter)
         return;
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     if (!secondWndRefPointPixmap.isNull())
         painter->drawImage(s.Rect(pane, CtrlRect::kPlot), secondWndRefPointPixmap);
 }
@@ -69,7 +69,7 @@ void DsoDisplay::DrawZoomView(const PAINT_SETTING &s, QPainter *painter)
         return;
     const QRect band = s.Rect(0, CtrlRect::kZoomBand);
     const QRect view = s.Rect(0, CtrlRect::kZoomView);
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     painter->fillRect(band.adjusted(0, 0, 0, 3), QColor(Qt::darkGray).darker(150));
     painter->fillRect(view, Qt::black);
     painter->setPen(Qt::white);

@@ -4,14 +4,14 @@
 #include "common/scope/CtrlPanelParam.h"
 
 #include <QElapsedTimer>
-#include <QMutexLocker>
+#include <mutex>
 
 #include <chrono>
 
 DsoDisplay::DsoDisplay()
     : drawnParam(std::make_unique<CtrlPanelParam>()),
       drawnWaveHead(std::make_unique<WAVE_DATA>()),
-      drawSemaphore(std::make_unique<QSemaphore>(2))
+      drawSemaphore(std::make_unique<DrawResources>())
 {
 }
 
@@ -86,8 +86,8 @@ void DsoDisplay::StopDrawThread(bool wait)
 
 void DsoDisplay::WakeDrawThread()
 {
-    QMutexLocker locker(&wakeMutex);
-    wakeCondition.wakeOne();
+    std::lock_guard<std::mutex> locker(wakeMutex);
+    wakeCondition.notify_one();
 }
 
 void DsoDisplay::DrawThreadLoop()
@@ -101,17 +101,17 @@ void DsoDisplay::DrawThreadLoop()
             break;
         const int wanted = DsoStatus::kWaveform | DsoStatus::kRedraw;
         // A picture or a host suspension holds a resource: this turn draws nothing, and waits not.
-        if ((status & wanted) == wanted && drawSemaphore->tryAcquire(2)) {
+        if ((status & wanted) == wanted && drawSemaphore->TryAcquireAll()) {
             UpdateThDraw();
-            drawSemaphore->release(2);
+            drawSemaphore->Release(DrawResources::kResources);
         }
         const qint64 elapsed = watch.elapsed();
         if (drawStop)
             break;
         if (elapsed < kPeriodMs) {
-            QMutexLocker locker(&wakeMutex);
+            std::unique_lock<std::mutex> locker(wakeMutex);
             if (!drawStop)
-                wakeCondition.wait(&wakeMutex, unsigned(kPeriodMs - elapsed));
+                wakeCondition.wait_for(locker, std::chrono::milliseconds(kPeriodMs - elapsed));
         }
     }
     {
@@ -181,14 +181,14 @@ std::array<QList<QImage> *, 12> DsoDisplay::LayerLists()
 
 void DsoDisplay::EmptyAllLayers()
 {
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     for (QList<QImage> *list : LayerLists())
         list->clear();
     zoomPixmap = QImage();
     secondWndPixmap = QImage();
     secondWndRefPointPixmap = QImage();
     altZoomPixmap = QImage();
-    QMutexLocker fftLocker(&fftMutex);
+    std::lock_guard<std::mutex> fftLocker(fftMutex);
     fftPixmaps.clear();
 }
 
@@ -204,14 +204,14 @@ void DsoDisplay::ClearLoadStatus() { stateLoaded = false; }
 
 void DsoDisplay::ClearWaveform()
 {
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     stateLoaded = false;
     for (QList<QImage> *list : LayerLists())
         for (QImage &image : *list)
             image = QImage();
     secondWndPixmap = QImage();
     secondWndRefPointPixmap = QImage();
-    QMutexLocker fftLocker(&fftMutex);
+    std::lock_guard<std::mutex> fftLocker(fftMutex);
     for (QImage &image : fftPixmaps)
         image = QImage();
 }
@@ -219,7 +219,7 @@ void DsoDisplay::ClearWaveform()
 void DsoDisplay::SetSuspend(bool suspend)
 {
     if (suspend) {
-        drawSemaphore->acquire(1);
+        drawSemaphore->Acquire();
         ++suspensions;
         return;
     }
@@ -227,7 +227,7 @@ void DsoDisplay::SetSuspend(bool suspend)
     int held = suspensions.load();
     while (held > 0) {
         if (suspensions.compare_exchange_weak(held, held - 1)) {
-            drawSemaphore->release(1);
+            drawSemaphore->Release(1);
             return;
         }
     }
@@ -238,37 +238,37 @@ void DsoDisplay::DrawMathInfo(const PAINT_SETTING &, QPainter *, int) {}
 
 void DsoDisplay::StoreLayers(QList<QImage> &target, QList<QImage> images)
 {
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     target.swap(images);
 }
 
 void DsoDisplay::StoreLayer(QImage &target, QImage image)
 {
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     target.swap(image);
 }
 
 QList<QImage> DsoDisplay::AnalogLayers(bool altSet) const
 {
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     return altSet ? altAnalogPixmaps : analogPixmaps;
 }
 
 QImage DsoDisplay::ZoomLayer(bool altSet) const
 {
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     return altSet ? altZoomPixmap : zoomPixmap;
 }
 
 QImage DsoDisplay::SecondWndLayer() const
 {
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     return secondWndPixmap;
 }
 
 QList<QImage> DsoDisplay::FftLayers() const
 {
-    QMutexLocker locker(&fftMutex);
+    std::lock_guard<std::mutex> locker(fftMutex);
     return fftPixmaps;
 }
 

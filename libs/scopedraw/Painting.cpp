@@ -4,7 +4,7 @@
 
 #include "common/scope/CtrlPanelParam.h"
 
-#include <QMutexLocker>
+#include <mutex>
 #include <QPainter>
 
 #include <algorithm>
@@ -75,7 +75,7 @@ void DsoDisplay::Paint(QRect rect, QPainter *painter, const QList<REF_CH_INFO> &
     (void)refs; // the reference ground markers read them
     if (!getPaintSetting || !painter)
         return;
-    QMutexLocker locker(&paintMutex);
+    std::lock_guard<std::mutex> locker(paintMutex);
     const PAINT_SETTING s = setting ? *setting : getPaintSetting();
     FillBackground(s, painter, rect);
     if (s.ctrlRects[0].isEmpty())
@@ -117,7 +117,7 @@ void DsoDisplay::Paint_Image(QRect rect, QPainter *painter, const QList<REF_CH_I
             PaintPaneLayers(s, painter, p, true);
     }
     // The next picture starts from nothing.
-    QMutexLocker locker(&pixmapMutex);
+    std::lock_guard<std::mutex> locker(pixmapMutex);
     for (QList<QImage> *list : {&altAnalogPixmaps, &altDigitalPixmaps, &altDecodePixmaps, &altMathPixmaps,
                                 &altRefPointPixmaps, &altRefWavePixmaps})
         list->clear();
@@ -128,11 +128,11 @@ QPixmap DsoDisplay::GetPixmap(int width, int height, WAVE_DATA *data, QList<REF_
     QImage picture(std::max(0, width), std::max(0, height), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     // From here on no draw pass starts: the picture uses the same renderers.
-    drawSemaphore->acquire(1);
+    drawSemaphore->Acquire();
     if (setting.imageFlags & PAINT_SETTING::kImageRelayout)
         RecalculateCtrlRect(&setting, setting.param, QSize(width, height), setting.screenFont);
     if (!data || !data->dataPresent || picture.isNull()) {
-        drawSemaphore->release(1);
+        drawSemaphore->Release(1);
         return QPixmap::fromImage(picture);
     }
     const CtrlPanelParam &cp = setting.param;
@@ -152,13 +152,13 @@ QPixmap DsoDisplay::GetPixmap(int width, int height, WAVE_DATA *data, QList<REF_
         QPainter painter(&picture);
         Paint_Image(picture.rect(), &painter, refs, &setting);
     }
-    drawSemaphore->release(1);
+    drawSemaphore->Release(1);
     return QPixmap::fromImage(picture);
 }
 
 void DsoDisplay::Paint_SecDisplayWnd(QRect rect, QPainter *painter)
 {
-    QMutexLocker locker(&paintMutex);
+    std::lock_guard<std::mutex> locker(paintMutex);
     if (!getPaintSetting || !painter)
         return;
     PAINT_SETTING s = getPaintSetting();
@@ -174,7 +174,7 @@ void DsoDisplay::Paint_SecDisplayWnd(QRect rect, QPainter *painter)
     painter->setFont(s.screenFont);
     if (second.rects.size() > CtrlRect::kPlot) {
         const QRect plot = second.rects[CtrlRect::kPlot];
-        QMutexLocker layers(&pixmapMutex);
+        std::lock_guard<std::mutex> layers(pixmapMutex);
         if (!secondWndPixmap.isNull())
             painter->drawImage(plot, secondWndPixmap);
         if (!secondWndRefPointPixmap.isNull())
@@ -184,7 +184,7 @@ void DsoDisplay::Paint_SecDisplayWnd(QRect rect, QPainter *painter)
 
 void DsoDisplay::Paint_WaveDisplay(QRect rect, QPainter *painter, const PAINT_SETTING *setting)
 {
-    QMutexLocker locker(&paintMutex);
+    std::lock_guard<std::mutex> locker(paintMutex);
     if (!painter || (!setting && !getPaintSetting))
         return;
     const PAINT_SETTING s = setting ? *setting : getPaintSetting();

@@ -14,14 +14,12 @@
 
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QPixmap>
 #include <QRect>
-#include <QSemaphore>
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <array>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -38,6 +36,43 @@ class LaDecodeHandler;
 class QPainter;
 class WaveBase;
 struct DsoDisplayOrdinals;
+
+// Two resources: a draw pass takes both without waiting or skips its turn; a picture and a host
+// suspension each take one and wait for it. (Standard primitives, which the thread checker
+// sees through.)
+class DrawResources
+{
+public:
+    void Acquire()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_freed.wait(lock, [this] { return m_available > 0; });
+        --m_available;
+    }
+    bool TryAcquireAll()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_available < kResources)
+            return false;
+        m_available = 0;
+        return true;
+    }
+    void Release(int count)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_available = std::min(kResources, m_available + count);
+        }
+        m_freed.notify_all();
+    }
+
+    static constexpr int kResources = 2;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+    int m_available = kResources;
+};
 
 // The host callbacks, in the order SetHostCallbacks takes them.
 namespace DsoHost {
@@ -178,12 +213,12 @@ private:
     DsoHost::DrawPassDone drawPassDone = nullptr;
     DsoHost::GetEnvValue getEnvValue = nullptr;
 
-    QMutex wakeMutex;
-    mutable QMutex pixmapMutex;
-    QWaitCondition wakeCondition;
-    mutable QMutex fftMutex;
-    QMutex paintMutex;
-    std::unique_ptr<QSemaphore> drawSemaphore;    // 2 resources; a pass needs both
+    std::mutex wakeMutex;
+    mutable std::mutex pixmapMutex;               // the trace layers
+    std::condition_variable wakeCondition;
+    mutable std::mutex fftMutex;                  // the FFT layers
+    std::mutex paintMutex;                        // one painting entry point at a time
+    std::unique_ptr<DrawResources> drawSemaphore; // 2 resources; a pass needs both
     std::atomic<int> suspensions{0};              // resources SetSuspend(true) holds
 
     std::mutex loopMutex;                         // guards loopThread and the stop wait

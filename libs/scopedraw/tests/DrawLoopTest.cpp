@@ -3,6 +3,8 @@
 #include "libs/scopedraw/tests/DrawFixture.h"
 #include "libs/scopedraw/tests/TestHost.h"
 
+#include "common/format/ScopeNames.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -256,6 +258,37 @@ TEST_F(DrawLoop, ResetPersistenceAndClearWaveformKeepTheListLengths)
     reinterpret_cast<DsoOrdinal::ResetPersistence>(DsoDisplayOrdinal(DsoOrdinal::kResetPersistence))(&display);
     EXPECT_TRUE(display.IsPersistClearPending());
     EXPECT_FALSE(display.IsStateLoaded());
+}
+
+} // namespace
+
+namespace {
+
+// The screen paints from the last pass's layers while the loop replaces them.
+TEST_F(DrawLoop, PaintingWhileTheLoopDrawsReadsWholeLayers)
+{
+    host.wave = MakeAnalogWave({QByteArray(100000, char(150))}, 100000000);
+    host.paint.param.i64TimeDiv = 100000000;
+    host.paint.param.i64VoltDiv[0] = 200000;
+    host.Bind(display);
+    host.status = kDraw;
+    Start(display);
+    int painted = 0;
+    while (host.Count("drawPassDone") < 6 && painted < 100000) {
+        const bool passed = host.Count("drawPassDone") > 0;
+        QImage image(220, 120, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        display.Paint(image.rect(), &painter, {}, nullptr);
+        painter.end();
+        ++painted;
+        // Once a pass has ended, every paint shows its flat trace 1.1 divisions above the centre.
+        if (passed) {
+            ASSERT_EQ(image.pixel(110, 47), dso::ChannelColor(0).rgb()) << "paint " << painted;
+        }
+    }
+    Stop(display, true);
+    EXPECT_GE(host.Count("drawPassDone"), 6);
+    EXPECT_GT(painted, 0);
 }
 
 } // namespace
