@@ -296,6 +296,16 @@ TEST(ScreenLayout, TheCasesReachWhatTheyAreAbout)
     cp.iDisplayLayout = 8;
     display.RecalculateCtrlRect(&s, cp, QSize(900, 600), FontWithParity(0));
     EXPECT_TRUE(s.ctrlRects[1][CtrlRect::kPlot].isNull());
+
+    // Trigger sources: the external input, a channel past 255 and a channel at 0 V/div get no
+    // marker; the first does.
+    cp = BaseParam();
+    cp.i64VoltDiv[3] = 0;
+    WithTrigger(cp, {{0, 750000}, {0x400, 1000000}, {300, 5}, {3, 100}, {1, -1}});
+    display.RecalculateCtrlRect(&s, cp, QSize(1252, 800), FontWithParity(0));
+    EXPECT_FALSE(s.ctrlRects[0][CtrlRect::TrigLevel(0)].isNull());
+    for (int source : {1, 2, 3})
+        EXPECT_TRUE(s.ctrlRects[0][CtrlRect::TrigLevel(source)].isNull()) << source;
 }
 
 } // namespace
