@@ -291,4 +291,31 @@ TEST_F(DrawLoop, PaintingWhileTheLoopDrawsReadsWholeLayers)
     EXPECT_GT(painted, 0);
 }
 
+// Pictures made on another thread (a file-saving task) never run inside a pass.
+TEST_F(DrawLoop, PicturesFromAnotherThreadWaitForThePass)
+{
+    host.wave = MakeAnalogWave({QByteArray(100000, char(150))}, 100000000);
+    host.paint.param.i64TimeDiv = 100000000;
+    host.paint.param.i64VoltDiv[0] = 200000;
+    host.Bind(display);
+    host.status = kDraw;
+    Start(display);
+    std::thread saver([&] {
+        for (int i = 0; i < 24; ++i) {
+            PAINT_SETTING s = host.paint;
+            s.altImageSet = true;
+            s.imageFlags = PAINT_SETTING::kImageMath | PAINT_SETTING::kImageDecode;
+            WAVE_DATA data = host.wave;
+            const QImage picture = display.GetPixmap(240, 130, &data, {}, s).toImage();
+            if (picture.pixel(110, 47) == dso::ChannelColor(0).rgb())
+                host.Record("picture");
+        }
+    });
+    saver.join();
+    ASSERT_TRUE(host.WaitFor([&] { return host.Count("drawPassDone") >= 3; }));
+    Stop(display, true);
+    EXPECT_EQ(host.Count("picture"), 24);
+    EXPECT_EQ(host.Overlaps(), 0);
+}
+
 } // namespace

@@ -8,16 +8,19 @@ int Status() { return g_testHost->OnStatus(); }
 bool LockWave(bool lock) { return g_testHost->OnLockWave(lock); }
 bool LockDecoders(bool lock)
 {
+    g_testHost->CheckOverlap();
     g_testHost->Record(lock ? "lockDecoders(1)" : "lockDecoders(0)");
     return true;
 }
 bool LockMath(bool lock)
 {
+    g_testHost->CheckOverlap();
     g_testHost->Record(lock ? "lockMath(1)" : "lockMath(0)");
     return true;
 }
 bool LockFFT(bool lock)
 {
+    g_testHost->CheckOverlap();
     g_testHost->Record(lock ? "lockFFT(1)" : "lockFFT(0)");
     return true;
 }
@@ -159,9 +162,20 @@ int TestHost::OnStatus()
 bool TestHost::OnLockWave(bool lock)
 {
     Record(lock ? "lockWave(1)" : "lockWave(0)");
-    if (lock) {
-        std::unique_lock<std::mutex> guard(mutex);
-        changed.wait(guard, [this] { return !gateClosed; });
+    std::unique_lock<std::mutex> guard(mutex);
+    if (!lock) {
+        inPass = false;
+        return true;
     }
-    return lock ? lockWaveAnswer.load() : true;
+    changed.wait(guard, [this] { return !gateClosed; });
+    inPass = lockWaveAnswer.load();
+    passThread = std::this_thread::get_id();
+    return inPass;
+}
+
+void TestHost::CheckOverlap()
+{
+    std::lock_guard<std::mutex> guard(mutex);
+    if (inPass && passThread != std::this_thread::get_id())
+        ++overlaps;
 }

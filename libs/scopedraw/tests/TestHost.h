@@ -43,6 +43,8 @@ public:
     void ClearEvents();
     int Count(const std::string &event);
     int StatusCalls() const { return statusCalls.load(); }
+    // Host locks taken on another thread while a pass held the wave lock.
+    int Overlaps() const { return overlaps.load(); }
     size_t StatusThreads();
     // Waits (bounded) until `done` holds; the host's events wake the wait.
     bool WaitFor(const std::function<bool()> &done, std::chrono::milliseconds bound = std::chrono::seconds(10));
@@ -59,6 +61,13 @@ private:
     std::set<std::thread::id> statusThreads;
     std::atomic<int> statusCalls{0};
     bool gateClosed = false;
+    bool inPass = false;
+    std::thread::id passThread;
+    std::atomic<int> overlaps{0};
+
+public:
+    // Notes a host lock taken outside the pass's thread while a pass runs.
+    void CheckOverlap();
 };
 
 extern TestHost *g_testHost;
