@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 using namespace scopedraw;
 
@@ -34,18 +37,61 @@ bool HasChannel(const WAVE_DATA &data, int ch)
     return ch >= 0 && ch < data.analogCodes.size() && ch < data.scaleRecords.size();
 }
 
-// Each channel to draw with its view, in drawing order: below the record's channel count, with
-// a scale record, and shown in one of the panes of `panes` (bits).
-template <typename Draw>
-void ForEachShown(const WAVE_DATA &data, const CtrlPanelParam &cp, uint32_t panes, Draw draw)
+// The channels to draw with their views, in drawing order: below the record's channel count,
+// with a scale record, and shown in one of the panes of `panes` (bits).
+std::vector<std::pair<int, std::unique_ptr<WaveBase>>> ShownViews(const WAVE_DATA &data, const CtrlPanelParam &cp,
+                                                                  uint32_t panes)
 {
+    std::vector<std::pair<int, std::unique_ptr<WaveBase>>> views;
     for (int ch : ChannelOrder(cp.iCurChannel)) {
         if (!HasChannel(data, ch) || !(uint32_t(cp.iPanelMask[ch]) & panes))
             continue;
         std::unique_ptr<WaveBase> view(data.CreateWave(ch));
         if (view)
-            draw(ch, *view);
+            views.emplace_back(ch, std::move(view));
     }
+    return views;
+}
+
+// Runs gather(i) for i below n, side by side when the views hold many samples.
+template <typename Gather>
+void GatherAll(size_t n, int64_t samples, Gather gather)
+{
+    constexpr int64_t kSamplesPerWorker = 250000;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min({n, cores, size_t(8), size_t(samples / kSamplesPerWorker) + 1});
+    auto run = [&](size_t from) {
+        for (size_t i = from; i < n; i += workers)
+            gather(i);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t w = 1; w < workers; ++w)
+        helpers.emplace_back(run, w);
+    if (workers > 0)
+        run(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+int64_t SamplesOf(const std::vector<std::pair<int, std::unique_ptr<WaveBase>>> &views)
+{
+    int64_t samples = 0;
+    for (const auto &view : views)
+        samples += view.second->GetLength();
+    return samples;
+}
+
+// Gathers every view's points, then draws them in order, so that later channels lie on top as
+// if drawn one after the other.
+template <typename Gather>
+void DrawChannels(QPainter &painter, int height, std::vector<std::pair<int, std::unique_ptr<WaveBase>>> &views,
+                  Gather gather)
+{
+    std::vector<TracePoints> traces(views.size());
+    GatherAll(views.size(), SamplesOf(views),
+              [&](size_t i) { traces[i] = gather(views[i].first, *views[i].second); });
+    for (const TracePoints &trace : traces)
+        EmitTrace(painter, trace, height);
 }
 
 struct Painting
@@ -63,22 +109,60 @@ void DsoDisplay::ConvertWaveToPixmap_Std(WAVE_DATA *data, const PAINT_SETTING &s
     const CtrlPanelParam &cp = setting.param;
     const bool roll = cp.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
     const int64_t period = SamplePeriod(*data);
-    QList<QImage> images;
-    const int panes = std::min(cp.iPanelCount, kPaintPanes);
-    for (int p = 0; p < panes; ++p) {
+
+    // Every pane's channels are gathered together, then each pane is drawn in channel order.
+    struct Pane
+    {
+        QImage image;
+        std::unique_ptr<TraceFrame> frame;
+        std::vector<std::pair<int, std::unique_ptr<WaveBase>>> views;
+        std::vector<TracePoints> traces;
+    };
+    std::vector<Pane> panes;
+    struct Job
+    {
+        int pane;
+        size_t view;
+    };
+    std::vector<Job> jobs;
+    int64_t samples = 0;
+    for (int p = 0; p < std::min(cp.iPanelCount, kPaintPanes); ++p) {
         if (setting.ctrlRects[p].isEmpty())
             continue;
-        QImage image = TransparentImage(setting.Rect(p, CtrlRect::kPlot));
-        if (!data->scaleRecords.isEmpty() && !image.isNull()) {
-            TraceFrame frame(image.width(), image.height(), cp.i64TimeDiv, period, roll);
-            Painting paint(image);
-            ForEachShown(*data, cp, 1u << p, [&](int ch, WaveBase &view) {
-                DrawTrace(paint.painter, view, cp, p, frame,
-                          ScaleOf(data->scaleRecords[ch], cp.i64VoltDiv[ch], cp.dbPosition[ch]),
-                          uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch), TraceStyle::Auto);
-            });
+        Pane pane;
+        pane.image = TransparentImage(setting.Rect(p, CtrlRect::kPlot));
+        if (!data->scaleRecords.isEmpty() && !pane.image.isNull()) {
+            pane.frame = std::make_unique<TraceFrame>(pane.image.width(), pane.image.height(), cp.i64TimeDiv, period, roll);
+            pane.views = ShownViews(*data, cp, 1u << p);
+            pane.traces.resize(pane.views.size());
+            samples += SamplesOf(pane.views);
         }
-        images.append(image);
+        panes.push_back(std::move(pane));
+        for (size_t v = 0; v < panes.back().views.size(); ++v)
+            jobs.push_back({p, v});
+    }
+    // Panes are numbered by their place in `panes` for the jobs.
+    std::vector<int> index(kPaintPanes, -1);
+    for (int p = 0, at = 0; p < std::min(cp.iPanelCount, kPaintPanes); ++p)
+        if (!setting.ctrlRects[p].isEmpty())
+            index[size_t(p)] = at++;
+    GatherAll(jobs.size(), samples, [&](size_t i) {
+        Pane &pane = panes[size_t(index[size_t(jobs[i].pane)])];
+        auto &view = pane.views[jobs[i].view];
+        const int ch = view.first;
+        pane.traces[jobs[i].view] =
+            GatherTrace(*view.second, cp, jobs[i].pane, *pane.frame,
+                        ScaleOf(data->scaleRecords.at(ch), cp.i64VoltDiv[ch], cp.dbPosition[ch]),
+                        uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch), TraceStyle::Auto);
+    });
+    QList<QImage> images;
+    for (Pane &pane : panes) {
+        if (!pane.traces.empty()) {
+            Painting paint(pane.image);
+            for (const TracePoints &trace : pane.traces)
+                EmitTrace(paint.painter, trace, pane.image.height());
+        }
+        images.append(pane.image);
     }
     StoreLayers(setting.altImageSet ? altAnalogPixmaps : analogPixmaps, images);
 }
@@ -96,26 +180,27 @@ void DsoDisplay::ConvertZoomWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING &s
         const uint32_t panes = (1u << std::clamp(cp.iPanelCount, 0, 31)) - 1u;
         TraceFrame frame(image.width(), image.height(), cp.i64TimeDiv, SamplePeriod(*data), roll);
         Painting paint(image);
-        bool shaded = false;
-        ForEachShown(*data, cp, panes, [&](int ch, WaveBase &wave) {
-            const int64_t len = wave.GetLength();
-            if (len > 0 && !shaded) {
-                // The parts of the record outside the main screen, once per strip.
-                shaded = true;
-                const int w = image.width();
-                const int h = image.height();
-                const int64_t xL = std::clamp<int64_t>(jx::scope::TruncToI64(wave.PixelToIndex(cp, 0, 0, w)), 0, len - 1);
-                const int64_t xR = std::clamp<int64_t>(jx::scope::TruncToI64(wave.PixelToIndex(cp, w, 0, w)), 0, len - 1);
-                const int pL = int(double(int64_t(w) * xL) / double(len));
-                const int pR = int(double(int64_t(w) * xR) / double(len));
-                if (pL > 0)
-                    paint.painter.fillRect(QRect(QPoint(0, 0), QPoint(pL - 1, h - 1)), Qt::lightGray);
-                if (pR < w)
-                    paint.painter.fillRect(QRect(QPoint(pR, 0), QPoint(w - 1, h - 1)), Qt::lightGray);
-            }
-            DrawWholeTrace(paint.painter, wave, frame,
-                           ScaleOf(data->scaleRecords[ch], cp.i64VoltDiv[ch], cp.dbPosition[ch]),
-                           uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch));
+        auto views = ShownViews(*data, cp, panes);
+        // The parts of the record outside the main screen, shaded once, under every trace.
+        for (const auto &view : views) {
+            const int64_t len = view.second->GetLength();
+            if (len <= 0)
+                continue;
+            const int w = image.width();
+            const int h = image.height();
+            const int64_t xL = std::clamp<int64_t>(jx::scope::TruncToI64(view.second->PixelToIndex(cp, 0, 0, w)), 0, len - 1);
+            const int64_t xR = std::clamp<int64_t>(jx::scope::TruncToI64(view.second->PixelToIndex(cp, w, 0, w)), 0, len - 1);
+            const int pL = int(double(int64_t(w) * xL) / double(len));
+            const int pR = int(double(int64_t(w) * xR) / double(len));
+            if (pL > 0)
+                paint.painter.fillRect(QRect(QPoint(0, 0), QPoint(pL - 1, h - 1)), Qt::lightGray);
+            if (pR < w)
+                paint.painter.fillRect(QRect(QPoint(pR, 0), QPoint(w - 1, h - 1)), Qt::lightGray);
+            break;
+        }
+        DrawChannels(paint.painter, image.height(), views, [&](int ch, WaveBase &wave) {
+            return GatherWholeTrace(wave, frame, ScaleOf(data->scaleRecords.at(ch), cp.i64VoltDiv[ch], cp.dbPosition[ch]),
+                                    uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch));
         });
     }
     StoreLayer(setting.altImageSet ? altZoomPixmap : zoomPixmap, image);
@@ -140,10 +225,11 @@ void DsoDisplay::ConvertWaveToPixmap_Std_2ndWnd(WAVE_DATA *data, const PAINT_SET
         const bool roll = cp.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
         TraceFrame frame(image.width(), image.height(), cp.i64TimeDiv, SamplePeriod(*data), roll);
         Painting paint(image);
-        ForEachShown(*data, cp, 1u << pane, [&](int ch, WaveBase &view) {
-            DrawTrace(paint.painter, view, cp, pane, frame,
-                      ScaleOf(data->scaleRecords[ch], second.voltPerDiv[ch], second.verticalPosition[ch]),
-                      uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch), TraceStyle::Line);
+        auto views = ShownViews(*data, cp, 1u << pane);
+        DrawChannels(paint.painter, image.height(), views, [&](int ch, WaveBase &view) {
+            return GatherTrace(view, cp, pane, frame,
+                               ScaleOf(data->scaleRecords.at(ch), second.voltPerDiv[ch], second.verticalPosition[ch]),
+                               uint64_t(cp.i64ChannelWord[ch]), dso::ChannelColor(ch), TraceStyle::Line);
         });
     }
     StoreLayer(secondWndPixmap, image);

@@ -31,23 +31,28 @@ int ToPixel(double v)
 
 struct PointSink
 {
-    TraceFrame &frame;
-    int count = 0;
-    bool full() const { return size_t(count) >= frame.xs.size(); }
+    PointSink(TracePoints &points, const TraceFrame &frame) : trace(points), width(frame.width)
+    {
+        trace.xs.resize(frame.capacity);
+        trace.values.resize(frame.capacity);
+    }
+    TracePoints &trace;
+    int width;
+    bool full() const { return size_t(trace.count) >= trace.xs.size(); }
     void add(int x, double v)
     {
         if (full())
             return;
-        frame.xs[size_t(count)] = x;
-        frame.values[size_t(count)] = v;
-        ++count;
+        trace.xs[size_t(trace.count)] = x;
+        trace.values[size_t(trace.count)] = v;
+        ++trace.count;
     }
 };
 
 // A decimated trace is vertical runs, one per column, joined by level runs where the next column
 // opens: the pixels its path lights, written straight into the image, which is many times
 // faster than stroking a path of four points a column.
-void EmitColumns(QImage &image, const PointSink &sink, const TraceScale &scale, const QColor &color)
+void EmitColumns(QImage &image, const TracePoints &sink, const TraceScale &scale, const QColor &color)
 {
     const int w = image.width();
     const int h = image.height();
@@ -55,7 +60,7 @@ void EmitColumns(QImage &image, const PointSink &sink, const TraceScale &scale, 
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     auto put = [&](int x, int y) { reinterpret_cast<QRgb *>(bits + stride * y)[x] = pixel; };
-    const TraceFrame &frame = sink.frame;
+    const TracePoints &frame = sink;
     int previousColumn = 0;
     int previousRow = 0;
     for (int i = 0; i + 3 < sink.count; i += 4) {
@@ -78,32 +83,37 @@ void EmitColumns(QImage &image, const PointSink &sink, const TraceScale &scale, 
     }
 }
 
-void Emit(QPainter &painter, const PointSink &sink, const TraceScale &scale, int height, const QColor &color,
-          bool dots, bool columns = false)
+} // namespace
+
+void EmitTrace(QPainter &painter, const TracePoints &trace, int height)
 {
-    if (sink.count == 0)
+    if (trace.count == 0 || trace.mode == TracePoints::Mode::None)
         return;
+    const TraceScale &scale = trace.scale;
     QImage *image = painter.device() && painter.device()->devType() == QInternal::Image
                         ? static_cast<QImage *>(painter.device())
                         : nullptr;
-    if (columns && image && image->format() == QImage::Format_ARGB32_Premultiplied && !image->isNull() &&
-        painter.transform().isIdentity() && painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
-        EmitColumns(*image, sink, scale, color);
+    if (trace.mode == TracePoints::Mode::Columns && image && image->format() == QImage::Format_ARGB32_Premultiplied &&
+        !image->isNull() && painter.transform().isIdentity() &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        EmitColumns(*image, trace, scale, trace.color);
         return;
     }
-    painter.setPen(QPen(color));
-    if (dots) {
-        for (int i = 0; i < sink.count; ++i)
-            painter.drawPoint(sink.frame.xs[size_t(i)], ValueToRow(sink.frame.values[size_t(i)], scale, height));
+    painter.setPen(QPen(trace.color));
+    if (trace.mode == TracePoints::Mode::Dots) {
+        for (int i = 0; i < trace.count; ++i)
+            painter.drawPoint(trace.xs[size_t(i)], ValueToRow(trace.values[size_t(i)], scale, height));
         return;
     }
     QPainterPath path;
-    path.moveTo(sink.frame.xs[0], ValueToRow(sink.frame.values[0], scale, height));
-    for (int i = 1; i < sink.count; ++i)
-        path.lineTo(sink.frame.xs[size_t(i)], ValueToRow(sink.frame.values[size_t(i)], scale, height));
+    path.moveTo(trace.xs[0], ValueToRow(trace.values[0], scale, height));
+    for (int i = 1; i < trace.count; ++i)
+        path.lineTo(trace.xs[size_t(i)], ValueToRow(trace.values[size_t(i)], scale, height));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 }
+
+namespace {
 
 // Interpolated points from entry 200 on, until one lies at or past the right edge.
 void Interpolated(WaveBase &view, int64_t from, int count, double x, double step, const TraceScale &scale,
@@ -113,7 +123,7 @@ void Interpolated(WaveBase &view, int64_t from, int count, double x, double step
     for (int k = 200; k < SinX_Helper::kBufferEntries && !sink.full(); ++k) {
         const int column = ToPixel(x);
         sink.add(column, view.GetInterpolated(k) / 1000.0 * scale.k - scale.b);
-        if (column >= sink.frame.width)
+        if (column >= sink.width)
             break;
         x += step;
     }
@@ -171,11 +181,9 @@ void EverySample(WaveBase &view, int64_t first, int64_t last, double x, double s
 
 TraceFrame::TraceFrame(int w, int h, int64_t timePerDiv, int64_t samplePeriod, bool rollMode)
     : width(w), height(h), screenTime(jx::scope::SatMul(timePerDiv, 10)), period(samplePeriod),
-      onScreen(samplePeriod > 0 ? screenTime / samplePeriod : 0), roll(rollMode)
+      onScreen(samplePeriod > 0 ? screenTime / samplePeriod : 0), roll(rollMode),
+      capacity(w > 0 ? size_t(4) * size_t(w) + 40 : 0)
 {
-    const size_t entries = w > 0 ? size_t(4) * size_t(w) + 40 : 0;
-    xs.resize(entries);
-    values.resize(entries);
 }
 
 TraceScale ScaleOf(const WaveScaleRecord &record, int64_t voltPerDiv, double position)
@@ -195,12 +203,15 @@ int ValueToRow(double value, const TraceScale &scale, int height)
     return int(std::trunc(height * 0.5)) - ToPixel(((height + 1) * value + n) / s);
 }
 
-void DrawTrace(QPainter &painter, WaveBase &view, const CtrlPanelParam &param, int item, TraceFrame &frame,
-               const TraceScale &scale, uint64_t channelWord, const QColor &color, TraceStyle style)
+TracePoints GatherTrace(WaveBase &view, const CtrlPanelParam &param, int item, const TraceFrame &frame,
+                        const TraceScale &scale, uint64_t channelWord, const QColor &color, TraceStyle style)
 {
+    TracePoints trace;
+    trace.scale = scale;
+    trace.color = color;
     const int64_t length = view.GetLength();
     if (length <= 0 || scale.voltPerDiv == 0 || !frame.Drawable())
-        return;
+        return trace;
     const int w = frame.width;
     const int64_t i0 = jx::scope::TruncToI64(view.PixelToIndex(param, 0, item, w));
     const int64_t i1 = jx::scope::TruncToI64(view.PixelToIndex(param, w, item, w));
@@ -208,15 +219,15 @@ void DrawTrace(QPainter &painter, WaveBase &view, const CtrlPanelParam &param, i
     const int64_t last = i1 < length - 1 ? i1 + 1 : i1;
     double x = view.IndexToPixel(param, double(first), item, w);
     double step = double(w) / double(frame.screenTime) * double(frame.period);
-    PointSink sink{frame};
+    PointSink sink(trace, frame);
 
     if (!frame.roll && (channelWord & kInterpolateBit) && frame.onScreen <= 100) {
         const int count = int(std::max<int64_t>(last - first - 2, 50));
         if (count <= kMaxInterpolated) {
             step /= double(kMaxInterpolated / count);
             Interpolated(view, std::max<int64_t>(0, first - count), count, x, step, scale, sink);
-            Emit(painter, sink, scale, frame.height, color, false);
-            return;
+            trace.mode = TracePoints::Mode::Line;
+            return trace;
         }
     }
     const bool decimate = int64_t(w) < last - first + 1;
@@ -224,31 +235,39 @@ void DrawTrace(QPainter &painter, WaveBase &view, const CtrlPanelParam &param, i
         Decimated(view, first, last, x, step, scale, sink);
     else
         EverySample(view, first, last, x, step, scale, sink);
-    Emit(painter, sink, scale, frame.height, color, style == TraceStyle::Auto && !decimate && (channelWord & kDotsBit),
-         decimate);
+    trace.mode = decimate ? TracePoints::Mode::Columns
+                 : style == TraceStyle::Auto && (channelWord & kDotsBit) ? TracePoints::Mode::Dots
+                                                                         : TracePoints::Mode::Line;
+    return trace;
 }
 
-void DrawWholeTrace(QPainter &painter, WaveBase &view, TraceFrame &frame, const TraceScale &scale,
-                    uint64_t channelWord, const QColor &color)
+TracePoints GatherWholeTrace(WaveBase &view, const TraceFrame &frame, const TraceScale &scale, uint64_t channelWord,
+                             const QColor &color)
 {
+    TracePoints trace;
+    trace.scale = scale;
+    trace.color = color;
     const int64_t length = view.GetLength();
     if (length <= 0 || scale.voltPerDiv == 0 || frame.width <= 0 || frame.height <= 0)
-        return;
+        return trace;
     const int w = frame.width;
     const double step = double(w) / double(length);
-    PointSink sink{frame};
+    PointSink sink(trace, frame);
     if (!frame.roll && (channelWord & kInterpolateBit) && length <= 100) {
         const int count = int(std::max<int64_t>(length - 3, 50));
         Interpolated(view, 0, count, 0.0, step / double(kMaxInterpolated / count), scale, sink);
-        Emit(painter, sink, scale, frame.height, color, false);
-        return;
+        trace.mode = TracePoints::Mode::Line;
+        return trace;
     }
     const bool decimate = int64_t(w) < length;
     if (decimate)
         Decimated(view, 0, length - 1, 0.0, step, scale, sink);
     else
         EverySample(view, 0, length - 1, 0.0, step, scale, sink);
-    Emit(painter, sink, scale, frame.height, color, !decimate && (channelWord & kDotsBit), decimate);
+    trace.mode = decimate                      ? TracePoints::Mode::Columns
+                 : (channelWord & kDotsBit) ? TracePoints::Mode::Dots
+                                            : TracePoints::Mode::Line;
+    return trace;
 }
 
 std::vector<int> ChannelOrder(int selected)

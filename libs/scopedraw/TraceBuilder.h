@@ -28,8 +28,7 @@ struct TraceFrame
     int64_t period;         // ps per sample
     int64_t onScreen;       // samples across the screen
     bool roll;
-    std::vector<int> xs;    // working points, 4 per column and a margin
-    std::vector<double> values;
+    size_t capacity;        // working points: 4 per column and a margin
 };
 
 // How a channel's codes become values and rows.
@@ -48,14 +47,30 @@ int ValueToRow(double value, const TraceScale &scale, int height);
 
 enum class TraceStyle { Auto, Line };
 
+// One channel's points, gathered without a painter (so that channels can be gathered side by
+// side) and drawn afterwards in channel order.
+struct TracePoints
+{
+    enum class Mode { None, Line, Dots, Columns };
+    Mode mode = Mode::None;
+    TraceScale scale;
+    QColor color;
+    int count = 0;
+    std::vector<int> xs;
+    std::vector<double> values;
+};
+
 // One channel of `view` through the standard window of `param` (pane item `item`). A channel
-// with volt/div 0 or without samples draws nothing. Line forbids the dots display.
-void DrawTrace(QPainter &painter, WaveBase &view, const CtrlPanelParam &param, int item, TraceFrame &frame,
-               const TraceScale &scale, uint64_t channelWord, const QColor &color, TraceStyle style);
+// with volt/div 0 or without samples gives no points. Line forbids the dots display.
+TracePoints GatherTrace(WaveBase &view, const CtrlPanelParam &param, int item, const TraceFrame &frame,
+                        const TraceScale &scale, uint64_t channelWord, const QColor &color, TraceStyle style);
 
 // The whole record of `view` compressed into the frame's width (the zoom strip).
-void DrawWholeTrace(QPainter &painter, WaveBase &view, TraceFrame &frame, const TraceScale &scale,
-                    uint64_t channelWord, const QColor &color);
+TracePoints GatherWholeTrace(WaveBase &view, const TraceFrame &frame, const TraceScale &scale,
+                             uint64_t channelWord, const QColor &color);
+
+// Draws gathered points on an image `height` pixels high.
+void EmitTrace(QPainter &painter, const TracePoints &trace, int height);
 
 // Channels in drawing order: 255 down to 0 without the selected one, then the selected one.
 std::vector<int> ChannelOrder(int selected);

@@ -182,20 +182,42 @@ TEST_F(AnalogTraces, DotsDisplayLightsOnePixelPerSample)
     ExpectColour(image, lit, 0);
 }
 
+// Long enough that the renderer gathers the two channels side by side before drawing them.
 TEST_F(AnalogTraces, TheSelectedChannelLiesOnTop)
 {
     for (int selected : {0, 1}) {
-        const QJsonArray cases = {Case(500, 150, 100000000, 0,
-                                       {Channel(Noise(100000, 110, 146, 9), 100000, 0.0, 0),
-                                        Channel(Noise(100000, 110, 146, 9), 100000, 0.0, 0)},
+        const QJsonArray cases = {Case(500, 150, 300000000, 0,
+                                       {Channel(Noise(300000, 110, 146, 9), 100000, 0.0, 0),
+                                        Channel(Noise(300000, 120, 136, 4), 100000, 0.0, 0)},
                                        selected)};
         const QJsonArray expected = Expect(cases);
         const QJsonObject result = expected[0].toObject();
         ASSERT_EQ(result["order"].toArray().last().toInt(), selected);
         const QImage image = Draw(cases[0].toObject(), result);
-        const std::set<Pixel> lit = Lit(image);
-        ASSERT_GT(lit.size(), 500u);
-        ExpectColour(image, lit, selected);
+        std::set<Pixel> lit = Lit(image);
+        std::set<Pixel> want;
+        std::set<Pixel> top;
+        for (const QString &ch : {QStringLiteral("0"), QStringLiteral("1")}) {
+            const QJsonObject trace = result["traces"].toObject()[ch].toObject();
+            ASSERT_EQ(trace["branch"].toString(), "decim");
+            for (const Pixel &p : Pixels(trace["lit"]))
+                (ch.toInt() == selected ? top : want).insert(p);
+            const Pixel last = Pixels(trace["points"]).back();
+            lit.erase(last); // a path's last pixel may go either way
+            want.erase(last);
+            top.erase(last);
+        }
+        for (const Pixel &p : top)
+            want.erase(p);
+        std::set<Pixel> all = want;
+        all.insert(top.begin(), top.end());
+        EXPECT_TRUE(lit == all) << "selected " << selected;
+        int wrong = 0;
+        for (const Pixel &p : top)
+            wrong += image.pixel(p.first, p.second) != dso::ChannelColor(selected).rgb();
+        for (const Pixel &p : want)
+            wrong += image.pixel(p.first, p.second) != dso::ChannelColor(1 - selected).rgb();
+        EXPECT_EQ(wrong, 0) << "selected " << selected;
     }
 }
 

@@ -267,9 +267,11 @@ namespace {
 // The screen paints from the last pass's layers while the loop replaces them.
 TEST_F(DrawLoop, PaintingWhileTheLoopDrawsReadsWholeLayers)
 {
-    host.wave = MakeAnalogWave({QByteArray(100000, char(150))}, 100000000);
-    host.paint.param.i64TimeDiv = 100000000;
+    // Two long channels: the pass gathers them side by side.
+    host.wave = MakeAnalogWave({QByteArray(300000, char(150)), QByteArray(300000, char(100))}, 100000000);
+    host.paint.param.i64TimeDiv = 300000000;
     host.paint.param.i64VoltDiv[0] = 200000;
+    host.paint.param.iPanelMask[1] = 1;
     host.Bind(display);
     host.status = kDraw;
     Start(display);
