@@ -142,10 +142,12 @@ void DsoDisplay::UpdateThDraw()
     const PAINT_SETTING setting = getPaintSetting ? getPaintSetting() : PAINT_SETTING();
 
     // The persistence forms of the analog layer replace the standard one when they are chosen.
+    // The zoom strip walks the whole record again: it is built beside the standard layer.
+    std::thread zoom([&] { ConvertZoomWaveToPixmap(&data, setting); });
     const bool persistHur = setting.param.uModeFlags & ModeFlag::kPersistence;
     if (!persistHur && setting.param.iPersistLevel == 0)
         ConvertWaveToPixmap_Std(&data, setting);
-    ConvertZoomWaveToPixmap(&data, setting);
+    zoom.join();
     ConvertWaveToPixmap_Std_2ndWnd(&data, setting);
     if (getDecoders)
         (void)getDecoders();

@@ -272,6 +272,7 @@ TEST_F(DrawLoop, PaintingWhileTheLoopDrawsReadsWholeLayers)
     host.paint.param.i64TimeDiv = 300000000;
     host.paint.param.i64VoltDiv[0] = 200000;
     host.paint.param.iPanelMask[1] = 1;
+    host.paint.ctrlRects[0][CtrlRect::kZoomView] = QRect(0, 0, 300, 30);
     host.Bind(display);
     host.status = kDraw;
     Start(display);
