@@ -1,0 +1,61 @@
+#include "apps/mixscope/tables/protocol/PaTableAccess.h"
+
+#include <iterator>
+
+namespace jx::pa {
+
+int FindUsb11Pid(uint8_t pidByte)
+{
+    for (std::size_t i = 0; i < std::size(Usb11Pids) && Usb11Pids[i].pid != 0; ++i)
+        if ((Usb11Pids[i].pid & 0xFF) == pidByte)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const UsbPdPdoKind *FindUsbPdPdoKind(uint32_t object)
+{
+    for (const UsbPdPdoKind &kind : UsbPdPdoKinds)
+        if (((object & kind.mask) >> kind.shift) == kind.value)
+            return &kind;
+    return nullptr;
+}
+
+const UsbPdRdoFormat &UsbPdRdoFormatFor(int32_t objectType)
+{
+    switch (objectType) {
+    case 1:
+        return UsbPdRdoFormats[1];
+    case 3:
+        return UsbPdRdoFormats[2];
+    default: // fixed, variable, or a position no capabilities message filled
+        return UsbPdRdoFormats[0];
+    }
+}
+
+const SbsCommand *FindSbsCommand(int64_t code)
+{
+    if (code < 0 || code > 63)
+        return nullptr;
+    return &SbsCommands[code];
+}
+
+const SpdByteRange *FindSpdByteRange(uint32_t byte)
+{
+    for (const SpdByteRange &range : SpdByteRanges)
+        if (byte >= range.first && byte <= range.last)
+            return &range;
+    return nullptr;
+}
+
+const SpdByte *FindSpdByte(uint32_t byte)
+{
+    for (const SpdByte &entry : SpdBytes) {
+        if (entry.byte == kSpdEndByte)
+            break;
+        if (entry.byte == byte)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace jx::pa
