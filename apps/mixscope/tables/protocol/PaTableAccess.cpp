@@ -58,4 +58,39 @@ const SpdByte *FindSpdByte(uint32_t byte)
     return nullptr;
 }
 
+const RffeRegisterFormatter *FindRffeFormatter(int32_t address)
+{
+    for (const RffeRegisterFormatter &entry : RffeRegisterFormatters) {
+        if (entry.address == 0)
+            break;
+        if (entry.address == address)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const Duz3PacketDecoder *FindDuz3Decoder(int32_t type)
+{
+    for (const Duz3PacketDecoder &entry : Duz3PacketDecoders) {
+        if (entry.type == -1)
+            break;
+        if (entry.type == type)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const Duz3RegisterEntry *FindDuz3Register(int32_t address)
+{
+    if (address < 0 || address > 255)
+        return nullptr;
+    for (const Duz3RegisterEntry &entry : Duz3RegisterTable) {
+        if (entry.address == -1 || entry.address > address)
+            break;
+        if (entry.address == address)
+            return &entry;
+    }
+    return nullptr;
+}
+
 } // namespace jx::pa

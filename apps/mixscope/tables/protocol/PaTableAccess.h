@@ -70,4 +70,14 @@ const SpdByteRange *FindSpdByteRange(uint32_t byte);
 // The described SPD byte, searched up to the end entry, or null.
 const SpdByte *FindSpdByte(uint32_t byte);
 
+// The RFFE register's formatter entry, or null when the walk meets the end entry first.
+const RffeRegisterFormatter *FindRffeFormatter(int32_t address);
+
+// The DUZ3 detail decoder of a record type, or null (type 12 and unknown types have none).
+const Duz3PacketDecoder *FindDuz3Decoder(int32_t type);
+
+// The DUZ3 register of an address 0-255, or null; the ascending walk stops at the first
+// larger address.
+const Duz3RegisterEntry *FindDuz3Register(int32_t address);
+
 } // namespace jx::pa

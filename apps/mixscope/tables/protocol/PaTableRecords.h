@@ -147,4 +147,109 @@ struct DurationUnit
     const char *unit;
 };
 
+// Formatters of the MIPI RFFE register-line writer.
+enum class RffeOp : uint8_t {
+    None,
+    RffeFormatBusLoad,        // the capacitance name of bits 3-0
+    RffeFormatBitList,        // the names of the set bits, ";"-separated
+    RffeFormatTriggerCounter,
+};
+
+// The value formatter of an RFFE register; address 0 ends the table.
+struct RffeRegisterFormatter
+{
+    int32_t address;
+    RffeOp format;
+};
+
+// An SPMI error kind's name in the record filter and its short form for compact widgets.
+struct SpmiErrorName
+{
+    const char *longName;
+    const char *shortName;
+};
+
+// DUZ3 detail decoders (by record type) and register formatters (by register; 04h/25h and
+// 05h/26h share one each).
+enum class Duz3Op : uint8_t {
+    None,
+    Duz3DecodeSvdCommand,
+    Duz3DecodeChangePowerState,
+    Duz3DecodeRegisterWrite,
+    Duz3DecodeRegisterRead,
+    Duz3DecodeRegisterReset,
+    Duz3DecodeGlobalCommands,
+    Duz3DecodeVidPacket,
+    Duz3DecodeAddressPacket,
+    Duz3DecodeAddressOffset,
+    Duz3DecodeSvtAck,
+    Duz3DecodeTelemetry,
+    Duz3DecodeHeaderPacket,
+    Duz3FormatReg01,
+    Duz3FormatReg02,
+    Duz3FormatReg03,
+    Duz3FormatReg04,
+    Duz3FormatReg05,
+    Duz3FormatReg06,
+    Duz3FormatReg07,
+    Duz3FormatReg08,
+    Duz3FormatReg09,
+    Duz3FormatReg0A,
+    Duz3FormatReg0B,
+    Duz3FormatReg10,
+    Duz3FormatReg11,
+    Duz3FormatReg20,
+    Duz3FormatReg21,
+    Duz3FormatReg22,
+    Duz3FormatReg23,
+    Duz3FormatReg24,
+    Duz3FormatReg27,
+    Duz3FormatReg28,
+    Duz3FormatReg29,
+    Duz3FormatReg2A,
+    Duz3FormatReg2B,
+    Duz3FormatReg2C,
+    Duz3FormatReg2D,
+    Duz3FormatReg40,
+    Duz3FormatReg41,
+    Duz3FormatReg42,
+    Duz3FormatReg43,
+    Duz3FormatReg44,
+    Duz3FormatReg45,
+    Duz3FormatReg46,
+    Duz3FormatReg50,
+    Duz3FormatReg51,
+    Duz3FormatReg52,
+    Duz3FormatReg53,
+    Duz3FormatReg54,
+    Duz3FormatReg55,
+    Duz3FormatReg56,
+    Duz3FormatReg57,
+};
+
+// The detail decoder of a DUZ3 record type; type -1 ends the table.
+struct Duz3PacketDecoder
+{
+    int32_t type;
+    Duz3Op decode;
+};
+
+// A DUZ3 register in both name sets; address -1 ends the table. Names hold at most 127 bytes.
+struct Duz3RegisterEntry
+{
+    int32_t address;
+    const char *name0;
+    const char *name1;
+    Duz3Op format;
+};
+inline constexpr int kDuz3RegisterNameBytes = 128;
+
+// A choice of the DUZ3 multi-regulator view: first text for revision 1, second for 2.
+struct Duz3ScaleEntry
+{
+    const char *first;
+    const char *second;
+    int32_t code; // the choice's data
+};
+
 } // namespace jx::pa

@@ -28,6 +28,14 @@ const StatList kLists[] = {
     JX_LIST(UsbPdMessageNode, false), JX_LIST(UsbPdMessageChildren, true),
     JX_LIST(Usb11PidNode, false),     JX_LIST(Usb11PidChildren, true),
     JX_LIST(SpiStatNodes, true),      JX_LIST(UartStatNodes, true),
+    JX_LIST(MiiErrorNodes, false),    JX_LIST(MiiDestinationAddressNodes, true),
+    JX_LIST(MiiSourceAddressNodes, true), JX_LIST(MiiDirectionNodes, true),
+    JX_LIST(RffeCommandNode, false),  JX_LIST(SpmiOwnerNode, false),
+    JX_LIST(SpmiOwnerNodes, false),   JX_LIST(SvidCommandNodes, false),
+    JX_LIST(SvidAckNodes, true),      JX_LIST(Duz3StatNodes, false),
+    JX_LIST(Duz3VidNodes, false),     JX_LIST(Duz3AddressNodes, false),
+    JX_LIST(Duz3RegisterOffsetNodes, false), JX_LIST(Duz3AckTypeNodes, false),
+    JX_LIST(Duz3PowerStateNodes, false), JX_LIST(Duz3TelemetryIndexNodes, false),
 };
 
 // Walks the subtree of the heading at `at` (its children follow it, each with its own subtree)
