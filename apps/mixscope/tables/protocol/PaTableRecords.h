@@ -252,4 +252,20 @@ struct Duz3ScaleEntry
     int32_t code; // the choice's data
 };
 
+// Operations of the BiSS-C capture-word parser that the word-field table names.
+enum class BissCOp : uint8_t {
+    None,
+    BissCValue, // the word becomes its low nine bits; text, when the row has one, is written
+    BissCData,  // the same, and stored back as the frame's word at its index
+};
+
+// Which field of a BiSS-C frame a capture word carries: the first row whose mask bit is set.
+struct BissCWordField
+{
+    uint32_t mask;
+    int32_t cell;      // record cell of the value; -1 holds it for the next row
+    BissCOp operation;
+    const char *text;  // format of the nine-bit value, or null
+};
+
 } // namespace jx::pa

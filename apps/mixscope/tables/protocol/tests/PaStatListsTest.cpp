@@ -9,6 +9,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace jx::pa;
 
@@ -19,10 +20,11 @@ struct StatList
     const char *name;
     const PaStatNode *nodes;
     std::size_t size;
-    bool endNode; // closed by an end node
+    bool endNode;                 // closed by an end node
+    std::vector<int> arrangement; // rows in the order the module's reset lays them out; empty: as written
 };
 
-#define JX_LIST(list, end) StatList{#list, list, std::size(list), end}
+#define JX_LIST(list, end) StatList{#list, list, std::size(list), end, {}}
 
 const StatList kLists[] = {
     JX_LIST(UsbPdMessageNode, false), JX_LIST(UsbPdMessageChildren, true),
@@ -36,6 +38,17 @@ const StatList kLists[] = {
     JX_LIST(Duz3VidNodes, false),     JX_LIST(Duz3AddressNodes, false),
     JX_LIST(Duz3RegisterOffsetNodes, false), JX_LIST(Duz3AckTypeNodes, false),
     JX_LIST(Duz3PowerStateNodes, false), JX_LIST(Duz3TelemetryIndexNodes, false),
+    JX_LIST(XBaseT1SErrorNodes, false), JX_LIST(XBaseT1SDestinationAddressNodes, true),
+    JX_LIST(XBaseT1SSourceAddressNodes, true), JX_LIST(XBaseT1SDataLengthNodes, true),
+    JX_LIST(BissCLengthNodes, true),  JX_LIST(DaliStatNodes, true),
+    JX_LIST(DpAuxRequestNodes, true), JX_LIST(AddressReadWriteNodes, false),
+    JX_LIST(I2cAckLengthNodes, true), JX_LIST(I2sStatNodes, true),
+    JX_LIST(I3cErrorTypeNodes, true), JX_LIST(LinPidNodes, true),
+    JX_LIST(LinDataCountNodes, true), JX_LIST(MdioPhyNodes, false),
+    JX_LIST(MdioDataAddressNodes, true), JX_LIST(ProfibusFrameNode, false),
+    JX_LIST(ProfibusFieldNodes, true),
+    // Both headings come first in the table; the reset puts each one's four children after it.
+    StatList{"ModbusStatNodes", ModbusStatNodes, std::size(ModbusStatNodes), true, {0, 2, 3, 4, 5, 1, 2, 3, 4, 5}},
 };
 
 // Walks the subtree of the heading at `at` (its children follow it, each with its own subtree)
@@ -67,10 +80,18 @@ TEST_P(PaStatList, EndsAsDescribedAndEveryHeadingCountsItsChildren)
     }
     for (long i = 0; i < body; ++i)
         EXPECT_NE(list.nodes[i].id, kPaStatEndId) << "node " << i;
+    std::vector<PaStatNode> laid;
+    if (list.arrangement.empty()) {
+        laid.assign(list.nodes, list.nodes + body);
+    } else {
+        for (int row : list.arrangement)
+            laid.push_back(list.nodes[row]);
+    }
+    const long end = static_cast<long>(laid.size());
     long at = 0;
-    while (at >= 0 && at < body)
-        at = WalkSubtree(list.nodes, at, body);
-    EXPECT_EQ(at, body) << "a child count runs past the list";
+    while (at >= 0 && at < end)
+        at = WalkSubtree(laid.data(), at, end);
+    EXPECT_EQ(at, end) << "a child count runs past the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, PaStatList, ::testing::ValuesIn(kLists),
