@@ -93,4 +93,27 @@ const Duz3RegisterEntry *FindDuz3Register(int32_t address)
     return nullptr;
 }
 
+const EspiConfigRegister *FindEspiRegister(uint32_t offset)
+{
+    for (const EspiConfigRegister &entry : EspiConfigRegisters) {
+        if (entry.name == nullptr)
+            break;
+        if (entry.first <= offset && offset <= entry.last)
+            return &entry;
+    }
+    return nullptr;
+}
+
+int EspiApplyCalls(uint32_t offset, uint32_t value, EspiApplyCall *ops, int capacity)
+{
+    const EspiConfigRegister *entry = FindEspiRegister(offset);
+    if (entry == nullptr || entry->fields == nullptr)
+        return 0;
+    int count = 0;
+    for (const EspiRegisterField *f = entry->fields; f->width != 0 && count < capacity; ++f)
+        if (f->apply != EspiOp::None)
+            ops[count++] = {f->apply, EspiFieldValue(*f, value)};
+    return count;
+}
+
 } // namespace jx::pa

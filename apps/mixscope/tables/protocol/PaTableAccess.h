@@ -80,4 +80,26 @@ const Duz3PacketDecoder *FindDuz3Decoder(int32_t type);
 // larger address.
 const Duz3RegisterEntry *FindDuz3Register(int32_t address);
 
+// The eSPI map entry covering a configuration register offset (the first with first <= offset
+// <= last), or null.
+const EspiConfigRegister *FindEspiRegister(uint32_t offset);
+
+// A field's value in a register value: (value >> lsb) masked to width bits.
+constexpr uint32_t EspiFieldValue(const EspiRegisterField &field, uint32_t value)
+{
+    if (field.lsb >= 32 || field.width == 0)
+        return 0;
+    const uint32_t shifted = value >> field.lsb;
+    return field.width >= 32 ? shifted : shifted & ((1u << field.width) - 1u);
+}
+
+// The apply operations a configuration write calls, with their field values, in field order;
+// returns how many were written to ops (at most capacity).
+struct EspiApplyCall
+{
+    EspiOp op;
+    uint32_t value;
+};
+int EspiApplyCalls(uint32_t offset, uint32_t value, EspiApplyCall *ops, int capacity);
+
 } // namespace jx::pa

@@ -268,4 +268,43 @@ struct BissCWordField
     const char *text;  // format of the nine-bit value, or null
 };
 
+// Operations of the eSPI capture-word parser that follow a configuration write.
+enum class EspiOp : uint8_t {
+    None,
+    EspiApplyCrcChecking,
+    EspiApplyResponseModifier,
+    EspiApplyAlertMode,
+    EspiApplyIoModeSelect,
+    EspiApplyWaitStates,
+};
+
+// A value name of an eSPI field; value 0xFFFFFFFF ends a list.
+struct EspiValueName
+{
+    uint32_t value; // the value, or for kind 2 a bit mask
+    const char *text;
+};
+inline constexpr uint32_t kEspiValueEnd = 0xFFFFFFFF;
+
+// One bit field of a 32-bit eSPI register; width 0 (name null) ends a list.
+struct EspiRegisterField
+{
+    uint32_t lsb;
+    uint32_t width;
+    const char *name;
+    EspiOp apply;                // called with the field value on a configuration write
+    const EspiValueName *values; // null: shown as a number
+    uint32_t valueKind;          // 0 number, 1 the equal value, 2 every mask sharing a bit
+    int32_t displayOffset;       // added when shown as a number
+};
+
+// An entry of the eSPI configuration register map; name null ends the map.
+struct EspiConfigRegister
+{
+    uint32_t first;
+    uint32_t last; // inclusive
+    const char *name;
+    const EspiRegisterField *fields; // null where not described field by field
+};
+
 } // namespace jx::pa
