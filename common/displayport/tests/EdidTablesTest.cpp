@@ -1,0 +1,118 @@
+// The EDID description tables as tables: entry counts, labels unique within each list, every
+// jump target present, every value of a named field shown by a name or as "Reserved".
+
+#include "EdidTables.h"
+#include "common/displayport/EdidWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <set>
+#include <string>
+
+using namespace jx::edid;
+
+namespace {
+
+int EntriesBeforeEnd(const EdidBlockEntry *table)
+{
+    int n = 0;
+    while (table[n].length != 0)
+        ++n;
+    return n;
+}
+
+TEST(EdidTables, BaseBlockTableHoldsTwentyEntriesAndItsEnd)
+{
+    EXPECT_EQ(EntriesBeforeEnd(EdidBaseBlockTable), 20);
+    EXPECT_EQ(std::size(EdidBaseBlockTable), 21u);
+    // The entries cover the block once, in order, the checksum last.
+    uint32_t next = 0;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(EdidBaseBlockTable[i].key, next) << i;
+        next += uint32_t(EdidBaseBlockTable[i].length);
+        EXPECT_EQ(EdidBaseBlockTable[i].entryFlags, 0);
+        EXPECT_EQ(EdidBaseBlockTable[i].skip, 0);
+    }
+    EXPECT_EQ(next, 128u);
+    EXPECT_EQ(EdidBaseBlockTable[19].formatter, EdidFormatter::FmtChecksum);
+    EXPECT_STREQ(EdidBaseBlockTable[0].fields[0].title, "Header");
+    EXPECT_STREQ(EdidBaseBlockTable[18].fields[0].title, "Extention Flag");
+}
+
+TEST(EdidTables, LabelsAreUniqueAndEveryJumpTargetIsPresent)
+{
+    std::set<const EdidFieldDesc *> lists;
+    for (int i = 0; EdidBaseBlockTable[i].length != 0; ++i)
+        lists.insert(EdidBaseBlockTable[i].fields);
+    for (const EdidFieldDesc *list : lists) {
+        std::set<int32_t> labels;
+        int n = 0;
+        for (; list[n].width != kEndOfList; ++n) {
+            ASSERT_LT(n, 3000);
+            if (list[n].label != 0) {
+                EXPECT_TRUE(labels.insert(list[n].label).second) << "label " << list[n].label;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            const uint32_t mode = list[i].flags & kJumpMask;
+            if (mode == kJumpIfValue || mode == kJumpIfRemembered || mode == kJumpAlways) {
+                EXPECT_TRUE(labels.count(list[i].jumpLabel)) << "record " << i << " jumps to " << list[i].jumpLabel;
+            }
+            if (list[i].width > 0) {
+                EXPECT_LE(list[i].bitOffset + list[i].width, 8 * 18) << i;
+            }
+        }
+    }
+    // The descriptor probe's results 1-11 and the range-limits results 242, 243 are labels.
+    for (int32_t kind = 1; kind <= 11; ++kind)
+        EXPECT_GE(FindEdidLabel(EdidDescriptor18Fields, kind), 0) << kind;
+    EXPECT_GE(FindEdidLabel(EdidDescriptor18Fields, 242), 0);
+    EXPECT_GE(FindEdidLabel(EdidDescriptor18Fields, 243), 0);
+    EXPECT_EQ(FindEdidLabel(EdidDescriptor18Fields, 0), -1);
+    EXPECT_EQ(FindEdidLabel(EdidDescriptor18Fields, 12), -1);
+}
+
+TEST(EdidTables, EveryValueOfANamedFieldShowsANameOrReserved)
+{
+    std::set<const EdidFieldDesc *> lists;
+    for (int i = 0; EdidBaseBlockTable[i].length != 0; ++i)
+        lists.insert(EdidBaseBlockTable[i].fields);
+    for (const EdidFieldDesc *list : lists) {
+        for (int i = 0; list[i].width != kEndOfList; ++i) {
+            const EdidFieldDesc &f = list[i];
+            if (f.valueNames == nullptr)
+                continue;
+            const int names = CountValueNames(f.valueNames);
+            EXPECT_GT(names, 0);
+            const int width = (f.flags & kJoinNext) ? f.width + list[i + 1].width : f.width;
+            // Names beyond the field's values would never show.
+            EXPECT_LE(names, 1 << width) << f.title;
+        }
+    }
+    EXPECT_EQ(CountValueNames(nullptr), 0);
+    EXPECT_EQ(CountValueNames(EdidVideoInputFields[8].valueNames), 7); // colour bit depth
+}
+
+TEST(EdidTables, FieldPositionsFollowTheRule)
+{
+    const uint8_t data[2] = {0xA5, 0x3C};
+    uint8_t v = 0;
+    // B0[6:4] of 1010 0101 is 010.
+    const EdidFieldDesc inByte = {nullptr, nullptr, 3, 4, nullptr, 0, 0, 0};
+    ASSERT_TRUE(ExtractEdidField(&inByte, data, 2, &v));
+    EXPECT_EQ(v, 2);
+    // B0[1:0]+B1[7] of ...01 0011... is 010 (offset 8 x 0 + 7 - 1).
+    const EdidFieldDesc crossing = {nullptr, nullptr, 3, 6, nullptr, 0, 0, 0};
+    ASSERT_TRUE(ExtractEdidField(&crossing, data, 2, &v));
+    EXPECT_EQ(v, 2);
+    const EdidFieldDesc beyond = {nullptr, nullptr, 8, 16, nullptr, 0, 0, 0};
+    EXPECT_FALSE(ExtractEdidField(&beyond, data, 2, &v));
+    EXPECT_FALSE(ExtractEdidField(nullptr, data, 2, &v));
+    EXPECT_FALSE(ExtractEdidField(&inByte, nullptr, 2, &v));
+    EXPECT_EQ(FindEdidBlockEntry(EdidBaseBlockTable, 0x5A), 16);
+    EXPECT_EQ(FindEdidBlockEntry(EdidBaseBlockTable, 0x5B), -1);
+    EXPECT_EQ(FindEdidBlockEntry(EdidBaseBlockTable, 0xFF), -1);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// Walks of the base block and its descriptors on blocks built here: the edge cases of the
+// description as a table of bytes and the row they must show.
+
+#include "common/displayport/EdidWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace jx::edid;
+
+namespace {
+
+// A valid digital EDID base block with a detailed timing, a name, a range-limits descriptor and
+// a serial number; cases change bytes and the checksum is set again unless asked not to.
+std::vector<uint8_t> BaseBlock()
+{
+    std::vector<uint8_t> b(128, 0);
+    const uint8_t head[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x4C, 0x2D, 0x34, 0x12,
+                            0x78, 0x56, 0x34, 0x12, 0x0A, 0x1E, 0x01, 0x04, 0xA5, 0x34, 0x20, 0x78, 0x3B};
+    std::memcpy(b.data(), head, sizeof head);
+    const uint8_t chroma[] = {0xEE, 0x95, 0xA3, 0x54, 0x4C, 0x99, 0x26, 0x0F, 0x50, 0x54};
+    std::memcpy(b.data() + 0x19, chroma, sizeof chroma);
+    b[0x23] = 0x21;
+    for (int i = 0x26; i < 0x36; ++i)
+        b[i] = 0x01;
+    b[0x26] = 0xD1; // 1920 pixels
+    b[0x27] = 0xC0; // 16:9, 60 Hz
+    const uint8_t dtd[] = {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C,
+                           0x45, 0x00, 0x06, 0x44, 0x21, 0x00, 0x00, 0x1E};
+    std::memcpy(b.data() + 0x36, dtd, sizeof dtd);
+    const uint8_t name[] = {0, 0, 0, 0xFC, 0, 'T', 'E', 'S', 'T', ' ', 'P', 'A', 'N', 'E', 'L', 0x0A, ' ', ' '};
+    std::memcpy(b.data() + 0x48, name, sizeof name);
+    const uint8_t range[] = {0, 0, 0, 0xFD, 0, 0x38, 0x4B, 0x1E, 0x51, 0x11, 0x00, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20};
+    std::memcpy(b.data() + 0x5A, range, sizeof range);
+    const uint8_t serial[] = {0, 0, 0, 0xFF, 0, 'A', 'B', 'C', '1', '2', '3', 0x0A, ' ', ' ', ' ', ' ', ' ', ' '};
+    std::memcpy(b.data() + 0x6C, serial, sizeof serial);
+    return b;
+}
+
+void SetChecksum(std::vector<uint8_t> &b)
+{
+    unsigned sum = 0;
+    for (int i = 0; i < 127; ++i)
+        sum += b[i];
+    b[127] = uint8_t(256 - sum % 256);
+}
+
+std::vector<EdidRow> Walk(const std::vector<uint8_t> &b, int blockIndex = 0)
+{
+    EdidDecoderState state;
+    std::vector<EdidRow> rows;
+    EXPECT_TRUE(WalkEdidBlock(state, rows, b.data(), int(b.size()), blockIndex));
+    return rows;
+}
+
+// The value of the first row with the title at or after the row titled `after`.
+std::string Value(const std::vector<EdidRow> &rows, const std::string &title, const std::string &after = {})
+{
+    bool started = after.empty();
+    for (const EdidRow &r : rows) {
+        if (!started && r.title == after)
+            started = true;
+        if (started && r.title == title)
+            return r.value;
+    }
+    return "<none>";
+}
+
+bool HasTitle(const std::vector<EdidRow> &rows, const std::string &title)
+{
+    return Value(rows, title) != "<none>";
+}
+
+struct Case
+{
+    const char *name;
+    int at;          // byte to change (-1: none)
+    uint8_t value;
+    const char *title;
+    const char *after;  // the row after which the title is looked for, or ""
+    const char *expected;
+    bool keepChecksum = false;
+};
+
+class EdidWalkCase : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(EdidWalkCase, ShowsItsRow)
+{
+    const Case &c = GetParam();
+    std::vector<uint8_t> b = BaseBlock();
+    if (c.at >= 0)
+        b[size_t(c.at)] = c.value;
+    if (!c.keepChecksum)
+        SetChecksum(b);
+    EXPECT_EQ(Value(Walk(b), c.title, c.after), c.expected);
+}
+
+const Case kCases[] = {
+    {"Header", -1, 0, "Header", "", "00 FF FF FF FF FF FF 00h"},
+    {"Manufacturer", -1, 0, "ID Manufacturer Name", "", "SAM"},
+    {"ProductCode", -1, 0, "ID Product Code", "", "12 34h"},
+    {"SerialNumber", -1, 0, "ID Serial Number", "", "12 34 56 78h"},
+    {"Week", -1, 0, "Week and Year of Manufacture or Model Year", "", "Manufacture Year = 2020, Weeks 10"},
+    {"ModelYear", 0x10, 0xFF, "Week and Year of Manufacture or Model Year", "", "Model Year = 2020"},
+    {"WeekOutOfRange", 0x10, 60, "Week and Year of Manufacture or Model Year", "", "Manufacture Year = 2020"},
+    {"Digital", -1, 0, "Digital Video Interface Standard Supported", "", "DisplayPort is supported"},
+    {"BitDepth", -1, 0, "Color Bit Depth", "", "8 Bits per Primary Color"},
+    {"BitDepth7", 0x14, 0xF5, "Color Bit Depth", "", "Reserved"},
+    {"Analog", 0x14, 0x0E, "Separate Sync H & V Signals", "", "supported"},
+    {"DigitalEncoding", -1, 0, "Supported Color Encoding Format", "", "RGB 4:4:4 & YCrCb 4:4:4 & YCrCb 4:2:2"},
+    {"ScreenSize", -1, 0, "Horizontal and Vertical Screen Size or Aspect Ratio", "",
+     "Horizontal Screen Size = 52 cm , Vertical Screen Size = 32 cm"},
+    {"Gamma", -1, 0, "Display Transfer Characteristics (GAMMA)", "", "GAMMA = 2.20"},
+    {"RedXY", -1, 0, "    Red_x, Red_y", "", "0.6396484, 0.3300781"},
+    {"Established", -1, 0, "    640 x 480 @ 60Hz, Source:IBM, VGA", "", "supported"},
+    {"StandardPixels", -1, 0, "    Horizontal addressable pixels", "", "1920"},
+    {"StandardRate", -1, 0, "    Field Refresh Rate", "", "60 Hz"},
+    {"StandardAspect", -1, 0, "    Image Aspect Ratio", "", "16 : 9 AR"},
+    {"StandardPixel0", 0x26, 0x00, "    Horizontal addressable pixels", "", "Reserved Value"},
+    {"PixelClock", -1, 0, "Pixel clock", "", "148.500000MHz"},
+    {"Active", -1, 0, "Horizontal Addressable Video", "", "1920 pixels"},
+    {"VBlank", -1, 0, "Vertical Blanking", "", "45 lines"},
+    {"HSyncWidth", -1, 0, "Horizontal Sync Pulse Width", "", "44 pixels"},
+    {"ImageSize", -1, 0, "Horizontal Addressable Video Image Size", "", "518 mm"},
+    {"Polarity", -1, 0, "Horizontal Sync", "", "Positive (outside of V-sync)"},
+    {"Stereo", 0x36 + 17, 0x40, "Stereo Viewing Support", "", "Field sequential stereo, left image when stereo sync signal = 1"},
+    {"ProductName", -1, 0, "Product Name", "", "TEST PANEL.  "},
+    {"NameHead", -1, 0, "Byte 0 to Byte 4", "Display Product Name Descriptor(0xFCh)", "00 00 00 FC 00h"},
+    {"VerticalRate", -1, 0, "Vertical Rate", "", "Maximum 75Hz, Minimum 56Hz"},
+    {"HorizontalRate", -1, 0, "Horizontal Rate", "", "Maximum 81KHz, Minimum 30KHz"},
+    {"MaxClock", -1, 0, "Maximum Pixel Clock", "", "170MHz"},
+    {"SupportFlags", -1, 0, "Video Timing Support Flags", "", "Default GTF supported"},
+    {"SerialText", -1, 0, "Serial Num", "", "ABC123.      "},
+    {"UnknownTag", 0x5A + 3, 0x12, "Byte 5 to Byte 12", "Manufacturer Specified\t(0x00~0x0F)", "38 4B 1E 51 11 00 0A 20h"},
+    {"WrongChecksum", 127, 0x00, "CheckSum", "", "00h, Error!", true},
+};
+
+TEST(EdidWalk, ValidChecksumShowsItsByte)
+{
+    std::vector<uint8_t> b = BaseBlock();
+    SetChecksum(b);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02Xh", b[127]);
+    EXPECT_EQ(Value(Walk(b), "CheckSum"), text);
+}
+
+TEST(EdidWalk, AnalogAndDigitalBranches)
+{
+    std::vector<uint8_t> b = BaseBlock();
+    SetChecksum(b);
+    const std::vector<EdidRow> digital = Walk(b);
+    EXPECT_FALSE(HasTitle(digital, "Video Setup"));
+    EXPECT_FALSE(HasTitle(digital, "Display Color Type"));
+    b[0x14] = 0x0E;
+    SetChecksum(b);
+    const std::vector<EdidRow> analog = Walk(b);
+    EXPECT_TRUE(HasTitle(analog, "Serration on the Vertical Sync"));
+    EXPECT_FALSE(HasTitle(analog, "Color Bit Depth"));
+    EXPECT_EQ(Value(analog, "Display Color Type"), "Display Color Type is Undefined");
+    EXPECT_FALSE(HasTitle(analog, "Supported Color Encoding Format"));
+}
+
+TEST(EdidWalk, ExtensionBlockShowsItsTagAndRawRows)
+{
+    std::vector<uint8_t> b(128, 0xAB);
+    b[0] = 0x02; // CTA-861
+    const std::vector<EdidRow> rows = Walk(b, 1);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0].title, "Extension Tag");
+    EXPECT_EQ(rows[0].value, "02h");
+    EXPECT_EQ(rows[8].title, "Bytes 70h-7Fh");
+    EXPECT_EQ(rows[8].value, "AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB ABh");
+    EdidDecoderState state;
+    std::vector<EdidRow> none;
+    EXPECT_FALSE(WalkEdidBlock(state, none, b.data(), 127, 1));
+    EXPECT_TRUE(none.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EdidWalkCase, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+} // namespace
