@@ -48,6 +48,8 @@ enum class EdidFormatter : uint8_t {
     FmtStandardTiming,
     FmtDescriptor18,
     FmtChecksum,
+    FmtHdcpKsv,
+    FmtHdcpDebugBytes,
 };
 
 // Entry flags (EdidBlockEntry::entryFlags).

@@ -233,6 +233,41 @@ int FmtChecksum(EdidDecoderState &state, char *text, const uint8_t *bytes)
     return 0;
 }
 
+int FmtHdcpKsv(char *text, const uint8_t *bytes, int count)
+{
+    if (count < 5)
+        return -1;
+    int bits = 0;
+    std::string out;
+    char hex[4];
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(hex, sizeof hex, i == 0 ? "%02X" : " %02X", bytes[i]);
+        out += hex;
+        bits += __builtin_popcount(bytes[i]);
+    }
+    out += "h";
+    // A valid KSV has exactly twenty ones among its forty bits.
+    if (bits != 20)
+        out += "  KSV Invalid!";
+    std::snprintf(text, kTextBytes, "%s", out.c_str());
+    return 0;
+}
+
+int FmtHdcpDebugBytes(EdidDecoderState &state, char *text, const uint8_t *bytes, int count)
+{
+    const int first = state.callCount * 8;
+    if (first + 8 > count)
+        return 0;
+    std::string out;
+    char hex[4];
+    for (int i = first; i < first + 8; ++i) {
+        std::snprintf(hex, sizeof hex, "%02X", bytes[i]);
+        out += hex;
+    }
+    std::snprintf(text, kTextBytes, "%sh", out.c_str());
+    return 0;
+}
+
 void AppendFormatted(std::string &out, const char *format, const char *text)
 {
     char buffer[512];
@@ -272,6 +307,10 @@ int CallEdidFormatter(EdidFormatter formatter, EdidDecoderState &state, char *te
         return FmtDescriptor18(state, text, bytes, byteCount);
     case EdidFormatter::FmtChecksum:
         return FmtChecksum(state, text, bytes);
+    case EdidFormatter::FmtHdcpKsv:
+        return FmtHdcpKsv(text, bytes, byteCount);
+    case EdidFormatter::FmtHdcpDebugBytes:
+        return FmtHdcpDebugBytes(state, text, bytes, byteCount);
     case EdidFormatter::None:
         break;
     }
@@ -419,6 +458,65 @@ int WalkEdidFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const
     if (rowUsed)
         rows.push_back(row);
     return result;
+}
+
+int WalkHdcpFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const HdcpRegisterEntry &entry,
+                      const uint8_t *data, int count)
+{
+    state.callCount = 0;
+    if (entry.fields == nullptr || data == nullptr || count < entry.length)
+        return 0;
+    int result = 0;
+    EdidRow row;
+    bool rowUsed = false;
+    for (const EdidFieldDesc *rec = entry.fields; rec->width > 0; ++rec) {
+        uint8_t value = 0;
+        if (!ExtractEdidField(rec, data, count, &value))
+            break;
+        if (rec->title != nullptr) {
+            row.title = rec->title;
+            rowUsed = true;
+        }
+        std::string text;
+        if ((rec->flags & kNoFormatter) || entry.formatter == EdidFormatter::None) {
+            if (rec->format != nullptr && rec->valueNames != nullptr) {
+                const bool named = value < CountValueNames(rec->valueNames);
+                AppendFormatted(text, rec->format, named ? rec->valueNames[value] : "Reserved");
+            } else if (rec->format != nullptr) {
+                AppendFormatted(text, rec->format, int(value));
+            }
+        } else {
+            char buffer[kTextBytes];
+            result = CallEdidFormatter(entry.formatter, state, buffer, data, entry.length, 8 * entry.length);
+            ++state.callCount;
+            if (result < 0)
+                return result;
+            if (rec->format != nullptr)
+                AppendFormatted(text, rec->format, buffer);
+        }
+        row.value += text;
+        rowUsed = rowUsed || !text.empty();
+        if (!(rec->flags & kSameRow)) {
+            rows.push_back(row);
+            row = EdidRow();
+            rowUsed = false;
+        }
+        if (rec->flags & kRememberValue)
+            state.remembered = value;
+    }
+    if (rowUsed)
+        rows.push_back(row);
+    return result;
+}
+
+int FindHdcpEntry(const HdcpRegisterEntry *table, uint32_t offset)
+{
+    if (table == nullptr)
+        return -1;
+    for (int i = 0; table[i].length != 0; ++i)
+        if (table[i].offset == offset)
+            return i;
+    return -1;
 }
 
 int FindEdidBlockEntry(const EdidBlockEntry *table, uint32_t key)

@@ -54,6 +54,14 @@ int FindEdidLabel(const EdidFieldDesc *fields, int32_t key);
 int WalkEdidFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const EdidBlockEntry &entry,
                       const uint8_t *data, int count);
 
+// Walks an HDCP register entry over its bytes: the field-list walk without jumps, a formatter
+// taking all of the entry's bytes.
+int WalkHdcpFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const HdcpRegisterEntry &entry,
+                      const uint8_t *data, int count);
+
+// The entry of an HDCP table starting at a register offset, or -1.
+int FindHdcpEntry(const HdcpRegisterEntry *table, uint32_t offset);
+
 // The entry whose key is the block offset, up to the end entry; -1 when none (keys 0xFF are
 // never found).
 int FindEdidBlockEntry(const EdidBlockEntry *table, uint32_t key);

@@ -116,3 +116,69 @@ TEST(EdidTables, FieldPositionsFollowTheRule)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HdcpTables, CountsAndOffsets)
+{
+    int primary = 0, secondary = 0;
+    while (HdcpPrimaryTable[primary].length != 0)
+        ++primary;
+    while (HdcpSecondaryTable[secondary].length != 0)
+        ++secondary;
+    EXPECT_EQ(primary, 15);
+    EXPECT_EQ(secondary, 7);
+    // The secondary port's entries are the primary's, with the same lists.
+    for (int i = 0; i < secondary; ++i) {
+        const int at = FindHdcpEntry(HdcpPrimaryTable, HdcpSecondaryTable[i].offset);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(HdcpPrimaryTable[at].fields, HdcpSecondaryTable[i].fields);
+    }
+    EXPECT_EQ(FindHdcpEntry(HdcpSecondaryTable, 0x40), -1);
+    EXPECT_EQ(FindHdcpEntry(HdcpPrimaryTable, 0x41), 12);
+}
+
+std::vector<EdidRow> HdcpRows(uint32_t offset, const std::vector<uint8_t> &bytes)
+{
+    EdidDecoderState state;
+    std::vector<EdidRow> rows;
+    const int at = FindHdcpEntry(HdcpPrimaryTable, offset);
+    EXPECT_GE(at, 0);
+    if (at >= 0)
+        WalkHdcpFieldList(state, rows, HdcpPrimaryTable[at], bytes.data(), int(bytes.size()));
+    return rows;
+}
+
+TEST(HdcpTables, DebugBytesBstatusAndKsv)
+{
+    std::vector<uint8_t> debug(64);
+    for (int i = 0; i < 64; ++i)
+        debug[size_t(i)] = uint8_t(i);
+    const std::vector<EdidRow> rows = HdcpRows(0xC0, debug);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0].title, "Debug Reg");
+    EXPECT_EQ(rows[0].value, "0001020304050607h");
+    EXPECT_EQ(rows[7].value, "38393A3B3C3D3E3Fh");
+
+    const std::vector<EdidRow> status = HdcpRows(0x41, {0x03, 0x01});
+    std::string depth, count;
+    for (const EdidRow &r : status) {
+        if (r.title == "    DEPTH")
+            depth = r.value;
+        if (r.title == "    DEVICE_COUNT")
+            count = r.value;
+    }
+    EXPECT_EQ(depth, "1");
+    EXPECT_EQ(count, "03");
+
+    // 30 bits set, then 20.
+    EXPECT_EQ(HdcpRows(0x00, {0xFF, 0xFF, 0xFF, 0x3F, 0x00})[0].value, "FF FF FF 3F 00h  KSV Invalid!");
+    EXPECT_EQ(HdcpRows(0x10, {0xFF, 0xFF, 0x0F, 0x00, 0x00})[0].value, "FF FF 0F 00 00h");
+    EXPECT_EQ(HdcpRows(0x18, {1, 2, 3, 4, 5, 6, 7, 8})[0].value, "0102030405060708");
+    EXPECT_EQ(HdcpRows(0x20, {1, 2, 3, 4})[0].value, "04 03 02 01h");
+    EXPECT_EQ(HdcpRows(0x15, {0x02})[1].value, "Yes");
+    // Too few bytes for the entry: no rows.
+    EXPECT_TRUE(HdcpRows(0x00, {0xFF}).empty());
+}
+
+} // namespace

@@ -4,8 +4,8 @@
 Usage: edid_tables_gen.py OUTPUT.h OUTPUT.cpp EdidTables.json
 
 The data file holds "valueNames" (name lists), "fieldLists" (rows of title, position, format,
-value names, flags, label) and "blockTables" (rows of key, length, field list, formatter,
-entry flags, skip). A position is Bn, Bn[h:l], Bn[h:0]+Bm[7:l] (m = n + 1), "-" for a heading
+value names, flags, label), "blockTables" (rows of key, length, field list, formatter,
+entry flags, skip) and "hdcpTables" (rows of offset, length, field list, formatter). A position is Bn, Bn[h:l], Bn[h:0]+Bm[7:l] (m = n + 1), "-" for a heading
 (one bit at offset 0, no value), "end" for the end of a branch or "endlist" for the end of the
 list. Flags are names separated by blanks; a jump is IfValue:n, IfRemembered:n, ToResult or
 Always:n. A malformed row, an unknown name or list, a repeated label or a jump to a label that
@@ -19,7 +19,7 @@ import sys
 FLAGS = {"JoinNext": 0x01, "NoFormatter": 0x02, "SameRow": 0x04, "RememberValue": 0x08, "ResetAccumulator": 0x80}
 JUMPS = {"IfValue": 0x10, "IfRemembered": 0x20, "ToResult": 0x30, "Always": 0x40}
 FORMATTERS = ("FmtManufacturerName", "FmtManufactureDate", "FmtScreenSize", "FmtGamma", "FmtChromaticity",
-              "FmtStandardTiming", "FmtDescriptor18", "FmtChecksum")
+              "FmtStandardTiming", "FmtDescriptor18", "FmtChecksum", "FmtHdcpKsv", "FmtHdcpDebugBytes")
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 ONE = re.compile(r"^B(\d+)(?:\[(\d)(?::(\d))?\])?$")
 CROSS = re.compile(r"^B(\d+)\[(\d):0\]\+B(\d+)\[7(?::(\d))?\]$")
@@ -156,6 +156,22 @@ def build(path):
             raise DataError("%s: does not end with a length-0 entry" % name)
         h.append("extern const EdidBlockEntry %s[%d];" % (name, len(rows)))
         c += ["constexpr EdidBlockEntry %s[%d] = {" % (name, len(rows))] + items + ["};", ""]
+    for name, rows in data.get("hdcpTables", {}).items():
+        items = []
+        for i, row in enumerate(rows):
+            where = "%s entry %d" % (name, i)
+            if not isinstance(row, list) or len(row) != 4:
+                raise DataError("%s: needs offset, length, fields, formatter" % where)
+            offset, length, fields, fmt = row
+            if fields is not None and fields not in lists:
+                raise DataError("%s: no field list %r" % (where, fields))
+            if fmt is not None and fmt not in FORMATTERS:
+                raise DataError("%s: unknown formatter %r" % (where, fmt))
+            items.append("    {0x%02X, %d, %s, EdidFormatter::%s}," % (offset, length, fields or "nullptr", fmt or "None"))
+        if not rows or rows[-1][1] != 0:
+            raise DataError("%s: does not end with a length-0 entry" % name)
+        h.append("extern const HdcpRegisterEntry %s[%d];" % (name, len(rows)))
+        c += ["constexpr HdcpRegisterEntry %s[%d] = {" % (name, len(rows))] + items + ["};", ""]
     h += ["", "} // namespace jx::edid", ""]
     c += ["} // namespace jx::edid", ""]
     return "\n".join(h), "\n".join(c)
