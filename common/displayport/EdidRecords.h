@@ -50,11 +50,20 @@ enum class EdidFormatter : uint8_t {
     FmtChecksum,
     FmtHdcpKsv,
     FmtHdcpDebugBytes,
+    FmtVtbCounts,
+    FmtVtbDetailedTiming,
+    FmtVtbCvt,
+    FmtVtbStandardTiming,
+    FmtUnusedByte,
+    FmtLsStringTableSize,
+    FmtLsStringLength,
+    FmtLsStringByte,
+    FmtLsLanguage,
 };
 
 // Entry flags (EdidBlockEntry::entryFlags).
 inline constexpr int32_t kRepeatWhileResult = 0x01;
-inline constexpr int32_t kSelectorGated = 0x02; // selector bit (entryFlags >> 4) & 0xF
+inline constexpr int32_t kSelectorGated = 0x02; // taken when selector bit (entryFlags >> 4) & 0xF is set
 inline constexpr int32_t kSkipOnResultBit2 = 0x04;
 inline constexpr int32_t kSkipAfter = 0x08;
 

@@ -268,6 +268,134 @@ int FmtHdcpDebugBytes(EdidDecoderState &state, char *text, const uint8_t *bytes,
     return 0;
 }
 
+// The accumulator of a VTB-EXT or LS-EXT walk: remaining counts of the three VTB descriptor
+// kinds (bits 23-16, 15-8, 7-0), unused bytes (31-24), the VTB counts as read (55-32).
+uint32_t AccField(const EdidDecoderState &s, int shift)
+{
+    return uint32_t(s.accumulator >> shift) & 0xFF;
+}
+
+void SetAccField(EdidDecoderState &s, int shift, uint32_t value)
+{
+    s.accumulator = (s.accumulator & ~(uint64_t(0xFF) << shift)) | (uint64_t(value & 0xFF) << shift);
+}
+
+constexpr int kUnusedShift = 24;
+constexpr int kVtbShift[3] = {16, 8, 0}; // detailed timing, CVT, standard timing
+constexpr int kLsRemainingShift = 0;
+constexpr int kLsLengthShift = 8;
+
+int FmtVtbCounts(EdidDecoderState &state, char *text, const uint8_t *bytes)
+{
+    const int kind = state.callCount;
+    if (kind > 2)
+        return 0;
+    std::snprintf(text, kTextBytes, "%d", bytes[0]);
+    SetAccField(state, kVtbShift[kind], bytes[0]);
+    SetAccField(state, 32 + kVtbShift[kind], bytes[0]);
+    if (kind == 2) {
+        // One selector bit per kind, so that only the kinds present are walked; the unused
+        // bytes are the 122 descriptor bytes less what the descriptors take.
+        const int counts[3] = {int(AccField(state, 16)), int(AccField(state, 8)), int(AccField(state, 0))};
+        const int unused = 122 - (counts[0] * 18 + counts[1] * 3 + counts[2] * 2);
+        state.selector = 0;
+        if (unused < 0) {
+            state.selector = 8;
+            state.accumulator = 0;
+            SetAccField(state, kUnusedShift, 122);
+        } else {
+            for (int k = 0; k < 3; ++k)
+                if (counts[k] != 0)
+                    state.selector |= 1u << k;
+            if (unused != 0)
+                state.selector |= 8;
+            SetAccField(state, kUnusedShift, uint32_t(unused));
+        }
+    }
+    return 0;
+}
+
+// A VTB descriptor: the numbering call takes one from its kind's count.
+int FmtVtbDescriptor(EdidDecoderState &state, char *text, const uint8_t *bytes, int count, int kind)
+{
+    const int shift = kVtbShift[kind];
+    if (state.callCount == 0) {
+        const uint32_t remaining = AccField(state, shift);
+        std::snprintf(text, kTextBytes, "%d", int(AccField(state, 32 + shift) - remaining + 1));
+        if (remaining > 0)
+            SetAccField(state, shift, remaining - 1);
+    } else if (kind == 2) {
+        StandardTimingPart(text, bytes[0], state.callCount % 2 == 1);
+    } else if (kind == 0 && state.callCount == 1) {
+        std::snprintf(text, kTextBytes, "%.2f", LowFirst(bytes, count) / 100.0);
+    } else {
+        std::snprintf(text, kTextBytes, "%d", LowFirst(bytes, count));
+    }
+    return AccField(state, shift) != 0 ? 1 : 0;
+}
+
+int FmtUnusedByte(EdidDecoderState &state, char *text, const uint8_t *bytes)
+{
+    if (bytes[0] == 0)
+        std::snprintf(text, kTextBytes, "00");
+    else
+        std::snprintf(text, kTextBytes, "Unused Byte access, Value(%02Xh)", bytes[0]);
+    const uint32_t remaining = AccField(state, kUnusedShift);
+    if (remaining > 0)
+        SetAccField(state, kUnusedShift, remaining - 1);
+    return remaining > 1 ? 1 : 0;
+}
+
+int FmtLsStringTableSize(EdidDecoderState &state, char *text, const uint8_t *bytes)
+{
+    const int left = 113 - int(state.remembered) - bytes[0];
+    if (left <= 0)
+        return 4; // does not fit: the entry skips to the unused bytes
+    std::snprintf(text, kTextBytes, "%d", bytes[0]);
+    SetAccField(state, kUnusedShift, uint32_t(left));
+    state.selector |= 1u << 5;
+    state.remembered += bytes[0];
+    return 0;
+}
+
+int FmtLsStringLength(EdidDecoderState &state, char *text, const uint8_t *bytes)
+{
+    std::snprintf(text, kTextBytes, "%d", bytes[0]);
+    SetAccField(state, kLsRemainingShift, bytes[0]);
+    SetAccField(state, kLsLengthShift, bytes[0]);
+    if (bytes[0] != 0)
+        state.selector |= 1u;
+    else
+        state.selector &= ~1u;
+    return 0;
+}
+
+int FmtLsStringByte(EdidDecoderState &state, char *text, const uint8_t *bytes)
+{
+    const uint32_t remaining = AccField(state, kLsRemainingShift);
+    const uint32_t index = AccField(state, kLsLengthShift) - remaining; // 0-based
+    std::snprintf(text, kTextBytes, index % 2 == 1 ? "%02X " : "%02X", bytes[0]);
+    if (remaining > 0)
+        SetAccField(state, kLsRemainingShift, remaining - 1);
+    return remaining > 1 ? 1 : 0;
+}
+
+int FmtLsLanguage(EdidDecoderState &state, char *text, const uint8_t *bytes, int count)
+{
+    if (state.callCount < 3) {
+        const int code = bytes[0];
+        if (code >= 1 && code <= 26)
+            std::snprintf(text, kTextBytes, "%c", char('A' + code - 1));
+        else if (code == 0)
+            std::snprintf(text, kTextBytes, " ");
+        else
+            std::snprintf(text, kTextBytes, " %02Xh ", code);
+    } else {
+        std::snprintf(text, kTextBytes, "%d", count > 1 ? (bytes[0] << 8) | bytes[1] : bytes[0]);
+    }
+    return 0;
+}
+
 void AppendFormatted(std::string &out, const char *format, const char *text)
 {
     char buffer[512];
@@ -311,6 +439,24 @@ int CallEdidFormatter(EdidFormatter formatter, EdidDecoderState &state, char *te
         return FmtHdcpKsv(text, bytes, byteCount);
     case EdidFormatter::FmtHdcpDebugBytes:
         return FmtHdcpDebugBytes(state, text, bytes, byteCount);
+    case EdidFormatter::FmtVtbCounts:
+        return FmtVtbCounts(state, text, bytes);
+    case EdidFormatter::FmtVtbDetailedTiming:
+        return FmtVtbDescriptor(state, text, bytes, byteCount, 0);
+    case EdidFormatter::FmtVtbCvt:
+        return FmtVtbDescriptor(state, text, bytes, byteCount, 1);
+    case EdidFormatter::FmtVtbStandardTiming:
+        return FmtVtbDescriptor(state, text, bytes, byteCount, 2);
+    case EdidFormatter::FmtUnusedByte:
+        return FmtUnusedByte(state, text, bytes);
+    case EdidFormatter::FmtLsStringTableSize:
+        return FmtLsStringTableSize(state, text, bytes);
+    case EdidFormatter::FmtLsStringLength:
+        return FmtLsStringLength(state, text, bytes);
+    case EdidFormatter::FmtLsStringByte:
+        return FmtLsStringByte(state, text, bytes);
+    case EdidFormatter::FmtLsLanguage:
+        return FmtLsLanguage(state, text, bytes, byteCount);
     case EdidFormatter::None:
         break;
     }
@@ -529,6 +675,17 @@ int FindEdidBlockEntry(const EdidBlockEntry *table, uint32_t key)
     return -1;
 }
 
+const EdidBlockEntry *SelectEdidBlockTable(int blockIndex, uint8_t tag)
+{
+    if (blockIndex == 0)
+        return EdidBaseBlockTable;
+    if (tag == 0x10)
+        return EdidVtbExtTable;
+    if (tag == 0x50)
+        return EdidLsExtTable;
+    return nullptr;
+}
+
 bool WalkEdidBlock(EdidDecoderState &state, std::vector<EdidRow> &rows, const uint8_t *block, int count,
                    int blockIndex)
 {
@@ -537,8 +694,12 @@ bool WalkEdidBlock(EdidDecoderState &state, std::vector<EdidRow> &rows, const ui
     state.blockSum = 0;
     state.selector = 0;
     state.accumulator = 0;
+    state.remembered = 0;
     char text[64];
-    if (blockIndex != 0) {
+    state.table = SelectEdidBlockTable(blockIndex, block[0]);
+    if (state.table == nullptr) {
+        // A kind without a table (CTA-861 among them): its tag and raw bytes, never the
+        // base block's titles.
         for (int i = 0; i < 128; ++i)
             state.blockSum += block[i];
         std::snprintf(text, sizeof text, "%02Xh", block[0]);
@@ -554,11 +715,18 @@ bool WalkEdidBlock(EdidDecoderState &state, std::vector<EdidRow> &rows, const ui
         }
         return true;
     }
-    state.remembered = 0;
-    state.table = EdidBaseBlockTable;
     int offset = 0;
     for (state.entryIndex = 0; state.table[state.entryIndex].length != 0 && offset < 128;) {
         const EdidBlockEntry &entry = state.table[state.entryIndex];
+        if ((entry.entryFlags & kSelectorGated) && !((state.selector >> ((entry.entryFlags >> 4) & 0xF)) & 1)) {
+            ++state.entryIndex;
+            continue;
+        }
+        // A sequence entry never runs into the checksum byte.
+        if (entry.key == kSequenceOnlyKey && offset + entry.length > 127) {
+            ++state.entryIndex;
+            continue;
+        }
         if (entry.key != kSequenceOnlyKey && int(entry.key) > offset) {
             std::string bytes;
             for (int i = offset; i < int(entry.key); ++i) {

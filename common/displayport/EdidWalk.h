@@ -66,8 +66,13 @@ int FindHdcpEntry(const HdcpRegisterEntry *table, uint32_t offset);
 // never found).
 int FindEdidBlockEntry(const EdidBlockEntry *table, uint32_t key);
 
-// Walks one 128-byte block: block 0 by EdidBaseBlockTable; an extension block, whose kind has no
-// table here, as its tag and its bytes, 16 to a row. Fewer than 128 bytes: false, no rows.
+// The table of a block: EdidVtbExtTable for an extension tag 0x10, EdidLsExtTable for 0x50,
+// EdidBaseBlockTable for block 0; null for other extensions, which have no table.
+const EdidBlockEntry *SelectEdidBlockTable(int blockIndex, uint8_t tag);
+
+// Walks one 128-byte block by its table (entry advance by entryFlags, selector gating, repeats,
+// skips, running checksum); an extension block without a table as its tag and its bytes, 16 to
+// a row. Fewer than 128 bytes: false, no rows.
 bool WalkEdidBlock(EdidDecoderState &state, std::vector<EdidRow> &rows, const uint8_t *block, int count,
                    int blockIndex);
 

@@ -40,11 +40,35 @@ TEST(EdidTables, BaseBlockTableHoldsTwentyEntriesAndItsEnd)
     EXPECT_STREQ(EdidBaseBlockTable[18].fields[0].title, "Extention Flag");
 }
 
-TEST(EdidTables, LabelsAreUniqueAndEveryJumpTargetIsPresent)
+// Every field list the tables reach.
+std::set<const EdidFieldDesc *> AllLists()
 {
     std::set<const EdidFieldDesc *> lists;
-    for (int i = 0; EdidBaseBlockTable[i].length != 0; ++i)
-        lists.insert(EdidBaseBlockTable[i].fields);
+    for (const EdidBlockEntry *table : {&EdidBaseBlockTable[0], &EdidVtbExtTable[0], &EdidLsExtTable[0]})
+        for (int i = 0; table[i].length != 0; ++i)
+            lists.insert(table[i].fields);
+    for (const HdcpRegisterEntry *table : {&HdcpPrimaryTable[0], &HdcpSecondaryTable[0]})
+        for (int i = 0; table[i].length != 0; ++i)
+            lists.insert(table[i].fields);
+    return lists;
+}
+
+TEST(EdidTables, ExtensionTablesHoldTheirEntries)
+{
+    EXPECT_EQ(EntriesBeforeEnd(EdidVtbExtTable), 7);
+    EXPECT_EQ(EntriesBeforeEnd(EdidLsExtTable), 12);
+    EXPECT_EQ(SelectEdidBlockTable(0, 0x10), EdidBaseBlockTable);
+    EXPECT_EQ(SelectEdidBlockTable(1, 0x10), EdidVtbExtTable);
+    EXPECT_EQ(SelectEdidBlockTable(2, 0x50), EdidLsExtTable);
+    EXPECT_EQ(SelectEdidBlockTable(1, 0x02), nullptr);
+    // The serial-number string entry moves on to the unused bytes.
+    EXPECT_EQ(EdidLsExtTable[9].skip, 1);
+    EXPECT_EQ(EdidLsExtTable[1].skip, 9);
+}
+
+TEST(EdidTables, LabelsAreUniqueAndEveryJumpTargetIsPresent)
+{
+    const std::set<const EdidFieldDesc *> lists = AllLists();
     for (const EdidFieldDesc *list : lists) {
         std::set<int32_t> labels;
         int n = 0;
@@ -60,7 +84,7 @@ TEST(EdidTables, LabelsAreUniqueAndEveryJumpTargetIsPresent)
                 EXPECT_TRUE(labels.count(list[i].jumpLabel)) << "record " << i << " jumps to " << list[i].jumpLabel;
             }
             if (list[i].width > 0) {
-                EXPECT_LE(list[i].bitOffset + list[i].width, 8 * 18) << i;
+                EXPECT_LE(list[i].bitOffset + list[i].width, 8 * 64) << i;
             }
         }
     }
@@ -75,9 +99,7 @@ TEST(EdidTables, LabelsAreUniqueAndEveryJumpTargetIsPresent)
 
 TEST(EdidTables, EveryValueOfANamedFieldShowsANameOrReserved)
 {
-    std::set<const EdidFieldDesc *> lists;
-    for (int i = 0; EdidBaseBlockTable[i].length != 0; ++i)
-        lists.insert(EdidBaseBlockTable[i].fields);
+    const std::set<const EdidFieldDesc *> lists = AllLists();
     for (const EdidFieldDesc *list : lists) {
         for (int i = 0; list[i].width != kEndOfList; ++i) {
             const EdidFieldDesc &f = list[i];

@@ -182,6 +182,98 @@ TEST(EdidWalk, ExtensionBlockShowsItsTagAndRawRows)
     EXPECT_TRUE(none.empty());
 }
 
+// All values of the rows with a title, in order.
+std::vector<std::string> All(const std::vector<EdidRow> &rows, const std::string &title)
+{
+    std::vector<std::string> out;
+    for (const EdidRow &r : rows)
+        if (r.title == title)
+            out.push_back(r.value);
+    return out;
+}
+
+TEST(EdidWalk, VtbBlockWalksOnlyTheKindsItCounts)
+{
+    std::vector<uint8_t> b(128, 0);
+    b[0] = 0x10;
+    b[1] = 0x01;
+    b[2] = 1; // one detailed timing block, no CVT descriptor, two standard timings
+    b[3] = 0;
+    b[4] = 2;
+    const uint8_t dtd[] = {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C,
+                           0x45, 0x00, 0x06, 0x44, 0x21, 0x00, 0x00, 0x1E};
+    std::memcpy(b.data() + 5, dtd, sizeof dtd);
+    b[23] = 0xD1;
+    b[24] = 0xC0;
+    b[25] = 0x81;
+    b[26] = 0x80;
+    SetChecksum(b);
+    const std::vector<EdidRow> rows = Walk(b, 1);
+    EXPECT_EQ(Value(rows, "VTB-EXT block"), "(Tag 0x10h)");
+    EXPECT_EQ(All(rows, "Detailed Timing Blocks"), (std::vector<std::string>{"1", "#1"}));
+    EXPECT_EQ(Value(rows, "Pixel clock"), "148.50 MHz");
+    EXPECT_EQ(Value(rows, "Horizontal Active (HA) Pixels"), "1920");
+    EXPECT_EQ(Value(rows, "", "Vertical Border"), " non-Interlaced");
+    EXPECT_EQ(All(rows, "")[1], "Normal display, no stereo.");
+    EXPECT_EQ(Value(rows, "Digital"), "");
+    EXPECT_EQ(Value(rows, "Vertical Polarity"), "Positive");
+    EXPECT_EQ(Value(rows, "Horizontal Polarity"), "Positive");
+    EXPECT_FALSE(HasTitle(rows, "Coordinated Video Timing Descriptor"));
+    EXPECT_EQ(All(rows, "Standard Timing Descriptor"), (std::vector<std::string>{"#1", "#2"}));
+    EXPECT_EQ(All(rows, "Horizontal addressable pixels"), (std::vector<std::string>{"1920", "1280"}));
+    EXPECT_EQ(All(rows, "Unused Byte").size(), 122u - 18 - 4);
+    EXPECT_EQ(Value(rows, "CheckSum").find("Error"), std::string::npos);
+    EXPECT_FALSE(HasTitle(rows, "Reserved:"));
+}
+
+TEST(EdidWalk, VtbCvtDescriptorTakesThreeBytes)
+{
+    std::vector<uint8_t> b(128, 0);
+    b[0] = 0x10;
+    b[3] = 2; // two CVT descriptors only
+    const uint8_t cvt[] = {0x1C, 0x24, 0x0A, 0x1C, 0x28, 0x28};
+    std::memcpy(b.data() + 5, cvt, sizeof cvt);
+    SetChecksum(b);
+    const std::vector<EdidRow> rows = Walk(b, 1);
+    EXPECT_EQ(All(rows, "Coordinated Video Timing Descriptor"), (std::vector<std::string>{"#1", "#2"}));
+    EXPECT_EQ(All(rows, "Aspect Radio"), (std::vector<std::string>{"16:9", "16:10"}));
+    EXPECT_EQ(All(rows, "Unused Byte").size(), 122u - 6);
+}
+
+TEST(EdidWalk, LsBlockShowsItsThreeStringsAndReachesTheChecksum)
+{
+    std::vector<uint8_t> b(128, 0);
+    const uint8_t head[] = {0x50, 0x01, 0x00, 0x32, 0x01, 12, 0x01, 0x00, 0x00, 0x00, 0x00,
+                            3, 'A', 'B', 'C', 2, 'X', 'Y', 4, '1', '2', '3', '4'};
+    std::memcpy(b.data(), head, sizeof head);
+    SetChecksum(b);
+    const std::vector<EdidRow> rows = Walk(b, 1);
+    EXPECT_EQ(Value(rows, "LS-EXT block"), "Tag 0x50h");
+    EXPECT_EQ(Value(rows, "Reserved, 5 bits"), "00h");
+    EXPECT_EQ(Value(rows, "Unicode Transformation Format type"), "UTF 16BE");
+    EXPECT_EQ(Value(rows, "String Table Size"), "12");
+    EXPECT_EQ(Value(rows, "Manufacturer string length"), "3");
+    EXPECT_EQ(Value(rows, "Serial Number string length"), "4");
+    // The string bytes, a blank after every second one.
+    std::string strings;
+    for (const std::string &v : All(rows, ""))
+        strings += v;
+    EXPECT_EQ(strings.substr(0, 20), "4142 435859 3132 333") << strings;
+    EXPECT_TRUE(HasTitle(rows, "Unused Byte"));
+    EXPECT_EQ(Value(rows, "CheckSum").find("Error"), std::string::npos);
+}
+
+TEST(EdidWalk, LsStringTableThatDoesNotFitSkipsToTheUnusedBytes)
+{
+    std::vector<uint8_t> b(128, 0);
+    b[0] = 0x50;
+    b[5] = 200;
+    SetChecksum(b);
+    const std::vector<EdidRow> rows = Walk(b, 1);
+    EXPECT_FALSE(HasTitle(rows, "Unicode Transformation Format type"));
+    EXPECT_TRUE(HasTitle(rows, "CheckSum"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EdidWalkCase, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 

@@ -19,7 +19,9 @@ import sys
 FLAGS = {"JoinNext": 0x01, "NoFormatter": 0x02, "SameRow": 0x04, "RememberValue": 0x08, "ResetAccumulator": 0x80}
 JUMPS = {"IfValue": 0x10, "IfRemembered": 0x20, "ToResult": 0x30, "Always": 0x40}
 FORMATTERS = ("FmtManufacturerName", "FmtManufactureDate", "FmtScreenSize", "FmtGamma", "FmtChromaticity",
-              "FmtStandardTiming", "FmtDescriptor18", "FmtChecksum", "FmtHdcpKsv", "FmtHdcpDebugBytes")
+              "FmtStandardTiming", "FmtDescriptor18", "FmtChecksum", "FmtHdcpKsv", "FmtHdcpDebugBytes",
+              "FmtVtbCounts", "FmtVtbDetailedTiming", "FmtVtbCvt", "FmtVtbStandardTiming", "FmtUnusedByte",
+              "FmtLsStringTableSize", "FmtLsStringLength", "FmtLsStringByte", "FmtLsLanguage")
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 ONE = re.compile(r"^B(\d+)(?:\[(\d)(?::(\d))?\])?$")
 CROSS = re.compile(r"^B(\d+)\[(\d):0\]\+B(\d+)\[7(?::(\d))?\]$")
