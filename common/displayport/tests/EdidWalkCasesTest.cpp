@@ -274,6 +274,69 @@ TEST(EdidWalk, LsStringTableThatDoesNotFitSkipsToTheUnusedBytes)
     EXPECT_TRUE(HasTitle(rows, "CheckSum"));
 }
 
+// The rows of the base block with the descriptor at 0x5A replaced.
+std::vector<EdidRow> WithDescriptor(const std::vector<uint8_t> &descriptor)
+{
+    std::vector<uint8_t> b = BaseBlock();
+    std::memcpy(b.data() + 0x5A, descriptor.data(), 18);
+    SetChecksum(b);
+    return Walk(b);
+}
+
+TEST(EdidWalk, CvtCodesShowNotDefinedForAZeroCode)
+{
+    const std::vector<EdidRow> rows = WithDescriptor(
+        {0, 0, 0, 0xF8, 0, 0x01, 0x1C, 0x28, 0x0A, 0, 0, 0, 0x50, 0x28, 0x14, 0, 0, 0});
+    // Code 1: 0x21C lines field, 16:9 (bits 3:2 = 10b), 60 Hz preferred.
+    EXPECT_EQ(Value(rows, "Addressable Lines per Field"), std::to_string((0x21C + 1) * 2));
+    EXPECT_EQ(Value(rows, "Aspect Ratio"), "16 : 10 AR");
+    EXPECT_EQ(Value(rows, "Preferred Vertical Rate"), "50Hz");
+    // Code 2 is zero: its heading, an empty row, then "Not Defined"; code 3 follows.
+    size_t at = 0;
+    while (at < rows.size() && rows[at].title != "CVT 3 Byte Code Descriptor with the #2 Priority")
+        ++at;
+    ASSERT_LT(at + 2, rows.size());
+    EXPECT_EQ(rows[at + 1].title, "");
+    EXPECT_EQ(rows[at + 1].value, "");
+    EXPECT_EQ(rows[at + 2].title, "Not Defined");
+    EXPECT_EQ(rows[at + 3].title, "CVT 3 Byte Code Descriptor with the #3 Priority");
+    EXPECT_EQ(rows[at + 4].title, "");
+    EXPECT_EQ(rows[at + 5].title, "Addressable Lines per Field");
+    // Code 4 is zero too; the branch ends there.
+    EXPECT_EQ(Value(rows, "Not Defined", "CVT 3 Byte Code Descriptor with the #4 (Lowest) Priority"), "");
+}
+
+TEST(EdidWalk, RangeLimitsBranchesBySupportFlags)
+{
+    // Secondary GTF curve (flags 02h): start 2 x 0x40 kHz, C = 0x50 / 2, M = 0x0258, K, J.
+    const std::vector<EdidRow> gtf = WithDescriptor(
+        {0, 0, 0, 0xFD, 0, 0x38, 0x4B, 0x1E, 0x51, 0x11, 0x02, 0x00, 0x40, 0x50, 0x58, 0x02, 0x80, 0x28});
+    EXPECT_EQ(Value(gtf, "Video Timing Support Flags"), "Secondary GTF supported");
+    EXPECT_EQ(Value(gtf, "Start break frequency for secondary curve"), "128 KHz");
+    EXPECT_EQ(Value(gtf, "C"), "40.000000");
+    EXPECT_EQ(Value(gtf, "M"), "600");
+    EXPECT_EQ(Value(gtf, "K"), "128");
+    EXPECT_EQ(Value(gtf, "J"), "20.000000");
+    EXPECT_FALSE(HasTitle(gtf, "Line Feed"));
+    // CVT (flags 04h): version 1.1, 0x11 x 10 MHz less 6 x 0.25, 0x0C8 x 8 pixels.
+    const std::vector<EdidRow> cvt = WithDescriptor(
+        {0, 0, 0, 0xFD, 0, 0x38, 0x4B, 0x1E, 0x51, 0x11, 0x04, 0x11, 0x18, 0xC8, 0xF8, 0x48, 0xF0, 0x3C});
+    EXPECT_EQ(Value(cvt, "Video Timing Support Flags"), "CVT supported");
+    EXPECT_EQ(Value(cvt, "CVT Standard Version Number"), "1.1");
+    EXPECT_EQ(Value(cvt, "Additional Pixel Clock Precision, Maximum Pixel Clock"), "168.500000 MHz");
+    EXPECT_EQ(Value(cvt, "Maximum Active Pixels per Line"), "1600");
+    EXPECT_EQ(Value(cvt, "Preferred Vertical Refresh Rate"), "60");
+    // Range limits only (01h): the line feed and spaces.
+    const std::vector<EdidRow> only = WithDescriptor(
+        {0, 0, 0, 0xFD, 0, 0x38, 0x4B, 0x1E, 0x51, 0x11, 0x01, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20});
+    EXPECT_EQ(Value(only, "Line Feed"), "0A");
+    EXPECT_EQ(Value(only, "Space"), "20 20 20 20 20 20h");
+    // Reserved flags value.
+    EXPECT_EQ(Value(WithDescriptor({0, 0, 0, 0xFD, 0, 0x38, 0x4B, 0x1E, 0x51, 0x11, 0x07, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20}),
+                    "Video Timing Support Flags"),
+              "Value 07 is Reserved!");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EdidWalkCase, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
