@@ -52,22 +52,9 @@ std::string First(const std::vector<EdidRow> &rows, const std::string &title)
     return v.empty() ? "<none>" : v.front();
 }
 
-class RealEdid : public ::testing::TestWithParam<Capture>
+// Walks the EDID file's blocks and compares the base block's rows with edid-decode's reading.
+void CompareWithEdidDecode(const QString &bin)
 {
-};
-
-TEST_P(RealEdid, WalksAndAgreesWithEdidDecode)
-{
-    const QString capture = QStringLiteral(JX_SOURCE_DIR "/../shared/captures/sigrok-dumps/i2c/edid/") + GetParam().file;
-    JX_REQUIRE_OR_SKIP(QFile::exists(capture), "no capture " << capture.toStdString());
-    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("sigrok-cli").isEmpty(), "no sigrok-cli");
-    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("edid-decode").isEmpty(), "no edid-decode");
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString bin = dir.filePath("edid.bin");
-    const jxtest::PythonRun extract = jxtest::RunPythonScript(
-        "common/displayport/tests/edid_from_capture.py", {capture, GetParam().scl, GetParam().sda, bin});
-    ASSERT_TRUE(extract.ok()) << extract;
     QFile f(bin);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -79,7 +66,14 @@ TEST_P(RealEdid, WalksAndAgreesWithEdidDecode)
     for (int block = 1; block * 128 + 128 <= bytes.size(); ++block) {
         std::vector<EdidRow> ext;
         ASSERT_TRUE(WalkEdidBlock(state, ext, reinterpret_cast<const uint8_t *>(bytes.constData()) + block * 128, 128, block));
-        EXPECT_EQ(ext[0].title, "Extension Tag");
+        const uint8_t tag = uint8_t(bytes[block * 128]);
+        ASSERT_FALSE(ext.empty());
+        EXPECT_EQ(ext[0].title, tag == 0x10 ? "VTB-EXT block" : tag == 0x50 ? "LS-EXT block" : "Extension Tag");
+        if (tag == 0x10 || tag == 0x50) {
+            // The walk reaches the block's checksum, and the block sums to 0.
+            EXPECT_EQ(ext.back().title, "CheckSum");
+            EXPECT_EQ(ext.back().value.find("Error"), std::string::npos);
+        }
     }
 
     const jxtest::PythonRun decode = jxtest::RunPythonScript("common/displayport/tests/edid_decode_values.py", {bin});
@@ -174,6 +168,43 @@ TEST_P(RealEdid, WalksAndAgreesWithEdidDecode)
         EXPECT_EQ(First(rows, "Maximum Pixel Clock"), QString("%1MHz").arg(r[4].toInt()).toStdString());
     }
     EXPECT_EQ(First(rows, "CheckSum").find("Error") == std::string::npos, ref["checksumValid"].toBool());
+    // Established timings III and CVT 3-byte codes, where the block has them.
+    QStringList est3;
+    for (const EdidRow &r : rows) {
+        const QString t = QString::fromStdString(r.title).trimmed();
+        if (r.value == "supported" && t.endsWith(" Hz") && !t.contains("Source:") && t.contains(" @ "))
+            est3 << t.section(" @ ", 0, 0).remove(' ') + "@" + t.section(" @ ", 1).section(' ', 0, 0);
+    }
+    QStringList refEst3;
+    for (const QJsonValue &v : ref["established3"].toArray())
+        refEst3 << v.toString();
+    EXPECT_EQ(est3, refEst3);
+    std::vector<int> lines, refLines;
+    for (const std::string &v : Values(rows, "Addressable Lines per Field"))
+        lines.push_back(std::stoi(v));
+    for (const QJsonValue &v : ref["cvtLines"].toArray())
+        if (refLines.empty() || refLines.back() != v.toInt())
+            refLines.push_back(v.toInt());
+    EXPECT_EQ(lines, refLines);
+}
+
+class RealEdid : public ::testing::TestWithParam<Capture>
+{
+};
+
+TEST_P(RealEdid, WalksAndAgreesWithEdidDecode)
+{
+    const QString capture = QStringLiteral(JX_SOURCE_DIR "/../shared/captures/sigrok-dumps/i2c/edid/") + GetParam().file;
+    JX_REQUIRE_OR_SKIP(QFile::exists(capture), "no capture " << capture.toStdString());
+    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("sigrok-cli").isEmpty(), "no sigrok-cli");
+    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("edid-decode").isEmpty(), "no edid-decode");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.filePath("edid.bin");
+    const jxtest::PythonRun extract = jxtest::RunPythonScript(
+        "common/displayport/tests/edid_from_capture.py", {capture, GetParam().scl, GetParam().sda, bin});
+    ASSERT_TRUE(extract.ok()) << extract;
+    CompareWithEdidDecode(bin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Captures, RealEdid, ::testing::ValuesIn(kCaptures),
@@ -184,6 +215,30 @@ INSTANTIATE_TEST_SUITE_P(Captures, RealEdid, ::testing::ValuesIn(kCaptures),
                                  if (c == '-')
                                      c = '_';
                              return n;
+                         });
+
+class GeneratedEdid : public ::testing::TestWithParam<const char *>
+{
+};
+
+// EDIDs written by make_edids.py: both inputs, every display-descriptor kind including the two
+// range-limits branches, CVT 3-byte codes, established timings III, an unknown tag and a wrong
+// checksum; and the VTB-EXT and LS-EXT blocks behind two of them.
+TEST_P(GeneratedEdid, WalksAndAgreesWithEdidDecode)
+{
+    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("edid-decode").isEmpty(), "no edid-decode");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const jxtest::PythonRun make = jxtest::RunPythonScript("common/displayport/tests/make_edids.py", {dir.path()});
+    ASSERT_TRUE(make.ok()) << make;
+    CompareWithEdidDecode(dir.filePath(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GeneratedEdid,
+                         ::testing::Values("digital.bin", "analog.bin", "badsum.bin", "vtb.bin", "ls.bin"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             std::string n = info.param;
+                             return n.substr(0, n.find('.'));
                          });
 
 } // namespace

@@ -70,6 +70,23 @@ def main(path):
                 t["hsync"] = "+" if h.group(4) == "P" else "-"
                 t["vsync"] = "+" if v.group(4) == "P" else "-"
             detailed.append(t)
+    # Established timings III and CVT 3-byte codes sit inside the descriptor section.
+    est3, cvt = [], []
+    inside = False
+    for l in lines:
+        if l.strip() == "Established timings III:":
+            inside = True
+            continue
+        if inside and (len(l) - len(l.lstrip())) <= 4:
+            inside = False
+        m = re.search(r"(\d+)x(\d+)\s+([\d.]+) Hz", l)
+        if inside and m:
+            est3.append("%sx%s@%d" % (m.group(1), m.group(2), round(float(m.group(3)))))
+        m = re.search(r"CVT:\s+(\d+)x(\d+)", l)
+        if m:
+            cvt.append(int(m.group(2)))
+    out["established3"] = est3
+    out["cvtLines"] = cvt
     out["established"] = established
     out["standard"] = standard
     out["detailed"] = detailed
@@ -79,7 +96,7 @@ def main(path):
     m = get(r"Display Product Serial Number: '(.*)'")
     if m:
         out["serialText"] = m.group(1)
-    m = get(r"Monitor ranges \(\w+\): (\d+)-(\d+) Hz V, (\d+)-(\d+) kHz H, max dotclock (\d+) MHz")
+    m = get(r"Monitor ranges \([^)]*\): (\d+)-(\d+) Hz V, (\d+)-(\d+) kHz H, max dotclock (\d+) MHz")
     if m:
         out["range"] = [int(x) for x in m.groups()]
     m = re.search(r"Checksum: 0x[0-9a-f]+(.*)", text)
