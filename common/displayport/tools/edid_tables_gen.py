@@ -16,6 +16,10 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gentext import DataError, c_string, write_outputs  # noqa: E402
+
 FLAGS = {"JoinNext": 0x01, "NoFormatter": 0x02, "SameRow": 0x04, "RememberValue": 0x08, "ResetAccumulator": 0x80}
 JUMPS = {"IfValue": 0x10, "IfRemembered": 0x20, "ToResult": 0x30, "Always": 0x40}
 FORMATTERS = ("FmtManufacturerName", "FmtManufactureDate", "FmtScreenSize", "FmtGamma", "FmtChromaticity",
@@ -25,26 +29,6 @@ FORMATTERS = ("FmtManufacturerName", "FmtManufactureDate", "FmtScreenSize", "Fmt
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 ONE = re.compile(r"^B(\d+)(?:\[(\d)(?::(\d))?\])?$")
 CROSS = re.compile(r"^B(\d+)\[(\d):0\]\+B(\d+)\[7(?::(\d))?\]$")
-
-
-class DataError(Exception):
-    pass
-
-
-def c_string(text):
-    if text is None:
-        return "nullptr"
-    out = []
-    for ch in text:
-        if ch in '\\"':
-            out.append("\\" + ch)
-        elif ch == "\t":
-            out.append("\\t")
-        elif 0x20 <= ord(ch) < 0x7F:
-            out.append(ch)
-        else:
-            out.extend("\\%03o" % b for b in ch.encode("utf-8"))
-    return '"' + "".join(out) + '"'
 
 
 def position(text, where):
@@ -183,15 +167,7 @@ def main(argv):
     if len(argv) != 4:
         sys.stderr.write(__doc__)
         return 2
-    try:
-        header, source = build(argv[3])
-    except DataError as e:
-        sys.stderr.write("edid_tables_gen.py: %s\n" % e)
-        return 1
-    for path, text in ((argv[1], header), (argv[2], source)):
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    return 0
+    return write_outputs("edid_tables_gen.py", argv[1:3], lambda: build(argv[3]))
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tablegen import IDENT, DataError, c_string, load  # noqa: E402
+from tablegen import IDENT, DataError, c_string, load, write_outputs  # noqa: E402
 
 COLOR = re.compile(r"^#[0-9A-Fa-f]{6}$")
 
@@ -164,15 +164,7 @@ def main(argv):
     if len(argv) < 6:
         sys.stderr.write(__doc__)
         return 2
-    try:
-        header, source = build(argv[1], argv[3], argv[4], argv[5:])
-    except DataError as e:
-        sys.stderr.write("const_tables_gen.py: %s\n" % e)
-        return 1
-    for path, text in ((argv[1], header), (argv[2], source)):
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    return 0
+    return write_outputs("const_tables_gen.py", argv[1:3], lambda: build(argv[1], argv[3], argv[4], argv[5:]))
 
 
 if __name__ == "__main__":
