@@ -159,6 +159,12 @@ void CompareWithEdidDecode(const QString &bin)
     if (ref.contains("serialText")) {
         EXPECT_EQ(QString::fromStdString(First(rows, "Serial Num")).section('.', 0, 0), ref["serialText"].toString());
     }
+    if (ref.contains("dataString")) {
+        EXPECT_EQ(QString::fromStdString(First(rows, "Data String")).section('.', 0, 0), ref["dataString"].toString());
+    }
+    if (ref.contains("bitDepth")) {
+        EXPECT_EQ(First(rows, "Color Bit Depth"), ref["bitDepth"].toString().toStdString());
+    }
     if (ref.contains("range")) {
         const QJsonArray r = ref["range"].toArray();
         EXPECT_EQ(First(rows, "Vertical Rate"),

@@ -93,6 +93,12 @@ def main(path):
     m = get(r"Display Product Name: '(.*)'")
     if m:
         out["name"] = m.group(1)
+    m = get(r"Bits per primary color channel: (\d+)")
+    if m:
+        out["bitDepth"] = "%s Bits per Primary Color" % m.group(1)
+    m = get(r"Alphanumeric Data String: '(.*)'")
+    if m:
+        out["dataString"] = m.group(1)
     m = get(r"Display Product Serial Number: '(.*)'")
     if m:
         out["serialText"] = m.group(1)
