@@ -430,6 +430,23 @@ def html_settings_seeds():
             'cut': default[:200]}
 
 
+def edid_seeds():
+    # A block 0 with its header, vendor, version and checksum; an extension block; an HDCP entry.
+    block = bytearray(128)
+    block[0:8] = b'\x00\xff\xff\xff\xff\xff\xff\x00'
+    block[8:10] = b'\x10\xac'        # "DEL"
+    block[18:20] = b'\x01\x04'       # version 1.4
+    block[54:72] = bytes([0x02, 0x3a, 0x80, 0x18, 0x71, 0x38, 0x2d, 0x40, 0x58, 0x2c,
+                          0x45, 0x00, 0x09, 0x25, 0x21, 0x00, 0x00, 0x1e])
+    block[72:90] = b'\x00\x00\x00\xfc\x00' + b'MONITOR\n     '
+    block[127] = (-sum(block[:127])) & 0xFF
+    extension = bytearray(128)
+    extension[0:4] = b'\x02\x03\x04\x00'
+    extension[127] = (-sum(extension[:127])) & 0xFF
+    return {'block0': b'\x00' + bytes(block), 'extension': b'\x01' + bytes(extension),
+            'hdcp': b'\x02' + bytes(range(16)), 'cut': b'\x00' + bytes(block[:40])}
+
+
 def remote_frame(text, frame_type=0x3E27, count=None):
     body = text.encode('utf-16-be')
     n = len(body) if count is None else count
@@ -576,6 +593,7 @@ TARGETS = {
     'fuzz_scope_blobs': scope_blob_seeds,
     'fuzz_project_file': project_seeds,
     'fuzz_html_settings': html_settings_seeds,
+    'fuzz_edid_walk': edid_seeds,
     'fuzz_pa_settings_archive': pa_archive_seeds,
     'fuzz_chart_section': chart_seeds,
 }

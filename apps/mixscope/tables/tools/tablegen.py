@@ -1,37 +1,15 @@
 """What the table generators share: C string literals, data-file loading and row checks."""
 
 import json
-import sys
+import os
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
+                                "common", "displayport", "tools"))
+from gentext import DataError, c_string, write_outputs  # noqa: E402,F401
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
-
-
-class DataError(Exception):
-    pass
-
-
-def c_string(text):
-    """A C string literal of text (UTF-8 bytes as octal escapes), or nullptr for None."""
-    if text is None:
-        return "nullptr"
-    out = []
-    for ch in text:
-        code = ord(ch)
-        if ch == "\\":
-            out.append("\\\\")
-        elif ch == '"':
-            out.append('\\"')
-        elif ch == "\n":
-            out.append("\\n")
-        elif ch == "\t":
-            out.append("\\t")
-        elif 0x20 <= code < 0x7F:
-            out.append(ch)
-        else:
-            # Octal escapes: a hexadecimal escape would swallow the digits that follow.
-            out.extend("\\%03o" % b for b in ch.encode("utf-8"))
-    return '"' + "".join(out) + '"'
 
 
 def load(path):

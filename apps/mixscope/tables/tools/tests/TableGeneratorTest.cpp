@@ -131,3 +131,76 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"DpUnknownKindSet", &kDp, "DpPacketKinds.json", R"({"layouts": "BlankingStartData")",
                   R"({"layouts": "BlankingStart")", "kinds DpPacketKinds row 19: layout set 'BlankingStart' is not defined"}),
     [](const ::testing::TestParamInfo<BrokenRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The constant-table generator on a copy of one data file, `from` replaced by `to`.
+jxtest::PythonRun GenerateConst(const QTemporaryDir &dir, const char *file, const char *from, const char *to)
+{
+    QByteArray data = ReadData(file);
+    const int at = data.indexOf(from);
+    EXPECT_GE(at, 0) << from;
+    if (at >= 0)
+        data.replace(at, int(qstrlen(from)), to);
+    QFile f(dir.filePath(file));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+    f.close();
+    return jxtest::RunPython({QStringLiteral(JX_SOURCE_DIR "/apps/mixscope/tables/tools/const_tables_gen.py"),
+                              dir.filePath("out.h"), dir.filePath("out.cpp"), "jx::pa", "records.h",
+                              f.fileName()});
+}
+
+struct BrokenConstRow
+{
+    const char *name;
+    const char *from;
+    const char *to;
+    const char *message;
+};
+
+class ConstTableGeneratorRefuses : public ::testing::TestWithParam<BrokenConstRow>
+{
+};
+
+} // namespace
+
+TEST(TableGenerators, WriteConstantTablesWithTheirLengths)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const jxtest::PythonRun run = GenerateConst(dir, "PaUsbTables.json", "", "");
+    ASSERT_TRUE(run.ok()) << run;
+    QFile h(dir.filePath("out.h"));
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(h.readAll().contains("extern const char *const UsbPdValueNames[112];"));
+    EXPECT_TRUE(Output(dir).contains("{3221225472ull, 30, 3, UsbPdOp::UsbPdFormatAugmentedPdo},"));
+    EXPECT_TRUE(Output(dir).contains("{0, nullptr, Usb11Op::None},"));
+}
+
+TEST_P(ConstTableGeneratorRefuses, NamingTheTable)
+{
+    const BrokenConstRow &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const jxtest::PythonRun run = GenerateConst(dir, "PaUsbTables.json", c.from, c.to);
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.cpp")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.h")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConstTableGeneratorRefuses,
+    ::testing::Values(
+        BrokenConstRow{"ShortRow", "[2, 0, \"\", 0, 0, -1]", "[2, 0, \"\", 0, 0]",
+                       "UsbPdMessageNode row 0: needs 6 values"},
+        BrokenConstRow{"BadOperation", "\"UsbPdFormatBatteryPdo\"", "\"Usb Pd\"",
+                       "UsbPdPdoKinds row 1: 'Usb Pd' is no operation name"},
+        BrokenConstRow{"NotAText", "\"Chunked Bit\"", "4", "UsbPdErrorNames: texts must be a list of strings"},
+        BrokenConstRow{"UnknownKey", "\"texts\": [\n    \"\",\n    \"SOP\"", "\"text\": [\n    \"\",\n    \"SOP\"",
+                       "UsbPdErrorNames: neither texts, colors nor rows"},
+        BrokenConstRow{"TooWide", "[3221225472, 30, 0,", "[18446744073709551616, 30, 0,",
+                       "does not fit 64 bits"}),
+    [](const ::testing::TestParamInfo<BrokenConstRow> &info) { return std::string(info.param.name); });

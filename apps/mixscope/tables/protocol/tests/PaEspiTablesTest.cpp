@@ -1,0 +1,135 @@
+// The eSPI configuration register map and field lists: the offsets of the eSPI base
+// specification, an ascending map without overlap, field lists within bits 0-31 without
+// overlap, every value list closed, and the description's cases shown through a small
+// field-display walk kept here.
+
+#include "apps/mixscope/tables/protocol/PaTableAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <iterator>
+
+using namespace jx::pa;
+
+namespace {
+
+TEST(EspiTables, MapHoldsTheStandardOffsetsAscendingWithoutOverlap)
+{
+    EXPECT_EQ(std::size(EspiConfigRegisters), 20u); // 19 and the end entry
+    EXPECT_EQ(EspiConfigRegisters[19].name, nullptr);
+    const struct {
+        uint32_t offset;
+        const char *name;
+    } standard[] = {{0x04, "Device Information"},
+                    {0x08, "General Capabilities and Configurations"},
+                    {0x10, "Channel 0 Capabilities and Configurations"},
+                    {0x20, "Channel 1 Capabilities and Configurations"},
+                    {0x30, "Channel 2 Capabilities and Configurations"},
+                    {0x40, "Channel 3 Capabilities and Configurations"}};
+    for (const auto &s : standard) {
+        const EspiConfigRegister *r = FindEspiRegister(s.offset);
+        ASSERT_NE(r, nullptr) << s.offset;
+        EXPECT_STREQ(r->name, s.name);
+        EXPECT_EQ(r->first, s.offset);
+        EXPECT_NE(r->fields, nullptr);
+    }
+    // Ascending and gap-free from 0 to 0xFFF.
+    uint32_t next = 0;
+    for (int i = 0; EspiConfigRegisters[i].name != nullptr; ++i) {
+        EXPECT_EQ(EspiConfigRegisters[i].first, next) << i;
+        EXPECT_LE(EspiConfigRegisters[i].first, EspiConfigRegisters[i].last);
+        next = EspiConfigRegisters[i].last + 1;
+    }
+    EXPECT_EQ(next, 0x1000u);
+    EXPECT_STREQ(FindEspiRegister(0x041)->name, "Reserved");
+    EXPECT_EQ(FindEspiRegister(0x041)->fields, nullptr);
+    EXPECT_STREQ(FindEspiRegister(0x900)->name, "Platform Specific registers");
+    EXPECT_EQ(FindEspiRegister(0x1000), nullptr);
+    EXPECT_EQ(FindEspiRegister(0xFFFFFFFF), nullptr);
+}
+
+TEST(EspiTables, FieldListsCoverBits0To31WithoutOverlapAndCloseTheirValueLists)
+{
+    for (int i = 0; EspiConfigRegisters[i].name != nullptr; ++i) {
+        const EspiRegisterField *f = EspiConfigRegisters[i].fields;
+        if (f == nullptr)
+            continue;
+        uint64_t used = 0;
+        int n = 0;
+        for (; f->width != 0; ++f, ++n) {
+            ASSERT_NE(f->name, nullptr);
+            ASSERT_LE(f->lsb + f->width, 32u) << f->name;
+            const uint64_t bits = ((uint64_t(1) << f->width) - 1) << f->lsb;
+            EXPECT_EQ(used & bits, 0u) << f->name;
+            used |= bits;
+            EXPECT_EQ(f->values != nullptr, f->valueKind != 0) << f->name;
+            EXPECT_LE(f->valueKind, 2u);
+            if (f->values != nullptr) {
+                int entries = 0;
+                while (f->values[entries].value != kEspiValueEnd) {
+                    ASSERT_NE(f->values[entries].text, nullptr);
+                    ASSERT_LT(++entries, 64);
+                }
+                EXPECT_GT(entries, 0);
+            }
+        }
+        EXPECT_EQ(f->name, nullptr);
+        EXPECT_GT(n, 0);
+    }
+}
+
+// The detail rows of a configuration access as "name=value" texts.
+QStringList DetailRows(uint32_t offset, uint32_t value)
+{
+    QStringList rows;
+    const EspiConfigRegister *r = FindEspiRegister(offset);
+    if (r == nullptr)
+        return rows;
+    rows << QString::fromUtf8(r->name) + "=";
+    for (const EspiRegisterField *f = r->fields; f != nullptr && f->name != nullptr; ++f) {
+        const uint32_t v = EspiFieldValue(*f, value);
+        const QString name = QString::fromUtf8(f->name);
+        if (f->valueKind == 0) {
+            rows << name + "=" + QString::number(int64_t(v) + f->displayOffset);
+            continue;
+        }
+        for (const EspiValueName *e = f->values; e->value != kEspiValueEnd; ++e) {
+            const bool match = f->valueKind == 1 ? e->value == v : (e->value & v) != 0;
+            if (match) {
+                rows << name + "=" + QString::asprintf("%s(%d)", e->text, int(v));
+                if (f->valueKind == 1)
+                    break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST(EspiTables, ShowTheDescribedCases)
+{
+    const QStringList general = DetailRows(0x008, (2u << 26) | 0x0B);
+    EXPECT_TRUE(general.contains("I/O Mode Select=Quad I/O(2)")) << general.join('|').toStdString();
+    EXPECT_TRUE(general.contains("Maximum WAIT STATE Allowed=16"));
+    EXPECT_EQ(general.filter("Channel Supported=").join('|'),
+              "Channel Supported=Peripheral Channel(11)|Channel Supported=Virtual Wire Channel(11)|"
+              "Channel Supported=Flash Access Channel(11)");
+    EXPECT_TRUE(DetailRows(0x020, 7u << 16).contains("Operating Maximum Virtual Wire Count=8"));
+    EXPECT_TRUE(DetailRows(0x010, 0).filter("Maximum Payload Size Selected").isEmpty());
+    EXPECT_EQ(DetailRows(0x041, 0xFFFFFFFF), QStringList{"Reserved="});
+    EXPECT_EQ(DetailRows(0x900, 0), QStringList{"Platform Specific registers="});
+    EXPECT_TRUE(DetailRows(0x1000, 0).isEmpty());
+
+    EspiApplyCall calls[16];
+    ASSERT_EQ(EspiApplyCalls(0x008, 2u << 26, calls, 16), 5);
+    EXPECT_EQ(calls[4].op, EspiOp::EspiApplyWaitStates);
+    EXPECT_EQ(calls[3].op, EspiOp::EspiApplyIoModeSelect);
+    EXPECT_EQ(calls[3].value, 2u);
+    EXPECT_EQ(EspiApplyCalls(0x010, 0xFFFFFFFF, calls, 16), 0);
+    EXPECT_EQ(EspiApplyCalls(0x900, 0xFFFFFFFF, calls, 16), 0);
+    EXPECT_EQ(EspiApplyCalls(0x008, 0xFFFFFFFF, calls, 2), 2); // bounded by the caller's room
+}
+
+} // namespace
