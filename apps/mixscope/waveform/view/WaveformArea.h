@@ -141,6 +141,8 @@ public:
     void SetLastReportLabel(int i) { m_iLastReportLabel = i; }
     bool IsPAMode() const { return m_fPAMode; }
     bool PodBMapping() const { return m_fPodBMapping; }
+    void SetPodBMapping(bool f) { m_fPodBMapping = f; }
+    void SetCapturePodBMapping(bool f) { m_fCapturePodBMapping = f; }
     int ChannelCount() const { return m_iChannelCount; }
     // Binds and starts the decoder of label (-1: every decode label) through the decode rows.
     void RunDecode(int label);
