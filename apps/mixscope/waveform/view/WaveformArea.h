@@ -38,6 +38,10 @@ class QPainter;
 // Environment setting 0, the height of a new label row (45 when unset).
 int DefaultLabelHeight();
 
+// The volts-per-division steps of analog labels in microvolts, smallest first.
+constexpr int kVoltDivStepCount = 21;
+extern const int64_t kVoltDivSteps[kVoltDivStepCount];
+
 class WaveformArea : public QWidget, public WaveformLabelTable, public LaLabelSource
 {
     Q_OBJECT
@@ -136,6 +140,8 @@ public:
     int DecodeRunning() const { return m_iDecodeRunning; }
     bool ApplyLabelChannels() const { return m_fApplyLabelChannels; }
     void ClearApplyLabelChannels() { m_fApplyLabelChannels = false; }
+    // While set, label changes publish no channel mask (NotifyLabelChange waits for the last).
+    void SetLabelBatch(bool f) { m_fLabelBatch = f; }
     // The label whose report is shown: -1 any, -2 cleared.
     int LastReportLabel() const { return m_iLastReportLabel; }
     void SetLastReportLabel(int i) { m_iLastReportLabel = i; }
