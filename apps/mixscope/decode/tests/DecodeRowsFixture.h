@@ -30,12 +30,9 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        ASSERT_TRUE(QDir().mkpath(path("work")));
-        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
-        ReloadEnvSettingCache();
-        EnvSettingsFile cache;
-        ScanAllDecodeDLL(cache);
-        ASSERT_TRUE(DisplayNames().contains(QStringLiteral("I2C"))) << "the shipped plug-ins are missing";
+        ScanShippedDecoders();
+        if (HasFatalFailure())
+            return;
         RegisterDecodeRows();
         qRegisterMetaType<QAbstractTableModel *>();
         qRegisterMetaType<int *>();
