@@ -6,8 +6,14 @@
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 
 #include "core/decode/LaDecodeReport.h"
+#include "testing/ScriptedModalDialogs.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
 
 #include <vector>
 
@@ -267,6 +273,62 @@ TEST_F(DecodeRowsControlTest, AnOutsideHandlerDecodesAsTheLabelsOwn)
               std::vector<int64_t>(own->RecordPositions(), own->RecordPositions() + n));
     m_sub->sampleRate = 0;
     EXPECT_FALSE(PrepareExternalHandler(*m_view, 0, &outside));
+}
+
+TEST_F(DecodeRowsControlTest, ADecoderExceptionIsAWarningBox)
+{
+    MakeDecodeView(kRate);
+    AddDecodeLabel("I2C", "I2C1");
+    BindDefaults();
+    ScriptedModalDialogs dialogs;
+    emit m_view->DecodeHandler(0)->sig_Exception(QStringLiteral("Decoder Exception(bad input)"));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Decoder"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Decoder Exception(bad input)"));
+    EXPECT_EQ(dialogs.shown()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialogs.shown()[0].standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST_F(DecodeRowsControlTest, AnAcceptedSettingsDialogDecodesAgain)
+{
+    MakeDecodeView(kRate);
+    LoadI2c();
+    AddDecodeLabel("I2C", "I2C1");
+    BindDefaults();
+    m_view->SelectLabels({0});
+    m_view->SetLastReportLabel(-2);
+    QSignalSpy updates(m_view, &WaveformArea::sig_DecodeLabelUpdate);
+    QSignalSpy toolbar(m_view, &WaveformArea::sig_SetToolbarDisable);
+    // The decoder's own dialog, answered with its OK button as soon as it shows (closed
+    // unanswered when it has none, so that the test cannot hang).
+    QString answered;
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            if (++tries < 200)
+                QTimer::singleShot(5, answer);
+            return;
+        }
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("OK")) {
+                answered = dialog->windowTitle();
+                b->click();
+                return;
+            }
+        dialog->close();
+    };
+    QTimer::singleShot(0, answer);
+    m_view->onbnProtocolSettingClicked();
+    EXPECT_FALSE(answered.isNull()) << "the decoder's dialog was not answered with OK";
+    ASSERT_GE(updates.count(), 1);
+    EXPECT_FALSE(updates[0][0].toBool());
+    EXPECT_EQ(m_view->LastReportLabel(), 0);
+    EXPECT_EQ(m_view->DecodeRunning(), 1);
+    ASSERT_GE(toolbar.count(), 2); // the stop before the dialog, then the decode
+    EXPECT_TRUE(toolbar.last()[0].toBool());
+    ASSERT_TRUE(WaitDecodes());
+    EXPECT_GT(m_view->DecodeHandler(0)->RecordCount(), 0u);
 }
 
 } // namespace
