@@ -20,8 +20,12 @@ struct DecodeLabelView {
     bool channelShift = false;     // channels 32 and above numbered 32 lower
     int32_t maxChannels = 16;
     const _PLUGINCFG *labelSettings = nullptr; // the view's own handler's settings for the label
+    bool setModelId = false;       // the handler takes modelId (not for a report's own handler)
+    int32_t modelId = 0;
+    const DecodeDataSetting *paSetting = nullptr; // a protocol-analyser window's set-up, or null
 };
 
 // Prepares handler for decode label i: false when the catalogue is empty, the sample rate is 0,
-// label i is no decode label or names no decoder. Writes the decoder's short name into the label.
+// label i is no decode label or names no decoder. Writes the decoder's short name (15 bytes) and
+// display name (47 bytes) into the label.
 bool PrepareDecodeHandler(const DecodeLabelView &view, int32_t i, LaDecodeHandler *handler);

@@ -26,12 +26,9 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        ASSERT_TRUE(QDir().mkpath(path("work")));
-        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
-        ReloadEnvSettingCache();
-        EnvSettingsFile cache;
-        ScanAllDecodeDLL(cache);
-        ASSERT_TRUE(DisplayNames().contains(QStringLiteral("I2C"))) << "the shipped plug-ins are missing";
+        ScanShippedDecoders();
+        if (HasFatalFailure())
+            return;
         WaveformDecodeRows rows;
         rows.runDecode = [this](WaveformArea &, int label) { m_runs.push_back(label); };
         SetWaveformDecodeRows(rows);

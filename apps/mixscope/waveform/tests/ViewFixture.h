@@ -8,8 +8,14 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/settings/EnvProperties.h"
+#include "core/settings/EnvSettingsFile.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -40,6 +46,18 @@ protected:
         m_view->LayoutRegions(true);
         m_view->SetTimeDivIndex(18); // 1 us
         m_window->resize(m_view->size());
+    }
+
+    // A working folder of the test's own, and the decoder list of the shipped plug-ins beside
+    // the program (build/plugin/x64).
+    void ScanShippedDecoders()
+    {
+        ASSERT_TRUE(QDir().mkpath(path("work")));
+        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
+        ReloadEnvSettingCache();
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache);
+        ASSERT_TRUE(DisplayNames().contains(QStringLiteral("I2C"))) << "the shipped plug-ins are missing";
     }
 
     // Time of pixel column k of the waveform rectangle (view starting at 0).

@@ -38,6 +38,10 @@ class QPainter;
 // Environment setting 0, the height of a new label row (45 when unset).
 int DefaultLabelHeight();
 
+// The volts-per-division steps of analog labels in microvolts, smallest first.
+constexpr int kVoltDivStepCount = 21;
+extern const int64_t kVoltDivSteps[kVoltDivStepCount];
+
 class WaveformArea : public QWidget, public WaveformLabelTable, public LaLabelSource
 {
     Q_OBJECT
@@ -133,7 +137,21 @@ public:
     QPushButton *ButtonStopDecode() const { return m_pBtnStopDecode; }
     bool IsInfoColumnShown(int c) const { return m_fShowColumn[c]; }
     void SetDecodeRunning(int n) { m_iDecodeRunning = n; }
+    int DecodeRunning() const { return m_iDecodeRunning; }
     bool ApplyLabelChannels() const { return m_fApplyLabelChannels; }
+    void ClearApplyLabelChannels() { m_fApplyLabelChannels = false; }
+    // While set, label changes publish no channel mask (NotifyLabelChange waits for the last).
+    void SetLabelBatch(bool f) { m_fLabelBatch = f; }
+    // The label whose report is shown: -1 any, -2 cleared.
+    int LastReportLabel() const { return m_iLastReportLabel; }
+    void SetLastReportLabel(int i) { m_iLastReportLabel = i; }
+    bool IsPAMode() const { return m_fPAMode; }
+    bool PodBMapping() const { return m_fPodBMapping; }
+    void SetPodBMapping(bool f) { m_fPodBMapping = f; }
+    void SetCapturePodBMapping(bool f) { m_fCapturePodBMapping = f; }
+    int ChannelCount() const { return m_iChannelCount; }
+    // Binds and starts the decoder of label (-1: every decode label) through the decode rows.
+    void RunDecode(int label);
     // Opens the label settings pop-up on a copy of record for the focus label, or with apply
     // applies record at once (algorithm of the label table; count must be 1).
     void ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply);
@@ -218,7 +236,6 @@ private:
     void BuildAddMenu();
     void LayoutLabelRows();
     void RunDecodeAll();
-    void RunDecode(int label);
     int NextDefaultChannel() const;
     // Only the last label selected (none unless select), every widget's kind renewed.
     void SelectOnlyLastLabel(bool select);

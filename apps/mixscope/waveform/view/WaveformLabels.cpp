@@ -282,12 +282,12 @@ void WaveformArea::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup,
     popup->setFocus();
 }
 
+const int64_t kVoltDivSteps[kVoltDivStepCount] = {
+    1000,     2000,      5000,      10000,     20000,     50000,      100000,     200000,     500000,     1000000,   2000000,
+    5000000,  10000000,  20000000,  50000000,  100000000, 200000000,  500000000,  1000000000, 2000000000, 5000000000};
+
 void WaveformArea::StepAnalogScale(int i, int steps)
 {
-    static constexpr int64_t kScales[] = {1000,      2000,      5000,      10000,      20000,      50000,     100000,
-                                          200000,    500000,    1000000,   2000000,    5000000,    10000000,  20000000,
-                                          50000000,  100000000, 200000000, 500000000,  1000000000, 2000000000, 5000000000};
-    constexpr int kCount = int(sizeof kScales / sizeof kScales[0]);
     if (i < 0 || i >= m_iLabelCount)
         return;
     CHINFO &label = m_pChInfo[i];
@@ -295,12 +295,12 @@ void WaveformArea::StepAnalogScale(int i, int steps)
         return;
     if (label.i64VoltDiv == 0)
         label.i64VoltDiv = 1000000;
-    const int64_t *at = std::find(kScales, kScales + kCount, label.i64VoltDiv);
-    const int p = int(at - kScales);
-    if (p == kCount || p - steps < 0 || p - steps >= kCount)
+    const int64_t *at = std::find(kVoltDivSteps, kVoltDivSteps + kVoltDivStepCount, label.i64VoltDiv);
+    const int p = int(at - kVoltDivSteps);
+    if (p == kVoltDivStepCount || p - steps < 0 || p - steps >= kVoltDivStepCount)
         return;
     CHINFO changed(label);
-    changed.i64VoltDiv = kScales[p - steps];
+    changed.i64VoltDiv = kVoltDivSteps[p - steps];
     for (int j = 0; j < m_iLabelCount; ++j)
         if (ChannelLabel *w = m_pLabelWidget[j]) {
             w->m_fSelected = j == i;
