@@ -635,22 +635,3 @@ void LaSubWindow::changeEvent(QEvent *e)
     m_pWaveArea->RetranslateUi();
     onCaptureProgress(m_dbLastProgress, m_iLastCaptureFlag);
 }
-
-// ---- Project section and swap data ---------------------------------------------------------
-
-bool LaSubWindow::SaveSettings(jXDataStream *stream)
-{
-    LaCaptureConfig config;
-    m_pCapture->FillCaptureConfig(&config);
-    stream->writeRawData(reinterpret_cast<const char *>(&config), static_cast<int>(sizeof config));
-    return stream->status() == jXDataStream::Ok;
-}
-
-bool LaSubWindow::SaveToStream(jXDataStream *, bool, bool, int, int, char *errorText)
-{
-    if (errorText)
-        qstrncpy(errorText, "not available", 256);
-    return false;
-}
-
-bool LaSubWindow::LoadFromStream(jXDataStream *, bool) { return false; }
