@@ -610,6 +610,43 @@ void LaSubWindow::keyPressEvent(QKeyEvent *e)
     }
 }
 
+namespace {
+
+LaSubWindow::SaveRequest &SaveRequestSlot()
+{
+    static LaSubWindow::SaveRequest request;
+    return request;
+}
+
+} // namespace
+
+void LaSubWindow::SetSaveRequest(SaveRequest request) { SaveRequestSlot() = std::move(request); }
+
+// The close question; false when the window is to stay open.
+bool LaSubWindow::ConfirmClose()
+{
+    if (!IsModified())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("ZUV"), tr("Save changes to...                                 "),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(GetFileName());
+    const QFont font(QStringLiteral("Arial"), 9);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    yes->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")));
+    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+    no->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")));
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    cancel->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_DEFAULT.png")));
+    for (QPushButton *b : {yes, no, cancel})
+        b->setFont(font);
+    box.setEscapeButton(cancel);
+    ExecMessageBox(box);
+    if (box.clickedButton() == no)
+        return true;
+    // A Yes whose save failed keeps the window, so that its capture is not lost.
+    return box.clickedButton() == yes && SaveRequestSlot() && SaveRequestSlot()(this);
+}
+
 void LaSubWindow::closeEvent(QCloseEvent *e)
 {
     if (MainWindow() && MainWindow()->activeSubWindowState() && IsBusy()) {
@@ -620,6 +657,18 @@ void LaSubWindow::closeEvent(QCloseEvent *e)
     m_StatusTimer.stop();
     for (int i = 0; i < DeviceCount(); ++i)
         m_pCapture->StopCapture();
+    if (!ConfirmClose()) {
+        m_fClosing = false;
+        e->ignore();
+        return;
+    }
+    for (int i = 0; i < DeviceCount(); ++i) {
+        if (DeviceSlot(i) < kNoDevice) {
+            if (RL::isBound())
+                RL::releaseSlot(DeviceSlot(i), false);
+            SetDeviceSlot(i, kNoDevice);
+        }
+    }
     m_pWaveArea->blockSignals(true);
     e->accept();
 }

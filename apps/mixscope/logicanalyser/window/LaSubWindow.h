@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <functional>
+
 class LaToolBar;
 class QProgressBar;
 class QToolButton;
@@ -98,6 +100,12 @@ public:
     static int LogSplitBaseSize(int) { return 64; }
     void SetReportBusy(bool busy);
 
+    // How the window has itself saved from its close question (the main window's save of the
+    // window's frame); true when the save succeeded. Without one a Yes cannot save and the
+    // window stays open.
+    using SaveRequest = std::function<bool(LaSubWindow *window)>;
+    static void SetSaveRequest(SaveRequest request);
+
     // ---- State the main window and the tests read ----
     Ui_LaSubWindow *Form() const { return m_pUi; }
     LaToolBar *ToolBar() const { return m_pToolBar; }
@@ -148,6 +156,7 @@ private:
     void BuildStatusBar();
     void ConnectParts();
     void CheckDevice(int n);
+    bool ConfirmClose();
     // The trigger-channel question before a start; false when the user does not go on.
     bool ConfirmTriggerChannels();
     void PostSelf(int type);
