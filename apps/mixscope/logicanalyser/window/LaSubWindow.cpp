@@ -8,6 +8,7 @@
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
 #include "apps/mixscope/logicanalyser/window/CapturePhase.h"
+#include "apps/mixscope/logicanalyser/window/TriggerChannelCheck.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
@@ -396,6 +397,8 @@ void LaSubWindow::onStartCapture()
     }
     if (!m_fRepeat)
         CheckProbes();
+    if (!ConfirmTriggerChannels())
+        return;
 
     m_dbLastProgress = 0;
     m_iLastCaptureFlag = 0;
@@ -428,6 +431,20 @@ void LaSubWindow::onStartCapture()
     m_pCapture->SetOverviewLists(m_pWaveArea->GetCaptureSummary());
     m_pCapture->BeginCapture();
     emit sig_CaptureEnable(true);
+}
+
+bool LaSubWindow::ConfirmTriggerChannels()
+{
+    const int model = VirtualSubWindow::GetModelId(0);
+    const QString text = TriggerChannelQuestion(m_pCapture->TriggerChannels(), m_pCapture->GetSelectedChannels(),
+                                                model >= 500 && model <= 554);
+    if (text.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), text, QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    box.addButton(tr("No"), QMessageBox::NoRole);
+    ExecMessageBox(box);
+    return box.clickedButton() == yes;
 }
 
 void LaSubWindow::onStopCapture() { onStopCapture(false); }

@@ -100,3 +100,35 @@ TEST_F(WindowFlow, F8ShowsTheDeviceInformationOnlyWhileNoCaptureRuns)
     EXPECT_EQ(dialogs.shown().size(), shown);
     window.onStopCapture();
 }
+
+TEST_F(WindowFlow, ATriggerChannelOutsideTheRecordingAsksBeforeTheStart)
+{
+    LaSubWindow window(&host);
+    LaCaptureConfig config;
+    window.Capture()->FillCaptureConfig(&config);
+    config.iLASel = 0x0003;  // logic channels 0 and 1
+    config.iDsoSel = 0x0001; // scope channel 0
+    window.Capture()->ApplyCaptureConfig(config);
+
+    window.Capture()->SetTriggerChannels({1, 0});
+    window.onStartCapture();
+    EXPECT_TRUE(window.IsCaptureRunning()) << "a subset of the recording asks nothing";
+    window.onStopCapture();
+    window.onFinishedCapture();
+    for (const ShownMessageBox &b : dialogs.shown())
+        EXPECT_NE(b.title, "Warning");
+
+    window.Capture()->SetTriggerChannels({5, 0, 8193});
+    dialogs.clickNext("No");
+    const int before = dialogs.shown().size();
+    window.onStartCapture();
+    EXPECT_FALSE(window.IsCaptureRunning()) << "No stops the start";
+    ASSERT_GT(dialogs.shown().size(), before);
+    const ShownMessageBox &q = dialogs.shown().last();
+    EXPECT_EQ(q.buttonTexts, (QStringList{"Yes", "No"}));
+    EXPECT_TRUE(q.text.startsWith("The selected trigger channel is not included in the recording channels.\n"))
+        << q.text.toStdString();
+    EXPECT_TRUE(q.text.contains(", 5, \n\tDSO CH1\n")) << q.text.toStdString();
+    EXPECT_TRUE(q.text.endsWith("Recording Channels:\n\t0, 1, \n\tDSO CH0\n\nDo you want to continue?"))
+        << q.text.toStdString();
+}
