@@ -217,9 +217,14 @@ void LaSubWindow::CheckDevice(int n)
         }
         return;
     }
-    int newSlot = slot;
-    QString serial = SerialNumber(n);
-    if (ConnectDevice(n, &newSlot, &serial, false, false) && !RL::selectProtocol(DeviceSlot(n), ProtocolId())) {
+    // Only the device with the remembered serial number is taken back.
+    int newSlot = kNoDevice;
+    QString serial;
+    if (!ConnectDevice(n, &newSlot, &serial, false, false))
+        return;
+    SetDeviceSlot(n, newSlot);
+    SetSerialNumber(n, serial);
+    if (!RL::selectProtocol(newSlot, ProtocolId())) {
         RL::unload();
         RL::load();
     }

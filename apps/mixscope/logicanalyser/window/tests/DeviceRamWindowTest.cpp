@@ -13,6 +13,7 @@
 #include "testing/subwindow/TestSubWindowHost.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QImage>
 #include <QProgressBar>
 #include <QSet>
@@ -42,16 +43,20 @@ uint32_t Pattern(int64_t i)
 class WindowCapture : public ::testing::Test
 {
 protected:
+    static std::shared_ptr<sim::SimAnalyser> Analyser(const std::string &serial)
+    {
+        sim::SimAnalyser::Config c;
+        c.modelId = 403;
+        c.serial = serial;
+        c.capture.family = 3;
+        c.capture.packedBits = 16;
+        return std::make_shared<sim::SimAnalyser>(c);
+    }
     void SetUp() override
     {
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
         clock.setAutoAdvance(true);
-        sim::SimAnalyser::Config c;
-        c.modelId = 403;
-        c.serial = "SIM-0001";
-        c.capture.family = 3;
-        c.capture.packedBits = 16;
-        analyser = std::make_shared<sim::SimAnalyser>(c);
+        analyser = Analyser("SIM-0001");
         {
             auto lock = analyser->captureLock();
             analyser->capture().setPattern([](int64_t i) { return Pattern(i); });
@@ -67,7 +72,8 @@ protected:
     }
     void TearDown() override
     {
-        RL::releaseSlot(slot, false);
+        if (slot >= 0)
+            RL::releaseSlot(slot, false);
         RL::unload();
         RL::setLibraryFolder(QString());
         RL::setSystemSearch(true);
@@ -148,4 +154,38 @@ TEST_F(WindowCapture, StartFillsTheWaveformListsWithThePatternAndTheWindowShowsI
         for (int x = rows.left(); x < rows.right(); x += 3)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 2) << out.toStdString();
+}
+
+TEST_F(WindowCapture, UnpluggingReleasesTheSlotAndOnlyTheSameSerialIsTakenBack)
+{
+    LaSubWindow window(&host);
+    window.SetDeviceSlot(0, slot);
+    window.SetSerialNumber(0, "SIM-0001");
+    window.SetUsbGeneration(2);
+    ASSERT_TRUE(window.SetupDevice());
+    window.OnStatusTimer();
+    EXPECT_EQ(window.DeviceSlot(0), slot);
+
+    // With the test's reference gone too, the analyser is gone as when its cable is pulled.
+    bench.registry.unplug("sim:01");
+    analyser.reset();
+    window.OnStatusTimer();
+    EXPECT_EQ(window.DeviceSlot(0), VirtualSubWindow::kNoDevice);
+    EXPECT_EQ(window.SavedSerial(0), "SIM-0001");
+    EXPECT_EQ(window.StateLabel()->text(), "Disconnected");
+    slot = -1; // released by the window
+
+    bench.registry.plug("sim:02", Analyser("SIM-0099"));
+    window.OnStatusTimer();
+    EXPECT_EQ(window.DeviceSlot(0), VirtualSubWindow::kNoDevice) << "another serial is left alone";
+
+    bench.registry.unplug("sim:02");
+    bench.registry.plug("sim:03", Analyser("SIM-0001"));
+    // The tick that finds a stale list reads the run time's list again; the next one connects.
+    window.OnStatusTimer();
+    window.OnStatusTimer();
+    EXPECT_LT(window.DeviceSlot(0), VirtualSubWindow::kNoDevice) << "the same serial is taken back";
+    EXPECT_EQ(window.SerialNumber(0), "SIM-0001");
+    slot = window.DeviceSlot(0);
+    window.StopStatusTimer();
 }
