@@ -8,6 +8,7 @@
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
 #include "apps/mixscope/logicanalyser/window/CapturePhase.h"
+#include "apps/mixscope/logicanalyser/window/ChannelActivity.h"
 #include "apps/mixscope/logicanalyser/window/TriggerChannelCheck.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
@@ -17,6 +18,7 @@
 #include "core/stream/jXDataStream.h"
 #include "platform/os/MemoryStatus.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QTableWidget>
@@ -93,6 +95,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     ConnectParts();
     m_StatusTimer.setSingleShot(false);
     connect(&m_StatusTimer, &QTimer::timeout, this, &VirtualSubWindow::on_ChechVMConnect);
+    connect(&m_ChActivityTimer, &QTimer::timeout, this, &LaSubWindow::on_ChActivityTimer);
     m_RepeatDelayTimer.setSingleShot(true);
 
     // The first status tick enables the toolbar.
@@ -471,6 +474,24 @@ void LaSubWindow::onStopButtonClicked()
 }
 
 void LaSubWindow::onRequestResetDevice() { m_fResetRequest = true; }
+
+void LaSubWindow::on_ChActivityTimer()
+{
+    if (!EnvSettingValue(kEnvChannelActivity).toBool() || m_fCaptureRunning || IsFileOperation() || !IsActive())
+        return;
+    if (QApplication::activeModalWidget() || SerialNumber(0).isEmpty() || !RL::isBound())
+        return;
+    m_ChActivityTimer.stop();
+    const int perDevice = VirtualSubWindow::GetPortCount(0) * VirtualSubWindow::GetChannelsPerPort(0);
+    ChannelActivityMasks masks;
+    for (int i = 0; i < DeviceCount(); ++i) {
+        uint8_t activity[kActivityBytes] = {};
+        if (DeviceSlot(i) < kNoDevice && RL::laGetChActivity(DeviceSlot(i), activity, 128))
+            AddChannelActivity(masks, activity, i, perDevice);
+    }
+    m_pWaveArea->onUpdateChActivity(masks.zeroL, masks.zeroH, masks.oneL, masks.oneH);
+    m_ChActivityTimer.start(kStatusTickMs);
+}
 
 void LaSubWindow::onCaptureProgress(double dbProgress, int iCaptureFlag)
 {

@@ -140,6 +140,7 @@ public slots:
     void onCaptureProgress(double dbProgress, int iCaptureFlag);
     void onStopButtonClicked();
     void onRequestResetDevice();
+    void on_ChActivityTimer();
     void onUpdateZoomWindow(int i32ZoomSel);
     void onSetToolbarDisable(bool fDisable);
     void on_LabelChanged(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpChBackup);

@@ -55,6 +55,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
+        // A window's status tick in an earlier test may have loaded a run time of its own.
+        RL::unload();
+        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
         clock.setAutoAdvance(true);
         analyser = Analyser("SIM-0001");
         {
