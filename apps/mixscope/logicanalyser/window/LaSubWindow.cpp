@@ -93,6 +93,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
         w->setEnabled(false);
 
     ConnectParts();
+    m_pToolBar->SetCurrentTab(1); // the capture page
     m_StatusTimer.setSingleShot(false);
     connect(&m_StatusTimer, &QTimer::timeout, this, &VirtualSubWindow::on_ChechVMConnect);
     connect(&m_ChActivityTimer, &QTimer::timeout, this, &LaSubWindow::on_ChActivityTimer);
@@ -304,10 +305,7 @@ QString LaSubWindow::GetTitleText() { return GetFileName(); }
 
 bool LaSubWindow::SetupDevice()
 {
-    int slotTable[kMaxDevices];
-    for (int i = 0; i < kMaxDevices; ++i)
-        slotTable[i] = DeviceSlot(i);
-    m_pCapture->setVMIndex(slotTable, DeviceCount());
+    GiveEngineDevices();
     const int ports = VirtualSubWindow::GetPortCount(0);
     const int perPort = VirtualSubWindow::GetChannelsPerPort(0);
     const int channels = ports * perPort * std::max(1, DeviceCount());
@@ -418,10 +416,7 @@ void LaSubWindow::onStartCapture()
     On_DataChange();
     On_LargeDataChange();
 
-    int slotTable[kMaxDevices];
-    for (int i = 0; i < kMaxDevices; ++i)
-        slotTable[i] = DeviceSlot(i);
-    m_pCapture->setVMIndex(slotTable, DeviceCount());
+    GiveEngineDevices();
     m_pCapture->on_setRepeatCapture(m_fRepeat);
     m_pToolBar->SetCaptureRunning(true);
     SetCaptureEnable(true, m_fRepeat, 0);
@@ -432,9 +427,7 @@ void LaSubWindow::onStartCapture()
     const int sampleBytes = std::max<int>(1, m_pWaveArea->GetCaptureLists()->m_u16SampleBytes);
     SelectDataStorage(static_cast<int>(std::min<int64_t>(m_pCapture->MemoryDepth() / sampleBytes, INT32_MAX)));
 
-    for (int i = 0; i < DeviceCount(); ++i)
-        if (DeviceSlot(i) < kNoDevice && RL::isBound())
-            RL::paSetWatchDog(DeviceSlot(i), 0);
+    SetWatchDogs(0);
     m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
     m_pCapture->SetOverviewLists(m_pWaveArea->GetCaptureSummary());
     m_pCapture->BeginCapture();
@@ -548,9 +541,7 @@ void LaSubWindow::onFinishedCapture()
         if (m_iReportKind == 0 || m_iReportKind == 2)
             PostSelf(kEventReportStart);
         if (!m_fRepeat) {
-            for (int i = 0; i < DeviceCount(); ++i)
-                if (DeviceSlot(i) < kNoDevice && RL::isBound())
-                    RL::paSetWatchDog(DeviceSlot(i), 1);
+            SetWatchDogs(1);
         }
     }
     m_fCaptureRunning = false;
@@ -562,6 +553,22 @@ void LaSubWindow::onFinishedCapture()
         emit sig_CaptureEnable(false);
         PostSelf(kEventZoomUpdate);
     }
+}
+
+void LaSubWindow::GiveEngineDevices()
+{
+    int slotTable[kMaxDevices];
+    for (int i = 0; i < kMaxDevices; ++i)
+        slotTable[i] = DeviceSlot(i);
+    m_pCapture->setVMIndex(slotTable, DeviceCount());
+}
+
+// The run time's watchdog of every attached device is off while a capture runs.
+void LaSubWindow::SetWatchDogs(int on)
+{
+    for (int i = 0; i < DeviceCount(); ++i)
+        if (DeviceSlot(i) < kNoDevice && RL::isBound())
+            RL::paSetWatchDog(DeviceSlot(i), on);
 }
 
 void LaSubWindow::PostSelf(int type)

@@ -161,6 +161,8 @@ private:
     // The trigger-channel question before a start; false when the user does not go on.
     bool ConfirmTriggerChannels();
     void PostSelf(int type);
+    void GiveEngineDevices();
+    void SetWatchDogs(int on);
     int RepeatIntervalMs() const;
 
     Ui_LaSubWindow *m_pUi;

@@ -10,6 +10,7 @@
 #include "testing/subwindow/TestSubWindowHost.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -86,6 +87,10 @@ TEST_F(WindowForm, BuildsTheNamedFormWithItsReportPaneAndStatusBar)
     // The waveform area lives in the first splitter pane, the toolbar in the window's tool bar.
     EXPECT_EQ(window.Waveform()->parentWidget(), ui->arWaveArea);
     EXPECT_EQ(window.ToolBar()->parentWidget(), ui->toolBar);
+
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QDir::current().absoluteFilePath("lawindow_new.png")));
 }
 
 TEST_F(WindowForm, ReturnIsIgnoredUntilTheFirstStatusTickEnablesTheToolbar)
@@ -100,6 +105,11 @@ TEST_F(WindowForm, ReturnIsIgnoredUntilTheFirstStatusTickEnablesTheToolbar)
     EXPECT_FALSE(window.IsEnterBlocked());
     EXPECT_TRUE(window.ToolBar()->isEnabled());
     window.StopStatusTimer();
+    // On the capture page Return is the toolbar's Go.
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(starts.count(), 1);
+    window.onStopCapture();
+    window.onFinishedCapture();
 }
 
 TEST(WindowKind, TheMainWindowCreatesTheLogicAnalyserWindowThroughTheRegistry)
