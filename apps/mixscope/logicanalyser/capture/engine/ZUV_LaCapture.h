@@ -110,6 +110,9 @@ public:
     bool IsReadStatus5() const { return m_fReadStatus5; }
     void GetCaptureTimes(quint64 *stop, quint64 *trigger) const;
     QList<int> GetSelectedChannels() const;
+    // The channels the current trigger uses, as the trigger set-up gives them.
+    const QList<int> &TriggerChannels() const { return m_TrigChannels; }
+    void SetTriggerChannels(const QList<int> &channels) { m_TrigChannels = channels; }
     AnalogChannelData *GetSeriesAnalogData(int *count) const;
     bool IsRunning() const { return m_fRunning; }
     bool IsDataReady() const { return m_fDataReady; }

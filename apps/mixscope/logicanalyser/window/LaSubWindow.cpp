@@ -1,0 +1,736 @@
+#include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/logicanalyser/DeviceInfo.h"
+#include "apps/mixscope/logicanalyser/SubWindowHost.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
+#include "apps/mixscope/logicanalyser/window/CapturePhase.h"
+#include "apps/mixscope/logicanalyser/window/ChannelActivity.h"
+#include "apps/mixscope/logicanalyser/window/TriggerChannelCheck.h"
+#include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/shell/system/StandardMessages.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "core/settings/EnvProperties.h"
+#include "core/stream/jXDataStream.h"
+#include "platform/os/MemoryStatus.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <mutex>
+
+namespace RL = RuntimeLibraryLoader;
+
+namespace {
+
+constexpr int kStatusTickMs = 1000;
+constexpr int kEnvRepeatInterval = 6;
+constexpr int kEnvChannelActivity = 14;
+
+const char *const kStatusLabelStyle = "border:1px solid grey; border-radius: 5px";
+
+} // namespace
+
+LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
+    : VirtualSubWindow(mainWindow, parent), m_pUi(new Ui_LaSubWindow)
+{
+    m_pUi->setupUi(this);
+    QMetaObject::connectSlotsByName(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetWindowKind(1);
+    // The waveform area finds its window by this name.
+    setAccessibleName(QStringLiteral("VirtualSubWindow"));
+
+    // A window without device is laid out for one port of 16 channels (the queries' fall-backs).
+    const int devices = std::max(1, DeviceCount());
+    const int ports = VirtualSubWindow::GetPortCount(0);
+    const int channels = ports * VirtualSubWindow::GetChannelsPerPort(0) * devices;
+    m_pWaveArea = new WaveformArea(false, channels, ports, m_pUi->arWaveArea);
+    m_pUi->horizontalLayout_2->insertWidget(0, m_pWaveArea, 1);
+    m_pWaveArea->show();
+
+    m_pCapture = new ZUV_LaCapture(this);
+    m_pCapture->setParent(this);
+    m_pUi->bnTimingMeas->hide();
+
+    // The panels the toolbar builds on demand come from the registry, filled once per process.
+    static std::once_flag panelsRegistered;
+    std::call_once(panelsRegistered, [] { RegisterToolPanels(); });
+    m_pToolBar = new LaToolBar(this);
+    m_pUi->toolBar->addWidget(m_pToolBar);
+    SetToolBars(m_pToolBar, m_pUi->toolBar);
+    UpdateToolbarDevice(DeviceSlot(0) != kNoDevice);
+    m_pToolBar->BuildMenus(false);
+    m_pToolBar->on_DeviceTypeChanged(channels, ports);
+
+    BuildStatusBar();
+
+    m_pUi->tbGoto->hide();
+    m_pUi->bnRefreshDecode->hide();
+    m_pUi->tbTimingReport->hide();
+    m_pUi->cbReportSelect->hide();
+    m_pUi->lbZoomWfm->hide();
+    for (QWidget *w : {static_cast<QWidget *>(m_pUi->tbSaveReport), static_cast<QWidget *>(m_pUi->tbMeasRpt),
+                       static_cast<QWidget *>(m_pUi->pbDecodeRpt), static_cast<QWidget *>(m_pUi->tbTransReport),
+                       static_cast<QWidget *>(m_pUi->tbGoto)})
+        w->setEnabled(false);
+
+    ConnectParts();
+    m_pToolBar->SetCurrentTab(1); // the capture page
+    m_StatusTimer.setSingleShot(false);
+    connect(&m_StatusTimer, &QTimer::timeout, this, &VirtualSubWindow::on_ChechVMConnect);
+    connect(&m_ChActivityTimer, &QTimer::timeout, this, &LaSubWindow::on_ChActivityTimer);
+    m_RepeatDelayTimer.setSingleShot(true);
+
+    // The first status tick enables the toolbar.
+    m_pToolBar->setEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    if (EnvSettingValue(kEnvChannelActivity).toBool())
+        m_ChActivityTimer.start(kStatusTickMs);
+}
+
+LaSubWindow::~LaSubWindow()
+{
+    m_fClosing = true;
+    emit sigStopSearchThread();
+    m_StatusTimer.stop();
+    m_ChActivityTimer.stop();
+    m_RepeatDelayTimer.stop();
+    // The engine's conversion writes into the waveform area's lists: it goes first.
+    delete m_pCapture;
+    m_pCapture = nullptr;
+    delete m_pUi;
+}
+
+void LaSubWindow::BuildStatusBar()
+{
+    auto *state = new QLabel(QStringLiteral("------"), this);
+    auto *info = new QLabel(QStringLiteral("------"), this);
+    for (QLabel *l : {state, info})
+        l->setStyleSheet(QString::fromLatin1(kStatusLabelStyle));
+    SetStatusLabels(state, info);
+    m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar->setRange(0, 10000);
+    m_pProgressBar->setValue(0);
+    m_pCancelButton = new QToolButton(this);
+    m_pCancelButton->setObjectName(QStringLiteral("tbCancel"));
+    m_pCancelButton->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")));
+    m_pCancelButton->hide();
+    QStatusBar *bar = m_pUi->statusbar;
+    bar->addWidget(state);
+    bar->addWidget(info);
+    bar->addWidget(m_pProgressBar, 5);
+    bar->addWidget(m_pCancelButton);
+    connect(m_pCancelButton, &QToolButton::clicked, this, &LaSubWindow::onStopButtonClicked);
+}
+
+void LaSubWindow::ConnectParts()
+{
+    LaToolBar *t = m_pToolBar;
+    WaveformArea *w = m_pWaveArea;
+    ZUV_LaCapture *c = m_pCapture;
+
+    connect(t, &LaToolBar::sigAddLabel_clicked, w, [w] { return w->onAddDefaultLabel(); });
+    connect(t, &LaToolBar::sigOnChInfoChanged, w, &WaveformArea::onLabelUpdate);
+    connect(t, &LaToolBar::sigDelLabel_clicked, w, &WaveformArea::onDelLabelOptionClicked);
+    connect(t, &LaToolBar::sig_bnLaProtocolSetting_clicked, w, &WaveformArea::onbnProtocolSettingClicked);
+    connect(t, &LaToolBar::sig_ShowMsgHintOnWfmArea, w, &WaveformArea::on_ShowMsgHint);
+    connect(t, &LaToolBar::sig_bnConnectDevice_clicked, this, &LaSubWindow::onConnectDevice);
+    connect(t, &LaToolBar::sig_bnStartCapture_clicked, this, &LaSubWindow::onStartCapture);
+    connect(t, &LaToolBar::sig_bnRepeatCapture_clicked, this, &LaSubWindow::onRepeatStartCapture);
+    connect(t, &LaToolBar::sig_bnStopCapture_clicked, this, qOverload<bool>(&LaSubWindow::onStopCapture));
+    connect(t, &LaToolBar::sig_UpdateZoomWnd, this, &LaSubWindow::onUpdateZoomWindow);
+    connect(t, &LaToolBar::sig_bnHideToolBar, this, &VirtualSubWindow::on_ToolbarHide);
+    connect(t, &LaToolBar::sig_SampleRateChanged, c, &ZUV_LaCapture::setSampleRate);
+    connect(t, &LaToolBar::sig_UpdateClkMode, c, &ZUV_LaCapture::setClockMode);
+    connect(this, &LaSubWindow::sig_SWFilterDisplayUpdate, t, &LaToolBar::sig_SWFilterDisplayUpdate);
+
+    connect(c, &ZUV_LaCapture::UpdateTrigCursorPos, w, &WaveformArea::onTrigCursorPosChanged);
+    connect(c, &ZUV_LaCapture::sig_UpdateCaptureTime, w, &WaveformArea::onUpdateCaptureTime);
+    connect(c, &ZUV_LaCapture::sig_UpdateDataWidth, w, &WaveformArea::on_setFwDataWidth);
+    connect(c, &ZUV_LaCapture::ClearRunning, this, &LaSubWindow::onFinishedCapture);
+    connect(c, &ZUV_LaCapture::UpdateCaptureProgress, this, &LaSubWindow::onCaptureProgress);
+    connect(c, &ZUV_LaCapture::sig_ResetDevice, this, &LaSubWindow::onRequestResetDevice, Qt::QueuedConnection);
+
+    connect(w, &WaveformArea::sig_ChannelMaskUpdate_128, c, &ZUV_LaCapture::setChannelMask_128);
+    connect(w, &WaveformArea::sig_UpdateDecodeProgress, this, &LaSubWindow::onCaptureProgress);
+    connect(w, &WaveformArea::sig_SetToolbarDisable, this, &LaSubWindow::onSetToolbarDisable);
+    connect(w, &WaveformArea::sig_LabelUpdate, this, &LaSubWindow::on_LabelChanged);
+
+    connect(this, &VirtualSubWindow::sig_StopCapture, this, qOverload<bool>(&LaSubWindow::onStopCapture),
+            Qt::DirectConnection);
+}
+
+// ---- The main window's contract ------------------------------------------------------------
+
+void LaSubWindow::StartStatusTimer() { m_StatusTimer.start(kStatusTickMs); }
+void LaSubWindow::StopStatusTimer() { m_StatusTimer.stop(); }
+
+void LaSubWindow::OnStatusTimer()
+{
+    if (MainWindow() && MainWindow()->fSystemSuspended())
+        return;
+    m_StatusTimer.stop();
+    if (m_fResetRequest) {
+        ReleaseDevices();
+        m_fResetRequest = false;
+    } else if (!MainWindow() || !MainWindow()->isMainBusy()) {
+        for (int n = DeviceCount() - 1; n >= 0; --n)
+            CheckDevice(n);
+        UpdateStatusBar();
+        if (m_fFirstTick) {
+            m_fFirstTick = false;
+            m_pToolBar->setEnabled(true);
+            m_fEnterBlocked = false;
+        }
+    }
+    m_StatusTimer.start(kStatusTickMs);
+}
+
+void LaSubWindow::CheckDevice(int n)
+{
+    if (n < 0 || n >= kMaxDevices)
+        return;
+    const int slot = DeviceSlot(n);
+    if (slot < kNoDevice) {
+        const int state = RL::isBound() ? RL::paIsConnectDev(slot) : 0;
+        if (state < 0) {
+            if (state != -4)
+                onStopCapture();
+            SetSavedSerial(n, SerialNumber(n));
+            RL::laStop(slot);
+            RL::releaseSlot(slot, true);
+            SetDeviceSlot(n, kNoDevice);
+        }
+        return;
+    }
+    // Only the device with the remembered serial number is taken back.
+    int newSlot = kNoDevice;
+    QString serial;
+    if (!ConnectDevice(n, &newSlot, &serial, false, false))
+        return;
+    SetDeviceSlot(n, newSlot);
+    SetSerialNumber(n, serial);
+    if (!RL::selectProtocol(newSlot, ProtocolId())) {
+        RL::unload();
+        RL::load();
+    }
+}
+
+void LaSubWindow::UpdateStatusBar()
+{
+    if (DeviceSlot(0) == kNoDevice || UsbGeneration() == 0) {
+        ShowDeviceState(false, false, 0);
+    } else {
+        ShowDeviceState(true, false, 0);
+        m_pToolBar->UpdateDeviceInfo(UsbGeneration(), false);
+    }
+}
+
+qint64 LaSubWindow::GetSampleRate() { return m_pCapture->GetSampleRate(false); }
+
+qint64 LaSubWindow::GetEffectiveSampleRate()
+{
+    if (m_pCapture->IsLoggerMode())
+        return std::max(m_pCapture->GetSampleRate(true), m_pCapture->GetSampleRate(false));
+    return GetSampleRate();
+}
+
+qint64 LaSubWindow::GetMinSampleRate(int, int)
+{
+    const bool transitional = (m_pCapture->CurrentTrigger().captureFlags & 2) != 0;
+    return transitional ? 10000000 : 10000;
+}
+
+void LaSubWindow::ApplyEnvSettings(QList<int> ids)
+{
+    if (ids.contains(kEnvChannelActivity)) {
+        if (EnvSettingValue(kEnvChannelActivity).toBool())
+            m_ChActivityTimer.start(kStatusTickMs);
+        else
+            m_ChActivityTimer.stop();
+    }
+    m_pWaveArea->ApplyEnvSettings();
+}
+
+qint64 LaSubWindow::CaptureMemoryNeedMiB(qint64 depth, int sampleBytes)
+{
+    return (depth * (sampleBytes + 8)) >> 20;
+}
+
+void LaSubWindow::SelectDataStorage(int depth)
+{
+    const qint64 need = CaptureMemoryNeedMiB(depth, m_pWaveArea->GetCaptureLists()->m_u16SampleBytes);
+    const MemoryStatus status = QueryMemoryStatus();
+    const qint64 availableMiB = static_cast<qint64>(status.availablePhysicalBytes / 1024 * 8 / 10 / 1024);
+    m_pWaveArea->SelectSampleStorage(availableMiB < need);
+}
+
+void LaSubWindow::ClearWaveform()
+{
+    if (m_pWaveArea)
+        m_pWaveArea->onClearWaveformEx();
+}
+
+void LaSubWindow::ForceStopDecode()
+{
+    if (m_pWaveArea)
+        m_pWaveArea->SetDecodeRunning(0);
+}
+
+void LaSubWindow::ReleaseCaptureData()
+{
+    if (m_pWaveArea)
+        m_pWaveArea->GetCaptureLists()->Clear();
+}
+
+QString LaSubWindow::GetTitleText() { return GetFileName(); }
+
+bool LaSubWindow::SetupDevice()
+{
+    GiveEngineDevices();
+    const int ports = VirtualSubWindow::GetPortCount(0);
+    const int perPort = VirtualSubWindow::GetChannelsPerPort(0);
+    const int channels = ports * perPort * std::max(1, DeviceCount());
+    const int model = VirtualSubWindow::GetModelId(0);
+    const bool scope = model >= 500 && model <= 554;
+    m_pWaveArea->SetDeviceChannels(channels, ports, scope);
+    if (m_pWaveArea->LabelCount() == 0) {
+        QList<int> digital, analog;
+        for (int i = 0; i < std::max(1, DeviceCount()); ++i) {
+            const int base = i * ports * perPort;
+            for (int k = 0; k < 4; ++k)
+                digital << base + k;
+            if (scope)
+                analog << 4 * i << 4 * i + 1;
+        }
+        m_pWaveArea->onAddLabels(digital, analog);
+    }
+    m_pToolBar->on_DeviceTypeChanged(channels, ports);
+    return true;
+}
+
+bool LaSubWindow::IsBusy()
+{
+    return m_fCaptureRunning || m_pWaveArea->IsDecoding();
+}
+
+uint64_t LaSubWindow::GetMemorySize(int device)
+{
+    const qint64 size = VirtualSubWindow::GetMemorySize(device);
+    return size > 0 ? static_cast<uint64_t>(size) : 0;
+}
+
+int *LaSubWindow::GetProgressPtr()
+{
+    return MainWindow() ? MainWindow()->progressValue() : &m_iOwnProgress;
+}
+
+// ---- Services ------------------------------------------------------------------------------
+
+int LaSubWindow::LabelCount() const { return m_pWaveArea->LabelCount(); }
+LPCHINFO LaSubWindow::Labels() const { return m_pWaveArea->LabelTable(); }
+
+bool LaSubWindow::IsClockedMode() const
+{
+    LaCaptureConfig config;
+    m_pCapture->FillCaptureConfig(&config);
+    return config.i32ClockMode != 0;
+}
+
+void LaSubWindow::CaptureTimes(quint64 *stop, quint64 *trigger) const
+{
+    m_pCapture->GetCaptureTimes(stop, trigger);
+}
+
+void LaSubWindow::SetReportBusy(bool busy)
+{
+    const int active = busy ? 1 : 0;
+    if (active == m_iReportControlsState && !active)
+        return;
+    m_iReportControlsState = active;
+    m_pUi->tbSaveReport->setEnabled(!busy);
+    m_pUi->tbMeasRpt->setEnabled(!busy);
+}
+
+// ---- Capture flow --------------------------------------------------------------------------
+
+void LaSubWindow::onRepeatStartCapture()
+{
+    CheckProbes();
+    m_fRepeat = true;
+    SetRepeatCounter(0);
+    onStartCapture();
+}
+
+void LaSubWindow::onStartCapture()
+{
+    m_fStartRequested = true;
+    if (m_fCaptureRunning)
+        return;
+    emit sigStopSearchThread();
+    const bool demo = SerialNumber(0).isEmpty();
+    auto refuse = [this](const QString &text) {
+        QMessageBox box(QMessageBox::Warning, tr("Demo Mode"), text, QMessageBox::NoButton, this);
+        box.addButton(tr("OK"), QMessageBox::AcceptRole);
+        ExecMessageBox(box);
+    };
+    if (DeviceCount() >= 2 && demo) {
+        refuse(tr("Stack capture is not supported in Demo mode!"));
+        return;
+    }
+    if ((m_pCapture->CurrentTrigger().captureFlags & 2) && demo) {
+        refuse(m_pCapture->IsStreamMode() ? tr("Streaming storage feature not supported in Demo mode!")
+                                          : tr("Transitional storage feature not supported in Demo mode!"));
+        return;
+    }
+    if (!m_fRepeat)
+        CheckProbes();
+    if (!ConfirmTriggerChannels())
+        return;
+
+    m_dbLastProgress = 0;
+    m_iLastCaptureFlag = 0;
+    m_fCaptureRunning = true;
+    SetReportBusy(true);
+    ForceStopDecode();
+    if (m_pCapture->IsLoggerMode())
+        SetSwappedIn(false, false, false);
+    On_DataChange();
+    On_LargeDataChange();
+
+    GiveEngineDevices();
+    m_pCapture->on_setRepeatCapture(m_fRepeat);
+    m_pToolBar->SetCaptureRunning(true);
+    SetCaptureEnable(true, m_fRepeat, 0);
+
+    m_pWaveArea->onStartCapture();
+    m_pWaveArea->onClearWaveform();
+    // The depth in samples of the run: the memory set in bytes over the bytes of one sample.
+    const int sampleBytes = std::max<int>(1, m_pWaveArea->GetCaptureLists()->m_u16SampleBytes);
+    SelectDataStorage(static_cast<int>(std::min<int64_t>(m_pCapture->MemoryDepth() / sampleBytes, INT32_MAX)));
+
+    SetWatchDogs(0);
+    m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
+    m_pCapture->SetOverviewLists(m_pWaveArea->GetCaptureSummary());
+    m_pCapture->BeginCapture();
+    emit sig_CaptureEnable(true);
+}
+
+bool LaSubWindow::ConfirmTriggerChannels()
+{
+    const int model = VirtualSubWindow::GetModelId(0);
+    const QString text = TriggerChannelQuestion(m_pCapture->TriggerChannels(), m_pCapture->GetSelectedChannels(),
+                                                model >= 500 && model <= 554);
+    if (text.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), text, QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    box.addButton(tr("No"), QMessageBox::NoRole);
+    ExecMessageBox(box);
+    return box.clickedButton() == yes;
+}
+
+void LaSubWindow::onStopCapture() { onStopCapture(false); }
+
+void LaSubWindow::onStopCapture(bool)
+{
+    m_fRepeat = false;
+    m_pCapture->on_setRepeatCapture(false);
+    m_pCapture->StopCapture();
+}
+
+void LaSubWindow::onBreakCapture() { m_pCapture->StopCapture(); }
+
+void LaSubWindow::onStopButtonClicked()
+{
+    m_fStopPressed = true;
+    ForceStopDecode();
+    emit sigStopSearchThread();
+}
+
+void LaSubWindow::onRequestResetDevice() { m_fResetRequest = true; }
+
+void LaSubWindow::on_ChActivityTimer()
+{
+    if (!EnvSettingValue(kEnvChannelActivity).toBool() || m_fCaptureRunning || IsFileOperation() || !IsActive())
+        return;
+    if (QApplication::activeModalWidget() || SerialNumber(0).isEmpty() || !RL::isBound())
+        return;
+    m_ChActivityTimer.stop();
+    const int perDevice = VirtualSubWindow::GetPortCount(0) * VirtualSubWindow::GetChannelsPerPort(0);
+    ChannelActivityMasks masks;
+    for (int i = 0; i < DeviceCount(); ++i) {
+        uint8_t activity[kActivityBytes] = {};
+        if (DeviceSlot(i) < kNoDevice && RL::laGetChActivity(DeviceSlot(i), activity, 128))
+            AddChannelActivity(masks, activity, i, perDevice);
+    }
+    m_pWaveArea->onUpdateChActivity(masks.zeroL, masks.zeroH, masks.oneL, masks.oneH);
+    m_ChActivityTimer.start(kStatusTickMs);
+}
+
+void LaSubWindow::onCaptureProgress(double dbProgress, int iCaptureFlag)
+{
+    m_dbLastProgress = dbProgress;
+    m_iLastCaptureFlag = iCaptureFlag;
+    const bool empty = m_pWaveArea->GetCaptureLists()->EntryCount() == 0;
+    const CapturePhaseView v = CapturePhaseFor(dbProgress, iCaptureFlag, empty);
+    switch (v.effect) {
+    case kPhaseAnalysisDone:
+        PostSelf(kEventZoomUpdate);
+        break;
+    case kPhaseFilterStart:
+        m_pWaveArea->WaitDataIdle();
+        break;
+    case kPhaseFilterDone:
+        m_fSWFilterRunning = false;
+        m_pWaveArea->ClearBusy();
+        m_pWaveArea->update();
+        break;
+    default:
+        break;
+    }
+    m_pCancelButton->setVisible(v.showCancel);
+    SetReportBusy(v.busy);
+    m_pProgressBar->setFormat(v.text);
+    m_pProgressBar->setValue(v.barValue);
+}
+
+int LaSubWindow::RepeatIntervalMs() const
+{
+    switch (EnvSettingValue(kEnvRepeatInterval).toInt()) {
+    case 1: return 1000;
+    case 2: return 2000;
+    case 3: return 5000;
+    default: return 1;
+    }
+}
+
+void LaSubWindow::onFinishedCapture()
+{
+    const int interval = EnvSettingValue(kEnvRepeatInterval).toInt();
+    // A repeated capture with interval 0 skips the post-processing, so the next one starts at once.
+    if (!m_fRepeat || interval != 0) {
+        quint64 stop = 0, trigger = 0;
+        m_pCapture->GetCaptureTimes(&stop, &trigger);
+        const int64_t stopClock = static_cast<int64_t>(stop), trigClock = static_cast<int64_t>(trigger);
+        m_pWaveArea->SetCaptureTimeRange(&stopClock, &trigClock);
+        if (!m_fRepeat) {
+            m_pToolBar->SetCaptureRunning(false);
+            SetCaptureEnable(false, false, 0);
+        }
+        m_pWaveArea->onStopCaptureEx(!m_fClosing);
+        SetReportBusy(false);
+        if (m_iReportKind == 0 || m_iReportKind == 2)
+            PostSelf(kEventReportStart);
+        if (!m_fRepeat) {
+            SetWatchDogs(1);
+        }
+    }
+    m_fCaptureRunning = false;
+    if (m_fRepeat) {
+        m_RepeatDelayTimer.start(RepeatIntervalMs());
+        PostSelf(kEventRepeatCycle);
+    } else {
+        emit sig_DataChange();
+        emit sig_CaptureEnable(false);
+        PostSelf(kEventZoomUpdate);
+    }
+}
+
+void LaSubWindow::GiveEngineDevices()
+{
+    int slotTable[kMaxDevices];
+    for (int i = 0; i < kMaxDevices; ++i)
+        slotTable[i] = DeviceSlot(i);
+    m_pCapture->setVMIndex(slotTable, DeviceCount());
+}
+
+// The run time's watchdog of every attached device is off while a capture runs.
+void LaSubWindow::SetWatchDogs(int on)
+{
+    for (int i = 0; i < DeviceCount(); ++i)
+        if (DeviceSlot(i) < kNoDevice && RL::isBound())
+            RL::paSetWatchDog(DeviceSlot(i), on);
+}
+
+void LaSubWindow::PostSelf(int type)
+{
+    QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(type)));
+}
+
+void LaSubWindow::onConnectDevice()
+{
+    // The device dialog belongs to the protocol-analyser family; until it registers, the
+    // window keeps the devices the main window gave it.
+    SetupDevice();
+}
+
+void LaSubWindow::onUpdateZoomWindow(int i32ZoomSel)
+{
+    if (i32ZoomSel == -1) {
+        m_pUi->lbZoomWfm->hide();
+        m_i32ZoomSel = -1;
+        return;
+    }
+    m_i32ZoomSel = i32ZoomSel;
+}
+
+void LaSubWindow::onSetToolbarDisable(bool fDisable) { m_pToolBar->setEnabled(!fDisable); }
+
+void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO) {}
+
+// ---- Events --------------------------------------------------------------------------------
+
+bool LaSubWindow::event(QEvent *e)
+{
+    switch (static_cast<int>(e->type())) {
+    case kEventZoomUpdate:
+        if (!isVisible())
+            break;
+        onUpdateZoomWindow(m_i32ZoomSel);
+        return true;
+    case kEventReportStart:
+        if (m_pWaveArea->IsDecoding() && (m_iReportKind == 0 || m_iReportKind == 2))
+            PostSelf(kEventReportStart);
+        return true;
+    case kEventRepeatCycle: {
+        const bool busy = m_pWaveArea->IsDecoding() || m_fSWFilterRunning;
+        if (busy && m_fRepeat) {
+            m_RepeatDelayTimer.start();
+            PostSelf(kEventRepeatCycle);
+        } else if (busy) {
+            onFinishedCapture();
+        } else if (m_RepeatDelayTimer.isActive()) {
+            PostSelf(kEventRepeatCycle);
+        } else if (m_fRepeat) {
+            onStartCapture();
+        } else {
+            onFinishedCapture();
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return VirtualSubWindow::event(e);
+}
+
+void LaSubWindow::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        onStopCapture();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_fEnterBlocked)
+            return;
+        m_pToolBar->HandleEnterKey();
+        setFocus();
+        return;
+    case Qt::Key_F8: {
+        if (m_fCaptureRunning)
+            return;
+        QMessageBox box(QMessageBox::Information, tr("Device Info"), DeviceInfoText(DeviceSlot(0), 0),
+                        QMessageBox::NoButton, this);
+        box.addButton(tr("OK"), QMessageBox::AcceptRole);
+        ExecMessageBox(box);
+        return;
+    }
+    default:
+        VirtualSubWindow::keyPressEvent(e);
+    }
+}
+
+namespace {
+
+LaSubWindow::SaveRequest &SaveRequestSlot()
+{
+    static LaSubWindow::SaveRequest request;
+    return request;
+}
+
+} // namespace
+
+void LaSubWindow::SetSaveRequest(SaveRequest request) { SaveRequestSlot() = std::move(request); }
+
+// The close question; false when the window is to stay open.
+bool LaSubWindow::ConfirmClose()
+{
+    if (!IsModified())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("ZUV"), tr("Save changes to...                                 "),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(GetFileName());
+    const QFont font(QStringLiteral("Arial"), 9);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    yes->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")));
+    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+    no->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")));
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    cancel->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_DEFAULT.png")));
+    for (QPushButton *b : {yes, no, cancel})
+        b->setFont(font);
+    box.setEscapeButton(cancel);
+    ExecMessageBox(box);
+    if (box.clickedButton() == no)
+        return true;
+    // A Yes whose save failed keeps the window, so that its capture is not lost.
+    return box.clickedButton() == yes && SaveRequestSlot() && SaveRequestSlot()(this);
+}
+
+void LaSubWindow::closeEvent(QCloseEvent *e)
+{
+    if (MainWindow() && MainWindow()->activeSubWindowState() && IsBusy()) {
+        e->ignore();
+        return;
+    }
+    m_fClosing = true;
+    m_StatusTimer.stop();
+    for (int i = 0; i < DeviceCount(); ++i)
+        m_pCapture->StopCapture();
+    if (!ConfirmClose()) {
+        m_fClosing = false;
+        e->ignore();
+        return;
+    }
+    for (int i = 0; i < DeviceCount(); ++i) {
+        if (DeviceSlot(i) < kNoDevice) {
+            if (RL::isBound())
+                RL::releaseSlot(DeviceSlot(i), false);
+            SetDeviceSlot(i, kNoDevice);
+        }
+    }
+    m_pWaveArea->blockSignals(true);
+    e->accept();
+}
+
+void LaSubWindow::changeEvent(QEvent *e)
+{
+    VirtualSubWindow::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    m_pUi->retranslateUi(this);
+    RetranslateBase();
+    m_pToolBar->RetranslateUi();
+    m_pWaveArea->RetranslateUi();
+    onCaptureProgress(m_dbLastProgress, m_iLastCaptureFlag);
+}

@@ -1,0 +1,196 @@
+#pragma once
+// The logic-analyser document of the main window: the waveform area with its toolbar above, the
+// report pane below, and the capture engine it drives. The window never blocks: decoding and the
+// repeat delay are waited for by re-posting its own events 1004 and 1005.
+
+#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
+#include "apps/mixscope/waveform/view/WaveformOwner.h"
+#include "common/labels/CHINFO.h"
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QTimer>
+
+#include <functional>
+
+class LaToolBar;
+class QProgressBar;
+class QToolButton;
+class Ui_LaSubWindow;
+class WaveformArea;
+class ZUV_LaCapture;
+
+class LaSubWindow : public VirtualSubWindow, public LaCaptureWindow, public WaveformOwner
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kEventZoomUpdate = 1001;
+    static constexpr int kEventReportStart = 1004;
+    static constexpr int kEventRepeatCycle = 1005;
+    static constexpr int kEventRestoreLayout = 1007;
+
+    explicit LaSubWindow(SubWindowHost *mainWindow, QWidget *parent = nullptr);
+    ~LaSubWindow() override;
+
+    // ---- The main window's contract ----
+    void StartStatusTimer() override;
+    void StopStatusTimer() override;
+    void OnStatusTimer() override;
+    void UpdateStatusBar() override;
+    qint64 GetSampleRate() override;
+    qint64 GetEffectiveSampleRate() override;
+    qint64 GetMinSampleRate(int clockMode, int n) override;
+    void ApplyEnvSettings(QList<int> ids) override;
+    void SelectDataStorage(int depth) override;
+    void SpareOperation() override {}
+    void ClearWaveform() override;
+    void ForceStopDecode() override;
+    void ReleaseCaptureData() override;
+    QString GetTitleText() override;
+    bool SaveTransText(QString, qint64, qint64, int) override { return false; }
+    bool SaveSampleText(QString, qint64, qint64, int) override { return false; }
+    bool SaveMatlabFile(QString, qint64, qint64, int) override { return false; }
+    bool SaveBinFile(QString, qint64, qint64, int) override { return false; }
+    bool SaveVCDFile(QString, qint64, qint64, int) override { return false; }
+    qint64 GetEstimateTransFileSize(int, int) override { return 0; }
+    qint64 GetEstimateSampleFileSize(int, int) override { return 0; }
+    qint64 GetEstimateMatlabFileSize(int, int) override { return 0; }
+    qint64 GetEstimateBinFileSize(int, int) override { return 0; }
+    qint64 GetEstimateVCDFileSize(int, int) override { return 0; }
+    bool SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, int startCursor, int endCursor,
+                      char *errorText) override;
+    bool SaveSettings(jXDataStream *stream) override;
+    bool LoadFromStream(jXDataStream *stream, bool fSwap) override;
+    bool SaveHtmlReport(SAVE_AS_OPTION *, int *) override { return false; }
+    int *GetProgressPtr() override;
+    int GetProgress() override { return *GetProgressPtr(); }
+    void SetProgress(int value) override { *GetProgressPtr() = value; }
+    QString GetReportIcon() override { return QStringLiteral(":/icon/res/WZK_LA.png"); }
+    bool SetupDevice() override;
+    void PrepareFileProcess() override {}
+    bool FinishFileLoad() override { return true; }
+    bool IsBusy() override;
+
+    // ---- What the capture engine asks of its window ----
+    int32_t GetPortCount(int device) override { return VirtualSubWindow::GetPortCount(device); }
+    int32_t GetChannelsPerPort(int device) override { return VirtualSubWindow::GetChannelsPerPort(device); }
+    uint64_t GetMemorySize(int device) override;
+    int64_t GetMaxSampleRate(int clockMode, int device) override
+    {
+        return VirtualSubWindow::GetMaxSampleRate(clockMode, device);
+    }
+    int32_t GetModelId(int device) override { return VirtualSubWindow::GetModelId(device); }
+    bool IsDeviceConnected() override { return DeviceSlot(0) != kNoDevice; }
+    QString SerialText(int device) override { return SerialNumber(device); }
+    QWidget *DialogParent() override { return this; }
+
+    // ---- What the waveform area asks of its window ----
+    bool IsOffline() override { return DeviceSlot(0) == kNoDevice; }
+    const jx::triggers::LaTrigRecord *GetLaTrigRecord(int *) override { return nullptr; }
+    bool HasClockMode() override { return IsClockedMode(); }
+    QString MiiProtocolName() override { return MiiProtocolDisplayName(); }
+
+    // ---- Services for other subsystems ----
+    int LabelCount() const;
+    LPCHINFO Labels() const;
+    bool IsClockedMode() const;
+    void CaptureTimes(quint64 *stop, quint64 *trigger) const;
+    static int LogSplitBaseSize(int) { return 64; }
+    void SetReportBusy(bool busy);
+
+    // How the window has itself saved from its close question (the main window's save of the
+    // window's frame); true when the save succeeded. Without one a Yes cannot save and the
+    // window stays open.
+    using SaveRequest = std::function<bool(LaSubWindow *window)>;
+    static void SetSaveRequest(SaveRequest request);
+
+    // ---- State the main window and the tests read ----
+    Ui_LaSubWindow *Form() const { return m_pUi; }
+    LaToolBar *ToolBar() const { return m_pToolBar; }
+    ZUV_LaCapture *Capture() const { return m_pCapture; }
+    WaveformArea *Waveform() const { return m_pWaveArea; }
+    QProgressBar *ProgressBar() const { return m_pProgressBar; }
+    QToolButton *CancelButton() const { return m_pCancelButton; }
+    bool IsCaptureRunning() const { return m_fCaptureRunning; }
+    bool IsRepeat() const { return m_fRepeat; }
+    bool IsEnterBlocked() const { return m_fEnterBlocked; }
+    int ZoomSelection() const { return m_i32ZoomSel; }
+    int ReportKind() const { return m_iReportKind; }
+    const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
+    // Sample bytes of one capture entry plus its time stamp: what a capture of depth samples
+    // needs in memory, in MiB.
+    static qint64 CaptureMemoryNeedMiB(qint64 depth, int sampleBytes);
+
+signals:
+    void UpdateDisplayTS(qulonglong i64Timestamp);
+    void sigStopSearchThread();
+    void sig_SWFilterDisplayUpdate(QString text);
+    void sig_BtnThresClicked(int iRow);
+
+public slots:
+    void onConnectDevice();
+    void onRepeatStartCapture();
+    void onStartCapture();
+    void onStopCapture() override;
+    void onStopCapture(bool fDevFull);
+    void onBreakCapture();
+    void onFinishedCapture();
+    void onCaptureProgress(double dbProgress, int iCaptureFlag);
+    void onStopButtonClicked();
+    void onRequestResetDevice();
+    void on_ChActivityTimer();
+    void onUpdateZoomWindow(int i32ZoomSel);
+    void onSetToolbarDisable(bool fDisable);
+    void on_LabelChanged(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpChBackup);
+    void onConnectButtonClicked() {}
+    void on_QuickEnvSel(int, bool) {}
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void BuildStatusBar();
+    void ConnectParts();
+    void CheckDevice(int n);
+    bool ConfirmClose();
+    // The trigger-channel question before a start; false when the user does not go on.
+    bool ConfirmTriggerChannels();
+    void PostSelf(int type);
+    void GiveEngineDevices();
+    void SetWatchDogs(int on);
+    int RepeatIntervalMs() const;
+
+    Ui_LaSubWindow *m_pUi;
+    LaToolBar *m_pToolBar = nullptr;
+    ZUV_LaCapture *m_pCapture = nullptr;
+    WaveformArea *m_pWaveArea = nullptr;
+    QProgressBar *m_pProgressBar = nullptr;
+    QToolButton *m_pCancelButton = nullptr;
+
+    bool m_fCaptureRunning = false;
+    bool m_fRepeat = false;
+    bool m_fStartRequested = false;
+    bool m_fClosing = false;
+    bool m_fSWFilterRunning = false;
+    bool m_fResetRequest = false;
+    bool m_fStopPressed = false;
+    bool m_fEnterBlocked = true;
+    bool m_fTakeSnapshot = false;
+    bool m_fFirstTick = true;
+    int m_i32ZoomSel = 4;
+    int m_iReportKind = 0;
+    double m_dbLastProgress = 0;
+    int m_iLastCaptureFlag = 4;
+    int m_iReportControlsState = -1;
+    QPixmap m_ZoomPixmap;
+    QByteArray m_SettingsSnapshot;
+    QTimer m_StatusTimer;
+    QTimer m_ChActivityTimer;
+    QTimer m_RepeatDelayTimer;
+    int m_iOwnProgress = 0;
+};

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the logic-analyser window as the main window's logic-analyser kind. The program
+// entry calls it once at start-up, before the main window adds its first window.
+
+void RegisterLaSubWindow();

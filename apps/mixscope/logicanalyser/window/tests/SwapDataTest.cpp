@@ -1,0 +1,98 @@
+// The capture of an inactive window in the swap file: two windows switched back and forth keep
+// their captures, and a swap that cannot write keeps the data and the window active.
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/ScriptedModalDialogs.h"
+#include "testing/fulldisk/FullDisk.h"
+#include "testing/subwindow/TestSubWindowHost.h"
+
+#include <QCryptographicHash>
+
+#include <memory>
+
+namespace {
+
+// A capture of n entries whose values and gaps follow the seed.
+void Fill(LaSubWindow &w, int n, uint32_t seed)
+{
+    CaptureLists *lists = w.Waveform()->GetCaptureLists();
+    lists->Clear();
+    uint64_t ts = 0;
+    uint32_t x = seed;
+    for (int i = 0; i < n; ++i) {
+        x = x * 1664525u + 1013904223u;
+        ts += 1 + (x >> 24);
+        const uint16_t v = static_cast<uint16_t>(x >> 8);
+        lists->AppendEntry(ts, reinterpret_cast<const uint8_t *>(&v));
+    }
+    lists->PrepareForRead();
+    emit w.sig_DataChange();
+}
+
+QByteArray Checksum(LaSubWindow &w)
+{
+    const CaptureLists *lists = w.Waveform()->GetCaptureLists();
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (uint64_t i = 0; i < lists->EntryCount(); ++i) {
+        const uint64_t ts = lists->TimeStamp(i);
+        h.addData(reinterpret_cast<const char *>(&ts), 8);
+        h.addData(reinterpret_cast<const char *>(lists->Sample(i)), lists->m_u16SampleBytes);
+    }
+    return h.result();
+}
+
+class SwapData : public ShellFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        useDocumentFolder();
+    }
+    ScriptedModalDialogs dialogs;
+    TestSubWindowHost host;
+};
+
+} // namespace
+
+TEST_F(SwapData, TwoWindowsSwitchedBackAndForthKeepTheirCaptures)
+{
+    LaSubWindow a(&host), b(&host);
+    Fill(a, 200000, 1);
+    Fill(b, 1234, 2);
+    const QByteArray sumA = Checksum(a), sumB = Checksum(b);
+    ASSERT_NE(sumA, sumB);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(a.SetSwappedIn(false, true, false)) << a.LastSwapError().toStdString();
+        EXPECT_EQ(a.Waveform()->GetCaptureLists()->EntryCount(), 0u);   // released while inactive
+        ASSERT_TRUE(b.SetSwappedIn(true, true, false) || b.IsDataResident());
+        EXPECT_EQ(Checksum(b), sumB);
+        ASSERT_TRUE(b.SetSwappedIn(false, true, false)) << b.LastSwapError().toStdString();
+        ASSERT_TRUE(a.SetSwappedIn(true, true, false));
+        EXPECT_EQ(Checksum(a), sumA) << "round " << round;
+    }
+    ASSERT_TRUE(b.SetSwappedIn(true, true, false));
+    EXPECT_EQ(Checksum(b), sumB);
+}
+
+TEST_F(SwapData, ASwapOntoAFullDiskKeepsTheCaptureAndTheWindowActive)
+{
+    jxtest::FullDiskOptions options;
+    options.room = 4096;
+    options.allowTmpfs = false;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options, [](const std::string &) {},
+        [this](const std::string &) {
+            LaSubWindow w(&host);
+            Fill(w, 100000, 3);
+            const QByteArray sum = Checksum(w);
+            const bool moved = w.SetSwappedIn(false, true, false);
+            return std::string(moved ? "moved" : "kept") + (w.IsActive() ? " active" : " inactive") +
+                   (Checksum(w) == sum ? " intact" : " lost") + (w.LastSwapError().isEmpty() ? "" : " reported");
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "kept active intact reported");
+}
