@@ -1,10 +1,14 @@
 // mixscope: the analyser program.
+#include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/shell/startup/StartupTrace.h"
+#include "apps/mixscope/shell/system/FindMainWindow.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
@@ -12,6 +16,7 @@
 #include "sim/analyser/SimAnalyser.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 
 #include <clocale>
 #include <cstdio>
@@ -40,6 +45,19 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
         registry.plug(text, std::make_shared<sim::SimAnalyser>(config));
     }
     jxusb::setBackend(&registry);
+}
+
+// The window kinds and the waveform view's decode rows this program is built with; the logic-
+// analyser window saves itself from its close question through the main window.
+void registerFamilies()
+{
+    RegisterLaSubWindow();
+    RegisterDecodeRows();
+    LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
+        auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
+        auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        return main && frame && main->onSave_triggered(frame);
+    });
 }
 
 } // namespace
@@ -71,6 +89,7 @@ int main(int argc, char **argv)
         const MixscopeCommandLine commandLine = ProcessMixscopeCommandLine();
         RuntimeLibraryLoader::setDemoModeQuery(&SingleApplication::isDemoMode);
         plugSimulatedAnalysers(simulated);
+        registerFamilies();
         {
             VKRMainWindow window(&commandLine.options);
             LogindPowerSource power;
