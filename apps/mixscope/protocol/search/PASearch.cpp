@@ -15,7 +15,39 @@ namespace {
 constexpr int kWaitSliceMs = 100; // each wait is bounded; the caller's predicate decides
 constexpr int kPulseMs = 500;
 
+// The end of a loop: announced to the owner's wait, told to the window, and the thread quits.
+template <typename Loop>
+void LeaveLoop(Loop *loop, PAWakeCounter &wake)
+{
+    wake.MarkLeft();
+    emit loop->sig_Close();
+    emit loop->finished();
+    if (QThread *thread = QThread::currentThread(); thread != QCoreApplication::instance()->thread())
+        thread->quit();
+}
+
 } // namespace
+
+void PAWakeCounter::Wake()
+{
+    QMutexLocker locker(&lock);
+    ++wakeups;
+    cond.wakeAll();
+}
+
+void PAWakeCounter::MarkLeft()
+{
+    QMutexLocker locker(&lock);
+    left = true;
+    cond.wakeAll();
+}
+
+void PAWakeCounter::WaitUntilLeft()
+{
+    QMutexLocker locker(&lock);
+    while (!left)
+        cond.wait(&lock, kWaitSliceMs);
+}
 
 PASearch::PASearch() = default;
 
@@ -117,11 +149,7 @@ bool PASearch::Start(PADataModel *model, PAFilterModel *filter, PARecordStore *r
     Recheck();
     lock.unlock();
     m_fRestart = false;
-    {
-        QMutexLocker wake(&m_wakeLock);
-        ++m_wakeups;
-        m_wake.wakeAll();
-    }
+    m_wake.Wake();
     emit sig_ShowFindMsg(0);
     return m_fPending;
 }
@@ -197,8 +225,8 @@ void PASearch::process()
     m_fStarted = true;
     m_iPos = -1;
     {
-        QMutexLocker wake(&m_wakeLock);
-        m_seen = m_wakeups;
+        QMutexLocker wake(&m_wake.lock);
+        m_seen = m_wake.wakeups;
     }
     while (m_fRunning) {
         if (m_fPending) {
@@ -215,12 +243,12 @@ void PASearch::process()
             continue;
         }
         {
-            QMutexLocker wake(&m_wakeLock);
+            QMutexLocker wake(&m_wake.lock);
             m_fIdle = true;
-            m_wake.wakeAll();
-            while (m_seen == m_wakeups && m_fRunning)
-                m_wake.wait(&m_wakeLock);
-            m_seen = m_wakeups;
+            m_wake.cond.wakeAll();
+            while (m_seen == m_wake.wakeups && m_fRunning)
+                m_wake.cond.wait(&m_wake.lock);
+            m_seen = m_wake.wakeups;
             m_fIdle = false;
         }
         if (!m_fRunning)
@@ -235,34 +263,19 @@ void PASearch::process()
         if (m_pFilter && m_pFilter->FilteredStore())
             m_pFilter->FilteredStore()->ReleaseReader();
     }
-    {
-        QMutexLocker wake(&m_wakeLock);
-        m_fLeft = true;
-        m_wake.wakeAll();
-    }
-    emit sig_Close();
-    emit finished();
-    if (QThread *thread = QThread::currentThread(); thread != QCoreApplication::instance()->thread())
-        thread->quit();
+    LeaveLoop(this, m_wake);
 }
 
 bool PASearch::WaitForIdle(int msecs)
 {
     QDeadlineTimer deadline(msecs);
-    QMutexLocker wake(&m_wakeLock);
-    while (!(m_fIdle && m_seen == m_wakeups && !m_fPending) && !m_fLeft) {
+    QMutexLocker wake(&m_wake.lock);
+    while (!(m_fIdle && m_seen == m_wake.wakeups && !m_fPending) && !m_wake.left) {
         if (deadline.hasExpired())
             return false;
-        m_wake.wait(&m_wakeLock, std::min<qint64>(kWaitSliceMs, std::max<qint64>(1, deadline.remainingTime())));
+        m_wake.cond.wait(&m_wake.lock, std::min<qint64>(kWaitSliceMs, std::max<qint64>(1, deadline.remainingTime())));
     }
     return true;
-}
-
-void PASearch::WaitUntilLeft()
-{
-    QMutexLocker wake(&m_wakeLock);
-    while (!m_fLeft)
-        m_wake.wait(&m_wakeLock, kWaitSliceMs);
 }
 
 bool PASearch::Abort()
@@ -279,9 +292,7 @@ void PASearch::Wake(bool restart, bool searchAll)
     m_fRestart = restart;
     if (restart)
         m_fUseFiltered = !searchAll && m_pFilter;
-    QMutexLocker wake(&m_wakeLock);
-    ++m_wakeups;
-    m_wake.wakeAll();
+    m_wake.Wake();
 }
 
 void PASearch::Stop()
@@ -296,9 +307,7 @@ void PASearch::Stop()
             m_pModel->SetSearchMarks(nullptr, nullptr, nullptr);
     }
     m_fRestart = false;
-    QMutexLocker wake(&m_wakeLock);
-    ++m_wakeups;
-    m_wake.wakeAll();
+    m_wake.Wake();
 }
 
 bool PASearch::FoundAt(int k, int &position) const
@@ -399,9 +408,7 @@ void PASearchUI::Wake(bool stop)
         return;
     if (stop)
         m_pSearch = nullptr;
-    QMutexLocker wake(&m_wakeLock);
-    ++m_wakeups;
-    m_wake.wakeAll();
+    m_wake.Wake();
 }
 
 void PASearchUI::UpdateUI()
@@ -410,45 +417,30 @@ void PASearchUI::UpdateUI()
     m_fStarted = true;
     uint64_t seen = 0;
     {
-        QMutexLocker wake(&m_wakeLock);
-        seen = m_wakeups;
+        QMutexLocker wake(&m_wake.lock);
+        seen = m_wake.wakeups;
     }
     for (;;) {
         PASearch *search = m_pSearch;
         if (!search || !search->IsRunning())
             break;
-        QMutexLocker wake(&m_wakeLock);
+        QMutexLocker wake(&m_wake.lock);
         if (search->IsPending()) {
             if (search->HasRecords()) {
                 emit search->sig_ShowFindingUI();
                 emit search->sig_ShowFindItemsUI();
             }
             // The pulse interval, cut short by a wake-up so that an end never waits for it.
-            if (seen == m_wakeups)
-                m_wake.wait(&m_wakeLock, kPulseMs);
+            if (seen == m_wake.wakeups)
+                m_wake.cond.wait(&m_wake.lock, kPulseMs);
         } else {
             // The worker's start wakes us as well; a bounded wait re-reads its flags.
-            while (seen == m_wakeups && m_pSearch.load() && !m_pSearch.load()->IsPending()
+            while (seen == m_wake.wakeups && m_pSearch.load() && !m_pSearch.load()->IsPending()
                    && m_pSearch.load()->IsRunning())
-                m_wake.wait(&m_wakeLock, kWaitSliceMs);
+                m_wake.cond.wait(&m_wake.lock, kWaitSliceMs);
         }
-        seen = m_wakeups;
+        seen = m_wake.wakeups;
     }
     m_fRunning = false;
-    {
-        QMutexLocker wake(&m_wakeLock);
-        m_fLeft = true;
-        m_wake.wakeAll();
-    }
-    emit sig_Close();
-    emit finished();
-    if (QThread *thread = QThread::currentThread(); thread != QCoreApplication::instance()->thread())
-        thread->quit();
-}
-
-void PASearchUI::WaitUntilLeft()
-{
-    QMutexLocker wake(&m_wakeLock);
-    while (!m_fLeft)
-        m_wake.wait(&m_wakeLock, kWaitSliceMs);
+    LeaveLoop(this, m_wake);
 }

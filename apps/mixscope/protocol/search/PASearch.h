@@ -22,6 +22,20 @@
 class PADataModel;
 class PAFilterModel;
 
+// A wake-up counter with its condition: a wake-up given while the waiter was busy is seen at its
+// next wait, and the end of the waiter's loop is announced the same way.
+struct PAWakeCounter
+{
+    QMutex lock;
+    QWaitCondition cond;
+    uint64_t wakeups = 0; // under lock
+    bool left = false;    // under lock: the loop has ended and let go of what it read
+
+    void Wake();
+    void MarkLeft();
+    void WaitUntilLeft(); // in bounded slices
+};
+
 class PASearch : public QObject
 {
     Q_OBJECT
@@ -52,7 +66,7 @@ public:
     // until msecs have passed; true when it is idle.
     bool WaitForIdle(int msecs);
     // Waits in bounded slices until the worker loop has ended and let go of the record lists.
-    void WaitUntilLeft();
+    void WaitUntilLeft() { m_wake.WaitUntilLeft(); }
 
 signals:
     void finished();
@@ -93,12 +107,9 @@ private:
     std::atomic<bool> m_fStarted{false};
     std::atomic<bool> m_fUseFiltered{false};
     std::atomic<bool> m_fRestart{false};
-    QMutex m_wakeLock;
-    QWaitCondition m_wake;      // wake-ups of the worker, and its idle and end states
-    uint64_t m_wakeups = 0;     // under m_wakeLock
-    uint64_t m_seen = 0;        // under m_wakeLock: the wake-ups the worker has taken in
-    bool m_fIdle = false;       // under m_wakeLock
-    bool m_fLeft = false;       // under m_wakeLock: the loop has ended and released its readers
+    PAWakeCounter m_wake;       // wake-ups of the worker, and its idle and end states
+    uint64_t m_seen = 0;        // under m_wake.lock: the wake-ups the worker has taken in
+    bool m_fIdle = false;       // under m_wake.lock
     std::vector<uint8_t> m_matches;
     mutable QMutex m_listLock;
 };
@@ -113,7 +124,7 @@ public:
     void Wake(bool stop);
     bool IsRunning() const { return m_fRunning.load(); }
     bool HasStarted() const { return m_fStarted.load(); }
-    void WaitUntilLeft();
+    void WaitUntilLeft() { m_wake.WaitUntilLeft(); }
 
 signals:
     void finished();
@@ -124,10 +135,7 @@ public slots:
 
 private:
     std::atomic<PASearch *> m_pSearch;
-    QMutex m_wakeLock;
-    QWaitCondition m_wake;
-    uint64_t m_wakeups = 0; // under m_wakeLock
-    bool m_fLeft = false;   // under m_wakeLock
+    PAWakeCounter m_wake;
     std::atomic<bool> m_fRunning{false};
     std::atomic<bool> m_fStarted{false};
 };

@@ -3,6 +3,7 @@
 // limit, and the bookmarks of a project read back by Python.
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/lists/cRecTableView.h"
 #include "apps/mixscope/protocol/lists/cRecordListToolbar.h"
 #include "apps/mixscope/protocol/lists/tests/ListTestWindow.h"
 #include "apps/mixscope/protocol/models/tests/ModelFixture.h"
@@ -10,7 +11,11 @@
 #include "core/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
+#include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+
 #include <QAction>
+#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 using namespace models_test;
@@ -261,6 +266,88 @@ TEST_F(SideListsTest, ADamagedStoredListLoadsCleaned)
     jXDataStream short_(&cut, QIODevice::ReadOnly);
     EXPECT_FALSE(lists->LoadBookmarks(short_));
     EXPECT_EQ(lists->AllBookmarks(0).size(), 3u);
+}
+
+// A window that answers its panels as the protocol-analyser window does: each row's cells are
+// the cells of the record behind it, marks and bookmark commands go to the side-list state.
+TEST_F(SideListsTest, GrabOfTheFourPanelsAfterWalkingTheSearchList)
+{
+    lists->SetTables(1, 2240);
+    for (int i = 0; i < 400; ++i) {
+        PAReportRecord r = MakeRecord(uint64_t(i) * 1000);
+        r.m_cells[0] = uint32_t(i & 0xFF);
+        r.m_cells[2] = i % 37 == 5 ? QStringLiteral("ACK %1").arg(i) : QStringLiteral("DATA %1").arg(i);
+        Append(r);
+    }
+    window.main->setModel(model.get());
+    model->doUpdateUI(); // the window's refresh shows the appended rows
+    for (int kind = 0; kind < 4; ++kind) {
+        cRecordList *panel = new cRecordList(PASideLists::SideListKindName(kind), 0, kind, &window, window.main);
+        window.addDockWidget(Qt::BottomDockWidgetArea, panel);
+        QObject::connect(panel, &cRecordList::sigQueryDisplayData, &window,
+                         [this, panel](QVariant &dat, QModelIndex index, int kind, int table) {
+                             if (index.column() == 0) {
+                                 dat = index.row() + 1;
+                                 return;
+                             }
+                             const int record = lists->RecordOfListEntry(index.row(), kind, table);
+                             dat = model->data(model->index(record, panel->ColumnId(index.column())), Qt::DisplayRole);
+                         }, Qt::DirectConnection);
+        QObject::connect(panel, &cRecordList::sigIsBookmark, &window,
+                         [this](bool &flag, QModelIndex index, int kind, int table) {
+                             const int record = lists->RecordOfListEntry(index.row(), kind, table);
+                             flag = PAFindBookmark(lists->CurrentBookmarks(table), record) >= 0;
+                         }, Qt::DirectConnection);
+        QObject::connect(panel, &cRecordList::sigBMKOper, &window,
+                         [this](int op, int kind, int line, int table) { lists->BookmarkOper(op, kind, line, table); },
+                         Qt::DirectConnection);
+        lists->AddPanel(panel);
+        if (kind > 0)
+            window.tabifyDockWidget(lists->Panels(0)[0], panel);
+    }
+    lists->UpdateSideListTitles();
+    session.m_columnOrder = {3, 0, 3, 1}; // time, text, number
+    lists->UpdateRecordLists();
+    PASearchThreads threads;
+    lists->Table(0).search = threads.Search();
+    threads.Search()->Start(model.get(), nullptr, model->Store(), QStringLiteral("ack"), 0, false);
+    ASSERT_TRUE(threads.Search()->WaitForIdle(60000));
+    lists->UpdateSearchListCounts(true);
+    cRecordList *search = lists->Panels(0)[0];
+    ASSERT_EQ(search->Count(), 11);
+    for (cRecordList *panel : {search, lists->Panels(3)[0]})
+        panel->SetShown(true);
+    search->raise();
+    window.resize(1000, 640);
+    window.show();
+
+    // A new user: Next twice, the number 5 typed, Bookmark, then Bottom and Bookmark again.
+    cRecordListToolbar *bar = search->Toolbar();
+    const auto click = [bar](const char *name) {
+        QTest::mouseClick(bar->findChild<QToolButton *>(QString::fromLatin1(name)), Qt::LeftButton);
+    };
+    click("m_btnNext");
+    click("m_btnNext");
+    EXPECT_EQ(search->CurrentRow(), 2);
+    auto *number = bar->findChild<QLineEdit *>(QStringLiteral("m_currRec"));
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("5"));
+    EXPECT_EQ(search->CurrentRow(), 4);
+    click("m_btnAddBMK");
+    click("m_btnBottom");
+    click("m_btnAddBMK");
+    lists->UpdateBookmarkListCounts();
+    lists->UpdateBookmarkActions();
+    EXPECT_EQ(lists->Panels(3)[0]->Count(), 2);
+    EXPECT_EQ(lists->RecordOfListEntry(0, 3, 0), 4 * 37 + 5);
+    EXPECT_EQ(lists->RecordOfListEntry(1, 3, 0), 10 * 37 + 5);
+    EXPECT_EQ(search->TableView()->model()->data(search->TableView()->model()->index(4, 2)).toString(),
+              QStringLiteral("ACK 153"));
+    QCoreApplication::processEvents();
+    SaveWidgetGrab(window.grab(), QStringLiteral("pa_side_lists_window"));
+    threads.End();
+    lists->Table(0).search = nullptr;
 }
 
 } // namespace
