@@ -285,6 +285,18 @@ void cPAFWData::AddTriggerMark(uint32_t record)
     m_marks[0].append(record);
 }
 
+int cPAFWData::TriggerMarkCount() const
+{
+    QMutexLocker lock(&m_markLock);
+    return m_marks[0].size();
+}
+
+uint32_t cPAFWData::TriggerMarkAt(int k) const
+{
+    QMutexLocker lock(&m_markLock);
+    return k >= 0 && k < m_marks[0].size() ? m_marks[0].at(k) : 0;
+}
+
 void cPAFWData::ExchangeMarks(QList<uint32_t> (&marks)[2], bool out)
 {
     QMutexLocker lock(&m_markLock);

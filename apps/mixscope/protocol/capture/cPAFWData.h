@@ -66,6 +66,9 @@ public:
     uint64_t RecordCount() const;
     uint64_t RecordCount2() const;
     void AddTriggerMark(uint32_t record);
+    // The trigger marks collected so far: their number, and the record of mark k (0 outside).
+    int TriggerMarkCount() const;
+    uint32_t TriggerMarkAt(int k) const;
     // out: copies both mark lists into marks; else replaces them by marks'.
     void ExchangeMarks(QList<uint32_t> (&marks)[2], bool out);
     // The wave hook: in raw mode the sink is advanced to the accumulated time with the current
@@ -130,7 +133,7 @@ private:
     uint8_t m_u8Pending = 1;
     uint8_t m_u8Trigger = 0;
     QList<uint32_t> m_marks[2];
-    QMutex m_markLock;
+    mutable QMutex m_markLock;
     uint16_t m_u16Voltage[2] = {};
     uint8_t m_u8VoltageValid[2] = {};
     uint16_t m_u16DiffA = 0;
