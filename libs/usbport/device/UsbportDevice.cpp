@@ -14,7 +14,15 @@ constexpr uint32_t kShortWaitMs = 50;
 
 std::vector<jxusb::DeviceInfo> listInterfaces(bool withBootLoaders)
 {
+    // The platform lists by vendor and product id; these are the products the instruments'
+    // controllers show (the start-up table's ids).
+    static const uint16_t kProducts[] = {0x00F3, 0x00BC, 0x0053, 0x0100, 0x0180, 0x0300,
+                                         0x0380, 0x0381, 0x0500, 0x0190, 0x0600};
     jxusb::DeviceFilter filter;
+    for (uint16_t pid : kProducts) {
+        filter.ids.push_back({kVendorId, pid});
+        filter.ids.push_back({kBootVendorId, pid});
+    }
     std::vector<jxusb::DeviceInfo> all = jxusb::backend().enumerate(filter);
     std::vector<jxusb::DeviceInfo> out;
     for (const auto &d : all) {

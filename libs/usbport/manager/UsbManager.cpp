@@ -275,8 +275,15 @@ int UsbManager::DeviceCount()
             if (!r.present)
                 continue;
             bool listed = false;
-            for (const auto &e : list_)
-                listed = listed || sameInstrument(e.record, r);
+            for (auto &e : list_) {
+                if (!sameInstrument(e.record, r))
+                    continue;
+                listed = true;
+                // An instrument back on another path is connected there: an entry without a
+                // channel takes the new record.
+                if (!e.channel)
+                    e.record = r;
+            }
             if (!listed) {
                 DeviceEntry e;
                 e.record = r;
