@@ -188,8 +188,9 @@ TEST(UsbportStore, StartupDownloadResults)
     for (const Case &c : cases) {
         const size_t before = sim->transfers().size();
         EXPECT_EQ(dev->DownloadFirmware(c.bytes, 0xA0), c.result) << c.name;
-        if (c.result != 5)   // refused before anything went out
+        if (c.result != 5) {   // refused before anything went out
             EXPECT_EQ(sim->transfers().size(), before) << c.name;
+        }
     }
     sim->setFault(sim::SimController::Fault::Stall);
     EXPECT_EQ(dev->DownloadFirmware(image(4, 16, true), 0xA0), 1);
