@@ -299,3 +299,12 @@ TEST(UsbportExports, WriteCmdOnUnidentifiedDeviceFailsAndReadEepromReportsItsRes
     EXPECT_EQ(dev->transfersOf(SimTransfer::BulkOut).size(), sent + 1);
     ConnectDev(0, 0);
 }
+
+TEST(UsbportExports, WithNoInstrumentTheLibusbBackEndListsNothing)
+{
+    ScopeBench bench;        // its registry key, its clock
+    jxusb::setBackend(nullptr);   // the libusb back end
+    Manager m;
+    EXPECT_EQ(GetDeviceCnt(), 0);
+    EXPECT_FALSE(ConnectDev(0, 1));
+}
