@@ -140,31 +140,35 @@ bool DeviceChannel::bridgeStatus(uint8_t *buffer, int32_t length, uint8_t channe
     return found;
 }
 
-bool DeviceChannel::board(uint8_t request, uint8_t *reply16)
+bool DeviceChannel::board(uint8_t request, uint8_t *reply16, bool presetNo)
 {
+    std::memset(reply16, 0, 16);
+    if (presetNo) {
+        reply16[0] = 'N';
+        reply16[1] = 'O';
+    }
     return device_->vendorRequest(request, true, 0, 1, reply16, 16);
+}
+
+void DeviceChannel::prepareFpga(uint8_t *reply16)
+{
+    board(0xB6, reply16);
+    jxusb::sleepMs(150);
+    board(0xBB, reply16, true);
 }
 
 bool DeviceChannel::BoardStartSequence()
 {
-    uint8_t reply[16] = {};
+    uint8_t reply[16];
     board(0xBB, reply);
     if (reply[2] == 2)
         return true;
-    std::memset(reply, 0, sizeof reply);
-    board(0xB6, reply);
-    jxusb::sleepMs(150);
-    std::memset(reply, 0, sizeof reply);
-    reply[0] = 'N';
-    reply[1] = 'O';
-    board(0xBB, reply);
+    prepareFpga(reply);
     if (reply[0] == 'N')
         return false;
     jxusb::sleepMs(250);
-    std::memset(reply, 0, sizeof reply);
     board(0xB9, reply);
     jxusb::sleepMs(150);
-    std::memset(reply, 0, sizeof reply);
     board(0xBB, reply);
     return true;
 }
@@ -179,13 +183,8 @@ bool DeviceChannel::LoadFpga(const uint8_t *stream, size_t size, bool secondProt
             device_->raw(), stream, size, [this](const uint8_t *d, size_t n) { return WriteBulk(d, n); },
             [](uint32_t ms) { jxusb::sleepMs(ms); }, options);
     }
-    uint8_t reply[16] = {};
-    board(0xB6, reply);
-    jxusb::sleepMs(150);
-    std::memset(reply, 0, sizeof reply);
-    reply[0] = 'N';
-    reply[1] = 'O';
-    board(0xBB, reply);
+    uint8_t reply[16];
+    prepareFpga(reply);
     jxusb::sleepMs(150);
     const bool highSpeed = device_->speedCode() != 4;
     const std::vector<uint8_t> words = jxctl::convertStreamed(stream, size, highSpeed, kStreamFill, false);
@@ -194,15 +193,12 @@ bool DeviceChannel::LoadFpga(const uint8_t *stream, size_t size, bool secondProt
     bool done = false;
     if (written) {
         for (int i = 0; i < 3 && !done; ++i) {
-            std::memset(reply, 0, sizeof reply);
             done = board(0xBB, reply) && reply[0] != 0;
             jxusb::sleepMs(5);
         }
-        std::memset(reply, 0, sizeof reply);
         board(0xB9, reply);
         jxusb::sleepMs(50);
     }
-    std::memset(reply, 0, sizeof reply);
     board(0xBB, reply);
     jxusb::sleepMs(50);
     (void)done;   // the load's result is the stream's; the status is the instrument's to act on

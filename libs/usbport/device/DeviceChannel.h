@@ -32,7 +32,9 @@ public:
     bool LoadFpga(const uint8_t *stream, size_t size, bool secondProtocol);
 
 private:
-    bool board(uint8_t request, uint8_t *reply16);
+    // A board request with its 16-byte reply zeroed first (bytes 0-1 "NO" when `presetNo`).
+    bool board(uint8_t request, uint8_t *reply16, bool presetNo = false);
+    void prepareFpga(uint8_t *reply16);
     bool bridgeStatus(uint8_t *buffer, int32_t length, uint8_t channel);
 
     std::unique_ptr<UsbportDevice> device_;
