@@ -135,15 +135,12 @@ TEST(UsbportExports, BootLoaderTwinGetsTheStartupImageAndIsListedOnceOnItsNewPat
 TEST(UsbportExports, InstrumentWithUnreadableIdentityIsNeverListed)
 {
     ScopeBench bench;
-    sim::SimScope::Options o = ScopeBench::scope(502, "ZS-NONE");
-    o.identityReadable = false;
-    auto dev = bench.plug(o);
-    dev->setFault(SimController::Fault::None);
+    auto dev = bench.plug(ScopeBench::scope(502, "ZS-NONE"));
+    dev->setFault(SimController::Fault::Stall);   // its store requests all fail
     Manager m;
-    // The record is 0xFF bytes: read, but no copy gives fields; the model id reads as all ones,
-    // which no product group holds.
-    ASSERT_TRUE(RegProductID(9));
-    EXPECT_EQ(GetDeviceCnt(), 0);
+    EXPECT_EQ(GetDeviceCnt(), 0);                  // with every model accepted
+    dev->setFault(SimController::Fault::None);
+    EXPECT_EQ(GetDeviceCnt(), 1);
 }
 
 TEST(UsbportExports, ProductGroupsFilterAndRefuseWhatHasNoRow)
