@@ -305,3 +305,18 @@ TEST(UsbportExports, WithNoInstrumentTheLibusbBackEndListsNothing)
     EXPECT_EQ(GetDeviceCnt(), 0);
     EXPECT_FALSE(ConnectDev(0, 1));
 }
+
+TEST(UsbportExports, UnpluggedInstrumentKeepsItsIndexAndIsNotConnected)
+{
+    ScopeBench bench;
+    auto dev = bench.plug(ScopeBench::scope(502, "ZS-GONE"));
+    Manager m;
+    ASSERT_EQ(GetDeviceCnt(), 1);
+    ASSERT_TRUE(ConnectDev(0, 1));
+    EXPECT_TRUE(IsConnect(0));
+    dev->setFault(SimController::Fault::Unplug);
+    EXPECT_FALSE(IsConnect(0));
+    EXPECT_FALSE(WriteData(0, "abcd", 4));
+    EXPECT_EQ(GetDeviceCnt(), 1);
+    EXPECT_TRUE(ConnectDev(0, 0));
+}

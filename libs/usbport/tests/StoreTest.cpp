@@ -199,3 +199,17 @@ TEST(UsbportStore, StartupDownloadResults)
     const std::vector<uint8_t> good = image(4, 16, true);
     EXPECT_EQ(sim->ram(0x100, 16), std::vector<uint8_t>(good.begin() + 12, good.begin() + 28));
 }
+
+TEST(UsbportStore, EraseThatNeverClearsBusyFailsAfterItsPollLimitOnVirtualTime)
+{
+    ScopeBench bench;
+    sim::SimScope::Options o = ScopeBench::scope(552, "ZS-NG");
+    o.controller.storeMode = 3;
+    auto sim = bench.plug(o);
+    auto dev = openFirst();
+    sim->setFault(sim::SimController::Fault::EndlessBusy);
+    const uint64_t start = bench.clock.nowMs();
+    const uint8_t bytes[16] = {1, 2, 3};
+    EXPECT_FALSE(FlashWrite(*dev, 0x1000, bytes, sizeof bytes));
+    EXPECT_GE(bench.clock.nowMs() - start, 10000u * 100u);   // 10,000 status polls of a 4 KiB sector
+}
