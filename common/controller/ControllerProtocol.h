@@ -33,3 +33,25 @@ typedef struct PA_CMD_BLOCK
 #ifdef __cplusplus
 static_assert(sizeof(PA_CMD_BLOCK) == ACQLINK_CMD_BLOCK_SIZE, "command block is 1024 bytes");
 #endif
+
+// The oscilloscopes' controller: its vendor id and the command block its USB manager sends.
+#define USBPORT_VENDOR_ID 0x5E17
+#define USBPORT_SCOPE_PRODUCT_ID 0x0500
+#define USBPORT_CMD_TAG 0x29993275u
+
+#pragma pack(push, 1)
+
+// Command block of the oscilloscopes (32 bytes, little-endian, one bulk-OUT transfer).
+typedef struct USB_CMD_BLOCK
+{
+    uint32_t tag;           // USBPORT_CMD_TAG
+    uint32_t command;
+    uint32_t parameter;
+    uint8_t reserved[20];   // zero
+} USB_CMD_BLOCK;
+
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(USB_CMD_BLOCK) == 32, "oscilloscope command block is 32 bytes");
+#endif

@@ -13,8 +13,8 @@
 #include "common/controller/IdentityRecord.h"
 #include "platform/usb/SimRegistry.h"
 #include "sim/analyser/SimCapture.h"
-#include "sim/analyser/SimEeprom.h"
-#include "sim/analyser/SimTransfer.h"
+#include "sim/controller/SimEeprom.h"
+#include "sim/controller/SimTransfer.h"
 
 #include <atomic>
 #include <deque>

@@ -4,8 +4,9 @@
 
 #include "libs/acqlink/acqlink.h"
 #include "libs/acqlink/usb/PA_USBListDetail.h"
-#include "libs/acqlink/usb/StreamImage.h"
 
+#include "common/controller/ControllerLoads.h"
+#include "common/controller/StreamedImage.h"
 #include "platform/usb/UsbClock.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ bool PA_USBList::readSource(int32_t mode, const void *source, int32_t length, st
             lastLoadError = 1;
             return false;
         }
-        image = padTo(bytes.data(), bytes.size(), 512);
+        image = jxctl::padTo(bytes.data(), bytes.size(), 512);
         return true;
     }
     if (length <= 0)
@@ -94,30 +95,15 @@ bool PA_USBList::directLoad(const std::vector<uint8_t> &source)
     jxusb::Device *dev = kit.current();
     if (!dev)
         return false;
-    uint8_t reply[16] = {};
-    if (!vendorRequest(0xB5, true, 0, 1, reply, 16))
-        return false;
-    jxusb::sleepMs(50);
-    std::vector<uint8_t> image;
-    if (reply[2] == 2 && dev->speed() == jxusb::Speed::High)
-        image.assign(512, 0);
-    image.insert(image.end(), source.begin(), source.end());
-    uint8_t lengthBlock[16] = {};
-    putU32(lengthBlock, static_cast<uint32_t>(image.size()));
-    if (!vendorRequest(0xB2, false, 0, 1, lengthBlock, 16))
-        return false;
-    jxusb::sleepMs(50);
-    const size_t length = image.size();
-    image.resize((length + 511) / 512 * 512, 0);
-    const bool sent = dev->bulkOut(image.data(), image.size(), kBulkOutTimeoutMs) == static_cast<int>(image.size());
-    jxusb::sleepMs(static_cast<uint32_t>(image.size() / 128));
-    if (!sent)
-        return false;
-    jxusb::sleepMs(200);
-    std::memset(reply, 0, sizeof reply);
-    const bool answered = vendorRequest(0xB1, true, 0, 1, reply, 16);
-    jxusb::sleepMs(50);
-    return answered && reply[0] != 0;
+    jxctl::SecondLoadOptions options;
+    options.controlTimeoutMs = kControlTimeoutMs;
+    options.pauseForLength = true;
+    return jxctl::loadSecondProtocol(
+        *dev, source.data(), source.size(),
+        [dev](const uint8_t *data, size_t length) {
+            return dev->bulkOut(data, length, kBulkOutTimeoutMs) == static_cast<int>(length);
+        },
+        [](uint32_t ms) { jxusb::sleepMs(ms); }, options);
 }
 
 bool PA_USBList::loadCtrlB(int32_t mode, const void *source, int32_t length)
@@ -150,7 +136,7 @@ bool PA_USBList::streamedLoad(const uint8_t *image, size_t length)
     vendorRequest(0xB6, true, 0, 1, reply, 16);
     jxusb::sleepMs(150);
     vendorRequest(0xBB, true, 0, 1, reply, 16);
-    const std::vector<uint8_t> words = convertStreamed(image, length, dev->speed() == jxusb::Speed::High);
+    const std::vector<uint8_t> words = jxctl::convertStreamed(image, length, dev->speed() == jxusb::Speed::High, 0, true);
     size_t done = 0;
     bool ok = true;
     while (done < words.size()) {
@@ -201,7 +187,7 @@ bool PA_USBList::bridgeLoad(const uint8_t *image, size_t length)
     uint8_t reply[16] = {};
     vendorRequest(0xB6, true, 0, 1, reply, 16);
     vendorRequest(0xBB, true, 0, 1, reply, 16);
-    const std::vector<uint8_t> words = convertStreamed(image, length, dev->speed() == jxusb::Speed::High);
+    const std::vector<uint8_t> words = jxctl::convertStreamed(image, length, dev->speed() == jxusb::Speed::High, 0, true);
     for (size_t done = 0; done < words.size();) {
         const size_t n = std::min(kStreamChunk, words.size() - done);
         const int r = dev->bulkOut(words.data() + done, n, kStreamTimeoutMs);

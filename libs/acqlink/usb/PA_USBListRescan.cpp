@@ -9,6 +9,7 @@
 #include "libs/acqlink/usb/DiagDump.h"
 #include "libs/acqlink/usb/PA_USBListDetail.h"
 
+#include "common/controller/StoreSignatures.h"
 #include "platform/os/ModulePath.h"
 #include "platform/usb/UsbClock.h"
 
@@ -50,24 +51,12 @@ void PA_USBList::prepareStartup()
 
 int32_t PA_USBList::determineKind(jxusb::Device &dev)
 {
-    static const uint8_t kind2[16] = {0x43, 0x59, 0x1C, 0xB0, 0xE0, 0x08, 0x00, 0x00,
-                                      0x00, 0x01, 0x00, 0x00, 0x10, 0x40, 0x2D, 0xE9};
-    static const uint8_t kind1a[12] = {0x80, 0x01, 0x7C, 0x2A, 0, 0, 0, 0, 0, 0, 0, 0};
-    static const uint8_t kind1b[12] = {0x00, 0x05, 0x7C, 0x2A, 0, 0, 0, 0, 0, 0, 0, 0};
-    static const uint8_t kind1c[16] = {0xC9, 0x13, 0x74, 0x07, 0xDA, 0xAC, 0x88, 0x6B,
-                                       0x09, 0x4A, 0x6A, 0xCF, 0xFE, 0x47, 0x1C, 0xFD};
     uint8_t head[32] = {};
     // Read twice in the plain addressing mode; the second answer counts.
     dev.controlIn(0xB3, 0, 0, head, 32, kControlTimeoutMs);
     std::memset(head, 0, sizeof head);
     dev.controlIn(0xB3, 0, 0, head, 32, kControlTimeoutMs);
-    if (std::memcmp(head, kind2, 16) == 0)
-        return 2;
-    if (std::memcmp(head + 4, kind1a, 12) == 0 || std::memcmp(head + 4, kind1b, 12) == 0)
-        return 1;
-    if (std::memcmp(head + 16, kind1c, 16) == 0)
-        return 1;
-    return 0;
+    return jxctl::analyserStoreKind(head);
 }
 
 // Start-up pass: instruments in their boot loader get a start-up image.

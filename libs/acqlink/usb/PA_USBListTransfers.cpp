@@ -3,7 +3,8 @@
 #include "libs/acqlink/usb/PA_USBList.h"
 
 #include "libs/acqlink/usb/PA_USBListDetail.h"
-#include "libs/acqlink/usb/StreamImage.h"
+#include "common/controller/ControllerLoads.h"
+#include "common/controller/StreamedImage.h"
 
 #include "platform/usb/UsbClock.h"
 
@@ -25,7 +26,7 @@ bool PA_USBList::sendData(const uint8_t *data, size_t length)
     const uint8_t *p = data;
     const size_t unit = static_cast<size_t>(e->packetSize);
     if (length % unit != 0) {
-        padded = padTo(data, length, unit);
+        padded = jxctl::padTo(data, length, unit);
         p = padded.data();
         length = padded.size();
     }
@@ -118,11 +119,7 @@ int32_t PA_USBList::drainInput()
     jxusb::Device *dev = selectedDevice();
     if (!e || !dev)
         return 1;
-    std::vector<uint8_t> buf(20480);
-    for (int i = 0; i < 10; ++i)
-        if (dev->bulkIn(buf.data(), buf.size(), e->readTimeoutMs) != 20480)
-            return 1;
-    return 0;
+    return jxctl::drainInput(*dev, e->readTimeoutMs) ? 0 : 1;
 }
 
 bool PA_USBList::vendorRequest(uint8_t code, bool in, uint16_t value, uint16_t index, uint8_t *data, size_t length)

@@ -1,4 +1,4 @@
-#include "sim/analyser/SimEeprom.h"
+#include "sim/controller/SimEeprom.h"
 
 namespace sim {
 

@@ -1,0 +1,147 @@
+// The registry shared by real processes: listing what another process holds without opening it,
+// the sixteen process slots, ids of killed processes, the GetDeviceInfo layout read by Python
+// struct, and the migration of an older segment.
+#include "libs/usbport/manager/RegistryRecords.h"
+
+#include <QProcess>
+#include <QSharedMemory>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char *kProbe = JX_BUILD_DIR "/tests/usbport_registry_probe";
+
+struct RegistryTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        prefix = QStringLiteral("jxreg%1_%2_").arg(::getpid()).arg(++counter);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("USBPORT_KEY_PREFIX"), prefix);
+    }
+    void TearDown() override
+    {
+        for (auto &p : processes) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+
+    QProcess *start(const QStringList &args)
+    {
+        processes.push_back(std::make_unique<QProcess>());
+        QProcess *p = processes.back().get();
+        p->setProcessEnvironment(env);
+        p->start(QString::fromLatin1(kProbe), args);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+    static QString answer(QProcess *p)
+    {
+        while (!p->canReadLine())
+            if (!p->waitForReadyRead(20000))
+                return QString();
+        return QString::fromLatin1(p->readLine()).trimmed();
+    }
+    QString runOnce(const QStringList &args)
+    {
+        QProcess *p = start(args);
+        EXPECT_TRUE(p->waitForFinished(20000));
+        return QString::fromLatin1(p->readAllStandardOutput()).trimmed();
+    }
+    static void release(QProcess *p)
+    {
+        p->write("\n");
+        p->closeWriteChannel();
+        EXPECT_TRUE(p->waitForFinished(20000));
+    }
+
+    static int counter;
+    QString prefix;
+    QProcessEnvironment env;
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+int RegistryTest::counter = 0;
+
+TEST_F(RegistryTest, SecondProcessListsWhatTheFirstHoldsWithoutOpeningIt)
+{
+    QProcess *holder = start({QStringLiteral("hold")});
+    ASSERT_EQ(answer(holder), QStringLiteral("held"));
+    const QStringList got = runOnce({QStringLiteral("list")}).split(QLatin1Char(' '));
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[0], QStringLiteral("1"));
+    EXPECT_EQ(got[1], QStringLiteral("504"));
+    EXPECT_EQ(got[2], QStringLiteral("0"));   // its device saw no transfer
+    release(holder);
+}
+
+TEST_F(RegistryTest, SeventeenthProcessIsRefusedAndAKilledOneLeavesNoStaleId)
+{
+    std::vector<QProcess *> sixteen;
+    for (int i = 0; i < 16; ++i) {
+        sixteen.push_back(start({QStringLiteral("init")}));
+        ASSERT_EQ(answer(sixteen.back()), QStringLiteral("1")) << i;
+    }
+    QProcess *seventeenth = start({QStringLiteral("init")});
+    EXPECT_EQ(answer(seventeenth), QStringLiteral("0"));
+    release(seventeenth);
+    ::kill(static_cast<pid_t>(sixteen[3]->processId()), SIGKILL);
+    ASSERT_TRUE(sixteen[3]->waitForFinished(20000));
+    QProcess *next = start({QStringLiteral("init")});
+    EXPECT_EQ(answer(next), QStringLiteral("1"));
+    release(next);
+    for (int i = 0; i < 16; ++i)
+        if (i != 3)
+            release(sixteen[static_cast<size_t>(i)]);
+}
+
+TEST_F(RegistryTest, DeviceInfoLayoutAndAMigratedOlderSegmentReadByPythonStruct)
+{
+    // An older segment of exactly 20,368 bytes with one owner record.
+    QSharedMemory older(prefix + QStringLiteral("usbportSharedData"));
+    ASSERT_TRUE(older.create(sizeof(usbport::OldDeviceRegistry)));
+    auto old = std::make_unique<usbport::OldDeviceRegistry>();
+    std::memset(old.get(), 0, sizeof *old);
+    old->ownerCount = 1;
+    old->owners[0].processId = 4242;
+    old->owners[0].device.modelId = 551;
+    std::strcpy(old->owners[0].device.serial, "ZS-OLD");
+    std::strcpy(old->owners[0].device.path, "sim:gone");
+    older.lock();
+    std::memcpy(older.data(), old.get(), sizeof *old);
+    older.unlock();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("info.bin"));
+    EXPECT_EQ(runOnce({QStringLiteral("info"), file}), QStringLiteral("1"));
+    const char *script = R"(
+import struct, sys
+b = open(sys.argv[1], 'rb').read()
+assert len(b) == 20368, len(b)
+procs, = struct.unpack_from('<I', b, 0)
+count, = struct.unpack_from('<I', b, 136)
+present, pid, usb, model, serial, path = struct.unpack_from('<B3xIII32s256s', b, 140)
+owners, = struct.unpack_from('<I', b, 9868)
+opid, zero, released, zero2 = struct.unpack_from('<QIIQ', b, 9872)
+omodel, = struct.unpack_from('<I', b, 9872 + 24 + 12)
+oserial, = struct.unpack_from('<32s', b, 9872 + 24 + 16)
+print(procs, count, present, hex(pid), usb, model, serial.rstrip(b'\0').decode(), path.rstrip(b'\0').decode(),
+      owners, opid, omodel, oserial.rstrip(b'\0').decode())
+)";
+    QProcess py;
+    py.start(QStringLiteral(JX_PYTHON3), {QStringLiteral("-c"), QString::fromLatin1(script), file});
+    ASSERT_TRUE(py.waitForFinished(20000));
+    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromLatin1(py.readAllStandardOutput()).trimmed(),
+              QStringLiteral("1 1 1 0x500 3 504 ZS-SHARED sim:01 1 4242 551 ZS-OLD"));
+}
+
+} // namespace

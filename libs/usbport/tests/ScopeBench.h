@@ -1,0 +1,54 @@
+// Simulated oscilloscopes behind the USB layer, on virtual time, with a registry key of their
+// own so that test programs running at once never share a registry.
+#pragma once
+
+#include "sim/scope/SimScope.h"
+
+#include "platform/usb/SimRegistry.h"
+#include "platform/usb/UsbClock.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+class ScopeBench
+{
+public:
+    ScopeBench()
+    {
+        const std::string prefix = "jxtest" + std::to_string(::getpid()) + "_";
+        ::setenv("USBPORT_KEY_PREFIX", prefix.c_str(), 1);
+        jxusb::setBackend(&registry);
+        jxusb::setUsbClock(&clock);
+    }
+    ~ScopeBench()
+    {
+        jxusb::setUsbClock(nullptr);
+        jxusb::setBackend(nullptr);
+    }
+
+    static sim::SimScope::Options scope(uint32_t model, const char *serial, jxusb::Speed speed = jxusb::Speed::Super)
+    {
+        sim::SimScope::Options o;
+        o.modelId = model;
+        o.serial = serial;
+        o.controller.speed = speed;
+        return o;
+    }
+
+    std::shared_ptr<sim::SimScope> plug(const sim::SimScope::Options &options)
+    {
+        auto dev = std::make_shared<sim::SimScope>(options);
+        char path[16];
+        std::snprintf(path, sizeof path, "sim:%02d", ++plugged);
+        dev->attach(&registry, path);
+        registry.plug(path, dev);
+        return dev;
+    }
+
+    jxusb::SimRegistry registry;
+    jxusb::ManualClock clock;
+    int plugged = 0;
+};
