@@ -122,11 +122,6 @@ bool UsbPdDecoder::WantsReport(const _PLUGINCFG *cfg, int64_t) const
            const_cast<UsbPdDecoder *>(this)->Positions().Count() != 1;
 }
 
-void UsbPdDecoder::BuildReport(_PLUGINCFG *)
-{
-    // The report lines come with the message texts.
-}
-
 void UsbPdDecoder::write(CcChannelState &s, uint32_t code, int64_t position)
 {
     if (code == kUnknown && s.lastCode == kUnknown)

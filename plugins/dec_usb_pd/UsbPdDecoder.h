@@ -15,6 +15,7 @@
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/export/PluginDecoder.h"
+#include "plugins/framework/report/ReportWriter.h"
 
 #include <cstdint>
 #include <utility>
@@ -98,6 +99,7 @@ private:
     void write(CcChannelState &s, uint32_t code, int64_t position);
     void deliver(int line, int64_t idleAt);
     void restartLine(CcChannelState &s);
+    void writeReport(ReportWriter &w, _PLUGINCFG *cfg);
 
     _PLUGINCFG *m_cfg = nullptr;
     bool m_tolerant = true;
