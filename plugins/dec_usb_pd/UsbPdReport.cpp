@@ -2,6 +2,7 @@
 // one line per data object, and the Information column (the bit rate on the first message,
 // signalling and CRC errors, "Invalid EOP" for a packet that broke off).
 #include "plugins/dec_usb_pd/PdHeaderText.h"
+#include "plugins/dec_usb_pd/PdObjectText.h"
 #include "plugins/dec_usb_pd/PdSettings.h"
 #include "plugins/dec_usb_pd/UsbPdDecoder.h"
 
@@ -47,6 +48,8 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     bool open = false, bitRateShown = false;
     int kind = 0, halves = 0;
     bool objectEnded = false;
+    int type = 0; // data message type of the open message; 0 none, -1 extended
+    PdObjectState objects;
     uint32_t low = 0;
     std::string information;
     auto put = [&](int col, int pair, const std::string &text) {
@@ -57,6 +60,7 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         open = false;
         information.clear();
         halves = 0;
+        type = 0;
         objectEnded = false;
     };
     const SampleRange range = PdSettings::Range(cfg);
@@ -105,6 +109,10 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             for (int c = kColHeader; c <= kColExtended; ++c)
                 put(c, t.highlight[c] ? kPairHighlight : (c == kColType && t.extended) ? kPairExtended : 1,
                     t.columns[c]);
+            type = t.extended ? -1 : t.objects ? t.type : 0;
+            objects.revision3 = ((code >> 6) & 3) == 2;
+            if (type == 1 || type == 4)
+                objects.StartCapabilities(t.objects);
             if (t.badSignaling)
                 information += "Invalid Signaling(HDR);";
         } else if (code & kExtendedHeader) {
@@ -125,9 +133,11 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
                 w.FlushLine();
                 w.SetClock(position);
             }
-            char text[16];
-            std::snprintf(text, sizeof text, "%08X", ((code & 0xFFFF) << 16) | low);
-            put(kColData, 2, text);
+            const uint32_t word = ((code & 0xFFFF) << 16) | low;
+            char raw[16];
+            std::snprintf(raw, sizeof raw, "%08X", word);
+            // Extended messages show their objects as received until their texts exist.
+            put(kColData, 2, type > 0 ? DescribeObject(word, type, objects) : std::string(raw));
             objectEnded = true;
         } else if (code & kBadCrcHalf) {
             if (code & kUpperHalf) {

@@ -60,10 +60,10 @@ TEST_F(PdReportTest, MessagesObjectsResetsAndBitRate)
     EXPECT_EQ(t.rows[0].cells[3], "DFP(SRC->SNK)/SRC");
     EXPECT_EQ(t.rows[0].cells[5], "2.0");
     EXPECT_EQ(t.rows[0].cells[7], "3");
-    EXPECT_EQ(t.rows[0].cells[10], "0A019096");
+    EXPECT_EQ(t.rows[0].cells[10], "0A019096 ; Fixed supply;Voltage(5.00V);Max.Current(1.50A)");
     EXPECT_EQ(t.rows[1].cells[1], "");
-    EXPECT_EQ(t.rows[1].cells[10], "0002D12C");
-    EXPECT_EQ(t.rows[2].cells[10], "0003C0C8");
+    EXPECT_TRUE(t.rows[1].cells[10].startsWith("0002D12C ; Fixed supply;Voltage(9.00V)"));
+    EXPECT_TRUE(t.rows[2].cells[10].startsWith("0003C0C8 ; Fixed supply;Voltage(12.00V)"));
     EXPECT_TRUE(t.rows[2].cells[11].startsWith("Bit Rate:")) << t.rows[2].cells[11].toStdString();
     const double kbps = t.rows[2].cells[11].mid(9).section(QLatin1Char('K'), 0, 0).toDouble();
     EXPECT_NEAR(kbps, 300.0, 3.0);
