@@ -290,3 +290,23 @@ TEST_F(PdDecodeTest, QuietPassDecodesWithoutPublishing)
     EXPECT_EQ(host.RawCount(), 7); // Preamble, SOP, Header, two CRC halves, EOP, Idle
     EXPECT_EQ(host.Cfg().pCodes, nullptr);
 }
+
+TEST_F(PdDecodeTest, InfoColumnsAndReleasedStores)
+{
+    const _JXPLUGIN info = host.Info();
+    const std::vector<int32_t> widths = {100, 65, 145, 155, 85, 40, 60, 75, 75, 120, 600, 170, 0};
+    const int32_t *listed = reinterpret_cast<const int32_t *>(uintptr_t(info.u64Identity));
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(std::vector<int32_t>(listed, listed + widths.size()), widths);
+    EXPECT_EQ(host.ReportColumns(),
+              "Clock,SOP_Sequence,Header(h),Message Type,Port Data/Power Role,Cable Plug,Rev.,Msg ID,Obj(s) Cnt,"
+              "Extended,Extended Msg Hdr(h),Data Obj(s)(h),Information");
+    PdSignal s(kRate);
+    s.Quiet(100).Packet(message(0x0041));
+    s.Quiet(100);
+    EXPECT_EQ(Run(s).size(), 7u);
+    ASSERT_NE(host.Bind().ClearDataArray, nullptr);
+    host.Bind().ClearDataArray();
+    // A decode after the release starts from empty stores.
+    EXPECT_EQ(Run(s).size(), 7u);
+}
