@@ -47,6 +47,18 @@ int UsbPdDecoder::MatchOrderedSet(const uint8_t k[4])
     return kNoMatch;
 }
 
+uint8_t UsbPdDecoder::Encode4b5b(uint8_t nibble)
+{
+    return kSymbols[nibble & 0xF];
+}
+
+const char *UsbPdDecoder::OrderedSetName(uint32_t m)
+{
+    static const char *const names[] = {"SOP", "SOP'", "SOP''", "SOP'_Debug", "SOP''_Debug", "Hard Reset",
+                                        "Cable Reset"};
+    return m < 7 ? names[m] : "";
+}
+
 uint8_t UsbPdDecoder::Decode5b4b(uint8_t code)
 {
     for (uint8_t n = 0; n < 16; ++n)

@@ -46,6 +46,10 @@ public:
     static int MatchOrderedSet(const uint8_t k[4]);
     // The nibble of a 4b5b data symbol; 0 for any other group.
     static uint8_t Decode5b4b(uint8_t code);
+    // The 5-bit data symbol of a nibble.
+    static uint8_t Encode4b5b(uint8_t nibble);
+    // "SOP" .. "Cable Reset" by ordered-set number; "" for any other.
+    static const char *OrderedSetName(uint32_t m);
 
     bool RunDecode(_PLUGINCFG *cfg) override;
     void BuildReport(_PLUGINCFG *cfg) override;

@@ -38,11 +38,6 @@ constexpr LabelRow kRows[] = {
     {D::kEop, "EOP", PdSettings::kOrderedSet, 0, 0},
 };
 
-const char *const kOrderedSetNames[] = {"SOP", "SOP'", "SOP''", "SOP'_Debug", "SOP''_Debug", "Hard Reset",
-                                        "Cable Reset"};
-
-constexpr uint8_t kSymbols[16] = {30, 9, 20, 21, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27, 28, 29};
-
 std::string valueText(const _PLUGINCFG *cfg, uint32_t v, int width)
 {
     char t[96];
@@ -54,7 +49,7 @@ std::string valueText(const _PLUGINCFG *cfg, uint32_t v, int width)
     // Each nibble as its 5-bit line symbol, most significant first.
     std::string out;
     for (int n = width / 4 - 1; n >= 0; --n) {
-        FormatValueDefault(cfg->dwFlags, kSymbols[(v >> (4 * n)) & 0xF], 0, 5, t, 9);
+        FormatValueDefault(cfg->dwFlags, D::Encode4b5b(uint8_t(v >> (4 * n))), 0, 5, t, 9);
         if (!out.empty())
             out += ' ';
         out += t;
@@ -86,7 +81,7 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         int index = row.slot < 0 ? -row.slot : PdSettings::ColourIndex(cfg, row.slot);
         if (row.flag == D::kOrderedSet) {
             const uint32_t m = code & 0xFF;
-            label = m < 7 ? kOrderedSetNames[m] : "";
+            label = D::OrderedSetName(m);
             if (m == D::kHardReset || m == D::kCableReset)
                 index = 8;
         }

@@ -19,8 +19,6 @@ enum Pair { kPairWarning = 11, kPairNormal = 12, kPairHighlight = 13, kPairExten
 enum Column { kColSop, kColHeader, kColType, kColRoles, kColCable, kColRev, kColId, kColCount, kColExtended,
               kColExtHeader, kColData, kColInformation, kColumnCount };
 
-const char *const kSopNames[] = {"SOP", "SOP'", "SOP''", "SOP'_Debug", "SOP''_Debug", "Hard Reset", "Cable Reset"};
-
 } // namespace
 
 void UsbPdDecoder::BuildReport(_PLUGINCFG *cfg)
@@ -92,7 +90,7 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             kind = int(code & 0xFF);
             w.SetClock(position);
             const bool reset = kind == kHardReset || kind == kCableReset;
-            put(kColSop, reset ? kPairReset : 0, kind < 7 ? kSopNames[kind] : "");
+            put(kColSop, reset ? kPairReset : 0, OrderedSetName(uint32_t(kind)));
             w.SetColumnColor(kColExtHeader, kPairExtended);
             if (reset) {
                 for (int c = kColHeader; c < kColumnCount; ++c)

@@ -1,8 +1,11 @@
 // The header and data-object texts as tables: (word, message type, ordered set, PDO list) to text.
 #include "plugins/dec_usb_pd/PdHeaderText.h"
 #include "plugins/dec_usb_pd/PdObjectText.h"
+#include "plugins/dec_usb_pd/UsbPdDecoder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 TEST(PdHeaderText, ColumnsByOrderedSet)
 {
@@ -60,4 +63,29 @@ TEST(PdObjectText, CompactForms)
             DescribeObject(b.first, b.second, st);
         EXPECT_EQ(DescribeObject(c.word, c.type, st), c.text);
     }
+}
+
+TEST(PdSymbols, TablesAgainstTheStandardsSymbolTable)
+{
+    // The standard's 4b5b table as printed (bit 4 first), and its K-codes.
+    const char *const data[16] = {"11110", "01001", "10100", "10101", "01010", "01011", "01110", "01111",
+                                  "10010", "10011", "10110", "10111", "11010", "11011", "11100", "11101"};
+    auto value = [](const char *bits) { return uint8_t(std::stoi(bits, nullptr, 2)); };
+    for (int n = 0; n < 16; ++n) {
+        EXPECT_EQ(UsbPdDecoder::Encode4b5b(uint8_t(n)), value(data[n])) << n;
+        EXPECT_EQ(UsbPdDecoder::Decode5b4b(value(data[n])), n) << n;
+    }
+    EXPECT_EQ(UsbPdDecoder::kSync1, value("11000"));
+    EXPECT_EQ(UsbPdDecoder::kSync2, value("10001"));
+    EXPECT_EQ(UsbPdDecoder::kSync3, value("00110"));
+    EXPECT_EQ(UsbPdDecoder::kRst1, value("00111"));
+    EXPECT_EQ(UsbPdDecoder::kRst2, value("11001"));
+    EXPECT_EQ(UsbPdDecoder::kEopCode, value("01101"));
+    // K-codes and other groups are no data symbol: nibble 0.
+    for (const char *k : {"11000", "10001", "00110", "00111", "11001", "01101", "00000"})
+        EXPECT_EQ(UsbPdDecoder::Decode5b4b(value(k)), 0) << k;
+    const uint8_t hardReset[4] = {7, 7, 24, 25}, sop[4] = {24, 24, 24, 6}, none[4] = {17, 6, 7, 25};
+    EXPECT_EQ(UsbPdDecoder::MatchOrderedSet(hardReset), UsbPdDecoder::kHardReset);
+    EXPECT_EQ(UsbPdDecoder::MatchOrderedSet(sop), UsbPdDecoder::kSop);
+    EXPECT_EQ(UsbPdDecoder::MatchOrderedSet(none), UsbPdDecoder::kNoMatch);
 }
