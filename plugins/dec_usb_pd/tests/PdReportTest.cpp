@@ -1,0 +1,128 @@
+// The report of generated traffic read back by the independent report reader, and the labels
+// through the host's DataConv calls.
+#include "plugins/dec_usb_pd/tests/PdSignal.h"
+
+#include "testing/decodehost/PluginHostFixture.h"
+#include "testing/report/ReportReader.h"
+
+namespace {
+
+constexpr uint64_t kRate = 50000000;
+
+class PdReportTest : public PluginHostFixture
+{
+protected:
+    PdReportTest() : PluginHostFixture("dec_usb_pd", kRate) {}
+
+    ReportTable Report(const PdSignal &s)
+    {
+        Decode(s.ToCapture(), kRate);
+        return ReadReport(host.Report(), ReportCells::Trimmed);
+    }
+};
+
+PdPacket message(uint16_t header, std::vector<uint32_t> objects = {})
+{
+    PdPacket p;
+    p.header = header;
+    p.objects = std::move(objects);
+    return p;
+}
+
+} // namespace
+
+TEST_F(PdReportTest, MessagesObjectsResetsAndBitRate)
+{
+    PdSignal s(kRate);
+    s.Quiet(100);
+    s.Packet(message(0x3161, {0x0A019096, 0x0002D12C, 0x0003C0C8})); // Source Capabilities, 3 PDOs
+    s.Quiet(200);
+    s.Packet(message(0x0041)); // GoodCRC
+    s.Quiet(200);
+    PdPacket reset;
+    reset.reset = true;
+    std::copy_n((const uint8_t[]){7, 7, 7, 25}, 4, reset.kcodes);
+    s.Packet(reset);
+    s.Quiet(200);
+    PdPacket bad = message(0x1042, {0x13019096});
+    bad.badCrc = true;
+    s.Packet(bad);
+    s.Quiet(200);
+    const ReportTable t = Report(s);
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.columns.size(), 12) << t.columns.join(',').toStdString();
+    EXPECT_EQ(t.columns[0], "SOP_Sequence");
+    ASSERT_EQ(t.rows.size(), 6u);
+    // Three lines for three PDOs: the header columns on the first, the Information on the last.
+    EXPECT_EQ(t.rows[0].cells[0], "SOP");
+    EXPECT_EQ(t.rows[0].cells[1], "3161");
+    EXPECT_EQ(t.rows[0].cells[2], "Source Capabilities");
+    EXPECT_EQ(t.rows[0].cells[3], "DFP(SRC->SNK)/SRC");
+    EXPECT_EQ(t.rows[0].cells[5], "2.0");
+    EXPECT_EQ(t.rows[0].cells[7], "3");
+    EXPECT_EQ(t.rows[0].cells[10], "0A019096 ; Fixed supply;Voltage(5.00V);Max.Current(1.50A)");
+    EXPECT_EQ(t.rows[1].cells[1], "");
+    EXPECT_TRUE(t.rows[1].cells[10].startsWith("0002D12C ; Fixed supply;Voltage(9.00V)"));
+    EXPECT_TRUE(t.rows[2].cells[10].startsWith("0003C0C8 ; Fixed supply;Voltage(12.00V)"));
+    EXPECT_TRUE(t.rows[2].cells[11].startsWith("Bit Rate:")) << t.rows[2].cells[11].toStdString();
+    const double kbps = t.rows[2].cells[11].mid(9).section(QLatin1Char('K'), 0, 0).toDouble();
+    EXPECT_NEAR(kbps, 300.0, 3.0);
+    EXPECT_EQ(t.rows[3].cells[2], "GoodCRC");
+    EXPECT_EQ(t.rows[3].cells[11], "") << "the bit rate only on the first message";
+    EXPECT_EQ(t.rows[4].cells[0], "Hard Reset");
+    for (int c = 1; c < t.rows[4].cells.size(); ++c)
+        EXPECT_EQ(t.rows[4].cells[c], "") << c;
+    EXPECT_EQ(t.rows[5].cells[11], "InValid CRC;");
+}
+
+TEST_F(PdReportTest, BrokenPacketIsInvalidEop)
+{
+    PdSignal s(kRate);
+    s.Quiet(100);
+    PdPacket p = message(0x0041);
+    p.eop = 0x1F; // not the EOP K-code
+    s.Packet(p);
+    s.Quiet(200);
+    const ReportTable t = Report(s);
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.rows.size(), 1u);
+    ASSERT_EQ(t.rows[0].cells.size(), 12);
+    EXPECT_EQ(t.rows[0].cells[11], "Invalid EOP");
+}
+
+TEST_F(PdReportTest, Labels)
+{
+    struct Case {
+        std::vector<uint32_t> codes; // one code, or a group sharing a start
+        bool symbols;
+        const char *text;
+        bool made;
+    };
+    const Case cases[] = {
+        {{0x40000000}, false, "Idle", false},
+        {{0x80000000}, false, "Unknown", true},
+        {{0x20000000}, false, "Preamble", true},
+        {{0x10000002}, false, "SOP''", true},
+        {{0x10000005}, false, "Hard Reset", true},
+        {{0x08001161}, false, "Header (1161)", true},
+        {{0x08001161}, true, "Header (09 09 0E 09)", true},
+        {{0x04001234, 0x0403ABCD}, false, "Data (ABCD1234)", true},
+        {{0x00300041}, false, "Padding (41)", true},
+        {{0x00200041}, false, "Data (41)", true},
+        {{0x00801234, 0x0081ABCD}, false, "InValid CRC (ABCD1234)", true},
+        {{0x01000000}, false, "EOP", true},
+    };
+    for (const Case &c : cases) {
+        host.Cfg().dwSettings[0] = c.symbols ? 0x80000000u : 0;
+        host.Cfg().dwRadix = 0;
+        uint32_t list[3] = {uint32_t(c.codes.size()), c.codes[0], c.codes.size() > 1 ? c.codes[1] : 0};
+        std::vector<uint32_t> codes(list, list + 1 + c.codes.size());
+        host.Cfg().dwFlags |= kCfgRecordList;
+        char text[128] = {};
+        const int32_t made =
+            host.Bind().DataConv(&host.Cfg(), uint64_t(reinterpret_cast<uintptr_t>(codes.data())), text, sizeof text);
+        host.Cfg().dwFlags &= ~kCfgRecordList;
+        EXPECT_EQ(made != 0, c.made) << c.text;
+        EXPECT_STREQ(text, c.text);
+    }
+}
