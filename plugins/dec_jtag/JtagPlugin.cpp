@@ -1,6 +1,8 @@
 // The JTAG plug-in on the generic export layer: identity, defaults, analysis, channel names and
 // the dialog entry; labels and report are in JtagReport.cpp.
 #include "plugins/dec_jtag/JtagDecoder.h"
+#include "plugins/dec_jtag/JtagDeviceFile.h"
+#include "plugins/dec_jtag/JtagDlg.h"
 #include "plugins/dec_jtag/JtagReport.h"
 #include "plugins/dec_jtag/JtagSettings.h"
 #include "plugins/framework/export/MsgStore.h"
@@ -51,6 +53,13 @@ void DecoderDefaults(PluginSettingsV2 *settings) { jtag::ApplyDefaults(*settings
 
 int32_t DecoderAnalysis(PluginSettingsV2 *settings, int64_t **positions, uint32_t **codes)
 {
+    if (settings->u64Reserved != 0) {
+        char folder[260] = {};
+        if (!GetMsgInfo(0, folder))
+            folder[0] = 0;
+        folder[sizeof folder - 1] = 0;
+        jtag::JtagDeviceFile::EnsureFile(folder);
+    }
     jtag::JtagDecoder &d = decoder();
     d.Decode(*settings);
     d.Positions().Finish();
@@ -75,7 +84,6 @@ int32_t DecoderChannelName(const int32_t *settings, int32_t index, char *text, i
     return 1;
 }
 
-// The settings dialog is not built yet: the entry leaves the settings as they are, as Cancel does.
-void DecoderConfigDialog(PluginSettingsV2 *settings) { settings->dwAccepted = 0; }
+void DecoderConfigDialog(PluginSettingsV2 *settings) { RunJtagDialog(settings); }
 
 JX_EXPORT_LAYER_PLUGIN()
