@@ -47,6 +47,8 @@ public:
     const std::vector<JtagShiftBits> &Shifts() const { return m_shifts; }
     Capture ToCapture() const;
     int64_t Now() const { return m_t; }
+    // TCK stopped low for this many samples.
+    void Wait(int64_t samples) { m_t += samples; }
 
 private:
     void set(int channel, int level);
