@@ -77,10 +77,16 @@ int32_t DecoderChannelName(const int32_t *settings, int32_t index, char *text, i
     static const char *const kTwoWire[3] = {"TCKC", "TMSC", "TRST"};
     const auto *s = reinterpret_cast<const PluginSettingsV2 *>(settings);
     const bool two = jtag::Has(*s, jtag::kCJtag);
-    const int32_t count = two ? 3 : 5;
-    // Past the inputs there is no name, and never another settings word read as a channel.
-    const char *name = (index >= 0 && index < count) ? (two ? kTwoWire[index] : kFourWire[index]) : "";
-    std::snprintf(text, size_t(size), "%s", name);
+    int32_t count = two ? 3 : 5;
+    if (s->dwInputCount > 0 && int32_t(s->dwInputCount) < count)
+        count = int32_t(s->dwInputCount);
+    // Past the inputs in use there is no name, and never another settings word read as a channel.
+    if (index < 0 || index >= count) {
+        if (size > 0)
+            text[0] = 0;
+        return 0;
+    }
+    std::snprintf(text, size_t(size), "%s", two ? kTwoWire[index] : kFourWire[index]);
     return 1;
 }
 

@@ -428,8 +428,15 @@ TEST_F(JtagHostTest, ChannelNamesStopAtTheInputsInUse)
     EXPECT_EQ(host.ChannelName(4), "TRST");
     EXPECT_EQ(host.ChannelName(5), "");
     EXPECT_EQ(host.ChannelName(-1), "");
+    host.Cfg().dwInputCount = 4; // TRST not in use
+    EXPECT_EQ(host.ChannelName(3), "TDO");
+    EXPECT_EQ(host.ChannelName(4), "");
     SetFlags(kCJtag);
+    host.Cfg().dwInputCount = 3;
     EXPECT_EQ(host.ChannelName(0), "TCKC");
     EXPECT_EQ(host.ChannelName(2), "TRST");
     EXPECT_EQ(host.ChannelName(3), "");
+    char text[16] = "x";
+    EXPECT_EQ(host.Bind().ChannelName(&host.Cfg(), 7, text, sizeof text), 0);
+    EXPECT_STREQ(text, "");
 }
