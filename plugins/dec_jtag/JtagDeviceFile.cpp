@@ -1,5 +1,7 @@
 #include "plugins/dec_jtag/JtagDeviceFile.h"
 
+#include "plugins/framework/export/MsgStore.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -92,6 +94,15 @@ std::string JtagDeviceFile::EnsureFile(const std::string &folder)
         created.open(QIODevice::WriteOnly);
     }
     return path;
+}
+
+std::string JtagDeviceFile::EnsureInDataFolder()
+{
+    char folder[260] = {};
+    if (!GetMsgInfo(0, folder))
+        folder[0] = 0;
+    folder[sizeof folder - 1] = 0;
+    return EnsureFile(folder);
 }
 
 bool JtagDeviceFile::ReadDevice(const std::string &path, bool checkOnly)

@@ -31,6 +31,8 @@ public:
     // The file's path in the data folder (the folder as the host gives it, ending in a
     // separator); creates it empty when it cannot be read.
     static std::string EnsureFile(const std::string &folder);
+    // The same in the data folder the host gave (message type 0; none: the bare name).
+    static std::string EnsureInDataFolder();
 
     // True when the section of DeviceIndex() is in the file and, unless only checking, was read
     // without error. Each read starts from a cleared entry and ends at the next section.

@@ -4,7 +4,6 @@
 #include "plugins/dec_jtag/JtagSettings.h"
 #include "plugins/framework/dialog/DesktopOpen.h"
 #include "plugins/framework/dialog/GroupDecorations.h"
-#include "plugins/framework/export/MsgStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,9 +25,6 @@
 using namespace jtag;
 
 namespace {
-
-// Slot colours of the Default button, as DefaultSettings writes them.
-constexpr int kDefaultSlotColours[14] = {7, 15, 2, 3, 4, 5, 1, 6, 8, 9, 10, 11, 12, 0};
 
 uint16_t flagsOf(const _PLUGINCFG *cfg) { return cfg->wDecoderFlags; }
 
@@ -188,14 +184,7 @@ void cJxJtagDlg::applyChannelRules()
     m_channels->EnableRow(kTdo, !two);
 }
 
-void cJxJtagDlg::ensureFile()
-{
-    char folder[260] = {};
-    if (!GetMsgInfo(0, folder))
-        folder[0] = 0;
-    folder[sizeof folder - 1] = 0;
-    m_filePath = QString::fromStdString(JtagDeviceFile::EnsureFile(folder));
-}
+void cJxJtagDlg::ensureFile() { m_filePath = QString::fromStdString(JtagDeviceFile::EnsureInDataFolder()); }
 
 void cJxJtagDlg::fillDevices()
 {

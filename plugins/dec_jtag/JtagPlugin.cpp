@@ -53,13 +53,9 @@ void DecoderDefaults(PluginSettingsV2 *settings) { jtag::ApplyDefaults(*settings
 
 int32_t DecoderAnalysis(PluginSettingsV2 *settings, int64_t **positions, uint32_t **codes)
 {
-    if (settings->u64Reserved != 0) {
-        char folder[260] = {};
-        if (!GetMsgInfo(0, folder))
-            folder[0] = 0;
-        folder[sizeof folder - 1] = 0;
-        jtag::JtagDeviceFile::EnsureFile(folder);
-    }
+    // The host's instruction-file switch (+168).
+    if (settings->u64Reserved != 0)
+        jtag::JtagDeviceFile::EnsureInDataFolder();
     jtag::JtagDecoder &d = decoder();
     d.Decode(*settings);
     d.Positions().Finish();

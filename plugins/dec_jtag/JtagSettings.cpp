@@ -2,9 +2,7 @@
 
 namespace jtag {
 
-namespace {
 const int kDefaultSlotColours[16] = {7, 15, 2, 3, 4, 5, 1, 6, 8, 9, 10, 11, 12, 0, 14, 15};
-}
 
 void SetSlotColour(PluginSettingsV2 &s, int slot, int colour)
 {

@@ -38,6 +38,8 @@ inline int SlotColour(const PluginSettingsV2 &s, int slot)
     return int((s.dwSettings[1 + (slot >> 3)] >> (4 * (slot & 7))) & 0xF);
 }
 void SetSlotColour(PluginSettingsV2 &s, int slot, int colour);
+// Colour indexes of slots 0..15 as the defaults set them.
+extern const int kDefaultSlotColours[16];
 
 void ApplyDefaults(PluginSettingsV2 &s);
 

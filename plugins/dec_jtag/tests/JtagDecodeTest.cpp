@@ -6,6 +6,7 @@
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/report/ReportReader.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cstring>
@@ -439,4 +440,17 @@ TEST_F(JtagHostTest, ChannelNamesStopAtTheInputsInUse)
     char text[16] = "x";
     EXPECT_EQ(host.Bind().ChannelName(&host.Cfg(), 7, text, sizeof text), 0);
     EXPECT_STREQ(text, "");
+}
+
+TEST_F(JtagHostTest, AnalysisMakesTheInstructionFileWhenTheHostAsks)
+{
+    const QString path = host.DataFolder() + "JtagInst.txt";
+    QFile::remove(path);
+    JtagSignal g;
+    g.Idle(2);
+    Records(g.ToCapture());
+    EXPECT_FALSE(QFile::exists(path));
+    host.Cfg().u64Reserved168 = 1;
+    Records(g.ToCapture());
+    EXPECT_TRUE(QFile::exists(path));
 }
