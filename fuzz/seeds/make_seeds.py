@@ -346,6 +346,30 @@ def decoder_seeds():
         'empty-capture': decoder_seed(b''),
     }
 
+def jtag_file_seeds():
+    return {
+        'two-sections': b'#ID:00\n#NAME:Cpu\n#LENGTH:4\n#CAPTURE:1\n#INST:05 IDCODE\n#INST:0F BYPASS\n'
+                        b'#ID:01\r\n#NAME:Fpga\r\n#LENGTH:A\r\n#TRST:1\r\n',
+        'commented': b'##ID:00\n#ID:00\n#NAME:' + b'N' * 31 + b'\n#LENGTH:0\n',
+        'bsdl-key': b'#ID:00\n#BSDL:/nonexistent/chip.bsd\n',
+        'many-inst': b'#ID:00\n' + b''.join(b'#INST:%02X I%d\n' % (i & 0xFF, i) for i in range(140)),
+    }
+
+
+def bsdl_seeds():
+    ops = ''.join('    "OP%d (%s),\" &\n' % (i, format(i, '040b')) for i in range(130))
+    return {
+        'standard': (b'entity chip is\n'
+                     b'ATTRIBUTE TAP_SCAN_RESET of TRST : SIGNAL IS TRUE;\n'
+                     b'ATTRIBUTE INSTRUCTION_LENGTH of chip : ENTITY IS 4;\n'
+                     b'ATTRIBUTE INSTRUCTION_OPCODE of chip : ENTITY IS\n'
+                     b'  "BYPASS (1111),\" &\n  "SAMPLE (0001, 0010),\" &\n  "IDCODE (0110)";\n'
+                     b'ATTRIBUTE INSTRUCTION_CAPTURE of chip : ENTITY IS\n  "0101";\nend chip;'),
+        'wide': ('entity wide is\nATTRIBUTE INSTRUCTION_LENGTH of wide : ENTITY IS 40;\n'
+                 'ATTRIBUTE INSTRUCTION_OPCODE of wide : ENTITY IS\n' + ops + '    "LAST (1)";\n').encode(),
+    }
+
+
 # ---- main -------------------------------------------------------------------------------------
 
 
@@ -596,6 +620,8 @@ TARGETS = {
     'fuzz_edid_walk': edid_seeds,
     'fuzz_pa_settings_archive': pa_archive_seeds,
     'fuzz_chart_section': chart_seeds,
+    'fuzz_jtag_device_file': jtag_file_seeds,
+    'fuzz_bsdl': bsdl_seeds,
 }
 
 

@@ -372,7 +372,8 @@ int32_t Analysis(_PLUGINCFG *cfg)
     FwBindContext(cfg);
     if (cfg->pfnDataCheck && (cfg->pfnDataCheck(nullptr, cfg, 1) & 1))
         return 0;
-    PluginStoreStopWord(cfg->pStopWord, 0);
+    // The stop word is the host's, shared by all its decodes: a stop asked for just before this
+    // call must still stop it, so it is read here, never cleared.
     int64_t *positions = cfg->pPositions;
     uint32_t *codes = cfg->pCodes;
     const int32_t n = DecoderAnalysis(&s, &positions, &codes);

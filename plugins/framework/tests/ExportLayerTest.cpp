@@ -57,7 +57,7 @@ int32_t DecoderAnalysis(PluginSettingsV2 *s, int64_t **positions, uint32_t **cod
     FwCursorSeek(nullptr, word);
     int32_t n = 0;
     int64_t t;
-    while (n < 8 && FwCursorNextChange(&t, word)) {
+    while (n < 8 && !(FwCheckStop() & 2) && FwCursorNextChange(&t, word)) {
         g_positions[n] = t;
         g_codes[n] = word[0];
         ++n;
@@ -185,6 +185,16 @@ TEST_F(ExportLayerTest, ARecordCodeIsNeverReadAsAList)
     EXPECT_STREQ(text, "n1:0");
     ExportLayer::DataConv(&cfg, 9, text, sizeof text);
     EXPECT_STREQ(text, "n1:9");
+}
+
+// The host's stop word is shared by every decode it runs: one asked for before the call holds.
+TEST_F(ExportLayerTest, AStopAskedForBeforeAnalysisStopsItAndStaysSet)
+{
+    PluginStoreStopWord(&stop, 1);
+    EXPECT_EQ(ExportLayer::Analysis(&cfg), 0);
+    EXPECT_EQ(stop, 1u);
+    PluginStoreStopWord(&stop, 0);
+    EXPECT_EQ(ExportLayer::Analysis(&cfg), 3);
 }
 
 TEST_F(ExportLayerTest, NoDataLeavesTheBlockUnchanged)
