@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -24,14 +25,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class WindowForm : public ::testing::Test
 {
 protected:
+    // A status tick loads the run time to look for the window's device; it is let go after the
+    // window, as the program does at exit.
+    void TearDown() override
+    {
+        owned.reset();
+        RuntimeLibraryLoader::unload();
+    }
+
     ScriptedModalDialogs dialogs;
     TestSubWindowHost host;
-    LaSubWindow window{&host};
+    std::unique_ptr<LaSubWindow> owned = std::make_unique<LaSubWindow>(&host);
+    LaSubWindow &window = *owned;
 };
 
 } // namespace
