@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -91,8 +92,14 @@ TEST_F(DecodeRowsControlTest, ThreeLabelsStartedTogetherFinishOneAfterAnother)
         names << r[0].toString();
     names.sort();
     EXPECT_EQ(names, (QStringList{"I2C1(I2C)", "SPI1(SPI)", "UART1(UART(RS232))"}));
-    EXPECT_EQ(reports[0][1].value<QAbstractTableModel *>(),
-              static_cast<QAbstractTableModel *>(m_view->DecodeHandler(0)->Report()));
+    // The three decodes run side by side, so they finish in any order: each report carries the
+    // model of one of the three handlers, and no handler's twice.
+    QSet<QAbstractTableModel *> models, handlers;
+    for (const QList<QVariant> &r : reports)
+        models.insert(r[1].value<QAbstractTableModel *>());
+    for (int i = 0; i < 3; ++i)
+        handlers.insert(static_cast<QAbstractTableModel *>(m_view->DecodeHandler(i)->Report()));
+    EXPECT_EQ(models, handlers);
     EXPECT_GT(m_view->DecodeHandler(0)->RecordCount(), 0u);
     EXPECT_EQ(GetDecodeLabelNames(*m_view), (QStringList{"I2C1(I2C)", "SPI1(SPI)", "UART1(UART(RS232))"}));
 }
