@@ -1,6 +1,6 @@
 // The 10BASE-T1S, BiSS-C, CAN, DALI, DP AUX, I2C-family, I2S, I3C, LIN, MDIO, Modbus and
 // PROFIBUS tables as their modules will read them: the cases their descriptions name, I3C
-// common command codes of the I3C specification and the MDIO operations of IEEE 802.3 clauses 22
+// common command codes as the MIPI I3C standard numbers them, and the MDIO operations of IEEE 802.3 clauses 22
 // and 45.
 
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"

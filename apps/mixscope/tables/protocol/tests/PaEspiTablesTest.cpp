@@ -1,5 +1,5 @@
-// The eSPI configuration register map and field lists: the offsets of the eSPI base
-// specification, an ascending map without overlap, field lists within bits 0-31 without
+// The eSPI configuration register map and field lists: the offsets the published eSPI
+// standard gives, an ascending map without overlap, field lists within bits 0-31 without
 // overlap, every value list closed, and the description's cases shown through a small
 // field-display walk kept here.
 
