@@ -2,6 +2,8 @@
 // with one pulse each carrying two bits, framed by a preamble of 1000 0000 1010 1000 symbols, a
 // start flag, the bytes (first bit pair in bits 0-1), the CRC-32 (low byte first) and a stop flag.
 #include "plugins/dec_irda/IrdaFrameCheck.h"
+
+#include "common/crc/Crc32.h"
 #include "plugins/dec_irda/VoIrDA.h"
 
 #include <algorithm>
@@ -68,7 +70,7 @@ void VoIrDA::DecodeFir(_PLUGINCFG *cfg)
         const size_t c = bytes.size() - 4;
         const uint32_t received = uint32_t(bytes[c].value) | uint32_t(bytes[c + 1].value) << 8 |
                                   uint32_t(bytes[c + 2].value) << 16 | uint32_t(bytes[c + 3].value) << 24;
-        if (IrdaCrc32(body.data(), body.size()) == received) {
+        if (Crc32::Ieee(body.data(), body.size()) == received) {
             append(kPreamble, int64_t(preambleStart));
             append(kStart, int64_t(startFlag));
             for (size_t i = 0; i < c; ++i)

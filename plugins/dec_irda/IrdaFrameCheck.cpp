@@ -10,14 +10,3 @@ uint16_t IrdaFcs16(const uint8_t *bytes, size_t count)
     }
     return uint16_t(~fcs);
 }
-
-uint32_t IrdaCrc32(const uint8_t *bytes, size_t count)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < count; ++i) {
-        crc ^= bytes[i];
-        for (int b = 0; b < 8; ++b)
-            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-    }
-    return ~crc;
-}

@@ -1,10 +1,14 @@
 #pragma once
-// The compact texts of a data message's 32-bit objects for the report's "Data Obj(s)(h)" column:
-// "%08X ; " and the summary. Power data objects (PDO, APDO) of Source and Sink Capabilities, and
-// request objects (RDO) read by the type of the PDO they select.
+// The texts of a data message's 32-bit objects for the report's "Data Obj(s)(h)" column. The compact
+// form is one text, "%08X ; " and the summary; the detail form is a list of lines of which every
+// one but the last ends its report line. Power data objects (PDO, APDO) of Source and Sink
+// Capabilities, request objects (RDO) read by the type of the PDO they select, and the objects of
+// BIST, Battery_Status, Alert, Get_Country_Info, Enter_USB, EPR_Request, EPR_Mode, Source_Info and
+// Revision messages.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What a report keeps between objects: the PDO types of the last capabilities message.
 struct PdObjectState {
@@ -15,6 +19,7 @@ struct PdObjectState {
     bool complete = false;
     bool avs = false;     // the last APDO was an adjustable-voltage one
     bool revision3 = false;
+    bool eprPdoNext = false; // EPR_Request: the next object is the copy of the requested PDO
 
     // A capabilities message begins (types 1 and 4) with its object count.
     void StartCapabilities(int objects)
@@ -25,9 +30,12 @@ struct PdObjectState {
         }
         expected = objects;
     }
+    // An EPR_Request begins: its first object is the request.
+    void StartEprRequest() { eprPdoNext = false; }
 };
 
-// The compact text of object `w` of a data message of type `type` (1 Source Capabilities,
-// 2 Request, 4 Sink Capabilities; other types give the word alone, "%08X ; Reserved" for types no
-// data message has).
+// The lines of object `w` of a data message of type `type`; one line unless `detail`. Vendor
+// Defined objects (type 15) give the word alone; types no data message has "%08X ; Reserved".
+std::vector<std::string> DescribeObjectLines(uint32_t w, int type, PdObjectState &state, bool detail);
+// The compact text.
 std::string DescribeObject(uint32_t w, int type, PdObjectState &state);

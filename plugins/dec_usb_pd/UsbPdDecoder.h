@@ -105,6 +105,13 @@ private:
     void restartLine(CcChannelState &s);
     void writeReport(ReportWriter &w, _PLUGINCFG *cfg);
 
+public:
+    // Ends the current report line and prepares the next detail line of the same item: same clock,
+    // the header columns empty.
+    static void NextDetailLine(ReportWriter &w);
+
+private:
+
     _PLUGINCFG *m_cfg = nullptr;
     bool m_tolerant = true;
     int64_t m_timeout = 0;     // 50 µs in samples

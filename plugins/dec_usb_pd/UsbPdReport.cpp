@@ -21,6 +21,18 @@ enum Column { kColSop, kColHeader, kColType, kColRoles, kColCable, kColRev, kCol
 
 } // namespace
 
+void UsbPdDecoder::NextDetailLine(ReportWriter &w)
+{
+    w.SetColumnColor(kColInformation, kPairNormal);
+    w.SetColumnText(kColInformation, "");
+    w.FlushLine();
+    for (int c = kColType; c <= kColExtended; ++c) {
+        w.SetColumnColor(c, 1);
+        w.SetColumnText(c, "");
+    }
+    w.SetColumnColor(kColExtHeader, kPairExtended);
+}
+
 void UsbPdDecoder::BuildReport(_PLUGINCFG *cfg)
 {
     RunReport(*this, cfg, false, [&](ReportWriter &w) { writeReport(w, cfg); });
@@ -61,6 +73,7 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         type = 0;
         objectEnded = false;
     };
+    const bool detail = PdSettings::DetailReport(cfg);
     const SampleRange range = PdSettings::Range(cfg);
     ProgressGate progress = ProgressGate::Pass(cfg, range.start, range.end, 1);
     const int64_t records = Positions().Count() - 1;
@@ -111,6 +124,8 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             objects.revision3 = ((code >> 6) & 3) == 2;
             if (type == 1 || type == 4)
                 objects.StartCapabilities(t.objects);
+            if (type == 9)
+                objects.StartEprRequest();
             if (t.badSignaling)
                 information += "Invalid Signaling(HDR);";
         } else if (code & kExtendedHeader) {
@@ -135,7 +150,16 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             char raw[16];
             std::snprintf(raw, sizeof raw, "%08X", word);
             // Extended messages show their objects as received until their texts exist.
-            put(kColData, 2, type > 0 ? DescribeObject(word, type, objects) : std::string(raw));
+            if (type <= 0) {
+                put(kColData, 2, raw);
+            } else {
+                const std::vector<std::string> lines = DescribeObjectLines(word, type, objects, detail);
+                for (size_t n = 0; n + 1 < lines.size(); ++n) {
+                    put(kColData, 2, lines[n]);
+                    NextDetailLine(w);
+                }
+                put(kColData, 2, lines.back());
+            }
             objectEnded = true;
         } else if (code & kBadCrcHalf) {
             if (code & kUpperHalf) {

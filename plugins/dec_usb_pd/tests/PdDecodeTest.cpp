@@ -310,3 +310,17 @@ TEST_F(PdDecodeTest, InfoColumnsAndReleasedStores)
     // A decode after the release starts from empty stores.
     EXPECT_EQ(Run(s).size(), 7u);
 }
+
+TEST_F(PdDecodeTest, RangeStartAtACursorSkipsWhatComesBefore)
+{
+    PdSignal s(kRate);
+    s.Quiet(100).Packet(message(0x0041));
+    s.Quiet(2000);
+    const Capture capture = s.ToCapture();
+    const int64_t cursor = capture.End() - 1000;
+    host.Cfg().dwSettings[0] = (host.Cfg().dwSettings[0] & ~0xFu) | 3; // range start: markers[3]
+    host.Cfg().i64Marks[3] = cursor;
+    const std::vector<Record> r = Decode(capture, kRate);
+    ASSERT_EQ(r.size(), 1u) << "the packet before the cursor is not decoded";
+    EXPECT_EQ(r[0], Record(kIdle, cursor));
+}

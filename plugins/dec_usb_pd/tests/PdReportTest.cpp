@@ -126,3 +126,27 @@ TEST_F(PdReportTest, Labels)
         EXPECT_STREQ(text, c.text);
     }
 }
+
+TEST_F(PdReportTest, DetailReportGivesOneLinePerFieldAtTheObjectsClock)
+{
+    PdSignal s(kRate);
+    s.Quiet(100);
+    s.Packet(message(0x2161, {0x0A019096, 0x31100000})); // Source Capabilities with 2 objects, revision 2.0
+    s.Quiet(200);
+    host.Cfg().dwSettings[0] |= 0x40000000u;
+    const ReportTable t = Report(s);
+    ASSERT_TRUE(t.ok);
+    // A Fixed PDO of a source below revision 3 has ten detail lines; the second object is read as a PDO too.
+    ASSERT_GE(t.rows.size(), 11u);
+    EXPECT_EQ(t.rows[0].cells[2], "Source Capabilities");
+    EXPECT_EQ(t.rows[0].cells[10], "Type = Fixed supply(0)");
+    for (int r = 1; r < 10; ++r) {
+        EXPECT_EQ(t.rows[r].clock, t.rows[0].clock) << r;
+        EXPECT_EQ(t.rows[r].cells[2], "") << r;
+        EXPECT_EQ(t.rows[r].cells[11], "") << r;
+    }
+    EXPECT_EQ(t.rows[8].cells[10], "Voltage(5.00V, 064)");
+    EXPECT_EQ(t.rows[9].cells[10], "0A019096 ; Max.Current(1.50A, 096)");
+    EXPECT_GT(t.rows[10].clock, t.rows[9].clock) << "the next object starts its own line at its own position";
+    EXPECT_TRUE(t.rows.back().cells[11].startsWith("Bit Rate:"));
+}
