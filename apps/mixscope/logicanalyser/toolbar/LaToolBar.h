@@ -95,6 +95,8 @@ public:
     void SetWaveformMode(int mode, bool fLabelChange, bool fRefeshDecode);
     int GetWaveformMode() const { return m_iWaveformMode; }
     void SetWindowMenuCheck(int value, bool checked);
+    // Checks or unchecks the window menu's side-list item (id 0); other ids do nothing.
+    void SetMenuItemChecked(int id, bool on);
     void AddExtraWindow(const QIcon &icon, const QString &name, int id);
     void ClearExtraWindows();
     void AddSearchField(const QString &name);

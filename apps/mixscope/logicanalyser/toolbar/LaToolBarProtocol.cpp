@@ -334,6 +334,15 @@ void LaToolBar::SetWindowMenuCheck(int value, bool)
             a->setChecked(true);
 }
 
+void LaToolBar::SetMenuItemChecked(int id, bool on)
+{
+    if (!m_pWindowMenu || id != 0)
+        return;
+    for (QAction *a : m_pWindowMenu->actions())
+        if (!a->isSeparator() && a->data().toInt() == 0)
+            a->setChecked(on);
+}
+
 void LaToolBar::AddExtraWindow(const QIcon &icon, const QString &name, int id)
 {
     if (m_lstExtraWndId.contains(id))

@@ -155,8 +155,14 @@ int PASideLists::RecordOfListEntry(int row, int kind, int table) const
         const PABookmarkList &list = CurrentBookmarks(table);
         return size_t(row) < list.size() ? list[size_t(row)].iRecord : 0;
     }
+    case 2: {
+        if (!m_fStatSelection)
+            return 0;
+        const QList<int32_t> records = m_iSavingKind == 2 ? m_savedStatistics : StatisticsRecordsOfSelection();
+        return row < records.size() ? records[row] : 0;
+    }
     default:
-        return 0; // the statistics list comes with the statistics view
+        return 0;
     }
 }
 
@@ -308,6 +314,7 @@ void PASideLists::BookmarkOper(int iOper, int iType, int iLine, int iID)
 
 void PASideLists::SelectBookmarkLists(bool clearFiltered)
 {
+    DropStatisticsCache();
     const bool filtered = FilterActive(m_iTables == 1 ? 0 : m_iCurrentTable);
     if (filtered && clearFiltered)
         for (PABookmarkList &list : m_filtered)
@@ -318,6 +325,7 @@ void PASideLists::SelectBookmarkLists(bool clearFiltered)
 
 void PASideLists::UseFilteredBookmarks(int t)
 {
+    DropStatisticsCache();
     m_filtered[size_t(ListTable(t))].clear();
     m_fUseFiltered[size_t(ListTable(t))] = true;
     HandListsToModels();
@@ -325,6 +333,7 @@ void PASideLists::UseFilteredBookmarks(int t)
 
 void PASideLists::RebuildFilteredBookmarks()
 {
+    DropStatisticsCache();
     const int t = m_iTables == 1 ? 0 : m_iCurrentTable;
     cRecordList *panel = nullptr;
     for (cRecordList *p : m_panels[3])
@@ -352,6 +361,7 @@ void PASideLists::RebuildFilteredBookmarks()
 
 void PASideLists::ClearBookmarkLists()
 {
+    DropStatisticsCache();
     for (int t = 0; t < 2; ++t) {
         m_all[size_t(t)].clear();
         m_filtered[size_t(t)].clear();

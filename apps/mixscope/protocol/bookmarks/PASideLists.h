@@ -4,12 +4,14 @@
 // copies, the bookmark commands and their enable states, and the bookmarks of a project. The
 // window owns one and forwards its operations of these names to it.
 
+#include "apps/mixscope/protocol/bases/PAStatItem.h"
 #include "apps/mixscope/protocol/bookmarks/PABookmark.h"
 
 #include <QString>
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class PADataModel;
@@ -59,6 +61,30 @@ public:
     void UpdateBookmarkListCounts();
     void UpdateBookmarkActions();
     void UpdateSideListBookmarkButtons(int table);
+    // Resets every panel (and its toolbar when full); full also forgets the statistics selection.
+    void ResetSideLists(bool full);
+    // Checks the toolbar's side-list item (id 0) when the first panel of any kind is remembered
+    // as shown, then shows or hides every panel as remembered.
+    void ApplySideListVisibility(const std::function<void(int id, bool on)> &setMenuItemChecked);
+
+    // ---- statistics list -----------------------------------------------------------------
+    // The window's statistics tree (over the selected range or all records, as its option says);
+    // null or empty when there is none.
+    using StatisticsTree = std::function<const PAStatList *()>;
+    void SetStatisticsTree(StatisticsTree tree);
+    // The statistics view's current item as its user data packs it: the low 16 bits name a
+    // top-level item, 0xFFFF meaning the high 16 bits index the top level; otherwise the high
+    // 16 bits index that item's children.
+    void SelectStatisticsItem(uint32_t packed);
+    bool HasStatisticsSelection() const { return m_fStatSelection; }
+    // The selected item's records, those the filter shows when it is active; empty when the
+    // selection names no item.
+    QList<int32_t> StatisticsRecordsOfSelection() const;
+    void UpdateStatisticsListCounts();
+    // A side list saved as a report: the statistics records are taken once, at the start, so
+    // that the saved rows do not move under the save.
+    void BeginListReport(int kind);
+    void EndListReport();
 
     // ---- bookmark lists ------------------------------------------------------------------
     const PABookmarkList &AllBookmarks(int t) const { return m_all[size_t(ListTable(t))]; }
@@ -85,6 +111,8 @@ private:
     PABookmarkList &Current(int t);
     void HandListsToModels();
     int PanelTable(int kind, size_t position) const;
+    const PAStatItem *SelectedStatisticsItem() const;
+    void DropStatisticsCache() { m_statCache.valid = false; }
 
     PAProtocolSession *m_pSession;
     std::array<std::vector<cRecordList *>, kKinds> m_panels;
@@ -95,4 +123,22 @@ private:
     std::array<PABookmarkList, 2> m_all, m_filtered;
     std::array<bool, 2> m_fUseFiltered{{false, false}};
     std::array<QVector<qint64>, 2> m_marked; // records of each current list, for the table marks
+
+    StatisticsTree m_statisticsTree;
+    bool m_fStatSelection = false;
+    uint32_t m_statSelection = 0;
+    int m_iSavingKind = -1;
+    QList<int32_t> m_savedStatistics;
+    // The filtered records of the selected item, rebuilt when the selection, the item's list or
+    // the filter's passing count changes (row-to-record runs for every painted cell).
+    struct StatisticsCache
+    {
+        bool valid = false;
+        uint32_t selection = 0;
+        const void *records = nullptr;
+        int count = 0;
+        uint64_t passed = 0;
+        QList<int32_t> filtered;
+    };
+    mutable StatisticsCache m_statCache;
 };

@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/lists/cRecDataModel.h"
 
 #include "apps/mixscope/protocol/lists/cRecordList.h"
+#include "apps/mixscope/tables/protocol/PaTableAccess.h"
 
 #include <QColor>
 #include <QPainter>
@@ -20,8 +21,8 @@ QPixmap MarkPixmap(const char *path)
 
 cRecDataModel::cRecDataModel(cRecordList *list)
     : QAbstractTableModel(list), m_list(list),
-      m_bookmark(MarkPixmap(":/icon/res/RptIcon_bookmark.png")),
-      m_noMark(MarkPixmap(":/icon/res/RptIcon_NoIcon.png")), m_headerFont(QStringLiteral("Arial"), 9)
+      m_bookmark(MarkPixmap(jx::pa::RecordIconNames[0])), m_noMark(MarkPixmap(jx::pa::RecordIconNames[1])),
+      m_headerFont(QStringLiteral("Arial"), 9)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "apps/mixscope/protocol/lists/cRecDataModel.h"
 #include "apps/mixscope/protocol/lists/cRecTableView.h"
 #include "apps/mixscope/protocol/lists/cRecordListToolbar.h"
+#include "apps/mixscope/tables/protocol/PaTableAccess.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/stream/jXDataStream.h"
 
@@ -14,17 +15,13 @@
 
 namespace {
 
-const char *const kObjectNames[4] = {"SearchLstWidget", "TriggerLstWidget", "StatistLstWidget",
-                                     "BookmarkLstWidget"};
-
 } // namespace
 
 cRecordList::cRecordList(const QString &title, int id, int type, QWidget *window, QTableView *mainView)
     : QDockWidget(window), m_window(window), m_content(new QWidget), iID(id), iType(type)
 {
     setWindowTitle(title);
-    if (type >= 0 && type < 4)
-        setObjectName(QString::fromLatin1(kObjectNames[type]));
+    setObjectName(jx::pa::TableText(jx::pa::RecordListWidgetNames, type));
     setAllowedAreas(Qt::BottomDockWidgetArea);
     setMinimumHeight(200);
     setWidget(m_content);

@@ -1,5 +1,7 @@
 #include "apps/mixscope/protocol/lists/cRecordListToolbar.h"
 
+#include "apps/mixscope/tables/protocol/PaTableAccess.h"
+
 #include "ui_cRecordListToolbar.h"
 
 #include <QEvent>
@@ -35,10 +37,7 @@ cRecordListToolbar::~cRecordListToolbar() { delete ui; }
 
 QString cRecordListToolbar::TitleIconPath(int kind)
 {
-    static const char *const paths[4] = {
-        ":/icon/res/WZK_ShowSearchResult.png", ":/icon/res/WZK_ShowTrigger.png",
-        ":/icon/res/WZK_ShowStatResult.png", ":/icon/res/WZK_ShowBookmark.png"};
-    return kind >= 0 && kind < 4 ? QString::fromLatin1(paths[kind]) : QString();
+    return jx::pa::TableText(jx::pa::RecordListToolIcons, kind);
 }
 
 void cRecordListToolbar::SetToolTips()

@@ -167,6 +167,14 @@ TEST_F(ToolBarFixture, WindowMenu)
     // Report List is checked again at once; the table entries keep the user's marks.
     EXPECT_EQ(Checked(menu), (QStringList{"Report List", "Show Both Report", "Show Main Report", "Show Secondary Report"}));
 
+    // The window sets the side-list item from its panels' remembered state; other ids do nothing.
+    b->SetMenuItemChecked(0, false);
+    EXPECT_FALSE(Entry(menu, "Report List")->isChecked());
+    b->SetMenuItemChecked(2, false);
+    EXPECT_TRUE(Entry(menu, "Show Both Report")->isChecked());
+    b->SetMenuItemChecked(0, true);
+    EXPECT_TRUE(Entry(menu, "Report List")->isChecked());
+
     b->on_ChangeWindowMenu({"Host", "Device", "Hub"});
     EXPECT_EQ(Texts(menu).mid(2, 3), (QStringList{"Show Both Report", "Show Host Report", "Show Device Report"}));
     b->on_ChangeWindowMenu({"Host"});
