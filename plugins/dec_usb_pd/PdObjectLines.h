@@ -35,3 +35,36 @@ Lines SourceInfoObject(uint32_t w, bool detail);
 Lines RevisionObject(uint32_t w, bool detail);
 
 } // namespace pdtext
+
+namespace pdtext {
+
+// Builds an object's text in either form: detail lines as they come (dropped in the compact form),
+// then one text behind the word's prefix, the compact summary or the last detail text.
+class ObjectText
+{
+public:
+    explicit ObjectText(bool detail) : m_detail(detail) {}
+    bool Detail() const { return m_detail; }
+    void Line(std::string text)
+    {
+        if (m_detail)
+            m_lines.push_back(std::move(text));
+    }
+    Lines Finish(const std::string &prefix, const std::string &compact, const std::string &last)
+    {
+        m_lines.push_back(prefix + (m_detail ? last : compact));
+        return std::move(m_lines);
+    }
+
+private:
+    bool m_detail;
+    Lines m_lines;
+};
+
+template <int N>
+const char *NameOf(const char *const (&names)[N], uint32_t v, const char *beyond = "Reserved")
+{
+    return v < uint32_t(N) ? names[v] : beyond;
+}
+
+} // namespace pdtext

@@ -20,6 +20,7 @@ namespace PdSettings {
 enum Slot { kPreamble, kOrderedSet, kHeader, kData, kCrc, kExtendedHeader, kPadding };
 
 inline bool Strict(const _PLUGINCFG *cfg) { return cfg->dwSettings[3] & 1; }
+inline bool VdmNames(const _PLUGINCFG *cfg) { return cfg->dwSettings[0] & 0x20000000u; }
 inline bool DetailReport(const _PLUGINCFG *cfg) { return cfg->dwSettings[0] & 0x40000000u; }
 inline bool SymbolView(const _PLUGINCFG *cfg) { return cfg->dwSettings[0] & 0x80000000u; }
 inline int ColourIndex(const _PLUGINCFG *cfg, int slot)

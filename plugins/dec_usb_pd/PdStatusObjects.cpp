@@ -6,12 +6,6 @@ namespace pdtext {
 
 namespace {
 
-template <int N>
-const char *nameOf(const char *const (&names)[N], uint32_t v, const char *beyond = "Reserved")
-{
-    return v < N ? names[v] : beyond;
-}
-
 // A text shown the same in both forms, behind the word in the compact one.
 Lines same(uint32_t w, bool detail, const std::string &text) { return detail ? Lines{text} : Compact(w, text); }
 
@@ -75,7 +69,7 @@ Lines AlertObject(uint32_t w, bool detail)
         return Compact(w, "Alert:" + types + Format("Fixed Batteries(%X);Hot Swap(%X)", fixed, hotSwap));
     return {"ADO", Format("Type of Alert(%s, %02X)", types.c_str(), Bits(w, 31, 24)), Format("Fixed Batteries(%X)", fixed),
             Format("Hot Swappable Batteries(%X)", hotSwap),
-            Format("Extended Alert Event Type(%s, %X)", nameOf(kExtended, ext, "Resrv"), ext)};
+            Format("Extended Alert Event Type(%s, %X)", NameOf(kExtended, ext, "Resrv"), ext)};
 }
 
 Lines CountryObject(uint32_t w, bool detail) { return same(w, detail, Format("Country Code:%08X", w)); }
@@ -90,12 +84,12 @@ Lines EnterUsbObject(uint32_t w, bool detail)
     static const char *const kCurrents[] = {"VBus Supported", "Reserved", "3A", "5A"};
     const uint32_t mode = Bits(w, 30, 28), speed = Bits(w, 23, 21), type = Bits(w, 20, 19), current = Bits(w, 18, 17);
     if (!detail)
-        return Compact(w, Format("EUDO;USB Mode(%s);Cable Speed(%s)", kModes[mode], nameOf(kSpeeds, speed)));
+        return Compact(w, Format("EUDO;USB Mode(%s);Cable Speed(%s)", kModes[mode], NameOf(kSpeeds, speed)));
     return {"EUDO",
             Format("USB Mode(%s, %u)", kModes[mode], mode),
             Format("USB4 DRD(%u)", Bit(w, 26)),
             Format("USB3 DRD(%u)", Bit(w, 25)),
-            Format("Cable Speed(%s, %u)", nameOf(kSpeeds, speed), speed),
+            Format("Cable Speed(%s, %u)", NameOf(kSpeeds, speed), speed),
             Format("Cable Type(%s, %u)", kTypes[type], type),
             Format("Cable Current(%s, %u)", kCurrents[current], current),
             Format("PCIe Support(%u)", Bit(w, 16)),
@@ -111,7 +105,7 @@ Lines EprModeObject(uint32_t w, bool detail)
                                             "Source not Vconn", "Unable to enter EPR Mode", "EPR Capable bit not set"};
     const uint32_t action = Bits(w, 31, 24), data = Bits(w, 23, 16);
     const char *dataText = action == 1 ? "EPR Sink PDP" : action == 4 && data < 6 ? kFailures[data] : nullptr;
-    const char *name = nameOf(kActions, action, "Resrv");
+    const char *name = NameOf(kActions, action, "Resrv");
     return same(w, detail,
                 dataText ? Format("EPRMDO: Action(%s, %02X); Data(%s, %02X)", name, action, dataText, data)
                          : Format("EPRMDO: Action(%s, %02X); Data(%02X)", name, action, data));

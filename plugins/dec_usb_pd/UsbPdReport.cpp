@@ -4,6 +4,7 @@
 #include "plugins/dec_usb_pd/PdHeaderText.h"
 #include "plugins/dec_usb_pd/PdObjectText.h"
 #include "plugins/dec_usb_pd/PdSettings.h"
+#include "plugins/dec_usb_pd/PdVdmText.h"
 #include "plugins/dec_usb_pd/UsbPdDecoder.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
@@ -60,6 +61,12 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     bool objectEnded = false;
     int type = 0; // data message type of the open message; 0 none, -1 extended
     PdObjectState objects;
+    // The VDM description file, read once a report when the "VDM" option is on.
+    VdmTable vdmTable;
+    PdVdmState vdm;
+    vdm.detail = PdSettings::DetailReport(cfg);
+    if (PdSettings::VdmNames(cfg) && vdmTable.Load(VdmTable::PathInDataFolder()))
+        vdm.table = &vdmTable;
     uint32_t low = 0;
     std::string information;
     auto put = [&](int col, int pair, const std::string &text) {
@@ -101,6 +108,7 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             close();
             open = true;
             kind = int(code & 0xFF);
+            vdm.StartMessage();
             w.SetClock(position);
             const bool reset = kind == kHardReset || kind == kCableReset;
             put(kColSop, reset ? kPairReset : 0, OrderedSetName(uint32_t(kind)));
@@ -122,6 +130,8 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
                     t.columns[c]);
             type = t.extended ? -1 : t.objects ? t.type : 0;
             objects.revision3 = ((code >> 6) & 3) == 2;
+            vdm.revision3 = objects.revision3;
+            vdm.cablePlug = t.cablePlug;
             if (type == 1 || type == 4)
                 objects.StartCapabilities(t.objects);
             if (type == 9)
@@ -153,7 +163,12 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             if (type <= 0) {
                 put(kColData, 2, raw);
             } else {
-                const std::vector<std::string> lines = DescribeObjectLines(word, type, objects, detail);
+                bool badVdmSignaling = false;
+                const std::vector<std::string> lines = type == 15
+                                                           ? DescribeVdmObject(word, kind, vdm, badVdmSignaling)
+                                                           : DescribeObjectLines(word, type, objects, detail);
+                if (badVdmSignaling)
+                    information += "Invalid Signaling(VDM HDR);";
                 for (size_t n = 0; n + 1 < lines.size(); ++n) {
                     put(kColData, 2, lines[n]);
                     NextDetailLine(w);

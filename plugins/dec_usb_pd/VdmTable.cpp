@@ -1,0 +1,316 @@
+#include "plugins/dec_usb_pd/VdmTable.h"
+
+#include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/report/Utf8File.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#define VDM_EQUALS "====================================================="
+
+const char VdmTable::kFileName[] = "USBPD_VDM.txt";
+
+const char VdmTable::kDefaultText[] =
+    VDM_EQUALS "\r\n"
+    "Mirel USB PD VDM v1.01\r\n"
+    "All the number is HEX mode\r\n"
+    "Format = VDM Header + VDO(s)\r\n"
+    "Maximum VDM size is 32 (e.g. VDM 1 ~ VDM 32)\r\n"
+    "Support Header Structured VDM only (SVID / Command Items)\r\n"
+    "Each Vendor-defined command has a corresponding VDO(s), e.g. 10,DISCOVER_BUTTONS command and VDO 1\r\n"
+    VDM_EQUALS "\r\n"
+    "\r\n"
+    "##VDM 1\r\n"
+    "#Header\r\n"
+    "Bits<31:16>,8087,Intel Vendor-defined message\r\n"
+    "Bits<4:0>,10,DISCOVER_BUTTONS\r\n"
+    "#Header\r\n"
+    "#VDO 1\r\n"
+    "VDO<23:9>, ,reserved\r\n"
+    "VDO<8>,1,Sleep button\r\n"
+    "VDO<7>,1,Eject button\r\n"
+    "VDO<6:1>, ,reserved\r\n"
+    "VDO<0>,1,Power chassis button\r\n"
+    "#VDO 1\r\n"
+    "\r\n"
+    "#VDO 2\r\n"
+    "#VDO 2\r\n"
+    "\r\n"
+    "##VDM 1\r\n"
+    "\r\n"
+    VDM_EQUALS "\r\n"
+    "\r\n"
+    "##VDM 2\r\n"
+    "#Header\r\n"
+    "Bits<31:16>,8087,Intel Vendor-defined message\r\n"
+    "Bits<4:0>,1C,Vendor-defined command\r\n"
+    "#Header\r\n"
+    "#VDO 1\r\n"
+    "VDO<23:9>, ,reserved\r\n"
+    "VDO<0>,1,Vendor-defined function ON\r\n"
+    "#VDO 1\r\n"
+    "\r\n"
+    "#VDO 2\r\n"
+    "#VDO 2\r\n"
+    "\r\n"
+    "##VDM 2\r\n"
+    "\r\n"
+    VDM_EQUALS;
+const size_t VdmTable::kDefaultTextSize = sizeof kDefaultText - 1;
+
+namespace {
+
+// Copies at most size-1 bytes and ends the text; a cut never splits a UTF-8 character.
+void copyCut(char *out, size_t size, const std::string &text)
+{
+    size_t n = std::min(text.size(), size - 1);
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    std::memcpy(out, text.data(), n);
+    out[n] = 0;
+}
+
+int32_t decimal(const std::string &s)
+{
+    int64_t v = 0;
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        negative = s[i++] == '-';
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9' && v < 1000000; ++i)
+        v = v * 10 + (s[i] - '0');
+    return int32_t(negative ? -v : v);
+}
+
+int32_t hexValue(const std::string &s)
+{
+    if (s == " ")
+        return -1;
+    uint32_t v = 0;
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0)
+            break;
+        v = (v << 4) | uint32_t(d);
+    }
+    return int32_t(v);
+}
+
+std::vector<std::string> tokens(const std::string &line)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= line.size()) {
+        const size_t comma = line.find(',', start);
+        const size_t end = comma == std::string::npos ? line.size() : comma;
+        if (end > start)
+            out.push_back(line.substr(start, end - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+// The field spec "Bits<msb:lsb>" or "VDO<b>" into the entry; false when it names no usable field
+// (msb below lsb, or a field past bit 31).
+bool parseSpec(const std::string &token, VdmEntry &e)
+{
+    const size_t open = token.find('<');
+    const std::string inner = token.substr(open + 1, token.size() > open + 1 ? token.size() - open - 2 : 0);
+    const size_t colon = inner.find(':');
+    if (colon == std::string::npos) {
+        e.msb = 0;
+        e.lsb = decimal(inner);
+    } else {
+        e.msb = decimal(inner.substr(0, colon));
+        e.lsb = decimal(inner.substr(colon + 1));
+    }
+    if (e.msb == 0 && e.lsb > 0)
+        e.width = 1;
+    else
+        e.width = e.msb - e.lsb + 1;
+    if (e.lsb < 0 || e.lsb > 31 || e.width < 1 || e.width > 32 || e.lsb + e.width > 32)
+        return false;
+    e.mask = (e.width == 32 ? 0xFFFFFFFFu : ((1u << e.width) - 1)) << e.lsb;
+    copyCut(e.field, sizeof e.field, token);
+    return true;
+}
+
+} // namespace
+
+std::string VdmTable::PathIn(const std::string &folder)
+{
+    if (folder.empty())
+        return {};
+    return folder.back() == '/' ? folder + kFileName : folder + "/" + kFileName;
+}
+
+std::string VdmTable::PathInDataFolder()
+{
+    char folder[260] = {};
+    if (!GetMsgInfo(0, folder))
+        return {};
+    folder[sizeof folder - 1] = 0;
+    return PathIn(folder);
+}
+
+bool VdmTable::Load(const std::string &path)
+{
+    Clear();
+    FILE *f = nullptr;
+    if (path.empty() || Utf8FOpen(&f, path.c_str(), "rb") != 0 || !f)
+        return false;
+    std::string text;
+    char chunk[4096];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        text.append(chunk, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok)
+        return false;
+    Parse(text.data(), text.size());
+    return true;
+}
+
+void VdmTable::Parse(const char *text, size_t size)
+{
+    Clear();
+    bool sectionOpen = false, headerOpen = false, vdoOpen = false, headerMode = false, vdoMode = false;
+    int32_t vdoNumber = 0;
+    VdmSection current;
+    bool currentDropped = false; // the section is past the limit: parsed, not kept
+
+    auto addEntry = [&](const std::string &line, bool header) {
+        const std::vector<std::string> t = tokens(line);
+        if (t.empty())
+            return;
+        const bool stored = sectionOpen && (header ? headerOpen : vdoOpen);
+        VdmEntry e;
+        size_t next = 0;
+        const char *spec = header ? "Bits<" : "VDO<";
+        if (t[0].find(spec) != std::string::npos) {
+            if (!parseSpec(t[0], e))
+                return;
+            e.header = headerOpen;
+            e.vdoNumber = header ? 0 : vdoNumber;
+            next = 1;
+        } else {
+            // Repeats the previous entry's field; none to repeat at a section's start.
+            if (current.entries.empty())
+                return;
+            const VdmEntry &previous = current.entries.back();
+            e = previous;
+            e.name[0] = 0;
+        }
+        e.value = next < t.size() ? hexValue(t[next]) : 0;
+        copyCut(e.name, sizeof e.name, next + 1 < t.size() ? t[next + 1] : std::string());
+        if (stored && !currentDropped && current.entries.size() < size_t(kMaxEntries))
+            current.entries.push_back(e);
+    };
+
+    size_t start = 0;
+    while (start < size) {
+        const char *nl = static_cast<const char *>(std::memchr(text + start, '\n', size - start));
+        const size_t end = nl ? size_t(nl - text) : size;
+        std::string line(text + start, end - start);
+        start = end + 1;
+        // A CR before the line feed belongs to the line end, not to the last token.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        if (line.find("Mirel USB PD VDM v") != std::string::npos)
+            continue;
+        if (line.find("##VDM") != std::string::npos) {
+            if (sectionOpen) {
+                if (!currentDropped)
+                    m_sections.push_back(std::move(current));
+                current = VdmSection();
+            }
+            sectionOpen = !sectionOpen;
+            currentDropped = sectionOpen && m_sections.size() >= size_t(kMaxSections);
+            continue;
+        }
+        if (line.find("#Header") != std::string::npos) {
+            headerOpen = !headerOpen;
+            headerMode = !headerMode;
+            continue;
+        }
+        if (headerMode || line.find("Bits<") != std::string::npos) {
+            headerMode = true;
+            addEntry(line, true);
+            continue;
+        }
+        if (line.find("#VDO") != std::string::npos) {
+            vdoOpen = !vdoOpen;
+            vdoMode = !vdoMode;
+            const size_t o = line.find('O');
+            vdoNumber = decimal(line.substr(o + 1));
+            continue;
+        }
+        if (vdoMode || line.find("VDO<") != std::string::npos) {
+            vdoMode = true;
+            addEntry(line, false);
+        }
+    }
+}
+
+bool VdmTable::MatchHeader(uint32_t header, char *svidName, char *commandName, VdmLookup &state) const
+{
+    state.command = -1;
+    bool matched = false;
+    for (const VdmSection &s : m_sections) {
+        for (size_t i = 0; i < s.entries.size(); ++i) {
+            const VdmEntry &e = s.entries[i];
+            if (!e.header)
+                continue;
+            if (e.value != -1 && (header & e.mask) != (uint32_t(e.value) << e.lsb))
+                continue;
+            matched = true;
+            if (std::strcmp(e.field, "Bits<31:16>") == 0) {
+                std::snprintf(svidName, kNameSize, "%s", e.name);
+            } else if (std::strcmp(e.field, "Bits<4:0>") == 0) {
+                state.command = e.value;
+                state.commandEntry = int32_t(i);
+                std::snprintf(commandName, kNameSize, "%s", e.name);
+            } else if (state.command != -1) {
+                state.commandEntry = int32_t(i);
+                std::snprintf(commandName, kNameSize, "%s", e.name);
+            }
+        }
+    }
+    return matched;
+}
+
+bool VdmTable::DescribeVdo(uint32_t command, int vdoIndex, uint32_t vdo, const VdmLookup &state, char *text) const
+{
+    bool any = false;
+    std::string out(text);
+    for (const VdmSection &s : m_sections) {
+        const size_t commandEntry = size_t(state.commandEntry);
+        if (int64_t(command) != state.command || commandEntry >= s.entries.size() ||
+            s.entries[commandEntry].value != int32_t(command))
+            continue;
+        for (const VdmEntry &e : s.entries) {
+            if (e.header || e.vdoNumber != vdoIndex + 1)
+                continue;
+            if (e.value != -1 && uint32_t(e.value) != ((vdo & e.mask) >> e.lsb))
+                continue;
+            any = true;
+            out += e.name;
+            out += ';';
+        }
+    }
+    copyCut(text, kDescriptionSize, out);
+    return any;
+}
