@@ -1,6 +1,7 @@
 // The USB PD report: one line per message, clocked at its ordered set, with the header columns,
 // one line per data object, and the Information column (the bit rate on the first message,
 // signalling and CRC errors, "Invalid EOP" for a packet that broke off).
+#include "plugins/dec_usb_pd/PdExtendedText.h"
 #include "plugins/dec_usb_pd/PdHeaderText.h"
 #include "plugins/dec_usb_pd/PdObjectText.h"
 #include "plugins/dec_usb_pd/PdSettings.h"
@@ -61,6 +62,8 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     bool objectEnded = false;
     int type = 0; // data message type of the open message; 0 none, -1 extended
     PdObjectState objects;
+    PdExtendedReader extended;
+    int extendedType = 0;
     // The VDM description file, read once a report when the "VDM" option is on.
     VdmTable vdmTable;
     PdVdmState vdm;
@@ -79,6 +82,7 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         halves = 0;
         type = 0;
         objectEnded = false;
+        extended.Stop();
     };
     const bool detail = PdSettings::DetailReport(cfg);
     const SampleRange range = PdSettings::Range(cfg);
@@ -129,6 +133,7 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
                 put(c, t.highlight[c] ? kPairHighlight : (c == kColType && t.extended) ? kPairExtended : 1,
                     t.columns[c]);
             type = t.extended ? -1 : t.objects ? t.type : 0;
+            extendedType = t.extended ? t.type : 0;
             objects.revision3 = ((code >> 6) & 3) == 2;
             vdm.revision3 = objects.revision3;
             vdm.cablePlug = t.cablePlug;
@@ -144,6 +149,28 @@ void UsbPdDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             std::snprintf(text, sizeof text, "Chunked(%u)/Number(%u)/Request(%u)/Size(%u)", (v >> 15) & 1,
                           (v >> 11) & 0xF, (v >> 10) & 1, v & 0x1FF);
             put(kColExtHeader, kPairExtended, text);
+            if (type == -1)
+                extended.Start(extendedType, kind, PdExtendedHeader::FromWord(v), objects, detail);
+        } else if ((code & kDataByte) && !(code & kPadding)) {
+            const PdExtendedReader::Step step = extended.Feed(uint8_t(code & 0xFF));
+            if (objectEnded && (!step.lines.empty() || step.complete)) {
+                // The previous field's line is done: this one goes on its own line.
+                w.FlushLine();
+                w.SetClock(position);
+                objectEnded = false;
+            }
+            for (size_t n = 0; n < step.lines.size(); ++n) {
+                put(kColData, 2, step.lines[n]);
+                if (n + 1 < step.lines.size())
+                    NextDetailLine(w);
+            }
+            if (step.complete) {
+                if (step.warning)
+                    put(kColInformation, kPairWarning, step.warning);
+                else
+                    put(kColInformation, kPairNormal, "");
+                objectEnded = true;
+            }
         } else if (code & kDataHalf) {
             ++halves;
             if (!(code & kUpperHalf)) {

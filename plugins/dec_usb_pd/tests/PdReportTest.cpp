@@ -5,6 +5,8 @@
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/report/ReportReader.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr uint64_t kRate = 50000000;
@@ -149,4 +151,61 @@ TEST_F(PdReportTest, DetailReportGivesOneLinePerFieldAtTheObjectsClock)
     EXPECT_EQ(t.rows[9].cells[10], "0A019096 ; Max.Current(1.50A, 096)");
     EXPECT_GT(t.rows[10].clock, t.rows[9].clock) << "the next object starts its own line at its own position";
     EXPECT_TRUE(t.rows.back().cells[11].startsWith("Bit Rate:"));
+}
+
+TEST_F(PdReportTest, VendorDefinedAndExtendedMessagesInTheReport)
+{
+    PdSignal s(kRate);
+    s.Quiet(100);
+    s.Packet(message(0x416F, {0xFF008041, 0x08001234, 0x0000ABCD, 0x56780102})); // Discover Identity ACK
+    s.Quiet(200);
+    s.Packet(message(0x216F, {0xFF018050, 0x00000185})); // DisplayPort Status Update
+    s.Quiet(200);
+    s.Packet(message(0x226F, {0x80878010, 0x00000101})); // a vendor's VDM the file names
+    s.Quiet(200);
+    PdPacket status;
+    status.header = 0xB082; // extended Status, revision 3.0, three objects
+    status.hasExtendedHeader = true;
+    status.extendedHeader = 0x8007; // chunked, chunk 0, 7 bytes
+    status.bytes = {30, 0x0A, 0x21, 0x1A, 0x04, 0x22, 0x0A, 0, 0, 0};
+    s.Packet(status);
+    s.Quiet(200);
+
+    // The description file in the host's data folder, and the "VDM" option on.
+    QFile file(host.DataFolder() + "USBPD_VDM.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("##VDM 1\r\n#Header\r\nBits<31:16>,8087,Intel Vendor-defined message\r\n"
+               "Bits<4:0>,10,DISCOVER_BUTTONS\r\n#Header\r\n#VDO 1\r\nVDO<23:9>, ,reserved\r\n"
+               "VDO<8>,1,Sleep button\r\nVDO<7>,1,Eject button\r\nVDO<6:1>, ,reserved\r\n"
+               "VDO<0>,1,Power chassis button\r\n#VDO 1\r\n##VDM 1\r\n");
+    file.close();
+    host.Cfg().dwSettings[0] |= 0x20000000u;
+    const ReportTable t = Report(s);
+    ASSERT_TRUE(t.ok);
+    QStringList data;
+    for (const ReportRow &r : t.rows)
+        data << r.cells[10];
+    const QStringList want = {
+        "FF008041 ; SVID(PD SID=FF00);Structured VDM(1);Command Type(ACK);Command(Discover Identity)",
+        "08001234h ; UFP Product Type(PDUSB Hub);USB Vendor ID(1234)",
+        "0000ABCDh ; XID(0000ABCD)",
+        "56780102h ; USB Product ID(5678);bcdDevice(0102)",
+        "FF018050 ; SVID(FF01;DisplayPort);Structured VDM;Command Type(ACK);Command(DisplayPort Status Update)",
+        "00000185 ; IRQ_HPD(1);HPD State(High);Exit DisplayPort(N)",
+        "80878010 ; SVID(8087;Intel Vendor-defined message);Structured VDM;Command Type(REQ);Command(DISCOVER_BUTTONS)",
+        "00000101 ; VDO1(0101):reserved;Sleep button;reserved;Power chassis button;",
+        "Offset0:Internal Temp=30 degree C",
+        "Offset1:Present Input=External Power;DC;Internal Power from Battery;",
+        "Offset2:Present Battery Input=Hot Swappable Battery(2);Fixed Battery(1)",
+        "Offset3:Event Flags;OCP event=1;OTP event=0;OVP event=1;CF mode",
+        "Offset4:Temperature Status=Warning",
+        "Offset5:Power Status=Cable supported current(1);Insufficient power(0);Insufficient external power(0);"
+        "Event flags(0);Temperature(1)",
+        "Offset6:Power Status Change=New Power State(Modern Standby, 2);New Power State Indicator(On LED, 1)",
+    };
+    EXPECT_EQ(data, want);
+    // The extended message's header columns are on its first line, with its extended header.
+    ASSERT_EQ(t.rows.size(), size_t(want.size()));
+    EXPECT_EQ(t.rows[8].cells[2], "Status");
+    EXPECT_EQ(t.rows[8].cells[9], "Chunked(1)/Number(0)/Request(0)/Size(7)");
 }

@@ -25,6 +25,7 @@ struct Seen {
     std::vector<uint32_t> objects;
     bool badCrc = false;
     bool eop = false;
+    std::vector<uint8_t> extendedBytes; // ours: extended header and chunk bytes, for packing into words
 };
 
 const char *const kNames[] = {"SOP", "SOP'", "SOP''", "SOP'-Debug", "SOP''-Debug", "HRST", "CRST"};
@@ -51,8 +52,16 @@ std::vector<Seen> ours(const std::vector<Record> &r)
             s.objects.push_back(((c & 0xFFFF) << 16) | (r[i - 1].first & 0xFFFF));
         } else if (c & 0x00800000) {
             s.badCrc = true;
+        } else if (c & 0x00400000) {
+            s.extendedBytes = {uint8_t(c), uint8_t(c >> 8)};
+        } else if (c & 0x00200000) {
+            s.extendedBytes.push_back(uint8_t(c));
         } else if (c & 0x01000000) {
             s.eop = true;
+            // sigrok reads no extended header: it shows an extended message's bytes as data objects.
+            for (size_t b = 0; b + 3 < s.extendedBytes.size(); b += 4)
+                s.objects.push_back(uint32_t(s.extendedBytes[b]) | uint32_t(s.extendedBytes[b + 1]) << 8 |
+                                    uint32_t(s.extendedBytes[b + 2]) << 16 | uint32_t(s.extendedBytes[b + 3]) << 24);
         }
     }
     return out;
@@ -120,6 +129,12 @@ TEST_F(PdSigrokTest, PacketsAgreeWithSigrok)
     add(0x1042, {0x13019096}, 0)->badCrc = true;
     add(0x01C1, {}, 1); // SOP'
     std::copy_n((const uint8_t[]){24, 24, 6, 6}, 4, packets.back().kcodes);
+    add(0x416F, {0xFF008041, 0x08001234, 0x0000ABCD, 0x56780102}); // Discover Identity
+    add(0x216F, {0xFF018050, 0x00000185}, 1);                      // DisplayPort Status Update
+    add(0xB082, {}); // a chunked extended Status message of 7 bytes
+    packets.back().hasExtendedHeader = true;
+    packets.back().extendedHeader = 0x8007;
+    packets.back().bytes = {30, 0x0A, 0x21, 0x1A, 0x04, 0x22, 0x0A, 0, 0, 0};
     add(0, {});
     packets.back().reset = true;
     std::copy_n((const uint8_t[]){7, 7, 7, 25}, 4, packets.back().kcodes);
