@@ -370,6 +370,20 @@ def bsdl_seeds():
     }
 
 
+def vdm_table_seeds():
+    eq = b'=' * 53
+    section = (b'##VDM 1\r\n#Header\r\nBits<31:16>,8087,Intel Vendor-defined message\r\n'
+               b'Bits<4:0>,10,DISCOVER_BUTTONS\r\n#Header\r\n#VDO 1\r\nVDO<23:9>, ,reserved\r\n'
+               b'VDO<8>,1,Sleep button\r\nVDO<0>,1,Power chassis button\r\n#VDO 1\r\n##VDM 1\r\n')
+    return {
+        'default-like': eq + b'\r\nMirel USB PD VDM v1.01\r\n' + eq + b'\r\n\r\n' + section + eq,
+        'continuations': b'##VDM\n#Header\nBits<4:0>,10,A\n,11,B\n\n,12,C\n#Header\n##VDM\n',
+        'limits': b''.join(b'##VDM\n#VDO 1\n' + b'VDO<0>,1,' + b'n' * 80 + b'\n' * 3 + b'#VDO 1\n##VDM\n'
+                           for _ in range(40)),
+        'odd-specs': b'##VDM\n#Header\nBits<40:0>,1,W\nBits<3:9>,1,B\nBits<31>, ,Any\nBits<,1,E\n#Header\n##VDM\n',
+    }
+
+
 # ---- main -------------------------------------------------------------------------------------
 
 
@@ -622,6 +636,7 @@ TARGETS = {
     'fuzz_chart_section': chart_seeds,
     'fuzz_jtag_device_file': jtag_file_seeds,
     'fuzz_bsdl': bsdl_seeds,
+    'fuzz_vdm_table': vdm_table_seeds,
 }
 
 

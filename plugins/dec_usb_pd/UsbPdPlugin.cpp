@@ -1,7 +1,9 @@
 // The USB PD decoder plug-in: its descriptor, its labels, and the exports made from them.
 #include "plugins/dec_usb_pd/PdSettings.h"
 #include "plugins/dec_usb_pd/UsbPdDecoder.h"
+#include "plugins/dec_usb_pd/UsbPdDlg.h"
 
+#include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/export/RecordList.h"
 #include "plugins/framework/format/ChannelNames.h"
@@ -121,6 +123,7 @@ PluginDescriptor describe()
     const _PLUGINCFG plain{};
     d.widths.Assign(PdSettings::ColumnWidths(&plain));
     d.writeDefaults = &PdSettings::WriteDefaults;
+    d.configDialog = &RunConfigDialog<cJxUSB_PDDlg>;
     d.dataConv = &dataConv;
     d.channelName = &channelName;
     return d;
