@@ -157,6 +157,8 @@ void DsoDisplay::UpdateThDraw()
     if (getMathResults)
         (void)getMathResults();
 
+    CalcCursorAndWaveIntcPosAndValue(&data, setting);
+
     *drawnParam = setting.param;
     *drawnWaveHead = data;
     drawnWaveHead->buffers.clear();

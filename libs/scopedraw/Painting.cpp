@@ -46,7 +46,8 @@ void DrawHighlight(const PAINT_SETTING &s, QPainter *painter, int pane)
 
 } // namespace
 
-void DsoDisplay::PaintPaneLayers(const PAINT_SETTING &s, QPainter *painter, int pane, bool picture)
+void DsoDisplay::PaintPaneLayers(const PAINT_SETTING &s, QPainter *painter, int pane, const QList<REF_CH_INFO> &refs,
+                                 bool picture)
 {
     const CtrlPanelParam &cp = s.param;
     const bool math = !picture || (s.imageFlags & PAINT_SETTING::kImageMath);
@@ -67,12 +68,14 @@ void DsoDisplay::PaintPaneLayers(const PAINT_SETTING &s, QPainter *painter, int 
     DrawDecodeWave(s, painter, pane);
     if (picture)
         mathLayers();
+    PaintPaneOverlays(s, painter, pane, refs, picture);
     DrawRefPoint(s, painter, pane);
+    if (!picture)
+        DrawIcons(s, painter, pane);
 }
 
 void DsoDisplay::Paint(QRect rect, QPainter *painter, const QList<REF_CH_INFO> &refs, const PAINT_SETTING *setting)
 {
-    (void)refs; // the reference ground markers read them
     if (!getPaintSetting || !painter)
         return;
     std::lock_guard<std::mutex> locker(paintMutex);
@@ -82,10 +85,11 @@ void DsoDisplay::Paint(QRect rect, QPainter *painter, const QList<REF_CH_INFO> &
         return;
     painter->setFont(s.screenFont);
     DrawZoomView(s, painter);
+    PaintOverlaysBefore(s, painter, false);
     for (int p = 0; p < PaneCount(s.param); ++p) {
         if (s.ctrlRects[p].isEmpty())
             continue;
-        PaintPaneLayers(s, painter, p, false);
+        PaintPaneLayers(s, painter, p, refs, false);
         DrawHighlight(s, painter, p);
     }
     if (s.selectionRect.isValid()) {
@@ -102,20 +106,23 @@ void DsoDisplay::Paint(QRect rect, QPainter *painter, const QList<REF_CH_INFO> &
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(s.secondWndFrame);
     }
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    DrawAcqTime(s, painter);
 }
 
 void DsoDisplay::Paint_Image(QRect rect, QPainter *painter, const QList<REF_CH_INFO> &refs, const PAINT_SETTING *setting)
 {
-    (void)refs;
     if (!getPaintSetting || !painter)
         return;
     const PAINT_SETTING s = setting ? *setting : getPaintSetting();
     FillBackground(s, painter, rect);
     painter->setFont(s.screenFont);
+    PaintOverlaysBefore(s, painter, true);
     for (int p = 0; p < PaneCount(s.param); ++p) {
         if (!s.ctrlRects[p].isEmpty())
-            PaintPaneLayers(s, painter, p, true);
+            PaintPaneLayers(s, painter, p, refs, true);
     }
+    DrawAcqTime(s, painter);
     // The next picture starts from nothing.
     std::lock_guard<std::mutex> locker(pixmapMutex);
     for (QList<QImage> *list : {&altAnalogPixmaps, &altDigitalPixmaps, &altDecodePixmaps, &altMathPixmaps,
@@ -172,14 +179,26 @@ void DsoDisplay::Paint_SecDisplayWnd(QRect rect, QPainter *painter)
     s.param.i64HorzPos = second.horzPosition;
     FillBackground(s, painter, rect);
     painter->setFont(s.screenFont);
+    DrawVoltDiv(s, painter);
+    DrawHorzInfo(s, painter);
+    DrawTrigInfo(s, painter);
     if (second.rects.size() > CtrlRect::kPlot) {
         const QRect plot = second.rects[CtrlRect::kPlot];
+        {
+            std::lock_guard<std::mutex> layers(pixmapMutex);
+            if (!secondWndPixmap.isNull())
+                painter->drawImage(plot, secondWndPixmap);
+        }
+        DrawGrid(s, painter, 0);
+        DrawThreshold(s, painter, 0);
+        DrawTrigPos(s, painter, 0);
+        DrawGnd(s, painter, 0);
+        DrawCursor(s, painter, 0);
         std::lock_guard<std::mutex> layers(pixmapMutex);
-        if (!secondWndPixmap.isNull())
-            painter->drawImage(plot, secondWndPixmap);
         if (!secondWndRefPointPixmap.isNull())
             painter->drawImage(plot, secondWndRefPointPixmap);
     }
+    DrawAcqTime(s, painter);
 }
 
 void DsoDisplay::Paint_WaveDisplay(QRect rect, QPainter *painter, const PAINT_SETTING *setting)
@@ -193,4 +212,5 @@ void DsoDisplay::Paint_WaveDisplay(QRect rect, QPainter *painter, const PAINT_SE
         return;
     DrawWave_Std(s, painter, 0);
     DrawRefWave_Std(s, painter, 0);
+    DrawGrid(s, painter, 0);
 }

@@ -13,6 +13,7 @@
 #include "common/scope/wave/WaveRecords.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QList>
 #include <QPixmap>
 #include <QRect>
@@ -72,6 +73,18 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_freed;
     int m_available = kResources;
+};
+
+// What the cursor step draws of one pane, computed on the draw loop: per cursor group the
+// channel read, where its trace crosses the two time cursors (divisions from the centre, up
+// positive), where the value boxes stand (moved only by more than half a division) and the
+// values as texts.
+struct CursorPaneInfo
+{
+    int channel[4] = {0, 0, 0, 0};
+    double crossing[4][2] = {};
+    double labelPos[4][2] = {};
+    QString valueText[4][2];
 };
 
 // The host callbacks, in the order SetHostCallbacks takes them.
@@ -147,6 +160,16 @@ public:
     void DrawRefPoint_2ndWnd(const PAINT_SETTING &setting, QPainter *painter, int pane);
     void DrawZoomView(const PAINT_SETTING &setting, QPainter *painter);
 
+    // ---- Overlays.
+    // The analog channel (0-15) whose trace colour lies nearest the point within `radius`
+    // pixels in the pane's trace layer over `rect`, or -1.
+    int AnalogChHitTest(QPoint point, QRect rect, int pane, bool skip, int radius);
+    // The rounded box of every information box (corner radii 3).
+    static QPainterPath GetRoundRectPath(QRect rect);
+    // The cursor values of every pane from an acquisition (null clears the value texts).
+    void CalcCursorAndWaveIntcPosAndValue(WAVE_DATA *data, const PAINT_SETTING &setting);
+    CursorPaneInfo CursorInfo(int pane) const;
+
     // ---- For tests and hosts that look at the layers (copies, under the layer lock).
     QList<QImage> AnalogLayers(bool altSet) const;
     QImage ZoomLayer(bool altSet) const;
@@ -175,10 +198,34 @@ private:
     SCOPEDRAW_LOCAL std::array<QList<QImage> *, 12> LayerLists();
     SCOPEDRAW_LOCAL void EmptyAllLayers();
     SCOPEDRAW_LOCAL void WaitUntilStopped();
-    SCOPEDRAW_LOCAL void PaintPaneLayers(const PAINT_SETTING &s, QPainter *painter, int pane, bool picture);
+    SCOPEDRAW_LOCAL void PaintPaneLayers(const PAINT_SETTING &s, QPainter *painter, int pane,
+                                         const QList<REF_CH_INFO> &refs, bool picture);
     SCOPEDRAW_LOCAL void Blit(const QList<QImage> &layers, const PAINT_SETTING &setting, QPainter *painter, int pane);
     SCOPEDRAW_LOCAL void StoreLayers(QList<QImage> &target, QList<QImage> images);
     SCOPEDRAW_LOCAL void StoreLayer(QImage &target, QImage image);
+
+    // Overlay steps of the painting entry points.
+    SCOPEDRAW_LOCAL void PaintOverlaysBefore(const PAINT_SETTING &s, QPainter *painter, bool picture);
+    SCOPEDRAW_LOCAL void PaintPaneOverlays(const PAINT_SETTING &s, QPainter *painter, int pane,
+                                           const QList<REF_CH_INFO> &refs, bool picture);
+    SCOPEDRAW_LOCAL void DrawGrid(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL void DrawGrid_FFT(const PAINT_SETTING &s, QPainter *painter, int fftPane);
+    SCOPEDRAW_LOCAL void DrawGrid_Dynamic(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL void DrawGnd(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL void DrawGnd_Math(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL void DrawRefGnd(const PAINT_SETTING &s, const QList<REF_CH_INFO> &refs, QPainter *painter,
+                                    int pane);
+    SCOPEDRAW_LOCAL void DrawVoltDiv(const PAINT_SETTING &s, QPainter *painter);
+    SCOPEDRAW_LOCAL void DrawVoltDiv_Math(const PAINT_SETTING &s, QPainter *painter);
+    SCOPEDRAW_LOCAL void DrawHorzInfo(const PAINT_SETTING &s, QPainter *painter);
+    SCOPEDRAW_LOCAL void DrawLaLabel(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL void DrawIcons(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL void DrawAcqTime(const PAINT_SETTING &s, QPainter *painter);
+    SCOPEDRAW_LOCAL void DrawTrigPos(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL void DrawThreshold(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL void DrawTrigInfo(const PAINT_SETTING &s, QPainter *painter);
+    SCOPEDRAW_LOCAL void DrawCursor(const PAINT_SETTING &s, QPainter *painter, int pane);
+    SCOPEDRAW_LOCAL bool EnvFlag(int key) const;
 
     // Trace layers; the alternate set is for pictures, the first for the screen.
     QList<QImage> analogPixmaps, digitalPixmaps, decodePixmaps, mathPixmaps, fftPixmaps, refPointPixmaps,
@@ -197,6 +244,7 @@ private:
 
     std::unique_ptr<CtrlPanelParam> drawnParam;   // settings of the last completed pass
     std::unique_ptr<WAVE_DATA> drawnWaveHead;     // its acquisition without the sample buffers
+    std::array<CursorPaneInfo, 4> cursorInfo;     // under pixmapMutex
 
     DsoHost::GetStatus getStatus = nullptr;
     DsoHost::Lock lockWave = nullptr;

@@ -78,20 +78,24 @@ TEST_F(Painting, AnEmptyPaneListFillsOnlyTheBackground)
 
 TEST_F(Painting, TheHighlightDimsThePlotOutsideItsRangeAndMargins)
 {
+    // The dimming is an exclusive-or of grey over what the pane shows without it.
     PAINT_SETTING s = MakePaintSetting(QRect(QPoint(10, 20), QPoint(400, 90)), QRect(), 1);
+    auto paint = [&](const PAINT_SETTING &setting) {
+        QImage image = Canvas(420, 100);
+        QPainter painter(&image);
+        display.Paint(image.rect(), &painter, {}, &setting);
+        return image;
+    };
+    const QImage plain = paint(s);
     s.highlightRange = QRect(QPoint(100, 0), QPoint(200, 0));
-    QImage image = Canvas(420, 100);
-    QPainter painter(&image);
-    display.Paint(image.rect(), &painter, {}, &s);
-    painter.end();
+    const QImage image = paint(s);
     const QRgb dim = qRgb(50, 50, 50);
-    const QRgb black = qRgb(0, 0, 0);
     for (int x = 0; x < 420; ++x) {
         const bool dimmed = (x >= 10 && x <= 84) || (x >= 235 && x <= 399);
-        ASSERT_EQ(image.pixel(x, 50), dimmed ? dim : black) << "x " << x;
-        ASSERT_EQ(image.pixel(x, 19), black) << "above the plot, x " << x;
+        const QRgb base = plain.pixel(x, 50);
+        ASSERT_EQ(image.pixel(x, 50), dimmed ? ((base ^ dim) | 0xFF000000u) : base) << "x " << x;
+        ASSERT_EQ(image.pixel(x, 19), plain.pixel(x, 19)) << "above the plot, x " << x;
     }
-    EXPECT_EQ(CountColour(image, QRect(QPoint(10, 20), QPoint(84, 90)), dim), 75 * 71);
 }
 
 TEST_F(Painting, APictureWithoutDataIsTransparentAndRelayoutFillsTheCallersTables)
