@@ -4,6 +4,7 @@
 #include "core/triggers/channel/LaLabelModel.h"
 #include "core/triggers/channel/multi/TrStateWidget.h"
 #include "core/triggers/channel/tests/FakeLaLabelSource.h"
+#include "core/triggers/channel/tests/SaveGrab.h"
 #include "ui_TrStateWidget.h"
 
 #include <QLabel>
@@ -79,6 +80,8 @@ TEST_F(StateWidget, GroupsLoadTheirSlotButOnlyTheFirstWritesBack)
     EXPECT_EQ(w.Group(0)->condition(3), kLevelFalling);
     EXPECT_EQ(w.Group(0)->condition(4), kLevelAny);
     EXPECT_EQ(w.Group(1)->condition(8), kLevelHigh);
+    w.Form()->tabChannelSel->setCurrentIndex(0);
+    SaveGrab(w.grab(), "multitrig_pattern_64_channels");
 
     w.Group(1)->setCondition(9, kLevelLow);
     w.Group(0)->setCondition(5, kLevelHigh);
