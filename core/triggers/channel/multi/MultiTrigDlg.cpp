@@ -3,6 +3,7 @@
 #include "common/triggers/RoundSampleRate.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/triggers/channel/ChannelTrigDialogIcons.h"
+#include "core/triggers/channel/LaTrigSingle.h"
 #include "core/triggers/channel/multi/DrawSequence.h"
 #include "core/triggers/channel/multi/JxPushButton.h"
 #include "core/triggers/channel/multi/TrStateWidget.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <cmath>
 #include <cstring>
 
 using namespace jx::triggers;
@@ -33,19 +33,12 @@ QFont DialogFont() { return QFont(QStringLiteral("Arial"), 9); }
 
 bool MultiTrigDelayPs(const QString &text, int unitIndex, uint64_t &ps)
 {
-    ps = 0;
-    bool ok = false;
-    double v = text.trimmed().toDouble(&ok);
-    if (!ok || std::isnan(v) || v <= 0.0)
+    // No delay of 2^64 ps or more is made from a double: the largest count means "too long".
+    ps = DelayTextToPs(text, std::clamp(unitIndex, 0, 3));
+    if (ps != ~uint64_t(0))
         return true;
-    for (int i = 0; i <= std::clamp(unitIndex, 0, 3); ++i)
-        v *= 1000.0;
-    // Rounded: "2.01" ns is 2010 ps, not the 2009 that truncating its binary value gives.
-    v = std::round(v);
-    if (!(v < 18446744073709551616.0))
-        return false;
-    ps = uint64_t(v);
-    return true;
+    ps = 0;
+    return false;
 }
 
 void MultiTrigDelayText(uint64_t ps, QString &text, int &unitIndex)
@@ -333,7 +326,7 @@ void MultiTrigDlg::DeletePattern(int slot)
     UpdateControls();
 }
 
-void MultiTrigDlg::ResetRows()
+void MultiTrigDlg::ClearRows()
 {
     while (m_rows.size() > 2) {
         const size_t before = m_rows.size();
@@ -341,6 +334,11 @@ void MultiTrigDlg::ResetRows()
         if (m_rows.size() == before)
             break;
     }
+}
+
+void MultiTrigDlg::ResetRows()
+{
+    ClearRows();
     AddBranch(-1);
 }
 
@@ -495,12 +493,7 @@ void MultiTrigDlg::on_bnDefault_clicked()
 void MultiTrigDlg::onReloadVar()
 {
     // A second rebuild starts from an empty list rather than doubling the rows.
-    while (m_rows.size() > 2) {
-        const size_t before = m_rows.size();
-        RemoveRow(0);
-        if (m_rows.size() == before)
-            break;
-    }
+    ClearRows();
     int branch = -1;
     for (const MultiTrigStep &s : StoredMultiTrigSteps(m_SeqBlock)) {
         if (s.kind == kSeqIf) {

@@ -79,6 +79,8 @@ protected:
 private:
     // The lowest free slot for -1, the slot itself when it is 0-15 (marked used); -1 when none.
     int AllocateSlot(int slot);
+    // Every row but the end stretch and the OR-button row.
+    void ClearRows();
     void InsertStepRow(int position, int kind, int slot, const QString &caption);
     void UpdateControls();
     void UpdateDiagram();
@@ -98,7 +100,7 @@ private:
 };
 
 // The delay field read in a unit of the unit list ("ns" first), rounded to the nearest
-// picosecond; unreadable text or a negative value gives 0. False for 2^64 ps or more.
+// picosecond; unreadable text, a negative or not finite value gives 0. False for 2^64 ps or more.
 bool MultiTrigDelayPs(const QString &text, int unitIndex, uint64_t &ps);
 // How a stored delay is shown: whole values in the largest unit that keeps them whole, a part
 // below a nanosecond in nanoseconds with the decimals it needs.

@@ -66,11 +66,7 @@ void TrStateWidget::AttachLabelSource(LaLabelSource *labels)
     m_pLabelDelegate = new LaLabelModelItemDelegate(m_pLabelModel, ui->tbLabelSetting, nullptr);
     ui->tbLabelSetting->setModel(m_pLabelModel);
     ui->tbLabelSetting->setItemDelegate(m_pLabelDelegate);
-    const QFontMetrics fm(font());
-    const int widths[3] = {15 * fm.horizontalAdvance(QLatin1Char('M')), fm.horizontalAdvance(tr("Channel")) + 15,
-                           15 * fm.horizontalAdvance(QLatin1Char('M'))};
-    for (int c = 0; c < 3 && c < m_pLabelModel->columnCount(); ++c)
-        ui->tbLabelSetting->setColumnWidth(c, widths[c]);
+    FitLabelColumns(ui->tbLabelSetting, font());
 }
 
 void TrStateWidget::StorePattern(LaTrigRecord *record)

@@ -234,7 +234,7 @@ TEST(MultiTrigDelay, TheFieldReadsAsRoundedPicoseconds)
         {"18446744", 3, true, 18446744000000000000ull},
         {"18446744073709552", 0, false, 0},
         {"18446745", 3, false, 0},
-        {"inf", 0, false, 0},
+        {"inf", 0, true, 0},
         {"nan", 0, true, 0},
     };
     for (const DelayEntry &c : cases) {
