@@ -167,8 +167,8 @@ TEST_F(MultiTrigRows, MovingTheMouseOntoAPatternButtonSelectsIt)
     dlg->AddBranch(-1);
     ASSERT_TRUE(CaptureEngineDriver::Show(*dlg));
     JxPushButton *p2 = RowOf(*dlg, 1)->pattern;
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(p2, &enter);
+    QTest::mouseMove(RowOf(*dlg, 0)->caption);
+    QTest::mouseMove(p2);
     EXPECT_EQ(dlg->SelectedSlot(), 1);
     EXPECT_TRUE(RowOf(*dlg, 1)->editor->isVisible());
     EXPECT_FALSE(RowOf(*dlg, 0)->editor->isVisible());
