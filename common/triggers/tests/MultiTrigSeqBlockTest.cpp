@@ -55,8 +55,8 @@ TEST(MultiTrigSeqBlock, StepsSetTheSlotAndBranchMasks)
     EXPECT_EQ(BytesOf(&record, sizeof record), expected);
 
     EncodeMultiTrigSteps({}, record);
-    EXPECT_EQ(record.finalLevels, 0);
-    EXPECT_EQ(record.startLevels, 0);
+    EXPECT_EQ(uint16_t(record.finalLevels), 0);
+    EXPECT_EQ(uint16_t(record.startLevels), 0);
 }
 
 TEST(MultiTrigSeqBlock, TheClockChoiceGivesTheQualifierAndTheChannelByte)

@@ -285,16 +285,16 @@ TEST_F(MultiTrigDialog, TheDelayOpensAsStoredAndOkWritesItWithThePassCount)
         Ok(*dlg);
         TakeBack(*dlg);
     }
-    EXPECT_EQ(trig.triggerDelayPs, 1500u);   // not the 1000 that dropping the fraction gave
-    EXPECT_EQ(trig.passCount, 17u);
+    EXPECT_EQ(uint64_t(trig.triggerDelayPs), 1500u);   // not the 1000 that dropping the fraction gave
+    EXPECT_EQ(uint32_t(trig.passCount), 17u);
 
     auto dlg = Open();
     TypeInto(Form(*dlg).edTrigDelay, "2.01");
     Form(*dlg).spPassCount->setValue(1000000);
     Ok(*dlg);
     TakeBack(*dlg);
-    EXPECT_EQ(trig.triggerDelayPs, 2010u);
-    EXPECT_EQ(trig.passCount, 1000000u);
+    EXPECT_EQ(uint64_t(trig.triggerDelayPs), 2010u);
+    EXPECT_EQ(uint32_t(trig.passCount), 1000000u);
 }
 
 TEST_F(MultiTrigDialog, ADelayBeyond64BitsIsRefusedWithAWarningAndChangesNothing)
@@ -358,8 +358,8 @@ TEST_F(MultiTrigDialog, ChannelsAbove31FromTheLabelTabStayInTheRecordButNotTheFi
 
     LaTrigFwBlock block;
     BuildLaTrigFwBlock(*LaRecordOf(trig), int64_t(trig.sampleRate), block);
-    EXPECT_EQ(block.levelValue[0], 0u);
-    EXPECT_EQ(block.levelCare[0], 0x20u);
+    EXPECT_EQ(uint32_t(block.levelValue[0]), 0u);
+    EXPECT_EQ(uint32_t(block.levelCare[0]), 0x20u);
     EXPECT_EQ(std::memcmp(block.head, rec, 156), 0);
 }
 

@@ -134,7 +134,7 @@ TEST_F(StateWidget, TheLabelTabStoresAll128ChannelsOfTheSlot)
     w.StorePattern(&out);
     EXPECT_EQ(GetLevelCondition(out, 1, 40), kLevelHigh);
     EXPECT_EQ(GetLevelCondition(out, 1, 100), kLevelLow);
-    EXPECT_EQ(out.levelCare[1].high, uint64_t(1) << 36);
+    EXPECT_EQ(uint64_t(out.levelCare[1].high), uint64_t(1) << 36);   // packed: read by value
     EXPECT_EQ(block.editorTabs[1], 1);
 }
 
