@@ -8,6 +8,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QTableView>
+
+void FitLabelColumns(QAbstractItemView *table, const QFont &font)
+{
+    auto *view = qobject_cast<QTableView *>(table);
+    if (!view || !view->model())
+        return;
+    const QFontMetrics fm(font);
+    const int widths[3] = {15 * fm.horizontalAdvance(QLatin1Char('M')),
+                           fm.horizontalAdvance(LaLabelModel::tr("Channel")) + 15,
+                           15 * fm.horizontalAdvance(QLatin1Char('M'))};
+    for (int c = 0; c < 3 && c < view->model()->columnCount(); ++c)
+        view->setColumnWidth(c, widths[c]);
+}
 
 LaLabelModelItemDelegate::LaLabelModelItemDelegate(LaLabelModel *model, QAbstractItemView *view, QObject *parent)
     : QStyledItemDelegate(parent), m_pModel(model), m_pView(view)

@@ -6,6 +6,7 @@
 
 class LaLabelModel;
 class QAbstractItemView;
+class QFont;
 class QAction;
 class QMenu;
 
@@ -30,3 +31,7 @@ private:
     LaLabelModel *m_pModel;
     QAbstractItemView *m_pView;
 };
+
+// The label table's first three columns sized from the dialog's font: the label and its value
+// 15 "M" wide, the channels as wide as their heading.
+void FitLabelColumns(QAbstractItemView *table, const QFont &font);

@@ -90,11 +90,7 @@ void LaTrigSingle::SetLabelSource(LaLabelSource *labels)
     m_pLabelDelegate = new LaLabelModelItemDelegate(m_pLabelModel, ui->tbLabelSetting, this);
     ui->tbLabelSetting->setModel(m_pLabelModel);
     ui->tbLabelSetting->setItemDelegate(m_pLabelDelegate);
-    const QFontMetrics fm(font());
-    const int widths[3] = {15 * fm.horizontalAdvance(QLatin1Char('M')), fm.horizontalAdvance(tr("Channel")) + 15,
-                           15 * fm.horizontalAdvance(QLatin1Char('M'))};
-    for (int c = 0; c < 3 && c < m_pLabelModel->columnCount(); ++c)
-        ui->tbLabelSetting->setColumnWidth(c, widths[c]);
+    FitLabelColumns(ui->tbLabelSetting, font());
 }
 
 void LaTrigSingle::SetTypeSetting(void *block)
