@@ -105,7 +105,7 @@ CSWDFilter::CSWDFilter(QWidget *parent) : QWidget(parent)
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({tr("Register Display List")});
-    m_list->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+    m_list->setAlternatingRowColors(true);
     box->addWidget(m_list);
 }
 
@@ -227,15 +227,18 @@ cJxDlgSWD::cJxDlgSWD(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     m_tabs->addTab(m_filter, tr("Filter Setting"));
     parameters->addWidget(m_tabs);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    // The right column stacks its two groups on its own, whatever the height of the left one.
+    auto *right = new QGridLayout;
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
     m_colours = new ColourPickerGrid({tr("Start"), tr("DP / AP"), tr("RnW"), tr("Addr"), tr("Stop"), tr("Park"),
                                       tr("Turn"), tr("ACK"), tr("Data"), tr("Parity")},
                                      1);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(grid, 1, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
-    grid->setRowStretch(2, 1);
+    right->setRowStretch(4, 1);
+    grid->addLayout(right, 0, 1, 2, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
