@@ -3,6 +3,7 @@
 // table walk, posted AP reads and byte lanes.
 #include "plugins/dec_swd/tests/SwdHostFixture.h"
 
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 
 namespace {
@@ -182,4 +183,57 @@ TEST_F(SwdReportTest, ByteLanesOfADataTransfer)
         EXPECT_EQ(table.rows[1].cells.value(5), "TAR Address = 20000000");
         EXPECT_EQ(dataColumn(table).mid(2), row.lines);
     }
+}
+
+TEST_F(SwdReportTest, OutsideHostStreamsGetTheSameRecordsAndReport)
+{
+    SwdSignal g;
+    g.Idle(2);
+    g.Transaction({false, true, 0x0, 4, 0x2BA01477});
+    g.Transaction({false, false, 0x4, 2, 0});
+    SetOptions(kShowDp);
+    const ReportTable viaAnalysis = Report(g);
+    ASSERT_TRUE(viaAnalysis.ok);
+    const std::vector<uint32_t> codes = host.Codes();
+    // The outside host serves the capture itself.
+    static const Capture *served = nullptr;
+    served = &m_capture;
+    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+    host.Cfg().pfnDataCheck = [](void *, void *, intptr_t) -> uint32_t { return 0; };
+    StreamHost streams;
+    ASSERT_NE(host.Bind().InitProc, nullptr);
+    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+    EXPECT_EQ(streams.Codes(), codes);
+    EXPECT_EQ(streams.Positions(), host.Positions());
+    static QByteArray lines;
+    lines.clear();
+    host.Cfg().pfnReportLine = [](const char *bytes, uint32_t count) {
+        lines.append(bytes, int(count));
+        return true;
+    };
+    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+    host.Cfg().pfnReportLine = nullptr;
+    const ReportTable viaStreams = ReadReport(lines);
+    ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
+    for (size_t i = 0; i < viaStreams.rows.size(); ++i)
+        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
+}
+
+TEST_F(SwdReportTest, RefusedDataCheckAndStopWord)
+{
+    SwdSignal g;
+    g.Idle(2);
+    for (int i = 0; i < 40; ++i)
+        g.Transaction({false, true, 0x0, 4, uint32_t(i)});
+    host.Cfg().pfnDataCheck = [](void *, void *, intptr_t) { return uint32_t(1); };
+    EXPECT_EQ(Run(g.ToCapture(), 1000000), 0);
+    host.Cfg().pfnDataCheck = nullptr;
+    const int whole = Run(g.ToCapture(), 1000000);
+    EXPECT_GT(whole, 40 * 3 * 10);
+    // A stop asked for halfway: the decode ends there, with what it had.
+    host.StopAfterSamples(uint64_t(g.Cycles()));
+    Run(g.ToCapture(), 1000000);
+    EXPECT_GT(host.RawCount(), 0);
+    EXPECT_LT(host.RawCount(), whole);
 }
