@@ -52,6 +52,8 @@ public:
     int64_t Rising(size_t cycle) const { return m_falling[cycle] + m_half; }
     size_t Cycles() const { return m_falling.size(); }
     int HalfPeriod() const { return m_half; }
+    // The sample where the next cycle begins.
+    int64_t Now() const { return m_time; }
 
     // The capture, ending a few cycles after the last one.
     Capture ToCapture() const;
