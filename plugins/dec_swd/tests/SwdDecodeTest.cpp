@@ -296,3 +296,19 @@ TEST_F(SwdHostTest, ChannelNamesAndColumns)
     EXPECT_TRUE(host.ReportColumns().endsWith("Select,RnW,Address (h),ACK,Data,Information,Error Message"))
         << host.ReportColumns().toStdString();
 }
+
+TEST_F(SwdHostTest, GlitchFilterDropsOneSampleClockPulses)
+{
+    for (bool filter : {false, true}) {
+        SwdSignal g;
+        const size_t c = OpenPort(g);
+        g.Transaction({false, true, 0x0, 4, 0x2BA01477});
+        // A one-sample clock pulse in the low half of the request's third cycle.
+        g.Spike(g.Falling(c + 2) + 2, 0, true);
+        if (filter)
+            host.Cfg().wDecoderFlags |= 0x2;
+        const std::vector<SwdRecord> data = OfKind(Records(g.ToCapture()), kDataK);
+        const bool decoded = data.size() == 1 && (data[0].first << 16 | data[0].second) == 0x2BA01477;
+        EXPECT_EQ(decoded, filter);
+    }
+}

@@ -49,6 +49,9 @@ TEST_F(SwdReportTest, IdcodeWithParityErrorIsOneLineWithTheMessage)
     EXPECT_EQ(row.cells.mid(0, 5), (QStringList{"DP", "Read", padded("IDCODE Register", 25) + " (0)", "OK",
                                                 "00 00 00 01"}));
     EXPECT_EQ(row.cells.value(6), kParityMessage);
+    // ASCII chosen in the host: the bytes stay hexadecimal.
+    host.Cfg().dwRadix = 4;
+    EXPECT_EQ(Report(g).rows.at(0).cells.value(4), "00 00 00 01");
     // Pair 6 is red text on white.
     EXPECT_EQ(row.Code(6), "EF"); // pair 6: red on white
     EXPECT_TRUE(host.Report().contains("0000FFFFFFFF")) << host.Report().left(200).toStdString();

@@ -39,6 +39,13 @@ public:
     void LineReset(int ones = 56) { Host(std::string(size_t(ones), '1')); }
     // A 16-bit select sequence, least significant bit first (0xE79E JTAG to SWD, 0xE73C SWD to JTAG).
     void Sequence(uint16_t value);
+    // A one-sample pulse of a channel (0 SWCLK, 1 SWDIO) to `level` at sample `at`, the line
+    // back at `at` + 1; only where the line is at the other level then.
+    void Spike(int64_t at, int channel, bool level)
+    {
+        m_changes.push_back({at, channel, level});
+        m_changes.push_back({at + 1, channel, !level});
+    }
     // The clock stays high this many samples longer before the next cycle.
     void Pause(int64_t samples) { m_time += samples; }
     // The request's 8 bits; A[2] and A[3] in wire order from the address (least significant first).
