@@ -165,7 +165,11 @@ void SwdDecoder::edgeLoop(SampleCursor &cursor, int64_t first, int64_t last)
     uint32_t window = 0xFFFF;  // V
     int64_t lastChange = first;  // L
     bool paused = false;       // P
-    int64_t sequenceStart = first, resetStart = first;
+    // Rising edges of the last 16 window bits: a select sequence sits at its first bit, with or
+    // without a run of ones before it.
+    int64_t windowCells[16] = {};
+    int windowAt = 0;
+    int64_t resetStart = first;
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
     const ChannelBit clockBit(r.clock), dataBit(r.data);
 
@@ -214,16 +218,16 @@ void SwdDecoder::edgeLoop(SampleCursor &cursor, int64_t first, int64_t last)
             if (q) {
                 ++ones;
             } else {
-                if (window == 0xFFFF && (r.flags & kResetSeen))
-                    sequenceStart = position;
                 ones = ones >= kLineResetOnes ? -1 : 0;
             }
             bool shift = true;
             if (r.state != 4) {
                 window = (window << 1 | uint32_t(q)) & 0xFFFF;
+                windowCells[windowAt] = position;
+                windowAt = (windowAt + 1) & 15;
                 if (window == 0x79E7 || window == 0x3CE7) {
                     // 0xE79E (JTAG to SWD) or 0xE73C (SWD to JTAG), least significant bit first.
-                    append(kSwdSequence, 1, window == 0x79E7 ? 1 : 0, sequenceStart);
+                    append(kSwdSequence, 1, window == 0x79E7 ? 1 : 0, windowCells[windowAt]);
                     ones = 0;
                     r.flags |= kSequenceSeen;
                 } else if (ones >= kLineResetOnes) {

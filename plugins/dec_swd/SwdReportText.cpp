@@ -48,42 +48,59 @@ std::string AckText(uint32_t ack)
     }
 }
 
+namespace {
+
+// What an ADDR record names: a DP row, an AP address without a known bank, a bank and register
+// number (the other AP kind and reserved rows), or an AP row.
+struct AddressName {
+    enum Form { kDp, kUnknownBank, kBankRegister, kApRow } form;
+    const char *name;
+    uint32_t bank, reg, address;
+};
+
+AddressName addressName(int kind, int32_t first, uint32_t second)
+{
+    const uint32_t address = second & 0xF, bank = (second >> 4) & 0xF, reg = (second >> 2) & 3;
+    if (first >= 0)
+        return {AddressName::kDp, kDpRows[DpRowIndex(first, second)].name, bank, reg, address};
+    if (first == -1)
+        return {AddressName::kUnknownBank, nullptr, bank, reg, address};
+    const int row = ApRowIndex(kind, second);
+    if (ApRowReserved(kind, row))
+        return {AddressName::kBankRegister, nullptr, bank, reg, address};
+    int count = 0;
+    return {AddressName::kApRow, ApTable(kind, &count)[row].name, bank, reg, address};
+}
+
+} // namespace
+
 std::string AddressText(int kind, int32_t first, uint32_t second)
 {
-    const uint32_t address = second & 0xF;
-    if (first >= 0)
-        return padded(kDpRows[DpRowIndex(first, second)].name, 25) + hex(" (%X)", address);
-    if (first == -1)
-        return hex("%X", address);
-    const int row = ApRowIndex(kind, second);
-    if (ApRowReserved(kind, row)) {
-        char t[80];
-        std::snprintf(t, sizeof t, "Bank %X  Register %d        (%X)", (second >> 4) & 0xF, int((second >> 2) & 3),
-                      address);
+    const AddressName n = addressName(kind, first, second);
+    char t[80];
+    switch (n.form) {
+    case AddressName::kUnknownBank: return hex("%X", n.address);
+    case AddressName::kBankRegister:
+        std::snprintf(t, sizeof t, "Bank %X  Register %u        (%X)", n.bank, n.reg, n.address);
         return t;
+    default: return padded(n.name, 25) + hex(" (%X)", n.address);
     }
-    int count = 0;
-    return padded(ApTable(kind, &count)[row].name, 25) + hex(" (%X)", address);
 }
 
 std::string AddressLabel(int kind, int32_t first, uint32_t second)
 {
-    const uint32_t address = second & 0xF;
-    if (first >= 0)
-        return std::string(" : ") + kDpRows[DpRowIndex(first, second)].name;
-    if (first == -1)
-        return hex(" : %X", address);
-    if (second == 0xFC)
+    // An AP access to bank 15 register 3 (the identification register) has no label text.
+    if (first < -1 && second == 0xFC)
         return "";
-    const int row = ApRowIndex(kind, second);
-    if (ApRowReserved(kind, row)) {
-        char t[80];
-        std::snprintf(t, sizeof t, " : Bank %X Register %d (%X)", (second >> 4) & 0xF, int((second >> 2) & 3),
-                      address);
+    const AddressName n = addressName(kind, first, second);
+    char t[80];
+    switch (n.form) {
+    case AddressName::kUnknownBank: return hex(" : %X", n.address);
+    case AddressName::kBankRegister:
+        std::snprintf(t, sizeof t, " : Bank %X Register %u (%X)", n.bank, n.reg, n.address);
         return t;
+    default: return std::string(" : ") + n.name;
     }
-    int count = 0;
-    return std::string(" : ") + ApTable(kind, &count)[row].name;
 }
 
 std::string Hex8Text(const char *prefix, uint32_t value) { return prefix + hex("%08X", value); }

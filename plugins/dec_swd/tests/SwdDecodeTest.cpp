@@ -222,6 +222,14 @@ TEST_F(SwdHostTest, LineResetAndSequencesAsATable)
         EXPECT_EQ(seq[0].second, second);
         EXPECT_EQ(seq[0].position, g.Rising(56)); // its first 0 bit
     }
+    // Without a run of ones before it the sequence still sits at its first bit.
+    SwdSignal g;
+    g.Idle(4);
+    g.Sequence(0xE79E);
+    g.Idle(2);
+    const std::vector<SwdRecord> seq = OfKind(Records(g.ToCapture()), kSequenceK);
+    ASSERT_EQ(seq.size(), 1u);
+    EXPECT_EQ(seq[0].position, g.Rising(4));
 }
 
 TEST_F(SwdHostTest, CaptureEndingAfterAWriteAckLeavesOneUnknown)
