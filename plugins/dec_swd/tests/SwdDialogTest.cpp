@@ -6,6 +6,7 @@
 
 #include "testing/decodehost/FreshBlock.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,29 @@ std::unique_ptr<_PLUGINCFG> StoredBlock()
 }
 
 } // namespace
+
+// The plug-in's export, linked into this program with the plug-in's objects.
+extern "C" void ConfigDialog(_PLUGINCFG *cfg);
+
+TEST(SwdDialogTest, ConfigDialogExportRunsTheDialogModally)
+{
+    auto cfg = StoredBlock();
+    // Once the modal dialog runs its loop, a choice is made in it and OK pressed.
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<cJxDlgSWD *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        driver.stop();
+        dialog->MsbFirst()->click();
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    driver.start(0);
+    ConfigDialog(cfg.get());
+    EXPECT_FALSE(driver.isActive());
+    EXPECT_EQ(cfg->iDlgResult, 1);
+    EXPECT_TRUE(cfg->dwSettings[0] & Swd::kMsbFirst);
+}
 
 TEST(SwdDialogTest, ABlockNeverSetUpOpensWithTheDefaultsAndOkWritesThem)
 {
