@@ -4,4 +4,19 @@
 
 #include <QUrl>
 
-bool OpenFileOnDesktop(const QString &path) { return desktop().openUrl(QUrl::fromLocalFile(path)); }
+namespace {
+DesktopOpener &opener()
+{
+    static DesktopOpener installed;
+    return installed;
+}
+} // namespace
+
+bool OpenFileOnDesktop(const QString &path)
+{
+    if (opener())
+        return opener()(path);
+    return desktop().openUrl(QUrl::fromLocalFile(path));
+}
+
+void SetDesktopOpener(DesktopOpener o) { opener() = std::move(o); }
