@@ -4,8 +4,8 @@
 #include "plugins/dec_jtag/JtagDlg.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
-#include "plugins/framework/dialog/DesktopOpen.h"
 #include "plugins/framework/export/MsgStore.h"
+#include "testing/ScriptedDesktop.h"
 #include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
@@ -38,7 +38,6 @@ protected:
     void TearDown() override
     {
         ResetMsgStore();
-        SetDesktopOpener({});
     }
     void writeFile(const char *text)
     {
@@ -139,11 +138,7 @@ TEST_F(JtagDialogTest, InputCountsByMode)
 TEST_F(JtagDialogTest, DeviceListAndEditReachTheDesktop)
 {
     writeFile("#ID:00\n#NAME:FirstCpu\n#LENGTH:4\n#ID:01\r\n#NAME:Fpga\r\n#LENGTH:A\r\n#ID:03\n#NAME:Far\n#LENGTH:2\n");
-    QStringList opened;
-    SetDesktopOpener([&](const QString &path) {
-        opened << path;
-        return true;
-    });
+    ScriptedDesktop desktop;
     auto cfg = FreshBlock();
     cfg->wDecoderFlags = 0x0109; // set up, list on, device 1
     cJxJtagDlg dialog(cfg.get());
@@ -157,7 +152,7 @@ TEST_F(JtagDialogTest, DeviceListAndEditReachTheDesktop)
     dialog.Tabs()->setCurrentIndex(1);
     dialog.show();
     QTest::mouseClick(dialog.Edit(), Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList{dir.filePath("JtagInst.txt")});
+    EXPECT_EQ(desktop.openedUrls(), QList<QUrl>{QUrl::fromLocalFile(dir.filePath("JtagInst.txt"))});
     QTest::mouseClick(dialog.Interpreter(), Qt::LeftButton);
     EXPECT_FALSE(dialog.Edit()->isEnabled());
     EXPECT_FALSE(dialog.Devices()->isEnabled());

@@ -1,6 +1,7 @@
 #include "plugins/framework/dialog/DesktopOpen.h"
 
-#include <QDesktopServices>
+#include "core/seams/Desktop.h"
+
 #include <QUrl>
 
 namespace {
@@ -15,7 +16,7 @@ bool OpenFileOnDesktop(const QString &path)
 {
     if (opener())
         return opener()(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return desktop().openUrl(QUrl::fromLocalFile(path));
 }
 
 void SetDesktopOpener(DesktopOpener o) { opener() = std::move(o); }

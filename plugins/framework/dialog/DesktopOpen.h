@@ -1,6 +1,7 @@
 #pragma once
-// Opening a plug-in's own text file in the user's editor ("Edit..." buttons), through one seam:
-// the desktop's handler for the file by default, a recorder in tests.
+// Opening a plug-in's own text file in the user's editor ("Edit..." buttons), through the
+// program's desktop seam (core/seams/Desktop.h: the desktop's handler by default, the scripted
+// desktop in tests). A test may also put a recorder in front of it for the plug-in's files alone.
 
 #include <QString>
 
@@ -10,5 +11,5 @@ using DesktopOpener = std::function<bool(const QString &path)>;
 
 // Opens the local file with the desktop's handler; false when none took it.
 bool OpenFileOnDesktop(const QString &path);
-// Installs the opener used from now on; an empty function restores the desktop's.
+// Installs an opener in front of the desktop seam; an empty function removes it.
 void SetDesktopOpener(DesktopOpener opener);
