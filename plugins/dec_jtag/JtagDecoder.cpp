@@ -344,7 +344,14 @@ void JtagDecoder::Decode(const PluginSettingsV2 &s)
             return s.i64Marks[k];
         return end ? s.i64Marks[0] : 0;
     };
-    if (!FwCursorOpen(mark(RangeStart(s), false), mark(RangeEnd(s), true)))
+    // Cursors in either order and outside the capture name its part inside it.
+    const int64_t captureEnd = std::max<int64_t>(s.i64Marks[0], 0);
+    int64_t first = mark(RangeStart(s), false), last = mark(RangeEnd(s), true);
+    if (first > last)
+        std::swap(first, last);
+    first = std::clamp<int64_t>(first, 0, captureEnd);
+    last = std::clamp<int64_t>(last, 0, captureEnd);
+    if (!FwCursorOpen(first, last))
         return;
     int64_t position = FwCursorFirst();
     uint8_t word[16] = {};

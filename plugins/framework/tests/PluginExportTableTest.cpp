@@ -65,5 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_spi", kSpiScopeAndSdk + kStreams},
                       ExportRow{"dec_jvc_ir", QStringList{"GetDisplayName"} + kStreams},
                       ExportRow{"dec_nec_ir", kStreams}, ExportRow{"dec_rc5", kStreams},
-                      ExportRow{"dec_rc6", kStreams}),
+                      ExportRow{"dec_rc6", kStreams},
+                      ExportRow{"dec_usb_pd", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_jtag", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
