@@ -28,6 +28,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace RL = RuntimeLibraryLoader;
 
@@ -267,6 +268,25 @@ TEST_F(AutoThres, SimulatedAnalyserLevelsTooCloseGiveNoThreshold)
     EXPECT_EQ(mv, 0);
     EXPECT_FALSE(Child<QPushButton>(dlg, "bnApply")->isEnabled());
     EXPECT_TRUE(dlg.IsChannelActive(0));
+}
+
+TEST_F(AutoThres, DestroyedWhileMeasuringWaitsForTheMeasurement)
+{
+    ConnectSimulated({{0, {{222, 1000}, {255, 1000}}}});
+    if (HasFatalFailure())
+        return;
+    for (int i = 0; i < 3; ++i) {
+        auto dlg = std::make_unique<ZUV_AutoThresDlg>(slot, 16, 0xFFFF);
+        dlg->StartDetection();
+        dlg.reset(); // waits for the worker, which still writes into the dialog's buffer
+    }
+    // The run time is free for the next measurement.
+    ZUV_AutoThresDlg again(slot, 16, 0xFFFF);
+    again.DetectNow();
+    int32_t mv = 0;
+    EXPECT_TRUE(again.GetGroupThreshold(0, mv));
+    EXPECT_EQ(mv, 1644); // halfway between 3.29 V and 0 V
+    EXPECT_TRUE(again.IsChannelActive(0));
 }
 
 TEST(AutoThresLayout, EightChannelsShowOneGroupAndCountsAbove16AreLimited)

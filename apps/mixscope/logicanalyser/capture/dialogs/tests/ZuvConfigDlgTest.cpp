@@ -1,6 +1,7 @@
 // The capture configuration dialog driven as a user drives it: a record in, clicks, choices and
 // keys, OK, and the record out compared whole with one typed from the rules. The settings file
 // "UserEnv_LA.kzr" is real, in a document folder of the test's own.
+#include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZuvConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/tests/DialogTestSupport.h"
@@ -626,4 +627,34 @@ TEST_F(ZuvConfigDlgTest, EightChannelInstrumentNamesTheSecondThresholdCki)
     EXPECT_FALSE(Child<QPushButton>(dlg, "bnCh08")->isEnabled());
     EXPECT_FALSE(Child<QCheckBox>(dlg, "ckHysteresisB")->isEnabled());
     EXPECT_EQ(Child<QProgressBar>(dlg, "pbLAChSel")->value(), 8);
+}
+
+TEST_F(ZuvConfigDlgTest, TheControllersDoorRunsTheDialogThroughTheSeam)
+{
+    dialogs.actOnNextDialog([](QDialog &d) {
+        Child<QSlider>(d, "slThresGrp1")->setValue(0);
+        Child<QPushButton>(d, "bnOK")->click();
+    });
+    const ConfigDialogOutcome edited = RunCaptureConfigDialog(Base(), 0, nullptr, false);
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(dialogs.shownDialogs()[0].className, "ZuvConfigDlg");
+    EXPECT_TRUE(edited.accepted);
+    EXPECT_EQ(edited.config.i64Threshold_uv[0], -20000000);
+    EXPECT_TRUE(edited.updateChInfo);
+
+    const ConfigDialogOutcome cancelled = RunCaptureConfigDialog(Base(), 0, nullptr, false); // rejected by default
+    EXPECT_FALSE(cancelled.accepted);
+    EXPECT_TRUE(cancelled.config == Base());
+
+    // The series dialog is a later family's: until it registers, a series run changes nothing.
+    EXPECT_FALSE(RunCaptureConfigDialog(Base(), 0, nullptr, true).accepted);
+    SetSeriesConfigDialogRunner([](const LaCaptureConfig &c, int trigType, QWidget *) {
+        ConfigDialogOutcome o;
+        o.accepted = trigType == 41;
+        o.config = c;
+        return o;
+    });
+    EXPECT_TRUE(RunCaptureConfigDialog(Base(), 41, nullptr, true).accepted);
+    SetSeriesConfigDialogRunner(nullptr);
+    EXPECT_EQ(dialogs.shownDialogs().size(), 2);
 }
