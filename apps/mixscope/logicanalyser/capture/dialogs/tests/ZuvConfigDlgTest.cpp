@@ -64,24 +64,16 @@ LaCaptureConfig Base()
 }
 
 // What OK gives back for Base untouched: the settings, and of the facts only PC memory, device
-// memory and the instrument count; the thresholds of the instruments present.
+// memory and the instrument count; the memory ratio of a device-memory capture.
 LaCaptureConfig BaseOut()
 {
-    LaCaptureConfig c;
-    c.iLaWorkMode = LA_WORK_DEVICE_RAM;
-    c.iLASel = 0xFFFF;
-    c.i64SampleRate = 200000000;
-    c.i64DsoSampleRate = 50000000;
-    c.i64Threshold_uv[0] = c.i64Threshold_uv[1] = 1600000;
-    c.dbExtClk = 100.0;
-    c.iExtClkUnit = 2;
-    c.strLoggerDir = QStringLiteral("/data/logs/");
-    c.iMemoryMB = 1024;
-    c.iPCMemoryMB = 4096;
-    c.iTrigPos = 50;
+    LaCaptureConfig c = Base();
+    c.iLaChCnt = 0;
+    c.iDsoChCnt = 0;
+    c.i64MaxSampleRate = 0;
+    c.iThresMax_uv = c.iThresMin_uv = c.iThresStep_uv = 0;
+    c.iDevSlot = 0;
     c.dbMemRatio = 1.0;
-    c.i64DevMemory = 2048 * kMiB;
-    c.iDevCnt = 1;
     return c;
 }
 
