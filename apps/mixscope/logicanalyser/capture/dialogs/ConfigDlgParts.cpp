@@ -144,8 +144,8 @@ void ApplyExtClkUnit(QDoubleSpinBox *speed, int unitIndex)
 
 QString LoggerFolderText(const QString &chosen)
 {
+    // The chooser already answers with "/"; a backslash belongs to a Linux folder name and stays.
     QString folder = chosen;
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

@@ -83,7 +83,7 @@ void ApplyExtClkUnit(QDoubleSpinBox *speed, int unitIndex);
 
 // ---- Logger folder ---------------------------------------------------------------------------
 
-// The folder as the dialogs show and store it: "/" separators and one trailing "/".
+// The folder as the dialogs show and store it: the chooser's "/" separators and one trailing "/".
 QString LoggerFolderText(const QString &chosen);
 // Asks for a folder through the modal-dialog seam, starting at the label's text; a cancelled
 // choice changes nothing.

@@ -252,7 +252,8 @@ void ZUV_AutoThresDlg::DetectNow()
 
 void ZUV_AutoThresDlg::StartDetection()
 {
-    if (m_closing)
+    // One measurement at a time: the worker writes into the buffer until it has finished.
+    if (m_closing || m_measurement.isRunning())
         return;
     if (!m_hist)
         m_hist = std::make_unique<ZUV_ADC_HIST>();

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -312,6 +313,7 @@ void ZuvConfigDlg::BuildForm()
     for (QDoubleSpinBox *sp : {f.spThresGrp1, f.spThresGrp2}) {
         sp->setButtonSymbols(QAbstractSpinBox::NoButtons);
         sp->setSingleStep(0.01);
+        sp->setLocale(QLocale::c()); // typed numbers are read as the C library reads them
     }
     gridLayout_5->addWidget(f.lbThresGrp1, 0, 0);
     gridLayout_5->addWidget(f.slThresGrp1, 0, 1);
@@ -440,6 +442,7 @@ void ZuvConfigDlg::BuildForm()
     f.spExtClk->setRange(0, 1000);
     f.spExtClk->setSingleStep(0.001);
     f.spExtClk->setValue(500);
+    f.spExtClk->setLocale(QLocale::c());
     f.cbExtClkUnit = named(new QComboBox(f.wdExtClk), "cbExtClkUnit");
     f.cbExtClkUnit->setMinimumWidth(80);
     extClkRow->addWidget(f.lbExtClk);

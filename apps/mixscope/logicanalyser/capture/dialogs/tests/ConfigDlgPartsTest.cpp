@@ -158,7 +158,7 @@ TEST(LoggerFolder, ChosenFoldersGetOneTrailingSlash)
     EXPECT_EQ(P::LoggerFolderText("/data"), "/data/");
     EXPECT_EQ(P::LoggerFolderText("/data/"), "/data/");
     EXPECT_EQ(P::LoggerFolderText("/"), "/");
-    EXPECT_EQ(P::LoggerFolderText("/mnt/usb\\log"), "/mnt/usb/log/");
+    EXPECT_EQ(P::LoggerFolderText("/mnt/a\\b"), "/mnt/a\\b/"); // a legal Linux name, kept
 }
 
 TEST(DiskFreeSpace, SizesKeepAboutTwoDecimalsWithEnglishGrouping)

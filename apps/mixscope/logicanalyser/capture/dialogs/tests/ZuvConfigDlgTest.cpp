@@ -650,3 +650,19 @@ TEST_F(ZuvConfigDlgTest, TheControllersDoorRunsTheDialogThroughTheSeam)
     SetSeriesConfigDialogRunner(nullptr);
     EXPECT_EQ(dialogs.shownDialogs().size(), 2);
 }
+
+TEST_F(ZuvConfigDlgTest, ThresholdsAreShownAndTypedWithAPointUnderACommaLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        ZuvConfigDlg dlg(Base(), 0);
+        QDoubleSpinBox *spin = Child<QDoubleSpinBox>(dlg, "spThresGrp1");
+        EXPECT_EQ(spin->text(), "1.60 V");
+        spin->selectAll();
+        QTest::keyClicks(spin, "2.5");
+        EXPECT_DOUBLE_EQ(spin->value(), 2.5);
+        EXPECT_EQ(Child<QSlider>(dlg, "slThresGrp1")->value(), 2250);
+    }
+    QLocale::setDefault(previous);
+}
