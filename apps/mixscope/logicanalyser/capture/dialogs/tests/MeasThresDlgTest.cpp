@@ -225,3 +225,17 @@ TEST(MeasThresText, ThreeSignificantDigits)
     EXPECT_EQ(MeasThresLevelText(1.5, 3), "1.5mV");
     EXPECT_EQ(MeasThresLevelText(1.5, 4), "");
 }
+
+TEST(MeasThresPictures, BothDialogsAsTheUserSeesThem)
+{
+    ZUV_MeasThresDlg levels(0, 0.9, 1, 0.1, 1);
+    ShowAndGrab(levels, "ZUV_MeasThresDlg_mode0");
+    EXPECT_GE(levels.width(), Child<QGroupBox>(levels, "gbSourceB")->geometry().right());
+    ZUV_ThresInputDlg input("1.25V");
+    ShowAndGrab(input, "ZUV_ThresInputDlg");
+    EXPECT_EQ(Child<QLineEdit>(input, "edValue")->styleSheet(), "color: black;");
+    ZUV_ThresInputDlg invalid("12");
+    ShowAndGrab(invalid, "ZUV_ThresInputDlg_invalid");
+    EXPECT_EQ(Child<QLineEdit>(invalid, "edValue")->styleSheet(), "color: red;");
+    EXPECT_FALSE(Child<QPushButton>(invalid, "btnOK")->isEnabled());
+}
