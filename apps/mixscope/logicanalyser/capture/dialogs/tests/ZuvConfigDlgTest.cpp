@@ -574,7 +574,9 @@ TEST_F(ZuvConfigDlgTest, InformationButtonsShowTheirToolTipsAtOnce)
     EXPECT_EQ(Child<QToolButton>(dlg, "bnHystInfo")->toolTip(),
               "Enable extra hysteresis on threshold to eliminate glitches on signal transitions, will also reduce "
               "the threshold sensitivity");
+    // The tip label goes with a deferred delete, as the program's event loop would run it.
     QToolTip::hideText();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ZuvConfigDlgTest, ExternalClockUnitKeepsTheNumber)
