@@ -197,3 +197,14 @@ TEST(DiskFreeSpace, RealVolumesAreMountedLocalDisks)
             << v.name.toStdString();
     }
 }
+
+TEST(DiskFreeSpace, NoLocalDiskLeavesTheGroupEmpty)
+{
+    QGroupBox box;
+    auto *rows = new QVBoxLayout(&box);
+    P::SetDiskVolumeSource([] { return QList<P::DiskVolume>{}; });
+    P::FillDiskFreeSpace(&box, rows, P::DiskVolumes());
+    P::SetDiskVolumeSource(nullptr);
+    EXPECT_TRUE(box.findChildren<QLabel *>().isEmpty());
+    EXPECT_EQ(rows->count(), 0);
+}
