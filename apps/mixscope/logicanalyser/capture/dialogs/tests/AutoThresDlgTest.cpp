@@ -97,7 +97,7 @@ protected:
     // The Python computation over a histogram block as the dialog reads it.
     static QJsonObject Expected(const ZUV_ADC_HIST &hist, int n, uint32_t mask)
     {
-        QJsonObject spec{{"n", n}, {"mask", static_cast<int>(mask)}};
+        QJsonObject request{{"n", n}, {"mask", static_cast<int>(mask)}};
         for (int set = 0; set < 2; ++set) {
             QJsonObject channels;
             for (int c = 0; c < kZuvHistChannels; ++c) {
@@ -108,11 +108,11 @@ protected:
                 if (!bins.isEmpty())
                     channels.insert(QString::number(c), bins);
             }
-            spec.insert(set == 0 ? "set1" : "set2", channels);
+            request.insert(set == 0 ? "set1" : "set2", channels);
         }
         QTemporaryFile file;
         EXPECT_TRUE(file.open());
-        file.write(QJsonDocument(spec).toJson());
+        file.write(QJsonDocument(request).toJson());
         file.flush();
         const jxtest::PythonRun run = jxtest::RunPython({QStringLiteral(HIST_LEVELS), file.fileName()});
         EXPECT_TRUE(run.ok()) << run;

@@ -64,12 +64,12 @@ def levels(sets):
 
 
 def main():
-    spec = json.load(open(sys.argv[1]))
-    n, mask = spec['n'], spec['mask']
+    request = json.load(open(sys.argv[1]))
+    n, mask = request['n'], request['mask']
 
     def hist(name, c):
         h = [0] * 512
-        for b, count in spec[name].get(str(c), {}).items():
+        for b, count in request[name].get(str(c), {}).items():
             h[int(b)] = count
         return h
 
