@@ -218,6 +218,10 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
                 overlayAnalogStatus(status);
             for (uint32_t i = 0; i < words; ++i)
                 put32(out, i < 32 ? status[i] : 0);
+        } else if (area == 0x30000u && !armed && !histogram_.empty()) {
+            const size_t half = (histogramReads_++ % 2 == 0) ? 8192 : 0;
+            for (uint32_t i = 0; i < words; ++i)
+                put32(out, i < 8192 ? histogram_[half + i] : 0);
         } else if ((area == 0x30000u && armed) || area == 0x10001u) {
             queueMemory(out);
         } else {

@@ -70,6 +70,16 @@ public:
         infoBlock_ = true;
     }
 
+    // The level histograms of the histogram mode, once set: the 16,384 words of the block as the
+    // host assembles it (set 1, then set 2). Unarmed reads of the calibration area answer set 2,
+    // then set 1, in turn, as the run time asks for them.
+    void setHistogram(std::vector<uint32_t> words)
+    {
+        histogram_ = std::move(words);
+        histogram_.resize(2 * 8192);
+        histogramReads_ = 0;
+    }
+
     // Takes one bulk-OUT transfer; bytes to answer go to `out`. False when it was no packet or block.
     bool take(const uint8_t *data, size_t length, std::deque<uint8_t> &out);
 
@@ -110,6 +120,8 @@ private:
     AnalogStatus analog_;
     InfoBlock info_;
     int64_t totalBytes_ = 0;
+    std::vector<uint32_t> histogram_;
+    int histogramReads_ = 0;
 };
 
 } // namespace sim

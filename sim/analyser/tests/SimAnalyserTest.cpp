@@ -304,3 +304,22 @@ TEST(SimCapture, AnalogStatusWordsReportReadyArmedTriggeredFinished)
         EXPECT_EQ(states, expected);
     }
 }
+
+TEST(SimCapture, HistogramReadsAnswerSet2ThenSet1InTurn)
+{
+    sim::SimCapture capture(sim::SimCapture::Config{});
+    std::vector<uint32_t> words(2 * 8192);
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = static_cast<uint32_t>(i);
+    capture.setHistogram(words);
+    std::vector<uint8_t> request = StatusRequest(8192);
+    const uint32_t area = 0x30000u;
+    std::memcpy(request.data() + 24, &area, 4);
+    for (const uint32_t first : {8192u, 0u, 8192u}) {
+        std::deque<uint8_t> out;
+        ASSERT_TRUE(capture.take(request.data(), request.size(), out));
+        ASSERT_EQ(out.size(), 4u * 8192);
+        EXPECT_EQ(Word(out, 0), first);
+        EXPECT_EQ(Word(out, 4 * 8191), first + 8191);
+    }
+}
