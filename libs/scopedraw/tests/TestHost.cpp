@@ -57,13 +57,18 @@ PAINT_SETTING PaintSetting()
     std::lock_guard<std::mutex> lock(g_testHost->mutex);
     return g_testHost->paint;
 }
-EV_SETTINGS EvSettings() { return EV_SETTINGS(); }
+EV_SETTINGS EvSettings()
+{
+    EV_SETTINGS ev;
+    ev.iBusType = uint32_t(g_testHost->evBusType);
+    return ev;
+}
 int PassDone()
 {
     g_testHost->Record("drawPassDone");
     return 0;
 }
-QVariant EnvValue(int) { return QVariant(); }
+QVariant EnvValue(int key) { return g_testHost && g_testHost->scales ? QVariant(key == 2 || key == 3) : QVariant(); }
 
 } // namespace
 

@@ -33,6 +33,8 @@ public:
     PAINT_SETTING paint;
     QList<WAVE_CAL_DATA> fft;
     QList<WAVE_CAL_DATA> math;
+    bool scales = false;   // the host asks for the vertical and time scales (keys 2 and 3)
+    int evBusType = 0;     // the validation bus the host's EV settings name
 
     // A closed gate holds lockWave(true) until it opens.
     void CloseGate();
