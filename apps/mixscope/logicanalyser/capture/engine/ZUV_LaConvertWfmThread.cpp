@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
-#include "apps/mixscope/logicanalyser/capture/engine/ZuvFrameDecoder.h"
+#include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
 #include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
