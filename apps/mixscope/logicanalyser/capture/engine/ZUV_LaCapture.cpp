@@ -1451,6 +1451,8 @@ void ZUV_LaCapture::StartConversion()
     s.inputOptions = m_ui32ZuvWorkMode;
     s.sampleWidth = m_iChWidth;
     s.transitional = Transitional();
+    // A demo instrument (connected, without a serial) delivers its pack's trace words.
+    s.demo = m_uiSlot[0] != kNoSlot && m_pWindow && m_pWindow->SerialText(0).isEmpty();
     s.everySample = m_i32ClockMode != 0;
     s.clock6 = m_i32ClockMode == 6 && m_fClock6;
     s.wideWords = IsWideDataMode();
@@ -1485,6 +1487,11 @@ void ZUV_LaCapture::StartConversion()
         CompleteAnalogCabInfo(cal);
         LoadAnalogCabInfoFile(s.correction[k], k);
     }
+    if (m_fSeries)
+        for (int ch = 0; ch < 32; ++ch) {
+            const SeriesCal c = SeriesChannelCal(ch);
+            s.seriesCal[ch] = {c.gain, c.zero, c.offset, c.probe, c.flags};
+        }
     thread->Configure(s);
     connect(thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, this, &ZUV_LaCapture::on_UpdateTrigPos);
     connect(thread, &ZUV_LaConvertWfmThread::Done, this, &ZUV_LaCapture::on_ThreadFinish);
