@@ -284,16 +284,16 @@ def cabinfo(out):
     print(json.dumps(cases))
 
 
-def device_chunks(out):
-    # Two instruments, logic channels 0-3 and analog channel 0 at equal rates (100 MHz): slot list
-    # 1, 0 (the analog sample first), 4 nibbles a frame. Chunks of 1,024 data bytes and a trailer.
+def device_chunks(out, chunk_data=1024, chunks=6, count=2):
+    # Instruments with logic channels 0-3 and analog channel 0 at equal rates (100 MHz): slot
+    # list 1, 0 (the analog sample first), 4 nibbles a frame. Chunks of chunk_data data bytes
+    # and a trailer each.
     fn = 4
-    chunk_data = 1024
-    chunks = 6
+    chunk_data, chunks, count = int(chunk_data), int(chunks), int(count)
     rate = 100000000
     trig_word = 8187 - 40 | (3 << 16)  # (8187 - 8147) * 8 + 3 = 323 nibbles into its chunk
     devices = []
-    for d in range(2):
+    for d in range(count):
         frames = []
         for f in range(2 * chunk_data * chunks // fn):
             frames.append(((f * 7 + d * 100) % 4000 + 10, ((f + 2 * d) // 5) & 0xF))
@@ -320,7 +320,8 @@ def device_chunks(out):
                     if part[o:o + 16] == bytes(16):
                         break
                     kept += part[o:o + 16]
-        blob += bytes(16)  # a chunk of a trailer alone ends the reads
+        if count > 1:
+            blob += bytes(16)  # a chunk of a trailer alone ends the reads
         with open(os.path.join(out, "chunks%d.bin" % d), "wb") as f:
             f.write(blob)
         pos = 2 * trigger_chunk * chunk_data + (8187 - (trig_word & 0x1FFF)) * 8 + (trig_word >> 16 & 7)
@@ -330,7 +331,7 @@ def device_chunks(out):
     tf = [dv["triggerPosition"] // fn for dv in devices]
     Z = min(tf)
     L = 0
-    for j in range(2):
+    for j in range(count):
         u = tf[j] + L - Z - (2 * j + 1 if j else 0)
         if u < 0:
             L -= u
@@ -346,7 +347,7 @@ def device_chunks(out):
         seqs.append((begin, [nib[begin + k * fn:begin + (k + 1) * fn] for k in range(frames)]))
     period = PS // rate
     merged, prev = [], None
-    analog = [[], []]
+    analog = [[] for _ in range(count)]
     trigger = None
     trig_at = devices[0]["triggerPosition"] + L * fn
     k = 0
@@ -368,7 +369,8 @@ def device_chunks(out):
     if k * period > merged[-1][0]:
         merged.append([k * period, prev])
     print(json.dumps({"devices": [{x: dv[x] for x in ("triggerPosition", "startAddress", "spooled")} for dv in devices],
-                      "lead": L, "transitions": merged, "analog0": analog[0], "analog16": analog[1],
+                      "lead": L, "transitions": merged, "analog0": analog[0],
+                      "analog16": analog[1] if count > 1 else [],
                       "triggerTime": trigger, "count": k}))
 
 
@@ -439,7 +441,7 @@ def main():
     elif mode == "cabinfo":
         cabinfo(out)
     elif mode == "device_chunks":
-        device_chunks(out)
+        device_chunks(out, *sys.argv[3:6])
     elif mode == "trace":
         trace(out)
     elif mode == "trace_check":
