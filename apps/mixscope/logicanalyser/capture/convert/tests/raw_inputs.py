@@ -74,7 +74,7 @@ def series_memory(out):
                       "clipped2": 0 in lane[2] or 255 in lane[2]}))
 
 
-def series_files(out, variant):
+def series_files(out, variant, count=2):
     # LA 500 MHz (two 16-bit samples per LA word, the first in the low half), DSO 125 MHz
     # (pattern LA, DSO, LA), lane 0 of each instrument.
     pattern = [0, 1, 0]
@@ -83,9 +83,10 @@ def series_files(out, variant):
     P = 4 * t
     la_rate, dso_rate = 500000000, 125000000
     T, Td = PS // la_rate, PS // dso_rate
-    result = {"devices": 2}
+    count = int(count)
+    result = {"devices": count}
     la_files, lane_files, offsets = [], [], []
-    for d in range(2):
+    for d in range(count):
         words, la, lane0 = [], [], []
         for p in range(periods):
             for kind in pattern:
@@ -122,7 +123,7 @@ def series_files(out, variant):
     valid = variant != "missing"
     smallest = min(offsets) if valid else 0
     if not valid:
-        offsets[1] = 0
+        offsets[-1] = 0
         smallest = 0
     j, i = 2, 1
 
@@ -134,12 +135,12 @@ def series_files(out, variant):
         s = i * 1 * (offsets[d] - smallest) // P - (206000 * d // Td if d else 0) + 500000 // Td
         return max(0, s)
 
-    starts = [la_start(d) for d in range(2)]
+    starts = [la_start(d) for d in range(count)]
     merged, prev, time = [], None, 0
     k = 0
     while True:
         v, going = 0, True
-        for d in range(2):
+        for d in range(count):
             idx = starts[d] + k
             if idx < len(la_files[d]):
                 v |= la_files[d][idx] << (16 * d)
@@ -153,14 +154,14 @@ def series_files(out, variant):
         if not going:
             break
     la_end = time
-    lanes = [lane_files[d][analog_skip(d):] for d in range(2)]
+    lanes = [lane_files[d][analog_skip(d):] for d in range(count)]
     common = min(len(l) for l in lanes if l)
     lanes = [l[:common] for l in lanes]
     result["laStart"] = starts
-    result["analogSkip"] = [analog_skip(d) for d in range(2)]
+    result["analogSkip"] = [analog_skip(d) for d in range(count)]
     result["lane0"] = lanes[0]
-    result["lane4"] = lanes[1]
-    result["clipped"] = [any(x in (0, 255) for x in lane_files[d]) for d in range(2)]
+    result["lane4"] = lanes[1] if count > 1 else []
+    result["clipped"] = [any(x in (0, 255) for x in lane_files[d]) for d in range(count)]
     result["valid"] = valid
     if valid:
         C = i * 1 * offsets[0] // P - analog_skip(0)
@@ -435,7 +436,7 @@ def main():
     if mode == "series_memory":
         series_memory(out)
     elif mode == "series_files":
-        series_files(out, sys.argv[3])
+        series_files(out, *sys.argv[3:5])
     elif mode == "nibbles":
         nibbles(out, *sys.argv[3:9])
     elif mode == "cabinfo":

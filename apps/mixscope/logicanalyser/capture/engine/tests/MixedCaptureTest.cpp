@@ -78,3 +78,109 @@ TEST_F(MixedCapture, OtherModelsDeviceMemoryLandsInListsRecordsAndEnvelopes)
     EXPECT_EQ(rec.events.last(), "ClearRunning");
     EXPECT_TRUE(tempFiles().isEmpty());
 }
+
+namespace {
+
+class SeriesCapture : public MixedCapture
+{
+protected:
+    QJsonObject want;
+    std::vector<char> image;
+    TestCaptureWindow window;
+    CaptureLists lists;
+    AnalogEnvelopeLists envelopes;
+
+    void Start(ZUV_LaCapture &capture, CaptureRecorder &rec)
+    {
+        capture.SetCaptureLists(&lists);
+        capture.SetAnalogLists(&envelopes);
+        capture.setVMIndex(vmSlots.data(), 1);
+        LaCaptureConfig config = Config(500000000);
+        config.iLASel = 0x000F;
+        config.iDsoSel = 0x0001;
+        config.i64DsoSampleRate = 125000000;
+        capture.ApplyCaptureConfig(config);
+        capture.SetMemoryDepth(int64_t(image.size()));
+        capture.setLaMode(2729);
+        capture.CurrentTrigger().trigType = 2;
+        capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+        RunToEnd(capture, rec);
+    }
+
+    void SetUp() override
+    {
+        MixedCapture::SetUp();
+        want = python({"series_files", path(""), "trailer", "1"});
+        image = readFile("series_dev0.bin");
+        PlugWith(
+        1,
+        [&](sim::SimAnalyser &analyser, int) {
+            analyser.capture().setMemoryImage(std::vector<uint8_t>(image.begin(), image.end()));
+            sim::SimCapture::AnalogStatus status;
+            status.unfinishedPolls = 3;
+            status.series = true;
+            status.blocks = 2;
+            analyser.capture().setAnalogStatus(status);
+        },
+        [](sim::SimAnalyser::Config &c) {
+            c.modelId = 500; // the series
+            c.capture.stacked = true;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(SeriesCapture, DeviceMemoryLandsInListsRecordsAndEnvelopes)
+{
+    if (HasFatalFailure())
+        return;
+    window.model = 500;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    Start(capture, rec);
+    for (const auto &shown : dialogs.shown())
+        ADD_FAILURE() << shown.title.toStdString() << ": " << shown.text.toStdString();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(ListEntries(lists), JsonEntries(want["transitions"]));
+    int count = 0;
+    const AnalogChannelData *records = capture.GetSeriesAnalogData(&count);
+    ASSERT_EQ(count, 4);
+    const std::vector<int16_t> lane = JsonSamples(want["lane0"]);
+    ASSERT_EQ(records[0].sampleCount, int64_t(lane.size()));
+    EXPECT_EQ(std::vector<int16_t>(records[0].samples.begin(), records[0].samples.begin() + records[0].sampleCount), lane);
+    ASSERT_EQ(envelopes.count(), 4);
+    ASSERT_EQ(envelopes.maxima(0).size(), 1);
+    EXPECT_EQ(envelopes.maxima(0)[0], quint16(*std::max_element(lane.begin(), lane.end())));
+    EXPECT_EQ(envelopes.minima(0)[0], quint16(*std::min_element(lane.begin(), lane.end())));
+    EXPECT_TRUE(rec.triggerValid);
+    EXPECT_TRUE(tempFiles().isEmpty());
+}
+
+// The run time writes the series' 160-byte status record whatever model the window reports: a
+// window that reports another model gets a failed start, never a status read past its buffer.
+TEST_F(SeriesCapture, AWindowReportingAnotherModelFailsTheStartSafely)
+{
+    if (HasFatalFailure())
+        return;
+    window.model = 403;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(500000000);
+    config.iLASel = 0x000F;
+    config.iDsoSel = 0x0001;
+    config.i64DsoSampleRate = 125000000;
+    capture.ApplyCaptureConfig(config);
+    capture.setLaMode(2729);
+    capture.CurrentTrigger().trigType = 2;
+    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    capture.BeginCapture();
+    capture.CheckDsoReady();
+    EXPECT_FALSE(capture.IsRunning());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, "Device H/W Failed");
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+}

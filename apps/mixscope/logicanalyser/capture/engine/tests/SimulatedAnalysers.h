@@ -39,17 +39,21 @@ protected:
         });
     }
 
-    // Analysers set up by the test (under their capture lock), then bound and connected.
-    void PlugWith(int count, const std::function<void(sim::SimAnalyser &, int)> &prepare, uint32_t model = 403)
+    // Analysers set up by the test (their configuration, then under their capture lock), then
+    // bound and connected.
+    void PlugWith(int count, const std::function<void(sim::SimAnalyser &, int)> &prepare,
+                  const std::function<void(sim::SimAnalyser::Config &)> &configure = {})
     {
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
         clock.setAutoAdvance(true);
         for (int d = 0; d < count; ++d) {
             sim::SimAnalyser::Config c;
-            c.modelId = model;           // a family-4 analyser, as the program drives them
+            c.modelId = 403;             // a family-4 analyser, as the program drives them
             c.serial = "SIM-000" + std::to_string(d + 1);
             c.capture.family = 3;        // counts in the parameter block, as in the logic-analyser mode it is given
             c.capture.packedBits = 16;
+            if (configure)
+                configure(c);
             auto analyser = std::make_shared<sim::SimAnalyser>(c);
             {
                 auto lock = analyser->captureLock();
