@@ -1504,10 +1504,11 @@ void ZUV_LaCapture::BuildOverview()
 {
     if (!m_pCaptureLists)
         return;
-    m_pCaptureLists->PrepareForRead();
+    // Lists that cannot be made readable (their files could not be mapped) have no overview.
+    const bool readable = m_pCaptureLists->PrepareForRead();
     if (m_fLoading)
         return;
-    if (m_pOverview)
+    if (m_pOverview && readable)
         m_pOverview->Build(*m_pCaptureLists);
     // The series' analog channels: the highest and lowest sample of every block of 10,000.
     if (!m_pAnalogLists || !m_pSeriesAnalog)

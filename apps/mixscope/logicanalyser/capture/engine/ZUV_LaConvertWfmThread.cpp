@@ -201,6 +201,16 @@ void ZUV_LaConvertWfmThread::FinishMixed(AnalogChannelData *records, int count, 
     emit Done();
 }
 
+char *ZUV_LaConvertWfmThread::ChunkBuffer(std::vector<char> &own, uint64_t &room) const
+{
+    room = m_Setup.dataBufferSize;
+    if (m_Setup.dataBuffer && room > 0)
+        return m_Setup.dataBuffer;
+    own.resize(32768);
+    room = own.size();
+    return own.data();
+}
+
 // Mixed-signal device memories of the instruments outside the series, spooled and merged.
 void ZUV_LaConvertWfmThread::ConvertMixedDevices()
 {
@@ -209,13 +219,8 @@ void ZUV_LaConvertWfmThread::ConvertMixedDevices()
     decoder.Setup(s.logicMask, s.analogMask, static_cast<int64_t>(s.sampleRate), s.analogRate, &s.calibration[0][0],
                   &s.correction[0][0], s.deviceCount);
     std::vector<char> own;
-    char *chunk = s.dataBuffer;
-    uint64_t room = s.dataBufferSize;
-    if (!chunk || room == 0) {
-        own.resize(32768);
-        chunk = own.data();
-        room = own.size();
-    }
+    uint64_t room = 0;
+    char *chunk = ChunkBuffer(own, room);
     decoder.ConvertDevices(s.deviceCount, *s.source, *s.lists, s.inputOptions, chunk, room);
     const int count = decoder.RecordCount();
     FinishMixed(decoder.TakeRecords(), count, decoder.TriggerFound(), decoder.TriggerTime());
@@ -234,13 +239,8 @@ void ZUV_LaConvertWfmThread::ConvertSeries()
                              *s.lists, s.ringStart, s.ringEnd, s.triggerOffset, std::min(s.ringSize, s.dataBufferSize));
     } else {
         std::vector<char> own;
-        char *work = s.dataBuffer;
-        uint64_t room = s.dataBufferSize;
-        if (!work || room == 0) {
-            own.resize(32768);
-            work = own.data();
-            room = own.size();
-        }
+        uint64_t room = 0;
+        char *work = ChunkBuffer(own, room);
         // The records are sized for the capture memory; the reads never ask more than the buffer
         // holds (32,768 bytes at most).
         const uint64_t size = (s.memoryDepth > 0 && room >= std::min<uint64_t>(s.memoryDepth, 32768)) ? s.memoryDepth : room;
@@ -301,9 +301,13 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
         lists.AppendEntries(batchTs.data(), batchSamples.data(), pending);
         pending = 0;
     };
+    // The first stored time stamp, kept here: lists whose files failed cannot be read back.
+    int64_t firstTs = -1;
     auto store = [&](uint64_t ts, uint32_t value) {
         if (!CaptureLists::Follows(lastTs, ts))
             return false;
+        if (firstTs < 0)
+            firstTs = static_cast<int64_t>(ts);
         batchTs[pending] = ts;
         batchSamples[2 * pending] = static_cast<uint8_t>(value);
         batchSamples[2 * pending + 1] = static_cast<uint8_t>(value >> 8);
@@ -376,13 +380,13 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
     s.source->SetSeriesAnalogData(nullptr, 0, 0);
     s.source->ReportReadDone();
     s.source->BuildOverview();
-    if (lists.EntryCount() > 0) {
+    if (firstTs >= 0) {
         if (s.trigBase[0] < 0) {
             emit UpdateTrigPos(0, false);
         } else {
-            const uint64_t at = lists.TimeStamp(0) + P0 * static_cast<uint64_t>(s.trigBase[0])
+            const uint64_t at = static_cast<uint64_t>(firstTs) + P0 * static_cast<uint64_t>(s.trigBase[0])
                                 + P * static_cast<uint64_t>(std::max(0, s.trigSub[0]));
-            if (lists.TimeStamp(lists.EntryCount() - 1) >= at)
+            if (static_cast<uint64_t>(lastTs) >= at)
                 emit UpdateTrigPos(at, true);
             else
                 emit UpdateTrigPos(0, false);
@@ -515,9 +519,13 @@ void ZUV_LaConvertWfmThread::ConvertStacked()
     std::vector<uint8_t> sample(bytes), previous(bytes);
     bool any = false;
     uint64_t t = 0;
+    int64_t firstTs = -1; // kept here: lists whose files failed cannot be read back
     auto append = [&](uint64_t ts) {
-        if (CaptureLists::Follows(lists.m_i64LastTimeStamp, ts) && lists.AppendEntry(ts, sample.data()))
+        if (CaptureLists::Follows(lists.m_i64LastTimeStamp, ts) && lists.AppendEntry(ts, sample.data())) {
             lists.m_i64LastTimeStamp = static_cast<int64_t>(ts);
+            if (firstTs < 0)
+                firstTs = static_cast<int64_t>(ts);
+        }
     };
     for (;;) {
         std::fill(sample.begin(), sample.end(), 0);
@@ -547,7 +555,7 @@ void ZUV_LaConvertWfmThread::ConvertStacked()
         }
         t += P;
     }
-    const uint64_t first = lists.EntryCount() > 0 ? lists.TimeStamp(0) : 0;
+    const uint64_t first = firstTs >= 0 ? static_cast<uint64_t>(firstTs) : 0;
     emit UpdateTrigPos(static_cast<quint64>(static_cast<int64_t>(P) * distance) + first, true);
     s.source->SetSeriesAnalogData(nullptr, 0, 0);
     s.source->BuildOverview();

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstdint>
+#include <vector>
 
 class CaptureLists;
 class LaConversionSource;
@@ -82,6 +83,8 @@ private:
     void ConvertTraceStacked();
     // Hands the records to the controller, runs its post-conversion step, reports the trigger.
     void FinishMixed(AnalogChannelData *records, int count, bool triggerFound, uint64_t triggerPs);
+    // The controller's buffer for the chunk reads, or a buffer of 32,768 bytes in `own` without one.
+    char *ChunkBuffer(std::vector<char> &own, uint64_t &room) const;
     uint64_t SamplePeriodPs() const;
 
     Setup m_Setup;

@@ -4,6 +4,7 @@
 // raw inputs; and the capture lists read back as (time, value) pairs.
 
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/convert/tests/ListEntries.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
@@ -19,29 +20,6 @@
 
 #include <cstring>
 #include <vector>
-
-struct ListEntry
-{
-    uint64_t ts;
-    uint64_t value;
-    bool operator==(const ListEntry &o) const { return ts == o.ts && value == o.value; }
-};
-
-inline std::ostream &operator<<(std::ostream &out, const ListEntry &e)
-{
-    return out << "{" << e.ts << ", 0x" << std::hex << e.value << std::dec << "}";
-}
-
-inline std::vector<ListEntry> ListEntries(const CaptureLists &lists)
-{
-    std::vector<ListEntry> out;
-    for (uint64_t i = 0; i < lists.EntryCount(); ++i) {
-        uint64_t v = 0;
-        std::memcpy(&v, lists.Sample(i), std::min<size_t>(8, lists.m_u16SampleBytes));
-        out.push_back({lists.TimeStamp(i), v});
-    }
-    return out;
-}
 
 // [[time, value], ...] of a Python answer.
 inline std::vector<ListEntry> JsonEntries(const QJsonValue &v)

@@ -80,6 +80,7 @@ protected:
         RuntimeLibraryLoader::setLibraryFolder(QString());
         RuntimeLibraryLoader::setSystemSearch(true);
         std::memset(RuntimeLibraryLoader::DeviceSlotTable, 0, sizeof RuntimeLibraryLoader::DeviceSlotTable);
+        Base::TearDown();
     }
 
     static LaCaptureConfig Config(int64_t rate)
