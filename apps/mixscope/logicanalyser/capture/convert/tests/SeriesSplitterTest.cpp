@@ -154,3 +154,52 @@ TEST_F(SeriesFiles, AMissingTrailerLeavesTheTriggerInvalid)
     }
     EXPECT_TRUE(tempFiles().isEmpty());
 }
+
+namespace {
+
+// Instrument d's LA words at 500 MHz, two samples a word (the first in the low half), sample n
+// being d << 12 | n, then its trailer: valid data to the end, the trigger word as given.
+std::vector<char> FourthInstrumentWords(int d, uint32_t triggerWord)
+{
+    std::vector<uint32_t> words;
+    for (uint32_t n = 0; n < 4000; n += 2)
+        words.push_back((uint32_t(d) << 12 | n) | (uint32_t(d) << 12 | (n + 1)) << 16);
+    words.insert(words.end(), {0u, triggerWord, 0u, SeriesCaptureSplitter::kTrailerMark});
+    return FakeConversionSource::Words(words);
+}
+
+} // namespace
+
+TEST_F(SeriesSplitter, FromTheFourthInstrumentTheStartIsClampedToTheFirstSample)
+{
+    FakeConversionSource source;
+    for (int d = 0; d < 4; ++d)
+        source.devices[static_cast<size_t>(d)] = FourthInstrumentWords(d, 999);
+    std::vector<char> work(1 << 16);
+    SeriesCaptureSplitter s;
+    s.Setup(0x0FFF, 0, 500000000, 125000000, cal, 4);
+    CaptureLists lists;
+    s.SplitFiles(4, source, lists, work.data(), work.size());
+    ASSERT_EQ(lists.m_u16SampleBytes, 8);
+    ASSERT_GT(lists.EntryCount(), 0u);
+    // 500 ns, 294 ns, 88 ns and, from 500 - 3 x 206 ns below zero, the first sample.
+    uint64_t first = 0;
+    std::memcpy(&first, lists.Sample(0), 8);
+    EXPECT_EQ(first, uint64_t(250) | uint64_t(1 << 12 | 147) << 16 | uint64_t(2 << 12 | 44) << 32 | uint64_t(3 << 12) << 48);
+    EXPECT_TRUE(s.TriggerFound());
+    std::unique_ptr<AnalogChannelData[]> taken(s.TakeRecords());
+}
+
+TEST_F(SeriesSplitter, ATrailerPointingOutsideTheDataIsInvalid)
+{
+    FakeConversionSource source;
+    source.devices[0] = FourthInstrumentWords(0, 0xFFFFFFF0u);
+    std::vector<char> work(1 << 16);
+    SeriesCaptureSplitter s;
+    s.Setup(0x0FFF, 0, 500000000, 125000000, cal, 1);
+    CaptureLists lists;
+    s.SplitFiles(1, source, lists, work.data(), work.size());
+    EXPECT_FALSE(s.TriggerFound());
+    EXPECT_GT(lists.EntryCount(), 0u);
+    std::unique_ptr<AnalogChannelData[]> taken(s.TakeRecords());
+}
