@@ -61,6 +61,14 @@ void SimCapture::fillMemory()
     }
     infoAnswers = 0;
     statusAnswers = 0;
+    if (!image_.empty()) {
+        memory_ = image_;
+        totalBytes_ = static_cast<int64_t>(memory_.size());
+        preTriggerSamples = pre;
+        capturedSamples = total;
+        delivered_ = false;
+        return;
+    }
     if (config_.packedBits > 0) {
         // The counts are 16-byte units here, as the firmware's write address.
         const int bits = config_.packedBits;

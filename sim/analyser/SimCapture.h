@@ -47,6 +47,9 @@ public:
     explicit SimCapture(const Config &config) : config_(config) {}
 
     void setPattern(Pattern pattern) { pattern_ = std::move(pattern); }
+    // The memory a run leaves, byte for byte, in place of the pattern (mixed-signal frames,
+    // interleaved words, chunk trailers as the instrument writes them); empty: the pattern again.
+    void setMemoryImage(std::vector<uint8_t> image) { image_ = std::move(image); }
     void setStatusWord(int index, uint32_t value);
     // Word 22 of the status block: bit 9 set and bit 10 clear tell a configuration that checks out.
     void setCheckWord(uint32_t value) { checkWord_ = value; }
@@ -112,6 +115,7 @@ private:
     Config config_;
     Pattern pattern_ = [](int64_t i) { return static_cast<uint32_t>(i); };
     std::vector<uint8_t> memory_;
+    std::vector<uint8_t> image_;
     bool delivered_ = false;
     uint32_t statusWords_[32] = {0x26864000u};
     uint32_t checkWord_ = 0x200;

@@ -234,6 +234,24 @@ TEST(SimCapture, PackedMemoryHoldsSeveralSamplesAWordTheFirstOnTop)
     }
 }
 
+TEST(SimCapture, AMemoryImageIsDeliveredByteForByteInPlaceOfThePattern)
+{
+    sim::SimCapture::Config config;
+    config.family = 3;
+    config.packedBits = 16;
+    sim::SimCapture capture(config);
+    std::vector<uint8_t> image(3000);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<uint8_t>(i * 7 + (i >> 8));
+    capture.setMemoryImage(image);
+    std::deque<uint8_t> out;
+    const auto param = ParameterBlock();
+    ASSERT_TRUE(capture.take(param.data(), param.size(), out));
+    const auto run = RunBlock(0);
+    ASSERT_TRUE(capture.take(run.data(), run.size(), out));
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end()), image) << "its own size, not the parameter block's";
+}
+
 TEST(SimCapture, InformationBlockGrowsUntilFinishedAndSupersedesAnUnreadAnswer)
 {
     sim::SimCapture::Config config;

@@ -680,10 +680,10 @@ bool ZUV_LaCapture::StartCapture()
                     uint8_t info[kFwInfoSize];
                     armed = ReadFwInfo(k, info) && (info[58] & 1);
                 } else if (m_fSeries) {
-                    uint8_t status[160] = {};
+                    uint8_t status[kStatusRecordSize] = {};
                     armed = RL::paGetInfo(slot, 24, status) && (U32(status, 8) & 0x7FFFF) != 0;
                 } else {
-                    uint8_t status[32] = {};
+                    uint8_t status[kStatusRecordSize] = {};
                     armed = RL::paGetInfo(slot, 24, status) && (U32(status, 12) & 0x80000000u) != 0;
                 }
                 if (armed)
@@ -779,7 +779,7 @@ bool ZUV_LaCapture::CheckAdcReady(uint32_t slot)
                             "exist, please contact your local technical support for further assistance!");
     uint32_t word = 0;
     for (int poll = 0; poll < 50; ++poll) {
-        uint8_t status[32] = {};
+        uint8_t status[kStatusRecordSize] = {};
         if (!RL::paGetInfo(slot, 24, status)) {
             QMessageBox box(QMessageBox::Warning, tr("Device H/W Failed"), text + "\r\n(Status = Unknown)",
                             QMessageBox::Ok, m_pWindow ? m_pWindow->DialogParent() : nullptr);
@@ -961,7 +961,7 @@ void ZUV_LaCapture::PollDeviceRam()
                         ShowDeviceFailed();
                 }
             } else if (m_fSeries) {
-                uint8_t s[160] = {};
+                uint8_t s[kStatusRecordSize] = {};
                 if (RL::paGetInfo(m_uiSlot[k], 24, s)) {
                     const uint32_t w8 = U32(s, 8);
                     if (w8 & 0x7FFFF) {
@@ -977,7 +977,7 @@ void ZUV_LaCapture::PollDeviceRam()
                     }
                 }
             } else {
-                uint8_t s32[32] = {};
+                uint8_t s32[kStatusRecordSize] = {};
                 if (RL::paGetInfo(m_uiSlot[k], 24, s32)) {
                     const uint32_t s = U32(s32, 12);
                     if (s & 0x8000u) {
@@ -1451,6 +1451,8 @@ void ZUV_LaCapture::StartConversion()
     s.inputOptions = m_ui32ZuvWorkMode;
     s.sampleWidth = m_iChWidth;
     s.transitional = Transitional();
+    // A demo instrument (connected, without a serial) delivers its pack's trace words.
+    s.demo = m_uiSlot[0] != kNoSlot && m_pWindow && m_pWindow->SerialText(0).isEmpty();
     s.everySample = m_i32ClockMode != 0;
     s.clock6 = m_i32ClockMode == 6 && m_fClock6;
     s.wideWords = IsWideDataMode();
@@ -1485,6 +1487,11 @@ void ZUV_LaCapture::StartConversion()
         CompleteAnalogCabInfo(cal);
         LoadAnalogCabInfoFile(s.correction[k], k);
     }
+    if (m_fSeries)
+        for (int ch = 0; ch < 32; ++ch) {
+            const SeriesCal c = SeriesChannelCal(ch);
+            s.seriesCal[ch] = {c.gain, c.zero, c.offset, c.probe, c.flags};
+        }
     thread->Configure(s);
     connect(thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, this, &ZUV_LaCapture::on_UpdateTrigPos);
     connect(thread, &ZUV_LaConvertWfmThread::Done, this, &ZUV_LaCapture::on_ThreadFinish);
@@ -1497,10 +1504,11 @@ void ZUV_LaCapture::BuildOverview()
 {
     if (!m_pCaptureLists)
         return;
-    m_pCaptureLists->PrepareForRead();
+    // Lists that cannot be made readable (their files could not be mapped) have no overview.
+    const bool readable = m_pCaptureLists->PrepareForRead();
     if (m_fLoading)
         return;
-    if (m_pOverview)
+    if (m_pOverview && readable)
         m_pOverview->Build(*m_pCaptureLists);
     // The series' analog channels: the highest and lowest sample of every block of 10,000.
     if (!m_pAnalogLists || !m_pSeriesAnalog)

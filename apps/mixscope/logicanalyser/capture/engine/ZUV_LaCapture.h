@@ -39,6 +39,9 @@ public:
     static constexpr int kFwInfoSize = 1024;
     static constexpr uint32_t kFwInfoMagic = 0x96946217u;
     static constexpr int kAnalogBlockSize = 84;
+    // Room for every answer to the status request: a stacked instrument in LA mode writes its
+    // 160-byte record whatever the model the window reports, the others 32 bytes.
+    static constexpr int kStatusRecordSize = 160;
 
     explicit ZUV_LaCapture(LaCaptureWindow *window);
     ~ZUV_LaCapture() override;

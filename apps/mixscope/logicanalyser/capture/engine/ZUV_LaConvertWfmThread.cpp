@@ -1,11 +1,14 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/convert/TraceSpool.h"
+#include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
-#include "apps/mixscope/logicanalyser/capture/engine/ZuvFrameDecoder.h"
 #include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
+#include <QDir>
 #include <QtEndian>
 
 #include <algorithm>
@@ -38,25 +41,59 @@ void ZUV_LaConvertWfmThread::run()
         emit Done();
         return;
     }
-    if (s.analogMask == 0 && !s.transitional) {
-        if (s.deviceCount <= 1)
+    if (s.analogMask == 0) {
+        // A demo instrument delivers trace words whatever the storage mode asked for.
+        const bool trace = s.transitional || s.demo;
+        if (trace && s.deviceCount <= 1)
+            ConvertTrace();
+        else if (trace)
+            ConvertTraceStacked();
+        else if (s.deviceCount <= 1)
             ConvertLogic();
         else
             ConvertStacked();
         return;
     }
-    if (s.analogMask == 0 && s.transitional && s.deviceCount <= 1) {
-        ConvertTrace();
-        return;
-    }
-    if (s.analogMask != 0 && !s.series && s.workMode == 0) {
+    if (s.series)
+        ConvertSeries();
+    else if (s.workMode == 0)
         ConvertMixedStream();
-        return;
-    }
-    FinishUnconverted();
+    else
+        ConvertMixedDevices();
 }
 
 namespace {
+
+// One instrument of a stacked transitional capture as the trace converter's merge reads it:
+// spooled from the controller, played back from a replacement file when the diagnostics folder
+// holds one.
+class SpoolRecordReader final : public StackRecordReader
+{
+public:
+    explicit SpoolRecordReader(LaConversionSource &source) : source_(source) {}
+    bool Open(LaCaptureSource &, int device, uint8_t *buffer, uint64_t bufferSize) override
+    {
+        const QString folder = CaptureDiagnosticsFolder();
+        if (QDir(folder).exists())
+            spool_.SetReplacementFolder(folder);
+        return spool_.Fill(source_, device, reinterpret_cast<char *>(buffer), bufferSize);
+    }
+    uint64_t ReferenceTime() const override { return static_cast<uint64_t>(std::max<int64_t>(0, spool_.TriggerTime())); }
+    bool Synchronised() const override { return spool_.TriggerFound(); }
+    bool Fill(uint64_t records) override { return spool_.BeginRead(static_cast<int64_t>(records)); }
+    bool Next(uint64_t &time, uint32_t &data) override
+    {
+        int64_t t = 0;
+        if (!spool_.NextRecord(t, data))
+            return false;
+        time = static_cast<uint64_t>(std::max<int64_t>(0, t));
+        return true;
+    }
+
+private:
+    LaConversionSource &source_;
+    TraceSpool spool_;
+};
 
 // The controller as the trace converter reads a capture.
 class TraceSource final : public LaCaptureSource
@@ -71,7 +108,10 @@ public:
     }
     int LAWorkMode() const override { return workMode_; }
     void SetDataCut(int) override {}
-    std::unique_ptr<StackRecordReader> NewStackRecordReader() override { return nullptr; }
+    std::unique_ptr<StackRecordReader> NewStackRecordReader() override
+    {
+        return std::make_unique<SpoolRecordReader>(source_);
+    }
 
 private:
     LaConversionSource &source_;
@@ -120,23 +160,94 @@ void ZUV_LaConvertWfmThread::ConvertMixedStream()
     decoder.ConvertStream(reinterpret_cast<const uint8_t *>(s.dataBuffer), bytes, *s.lists, s.ringStart, s.ringEnd,
                           s.triggerOffset, std::min(s.ringSize, s.dataBufferSize), s.inputOptions);
     const int count = decoder.RecordCount();
-    s.source->SetSeriesAnalogData(decoder.TakeRecords(), count, s.analogRate);
+    FinishMixed(decoder.TakeRecords(), count, decoder.TriggerFound(), decoder.TriggerTime());
+}
+
+// Stacked transitional storage: each instrument spooled, merged on the earliest trigger.
+void ZUV_LaConvertWfmThread::ConvertTraceStacked()
+{
+    const Setup &s = m_Setup;
+    const int64_t rate = static_cast<int64_t>(s.sampleRate);
+    const int64_t k = rate > 0 ? std::max<int64_t>(1, rate / jx::triggers::RoundSampleRate(rate)) : 1;
+    KX7QTrWaveConverter converter;
+    converter.setup(static_cast<int>(k), 0, s.lists, static_cast<uint64_t>(rate / k), -1, s.wideWords);
+    std::vector<uint8_t> own;
+    uint8_t *work = reinterpret_cast<uint8_t *>(s.dataBuffer);
+    uint64_t size = s.dataBufferSize;
+    if (s.workMode == 0 || !work || size == 0) {
+        own.resize(kChunkBytes);
+        work = own.data();
+        size = own.size();
+    }
+    TraceSource source(*s.source, s.workMode);
+    const bool merged = converter.mergeDevices(std::clamp(s.deviceCount, 2, 8), work, size, source, *s.lists);
+    s.source->SetSeriesAnalogData(nullptr, 0, 0);
     s.source->BuildOverview();
-    emit UpdateTrigPos(decoder.TriggerTime(), decoder.TriggerFound());
+    uint64_t at = 0;
+    const uint64_t P = SamplePeriodPs() ? SamplePeriodPs() : 1000;
+    if (merged && converter.triggerTime(at))
+        emit UpdateTrigPos(P * at, true);
+    else
+        emit UpdateTrigPos(0, false);
     emit Done();
 }
 
-// Stacked transitional storage, the series and mixed-signal device-memory captures have
-// converters of their own that this thread does not run: the capture still ends, with empty
-// lists and no trigger.
-void ZUV_LaConvertWfmThread::FinishUnconverted()
+void ZUV_LaConvertWfmThread::FinishMixed(AnalogChannelData *records, int count, bool triggerFound, uint64_t triggerPs)
 {
-    m_Setup.lists->Clear();
-    m_Setup.source->SetSeriesAnalogData(nullptr, 0, 0);
-    m_Setup.source->ReportReadDone();
-    m_Setup.source->BuildOverview();
-    emit UpdateTrigPos(0, false);
+    const Setup &s = m_Setup;
+    s.source->SetSeriesAnalogData(records, records ? count : 0, s.analogRate);
+    s.source->BuildOverview();
+    emit UpdateTrigPos(triggerFound ? triggerPs : 0, triggerFound);
     emit Done();
+}
+
+char *ZUV_LaConvertWfmThread::ChunkBuffer(std::vector<char> &own, uint64_t &room) const
+{
+    room = m_Setup.dataBufferSize;
+    if (m_Setup.dataBuffer && room > 0)
+        return m_Setup.dataBuffer;
+    own.resize(32768);
+    room = own.size();
+    return own.data();
+}
+
+// Mixed-signal device memories of the instruments outside the series, spooled and merged.
+void ZUV_LaConvertWfmThread::ConvertMixedDevices()
+{
+    const Setup &s = m_Setup;
+    ZuvFrameDecoder decoder;
+    decoder.Setup(s.logicMask, s.analogMask, static_cast<int64_t>(s.sampleRate), s.analogRate, &s.calibration[0][0],
+                  &s.correction[0][0], s.deviceCount);
+    std::vector<char> own;
+    uint64_t room = 0;
+    char *chunk = ChunkBuffer(own, room);
+    decoder.ConvertDevices(s.deviceCount, *s.source, *s.lists, s.inputOptions, chunk, room);
+    const int count = decoder.RecordCount();
+    FinishMixed(decoder.TakeRecords(), count, decoder.TriggerFound(), decoder.TriggerTime());
+}
+
+// The series' interleaved LA and DSO words: the stream ring in memory, or each instrument's
+// device memory through temporary files.
+void ZUV_LaConvertWfmThread::ConvertSeries()
+{
+    const Setup &s = m_Setup;
+    SeriesCaptureSplitter splitter;
+    splitter.Setup(static_cast<uint16_t>(s.logicMask), s.analogMask, static_cast<int64_t>(s.sampleRate), s.analogRate,
+                   s.seriesCal, s.deviceCount);
+    if (s.workMode == 0) {
+        splitter.SplitMemory(reinterpret_cast<const uint8_t *>(s.dataBuffer), std::min(s.validBytes, s.dataBufferSize),
+                             *s.lists, s.ringStart, s.ringEnd, s.triggerOffset, std::min(s.ringSize, s.dataBufferSize));
+    } else {
+        std::vector<char> own;
+        uint64_t room = 0;
+        char *work = ChunkBuffer(own, room);
+        // The records are sized for the capture memory; the reads never ask more than the buffer
+        // holds (32,768 bytes at most).
+        const uint64_t size = (s.memoryDepth > 0 && room >= std::min<uint64_t>(s.memoryDepth, 32768)) ? s.memoryDepth : room;
+        splitter.SplitFiles(s.deviceCount, *s.source, *s.lists, work, size);
+    }
+    const int count = splitter.AnalogChannelCount();
+    FinishMixed(splitter.TakeRecords(), count, splitter.TriggerFound(), splitter.TriggerTime());
 }
 
 void ZUV_LaConvertWfmThread::ConvertLogic()
@@ -190,9 +301,13 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
         lists.AppendEntries(batchTs.data(), batchSamples.data(), pending);
         pending = 0;
     };
+    // The first stored time stamp, kept here: lists whose files failed cannot be read back.
+    int64_t firstTs = -1;
     auto store = [&](uint64_t ts, uint32_t value) {
         if (!CaptureLists::Follows(lastTs, ts))
             return false;
+        if (firstTs < 0)
+            firstTs = static_cast<int64_t>(ts);
         batchTs[pending] = ts;
         batchSamples[2 * pending] = static_cast<uint8_t>(value);
         batchSamples[2 * pending + 1] = static_cast<uint8_t>(value >> 8);
@@ -265,13 +380,13 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
     s.source->SetSeriesAnalogData(nullptr, 0, 0);
     s.source->ReportReadDone();
     s.source->BuildOverview();
-    if (lists.EntryCount() > 0) {
+    if (firstTs >= 0) {
         if (s.trigBase[0] < 0) {
             emit UpdateTrigPos(0, false);
         } else {
-            const uint64_t at = lists.TimeStamp(0) + P0 * static_cast<uint64_t>(s.trigBase[0])
+            const uint64_t at = static_cast<uint64_t>(firstTs) + P0 * static_cast<uint64_t>(s.trigBase[0])
                                 + P * static_cast<uint64_t>(std::max(0, s.trigSub[0]));
-            if (lists.TimeStamp(lists.EntryCount() - 1) >= at)
+            if (static_cast<uint64_t>(lastTs) >= at)
                 emit UpdateTrigPos(at, true);
             else
                 emit UpdateTrigPos(0, false);
@@ -404,9 +519,13 @@ void ZUV_LaConvertWfmThread::ConvertStacked()
     std::vector<uint8_t> sample(bytes), previous(bytes);
     bool any = false;
     uint64_t t = 0;
+    int64_t firstTs = -1; // kept here: lists whose files failed cannot be read back
     auto append = [&](uint64_t ts) {
-        if (CaptureLists::Follows(lists.m_i64LastTimeStamp, ts) && lists.AppendEntry(ts, sample.data()))
+        if (CaptureLists::Follows(lists.m_i64LastTimeStamp, ts) && lists.AppendEntry(ts, sample.data())) {
             lists.m_i64LastTimeStamp = static_cast<int64_t>(ts);
+            if (firstTs < 0)
+                firstTs = static_cast<int64_t>(ts);
+        }
     };
     for (;;) {
         std::fill(sample.begin(), sample.end(), 0);
@@ -436,7 +555,7 @@ void ZUV_LaConvertWfmThread::ConvertStacked()
         }
         t += P;
     }
-    const uint64_t first = lists.EntryCount() > 0 ? lists.TimeStamp(0) : 0;
+    const uint64_t first = firstTs >= 0 ? static_cast<uint64_t>(firstTs) : 0;
     emit UpdateTrigPos(static_cast<quint64>(static_cast<int64_t>(P) * distance) + first, true);
     s.source->SetSeriesAnalogData(nullptr, 0, 0);
     s.source->BuildOverview();

@@ -4,9 +4,12 @@
 // sample bytes) and the trigger time on the common time axis. The controller fills the set-up,
 // starts the thread, and receives UpdateTrigPos and then Done (queued when started as a thread).
 
+#include "apps/mixscope/logicanalyser/capture/convert/SeriesCaptureSplitter.h"
+
 #include <QThread>
 
 #include <cstdint>
+#include <vector>
 
 class CaptureLists;
 class LaConversionSource;
@@ -36,6 +39,7 @@ public:
         uint32_t inputOptions = 0;
         int32_t sampleWidth = 16;       // bits of one logic sample: 8 or 16
         bool transitional = false;
+        bool demo = false;              // a demo instrument: its words are trace words
         bool everySample = false;       // a clock mode is set: every sample is stored
         bool clock6 = false;
         bool wideWords = false;         // 64-bit sample words
@@ -46,6 +50,7 @@ public:
         int32_t trigSub[8] = {};        // within the base-clock period, in sample periods
         uint8_t calibration[8][512] = {}; // per instrument: the analog calibration record read from it
         uint8_t correction[8][512] = {};  // per instrument: the record kept in its settings file
+        SeriesSlotCal seriesCal[32] = {}; // per series analog channel slot
     };
 
     ZUV_LaConvertWfmThread();
@@ -72,8 +77,14 @@ private:
     void ConvertLogic();
     void ConvertStacked();
     void ConvertMixedStream();
+    void ConvertMixedDevices();
+    void ConvertSeries();
     void ConvertTrace();
-    void FinishUnconverted();
+    void ConvertTraceStacked();
+    // Hands the records to the controller, runs its post-conversion step, reports the trigger.
+    void FinishMixed(AnalogChannelData *records, int count, bool triggerFound, uint64_t triggerPs);
+    // The controller's buffer for the chunk reads, or a buffer of 32,768 bytes in `own` without one.
+    char *ChunkBuffer(std::vector<char> &own, uint64_t &room) const;
     uint64_t SamplePeriodPs() const;
 
     Setup m_Setup;

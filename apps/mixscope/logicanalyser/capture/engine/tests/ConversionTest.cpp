@@ -3,6 +3,7 @@
 // trigger) and stacked instruments (alignment skips, combined samples, the trigger distance).
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
+#include "apps/mixscope/logicanalyser/capture/convert/tests/ListEntries.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/FakeConversionSource.h"
 
 #include <QSignalSpy>
@@ -13,25 +14,9 @@
 
 namespace {
 
-struct Entry
-{
-    uint64_t ts;
-    uint64_t value;
-    bool operator==(const Entry &o) const { return ts == o.ts && value == o.value; }
-};
+using Entry = ListEntry;
 
-std::ostream &operator<<(std::ostream &out, const Entry &e) { return out << "{" << e.ts << ", 0x" << std::hex << e.value << std::dec << "}"; }
-
-std::vector<Entry> Entries(const CaptureLists &lists)
-{
-    std::vector<Entry> out;
-    for (uint64_t i = 0; i < lists.EntryCount(); ++i) {
-        uint64_t v = 0;
-        std::memcpy(&v, lists.Sample(i), std::min<size_t>(8, lists.m_u16SampleBytes));
-        out.push_back({lists.TimeStamp(i), v});
-    }
-    return out;
-}
+std::vector<Entry> Entries(const CaptureLists &lists) { return ListEntries(lists); }
 
 struct Conversion
 {

@@ -5,22 +5,14 @@
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/SimulatedAnalysers.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
-#include "libs/acqlink/readqueue/tests/StreamLibrary.h"
-#include "sim/analyser/SimAnalyser.h"
-#include "testing/ScriptedClock.h"
-#include "testing/ScriptedModalDialogs.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
-#include <string>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -63,94 +55,16 @@ std::vector<Transition> ExpectedTransitions(int64_t triggerSample)
     return out;
 }
 
-// Simulated family-4 analysers behind the USB layer, the built run time bound by name, each
-// instrument connected into a slot of its own.
-template <typename Base>
-class SimulatedAnalysers : public Base
-{
-protected:
-    void Plug(int count, const std::function<uint32_t(int, int64_t)> &pattern)
-    {
-        ASSERT_TRUE(lib.loaded()) << lib.unbound();
-        clock.setAutoAdvance(true);
-        for (int d = 0; d < count; ++d) {
-            sim::SimAnalyser::Config c;
-            c.modelId = 403;             // a family-4 analyser, as the program drives them
-            c.serial = "SIM-000" + std::to_string(d + 1);
-            c.capture.family = 3;        // counts in the parameter block, as in the logic-analyser mode it is given
-            c.capture.packedBits = 16;
-            auto analyser = std::make_shared<sim::SimAnalyser>(c);
-            {
-                auto lock = analyser->captureLock();
-                analyser->capture().setPattern([pattern, d](int64_t i) { return pattern(d, i); });
-                sim::SimCapture::InfoBlock info;
-                info.unfinishedPolls = kUnfinishedPolls;
-                info.triggerOffset = kTriggerOffset;
-                analyser->capture().setInfoBlock(info);
-            }
-            bench.registry.plug("sim:0" + std::to_string(d + 1), analyser);
-            analysers.push_back(analyser);
-        }
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RL::load());
-        ASSERT_EQ(RL::realDeviceCount, count);
-        for (int d = 0; d < count; ++d) {
-            int32_t slot = -1;
-            ASSERT_TRUE(RL::connectSlot(slot, d, 0, 4));
-            vmSlots.push_back(slot);
-        }
-    }
-    void TearDown() override
-    {
-        for (int32_t slot : vmSlots)
-            RL::releaseSlot(slot, false);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
-
-    static LaCaptureConfig Config(int64_t rate)
-    {
-        LaCaptureConfig config;
-        config.iLaWorkMode = LA_WORK_DEVICE_RAM;
-        config.iLASel = 0xFFFF;
-        config.i64SampleRate = rate;
-        config.i64DsoSampleRate = 50000000;
-        for (int64_t &t : config.i64Threshold_uv)
-            t = 1600000;
-        return config;
-    }
-
-    // Starts the capture the window's way and runs the status timer's ticks until the conversion
-    // is started; then waits, bounded, for the conversion's end.
-    static void RunToEnd(ZUV_LaCapture &capture, CaptureRecorder &rec)
-    {
-        capture.BeginCapture();
-        capture.CheckDsoReady(); // the scope-ready tick: no stacked oscilloscope
-        ASSERT_TRUE(capture.IsRunning());
-        ASSERT_TRUE(capture.IsPolling());
-        for (int poll = 0; poll < 20 && capture.IsPolling(); ++poll)
-            capture.on_CheckDataReady(); // the status timer's ticks
-        ASSERT_FALSE(capture.IsPolling());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
-    }
-
-    ScriptedClock clock;
-    ScriptedModalDialogs dialogs;
-    StreamBench bench; // in place before the run time is loaded and until it is unloaded
-    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
-    std::vector<std::shared_ptr<sim::SimAnalyser>> analysers;
-    std::vector<int32_t> vmSlots;
-};
-
 class DeviceRamCapture : public SimulatedAnalysers<::testing::TestWithParam<bool>>
 {
+protected:
+    void Plug(int count, const std::function<uint32_t(int, int64_t)> &pattern) { PlugLogic(count, pattern, kUnfinishedPolls, kTriggerOffset); }
 };
 
 class StackedDeviceRamCapture : public SimulatedAnalysers<::testing::Test>
 {
+protected:
+    void Plug(int count, const std::function<uint32_t(int, int64_t)> &pattern) { PlugLogic(count, pattern, kUnfinishedPolls, kTriggerOffset); }
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // transitions, the analog samples in order and the trigger time at the trigger's position.
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
-#include "apps/mixscope/logicanalyser/capture/engine/ZuvFrameDecoder.h"
+#include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The mixed-signal stream of the instruments outside the LP4W series: one period of 4-bit units
 // (nibbles) holds logic words and 12-bit analog samples in the order of the slot list. The
-// decoder lays the period out from the masks and rates and splits a PC-memory stream into the
-// window's transition lists, one analog record per channel and the trigger time.
+// decoder lays the period out from the masks and rates and splits a PC-memory stream, or the
+// device memories of one to eight instruments, into the window's transition lists, one analog
+// record per channel and the trigger time.
 
 #include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 class CaptureLists;
+class LaConversionSource;
 
 class ZuvFrameDecoder
 {
@@ -32,6 +34,12 @@ public:
     void ConvertStream(const uint8_t *data, uint64_t bytes, CaptureLists &lists, uint64_t ringStart, uint64_t ringEnd,
                        uint64_t triggerOffset, uint64_t ringSize, uint32_t inputOptions);
 
+    // One to eight instruments' device memories, read chunk by chunk (each at most
+    // min(chunkSize, 32,768) bytes) into spools and merged: instrument d's logic at bits 16d,
+    // its analog channel c in record 16d + c.
+    void ConvertDevices(int instruments, LaConversionSource &source, CaptureLists &lists, uint32_t inputOptions,
+                        char *chunk, uint64_t chunkSize);
+
     // The conversion values of every record from the calibration records: input options o select
     // the sensitive input (0x1000 records 0-7, 0x2000 the others); fSingle the one-channel scale.
     void LoadCalibration(uint32_t inputOptions, bool fSingle);
@@ -44,6 +52,10 @@ public:
     AnalogChannelData *TakeRecords();
 
 private:
+    struct Counts;
+    Counts CountSlots() const;
+    bool SingleChannelGroups() const;
+
     int64_t m_i64LaRate = 1;
     int64_t m_i64DsoRate = 1;
     int32_t m_iLogicNibbles = 1;
