@@ -284,6 +284,8 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
     default: break;
     }
     switch (id) {
+    case 0x62170004:
+        return ReloadFactoryCalibration();
     case 0x62170010:
         stackPosition_ = valueAs<int32_t>(value);
         {

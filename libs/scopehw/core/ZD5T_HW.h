@@ -89,6 +89,16 @@ public:
     bool LookupChannelCalibration(int channel, const RegisterImage &image, double &gain, int32_t &centre, double &step,
                                   double &residual, double &spare) const;
     static int TemperatureBucket(double degrees);
+    // Sources: 0 cache file, 1 instrument EEPROM, 2 defaults. Null record: the object's own.
+    bool ReadCalibrationRecord(int source, CalibrationRecord *record, int index);
+    // Destinations: 0 cache file, 1 instrument EEPROM (read-only here: nothing is written).
+    bool StoreCalibrationRecord(int destination, const CalibrationRecord *record, int index, int32_t revision);
+    bool AccessCalibrationCache(const QString &folder, int slotOffset, uint8_t *buffer, int length,
+                                const QString &serial, bool read);
+    bool ReloadFactoryCalibration();
+    QString serialText() const;
+    static constexpr int kSlotBytes = 6144;
+    static constexpr int kMaxCompressed = 6140;
 
     // State the tests and the slots read.
     const RegisterImage &liveImage() const { return live_; }

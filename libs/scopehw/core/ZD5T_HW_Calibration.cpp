@@ -1,7 +1,13 @@
 // ZD5T_HW: the calibration records in memory: defaults, derived tables and the channel lookup.
 #include "libs/scopehw/core/ZD5T_HW.h"
 
+#include "libs/scopehw/core/cUSB3.h"
+
 #include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +145,7 @@ void ZD5T_HW::DeriveCalibrationTables(CalibrationRecord &r) const
                     }
             }
         std::vector<double> reference;
-        PackFineGainWord(scratch, m, std::min(31, std::max(0, r.fineGainTemp / 16)), reference);
+        PackFineGainWord(scratch, m, TemperatureBucket(r.fineGainTemp / 16.0), reference);
         uint64_t *words = m == 1 ? r.word1 : m == 2 ? r.word2 : r.word4;
         for (int j = 0; j < 32; ++j) {
             std::vector<double> levels;
@@ -194,8 +200,116 @@ bool ZD5T_HW::LookupChannelCalibration(int c, const RegisterImage &img, double &
     return std::isnormal(e.gain);
 }
 
+QString ZD5T_HW::serialText() const
+{
+    QString serial;
+    if (usb_)
+        usb_->GetSerialNumber(device_, serial);
+    return serial;
+}
+
+bool ZD5T_HW::AccessCalibrationCache(const QString &folder, int slotOffset, uint8_t *buffer, int length,
+                                     const QString &serial, bool read)
+{
+    constexpr int kFileBytes = 3 * kSlotBytes;
+    if (slotOffset < 0 || length < 0 || slotOffset + length > kFileBytes || !buffer)
+        return false;
+    // The folder text ends with its separator; nothing is added.
+    const QString path = folder + QStringLiteral("CabFile") + serial + QStringLiteral(".bin");
+    QFile f(path);
+    if (read) {
+        if (!f.open(QIODevice::ReadOnly) || f.size() < slotOffset + length || !f.seek(slotOffset))
+            return false;
+        return f.read(reinterpret_cast<char *>(buffer), length) == length;
+    }
+    QByteArray whole;
+    if (f.open(QIODevice::ReadOnly))
+        whole = f.read(kFileBytes);
+    f.close();
+    whole.append(QByteArray(kFileBytes - whole.size(), '\0'));
+    std::memcpy(whole.data() + slotOffset, buffer, static_cast<size_t>(length));
+    // The other slots survive a failed write whole.
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(whole) == kFileBytes && out.commit();
+}
+
+bool ZD5T_HW::ReadCalibrationRecord(int source, CalibrationRecord *record, int index)
+{
+    if (index < 0 || index > 2)
+        return false;
+    CalibrationRecord &dest = record ? *record : cal_[index];
+    std::vector<uint8_t> slot(kSlotBytes, 0);
+    if (source == 0)
+        AccessCalibrationCache(workFolder_, index * kSlotBytes, slot.data(), kSlotBytes, serialText(), true);
+    else if (source == 1 && usb_)
+        usb_->ReadEepromBlock(device_, 4096 + static_cast<uint32_t>(index) * kSlotBytes, slot.data(), kSlotBytes, true);
+    std::unique_ptr<CalibrationRecord> scratch(new CalibrationRecord);
+    std::memset(scratch.get(), 0, sizeof *scratch);
+    int32_t L;
+    std::memcpy(&L, slot.data(), 4);
+    bool ok = false;
+    if (source != 2 && L >= 1 && L <= kMaxCompressed) {
+        uLongf inflated = sizeof *scratch;
+        ok = uncompress(reinterpret_cast<Bytef *>(scratch.get()), &inflated, slot.data() + 4, static_cast<uLong>(L)) == Z_OK
+             && inflated != 0 && scratch->revision >= 2 && scratch->revision <= 10;
+        if (ok) {
+            const int32_t stated = scratch->checksum;
+            recomputeChecksum(*scratch);
+            ok = stated == scratch->checksum;
+        }
+    }
+    if (!ok)
+        DefaultCalibrationRecord(*scratch, false);
+    DeriveCalibrationTables(*scratch);
+    dest = *scratch;
+    return ok;
+}
+
+bool ZD5T_HW::StoreCalibrationRecord(int destination, const CalibrationRecord *record, int index, int32_t revision)
+{
+    if ((destination != 0 && destination != 1) || index < 0 || index > 2)
+        return false;
+    std::unique_ptr<CalibrationRecord> copy(new CalibrationRecord(record ? *record : cal_[index]));
+    std::memset(copy->ident, 0, sizeof copy->ident);
+    std::memcpy(copy->ident, "ZD5T H/W Calibration", 20);
+    copy->revision = revision;
+    copy->timeStamp = static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    recomputeChecksum(*copy);
+    std::vector<uint8_t> slot(kSlotBytes, 0);
+    uLongf L = kMaxCompressed;
+    // A record that does not compress into its slot is not stored, and says so.
+    if (compress(slot.data() + 4, &L, reinterpret_cast<const Bytef *>(copy.get()), sizeof *copy) != Z_OK)
+        return false;
+    const int32_t length = static_cast<int32_t>(L);
+    std::memcpy(slot.data(), &length, 4);
+    if (destination == 1)
+        return true;   // the EEPROM keeps the factory data
+    return AccessCalibrationCache(workFolder_, index * kSlotBytes, slot.data(), kSlotBytes, serialText(), false);
+}
+
+bool ZD5T_HW::ReloadFactoryCalibration()
+{
+    for (int k = 0; k < 3; ++k) {
+        if (!ReadCalibrationRecord(1, nullptr, k))
+            return false;
+        StoreCalibrationRecord(0, nullptr, k, cal_[k].revision);
+    }
+    return true;
+}
+
 void ZD5T_HW::BringUpCalibration()
 {
+    // The instrument's revision decides whether the cached copies are current.
+    std::unique_ptr<CalibrationRecord> factory(new CalibrationRecord);
+    ReadCalibrationRecord(1, factory.get(), 0);
+    const int32_t R = factory->revision;
+    for (int k = 0; k < 3; ++k) {
+        if (ReadCalibrationRecord(0, nullptr, k) && cal_[k].revision >= R)
+            continue;
+        if (!ReadCalibrationRecord(1, nullptr, k))
+            break;
+        StoreCalibrationRecord(0, nullptr, k, R);
+    }
     for (const CalibrationRecord &r : cal_)
         for (int block = 0; block < 3; ++block)
             for (int ch = 0; ch < 4; ++ch)
