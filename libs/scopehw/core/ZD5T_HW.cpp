@@ -2,6 +2,7 @@
 #include "libs/scopehw/core/ZD5T_HW.h"
 
 #include "common/controller/IdentityCodec.h"
+#include "common/scope/TrigParam.h"
 #include "libs/scopehw/core/cUSB3.h"
 
 #include <algorithm>
@@ -263,6 +264,7 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
         return false;
     case 1510: live_.setBit(reg::TriggerMode, 28, valueAs<int32_t>(value) != 0); return false;
     case 2000:
+        ConvertTriggerSettings(static_cast<const TrigParam *>(value));
         return false;
     case 2001: {
         const int w = valueAs<int32_t>(value);

@@ -9,6 +9,9 @@
 
 #include <QString>
 
+class TrigParam;
+class TrigParam_Pattern;
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -81,6 +84,13 @@ public:
     static int StackDelayCorrection(int channels, int position);
     static void OffsetRangeTriple(std::vector<int64_t> &list, int64_t voltDiv);
 
+    // Trigger settings into the live image (SetParam 2000); times in counts of the sample tick.
+    void ConvertTriggerSettings(const TrigParam *trigger);
+    uint64_t TriggerTimeCount(double value, int32_t unit) const;
+    static constexpr size_t kPatternTableBytes = 412;
+    bool patternTable() const { return patternTable_; }
+    bool protocolChanged() const { return protocolChanged_; }
+
     // Calibration.
     bool DefaultCalibrationRecord(CalibrationRecord &record, bool computedOnly) const;
     void DeriveCalibrationTables(CalibrationRecord &record) const;
@@ -130,6 +140,7 @@ private:
     void checkLogicProbe();
     void BringUpCalibration();
     void ReadStatusSlot();
+    std::vector<uint8_t> BuildPatternTable(const TrigParam_Pattern &pattern, uint32_t &typeWord);
 
     // The demo object's signal settings per channel (kept; the demo read does not use them).
     struct DemoState
