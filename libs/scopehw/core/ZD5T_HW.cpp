@@ -296,6 +296,12 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
                 checkLogicProbe();
             return ok;
         }
+    case 0x62177020:
+        // The logic analyser's clock-debug image on or off, loaded with the present settings.
+        if (!value)
+            return false;
+        clockDebug_ = *static_cast<const int32_t *const *>(value) && **static_cast<const int32_t *const *>(value) != 0;
+        return LoadFpgaImage(live_.resolutionCode(), live_.logic(), protocolId_, live_.roll(), false);
     default:
         // The calibration, probe and diagnostic routines answer their own ids.
         return false;

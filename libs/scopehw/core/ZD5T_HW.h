@@ -128,6 +128,8 @@ public:
     bool segmented() const { return segmented_; }
     bool captureModeChanged() const { return captureModeChanged_; }
     uint64_t idWord(int k) const { return idWords_[k]; }
+    bool probeSeen() const { return probeSeen_; }
+    int64_t triggerPosition() const { return triggerPosition_; }
 
 private:
     friend class ZD5T_HWTest;

@@ -47,11 +47,12 @@ bool ZD5T_HW::DefaultCalibrationRecord(CalibrationRecord &r, bool computedOnly) 
     std::memset(&r, 0, sizeof r);
     std::memset(&r.entries[144], 0xFE, sizeof(CalibrationEntry) * 48);
     r.fineGainTemp = 32;
+    // The record is packed: its members are reached by name and index, never by reference.
     for (int b = 0; b < 32; ++b) {
         r.drift1[b] = 1.0;
         r.drift2[b][0] = r.drift2[b][1] = 1.0;
-        for (double &q : r.drift4[b])
-            q = 1.0;
+        for (int g = 0; g < 4; ++g)
+            r.drift4[b][g] = 1.0;
     }
     for (int block = 0; block < 3; ++block)
         for (int ch = 0; ch < 4; ++ch)
@@ -128,7 +129,9 @@ void ZD5T_HW::DeriveCalibrationTables(CalibrationRecord &r) const
 {
     for (int m : {1, 2, 4}) {
         int16_t scratch[32][8];
-        std::memcpy(scratch, m == 1 ? r.gain1 : m == 2 ? r.gain2 : r.gain4, sizeof scratch);
+        const size_t at = m == 1 ? offsetof(CalibrationRecord, gain1) : m == 2 ? offsetof(CalibrationRecord, gain2)
+                                                                     : offsetof(CalibrationRecord, gain4);
+        std::memcpy(scratch, reinterpret_cast<const uint8_t *>(&r) + at, sizeof scratch);
         bool filled[32];
         for (int b = 0; b < 32; ++b)
             filled[b] = std::any_of(scratch[b], scratch[b] + 8, [](int16_t v) { return v != 0; });
@@ -146,10 +149,15 @@ void ZD5T_HW::DeriveCalibrationTables(CalibrationRecord &r) const
             }
         std::vector<double> reference;
         PackFineGainWord(scratch, m, TemperatureBucket(r.fineGainTemp / 16.0), reference);
-        uint64_t *words = m == 1 ? r.word1 : m == 2 ? r.word2 : r.word4;
         for (int j = 0; j < 32; ++j) {
             std::vector<double> levels;
-            words[j] = PackFineGainWord(scratch, m, j, levels);
+            const uint64_t word = PackFineGainWord(scratch, m, j, levels);
+            if (m == 1)
+                r.word1[j] = word;
+            else if (m == 2)
+                r.word2[j] = word;
+            else
+                r.word4[j] = word;
             for (int g = 0; g < m; ++g) {
                 // No measured level (the computed defaults): no drift.
                 const double q = reference[size_t(g)] != 0 ? levels[size_t(g)] / reference[size_t(g)] : 1.0;

@@ -163,3 +163,69 @@ TEST(BackEndFpga, RegisterWriteWithATriggerTable)
     EXPECT_EQ(std::vector<uint8_t>(extra.begin(), extra.begin() + 10), img.extra);
     EXPECT_EQ(extra[10], 0xFF);
 }
+
+TEST(BackEndFpga, ResolutionRecordsByProduct)
+{
+    const std::pair<uint32_t, size_t> cases[] = {{503, 3}, {502, 3}, {500, 15}, {504, 15}};
+    for (const auto &c : cases) {
+        Rig r(c.first);
+        std::vector<scopehw::ResolutionRecord> list;
+        ASSERT_TRUE(r.hw->GetData(4096, &list));
+        EXPECT_EQ(list.size(), c.second) << c.first;
+        int64_t id = 0;
+        ASSERT_TRUE(r.hw->GetParam(4100, &id));
+        EXPECT_EQ(id, c.first);
+    }
+}
+
+TEST(BackEndFpga, OnlyTheFirstOfAStackLooksForALogicProbe)
+{
+    SimScope::Options o = ScopeBench::scope(502, "ZS-P");
+    o.controller.storeMode = 1;
+    o.logicProbe = true;
+    ScopeBench bench;
+    auto scope = bench.plug(o);
+    cUSB3 usb(9, JX_BUILD_DIR "/lib");
+    usb.GetDeviceCount();
+    usb.OpenDevice(0);
+    ZD5T_HW hw(&usb, 0, QString());
+    EXPECT_TRUE(hw.probeSeen());
+    int reads = scope->registerReads();
+    int32_t position = 1;
+    ASSERT_TRUE(hw.SetParam(0x62170010, &position));
+    const int slave = scope->registerReads() - reads;
+    EXPECT_EQ(scope->loadedImageName(), "NR7Z8_Init");   // a new stack position reloads the initial image
+    reads = scope->registerReads();
+    position = 0;
+    ASSERT_TRUE(hw.SetParam(0x62170010, &position));
+    EXPECT_EQ(scope->loadedImageName(), "NR7Z8_Init");
+    EXPECT_EQ(scope->registerReads() - reads, slave + 1);   // the probe check's status read
+}
+
+TEST(BackEndFpga, WatchdogRunsOnlyWhileTheInstrumentRuns)
+{
+    Rig r;
+    r.hw->liveImage().setBit(scopehw::reg::Control, 0, true);
+    int32_t on = 1;
+    r.hw->SetParam(1500, &on);   // a change that commits with a reload
+    r.hw->SetParam(1499, &on);
+    ASSERT_TRUE(r.hw->sentImage().bit(scopehw::reg::Control, 0));
+    EXPECT_EQ(r.scope->loadedImageName(), "LP4W8_Std");
+    EXPECT_FALSE(r.hw->IsWatchDogExpired());
+    r.bench.clock.sleepMs(1001);
+    EXPECT_TRUE(r.hw->IsWatchDogExpired());
+    ASSERT_TRUE(r.hw->ReconnectDevice(0));
+    EXPECT_FALSE(r.hw->IsWatchDogExpired());
+}
+
+TEST(BackEndFpga, ClockDebugImage)
+{
+    Rig r;
+    int32_t on = 1;
+    const int32_t *p = &on;
+    ASSERT_TRUE(r.hw->SetParam(0x62177020, &p));
+    EXPECT_EQ(r.scope->loadedImageName(), "LP4W8_LaClkDbg");
+    on = 0;
+    ASSERT_TRUE(r.hw->SetParam(0x62177020, &p));
+    EXPECT_EQ(r.scope->loadedImageName(), "NR7Z8_Std");
+}

@@ -268,3 +268,111 @@ TEST(BackEndBuild, StackDelayAndOffsetCodes)
     ASSERT_TRUE(set<int32_t>(d.hw, 3003, 100000));
     EXPECT_EQ(d.hw.OffsetToDacCode(0, 100000, 1.0), 8192 + 400);
 }
+
+TEST(BackEndParams, FieldsTheSettingsWrite)
+{
+    struct Case
+    {
+        const char *what;
+        uint32_t id;
+        int64_t value;   // read by the id as int32 or int64 (little-endian: the low half first)
+        size_t at;
+        uint32_t mask;
+        uint32_t expected;
+        bool result;
+    };
+    const Case cases[] = {
+        {"peak detect", 1004, 1024, reg::TriggerMode, 0x0F000000u, 0x0F000000u, true},
+        {"other acquire mode", 1004, 512, reg::TriggerMode, 0x0F000000u, 0, true},
+        {"holdoff 1 us at 8 bit", 2002, 1000000, reg::Holdoff, 0xFFFFFFFFu, 250, true},
+        {"coupling 1", 2004, 1, reg::TriggerCoupling, 0xC0000000u, 0x40000000u, true},
+        {"coupling 2", 2004, 2, reg::TriggerCoupling, 0xC0000000u, 0x80000000u, true},
+        {"coupling 3: hysteresis 1536", 2004, 3, reg::ZeroLevel, 0xFFFF0000u, 1536u << 16, true},
+        {"coupling 0: hysteresis 768", 2004, 0, reg::ZeroLevel, 0xFFFF0000u, 768u << 16, true},
+        {"DC coupling clears bit 4", 3000, 1, reg::FrontEnd, 0x10u, 0, true},
+        {"AC coupling sets bit 4", 3000, 0, reg::FrontEnd, 0x10u, 0x10u, true},
+        {"bandwidth 1", 3001, 1, reg::FrontEnd, 0x60u, 0x40u, true},
+        {"bandwidth 2", 3001, 2, reg::FrontEnd, 0x60u, 0x20u, true},
+        {"wait for a trigger", 2001, 2, reg::Control, 1u << 10, 1u << 10, true},
+        {"no wait", 2001, 3, reg::Control, 1u << 10, 0, true},
+        {"bit 28", 1510, 1, reg::TriggerMode, 1u << 28, 1u << 28, false},
+        {"external sync", 1006, 1, reg::Control, 0x8010u, 0x8010u, false},
+        {"logic rate 500 MS/s", 1501, 500000000, reg::Control, 0x1800u, 0x0800u, false},
+        {"channel 3 off", 3002 + 0x30000, 0, reg::Control, 0xF0000000u, 0x70000000u, true},
+    };
+    for (const Case &c : cases) {
+        Demo d;
+        EXPECT_EQ(d.hw.SetParam(c.id, &c.value), c.result) << c.what;
+        EXPECT_EQ(d.hw.liveImage().u32(c.at) & c.mask, c.expected) << c.what;
+    }
+}
+
+TEST(BackEndParams, HorizontalPositionGivesTriggerPositionAndDelay)
+{
+    struct Case
+    {
+        int bits;
+        int64_t x;
+        int32_t position;
+        uint64_t delay;
+    };
+    // 250 MS/s: 4,000 ps a sample, 10,000 samples. Frames: four channels at 8 bit; at 12 bit two
+    // channels stay, doubled for the resolution.
+    const Case cases[] = {{8, -30000000, -20000, 10000}, {8, 8000000, 8000, 0}, {12, -30000000, -20000, 5000},
+                          {8, -20000000, -20000, 0}};
+    for (const Case &c : cases) {
+        Demo d;
+        set<int32_t>(d.hw, 1005, c.bits);
+        set<int64_t>(d.hw, 1000, 250000000);
+        set<int32_t>(d.hw, 1001, 10000);
+        EXPECT_TRUE(set<int64_t>(d.hw, 2003, c.x));
+        EXPECT_EQ(static_cast<int32_t>(d.hw.liveImage().u32(reg::TriggerPosition)), c.position) << c.bits << " " << c.x;
+        EXPECT_EQ(d.hw.liveImage().u64(reg::TriggerDelay) & ((uint64_t(1) << 36) - 1), c.delay) << c.bits << " " << c.x;
+    }
+    Demo d;
+    set<int64_t>(d.hw, 1000, 250000000);
+    set<int32_t>(d.hw, 1001, 10000);
+    set<int64_t>(d.hw, 2003, int64_t(1) << 40);
+    EXPECT_EQ(d.hw.triggerPosition(), 4000 * 5000);
+    set<int64_t>(d.hw, 2003, -(int64_t(1) << 60));
+    EXPECT_EQ(d.hw.triggerPosition(), -50000000000000LL);
+}
+
+TEST(BackEndBuild, HistoryModePairsEveryOtherMaskAtTheBaseRate)
+{
+    struct Case
+    {
+        bool history;
+        uint32_t mask;
+        int64_t rate;
+        uint32_t expected;
+    };
+    const Case cases[] = {{true, 3, 100000000, 0xF}, {false, 3, 100000000, 3}, {true, 4, 100000000, 0xF},
+                          {false, 4, 100000000, 4},  {true, 4, 500000000, 5},  {true, 3, 500000000, 3}};
+    for (const Case &c : cases) {
+        Demo d;
+        int32_t flags = c.history ? 0x400 : 0;
+        d.hw.SetParam(1007, &flags);
+        set<int64_t>(d.hw, 1000, c.rate);
+        for (int ch = 0; ch < 4; ++ch)
+            set<int32_t>(d.hw, 3002 + 0x10000 * ch, (c.mask >> ch) & 1);
+        EXPECT_EQ(d.hw.BuildRegisterImage().channelMask(), c.expected) << c.history << " " << c.mask << " " << c.rate;
+    }
+}
+
+TEST(BackEndParams, ChannelScaleRecords)
+{
+    Demo d;
+    set<double>(d.hw, 3006, 10.0);
+    ASSERT_TRUE(set<int32_t>(d.hw, 3003, 10000000));   // 1 V/div at the input, 10 V/div at the tip
+    ASSERT_TRUE(set<double>(d.hw, 3004, 0.5));
+    scopehw::ChannelScaleRecord r[4];
+    ASSERT_TRUE(d.hw.GetData(4097, r));
+    const double g = double(0.0415f) * (1 + (49 - 25) * 0.001);   // four channels, 25 degrees
+    EXPECT_DOUBLE_EQ(r[0].zeroCode, 128);
+    EXPECT_DOUBLE_EQ(r[0].voltsPerCode, 10000000.0 * g / 10 / 1e6);
+    EXPECT_DOUBLE_EQ(r[0].offset, -10000000.0 * 0.5 / 10 / 1e6);
+    EXPECT_DOUBLE_EQ(r[0].probe, 10);
+    EXPECT_EQ(d.hw.ReadTemperature(), 0.0);   // no instrument: nothing read, nothing stored
+    EXPECT_DOUBLE_EQ(d.hw.boardTemperature(), 25.0);
+}

@@ -4,6 +4,7 @@
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/cUSB3.h"
 #include "libs/usbport/tests/ScopeBench.h"
+#include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
 #include <QFile>
@@ -274,4 +275,25 @@ TEST_F(Slots, BringUpFlagsAGainOfZeroOrOutOfRange)
         CalRig rig(eeprom, folder());
         EXPECT_EQ(rig.hw->calibrationState(), c.second);
     }
+}
+
+TEST(CalibrationCache, AFullDiskKeepsTheOldFileWhole)
+{
+    jxtest::FullDiskOptions options;
+    options.room = 0;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options,
+        [](const std::string &folder) {
+            ZD5T_HW hw(nullptr, 0, QString::fromStdString(folder + "/"));
+            hw.StoreCalibrationRecord(0, nullptr, 0, 3);
+        },
+        [](const std::string &folder) -> std::string {
+            ZD5T_HW hw(nullptr, 0, QString::fromStdString(folder + "/"));
+            return hw.StoreCalibrationRecord(0, nullptr, 1, 4) ? "reported success" : "";
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "") << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.after, run.before);
+    ASSERT_EQ(run.after.count("CabFile.bin"), 1u);
+    EXPECT_EQ(run.after.at("CabFile.bin").size(), 18432u);
 }

@@ -63,4 +63,5 @@ def main():
         print(L, len(rec), text, rev, "ok" if check == sum(rec[40:]) else "bad", repr(g))
 
 
-main()
+if __name__ == "__main__":
+    main()
