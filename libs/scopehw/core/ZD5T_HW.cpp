@@ -99,6 +99,17 @@ ZD5T_HW::ZD5T_HW(cUSB3 *usb, uint32_t device, QString workFolder)
 
 ZD5T_HW::~ZD5T_HW() = default;
 
+std::unique_ptr<ZD5T_HW> ZD5T_HW::CreateForDevice(cUSB3 *usb, uint32_t device, const QString &workFolder)
+{
+    if (!usb)
+        return nullptr;
+    usb->OpenDevice(device);
+    const uint64_t id = usb->GetModelId(device);
+    if (!((id >= 500 && id <= 504) || (id >= 550 && id <= 554)))
+        return nullptr;
+    return std::unique_ptr<ZD5T_HW>(new ZD5T_HW(usb, device, workFolder));
+}
+
 void ZD5T_HW::checkLogicProbe()
 {
     uint32_t status[32] = {};

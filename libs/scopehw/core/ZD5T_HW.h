@@ -55,6 +55,9 @@ class ZD5T_HW
 public:
     ZD5T_HW(cUSB3 *usb, uint32_t device, QString workFolder);
     ~ZD5T_HW();
+    // The enumeration's pool task: opens device n and brings up a back end when its product id is
+    // one of the series (500-504, 550-554); null otherwise.
+    static std::unique_ptr<ZD5T_HW> CreateForDevice(cUSB3 *usb, uint32_t device, const QString &workFolder);
     ZD5T_HW(const ZD5T_HW &) = delete;
     ZD5T_HW &operator=(const ZD5T_HW &) = delete;
 

@@ -229,3 +229,26 @@ TEST(BackEndFpga, ClockDebugImage)
     ASSERT_TRUE(r.hw->SetParam(0x62177020, &p));
     EXPECT_EQ(r.scope->loadedImageName(), "NR7Z8_Std");
 }
+
+TEST(BackEndFpga, TheEnumerationTaskTakesOnlyTheSeries)
+{
+    ScopeBench bench;
+    SimScope::Options a = ScopeBench::scope(551, "ZS-A"), b = ScopeBench::scope(502, "ZS-B");
+    a.controller.storeMode = b.controller.storeMode = 1;
+    auto first = bench.plug(a);
+    auto second = bench.plug(b);
+    cUSB3 usb(9, JX_BUILD_DIR "/lib");
+    ASSERT_EQ(usb.GetDeviceCount(), 2);
+    for (uint32_t n = 0; n < 2; ++n) {
+        std::unique_ptr<ZD5T_HW> hw = ZD5T_HW::CreateForDevice(&usb, n, QString());
+        ASSERT_TRUE(hw) << n;
+        int64_t id = 0;
+        hw->GetParam(4100, &id);
+        EXPECT_TRUE(id == 551 || id == 502);
+        EXPECT_EQ(hw->modelCode(), id == 551 ? 17 : 16);
+    }
+    EXPECT_EQ(first->loadedImageName(), "NR7Z8_Init");
+    EXPECT_EQ(second->loadedImageName(), "NR7Z8_Init");
+    EXPECT_FALSE(ZD5T_HW::CreateForDevice(&usb, 7, QString()));
+    EXPECT_FALSE(ZD5T_HW::CreateForDevice(nullptr, 0, QString()));
+}
