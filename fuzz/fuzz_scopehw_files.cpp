@@ -14,30 +14,18 @@
 
 namespace {
 
-int64_t wordSum(const uint8_t *p)
-{
-    int64_t s = 0;
-    for (int i = 0; i < 16; ++i) {
-        int32_t w;
-        std::memcpy(&w, p + 4 * i, 4);
-        s += w;
-    }
-    return s;
-}
-
 void fuzzPack(const uint8_t *data, size_t size)
 {
     std::vector<uint8_t> pack(data, data + size);
     std::vector<std::string> names;
     for (size_t at = 0; at + sizeof(scopehw::CabDirRecord) <= pack.size(); at += sizeof(scopehw::CabDirRecord)) {
-        uint8_t *rec = pack.data() + at;
-        const std::string plain(reinterpret_cast<const char *>(rec), strnlen(reinterpret_cast<const char *>(rec), 64));
-        const int64_t before = wordSum(rec);
-        scopehw::ScrambleCabName(plain, rec);
-        int64_t check;
-        std::memcpy(&check, rec + 80, 8);
-        check += wordSum(rec) - before;
-        std::memcpy(rec + 80, &check, 8);
+        scopehw::CabDirRecord rec;
+        std::memcpy(&rec, pack.data() + at, sizeof rec);
+        const std::string plain(reinterpret_cast<const char *>(rec.name), strnlen(reinterpret_cast<const char *>(rec.name), 64));
+        const int64_t before = scopehw::CabRecordCheck(rec);
+        scopehw::ScrambleCabName(plain, rec.name);
+        rec.check += scopehw::CabRecordCheck(rec) - before;
+        std::memcpy(pack.data() + at, &rec, sizeof rec);
         names.push_back(plain);
     }
     const std::string path = fuzz::ScratchPath("ZD5TFwPack.bin");

@@ -67,29 +67,16 @@ void qualifierEntry(int32_t condition, uint32_t &first, uint32_t &second, uint32
     }
 }
 
-void putU64(std::vector<uint8_t> &t, size_t at, uint64_t v)
+// Little-endian fields of the pattern table.
+template <typename T> void put(std::vector<uint8_t> &t, size_t at, T v)
 {
-    std::memcpy(t.data() + at, &v, 8);
+    std::memcpy(t.data() + at, &v, sizeof v);
 }
-uint64_t getU64(const std::vector<uint8_t> &t, size_t at)
+template <typename T> T get(const std::vector<uint8_t> &t, size_t at)
 {
-    uint64_t v;
-    std::memcpy(&v, t.data() + at, 8);
+    T v;
+    std::memcpy(&v, t.data() + at, sizeof v);
     return v;
-}
-void putU32(std::vector<uint8_t> &t, size_t at, uint32_t v)
-{
-    std::memcpy(t.data() + at, &v, 4);
-}
-uint32_t getU32(const std::vector<uint8_t> &t, size_t at)
-{
-    uint32_t v;
-    std::memcpy(&v, t.data() + at, 4);
-    return v;
-}
-void putU16(std::vector<uint8_t> &t, size_t at, uint16_t v)
-{
-    std::memcpy(t.data() + at, &v, 2);
 }
 
 } // namespace
@@ -297,14 +284,14 @@ std::vector<uint8_t> ZD5T_HW::BuildPatternTable(const TrigParam_Pattern &p, uint
     const uint64_t count1 = TriggerTimeCount(p.tTime[0].dbTime, p.tTime[0].iUnit);
     const uint64_t count2 = TriggerTimeCount(p.tTime[1].dbTime, p.tTime[1].iUnit);
     for (int i = 0; i < 8; ++i)
-        putU64(t, 80 + 8 * size_t(i), ~uint64_t(0));
-    auto setCount = [&t](size_t at, uint64_t count) { putU64(t, at, (getU64(t, at) & ~kMask36) | (count & kMask36)); };
-    auto setKind = [&t](uint64_t kind) { putU64(t, 32, (getU64(t, 32) & ~(uint64_t(7) << 61)) | kind << 61); };
+        put<uint64_t>(t, 80 + 8 * size_t(i), ~uint64_t(0));
+    auto setCount = [&t](size_t at, uint64_t count) { put<uint64_t>(t, at, (get<uint64_t>(t, at) & ~kMask36) | (count & kMask36)); };
+    auto setKind = [&t](uint64_t kind) { put<uint64_t>(t, 32, (get<uint64_t>(t, 32) & ~(uint64_t(7) << 61)) | kind << 61); };
     auto setLimit = [&img](size_t at, uint64_t count) { img.setU64(at, (img.u64(at) & ~kMask36) | (count & kMask36)); };
     auto plain = [&](uint16_t b150) {
-        putU32(t, 48, 1);
-        putU16(t, 146, 1);
-        putU16(t, 150, b150);
+        put<uint32_t>(t, 48, 1);
+        put<uint16_t>(t, 146, 1);
+        put<uint16_t>(t, 150, b150);
     };
     // Mask groups A-D at 156, 220, 284, 348; word i per channel in per-channel mode, else word 0.
     auto states = [&](bool modeOne, bool perChannel) {
@@ -314,7 +301,7 @@ std::vector<uint8_t> ZD5T_HW::BuildPatternTable(const TrigParam_Pattern &p, uint
             const uint32_t bit = 1u << ch;
             auto orIn = [&](size_t group) {
                 const size_t at = 156 + 64 * group + 4 * word;
-                putU32(t, at, getU32(t, at) | bit);
+                put<uint32_t>(t, at, get<uint32_t>(t, at) | bit);
             };
             if (code == 0) { orIn(0); orIn(1); }
             else if (code == 1 && !modeOne) orIn(1);
@@ -330,14 +317,14 @@ std::vector<uint8_t> ZD5T_HW::BuildPatternTable(const TrigParam_Pattern &p, uint
         plain(1);
         states(true, false);
         if (C == 1)
-            putU32(t, 156, getU32(t, 156) == 0 ? 1u : 0u);
+            put<uint32_t>(t, 156, get<uint32_t>(t, 156) == 0 ? 1u : 0u);
     } else if (C == 5) {
         img.bytes[34] = 2;
         setKind(4);
-        putU32(t, 48, 0x00020001u);
-        putU32(t, 52, 0x00080004u);
-        putU16(t, 146, 15);
-        putU16(t, 150, 15);
+        put<uint32_t>(t, 48, 0x00020001u);
+        put<uint32_t>(t, 52, 0x00080004u);
+        put<uint16_t>(t, 146, 15);
+        put<uint16_t>(t, 150, 15);
         states(false, true);
     } else if (M != 0 || (C != 0 && C != 2 && C != 3 && C != 4)) {
         states(false, false);

@@ -15,6 +15,12 @@ template <typename T> bool set(ZD5T_HW &hw, uint32_t id, T v)
     return hw.SetParam(id, &v);
 }
 
+// Packed records' fields are read by value before a check binds them.
+template <typename T> T v(T x)
+{
+    return x;
+}
+
 int64_t get(ZD5T_HW &hw, uint32_t id)
 {
     int64_t v = -12345;
@@ -156,8 +162,8 @@ TEST(BackEndParams, ValueListsAndResolutionRecords)
     std::vector<scopehw::ResolutionRecord> list;
     ASSERT_TRUE(d.hw.GetData(4096, &list));
     ASSERT_EQ(list.size(), 3u);   // a demo device: the 8-bit rows
-    EXPECT_EQ(list[0].channels, 1);
-    EXPECT_EQ(list[0].multiplier, 3);
+    EXPECT_EQ(v(list[0].channels), 1);
+    EXPECT_EQ(v(list[0].multiplier), 3);
 }
 
 TEST(BackEndBuild, ChannelPairingAndRateLimits)
@@ -369,10 +375,10 @@ TEST(BackEndParams, ChannelScaleRecords)
     scopehw::ChannelScaleRecord r[4];
     ASSERT_TRUE(d.hw.GetData(4097, r));
     const double g = double(0.0415f) * (1 + (49 - 25) * 0.001);   // four channels, 25 degrees
-    EXPECT_DOUBLE_EQ(r[0].zeroCode, 128);
-    EXPECT_DOUBLE_EQ(r[0].voltsPerCode, 10000000.0 * g / 10 / 1e6);
-    EXPECT_DOUBLE_EQ(r[0].offset, -10000000.0 * 0.5 / 10 / 1e6);
-    EXPECT_DOUBLE_EQ(r[0].probe, 10);
+    EXPECT_DOUBLE_EQ(v(r[0].zeroCode), 128);
+    EXPECT_DOUBLE_EQ(v(r[0].voltsPerCode), 10000000.0 * g / 10 / 1e6);
+    EXPECT_DOUBLE_EQ(v(r[0].offset), -10000000.0 * 0.5 / 10 / 1e6);
+    EXPECT_DOUBLE_EQ(v(r[0].probe), 10);
     EXPECT_EQ(d.hw.ReadTemperature(), 0.0);   // no instrument: nothing read, nothing stored
     EXPECT_DOUBLE_EQ(d.hw.boardTemperature(), 25.0);
 }

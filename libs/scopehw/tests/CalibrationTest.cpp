@@ -27,6 +27,12 @@ namespace {
 
 const char kScript[] = "libs/scopehw/tests/cal_slots.py";
 
+// The record is packed: its fields are read by value before a check binds them.
+template <typename T> T v(T x)
+{
+    return x;
+}
+
 class Slots : public ::testing::Test
 {
 protected:
@@ -74,9 +80,9 @@ TEST_F(Slots, PythonSlotsReadAsTheirRevisionAndChecksumSay)
         CalibrationRecord rec;
         EXPECT_EQ(hw.ReadCalibrationRecord(0, &rec, 1), c.accepted) << c.what;
         // Rejected slots give the defaults.
-        EXPECT_DOUBLE_EQ(rec.entries[0].gain, c.accepted ? 0.05 : double(0.0445f)) << c.what;
-        EXPECT_EQ(rec.revision, c.accepted ? c.s["revision"].toInt() : 2) << c.what;
-        EXPECT_EQ(rec.drift1[7], 1.0) << c.what;
+        EXPECT_DOUBLE_EQ(v(rec.entries[0].gain), c.accepted ? 0.05 : double(0.0445f)) << c.what;
+        EXPECT_EQ(v(rec.revision), c.accepted ? c.s["revision"].toInt() : 2) << c.what;
+        EXPECT_EQ(v(rec.drift1[7]), 1.0) << c.what;
     }
     ZD5T_HW hw(nullptr, 0, dir.filePath("absent/"));
     CalibrationRecord rec;
@@ -103,7 +109,7 @@ TEST_F(Slots, StoredCacheFileReadsInPython)
     // And back through our reader.
     CalibrationRecord rec;
     EXPECT_TRUE(hw.ReadCalibrationRecord(0, &rec, 1));
-    EXPECT_EQ(rec.revision, 7);
+    EXPECT_EQ(v(rec.revision), 7);
 }
 
 TEST_F(Slots, ARecordThatDoesNotFitItsSlotIsNotStored)
@@ -128,29 +134,29 @@ TEST(CalibrationTables, DerivedBucketsFineGainWordsAndRatios)
     hw.DefaultCalibrationRecord(r, true);
     hw.DeriveCalibrationTables(r);
     for (int b = 0; b < 32; ++b) {   // nothing measured: no correction and no drift
-        EXPECT_EQ(r.word1[b], 0u);
-        EXPECT_EQ(r.word4[b], 0u);
-        EXPECT_EQ(r.drift1[b], 1.0);
-        EXPECT_EQ(r.drift2[b][1], 1.0);
-        EXPECT_EQ(r.drift4[b][3], 1.0);
+        EXPECT_EQ(v(r.word1[b]), 0u);
+        EXPECT_EQ(v(r.word4[b]), 0u);
+        EXPECT_EQ(v(r.drift1[b]), 1.0);
+        EXPECT_EQ(v(r.drift2[b][1]), 1.0);
+        EXPECT_EQ(v(r.drift4[b][3]), 1.0);
     }
     // Bucket 10 alone: every bucket takes its values.
     for (int i = 0; i < 8; ++i)
         r.gain1[10][i] = static_cast<int16_t>(i % 2 ? -20000 : -10000);
     hw.DeriveCalibrationTables(r);
-    const uint64_t w10 = r.word1[10];
+    const uint64_t w10 = v(r.word1[10]);
     EXPECT_NE(w10, 0u);
     for (int b = 0; b < 32; ++b)
-        EXPECT_EQ(r.word1[b], w10) << b;
+        EXPECT_EQ(v(r.word1[b]), w10) << b;
     // Buckets 10 and 14: 12 is as far from both and takes 10's; 13 takes 14's.
     for (int i = 0; i < 8; ++i)
         r.gain1[14][i] = -15000;
     hw.DeriveCalibrationTables(r);
-    EXPECT_EQ(r.word1[12], w10);
-    EXPECT_EQ(r.word1[13], 0u);
-    EXPECT_EQ(r.word1[20], 0u);
+    EXPECT_EQ(v(r.word1[12]), w10);
+    EXPECT_EQ(v(r.word1[13]), 0u);
+    EXPECT_EQ(v(r.word1[20]), 0u);
     // Reference bucket 0 (2 degrees) has 10's values: bucket 14's level 150 against 150.
-    EXPECT_DOUBLE_EQ(r.drift1[13], 1.0);
+    EXPECT_DOUBLE_EQ(v(r.drift1[13]), 1.0);
 }
 
 TEST(CalibrationTables, FineGainCodesAndTheirPlaces)
@@ -251,9 +257,9 @@ TEST_F(Slots, BringUpReplacesAnOlderCacheRecordWithTheInstruments)
     const QString eeprom = writeCache({slot(5, 0.06), slot(5, 0.06), slot(5, 0.06)}, "-eeprom");
     writeCache({slot(3, 0.04), slot(6, 0.045), slot(3, 0.04)}, "ZS-CAL");
     CalRig rig(eeprom, folder());
-    EXPECT_EQ(rig.hw->calibration(0).entries[0].gain, 0.06);
-    EXPECT_EQ(rig.hw->calibration(1).entries[0].gain, 0.045);   // revision 6 is current
-    EXPECT_EQ(rig.hw->calibration(2).entries[0].gain, 0.06);
+    EXPECT_EQ(v(rig.hw->calibration(0).entries[0].gain), 0.06);
+    EXPECT_EQ(v(rig.hw->calibration(1).entries[0].gain), 0.045);   // revision 6 is current
+    EXPECT_EQ(v(rig.hw->calibration(2).entries[0].gain), 0.06);
     EXPECT_EQ(rig.hw->calibrationState(), 0);
     const auto run = jxtest::RunPythonScript(kScript, {"read", folder() + "CabFileZS-CAL.bin"});
     ASSERT_TRUE(run.ok()) << run;
