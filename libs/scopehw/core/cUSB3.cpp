@@ -57,9 +57,10 @@ QString locate(const QString &folder, const QString &name)
     return QDir::current().absoluteFilePath(name);
 }
 
-template <typename F> void resolve(QLibrary &lib, const char *name, F &slot)
+template <typename F> void resolve(QLibrary &lib, const char *name, F &slot, int &count)
 {
     slot = reinterpret_cast<F>(lib.resolve(name));
+    count += slot != nullptr;
 }
 } // namespace
 
@@ -70,25 +71,25 @@ cUSB3::cUSB3(uint32_t productId, const QString &folder) : e_(new Entries)
     handle_.setFileName(locate(where, QStringLiteral("libusbport.so")));
     if (handle_.load()) {
         Entries &e = *e_;
-        resolve(handle_, "InitUSBMng", e.InitUSBMng);
-        resolve(handle_, "CloseUSBMng", e.CloseUSBMng);
-        resolve(handle_, "GetProcessIDCnt", e.GetProcessIDCnt);
-        resolve(handle_, "GetDeviceInfo", e.GetDeviceInfo);
-        resolve(handle_, "RegProductID", e.RegProductID);
-        resolve(handle_, "GetDeviceCnt", e.GetDeviceCnt);
-        resolve(handle_, "ConnectDev", e.ConnectDev);
-        resolve(handle_, "GetUSBType", e.GetUSBType);
-        resolve(handle_, "GetModelID", e.GetModelID);
-        resolve(handle_, "GetSN", e.GetSN);
-        resolve(handle_, "GetTestCode", e.GetTestCode);
-        resolve(handle_, "LoadFpgaFw", e.LoadFpgaFw);
-        resolve(handle_, "WriteCmd", e.WriteCmd);
-        resolve(handle_, "WriteData", e.WriteData);
-        resolve(handle_, "ReadData", e.ReadData);
-        resolve(handle_, "IsConnect", e.IsConnect);
-        resolve(handle_, "ReadEeprom", e.ReadEeprom);
-        resolve(handle_, "WriteEeprom", e.WriteEeprom);
-        resolve(handle_, "RW_TCA", e.RW_TCA);
+        resolve(handle_, "InitUSBMng", e.InitUSBMng, resolved_);
+        resolve(handle_, "CloseUSBMng", e.CloseUSBMng, resolved_);
+        resolve(handle_, "GetProcessIDCnt", e.GetProcessIDCnt, resolved_);
+        resolve(handle_, "GetDeviceInfo", e.GetDeviceInfo, resolved_);
+        resolve(handle_, "RegProductID", e.RegProductID, resolved_);
+        resolve(handle_, "GetDeviceCnt", e.GetDeviceCnt, resolved_);
+        resolve(handle_, "ConnectDev", e.ConnectDev, resolved_);
+        resolve(handle_, "GetUSBType", e.GetUSBType, resolved_);
+        resolve(handle_, "GetModelID", e.GetModelID, resolved_);
+        resolve(handle_, "GetSN", e.GetSN, resolved_);
+        resolve(handle_, "GetTestCode", e.GetTestCode, resolved_);
+        resolve(handle_, "LoadFpgaFw", e.LoadFpgaFw, resolved_);
+        resolve(handle_, "WriteCmd", e.WriteCmd, resolved_);
+        resolve(handle_, "WriteData", e.WriteData, resolved_);
+        resolve(handle_, "ReadData", e.ReadData, resolved_);
+        resolve(handle_, "IsConnect", e.IsConnect, resolved_);
+        resolve(handle_, "ReadEeprom", e.ReadEeprom, resolved_);
+        resolve(handle_, "WriteEeprom", e.WriteEeprom, resolved_);
+        resolve(handle_, "RW_TCA", e.RW_TCA, resolved_);
         if (e.InitUSBMng)
             e.InitUSBMng();
         if (e.RegProductID)
@@ -103,22 +104,6 @@ cUSB3::~cUSB3()
 {
     if (isLoaded() && e_->CloseUSBMng)
         e_->CloseUSBMng();
-}
-
-int cUSB3::resolvedCount() const
-{
-    const Entries &e = *e_;
-    const void *all[] = {reinterpret_cast<const void *>(e.InitUSBMng), reinterpret_cast<const void *>(e.CloseUSBMng),
-                         reinterpret_cast<const void *>(e.GetProcessIDCnt), reinterpret_cast<const void *>(e.GetDeviceInfo),
-                         reinterpret_cast<const void *>(e.RegProductID), reinterpret_cast<const void *>(e.GetDeviceCnt),
-                         reinterpret_cast<const void *>(e.ConnectDev), reinterpret_cast<const void *>(e.GetUSBType),
-                         reinterpret_cast<const void *>(e.GetModelID), reinterpret_cast<const void *>(e.GetSN),
-                         reinterpret_cast<const void *>(e.GetTestCode), reinterpret_cast<const void *>(e.LoadFpgaFw),
-                         reinterpret_cast<const void *>(e.WriteCmd), reinterpret_cast<const void *>(e.WriteData),
-                         reinterpret_cast<const void *>(e.ReadData), reinterpret_cast<const void *>(e.IsConnect),
-                         reinterpret_cast<const void *>(e.ReadEeprom), reinterpret_cast<const void *>(e.WriteEeprom),
-                         reinterpret_cast<const void *>(e.RW_TCA)};
-    return static_cast<int>(std::count_if(std::begin(all), std::end(all), [](const void *p) { return p != nullptr; }));
 }
 
 void cUSB3::touch()

@@ -28,7 +28,7 @@ public:
 
     bool isLoaded() const { return handle_.isLoaded(); }
     // How many of the 19 entry points resolved.
-    int resolvedCount() const;
+    int resolvedCount() const { return resolved_; }
 
     int GetDeviceCount();
     bool OpenDevice(uint32_t index);
@@ -61,6 +61,7 @@ private:
 
     QLibrary handle_;
     std::unique_ptr<Entries> e_;
+    int resolved_ = 0;
     uint64_t lastTransferMs_ = 0;
     std::unique_ptr<CabImageStore> store_;
     std::vector<uint32_t> fpgaChecksum_;
