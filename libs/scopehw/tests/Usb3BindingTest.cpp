@@ -244,3 +244,24 @@ TEST(Usb3Binding, TransferClockRestartsOnEverySuccessfulTransfer)
     EXPECT_FALSE(b.usb.WriteCommand(0, 1, 0));
     EXPECT_GE(b.usb.msSinceTransfer(), 1200u);
 }
+
+TEST(Usb3Binding, TheScopeIsReadyOnlyWithAKnownImageAndCommandOne)
+{
+    BoundScope b;
+    auto ready = [&b] {
+        uint32_t status[32] = {};
+        EXPECT_TRUE(b.usb.ReadRegisters(0, 32, status, 0));
+        return (status[0] >> 14) & 1u;
+    };
+    const std::vector<uint8_t> unknown = image(4096, 9);
+    bool reloaded = false;
+    ASSERT_TRUE(b.usb.LoadFpgaImage(0, unknown.data(), static_cast<uint32_t>(unknown.size()), false, reloaded));
+    ASSERT_TRUE(b.usb.WriteCommand(0, 1, 0));
+    EXPECT_EQ(ready(), 0u);
+    EXPECT_EQ(b.scope->loadedImageName(), "");
+    ASSERT_TRUE(b.usb.LoadFpgaFile(0, "LP4W12_SPI.bin", false, reloaded));
+    EXPECT_EQ(b.scope->loadedImageName(), "LP4W12_SPI");
+    EXPECT_EQ(ready(), 0u);   // a new configuration waits for command 1
+    ASSERT_TRUE(b.usb.WriteCommand(0, 1, 0));
+    EXPECT_EQ(ready(), 1u);
+}
