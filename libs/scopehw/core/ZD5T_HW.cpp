@@ -152,6 +152,10 @@ bool ZD5T_HW::ReconnectDevice(uint32_t device)
 bool ZD5T_HW::SetParam(uint32_t id, const void *value)
 {
     const uint32_t low = id & 0xFFFFu;
+    // The settings ids take a value, except the commit and 1003: a missing one is refused.
+    const bool setting = (id >> 16) < 4 && low >= 1000 && low <= 4004;
+    if (!value && ((setting && low != 1003 && low != 1499) || id == 0x62170010 || id == 0x62177020))
+        return false;
     const int ch = static_cast<int>((id >> 16) & 3u);
     if (low >= 3000 && low <= 3007)
         return setChannelParam(static_cast<int>(low - 3000), ch, value);
@@ -309,9 +313,7 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
         }
     case 0x62177020:
         // The logic analyser's clock-debug image on or off, loaded with the present settings.
-        if (!value)
-            return false;
-        clockDebug_ = *static_cast<const int32_t *const *>(value) && **static_cast<const int32_t *const *>(value) != 0;
+        clockDebug_ = valueAs<int32_t>(value) != 0;
         return LoadFpgaImage(live_.resolutionCode(), live_.logic(), protocolId_, live_.roll(), false);
     default:
         // The calibration, probe and diagnostic routines answer their own ids.

@@ -222,11 +222,10 @@ TEST(BackEndFpga, ClockDebugImage)
 {
     Rig r;
     int32_t on = 1;
-    const int32_t *p = &on;
-    ASSERT_TRUE(r.hw->SetParam(0x62177020, &p));
+    ASSERT_TRUE(r.hw->SetParam(0x62177020, &on));
     EXPECT_EQ(r.scope->loadedImageName(), "LP4W8_LaClkDbg");
     on = 0;
-    ASSERT_TRUE(r.hw->SetParam(0x62177020, &p));
+    ASSERT_TRUE(r.hw->SetParam(0x62177020, &on));
     EXPECT_EQ(r.scope->loadedImageName(), "NR7Z8_Std");
 }
 

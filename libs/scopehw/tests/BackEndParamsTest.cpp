@@ -77,6 +77,12 @@ TEST(BackEndParams, RefusedAndAcceptedValues)
     EXPECT_FALSE(set<int32_t>(d.hw, 3001, 3));
     EXPECT_FALSE(set<int32_t>(d.hw, 0x62171009, 1));
     EXPECT_FALSE(set<int32_t>(d.hw, 1234, 1));
+    // A missing value is refused, except where none is taken.
+    for (uint32_t id : {1000u, 1005u, 2003u, 3003u, 3004u, 4000u, 0x62170010u, 0x62177020u})
+        EXPECT_FALSE(d.hw.SetParam(id, nullptr)) << id;
+    EXPECT_TRUE(d.hw.SetParam(1003, nullptr));
+    EXPECT_FALSE(d.hw.SetParam(0x62170004, nullptr));   // no instrument to read the factory records from
+    EXPECT_FALSE(d.hw.SetParam(1499, nullptr));   // commits; its result is always false
 }
 
 TEST(BackEndParams, SampleRateSetsDecimationAndRateBits)
@@ -244,7 +250,7 @@ TEST(BackEndBuild, FrameLayoutAndSampleBits)
         {1, true, false, 1, 0, 76, 64},   {1, true, true, 1, 2, 70, 28},   {1, true, true, 3, 0, 72, 40},
         {1, true, true, 7, 0, 93, 32},    {0, false, false, 1, 0, 50, 8},  {0, false, false, 3, 0, 51, 16},
         {0, false, true, 7, 0, 86, 24},   {0, false, false, 7, 0, 52, 32}, {1, false, false, 1, 0, 55, 48},
-        {1, false, true, 1, 0, 53, 12},   {1, false, true, 3, 0, 54, 24},  {2, false, true, 1, 0, 88, 14},
+        {1, false, true, 1, 0, 53, 12},   {1, false, true, 7, 0, 55, 48},   {1, false, true, 3, 0, 54, 24},  {2, false, true, 1, 0, 88, 14},
         {2, false, true, 3, 0, 89, 28},   {2, false, true, 7, 0, 90, 42},  {2, false, true, 0xF, 0, 91, 56},
         {2, true, false, 1, 0, -1, 32},   {0, false, false, 0, 0, -1, 32},
     };

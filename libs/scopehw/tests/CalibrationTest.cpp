@@ -303,3 +303,20 @@ TEST(CalibrationCache, AFullDiskKeepsTheOldFileWhole)
     ASSERT_EQ(run.after.count("CabFile.bin"), 1u);
     EXPECT_EQ(run.after.at("CabFile.bin").size(), 18432u);
 }
+
+TEST_F(Slots, ReloadingTheFactoryRecordsRewritesTheCacheWithTheirOwnRevisions)
+{
+    const QString eeprom = writeCache({slot(4, 0.061), slot(7, 0.062), slot(9, 0.063)}, "-eeprom");
+    CalRig rig(eeprom, folder());
+    ASSERT_TRUE(QFile::remove(folder() + "CabFileZS-CAL.bin"));
+    rig.hw->calibration(1).entries[0].gain = 0.5;
+    EXPECT_TRUE(rig.hw->SetParam(0x62170004, nullptr));
+    EXPECT_EQ(v(rig.hw->calibration(1).entries[0].gain), 0.062);
+    const auto run = jxtest::RunPythonScript(kScript, {"read", folder() + "CabFileZS-CAL.bin"});
+    ASSERT_TRUE(run.ok()) << run;
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].endsWith(" 4 ok 0.061")) << lines[1].constData();
+    EXPECT_TRUE(lines[2].endsWith(" 7 ok 0.062")) << lines[2].constData();
+    EXPECT_TRUE(lines[3].endsWith(" 9 ok 0.063")) << lines[3].constData();
+}
