@@ -628,11 +628,11 @@ def scopehw_seeds():
         'pack-huge-size': b'\x00' + record(b'A.bin', 88, 8) + struct.pack('>I', 0xFFFFFFF0) + b'xxxx',
     }
     with tempfile.TemporaryDirectory() as tmp:
-        for name, specs in (('slots', [{'revision': 2}, {'revision': 10}, {'revision': 11}]),
+        for name, plans in (('slots', [{'revision': 2}, {'revision': 10}, {'revision': 11}]),
                             ('slots-damaged', [{'revision': 2, 'bad_checksum': True}, {'revision': 2, 'length': 6141},
                                                {'revision': 1}])):
             out = os.path.join(tmp, 'CabFile.bin')
-            open(out, 'wb').write(b''.join(cal.slot(s) for s in specs))
+            open(out, 'wb').write(b''.join(cal.slot(s) for s in plans))
             with open(out, 'rb') as f:
                 seeds[name] = b'\x01' + f.read()
     seeds['slots-short'] = b'\x01' + struct.pack('<i', 100) + b'\x78\x9c'

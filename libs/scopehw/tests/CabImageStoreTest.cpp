@@ -32,13 +32,13 @@ class CabPack : public ::testing::Test
 protected:
     QString write(const QJsonArray &entries, int trailing = 0)
     {
-        const QString spec = dir.filePath("spec.json");
-        QFile f(spec);
+        const QString planFile = dir.filePath("plan.json");
+        QFile f(planFile);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(QJsonObject{{"entries", entries}, {"trailing", trailing}}).toJson());
         f.close();
         const QString pack = dir.filePath("ZD5TFwPack.bin");
-        const auto run = jxtest::RunPythonScript(kScript, {"write", pack, spec});
+        const auto run = jxtest::RunPythonScript(kScript, {"write", pack, planFile});
         EXPECT_TRUE(run.ok()) << run;
         return pack;
     }

@@ -37,16 +37,16 @@ class Slots : public ::testing::Test
 {
 protected:
     QString folder() const { return dir.path() + "/"; }
-    // Writes the cache file (CabFile<serial>.bin) from Python slot specs.
-    QString writeCache(const QJsonArray &specs, const QString &serial = QString())
+    // Writes the cache file (CabFile<serial>.bin) from Python slot plans.
+    QString writeCache(const QJsonArray &plans, const QString &serial = QString())
     {
-        const QString spec = dir.filePath("slots.json");
-        QFile f(spec);
+        const QString planFile = dir.filePath("plan.json");
+        QFile f(planFile);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(specs).toJson());
+        f.write(QJsonDocument(plans).toJson());
         f.close();
         const QString path = folder() + "CabFile" + serial + ".bin";
-        const auto run = jxtest::RunPythonScript(kScript, {"write", path, spec});
+        const auto run = jxtest::RunPythonScript(kScript, {"write", path, planFile});
         EXPECT_TRUE(run.ok()) << run;
         return path;
     }

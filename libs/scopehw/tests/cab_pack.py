@@ -2,7 +2,7 @@
 # An independent writer and reader of the oscilloscope's FPGA image pack: 88-byte directory
 # records (scrambled name, offset, length, check), payloads as a 4-byte big-endian size and a
 # zlib stream. The name scrambler is written again here from its description.
-#   cab_pack.py write <out> <spec.json>   spec: {"entries": [...], "trailing": n, "payload_first": bool}
+#   cab_pack.py write <out> <plan.json>   plan: {"entries": [...], "trailing": n}
 #   cab_pack.py list <pack>               prints "name length" per valid record
 import json
 import struct
@@ -44,8 +44,8 @@ def payload_of(e):
     return bytes((seed * 31 + i * 7 + (i >> 5)) & 0xFF for i in range(e.get("size", 0)))
 
 
-def write(out, spec):
-    entries = spec["entries"]
+def write(out, plan):
+    entries = plan["entries"]
     blobs = []
     for e in entries:
         raw = payload_of(e)
@@ -61,7 +61,7 @@ def write(out, spec):
     with open(out, "wb") as f:
         f.write(b"".join(records))
         f.write(b"".join(blobs))
-        f.write(b"\x55" * spec.get("trailing", 0))
+        f.write(b"\x55" * plan.get("trailing", 0))
 
 
 def list_pack(path):

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # An independent writer and reader of the oscilloscope's calibration slots: a cache file of three
 # 6144-byte slots, each an i32 compressed length L and a zlib stream of the 11,828-byte record.
-#   cal_slots.py write <out> <spec.json>   spec: [{"revision": 2, "gain": 0.05, "bad_checksum": false, "length": n}, ...]
+#   cal_slots.py write <out> <plan.json>   plan: [{"revision": 2, "gain": 0.05, "bad_checksum": false, "length": n}, ...]
 #   cal_slots.py read <file>               prints per slot: L, inflated size, text, revision, checksum ok, gain[0]
 import json
 import struct
@@ -35,18 +35,18 @@ def record(revision, gain, bad_checksum, bad_gain_at):
     return rec
 
 
-def slot(spec):
-    z = zlib.compress(record(spec.get("revision", 2), spec.get("gain", 0.05), spec.get("bad_checksum", False),
-                             spec.get("bad_gain_at")))
-    length = spec.get("length", len(z))
+def slot(plan):
+    z = zlib.compress(record(plan.get("revision", 2), plan.get("gain", 0.05), plan.get("bad_checksum", False),
+                             plan.get("bad_gain_at")))
+    length = plan.get("length", len(z))
     out = struct.pack("<i", length) + z
     return out.ljust(SLOT, b"\0")[:SLOT]
 
 
 def main():
     if sys.argv[1] == "write":
-        specs = json.load(open(sys.argv[3]))
-        open(sys.argv[2], "wb").write(b"".join(slot(s) for s in specs).ljust(3 * SLOT, b"\0"))
+        plans = json.load(open(sys.argv[3]))
+        open(sys.argv[2], "wb").write(b"".join(slot(s) for s in plans).ljust(3 * SLOT, b"\0"))
         return
     data = open(sys.argv[2], "rb").read()
     print(len(data))
