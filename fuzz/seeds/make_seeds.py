@@ -617,6 +617,42 @@ def chart_seeds():
     return seeds
 
 
+def scopehw_seeds():
+    """Packs with plain directory names (the target scrambles them; each check is the one for the
+    plain record, which scrambling keeps), and calibration files from the back end's tests' own
+    slot writer."""
+    import importlib.util
+    import tempfile
+    path = os.path.join(ROOT, 'libs/scopehw/tests/cal_slots.py')
+    spec = importlib.util.spec_from_file_location('cal_slots', path)
+    cal = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(cal)
+
+    def record(name, offset, length, good=True):
+        head = name.ljust(64, b'\0') + struct.pack('<qq', offset, length)
+        check = 82 + sum(struct.unpack('<20i', head)) + (0 if good else 1)
+        return head + struct.pack('<q', check)
+
+    payload = struct.pack('>I', 300) + zlib.compress(bytes(range(256)) + bytes(44))
+    base = 2 * 88
+    seeds = {
+        'pack': b'\x00' + record(b'NR7Z8_Std.bin', base, len(payload)) + record(b'LP4W8R.bin', base, 0) + payload,
+        'pack-bad-second': b'\x00' + record(b'A.bin', base, len(payload)) + record(b'B.bin', base, 4, False) + payload,
+        'pack-past-end': b'\x00' + record(b'A.bin', 1 << 40, 1 << 40) + record(b'B.bin', base, len(payload)) + payload,
+        'pack-huge-size': b'\x00' + record(b'A.bin', 88, 8) + struct.pack('>I', 0xFFFFFFF0) + b'xxxx',
+    }
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, plans in (('slots', [{'revision': 2}, {'revision': 10}, {'revision': 11}]),
+                            ('slots-damaged', [{'revision': 2, 'bad_checksum': True}, {'revision': 2, 'length': 6141},
+                                               {'revision': 1}])):
+            out = os.path.join(tmp, 'CabFile.bin')
+            open(out, 'wb').write(b''.join(cal.slot(s) for s in plans))
+            with open(out, 'rb') as f:
+                seeds[name] = b'\x01' + f.read()
+    seeds['slots-short'] = b'\x01' + struct.pack('<i', 100) + b'\x78\x9c'
+    return seeds
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -637,6 +673,7 @@ TARGETS = {
     'fuzz_jtag_device_file': jtag_file_seeds,
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
+    'fuzz_scopehw_files': scopehw_seeds,
 }
 
 

@@ -33,7 +33,117 @@ void putU32(uint8_t *p, uint32_t v)
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
+
+constexpr uint32_t kRegisterWriteTag = 0x57421206u;
+constexpr uint32_t kRegisterReadTag = 0x57423275u;
+constexpr size_t kExtraBlockAt = 364;
+
+// The images of the pack carry a header after the sync word AA 99 55 66: a big-endian uid and a
+// 16-byte name. Anything else is an image this scope does not know.
+std::string imageName(const std::vector<uint8_t> &image)
+{
+    static const uint8_t kSync[4] = {0xAA, 0x99, 0x55, 0x66};
+    for (size_t i = 0; i + 24 <= image.size() && i < 64; ++i)
+        if (std::memcmp(&image[i], kSync, 4) == 0) {
+            const char *name = reinterpret_cast<const char *>(&image[i + 8]);
+            return std::string(name, strnlen(name, 16));
+        }
+    return {};
+}
 } // namespace
+
+constexpr uint32_t SimScope::kCalibrationSlots[3];
+
+void SimScope::takeRegisterWrite(const uint8_t *data, size_t length)
+{
+    uint32_t header;
+    std::memcpy(&header, data + 4, 4);
+    const uint32_t first = header & 0xFFFFu;
+    const uint32_t count = header >> 16;
+    const size_t available = (length - 8) / 4;
+    RegisterWrite w{first, std::vector<uint32_t>(std::min<size_t>(count, available))};
+    std::memcpy(w.words.data(), data + 8, w.words.size() * 4);
+    if (registers_.size() < first + w.words.size())
+        registers_.resize(first + w.words.size(), 0);
+    std::copy(w.words.begin(), w.words.end(), registers_.begin() + first);
+    if (first == 0 && w.words.size() * 4 > kExtraBlockAt) {
+        const auto *bytes = reinterpret_cast<const uint8_t *>(w.words.data());
+        extraBlock_.assign(bytes + kExtraBlockAt, bytes + w.words.size() * 4);
+    }
+    registerWrites_.push_back(std::move(w));
+}
+
+std::vector<uint32_t> SimScope::statusBlock() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<uint32_t> s(32, 0);
+    s[0] = options_.dieTemperatureCode & 0xFFFu;
+    if (options_.logicProbe)
+        s[0] |= 3u << 12;
+    if (options_.fpgaReady && !loadedName_.empty() && command1Seen_)
+        s[0] |= 1u << 14;
+    s[3] = (options_.boardTemperature16 & 0x1FFFu) << 3;
+    s[7] = options_.pendingCount;
+    return s;
+}
+
+void SimScope::answerRegisterRead(uint32_t first, uint32_t count)
+{
+    ++registerReads_;
+    if (!answerReads_ || count > 0x10000)
+        return;
+    std::vector<uint32_t> words(count, 0);
+    const std::vector<uint32_t> status = statusBlock();
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t n = first + i;
+        words[i] = n < 32 ? status[n] : (n < registers_.size() ? registers_[n] : 0);
+    }
+    std::vector<uint8_t> bytes(words.size() * 4);
+    std::memcpy(bytes.data(), words.data(), bytes.size());
+    bulkInQueue_.insert(bulkInQueue_.end(), bytes.begin(), bytes.end());
+}
+
+std::string SimScope::loadedImageName() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return loadedName_;
+}
+
+std::vector<SimScope::RegisterWrite> SimScope::registerWrites() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return registerWrites_;
+}
+
+std::vector<uint8_t> SimScope::extraBlock() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return extraBlock_;
+}
+
+uint32_t SimScope::registerValue(uint32_t n) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return n < registers_.size() ? registers_[n] : 0;
+}
+
+void SimScope::setFpgaReady(bool ready)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    options_.fpgaReady = ready;
+}
+
+int SimScope::registerReads() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return registerReads_;
+}
+
+void SimScope::setRegisterReadsAnswer(bool answer)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    answerReads_ = answer;
+}
 
 std::vector<uint8_t> SimScope::identityBytes(uint32_t modelId, const std::string &serial)
 {
@@ -54,7 +164,7 @@ std::vector<uint8_t> SimScope::identityBytes(uint32_t modelId, const std::string
     return r;
 }
 
-SimScope::SimScope(const Options &options) : SimController(options.controller)
+SimScope::SimScope(const Options &options) : SimController(options.controller), options_(options)
 {
     if (options.identityReadable)
         writeStore(identityOffset(), identityBytes(options.modelId, options.serial));
@@ -90,11 +200,23 @@ int SimScope::onBulkOut(const uint8_t *data, size_t length)
         stream_.insert(stream_.end(), data, data + length);
         return static_cast<int>(length);
     }
-    if (length == sizeof(USB_CMD_BLOCK)) {
+    uint32_t tag = 0;
+    if (length >= 8)
+        std::memcpy(&tag, data, 4);
+    if (tag == kRegisterWriteTag) {
+        takeRegisterWrite(data, length);
+    } else if (length == sizeof(USB_CMD_BLOCK)) {
         USB_CMD_BLOCK b;
         std::memcpy(&b, data, sizeof b);
-        if (b.tag == USBPORT_CMD_TAG)
+        uint32_t words[8];
+        std::memcpy(words, data, sizeof words);
+        if (b.tag == USBPORT_CMD_TAG) {
             commands_.push_back({b.command, b.parameter});
+            if (b.command == 1)
+                command1Seen_ = true;
+        } else if (words[5] == kRegisterReadTag) {
+            answerRegisterRead(words[6], words[7]);
+        }
     }
     return static_cast<int>(length);
 }
@@ -136,6 +258,9 @@ bool SimScope::onConfigurationEnd()
         ok = stream_[i] == 0x01;
     wellFormed_ = ok;
     image_ = std::move(image);
+    // A new configuration starts the FPGA afresh: it waits for command 1 again.
+    loadedName_ = ok ? imageName(image_) : std::string();
+    command1Seen_ = false;
     if (ok)
         ++configurations_;
     return ok;

@@ -1,6 +1,8 @@
 // A simulated oscilloscope on the shared controller: 0x5E17/0x0500 (or its boot-loader twin),
 // with its identity record in the store, command blocks (USB_CMD_BLOCK) taken from bulk OUT, and
-// the first-protocol FPGA stream checked as the configuration engine reads it.
+// the first-protocol FPGA stream checked as the configuration engine reads it; its FPGA side takes
+// register blocks, answers register reads with the status block, and reports itself ready (bit 14)
+// once one of the pack's images is loaded and command 1 came.
 #pragma once
 
 #include "common/controller/ControllerProtocol.h"
@@ -21,7 +23,16 @@ public:
         uint32_t modelId = 502;
         std::string serial = "ZS-0001";
         bool identityReadable = true;   // false: the store holds no identity record
+        // The FPGA side: what the status block (register 0 onwards) reports.
+        bool fpgaReady = true;            // false: bit 14 never comes, whatever was loaded
+        uint32_t dieTemperatureCode = 2423;   // bits 0-11 of register 0 (about 25 degrees)
+        uint32_t boardTemperature16 = 480;    // sixteenths of a degree (30 degrees), register 3
+        bool logicProbe = false;          // bits 12 and 13 of register 0
+        uint32_t pendingCount = 0;        // register 7
     };
+
+    // EEPROM addresses of the three calibration slots (6144 bytes each).
+    static constexpr uint32_t kCalibrationSlots[3] = {4096, 10240, 16384};
 
     explicit SimScope(const Options &options);
 
@@ -38,6 +49,24 @@ public:
     int configurations() const;
     uint32_t identityOffset() const { return 1024; }
 
+    // The FPGA side. The name in the header of the last image loaded (empty: none, or not one
+    // of the pack's images), and every register block written, as (first register, words).
+    std::string loadedImageName() const;
+    struct RegisterWrite
+    {
+        uint32_t first;
+        std::vector<uint32_t> words;
+    };
+    std::vector<RegisterWrite> registerWrites() const;
+    // The bytes behind byte 364 of the last write from register 0 that carried an extra block.
+    std::vector<uint8_t> extraBlock() const;
+    uint32_t registerValue(uint32_t n) const;
+    // The 32-register status block as it would be read now.
+    std::vector<uint32_t> statusBlock() const;
+    void setFpgaReady(bool ready);
+    int registerReads() const;
+    void setRegisterReadsAnswer(bool answer);   // false: register reads get no reply
+
     // The plain identity record (both copies sealed) as the maker writes it; written on its own
     // so that tests compare two implementations.
     static std::vector<uint8_t> identityBytes(uint32_t modelId, const std::string &serial);
@@ -48,7 +77,18 @@ protected:
     bool onConfigurationEnd() override;
 
 private:
+    void takeRegisterWrite(const uint8_t *data, size_t length);
+    void answerRegisterRead(uint32_t first, uint32_t count);
+
+    Options options_;
     std::vector<Command> commands_;
+    std::string loadedName_;
+    bool command1Seen_ = false;
+    std::vector<uint32_t> registers_;
+    std::vector<RegisterWrite> registerWrites_;
+    std::vector<uint8_t> extraBlock_;
+    int registerReads_ = 0;
+    bool answerReads_ = true;
     std::vector<uint8_t> stream_;
     std::vector<uint8_t> image_;
     bool wellFormed_ = false;

@@ -1,0 +1,217 @@
+// The back end of one oscilloscope of the four-channel series, over the manager binding (or with
+// none: a demo object). It keeps the live register image that the numbered parameters edit and
+// the sent image last written, chooses and loads the FPGA image, and converts levels and offsets
+// into the instrument's DAC codes through the calibration records.
+#pragma once
+
+#include "libs/scopehw/core/CalibrationRecord.h"
+#include "libs/scopehw/core/RegisterImage.h"
+
+#include <QString>
+
+class TrigParam;
+class TrigParam_Pattern;
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace scopehw {
+
+class cUSB3;
+
+// One row of the rate table (GetData 4096 hands these out, 24 bytes each).
+#pragma pack(push, 1)
+struct ResolutionRecord
+{
+    int64_t baseRate;
+    int64_t secondRate;
+    int32_t bits;
+    uint16_t channels;
+    uint16_t multiplier;   // bit 1: x4, else bit 0: x2
+};
+// One channel's scale (GetData 4097), 40 bytes.
+struct ChannelScaleRecord
+{
+    double zeroCode;
+    double offset;
+    double voltsPerCode;
+    double spare;
+    double probe;
+};
+#pragma pack(pop)
+static_assert(sizeof(ResolutionRecord) == 24, "resolution record is 24 bytes");
+static_assert(sizeof(ChannelScaleRecord) == 40, "channel scale record is 40 bytes");
+
+extern const ResolutionRecord kRateTable[15];
+
+// The volt/div table: the row of a front-end word (-1: none), and a row's values.
+int VoltDivRowOf(uint16_t frontEnd);
+int32_t VoltDivOfRow(int row);
+uint16_t AttenuatorOfRow(int row);
+
+class ZD5T_HW
+{
+public:
+    ZD5T_HW(cUSB3 *usb, uint32_t device, QString workFolder);
+    ~ZD5T_HW();
+    // The enumeration's pool task: opens device n and brings up a back end when its product id is
+    // one of the series (500-504, 550-554); null otherwise.
+    static std::unique_ptr<ZD5T_HW> CreateForDevice(cUSB3 *usb, uint32_t device, const QString &workFolder);
+    ZD5T_HW(const ZD5T_HW &) = delete;
+    ZD5T_HW &operator=(const ZD5T_HW &) = delete;
+
+    // Numbered parameters; `value` points at the id's own type (int, int64, double or pointer).
+    bool SetParam(uint32_t id, const void *value);
+    bool GetParam(uint32_t id, int64_t *value);
+    bool GetData(uint32_t id, void *out);
+    std::vector<int64_t> GetValueList(int kind) const;
+
+    bool IsWatchDogExpired() const;
+    bool ReconnectDevice(uint32_t device);
+
+    // Register and FPGA images.
+    static void SetDefaultRegisterImage(RegisterImage &image);
+    RegisterImage BuildRegisterImage();
+    bool WriteRegisterImage(const RegisterImage &image);
+    bool LoadFpgaImage(int resolutionCode, bool logic, int protocolId, bool roll, bool initial);
+    double ReadTemperature();
+    int MaxChannelsAtRate(int resolutionCode = -1, int64_t rate = -1) const;
+    int ActiveChannelLimit(const RegisterImage &image, int64_t rate) const;
+    int MemoryDepthCode(const RegisterImage &image, int64_t depth, int64_t rate) const;
+    double BaseAdcRate(int resolutionCode = -1) const;
+    int FrameLayoutCode(const RegisterImage &image) const;
+    int FrameSampleBits(const RegisterImage &image) const;
+    int LevelToDacCode(int resolutionCode, int channel, int32_t voltDiv, int64_t level) const;
+    int OffsetToDacCode(int channel, int32_t voltDiv, double offset) const;
+    static int StackDelayCorrection(int channels, int position);
+    static void OffsetRangeTriple(std::vector<int64_t> &list, int64_t voltDiv);
+
+    // Trigger settings into the live image (SetParam 2000); times in counts of the sample tick.
+    void ConvertTriggerSettings(const TrigParam *trigger);
+    uint64_t TriggerTimeCount(double value, int32_t unit) const;
+    static constexpr size_t kPatternTableBytes = 412;
+    bool patternTable() const { return patternTable_; }
+    bool protocolChanged() const { return protocolChanged_; }
+
+    // Calibration.
+    bool DefaultCalibrationRecord(CalibrationRecord &record, bool computedOnly) const;
+    void DeriveCalibrationTables(CalibrationRecord &record) const;
+    uint64_t PackFineGainWord(const int16_t table[32][8], int channels, int bucket, std::vector<double> &levels) const;
+    int FineGainCode(double ratio) const;
+    bool LookupChannelCalibration(int channel, const RegisterImage &image, double &gain, int32_t &centre, double &step,
+                                  double &residual, double &spare) const;
+    static int TemperatureBucket(double degrees);
+    // Sources: 0 cache file, 1 instrument EEPROM, 2 defaults. Null record: the object's own.
+    bool ReadCalibrationRecord(int source, CalibrationRecord *record, int index);
+    // Destinations: 0 cache file, 1 instrument EEPROM (read-only here: nothing is written).
+    bool StoreCalibrationRecord(int destination, const CalibrationRecord *record, int index, int32_t revision);
+    bool AccessCalibrationCache(const QString &folder, int slotOffset, uint8_t *buffer, int length,
+                                const QString &serial, bool read);
+    bool ReloadFactoryCalibration();
+    QString serialText() const;
+    static constexpr int kSlotBytes = 6144;
+    static constexpr int kMaxCompressed = 6140;
+
+    // State the tests and the slots read.
+    const RegisterImage &liveImage() const { return live_; }
+    RegisterImage &liveImage() { return live_; }
+    const RegisterImage &sentImage() const { return sent_; }
+    CalibrationRecord &calibration(int k) { return cal_[k]; }
+    int modelCode() const { return modelCode_; }
+    int probeType() const { return probeType_; }
+    int64_t calibrationState() const { return calibrationState_; }
+    double boardTemperature() const { return boardTemp_; }
+    void setBoardTemperature(double t) { boardTemp_ = t; }
+    void setStackPosition(int p) { stackPosition_ = p; }
+    void setProductId(int id) { productId_ = id; }
+    int resolutionMode() const { return resolutionMode_; }
+    bool imageDirty() const { return imageDirty_; }
+    bool initialImage() const { return initialImage_; }
+    bool segmented() const { return segmented_; }
+    bool captureModeChanged() const { return captureModeChanged_; }
+    uint64_t idWord(int k) const { return idWords_[k]; }
+    bool probeSeen() const { return probeSeen_; }
+    int64_t triggerPosition() const { return triggerPosition_; }
+
+private:
+    friend class ZD5T_HWTest;
+    bool setChannelParam(int which, int ch, const void *value);
+    void commit();
+    void setHorizontalPosition(int64_t x);
+    bool readStatus(uint32_t status[32]);
+    int enabledFactor();
+    bool readDeviceRecord();
+    void checkLogicProbe();
+    void BringUpCalibration();
+    void ReadStatusSlot();
+    std::vector<uint8_t> BuildPatternTable(const TrigParam_Pattern &pattern, uint32_t &typeWord);
+
+    // The demo object's signal settings per channel (kept; the demo read does not use them).
+    struct DemoState
+    {
+        struct Channel
+        {
+            uint8_t enable = 0;
+            int32_t kind = 0;
+            int64_t frequency = 0, amplitude = 0, offset = 0;
+        } channel[4];
+    };
+    std::unique_ptr<DemoState> demo_;
+
+    cUSB3 *usb_;
+    uint32_t device_;
+    QString workFolder_;
+    int stackPosition_ = 0;
+    RegisterImage sent_;
+    RegisterImage live_;
+    bool patternTable_ = false;
+    CalibrationRecord cal_[3];
+    double fineGainFactor_[128];
+    int64_t sampleRate_ = 1;
+    int64_t logicRate_ = 1;
+    int64_t requestedDepth_ = 10000;
+    int64_t appliedDepth_ = 10000;
+    int64_t timeScale_ = 0;
+    int64_t triggerPosition_ = 0;
+    int acquireMode_ = 0;
+    int groupCount_ = 0;
+    double probe_[4] = {1.0, 1.0, 1.0, 1.0};
+    int32_t voltDiv_[4] = {1, 1, 1, 1};
+    double offset_[4] = {0, 0, 0, 0};
+    int32_t positionCode_[4] = {8000, 8000, 8000, 8000};
+    bool offsetAsVoltage_ = false;
+    bool protocolChanged_ = false;
+    int protocolId_ = 0;
+    bool interleaveCorrection_ = false;
+    bool armed_ = false;
+    bool calibrating_ = false;
+    bool fixed20480_ = false;
+    bool captureTimeOverride_ = false;
+    bool busy_ = false;
+    bool clockDebug_ = false;
+    bool probeSeen_ = false;
+    bool probeReady_ = false;
+    bool initialImage_ = true;
+    bool externalSync_ = false;
+    bool history_ = false;
+    bool imageDirty_ = false;
+    bool segmented_ = false;
+    bool captureModeChanged_ = false;
+    bool thresholdApplied_ = false;
+    int modelCode_ = -1;
+    int probeType_ = -1;
+    int productId_ = 0;
+    int resolutionMode_ = 0;
+    bool rollImage_ = false;
+    bool logicLoaded_ = false;
+    double dieTemp_ = 25.0;
+    double boardTemp_ = 25.0;
+    int64_t thresholds_[2] = {0, 0};
+    int64_t calibrationState_ = 0;
+    bool externalClock_ = false;
+    uint32_t pendingCount_ = 0;
+    uint64_t idWords_[2] = {0, 0};
+};
+
+} // namespace scopehw
