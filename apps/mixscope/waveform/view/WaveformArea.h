@@ -453,7 +453,7 @@ private:
 
     // Time base.
     int m_iTimeDivIndex = 25;
-    int m_iMaxTimeDivIndex = 0;
+    int m_iMaxTimeDivIndex = -1; // negative until computed, 0 for no limit
     int m_iPixelsPerDiv = 100;
     bool m_fHighLightFocus = true;
     bool m_fGotoMarker = false;
