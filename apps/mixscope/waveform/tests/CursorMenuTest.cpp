@@ -2,6 +2,7 @@
 // driven by QTest presses on the offscreen view.
 #include "InteractionFixture.h"
 
+#include "apps/mixscope/waveform/paint/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"
 
@@ -298,6 +299,44 @@ TEST_F(CursorMenus, ZoomAreaMenuZoomsToTheDraggedRange)
     EXPECT_EQ(m_view->GetDisplaySpan(), 10 * 200000u);
     EXPECT_EQ(m_view->GetDisplayStart(), T(10000 + 275) - 10 * 200000u / 2);
     EXPECT_FALSE(m_view->IsZoomAreaShown());
+}
+
+} // namespace
+
+namespace {
+
+// A picture for a person: the view with labels, cursors dragged into place and the label menu
+// open; the cursor lines stand at the columns the hit test grabs them at.
+TEST_F(CursorMenus, ViewWithCursorsAndTheLabelMenuOpen)
+{
+    WaveformArea::SetDecoderNamesSource([] { return QStringList{"ADC", "CAN", "I2C", "SPI", "UART"}; });
+    MakeOwnedView();
+    AddLabel("CLK", {0});
+    AddLabel("DATA", {1});
+    AddLabel("Bus", {0, 1, 2, 3});
+    for (int k = 0; k < 4000; ++k)
+        Append(T(k * 3), uint16_t((k & 1) | ((k / 3) & 2) | ((k / 7) & 4) | ((k / 11) & 8)));
+    Prepare();
+    m_view->onDelCursor(-1);
+    for (int c = 0; c < 3; ++c)
+        m_view->onAddNewCursor();
+    // Drag B onto the row of CLK near column 301: it snaps to the edge at 300.
+    const int x1 = m_view->WaveformRect().left();
+    Press(QPoint(m_view->CursorX(1), m_view->WaveformRect().top() + 5));
+    Move(QPoint(x1 + 301, InRow(0).y()));
+    Release(QPoint(x1 + 301, InRow(0).y()));
+    EXPECT_EQ(m_view->CursorInfo().i64Position[1], int64_t(T(300)));
+    m_view->SelectLabels({1, 2});
+    Press(InRow(2), Qt::NoModifier, Qt::RightButton);
+    ASSERT_TRUE(m_view->RightMenu() && m_view->RightMenu()->isVisible());
+    const QImage view = Grab("interaction_view_with_cursors");
+    SaveWidgetGrab(m_view->RightMenu()->grab(), "interaction_label_menu");
+    const QRgb colourB = jx::waveform::PaletteRgb(jx::waveform::CursorColourIndex(1));
+    int hits = 0;
+    for (int y = m_view->WaveformRect().top(); y < m_view->WaveformRect().bottom(); ++y)
+        hits += (view.pixel(m_view->CursorX(1), y) & 0xFFFFFF) == (colourB & 0xFFFFFF);
+    EXPECT_GT(hits, 20) << "cursor B's line at its column";
+    EXPECT_EQ(m_view->HitTestCursor(QPoint(m_view->CursorX(1), InRow(1).y())), 1);
 }
 
 } // namespace
