@@ -3,8 +3,12 @@
 #include "InteractionFixture.h"
 
 #include "apps/mixscope/logicanalyser/panels/LaChannelSetting.h"
+#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -287,6 +291,75 @@ TEST_F(Gestures, KeysCentreOnACursorPlaceItAndHideOrShowTheSet)
     for (int c = 0; c < 26; ++c)
         EXPECT_EQ(bool(m_view->CursorInfo().fShow[c]), c <= 4 || c == 19) << char('A' + c);
     EXPECT_EQ(updates.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Shift+F12 counts the pulse widths of the selected channel labels into the diagnostics folder;
+// Ctrl+F3 asks for a label, a pulse type and a width and searches with them.
+TEST_F(Gestures, PulseCensusWritesItsFileOnlyIntoTheDiagnosticsFolder)
+{
+    MakeOwnedView();
+    AddLabel("D0", {0});
+    AddLabel("Bus", {0, 1});
+    // Channel 0: high 2000-3000 (1000), low to 4000 (1000), high to 4300 (300), low to 6000
+    // (1700), high to 6100 (100), then low.
+    for (auto [t, v] : std::vector<std::pair<uint64_t, uint16_t>>{
+             {1000, 0}, {2000, 1}, {3000, 0}, {4000, 1}, {4300, 0}, {6000, 1}, {6100, 0}, {8000, 0}})
+        Append(t, v);
+    Prepare();
+    m_view->SelectLabels({0, 1});
+    const QString file = CaptureDiagnosticsFolder() + "Ch0_Calculate_A.csv";
+    m_dialogs.answerNext(QMessageBox::Yes);
+    QTest::keyClick(m_view, Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_FALSE(QFile::exists(file)) << "no diagnostics folder, no file";
+    ASSERT_TRUE(QDir().mkpath(CaptureDiagnosticsFolder()));
+    m_dialogs.answerNext(QMessageBox::Yes);
+    QTest::keyClick(m_view, Qt::Key_F12, Qt::ShiftModifier);
+    QFile all(file);
+    ASSERT_TRUE(all.open(QIODevice::ReadOnly));
+    EXPECT_EQ(all.readAll(), QByteArray("Time(ps),Count\n1000,2\n300,1\n1700,1\n100,1\n"));
+    // Low pulses only: the second question.
+    m_dialogs.answerNext(QMessageBox::No);
+    m_dialogs.answerNext(QMessageBox::No);
+    m_dialogs.answerNext(QMessageBox::Yes);
+    QTest::keyClick(m_view, Qt::Key_F12, Qt::ShiftModifier);
+    QFile low(CaptureDiagnosticsFolder() + "Ch0_Calculate_L.csv");
+    ASSERT_TRUE(low.open(QIODevice::ReadOnly));
+    EXPECT_EQ(low.readAll(), QByteArray("Time(ps),Count\n1000,1\n1700,1\n"));
+    EXPECT_EQ(m_dialogs.shown().last().title, QStringLiteral("Start Pulse Calculation"));
+    EXPECT_EQ(m_dialogs.shown().last().text, QStringLiteral("Measure Low Pulse?"));
+}
+
+TEST_F(Gestures, PulseSearchPromptsRunAHighPulseSearchFromCursorB)
+{
+    MakeOwnedView();
+    AddLabel("D0", {0});
+    for (auto [t, v] : std::vector<std::pair<uint64_t, uint16_t>>{
+             {1000, 0}, {2000, 1}, {3000, 0}, {4000, 1}, {4300, 0}, {6000, 1}, {6100, 0}, {8000, 0}})
+        Append(t, v);
+    Prepare();
+    m_view->CursorInfo().fShow[1] = 1;
+    m_view->CursorInfo().i64Position[1] = 0;
+    auto answer = [this](int value) {
+        m_dialogs.actOnNextDialog([value](QDialog &d) {
+            auto &input = static_cast<QInputDialog &>(d);
+            input.setIntValue(value);
+            input.done(QDialog::Accepted);
+        });
+    };
+    answer(0);   // label 0
+    answer(0);   // high pulses
+    answer(500); // shorter than 500 ps
+    QTest::keyClick(m_view, Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_EQ(m_dialogs.shownDialogs().size(), 3);
+    EXPECT_EQ(m_dialogs.shownDialogs()[2].title, QStringLiteral("Input Pulse Width"));
+    // Twenty cursors from B asked for, two high pulses under 500 ps: 4000 and 6000.
+    EXPECT_EQ(m_view->CursorInfo().i64Position[1], 4000);
+    EXPECT_EQ(m_view->CursorInfo().i64Position[2], 6000);
+    EXPECT_FALSE(m_view->GetCursorMoveResult());
 }
 
 } // namespace

@@ -406,6 +406,8 @@ private:
     bool IsPulseCensusKey(QKeyEvent *event) const;
     void RunPulseCensus();
     void RunPulseSearchPrompts();
+    // The warning box of a label deletion with Yes and No; true for Yes.
+    bool ConfirmLabelDeletion(const QString &text);
     // Search (WaveformCursorSearch.cpp).
     void SearchHint(const char *text);
     bool CheckSearchSlots(int ref, int cursor, int count) const;

@@ -8,13 +8,11 @@
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"
-#include "apps/mixscope/widgets/jXMessageBox.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/settings/EnvProperties.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -320,19 +318,7 @@ void WaveformArea::onRBtnMenuClicked(QAction *pAction)
     case 4: onDeleteBnClicked(); break;
     case 5:
         if (m_iLabelCount >= 2) {
-            jXMessageBox box(this);
-            box.setIcon(4);
-            box.setWindowTitle(tr("Warning"));
-            box.setText(tr("Do you wish to delete all labels?"));
-            auto *yes = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), tr("Yes"));
-            auto *no = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), tr("No"));
-            for (QPushButton *b : {yes, no}) {
-                b->setFont(QFont(QStringLiteral("Arial"), 9));
-                b->setMinimumWidth(80);
-            }
-            box.addButton(yes, jXMessageBox::kRoleYes);
-            box.addButton(no, jXMessageBox::kRoleNo);
-            if (box.exec() == jXMessageBox::kRoleYes)
+            if (ConfirmLabelDeletion(tr("Do you wish to delete all labels?")))
                 for (int n = m_iLabelCount; n > 0; --n)
                     onDelLabel(0, false);
         } else {

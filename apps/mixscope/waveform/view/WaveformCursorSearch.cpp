@@ -12,7 +12,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -37,6 +37,15 @@ void Masked(const CaptureLists &lists, uint64_t u, const Pattern &mask, Pattern 
     const uint8_t *s = lists.Sample(u);
     for (size_t k = 0; k < mask.size(); ++k)
         out[k] = uint8_t(s[k] & mask[k]);
+}
+
+// Adds the channels of list that lie inside the sample width to mask.
+void AddChannels(Pattern &mask, const int32_t *list, int32_t count)
+{
+    const int bits = 8 * int(mask.size());
+    for (int i = 0; list && i < count; ++i)
+        if (list[i] >= 0 && list[i] < bits)
+            SetBit(mask, list[i], true);
 }
 
 bool IsZero(const Pattern &p)
@@ -194,11 +203,7 @@ void WaveformArea::onCursorMoveByTime(int iRefCursor, int iCursor, int iCursorCo
         }
         PlaceSearchCursor(iCursor + k, R);
     }
-    m_fCursorMoveResult = true;
-    emit sig_CursorMoved();
-    emit sig_CursorUpdate(&m_CursorInfo);
-    GoToTime(uint64_t(m_CursorInfo.i64Position[iCursor]), false);
-    update();
+    FinishSearch(iCursor, iCursorCount, true, fMoveRight);
 }
 
 void WaveformArea::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
@@ -212,7 +217,8 @@ void WaveformArea::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCu
         return;
     CaptureLists &lists = *m_pCaptureLists;
     const int bytes = lists.m_u16SampleBytes;
-    Pattern mask(static_cast<size_t>(bytes), 0), value(static_cast<size_t>(bytes), 0), a(static_cast<size_t>(bytes)), b(static_cast<size_t>(bytes));
+    const size_t width = static_cast<size_t>(bytes);
+    Pattern mask(width, 0), value(width, 0), a(width), b(width);
     const CHINFO &label = m_pChInfo[iLabel];
     for (int i = 0; label.piChannel && i < label.iChCount; ++i) {
         const int c = label.piChannel[i];
@@ -286,11 +292,7 @@ void WaveformArea::onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCur
         t = uint64_t(hit);
         PlaceSearchCursor(iCursor + k, t);
     }
-    m_fCursorMoveResult = true;
-    emit sig_CursorMoved();
-    emit sig_CursorUpdate(&m_CursorInfo);
-    GoToTime(uint64_t(m_CursorInfo.i64Position[iCursor]), false);
-    update();
+    FinishSearch(iCursor, iCursorCount, true, fMoveRight);
 }
 
 void WaveformArea::onCursorMoveByPulseWidth(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
@@ -311,8 +313,8 @@ void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int 
     if (!BeginSearch(iRefCursor, iCursor, iCursorCount, fMoveRight, true, &R))
         return;
     CaptureLists &lists = *m_pCaptureLists;
-    const int bytes = lists.m_u16SampleBytes;
-    Pattern M(static_cast<size_t>(bytes), 0), a(static_cast<size_t>(bytes)), b(static_cast<size_t>(bytes));
+    const size_t width = lists.m_u16SampleBytes;
+    Pattern M(width, 0), a(width), b(width);
     const CHINFO &label = m_pChInfo[iLabel];
     int32_t count = label.iChCount;
     const int32_t *list = label.piChannel;
@@ -323,9 +325,7 @@ void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int 
         else
             count = label.iChCount;
     }
-    for (int i = 0; list && i < count; ++i)
-        if (list[i] >= 0 && list[i] < 8 * bytes)
-            SetBit(M, list[i], true);
+    AddChannels(M, list, count);
     const bool single = label.iType == kLabelSignal;
     auto levelPasses = [&](const Pattern &V) {
         if (iPulseType == 2)
@@ -338,19 +338,22 @@ void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int 
     int placed = 0;
     bool haveChange = false;
     uint64_t lastChange = 0;
+    // A change at t with V the value just outside the pulse it closes: after it searching
+    // right, before it searching left. The pulse starts at the earlier of the two changes.
+    auto meet = [&](uint64_t t, const Pattern &V) {
+        const uint64_t width = fMoveRight ? t - lastChange : lastChange - t;
+        if (haveChange && levelPasses(V) && PassesCondition(iCondition, int64_t(width), int64_t(iT1_ps), int64_t(iT2_ps)))
+            PlaceSearchCursor(iCursor + placed++, fMoveRight ? lastChange : t);
+        haveChange = true;
+        lastChange = t;
+    };
     if (fMoveRight) {
         uint64_t u = EntryHolding(R);
         Masked(lists, u, M, a);
         for (++u; u < n && placed < iCursorCount; ++u) {
             Masked(lists, u, M, b);
-            if (b != a) {
-                const uint64_t t = lists.TimeStamp(u);
-                if (haveChange && levelPasses(b) &&
-                    PassesCondition(iCondition, int64_t(t - lastChange), int64_t(iT1_ps), int64_t(iT2_ps)))
-                    PlaceSearchCursor(iCursor + placed++, lastChange);
-                haveChange = true;
-                lastChange = t;
-            }
+            if (b != a)
+                meet(lists.TimeStamp(u), b);
             std::swap(a, b);
         }
     } else {
@@ -358,15 +361,8 @@ void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int 
         Masked(lists, u, M, a);
         for (; u >= 1 && placed < iCursorCount; --u) {
             Masked(lists, u - 1, M, b);
-            if (b != a) {
-                const uint64_t t = lists.TimeStamp(u);
-                // Searching left the value before the change lies outside the pulse.
-                if (haveChange && levelPasses(b) &&
-                    PassesCondition(iCondition, int64_t(lastChange - t), int64_t(iT1_ps), int64_t(iT2_ps)))
-                    PlaceSearchCursor(iCursor + placed++, t);
-                haveChange = true;
-                lastChange = t;
-            }
+            if (b != a)
+                meet(lists.TimeStamp(u), b);
             std::swap(a, b);
         }
     }
@@ -400,8 +396,8 @@ void WaveformArea::onMoveToAction(QAction *pAction)
     case 6: target = m_timing.m_fTrigValid ? uint64_t(m_timing.m_i64TrigTS) : 0; break;
     case 2:
     case 5: {
-        const int bytes = lists.m_u16SampleBytes;
-        Pattern mask(static_cast<size_t>(bytes), 0), ref(static_cast<size_t>(bytes)), cur(static_cast<size_t>(bytes));
+        const size_t width = lists.m_u16SampleBytes;
+        Pattern mask(width, 0), ref(width), cur(width);
         bool any = false;
         for (int i = 0; i < m_iLabelCount; ++i) {
             if (!m_pLabelWidget[i] || !m_pLabelWidget[i]->m_fSelected)
@@ -416,9 +412,7 @@ void WaveformArea::onMoveToAction(QAction *pAction)
             } else if (l.iType == kLabelDecode) {
                 list = GetDecodeChannel(i, &count);
             }
-            for (int k = 0; list && k < count; ++k)
-                if (list[k] >= 0 && list[k] < 8 * bytes)
-                    SetBit(mask, list[k], true);
+            AddChannels(mask, list, count);
         }
         if (!any) {
             SearchHint(QT_TR_NOOP("No Channel Label Selected!"));
@@ -488,7 +482,7 @@ void WaveformArea::RunPulseCensus()
             l.iChCount < 1)
             continue;
         const int c = l.piChannel[0];
-        QFile file(folder + QStringLiteral("Ch%1_Calculate_%2.csv").arg(c).arg(QChar(letters[choice])));
+        QSaveFile file(folder + QStringLiteral("Ch%1_Calculate_%2.csv").arg(c).arg(QChar(letters[choice])));
         if (!file.open(QIODevice::WriteOnly))
             continue;
         std::vector<std::pair<uint64_t, int64_t>> widths;
@@ -514,7 +508,8 @@ void WaveformArea::RunPulseCensus()
         QByteArray out("Time(ps),Count\n");
         for (const auto &e : widths)
             out += QByteArray::number(qulonglong(e.first)) + ',' + QByteArray::number(qlonglong(e.second)) + '\n';
-        file.write(out);
+        if (file.write(out) == out.size())
+            file.commit();
     }
 }
 
