@@ -3,7 +3,9 @@
 #include "InteractionFixture.h"
 
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
+#include "core/decode/LaDecodeHandler.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"
 
 #include <QAction>
@@ -337,6 +339,56 @@ TEST_F(CursorMenus, ViewWithCursorsAndTheLabelMenuOpen)
         hits += (view.pixel(m_view->CursorX(1), y) & 0xFFFFFF) == (colourB & 0xFFFFFF);
     EXPECT_GT(hits, 20) << "cursor B's line at its column";
     EXPECT_EQ(m_view->HitTestCursor(QPoint(m_view->CursorX(1), InRow(1).y())), 1);
+}
+
+} // namespace
+
+namespace {
+
+// "Add a Copy of Selected Label(s)": each copy is a record of its own with its own channel
+// list; a decode label's copy is bound first, takes the copied settings, and decodes once.
+TEST_F(CursorMenus, CopiesOfSelectedLabelsKeepTheirDecoderSettingsAndDecodeOnce)
+{
+    std::vector<int> binds, runs;
+    WaveformDecodeRows rows;
+    rows.bindDecode = [&binds](WaveformArea &view, int label) {
+        binds.push_back(label);
+        if (!view.DecodeHandler(label))
+            view.SetDecodeHandler(label, new LaDecodeHandler);
+    };
+    rows.runDecode = [&runs](WaveformArea &, int label) { runs.push_back(label); };
+    SetWaveformDecodeRows(rows);
+    MakeOwnedView();
+    AddLabel("Bus", {3, 4, 5});
+    CHINFO decode;
+    std::strcpy(decode.szName, "SPI1");
+    decode.iType = kLabelDecode;
+    const int32_t zero = 0;
+    decode.SetChannels(&zero, 1);
+    decode.iHeight = 45;
+    ASSERT_TRUE(m_view->onAddLabel(&decode));
+    auto *handler = new LaDecodeHandler;
+    handler->Settings().dwSettings[3] = 0x5A5A;
+    handler->Settings().dwInputCount = 4;
+    m_view->SetDecodeHandler(1, handler);
+    runs.clear();
+    m_view->SelectLabels({0, 1});
+    m_view->ShowRightMenu(QPoint(10, Y()), 0);
+    Entry("Add a Copy of Selected Label(s)")->trigger();
+    ASSERT_EQ(m_view->LabelCount(), 4);
+    const CHINFO &bus = m_view->LabelTable()[2];
+    EXPECT_EQ(bus.iType, kLabelGroup);
+    ASSERT_EQ(bus.iChCount, 3);
+    EXPECT_NE(bus.piChannel, m_view->LabelTable()[0].piChannel) << "a list of its own";
+    EXPECT_EQ(bus.piChannel[2], 5);
+    EXPECT_EQ(m_view->LabelTable()[3].iType, kLabelDecode);
+    EXPECT_EQ(binds, std::vector<int>{3});
+    EXPECT_EQ(runs, std::vector<int>{3}) << "one decode, after the settings went in";
+    ASSERT_NE(m_view->DecodeHandler(3), nullptr);
+    EXPECT_EQ(m_view->DecodeHandler(3)->Settings().dwSettings[3], 0x5A5Au);
+    EXPECT_EQ(m_view->DecodeHandler(3)->Settings().dwInputCount, 4u);
+    EXPECT_EQ(m_view->LastReportLabel(), -1);
+    SetWaveformDecodeRows({});
 }
 
 } // namespace
