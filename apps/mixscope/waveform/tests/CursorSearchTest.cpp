@@ -2,6 +2,9 @@
 // listed here by hand, each case with its hint text, the cursor signals and the result.
 #include "InteractionFixture.h"
 
+#include "core/decode/LaDecodeHandler.h"
+#include "core/decode/tests/RecorderControl.h"
+
 #include <QAction>
 
 #include <gtest/gtest.h>
@@ -242,6 +245,77 @@ TEST_F(CursorSearch, MoveToCodes)
     action.setData(0);
     m_view->onMoveToAction(&action);
     EXPECT_EQ(LastHint(), QStringLiteral("Waveform is empty!"));
+}
+
+} // namespace
+
+namespace {
+
+// The text search over decoded records: the decode host's recording test plug-in returns
+// "Code 41" at 2000 and 6000 ps and "Code 42" at 4000 ps for a decode label.
+class TextSearch : public CursorSearch
+{
+public:
+    void SetUp() override
+    {
+        CursorSearch::SetUp();
+        m_control.Reset();
+        MakeFixture();
+        CHINFO decode;
+        std::strcpy(decode.szName, "UART");
+        decode.iType = kLabelDecode;
+        const int32_t zero = 0;
+        decode.SetChannels(&zero, 1);
+        decode.iHeight = 45;
+        ASSERT_TRUE(m_view->onAddLabel(&decode));
+        m_label = m_view->LabelCount() - 1;
+        m_control.Records({0x41, 0x42, 0x41}, {2000, 4000, 6000});
+        auto *h = new LaDecodeHandler;
+        QObject::connect(h, &LaDecodeHandler::sig_resultReady, h, [h](QObject *o, int n) { h->onThreadFinished(o, n); });
+        h->SetDecodeData(m_view->GetCaptureLists(), nullptr, false, 1000000000000ull, 0, 0); // 1 ps a sample
+        h->SetDecodeName(m_path);
+        h->DefaultSetting();
+        m_view->SetDecodeHandler(m_label, h);
+        ASSERT_TRUE(h->StartDecode());
+        ASSERT_TRUE(QTest::qWaitFor([h] { return !h->IsDecodeProcessing(); }, 60000));
+        ASSERT_EQ(h->RecordCount(), 3u);
+    }
+    void TearDown() override
+    {
+        m_control.Reset();
+        CursorSearch::TearDown();
+    }
+    QString m_path = QStringLiteral(JX_DECODE_TEST_PLUGIN_DIR "/dec_test_recorder.so");
+    RecorderControl m_control{m_path};
+    int m_label = -1;
+};
+
+TEST_F(TextSearch, ThreeCursorsAndTwoMatchingRecords)
+{
+    QSignalSpy moved(m_view, &WaveformArea::sig_CursorMoved), updated(m_view, &WaveformArea::sig_CursorUpdate);
+    m_view->onCursorMoveByTextMatch(0, 1, 3, true, m_label, QStringLiteral("Code 41"));
+    EXPECT_EQ(m_view->CursorInfo().i64Position[1], 2000);
+    EXPECT_EQ(m_view->CursorInfo().i64Position[2], 6000);
+    EXPECT_FALSE(m_view->CursorInfo().fShow[3]);
+    EXPECT_EQ(LastHint(), QStringLiteral("No more search result in the waveform!"));
+    EXPECT_EQ(m_view->GetDisplayStart(), 1995u) << "centred on the first";
+    EXPECT_TRUE(moved.isEmpty());
+    EXPECT_TRUE(updated.isEmpty());
+    EXPECT_FALSE(m_view->GetCursorMoveResult());
+}
+
+TEST_F(TextSearch, AllCursorsPlacedLeftAndRight)
+{
+    QSignalSpy moved(m_view, &WaveformArea::sig_CursorMoved), updated(m_view, &WaveformArea::sig_CursorUpdate);
+    m_view->onCursorMoveByTextMatch(0, 1, 2, true, m_label, QStringLiteral("Code 41"));
+    EXPECT_TRUE(m_view->GetCursorMoveResult());
+    EXPECT_EQ(moved.size(), 1);
+    EXPECT_EQ(updated.size(), 1);
+    SetReference(8000);
+    m_view->onCursorMoveByTextMatch(0, 4, 1, false, m_label, QStringLiteral("Code 42"));
+    EXPECT_TRUE(m_view->GetCursorMoveResult());
+    EXPECT_EQ(m_view->CursorInfo().i64Position[4], 4000);
+    EXPECT_EQ(m_view->GetDisplayStart(), 3995u);
 }
 
 } // namespace
