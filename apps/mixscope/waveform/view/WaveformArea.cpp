@@ -171,7 +171,7 @@ WaveformArea::~WaveformArea()
         m_pDecodeHandler[i] = nullptr;
     }
     qDeleteAll(m_pStaleDecodeHandler);
-    onDelAllUserComment();
+    FreeAllComments();
     delete[] m_pChInfo;
     delete[] m_pChBackup;
 }

@@ -429,6 +429,8 @@ private:
     void ConnectCommentBox(QWidget *box);
     void MakeCommentBox(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx, const char *title);
     int SenderCommentIndex() const;
+    // Deletes every box and record, the menu left as it is.
+    void FreeAllComments();
     // Zoom (WaveformWheelKeys.cpp).
     void ZoomStep(const QPoint &pos, int steps);
     void SetStepKeepingCentre(int index);

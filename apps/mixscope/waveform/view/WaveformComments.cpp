@@ -54,7 +54,8 @@ int WaveformArea::CommentXAtTime(int64_t t) const
 {
     const double S = std::max(1.0, double(m_range.m_i64DisplaySpan));
     const double W = double(m_rcWaveform.right() - m_rcWaveform.left() + 1);
-    return m_rcWaveform.left() + int((double(t) - double(m_range.m_i64DisplayStart)) * W / S);
+    const double x = (double(t) - double(m_range.m_i64DisplayStart)) * W / S;
+    return m_rcWaveform.left() + int(std::clamp(x, -1e9, 1e9));
 }
 
 void WaveformArea::CommentRepaint()
@@ -272,6 +273,13 @@ void WaveformArea::onDelUserComment(QWidget *pWidget)
 
 void WaveformArea::onDelAllUserComment()
 {
+    FreeAllComments();
+    onReloadUserCommentMenu();
+    update();
+}
+
+void WaveformArea::FreeAllComments()
+{
     for (int i = 0; i < kMaxComments; ++i) {
         if (QWidget *box = m_pCommentWidget[i]) {
             box->hide();
@@ -282,6 +290,4 @@ void WaveformArea::onDelAllUserComment()
         m_pCommentInfo[i] = nullptr;
     }
     m_iCommentCount = 0;
-    onReloadUserCommentMenu();
-    update();
 }

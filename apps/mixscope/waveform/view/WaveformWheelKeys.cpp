@@ -399,7 +399,7 @@ void WaveformArea::UpdateScrollBars(bool keepEnabled)
         const uint64_t start = m_range.m_i64DisplayStart;
         int g = 0;
         if (first < end && L > 0)
-            g = int(double(start > first ? start - first : 0) / double(L) * maximum + 0.5);
+            g = int(std::min(1.0, double(start > first ? start - first : 0) / double(L)) * maximum + 0.5);
         if (start + span >= m_pCaptureLists->TimeStamp(n - 1))
             position = maximum;
         else if (g == 0 && start != 0)

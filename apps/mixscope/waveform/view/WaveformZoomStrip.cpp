@@ -27,6 +27,12 @@ constexpr int kStripRowPitch = 16;
 constexpr int kStripRowHeight = 15;
 constexpr int kMaxStripRows = 4;
 
+// A strip position of a time far outside the capture still fits an int.
+int StripX(double x)
+{
+    return int(std::clamp(x, -1e9, 1e9));
+}
+
 void DrawStripFrame(QPainter &p, int W, int H)
 {
     auto fill = [&](int x1, int y1, int x2, int y2, const QColor &c) {
@@ -174,7 +180,7 @@ void WaveformArea::DrawZoomMask(QPainter *p, int W, int H)
         return;
     const double k = double(W - 4) / double(tN - ts0);
     const double from = double(m_range.m_i64ColumnStart) - double(ts0);
-    const int e = int(from * k), g = int((from + double(m_range.m_i64DisplaySpan)) * k);
+    const int e = StripX(from * k), g = StripX((from + double(m_range.m_i64DisplaySpan)) * k);
     const QPainter::CompositionMode mode = p->compositionMode();
     p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     const QColor grey(96, 96, 96);
@@ -197,7 +203,7 @@ int WaveformArea::ZoomCursorX(int c, int W) const
     if (!CaptureStretch(&ts0, &tN) || tN == ts0)
         return -1;
     const double t = double(m_CursorInfo.i64Position[c]);
-    const int x = int(double(W - 4) / double(tN - ts0) * (t - double(ts0)) + 2.0);
+    const int x = StripX(double(W - 4) / double(tN - ts0) * (t - double(ts0)) + 2.0);
     return std::min(std::max(x, 2), W - 4);
 }
 
@@ -310,7 +316,7 @@ void WaveformArea::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
         const int x = int(std::lround(m->localPos().x()));
         const double k = double(W - 4) / double(tN - ts0);
         const double from = double(m_range.m_i64DisplayStart) - double(ts0);
-        int o = int(from * k), mm = int((from + double(span)) * k);
+        int o = StripX(from * k), mm = StripX((from + double(span)) * k);
         if (mm - o < 7) {
             o -= 3;
             mm += 3;
@@ -321,7 +327,7 @@ void WaveformArea::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
             setCursor(Qt::ClosedHandCursor);
             break;
         }
-        const uint64_t t = uint64_t(double(tN) / W * (x + 2));
+        const uint64_t t = x >= 0 ? uint64_t(double(tN) / W * (x + 2)) : 0;
         uint64_t start = x >= 0 && t >= span / 2 && span <= tN ? t - span / 2 : 0;
         if (span <= tN && start > tN - span)
             start = tN - span;
