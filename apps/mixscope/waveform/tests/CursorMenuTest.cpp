@@ -360,13 +360,7 @@ TEST_F(CursorMenus, CopiesOfSelectedLabelsKeepTheirDecoderSettingsAndDecodeOnce)
     SetWaveformDecodeRows(rows);
     MakeOwnedView();
     AddLabel("Bus", {3, 4, 5});
-    CHINFO decode;
-    std::strcpy(decode.szName, "SPI1");
-    decode.iType = kLabelDecode;
-    const int32_t zero = 0;
-    decode.SetChannels(&zero, 1);
-    decode.iHeight = 45;
-    ASSERT_TRUE(m_view->onAddLabel(&decode));
+    AddDecodeLabel("SPI1");
     auto *handler = new LaDecodeHandler;
     handler->Settings().dwSettings[3] = 0x5A5A;
     handler->Settings().dwInputCount = 4;

@@ -261,14 +261,7 @@ public:
         CursorSearch::SetUp();
         m_control.Reset();
         MakeFixture();
-        CHINFO decode;
-        std::strcpy(decode.szName, "UART");
-        decode.iType = kLabelDecode;
-        const int32_t zero = 0;
-        decode.SetChannels(&zero, 1);
-        decode.iHeight = 45;
-        ASSERT_TRUE(m_view->onAddLabel(&decode));
-        m_label = m_view->LabelCount() - 1;
+        m_label = AddDecodeLabel("UART");
         m_control.Records({0x41, 0x42, 0x41}, {2000, 4000, 6000});
         auto *h = new LaDecodeHandler;
         QObject::connect(h, &LaDecodeHandler::sig_resultReady, h, [h](QObject *o, int n) { h->onThreadFinished(o, n); });

@@ -92,6 +92,18 @@ public:
                 return true;
         return false;
     }
+    // A decode label on channel 0, without a decode handler yet; its index.
+    int AddDecodeLabel(const char *name)
+    {
+        CHINFO decode;
+        std::strncpy(decode.szName, name, 31);
+        decode.iType = kLabelDecode;
+        const int32_t zero = 0;
+        decode.SetChannels(&zero, 1);
+        decode.iHeight = 45;
+        EXPECT_TRUE(m_view->onAddLabel(&decode));
+        return m_view->LabelCount() - 1;
+    }
     bool Selected(int i) const { return m_view->LabelWidget(i)->m_fSelected; }
     std::vector<int> SelectedList() const
     {

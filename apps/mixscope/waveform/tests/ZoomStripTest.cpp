@@ -205,13 +205,7 @@ TEST_F(ZoomStrip, OverlapPictureLeavesDecodeAndStackedScopeLabelsOut)
                             int x, int y, int w, int h, int) { A.fillRect(x, y, w, h, Qt::magenta); };
     SetWaveformDecodeRows(rows);
     MakeTwelve();
-    CHINFO decode;
-    std::strcpy(decode.szName, "I2C");
-    decode.iType = kLabelDecode;
-    const int32_t zero = 0;
-    decode.SetChannels(&zero, 1);
-    decode.iHeight = 45;
-    ASSERT_TRUE(m_view->onAddLabel(&decode));
+    AddDecodeLabel("I2C");
     auto *handler = new LaDecodeHandler;
     handler->Settings().dwInputCount = 1;
     m_view->SetDecodeHandler(12, handler);
