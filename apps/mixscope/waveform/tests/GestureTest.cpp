@@ -363,3 +363,34 @@ TEST_F(Gestures, PulseSearchPromptsRunAHighPulseSearchFromCursorB)
 }
 
 } // namespace
+
+namespace {
+
+// A label dragged below the label area scrolls the rows by 20 px every 100 ms of the program's
+// clock, and stops once the pointer comes back.
+TEST_F(Gestures, ALabelDragOutsideTheAreaScrollsTheRowsEveryHundredMilliseconds)
+{
+    MakeOwnedView(16, 300);
+    for (int c = 0; c < 12; ++c)
+        AddLabel("S", {c});
+    m_view->onDataUpdate();
+    ASSERT_GT(m_view->VScrollBar()->maximum(), 200);
+    m_view->VScrollBar()->setValue(100); // adding labels scrolled to the last
+    const QPoint row = InRow(2);
+    Click(row);
+    Press(row);
+    Move(QPoint(row.x(), m_view->LabelAreaRect().bottom() + 5));
+    EXPECT_EQ(m_view->LabelScroll(), 100);
+    m_clock.advance(99);
+    EXPECT_EQ(m_view->LabelScroll(), 100);
+    m_clock.advance(1);
+    EXPECT_EQ(m_view->LabelScroll(), 120);
+    m_clock.advance(100);
+    EXPECT_EQ(m_view->LabelScroll(), 140);
+    Move(QPoint(row.x(), m_view->LabelAreaRect().center().y()));
+    m_clock.advance(300);
+    EXPECT_EQ(m_view->LabelScroll(), 140);
+    Release(QPoint(row.x(), m_view->LabelAreaRect().center().y()));
+}
+
+} // namespace
