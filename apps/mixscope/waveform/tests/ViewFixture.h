@@ -34,9 +34,10 @@ protected:
         useDocumentFolder();
     }
 
-    void MakeView(int channels = 16, bool pa = false, int height = 420)
+    // window: the analyser window to put the view in (a plain widget when null).
+    void MakeView(int channels = 16, bool pa = false, int height = 420, QWidget *window = nullptr)
     {
-        m_window = std::make_unique<QWidget>();
+        m_window.reset(window ? window : new QWidget);
         m_window->setAccessibleName(QStringLiteral("VirtualSubWindow"));
         m_view = new WaveformArea(pa, channels, 4, m_window.get());
         m_view->setGeometry(0, 0, 1200, height);

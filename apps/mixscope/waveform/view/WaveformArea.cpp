@@ -80,6 +80,11 @@ void WaveformArea::SetDecoderNamesSource(DecoderNamesSource source)
     DecoderNames() = std::move(source);
 }
 
+QStringList WaveformArea::DecoderDisplayNames()
+{
+    return DecoderNames() ? DecoderNames()() : DisplayNames();
+}
+
 WaveformArea::WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget *parent)
     : QWidget(parent), m_pCaptureLists(std::make_unique<CaptureLists>()),
       m_pCaptureSummary(std::make_unique<CaptureSummary>()), m_fPAMode(fPAMode), m_pChInfo(new CHINFO[kMaxLabels]),
@@ -146,11 +151,12 @@ WaveformArea::WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget
         SetInfoColumns(EnvFlag(11), EnvFlag(12), EnvFlag(13), EnvFlag(14));
 
     LayoutRegions(true);
-    connect(m_wdVScrollBar, &QScrollBar::valueChanged, this, [this](int v) {
-        m_iLabelScroll = v;
-        LayoutLabelRows();
-        update();
-    });
+    connect(m_wdVScrollBar, &QScrollBar::valueChanged, this, &WaveformArea::onVScroll);
+    connect(m_wdHScrollBar, &QScrollBar::sliderMoved, this, &WaveformArea::onHScrollBarDragged);
+    connect(m_wdHScrollBar, &QScrollBar::actionTriggered, this, &WaveformArea::onHScrollBarAction);
+    connect(m_pBtnZoomIn, &QPushButton::clicked, this, &WaveformArea::onZoomBtnClicked);
+    connect(m_pBtnZoomOut, &QPushButton::clicked, this, &WaveformArea::onZoomBtnClicked);
+    onReloadUserCommentMenu();
     m_wdHScrollBar->setEnabled(false);
     m_wdVScrollBar->setEnabled(false);
     grabGesture(Qt::PinchGesture);
@@ -165,6 +171,7 @@ WaveformArea::~WaveformArea()
         m_pDecodeHandler[i] = nullptr;
     }
     qDeleteAll(m_pStaleDecodeHandler);
+    FreeAllComments();
     delete[] m_pChInfo;
     delete[] m_pChBackup;
 }
@@ -175,20 +182,10 @@ void WaveformArea::BuildAddMenu()
     for (int n = 1; n <= 64 && n <= m_iChannelCount; n *= 2)
         m_pMenuAdd->addAction(tr("Add Label") + tr(" x %1").arg(n))->setData(n);
     m_pMenuAdd->addAction(tr("Add Parallel Bus"))->setData(kAddParallelBus);
-    const QStringList names = DecoderNames() ? DecoderNames()() : DisplayNames();
+    const QStringList names = DecoderDisplayNames();
     if (!names.isEmpty()) {
         m_pMenuDecode = m_pMenuAdd->addMenu(tr("Add Protocol Decode"));
-        ushort last = 64;
-        for (const QString &name : names) {
-            const QChar initial = name.isEmpty() ? QChar() : name.at(0).toUpper();
-            if (initial.unicode() > last) {
-                last = initial.unicode();
-                // The letter heads the group of names that begin with it.
-                QAction *sep = m_pMenuDecode->addSection(QString(initial));
-                sep->setData(QVariant());
-            }
-            m_pMenuDecode->addAction(name)->setData(name);
-        }
+        FillDecoderMenu(m_pMenuDecode, names, QVariant());
     }
     m_pMenuLabelSaveRecall = m_pMenuAdd->addMenu(tr("Label Save/Recall"));
     m_pMenuAdd->addAction(tr("Import from CSV"))->setData(kImportFromCsv);
@@ -300,27 +297,6 @@ int WaveformArea::TotalLabelHeight() const
     return total;
 }
 
-void WaveformArea::UpdateScrollBars(bool keepEnabled)
-{
-    // Horizontal: positions in tenths of a span across the part of the capture outside the view.
-    const uint64_t span = std::max<uint64_t>(1, m_range.m_i64DisplaySpan), unit = std::max<uint64_t>(1, span / 10);
-    const uint64_t end = m_pCaptureLists->EntryCount() ? m_range.m_i64CaptureEnd : 0;
-    const uint64_t room = end > span ? (end - span) / unit : 0;
-    const int hMax = int(std::min<uint64_t>(room, INT_MAX));
-    {
-        const QSignalBlocker block(m_wdHScrollBar);
-        m_wdHScrollBar->setRange(0, hMax);
-        m_wdHScrollBar->setValue(int(std::min<uint64_t>(m_range.m_i64DisplayStart / unit, uint64_t(hMax))));
-    }
-    const int vMax = std::max(0, TotalLabelHeight() - m_rcWaveform.height());
-    m_wdVScrollBar->setRange(0, vMax);
-    if (!keepEnabled) {
-        m_wdHScrollBar->setEnabled(hMax > 0);
-        m_wdVScrollBar->setEnabled(vMax > 0);
-        PlaceCornerButtons();
-    }
-}
-
 void WaveformArea::LayoutLabelRows()
 {
     int y = -m_iLabelScroll;
@@ -374,29 +350,6 @@ int WaveformArea::XAtTime(uint64_t t) const
 QString WaveformArea::ChannelText(int channel) const
 {
     return ChannelNumberText(channel);
-}
-
-void WaveformArea::GoToTime(uint64_t t, bool fCursor)
-{
-    const uint64_t span = m_range.m_i64DisplaySpan;
-    if (t < m_range.m_i64DisplayStart || t > m_range.m_i64DisplayStart + span)
-        m_range.m_i64DisplayStart = t > span / 2 ? t - span / 2 : 0;
-    if (fCursor) {
-        bool taken = false;
-        for (int c = 0; c < kCursorCount && !taken; ++c)
-            taken = m_CursorInfo.fShow[c] && uint64_t(m_CursorInfo.i64Position[c]) == t;
-        for (int c = 0; c < kCursorCount && !taken; ++c)
-            if (!m_CursorInfo.fShow[c] && c != kTriggerCursor) {
-                m_CursorInfo.fShow[c] = 1;
-                m_CursorInfo.i64Position[c] = int64_t(t);
-                taken = true;
-            }
-        emit sig_CursorUpdate(&m_CursorInfo);
-    }
-    m_fGotoMarker = m_fHighLightFocus;
-    m_i64GotoMarkerTS = t;
-    update();
-    emit sig_DisplayRangeChange();
 }
 
 void WaveformArea::SelectLabels(QList<int> labels)
@@ -579,6 +532,13 @@ void WaveformArea::paintEvent(QPaintEvent *)
 
 bool WaveformArea::event(QEvent *e)
 {
+    if (e->type() == QEvent::Gesture) {
+        auto *g = static_cast<QGestureEvent *>(e);
+        if (g->gesture(Qt::PinchGesture)) {
+            OnPinch(g);
+            return true;
+        }
+    }
     if (e->type() == QEvent::Type(kDeferredDecodeEvent)) {
         if (!m_gate.IsBusy()) {
             RunDecodeAll();
@@ -617,7 +577,7 @@ void WaveformArea::onStartCapture()
         QMessageBox box(QMessageBox::Question, tr("User Notes"), tr("Remove all the User Notes?"),
                         QMessageBox::Yes | QMessageBox::No, this);
         if (modalDialogs().execMessageBox(box) == QMessageBox::Yes)
-            m_iCommentCount = 0;
+            onDelAllUserComment();
     }
     if (m_rcLayout != QRect(0, 0, width(), height())) {
         LayoutRegions(true);
@@ -765,19 +725,6 @@ void WaveformArea::on_setFwDataWidth(qulonglong i64FwDataL, qulonglong i64FwData
 }
 
 void WaveformArea::onDsoStackInfoUpdateVISA(QString, int) {}
-
-void WaveformArea::onTrigCursorPosChanged(qulonglong i64TrigPos, bool fTrigValid)
-{
-    m_i64PrevTrigTS = m_timing.m_fTrigValid ? m_timing.m_i64TrigTS : -1;
-    m_timing.m_fTrigValid = fTrigValid;
-    m_timing.m_i64TrigTS = int64_t(i64TrigPos);
-    if (fTrigValid) {
-        m_CursorInfo.fShow[kTriggerCursor] = 1;
-        m_CursorInfo.i64Position[kTriggerCursor] = int64_t(i64TrigPos);
-    }
-    emit sig_CursorUpdate(&m_CursorInfo);
-    update();
-}
 
 void WaveformArea::onWaveErrorOccur(qlonglong i64Timestamp, int iCount)
 {

@@ -13,9 +13,11 @@
 #include "common/labels/CursorInfo.h"
 #include "apps/mixscope/waveform/paint/WaveformScene.h"
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
+#include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
@@ -23,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CaptureLists;
 class CaptureSummary;
@@ -34,6 +37,10 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QPainter;
+class QGestureEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
 
 // Environment setting 0, the height of a new label row (45 when unset).
 int DefaultLabelHeight();
@@ -42,7 +49,15 @@ int DefaultLabelHeight();
 constexpr int kVoltDivStepCount = 21;
 extern const int64_t kVoltDivSteps[kVoltDivStepCount];
 
-class WaveformArea : public QWidget, public WaveformLabelTable, public LaLabelSource
+// Shows text in the timed hint pop-up over the main window that holds from (none without one).
+void ShowHintMessage(QWidget *from, const QString &text);
+
+// The decoder names of a menu under letter separators: a name whose upper-cased initial comes
+// after the last group letter opens a new group; itemData goes with each name (the name itself
+// when invalid).
+void FillDecoderMenu(QMenu *menu, const QStringList &names, const QVariant &itemData);
+
+class WaveformArea : public QWidget, public WaveformLabelTable, public LaLabelSource, public CommentHost
 {
     Q_OBJECT
 public:
@@ -121,6 +136,87 @@ public:
     // The drawing pass into two painters (background, overlay).
     void DrawView(QPainter &A, QPainter &B);
 
+    // ---- Zoom and scrolling (WaveformWheelKeys.cpp) --------------------------------------------
+    // The minimum sample period of the enclosing window in ps (0: none, or no window).
+    uint64_t MinSamplePeriod() const;
+    // Step i lies at or under the period limit (the view never zooms in past it).
+    bool IsUnderPeriodLimit(int i) const;
+    bool SetTimeDiv(uint64_t ps);
+    void ZoomToRange(uint64_t a, uint64_t b);
+    void BuildTimeDivMenu();
+    QMenu *TimeDivMenu() const { return m_pMenuTimeDiv; }
+    void ScrollLabelRows(int steps);
+    // The wheel rules for a turn of delta at pos (view coordinates).
+    void WheelAt(const QPoint &pos, int delta);
+    bool IsInertiaRunning() const { return m_fNewtonRunning; }
+    void StopInertia();
+    int LabelScroll() const { return m_iLabelScroll; }
+    QScrollBar *HScrollBar() const { return m_wdHScrollBar; }
+    QScrollBar *VScrollBar() const { return m_wdVScrollBar; }
+    QPushButton *ZoomInButton() const { return m_pBtnZoomIn; }
+    QPushButton *ZoomOutButton() const { return m_pBtnZoomOut; }
+    uint64_t FirstTimeStamp() const;
+    uint64_t GetCaptureEnd() const { return m_range.m_i64CaptureEnd; }
+    bool IsRangeChanged() const { return m_range.m_fRangeChanged; }
+    bool IsGotoMarkerShown() const { return m_fGotoMarker; }
+    bool IsZoomAreaShown() const { return m_fZoomAreaShown; }
+    bool IsZoomAreaActive() const { return m_fZoomAreaActive; }
+
+    // ---- Mouse (WaveformMouse.cpp) -----------------------------------------------------------
+    // Top of row i in view coordinates, and the row that spans view y (-1 none).
+    int RowTop(int i) const;
+    int RowAtY(int y) const;
+    void MoveSelectedLabels(int position);
+    int HitTestAnalogOffset(const QPoint &point) const;
+    void DragAnalogOffset(int label, const QPoint &point);
+    void OpenTriggerSettings();
+    void ApplyColumnSettings();
+    bool IsPanning() const { return m_fPanning; }
+    int64_t DsoStackDelay() const { return m_i64DsoStackDelay; }
+    int RowResizeIndex() const { return m_iRowResizeIdx; }
+    bool IsLabelDragActive() const { return m_fLabelDragActive; }
+
+    // ---- Cursors and menus (WaveformCursorMenu.cpp) -------------------------------------------
+    // x of cursor c in the view (pinned to the waveform's edges outside the window).
+    int CursorX(int c) const;
+    int HitTestCursor(const QPoint &p) const;
+    void MoveCursorTo(const QPoint &point, int i);
+    // Menu type 0 labels, 1 Zoom Area, 2 columns; pops up at point without blocking.
+    void ShowRightMenu(const QPoint &point, int type);
+    QMenu *RightMenu() const { return m_pMenuRight; }
+    void AddCopyOfSelectedLabels();
+    int SelectedCursor() const { return m_iSelectedCursor; }
+    // The decoder display names the menus offer.
+    static QStringList DecoderDisplayNames();
+
+    // ---- Cursor search (WaveformCursorSearch.cpp) ----------------------------------------------
+    bool GetCursorMoveResult();
+
+    // ---- Zoom strip (WaveformZoomStrip.cpp) ----------------------------------------------------
+    int GetZoomWindowHeight(int selection) const;
+    QPixmap RenderZoomWindow(int selection, int W, int H);
+    void DrawZoomMask(QPainter *p, int W, int H);
+    void DrawZoomCursors(QPainter *p, int W, int H);
+    // x of cursor c's mark in a strip W wide (-1 without a stretch to map).
+    int ZoomCursorX(int c, int W) const;
+    QPixmap RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H, uint64_t t0,
+                                 uint64_t t1);
+    QPixmap DrawLabelInRange(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture);
+    QPixmap DrawLabelWholeCapture(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture);
+    // The labels a zoom selection shows, in label order.
+    QList<int> ZoomStripLabels(int selection) const;
+
+    // ---- Comments (WaveformComments.cpp) --------------------------------------------------------
+    int CommentCount() const { return m_iCommentCount; }
+    LPCOMMENT_INFO CommentRecord(int i) const { return i >= 0 && i < kMaxComments ? m_pCommentInfo[i] : nullptr; }
+    QWidget *CommentBox(int i) const { return i >= 0 && i < kMaxComments ? m_pCommentWidget[i].data() : nullptr; }
+    QMenu *CommentMenu() const { return m_pMenuComment; }
+    int CommentAddState() const { return m_iCommentAddState; }
+    // CommentHost
+    int64_t CommentTimeAtX(int x) const override;
+    int CommentXAtTime(int64_t t) const override;
+    void CommentRepaint() override;
+
     // ---- Cursors and trigger ------------------------------------------------------------------
     CURSOR_INFO &CursorInfo() { return m_CursorInfo; }
     void SetSelectedCursor(int c) { m_iSelectedCursor = c; }
@@ -198,6 +294,43 @@ signals:
     void sig_OpenTrigSettingDlg(int iTrigType);
 
 public slots:
+    void onAddNewCursor();
+    void onDelCursor(int iCursorIdx);
+    void onRBtnMenuClicked(QAction *pAction);
+    void onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iChannel,
+                            int iEdgeCount, int iEdgeType);
+    void onCursorMoveByTime(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, qulonglong i64Time_ps);
+    void onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                  qulonglong i64Value, qulonglong i64Mask);
+    void onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                 QString strText);
+    void onCursorMoveByPulseWidth(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                  int iPulseType, int iCondition, qlonglong iT1_ps, qlonglong iT2_ps);
+    void onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                     int iPulseType, int iCondition, qlonglong iT1_ps, qlonglong iT2_ps);
+    void onMoveToAction(QAction *pAction);
+    void ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth);
+    void onCommentAdd();
+    void onFinishAddComment();
+    void onFinishAddCommentText(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx);
+    void onFinishAddCommentPic(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx);
+    void onCommentShowHide();
+    void onCommentColorChange(QAction *pAction);
+    void onCommentGoto();
+    void onCommentDelete();
+    void onDelUserComment(QWidget *pWidget);
+    void onDelAllUserComment();
+    void onReloadUserCommentMenu();
+    void onCreateCommentColorSelector(QMenu *pMenu, int iIndex);
+    void onTimeDivMenuClicked(QAction *pAction);
+    void onZoomBtnClicked();
+    void onNewtonTimer();
+    void onHScroll(int iValue);
+    void onHScrollBarDragged(int iValue);
+    void onHScrollBarAction(int iAction);
+    void onVScroll(int iValue);
+    void onSetCenterTimeStamp(qulonglong ui64TimeStamp);
+    void onVScrollTimer();
     void onStartCapture();
     void onStopCapture();
     void onStopCaptureEx(bool fRunDecode);
@@ -229,6 +362,13 @@ public slots:
 
 protected:
     bool event(QEvent *e) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -247,6 +387,63 @@ private:
     int TotalLabelHeight() const;
     void RenderSnapshot();
 
+    // Gestures (WaveformMouse.cpp).
+    void OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods);
+    void OnRightPress(const QPoint &p);
+    void OnLeftRelease(const QPoint &p, Qt::KeyboardModifiers mods);
+    void OnRightRelease(const QPoint &p);
+    void OnMouseMove(const QPoint &p);
+    void ApplySelectionRule(int row, Qt::KeyboardModifiers mods);
+    void ResizeColumn();
+    // The drop place of view y in the label area: before row *row (insert), on it (combine);
+    // false while nothing may be dropped.
+    bool DropTarget(int y, int *row, bool *onRow) const;
+    // The column whose right gap holds p (-1 none); 0 is the label area.
+    int ColumnGapAt(const QPoint &p) const;
+    int RowEdgeAt(const QPoint &p) const;
+    void EndDrags();
+    void StartLabelAutoScroll();
+    bool IsPulseCensusKey(QKeyEvent *event) const;
+    void RunPulseCensus();
+    void RunPulseSearchPrompts();
+    // The warning box of a label deletion with Yes and No; true for Yes.
+    bool ConfirmLabelDeletion(const QString &text);
+    // Search (WaveformCursorSearch.cpp).
+    void SearchHint(const char *text);
+    bool CheckSearchSlots(int ref, int cursor, int count) const;
+    // The common start: result false, slots checked, the empty capture and (checkEnds) the
+    // ends refused; R the reference time. False ends the search.
+    bool BeginSearch(int ref, int cursor, int count, bool right, bool checkEnds, uint64_t *R);
+    void FinishSearch(int cursor, int placed, bool complete, bool right);
+    void PlaceSearchCursor(int slot, uint64_t t);
+    uint64_t EntryHolding(uint64_t R) const;
+    // Zoom strip (WaveformZoomStrip.cpp).
+    bool CaptureStretch(uint64_t *ts0, uint64_t *tN) const;
+    jx::waveform::WaveformWindow WholeCaptureWindow(uint64_t start, uint64_t span, int columns,
+                                                    std::vector<uint64_t> &table) const;
+    void DrawStripRow(QPainter &A, QPainter &B, const jx::waveform::WaveformScene &scene,
+                      const jx::waveform::WaveformWindow &window, int k, int y, int w, int h, bool drawable);
+    QPixmap DrawLabelOver(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture, bool wholeCapture);
+    // Comments (WaveformComments.cpp).
+    QWidget *CommentParent();
+    void ConnectCommentBox(QWidget *box);
+    void MakeCommentBox(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx, const char *title);
+    int SenderCommentIndex() const;
+    // Deletes every box and record, the menu left as it is.
+    void FreeAllComments();
+    // Zoom (WaveformWheelKeys.cpp).
+    void ZoomStep(const QPoint &pos, int steps);
+    void SetStepKeepingCentre(int index);
+    void PanStep(int dx);
+    void StartInertia();
+    void ArmNewtonTick();
+    void OnPinch(QGestureEvent *event);
+    void CentreOnCursor(int c);
+    uint64_t SpanOfStep(int i) const;
+    // start limited to the capture: the capture end less half a span at most, the first time
+    // stamp for a capture shorter than half a span.
+    uint64_t ClampStart(int64_t start) const;
+
     // Capture (wrapped data classes).
     std::unique_ptr<CaptureLists> m_pCaptureLists;
     std::unique_ptr<CaptureSummary> m_pCaptureSummary;
@@ -260,7 +457,7 @@ private:
 
     // Time base.
     int m_iTimeDivIndex = 25;
-    int m_iMaxTimeDivIndex = 0;
+    int m_iMaxTimeDivIndex = -1; // negative until computed, 0 for no limit
     int m_iPixelsPerDiv = 100;
     bool m_fHighLightFocus = true;
     bool m_fGotoMarker = false;
@@ -325,6 +522,43 @@ private:
     uint64_t m_i64FwDataL = ~0ull, m_i64FwDataH = ~0ull;
     uint64_t m_i64ChActOneL = 0, m_i64ChActOneH = 0, m_i64ChActZeroL = 0, m_i64ChActZeroH = 0;
     bool m_fZoomAreaActive = false, m_fZoomAreaShown = false;
+    QMenu *m_pMenuTimeDiv = nullptr;
+    QMenu *m_pMenuRight = nullptr;
+    QMenu *m_pMenuComment = nullptr;
+    bool m_fCursorMoveResult = false;
+    LPCOMMENT_INFO m_pCommentInfo[kMaxComments] = {};
+    QPointer<QWidget> m_pCommentWidget[kMaxComments];
+    int m_iCommentType = 0;
+    uint64_t m_i64ZoomAreaTransitions = 0;
+
+    // Gesture state.
+    bool m_fPanning = false;
+    bool m_fDsoDelayDrag = false;
+    int64_t m_i64DsoStackDelay = 0;          // ps
+    int m_iRowResizeIdx = -1;
+    bool m_afColumnDrag[5] = {};             // label area, then the four info columns
+    bool m_fLabelPressed = false;
+    bool m_fLabelDragActive = false;
+    bool m_fLabelDragMoved = false;
+    int m_iLabelDragSource = -1;
+    int m_iCursorDragIdx = -1;
+    int m_iAnalogOffsetDragIdx = -1;
+    QPoint m_ptPress, m_ptRelease, m_ptCurrent, m_ptPrevious;
+    bool m_fVScrollTimerActive = false;
+    quint64 m_uVScrollTimerGen = 0;
+
+    // Pan and inertia (milliseconds on the program clock since the press).
+    qint64 m_iDragClockStart = 0;
+    qint64 m_iPressTime = 0, m_iLastMoveTime = 0, m_iReleaseTime = 0;
+    double m_dbInertiaSpeed = 0, m_dbInertiaDir = 0, m_dbInertiaDecel = 0, m_dbInertiaStep = 0.0005;
+    bool m_fNewtonRunning = false;
+    quint64 m_uNewtonGen = 0;
+
+    // Zoom-area selection.
+    int m_iZoomAreaLabel = -1;
+    uint64_t m_i64ZoomAreaT1 = 0, m_i64ZoomAreaT2 = 0;
+    QPoint m_ptZoomAreaStart, m_ptZoomAreaEnd;
+    bool m_fZoomAreaCounted = false;
     int m_iCommentCount = 0;
     int m_iCommentAddState = 0;
     QPoint m_ptCommentStart, m_ptCommentEnd;

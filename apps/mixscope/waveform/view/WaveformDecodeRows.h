@@ -16,6 +16,9 @@ struct WaveformDecodeRows {
     // Binds label's handler (making it when needed) and starts its decode; label -1 for every
     // decode label of the view.
     std::function<void(WaveformArea &view, int label)> runDecode;
+    // Binds label's handler (making it when needed) without starting a decode, so that settings
+    // can be loaded into it first.
+    std::function<void(WaveformArea &view, int label)> bindDecode;
     // Stops every decode the view has started.
     std::function<void(WaveformArea &view)> stopDecodes;
     // The bit period in ps of handler's decoder, 0 when it has none.

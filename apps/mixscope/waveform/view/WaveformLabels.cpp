@@ -537,10 +537,18 @@ void WaveformArea::onDeleteBnClicked()
     bool anySelected = false;
     for (int i = 0; i < m_iLabelCount; ++i)
         anySelected |= m_pLabelWidget[i] && m_pLabelWidget[i]->m_fSelected;
+    if (!ConfirmLabelDeletion(anySelected ? tr("Do you wish to delete all selected labels?")
+                                          : tr("Do you wish to delete all labels?")))
+        return;
+    onDelLabelOptionClicked(anySelected ? 1 : 2);
+}
+
+bool WaveformArea::ConfirmLabelDeletion(const QString &text)
+{
     jXMessageBox box(this);
     box.setIcon(4);
     box.setWindowTitle(tr("Warning"));
-    box.setText(anySelected ? tr("Do you wish to delete all selected labels?") : tr("Do you wish to delete all labels?"));
+    box.setText(text);
     auto *yes = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), tr("Yes"));
     auto *no = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), tr("No"));
     for (QPushButton *b : {yes, no}) {
@@ -549,9 +557,7 @@ void WaveformArea::onDeleteBnClicked()
     }
     box.addButton(yes, jXMessageBox::kRoleYes);
     box.addButton(no, jXMessageBox::kRoleNo);
-    if (box.exec() != jXMessageBox::kRoleYes)
-        return;
-    onDelLabelOptionClicked(anySelected ? 1 : 2);
+    return box.exec() == jXMessageBox::kRoleYes;
 }
 
 void WaveformArea::onDelLabelOptionClicked(int iLabelDelOption)

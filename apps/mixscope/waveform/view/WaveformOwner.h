@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class QWidget;
 
 namespace jx::triggers {
@@ -25,6 +27,9 @@ public:
     virtual bool HasClockMode() = 0;
     // "MII/RMII" or "MII/RMII/RGMII", by the window's instrument.
     virtual QString MiiProtocolName() = 0;
+    // The fastest sample rate of the window's instruments in Hz (asked for every device); 0 when
+    // unknown, which sets no zoom-in limit.
+    virtual int64_t MaxSampleRate() { return 0; }
 };
 
 // The nearest ancestor of widget (itself included) named "VirtualSubWindow", or null.
