@@ -320,6 +320,14 @@ void RegisterDecodeRows()
 {
     WaveformDecodeRows rows;
     rows.runDecode = [](WaveformArea &view, int label) { DecodeRowsControl::Of(view).RunDecode(label); };
+    // Binding without a decode: the run with its automatic decode held off.
+    rows.bindDecode = [](WaveformArea &view, int label) {
+        DecodeRowsControl &control = DecodeRowsControl::Of(view);
+        const bool held = control.m_fNoAutoDecode;
+        control.m_fNoAutoDecode = true;
+        control.RunDecode(label);
+        control.m_fNoAutoDecode = held;
+    };
     rows.stopDecodes = [](WaveformArea &view) { DecodeRowsControl::Of(view).onForceStopDecode(); };
     rows.protocolSetting = [](WaveformArea &view) { DecodeRowsControl::Of(view).ProtocolSetting(); };
     rows.drawDecodeRow = jx::decoderows::DrawDecodeRow;

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -87,6 +88,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pUi->tbTimingReport->hide();
     m_pUi->cbReportSelect->hide();
     m_pUi->lbZoomWfm->hide();
+    m_pUi->lbZoomWfm->installEventFilter(this);
     for (QWidget *w : {static_cast<QWidget *>(m_pUi->tbSaveReport), static_cast<QWidget *>(m_pUi->tbMeasRpt),
                        static_cast<QWidget *>(m_pUi->pbDecodeRpt), static_cast<QWidget *>(m_pUi->tbTransReport),
                        static_cast<QWidget *>(m_pUi->tbGoto)})
@@ -157,6 +159,10 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_bnRepeatCapture_clicked, this, &LaSubWindow::onRepeatStartCapture);
     connect(t, &LaToolBar::sig_bnStopCapture_clicked, this, qOverload<bool>(&LaSubWindow::onStopCapture));
     connect(t, &LaToolBar::sig_UpdateZoomWnd, this, &LaSubWindow::onUpdateZoomWindow);
+    connect(t, &LaToolBar::sigAddCursor_clicked, w, &WaveformArea::onAddNewCursor);
+    connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
+    connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
+    connect(t, &LaToolBar::sig_bnLaMemory_clicked, c, &ZUV_LaCapture::onMemoryChanged);
     connect(t, &LaToolBar::sig_bnHideToolBar, this, &VirtualSubWindow::on_ToolbarHide);
     connect(t, &LaToolBar::sig_SampleRateChanged, c, &ZUV_LaCapture::setSampleRate);
     connect(t, &LaToolBar::sig_UpdateClkMode, c, &ZUV_LaCapture::setClockMode);
@@ -585,12 +591,56 @@ void LaSubWindow::onConnectDevice()
 
 void LaSubWindow::onUpdateZoomWindow(int i32ZoomSel)
 {
+    QLabel *label = m_pUi->lbZoomWfm;
     if (i32ZoomSel == -1) {
-        m_pUi->lbZoomWfm->hide();
+        label->hide();
         m_i32ZoomSel = -1;
         return;
     }
+    label->show();
+    const int height = m_pWaveArea->GetZoomWindowHeight(i32ZoomSel);
+    label->setFixedHeight(std::max(height, 0));
+    m_ZoomPixmap = m_pWaveArea->RenderZoomWindow(i32ZoomSel, label->width(), height);
     m_i32ZoomSel = i32ZoomSel;
+    onZoomUpdate_Mask();
+}
+
+void LaSubWindow::onZoomUpdate_Mask()
+{
+    if (m_ZoomPixmap.isNull())
+        return;
+    QLabel *label = m_pUi->lbZoomWfm;
+    QPixmap shown = m_ZoomPixmap;
+    {
+        QPainter painter(&shown);
+        m_pWaveArea->DrawZoomMask(&painter, label->width(), label->height());
+        m_pWaveArea->DrawZoomCursors(&painter, label->width(), label->height());
+    }
+    label->setPixmap(shown);
+}
+
+void LaSubWindow::onZoomWndMouseEvent(QEvent *pEvent)
+{
+    m_pWaveArea->ZoomWindowMouseEvent(pEvent, m_pUi->lbZoomWfm->width());
+}
+
+bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    // The zoom strip's label hands its mouse to the waveform area.
+    if (watched == m_pUi->lbZoomWfm) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            onZoomWndMouseEvent(e);
+            return true;
+        default:
+            break;
+        }
+    }
+    return VirtualSubWindow::eventFilter(watched, e);
 }
 
 void LaSubWindow::onSetToolbarDisable(bool fDisable) { m_pToolBar->setEnabled(!fDisable); }

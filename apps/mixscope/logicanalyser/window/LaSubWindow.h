@@ -91,6 +91,7 @@ public:
     const jx::triggers::LaTrigRecord *GetLaTrigRecord(int *) override { return nullptr; }
     bool HasClockMode() override { return IsClockedMode(); }
     QString MiiProtocolName() override { return MiiProtocolDisplayName(); }
+    int64_t MaxSampleRate() override { return GetMaxSampleRate(0, -1); }
 
     // ---- Services for other subsystems ----
     int LabelCount() const;
@@ -142,6 +143,9 @@ public slots:
     void onRequestResetDevice();
     void on_ChActivityTimer();
     void onUpdateZoomWindow(int i32ZoomSel);
+    void onZoomUpdate_Entire() { onUpdateZoomWindow(m_i32ZoomSel); }
+    void onZoomUpdate_Mask();
+    void onZoomWndMouseEvent(QEvent *pEvent);
     void onSetToolbarDisable(bool fDisable);
     void on_LabelChanged(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpChBackup);
     void onConnectButtonClicked() {}
@@ -149,6 +153,7 @@ public slots:
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;

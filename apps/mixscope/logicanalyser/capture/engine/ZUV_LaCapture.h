@@ -154,6 +154,9 @@ signals:
     void sig_ResetDevice();
 
 public slots:
+    // The toolbar's memory button: the capture configuration dialog (none for a refresh), then
+    // the record applied and the summary picture updated.
+    void onMemoryChanged(QWidget *pWidget);
     void setVMIndex(int *pVMIdx, int iDevCnt);
     void setThreshold(int iThreshold_mv, int iPOD);
     void setLaMode(int iUniqueID, bool fRefSR = false);
