@@ -1,0 +1,3 @@
+#include "libs/scopecalc/scopecalc.h"
+#include <gtest/gtest.h>
+TEST(X, Y) {}
