@@ -47,6 +47,16 @@ public:
     bool WaitForPassesBegun(int n) { return waitFor([&] { return begun >= n; }); }
     bool WaitForReports(int n) { return waitFor([&] { return reported >= n; }); }
     bool WaitForSettingsPasses(int n) { return waitFor([&] { return settingsPasses >= n; }); }
+    bool WaitForIdle()
+    {
+        const auto until = std::chrono::steady_clock::now() + 20s;
+        while (!IsIdle())
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            else
+                std::this_thread::yield();
+        return true;
+    }
 
     std::atomic<int> loops{0}, begun{0}, fullPasses{0}, settingsPasses{0}, reported{0};
 
@@ -139,6 +149,7 @@ TEST_F(WorkerBase, ARequestDuringAPassMergesIntoIt)
     w.SetStartCal(); // merges: the pass in progress sets idle at its end
     w.HoldPasses(false);
     ASSERT_TRUE(w.WaitForReports(1));
+    ASSERT_TRUE(w.WaitForIdle());
     // The next request is the second pass, not the third.
     w.SetStartCal();
     ASSERT_TRUE(w.WaitForReports(2));
@@ -167,6 +178,7 @@ TEST_F(WorkerBase, AStopDuringAPassEndsTheLoopAfterItStillNotifying)
     ASSERT_TRUE(w.Start());
     w.SetStartCal();
     ASSERT_TRUE(w.WaitForReports(2));
+    w.Stop(true);
     EXPECT_EQ(w.loops, 2);
 }
 
@@ -240,9 +252,12 @@ TEST_F(WorkerBase, NoObserverSeesIdleAndBusyBothSet)
                 ++both;
         }
     });
-    for (int pass = 1; pass <= 200; ++pass) {
+    bool allReported = true;
+    for (int pass = 1; pass <= 200 && allReported; ++pass) {
         w.SetStartCal();
-        ASSERT_TRUE(w.WaitForReports(pass));
+        // As the owner does, the next request waits for the idle flag: the report comes before it.
+        allReported = w.WaitForReports(pass) && w.WaitForIdle();
+        EXPECT_TRUE(allReported) << "pass " << pass << " flags " << std::hex << w.Flags();
     }
     done = true;
     observer.join();
