@@ -1,5 +1,6 @@
 // Results: value texts, running statistics, the result table, and the saved results as an
 // independent reader sees them.
+#include "common/format/ScopeFormat.h"
 #include "libs/scopecalc/tests/ByteReader.h"
 #include "libs/scopecalc/tests/MeasurementAccess.h"
 
@@ -187,6 +188,14 @@ TEST(ValueTexts, CountersMissingValuesAndGuards)
     d->settings->type = 31;
     EXPECT_EQ(m->GetData(0, 0, false), "---");
     EXPECT_EQ(m->GetUnitType(0), -1);
+}
+
+TEST(ValueTexts, TheSharedSiTextHasNoUpperLimitInTheAnalysisBuild)
+{
+    EXPECT_EQ(dso::FormatSIValue(5e15, 4, 3, true), "5000 T"); // stops at the last prefix, no "> " form
+    EXPECT_EQ(dso::FormatSIValue(2e6, 4, 3, true, dso::kNoMinimum, 1.0), "2 M"); // the maximum is not read
+    EXPECT_EQ(dso::FormatSITime(1500, 9, true), "1.5 ns");
+    EXPECT_EQ(dso::FormatSITime(-2500000, 9, true), "-2.5 " + QString(QChar(956)) + "s");
 }
 
 TEST(ValueTexts, NumbersUseThePointUnderACommaLocale)
