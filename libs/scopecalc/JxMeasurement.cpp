@@ -44,6 +44,9 @@ JxMeasurement::JxMeasurement(GetCtrlParamFn getCtrlParam, StatusFn status, GetWa
 
 JxMeasurement::~JxMeasurement()
 {
+    // The owner stops the loop first; should it not have, the loop must not outlive the object.
+    if (IsRunning())
+        Stop(true);
     deleteMeasurements();
     for (QList<MeasureLevelJob *> &jobs : m_levelJobs) {
         qDeleteAll(jobs);
@@ -105,19 +108,17 @@ bool JxMeasurement::BuildMeasSettings(MEAS_SETTINGS *settings, int index, QStrin
     e.twoSources = twoSources;
     e.source2 = source2;
     e.direction = direction;
-    e.levels1[0] = high1;
-    e.levels1[1] = low1;
-    e.levels1[2] = middle1;
-    e.levelModes1[0] = highMode1;
-    e.levelModes1[1] = lowMode1;
-    e.levelModes1[2] = middleMode1;
+    // Levels and their modes in the order high, low, middle.
+    auto put = [](auto *to, auto high, auto low, auto middle) {
+        to[0] = high;
+        to[1] = low;
+        to[2] = middle;
+    };
+    put(e.levels1, high1, low1, middle1);
+    put(e.levelModes1, highMode1, lowMode1, middleMode1);
     e.edge1 = edge1;
-    e.levels2[0] = high2;
-    e.levels2[1] = low2;
-    e.levels2[2] = middle2;
-    e.levelModes2[0] = highMode2;
-    e.levelModes2[1] = lowMode2;
-    e.levelModes2[2] = middleMode2;
+    put(e.levels2, high2, low2, middle2);
+    put(e.levelModes2, highMode2, lowMode2, middleMode2);
     e.edge2 = edge2;
     return true;
 }

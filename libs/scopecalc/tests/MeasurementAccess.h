@@ -92,34 +92,18 @@ public:
     {
         return m.IsOnlyChangeName(a, b);
     }
-    static QString Volt(JxMeasurement &m, double v)
+    static QString Volt(JxMeasurement &m, double v) { return Text([&](QString *t) { m.VoltUnitConv(v, t); }); }
+    static QString Time(JxMeasurement &m, double v) { return Text([&](QString *t) { m.TimeUnitConv(v, t); }); }
+    static QString Hz(JxMeasurement &m, double v) { return Text([&](QString *t) { m.HzUnitConv(v, t); }); }
+    static QString Kmg(JxMeasurement &m, double v) { return Text([&](QString *t) { m.DigitToKMG(v, t); }); }
+    static QString Kmg(JxMeasurement &m, int v) { return Text([&](QString *t) { m.DigitToKMG(v, t); }); }
+
+private:
+    template <class Write>
+    static QString Text(Write write)
     {
         QString t;
-        m.VoltUnitConv(v, &t);
-        return t;
-    }
-    static QString Time(JxMeasurement &m, double v)
-    {
-        QString t;
-        m.TimeUnitConv(v, &t);
-        return t;
-    }
-    static QString Hz(JxMeasurement &m, double v)
-    {
-        QString t;
-        m.HzUnitConv(v, &t);
-        return t;
-    }
-    static QString Kmg(JxMeasurement &m, double v)
-    {
-        QString t;
-        m.DigitToKMG(v, &t);
-        return t;
-    }
-    static QString Kmg(JxMeasurement &m, int v)
-    {
-        QString t;
-        m.DigitToKMG(v, &t);
+        write(&t);
         return t;
     }
 };
