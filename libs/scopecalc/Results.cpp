@@ -141,9 +141,10 @@ bool JxMeasurement::CalStaticValue()
         if (!r.valid)
             continue;
         const int c = s.source1;
-        // Without the pass's calibration of the source (or its rate, for times) the value cannot be
-        // put into its unit: it stays out of the statistics.
-        if (!d || c < 0 || c >= DSDATA::kChannels)
+        // Volts and slew rates need the pass's calibration of the source, times its rate: without
+        // them the value cannot be put into its unit and stays out of the statistics.
+        const bool calibrated = d && c >= 0 && c < DSDATA::kChannels;
+        if ((r.unit == kUnitVolts || r.unit == kUnitSlew || r.unit == kUnitTime) && !calibrated)
             continue;
         const bool everyEdge = s.allEdges == 1;
         switch (r.unit) {

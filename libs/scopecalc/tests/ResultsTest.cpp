@@ -307,11 +307,19 @@ TEST(Statistics, RawValuesAreConvertedToTheirUnits)
     Pass(*m, every, 200);
     EXPECT_DOUBLE_EQ(every->result->maximum, 3000);
     EXPECT_DOUBLE_EQ(every->result->minimum, 1000);
-    // No pass record, or no rate for a time: the value stays out of the statistics.
+    // No rate for a time, or no pass record: the value stays out of the statistics.
+    A::Ds(*m)->sampleRate = 0;
+    _OneMeasureData *noRate = Measure(*m, 1);
+    Pass(*m, noRate, 10);
+    EXPECT_EQ(noRate->result->acqCount, 0);
+    EXPECT_EQ(noRate->result->current, 10);
     A::SetDs(*m, nullptr);
     _OneMeasureData *orphan = Measure(*m, 1);
     Pass(*m, orphan, 10);
     EXPECT_EQ(orphan->result->acqCount, 0);
+    _OneMeasureData *percent = Measure(*m, 12); // needs no conversion
+    Pass(*m, percent, 10);
+    EXPECT_EQ(percent->result->acqCount, 1);
 }
 
 TEST(SavedResults, APythonReaderReadsThemAndTheyRoundTrip)

@@ -265,4 +265,31 @@ TEST_F(WorkerBase, NoObserverSeesIdleAndBusyBothSet)
     EXPECT_EQ(both, 0);
 }
 
+std::atomic<int> g_statusCalls{0};
+std::atomic<int> g_lastStatus{-1};
+bool RecordStatus(int code)
+{
+    g_lastStatus = code;
+    ++g_statusCalls;
+    return true;
+}
+
+TEST_F(WorkerBase, TheMeasurementWorkerRunsItsLoopOnTheSameProtocol)
+{
+    g_statusCalls = 0;
+    JxMeasurement m(nullptr, RecordStatus, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(m.IsIdle());
+    EXPECT_TRUE(m.NotifyOn());
+    m.SetStartCal();
+    ASSERT_TRUE(m.Start());
+    EXPECT_FALSE(m.Start());
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (g_statusCalls == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_EQ(g_statusCalls, 1);
+    EXPECT_EQ(g_lastStatus, 0); // the measurement worker's result code
+    m.Stop(true);
+    EXPECT_FALSE(m.IsRunning());
+}
+
 } // namespace
