@@ -11,7 +11,10 @@ void ScopecalcSetClock(ProgramClock *clock) { setProgramClock(clock); }
 
 namespace {
 constexpr uint64_t bit(int f) { return uint64_t(1) << (8 * f); }
+std::atomic<VirtualAnalysisTh::Launcher> g_launcher{nullptr};
 } // namespace
+
+void VirtualAnalysisTh::SetLauncher(Launcher launcher) { g_launcher.store(launcher); }
 
 VirtualAnalysisTh::VirtualAnalysisTh() : m_flags(bit(kIdle) | bit(kNotify)) {}
 
@@ -41,7 +44,10 @@ bool VirtualAnalysisTh::Start()
         if (old & bit(kRunning))
             return false;
     } while (!m_flags.compare_exchange_weak(old, old | bit(kRunning), std::memory_order_acq_rel));
-    QtConcurrent::run(QThreadPool::globalInstance(), [this] { run(); });
+    if (const Launcher launch = g_launcher.load())
+        launch(this);
+    else
+        QtConcurrent::run(QThreadPool::globalInstance(), [this] { run(); });
     return true;
 }
 

@@ -61,6 +61,10 @@ public:
 
     // Owner side. Start hands run to Qt's global thread pool; false while the loop is alive.
     bool Start();
+    // Where Start runs a loop: Qt's global thread pool unless a launcher is installed (the thread
+    // tests run loops on threads of their own, whose joins the thread checker sees). Not owned.
+    using Launcher = void (*)(VirtualAnalysisTh *worker);
+    static void SetLauncher(Launcher launcher);
     // Sets the stop request and wakes the loop; with wait, polls the running flag every 100 ms
     // through the program's clock until the loop has ended.
     void Stop(bool wait);

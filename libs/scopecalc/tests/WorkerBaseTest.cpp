@@ -1,6 +1,7 @@
 // The worker protocol of the base: requests, merged requests, stops, starts and passes without
 // data, on a worker whose passes the test holds open. The library's clock is a scripted one, so
-// the owner's stop-and-wait polls without sleeping.
+// the owner's stop-and-wait polls without sleeping; the loops run on the test's own threads (WorkerPoolTest
+// runs one on Qt's global pool, as the program does).
 #include "libs/scopecalc/scopecalc.h"
 
 #include "testing/ScriptedClock.h"
@@ -12,6 +13,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,15 @@ private:
     Steps m_steps;
 };
 
+// Loops on threads of the test's own, joined after each test.
+std::mutex g_threadsLock;
+std::vector<std::thread> g_threads;
+void LaunchOnThread(VirtualAnalysisTh *worker)
+{
+    std::lock_guard<std::mutex> lock(g_threadsLock);
+    g_threads.emplace_back([worker] { worker->run(); });
+}
+
 class WorkerBase : public ::testing::Test
 {
 protected:
@@ -114,8 +125,17 @@ protected:
     {
         clock.setAutoAdvance(true);
         ScopecalcSetClock(&clock);
+        VirtualAnalysisTh::SetLauncher(LaunchOnThread);
     }
-    void TearDown() override { ScopecalcSetClock(nullptr); }
+    void TearDown() override
+    {
+        std::lock_guard<std::mutex> lock(g_threadsLock);
+        for (std::thread &t : g_threads)
+            t.join();
+        g_threads.clear();
+        VirtualAnalysisTh::SetLauncher(nullptr);
+        ScopecalcSetClock(nullptr);
+    }
 
     ScriptedClock clock;
 };
@@ -263,33 +283,6 @@ TEST_F(WorkerBase, NoObserverSeesIdleAndBusyBothSet)
     observer.join();
     w.Stop(true);
     EXPECT_EQ(both, 0);
-}
-
-std::atomic<int> g_statusCalls{0};
-std::atomic<int> g_lastStatus{-1};
-bool RecordStatus(int code)
-{
-    g_lastStatus = code;
-    ++g_statusCalls;
-    return true;
-}
-
-TEST_F(WorkerBase, TheMeasurementWorkerRunsItsLoopOnTheSameProtocol)
-{
-    g_statusCalls = 0;
-    JxMeasurement m(nullptr, RecordStatus, nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_TRUE(m.IsIdle());
-    EXPECT_TRUE(m.NotifyOn());
-    m.SetStartCal();
-    ASSERT_TRUE(m.Start());
-    EXPECT_FALSE(m.Start());
-    const auto until = std::chrono::steady_clock::now() + 20s;
-    while (g_statusCalls == 0 && std::chrono::steady_clock::now() < until)
-        std::this_thread::yield();
-    EXPECT_EQ(g_statusCalls, 1);
-    EXPECT_EQ(g_lastStatus, 0); // the measurement worker's result code
-    m.Stop(true);
-    EXPECT_FALSE(m.IsRunning());
 }
 
 } // namespace
