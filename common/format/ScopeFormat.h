@@ -23,6 +23,9 @@ QString FormatSIValueRanged(double x, int decimals, int startIndex, int maxIndex
                             double minimum = kNoMinimum, double maximum = kNoMaximum);
 QString FormatFreqValue(double hz, int decimals, double minimum);
 QString FormatTimeValue(double ps, int decimals, bool trim);
+// The analysis library's name for the time text (its decode report's time column): the same
+// text, without an upper limit or a highest prefix, as FormatSIValue gives.
+inline QString FormatSITime(double ps, int decimals, bool trim) { return FormatTimeValue(ps, decimals, trim); }
 QString FormatRecordLength(double samples, int decimals, int startIndex, int maxIndex);
 QString FormatSampleRate(double perSecond, int decimals, int startIndex, int maxIndex, double minimum);
 // Microvolts (microamperes) rounded to a multiple of step, up to three decimals in uV, mV, V, kV;

@@ -2,7 +2,8 @@
 
 Written from the tables alone (frame bytes, samples per frame, step, offset, width; the
 digital half of mixed frames; the roll frames), so that it checks the views' address
-arithmetic independently. Prints one JSON list of cases.
+arithmetic independently. Run as a script, it prints one JSON list of cases; other tests import
+its tables and packers.
 """
 import json
 import random
@@ -143,35 +144,40 @@ def std16_case(code, samples, per_device):
     return case
 
 
-cases = []
-for code in list(range(50, 80)) + [86, 88, 89, 90, 91]:
-    cases.append(analog_case(code, 37))
-cases.append(analog_case(52, 21, devices=2))
-cases.append(analog_case(55, 21, devices=2))
-for code in range(56, 80):
-    fbits, _, s = digital_layout(code, 0)
-    spf = ANALOG[code][1]
-    analog_rate = 100000000
-    if code == 68:
-        analog_rate, s = 500000000, 1  # 250 MS/s digital: two sub-samples
-    # the digital rate that gives c sub-samples beside spf analog samples in each frame
-    c = 1 << s
-    rate = analog_rate * c // spf if c <= spf else analog_rate * (c // spf)
-    assert digital_layout(code, rate)[2] == s
-    case = analog_case(code, 29, with_digital=min(8, fbits // 2 // c), digital_rate=rate)
-    case['analogRate'] = analog_rate
-    cases.append(case)
-c = analog_case(68, 29, with_digital=8, digital_rate=200000000)
-c['analogRate'] = 800000000  # one sub-sample at 200 MS/s beside four analog samples
-cases.append(c)
-c = analog_case(57, 29, with_digital=8, digital_rate=50000000, digital_base=5)
-cases.append(c)
-for code in sorted(ROLL):
-    b, m, fbits = ROLL[code]
-    cases.append(roll_case(code, 23, min(16, fbits - m * b)))
-for code in (1, 2):
-    cases.append(std16_case(code, 19, 2))
+def main():
+    cases = []
+    for code in list(range(50, 80)) + [86, 88, 89, 90, 91]:
+        cases.append(analog_case(code, 37))
+    cases.append(analog_case(52, 21, devices=2))
+    cases.append(analog_case(55, 21, devices=2))
+    for code in range(56, 80):
+        fbits, _, s = digital_layout(code, 0)
+        spf = ANALOG[code][1]
+        analog_rate = 100000000
+        if code == 68:
+            analog_rate, s = 500000000, 1  # 250 MS/s digital: two sub-samples
+        # the digital rate that gives c sub-samples beside spf analog samples in each frame
+        c = 1 << s
+        rate = analog_rate * c // spf if c <= spf else analog_rate * (c // spf)
+        assert digital_layout(code, rate)[2] == s
+        case = analog_case(code, 29, with_digital=min(8, fbits // 2 // c), digital_rate=rate)
+        case['analogRate'] = analog_rate
+        cases.append(case)
+    c = analog_case(68, 29, with_digital=8, digital_rate=200000000)
+    c['analogRate'] = 800000000  # one sub-sample at 200 MS/s beside four analog samples
+    cases.append(c)
+    c = analog_case(57, 29, with_digital=8, digital_rate=50000000, digital_base=5)
+    cases.append(c)
+    for code in sorted(ROLL):
+        b, m, fbits = ROLL[code]
+        cases.append(roll_case(code, 23, min(16, fbits - m * b)))
+    for code in (1, 2):
+        cases.append(std16_case(code, 19, 2))
 
-for case in cases:
-    case['buffers'] = [bytes(b).hex() for b in case['buffers']]
-json.dump(cases, sys.stdout)
+    for case in cases:
+        case['buffers'] = [bytes(b).hex() for b in case['buffers']]
+    json.dump(cases, sys.stdout)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,192 @@
+// scopecalc: the oscilloscope's analysis library. Its workers (automatic measurements first;
+// math, FFT and bus decoding follow on the same base) run as loops on pool threads, each pass
+// reading the host's current settings and acquisition through plain callbacks.
+//
+// JxMeasurement measures the part of an acquisition that is on screen: it converts the channels
+// that are on into its own sample record (WaveBase2DSDATA), finds levels, edges and cycles in
+// each measurement's range, keeps running statistics per measurement, and gives its results as
+// texts, as a table model (with each row's reference points for the display) and as bytes the
+// host saves and hands back.
+#pragma once
+
+#include "common/scope/AnalysisItems.h"
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/wave/WaveRecords.h"
+#include "libs/scopecalc/MeasureRecords.h"
+#include "libs/scopecalc/VirtualAnalysisTh.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+
+class JxMeasurementTest;
+class ProgramClock;
+
+extern "C" {
+// The clock the library's workers wait and poll by (the library holds its own copy of the
+// program's clock seam); null restores the real one. Not owned.
+SCOPECALC_API void ScopecalcSetClock(ProgramClock *clock);
+}
+
+class SCOPECALC_API JxMeasurement : public VirtualAnalysisTh
+{
+public:
+    // The host's callbacks, in the order the constructor takes them.
+    using GetCtrlParamFn = CtrlPanelParam (*)();     // the current settings
+    using StatusFn = bool (*)(int code);              // end of a pass (code 0 for measurements)
+    using GetWaveDataFn = WAVE_DATA (*)();           // the current acquisition
+    using ClearStatsRequestFn = bool (*)();          // true when the statistics are to be cleared
+    using GetMeasSettingsFn = MEAS_SETTINGS (*)();   // the measurement configuration
+    using GetEnvPropertyFn = QVariant (*)(int key);
+    using GetResultBytesFn = QByteArray (*)();       // the host's stored results
+
+    JxMeasurement(GetCtrlParamFn getCtrlParam, StatusFn status, GetWaveDataFn getWaveData,
+                  ClearStatsRequestFn clearStatsRequest, GetMeasSettingsFn getMeasSettings,
+                  GetEnvPropertyFn getEnvProperty, GetResultBytesFn getResultBytes);
+    ~JxMeasurement() override;
+
+    void SetStartCal() override;
+    void Wakeup() override;
+    void run() override;
+
+    // Result-table names by measurement type id (0 .. 27).
+    static const QString pMeasureName[28];
+
+    // Fills entry `index` of `settings`; an index equal to the entry count appends a new entry.
+    // False, with nothing written, for a null record or an index outside 0 .. count.
+    static bool BuildMeasSettings(MEAS_SETTINGS *settings, int index, QString name, int type, bool twoSources,
+                                  int source1, double high1, double low1, double middle1, int highMode1,
+                                  int lowMode1, int middleMode1, int edge1, int source2, double high2, double low2,
+                                  double middle2, int highMode2, int lowMode2, int middleMode2, int edge2,
+                                  int64_t rangeStart, int64_t rangeEnd, int64_t unused, int direction,
+                                  int64_t edgePassCount);
+
+    // Reference points: one blob of the pending points per flush (big-endian: a count, then per
+    // point two ints, four doubles, an int and four bytes).
+    bool AddWfmRefPoint(int channel1, int channel2, double x1, double x2, double y1, double y2, int kind, bool flag,
+                        int style, bool flush);
+    bool BuildWfmRefPoint();
+
+    // The pass's sample record from the on-screen part of the held acquisition.
+    void WaveBase2DSDATA(const CtrlPanelParam &settings);
+
+    // ---- Results.
+    bool ClearAllMeasure();
+    void ClearAllStaticData();
+    void ClearStaticData(int index);
+    // Item texts: 0 current, 1 average, 2 minimum, 3 maximum, 4 deviation, 6 values counted,
+    // 7 cycles or edges counted; "---" where there is no value.
+    bool GetData(_OneMeasureData *measure, int item, QString *text, int64_t *start, int64_t *end);
+    // The remote answers; plain gives bare numbers in base units. "---" outside the list.
+    QString GetData(int index, int item, bool plain);
+    QString GetVISAData(int index, int item, bool plain);
+    bool GetResultData(int channel, int type, QString *text);
+    QByteArray GetResultData();
+    void SetResultData(QByteArray bytes);
+    // A new result table owned by the caller; null when there are no result rows.
+    QStandardItemModel *GetModel();
+    bool GetMeasureName(int id, QString *name);
+    int GetUnitType(int index);
+    bool Initial(int channelCount);
+    bool SetCompareChannel(int channel, int secondChannel);
+    bool SetAllMeasure(bool on);
+    bool SetAverageCount(int count);
+    bool SetMeasureOnOff(int index, bool on);
+
+    // Item data role of a result row's reference-point blob.
+    static constexpr int kRefPointRole = 267;
+
+private:
+    friend class JxMeasurementTest;
+
+    // ---- Levels, edges and cycles (codes and sample indices of one channel's samples).
+    bool GetDataFromHistogram(int channel, const int32_t *samples, int64_t start, int64_t end, bool unused);
+    bool GetDataFromHistogramEx(int channel, const int32_t *samples, int64_t start, int64_t end, bool unused);
+    bool CalVHL(int channel, int job, int codeCount);
+    int CollectAllEdge(QList<MeasureEdgeData> *list, int low, int high, const int32_t *samples, int edgeFilter,
+                       int64_t start, int64_t end, int64_t position, int *index);
+    int CollectAllEdge(QList<MeasureEdgeData> *list, int low, int high, const int32_t *samples, int64_t start,
+                       int64_t end);
+    bool FindCloseEdge(int low, int high, const int32_t *samples, int64_t *out, int64_t position, int64_t lower,
+                       int64_t upper, int slope);
+    bool FindCloseEdgeEx(int low, int high, const int32_t *samples, int64_t *out, int64_t position, int64_t lower,
+                         int64_t upper, int slope);
+    int FindCycle_Edge(int low, int high, int *polarity, const int32_t *samples, int64_t edges[2][3], int slopes[2],
+                       int *kind, int64_t refBegin, int64_t refEnd, int64_t lower, int64_t upper, int limit,
+                       int &side);
+    bool GetCycleDiv_Edge(_OneMeasureData *measure, const int32_t *samples, int low, int high, int edge);
+    bool GetCycleDivEx_Edge(_OneMeasureData *measure, const int32_t *samples, int low, int high, int edge);
+    bool FindEdge(int low, int high, const int32_t *samples, int64_t *out, int edgeFilter, int passOver,
+                  int direction, int64_t start, int64_t end);
+    double FindPrecisePt(const int32_t *samples, int64_t index, int64_t lower, int64_t upper, double level,
+                         bool falling);
+    double FindPrecisePtEx(const int32_t *samples, int64_t index, int64_t lower, int64_t upper, double level,
+                           bool falling);
+    int FindClosePtIdx(QList<int64_t> list, int64_t value);
+    int64_t GetRealSampleTime();
+    bool cycleSearch(_OneMeasureData *measure, const int32_t *samples, int low, int high, int edge, bool lowFirst);
+
+    // ---- Statistics, texts and saved results.
+    bool CalStaticValue();
+    bool SaveResultData(QByteArray &bytes);
+    bool LoadResultData(QByteArray bytes);
+    bool IsOnlyChangeName(_OneMeasureSettings a, _OneMeasureSettings b);
+    void VoltUnitConv(double value, QString *text);
+    void TimeUnitConv(double value, QString *text);
+    void HzUnitConv(double value, QString *text);
+    void DigitToKMG(int value, QString *text);
+    void DigitToKMG(double value, QString *text);
+    void SetUnitType(_OneMeasureData *measure);
+    void PrintDebugInfo(QString text);
+    QString itemText(const _OneMeasureData &measure, int item, bool plain);
+    void deleteMeasurements();
+
+    struct Steps;
+
+    AnalysisWake m_wake;
+    QString m_string;
+    WAVE_DATA m_waveData;
+    CtrlPanelParam m_ctrlParam;
+    CtrlPanelParam m_ctrlParamPrev;
+    QList<_OneMeasureData *> m_measList;               // owned
+    QList<MeasureLevelJob *> m_levelJobs[DSDATA::kChannels]; // owned
+    MEAS_SETTINGS m_measSettings;
+    MEAS_SETTINGS m_measSettingsPrev;
+    QStandardItemModel m_resultTable;
+    QList<QStringList> m_resultRows;                  // eight texts a row
+    QStringList m_headers;
+    QByteArray m_resultBytes;
+    QList<WfmRefPoint> m_pendingPoints;
+    QByteArray m_bytes2;
+    QList<QByteArray> m_blobs;                        // reference points, one blob a result row
+
+    GetCtrlParamFn m_getCtrlParam = nullptr;
+    StatusFn m_status = nullptr;
+    GetWaveDataFn m_getWaveData = nullptr;
+    ClearStatsRequestFn m_clearStatsRequest = nullptr;
+    GetMeasSettingsFn m_getMeasSettings = nullptr;
+    GetEnvPropertyFn m_getEnvProperty = nullptr;
+    GetResultBytesFn m_getResultBytes = nullptr;
+
+    int m_channelCount = 0;
+    double m_rmsScale = 1.0;
+    bool m_timeInSamples = false;     // times stay in samples
+    int64_t m_computedMark = 0;       // the acquisition last measured to the end
+    int64_t m_acqMark = 1;            // the acquisition being measured
+    QStandardItemModel *m_lastModel = nullptr; // not owned: the caller of GetModel owns it
+    std::unique_ptr<DSDATA> m_dsData;
+    QList<int64_t> m_pointCounts;     // sample cells per channel of the pass
+    int64_t m_defaultStart = 0;
+    int64_t m_defaultEnd = 0;
+    int m_adcBits = 8;
+    bool m_sinxOn = false;
+    int m_currentChannel = 0;         // the channel whose unit the volt text uses
+
+    static const QString pMeasureHeader[8];
+};

@@ -1,0 +1,48 @@
+// The measurement worker's loop on Qt's global thread pool, as the program runs it. (Outside the
+// thread-checker pass: Qt's pool synchronises its threads with locks the checker cannot see.)
+#include "libs/scopecalc/scopecalc.h"
+
+#include "testing/ScriptedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::atomic<int> g_statusCalls{0};
+std::atomic<int> g_lastStatus{-1};
+bool RecordStatus(int code)
+{
+    g_lastStatus = code;
+    ++g_statusCalls;
+    return true;
+}
+
+TEST(MeasurementWorker, RunsItsLoopOnQtsGlobalPool)
+{
+    ScriptedClock clock;
+    clock.setAutoAdvance(true);
+    ScopecalcSetClock(&clock);
+    g_statusCalls = 0;
+    JxMeasurement m(nullptr, RecordStatus, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(m.IsIdle());
+    EXPECT_TRUE(m.NotifyOn());
+    m.SetStartCal();
+    ASSERT_TRUE(m.Start());
+    EXPECT_FALSE(m.Start());
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (g_statusCalls == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    EXPECT_EQ(g_statusCalls, 1);
+    EXPECT_EQ(g_lastStatus, 0); // the measurement worker's result code
+    m.Stop(true);
+    EXPECT_FALSE(m.IsRunning());
+    ScopecalcSetClock(nullptr);
+}
+
+} // namespace
