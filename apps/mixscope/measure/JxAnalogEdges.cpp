@@ -244,8 +244,10 @@ bool JxAnalogMeas::MeasureShoot(LA_RUNTIME_MEAS_VAR &r) const
                     extreme = x;
                     at = j;
                 }
-                if (risingEdge ? x < hi : x > hi)
-                    break; // left the plateau
+                // Left the plateau: past the far level of the edge before it. For a falling edge
+                // that is the low level; its own high level would stop at the first sample.
+                if (risingEdge ? x < hi : x > lo)
+                    break;
             }
         }
         if (at >= 0) {
