@@ -100,7 +100,8 @@ void LaMeasThread::BeginRun()
 
 void LaMeasThread::run()
 {
-    m_fStop.store(false, std::memory_order_relaxed);
+    // The stop flag starts clear with the worker (one run each): clearing it here would lose a
+    // stop that arrives between start() and the thread's first step.
     BeginRun();
     for (int i = 0; i < m_iCount; ++i) {
         Compute(m_pRecords[i]);
