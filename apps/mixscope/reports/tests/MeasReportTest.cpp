@@ -1,12 +1,14 @@
 // The measurement report as its window drives it: a real model in a real table view with the
 // real delegate and row buttons, runs through the real worker thread.
 #include "apps/mixscope/measure/LaMeasTypes.h"
+#include "apps/mixscope/reports/LaMeasReport_Description.h"
 #include "apps/mixscope/reports/LaMeasRptItemDelegate.h"
 #include "apps/mixscope/reports/tests/ReportFixtures.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -279,4 +281,36 @@ TEST(MeasReport, ALabelThatIsGoneShowsGrayAndGivesNoResult)
     w.report.StartCalcThread();
     ASSERT_TRUE(w.WaitForRun());
     EXPECT_EQ(Text(w.report, 0, 7), "---");
+}
+
+TEST(MeasReport, TheDescriptionDialogEditsOneLine)
+{
+    LaMeasReport_Description dialog("first", nullptr);
+    EXPECT_EQ(dialog.objectName(), "LaMeasReport_Description");
+    EXPECT_EQ(dialog.windowTitle(), "Dialog");
+    EXPECT_EQ(dialog.size(), QSize(463, 103));
+    EXPECT_EQ(dialog.font().family(), "Arial");
+    QLineEdit *edit = dialog.findChild<QLineEdit *>("edUserInfo");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "first");
+    EXPECT_NE(dialog.findChild<QGroupBox *>("gbDescription"), nullptr);
+    dialog.show();
+    ASSERT_TRUE(dialog.grab().save(QStringLiteral(JX_BUILD_DIR) + "/meas_description.png"));
+    edit->setText("second");
+    dialog.findChild<QDialogButtonBox *>("bnOKCancel")->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.GetText(), "first");
+    dialog.findChild<QDialogButtonBox *>("bnOKCancel")->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetText(), "second");
+
+    // A cancelled edit keeps the row's text.
+    TestWindow w;
+    ScriptedModalDialogs dialogs;
+    w.Pick(0, 0, kMeasEdgeCount);
+    dialogs.rejectNextDialog();
+    w.report.EditUserInfo(0, "typed");
+    EXPECT_EQ(w.report.GetUserInfo(0), " ");
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(dialogs.shownDialogs()[0].objectName, "LaMeasReport_Description");
 }
