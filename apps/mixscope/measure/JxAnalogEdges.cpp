@@ -112,30 +112,14 @@ bool JxAnalogMeas::MeasureAllTransitions(LA_RUNTIME_MEAS_VAR &r, bool rise) cons
     TransitionLevels lv;
     if (!OpenRange(r, g) || !GetTransitionLevels(r, lv) || g.i0 >= g.i1)
         return false;
-    int64_t count = 0, pos = g.i0, s = 0, e = 0, posLarge = 0, posSmall = 0;
-    double sum = 0, largest = 0, smallest = double(g.i1 - g.i0), d = 0;
-    while (ScanTransition(*g.a, pos, g.i1, lv, rise, d, s, e)) {
-        ++count;
-        sum += d;
-        if (d > largest) {
-            largest = d;
-            posLarge = int64_t(double(e) - d);
-        }
-        if (d < smallest) {
-            smallest = d;
-            posSmall = int64_t(double(e) - d);
-        }
-    }
-    if (!count)
+    int64_t pos = g.i0, s = 0, e = 0;
+    double d = 0;
+    MeasExtremes<double, int64_t> times(0, double(g.i1 - g.i0));
+    while (ScanTransition(*g.a, pos, g.i1, lv, rise, d, s, e))
+        times.Add(d, int64_t(double(e) - d));
+    if (!times.count)
         return false;
-    const double T = double(g.T);
-    r.value = sum / double(count) * T;
-    r.textAvg = FormatTimeValue(r.value, 3, false);
-    r.textMax = FormatTimeValue(largest * T, 3, false);
-    r.textMin = FormatTimeValue(smallest * T, 3, false);
-    r.markB = Mark(SampleTime(posLarge, *g.a));
-    r.markA = Mark(SampleTime(posSmall, *g.a));
-    r.valid = 1;
+    WriteTimes(r, times, double(g.T), *g.a);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Levels, periods, pulses, duty and edge counts of one analog channel.
 #include "apps/mixscope/measure/JxAnalogMeasCodes.h"
 
+#include "apps/mixscope/measure/MeasExtremes.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 
@@ -51,27 +52,18 @@ bool JxAnalogMeas::MeasureFrequency(LA_RUNTIME_MEAS_VAR &r) const
     double m = 0, tt = 0, tb = 0;
     if (!OpenRange(r, g) || !GetMidLevel(r, true, m, tt, tb, true))
         return false;
-    int64_t count = 0, sum = 0, longest = 0, shortest = g.i1 - g.i0, posLong = 0, posShort = 0;
+    MeasExtremes<int64_t, int64_t> periods(0, g.i1 - g.i0);
     WalkBandCrossings(g.i0, g.i1, m, std::max(tt, tb), std::min(tt, tb), g.a->samples.data(),
                       [&](int64_t i, bool falling, int64_t lastFall, int64_t lastRise) {
                           const int64_t last = falling ? lastFall : lastRise;
-                          if (last < 0)
-                              return;
-                          const int64_t p = i - last;
-                          sum += p;
-                          ++count;
-                          if (p > longest) {
-                              longest = p;
-                              posLong = i;
-                          }
-                          if (p < shortest) {
-                              shortest = p;
-                              posShort = i;
-                          }
+                          if (last >= 0)
+                              periods.Add(i - last, i);
                       });
-    if (!count || !sum)
+    if (!periods.count || !periods.sum)
         return false;
-    const double T = double(g.T), P = double(sum) * T / double(count);
+    const int64_t longest = periods.largest, shortest = periods.smallest;
+    const int64_t posLong = periods.atLargest, posShort = periods.atSmallest;
+    const double T = double(g.T), P = periods.sum * T / double(periods.count);
     if (r.type == kMeasAFrequency) {
         r.value = 1e12 / P;
         r.textAvg = FormatFrequency(r.value, 3);
@@ -97,39 +89,24 @@ bool JxAnalogMeas::MeasurePulsePeriod(LA_RUNTIME_MEAS_VAR &r) const
     double m = 0, tt = 0, tb = 0;
     if (!OpenRange(r, g) || !GetMidLevel(r, true, m, tt, tb, true))
         return false;
-    struct Kind
-    {
-        int64_t count = 0, sum = 0, longest = 0, shortest = 0, posLong = 0, posShort = 0;
-    } high, low; // below-band pulses (high voltage) and above-band pulses
-    high.shortest = low.shortest = g.i1 - g.i0;
+    // Below-band pulses (high voltage) and above-band pulses, by their start sample.
+    MeasExtremes<int64_t, int64_t> high(0, g.i1 - g.i0), low(0, g.i1 - g.i0);
     WalkBandCrossings(g.i0, g.i1, m, std::max(tt, tb), std::min(tt, tb), g.a->samples.data(),
                       [&](int64_t i, bool falling, int64_t lastFall, int64_t lastRise) {
                           const int64_t begin = falling ? lastRise : lastFall;
-                          if (begin < 0)
-                              return;
-                          Kind &k = falling ? low : high;
-                          const int64_t d = i - begin;
-                          ++k.count;
-                          k.sum += d;
-                          if (d > k.longest) {
-                              k.longest = d;
-                              k.posLong = begin;
-                          }
-                          if (d < k.shortest) {
-                              k.shortest = d;
-                              k.posShort = begin;
-                          }
+                          if (begin >= 0)
+                              (falling ? low : high).Add(i - begin, begin);
                       });
-    const Kind &k = r.type == kMeasAHighPeriod ? high : low;
+    const MeasExtremes<int64_t, int64_t> &k = r.type == kMeasAHighPeriod ? high : low;
     if (!k.count)
         return false;
     const double T = double(g.T);
-    r.value = double(k.sum) * T / double(k.count);
+    r.value = k.Mean() * T;
     r.textAvg = FormatTimeValue(r.value, 3, false);
-    r.textMax = FormatTimeValue(double(k.longest) * T, 3, false);
-    r.textMin = FormatTimeValue(double(k.shortest) * T, 3, false);
-    r.markB = Mark(SampleTime(k.posLong, *g.a));
-    r.markA = Mark(SampleTime(k.posShort, *g.a));
+    r.textMax = FormatTimeValue(double(k.largest) * T, 3, false);
+    r.textMin = FormatTimeValue(double(k.smallest) * T, 3, false);
+    r.markB = Mark(SampleTime(k.atLargest, *g.a));
+    r.markA = Mark(SampleTime(k.atSmallest, *g.a));
     r.valid = 1;
     return true;
 }
@@ -140,23 +117,7 @@ bool JxAnalogMeas::MeasureDuty(LA_RUNTIME_MEAS_VAR &r) const
     double m = 0, tt = 0, tb = 0;
     if (!OpenRange(r, g) || !GetMidLevel(r, true, m, tt, tb, true))
         return false;
-    struct Kind
-    {
-        double sum = 0, largest = 0, smallest = 1;
-        int64_t posLarge = 0, posSmall = 0;
-        void Add(double f, int64_t pos)
-        {
-            sum += f;
-            if (f > largest) {
-                largest = f;
-                posLarge = pos;
-            }
-            if (f < smallest) {
-                smallest = f;
-                posSmall = pos;
-            }
-        }
-    } high, low;
+    MeasExtremes<double, int64_t> high(0, 1), low(0, 1);
     int64_t count = 0;
     WalkBandCrossings(g.i0, g.i1, m, std::max(tt, tb), std::min(tt, tb), g.a->samples.data(),
                       [&](int64_t i, bool falling, int64_t lastFall, int64_t lastRise) {
@@ -174,13 +135,13 @@ bool JxAnalogMeas::MeasureDuty(LA_RUNTIME_MEAS_VAR &r) const
                       });
     if (!count)
         return false;
-    const Kind &k = r.type == kMeasAHighDuty ? high : low;
-    r.value = k.sum / double(count);
+    const MeasExtremes<double, int64_t> &k = r.type == kMeasAHighDuty ? high : low;
+    r.value = k.Mean();
     r.textAvg = Percent3(r.value);
     r.textMax = Percent3(k.largest);
     r.textMin = Percent3(k.smallest);
-    r.markB = Mark(SampleTime(k.posLarge, *g.a));
-    r.markA = Mark(SampleTime(k.posSmall, *g.a));
+    r.markB = Mark(SampleTime(k.atLargest, *g.a));
+    r.markA = Mark(SampleTime(k.atSmallest, *g.a));
     r.valid = 1;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "apps/mixscope/measure/JxAnalogMeasCodes.h"
 #include "apps/mixscope/measure/LaMeasThread.h"
+#include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 
 #include <algorithm>
@@ -177,6 +178,17 @@ LA_RUNTIME_MEAS_VAR SideCopy(const LA_RUNTIME_MEAS_VAR &r, bool sideA)
 
 } // namespace
 
+// The statistics of a side's copy and its swing; false when they are not valid or, when asked,
+// the swing is below 10 codes.
+bool JxAnalogMeas::SideSwing(const LA_RUNTIME_MEAS_VAR &c, bool needSwing, ANALOG_WAVE_STATS &s, double &swing) const
+{
+    s = GetWaveStats(c);
+    if (!s.valid)
+        return false;
+    swing = s.top - s.base;
+    return !(needSwing && std::fabs(swing) < 10);
+}
+
 bool JxAnalogMeas::GetLowHighLevels(const LA_RUNTIME_MEAS_VAR &r, bool sideA, double &high, double &low,
                                     bool needSwing) const
 {
@@ -192,11 +204,9 @@ bool JxAnalogMeas::GetLowHighLevels(const LA_RUNTIME_MEAS_VAR &r, bool sideA, do
         high = hi;
         return true;
     }
-    const ANALOG_WAVE_STATS s = GetWaveStats(c);
-    if (!s.valid)
-        return false;
-    const double swing = s.top - s.base;
-    if (needSwing && std::fabs(swing) < 10)
+    ANALOG_WAVE_STATS s;
+    double swing = 0;
+    if (!SideSwing(c, needSwing, s, swing))
         return false;
     if (m == 1) {
         low = s.base + swing * c.thresA1;
@@ -222,11 +232,9 @@ bool JxAnalogMeas::GetMidLevel(const LA_RUNTIME_MEAS_VAR &r, bool sideA, double 
         mid = towardTop = towardBase = code;
         return true;
     }
-    const ANALOG_WAVE_STATS s = GetWaveStats(c);
-    if (!s.valid)
-        return false;
-    const double swing = s.top - s.base;
-    if (needSwing && std::fabs(swing) < 10)
+    ANALOG_WAVE_STATS s;
+    double swing = 0;
+    if (!SideSwing(c, needSwing, s, swing))
         return false;
     if (m == 1) {
         const double f = c.thresA1;
@@ -265,10 +273,11 @@ struct Crossing
     }
 };
 
-} // namespace
-
-EDGE_CROSSINGS JxAnalogMeas::FindRisingEdge(int64_t from, int64_t to, const AnalogChannelData &rec, int level1,
-                                            int level2, int levelMid) const
+// Falling codes are a rising voltage edge: reported once they pass the upper level and the middle;
+// its far (lower) level may come later and is looked for until the range ends. Rising codes are
+// reported when they pass the middle and the upper level, their far one.
+EDGE_CROSSINGS FindCodeEdge(int64_t from, int64_t to, const AnalogChannelData &rec, int level1, int level2,
+                            int levelMid, bool fallingCodes)
 {
     EDGE_CROSSINGS e;
     const int16_t *codes = rec.samples.data();
@@ -276,48 +285,40 @@ EDGE_CROSSINGS JxAnalogMeas::FindRisingEdge(int64_t from, int64_t to, const Anal
     Crossing up{std::max(level1, level2)}, mid{levelMid}, low{std::min(level1, level2)};
     for (int64_t i = std::max<int64_t>(from, 0) + 1; i < to; ++i) {
         const int p = ClampCode(codes[i - 1]), c = ClampCode(codes[i]);
-        if (!e.found) {
-            up.Step(p, c, i, true);
-            mid.Step(p, c, i, true);
-            low.Step(p, c, i, true);
-            if (up.crossed && mid.crossed) {
-                e.found = true;
-                e.upperIndex = up.index;
-                e.midIndex = mid.index;
-                e.lowerIndex = low.crossed ? low.index : 0;
-                if (low.crossed)
-                    return e;
+        if (e.found) {
+            if (p >= low.level && low.level >= c) {
+                e.lowerIndex = i;
+                return e;
             }
-        } else if (p >= low.level && low.level >= c) {
-            // The far level of a slow edge comes later.
-            e.lowerIndex = i;
-            return e;
+            continue;
         }
-    }
-    return e;
-}
-
-EDGE_CROSSINGS JxAnalogMeas::FindFallingEdge(int64_t from, int64_t to, const AnalogChannelData &rec, int level1,
-                                             int level2, int levelMid) const
-{
-    EDGE_CROSSINGS e;
-    const int16_t *codes = rec.samples.data();
-    to = std::min(to, SampleCount(rec));
-    Crossing up{std::max(level1, level2)}, mid{levelMid}, low{std::min(level1, level2)};
-    for (int64_t i = std::max<int64_t>(from, 0) + 1; i < to; ++i) {
-        const int p = ClampCode(codes[i - 1]), c = ClampCode(codes[i]);
-        up.Step(p, c, i, false);
-        mid.Step(p, c, i, false);
-        low.Step(p, c, i, false);
+        up.Step(p, c, i, fallingCodes);
+        mid.Step(p, c, i, fallingCodes);
+        low.Step(p, c, i, fallingCodes);
         if (up.crossed && mid.crossed) {
             e.found = true;
             e.upperIndex = up.index;
             e.midIndex = mid.index;
             e.lowerIndex = low.crossed ? low.index : 0;
-            return e;
+            if (low.crossed || !fallingCodes)
+                return e;
         }
     }
     return e;
+}
+
+} // namespace
+
+EDGE_CROSSINGS JxAnalogMeas::FindRisingEdge(int64_t from, int64_t to, const AnalogChannelData &rec, int level1,
+                                            int level2, int levelMid) const
+{
+    return FindCodeEdge(from, to, rec, level1, level2, levelMid, true);
+}
+
+EDGE_CROSSINGS JxAnalogMeas::FindFallingEdge(int64_t from, int64_t to, const AnalogChannelData &rec, int level1,
+                                             int level2, int levelMid) const
+{
+    return FindCodeEdge(from, to, rec, level1, level2, levelMid, false);
 }
 
 double JxAnalogMeas::InterpolateCrossing(double level, int64_t i0, int64_t i1, const AnalogChannelData &rec) const
@@ -453,4 +454,17 @@ bool JxAnalogMeas::OpenRange(const LA_RUNTIME_MEAS_VAR &r, Range &range, bool ne
     }
     range.T = range.a->samplePeriodPs;
     return true;
+}
+
+void JxAnalogMeas::WriteTimes(LA_RUNTIME_MEAS_VAR &r, const MeasExtremes<double, int64_t> &x, double T,
+                              const AnalogChannelData &rec) const
+{
+    r.value = x.Mean() * T;
+    r.textAvg = FormatTimeValue(r.value, 3, false);
+    r.textMax = FormatTimeValue(x.largest * T, 3, false);
+    r.textMin = FormatTimeValue(x.smallest * T, 3, false);
+    const int64_t large = SampleTime(x.atLargest, rec), small = SampleTime(x.atSmallest, rec);
+    r.markB = large < 0 ? 0 : uint64_t(large);
+    r.markA = small < 0 ? 0 : uint64_t(small);
+    r.valid = 1;
 }

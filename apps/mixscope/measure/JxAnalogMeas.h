@@ -9,6 +9,7 @@
 #include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
 #include "apps/mixscope/measure/LaMeasChannel.h"
 #include "apps/mixscope/measure/LaMeasTypes.h"
+#include "apps/mixscope/measure/MeasExtremes.h"
 
 #include <QString>
 
@@ -114,6 +115,7 @@ public:
 private:
     struct Range;
     bool OpenRange(const LA_RUNTIME_MEAS_VAR &r, Range &range, bool needB = false) const;
+    bool SideSwing(const LA_RUNTIME_MEAS_VAR &c, bool needSwing, ANALOG_WAVE_STATS &s, double &swing) const;
     struct TransitionLevels;
     bool GetTransitionLevels(const LA_RUNTIME_MEAS_VAR &r, TransitionLevels &levels) const;
     bool ScanTransition(const AnalogChannelData &rec, int64_t &pos, int64_t end, const TransitionLevels &lv,
@@ -126,6 +128,10 @@ private:
     bool MeasureEdgeDelayPrev(LA_RUNTIME_MEAS_VAR &r) const;
     bool MeasureEdgeDelayFarthest(LA_RUNTIME_MEAS_VAR &r) const;
     bool MeasureSingleDelay(LA_RUNTIME_MEAS_VAR &r, int which) const;
+    // Writes mean, largest and smallest of durations in samples as times (T ps a sample), with
+    // markB at the largest and markA at the smallest; the result is valid.
+    void WriteTimes(LA_RUNTIME_MEAS_VAR &r, const MeasExtremes<double, int64_t> &x, double T,
+                    const AnalogChannelData &rec) const;
 
     const LaMeasAnalogInput *m_pInput = nullptr;
     int64_t m_i64TimeOrigin = 0;

@@ -67,8 +67,7 @@ bool JxAnalogMeas::MeasurePairing(LA_RUNTIME_MEAS_VAR &r, bool phase, double per
     const int64_t step = phase ? 0 : 1;
     std::deque<double> qa, qb;
     int64_t pA = g.i0, pB = g.i0, skipA = phase ? 0 : r.edgeA, skipB = phase ? 0 : r.edgeB;
-    int64_t count = 0, posLarge = 0, posSmall = 0;
-    double sum = 0, largest = 0, smallest = double(g.i1 - g.i0);
+    MeasExtremes<double, int64_t> delays(0, double(g.i1 - g.i0));
     auto refill = [&](std::deque<double> &q, size_t want, int64_t &p, int64_t &skip, const AnalogChannelData &rec,
                       bool rise, double up, double lo, int levelMid, double mid) {
         while (q.size() < want && p < g.i1) {
@@ -98,38 +97,22 @@ bool JxAnalogMeas::MeasurePairing(LA_RUNTIME_MEAS_VAR &r, bool phase, double per
         } else if (a1 < b0) {
             qa.pop_front();
         } else {
-            const double delay = b0 - a0;
+            delays.Add(b0 - a0, int64_t(a0 + 0.5));
             qa.pop_front();
             qb.pop_front();
-            ++count;
-            sum += delay;
-            if (delay > largest) {
-                largest = delay;
-                posLarge = int64_t(a0 + 0.5);
-            }
-            if (delay < smallest) {
-                smallest = delay;
-                posSmall = int64_t(a0 + 0.5);
-            }
         }
     }
-    if (!count)
+    if (!delays.count)
         return false;
     const double T = double(g.T);
+    WriteTimes(r, delays, T, *g.a);
     if (phase) {
-        r.value = sum / double(count) * T / period;
+        // Shares of the period in place of times.
+        r.value = delays.Mean() * T / period;
         r.textAvg = QString::number(r.value * 100, 'g', 6) + QLatin1Char('%');
-        r.textMax = QString::number(largest * T / period * 100, 'f', 2) + QLatin1Char('%');
-        r.textMin = QString::number(smallest * T / period * 100, 'f', 2) + QLatin1Char('%');
-    } else {
-        r.value = sum / double(count) * T;
-        r.textAvg = FormatTimeValue(r.value, 3, false);
-        r.textMax = FormatTimeValue(largest * T, 3, false);
-        r.textMin = FormatTimeValue(smallest * T, 3, false);
+        r.textMax = QString::number(delays.largest * T / period * 100, 'f', 2) + QLatin1Char('%');
+        r.textMin = QString::number(delays.smallest * T / period * 100, 'f', 2) + QLatin1Char('%');
     }
-    r.markB = Mark(SampleTime(posLarge, *g.a));
-    r.markA = Mark(SampleTime(posSmall, *g.a));
-    r.valid = 1;
     return true;
 }
 

@@ -18,6 +18,16 @@ void EdgeLevels(int32_t type, int &levelA, int &levelB)
     levelB = n % 2 == 0 ? 1 : 0;
 }
 
+// The result of an edge-to-edge time: B's edge minus A's, signed.
+void SetEdgeResult(LA_RUNTIME_MEAS_VAR &r, uint64_t tA, uint64_t tB)
+{
+    r.valid = 1;
+    r.markA = tA;
+    r.markB = tB;
+    r.value = double(int64_t(tB - tA));
+    r.textMin = FormatTimeValue(r.value, 3, false);
+}
+
 } // namespace
 
 // The edge of channel into level that the ordinal picks among the qualifying ones (the level
@@ -79,11 +89,7 @@ void LaMeasThread::MeasureEdgeToEdge(LA_RUNTIME_MEAS_VAR &r)
         r.valid = 0;
         return;
     }
-    r.valid = 1;
-    r.markA = tA;
-    r.markB = tB;
-    r.value = double(int64_t(tB - tA));
-    r.textMin = FormatTimeValue(r.value, 3, false);
+    SetEdgeResult(r, tA, tB);
 }
 
 void LaMeasThread::MeasureEdgeToOther(LA_RUNTIME_MEAS_VAR &r)
@@ -127,12 +133,7 @@ void LaMeasThread::MeasureEdgeToOther(LA_RUNTIME_MEAS_VAR &r)
     if (list.size() <= drop)
         return;
     const bool next = r.type <= kChkFallToNextFall;
-    const uint64_t tB = next ? list[drop] : list[list.size() - 1 - drop];
-    r.valid = 1;
-    r.markA = tA;
-    r.markB = tB;
-    r.value = double(int64_t(tB - tA));
-    r.textMin = FormatTimeValue(r.value, 3, false);
+    SetEdgeResult(r, tA, next ? list[drop] : list[list.size() - 1 - drop]);
 }
 
 void LaMeasThread::MeasureLevelTotal(LA_RUNTIME_MEAS_VAR &r)

@@ -3,6 +3,7 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
+#include "apps/mixscope/measure/MeasExtremes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -298,6 +299,18 @@ namespace {
 
 QString Time3(double ps) { return FormatTimeValue(ps, 3, false); }
 
+// A count result: none for 0; the counts of edges and pulses also give it as the value.
+void SetCount(LA_RUNTIME_MEAS_VAR &r, int64_t n, bool withValue)
+{
+    if (!n)
+        return;
+    r.valid = 1;
+    if (withValue)
+        r.value = double(n);
+    r.textTotal = QString::number(n);
+    r.textMin = r.textMax = r.textAvg = kNone;
+}
+
 } // namespace
 
 void LaMeasThread::MeasurePeriod(LA_RUNTIME_MEAS_VAR &r)
@@ -307,39 +320,28 @@ void LaMeasThread::MeasurePeriod(LA_RUNTIME_MEAS_VAR &r)
     BeginDigital(r, false);
     uint64_t t = 0, e = 0, g = 0; // the changes two and one before
     int changes = 0;
-    int64_t n = 0;
-    double sum = 0;
-    uint64_t longest = 0, shortest = r.end - r.start;
+    MeasExtremes<uint64_t, uint64_t> periods(0, r.end - r.start, r.start);
     while (FindNextChange(t, m_current)) {
-        if (++changes >= 3) {
-            const uint64_t p = t - e;
-            ++n;
-            sum += double(p);
-            if (p > longest) {
-                longest = p;
-                r.markB = e;
-            }
-            if (p < shortest) {
-                shortest = p;
-                r.markA = e;
-            }
-        }
+        if (++changes >= 3)
+            periods.Add(t - e, e);
         e = g;
         g = t;
     }
-    if (n < 1)
+    if (periods.count < 1)
         return;
-    const double average = sum / double(n);
+    r.markB = periods.atLargest;
+    r.markA = periods.atSmallest;
+    const double average = periods.Mean();
     r.valid = 1;
     if (r.type == kMeasPeriodTime) {
         r.textAvg = Time3(average);
-        r.textMax = Time3(double(longest));
-        r.textMin = Time3(double(shortest));
+        r.textMax = Time3(double(periods.largest));
+        r.textMin = Time3(double(periods.smallest));
         r.textTotal = Time3(double(r.end - r.start));
     } else {
         r.textAvg = FormatFrequency(1e12 / average, 3);
-        r.textMax = FormatFrequency(1e12 / double(shortest), 3);
-        r.textMin = FormatFrequency(1e12 / double(longest), 3);
+        r.textMax = FormatFrequency(1e12 / double(periods.smallest), 3);
+        r.textMin = FormatFrequency(1e12 / double(periods.largest), 3);
         r.textTotal = kNone;
     }
 }
@@ -353,12 +355,7 @@ void LaMeasThread::CountEdgeChanges(LA_RUNTIME_MEAS_VAR &r)
     int64_t n = 0;
     while (FindNextChange(t, m_current))
         ++n;
-    if (!n)
-        return;
-    r.valid = 1;
-    r.value = double(n);
-    r.textTotal = QString::number(n);
-    r.textMin = r.textMax = r.textAvg = kNone;
+    SetCount(r, n, true);
 }
 
 void LaMeasThread::CountCycles(LA_RUNTIME_MEAS_VAR &r)
@@ -372,11 +369,7 @@ void LaMeasThread::CountCycles(LA_RUNTIME_MEAS_VAR &r)
     while (FindNextChange(t, m_current))
         if (LevelIn(m_current, r.chA) == startLevel)
             ++n;
-    if (!n)
-        return;
-    r.valid = 1;
-    r.textTotal = QString::number(n);
-    r.textMin = r.textMax = r.textAvg = kNone;
+    SetCount(r, n, false);
 }
 
 void LaMeasThread::CountPulses(LA_RUNTIME_MEAS_VAR &r)
@@ -396,12 +389,7 @@ void LaMeasThread::CountPulses(LA_RUNTIME_MEAS_VAR &r)
         else if (armed)
             ++n;
     }
-    if (!n)
-        return;
-    r.valid = 1;
-    r.value = double(n);
-    r.textTotal = QString::number(n);
-    r.textMin = r.textMax = r.textAvg = kNone;
+    SetCount(r, n, true);
 }
 
 void LaMeasThread::MeasureDutyCycle(LA_RUNTIME_MEAS_VAR &r)
@@ -412,33 +400,24 @@ void LaMeasThread::MeasureDutyCycle(LA_RUNTIME_MEAS_VAR &r)
     const int p = r.type == kMeasPosDuty ? 1 : 0;
     uint64_t e = m_u64Time, g = m_u64Time, t = 0;
     int changes = 0;
-    int64_t n = 0;
-    double sum = 0, largest = 0, smallest = 1e12;
+    MeasExtremes<double, uint64_t> duty(0, 1e12, r.start);
     while (FindNextChange(t, m_current)) {
         if (++changes >= 3) {
             const double span = double(t - e);
-            const double d = LevelIn(m_current, r.chA) == p ? double(g - e) / span : double(t - g) / span;
-            ++n;
-            sum += d;
-            if (d > largest) {
-                largest = d;
-                r.markB = g;
-            }
-            if (d < smallest) {
-                smallest = d;
-                r.markA = g;
-            }
+            duty.Add(LevelIn(m_current, r.chA) == p ? double(g - e) / span : double(t - g) / span, g);
         }
         e = g;
         g = t;
     }
-    if (n < 1)
+    if (duty.count < 1)
         return;
     auto percent = [](double x) { return QString::number(x * 100, 'g', 6) + QLatin1Char('%'); };
     r.valid = 1;
-    r.textAvg = percent(sum / double(n));
-    r.textMax = percent(largest);
-    r.textMin = percent(smallest);
+    r.markB = duty.atLargest;
+    r.markA = duty.atSmallest;
+    r.textAvg = percent(duty.Mean());
+    r.textMax = percent(duty.largest);
+    r.textMin = percent(duty.smallest);
     r.textTotal = kNone;
 }
 
@@ -449,34 +428,25 @@ void LaMeasThread::MeasurePulseWidth(LA_RUNTIME_MEAS_VAR &r)
     BeginDigital(r, false);
     const int p = r.type == kMeasPosPulseWidth ? 1 : 0;
     bool into = false; // a change into level p was seen
-    uint64_t f = 0, t = 0, longest = 0, shortest = r.end - r.start;
-    int64_t n = 0;
-    double sum = 0;
+    uint64_t f = 0, t = 0;
+    MeasExtremes<uint64_t, uint64_t> widths(0, r.end - r.start, r.start);
     while (FindNextChange(t, m_current)) {
         if (LevelIn(m_current, r.chA) == p) {
             f = t;
             into = true;
         } else if (into) {
-            const uint64_t width = t - f;
-            ++n;
-            sum += double(width);
-            if (width > longest) {
-                longest = width;
-                r.markB = f;
-            }
-            if (width < shortest) {
-                shortest = width;
-                r.markA = f;
-            }
+            widths.Add(t - f, f);
         }
     }
-    if (n < 1)
+    if (widths.count < 1)
         return;
     r.valid = 1;
-    r.textAvg = Time3(sum / double(n));
-    r.textMax = Time3(double(longest));
-    r.textMin = Time3(double(shortest));
-    r.textTotal = Time3(sum);
+    r.markB = widths.atLargest;
+    r.markA = widths.atSmallest;
+    r.textAvg = Time3(widths.Mean());
+    r.textMax = Time3(double(widths.largest));
+    r.textMin = Time3(double(widths.smallest));
+    r.textTotal = Time3(widths.sum);
 }
 
 void LaMeasThread::MeasureChannelDelay(LA_RUNTIME_MEAS_VAR &r)
@@ -493,33 +463,21 @@ void LaMeasThread::MeasureChannelDelay(LA_RUNTIME_MEAS_VAR &r)
     auto state = [&]() { return 2 * LevelIn(m_current, r.chB) + LevelIn(m_current, r.chA); };
     int o = state();
     bool pending = false;
-    uint64_t s = 0, t = 0, longest = 0, shortest = r.end - r.start, firstRise = 0, lastRise = 0;
-    int64_t n = 0, rises = 0;
+    uint64_t s = 0, t = 0, firstRise = 0, lastRise = 0;
+    int64_t rises = 0;
     uint64_t sum = 0;
+    MeasExtremes<uint64_t, uint64_t> delays(0, r.end - r.start, r.start);
     while (FindNextChange(t, m_current)) {
         const int v = state();
         if (v == o)
             continue;
         const int aBefore = o & 1, aNow = v & 1, bBefore = o >> 1, bNow = v >> 1;
         if (o == both[0] && v == both[1]) {
-            if (shortest != 0) {
-                shortest = 0;
-                r.markA = t;
-            }
-            ++n;
+            delays.Add(0, t); // both edges in one sample
             pending = false;
         } else if (pending && bBefore != bNow && bNow == (bCloseRises ? 1 : 0)) {
-            const uint64_t delay = t - s;
-            ++n;
-            sum += delay;
-            if (delay > longest) {
-                longest = delay;
-                r.markB = t;
-            }
-            if (delay < shortest) {
-                shortest = delay;
-                r.markA = t;
-            }
+            delays.Add(t - s, t);
+            sum += t - s;
             pending = false;
         } else if (aBefore != aNow && aNow == (aOpenRises ? 1 : 0)) {
             s = t;
@@ -530,8 +488,12 @@ void LaMeasThread::MeasureChannelDelay(LA_RUNTIME_MEAS_VAR &r)
         }
         o = v;
     }
+    const int64_t n = delays.count;
     if (n < 1)
         return;
+    r.markB = delays.atLargest;
+    r.markA = delays.atSmallest;
+    const uint64_t longest = delays.largest, shortest = delays.smallest;
     if (r.type == kMeasPhaseDelay) {
         // The rising edges of A counted span rises - 1 periods.
         if (rises < 2 || lastRise <= firstRise)

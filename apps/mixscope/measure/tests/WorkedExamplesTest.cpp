@@ -269,6 +269,7 @@ TEST(DigitalExamples, ClockOfTenNanoseconds)
     // An edge exactly at the range start counts; one exactly at the end too.
     const LA_RUNTIME_MEAS_VAR edges = w.Compute(Request(kMeasEdgeCount, 0, 0, 5 * ns, 20 * ns));
     EXPECT_EQ(edges.textTotal, "4");
+    EXPECT_EQ(edges.value, 4);
     // A range holding a single edge has no period.
     const LA_RUNTIME_MEAS_VAR one = w.Compute(Request(kMeasPeriodTime, 0, 0, 1 * ns, 7 * ns));
     EXPECT_EQ(one.valid, 0);
