@@ -293,3 +293,62 @@ TEST(DigitalExamples, PhaseDelayDividesBySpannedPeriods)
     const LA_RUNTIME_MEAS_VAR d = w.Compute(Request(kMeasRiseToRise, 0, 1, 0, 1000 * ns));
     EXPECT_EQ(d.textAvg, "25ns");
 }
+
+TEST(AnalogExamples, EdgeCasesOfTheLevelBasedMeasurements)
+{
+    // A square wave of only 9 codes swing: levels need 10, extremes and RMS do not.
+    std::vector<int16_t> small(200);
+    for (int i = 0; i < 200; ++i)
+        small[size_t(i)] = (i / 10) % 2 ? 2000 : 2009;
+    std::vector<int16_t> oneEdge(200, 3000);
+    for (int i = 100; i < 200; ++i)
+        oneEdge[size_t(i)] = 1000;
+    struct Row
+    {
+        const char *name;
+        const std::vector<int16_t> *codes;
+        int32_t type;
+        bool valid;
+        const char *avg;
+    } rows[] = {
+        {"9 codes: no frequency", &small, kMeasAFrequency, false, ""},
+        {"9 codes: no duty", &small, kMeasAHighDuty, false, ""},
+        {"9 codes: no edge count", &small, kMeasARisingEdgeCount, false, ""},
+        {"9 codes: V Max. still", &small, kMeasAVMax, true, "48mV"},
+        {"9 codes: V RMS. still", &small, kMeasAVRms, true, "44mV"},
+        {"one crossing: no period", &oneEdge, kMeasAPeriod, false, ""},
+        {"one pulse edge: no high period", &oneEdge, kMeasAHighPeriod, false, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Worker w;
+        w.SetAnalog({AnalogRecord(*row.codes)});
+        const LA_RUNTIME_MEAS_VAR r = w.Compute(Request(row.type, A0, A0, 0, 199000));
+        EXPECT_EQ(r.valid, row.valid ? 1 : 0);
+        EXPECT_EQ(r.textAvg, row.avg);
+    }
+    // A clean square wave's plateau is its own top: every overshoot is 0.
+    Worker w;
+    w.SetAnalog({AnalogRecord(Square(200, 20, 10, 0))});
+    LA_RUNTIME_MEAS_VAR q = Request(kMeasAPosOvershoot, A0, A0, 0, 199000);
+    q.thresModeA = q.thresModeB = 1;
+    q.thresA1 = q.thresA2 = 0.9;
+    q.thresB1 = q.thresB2 = 0.1;
+    const LA_RUNTIME_MEAS_VAR r = w.Compute(q);
+    ASSERT_EQ(r.valid, 1);
+    EXPECT_EQ(r.textAvg, "0.00%");
+}
+
+TEST(DigitalExamples, ChannelDelayEdgeCases)
+{
+    // Both rise in one sample at 100 ns; later A rises twice (200, 300 ns) before B (350 ns).
+    Worker w;
+    w.SetDigital(DigitalCapture({{0, 0}, {100 * ns, kA | kB}, {150 * ns, 0}, {200 * ns, kA}, {250 * ns, 0},
+                                 {300 * ns, kA}, {350 * ns, kA | kB}, {400 * ns, 0}}));
+    const LA_RUNTIME_MEAS_VAR r = w.Compute(Request(kMeasRiseToRise, 0, 1, 0, 1000 * ns));
+    ASSERT_EQ(r.valid, 1);
+    EXPECT_EQ(r.textMin, "0ps");
+    EXPECT_EQ(r.markA, 100 * ns);
+    EXPECT_EQ(r.textMax, "50ns"); // from the second A rise
+    EXPECT_EQ(r.textAvg, "25ns"); // two pairs: 0 and 50 ns
+}
