@@ -743,8 +743,10 @@ bool LaMeasReport::SaveCsv(const QString &fileName, double *progress)
         m_iSaveStatus = 2;
         return false;
     }
+    // Unbuffered: a short write on a full disk shows in write()'s count, where the buffered flush
+    // inside commit() would let it pass as a success.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_iSaveStatus = 1;
         return false;
     }
