@@ -144,6 +144,15 @@ TEST_F(AnalogReference, EveryAnalogTypeAgreesWithNumpy)
         {kChkRiseTime, Value, [](auto g) { return g("rise2080First") * T; }, fine, midLevels},
         {kChkFallTime, Value, [](auto g) { return g("fall8020First") * T; }, fine, midLevels},
         {kChkRiseToRise, Value, [](auto g) { return (g("firstRiseB") - g("firstRiseA")) * T; }, fine, midLevels},
+        {kChkRiseToNextRise, Value, [](auto g) { return (g("firstRiseB") - g("firstRiseA")) * T; }, fine, midLevels},
+        // No B edge comes before A's first: retried as the next edge.
+        {kChkRiseToPrevRise, Value, [](auto g) { return (g("firstRiseB") - g("firstRiseA")) * T; }, fine, midLevels},
+        {kChkRiseToLastRise, Value, [](auto g) { return (g("lastRiseB") - g("firstRiseA")) * T; }, fine, midLevels},
+        {kChkHighTime, Value, [](auto g) { return g("highTimeFirst") * T; }, sample, midLevels},
+        {kChkLowTime, Value, [](auto g) { return g("lowTimeFirst") * T; }, sample, midLevels},
+        // A at B's edges: high at B's rise, low at B's fall (B lags A).
+        {kChkAtRising, Value, [](auto) { return 1.0; }, 0, midLevels},
+        {kChkAtFalling, Value, [](auto) { return 0.0; }, 0, midLevels},
         {kChkSlewRate, Value, [](auto g) { return g("slewRise"); }, 0.01 * Get("slewRise"),
          [](LA_RUNTIME_MEAS_VAR &r) {
              r.thresModeA = r.thresModeB = 1;

@@ -152,6 +152,11 @@ def main():
     d_rr, d_ff = pair(rise_mid, b_rise), pair(fall_mid, b_fall)
     d_rf, d_fr = pair(rise_mid, b_fall), pair(fall_mid, b_rise)
 
+    r95 = crossings(ca, level(0.95), True)
+    f85_after = crossings(ca, level(0.85), False)
+    f85_after = f85_after[f85_after > r95[0]]
+    b_rise90 = crossings(cb, baseb + 0.9 * (topb - baseb), True)
+
     z0 = 2048.0
     expected = {
         'n': N, 'top': top, 'base': base, 'minCode': int(ca.min()), 'maxCode': int(ca.max()),
@@ -169,6 +174,10 @@ def main():
         'firstRiseA': float(crossings(ca, level(0.9), True)[0]),
         'firstRiseB': float(crossings(cb, baseb + 0.9 * (topb - baseb), True)[0]),
         'vMaxUv': to_uv(ca.min()), 'vMinUv': to_uv(ca.max()),
+        # The timing check's segments around the 90 % level with its +-5 % band: the first
+        # high-voltage segment, and the low one the range begins in (counted from sample 0).
+        'highTimeFirst': float(f85_after[0] - r95[0]), 'lowTimeFirst': float(r95[0]),
+        'lastRiseB': float(np.floor(b_rise90[-1])),
         'slewRise': float(abs(0.6 * swing) * 1.0 / (rise2080[0] * 1000 / 1e6)),
     }
     with open(os.path.join(out, 'expected.json'), 'w') as f:
