@@ -2,6 +2,7 @@
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
+#include "apps/mixscope/reports/wiring/MeasThresholdDialogRunner.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
@@ -53,6 +54,7 @@ void registerFamilies()
 {
     RegisterLaSubWindow();
     RegisterDecodeRows();
+    InstallMeasThresholdDialog();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());

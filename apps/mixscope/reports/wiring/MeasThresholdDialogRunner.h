@@ -1,0 +1,5 @@
+#pragma once
+// Installs the capture dialogs' measurement threshold dialog as the one the measurement report
+// runs (through the modal-dialog seam).
+
+void InstallMeasThresholdDialog();
