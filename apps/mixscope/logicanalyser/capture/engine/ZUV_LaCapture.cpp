@@ -548,9 +548,9 @@ bool ZUV_LaCapture::RunCapture()
             RL::paSendCmd(slot, 6, nullptr, 0);
         }
         bool started = false;
-        if (m_iLaWorkMode == LA_WORK_DEVICE_RAM)
+        if (ActiveWorkMode() == LA_WORK_DEVICE_RAM)
             started = StartDeviceRam();
-        else if (m_iLaWorkMode == LA_WORK_PC_RAM)
+        else if (ActiveWorkMode() == LA_WORK_PC_RAM)
             started = StartReadThread();
         else
             started = false; // the logger is started by its own dialog, not by this controller
@@ -571,6 +571,8 @@ bool ZUV_LaCapture::StartDeviceRam()
     if (!StartCapture())
         return false;
     m_CaptureBuffer.assign(static_cast<size_t>(kWorkBufferSize), 0);
+    m_DemoWords.clear();
+    m_DemoReadPos = 0;
     const uint32_t slot = m_uiSlot[0];
     RL::paSetDDRParam(slot, 0, 0);
     if (m_iDevCnt > 1)
@@ -891,9 +893,9 @@ void ZUV_LaCapture::on_CheckDataReady()
     if (m_fPolling)
         return;
     m_fPolling = true;
-    if (m_iLaWorkMode == LA_WORK_DEVICE_RAM)
+    if (ActiveWorkMode() == LA_WORK_DEVICE_RAM)
         PollDeviceRam();
-    else if (m_iLaWorkMode == LA_WORK_PC_RAM)
+    else if (ActiveWorkMode() == LA_WORK_PC_RAM)
         PollReadThread();
     m_fPolling = false;
 }
@@ -920,6 +922,12 @@ void ZUV_LaCapture::PollDeviceRam()
     if (absent) {
         m_u64BytesReceived = static_cast<uint64_t>(m_i64MemoryDepth);
         m_fDataReady = true;
+    } else if (!m_fDataReady && IsDemoInstrument()) {
+        // A demo instrument has no memory status to poll: its capture is there at once.
+        if (!ReadDemoWords()) {
+            emit UpdateCaptureProgress(0.0, f);
+            return;
+        }
     } else if (!m_fDataReady) {
         bool ready = true;
         const int extra = (Transitional() ? kFlagTransitional : 0) | (m_fRunning ? 0 : kFlagStopRequested);
@@ -1215,10 +1223,55 @@ uint64_t SkipLeadingZeros(char *buffer, uint64_t n)
 
 } // namespace
 
+int ZUV_LaCapture::ActiveWorkMode() const
+{
+    // A demo instrument has nothing to stream: its one block is read as device memory.
+    return IsDemoInstrument() && m_iLaWorkMode == LA_WORK_PC_RAM ? LA_WORK_DEVICE_RAM : m_iLaWorkMode;
+}
+
+bool ZUV_LaCapture::IsDemoInstrument() const
+{
+    return m_uiSlot[0] != kNoSlot && m_pWindow && m_pWindow->SerialText(0).isEmpty() && m_iDevCnt <= 1;
+}
+
+bool ZUV_LaCapture::ReadDemoWords()
+{
+    // The run time hands a running demo instrument its whole demo block on every read.
+    constexpr int32_t kDemoReadBytes = 64 * 1024 * 1024;
+    std::vector<char> words(static_cast<size_t>(kDemoReadBytes));
+    const uint32_t slot = m_uiSlot[0];
+    int32_t n = RL::laReadSRAM(slot, words.data(), kDemoReadBytes);
+    if (n <= 0) {
+        // The pack keeps demo words with the window's own mode, not with the storage variants
+        // the start selected: select it and read again.
+        RL::selectProtocol(slot, m_iUniqueID);
+        RL::laRun(slot);
+        n = RL::laReadSRAM(slot, words.data(), kDemoReadBytes);
+    }
+    if (n <= 0)
+        return false;
+    words.resize(static_cast<size_t>(n));
+    m_DemoWords = std::move(words);
+    m_DemoReadPos = 0;
+    m_u64BytesReceived = static_cast<uint64_t>(n);
+    m_fDataReady = true;
+    return true;
+}
+
 bool ZUV_LaCapture::ReadCaptureData(char *buffer, quint64 *len)
 {
     if (!buffer || !len)
         return false;
+    if (!m_DemoWords.empty()) {
+        const size_t left = m_DemoWords.size() - std::min(m_DemoReadPos, m_DemoWords.size());
+        const size_t n = std::min<size_t>(left, static_cast<size_t>(*len));
+        std::memcpy(buffer, m_DemoWords.data() + m_DemoReadPos, n);
+        m_DemoReadPos += n;
+        *len = n;
+        emit UpdateCaptureProgress(static_cast<double>(m_DemoReadPos) / static_cast<double>(m_DemoWords.size()),
+                                   kFlagReading);
+        return m_DemoReadPos < m_DemoWords.size();
+    }
     if (m_iLaWorkMode == LA_WORK_DEVICE_RAM) {
         const bool more = ReadDeviceRam(0, buffer, len, true);
         if (m_i32ClockMode < 3 && m_fSkipLeadingZeros && *len > 0) {
@@ -1547,6 +1600,8 @@ void ZUV_LaCapture::on_ThreadFinish()
     ForceStopClearDRAM();
     m_CaptureBuffer.clear();
     m_CaptureBuffer.shrink_to_fit();
+    m_DemoWords.clear();
+    m_DemoWords.shrink_to_fit();
     for (int k = 0; k < m_iDevCnt; ++k)
         if (m_uiSlot[k] != kNoSlot)
             RL::laStop(m_uiSlot[k]);

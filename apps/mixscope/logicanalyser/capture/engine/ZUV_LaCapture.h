@@ -202,6 +202,13 @@ private:
     bool m_fMarkerFound = false;
     bool m_fRunning = false;
     bool m_fDataReady = false;
+    // A demo instrument's capture: its pack's demo words, read once when the capture runs and
+    // handed to the conversion in place of device memory.
+    std::vector<char> m_DemoWords;
+    size_t m_DemoReadPos = 0;
+    bool IsDemoInstrument() const;
+    int ActiveWorkMode() const;
+    bool ReadDemoWords();
     bool m_fAbort = false;
     bool m_fTriggered = false;
     bool m_fStopRequested = false;

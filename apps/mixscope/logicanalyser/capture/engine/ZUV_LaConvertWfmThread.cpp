@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
+#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
 #include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
@@ -136,7 +137,8 @@ void ZUV_LaConvertWfmThread::ConvertTrace()
         work = own.data();
         size = own.size();
     }
-    TraceSource source(*s.source, s.workMode);
+    // A demo instrument's words end where its block ends, as device memory does.
+    TraceSource source(*s.source, s.demo ? LA_WORK_DEVICE_RAM : s.workMode);
     converter.convert(work, size, source, *s.lists, s.everySample);
     s.source->SetSeriesAnalogData(nullptr, 0, 0);
     s.source->ReportReadDone();
