@@ -2,8 +2,8 @@
 // opcode names against the table of Debian's sigrok atsha204a decoder.
 #include "plugins/dec_mc_swi/McSwiTables.h"
 
+#include "plugins/dec_mc_swi/tests/AtshaOpcodes.h"
 #include "testing/RequireOrSkip.h"
-#include "testing/python/RunPython.h"
 
 #include <QFile>
 #include <QString>
@@ -67,26 +67,18 @@ TEST(McSwiTables, FlagRows)
 // (30h: the older DevRev is Info now).
 TEST(McSwiTables, OpcodeNamesAgreeWithSigroksAtsha204a)
 {
-    const QString decoder = "/usr/share/libsigrokdecode/decoders/atsha204a/pd.py";
-    JX_REQUIRE_OR_SKIP(QFile::exists(decoder), "sigrok's atsha204a decoder is not installed");
-    const jxtest::PythonRun p = jxtest::RunPython(
-        {"-c", "import ast,sys\nsrc=open(sys.argv[1]).read()\ntree=ast.parse(src)\n"
-               "for n in tree.body:\n"
-               " if isinstance(n,ast.Assign) and getattr(n.targets[0],'id','')=='OPCODES':\n"
-               "  for k,v in ast.literal_eval(n.value).items(): print(k, v)\n",
-         decoder});
-    ASSERT_TRUE(p.ok()) << p;
+    JX_REQUIRE_OR_SKIP(QFile::exists(AtshaDecoderPath()), "sigrok's atsha204a decoder is not installed");
+    const std::map<int, std::string> theirs = AtshaOpcodes();
+    ASSERT_EQ(theirs.size(), 20u);
     std::map<int, std::string> differing;
     int shared = 0;
-    for (const QString &line : QString::fromLatin1(p.out).split('\n', Qt::SkipEmptyParts)) {
-        const QStringList kv = line.split(' ');
-        ASSERT_EQ(kv.size(), 2);
-        const int row = LastRowOfOpcode(uint8_t(kv[0].toInt()));
+    for (const auto &[opcode, name] : theirs) {
+        const int row = LastRowOfOpcode(uint8_t(opcode));
         if (row < 0)
             continue;
         ++shared;
-        if (kv[1].toStdString() != CommandRowAt(row).name)
-            differing[kv[0].toInt()] = kv[1].toStdString() + "/" + CommandRowAt(row).name;
+        if (name != CommandRowAt(row).name)
+            differing[opcode] = name + "/" + CommandRowAt(row).name;
     }
     EXPECT_EQ(shared, 17);
     EXPECT_EQ(differing, (std::map<int, std::string>{{0x30, "DevRev/Info"}}));
