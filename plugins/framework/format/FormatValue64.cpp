@@ -113,3 +113,23 @@ int FormatValue64(uint32_t flags, uint32_t low, uint32_t high, uint32_t radix, i
     return FormatValueWith(kValueRules64, flags, uint64_t(low) | uint64_t(high) << 32, radix, bits, text, size,
                            names);
 }
+
+int FormatValueDefault64(uint32_t flags, uint32_t low, uint32_t high, uint32_t radix, int bits, char *text,
+                         size_t size)
+{
+    return FormatValueWith(kValueRulesShared64, flags, uint64_t(low) | uint64_t(high) << 32, radix, bits, text,
+                           size, ReportCharNames());
+}
+
+int FormatValueLabel64(uint32_t flags, uint32_t low, uint32_t high, uint32_t radix, int bits, char *text,
+                       size_t size)
+{
+    return FormatValueWith(kValueRulesShared64, flags, uint64_t(low) | uint64_t(high) << 32, radix, bits, text,
+                           size, DefaultCharNames());
+}
+
+void FormatBinary64(char *text, int maxDigits, uint64_t value)
+{
+    if (maxDigits >= 0)
+        FormatBinary(text, size_t(maxDigits) + 1, value);
+}

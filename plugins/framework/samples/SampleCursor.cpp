@@ -28,6 +28,7 @@ bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t de
     m_glitch = false;
     m_slow = false;
     m_csState = kCsUnknown;
+    m_saved.clear();
     m_csActivation = -1;
     m_csLastLevel = false;
     return true;
@@ -283,8 +284,30 @@ int64_t SampleCursor::Rewind()
     return m_first;
 }
 
+bool SampleCursor::PushState()
+{
+    m_saved.push_back({m_pos, m_mark, m_bitPos, {m_lastHalf[0], m_lastHalf[1]}, m_ended});
+    return true;
+}
+
+bool SampleCursor::PopState()
+{
+    if (m_saved.empty())
+        return false;
+    const SavedState &s = m_saved.back();
+    m_pos = s.pos;
+    m_mark = s.mark;
+    m_bitPos = s.bitPos;
+    m_lastHalf[0] = s.lastHalf[0];
+    m_lastHalf[1] = s.lastHalf[1];
+    m_ended = s.ended;
+    m_saved.pop_back();
+    return true;
+}
+
 void SampleCursor::Destroy()
 {
+    m_saved.clear();
     m_array.clear();
     m_array.shrink_to_fit();
     m_arrayMode = false;

@@ -92,6 +92,14 @@ public:
     int32_t FirstBit(int64_t start, int64_t *bitStart);
     int32_t NextBit(int64_t *bitStart);
 
+    // Saves the walk (current and next stored change, the last word, the bit reader's position)
+    // before a look-ahead; PopState goes back to the last one saved and forgets it, false when
+    // none is saved. SaveState and RestoreState are the same pair.
+    bool PushState();
+    bool PopState();
+    bool SaveState() { return PushState(); }
+    bool RestoreState() { return PopState(); }
+
     int64_t RangeStart() const { return m_first; }
     int64_t RangeEnd() const { return m_last; }
     // True once the next NextChange would report nothing more.
@@ -174,6 +182,12 @@ private:
     int32_t m_csState = kCsUnknown;
     int64_t m_csActivation = -1; // position of the last accepted chip-select change
     bool m_csLastLevel = false;
+    struct SavedState {
+        int64_t pos, mark, bitPos;
+        uint64_t lastHalf[2];
+        bool ended;
+    };
+    std::vector<SavedState> m_saved;
 };
 
 inline void SampleCursor::keepLastWord(const uint8_t *word)

@@ -251,3 +251,47 @@ TEST_F(SampleCursorTest, InvertedBitReader)
     int64_t at = -1;
     EXPECT_EQ(c.FirstBit(0, &at), 3);
 }
+
+// A look-ahead between PushState and PopState leaves the walk where it was: the next change comes
+// with the same position and word as in a walk without it, saved states nest, and nothing saved
+// answers false.
+TEST_F(SampleCursorTest, PopStateReturnsToTheSameWordAfterALookAhead)
+{
+    Use(twoChannels());
+    const auto walk = [&](bool lookAhead) {
+        SampleCursor c;
+        c.Init(&cfg, 0, 100);
+        uint8_t word[16];
+        c.Seek(0, word);
+        std::vector<std::pair<int64_t, int>> seen;
+        int64_t pos;
+        EXPECT_FALSE(c.PopState());
+        while (c.NextChange(&pos, word)) {
+            seen.push_back({pos, word[0] & 3});
+            if (lookAhead && pos == 15) {
+                EXPECT_TRUE(c.PushState());
+                uint8_t ahead[16];
+                int64_t p;
+                EXPECT_TRUE(c.NextChange(&p, ahead));
+                EXPECT_EQ(p, 20);
+                EXPECT_TRUE(c.PushState());
+                EXPECT_TRUE(c.NextChange(&p, ahead));
+                EXPECT_TRUE(c.NextChange(&p, ahead));
+                EXPECT_EQ(p, 30);
+                EXPECT_TRUE(c.PopState()); // back to just after 20
+                EXPECT_TRUE(c.NextChange(&p, ahead));
+                EXPECT_EQ(p, 25);
+                EXPECT_TRUE(c.PopState()); // back to just after 15
+                EXPECT_FALSE(c.PopState());
+            }
+            if (c.AtEnd())
+                break;
+        }
+        return seen;
+    };
+    const auto plain = walk(false);
+    EXPECT_EQ(walk(true), plain);
+    ASSERT_GE(plain.size(), 5u);
+    EXPECT_EQ(plain[1], std::make_pair(int64_t(15), 3));
+    EXPECT_EQ(plain[2], std::make_pair(int64_t(20), 2));
+}

@@ -27,6 +27,13 @@ std::string format(uint64_t v, uint32_t radix, int bits, uint32_t flags = 0)
 // One call of the plug-ins' formatters, named as in the oracle below.
 std::string formatBy(const std::string &call, uint32_t flags, uint64_t v, uint32_t radix, int bits)
 {
+    if (call == "64s" || call == "64l") {
+        char text[96];
+        const int n = (call == "64s" ? FormatValueDefault64 : FormatValueLabel64)(
+            flags, uint32_t(v), uint32_t(v >> 32), radix, bits, text, sizeof text);
+        EXPECT_EQ(n, int(std::string(text).size()));
+        return text;
+    }
     if (call.rfind("64", 0) == 0) {
         const CharNameTable names = call == "64d" ? DefaultCharNames() : call == "64r" ? ReportCharNames() : nullptr;
         char text[96];
@@ -70,10 +77,11 @@ TEST(FormatValue64, GrayConversionsOverSixtyFourBits)
 // "%o" and format(..., "b") do the padding, and the control names come from its curses.ascii. The
 // rows are the cross product of the lists below, walked in the same order on both sides. Calls:
 // "d"/"r" FormatValueDefault/FormatValueReport, "n" FormatValue with no table, "64d", "64r" and
-// "64n" FormatValue64 with the default, the report and no table.
+// "64n" FormatValue64 with the default, the report and no table, "64s"/"64l" the shared 64-bit
+// forms with the report and the label table.
 TEST(FormatValue64, AgreesWithPython)
 {
-    const char *const calls[] = {"d", "r", "n", "64d", "64r", "64n"};
+    const char *const calls[] = {"d", "r", "n", "64d", "64r", "64n", "64s", "64l"};
     const uint32_t flagSets[] = {0, kCfgGray, kCfgGrayToBinary, kCfgGray | kCfgGrayToBinary};
     const uint64_t values[] = {0, 1, 0x22, 0x2C, 0x5A, 0x1FF, 0x40000000ull, 0x80000000ull, 0xC0000000ull,
                                0xDEADBEEFCAFEull, 0xFFFFFFFFFFFFFFFFull, 0x123456789ABCDEFull};
@@ -117,15 +125,16 @@ def gray_decode(g, n):
     return b
 def fmt(call, flags, v, radix, bits):
     wide = call.startswith('64')
+    shared = call in ('64s', '64l')  # whole value in decimal and ASCII, 62-bit Gray decode
     top = 64 if wide else 32
     v &= (1 << top) - 1
     bits = max(1, min(bits, top))
     if flags & 1:
         v ^= v >> 1
     elif flags & 8:
-        v = gray_decode(v, 64 if wide else 30)  # the 32-bit calls decode a 30-bit Gray code
+        v = gray_decode(v, 62 if shared else 64 if wide else 30)  # the 32-bit calls decode a 30-bit Gray code
     m = v & ((1 << bits) - 1)
-    whole = m if wide else v  # the 32-bit decimal and ASCII ignore the bit count
+    whole = m if wide and not shared else v  # the 32-bit decimal and ASCII ignore the bit count
     if radix == 0:
         return '%0*X' % ((bits + 3) // 4, m)
     if radix == 1:
@@ -136,7 +145,7 @@ def fmt(call, flags, v, radix, bits):
         return format(m, '0%db' % bits)
     if radix == 4:
         b = whole & 0xFF
-        return (report if call.endswith('r') else default)[b] if b < 0x80 else '<%02Xh>' % b
+        return (report if call.endswith('r') or call == '64s' else default)[b] if b < 0x80 else '<%02Xh>' % b
     return ''
 )";
     script += "for call in " + list(calls) + ":\n for flags in " + list(flagSets) +
