@@ -32,6 +32,7 @@ struct WAVE_DATA;
 
 namespace scopehw {
 class AbstractDsoHW;
+class WaveCacheHelper;
 class cUSB3;
 struct ResolutionRecord;
 }
@@ -95,6 +96,7 @@ public:
     void AdoptFoundDevice(scopehw::AbstractDsoHW *device);
     const CtrlPanelParam &appliedSettings() const { return *applied_; }
     bool rollFlag() const { return roll_; }
+    scopehw::WaveCacheHelper *postProcessor() const { return post_.get(); }
 
 private:
     QList<_DEV_INFO> collectFound();
@@ -107,6 +109,7 @@ private:
     QList<scopehw::AbstractDsoHW *> found_;
     QString runLibrary_;                       // never loaded: only its file name is kept
     std::unique_ptr<WAVE_DATA> wave_;
+    std::unique_ptr<scopehw::WaveCacheHelper> post_;   // averaging or high resolution; none otherwise
     EnvCallback env_;
     std::unique_ptr<CtrlPanelParam> applied_;
     std::unique_ptr<scopehw::cUSB3> usb_;

@@ -10,6 +10,7 @@
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/core/AbstractDsoHW.h"
+#include "libs/scopehw/post/PostProcessors.h"
 #include "platform/usb/UsbClock.h"
 
 #include <QDateTime>
@@ -78,6 +79,8 @@ bool DsoHwCtrl::Stop()
 
 bool DsoHwCtrl::ResetAverage()
 {
+    if (post_)
+        post_->Clear();
     return true;
 }
 
@@ -100,6 +103,10 @@ WAVE_DATA *DsoHwCtrl::ReadWaveform(int flags)
             lastError_ = e;
     }
     w->dataPresent = valid;
+    if (post_) {
+        post_->Process(*w);
+        post_->AddFrame(*w);
+    }
     w->i64Item32 = QDateTime::currentMSecsSinceEpoch();
     return w;
 }

@@ -6,6 +6,7 @@
 #include "libs/scopehw/core/AbstractDsoHW.h"
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/cUSB3.h"
+#include "libs/scopehw/post/PostProcessors.h"
 
 #include <QRunnable>
 #include <QSemaphore>
@@ -250,6 +251,17 @@ bool DsoHwCtrl::ApplySettings(const CtrlPanelParam &s)
 {
     if (active_.isEmpty())
         return false;
+    const CtrlPanelParam &old = *applied_;
+    if (s.iAcqMode != old.iAcqMode)
+        post_ = scopehw::CreatePostProcessor(s.iAcqMode);
+    if (post_ && (s.iAcqMode != old.iAcqMode || s.iAvgCount != old.iAvgCount || s.iHiResBits != old.iHiResBits)) {
+        if (s.iAcqMode == 512) {
+            post_->SetCapacity(2);
+            post_->SetParameter(s.iAvgCount);
+        } else if (s.iAcqMode == 1280) {
+            post_->SetParameter(static_cast<int>(std::pow(2.0, double(s.iHiResBits))));
+        }
+    }
     *applied_ = s;
 
     const int c = channelsPerDevice();

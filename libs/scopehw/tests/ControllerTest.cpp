@@ -6,6 +6,7 @@
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/core/AbstractDsoHW.h"
+#include "libs/scopehw/post/PostProcessors.h"
 
 #include <gtest/gtest.h>
 
@@ -286,6 +287,29 @@ TEST(DsoHwCtrlSettings, TheTwentyIdsInOrderWithMaxOnAndTheStoppedTriggerWait)
     b.log->params.clear();
     b.ctrl.ApplySettings(s);
     EXPECT_EQ(b.log->params[12], std::make_pair(2001u, int64_t(1)));
+}
+
+TEST(DsoHwCtrlSettings, TheAcquireModeChoosesThePostProcessor)
+{
+    Bench b;
+    b.openAll();
+    CtrlPanelParam s = settings(4);
+    s.iAcqMode = 512;
+    s.iAvgCount = 16;
+    b.ctrl.ApplySettings(s);
+    auto *avg = dynamic_cast<scopehw::AverageProc *>(b.ctrl.postProcessor());
+    ASSERT_NE(avg, nullptr);
+    EXPECT_EQ(avg->capacity(), 2);
+    s.iAvgCount = 8;
+    b.ctrl.ApplySettings(s);
+    EXPECT_EQ(b.ctrl.postProcessor(), avg);   // kept, only its count changes
+    s.iAcqMode = 0;
+    b.ctrl.ApplySettings(s);
+    EXPECT_EQ(b.ctrl.postProcessor(), nullptr);
+    s.iAcqMode = 1280;
+    b.ctrl.ApplySettings(s);
+    EXPECT_NE(dynamic_cast<scopehw::HiResProc *>(b.ctrl.postProcessor()), nullptr);
+    EXPECT_TRUE(b.ctrl.ResetAverage());
 }
 
 TEST(DsoHwCtrlSettings, WithoutDevicesNothingIsApplied)
