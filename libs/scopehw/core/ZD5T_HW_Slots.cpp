@@ -262,7 +262,7 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
     WaveBuffer scratch;
     uint8_t *dest = nullptr;
     if (ownBuffer) {
-        size = std::min<int64_t>(size, w->bufferSizes.value(position, 0));
+        // Bounded by the buffer itself: its byte count is what the last read delivered.
         size = std::min<int64_t>(size, int64_t(w->buffers[position]->size()) - kWaveBufferPadding);
         dest = w->buffers[position]->data();
     } else {
