@@ -173,4 +173,22 @@ TEST(ScopeAcquisition, AnUnpluggedScopeReadsLostAndCannotBeReconnectedWhileGone)
     EXPECT_FALSE(ord<Read>(kReadWaveform)(r.ctrl, 1)->dataPresent);
 }
 
+TEST(ScopeAcquisition, ReconnectingALostScopeLeavesTheWorkingOneAlone)
+{
+    Rig r({"ZS-0400", "ZS-0401"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 2);
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(8, {0, 4})));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    r.scopes[1]->setFault(sim::SimController::Fault::Unplug);
+    EXPECT_FALSE(r.ctrl->ReconnectDevice());
+    // The master's index carried another serial, but one of ours: it was not disconnected.
+    int64_t bytes = 0;
+    ASSERT_TRUE(ord<DevParam>(kGetDeviceParam)(r.ctrl, 0, 1, &bytes));
+    const size_t before = r.scopes[0]->blocksSent();
+    WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    EXPECT_EQ(r.scopes[0]->blocksSent(), int(before) + 1);
+    EXPECT_GT(w->bufferSizes[0], 0);
+}
+
 } // namespace
