@@ -1,13 +1,157 @@
-// scopehw: the hardware back end of the four-channel oscilloscopes. It reaches the instruments
-// only through the USB device manager libusbport.so, which it loads by name at run time (beside
-// this library, else from the current folder), and takes their FPGA images from files of the
-// image's name in the current folder or from the pack "ZD5TFwPack.bin" beside it.
+// scopehw: the hardware library of the four-channel oscilloscopes. DsoHwCtrl finds the attached
+// instruments, opens a chosen set of them as one logical instrument whose channels are numbered
+// across all devices, pushes settings, arms, polls and reads acquisitions into one WAVE_DATA, and
+// runs the calibration routines. It reaches the instruments only through the USB device manager
+// libusbport.so, loaded by name at run time (beside this library, else from the current folder),
+// and takes their FPGA images from files of the image's name in the current folder or from the
+// pack "ZD5TFwPack.bin" beside it.
 //
-// Inside: the manager binding with its per-device FPGA cache and transfer watchdog (cUSB3), the
-// image pack reader, and the instrument back end ZD5T_HW: numbered parameters, register and FPGA
-// images, calibration records and the trigger register fields. The hardware controller that the
-// programs call is what the shared library will export; until it comes, the back end is the
-// module scopehw_core, which its tests link.
+// The constructor, destructor, IsWatchDogExpired and ReconnectDevice are exported by name; every
+// other operation has an ordinal only: a host binds it through DsoHwCtrlOrdinal (the numbers are
+// the DsoHwOrdinal constants below, each entry taking the controller first).
+//
+// Inside: the manager binding (cUSB3), the image pack reader, the instrument interface
+// AbstractDsoHW and its back end ZD5T_HW (numbered parameters, register and FPGA images,
+// calibration records, trigger fields, the slots), and the demo signal source.
 #pragma once
 
+#include "libs/scopehw/core/DevInfo.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
 #define SCOPEHW_API __attribute__((visibility("default")))
+
+class CtrlPanelParam;
+struct WAVE_DATA;
+
+namespace scopehw {
+class AbstractDsoHW;
+class WaveCacheHelper;
+class cUSB3;
+struct ResolutionRecord;
+}
+
+class DsoHwCtrl
+{
+public:
+    using EnvCallback = std::function<QVariant(int)>;
+
+    // folder: the program folder, ending with a separator.
+    SCOPEHW_API explicit DsoHwCtrl(QString folder);
+    SCOPEHW_API ~DsoHwCtrl();
+    DsoHwCtrl(const DsoHwCtrl &) = delete;
+    DsoHwCtrl &operator=(const DsoHwCtrl &) = delete;
+
+    // True when any active device's USB traffic has been silent for over 1000 ms while it runs.
+    SCOPEHW_API bool IsWatchDogExpired();
+    // Brings back the lost active devices (status 255) at the USB index that carries their serial.
+    SCOPEHW_API bool ReconnectDevice();
+
+    // ---- The ordinal-only operations (their numbers in DsoHwOrdinal).
+    QList<_DEV_INFO> ScanDevices();                        // 1
+    QList<_DEV_INFO> ScanDemoDevices();                    // 2
+    int OpenDevices(QList<QString> names);                 // 3
+    bool CloseDevices();                                   // 4
+    bool ApplySettings(const CtrlPanelParam &s);           // 5
+    bool SetDeviceData(int dev, uint32_t id, void *value); // 6
+    bool GetDeviceParam(int dev, uint32_t id, int64_t *out); // 7
+    bool GetDeviceData(int dev, uint32_t id, void *out);   // 8
+    QList<int64_t> GetTimeBaseList(int dev);               // 9
+    QList<scopehw::ResolutionRecord> GetResolutionList(int dev); // 10
+    QList<int64_t> GetVoltDivList(int dev);                // 11
+    QList<int64_t> GetRecordLengthList(int dev);           // 12
+    QList<int64_t> GetOffsetRangeList(int dev);            // 13
+    bool Run(uint8_t first);                               // 14
+    bool ForceTrigger();                                   // 15
+    int GetAcqStatus();                                    // 16
+    bool Stop();                                           // 17
+    bool ResetAverage();                                   // 18
+    WAVE_DATA *ReadWaveform(int flags);                    // 19
+    bool SetFirstDeviceParam(uint32_t id, void *value);    // 20
+    bool SetDeviceParam(int dev, uint32_t id, void *value); // 21
+    bool DiscardWaveform();                                // 22
+    bool DiscardWaveformAlt();                             // 23
+    int GetDeviceType();                                   // 24
+    int GetChannelCount();                                 // 25
+    int GetDeviceCount();                                  // 26
+    static QString GetModelName(int productId);            // 27
+    bool IsDemoDevice();                                   // 28
+    bool CompensateAdcGain(bool *stop);                    // 29
+    bool CompensateSignalPath(bool *stop);                 // 30
+    bool RestoreFactoryCalibration();                      // 31
+    int GetLastError();                                    // 32
+    void AllocWaveBuffers(WAVE_DATA *w, bool sizesOnly);   // 33
+    bool FreeWaveBuffers(WAVE_DATA *w, bool keepBuffers);  // 34
+    void SetEnvCallback(EnvCallback callback);             // 35
+    void SetReadProgress(double *progress);                // 36
+    bool IsValidDevice(int dev);                           // 100
+
+    // A back end of another kind joins the found list (the tests' recording back ends).
+    void AdoptFoundDevice(scopehw::AbstractDsoHW *device);
+    const CtrlPanelParam &appliedSettings() const { return *applied_; }
+    bool rollFlag() const { return roll_; }
+    scopehw::WaveCacheHelper *postProcessor() const { return post_.get(); }
+
+private:
+    QList<_DEV_INFO> collectFound();
+    scopehw::AbstractDsoHW *device(int dev);
+    int channelsPerDevice() const;
+    bool forEachDevice(uint32_t id, void *value);
+    QList<int64_t> valueList(int dev, int kind);
+
+    QList<scopehw::AbstractDsoHW *> active_;
+    QList<scopehw::AbstractDsoHW *> found_;
+    QString runLibrary_;                       // never loaded: only its file name is kept
+    std::unique_ptr<WAVE_DATA> wave_;
+    std::unique_ptr<scopehw::WaveCacheHelper> post_;   // averaging or high resolution; none otherwise
+    EnvCallback env_;
+    std::unique_ptr<CtrlPanelParam> applied_;
+    std::unique_ptr<scopehw::cUSB3> usb_;
+    int lastError_ = 0;
+    int channelCount_ = 4;
+    bool roll_ = false;
+    double *progress_ = nullptr;
+};
+
+namespace DsoHwOrdinal {
+constexpr int kScanDevices = 1, kScanDemoDevices = 2, kOpenDevices = 3, kCloseDevices = 4, kApplySettings = 5,
+              kSetDeviceData = 6, kGetDeviceParam = 7, kGetDeviceData = 8, kGetTimeBaseList = 9,
+              kGetResolutionList = 10, kGetVoltDivList = 11, kGetRecordLengthList = 12, kGetOffsetRangeList = 13,
+              kRun = 14, kForceTrigger = 15, kGetAcqStatus = 16, kStop = 17, kResetAverage = 18,
+              kReadWaveform = 19, kSetFirstDeviceParam = 20, kSetDeviceParam = 21, kDiscardWaveform = 22,
+              kDiscardWaveformAlt = 23, kGetDeviceType = 24, kGetChannelCount = 25, kGetDeviceCount = 26,
+              kGetModelName = 27, kIsDemoDevice = 28, kCompensateAdcGain = 29, kCompensateSignalPath = 30,
+              kRestoreFactoryCalibration = 31, kGetLastError = 32, kAllocWaveBuffers = 33, kFreeWaveBuffers = 34,
+              kSetEnvCallback = 35, kSetReadProgress = 36, kIsValidDevice = 100;
+
+using DevList = QList<_DEV_INFO> (*)(DsoHwCtrl *);
+using Open = int (*)(DsoHwCtrl *, QList<QString>);
+using Flag = bool (*)(DsoHwCtrl *);
+using Apply = bool (*)(DsoHwCtrl *, const CtrlPanelParam &);
+using DevData = bool (*)(DsoHwCtrl *, int, uint32_t, void *);
+using DevParam = bool (*)(DsoHwCtrl *, int, uint32_t, int64_t *);
+using ValueList = QList<int64_t> (*)(DsoHwCtrl *, int);
+using ResolutionList = QList<scopehw::ResolutionRecord> (*)(DsoHwCtrl *, int);
+using RunFn = bool (*)(DsoHwCtrl *, uint8_t);
+using Count = int (*)(DsoHwCtrl *);
+using Read = WAVE_DATA *(*)(DsoHwCtrl *, int);
+using FirstParam = bool (*)(DsoHwCtrl *, uint32_t, void *);
+using ModelName = QString (*)(int);          // static: no controller
+using Calibrate = bool (*)(DsoHwCtrl *, bool *);
+using Alloc = void (*)(DsoHwCtrl *, WAVE_DATA *, bool);
+using Free = bool (*)(DsoHwCtrl *, WAVE_DATA *, bool);
+using Env = void (*)(DsoHwCtrl *, DsoHwCtrl::EnvCallback);
+using Progress = void (*)(DsoHwCtrl *, double *);
+using Valid = bool (*)(DsoHwCtrl *, int);
+} // namespace DsoHwOrdinal
+
+extern "C" {
+// The entry of an ordinal (cast it to its DsoHwOrdinal type); null for a number not in the table.
+SCOPEHW_API void *DsoHwCtrlOrdinal(int32_t ordinal);
+}

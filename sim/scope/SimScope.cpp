@@ -37,6 +37,10 @@ void putU32(uint8_t *p, uint32_t v)
 constexpr uint32_t kRegisterWriteTag = 0x57421206u;
 constexpr uint32_t kRegisterReadTag = 0x57423275u;
 constexpr size_t kExtraBlockAt = 364;
+constexpr uint32_t kDataReadWord = 0x00010001u;
+constexpr uint32_t kTrailerMarker = 0x55AA00FFu;
+constexpr uint32_t kDataReady = 1u;       // any non-zero count in bits 0-18
+constexpr uint32_t kStateWaiting = 1u << 30;
 
 // The images of the pack carry a header after the sync word AA 99 55 66: a big-endian uid and a
 // 16-byte name. Anything else is an image this scope does not know.
@@ -82,6 +86,7 @@ std::vector<uint32_t> SimScope::statusBlock() const
         s[0] |= 3u << 12;
     if (options_.fpgaReady && !loadedName_.empty() && command1Seen_)
         s[0] |= 1u << 14;
+    s[2] = register2_;
     s[3] = (options_.boardTemperature16 & 0x1FFFu) << 3;
     s[7] = options_.pendingCount;
     return s;
@@ -101,6 +106,75 @@ void SimScope::answerRegisterRead(uint32_t first, uint32_t count)
     std::vector<uint8_t> bytes(words.size() * 4);
     std::memcpy(bytes.data(), words.data(), bytes.size());
     bulkInQueue_.insert(bulkInQueue_.end(), bytes.begin(), bytes.end());
+}
+
+void SimScope::takeCommand(uint32_t command)
+{
+    switch (command) {
+    case 1: command1Seen_ = true; break;
+    case 4:
+        running_ = true;
+        register2_ = options_.waitForTrigger ? kStateWaiting : kDataReady;
+        break;
+    case 8:
+        // A captured block stays to be read; a wait for the trigger ends.
+        running_ = false;
+        if (register2_ != kDataReady)
+            register2_ = 0;
+        break;
+    case 16: if (register2_ == kStateWaiting) register2_ = kDataReady; break;
+    default: break;
+    }
+}
+
+void SimScope::trigger()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (register2_ == kStateWaiting)
+        register2_ = kDataReady;
+}
+
+void SimScope::setTrailerFlip(uint32_t flip)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    options_.trailerFlip = flip;
+}
+
+int SimScope::blocksSent() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return blocksSent_;
+}
+
+// One acquisition block: the enabled channels of the control register interleaved byte by byte,
+// then the trailer: the channels present (bits 25-28), the decimation setting (29-30), marker.
+void SimScope::answerDataRead(uint32_t words)
+{
+    if (words > (64u << 20) / 4)
+        return;
+    const uint32_t control = registers_.empty() ? 0 : registers_[0];
+    std::vector<int> channels;
+    for (int c = 0; c < 4; ++c)
+        if ((control >> (28 + c)) & 1u)
+            channels.push_back(c);
+    std::vector<uint8_t> block(size_t(words) * 4, 0);
+    const size_t data = block.size() >= 16 ? block.size() - 16 : 0;
+    if (!channels.empty())
+        for (size_t i = 0; i < data; ++i) {
+            const int c = channels[i % channels.size()];
+            const int64_t k = int64_t(i / channels.size());
+            block[i] = options_.sample ? options_.sample(c, k) : 128;
+        }
+    if (block.size() >= 16) {
+        uint32_t status = ((control >> 28) & 0xFu) << 25 | ((control >> 11) & 3u) << 29;
+        status ^= options_.trailerFlip;
+        putU32(&block[data + 8], status);
+        putU32(&block[data + 12], kTrailerMarker);
+    }
+    bulkInQueue_.insert(bulkInQueue_.end(), block.begin(), block.end());
+    // The instrument re-arms itself after a block is read; only a stop ends the acquisitions.
+    register2_ = !running_ ? 0 : options_.waitForTrigger ? kStateWaiting : kDataReady;
+    ++blocksSent_;
 }
 
 std::string SimScope::loadedImageName() const
@@ -212,8 +286,9 @@ int SimScope::onBulkOut(const uint8_t *data, size_t length)
         std::memcpy(words, data, sizeof words);
         if (b.tag == USBPORT_CMD_TAG) {
             commands_.push_back({b.command, b.parameter});
-            if (b.command == 1)
-                command1Seen_ = true;
+            takeCommand(b.command);
+        } else if (words[5] == kRegisterReadTag && words[6] == kDataReadWord) {
+            answerDataRead(words[7]);
         } else if (words[5] == kRegisterReadTag) {
             answerRegisterRead(words[6], words[7]);
         }

@@ -9,6 +9,7 @@
 #include "common/controller/IdentityRecord.h"
 #include "sim/controller/SimController.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
         uint32_t boardTemperature16 = 480;    // sixteenths of a degree (30 degrees), register 3
         bool logicProbe = false;          // bits 12 and 13 of register 0
         uint32_t pendingCount = 0;        // register 7
+        // The acquisition side. A start (command 4) makes data ready at once, or leaves the
+        // scope in state 1 (register 2 bit 30, waiting for its trigger) when waitForTrigger.
+        bool waitForTrigger = false;
+        // The sample code of an enabled channel at sample k (default: mid-scale, 128).
+        std::function<uint8_t(int channel, int64_t k)> sample;
+        // Trailer status bits flipped on every block sent (a block that disagrees with its settings).
+        uint32_t trailerFlip = 0;
     };
 
     // EEPROM addresses of the three calibration slots (6144 bytes each).
@@ -66,6 +74,10 @@ public:
     void setFpgaReady(bool ready);
     int registerReads() const;
     void setRegisterReadsAnswer(bool answer);   // false: register reads get no reply
+    // The acquisition side: the scope's trigger comes (waiting -> data ready), and blocks read.
+    void trigger();
+    void setTrailerFlip(uint32_t flip);
+    int blocksSent() const;
 
     // The plain identity record (both copies sealed) as the maker writes it; written on its own
     // so that tests compare two implementations.
@@ -79,6 +91,8 @@ protected:
 private:
     void takeRegisterWrite(const uint8_t *data, size_t length);
     void answerRegisterRead(uint32_t first, uint32_t count);
+    void answerDataRead(uint32_t words);
+    void takeCommand(uint32_t command);
 
     Options options_;
     std::vector<Command> commands_;
@@ -88,6 +102,9 @@ private:
     std::vector<RegisterWrite> registerWrites_;
     std::vector<uint8_t> extraBlock_;
     int registerReads_ = 0;
+    uint32_t register2_ = 0;    // state bits and the captured-data count
+    bool running_ = false;      // between a start and a stop
+    int blocksSent_ = 0;
     bool answerReads_ = true;
     std::vector<uint8_t> stream_;
     std::vector<uint8_t> image_;

@@ -170,6 +170,7 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
         case 3: c.amplitude = valueAs<int64_t>(value); break;
         default: c.offset = valueAs<int64_t>(value); break;
         }
+        demoArrived_[ch] = true;
         return true;
     }
     const double B = BaseAdcRate(live_.resolutionCode());

@@ -4,6 +4,7 @@
 // into the instrument's DAC codes through the calibration records.
 #pragma once
 
+#include "libs/scopehw/core/AbstractDsoHW.h"
 #include "libs/scopehw/core/CalibrationRecord.h"
 #include "libs/scopehw/core/RegisterImage.h"
 
@@ -20,16 +21,7 @@ namespace scopehw {
 
 class cUSB3;
 
-// One row of the rate table (GetData 4096 hands these out, 24 bytes each).
 #pragma pack(push, 1)
-struct ResolutionRecord
-{
-    int64_t baseRate;
-    int64_t secondRate;
-    int32_t bits;
-    uint16_t channels;
-    uint16_t multiplier;   // bit 1: x4, else bit 0: x2
-};
 // One channel's scale (GetData 4097), 40 bytes.
 struct ChannelScaleRecord
 {
@@ -40,7 +32,6 @@ struct ChannelScaleRecord
     double probe;
 };
 #pragma pack(pop)
-static_assert(sizeof(ResolutionRecord) == 24, "resolution record is 24 bytes");
 static_assert(sizeof(ChannelScaleRecord) == 40, "channel scale record is 40 bytes");
 
 extern const ResolutionRecord kRateTable[15];
@@ -50,11 +41,11 @@ int VoltDivRowOf(uint16_t frontEnd);
 int32_t VoltDivOfRow(int row);
 uint16_t AttenuatorOfRow(int row);
 
-class ZD5T_HW
+class ZD5T_HW : public AbstractDsoHW
 {
 public:
     ZD5T_HW(cUSB3 *usb, uint32_t device, QString workFolder);
-    ~ZD5T_HW();
+    ~ZD5T_HW() override;
     // The enumeration's pool task: opens device n and brings up a back end when its product id is
     // one of the series (500-504, 550-554); null otherwise.
     static std::unique_ptr<ZD5T_HW> CreateForDevice(cUSB3 *usb, uint32_t device, const QString &workFolder);
@@ -62,13 +53,31 @@ public:
     ZD5T_HW &operator=(const ZD5T_HW &) = delete;
 
     // Numbered parameters; `value` points at the id's own type (int, int64, double or pointer).
-    bool SetParam(uint32_t id, const void *value);
-    bool GetParam(uint32_t id, int64_t *value);
-    bool GetData(uint32_t id, void *out);
-    std::vector<int64_t> GetValueList(int kind) const;
+    bool SetParam(uint32_t id, const void *value) override;
+    bool GetParam(uint32_t id, int64_t *value) override;
+    bool GetData(uint32_t id, void *out) override;
+    std::vector<int64_t> GetValueList(int kind) const override;
 
-    bool IsWatchDogExpired() const;
-    bool ReconnectDevice(uint32_t device);
+    bool IsWatchDogExpired() const override;
+    bool ReconnectDevice(uint32_t device) override;
+
+    // The controller's slots.
+    _DEV_INFO GetInfo() override;
+    void Close() override;
+    bool IsSettingChanged(bool first) override;
+    bool Arm(bool first) override;
+    bool Stop() override;
+    bool ForceTrigger() override;
+    bool ReadWaveform(WAVE_DATA *w, int position, double *progress) override;
+    int GetStatus() override;
+    // One new back end per supported instrument the binding finds (pool tasks from two on).
+    std::vector<AbstractDsoHW *> Enumerate(cUSB3 *usb);
+    // The demo device: the object itself.
+    std::vector<AbstractDsoHW *> EnumerateDemo() { return {this}; }
+
+    // Shared by every back end of the process: rejected blocks in a row, and acquisitions read.
+    static int64_t NextAcquisitionNumber();
+    static int MismatchCount();
 
     // Register and FPGA images.
     static void SetDefaultRegisterImage(RegisterImage &image);
@@ -158,6 +167,17 @@ private:
         } channel[4];
     };
     std::unique_ptr<DemoState> demo_;
+    bool demoSettingsArrived(int ch) const { return demoArrived_[ch]; }
+    bool demoArrived_[4] = {false, false, false, false};
+    void fillDemoBlock(uint8_t *dest, int64_t size);
+    void fillChannelScales(WAVE_DATA *w);
+    void fillHeader(WAVE_DATA *w, int64_t bytes, int enabled);
+    bool imagesEqual(const RegisterImage &a, const RegisterImage &b) const;
+    _DEV_INFO info_;
+    bool streamEnded_ = false;
+    int64_t streamBytesPending_ = 0;
+    int64_t segmentsPending_ = 0;
+    int64_t frameBytes_ = 0;
 
     cUSB3 *usb_;
     uint32_t device_;

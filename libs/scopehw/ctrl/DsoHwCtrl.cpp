@@ -1,0 +1,430 @@
+// DsoHwCtrl: devices (scans, open, close, reconnect), settings and numbered parameters.
+#include "libs/scopehw/scopehw.h"
+
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/wave/WaveRecords.h"
+#include "libs/scopehw/core/AbstractDsoHW.h"
+#include "libs/scopehw/core/ZD5T_HW.h"
+#include "libs/scopehw/core/cUSB3.h"
+#include "libs/scopehw/post/PostProcessors.h"
+
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using scopehw::AbstractDsoHW;
+using scopehw::ZD5T_HW;
+
+namespace {
+
+constexpr int kErrBadIndex = 1;
+
+QString workFolder(const DsoHwCtrl::EnvCallback &env)
+{
+    return env ? env(0).toString() : QString();
+}
+
+} // namespace
+
+DsoHwCtrl::DsoHwCtrl(QString folder)
+    : runLibrary_(folder + QStringLiteral("DsoRun.dll")), wave_(new WAVE_DATA), applied_(new CtrlPanelParam),
+      usb_(new scopehw::cUSB3(9))
+{
+}
+
+DsoHwCtrl::~DsoHwCtrl()
+{
+    CloseDevices();
+    FreeWaveBuffers(wave_.get(), false);
+}
+
+void DsoHwCtrl::AdoptFoundDevice(AbstractDsoHW *device)
+{
+    if (device)
+        found_.append(device);
+}
+
+QList<_DEV_INFO> DsoHwCtrl::collectFound()
+{
+    QList<_DEV_INFO> infos;
+    for (AbstractDsoHW *d : found_)
+        infos.append(d->GetInfo());
+    return infos;
+}
+
+QList<_DEV_INFO> DsoHwCtrl::ScanDevices()
+{
+    ZD5T_HW prototype(nullptr, 0, workFolder(env_));
+    for (AbstractDsoHW *d : prototype.Enumerate(usb_.get()))
+        found_.append(d);
+    return collectFound();
+}
+
+QList<_DEV_INFO> DsoHwCtrl::ScanDemoDevices()
+{
+    auto *prototype = new ZD5T_HW(nullptr, 0, workFolder(env_));
+    const std::vector<AbstractDsoHW *> list = prototype->EnumerateDemo();
+    if (list.empty())
+        delete prototype;
+    for (AbstractDsoHW *d : list)
+        found_.append(d);
+    return collectFound();
+}
+
+int DsoHwCtrl::OpenDevices(QList<QString> names)
+{
+    const QList<AbstractDsoHW *> copy = found_;
+    for (const QString &name : names) {
+        int match = -1;
+        for (int i = 0; i < found_.size() && match < 0; ++i)
+            if (found_[i] && found_[i]->GetInfo().name == name)
+                match = i;
+        if (match < 0) {
+            found_ = copy;
+            active_.clear();
+            return 0;
+        }
+        AbstractDsoHW *d = found_[match];
+        active_.append(d);
+        found_[match] = nullptr;
+        const int position = active_.size() - 1;
+        d->SetParam(0x62170010, &position);
+    }
+    found_.removeAll(nullptr);
+    if (active_.isEmpty())
+        return 0;
+    const _DEV_INFO first = active_.first()->GetInfo();
+    int perDevice = 4;
+    if (first.kind == 4)
+        perDevice = first.productId == 0x22160050 ? 16 : 8;
+    else if (first.kind == 12)
+        perDevice = 2;   // no stacking service hands the link records on
+    channelCount_ = perDevice * active_.size();
+    return active_.size();
+}
+
+bool DsoHwCtrl::CloseDevices()
+{
+    const QList<AbstractDsoHW *> all = active_ + found_;
+    QSemaphore done;
+    for (AbstractDsoHW *d : all)
+        QThreadPool::globalInstance()->start(QRunnable::create([d, &done] {
+            d->Close();
+            done.release();
+        }));
+    done.acquire(all.size());
+    while (!active_.isEmpty())
+        delete active_.takeLast();
+    qDeleteAll(found_);
+    found_.clear();
+    return true;
+}
+
+bool DsoHwCtrl::IsWatchDogExpired()
+{
+    for (AbstractDsoHW *d : active_)
+        if (d->IsWatchDogExpired())
+            return true;
+    return false;
+}
+
+bool DsoHwCtrl::ReconnectDevice()
+{
+    const int count = usb_->GetDeviceCount();
+    bool result = true;
+    for (int k = active_.size() - 1; k >= 0; --k) {
+        AbstractDsoHW *d = active_[k];
+        if (k >= count) {
+            result = false;
+            continue;
+        }
+        if (d->GetStatus() != 255)
+            continue;
+        const QString name = d->GetInfo().name;
+        QStringList others;
+        for (AbstractDsoHW *o : active_)
+            if (o != d)
+                others.append(o->GetInfo().name);
+        bool back = false;
+        for (int j = 0; j < count && !back; ++j) {
+            if (!usb_->OpenDevice(uint32_t(j)))
+                break;
+            QString serial;
+            if (!usb_->GetSerialNumber(uint32_t(j), serial))
+                break;
+            if (serial == name) {
+                back = d->ReconnectDevice(uint32_t(j));
+                if (!back)
+                    usb_->CloseDevice(uint32_t(j));
+            } else if (!others.contains(serial)) {
+                // Another serial: let it go, unless one of our working devices lives there.
+                usb_->CloseDevice(uint32_t(j));
+            }
+        }
+        result = result && back;
+    }
+    return result;
+}
+
+int DsoHwCtrl::GetDeviceType()
+{
+    return active_.isEmpty() ? -1 : active_.first()->GetInfo().kind;
+}
+
+int DsoHwCtrl::GetChannelCount()
+{
+    return channelCount_;
+}
+
+int DsoHwCtrl::GetDeviceCount()
+{
+    return active_.size();
+}
+
+QString DsoHwCtrl::GetModelName(int productId)
+{
+    switch (productId) {
+    case 400: return QStringLiteral("QR6108E");
+    case 401: return QStringLiteral("QR6116E");
+    case 402: return QStringLiteral("QR6216B");
+    case 403: return QStringLiteral("QR6316B");
+    case 500: return QStringLiteral("LP7410H");
+    case 501: return QStringLiteral("LP7410D");
+    case 502: return QStringLiteral("LP7410E");
+    case 503: return QStringLiteral("LP7410B");
+    case 504: return QStringLiteral("LP7410V");
+    case 550: return QStringLiteral("NR7410H");
+    case 551: return QStringLiteral("NR7410B");
+    case 552: return QStringLiteral("NR7410E");
+    case 553: return QStringLiteral("NR7410C");
+    case 554: return QStringLiteral("NR7410V");
+    default: return QStringLiteral("Unknown");
+    }
+}
+
+bool DsoHwCtrl::IsDemoDevice()
+{
+    return active_.isEmpty() || active_.first()->GetInfo().name.startsWith(QLatin1String("Demo"), Qt::CaseInsensitive);
+}
+
+int DsoHwCtrl::GetLastError()
+{
+    return lastError_;
+}
+
+bool DsoHwCtrl::IsValidDevice(int dev)
+{
+    if (dev >= 0 && dev < active_.size())
+        return true;
+    lastError_ = kErrBadIndex;
+    return false;
+}
+
+AbstractDsoHW *DsoHwCtrl::device(int dev)
+{
+    lastError_ = 0;
+    return IsValidDevice(dev) ? active_[dev] : nullptr;
+}
+
+int DsoHwCtrl::channelsPerDevice() const
+{
+    return active_.isEmpty() ? 0 : channelCount_ / active_.size();
+}
+
+void DsoHwCtrl::SetEnvCallback(EnvCallback callback)
+{
+    env_ = std::move(callback);
+}
+
+void DsoHwCtrl::SetReadProgress(double *progress)
+{
+    progress_ = progress;
+}
+
+// ---- Settings and numbered parameters.
+
+bool DsoHwCtrl::ApplySettings(const CtrlPanelParam &s)
+{
+    if (active_.isEmpty())
+        return false;
+    const CtrlPanelParam &old = *applied_;
+    if (s.iAcqMode != old.iAcqMode)
+        post_ = scopehw::CreatePostProcessor(s.iAcqMode);
+    if (post_ && (s.iAcqMode != old.iAcqMode || s.iAvgCount != old.iAvgCount || s.iHiResBits != old.iHiResBits)) {
+        if (s.iAcqMode == 512) {
+            post_->SetCapacity(2);
+            post_->SetParameter(s.iAvgCount);
+        } else if (s.iAcqMode == 1280) {
+            post_->SetParameter(static_cast<int>(std::pow(2.0, double(s.iHiResBits))));
+        }
+    }
+    *applied_ = s;
+
+    const int c = channelsPerDevice();
+    const int channels = std::min(s.iChannelCount, CtrlPanelParam::kChannels);
+    int maxOn = 0;
+    for (int start = 0; start + c <= std::max(channels, c) && start < channels; start += c) {
+        int on = 0;
+        for (int k = start; k < start + c && k < channels; ++k)
+            on += (s.i64ChannelWord[k] & CtrlPanelParam::kChannelOff) ? 0 : 1;
+        maxOn = std::max(maxOn, on);
+    }
+
+    for (int dv = 0; dv < active_.size(); ++dv) {
+        AbstractDsoHW *d = active_[dv];
+        auto setInt = [d](uint32_t id, int32_t v) { d->SetParam(id, &v); };
+        auto set64 = [d](uint32_t id, int64_t v) { d->SetParam(id, &v); };
+        setInt(1005, s.iAdcBits);
+        setInt(1004, s.iAcqMode);
+        set64(1000, s.i64SampleRate);
+        set64(1001, s.i64RecordLength);
+        set64(1002, s.i64TimeDiv);
+        setInt(1007, static_cast<int32_t>(s.uModeFlags));
+        setInt(1008, s.iGroupCount);
+        setInt(1500, s.bDigitalOn ? 1 : 0);
+        setInt(1510, s.bDigitalMode ? 1 : 0);
+        set64(1501, s.i64SampleRate);
+        set64(1502, s.i64DigitalLevel1);
+        set64(1503, s.i64DigitalLevel2);
+        setInt(2001, s.iRunState == -1 ? s.iTrigMode : 2);
+        set64(2002, s.i64TrigHoldoff);
+        set64(2003, s.i64HorzPos);
+        setInt(2004, s.iTrigCoupling);
+        for (int j = 0; j < c; ++j) {
+            const int k = dv * c + j;
+            if (k >= CtrlPanelParam::kChannels)
+                break;
+            const uint32_t hi = 0x10000u * uint32_t(k);
+            const int64_t word = s.i64ChannelWord[k];
+            double probe = s.dbProbeFactor[k];
+            d->SetParam(3006 + hi, &probe);
+            setInt(3000 + hi, static_cast<int32_t>((word >> 4) & 0xF));
+            setInt(3001 + hi, static_cast<int32_t>(word & 0xF));
+            setInt(3002 + hi, (word & CtrlPanelParam::kChannelOff) ? 0 : 1);
+            set64(3003 + hi, s.i64VoltDiv[k]);
+            double offset = s.dbPosition[k];
+            d->SetParam(3004 + hi, &offset);
+            const DemoSignal demo = s.listDemoSignal.value(k);
+            uint8_t enable = demo.iOn ? 1 : 0;
+            d->SetParam(4000 + hi, &enable);
+            setInt(4001 + hi, demo.iKind);
+            set64(4002 + hi, demo.i64Frequency);
+            set64(4003 + hi, demo.i64Amplitude);
+            set64(4004 + hi, demo.i64Offset);
+        }
+        const int at = s.listTrigType.indexOf(s.iTrigType & 0x1FFF);
+        if (at >= 0 && at < s.listTrigParam.size()) {
+            d->SetParam(2000, s.listTrigParam[at].get());
+        }
+        setInt(1009, maxOn);
+        d->SetParam(1499, nullptr);
+    }
+    roll_ = (s.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream)) != 0;
+    return true;
+}
+
+bool DsoHwCtrl::SetFirstDeviceParam(uint32_t id, void *value)
+{
+    return !active_.isEmpty() && active_.first()->SetParam(id, value);
+}
+
+bool DsoHwCtrl::SetDeviceParam(int dev, uint32_t id, void *value)
+{
+    return dev >= 0 && dev < active_.size() && active_[dev]->SetParam(id, value);
+}
+
+bool DsoHwCtrl::GetDeviceParam(int dev, uint32_t id, int64_t *out)
+{
+    AbstractDsoHW *d = device(dev);
+    return d && d->GetParam(id, out);
+}
+
+bool DsoHwCtrl::SetDeviceData(int dev, uint32_t id, void *value)
+{
+    if (id == 0x62173000) {
+        // The stacking-link check: dev is a USB index, no device needs to be open.
+        lastError_ = 0;
+        if (!value)
+            return false;
+        int32_t v;
+        std::memcpy(&v, value, sizeof v);
+        bool loaded = false;
+        if (v == -1)
+            return usb_->LoadFpgaFile(uint32_t(dev), QStringLiteral("NR7Z_Dummy.bin"), false, loaded);
+        bool ok = usb_->LoadFpgaFile(uint32_t(dev), QStringLiteral("ZD5T_ChkStack.bin"), false, loaded);
+        const uint32_t blocks[3][8] = {{0x57421206u, 0x00010001u, uint32_t(v) + 0x41424344u},
+                                       {0x57421206u, 0x00010002u, uint32_t(v) + 0x45464748u},
+                                       {0x57421206u, 0x00010000u, 1u}};
+        for (const auto &block : blocks)
+            ok = usb_->WriteData(uint32_t(dev), block, sizeof block) && ok;
+        return ok;
+    }
+    AbstractDsoHW *d = device(dev);
+    return d && d->SetData(id, value);
+}
+
+bool DsoHwCtrl::GetDeviceData(int dev, uint32_t id, void *out)
+{
+    if (id == 0x62173005) {
+        lastError_ = 0;
+        return out && usb_->ReadRegisters(uint32_t(dev), 8, out, 0);
+    }
+    AbstractDsoHW *d = device(dev);
+    return d && d->GetData(id, out);
+}
+
+namespace {
+
+QList<int64_t> toList(const std::vector<int64_t> &v)
+{
+    return QList<int64_t>(v.begin(), v.end());
+}
+
+} // namespace
+
+QList<int64_t> DsoHwCtrl::valueList(int dev, int kind)
+{
+    AbstractDsoHW *d = device(dev);
+    return d ? toList(d->GetValueList(kind)) : QList<int64_t>();
+}
+
+QList<int64_t> DsoHwCtrl::GetTimeBaseList(int dev) { return valueList(dev, 1); }
+QList<int64_t> DsoHwCtrl::GetVoltDivList(int dev) { return valueList(dev, 2); }
+QList<int64_t> DsoHwCtrl::GetRecordLengthList(int dev) { return valueList(dev, 3); }
+QList<int64_t> DsoHwCtrl::GetOffsetRangeList(int dev) { return valueList(dev, 4); }
+
+QList<scopehw::ResolutionRecord> DsoHwCtrl::GetResolutionList(int dev)
+{
+    AbstractDsoHW *d = device(dev);
+    std::vector<scopehw::ResolutionRecord> list;
+    if (!d || !d->GetData(4096, &list))
+        return {};
+    return QList<scopehw::ResolutionRecord>(list.begin(), list.end());
+}
+
+bool DsoHwCtrl::forEachDevice(uint32_t id, void *value)
+{
+    bool all = true;
+    for (AbstractDsoHW *d : active_)
+        all = d->SetParam(id, value) && all;
+    return all;
+}
+
+bool DsoHwCtrl::CompensateAdcGain(bool *stop)
+{
+    return forEachDevice(0x62170005, stop);
+}
+
+bool DsoHwCtrl::CompensateSignalPath(bool *stop)
+{
+    return forEachDevice(0x62170003, stop);
+}
+
+bool DsoHwCtrl::RestoreFactoryCalibration()
+{
+    return forEachDevice(0x62170004, nullptr);
+}

@@ -1,0 +1,194 @@
+// The controller over usbport and simulated scopes (libscopehw.so as a host binds it): the arm,
+// poll and read cycle, blocks whose trailer disagrees with the settings, stacked instruments,
+// and a scope that is unplugged and plugged in again.
+#include "libs/scopehw/scopehw.h"
+
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/wave/WaveRecords.h"
+#include "libs/usbport/tests/ScopeBench.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace DsoHwOrdinal;
+
+template <typename F> F ord(int n)
+{
+    return reinterpret_cast<F>(DsoHwCtrlOrdinal(n));
+}
+
+sim::SimScope::Options scope(const char *serial)
+{
+    sim::SimScope::Options o = ScopeBench::scope(502, serial);
+    o.controller.storeMode = 1;
+    o.sample = [](int c, int64_t k) { return uint8_t(c * 60 + k % 50); };
+    return o;
+}
+
+CtrlPanelParam settings(int channels, std::initializer_list<int> on)
+{
+    CtrlPanelParam s;
+    s.SetDefault();
+    s.iChannelCount = channels;
+    s.iGroupCount = channels / 4;
+    s.i64RecordLength = 10000;
+    for (int k = 0; k < channels; ++k) {
+        s.i64ChannelWord[k] = std::find(on.begin(), on.end(), k) != on.end() ? 0 : CtrlPanelParam::kChannelOff;
+        s.dbProbeFactor[k] = 1.0;
+        s.i64VoltDiv[k] = 200000;
+        s.dbPosition[k] = 0.0;
+    }
+    return s;
+}
+
+int count(const std::vector<sim::SimScope::Command> &cs, uint32_t command)
+{
+    return int(std::count_if(cs.begin(), cs.end(), [command](const auto &c) { return c.command == command; }));
+}
+
+struct Rig
+{
+    explicit Rig(std::vector<const char *> serials, bool wait = false)
+    {
+        for (const char *s : serials) {
+            sim::SimScope::Options o = scope(s);
+            o.waitForTrigger = wait;
+            scopes.push_back(bench.plug(o));
+            names << s;
+        }
+        ctrl = new DsoHwCtrl(QString());
+        found = ord<DevList>(kScanDevices)(ctrl);
+    }
+    ~Rig() { delete ctrl; }
+    ScopeBench bench;
+    std::vector<std::shared_ptr<sim::SimScope>> scopes;
+    QList<QString> names;
+    DsoHwCtrl *ctrl = nullptr;
+    QList<_DEV_INFO> found;
+};
+
+TEST(ScopeAcquisition, ArmPollReadGivesTheInstrumentsSamplesAndScales)
+{
+    Rig r({"ZS-0100"});
+    ASSERT_EQ(r.found.size(), 1);
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0, 1})));
+    const size_t writes = r.scopes[0]->registerWrites().size();
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    EXPECT_EQ(count(r.scopes[0]->commands(), 4), 1);
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    ASSERT_TRUE(w->dataPresent);
+    EXPECT_EQ(ord<Count>(kGetLastError)(r.ctrl), 0);
+    ASSERT_EQ(w->buffers.size(), 1);
+    const int64_t bytes = w->bufferSizes[0];
+    ASSERT_GT(bytes, 0);
+    const uint8_t *b = w->buffers[0]->data();
+    for (int64_t i = 0; i < std::min<int64_t>(bytes, 4000); ++i)
+        ASSERT_EQ(b[i], uint8_t((i % 2) * 60 + (i / 2) % 50)) << i;
+    EXPECT_EQ(w->analogCodes.mid(2, 2), (QList<int32_t>{0, 0}));
+    EXPECT_NE(w->analogCodes[0], 0);
+    const WaveScaleRecord &s = w->scaleRecords[0];
+    EXPECT_DOUBLE_EQ(s.zeroCode, 128.0);
+    EXPECT_DOUBLE_EQ(s.voltsPerCode * s.probeFactor, 0.2 * 10 / 256);
+    EXPECT_EQ(r.scopes[0]->blocksSent(), 1);
+
+    // ReadWaveform(0) hands back the held record with no traffic; an unchanged arm writes nothing
+    // and sends no second start while armed.
+    EXPECT_EQ(ord<Read>(kReadWaveform)(r.ctrl, 0), w);
+    EXPECT_EQ(r.scopes[0]->blocksSent(), 1);
+    const size_t afterFirst = r.scopes[0]->registerWrites().size();
+    EXPECT_GT(afterFirst, writes);
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 0));
+    EXPECT_EQ(r.scopes[0]->registerWrites().size(), afterFirst);
+    EXPECT_EQ(count(r.scopes[0]->commands(), 4), 1);
+
+    // Stop drains the ready block.
+    ASSERT_TRUE(ord<Flag>(kStop)(r.ctrl));
+    EXPECT_EQ(count(r.scopes[0]->commands(), 8), 1);
+    EXPECT_EQ(r.scopes[0]->blocksSent(), 2);
+}
+
+TEST(ScopeAcquisition, ABlockThatDisagreesWithTheSettingsIsDroppedAndFiveRewriteTheImage)
+{
+    Rig r({"ZS-0101"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0, 1})));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    r.scopes[0]->setTrailerFlip(1u << 25);   // channel 0 missing, though it is on
+    for (int i = 0; i < 5; ++i) {
+        WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+        EXPECT_TRUE(w->dataPresent) << i;
+        EXPECT_EQ(w->bufferSizes[0], 0) << i;
+        EXPECT_EQ(ord<Count>(kGetLastError)(r.ctrl), 1005) << i;
+    }
+    r.scopes[0]->setTrailerFlip(0);
+    const size_t writes = r.scopes[0]->registerWrites().size();
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 0));
+    EXPECT_GT(r.scopes[0]->registerWrites().size(), writes);
+    WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    EXPECT_GT(w->bufferSizes[0], 0);
+    EXPECT_EQ(ord<Count>(kGetLastError)(r.ctrl), 0);
+}
+
+TEST(ScopeAcquisition, StackedInstrumentsFollowTheMaster)
+{
+    Rig r({"ZS-0200", "ZS-0201"}, true);
+    ASSERT_EQ(r.found.size(), 2);
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 2);
+    EXPECT_EQ(ord<Count>(kGetChannelCount)(r.ctrl), 8);
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(8, {0, 4, 5})));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    const uint32_t master = r.scopes[0]->registerValue(0), follower = r.scopes[1]->registerValue(0);
+    EXPECT_FALSE(master & (1u << 4));
+    EXPECT_TRUE((follower & (1u << 4)) && (follower & (1u << 15)));
+    EXPECT_EQ(follower >> 28, 0x3u);   // the follower's channels 4 and 5
+    EXPECT_EQ(count(r.scopes[0]->commands(), 4), 1);
+    EXPECT_EQ(count(r.scopes[1]->commands(), 4), 1);
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 1);   // both wait for the trigger
+    r.scopes[0]->trigger();
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 1);
+    r.scopes[1]->trigger();
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    ASSERT_TRUE(w->dataPresent);
+    ASSERT_EQ(w->buffers.size(), 2);
+    EXPECT_EQ(w->buffers[1]->at(1), 60);   // the follower's second channel (5) after its first (4)
+}
+
+TEST(ScopeAcquisition, AnUnpluggedScopeReadsLostAndCannotBeReconnectedWhileGone)
+{
+    Rig r({"ZS-0300"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0})));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    r.scopes[0]->setFault(sim::SimController::Fault::Unplug);
+    r.bench.registry.unplug("sim:01");
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 255);
+    EXPECT_FALSE(r.ctrl->ReconnectDevice());
+    EXPECT_FALSE(ord<Read>(kReadWaveform)(r.ctrl, 1)->dataPresent);
+}
+
+TEST(ScopeAcquisition, ReconnectingALostScopeLeavesTheWorkingOneAlone)
+{
+    Rig r({"ZS-0400", "ZS-0401"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 2);
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(8, {0, 4})));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    r.scopes[1]->setFault(sim::SimController::Fault::Unplug);
+    EXPECT_FALSE(r.ctrl->ReconnectDevice());
+    // The master's index carried another serial, but one of ours: it was not disconnected.
+    int64_t bytes = 0;
+    ASSERT_TRUE(ord<DevParam>(kGetDeviceParam)(r.ctrl, 0, 1, &bytes));
+    const size_t before = r.scopes[0]->blocksSent();
+    WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    EXPECT_EQ(r.scopes[0]->blocksSent(), int(before) + 1);
+    EXPECT_GT(w->bufferSizes[0], 0);
+}
+
+} // namespace
