@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/convert/SeriesCaptureSplitter.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"
+#include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgSide.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigFormHelpers.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/LP4W_ChannelSetting.h"
@@ -37,25 +38,17 @@ using namespace ConfigForm;
 
 bool Lp4wConfigDlg::fUpdateChInfo = true;
 
-struct Lp4wConfigForm
+struct Lp4wConfigForm : ConfigForm::SideControls
 {
     QVBoxLayout *verticalLayout_3 = nullptr;
-    QLabel *label_6, *label_4, *lbThresIcon, *label_9, *label_10, *lbAnalogCh, *label_15, *label_13, *label_14,
-        *label_7, *label_11, *label_8, *label_5, *label_3, *label_16, *label, *label_17;
-    QComboBox *cbQuickThres, *cbQuickDSCh, *cbExtClkUnit, *cbLA_SR, *cbDS_SR, *cbLA_SR_2, *cbTrigPos;
+    QLabel *label_6, *label_4, *lbThresIcon, *label_9, *label_10, *lbAnalogCh;
+    QComboBox *cbQuickThres, *cbQuickDSCh;
     QPushButton *bnCh_2[kLp4wDsoChannels];
-    QProgressBar *pbLAChSel, *pbMemory;
-    QSlider *slLAChSel, *slThresGrp1, *slThresGrp2, *slMemory;
-    QToolButton *bnStreamRAMInfo, *bnStreamHDDInfo, *bnBrowseLoggerDir;
-    QLabel *lbThresGrp1, *lbThresGrp2, *lbSyncDisableWarn, *lbExtClk, *lbRecTime, *lbTrigPos, *lbLoggerDir,
-        *lbLogTrigWarning, *lbStreamSpeedWarning, *lbAnalogTrigWarning;
-    QDoubleSpinBox *spThresGrp1, *spThresGrp2, *spExtClk;
-    QCheckBox *ckSchmitt, *ckTrMode, *ckUpdateChInfo;
-    QWidget *wdExtClk, *wdIntClkSR, *wdExtClkSR, *wdMemory, *wdMemMode, *wdRAM, *wdHDD;
-    QRadioButton *raStoreDevRam, *raStreamPCRam, *raStreamPCHDD;
-    QGroupBox *gbHDDInfo;
-    QVBoxLayout *vboxDiskInfo;
-    QPushButton *bnOPMode, *bnOK, *bnCancel;
+    QProgressBar *pbLAChSel;
+    QSlider *slLAChSel, *slThresGrp1, *slThresGrp2;
+    QLabel *lbThresGrp1, *lbThresGrp2, *lbSyncDisableWarn;
+    QDoubleSpinBox *spThresGrp1, *spThresGrp2;
+    QCheckBox *ckSchmitt;
 };
 
 namespace {
@@ -87,6 +80,17 @@ QString scaleText(int64_t value, int probeType)
 QColor SeriesChannelColor(int k)
 {
     return jx::palettes::PaletteColor(jx::palettes::ColorPalette52, kChannelPalette[((k % 16) + 16) % 16]);
+}
+
+void FillSeriesVoltDivLists(CtrlPanelParam &param)
+{
+    for (int64_t s : kVoltDivSteps) {
+        param.listVoltDiv << s;
+        const int64_t o = s >= 2000000 ? 150000000 : s >= 200000 ? 15000000 : 1500000;
+        param.listOffsetMax << o;
+        param.listOffsetMin << -o;
+        param.listOffsetStep << s / 10;
+    }
 }
 
 double SeriesCalcMemRatio(uint32_t laMask, uint32_t dsoMask, int64_t laRate, int64_t dsoRate, int32_t workMode,
@@ -259,168 +263,7 @@ void Lp4wConfigDlg::BuildForm()
     verticalLayout_4->addLayout(gridLayout_2);
     verticalLayout_4->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    // Operating mode and sample rate.
-    f.label_15 = picture(this, "label_15", ":/icon/res/ZUV_SR.png");
-    f.label_13 = title(this, "label_13");
-    verticalLayout_2->addLayout(headerRow("horizontalLayout_4", f.label_15, f.label_13, line(this, "line_8")));
-    auto *opModeRow = new QHBoxLayout;
-    opModeRow->setContentsMargins(40, -1, -1, -1);
-    f.bnOPMode = named(new QPushButton(QStringLiteral("Async. Mode (Default)"), this), "bnOPMode");
-    f.bnOPMode->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_CLK_INT.png")));
-    f.bnOPMode->setIconSize(QSize(32, 32));
-    f.bnOPMode->setAutoDefault(false);
-    opModeRow->addWidget(f.bnOPMode, 1);
-    verticalLayout_2->addLayout(opModeRow);
-    f.wdExtClk = named(new QWidget(this), "wdExtClk");
-    auto *extClkRow = new QHBoxLayout(f.wdExtClk);
-    extClkRow->setContentsMargins(40, 0, 0, 1);
-    f.lbExtClk = named(new QLabel(f.wdExtClk), "lbExtClk");
-    f.spExtClk = named(new QDoubleSpinBox(f.wdExtClk), "spExtClk");
-    f.spExtClk->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    f.spExtClk->setDecimals(3);
-    f.spExtClk->setRange(0, 1000);
-    f.spExtClk->setSingleStep(0.001);
-    f.spExtClk->setValue(500);
-    f.spExtClk->setLocale(QLocale::c());
-    f.cbExtClkUnit = named(new QComboBox(f.wdExtClk), "cbExtClkUnit");
-    f.cbExtClkUnit->setMinimumWidth(80);
-    extClkRow->addWidget(f.lbExtClk);
-    extClkRow->addWidget(f.spExtClk, 1);
-    extClkRow->addWidget(f.cbExtClkUnit);
-    extClkRow->addStretch();
-    verticalLayout_2->addWidget(f.wdExtClk);
-    f.label_14 = picture(this, "label_14", ":/icon/res/ZUV_SR.png");
-    f.label_7 = title(this, "label_7");
-    verticalLayout_2->addLayout(headerRow("horizontalLayout_5", f.label_14, f.label_7, line(this, "line_4")));
-    f.wdIntClkSR = named(new QWidget(this), "wdIntClkSR");
-    auto *gridLayout_4 = namedLayout(new QGridLayout(f.wdIntClkSR), "gridLayout_4");
-    gridLayout_4->setContentsMargins(40, 0, -1, 0);
-    gridLayout_4->setVerticalSpacing(4);
-    f.label_5 = named(new QLabel(f.wdIntClkSR), "label_5");
-    f.cbLA_SR = named(new QComboBox(f.wdIntClkSR), "cbLA_SR");
-    f.label_3 = named(new QLabel(f.wdIntClkSR), "label_3");
-    f.cbDS_SR = named(new QComboBox(f.wdIntClkSR), "cbDS_SR");
-    gridLayout_4->addWidget(f.label_5, 1, 0);
-    gridLayout_4->addWidget(f.cbLA_SR, 1, 1);
-    gridLayout_4->addWidget(f.label_3, 2, 0);
-    gridLayout_4->addWidget(f.cbDS_SR, 2, 1);
-    gridLayout_4->setColumnStretch(1, 1);
-    verticalLayout_2->addWidget(f.wdIntClkSR);
-    f.wdExtClkSR = named(new QWidget(this), "wdExtClkSR");
-    auto *gridLayout_6 = namedLayout(new QGridLayout(f.wdExtClkSR), "gridLayout_6");
-    gridLayout_6->setContentsMargins(40, 0, -1, 0);
-    f.label_16 = named(new QLabel(f.wdExtClkSR), "label_16");
-    f.cbLA_SR_2 = named(new QComboBox(f.wdExtClkSR), "cbLA_SR_2");
-    gridLayout_6->addWidget(f.label_16, 1, 0);
-    gridLayout_6->addWidget(f.cbLA_SR_2, 1, 1);
-    gridLayout_6->setColumnStretch(1, 1);
-    verticalLayout_2->addWidget(f.wdExtClkSR);
-    verticalLayout_2->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    // Storage, inside its container.
-    f.label_11 = picture(this, "label_11", ":/icon/res/LAStoreMode.png");
-    f.label_8 = title(this, "label_8");
-    verticalLayout_2->addLayout(headerRow("horizontalLayout_8", f.label_11, f.label_8, line(this, "line_5")));
-    f.wdMemory = named(new QWidget(this), "wdMemory");
-    f.wdMemory->setMinimumHeight(380);
-    auto *verticalLayout = namedLayout(new QVBoxLayout(f.wdMemory), "verticalLayout");
-    verticalLayout->setContentsMargins(40, -1, -1, 1);
-    verticalLayout->setSpacing(4);
-    f.wdMemMode = named(new QWidget(f.wdMemory), "wdMemMode");
-    auto *memModeLayout = new QVBoxLayout(f.wdMemMode);
-    memModeLayout->setContentsMargins(0, 0, 0, 0);
-    memModeLayout->setSpacing(4);
-    f.raStoreDevRam = storageButton(f.wdMemMode, "raStoreDevRam", ":/icon/res/DeviceRam.png");
-    f.raStreamPCRam = storageButton(f.wdMemMode, "raStreamPCRam", ":/icon/res/PCRam.png");
-    f.raStreamPCHDD = storageButton(f.wdMemMode, "raStreamPCHDD", ":/icon/res/PCHDD.png");
-    f.bnStreamRAMInfo = infoButton(f.wdMemMode, "bnStreamRAMInfo");
-    f.bnStreamHDDInfo = infoButton(f.wdMemMode, "bnStreamHDDInfo");
-    memModeLayout->addWidget(f.raStoreDevRam);
-    for (auto pair :
-         {std::make_pair(f.raStreamPCRam, f.bnStreamRAMInfo), std::make_pair(f.raStreamPCHDD, f.bnStreamHDDInfo)}) {
-        auto *row = new QHBoxLayout;
-        row->addWidget(pair.first);
-        row->addWidget(pair.second);
-        row->addStretch(1);
-        memModeLayout->addLayout(row);
-    }
-    verticalLayout->addWidget(f.wdMemMode);
-    f.wdRAM = named(new QWidget(f.wdMemory), "wdRAM");
-    auto *ramLayout = new QVBoxLayout(f.wdRAM);
-    ramLayout->setContentsMargins(-1, 0, 0, 0);
-    ramLayout->setSpacing(5);
-    f.ckTrMode = named(new QCheckBox(f.wdRAM), "ckTrMode");
-    f.pbMemory = named(new QProgressBar(f.wdRAM), "pbMemory");
-    f.pbMemory->setMinimumWidth(400);
-    f.pbMemory->setValue(24);
-    f.slMemory = named(new QSlider(Qt::Horizontal, f.wdRAM), "slMemory");
-    f.slMemory->setRange(1, 100);
-    f.label = named(new QLabel(f.wdRAM), "label");
-    f.lbRecTime = named(new QLabel(QStringLiteral("1s"), f.wdRAM), "lbRecTime");
-    f.lbRecTime->setAlignment(Qt::AlignCenter);
-    f.lbTrigPos = named(new QLabel(f.wdRAM), "lbTrigPos");
-    f.cbTrigPos = named(new QComboBox(f.wdRAM), "cbTrigPos");
-    f.cbTrigPos->setMaxVisibleItems(20);
-    ramLayout->addWidget(f.ckTrMode);
-    ramLayout->addWidget(f.pbMemory);
-    ramLayout->addWidget(f.slMemory);
-    auto *recRow = new QHBoxLayout;
-    recRow->addWidget(f.label);
-    recRow->addWidget(f.lbRecTime, 1);
-    ramLayout->addLayout(recRow);
-    auto *trigRow = new QHBoxLayout;
-    trigRow->addWidget(f.lbTrigPos);
-    trigRow->addWidget(f.cbTrigPos, 1);
-    ramLayout->addLayout(trigRow);
-    verticalLayout->addWidget(f.wdRAM);
-    f.wdHDD = named(new QWidget(f.wdMemory), "wdHDD");
-    auto *hddLayout = new QVBoxLayout(f.wdHDD);
-    hddLayout->setContentsMargins(11, 0, 0, 0);
-    hddLayout->setSpacing(5);
-    f.label_17 = named(new QLabel(f.wdHDD), "label_17");
-    f.lbLoggerDir = named(new QLabel(f.wdHDD), "lbLoggerDir");
-    f.bnBrowseLoggerDir = named(new QToolButton(f.wdHDD), "bnBrowseLoggerDir");
-    f.bnBrowseLoggerDir->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_Open.png")));
-    auto *dirRow = new QHBoxLayout;
-    dirRow->setContentsMargins(20, -1, -1, -1);
-    dirRow->addWidget(f.lbLoggerDir, 1);
-    dirRow->addWidget(f.bnBrowseLoggerDir);
-    f.gbHDDInfo = named(new QGroupBox(f.wdHDD), "gbHDDInfo");
-    f.vboxDiskInfo = namedLayout(new QVBoxLayout(f.gbHDDInfo), "vboxDiskInfo");
-    f.vboxDiskInfo->setContentsMargins(5, 5, 5, 5);
-    f.lbLogTrigWarning = named(new QLabel(f.wdHDD), "lbLogTrigWarning");
-    P::SetWarningColours(f.lbLogTrigWarning, false);
-    hddLayout->addWidget(f.label_17);
-    hddLayout->addLayout(dirRow);
-    hddLayout->addWidget(f.gbHDDInfo);
-    hddLayout->addWidget(f.lbLogTrigWarning);
-    verticalLayout->addWidget(f.wdHDD);
-    f.lbStreamSpeedWarning = named(new QLabel(f.wdMemory), "lbStreamSpeedWarning");
-    P::SetWarningColours(f.lbStreamSpeedWarning, false);
-    verticalLayout->addWidget(f.lbStreamSpeedWarning);
-    verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    verticalLayout_2->addWidget(f.wdMemory);
-
-    // Bottom row.
-    auto *horizontalLayout_6 = namedLayout(new QHBoxLayout, "horizontalLayout_6");
-    f.ckUpdateChInfo = named(new QCheckBox(this), "ckUpdateChInfo");
-    f.lbAnalogTrigWarning = named(new QLabel(this), "lbAnalogTrigWarning");
-    P::SetWarningColours(f.lbAnalogTrigWarning, true);
-    f.bnOK = named(new QPushButton(this), "bnOK");
-    f.bnOK->setMinimumWidth(80);
-    f.bnOK->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")));
-    f.bnOK->setAutoDefault(false); // Return must never press OK
-    f.bnCancel = named(new QPushButton(this), "bnCancel");
-    f.bnCancel->setMinimumWidth(80);
-    f.bnCancel->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")));
-    f.bnCancel->setAutoDefault(false);
-    horizontalLayout_6->addWidget(f.ckUpdateChInfo);
-    horizontalLayout_6->addStretch(1);
-    horizontalLayout_6->addWidget(f.lbAnalogTrigWarning);
-    horizontalLayout_6->addStretch(1);
-    horizontalLayout_6->addWidget(f.bnOK);
-    horizontalLayout_6->addWidget(f.bnCancel);
-    f.verticalLayout_3->addLayout(horizontalLayout_6);
+    BuildSideControls(f, this, verticalLayout_2, f.verticalLayout_3, true);
 
     QList<QWidget *> widgets = findChildren<QWidget *>();
     widgets << this;
@@ -446,37 +289,12 @@ void Lp4wConfigDlg::RetranslateUi()
     f.ckSchmitt->setText(tr("Enable Schmitt circuit"));
     f.lbAnalogCh->setText(tr("Analog Channel"));
     f.lbSyncDisableWarn->setText(tr("Disabled in Sync. Mode"));
-    f.label_13->setText(tr("Operating Mode"));
-    f.lbExtClk->setText(tr("Ext. CLK Speed"));
-    f.label_7->setText(tr("Sample Rate"));
-    f.label_5->setText(tr("Digital"));
-    f.label_3->setText(tr("Analog"));
-    f.label_16->setText(tr("Digital"));
-    f.label_8->setText(tr("Memory"));
-    f.raStoreDevRam->setText(tr("Store to Device RAM"));
-    f.raStreamPCRam->setText(tr("Stream to PC RAM"));
-    f.raStreamPCHDD->setText(tr("Stream to PC HDD (Logger)"));
-    f.ckTrMode->setText(tr("Enable Transitional Storage (Long Time Recording)"));
-    f.label->setText(tr("Recordable Time"));
-    f.lbTrigPos->setText(tr("Trigger Position"));
-    f.label_17->setText(tr("Logger Directory"));
-    f.gbHDDInfo->setTitle(tr("Disk Free Space"));
-    f.lbLogTrigWarning->setText(tr("Trigger is not available in Logger mode!"));
-    f.lbStreamSpeedWarning->setText(tr("Data acquisition rate is too fast for streaming storage mode!\nPlease "
-                                       "adjust sampling rate to avoid buffer full interruption!"));
-    f.ckUpdateChInfo->setText(tr("Automatically update channel labels in waveform area"));
-    f.lbAnalogTrigWarning->setText(
-        tr("Analog Trigger settings will be ignored if there's no selected Analog Channel!"));
-    f.bnOK->setText(tr("OK"));
-    f.bnCancel->setText(tr("Cancel"));
+    RetranslateSideControls(f, kContext);
 }
 
 void Lp4wConfigDlg::SetInfoToolTips()
 {
-    m_ui->bnStreamRAMInfo->setToolTip(
-        tr("Waveform data will be buffered in device RAM and then stream to PC RAM through USB"));
-    m_ui->bnStreamHDDInfo->setToolTip(
-        tr("Waveform data will be buffered in device RAM and then stream to PC HDD through USB"));
+    SetStreamInfoToolTips(*m_ui, kContext);
 }
 
 void Lp4wConfigDlg::BuildControls()
@@ -501,33 +319,12 @@ void Lp4wConfigDlg::BuildControls()
         f.raStoreDevRam->setChecked(true);
     else
         f.raStreamPCRam->setChecked(true);
-    f.slMemory->setRange(1, 100);
-    f.cbTrigPos->clear();
-    for (int pct : {1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 99})
-        f.cbTrigPos->addItem(QStringLiteral("%1%").arg(pct), pct);
     m_thres->SetUp(c.iThresMax_uv, c.iThresMin_uv, c.iThresStep_uv, c.iLaChCnt, f.lbThresGrp2, kContext);
 
-    clockModeMenu = new QMenu(f.bnOPMode);
-    const char *const modes[] = {
-        QT_TR_NOOP("Async. Mode (Default)"),           QT_TR_NOOP("Async. Mode (Record When CKI = 1)"),
-        QT_TR_NOOP("Async. Mode (Record When CKI = 0)"), QT_TR_NOOP("Sync. Mode (Latch on CKI Rising)"),
-        QT_TR_NOOP("Sync. Mode (Latch on CKI Falling)"), QT_TR_NOOP("Sync. Mode (Latch on CKI Changing)")};
-    for (int m = 0; m < 6; ++m) {
-        QAction *a = clockModeMenu->addAction(tr(modes[m]));
-        a->setCheckable(true);
-        a->setData(m);
-    }
-    f.bnOPMode->setMenu(clockModeMenu);
-    f.cbExtClkUnit->clear();
-    f.cbExtClkUnit->addItems({QStringLiteral("Hz"), QStringLiteral("KHz"), QStringLiteral("MHz")});
-    f.cbLA_SR_2->clear();
-    f.cbLA_SR_2->addItem(FormatFrequencyAuto(300000000.0));
+    clockModeMenu = FillSideLists(f, kContext);
 
-    if (c.iDevCnt > 1) {
-        for (QWidget *w : {static_cast<QWidget *>(f.bnOPMode), f.wdExtClk, static_cast<QWidget *>(f.label_15),
-                           static_cast<QWidget *>(f.label_13), findChild<QWidget *>(QStringLiteral("line_8"))})
-            w->hide();
-    }
+    if (c.iDevCnt > 1)
+        HideClockMode(f, this);
 }
 
 void Lp4wConfigDlg::LoadControlsFromConfig()
@@ -568,19 +365,7 @@ void Lp4wConfigDlg::LoadControlsFromConfig()
         f.cbDS_SR, static_cast<qint64>(NearestSeriesAnalogRate(static_cast<uint64_t>(c.i64DsoSampleRate), c.iDsoSel)));
     f.cbDS_SR->setCurrentIndex(ds >= 0 ? ds : 0);
 
-    uint64_t reference;
-    if (c.iLaWorkMode == LA_WORK_PC_RAM || c.i64DevMemory == 0) {
-        f.raStreamPCRam->setChecked(true);
-        reference = c.iPCMemoryMB;
-    } else if (c.iLaWorkMode == LA_WORK_DEVICE_RAM) {
-        f.raStoreDevRam->setChecked(true);
-        reference = c.i64DevMemory >> 20;
-    } else {
-        f.raStreamPCHDD->setChecked(true);
-        reference = 100;
-    }
-    const uint64_t position = reference ? static_cast<uint64_t>(c.iMemoryMB) * 100u / reference : 1;
-    f.slMemory->setValue(static_cast<int>(std::clamp<uint64_t>(position, 1, 100)));
+    LoadStorageMode(f, c);
     if (c.transitional())
         f.ckTrMode->setChecked(true);
 
@@ -862,25 +647,7 @@ void Lp4wConfigDlg::UpdateMemoryInfo()
     const LaCaptureConfig r = ConfigFromControls();
     uint64_t b = iMemoryMBEdit;
 
-    QString text;
-    int64_t pct = 0;
-    if (r.iLaWorkMode == LA_WORK_PC_RAM || r.iLaWorkMode == LA_WORK_PC_DISK) {
-        pct = r.iPCMemoryMB ? static_cast<int64_t>(b * 100.0 / r.iPCMemoryMB + 0.5) : 0;
-        text = QStringLiteral("%1 MB").arg(b);
-    } else {
-        const uint64_t d = r.i64DevMemory >> 20;
-        if (d < b)
-            b = d;
-        pct = d ? static_cast<int64_t>(b * 100.0 / d + 0.5) : 0;
-        text = QStringLiteral("%1 Mb").arg(b * 8);
-    }
-    const int64_t p = std::clamp<int64_t>(pct, 1, 100);
-    f.pbMemory->setFormat(text + QStringLiteral(" (%1%)").arg(p));
-    f.pbMemory->setValue(static_cast<int>(p));
-    {
-        FlagGuard hold(reentryGuard);
-        f.slMemory->setValue(static_cast<int>(p));
-    }
+    b = ShowMemoryBar(f, r, b, reentryGuard);
 
     bool tooFast = false;
     if (r.iDsoSel != 0) {
@@ -964,18 +731,10 @@ LaCaptureConfig Lp4wConfigDlg::ConfigFromControls()
 
 void Lp4wConfigDlg::on_bnOK_clicked()
 {
-    if (fThresDiffer) {
-        QMessageBox box(QMessageBox::Warning, tr("Overwrite settings"),
-                        tr("Origin Threshold settings are different between devices") + QStringLiteral(",\r\n") +
-                            tr("Do you wish to overwrite the threshold settings for all devices?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        if (modalDialogs().execMessageBox(box) != QMessageBox::Yes)
-            return;
-    }
+    if (fThresDiffer && !ConfirmThresholdOverwrite(this, kContext))
+        return;
     m_config = ConfigFromControls();
-    m_config.iMemoryMB = iMemoryMBEdit;
-    if (m_config.iLaWorkMode == LA_WORK_DEVICE_RAM && (m_config.i64DevMemory >> 20) < m_config.iMemoryMB)
-        m_config.iMemoryMB = static_cast<uint32_t>(m_config.i64DevMemory >> 20);
+    TakeMemoryDepth(m_config, iMemoryMBEdit);
     P::WriteUpdateChSelection(m_ui->ckUpdateChInfo->isChecked());
     accept();
 }
@@ -997,13 +756,7 @@ void Lp4wConfigDlg::on_DsChSelBtnClicked()
 
     LaCtrlPanelParam param;
     param.iCurChannel = k;
-    for (int64_t s : kVoltDivSteps) {
-        param.listVoltDiv << s;
-        const int64_t o = s >= 2000000 ? 150000000 : s >= 200000 ? 15000000 : 1500000;
-        param.listOffsetMax << o;
-        param.listOffsetMin << -o;
-        param.listOffsetStep << s / 10;
-    }
+    FillSeriesVoltDivLists(param);
     for (int j = 0; j < m_config.iDsoChCnt && j < kLp4wDsoChannels; ++j) {
         param.i64VoltDiv[j] = dsoChCfg.i64VoltDiv[j];
         param.dbPosition[j] = dsoChCfg.dbOffsetDiv[j];
@@ -1070,12 +823,7 @@ void Lp4wConfigDlg::on_slMemory_valueChanged(int value)
     if (reentryGuard)
         return;
     FlagGuard hold(reentryGuard);
-    const uint32_t p = static_cast<uint32_t>(value);
-    if (m_ui->raStreamPCRam->isChecked() || m_config.i64DevMemory == 0)
-        iMemoryMBEdit = p * m_config.iPCMemoryMB / 100u;
-    else
-        iMemoryMBEdit =
-            static_cast<uint32_t>(std::llround(p * static_cast<double>(m_config.i64DevMemory) / 100.0 / 1048576.0));
+    iMemoryMBEdit = MemoryAtSlider(*m_ui, m_config, value);
     UpdateMemoryInfo();
 }
 
@@ -1111,15 +859,7 @@ void Lp4wConfigDlg::on_WorkModeChanged()
 
 void Lp4wConfigDlg::on_ClkModeChanged(QAction *pAction)
 {
-    const QList<QAction *> actions = clockModeMenu->actions();
-    if (pAction)
-        iClkMode = pAction->data().toInt();
-    for (int i = 0; i < actions.size(); ++i)
-        actions[i]->setChecked(i == iClkMode);
-    if (pAction)
-        m_ui->bnOPMode->setText(pAction->text());
-    else if (iClkMode >= 0 && iClkMode < actions.size())
-        m_ui->bnOPMode->setText(actions[iClkMode]->text());
+    ShowClockMode(*m_ui, clockModeMenu, pAction, iClkMode);
     UpdateChannelAvailability();
     UpdateMemoryInfo();
     UpdateStorageControls();

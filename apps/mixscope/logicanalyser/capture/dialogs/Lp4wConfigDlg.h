@@ -28,6 +28,10 @@ struct Lp4wConfigForm;
 double SeriesCalcMemRatio(uint32_t laMask, uint32_t dsoMask, int64_t laRate, int64_t dsoRate, int32_t workMode,
                           bool transitional);
 
+// The twelve volts/div steps of the series inputs (10 V to 2 mV) with their offset limits and
+// tenth steps, as the analog channel popup works on them.
+void FillSeriesVoltDivLists(CtrlPanelParam &param);
+
 // Colour of analog channel k: the 16 channel colours repeat over the 32 channels.
 QColor SeriesChannelColor(int k);
 

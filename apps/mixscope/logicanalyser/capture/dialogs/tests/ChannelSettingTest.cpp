@@ -26,21 +26,12 @@
 
 namespace {
 
-constexpr int64_t kSteps[12] = {10000000, 5000000, 2000000, 1000000, 500000, 200000,
-                                100000,   50000,   20000,   10000,   5000,   2000};
-
 // The record the series dialog hands over: channel `ch` current, every channel at `voltDiv`.
 LaCtrlPanelParam Record(int ch, int64_t voltDiv = 1000000)
 {
     LaCtrlPanelParam p;
     p.iCurChannel = ch;
-    for (int64_t s : kSteps) {
-        p.listVoltDiv << s;
-        const int64_t o = s >= 2000000 ? 150000000 : s >= 200000 ? 15000000 : 1500000;
-        p.listOffsetMax << o;
-        p.listOffsetMin << -o;
-        p.listOffsetStep << s / 10;
-    }
+    FillSeriesVoltDivLists(p);
     for (int j = 0; j < 32; ++j) {
         p.i64VoltDiv[j] = voltDiv;
         p.dbProbeFactor[j] = 1.0;
@@ -102,6 +93,19 @@ protected:
 };
 
 } // namespace
+
+TEST(SeriesVoltDivLists, TwelveStepsWithTheirOffsetLimits)
+{
+    LaCtrlPanelParam p;
+    FillSeriesVoltDivLists(p);
+    EXPECT_EQ(p.listVoltDiv, QList<int64_t>({10000000, 5000000, 2000000, 1000000, 500000, 200000, 100000, 50000,
+                                             20000, 10000, 5000, 2000}));
+    EXPECT_EQ(p.listOffsetMax[2], 150000000);
+    EXPECT_EQ(p.listOffsetMax[3], 15000000);
+    EXPECT_EQ(p.listOffsetMin[5], -15000000);
+    EXPECT_EQ(p.listOffsetMax[6], 1500000);
+    EXPECT_EQ(p.listOffsetStep[11], 200);
+}
 
 TEST_F(ChannelSettingTest, OffsetMenuAtOneVoltPerDivision)
 {
