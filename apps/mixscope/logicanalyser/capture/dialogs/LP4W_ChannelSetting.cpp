@@ -431,6 +431,10 @@ bool LP4W_ChannelSetting::eventFilter(QObject *watched, QEvent *event)
 
 void LP4W_ChannelSetting::CloseAndDelete()
 {
+    // The close would be refused, and a deletion would pull the popup from under the handler
+    // that waits in the value input.
+    if (m_valueInputOpen)
+        return;
     m_closeTimer->stop();
     close();
     deleteLater();
@@ -452,8 +456,7 @@ void LP4W_ChannelSetting::keyPressEvent(QKeyEvent *event)
 void LP4W_ChannelSetting::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    // A handler waiting in a value input still uses the popup: it must outlive that wait.
-    if (!m_pointerInside && !m_valueInputOpen)
+    if (!m_pointerInside)
         CloseAndDelete();
 }
 

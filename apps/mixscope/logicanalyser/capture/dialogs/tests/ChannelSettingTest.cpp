@@ -248,13 +248,14 @@ TEST_F(ChannelSettingTest, TimerClosesOnlyWhenThePointerIsAway)
     EXPECT_TRUE(popup->isVisible());
     menu->hide();
 
-    // While a value input is open the timer and a focus loss leave it alone.
+    // While a value input is open the timer, a focus loss and a forced close leave it alone.
     LP4W_ChannelSetting::SetPointerSource([] { return QPoint(5000, 5000); });
     bool stayed = false;
     dialogs.actOnNextDialog([&](QDialog &d) {
         popup->on_CloseTimer();
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(popup.data(), &out);
+        popup->on_ForceClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         stayed = !popup.isNull() && popup->isVisible();
         d.findChild<QPushButton *>("bnCancel")->click();
@@ -266,6 +267,24 @@ TEST_F(ChannelSettingTest, TimerClosesOnlyWhenThePointerIsAway)
     // Away, with nothing open: closes and goes.
     popup->on_CloseTimer();
     EXPECT_FALSE(popup->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull());
+}
+
+TEST_F(ChannelSettingTest, FocusLossClosesOnlyWithThePointerOutside)
+{
+    const LaCtrlPanelParam rec = Record(0);
+    QPointer<LP4W_ChannelSetting> popup = new LP4W_ChannelSetting(&rec, 0);
+    popup->show();
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(popup.data(), &enter);
+    QApplication::sendEvent(popup.data(), &out); // a click on one of its own buttons
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(popup.isNull());
+    EXPECT_TRUE(popup->isVisible());
+    QApplication::sendEvent(popup.data(), &leave);
+    QApplication::sendEvent(popup.data(), &out);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(popup.isNull());
 }

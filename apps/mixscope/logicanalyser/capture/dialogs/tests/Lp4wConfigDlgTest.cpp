@@ -378,6 +378,8 @@ TEST_F(Lp4wConfigDlgTest, SchmittAtOnePointSixMovesTheThresholdsApart)
     EXPECT_EQ(s2->value(), 1570);
     EXPECT_TRUE(Child<QLabel>(d, "lbThresGrp1")->text().contains("(V<sub>th High</sub>)"));
     EXPECT_TRUE(Child<QLabel>(d, "lbThresGrp2")->text().contains("(From CH 08 - 15)"));
+    EXPECT_EQ(Child<QLabel>(d, "lbThresIcon")->pixmap(Qt::ReturnByValue).toImage(),
+              QPixmap(QStringLiteral(":/icon/res/WZK_Threshold_Schmitt.png")).toImage());
     QTest::mouseClick(Child<QPushButton>(d, "bnOK"), Qt::LeftButton);
     const LaCaptureConfig out = d.GetCaptureConfig();
     EXPECT_EQ(out.ui32ZuvWorkMode, kZuvSchmittLp4w);
