@@ -4,6 +4,8 @@
 #include "apps/mixscope/logicanalyser/capture/ChannelLimitTable.h"
 #include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"
+#include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgSide.h"
+#include "apps/mixscope/logicanalyser/capture/dialogs/ConfigFormHelpers.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZUV_AutoThresDlg.h"
 #include "apps/mixscope/widgets/FlagGuard.h"
@@ -36,92 +38,31 @@
 #include <cmath>
 
 namespace P = ConfigDlgParts;
+using namespace ConfigForm;
 
 bool ZuvConfigDlg::fUpdateChInfo = true;
 
 // The widgets of the dialog, named as the form names them.
-struct ZuvConfigForm
+struct ZuvConfigForm : ConfigForm::SideControls
 {
     QVBoxLayout *verticalLayout_3 = nullptr;
-    QLabel *label_6, *label_4, *label_12, *label_9, *label_10, *label_2, *label_15, *label_13, *label_14,
-        *label_7, *label_11, *label_8, *label_5, *label_3, *label_16, *label, *label_17;
-    QComboBox *cbQuickLACh, *cbQuickThres, *cbQuickDSCh, *cbExtClkUnit, *cbLA_SR, *cbDS_SR, *cbLA_SR_2, *cbTrigPos;
+    QLabel *label_6, *label_4, *label_12, *label_9, *label_10, *label_2;
+    QComboBox *cbQuickLACh, *cbQuickThres, *cbQuickDSCh;
     QPushButton *bnCh[16], *bnCh_2[16];
-    QProgressBar *pbLAChSel, *pbMemory;
-    QSlider *slLAChSel, *slThresGrp1, *slThresGrp2, *slMemory;
-    QToolButton *bnAutoThres, *bnAutoThresAdv, *bnHystInfo, *bnSenseInfo, *bnStreamRAMInfo, *bnStreamHDDInfo,
-        *bnBrowseLoggerDir;
+    QProgressBar *pbLAChSel;
+    QSlider *slLAChSel, *slThresGrp1, *slThresGrp2;
+    QToolButton *bnAutoThres, *bnAutoThresAdv, *bnHystInfo, *bnSenseInfo;
     QLabel *lbThresGrp1, *lbThresGrp2, *lbHysteresisIcon, *lbHysteresis, *lbSyncDisableWarn, *lbSRDisableWarn,
-        *lbADCSenseIcon, *lbADCSense, *lbSenseA, *lbSenseB, *lbExtClk, *lbRecTime, *lbTrigPos, *lbLoggerDir,
-        *lbLogTrigWarning, *lbStreamSpeedWarning, *lbAnalogTrigWarning;
-    QDoubleSpinBox *spThresGrp1, *spThresGrp2, *spExtClk;
-    QCheckBox *ckHysteresisA, *ckHysteresisB, *ckTrMode, *ckUpdateChInfo;
-    QWidget *wdSensitivity, *widget_2, *widget_3, *wdExtClk, *wdIntClkSR, *wdExtClkSR, *wdMemMode, *wdRAM, *wdHDD;
-    QRadioButton *raSenseOff_A, *raSenseOn_A, *raSenseOff_B, *raSenseOn_B, *raStoreDevRam, *raStreamPCRam,
-        *raStreamPCHDD;
-    QGroupBox *gbHDDInfo;
-    QVBoxLayout *vboxDiskInfo;
-    QPushButton *bnOPMode, *bnOK, *bnCancel;
+        *lbADCSenseIcon, *lbADCSense, *lbSenseA, *lbSenseB;
+    QDoubleSpinBox *spThresGrp1, *spThresGrp2;
+    QCheckBox *ckHysteresisA, *ckHysteresisB;
+    QWidget *wdSensitivity, *widget_2, *widget_3;
+    QRadioButton *raSenseOff_A, *raSenseOn_A, *raSenseOff_B, *raSenseOn_B;
 };
 
 namespace {
 
 constexpr char kContext[] = "ZuvConfigDlg";
-
-template <class W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-template <class L>
-L *namedLayout(L *layout, const char *name)
-{
-    layout->setObjectName(QLatin1String(name));
-    return layout;
-}
-
-QFrame *line(QWidget *parent, const char *name, bool vertical = false)
-{
-    auto *f = named(new QFrame(parent), name);
-    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    if (!vertical)
-        f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return f;
-}
-
-QLabel *picture(QWidget *parent, const char *name, const char *resource)
-{
-    auto *l = named(new QLabel(parent), name);
-    l->setPixmap(QPixmap(QLatin1String(resource)));
-    return l;
-}
-
-QLabel *title(QWidget *parent, const char *name)
-{
-    auto *l = named(new QLabel(parent), name);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
-// Icon, centred title and a sunken line over the remaining width.
-QHBoxLayout *headerRow(const char *name, QLabel *icon, QLabel *text, QFrame *rule)
-{
-    auto *row = namedLayout(new QHBoxLayout, name);
-    row->addWidget(icon);
-    row->addWidget(text);
-    row->addWidget(rule, 1);
-    return row;
-}
-
-QToolButton *infoButton(QWidget *parent, const char *name)
-{
-    auto *b = named(new QToolButton(parent), name);
-    b->setIcon(QIcon(QStringLiteral(":/image/res/Information.png")));
-    return b;
-}
 
 QPushButton *channelButton(QWidget *parent, const QString &name, int k)
 {
@@ -131,14 +72,6 @@ QPushButton *channelButton(QWidget *parent, const QString &name, int k)
     b->setAutoDefault(false);
     b->setMaximumWidth(60);
     return b;
-}
-
-QRadioButton *storageButton(QWidget *parent, const char *name, const char *icon)
-{
-    auto *r = named(new QRadioButton(parent), name);
-    r->setIcon(QIcon(QLatin1String(icon)));
-    r->setIconSize(QSize(32, 32));
-    return r;
 }
 
 // Bit k set when button k is checked.
@@ -155,37 +88,6 @@ void checkByMask(const QList<QPushButton *> &buttons, uint32_t mask)
 {
     for (int k = 0; k < buttons.size(); ++k)
         buttons[k]->setChecked(((mask >> k) & 1u) != 0);
-}
-
-int selectByValue(QComboBox *box, qint64 value)
-{
-    for (int i = 0; i < box->count(); ++i)
-        if (box->itemData(i).toLongLong() == value)
-            return i;
-    return -1;
-}
-
-// The first limit-table row of a key at a rate (below 200 MHz the key's first row).
-int32_t limitOf(int64_t rate, int32_t key)
-{
-    for (const ChannelLimitRow &row : ChannelLimitTable)
-        if (row.key == key && (row.sampleRate == rate || rate < 200000000))
-            return row.channels;
-    return 0;
-}
-
-bool wideLimitAllowed(bool extChannel, int trigType, int64_t rate)
-{
-    if (!extChannel)
-        return false;
-    if (trigType <= 7 || trigType == 17 || trigType == 21 || trigType == 39)
-        return true;
-    return trigType == 14 && rate <= 2000000000;
-}
-
-QString recordableTimeText(double seconds)
-{
-    return FormatTimeValue(seconds * 1e12, 3, true);
 }
 
 } // namespace
@@ -419,172 +321,7 @@ void ZuvConfigDlg::BuildForm()
     senseLayout->addLayout(gridLayout_7, 1);
     verticalLayout_4->addWidget(f.wdSensitivity);
 
-    // Operating mode and sample rate.
-    f.label_15 = picture(this, "label_15", ":/icon/res/ZUV_SR.png");
-    f.label_13 = title(this, "label_13");
-    auto *line_8 = line(this, "line_8");
-    verticalLayout_2->addLayout(headerRow("horizontalLayout_4", f.label_15, f.label_13, line_8));
-    auto *opModeRow = new QHBoxLayout;
-    opModeRow->setContentsMargins(40, -1, -1, -1);
-    f.bnOPMode = named(new QPushButton(QStringLiteral("Async. Mode (Default)"), this), "bnOPMode");
-    f.bnOPMode->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_CLK_INT.png")));
-    f.bnOPMode->setIconSize(QSize(32, 32));
-    f.bnOPMode->setAutoDefault(false);
-    opModeRow->addWidget(f.bnOPMode, 1);
-    verticalLayout_2->addLayout(opModeRow);
-    f.wdExtClk = named(new QWidget(this), "wdExtClk");
-    auto *extClkRow = new QHBoxLayout(f.wdExtClk);
-    extClkRow->setContentsMargins(40, 0, 0, 1);
-    f.lbExtClk = named(new QLabel(f.wdExtClk), "lbExtClk");
-    f.spExtClk = named(new QDoubleSpinBox(f.wdExtClk), "spExtClk");
-    f.spExtClk->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    f.spExtClk->setDecimals(3);
-    f.spExtClk->setRange(0, 1000);
-    f.spExtClk->setSingleStep(0.001);
-    f.spExtClk->setValue(500);
-    f.spExtClk->setLocale(QLocale::c());
-    f.cbExtClkUnit = named(new QComboBox(f.wdExtClk), "cbExtClkUnit");
-    f.cbExtClkUnit->setMinimumWidth(80);
-    extClkRow->addWidget(f.lbExtClk);
-    extClkRow->addWidget(f.spExtClk, 1);
-    extClkRow->addWidget(f.cbExtClkUnit);
-    extClkRow->addStretch();
-    verticalLayout_2->addWidget(f.wdExtClk);
-    f.label_14 = picture(this, "label_14", ":/icon/res/ZUV_SR.png");
-    f.label_7 = title(this, "label_7");
-    verticalLayout_2->addLayout(headerRow("horizontalLayout_5", f.label_14, f.label_7, line(this, "line_4")));
-    f.wdIntClkSR = named(new QWidget(this), "wdIntClkSR");
-    auto *gridLayout_4 = namedLayout(new QGridLayout(f.wdIntClkSR), "gridLayout_4");
-    gridLayout_4->setContentsMargins(40, 0, -1, 0);
-    gridLayout_4->setVerticalSpacing(4);
-    f.label_5 = named(new QLabel(f.wdIntClkSR), "label_5");
-    f.cbLA_SR = named(new QComboBox(f.wdIntClkSR), "cbLA_SR");
-    f.label_3 = named(new QLabel(f.wdIntClkSR), "label_3");
-    f.cbDS_SR = named(new QComboBox(f.wdIntClkSR), "cbDS_SR");
-    gridLayout_4->addWidget(f.label_5, 1, 0);
-    gridLayout_4->addWidget(f.cbLA_SR, 1, 1);
-    gridLayout_4->addWidget(f.label_3, 2, 0);
-    gridLayout_4->addWidget(f.cbDS_SR, 2, 1);
-    gridLayout_4->setColumnStretch(1, 1);
-    verticalLayout_2->addWidget(f.wdIntClkSR);
-    f.wdExtClkSR = named(new QWidget(this), "wdExtClkSR");
-    auto *gridLayout_6 = namedLayout(new QGridLayout(f.wdExtClkSR), "gridLayout_6");
-    gridLayout_6->setContentsMargins(40, 0, -1, 0);
-    gridLayout_6->setVerticalSpacing(4);
-    f.label_16 = named(new QLabel(f.wdExtClkSR), "label_16");
-    f.cbLA_SR_2 = named(new QComboBox(f.wdExtClkSR), "cbLA_SR_2");
-    gridLayout_6->addWidget(f.label_16, 1, 0);
-    gridLayout_6->addWidget(f.cbLA_SR_2, 1, 1);
-    gridLayout_6->setColumnStretch(1, 1);
-    verticalLayout_2->addWidget(f.wdExtClkSR);
-    verticalLayout_2->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    // Storage.
-    f.label_11 = picture(this, "label_11", ":/icon/res/LAStoreMode.png");
-    f.label_8 = title(this, "label_8");
-    verticalLayout_2->addLayout(headerRow("horizontalLayout_8", f.label_11, f.label_8, line(this, "line_5")));
-    auto *verticalLayout = namedLayout(new QVBoxLayout, "verticalLayout");
-    verticalLayout->setContentsMargins(40, -1, -1, -1);
-    verticalLayout->setSpacing(4);
-    f.wdMemMode = named(new QWidget(this), "wdMemMode");
-    f.wdMemMode->setMinimumHeight(50);
-    auto *memModeLayout = new QVBoxLayout(f.wdMemMode);
-    memModeLayout->setContentsMargins(0, 0, 0, 0);
-    memModeLayout->setSpacing(4);
-    f.raStoreDevRam = storageButton(f.wdMemMode, "raStoreDevRam", ":/icon/res/DeviceRam.png");
-    f.raStreamPCRam = storageButton(f.wdMemMode, "raStreamPCRam", ":/icon/res/PCRam.png");
-    f.raStreamPCHDD = storageButton(f.wdMemMode, "raStreamPCHDD", ":/icon/res/PCHDD.png");
-    f.bnStreamRAMInfo = infoButton(f.wdMemMode, "bnStreamRAMInfo");
-    f.bnStreamHDDInfo = infoButton(f.wdMemMode, "bnStreamHDDInfo");
-    memModeLayout->addWidget(f.raStoreDevRam);
-    for (auto pair : {std::make_pair(f.raStreamPCRam, f.bnStreamRAMInfo), std::make_pair(f.raStreamPCHDD, f.bnStreamHDDInfo)}) {
-        auto *row = new QHBoxLayout;
-        row->addWidget(pair.first);
-        row->addWidget(pair.second);
-        row->addStretch(1);
-        memModeLayout->addLayout(row);
-    }
-    verticalLayout->addWidget(f.wdMemMode);
-    f.wdRAM = named(new QWidget(this), "wdRAM");
-    auto *ramLayout = new QVBoxLayout(f.wdRAM);
-    ramLayout->setContentsMargins(-1, 0, 0, 0);
-    ramLayout->setSpacing(5);
-    f.ckTrMode = named(new QCheckBox(f.wdRAM), "ckTrMode");
-    f.pbMemory = named(new QProgressBar(f.wdRAM), "pbMemory");
-    f.pbMemory->setMinimumWidth(400);
-    f.pbMemory->setValue(24);
-    f.slMemory = named(new QSlider(Qt::Horizontal, f.wdRAM), "slMemory");
-    f.slMemory->setRange(1, 100);
-    f.label = named(new QLabel(f.wdRAM), "label");
-    f.label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    f.lbRecTime = named(new QLabel(QStringLiteral("1s"), f.wdRAM), "lbRecTime");
-    f.lbRecTime->setAlignment(Qt::AlignCenter);
-    f.lbTrigPos = named(new QLabel(f.wdRAM), "lbTrigPos");
-    f.cbTrigPos = named(new QComboBox(f.wdRAM), "cbTrigPos");
-    f.cbTrigPos->setMaxVisibleItems(20);
-    ramLayout->addWidget(f.ckTrMode);
-    ramLayout->addWidget(f.pbMemory);
-    ramLayout->addWidget(f.slMemory);
-    auto *recRow = new QHBoxLayout;
-    recRow->addWidget(f.label);
-    recRow->addWidget(f.lbRecTime, 1);
-    ramLayout->addLayout(recRow);
-    auto *trigRow = new QHBoxLayout;
-    trigRow->addWidget(f.lbTrigPos);
-    trigRow->addWidget(f.cbTrigPos, 1);
-    ramLayout->addLayout(trigRow);
-    verticalLayout->addWidget(f.wdRAM);
-    f.wdHDD = named(new QWidget(this), "wdHDD");
-    auto *hddLayout = new QVBoxLayout(f.wdHDD);
-    hddLayout->setContentsMargins(11, 0, 0, 0);
-    hddLayout->setSpacing(5);
-    f.label_17 = named(new QLabel(f.wdHDD), "label_17");
-    f.label_17->setMinimumWidth(400);
-    f.lbLoggerDir = named(new QLabel(f.wdHDD), "lbLoggerDir");
-    f.bnBrowseLoggerDir = named(new QToolButton(f.wdHDD), "bnBrowseLoggerDir");
-    f.bnBrowseLoggerDir->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_Open.png")));
-    auto *dirRow = new QHBoxLayout;
-    dirRow->setContentsMargins(20, -1, -1, -1);
-    dirRow->setSpacing(10);
-    dirRow->addWidget(f.lbLoggerDir, 1);
-    dirRow->addWidget(f.bnBrowseLoggerDir);
-    f.gbHDDInfo = named(new QGroupBox(f.wdHDD), "gbHDDInfo");
-    f.vboxDiskInfo = namedLayout(new QVBoxLayout(f.gbHDDInfo), "vboxDiskInfo");
-    f.vboxDiskInfo->setContentsMargins(5, 5, 5, 5);
-    f.vboxDiskInfo->setSpacing(5);
-    f.lbLogTrigWarning = named(new QLabel(f.wdHDD), "lbLogTrigWarning");
-    P::SetWarningColours(f.lbLogTrigWarning, false);
-    hddLayout->addWidget(f.label_17);
-    hddLayout->addLayout(dirRow);
-    hddLayout->addWidget(f.gbHDDInfo);
-    hddLayout->addWidget(f.lbLogTrigWarning);
-    verticalLayout->addWidget(f.wdHDD);
-    f.lbStreamSpeedWarning = named(new QLabel(this), "lbStreamSpeedWarning");
-    P::SetWarningColours(f.lbStreamSpeedWarning, false);
-    verticalLayout->addWidget(f.lbStreamSpeedWarning);
-    verticalLayout_2->addLayout(verticalLayout);
-
-    // Bottom row.
-    auto *horizontalLayout_6 = namedLayout(new QHBoxLayout, "horizontalLayout_6");
-    f.ckUpdateChInfo = named(new QCheckBox(this), "ckUpdateChInfo");
-    f.lbAnalogTrigWarning = named(new QLabel(this), "lbAnalogTrigWarning");
-    P::SetWarningColours(f.lbAnalogTrigWarning, true);
-    f.bnOK = named(new QPushButton(this), "bnOK");
-    f.bnOK->setMinimumWidth(80);
-    f.bnOK->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")));
-    // Return must never press OK, not even with the focus on it.
-    f.bnOK->setAutoDefault(false);
-    f.bnCancel = named(new QPushButton(this), "bnCancel");
-    f.bnCancel->setMinimumWidth(80);
-    f.bnCancel->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")));
-    f.bnCancel->setAutoDefault(false);
-    horizontalLayout_6->addWidget(f.ckUpdateChInfo);
-    horizontalLayout_6->addStretch(1);
-    horizontalLayout_6->addWidget(f.lbAnalogTrigWarning);
-    horizontalLayout_6->addStretch(1);
-    horizontalLayout_6->addWidget(f.bnOK);
-    horizontalLayout_6->addWidget(f.bnCancel);
-    f.verticalLayout_3->addLayout(horizontalLayout_6);
+    BuildSideControls(f, this, verticalLayout_2, f.verticalLayout_3, false);
 
     for (QWidget *w : findChildren<QWidget *>()) {
         QFont wf = w->font();
@@ -611,29 +348,7 @@ void ZuvConfigDlg::RetranslateUi()
     f.lbSyncDisableWarn->setText(tr("Disabled in Sync. Mode"));
     f.lbSRDisableWarn->setText(tr("Disabled when Sampling Rate > 200MHz"));
     f.lbADCSense->setText(tr("Input Sensitivity"));
-    f.label_13->setText(tr("Operating Mode"));
-    f.lbExtClk->setText(tr("Ext. CLK Speed"));
-    f.label_7->setText(tr("Sample Rate"));
-    f.label_5->setText(tr("Digital"));
-    f.label_3->setText(tr("Analog"));
-    f.label_16->setText(tr("Digital"));
-    f.label_8->setText(tr("Memory"));
-    f.raStoreDevRam->setText(tr("Store to Device RAM"));
-    f.raStreamPCRam->setText(tr("Stream to PC RAM"));
-    f.raStreamPCHDD->setText(tr("Stream to PC HDD (Logger)"));
-    f.ckTrMode->setText(tr("Enable Transitional Storage (Long Time Recording)"));
-    f.label->setText(tr("Recordable Time"));
-    f.lbTrigPos->setText(tr("Trigger Position"));
-    f.label_17->setText(tr("Logger Directory"));
-    f.gbHDDInfo->setTitle(tr("Disk Free Space"));
-    f.lbLogTrigWarning->setText(tr("Trigger is not available in Logger mode!"));
-    f.lbStreamSpeedWarning->setText(tr("Data acquisition rate is too fast for streaming storage mode!\nPlease "
-                                       "adjust sampling rate to avoid buffer full interruption!"));
-    f.ckUpdateChInfo->setText(tr("Automatically update channel labels in waveform area"));
-    f.lbAnalogTrigWarning->setText(
-        tr("Analog Trigger settings will be ignored if there's no selected Analog Channel!"));
-    f.bnOK->setText(tr("OK"));
-    f.bnCancel->setText(tr("Cancel"));
+    RetranslateSideControls(f, kContext);
 }
 
 void ZuvConfigDlg::SetInfoToolTips()
@@ -642,8 +357,7 @@ void ZuvConfigDlg::SetInfoToolTips()
     f.bnSenseInfo->setToolTip(P::SensitivityToolTip(kContext));
     f.bnHystInfo->setToolTip(tr("Enable extra hysteresis on threshold to eliminate glitches on signal transitions, "
                                 "will also reduce the threshold sensitivity"));
-    f.bnStreamRAMInfo->setToolTip(tr("Waveform data will be buffered in device RAM and then stream to PC RAM through USB"));
-    f.bnStreamHDDInfo->setToolTip(tr("Waveform data will be buffered in device RAM and then stream to PC HDD through USB"));
+    SetStreamInfoToolTips(f, kContext);
 }
 
 void ZuvConfigDlg::NormalizeOnOpen()
@@ -709,34 +423,12 @@ void ZuvConfigDlg::BuildControls()
         f.raStoreDevRam->setChecked(true);
     else
         f.raStreamPCRam->setChecked(true);
-    f.slMemory->setRange(1, 100);
-    f.cbTrigPos->clear();
-    for (int pct : {1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 99})
-        f.cbTrigPos->addItem(QStringLiteral("%1%").arg(pct), pct);
-
     m_thres->SetUp(c.iThresMax_uv, c.iThresMin_uv, c.iThresStep_uv, c.iLaChCnt, f.lbThresGrp2, kContext);
 
-    clockModeMenu = new QMenu(f.bnOPMode);
-    const char *const modes[] = {
-        QT_TR_NOOP("Async. Mode (Default)"),           QT_TR_NOOP("Async. Mode (Record When CKI = 1)"),
-        QT_TR_NOOP("Async. Mode (Record When CKI = 0)"), QT_TR_NOOP("Sync. Mode (Latch on CKI Rising)"),
-        QT_TR_NOOP("Sync. Mode (Latch on CKI Falling)"), QT_TR_NOOP("Sync. Mode (Latch on CKI Changing)")};
-    for (int m = 0; m < 6; ++m) {
-        QAction *a = clockModeMenu->addAction(tr(modes[m]));
-        a->setCheckable(true);
-        a->setData(m);
-    }
-    f.bnOPMode->setMenu(clockModeMenu);
-    f.cbExtClkUnit->clear();
-    f.cbExtClkUnit->addItems({QStringLiteral("Hz"), QStringLiteral("KHz"), QStringLiteral("MHz")});
-    f.cbLA_SR_2->clear();
-    f.cbLA_SR_2->addItem(FormatFrequencyAuto(300000000.0));
+    clockModeMenu = FillSideLists(f, kContext);
 
-    if (c.iDevCnt > 1) {
-        for (QWidget *w : {static_cast<QWidget *>(f.bnOPMode), f.wdExtClk, static_cast<QWidget *>(f.label_15),
-                           static_cast<QWidget *>(f.label_13), findChild<QWidget *>(QStringLiteral("line_8"))})
-            w->hide();
-    }
+    if (c.iDevCnt > 1)
+        HideClockMode(f, this);
 }
 
 void ZuvConfigDlg::LoadControlsFromConfig()
@@ -763,21 +455,7 @@ void ZuvConfigDlg::LoadControlsFromConfig()
         f.cbDS_SR, static_cast<qint64>(NearestAnalogRate(static_cast<uint64_t>(c.i64DsoSampleRate), c.iDsoSel)));
     f.cbDS_SR->setCurrentIndex(ds >= 0 ? ds : 0);
 
-    uint64_t reference;
-    if (c.iLaWorkMode == LA_WORK_PC_RAM || c.i64DevMemory == 0) {
-        f.raStreamPCRam->setChecked(true);
-        reference = c.iPCMemoryMB;
-    } else if (c.iLaWorkMode == LA_WORK_DEVICE_RAM) {
-        f.raStoreDevRam->setChecked(true);
-        reference = c.i64DevMemory >> 20;
-    } else {
-        f.raStreamPCHDD->setChecked(true);
-        reference = 100;
-    }
-    // No usable PC memory, or less than 1 MiB of device memory, leaves nothing to divide by:
-    // the slider then stands at its lowest position.
-    const uint64_t position = reference ? static_cast<uint64_t>(c.iMemoryMB) * 100u / reference : 1;
-    f.slMemory->setValue(static_cast<int>(std::clamp<uint64_t>(position, 1, 100)));
+    LoadStorageMode(f, c);
 
     f.ckTrMode->setChecked(c.transitional());
     int trigPos = f.cbTrigPos->count() - 1;
@@ -899,8 +577,8 @@ void ZuvConfigDlg::UpdateChannelCountRange(bool fromControls)
     if (rate == 0)
         return;
     const bool wide = wideLimitAllowed(m_config.fExtChannel, iTrigType, rate);
-    const int32_t l0 = std::min(n, limitOf(rate, 0)), l1 = std::min(n, limitOf(rate, 1));
-    const int32_t l2 = std::min(n, limitOf(rate, 2)), l3 = std::min(n, limitOf(rate, 3));
+    const int32_t l0 = std::min(n, limitOf(rate, 0, 0)), l1 = std::min(n, limitOf(rate, 1, 0));
+    const int32_t l2 = std::min(n, limitOf(rate, 2, 0)), l3 = std::min(n, limitOf(rate, 3, 0));
     normalChCounts << l0;
     if (l2 != l0 && wide && l2 != 0)
         normalChCounts << l2;
@@ -1055,29 +733,7 @@ void ZuvConfigDlg::UpdateMemoryInfo()
     const LaCaptureConfig r = ConfigFromControls();
     uint64_t b = iMemoryMBEdit;
 
-    QString text;
-    int64_t pct = 0;
-    bool known = true;
-    if (r.iLaWorkMode == LA_WORK_PC_RAM || r.iLaWorkMode == LA_WORK_PC_DISK) {
-        pct = r.iPCMemoryMB ? static_cast<int64_t>(b * 100.0 / r.iPCMemoryMB + 0.5) : 0;
-        text = QStringLiteral("%1 MB").arg(b);
-    } else if (r.iLaWorkMode == LA_WORK_DEVICE_RAM) {
-        const uint64_t d = r.i64DevMemory >> 20;
-        if (d < b)
-            b = d;
-        pct = d ? static_cast<int64_t>(b * 100.0 / d + 0.5) : 0;
-        text = QStringLiteral("%1 Mb").arg(b * 8);
-    } else {
-        known = false;
-    }
-    const int64_t p = known ? std::clamp<int64_t>(pct, 1, 100) : 1;
-    text += QStringLiteral(" (%1%)").arg(p);
-    f.pbMemory->setFormat(text);
-    f.pbMemory->setValue(static_cast<int>(p));
-    {
-        FlagGuard hold(reentryGuard);
-        f.slMemory->setValue(static_cast<int>(p));
-    }
+    b = ShowMemoryBar(f, r, b, reentryGuard);
 
     bool tooFast = false;
     if (r.iDsoSel != 0) {
@@ -1163,18 +819,10 @@ LaCaptureConfig ZuvConfigDlg::ConfigFromControls()
 
 void ZuvConfigDlg::on_bnOK_clicked()
 {
-    if (fThresDiffer) {
-        QMessageBox box(QMessageBox::Warning, tr("Overwrite settings"),
-                        tr("Origin Threshold settings are different between devices") + QStringLiteral(",\r\n") +
-                            tr("Do you wish to overwrite the threshold settings for all devices?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        if (modalDialogs().execMessageBox(box) != QMessageBox::Yes)
-            return;
-    }
+    if (fThresDiffer && !ConfirmThresholdOverwrite(this, kContext))
+        return;
     m_config = ConfigFromControls();
-    m_config.iMemoryMB = iMemoryMBEdit;
-    if (m_config.iLaWorkMode == LA_WORK_DEVICE_RAM && (m_config.i64DevMemory >> 20) < m_config.iMemoryMB)
-        m_config.iMemoryMB = static_cast<uint32_t>(m_config.i64DevMemory >> 20);
+    TakeMemoryDepth(m_config, iMemoryMBEdit);
     P::WriteUpdateChSelection(m_ui->ckUpdateChInfo->isChecked());
     accept();
 }
@@ -1255,11 +903,7 @@ void ZuvConfigDlg::on_slMemory_valueChanged(int position)
     if (reentryGuard)
         return;
     FlagGuard hold(reentryGuard);
-    const uint32_t p = static_cast<uint32_t>(position);
-    if (m_ui->raStreamPCRam->isChecked() || m_config.i64DevMemory == 0)
-        iMemoryMBEdit = p * m_config.iPCMemoryMB / 100u;
-    else
-        iMemoryMBEdit = static_cast<uint32_t>(std::llround(p * static_cast<double>(m_config.i64DevMemory) / 100.0 / 1048576.0));
+    iMemoryMBEdit = MemoryAtSlider(*m_ui, m_config, position);
     UpdateMemoryInfo();
 }
 
@@ -1295,18 +939,7 @@ void ZuvConfigDlg::on_WorkModeChanged()
 
 void ZuvConfigDlg::on_ClkModeChanged(QAction *action)
 {
-    const QList<QAction *> actions = clockModeMenu->actions();
-    if (action) {
-        iClkMode = action->data().toInt();
-        m_ui->bnOPMode->setText(action->text());
-        for (int i = 0; i < actions.size(); ++i)
-            actions[i]->setChecked(i == iClkMode);
-    } else {
-        for (int i = 0; i < actions.size(); ++i)
-            actions[i]->setChecked(i == iClkMode);
-        if (iClkMode >= 0 && iClkMode < actions.size())
-            m_ui->bnOPMode->setText(actions[iClkMode]->text());
-    }
+    ShowClockMode(*m_ui, clockModeMenu, action, iClkMode);
     UpdateChannelAvailability();
     UpdateMemoryInfo();
     UpdateControlStates();
