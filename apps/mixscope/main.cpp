@@ -1,5 +1,6 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/reports/wiring/MeasThresholdDialogRunner.h"
@@ -53,6 +54,7 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 void registerFamilies()
 {
     RegisterLaSubWindow();
+    RegisterSeriesConfigDialog();
     RegisterDecodeRows();
     InstallMeasThresholdDialog();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
