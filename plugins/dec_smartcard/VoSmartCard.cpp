@@ -131,10 +131,17 @@ bool VoSmartCard::Decode(_PLUGINCFG *cfg)
     // One line, least significant bit first, whatever else the host keeps in the flags.
     cfg->wDecoderFlags = uint16_t(savedFlags & ~(VoUart::kFlagMsbFirst | VoUart::kFlagTwoChannels));
 
-    // AUTO detects the format on the I/O line alone (the clock is no character stream); when
-    // that fails, or with a fixed baud rate, the starting format is decoded.
-    if (baud == 0)
-        AutoDetect(cfg, &format, true, 1);
+    // AUTO detects the bit rate on the I/O line alone (the clock is no character stream); the
+    // frame stays the card's, 8 data bits and a parity bit, so that a zero byte or a wrong parity
+    // never makes the detection choose a frame that cuts the characters elsewhere. When the
+    // detection fails, or with a fixed baud rate, the starting format is decoded.
+    if (baud == 0) {
+        UartFrameParams found = format;
+        if (AutoDetect(cfg, &found, true, 1)) {
+            format.bitRate = found.bitRate;
+            format.stopBits = found.stopBits;
+        }
+    }
     SetDropFramingErrors(true);
     SampleCursor cursor;
     SetCursor(&cursor);

@@ -218,12 +218,11 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
             const double stopPoint = line.startEdge + (frameBits - 0.5) * g;
             if (double(pos) >= stopPoint) {
                 // A stop bit off the idle level is a framing error; the character is kept, marked,
-                // unless the decoder above wants such characters (and breaks) left out: then the
-                // next marker stays where this character began.
+                // unless the decoder above wants such characters left out: then the next marker
+                // stays where this character began. A break (a zero character with the line held
+                // active) is one of them; a zero character followed by a long idle time is not.
                 const bool framing = before != idle;
-                const bool isBreak =
-                    line.value == 0 && std::floor(double(pos - line.prevEdge) / g + 0.5) >= 1.5 * frameBits;
-                if (!(m_dropFramingErrors && (framing || isBreak))) {
+                if (!(m_dropFramingErrors && framing)) {
                     append(line, line.recordPos, DataCode(n, line.value, line.parityError, framing));
                     if (!showSP) {
                         line.recordPos = stopPoint < double(pos) ? TruncToInt64(stopPoint) : pos - 1;

@@ -80,6 +80,18 @@ TEST_F(UartEngineTest, ABreakIsLeftOutInDropMode)
     EXPECT_EQ(DataValues(Decode(Params(9600))), (std::vector<uint32_t>{'x', 0, 'y'}));
 }
 
+TEST_F(UartEngineTest, AZeroCharacterBeforeALongIdleIsKeptInDropMode)
+{
+    UartLineFormat f;
+    f.parity = 2;
+    f.stopBits = 2;
+    UartLineGenerator gen(f, 0);
+    gen.AddBytes({0x00});
+    Use(gen.Build(40), f.sampleRate);
+    decoder.SetDropFramingErrors(true);
+    EXPECT_EQ(DataValues(Decode(Params(9600, 8, 2, 2))), (std::vector<uint32_t>{0}));
+}
+
 struct EndCase {
     const char *name;
     int64_t first, last; // cursors C and D
