@@ -143,6 +143,9 @@ bool VoSmartCard::Decode(_PLUGINCFG *cfg)
         }
     }
     SetDropFramingErrors(true);
+    m_bitSamples = BitLength(cfg->u64SampleRate, format.bitRate);
+    m_lastStart = INT64_MIN;
+    m_lastParityBad = m_inErrorSignal = false;
     SampleCursor cursor;
     SetCursor(&cursor);
     VoUart::Decode(cfg, format);
@@ -175,6 +178,19 @@ void VoSmartCard::BuildRecords()
         takeResets(p);
         if (kind == kStopBit || kind == kLongIdle || kind == kIdle)
             closeCharacter(p);
+        // A receiver answers a wrong parity by pulling I/O low from 10.5 etu on, inside the
+        // guard time, where no character can begin (characters are 12 etu apart at least): the
+        // engine reads that pulse as a character, which is not one.
+        if (kind == kStartBit && m_lastParityBad && m_lastStart != INT64_MIN &&
+            double(p - m_lastStart) < 11.0 * m_bitSamples) {
+            m_inErrorSignal = true;
+            m_lastParityBad = false;
+            continue;
+        }
+        if (m_inErrorSignal && (kind == kData || kind == kParityBit))
+            continue;
+        if (kind == kStopBit || kind == kStartBit || kind == kLongIdle || kind == kIdle)
+            m_inErrorSignal = false;
         if (kind == kStartBit) {
             const int64_t pause = countClocks(p, false);
             if (m_resetTimeout > 0 && m_previousStop > 0) {
@@ -185,6 +201,7 @@ void VoSmartCard::BuildRecords()
                 }
             }
             add(kStart, p);
+            m_lastStart = p;
         } else if (kind == kData) {
             // The character's stop bit: the next stop record before any marker.
             int64_t stop = p;
@@ -209,6 +226,7 @@ void VoSmartCard::BuildRecords()
             m_previousStop = stop;
         } else if (kind == kParityBit) {
             add(kParity | ((c & kParityError) ? 0u : 1u), p);
+            m_lastParityBad = c & kParityError;
         } else if (kind == kLongIdle || kind == kIdle) {
             add(kIdleRecord, p);
         }

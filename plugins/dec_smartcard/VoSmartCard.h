@@ -67,4 +67,8 @@ private:
     uint32_t m_clocksPerEtu = 0; // last measured CLK cycles an etu; 0 not measured
     int64_t m_first = 0, m_last = 0; // the decoded range
     bool m_characterOpen = false;    // a byte record's end record is still due
+    double m_bitSamples = 0;         // the character pass's etu in samples
+    int64_t m_lastStart = INT64_MIN; // start edge of the last character taken
+    bool m_lastParityBad = false;    // its parity was wrong
+    bool m_inErrorSignal = false;    // the engine's records of a receiver's error signal are skipped
 };

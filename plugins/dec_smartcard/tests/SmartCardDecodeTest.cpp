@@ -208,3 +208,24 @@ TEST_F(SmartCardHostTest, RefusedCaptureGivesNoRecords)
     host.Cfg().pfnDataCheck = [](void *, void *, intptr_t) -> uint32_t { return 1; };
     EXPECT_TRUE(Decode(gen, f).empty());
 }
+
+// The receiver's error signal after a wrong parity (I/O low from 10.5 etu for an etu) is no byte.
+// The repetition follows after the time the engine needs to let the pulse's frame go (a repetition
+// sooner than that is cut by the pulse's frame).
+TEST_F(SmartCardHostTest, TheErrorSignalIsNoCharacter)
+{
+    SmartCardFormat f;
+    SmartCardLineGenerator gen(f);
+    gen.AddBytes({0x3B, 0x60});
+    SmartCardByte b;
+    b.value = 0x42;
+    b.badParity = true;
+    b.errorSignal = true;
+    gen.Add(b);
+    gen.AddBytes({0x42, 0x13}, 10);
+    const std::vector<Record> r = WithoutIdle(Decode(gen, f));
+    EXPECT_EQ(Bytes(r), (std::vector<uint8_t>{0x3B, 0x60, 0x42, 0x42, 0x13}));
+    EXPECT_EQ(CountKind(r, kStart), 5u);
+    EXPECT_EQ(CountKind(r, kEnd), 5u);
+    EXPECT_EQ(CountKind(r, kParity), 5u);
+}
