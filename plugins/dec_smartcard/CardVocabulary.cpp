@@ -55,18 +55,6 @@ const Instruction *find(int ins)
     return nullptr;
 }
 
-[[gnu::format(printf, 1, 2)]] std::string format(const char *f, ...)
-{
-    char text[640];
-    va_list args;
-    va_start(args, f);
-    std::vsnprintf(text, sizeof text, f, args);
-    va_end(args);
-    return text;
-}
-
-const char *plural(int n) { return n == 1 ? "" : "s"; }
-
 const char *selectMethod(int p1)
 {
     switch (p1) {
@@ -127,6 +115,16 @@ const char *sw2After6A(int sw2)
 
 } // namespace
 
+std::string Format(const char *f, ...)
+{
+    char text[640];
+    va_list args;
+    va_start(args, f);
+    std::vsnprintf(text, sizeof text, f, args);
+    va_end(args);
+    return text;
+}
+
 int Fi(int code) { return kFi[code & 15]; }
 int Di(int code) { return kDi[code & 15]; }
 
@@ -173,18 +171,18 @@ std::string ExplainParameter(int ins, int n, int value)
     case 0x24:
     case 0x2C:
         if (n == 1)
-            return format("Parameter 1 P1=0x%02X - %s action qualifier (00=verify/change current PIN, 01=verify "
+            return Format("Parameter 1 P1=0x%02X - %s action qualifier (00=verify/change current PIN, 01=verify "
                           "new PIN, etc.)",
                           value, name);
-        return format("Parameter 2 P2=0x%02X - %s reference selector\n[7] scope=%d - %s\n[4:0] reference "
+        return Format("Parameter 2 P2=0x%02X - %s reference selector\n[7] scope=%d - %s\n[4:0] reference "
                       "number=%d - which PIN/key in the card",
                       value, name, (value >> 7) & 1,
                       (value & 0x80) ? "specific reference data" : "global reference data", value & 0x1F);
     case 0xA4:
         if (n == 1)
-            return format("Parameter 1 P1=0x%02X - %s selection method\nMethod: %s", value, name,
+            return Format("Parameter 1 P1=0x%02X - %s selection method\nMethod: %s", value, name,
                           selectMethod(value));
-        return format("Parameter 2 P2=0x%02X - %s response options\n[5:4] file occurrence=%d - %s\n[3:0] return "
+        return Format("Parameter 2 P2=0x%02X - %s response options\n[5:4] file occurrence=%d - %s\n[3:0] return "
                       "format=0x%X - %s",
                       value, name, (value >> 4) & 3, kOccurrence[(value >> 4) & 3], value & 15,
                       selectFormat(value & 15));
@@ -192,14 +190,14 @@ std::string ExplainParameter(int ins, int n, int value)
     case 0xD0:
     case 0xD6:
         if (n == 1 && !(value & 0x80))
-            return format("Parameter 1 P1=0x%02X - %s offset addressing\n[7] mode=0 - current EF mode\n[6:0] "
+            return Format("Parameter 1 P1=0x%02X - %s offset addressing\n[7] mode=0 - current EF mode\n[6:0] "
                           "offset high 7 bits = 0x%02X (full offset is P1 || P2)",
                           value, name, value & 0x7F);
         if (n == 1)
-            return format("Parameter 1 P1=0x%02X - %s offset addressing\n[7] mode=1 - short-EF mode\n[4:0] "
+            return Format("Parameter 1 P1=0x%02X - %s offset addressing\n[7] mode=1 - short-EF mode\n[4:0] "
                           "SFI=%d - Short File Identifier (offset high byte is in P2 only)",
                           value, name, value & 0x1F);
-        return format("Parameter 2 P2=0x%02X - %s offset low byte (combined with P1 forms the byte offset into "
+        return Format("Parameter 2 P2=0x%02X - %s offset low byte (combined with P1 forms the byte offset into "
                       "the EF)",
                       value, name);
     case 0xB2:
@@ -207,18 +205,18 @@ std::string ExplainParameter(int ins, int n, int value)
     case 0xDC:
     case 0xE2:
         if (n == 1)
-            return format("Parameter 1 P1=0x%02X - %s record number (1..254; 0x00 means use the current record "
+            return Format("Parameter 1 P1=0x%02X - %s record number (1..254; 0x00 means use the current record "
                           "pointer)",
                           value, name);
-        return format("Parameter 2 P2=0x%02X - %s record addressing\n[7:3] SFI=%d\n[2:0] mode=0x%X - %s", value,
+        return Format("Parameter 2 P2=0x%02X - %s record addressing\n[7:3] SFI=%d\n[2:0] mode=0x%X - %s", value,
                       name, (value >> 3) & 0x1F, value & 7, recordMode(value & 7));
     case 0xCA:
     case 0xDA:
-        return format("Parameter %d P%d=0x%02X - %s byte %s of the Data Object Tag identifying the object to "
+        return Format("Parameter %d P%d=0x%02X - %s byte %s of the Data Object Tag identifying the object to "
                       "read/write",
                       n, n, value, name, n == 1 ? "high" : "low");
     default:
-        return format("Parameter %d P%d=0x%02X - %s command-specific parameter", n, n, value, name);
+        return Format("Parameter %d P%d=0x%02X - %s command-specific parameter", n, n, value, name);
     }
 }
 
@@ -253,14 +251,14 @@ std::string ExplainStatusWord2(int sw1, int sw2)
     std::string meaning;
     switch (sw1) {
     case 0x61:
-        meaning = format("Normal end with %d byte%s of response data still available - host should issue GET "
+        meaning = Format("Normal end with %d byte%s of response data still available - host should issue GET "
                          "RESPONSE Le=%d",
-                         n, plural(sw2), sw2);
+                         n, Plural(sw2), sw2);
         break;
     case 0x62: meaning = "Warning processing - state of non-volatile memory unchanged"; break;
     case 0x63:
         meaning = (sw2 & 0xF0) == 0xC0
-                      ? format("Warning - verification failed, %d retry attempt(s) remaining for the reference data",
+                      ? Format("Warning - verification failed, %d retry attempt(s) remaining for the reference data",
                                sw2 & 15)
                       : "Warning processing - state of non-volatile memory changed";
         break;
@@ -269,8 +267,8 @@ std::string ExplainStatusWord2(int sw1, int sw2)
     case 0x6A: meaning = sw2After6A(sw2); break;
     case 0x6B: meaning = "Wrong parameters P1-P2"; break;
     case 0x6C:
-        meaning = format("Wrong Le field - card indicates correct Le is %d byte%s; resend with adjusted Le", n,
-                         plural(sw2));
+        meaning = Format("Wrong Le field - card indicates correct Le is %d byte%s; resend with adjusted Le", n,
+                         Plural(sw2));
         break;
     case 0x6D: meaning = "Instruction code (INS) not supported or invalid"; break;
     case 0x6E: meaning = "Class byte (CLA) not supported"; break;
@@ -280,7 +278,7 @@ std::string ExplainStatusWord2(int sw1, int sw2)
         break;
     default: meaning = "Card-specific status"; break;
     }
-    return format("Status Word 2 SW2=0x%02X - combined SW=0x%02X%02X\nMeaning: %s", sw2, sw1, sw2, meaning.c_str());
+    return Format("Status Word 2 SW2=0x%02X - combined SW=0x%02X%02X\nMeaning: %s", sw2, sw1, sw2, meaning.c_str());
 }
 
 } // namespace CardVocabulary

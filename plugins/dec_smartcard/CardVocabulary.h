@@ -8,6 +8,11 @@
 
 namespace CardVocabulary {
 
+// printf into a text of at most 639 characters (the report's explanation buffer).
+[[gnu::format(printf, 1, 2)]] std::string Format(const char *format, ...);
+// "" for 1, "s" otherwise.
+inline const char *Plural(int n) { return n == 1 ? "" : "s"; }
+
 int Fi(int code);
 int Di(int code);
 // "character-oriented", "block-oriented", "non-ISO (proprietary)" or "RFU".

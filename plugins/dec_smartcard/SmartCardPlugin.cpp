@@ -13,14 +13,6 @@
 
 namespace {
 
-uint8_t reversed(uint8_t b)
-{
-    uint8_t r = 0;
-    for (int i = 0; i < 8; ++i)
-        r = uint8_t(r | ((b >> i) & 1) << (7 - i));
-    return r;
-}
-
 int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 {
     using namespace SmartCard;
@@ -43,7 +35,7 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         // The labels apply the two settings only, never the report's automatic convention.
         uint8_t b = uint8_t(code);
         if (MsbFirst(cfg))
-            b = reversed(b);
+            b = ReverseBits(b);
         if (InvertBits(cfg))
             b = uint8_t(b ^ 0xFF);
         char formatted[64];

@@ -18,14 +18,6 @@ constexpr int kNeutral = 7;
 constexpr int kMaxLines = 16;
 constexpr size_t kMaxLineLength = 255;
 
-uint8_t reversed(uint8_t b)
-{
-    uint8_t r = 0;
-    for (int i = 0; i < 8; ++i)
-        r = uint8_t(r | ((b >> i) & 1) << (7 - i));
-    return r;
-}
-
 std::vector<std::string> explanationLines(const std::string &text)
 {
     std::vector<std::string> lines;
@@ -149,7 +141,7 @@ void SmartCardDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             if (parser.ExpectsTS() && !msbFirst && !invert && b == 0x03)
                 parser.autoInverse = true;
             if (msbFirst || parser.autoInverse)
-                b = reversed(b);
+                b = ReverseBits(b);
             if (invert || parser.autoInverse)
                 b = uint8_t(b ^ 0xFF);
             const bool badTS = parser.ExpectsTS() && b != 0x3B && b != 0x3F;

@@ -19,6 +19,15 @@
 
 #include <cstdint>
 
+// A byte's bits in the opposite order (most significant bit first on the line).
+inline uint8_t ReverseBits(uint8_t b)
+{
+    uint8_t r = 0;
+    for (int i = 0; i < 8; ++i)
+        r = uint8_t(r | ((b >> i) & 1) << (7 - i));
+    return r;
+}
+
 class VoSmartCard : public VoUart
 {
 public:

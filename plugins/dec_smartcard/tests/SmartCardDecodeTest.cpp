@@ -229,3 +229,16 @@ TEST_F(SmartCardHostTest, TheErrorSignalIsNoCharacter)
     EXPECT_EQ(CountKind(r, kEnd), 5u);
     EXPECT_EQ(CountKind(r, kParity), 5u);
 }
+
+// Init State shares its word with the engine's invert bit (bit 31): an APDU state (index 9 and
+// above) must not invert the bytes the engine reads.
+TEST_F(SmartCardHostTest, AnApduInitStateKeepsTheLinesBits)
+{
+    SmartCardFormat f;
+    SmartCardLineGenerator gen(f);
+    gen.AddBytes({0x00, 0xA4, 0x04, 0x00});
+    SmartCard::Word(&host.Cfg(), 2) = (SmartCard::Word(&host.Cfg(), 2) & 0x0FFFFFFF) | 9u << 28;
+    const std::vector<Record> r = WithoutIdle(Decode(gen, f));
+    EXPECT_EQ(Bytes(r), (std::vector<uint8_t>{0x00, 0xA4, 0x04, 0x00}));
+    EXPECT_EQ(SmartCard::InitState(&host.Cfg()), 9); // the word is put back after the pass
+}

@@ -18,14 +18,6 @@ struct Event {
     int64_t position;
 };
 
-uint8_t reversed(uint8_t b)
-{
-    uint8_t r = 0;
-    for (int i = 0; i < 8; ++i)
-        r = uint8_t(r | ((b >> i) & 1) << (7 - i));
-    return r;
-}
-
 struct SigrokCase {
     const char *name;
     bool inverse;
@@ -76,7 +68,7 @@ TEST_P(SmartCardSigrokTest, BytesAndParityAgreeWithSigrok)
         const uint32_t kind = r.first & VoSmartCard::kKindMask;
         if (kind == VoSmartCard::kByte) {
             const uint8_t raw = uint8_t(r.first);
-            ours.push_back({c.inverse ? uint32_t(uint8_t(~reversed(raw))) : raw, r.second});
+            ours.push_back({c.inverse ? uint32_t(uint8_t(~ReverseBits(raw))) : raw, r.second});
         } else if (kind == VoSmartCard::kParity) {
             ours.push_back({0x100 + (r.first & 1), r.second});
         }

@@ -246,3 +246,21 @@ TEST(UartEngine, ExtraStoresAreTheEnginesOwn)
 }
 
 } // namespace
+
+namespace {
+
+// The decode pass fills the progress word up to 500 per mille and no further.
+TEST_F(UartEngineTest, TheDecodePassFillsHalfTheProgress)
+{
+    UartLineFormat f;
+    UartLineGenerator gen(f, 0);
+    gen.AddBytes({1, 2, 3, 4, 5, 6, 7, 8});
+    Use(gen.Build(), f.sampleRate);
+    cfg.iProgress = 0;
+    Decode(Params(9600));
+    EXPECT_TRUE(decoded);
+    EXPECT_GE(cfg.iProgress, 450);
+    EXPECT_LE(cfg.iProgress, 500);
+}
+
+} // namespace
