@@ -175,12 +175,12 @@ done:
     return result;
 }
 
-bool VoUart::AutoDetect(_PLUGINCFG *cfg, UartFrameParams *params, bool enabled)
+bool VoUart::AutoDetect(_PLUGINCFG *cfg, UartFrameParams *params, bool enabled, int lines)
 {
     if (!enabled || !params)
         return false;
     const UartFrameParams user = *params;
-    for (int slot = 0; slot < 2; ++slot) {
+    for (int slot = 0; slot < (lines == 1 ? 1 : 2); ++slot) {
         const UartFrameParams found = SearchFormat(cfg, slot);
         if (found.score <= 100) {
             *params = found;

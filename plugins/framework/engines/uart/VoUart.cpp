@@ -53,6 +53,9 @@ void VoUart::ReleaseStores()
     for (int i = 0; i < 2; ++i) {
         Codes(i).Release();
         Positions(i).Release();
+        m_extra[i].Release();
+        for (PositionStore &store : m_extraTriples[i])
+            store.Release();
     }
 }
 
@@ -112,7 +115,7 @@ bool VoUart::StepProgress(_PLUGINCFG *cfg, int64_t first, int64_t last, int64_t 
 {
     if (PluginStopRequested(cfg) || first == last || denominator == 0)
         return false;
-    static const int64_t factors[3] = {250, 5000, 1000};
+    static const int64_t factors[3] = {250, 500, 1000};
     const int64_t factor = factors[factorIndex >= 0 && factorIndex < 3 ? factorIndex : 0];
     const __int128 value =
         __int128(factor) * (__int128(position) - first) * numerator / denominator / (__int128(last) - first);
@@ -214,21 +217,26 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         if (line.state == FrameState::Stop) {
             const double stopPoint = line.startEdge + (frameBits - 0.5) * g;
             if (double(pos) >= stopPoint) {
-                // A stop bit off the idle level is a framing error; the character is kept.
+                // A stop bit off the idle level is a framing error; the character is kept, marked,
+                // unless the decoder above wants such characters left out: then the next marker
+                // stays where this character began. A break (a zero character with the line held
+                // active) is one of them; a zero character followed by a long idle time is not.
                 const bool framing = before != idle;
-                append(line, line.recordPos, DataCode(n, line.value, line.parityError, framing));
-                if (!showSP) {
-                    line.recordPos = stopPoint < double(pos) ? TruncToInt64(stopPoint) : pos - 1;
-                } else {
-                    if (hasParity)
-                        append(line, TruncToInt64(line.startEdge + (n + 1) * g),
-                               kParityBit | line.parityBit << 4 | (line.parityError ? kParityError : 0));
-                    append(line, TruncToInt64(line.startEdge + (n + 1 + hasParity) * g),
-                           kStopBit | (framing ? kFramingError : 0));
-                    line.recordPos = atEnd ? TruncToInt64(line.startEdge + frameBits * g) : pos - 1;
+                if (!(m_dropFramingErrors && framing)) {
+                    append(line, line.recordPos, DataCode(n, line.value, line.parityError, framing));
+                    if (!showSP) {
+                        line.recordPos = stopPoint < double(pos) ? TruncToInt64(stopPoint) : pos - 1;
+                    } else {
+                        if (hasParity)
+                            append(line, TruncToInt64(line.startEdge + (n + 1) * g),
+                                   kParityBit | line.parityBit << 4 | (line.parityError ? kParityError : 0));
+                        append(line, TruncToInt64(line.startEdge + (n + 1 + hasParity) * g),
+                               kStopBit | (framing ? kFramingError : 0));
+                        line.recordPos = atEnd ? TruncToInt64(line.startEdge + frameBits * g) : pos - 1;
+                    }
+                    line.lastShowSP = showSP;
                 }
                 line.prevStop = stopPoint;
-                line.lastShowSP = showSP;
                 line.state = FrameState::Idle;
             }
         }
@@ -242,20 +250,21 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
             line.state = FrameState::Start;
         }
         if (pos - line.prevEdge >= longGapSamples)
-            OnLongGap(cfg);
+            OnLineIdle(cfg, m_cursor, line.slot, 0);
         line.prevEdge = pos;
         line.level = now;
     };
 
-    // StepProgress's factor 5000 (index 1), without its division at every change.
-    ProgressGate progress(cfg, first, 5000, last - first);
+    // StepProgress's weight 500 (index 1), without its division at every change: the decode pass
+    // fills the first half of the bar, the deriving decoder's report the rest.
+    ProgressGate progress(cfg, first, 500, last - first);
     for (;;) {
         int64_t pos = 0;
         const bool more = cursor.NextChangeMasked(&pos, word);
         if (!more)
             pos = last;
         if (!progress.Step(pos))
-            return true;
+            return false;
         for (int i = 0; i < lineCount; ++i) {
             // At the end of the range every line is taken to leave its idle level, which closes
             // a character whose stop bit has been reached.

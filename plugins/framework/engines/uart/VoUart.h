@@ -49,11 +49,31 @@ public:
     // (INT64_MAX when none): the frame-gap test as one integer compare.
     static int64_t SamplesReaching(double bits, double g);
 
-    // Hooks for decoders built on the engine; the third runs at long gaps on a line.
-    virtual void OnHook1(_PLUGINCFG *) {}
-    virtual void OnHook2(_PLUGINCFG *) {}
-    virtual void OnLongGap(_PLUGINCFG *) {}
-    virtual bool HasExtraStores() const { return false; }
+    // What decoders built on the engine override, in slot order.
+    // Turns the engine's line-0 records into the deriving decoder's own (called by that decoder
+    // after Decode when line 0 has records).
+    virtual void BuildRecords() {}
+    virtual void ReservedSlot() {}
+    // A line has been quiet for 3.15 frames or more; called at the edge that ends the quiet
+    // time, with that line's index. The context is the pass's cursor.
+    virtual void OnLineIdle(_PLUGINCFG *cfg, void *context, int line, int reserved)
+    {
+        (void)cfg, (void)context, (void)line, (void)reserved;
+    }
+    // A deriving decoder's label text of a record; false when it has none.
+    virtual bool RecordText(_PLUGINCFG *cfg, uint64_t record, char *text, int32_t size)
+    {
+        (void)cfg, (void)record, (void)text, (void)size;
+        return false;
+    }
+
+    // Stores the engine creates and releases for a deriving decoder, never written by it.
+    PositionStore &ExtraStore(int i) { return m_extra[i & 1]; }
+    PositionStore &ExtraTriple(int i, int j) { return m_extraTriples[i & 1][j < 0 || j > 2 ? 0 : j]; }
+
+    // Characters whose stop bit is off the idle level, and breaks, are left out instead of kept
+    // with the framing-error bit (the decoders above the engine never see them).
+    void SetDropFramingErrors(bool drop) { m_dropFramingErrors = drop; }
 
     CodeStore &Codes(int channel) { return *m_codesOf[channel & 1]; }
     PositionStore &Positions(int channel) { return *m_positionsOf[channel & 1]; }
@@ -72,22 +92,23 @@ public:
     void SetCursor(SampleCursor *cursor) { m_cursor = cursor; }
     SampleCursor *Cursor() const { return m_cursor; }
 
-    // Decodes the analysed range with the given format. False (nothing appended) when the format
-    // cannot be decoded: no cursor, a bit rate or bit length that is not above 0, or data bits
-    // outside 4..16.
+    // Decodes the analysed range with the given format; true when it reached the end of the range.
+    // False when the host's stop word ended it or the range is empty (records so far kept, no
+    // closing records), and, with nothing appended, when the format cannot be decoded: no cursor,
+    // a bit rate or bit length that is not above 0 (a sample rate of 0), or data bits outside 4..16.
     bool Decode(_PLUGINCFG *cfg, const UartFrameParams &params);
 
     // The format detection on channel slot 0 (offset 408) or 1 (offset 412).
     UartFrameParams SearchFormat(_PLUGINCFG *cfg, int slot);
     // When enabled, replaces the parameters by the first usable search result of slot 0, then
-    // slot 1 (score then 0). When neither slot gives a usable format the caller's parameters are
+    // (unless `lines` is 1) slot 1 (score then 0). When neither slot gives a usable format the caller's parameters are
     // kept and their score is set to the failed search's score, so the report can say so.
     // Returns true when a format was detected.
-    bool AutoDetect(_PLUGINCFG *cfg, UartFrameParams *params, bool enabled);
+    bool AutoDetect(_PLUGINCFG *cfg, UartFrameParams *params, bool enabled, int lines = 2);
 
     // Range from decoder word 1 (offset 1692) bits 8-11 and 12-15, ordered.
     static void AnalysedRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last);
-    // Progress factor 250, 5000 or 1000 (index 0, 1, 2) x the fraction of the range x num / den;
+    // Progress factor 250, 500 or 1000 (index 0, 1, 2) x the fraction of the range x num / den;
     // stored when it grows and stays at most 1000. False on the stop word or an empty range.
     static bool StepProgress(_PLUGINCFG *cfg, int64_t first, int64_t last, int64_t position, int factorIndex,
                              int64_t numerator, int64_t denominator);
@@ -108,5 +129,8 @@ private:
     PositionStore m_positions[2];
     CodeStore *m_codesOf[2] = {&m_codes[0], &m_codes[1]};
     PositionStore *m_positionsOf[2] = {&m_positions[0], &m_positions[1]};
+    PositionStore m_extra[2];
+    PositionStore m_extraTriples[2][3];
     SampleCursor *m_cursor = nullptr;
+    bool m_dropFramingErrors = false;
 };

@@ -230,6 +230,7 @@ TEST_F(UartEngineTest, StopWordEndsThePassWithoutClosingRecords)
     Use(gen.Build(), f.sampleRate);
     stop = 1;
     EXPECT_TRUE(Decode(Params(9600)).empty());
+    EXPECT_FALSE(decoded);
 }
 
 TEST(UartEngine, StepProgressScalesTheFractionAndNeverGoesBack)
@@ -238,11 +239,14 @@ TEST(UartEngine, StepProgressScalesTheFractionAndNeverGoesBack)
     std::memset(&cfg, 0, sizeof cfg);
     uint32_t stop = 0;
     cfg.pStopWord = &stop;
+    // The decode pass (weight 500) fills half the bar; the report pass the rest.
     EXPECT_TRUE(VoUart::StepProgress(&cfg, 0, 1000, 100, 1, 1, 1));
-    EXPECT_EQ(cfg.iProgress, 500);
+    EXPECT_EQ(cfg.iProgress, 50);
     EXPECT_TRUE(VoUart::StepProgress(&cfg, 0, 1000, 50, 1, 1, 1));
+    EXPECT_EQ(cfg.iProgress, 50);
+    EXPECT_TRUE(VoUart::StepProgress(&cfg, 0, 1000, 1000, 1, 1, 1));
     EXPECT_EQ(cfg.iProgress, 500);
-    EXPECT_TRUE(VoUart::StepProgress(&cfg, 0, 1000, 900, 1, 1, 1)); // 4500 is above 1000: kept
+    EXPECT_TRUE(VoUart::StepProgress(&cfg, 0, 1000, 900, 2, 3, 1)); // 2700 is above 1000: kept
     EXPECT_EQ(cfg.iProgress, 500);
     cfg.iProgress = 0;
     EXPECT_TRUE(VoUart::StepProgress(&cfg, 0, 1000, 1000, 0, 15, 30));
