@@ -149,6 +149,7 @@ void DsoDisplay::UpdateThDraw()
         ConvertWaveToPixmap_Std(&data, setting);
     zoom.join();
     ConvertWaveToPixmap_Std_2ndWnd(&data, setting);
+    ConvertDigitalWaveToPixmap(&data, setting);
     if (getDecoders)
         (void)getDecoders();
     // Empty result lists keep the math and FFT layers of the previous pass.

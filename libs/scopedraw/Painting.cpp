@@ -145,6 +145,7 @@ QPixmap DsoDisplay::GetPixmap(int width, int height, WAVE_DATA *data, QList<REF_
     const CtrlPanelParam &cp = setting.param;
     if (!(cp.uModeFlags & ModeFlag::kPersistence) && cp.iPersistLevel == 0)
         ConvertWaveToPixmap_Std(data, setting);
+    ConvertDigitalWaveToPixmap(data, setting);
     if ((setting.imageFlags & PAINT_SETTING::kImageDecode) && lockDecoders && getDecoders) {
         lockDecoders(true);
         (void)getDecoders();
