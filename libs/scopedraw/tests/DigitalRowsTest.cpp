@@ -1,6 +1,7 @@
 // Digital channel and bus rows drawn by the real library from a mixed acquisition (format 56)
 // and compared with what digital_pixels.py computes from the row rules.
 #include "libs/scopedraw/tests/DrawFixture.h"
+#include "libs/scopedraw/tests/FakeDecoder.h"
 #include "libs/scopedraw/scopedraw.h"
 
 #include "common/format/ScopeNames.h"
@@ -313,6 +314,58 @@ TEST_F(BusRows, WidthOutsideTheChannelTableDrawsAnEmptyRow)
         else
             EXPECT_GT(pen, 0) << int(width); // 32 channels at most are read
     }
+}
+
+// A screen of digital rows, a bus and a decode row composed as the screen does, saved to
+// SCOPEDRAW_PNG_DIR (or the test's folder) for a person to look at.
+TEST_F(BusRows, ScreenWithDigitalBusAndDecodeRows)
+{
+    const std::vector<Row> rows = {{0, -1, 0, {0}}, {0, 2, 0, {1}}, {0, 4, 0, {2}}, {1, -1, 3, {0, 1, 2}}};
+    const QJsonObject spec = Case(600, 300, 160, 160, 600, 60000, 0, QJsonArray{37, 19, 53}, rows);
+    Draw(spec, Expect(spec), rows);
+    CtrlPanelParam &cp = setting.param;
+    QList<QRect> &rects = setting.ctrlRects[0];
+    rects[CtrlRect::kPlot] = QRect(70, 20, 600, 300);
+    rects[CtrlRect::kDigitalLabels] = QRect(0, 160, 66, 160);
+    rects[CtrlRect::kDecodeLabels] = QRect(0, 80, 66, 70);
+    display.ConvertDigitalWaveToPixmap(&wave, setting);
+    // 1 ps a sample here: the decoder's records at 1 sample per pixel.
+    wave.digitalSampleRate = wave.analogSampleRate = 1000000000;
+    cp.i64TimeDiv = 60000;
+    cp.i64HorzPos = -300000;
+    _BUS_DECODE_CFG uart{};
+    std::strcpy(uart.szDecodeName, "UART");
+    std::strcpy(uart.szBusName, "RX");
+    uart.cColor = 3;
+    _BUS_DECODE_CFG spi = uart;
+    std::strcpy(spi.szBusName, "SPI");
+    cp.listBus = {uart, spi};
+    FakeDecoder rx, busy;
+    rx.lastTS = 560000;
+    const char *const bytes[] = {"0x41 'A'", "0x42 'B'", "0x0D", "0x0A"};
+    for (int i = 0; i < 4; ++i) {
+        rx.Add(40000 + 120000 * i, kBox, bytes[i], QString(bytes[i]).left(4));
+        rx.Add(40000 + 120000 * i + 80000, kLine);
+    }
+    busy.processing = true;
+    busy.lastTS = 420000;
+    display.ConvertDecodeToPixmap({&rx, &busy}, &wave, setting);
+
+    QImage screen(690, 340, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::black);
+    {
+        QPainter painter(&screen);
+        display.DrawDecodeWave(setting, &painter, 0);
+        display.DrawDigitalWave(setting, &painter, 0);
+        display.DrawDecodeLabel(setting, &painter, 0);
+    }
+    const QString folder = qEnvironmentVariable("SCOPEDRAW_PNG_DIR", dir.path());
+    EXPECT_TRUE(screen.save(folder + "/digital_decode_rows.png"));
+    // The even rows' bands, the label cells and the decode boxes' fill reach the screen.
+    EXPECT_EQ(screen.pixel(75, 170), qRgb(64, 64, 64));
+    EXPECT_EQ(screen.pixel(2, 82), qRgb(200, 255, 255));
+    EXPECT_EQ(screen.pixel(70 + 45, 80 + 3), qRgb(0, 255, 0));
+    EXPECT_EQ(screen.pixel(70 + 5, 80 + 40), qRgb(0, 138, 198));
 }
 
 } // namespace
