@@ -153,8 +153,11 @@ void DsoDisplay::UpdateThDraw()
     if (getDecoders)
         (void)getDecoders();
     // Empty result lists keep the math and FFT layers of the previous pass.
-    if (getFFTResults)
-        (void)getFFTResults();
+    if (getFFTResults) {
+        const QList<WAVE_CAL_DATA> fft = getFFTResults();
+        if (!fft.isEmpty())
+            ConvertFFTToPixmap(fft, &data, setting);
+    }
     if (getMathResults)
         (void)getMathResults();
 

@@ -193,6 +193,12 @@ public:
     // The name column of the decode rows in the digital pane.
     void DrawDecodeLabel(const PAINT_SETTING &setting, QPainter *painter, int pane);
 
+    // ---- The spectrum of the first FFT item (the FFT layers keep their own lock).
+    void ConvertFFTToPixmap(QList<WAVE_CAL_DATA> results, WAVE_DATA *data, const PAINT_SETTING &setting);
+    void DrawWave_FFT(const PAINT_SETTING &setting, QPainter *painter, int fftPane);
+    // The FFT window: its background, the spectrum when `result` is valid, and the FFT grid.
+    void Paint_FFT(int fftPane, QRect rect, WAVE_CAL_DATA result, QPainter *painter);
+
     // ---- Composition steps: one layer of one pane into its plot rectangle.
     void DrawWave_Std(const PAINT_SETTING &setting, QPainter *painter, int pane);
     void DrawDigitalWave(const PAINT_SETTING &setting, QPainter *painter, int pane);
