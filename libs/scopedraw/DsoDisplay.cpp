@@ -158,8 +158,11 @@ void DsoDisplay::UpdateThDraw()
         if (!fft.isEmpty())
             ConvertFFTToPixmap(fft, &data, setting);
     }
-    if (getMathResults)
-        (void)getMathResults();
+    if (getMathResults) {
+        const QList<WAVE_CAL_DATA> math = getMathResults();
+        if (!math.isEmpty())
+            ConvertMathToPixmap(math, &data, setting);
+    }
 
     CalcCursorAndWaveIntcPosAndValue(&data, setting);
 

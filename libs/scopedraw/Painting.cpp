@@ -153,7 +153,9 @@ QPixmap DsoDisplay::GetPixmap(int width, int height, WAVE_DATA *data, QList<REF_
     }
     if ((setting.imageFlags & PAINT_SETTING::kImageMath) && lockMath && getMathResults) {
         lockMath(true);
-        (void)getMathResults();
+        const QList<WAVE_CAL_DATA> math = getMathResults();
+        if (!math.isEmpty())
+            ConvertMathToPixmap(math, data, setting);
         lockMath(false);
     }
     {

@@ -193,6 +193,15 @@ public:
     // The name column of the decode rows in the digital pane.
     void DrawDecodeLabel(const PAINT_SETTING &setting, QPainter *painter, int pane);
 
+    // ---- Math results: time traces in red, or X-Y plots (operation 4).
+    void ConvertMathToPixmap(QList<WAVE_CAL_DATA> results, WAVE_DATA *data, const PAINT_SETTING &setting);
+    // The X-Y plot of result r into pane `pane`'s image with the caller's painter; `capacity`
+    // bounds its points. The time per division, sample period and samples on screen are not read.
+    void ConvertMathToPixmap_Without_Time(int r, int pane, int width, int height, int capacity, int64_t timePerDiv,
+                                          int64_t samplePeriod, int64_t onScreen, WAVE_CAL_DATA result,
+                                          WAVE_DATA *data, const PAINT_SETTING &setting, QImage *image,
+                                          QPainter *painter);
+
     // ---- The spectrum of the first FFT item (the FFT layers keep their own lock).
     void ConvertFFTToPixmap(QList<WAVE_CAL_DATA> results, WAVE_DATA *data, const PAINT_SETTING &setting);
     void DrawWave_FFT(const PAINT_SETTING &setting, QPainter *painter, int fftPane);
@@ -224,6 +233,7 @@ public:
     QList<QImage> AnalogLayers(bool altSet) const;
     QList<QImage> DigitalLayers(bool altSet) const;
     QList<QImage> DecodeLayers(bool altSet) const;
+    QList<QImage> MathLayers(bool altSet) const;
     QImage ZoomLayer(bool altSet) const;
     QImage SecondWndLayer() const;
     QList<QImage> FftLayers() const;
