@@ -1,5 +1,6 @@
 // Decode rows: one band per decoder in the decode pane's image, packets as boxes with their
 // texts, idle stretches as a line, and the name column beside the rows.
+#include "libs/scopedraw/TraceBuilder.h"
 #include "libs/scopedraw/scopedraw.h"
 
 #include "common/format/ScopeNames.h"
@@ -164,8 +165,7 @@ void DsoDisplay::ConvertDecodeToPixmap(QList<DsoDecodeReads *> handlers, WAVE_DA
         if (setting.ctrlRects[p].isEmpty())
             continue;
         const QRect plot = setting.Rect(p, CtrlRect::kPlot);
-        QImage image(std::max(0, plot.width()), std::max(0, plot.height()), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image = scopedraw::TransparentImage(plot);
         if (p == cp.bBusPanel && !image.isNull()) {
             const QRect area = setting.Rect(p, CtrlRect::kDecodeLabels);
             const int rh = area.height() / m;

@@ -1,4 +1,5 @@
 // Digital channel and bus rows: one image per pane, the rows drawn into the digital pane's.
+#include "libs/scopedraw/TraceBuilder.h"
 #include "libs/scopedraw/scopedraw.h"
 
 #include "common/format/BusValueFormat.h"
@@ -71,8 +72,7 @@ void DsoDisplay::ConvertDigitalWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING
         if (setting.ctrlRects[p].isEmpty() || rows.isEmpty())
             continue;
         const QRect plot = setting.Rect(p, CtrlRect::kPlot);
-        QImage image(std::max(0, plot.width()), std::max(0, plot.height()), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image = scopedraw::TransparentImage(plot);
         if (p == cp.bDigitalPanel && !image.isNull()) {
             const QRect area = setting.Rect(p, CtrlRect::kDigitalLabels);
             const int rh = area.height() / rows.size();

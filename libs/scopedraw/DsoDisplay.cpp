@@ -132,7 +132,6 @@ void DsoDisplay::UpdateThDraw()
         return;
     }
     const QList<REF_CH_INFO> refs = getRefChannels ? getRefChannels() : QList<REF_CH_INFO>();
-    (void)refs; // the reference layer's renderer takes them
     if (lockDecoders)
         lockDecoders(true);
     if (lockMath)
@@ -148,6 +147,7 @@ void DsoDisplay::UpdateThDraw()
     if (!persistHur && setting.param.iPersistLevel == 0)
         ConvertWaveToPixmap_Std(&data, setting);
     zoom.join();
+    ConvertRefWaveToPixmap_Std(refs, setting);
     ConvertWaveToPixmap_Std_2ndWnd(&data, setting);
     ConvertDigitalWaveToPixmap(&data, setting);
     if (getDecoders)
@@ -163,6 +163,8 @@ void DsoDisplay::UpdateThDraw()
         if (!math.isEmpty())
             ConvertMathToPixmap(math, &data, setting);
     }
+    ConvertRefPointToPixmap(&data, setting);
+    ConvertRefPointToPixmap_2ndWnd(&data, setting);
 
     CalcCursorAndWaveIntcPosAndValue(&data, setting);
 

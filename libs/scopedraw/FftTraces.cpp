@@ -1,5 +1,6 @@
 // The spectrum of the first FFT item into the FFT pane's image, with its peak marks, and the
 // FFT window's painting.
+#include "libs/scopedraw/TraceBuilder.h"
 #include "libs/scopedraw/scopedraw.h"
 
 #include "common/format/FftFormat.h"
@@ -47,8 +48,7 @@ void DsoDisplay::ConvertFFTToPixmap(QList<WAVE_CAL_DATA> results, WAVE_DATA *dat
         return;
     const QRect plot = setting.ctrlRectsAux[CtrlRect::kPlot];
     const int w = plot.width(), h = plot.height();
-    QImage image(std::max(0, w), std::max(0, h), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = scopedraw::TransparentImage(plot);
     const int64_t J = result.values.size();
     const int unit = item.iVertUnit;
     double top = 0.0, bottom = 0.0;

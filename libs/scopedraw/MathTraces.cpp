@@ -95,8 +95,7 @@ void DsoDisplay::ConvertMathToPixmap(QList<WAVE_CAL_DATA> results, WAVE_DATA *da
         if (setting.ctrlRects[p].isEmpty())
             continue;
         const QRect plot = setting.Rect(p, CtrlRect::kPlot);
-        QImage image(std::max(0, plot.width()), std::max(0, plot.height()), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image = scopedraw::TransparentImage(plot);
         const TraceFrame frame(image.width(), image.height(), cp.i64TimeDiv, period, roll);
         if (!image.isNull()) {
             QPainter painter(&image);

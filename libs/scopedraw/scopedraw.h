@@ -179,6 +179,11 @@ public:
     void ConvertZoomWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING &setting);
     void ConvertWaveToPixmap_Std_2ndWnd(WAVE_DATA *data, const PAINT_SETTING &setting);
 
+    // ---- References: loaded waveforms shifted by their own time offset, and point pairs.
+    void ConvertRefWaveToPixmap_Std(QList<REF_CH_INFO> refs, const PAINT_SETTING &setting);
+    void ConvertRefPointToPixmap(WAVE_DATA *data, const PAINT_SETTING &setting);
+    void ConvertRefPointToPixmap_2ndWnd(WAVE_DATA *data, const PAINT_SETTING &setting);
+
     // ---- Digital rows: channel rows as logic traces, bus rows as value bands with their texts.
     void ConvertDigitalWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING &setting);
     static void ConvertLaChToPixmap(QPainter *painter, LaWaveBase *view, const LA_CH_SETTING &row,
@@ -234,6 +239,9 @@ public:
     QList<QImage> DigitalLayers(bool altSet) const;
     QList<QImage> DecodeLayers(bool altSet) const;
     QList<QImage> MathLayers(bool altSet) const;
+    QList<QImage> RefWaveLayers(bool altSet) const;
+    QList<QImage> RefPointLayers(bool altSet) const;
+    QImage SecondWndRefPointLayer() const;
     QImage ZoomLayer(bool altSet) const;
     QImage SecondWndLayer() const;
     QList<QImage> FftLayers() const;
