@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <random>
@@ -92,6 +93,18 @@ TEST_F(MathTraces, ResultOfAChannelsValuesLightsItsAnalogTraceInRed)
         EXPECT_EQ(math, analog) << c.first << " samples";
         EXPECT_EQ(colour, qRgb(255, 0, 0));
     }
+    // The live trace under its math copy moved down two divisions, for a person to look at.
+    setting.param.listMathItem[0].dbPosition = -1.5;
+    display.ConvertMathToPixmap({result}, &wave, setting);
+    QImage screen(300, 200, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::black);
+    {
+        QPainter painter(&screen);
+        display.DrawWave_Std(setting, &painter, 0);
+        display.DrawWave_Math(setting, &painter, 0);
+    }
+    QTemporaryDir dir;
+    EXPECT_TRUE(screen.save(qEnvironmentVariable("SCOPEDRAW_PNG_DIR", dir.path()) + "/math_trace.png"));
 }
 
 TEST_F(MathTraces, MasksValidityAndVoltsPerDivisionDecide)
