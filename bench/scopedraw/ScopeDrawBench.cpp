@@ -1,7 +1,10 @@
 // The renderer's hot paths: a draw pass over four channels of 10^6 samples (one pane and four,
-// zoom strip on and off), a screen paint, and a picture.
+// zoom strip on and off), a screen paint, a picture, and two decode rows of 10^5 records.
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/scopedraw/tests/DrawFixture.h"
+#include "libs/scopedraw/tests/FakeDecoder.h"
+
+#include "common/scope/CtrlPanelParam.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,14 +70,19 @@ void MakeSetting(DsoDisplay &display, int layout, bool zoom, QSize size = QSize(
     }
 }
 
-// Pixmaps need the GUI application; the benchmark main makes none.
-void Prepare()
+// Pixmaps and fonts need the GUI application; the benchmark main makes none.
+void EnsureApp()
 {
     static int argc = 1;
     static char name[] = "bench_scopedraw";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(argc, argv);
+}
+
+void Prepare()
+{
+    EnsureApp();
     if (!g_wave.dataPresent)
         MakeWave();
 }
@@ -136,5 +144,36 @@ void BM_GetPixmap(benchmark::State &state)
     state.counters["pictures/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GetPixmap)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Two decode rows of 10^5 records each over a 930-pixel plot: boxes of 8 records, idle lines
+// between them, most of them bursts inside one pixel.
+void BM_DecodeRows(benchmark::State &state)
+{
+    constexpr int kRecords = 100000;
+    constexpr int kWidth = 930;
+    EnsureApp();
+    FakeDecoder rows[2];
+    for (FakeDecoder &row : rows) {
+        row.lastTS = int64_t(kRecords) * 100;
+        for (int r = 0; r < kRecords; ++r)
+            row.Add(int64_t(r) * 100, r % 8 == 7 ? kLine : kBox, QStringLiteral("0x55"), QStringLiteral("55"));
+    }
+    WAVE_DATA wave;
+    wave.digitalSampleRate = wave.analogSampleRate = 10000000000; // 100 ps a sample
+    PAINT_SETTING setting = MakePaintSetting(QRect(0, 0, kWidth, 640), QRect(), 1);
+    setting.ctrlRects[0][CtrlRect::kDecodeLabels] = QRect(0, 500, 60, 120);
+    CtrlPanelParam &cp = setting.param;
+    cp.i64TimeDiv = int64_t(kRecords) * 100 / 10; // every record on screen
+    cp.i64HorzPos = -5 * cp.i64TimeDiv;
+    _BUS_DECODE_CFG item{};
+    item.cColor = -1;
+    cp.listBus = {item, item};
+    DsoDisplay display;
+    for (auto _ : state)
+        display.ConvertDecodeToPixmap({&rows[0], &rows[1]}, &wave, setting);
+    state.counters["records/s"] =
+        benchmark::Counter(double(state.iterations()) * 2 * kRecords, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DecodeRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

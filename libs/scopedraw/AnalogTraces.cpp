@@ -19,13 +19,6 @@ using namespace scopedraw;
 
 namespace {
 
-QImage TransparentImage(const QRect &rect)
-{
-    QImage image(std::max(0, rect.width()), std::max(0, rect.height()), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 int64_t SamplePeriod(const WAVE_DATA &data)
 {
     return data.analogSampleRate > 0 ? 1000000000000LL / data.analogSampleRate : 0;

@@ -132,7 +132,6 @@ void DsoDisplay::UpdateThDraw()
         return;
     }
     const QList<REF_CH_INFO> refs = getRefChannels ? getRefChannels() : QList<REF_CH_INFO>();
-    (void)refs; // the reference layer's renderer takes them
     if (lockDecoders)
         lockDecoders(true);
     if (lockMath)
@@ -148,14 +147,24 @@ void DsoDisplay::UpdateThDraw()
     if (!persistHur && setting.param.iPersistLevel == 0)
         ConvertWaveToPixmap_Std(&data, setting);
     zoom.join();
+    ConvertRefWaveToPixmap_Std(refs, setting);
     ConvertWaveToPixmap_Std_2ndWnd(&data, setting);
+    ConvertDigitalWaveToPixmap(&data, setting);
     if (getDecoders)
         (void)getDecoders();
     // Empty result lists keep the math and FFT layers of the previous pass.
-    if (getFFTResults)
-        (void)getFFTResults();
-    if (getMathResults)
-        (void)getMathResults();
+    if (getFFTResults) {
+        const QList<WAVE_CAL_DATA> fft = getFFTResults();
+        if (!fft.isEmpty())
+            ConvertFFTToPixmap(fft, &data, setting);
+    }
+    if (getMathResults) {
+        const QList<WAVE_CAL_DATA> math = getMathResults();
+        if (!math.isEmpty())
+            ConvertMathToPixmap(math, &data, setting);
+    }
+    ConvertRefPointToPixmap(&data, setting);
+    ConvertRefPointToPixmap_2ndWnd(&data, setting);
 
     CalcCursorAndWaveIntcPosAndValue(&data, setting);
 

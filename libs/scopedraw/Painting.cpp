@@ -145,6 +145,8 @@ QPixmap DsoDisplay::GetPixmap(int width, int height, WAVE_DATA *data, QList<REF_
     const CtrlPanelParam &cp = setting.param;
     if (!(cp.uModeFlags & ModeFlag::kPersistence) && cp.iPersistLevel == 0)
         ConvertWaveToPixmap_Std(data, setting);
+    ConvertRefWaveToPixmap_Std(refs, setting);
+    ConvertDigitalWaveToPixmap(data, setting);
     if ((setting.imageFlags & PAINT_SETTING::kImageDecode) && lockDecoders && getDecoders) {
         lockDecoders(true);
         (void)getDecoders();
@@ -152,9 +154,12 @@ QPixmap DsoDisplay::GetPixmap(int width, int height, WAVE_DATA *data, QList<REF_
     }
     if ((setting.imageFlags & PAINT_SETTING::kImageMath) && lockMath && getMathResults) {
         lockMath(true);
-        (void)getMathResults();
+        const QList<WAVE_CAL_DATA> math = getMathResults();
+        if (!math.isEmpty())
+            ConvertMathToPixmap(math, data, setting);
         lockMath(false);
     }
+    ConvertRefPointToPixmap(data, setting);
     {
         QPainter painter(&picture);
         Paint_Image(picture.rect(), &painter, refs, &setting);

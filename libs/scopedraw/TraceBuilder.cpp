@@ -282,4 +282,11 @@ std::vector<int> ChannelOrder(int selected)
     return order;
 }
 
+QImage TransparentImage(const QRect &rect)
+{
+    QImage image(std::max(0, rect.width()), std::max(0, rect.height()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace scopedraw

@@ -5,6 +5,8 @@
 #include "common/scope/wave/WaveRecords.h"
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 
 #include <cstdint>
 #include <vector>
@@ -71,6 +73,9 @@ TracePoints GatherWholeTrace(WaveBase &view, const TraceFrame &frame, const Trac
 
 // Draws gathered points on an image `height` pixels high.
 void EmitTrace(QPainter &painter, const TracePoints &trace, int height);
+
+// A transparent layer of the rectangle's size (null for an empty rectangle).
+QImage TransparentImage(const QRect &rect);
 
 // Channels in drawing order: 255 down to 0 without the selected one, then the selected one.
 std::vector<int> ChannelOrder(int selected);

@@ -33,7 +33,9 @@
 #define SCOPEDRAW_LOCAL __attribute__((visibility("hidden")))
 
 class CtrlPanelParam;
+class LaBusWaveBase;
 class LaDecodeHandler;
+class LaWaveBase;
 class QPainter;
 class WaveBase;
 struct DsoDisplayOrdinals;
@@ -85,6 +87,34 @@ struct CursorPaneInfo
     double crossing[4][2] = {};
     double labelPos[4][2] = {};
     QString valueText[4][2];
+};
+
+// One decoded packet's colours (0x00BBGGRR) and text.
+struct DsoDecodeText
+{
+    uint32_t textColor = 0xFFFFFF;
+    uint32_t fillColor = 0;
+    QString text;
+};
+
+// The reads the decode rows make of one decoder's results, which the analysis library's decode
+// handler offers (times in picoseconds; GetDecodeInfo: one flag byte per record, bits 0-4 the
+// records its entry spans, bit 5 drawn as a line).
+class DsoDecodeReads
+{
+public:
+    virtual ~DsoDecodeReads() = default;
+    virtual int64_t GetWaveFirstTS() const = 0;
+    virtual int64_t GetWaveLastTS() const = 0;
+    virtual bool IsDecodeProcessing() const = 0;
+    virtual bool IsDecodeNeedDraw() const = 0;
+    virtual bool GetDecodeCvtRange(int64_t from, int64_t to, uint32_t *first, uint32_t *last) = 0;
+    virtual bool PreCheckDecodeData() const = 0;
+    virtual const uint8_t *GetDecodeInfo() const = 0;
+    virtual int GetDecodeInfoCnt() const = 0;
+    virtual int64_t GetTimestamp(uint32_t record) const = 0;
+    virtual bool GetDecodeData(uint32_t record, DsoDecodeText *out) = 0;
+    virtual QString GetDecodeData_Reduced(uint32_t record) = 0;
 };
 
 // The host callbacks, in the order SetHostCallbacks takes them.
@@ -149,6 +179,40 @@ public:
     void ConvertZoomWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING &setting);
     void ConvertWaveToPixmap_Std_2ndWnd(WAVE_DATA *data, const PAINT_SETTING &setting);
 
+    // ---- References: loaded waveforms shifted by their own time offset, and point pairs.
+    void ConvertRefWaveToPixmap_Std(QList<REF_CH_INFO> refs, const PAINT_SETTING &setting);
+    void ConvertRefPointToPixmap(WAVE_DATA *data, const PAINT_SETTING &setting);
+    void ConvertRefPointToPixmap_2ndWnd(WAVE_DATA *data, const PAINT_SETTING &setting);
+
+    // ---- Digital rows: channel rows as logic traces, bus rows as value bands with their texts.
+    void ConvertDigitalWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING &setting);
+    static void ConvertLaChToPixmap(QPainter *painter, LaWaveBase *view, const LA_CH_SETTING &row,
+                                    const TRIG_INFO &info, int pane, const PAINT_SETTING &setting, QRect rowRect);
+    // `value` is not read.
+    static void ConvertLaBusToPixmap(QPainter *painter, LaBusWaveBase *view, const TRIG_INFO &info,
+                                     const LA_CH_SETTING &row, int64_t value, int pane, const PAINT_SETTING &setting,
+                                     QRect rowRect);
+
+    // ---- Decode rows: the k-th reader with the k-th decode item, in the decode pane's image.
+    void ConvertDecodeToPixmap(QList<DsoDecodeReads *> handlers, WAVE_DATA *data, const PAINT_SETTING &setting);
+    // The name column of the decode rows in the digital pane.
+    void DrawDecodeLabel(const PAINT_SETTING &setting, QPainter *painter, int pane);
+
+    // ---- Math results: time traces in red, or X-Y plots (operation 4).
+    void ConvertMathToPixmap(QList<WAVE_CAL_DATA> results, WAVE_DATA *data, const PAINT_SETTING &setting);
+    // The X-Y plot of result r into pane `pane`'s image with the caller's painter; `capacity`
+    // bounds its points. The time per division, sample period and samples on screen are not read.
+    void ConvertMathToPixmap_Without_Time(int r, int pane, int width, int height, int capacity, int64_t timePerDiv,
+                                          int64_t samplePeriod, int64_t onScreen, WAVE_CAL_DATA result,
+                                          WAVE_DATA *data, const PAINT_SETTING &setting, QImage *image,
+                                          QPainter *painter);
+
+    // ---- The spectrum of the first FFT item (the FFT layers keep their own lock).
+    void ConvertFFTToPixmap(QList<WAVE_CAL_DATA> results, WAVE_DATA *data, const PAINT_SETTING &setting);
+    void DrawWave_FFT(const PAINT_SETTING &setting, QPainter *painter, int fftPane);
+    // The FFT window: its background, the spectrum when `result` is valid, and the FFT grid.
+    void Paint_FFT(int fftPane, QRect rect, WAVE_CAL_DATA result, QPainter *painter);
+
     // ---- Composition steps: one layer of one pane into its plot rectangle.
     void DrawWave_Std(const PAINT_SETTING &setting, QPainter *painter, int pane);
     void DrawDigitalWave(const PAINT_SETTING &setting, QPainter *painter, int pane);
@@ -172,6 +236,12 @@ public:
 
     // ---- For tests and hosts that look at the layers (copies, under the layer lock).
     QList<QImage> AnalogLayers(bool altSet) const;
+    QList<QImage> DigitalLayers(bool altSet) const;
+    QList<QImage> DecodeLayers(bool altSet) const;
+    QList<QImage> MathLayers(bool altSet) const;
+    QList<QImage> RefWaveLayers(bool altSet) const;
+    QList<QImage> RefPointLayers(bool altSet) const;
+    QImage SecondWndRefPointLayer() const;
     QImage ZoomLayer(bool altSet) const;
     QImage SecondWndLayer() const;
     QList<QImage> FftLayers() const;

@@ -22,6 +22,8 @@ void DsoDisplay::PaintPaneOverlays(const PAINT_SETTING &s, QPainter *painter, in
     DrawThreshold(s, painter, pane);
     DrawTrigPos(s, painter, pane);
     DrawLaLabel(s, painter, pane);
+    if (!picture || (s.imageFlags & PAINT_SETTING::kImageDecode))
+        DrawDecodeLabel(s, painter, pane);
     // The picture puts the references' markers under the channels', the screen over them.
     if (picture)
         DrawRefGnd(s, refs, painter, pane);
