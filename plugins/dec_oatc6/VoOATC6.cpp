@@ -5,7 +5,7 @@
 #include "common/crc/Crc32.h"
 #include "common/plugin/PluginExports.h"
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
-#include "plugins/framework/engines/clocked/ClockedBitSampler.h"
+#include "plugins/framework/engines/clocked/BitStreamDecoder.h"
 #include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -137,10 +137,11 @@ bool VoOATC6::RunDecode(_PLUGINCFG *cfg)
         m_bits[l].clear();
     }
 
-    ClockedBitSampler sampler(cfg);
-    sampler.SetLineCount(2);
+    BitStreamDecoder sampler(cfg);
+    sampler.SetLaneMode(true);
+    sampler.SetLaneCount(2);
     for (int l = 0; l < 2; ++l) {
-        sampler.SetWordWidth(l, 8);
+        sampler.SetWordBits(l, 8);
         sampler.SetClock(l, m_channels[kClk], true, false, true);
         sampler.SetChipSelect(l, m_channels[kCs], false, true);
         sampler.SetDataChannels(l, &m_channels[kSdi + l], 1);
@@ -164,9 +165,9 @@ bool VoOATC6::RunDecode(_PLUGINCFG *cfg)
         }
         bool active[2];
         for (int l = 0; l < 2; ++l) {
-            active[l] = sampler.IsSelected(l);
-            if (sampler.IsWordComplete(l)) {
-                m_bytes[l].push_back(uint8_t(sampler.TakeBits(l, &bits, false, true)));
+            active[l] = sampler.LaneActive(l);
+            if (sampler.WordReady(l)) {
+                m_bytes[l].push_back(uint8_t(sampler.TakeWord(l, &bits, false, true)));
                 m_bits[l].insert(m_bits[l].end(), bits.begin(), bits.end());
             }
         }
@@ -174,7 +175,7 @@ bool VoOATC6::RunDecode(_PLUGINCFG *cfg)
             onTransactionEnd();
             // a byte cut short by the release never joins the next transaction's first
             for (int l = 0; l < 2; ++l)
-                sampler.TakeBits(l, nullptr, true, true);
+                sampler.TakeWord(l, nullptr, true, true);
         }
         wasActive[0] = active[0];
         wasActive[1] = active[1];

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-class ClockedBitSampler;
+class BitStreamDecoder;
 
 namespace Oatc6 {
 
