@@ -1,9 +1,11 @@
 // The TC6 decoder plug-in: its descriptor and the exports made from it. Outside hosts get four
 // streams: display positions and codes (0, 1) and report positions and codes (3, 4).
+#include "plugins/dec_oatc6/Oatc6Dlg.h"
 #include "plugins/dec_oatc6/Oatc6Labels.h"
 #include "plugins/dec_oatc6/Oatc6Settings.h"
 #include "plugins/dec_oatc6/VoOATC6.h"
 
+#include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/format/ChannelNames.h"
 
@@ -29,6 +31,7 @@ PluginDescriptor describe()
     d.columnTitles = &Oatc6::ColumnTitles;
     d.columnWidths = &Oatc6::ColumnWidths;
     d.writeDefaults = &Oatc6::WriteDefaults;
+    d.configDialog = &RunConfigDialog<COATC6Dlg>;
     d.dataConv = &Oatc6::DataConv;
     d.channelName = &channelName;
     return d;
