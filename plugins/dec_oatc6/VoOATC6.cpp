@@ -228,7 +228,7 @@ void VoOATC6::onControl(uint32_t h)
     const std::vector<uint8_t> &bytes = m_bytes[lane];
     const std::vector<int64_t> &bits = m_bits[lane];
     const size_t words = std::min(count, bytes.size() > firstByte ? (bytes.size() - firstByte) / 4 : 0);
-    if (!write) {
+    if (!write && sdiBits.size() > 32) {
         display(Oatc6::kEcho, sdiBits[32]);
         display(Oatc6::kEcho, sdiBits[32]);
     }

@@ -55,8 +55,11 @@ public:
         const int64_t n = Positions().Count();
         return n > 0 ? n - 1 : 0;
     }
-    // The report pass is not written yet: no report is opened.
-    bool WantsReport(const _PLUGINCFG *, int64_t) const override { return false; }
+    // A report needs report records beyond the first, and a name.
+    bool WantsReport(const _PLUGINCFG *cfg, int64_t) const override
+    {
+        return m_reportPositions.Count() > 1 && cfg->szReportName[0] != 0;
+    }
     int32_t DecodeRoutine(_PLUGINCFG *cfg) override { return RunDecode(cfg) ? 1 : 0; }
 
     // The outside host's streams: 0 and 1 display positions and codes, 3 and 4 report ones.
