@@ -4,7 +4,7 @@
 
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/samples/ProgressGate.h"
-#include "plugins/framework/engines/clocked/ClockedBitSampler.h"
+#include "plugins/framework/engines/clocked/BitStreamDecoder.h"
 
 #include <algorithm>
 
@@ -32,15 +32,16 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
     Microwire::DecodeRange(cfg, &m_first, &m_last);
 
     const Microwire::EepromPart &part = Microwire::Part(Microwire::PartNumber(cfg));
-    ClockedBitSampler sampler(cfg);
-    sampler.SetLineCount(2);
+    BitStreamDecoder sampler(cfg);
+    sampler.SetLaneMode(true);
+    sampler.SetLaneCount(2);
     const bool rising[2] = {Microwire::DiRising(cfg), Microwire::DoRising(cfg)};
     for (int l = 0; l < 2; ++l) {
-        sampler.SetWordWidth(l, part.dataBits);
+        sampler.SetWordBits(l, part.dataBits);
         sampler.SetClock(l, m_channels[1], rising[l], !rising[l], rising[l]);
         sampler.SetChipSelect(l, m_channels[0], Microwire::CsActiveHigh(cfg), true);
-        sampler.SetMsbFirst(l, true);
         sampler.SetDataChannels(l, &m_channels[2 + l], 1);
+        sampler.SetMsbFirst(l, true);
     }
     sampler.Start(&cursor, m_first, m_last);
 
@@ -63,7 +64,7 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
 // The pass loop: each sample change is one of the bus conditions of the current phase.
 void VoMicrowire::walk()
 {
-    ClockedBitSampler &s = *m_bus.sampler;
+    BitStreamDecoder &s = *m_bus.sampler;
     uint32_t bit = 0;
     int64_t at = 0;
     ProgressGate progress = ProgressGate::Pass(m_cfg, m_first, m_last, 0);
@@ -73,22 +74,22 @@ void VoMicrowire::walk()
         switch (m_bus.phase) {
         case Phase::WriteData:
             // Written words are taken whole; DO bits clocked meanwhile are dropped with each word.
-            if (s.IsWordComplete(DI))
+            if (s.WordReady(DI))
                 onWrittenWord();
-            else if (!s.IsSelected(DI))
+            else if (!s.LaneActive(DI))
                 onRelease();
             break;
         case Phase::ReadDummy:
             if (takeBit(DO, &bit, &at))
                 onDummyBit(bit, at);
-            else if (!s.IsSelected(DO))
+            else if (!s.LaneActive(DO))
                 onRelease();
             break;
         case Phase::ReadData:
             discardBits(DI); // DI during a read belongs to no field
-            if (s.IsWordComplete(DO))
+            if (s.WordReady(DO))
                 onReadWord();
-            else if (!s.IsSelected(DO))
+            else if (!s.LaneActive(DO))
                 onRelease();
             break;
         default:
@@ -96,7 +97,7 @@ void VoMicrowire::walk()
             // active, so a taken bit never comes with a release.
             if (takeBit(DI, &bit, &at))
                 onInstructionBit(bit, at);
-            else if (m_bus.phase != Phase::Idle && !s.IsSelected(DI))
+            else if (m_bus.phase != Phase::Idle && !s.LaneActive(DI))
                 onRelease();
             break;
         }
@@ -203,8 +204,8 @@ void VoMicrowire::onAddressBit(uint32_t bit, int64_t at)
 void VoMicrowire::onWrittenWord()
 {
     BusState &b = m_bus;
-    ClockedBitSampler &s = *b.sampler;
-    const uint64_t data = s.TakeBits(DI, &b.positions, false, true);
+    BitStreamDecoder &s = *b.sampler;
+    const uint64_t data = s.TakeWord(DI, &b.positions, false, true);
     discardBits(DO);
     AddRecord((b.extended ? 0xAF000000u : 0xCE000000u) | (uint32_t(data) & b.dataMask), b.positions.front());
     b.extended = false;
@@ -222,7 +223,7 @@ void VoMicrowire::onDummyBit(uint32_t bit, int64_t at)
 void VoMicrowire::onReadWord()
 {
     BusState &b = m_bus;
-    const uint64_t data = b.sampler->TakeBits(DO, &b.positions, false, true);
+    const uint64_t data = b.sampler->TakeWord(DO, &b.positions, false, true);
     AddRecord(0xDE000000u | (uint32_t(data) & b.dataMask), b.positions.front());
     b.lastBit = b.positions.back();
     clearField();
@@ -263,20 +264,20 @@ void VoMicrowire::onRangeEnd()
     case Phase::ReadData: line = DO; break;
     default: return;
     }
-    const uint64_t value = b.sampler->TakeBits(line, &b.positions, true, true);
-    if (!b.positions.empty() && b.sampler->IsSelected(line))
+    const uint64_t value = b.sampler->TakeWord(line, &b.positions, true, true);
+    if (!b.positions.empty() && b.sampler->LaneActive(line))
         AddRecord(kPartial | (uint32_t(value) & maskOf(int(b.positions.size()))), b.positions.front());
 }
 
 // Called at nearly every change: kept small and inline.
 inline bool VoMicrowire::takeBit(int line, uint32_t *bit, int64_t *at)
 {
-    ClockedBitSampler &s = *m_bus.sampler;
+    BitStreamDecoder &s = *m_bus.sampler;
     discardBits(1 - line);
     // Most changes sample nothing: skip the copy of the positions then.
     if (s.BitCount(line) == 0)
         return false;
-    const uint64_t value = s.TakeBits(line, &m_bus.positions, true, true);
+    const uint64_t value = s.TakeWord(line, &m_bus.positions, true, true);
     *bit = uint32_t(value & 1);
     *at = m_bus.positions.back();
     return true;
@@ -284,7 +285,7 @@ inline bool VoMicrowire::takeBit(int line, uint32_t *bit, int64_t *at)
 
 void VoMicrowire::discardBits(int line)
 {
-    m_bus.sampler->TakeBits(line, nullptr, true, true);
+    m_bus.sampler->TakeWord(line, nullptr, true, true);
 }
 
 bool VoMicrowire::shiftIn(uint32_t bit, int width, int64_t at)
@@ -306,7 +307,7 @@ void VoMicrowire::clearField()
 void VoMicrowire::recordCutShort(int line)
 {
     BusState &b = m_bus;
-    const uint64_t value = b.sampler->TakeBits(line, &b.positions, true, true);
+    const uint64_t value = b.sampler->TakeWord(line, &b.positions, true, true);
     if (b.positions.empty())
         return;
     AddRecord(kPartial | (uint32_t(value) & maskOf(int(b.positions.size()))), b.positions.front());
@@ -316,9 +317,9 @@ void VoMicrowire::recordCutShort(int line)
 void VoMicrowire::endTransaction(int line)
 {
     BusState &b = m_bus;
-    ClockedBitSampler &s = *b.sampler;
+    BitStreamDecoder &s = *b.sampler;
     int64_t end = b.lastBit + s.ClockPeriod(line);
-    const int64_t released = s.TakeReleasePosition(line, true);
+    const int64_t released = s.TakeFrameEnd(line, true);
     if (released > 0)
         end = std::min(end, released);
     AddRecord(kIdle, end);

@@ -1,6 +1,6 @@
 #pragma once
 // The Microwire decoder object: follows CS, CLK, DI and DO of a 93xx serial EEPROM through a
-// clocked bit sampler and records instructions, addresses, don't-care bits and data words.
+// bit-stream decoder and records instructions, addresses, don't-care bits and data words.
 //
 // A transaction: CS active, then on DI the start bit 1, two opcode bits and the address (parts
 // with a dummy bit send one don't-care bit in front of it); opcode 00 is followed by two more
@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-class ClockedBitSampler;
+class BitStreamDecoder;
 
 class VoMicrowire : public PluginDecoder
 {
@@ -67,7 +67,7 @@ private:
 
     // What one decoding pass knows of the bus; set up afresh by RunDecode.
     struct BusState {
-        ClockedBitSampler *sampler = nullptr; // the pass's sampler: line 0 samples DI, line 1 DO
+        BitStreamDecoder *sampler = nullptr; // the pass's sampler: line 0 samples DI, line 1 DO
         int dataBits = 8;                     // data word width of the part in bits (8 or 16)
         int addressBits = 7;                  // address width of the part in bits
         int dummyBit = 0;                     // 1: the part takes one don't-care bit before the address

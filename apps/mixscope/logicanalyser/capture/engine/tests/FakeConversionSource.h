@@ -17,7 +17,8 @@ public:
         std::vector<char> &data = devices[static_cast<size_t>(index)];
         size_t &pos = positions[static_cast<size_t>(index)];
         const size_t n = std::min<size_t>({static_cast<size_t>(*len), data.size() - pos, chunk});
-        std::memcpy(buffer, data.data() + pos, n);
+        if (n > 0) // an empty device has no storage to copy from
+            std::memcpy(buffer, data.data() + pos, n);
         pos += n;
         *len = n;
         return pos < data.size();

@@ -1,0 +1,168 @@
+#include "plugins/dec_oatc6/Oatc6Dlg.h"
+
+#include "plugins/dec_oatc6/Oatc6Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCountMin = 20, kCountMax = 1500;
+
+// Stored values the list does not hold select nothing.
+void selectIndex(QComboBox *box, uint32_t index)
+{
+    box->setCurrentIndex(int(index) < box->count() ? int(index) : -1);
+}
+
+// No selection stores the first item.
+uint32_t selected(const QComboBox *box)
+{
+    return uint32_t(std::max(box->currentIndex(), 0));
+}
+
+uint32_t ticked(const QCheckBox *box, int bit)
+{
+    return box->isChecked() ? 1u << bit : 0u;
+}
+
+} // namespace
+
+COATC6Dlg::COATC6Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("OATC6 over SPI Settings"));
+
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *channelLayout = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("CLK"), tr("CS"), tr("SDI"), tr("SDO")});
+    channelLayout->addWidget(m_channels);
+
+    auto *reportBox = new QGroupBox(tr("Report Settings"));
+    auto *reportForm = new QFormLayout(reportBox);
+    m_ctrlDetail = new QCheckBox(tr("Show Ctrl Detail"));
+    m_pcap = new QCheckBox(tr("Export as PCAP"));
+    m_display = new QComboBox;
+    m_display->addItems({tr("SDI"), tr("SDO")});
+    reportForm->addRow(m_ctrlDetail);
+    reportForm->addRow(m_pcap);
+    reportForm->addRow(tr("Waveform Display:"), m_display);
+
+    m_range = new DecodeRangeBox({tr("Decode Range"), QString(), QString()});
+
+    auto *startBox = new QGroupBox(tr("Startup Settings"));
+    auto *startForm = new QFormLayout(startBox);
+    m_protected = new QCheckBox(tr("Protected Mode"));
+    m_timestamp = new QCheckBox(tr("Enable Timestamp"));
+    m_timestampSize = new QComboBox;
+    m_timestampSize->addItems({tr("64-bit (Default)"), tr("32-bit")});
+    m_payload = new QComboBox;
+    m_payload->addItems({tr("64-Byte (Default)"), tr("32-Byte")});
+    m_txFcs = new QCheckBox(tr("Transmit FCS Validation Enable"));
+    startForm->addRow(m_protected);
+    startForm->addRow(m_timestamp, m_timestampSize);
+    startForm->addRow(tr("Block Payload Size:"), m_payload);
+    startForm->addRow(m_txFcs);
+
+    auto *etherBox = new QGroupBox(tr("Ethernet Settings"));
+    auto *etherGrid = new QGridLayout(etherBox);
+    m_byteOrder = new QCheckBox(tr("FCS in Byte Order"));
+    m_showPacket = new QCheckBox(tr("Show Ethernet Packet"));
+    m_filter = new QCheckBox(tr("Data Filter:"));
+    m_count = new QSpinBox;
+    m_count->setRange(kCountMin, kCountMax);
+    m_reportData = new QComboBox;
+    m_reportData->addItems({tr("8-Byte"), tr("16-Byte"), tr("32-Byte")});
+    etherGrid->addWidget(m_byteOrder, 0, 0, 1, 2);
+    etherGrid->addWidget(m_showPacket, 1, 0, 1, 2);
+    etherGrid->addWidget(m_filter, 2, 0);
+    etherGrid->addWidget(m_count, 2, 1);
+    etherGrid->addWidget(new QLabel(tr("Report Data:")), 3, 0);
+    etherGrid->addWidget(m_reportData, 3, 1);
+    connect(m_filter, &QCheckBox::toggled, m_count, &QWidget::setEnabled);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(new QLabel(tr("Setting")));
+    left->addWidget(channelBox);
+    left->addWidget(reportBox);
+    left->addWidget(new QLabel(tr("Range")));
+    left->addWidget(m_range);
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(startBox);
+    right->addWidget(etherBox);
+    right->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+
+    // A block never stored by this dialog opens with the defaults; they reach it only on OK.
+    if (cfg->wDecoderFlags & Oatc6::kStored)
+        load(cfg);
+    else
+        OnDefault();
+    cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
+}
+
+void COATC6Dlg::load(const _PLUGINCFG *cfg)
+{
+    using namespace Oatc6;
+    m_channels->Load(cfg);
+    const uint32_t w0 = Word(cfg, 0), w1 = Word(cfg, 1);
+    m_range->SetIndexesOrFirst(w0 & 0xF, w0 >> 4 & 0xF);
+    selectIndex(m_display, w0 >> 8 & 3);
+    m_timestamp->setChecked(w0 >> 10 & 1);
+    m_protected->setChecked(w0 >> 11 & 1);
+    selectIndex(m_timestampSize, w0 >> 12 & 1);
+    selectIndex(m_payload, w0 >> 13 & 1);
+    m_txFcs->setChecked(w0 >> 14 & 1);
+    m_byteOrder->setChecked(w0 >> 15 & 1);
+    m_ctrlDetail->setChecked(w0 >> 16 & 1);
+    m_pcap->setChecked(Word(cfg, 2) >> 31 & 1);
+    const int count = int(w1 & 0x7FF);
+    m_count->setValue(count < kCountMin || count > kCountMax ? kCountMin : count);
+    selectIndex(m_reportData, w1 >> 11 & 3);
+    m_filter->setChecked(w1 >> 13 & 1);
+    m_showPacket->setChecked(w1 >> 14 & 1);
+    m_count->setEnabled(m_filter->isChecked());
+}
+
+void COATC6Dlg::OnDefault()
+{
+    for (int i = 0; i < 4; ++i)
+        m_channels->SetValue(i, i);
+    m_range->SetIndexes(0, 0);
+    for (QComboBox *box : {m_display, m_timestampSize, m_payload, m_reportData})
+        box->setCurrentIndex(0);
+    for (QCheckBox *box : {m_timestamp, m_protected, m_txFcs, m_byteOrder, m_pcap, m_filter})
+        box->setChecked(false);
+    m_ctrlDetail->setChecked(true);
+    m_showPacket->setChecked(true);
+    m_count->setValue(kCountMin);
+    m_count->setEnabled(false);
+}
+
+bool COATC6Dlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    m_channels->Store(cfg);
+    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4 | selected(m_display) << 8 |
+                         ticked(m_timestamp, 10) | ticked(m_protected, 11) | selected(m_timestampSize) << 12 |
+                         selected(m_payload) << 13 | ticked(m_txFcs, 14) | ticked(m_byteOrder, 15) |
+                         ticked(m_ctrlDetail, 16);
+    cfg->dwSettings[1] = uint32_t(m_count->value()) | selected(m_reportData) << 11 | ticked(m_filter, 13) |
+                         ticked(m_showPacket, 14);
+    cfg->dwSettings[2] = ticked(m_pcap, 31);
+    cfg->wDecoderFlags = Oatc6::kStored;
+    return true;
+}
