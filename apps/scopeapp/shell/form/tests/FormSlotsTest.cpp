@@ -1,0 +1,59 @@
+#include "apps/scopeapp/shell/form/tests/FormTestHost.h"
+
+#include <QAbstractButton>
+#include <QMetaMethod>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text) { g_messages << text; }
+
+QStringList hostSlots()
+{
+    QStringList names;
+    const QMetaObject &meta = FormTestHost::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Slot)
+            names << QString::fromLatin1(meta.method(i).name());
+    return names;
+}
+
+TEST(FormSlots, ConnectingByNameFindsAnObjectAndSignalForEverySlot)
+{
+    g_messages.clear();
+    QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    {
+        FormTestHost host;
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_messages.filter(QStringLiteral("connectSlotsByName")).isEmpty()) << g_messages.join('\n').toStdString();
+}
+
+TEST(FormSlots, EverySlotOfTheHostRunsWhenItsObjectSignals)
+{
+    FormTestHost host;
+    const QStringList declared = hostSlots();
+    ASSERT_EQ(declared.size(), 21);
+
+    // Two waveform windows: the first page switch, then a close request from the tab bar.
+    host.ui.tbWaveWnd->addTab(new QWidget, QStringLiteral("1"));
+    host.ui.tbWaveWnd->addTab(new QWidget, QStringLiteral("2"));
+    host.ui.tbWaveWnd->setCurrentIndex(1);
+    emit host.ui.tbWaveWnd->tabCloseRequested(0);
+
+    for (const QString &slot : declared) {
+        if (!slot.endsWith(QLatin1String("_clicked")))
+            continue;
+        const QString object = slot.mid(3, slot.size() - 3 - int(strlen("_clicked")));
+        auto *button = host.findChild<QAbstractButton *>(object);
+        ASSERT_NE(button, nullptr) << object.toStdString();
+        button->click();
+    }
+    for (const QString &slot : declared)
+        EXPECT_TRUE(host.calls.contains(slot)) << slot.toStdString();
+}
+
+} // namespace

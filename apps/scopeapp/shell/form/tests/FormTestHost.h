@@ -1,0 +1,55 @@
+#pragma once
+
+#include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QStringList>
+
+// Stands in for the main window: declares every slot the form connects by name, so that a
+// misspelt object name leaves a slot unconnected and a test sees it.
+class FormTestHost : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit FormTestHost(const QString &presetName = QString())
+    {
+        if (!presetName.isEmpty())
+            setObjectName(presetName);
+        ui.setupUi(this);
+    }
+
+    Ui_MainWindow ui;
+    QStringList calls; // slot names in the order they ran
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ui.retranslateUi(this);
+        QMainWindow::changeEvent(event);
+    }
+
+private slots:
+    void on_tbWaveWnd_currentChanged(int) { calls << QStringLiteral("on_tbWaveWnd_currentChanged"); }
+    void on_tbWaveWnd_tabCloseRequested(int) { calls << QStringLiteral("on_tbWaveWnd_tabCloseRequested"); }
+    void on_bnOpenFile_clicked() { calls << QStringLiteral("on_bnOpenFile_clicked"); }
+    void on_bnSaveAs_clicked() { calls << QStringLiteral("on_bnSaveAs_clicked"); }
+    void on_bnAutoSave_clicked() { calls << QStringLiteral("on_bnAutoSave_clicked"); }
+    void on_bnEnvSetting_clicked() { calls << QStringLiteral("on_bnEnvSetting_clicked"); }
+    void on_bnFontSetting_clicked() { calls << QStringLiteral("on_bnFontSetting_clicked"); }
+    void on_bnPersistenceClear_clicked() { calls << QStringLiteral("on_bnPersistenceClear_clicked"); }
+    void on_bnOpenREF_clicked() { calls << QStringLiteral("on_bnOpenREF_clicked"); }
+    void on_btnMeasurement_clicked() { calls << QStringLiteral("on_btnMeasurement_clicked"); }
+    void on_btnDVM_clicked() { calls << QStringLiteral("on_btnDVM_clicked"); }
+    void on_btnMath_clicked() { calls << QStringLiteral("on_btnMath_clicked"); }
+    void on_btnFFT_clicked() { calls << QStringLiteral("on_btnFFT_clicked"); }
+    void on_btnDecode_clicked() { calls << QStringLiteral("on_btnDecode_clicked"); }
+    void on_bnTimingSeq_clicked() { calls << QStringLiteral("on_bnTimingSeq_clicked"); }
+    void on_btnEV_clicked() { calls << QStringLiteral("on_btnEV_clicked"); }
+    void on_bnOpenMEVFile_clicked() { calls << QStringLiteral("on_bnOpenMEVFile_clicked"); }
+    void on_btnReplayEVCaptureLog_clicked() { calls << QStringLiteral("on_btnReplayEVCaptureLog_clicked"); }
+    void on_bnRollMode_clicked() { calls << QStringLiteral("on_bnRollMode_clicked"); }
+    void on_bnSelfTest_clicked() { calls << QStringLiteral("on_bnSelfTest_clicked"); }
+    void on_btnVISAMonitor_clicked() { calls << QStringLiteral("on_btnVISAMonitor_clicked"); }
+};

@@ -1,0 +1,200 @@
+#pragma once
+
+// The form's widget tree as the design's tables give it, typed once; the tree tests walk it.
+
+namespace formtable {
+
+constexpr int U = 16777215; // unlimited size
+constexpr int D = -1;       // the class's default size policy
+
+enum Font { Inherit, Standard, Italic, Plain };
+enum Focus { DefaultFocus, NoFocus };
+
+// The place of a widget or layout in its layout: index (box layouts, b = -1) or grid cell with span.
+struct WidgetRow {
+    const char *name;
+    const char *cls;
+    const char *parent;
+    const char *layout; // nullptr: not in a layout (splitter panes, pages, layouts' own widgets)
+    int a, b, rowSpan, colSpan;
+    int minW, minH, maxW, maxH;
+    int hPolicy, vPolicy; // QSizePolicy::Policy or D
+    Font font;
+    Focus focus;
+    const char *icon; // icon or pixmap resource, nullptr: none
+    int iconW, iconH; // 0: the class's default
+};
+
+// Frame and tool tabs. Box places count spacers and nested layouts as items.
+inline const WidgetRow kWidgets[] = {
+    // name, class, parent, layout, place, min, max, policies, font, focus, icon, icon size
+    {"centralWidget", "QWidget", "MainWindow", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"splitterHorz", "QSplitter", "centralWidget", "verticalLayout_7", 0, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"verticalLayoutWidget", "QWidget", "splitterHorz", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"splitterVert", "QSplitter", "verticalLayoutWidget", "verticalLayout_6", 0, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"tabWidget", "QTabWidget", "splitterVert", nullptr, 0, 0, 0, 0, 0, 100, U, 200, 0, 0, Standard, NoFocus, nullptr, 0, 0},
+    {"layoutWidget", "QWidget", "splitterVert", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"widget", "QWidget", "layoutWidget", "verticalLayout_5", 0, -1, 1, 1, 20, 1, U, 1, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"tbWaveWnd", "QTabWidget", "layoutWidget", "verticalLayout_5", 1, -1, 1, 1, 400, 400, U, U, D, D, Italic, DefaultFocus, nullptr, 0, 0},
+    {"wdCtrlPanel", "QStackedWidget", "splitterHorz", nullptr, 0, 0, 0, 0, 320, 500, 320, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"wdSidePanelStd", "QWidget", "wdCtrlPanel", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"wdSidePanelEV", "QWidget", "wdCtrlPanel", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+
+    // File / Settings
+    {"tabFile", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"bnOpenFile", "QToolButton", "tabFile", "horizontalLayout_6", 0, -1, 1, 1, 0, 0, U, U, D, D, Standard, NoFocus, ":/Pic/res/WZK_Open.png", 32, 32},
+    {"bnSaveAs", "QToolButton", "tabFile", "horizontalLayout_6", 1, -1, 1, 1, 0, 0, U, U, D, D, Standard, NoFocus, ":/Pic/res/WZK_Saveas.png", 32, 32},
+    {"bnAutoSave", "QToolButton", "tabFile", "horizontalLayout_6", 2, -1, 1, 1, 0, 0, U, U, D, D, Standard, NoFocus, ":/Pic/res/Save_speed.png", 32, 32},
+    {"bnOnlineUpdate", "QToolButton", "tabFile", "horizontalLayout_6", 4, -1, 1, 1, 0, 0, 120, U, D, D, Standard, NoFocus, nullptr, 0, 0},
+    {"lbLang", "QLabel", "tabFile", "horizontalLayout_14", 0, -1, 1, 1, 0, 0, U, U, D, D, Inherit, DefaultFocus, ":/Pic/res/WZK_LANG.png", 0, 0},
+    {"bnLang", "QPushButton", "tabFile", "horizontalLayout_14", 1, -1, 1, 1, 0, 0, 150, U, 5, 0, Standard, NoFocus, nullptr, 83, 20},
+    {"bnHelp", "QToolButton", "tabFile", "horizontalLayout_6", 6, -1, 1, 1, 64, 0, U, U, D, D, Standard, NoFocus, ":/Pic/res/Information.png", 32, 32},
+    {"bnEnvSetting", "QToolButton", "tabFile", "horizontalLayout_6", 7, -1, 1, 1, 64, 0, U, U, D, D, Standard, NoFocus, ":/Pic/res/EnvSetting.png", 32, 32},
+    {"bnFontSetting", "QToolButton", "tabFile", "horizontalLayout_6", 8, -1, 1, 1, 64, 0, U, U, D, D, Standard, NoFocus, ":/Pic/res/FontSetting.png", 32, 32},
+
+    // Display
+    {"tabDisplay", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"lbDrawType", "QLabel", "tabDisplay", "verticalLayout_16", 0, -1, 1, 1, 80, 0, 150, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnDrawType", "QPushButton", "tabDisplay", "verticalLayout_16", 1, -1, 1, 1, 80, 0, 150, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"label_46", "QLabel", "tabDisplay", "verticalLayout_13", 0, -1, 1, 1, 80, 0, 150, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnInterpolation", "QPushButton", "tabDisplay", "verticalLayout_13", 1, -1, 1, 1, 80, 0, 150, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbPersist", "QLabel", "tabDisplay", "gridLayout_25", 0, 0, 1, 2, 80, 0, U, U, 5, 5, Standard, DefaultFocus, ":/Pic/res/Persistence.png", 0, 0},
+    {"bnPersistence", "QPushButton", "tabDisplay", "gridLayout_25", 1, 0, 1, 1, 80, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"bnPersistenceClear", "QPushButton", "tabDisplay", "gridLayout_25", 1, 1, 1, 1, 0, 0, 50, U, 5, 5, Standard, NoFocus, ":/Pic/res/WZK_Refresh.png", 0, 0},
+    {"label_48", "QLabel", "tabDisplay", "verticalLayout_17", 0, -1, 1, 1, 80, 0, 150, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnZoomView", "QPushButton", "tabDisplay", "verticalLayout_17", 1, -1, 1, 1, 80, 0, 150, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"gbReference", "QFrame", "tabDisplay", "gridLayout_6", 0, 10, 1, 1, 0, 0, U, U, 5, 7, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"lbRef", "QLabel", "gbReference", "verticalLayout_15", 0, -1, 1, 1, 80, 0, U, U, 5, 7, Standard, DefaultFocus, nullptr, 0, 0},
+    {"horizontalWidget", "QWidget", "gbReference", "verticalLayout_15", 1, -1, 1, 1, 50, 0, U, U, 5, 7, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"bnOpenREF", "QToolButton", "horizontalWidget", "hlRefLayout", 0, -1, 1, 1, 0, 0, 120, U, D, D, Standard, NoFocus, ":/Pic/res/Open_Ref_2.png", 32, 32},
+
+    // Measurement & Analysis: large buttons
+    {"tabMeas", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"btnMeasurement", "QToolButton", "tabMeas", "gridLayout_7", 0, 0, 1, 1, 64, 80, U, U, D, D, Standard, NoFocus, ":/Pic/res/Measurement.png", 32, 32},
+    {"btnDVM", "QToolButton", "tabMeas", "gridLayout_7", 0, 1, 1, 1, 64, 80, U, U, D, D, Standard, NoFocus, ":/Pic/res/DVMIcon.png", 32, 32},
+    {"btnMath", "QToolButton", "tabMeas", "gridLayout_7", 0, 3, 1, 1, 64, 80, U, U, D, D, Standard, NoFocus, ":/Pic/res/Math.png", 32, 32},
+    {"btnFFT", "QToolButton", "tabMeas", "gridLayout_7", 0, 4, 1, 1, 64, 80, U, U, D, D, Standard, NoFocus, ":/Pic/res/FFT.png", 32, 32},
+    {"btnDecode", "QToolButton", "tabMeas", "gridLayout_7", 0, 5, 1, 1, 64, 80, U, U, D, D, Standard, NoFocus, ":/Pic/res/Decode.png", 32, 32},
+    {"bnTimingSeq", "QToolButton", "tabMeas", "gridLayout_7", 0, 7, 1, 1, 64, 80, U, U, D, D, Standard, NoFocus, ":/Measure/res/Timing_chk.png", 32, 32},
+
+    // Electrical Validation
+    {"tabEV", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"btnEV", "QToolButton", "tabEV", "horizontalLayout_11", 0, -1, 1, 1, 64, 80, U, U, D, D, Standard, DefaultFocus, ":/Pic/res/EV.png", 32, 32},
+    {"bnOpenMEVFile", "QToolButton", "tabEV", "horizontalLayout_11", 1, -1, 1, 1, 64, 80, U, U, D, D, Standard, NoFocus, ":/Pic/res/WZK_Open.png", 32, 32},
+    {"btnReplayEVCaptureLog", "QToolButton", "tabEV", "horizontalLayout_11", 2, -1, 1, 1, 64, 80, U, U, D, D, Standard, NoFocus, ":/Pic/res/WZK_Open.png", 32, 32},
+
+    // Cursor
+    {"tabCursor", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"lbCursorGrpIdx", "QLabel", "tabCursor", "gridLayout_20", 0, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"label_16", "QLabel", "tabCursor", "gridLayout_20", 0, 1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"label_19", "QLabel", "tabCursor", "gridLayout_20", 0, 2, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"label_20", "QLabel", "tabCursor", "gridLayout_20", 0, 3, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"lbCursorTrack", "QLabel", "tabCursor", "gridLayout_20", 0, 4, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"lbCursorTargetCh", "QLabel", "tabCursor", "gridLayout_20", 0, 5, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnCursorGrpIdx", "QToolButton", "tabCursor", "gridLayout_20", 1, 0, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 32, 32},
+    {"bnCursor", "QToolButton", "tabCursor", "gridLayout_20", 1, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 32, 32},
+    {"bnHCursorInfo", "QToolButton", "tabCursor", "gridLayout_20", 1, 2, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 32, 32},
+    {"bnVCursorInfo", "QToolButton", "tabCursor", "gridLayout_20", 1, 3, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 32, 32},
+    {"bnCursorTrack", "QToolButton", "tabCursor", "gridLayout_20", 1, 4, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 32, 32},
+    {"bnCursorTargetCh", "QToolButton", "tabCursor", "gridLayout_20", 1, 5, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 32, 32},
+
+    // Acquire
+    {"tabAcquire", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"lbAcquireMode", "QLabel", "tabAcquire", "verticalLayout_9", 0, -1, 1, 1, 100, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnAcquireMode", "QPushButton", "tabAcquire", "verticalLayout_9", 1, -1, 1, 1, 100, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"label_47", "QLabel", "tabAcquire", "verticalLayout_14", 0, -1, 1, 1, 80, 0, 100, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnADCBit", "QPushButton", "tabAcquire", "verticalLayout_14", 1, -1, 1, 1, 80, 0, 100, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbRoll", "QLabel", "tabAcquire", "verticalLayout_10", 0, -1, 1, 1, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"bnRollMode", "QPushButton", "tabAcquire", "verticalLayout_10", 1, -1, 1, 1, 80, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbClockSource", "QLabel", "tabAcquire", "gridLayout_9", 0, 4, 1, 1, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+
+    // Utility
+    {"tabUtility", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"bnCalibration", "QToolButton", "tabUtility", "gridLayout_10", 0, 0, 1, 1, 64, 0, U, U, D, D, Standard, NoFocus, ":/Pic/res/ZD5T_SPC.png", 32, 32},
+    {"btnVISAMonitor", "QToolButton", "tabUtility", "gridLayout_10", 0, 3, 1, 1, 64, 80, U, U, D, D, Standard, DefaultFocus, ":/Pic/res/WZK_New.png", 32, 32},
+    {"bnSelfTest", "QToolButton", "tabUtility", "gridLayout_10", 0, 4, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, ":/Pic/res/EnvSetting.png", 0, 0},
+    {"lbLogger", "QLabel", "tabUtility", "gridLayout_10", 0, 5, 1, 1, 0, 0, U, U, D, D, Plain, DefaultFocus, nullptr, 0, 0},
+    {"lbTrigLaunch", "QLabel", "tabUtility", "gridLayout_10", 0, 6, 1, 1, 0, 0, U, U, D, D, Plain, DefaultFocus, nullptr, 0, 0},
+    {"lbPassFail", "QLabel", "tabUtility", "gridLayout_10", 0, 7, 1, 1, 0, 0, U, U, D, D, Plain, DefaultFocus, nullptr, 0, 0},
+
+    // Demo
+    {"tabDemo", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"bnDemoSignals", "QToolButton", "tabDemo", "gridLayout_22", 0, 0, 1, 1, 64, 0, 100, U, 0, 0, Standard, NoFocus, ":/Pic/res/DemoSignals.png", 32, 32},
+};
+
+struct LayoutRow {
+    const char *name;
+    const char *cls;
+    const char *owner;  // the widget it is set on, or the layout that holds it
+    int a, b, rowSpan, colSpan; // place in the holding layout (owner is a layout), else unused
+    int spacing;
+    int left, top, right, bottom; // -1: the style's default
+};
+
+inline const LayoutRow kLayouts[] = {
+    {"verticalLayout_7", "QVBoxLayout", "centralWidget", 0, 0, 0, 0, 6, 11, 11, 11, 11},
+    {"verticalLayout_6", "QVBoxLayout", "verticalLayoutWidget", 0, 0, 0, 0, 6, 0, 0, 1, 0},
+    {"verticalLayout_5", "QVBoxLayout", "layoutWidget", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {"verticalLayout_8", "QVBoxLayout", "widget", 0, 0, 0, 0, 6, 11, 11, 11, 11},
+    {"verticalLayout_4", "QVBoxLayout", "wdSidePanelStd", 0, 0, 0, 0, 1, 4, 0, 0, 0},
+    {"horizontalLayout_6", "QHBoxLayout", "tabFile", 0, 0, 0, 0, 6, 6, 9, 6, 9},
+    {"horizontalLayout_14", "QHBoxLayout", "horizontalLayout_6", 5, -1, 1, 1, 0, 0, -1, -1, -1},
+    {"gridLayout_6", "QGridLayout", "tabDisplay", 0, 0, 0, 0, 6, 6, 9, 6, 9},
+    {"verticalLayout_16", "QVBoxLayout", "gridLayout_6", 0, 1, 1, 1, 5, -1, -1, -1, -1},
+    {"verticalLayout_13", "QVBoxLayout", "gridLayout_6", 0, 2, 1, 1, 5, -1, -1, -1, -1},
+    {"gridLayout_25", "QGridLayout", "gridLayout_6", 0, 3, 1, 1, 6, 0, 0, -1, 0},
+    {"verticalLayout_17", "QVBoxLayout", "gridLayout_6", 0, 4, 1, 1, 5, -1, -1, -1, -1},
+    {"verticalLayout_15", "QVBoxLayout", "gbReference", 0, 0, 0, 0, 7, 1, 1, 1, 1},
+    {"hlRefLayout", "QHBoxLayout", "horizontalWidget", 0, 0, 0, 0, 6, 0, 0, 0, 0},
+    {"gridLayout_7", "QGridLayout", "tabMeas", 0, 0, 0, 0, 6, 6, 9, 6, 9},
+    {"horizontalLayout_11", "QHBoxLayout", "tabEV", 0, 0, 0, 0, 6, 11, 11, 11, 11},
+    {"gridLayout_8", "QGridLayout", "tabCursor", 0, 0, 0, 0, 6, 6, -1, 6, -1},
+    {"gridLayout_20", "QGridLayout", "gridLayout_8", 0, 1, 1, 1, 7, -1, -1, 0, -1},
+    {"gridLayout_9", "QGridLayout", "tabAcquire", 0, 0, 0, 0, 6, 6, 9, 6, 9},
+    {"verticalLayout_9", "QVBoxLayout", "gridLayout_9", 0, 0, 1, 1, 5, 0, -1, -1, -1},
+    {"verticalLayout_14", "QVBoxLayout", "gridLayout_9", 0, 1, 1, 1, 5, -1, -1, -1, -1},
+    {"verticalLayout_10", "QVBoxLayout", "gridLayout_9", 0, 2, 1, 1, 5, 0, -1, -1, -1},
+    {"gridLayout_10", "QGridLayout", "tabUtility", 0, 0, 0, 0, 6, 6, -1, 6, -1},
+    {"gridLayout_22", "QGridLayout", "tabDemo", 0, 0, 0, 0, 6, 6, 9, 6, 9},
+};
+
+// Spacers: the layout and place that holds one, and its size hint.
+struct SpacerRow {
+    const char *layout;
+    int a, b;
+    int w, h;
+    bool horizontal; // Expanding/Minimum, else Minimum/Expanding
+};
+
+inline const SpacerRow kSpacers[] = {
+    {"verticalLayout_8", 0, -1, 40, 20, true},
+    {"horizontalLayout_6", 3, -1, 40, 20, true},
+    {"gridLayout_6", 0, 8, 40, 20, true},
+    {"gridLayout_7", 0, 6, 40, 20, true},
+    {"horizontalLayout_11", 3, -1, 40, 20, true},
+    {"gridLayout_8", 0, 3, 40, 20, true},
+    {"gridLayout_9", 0, 5, 20, 20, true},
+    {"gridLayout_10", 0, 8, 40, 20, true},
+    {"gridLayout_22", 0, 1, 40, 20, true},
+};
+
+// Pages in their order.
+inline const char *const kToolTabs[] = {"tabFile", "tabDisplay", "tabMeas", "tabEV",
+                                        "tabCursor", "tabAcquire", "tabUtility", "tabDemo"};
+
+// Items each layout holds, so that nothing extra hides in one.
+struct LayoutCount {
+    const char *layout;
+    int items;
+};
+
+inline const LayoutCount kLayoutCounts[] = {
+    {"verticalLayout_7", 1}, {"verticalLayout_6", 1}, {"verticalLayout_5", 2}, {"verticalLayout_8", 1},
+    {"horizontalLayout_6", 9}, {"horizontalLayout_14", 2}, {"gridLayout_6", 6}, {"verticalLayout_16", 2},
+    {"verticalLayout_13", 2}, {"gridLayout_25", 3}, {"verticalLayout_17", 2}, {"verticalLayout_15", 2},
+    {"hlRefLayout", 1}, {"gridLayout_7", 7}, {"horizontalLayout_11", 4}, {"gridLayout_8", 2},
+    {"gridLayout_20", 12}, {"gridLayout_9", 5}, {"verticalLayout_9", 2}, {"verticalLayout_14", 2},
+    {"verticalLayout_10", 2}, {"gridLayout_10", 7}, {"gridLayout_22", 2},
+};
+
+} // namespace formtable
