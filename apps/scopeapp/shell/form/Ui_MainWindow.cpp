@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -11,11 +12,15 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
 
 // The pictures and the style sheet sit in this static library.
 static void initFormResources()
@@ -46,6 +51,23 @@ QFont italicFont()
     return font;
 }
 
+QFont headerFont()
+{
+    QFont font;
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    font.setBold(false);
+    font.setWeight(50);
+    return font;
+}
+
+QFont arialFont()
+{
+    QFont font;
+    font.setFamily(QStringLiteral("Arial"));
+    return font;
+}
+
 QFont plainFont()
 {
     QFont font;
@@ -72,6 +94,11 @@ QSizePolicy policy(QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical,
 QSpacerItem *horizontalSpacer(int w = 40, int h = 20)
 {
     return new QSpacerItem(w, h, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+QSpacerItem *verticalSpacer()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
 // A tool button with the standard font, text under its icon and, when given, a 32 x 32 icon.
@@ -163,6 +190,41 @@ Layout *pageLayout(QWidget *page, const char *name, int spacing, int l, int t, i
     return layout;
 }
 
+QLabel *makeLabel(QWidget *parent, const char *name, const QFont &font)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    return l;
+}
+
+// A value button with the spin picture that marks a wheel-adjustable value.
+QPushButton *spinValueButton(QWidget *parent, const char *name)
+{
+    auto *b = pushButton(parent, name);
+    b->setIcon(formIcon(":/Pic/res/BtnSpinIcon.png"));
+    b->setIconSize(QSize(18, 15));
+    return b;
+}
+
+// Preferred/Preferred from 0 x 0 to unlimited with no size increment: the trigger rows' "full" widgets.
+void makeFull(QWidget *w)
+{
+    w->setSizePolicy(policy(QSizePolicy::Preferred, QSizePolicy::Preferred, w));
+    w->setMinimumSize(QSize(0, 0));
+    w->setMaximumSize(QSize(kUnlimited, kUnlimited));
+    w->setSizeIncrement(QSize(0, 0));
+}
+
+QGridLayout *stackPage(QWidget *page, const char *layoutName, int spacing)
+{
+    auto *grid = new QGridLayout(page);
+    grid->setSpacing(spacing);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setObjectName(QString::fromLatin1(layoutName));
+    return grid;
+}
+
 } // namespace
 
 QString Ui_MainWindow::windowStyleSheet()
@@ -221,6 +283,8 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
 
     tabWidget->setCurrentIndex(4);
     wdCtrlPanel->setCurrentIndex(0);
+    swTrigger->setCurrentIndex(1);
+    stackedWidget->setCurrentIndex(5);
 
     QMetaObject::connectSlotsByName(MainWindow);
 }
@@ -608,10 +672,400 @@ void Ui_MainWindow::setupControlPanel()
     verticalLayout_4->setSpacing(1);
     verticalLayout_4->setContentsMargins(4, 0, 0, 0);
     verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
+
+    setupRunControls();
+    verticalSpacer_run = verticalSpacer();
+    verticalLayout_4->addItem(verticalSpacer_run);
+    setupTimeBase();
+    verticalSpacer_horz = verticalSpacer();
+    verticalLayout_4->addItem(verticalSpacer_horz);
+    setupTriggerGroup();
+    verticalSpacer_trig = verticalSpacer();
+    verticalLayout_4->addItem(verticalSpacer_trig);
+
+    lbDebugInfo = makeLabel(wdSidePanelStd, "lbDebugInfo", plainFont());
+    verticalLayout_4->addWidget(lbDebugInfo);
     wdCtrlPanel->addWidget(wdSidePanelStd);
 
     wdSidePanelEV = new QWidget();
     wdSidePanelEV->setObjectName(QStringLiteral("wdSidePanelEV"));
+}
+
+void Ui_MainWindow::setupRunControls()
+{
+    widget1 = new QWidget(wdSidePanelStd);
+    widget1->setObjectName(QStringLiteral("widget1"));
+    widget1->setMaximumSize(QSize(kUnlimited, kUnlimited));
+    gridLayout_23 = new QGridLayout(widget1);
+    gridLayout_23->setSpacing(2);
+    gridLayout_23->setContentsMargins(0, 0, 0, 0);
+    gridLayout_23->setObjectName(QStringLiteral("gridLayout_23"));
+
+    const auto runButton = [this](const char *name, const char *icon) {
+        auto *b = new QToolButton(widget1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMinimumSize(QSize(80, 0));
+        b->setMaximumSize(QSize(80, 80));
+        b->setFont(standardFont());
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(QStringLiteral("margin: 0px;"));
+        b->setIcon(formIcon(icon));
+        b->setIconSize(QSize(70, 40));
+        return b;
+    };
+    // The four small buttons keep their English names in every language, as on the instrument's front.
+    const auto smallButton = [this](const char *name, const char *sheet, const char *text) {
+        auto *b = new QToolButton(widget1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setSizePolicy(policy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed, b));
+        b->setMinimumSize(QSize(70, 0));
+        b->setMaximumSize(QSize(kUnlimited, 40));
+        b->setFont(italicFont());
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(QString::fromLatin1(sheet));
+        b->setText(QString::fromLatin1(text));
+        b->setIconSize(QSize(70, 15));
+        return b;
+    };
+
+    bnRunStop = runButton("bnRunStop", ":/Pic/res/run_G.png");
+    gridLayout_23->addWidget(bnRunStop, 0, 0, 2, 1);
+    bnSingle = runButton("bnSingle", ":/Pic/res/Single.png");
+    gridLayout_23->addWidget(bnSingle, 0, 1, 2, 1);
+    bnAutoset = smallButton("bnAutoset", "margin: 0px;\nborder: 1px solid red;", "Auto");
+    gridLayout_23->addWidget(bnAutoset, 0, 2, 1, 1);
+    bnDefault = smallButton("bnDefault", "margin: 0px;\nborder: 1px solid gray;", "Default");
+    gridLayout_23->addWidget(bnDefault, 1, 2, 1, 1);
+    bnClear = smallButton("bnClear", "margin: 0px;", "Clear");
+    gridLayout_23->addWidget(bnClear, 0, 3, 1, 1);
+    bnForceTrig = smallButton("bnForceTrig", "margin: 0px;", "Force");
+    gridLayout_23->addWidget(bnForceTrig, 1, 3, 1, 1);
+    verticalLayout_4->addWidget(widget1);
+}
+
+void Ui_MainWindow::setupTimeBase()
+{
+    horizontalLayout_13 = new QHBoxLayout();
+    horizontalLayout_13->setSpacing(6);
+    horizontalLayout_13->setObjectName(QStringLiteral("horizontalLayout_13"));
+    horizontalLayout_13->setContentsMargins(-1, 0, -1, -1);
+    lbHorz = makeLabel(wdSidePanelStd, "lbHorz", headerFont());
+    horizontalLayout_13->addWidget(lbHorz);
+    lbHorzInfo = makeLabel(wdSidePanelStd, "lbHorzInfo", headerFont());
+    QPalette palette;
+    const QBrush grey(QColor(0xD9, 0xD9, 0xD9));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QBrush text(group == QPalette::Disabled ? QColor(0x78, 0x78, 0x78) : QColor(0x5C, 0x5C, 0x5C));
+        palette.setBrush(group, QPalette::WindowText, text);
+        palette.setBrush(group, QPalette::Text, text);
+        palette.setBrush(group, QPalette::Button, grey);
+        palette.setBrush(group, QPalette::Base, grey);
+        palette.setBrush(group, QPalette::Window, grey);
+    }
+    lbHorzInfo->setPalette(palette);
+    lbHorzInfo->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    horizontalLayout_13->addWidget(lbHorzInfo);
+    verticalLayout_4->addLayout(horizontalLayout_13);
+
+    gbHorizontal = new QFrame(wdSidePanelStd);
+    gbHorizontal->setObjectName(QStringLiteral("gbHorizontal"));
+    gbHorizontal->setFont(standardFont());
+    gbHorizontal->setFrameShape(QFrame::StyledPanel);
+    gbHorizontal->setFrameShadow(QFrame::Plain);
+    gbHorizontal->setLineWidth(1);
+    gbHorizontal->setMidLineWidth(0);
+    gridLayout = new QGridLayout(gbHorizontal);
+    gridLayout->setSpacing(2);
+    gridLayout->setContentsMargins(3, 3, 3, 3);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+
+    const auto row = [this](int r, const char *labelName, const char *buttonName, const char *text, bool spin) {
+        QLabel *l = makeLabel(gbHorizontal, labelName, standardFont());
+        gridLayout->addWidget(l, r, 0, 1, 1);
+        QPushButton *b = spin ? spinValueButton(gbHorizontal, buttonName) : pushButton(gbHorizontal, buttonName);
+        if (!spin)
+            b->setIconSize(QSize(32, 32));
+        // The main window replaces the start value with the current setting; it is never translated.
+        b->setText(QString::fromLatin1(text));
+        gridLayout->addWidget(b, r, 1, 1, 1);
+        return std::make_pair(l, b);
+    };
+    std::tie(label, bnSampleRate) = row(0, "label", "bnSampleRate", "500MSa/s", true);
+    std::tie(label_2, bnTimeDiv) = row(2, "label_2", "bnTimeDiv", "10ms", true);
+    std::tie(label_4, bnTimeOfs) = row(3, "label_4", "bnTimeOfs", "+0 s", true);
+    std::tie(lbRecLen, bnRecordLength) = row(4, "lbRecLen", "bnRecordLength", "10M points", false);
+    gridLayout->setColumnStretch(0, 1);
+    gridLayout->setColumnStretch(1, 1);
+    verticalLayout_4->addWidget(gbHorizontal);
+}
+
+void Ui_MainWindow::setupTriggerGroup()
+{
+    gbTrigger = new QGroupBox(wdSidePanelStd);
+    gbTrigger->setObjectName(QStringLiteral("gbTrigger"));
+    gbTrigger->setFont(standardFont());
+    gbTrigger->setFlat(false);
+    gridLayout_2 = new QGridLayout(gbTrigger);
+    gridLayout_2->setSpacing(2);
+    gridLayout_2->setContentsMargins(2, 2, 2, 2);
+    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+
+    horizontalLayout_3 = new QHBoxLayout();
+    horizontalLayout_3->setSpacing(3);
+    horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    bnTrigType = pushButton(gbTrigger, "bnTrigType");
+    makeFull(bnTrigType);
+    horizontalLayout_3->addWidget(bnTrigType);
+    bnTrigSetDlg = new QToolButton(gbTrigger);
+    bnTrigSetDlg->setObjectName(QStringLiteral("bnTrigSetDlg"));
+    bnTrigSetDlg->setIcon(formIcon(":/Pic/res/WZK_BN_ADV.png"));
+    bnTrigSetDlg->setIconSize(QSize(16, 16));
+    horizontalLayout_3->addWidget(bnTrigSetDlg);
+    gridLayout_2->addLayout(horizontalLayout_3, 0, 0, 1, 2);
+
+    swTrigger = new QStackedWidget(gbTrigger);
+    swTrigger->setObjectName(QStringLiteral("swTrigger"));
+    swTrigger->setFont(standardFont());
+    setupThresholdPage();
+    setupStdTriggerPage();
+    pgPtcTrigSrcLA = new QWidget();
+    pgPtcTrigSrcLA->setObjectName(QStringLiteral("pgPtcTrigSrcLA"));
+    pgPtcTrigSrcLA->setFont(arialFont());
+    gridLayout_19 = stackPage(pgPtcTrigSrcLA, "gridLayout_19", 6);
+    swTrigger->addWidget(pgPtcTrigSrcLA);
+    setupPatternPage();
+    gridLayout_2->addWidget(swTrigger, 3, 0, 1, 2);
+
+    label_25 = makeLabel(gbTrigger, "label_25", standardFont());
+    makeFull(label_25);
+    label_25->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    gridLayout_2->addWidget(label_25, 4, 0, 1, 1);
+    bnTrigWaitMode = pushButton(gbTrigger, "bnTrigWaitMode");
+    makeFull(bnTrigWaitMode);
+    gridLayout_2->addWidget(bnTrigWaitMode, 4, 1, 1, 1);
+    bnTrigAdv = pushButton(gbTrigger, "bnTrigAdv");
+    QFont small;
+    small.setFamily(QStringLiteral("Arial"));
+    small.setPointSize(10);
+    bnTrigAdv->setFont(small);
+    bnTrigAdv->setIcon(formIcon(":/Pic/res/WZK_BN_ADV2.png"));
+    gridLayout_2->addWidget(bnTrigAdv, 5, 1, 1, 1);
+    gridLayout_2->setColumnStretch(0, 1);
+    gridLayout_2->setColumnStretch(1, 1);
+    verticalLayout_4->addWidget(gbTrigger);
+}
+
+void Ui_MainWindow::setupThresholdPage()
+{
+    pgPtcTrigSrcDS = new QWidget();
+    pgPtcTrigSrcDS->setObjectName(QStringLiteral("pgPtcTrigSrcDS"));
+    gridLayout_4 = stackPage(pgPtcTrigSrcDS, "gridLayout_4", 2);
+    const auto threshold = [this](const char *name, const char *icon) {
+        QPushButton *b = pushButton(pgPtcTrigSrcDS, name);
+        b->setInputMethodHints(Qt::ImhNone);
+        b->setIcon(formIcon(icon));
+        b->setIconSize(QSize(18, 15));
+        return b;
+    };
+    lbPtcSrcDsA = makeLabel(pgPtcTrigSrcDS, "lbPtcSrcDsA", standardFont());
+    gridLayout_4->addWidget(lbPtcSrcDsA, 0, 0, 1, 1);
+    bnPtcTrigSrcDsThresA = threshold("bnPtcTrigSrcDsThresA", ":/Pic/res/BtnSpinIcon.png");
+    bnPtcTrigSrcDsThresA->setText(QStringLiteral("1.6V"));
+    gridLayout_4->addWidget(bnPtcTrigSrcDsThresA, 0, 1, 1, 1);
+    lbPtcSrcDsB = makeLabel(pgPtcTrigSrcDS, "lbPtcSrcDsB", standardFont());
+    gridLayout_4->addWidget(lbPtcSrcDsB, 1, 0, 1, 1);
+    bnPtcTrigSrcDsThresB = threshold("bnPtcTrigSrcDsThresB", ":/Pic/res/BtnSpinIcon.png");
+    bnPtcTrigSrcDsThresB->setText(QStringLiteral("1.6V"));
+    gridLayout_4->addWidget(bnPtcTrigSrcDsThresB, 1, 1, 1, 1);
+    bnPtcTrigSrcDsAutoThres = threshold("bnPtcTrigSrcDsAutoThres", ":/Pic/res/AutoThre.png");
+    bnPtcTrigSrcDsAutoThres->setText(QStringLiteral("Auto\nThreshold"));
+    gridLayout_4->addWidget(bnPtcTrigSrcDsAutoThres, 2, 1, 1, 1);
+    gridLayout_4->setColumnStretch(0, 1);
+    gridLayout_4->setColumnStretch(1, 1);
+    swTrigger->addWidget(pgPtcTrigSrcDS);
+}
+
+void Ui_MainWindow::setupStdTriggerPage()
+{
+    pgStdTrig = new QWidget();
+    pgStdTrig->setObjectName(QStringLiteral("pgStdTrig"));
+    gridLayout_12 = stackPage(pgStdTrig, "gridLayout_12", 2);
+
+    const auto fullLabel = [this](const char *name, int row) {
+        QLabel *l = makeLabel(pgStdTrig, name, standardFont());
+        makeFull(l);
+        l->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+        gridLayout_12->addWidget(l, row, 0, 1, 1);
+        return l;
+    };
+    const auto fullButton = [this](const char *name, int row) {
+        QPushButton *b = pushButton(pgStdTrig, name);
+        makeFull(b);
+        gridLayout_12->addWidget(b, row, 1, 1, 1);
+        return b;
+    };
+    const auto plainRow = [this](const char *labelName, const char *buttonName, int row) {
+        QLabel *l = makeLabel(pgStdTrig, labelName, standardFont());
+        gridLayout_12->addWidget(l, row, 0, 1, 1);
+        QPushButton *b = pushButton(pgStdTrig, buttonName);
+        gridLayout_12->addWidget(b, row, 1, 1, 1);
+        return std::make_pair(l, b);
+    };
+
+    lbStdTrigSrcA = fullLabel("lbStdTrigSrcA", 1);
+    bnStdTrigSrcA = fullButton("bnStdTrigSrcA", 1);
+    lbStdTrigThresA = makeLabel(pgStdTrig, "lbStdTrigThresA", plainFont());
+    gridLayout_12->addWidget(lbStdTrigThresA, 2, 0, 1, 1);
+    bnStdTrigThresA = spinValueButton(pgStdTrig, "bnStdTrigThresA");
+    bnStdTrigThresA->setInputMethodHints(Qt::ImhNone);
+    gridLayout_12->addWidget(bnStdTrigThresA, 2, 1, 1, 1);
+    lbStdTrigSrcB = fullLabel("lbStdTrigSrcB", 3);
+    bnStdTrigSrcB = fullButton("bnStdTrigSrcB", 3);
+    lbStdTrigThresB = makeLabel(pgStdTrig, "lbStdTrigThresB", plainFont());
+    gridLayout_12->addWidget(lbStdTrigThresB, 5, 0, 1, 1);
+    bnStdTrigThresB = spinValueButton(pgStdTrig, "bnStdTrigThresB");
+    gridLayout_12->addWidget(bnStdTrigThresB, 5, 1, 1, 1);
+    lbStdTrigSlope = fullLabel("lbStdTrigSlope", 6);
+    bnStdTrigSlope = fullButton("bnStdTrigSlope", 6);
+    lbStdTrigVideoType = fullLabel("lbStdTrigVideoType", 7);
+    bnStdTrigVideoType = fullButton("bnStdTrigVideoType", 7);
+
+    lbStdTrigScanLine = fullLabel("lbStdTrigScanLine", 8);
+    lbStdTrigScanLine->setMinimumSize(QSize(80, 0));
+    spStdTrigScanLine = new QSpinBox(pgStdTrig);
+    spStdTrigScanLine->setObjectName(QStringLiteral("spStdTrigScanLine"));
+    spStdTrigScanLine->setSizePolicy(policy(QSizePolicy::Minimum, QSizePolicy::Preferred, spStdTrigScanLine));
+    spStdTrigScanLine->setMaximumSize(QSize(kUnlimited, kUnlimited));
+    spStdTrigScanLine->setFont(standardFont());
+    spStdTrigScanLine->setFocusPolicy(Qt::NoFocus);
+    spStdTrigScanLine->setAlignment(Qt::AlignCenter);
+    spStdTrigScanLine->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    gridLayout_12->addWidget(spStdTrigScanLine, 8, 1, 1, 1);
+
+    std::tie(lbTrigWidthType, bnTrigWidthType) = plainRow("lbTrigWidthType", "bnTrigWidthType", 9);
+    std::tie(lbTrigWidthType2, bnTrigWidthType2) = plainRow("lbTrigWidthType2", "bnTrigWidthType2", 10);
+    std::tie(lbTrigWidthValue, bnTrigWidthValue) = plainRow("lbTrigWidthValue", "bnTrigWidthValue", 11);
+    std::tie(lbTrigCount, bnTrigCount) = plainRow("lbTrigCount", "bnTrigCount", 12);
+    // The event count keeps a push button's own policies and focus.
+    bnTrigCount->setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed, QSizePolicy::PushButton));
+    bnTrigCount->setFocusPolicy(Qt::StrongFocus);
+    swTrigger->addWidget(pgStdTrig);
+}
+
+void Ui_MainWindow::setupPatternPage()
+{
+    // The sub-pages first: the pattern page is added to the trigger stack once they are complete.
+    stackedWidget = new QStackedWidget();
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    stackedWidget->setFont(arialFont());
+    const auto subPage = [this](QWidget *&page, const char *name, QGridLayout *&grid, const char *gridName) {
+        page = new QWidget();
+        page->setObjectName(QString::fromLatin1(name));
+        grid = stackPage(page, gridName, 2);
+    };
+    const auto pair = [](QHBoxLayout *&box, const char *name, QWidget *left, QWidget *right, int stretch) {
+        box = new QHBoxLayout();
+        box->setSpacing(2);
+        box->setObjectName(QString::fromLatin1(name));
+        box->addWidget(left, stretch);
+        box->addWidget(right, stretch);
+    };
+    const auto subButton = [](QWidget *page, const char *name) {
+        auto *b = new QPushButton(page);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(arialFont());
+        return b;
+    };
+
+    subPage(page1, "page1", gridLayout_14, "gridLayout_14");
+    label_11 = new QLabel(page1);
+    label_11->setObjectName(QStringLiteral("label_11"));
+    gridLayout_14->addWidget(label_11, 0, 0, 1, 1);
+    stackedWidget->addWidget(page1);
+
+    subPage(page2, "page2", gridLayout_15, "gridLayout_15");
+    label_12 = new QLabel(page2);
+    label_12->setObjectName(QStringLiteral("label_12"));
+    gridLayout_15->addWidget(label_12, 0, 0, 1, 1);
+    stackedWidget->addWidget(page2);
+
+    subPage(page3, "page3", gridLayout_16, "gridLayout_16");
+    label_13 = makeLabel(page3, "label_13", arialFont());
+    bnPatternP1 = subButton(page3, "bnPatternP1");
+    pair(horizontalLayout_24, "horizontalLayout_24", label_13, bnPatternP1, 1);
+    gridLayout_16->addLayout(horizontalLayout_24, 0, 0, 1, 1);
+    label_14 = makeLabel(page3, "label_14", arialFont());
+    bnTrigPatternP2Posi = subButton(page3, "bnTrigPatternP2Posi");
+    pair(horizontalLayout_25, "horizontalLayout_25", label_14, bnTrigPatternP2Posi, 1);
+    gridLayout_16->addLayout(horizontalLayout_25, 1, 0, 1, 1);
+    stackedWidget->addWidget(page3);
+
+    subPage(page4, "page4", gridLayout_17, "gridLayout_17");
+    label_15 = makeLabel(page4, "label_15", arialFont());
+    bnPatternP2 = subButton(page4, "bnPatternP2");
+    pair(horizontalLayout_26, "horizontalLayout_26", label_15, bnPatternP2, 0);
+    gridLayout_17->addLayout(horizontalLayout_26, 0, 0, 1, 1);
+    stackedWidget->addWidget(page4);
+
+    subPage(page5, "page5", gridLayout_18, "gridLayout_18");
+    label_17 = makeLabel(page5, "label_17", arialFont());
+    gridLayout_18->addWidget(label_17, 0, 0, 1, 1);
+    bnPatternR1 = subButton(page5, "bnPatternR1");
+    gridLayout_18->addWidget(bnPatternR1, 0, 1, 1, 1);
+    label_18 = makeLabel(page5, "label_18", arialFont());
+    gridLayout_18->addWidget(label_18, 1, 0, 1, 1);
+    bnPatternR2 = subButton(page5, "bnPatternR2");
+    gridLayout_18->addWidget(bnPatternR2, 1, 1, 1, 1);
+    stackedWidget->addWidget(page5);
+
+    subPage(page6, "page6", gridLayout_21, "gridLayout_21");
+    stackedWidget->addWidget(page6);
+
+    pgPtcTrigPattern = new QWidget();
+    pgPtcTrigPattern->setObjectName(QStringLiteral("pgPtcTrigPattern"));
+    gridLayout_13 = stackPage(pgPtcTrigPattern, "gridLayout_13", 2);
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setSpacing(6);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    const auto patternButton = [this](const char *name) {
+        auto *b = new QPushButton(pgPtcTrigPattern);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(standardFont());
+        horizontalLayout->addWidget(b);
+        return b;
+    };
+    bnTrigPattern1 = patternButton("bnTrigPattern1");
+    bnTrigPattern2 = patternButton("bnTrigPattern2");
+    bnTrigPattern3 = patternButton("bnTrigPattern3");
+    bnTrigPattern4 = patternButton("bnTrigPattern4");
+    gridLayout_13->addLayout(horizontalLayout, 0, 0, 1, 2);
+
+    const auto thresholdRow = [this](int row, const char *labelName, const char *buttonName) {
+        QLabel *l = makeLabel(pgPtcTrigPattern, labelName, standardFont());
+        gridLayout_13->addWidget(l, row, 0, 1, 1);
+        auto *b = new QPushButton(pgPtcTrigPattern);
+        b->setObjectName(QString::fromLatin1(buttonName));
+        b->setFont(standardFont());
+        b->setIcon(formIcon(":/Pic/res/BtnSpinIcon.png"));
+        b->setIconSize(QSize(18, 15));
+        gridLayout_13->addWidget(b, row, 1, 1, 1);
+        return std::make_pair(l, b);
+    };
+    std::tie(label_5, bnTrigPatternThres1) = thresholdRow(1, "label_5", "bnTrigPatternThres1");
+    std::tie(label_6, bnTrigPatternThres2) = thresholdRow(2, "label_6", "bnTrigPatternThres2");
+    std::tie(label_7, bnTrigPatternThres3) = thresholdRow(3, "label_7", "bnTrigPatternThres3");
+    std::tie(label_8, bnTrigPatternThres4) = thresholdRow(4, "label_8", "bnTrigPatternThres4");
+    label_9 = makeLabel(pgPtcTrigPattern, "label_9", standardFont());
+    gridLayout_13->addWidget(label_9, 7, 0, 1, 1);
+    bnTrigPattern = new QPushButton(pgPtcTrigPattern);
+    bnTrigPattern->setObjectName(QStringLiteral("bnTrigPattern"));
+    bnTrigPattern->setFont(standardFont());
+    gridLayout_13->addWidget(bnTrigPattern, 7, 1, 1, 1);
+    stackedWidget->setParent(pgPtcTrigPattern);
+    gridLayout_13->addWidget(stackedWidget, 8, 0, 1, 2);
+    gridLayout_13->setColumnStretch(0, 1);
+    gridLayout_13->setColumnStretch(1, 1);
+    swTrigger->addWidget(pgPtcTrigPattern);
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow *MainWindow)
@@ -724,5 +1178,72 @@ void Ui_MainWindow::retranslateToolTabs()
 
 void Ui_MainWindow::retranslateControlPanel()
 {
-    // The control panel's pages carry no texts of their own yet.
+    lbHorz->setText(QCoreApplication::translate("MainWindow", "Horizontal", nullptr));
+    lbHorzInfo->setText(QString());
+    label->setText(QCoreApplication::translate("MainWindow", "Sample Rate", nullptr));
+    lbRecLen->setText(QCoreApplication::translate("MainWindow", "Rec. Length", nullptr));
+    label_4->setText(QCoreApplication::translate("MainWindow", "Horz. Position", nullptr));
+    label_2->setText(QCoreApplication::translate("MainWindow", "Time Div", nullptr));
+
+    gbTrigger->setTitle(QCoreApplication::translate("MainWindow", "Trigger", nullptr));
+    lbPtcSrcDsA->setText(QCoreApplication::translate("MainWindow", "Threshold", nullptr));
+    lbPtcSrcDsB->setText(QCoreApplication::translate("MainWindow", "Threshold B", nullptr));
+
+    lbStdTrigSrcB->setText(QCoreApplication::translate("MainWindow", "Source B", nullptr));
+    lbStdTrigSrcA->setText(QCoreApplication::translate("MainWindow", "Source", nullptr));
+    lbTrigWidthType->setText(QCoreApplication::translate("MainWindow", "Type", nullptr));
+    bnStdTrigSlope->setText(QCoreApplication::translate("MainWindow", "Rising", nullptr));
+    bnStdTrigVideoType->setText(QCoreApplication::translate("MainWindow", "Scan Line", nullptr));
+    lbStdTrigVideoType->setText(QCoreApplication::translate("MainWindow", "Trigger On", nullptr));
+    lbStdTrigThresB->setText(QString());
+    lbStdTrigScanLine->setText(QCoreApplication::translate("MainWindow", "Scan Line", nullptr));
+    lbTrigWidthType2->setText(QCoreApplication::translate("MainWindow", "Type", nullptr));
+    bnTrigWidthType->setText(QString());
+    lbTrigWidthValue->setText(QCoreApplication::translate("MainWindow", "Width Time", nullptr));
+    bnTrigWidthValue->setText(QString());
+    bnTrigWidthType2->setText(QString());
+    lbStdTrigThresA->setText(QString());
+    lbStdTrigSlope->setText(QCoreApplication::translate("MainWindow", "Slope", nullptr));
+    bnTrigCount->setText(QString());
+    lbTrigCount->setText(QCoreApplication::translate("MainWindow", "Event Count", nullptr));
+    bnStdTrigSrcB->setText(QCoreApplication::translate("MainWindow", "CH2", nullptr));
+    bnStdTrigSrcA->setText(QCoreApplication::translate("MainWindow", "CH1", nullptr));
+    bnStdTrigThresA->setText(QCoreApplication::translate("MainWindow", "1.6V", nullptr));
+    bnStdTrigThresB->setText(QCoreApplication::translate("MainWindow", "1.6V", nullptr));
+
+    label_8->setText(QCoreApplication::translate("MainWindow", "CH4 Threshold ", nullptr));
+    label_9->setText(QCoreApplication::translate("MainWindow", "When Pattern", nullptr));
+    bnTrigPatternThres1->setText(QCoreApplication::translate("MainWindow", "1.6 V", nullptr));
+    label_6->setText(QCoreApplication::translate("MainWindow", "CH2 Threshold ", nullptr));
+    label_5->setText(QCoreApplication::translate("MainWindow", "CH1 Threshold ", nullptr));
+    bnTrigPatternThres2->setText(QCoreApplication::translate("MainWindow", "1.6 V", nullptr));
+    bnTrigPattern->setText(QCoreApplication::translate("MainWindow", "Entered", nullptr));
+    label_7->setText(QCoreApplication::translate("MainWindow", "CH3 Threshold ", nullptr));
+    bnTrigPatternThres4->setText(QCoreApplication::translate("MainWindow", "1.6 V", nullptr));
+    bnTrigPatternThres3->setText(QCoreApplication::translate("MainWindow", "1.6 V", nullptr));
+    bnTrigPattern1->setText(QString());
+    bnTrigPattern2->setText(QString());
+    bnTrigPattern3->setText(QString());
+    bnTrigPattern4->setText(QString());
+    label_11->setText(QString());
+    label_12->setText(QString());
+    label_13->setText(QCoreApplication::translate("MainWindow", "> Time", nullptr));
+    bnPatternP1->setText(QCoreApplication::translate("MainWindow", "0 ns", nullptr));
+    label_14->setText(QCoreApplication::translate("MainWindow", "Trigger Point", nullptr));
+    bnTrigPatternP2Posi->setText(QCoreApplication::translate("MainWindow", "Pattern exits", nullptr));
+    label_15->setText(QCoreApplication::translate("MainWindow", "< Time", nullptr));
+    bnPatternP2->setText(QCoreApplication::translate("MainWindow", "0 ns", nullptr));
+    bnPatternR1->setText(QCoreApplication::translate("MainWindow", "0 ns", nullptr));
+    bnPatternR2->setText(QCoreApplication::translate("MainWindow", "0 ns", nullptr));
+    label_17->setText(QCoreApplication::translate("MainWindow", "> Time", nullptr));
+    label_18->setText(QCoreApplication::translate("MainWindow", "< Time", nullptr));
+
+    label_25->setText(QCoreApplication::translate("MainWindow", "Mode", nullptr));
+    bnTrigWaitMode->setText(QCoreApplication::translate("MainWindow", "Auto", nullptr));
+    bnTrigAdv->setText(QCoreApplication::translate("MainWindow", "more...", nullptr));
+    bnTrigType->setText(QCoreApplication::translate("MainWindow", "Edge", nullptr));
+    bnTrigSetDlg->setToolTip(QCoreApplication::translate("MainWindow", "Trigger Settings", nullptr));
+    bnTrigSetDlg->setText(QCoreApplication::translate("MainWindow", "...", nullptr));
+
+    lbDebugInfo->setText(QCoreApplication::translate("MainWindow", "TextLabel", nullptr));
 }

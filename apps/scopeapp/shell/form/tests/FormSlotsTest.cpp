@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMetaMethod>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -36,18 +37,20 @@ TEST(FormSlots, EverySlotOfTheHostRunsWhenItsObjectSignals)
 {
     FormTestHost host;
     const QStringList declared = hostSlots();
-    ASSERT_EQ(declared.size(), 21);
+    ASSERT_EQ(declared.size(), 42);
 
     // Two waveform windows: the first page switch, then a close request from the tab bar.
     host.ui.tbWaveWnd->addTab(new QWidget, QStringLiteral("1"));
     host.ui.tbWaveWnd->addTab(new QWidget, QStringLiteral("2"));
     host.ui.tbWaveWnd->setCurrentIndex(1);
     emit host.ui.tbWaveWnd->tabCloseRequested(0);
+    host.ui.stackedWidget->setCurrentIndex(0);
 
     for (const QString &slot : declared) {
-        if (!slot.endsWith(QLatin1String("_clicked")))
+        const QString signal = slot.section(QLatin1Char('_'), -1);
+        if (signal != QLatin1String("clicked") && signal != QLatin1String("pressed"))
             continue;
-        const QString object = slot.mid(3, slot.size() - 3 - int(strlen("_clicked")));
+        const QString object = slot.mid(3, slot.size() - 4 - signal.size());
         auto *button = host.findChild<QAbstractButton *>(object);
         ASSERT_NE(button, nullptr) << object.toStdString();
         button->click();

@@ -52,4 +52,25 @@ private slots:
     void on_bnRollMode_clicked() { calls << QStringLiteral("on_bnRollMode_clicked"); }
     void on_bnSelfTest_clicked() { calls << QStringLiteral("on_bnSelfTest_clicked"); }
     void on_btnVISAMonitor_clicked() { calls << QStringLiteral("on_btnVISAMonitor_clicked"); }
+    void on_bnRunStop_clicked() { calls << QStringLiteral("on_bnRunStop_clicked"); }
+    void on_bnSingle_clicked() { calls << QStringLiteral("on_bnSingle_clicked"); }
+    void on_bnAutoset_clicked() { calls << QStringLiteral("on_bnAutoset_clicked"); }
+    void on_bnDefault_clicked() { calls << QStringLiteral("on_bnDefault_clicked"); }
+    void on_bnClear_clicked() { calls << QStringLiteral("on_bnClear_clicked"); }
+    void on_bnForceTrig_clicked() { calls << QStringLiteral("on_bnForceTrig_clicked"); }
+    void on_bnTrigType_clicked() { calls << QStringLiteral("on_bnTrigType_clicked"); }
+    void on_bnTrigSetDlg_clicked() { calls << QStringLiteral("on_bnTrigSetDlg_clicked"); }
+    void on_bnTrigAdv_clicked() { calls << QStringLiteral("on_bnTrigAdv_clicked"); }
+    void on_bnTrigWidthValue_clicked() { calls << QStringLiteral("on_bnTrigWidthValue_clicked"); }
+    void on_bnTrigCount_clicked() { calls << QStringLiteral("on_bnTrigCount_clicked"); }
+    void on_bnPatternP1_clicked() { calls << QStringLiteral("on_bnPatternP1_clicked"); }
+    void on_bnTrigPatternP2Posi_clicked() { calls << QStringLiteral("on_bnTrigPatternP2Posi_clicked"); }
+    void on_bnPatternP2_clicked() { calls << QStringLiteral("on_bnPatternP2_clicked"); }
+    void on_bnPatternR1_clicked() { calls << QStringLiteral("on_bnPatternR1_clicked"); }
+    void on_bnPatternR2_clicked() { calls << QStringLiteral("on_bnPatternR2_clicked"); }
+    void on_bnTrigPattern1_pressed() { calls << QStringLiteral("on_bnTrigPattern1_pressed"); }
+    void on_bnTrigPattern2_pressed() { calls << QStringLiteral("on_bnTrigPattern2_pressed"); }
+    void on_bnTrigPattern3_pressed() { calls << QStringLiteral("on_bnTrigPattern3_pressed"); }
+    void on_bnTrigPattern4_pressed() { calls << QStringLiteral("on_bnTrigPattern4_pressed"); }
+    void on_stackedWidget_currentChanged(int) { calls << QStringLiteral("on_stackedWidget_currentChanged"); }
 };

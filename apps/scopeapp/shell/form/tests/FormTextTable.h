@@ -4,7 +4,7 @@
 
 namespace formtext {
 
-enum Property { Text, ToolTip, TabText, TabToolTip };
+enum Property { Text, ToolTip, TabText, TabToolTip, Title };
 
 struct TextRow {
     const char *object; // for tab texts: the page
@@ -67,6 +67,56 @@ inline const TextRow kTexts[] = {
 
     {"bnDemoSignals", ToolTip, "Demo Signals"}, {"bnDemoSignals", Text, "Signals"},
     {"tabDemo", TabText, "Demo"}, {"tabDemo", TabToolTip, "Demo"},
+
+    // Control panel: header and time base
+    {"lbHorz", Text, "Horizontal"}, {"lbHorzInfo", Text, ""},
+    {"label", Text, "Sample Rate"}, {"lbRecLen", Text, "Rec. Length"},
+    {"label_4", Text, "Horz. Position"}, {"label_2", Text, "Time Div"},
+
+    // trigger group and its threshold page
+    {"gbTrigger", Title, "Trigger"}, {"lbPtcSrcDsA", Text, "Threshold"}, {"lbPtcSrcDsB", Text, "Threshold B"},
+
+    // standard trigger page
+    {"lbStdTrigSrcB", Text, "Source B"}, {"lbStdTrigSrcA", Text, "Source"},
+    {"lbTrigWidthType", Text, "Type"}, {"bnStdTrigSlope", Text, "Rising"},
+    {"bnStdTrigVideoType", Text, "Scan Line"}, {"lbStdTrigVideoType", Text, "Trigger On"},
+    {"lbStdTrigThresB", Text, ""}, {"lbStdTrigScanLine", Text, "Scan Line"},
+    {"lbTrigWidthType2", Text, "Type"}, {"bnTrigWidthType", Text, ""},
+    {"lbTrigWidthValue", Text, "Width Time"}, {"bnTrigWidthValue", Text, ""},
+    {"bnTrigWidthType2", Text, ""}, {"lbStdTrigThresA", Text, ""},
+    {"lbStdTrigSlope", Text, "Slope"}, {"bnTrigCount", Text, ""},
+    {"lbTrigCount", Text, "Event Count"}, {"bnStdTrigSrcB", Text, "CH2"},
+    {"bnStdTrigSrcA", Text, "CH1"}, {"bnStdTrigThresA", Text, "1.6V"}, {"bnStdTrigThresB", Text, "1.6V"},
+
+    // pattern page and its sub-pages
+    {"label_8", Text, "CH4 Threshold "}, {"label_9", Text, "When Pattern"},
+    {"bnTrigPatternThres1", Text, "1.6 V"}, {"label_6", Text, "CH2 Threshold "},
+    {"label_5", Text, "CH1 Threshold "}, {"bnTrigPatternThres2", Text, "1.6 V"},
+    {"bnTrigPattern", Text, "Entered"}, {"label_7", Text, "CH3 Threshold "},
+    {"bnTrigPatternThres4", Text, "1.6 V"}, {"bnTrigPatternThres3", Text, "1.6 V"},
+    {"bnTrigPattern1", Text, ""}, {"bnTrigPattern2", Text, ""}, {"bnTrigPattern3", Text, ""}, {"bnTrigPattern4", Text, ""},
+    {"label_11", Text, ""}, {"label_12", Text, ""},
+    {"label_13", Text, "> Time"}, {"bnPatternP1", Text, "0 ns"},
+    {"label_14", Text, "Trigger Point"}, {"bnTrigPatternP2Posi", Text, "Pattern exits"},
+    {"label_15", Text, "< Time"}, {"bnPatternP2", Text, "0 ns"},
+    {"bnPatternR1", Text, "0 ns"}, {"bnPatternR2", Text, "0 ns"},
+    {"label_17", Text, "> Time"}, {"label_18", Text, "< Time"},
+
+    // the trigger group's own rows
+    {"label_25", Text, "Mode"}, {"bnTrigWaitMode", Text, "Auto"}, {"bnTrigAdv", Text, "more..."},
+    {"bnTrigType", Text, "Edge"}, {"bnTrigSetDlg", ToolTip, "Trigger Settings"}, {"bnTrigSetDlg", Text, "..."},
+
+    // lower part of the standard page
+    {"lbDebugInfo", Text, "TextLabel"},
+};
+
+// Texts the form sets once and never translates.
+inline const TextRow kOnceTexts[] = {
+    {"bnAutoset", Text, "Auto"}, {"bnDefault", Text, "Default"}, {"bnClear", Text, "Clear"},
+    {"bnForceTrig", Text, "Force"}, {"bnSampleRate", Text, "500MSa/s"}, {"bnTimeDiv", Text, "10ms"},
+    {"bnTimeOfs", Text, "+0 s"}, {"bnRecordLength", Text, "10M points"},
+    {"bnPtcTrigSrcDsThresA", Text, "1.6V"}, {"bnPtcTrigSrcDsThresB", Text, "1.6V"},
+    {"bnPtcTrigSrcDsAutoThres", Text, "Auto\nThreshold"}, {"bnRunStop", Text, ""}, {"bnSingle", Text, ""},
 };
 
 } // namespace formtext

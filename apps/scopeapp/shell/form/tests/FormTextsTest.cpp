@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +31,8 @@ QString textOf(FormTestHost &host, const TextRow &row)
         return host.ui.tabWidget->tabText(host.ui.tabWidget->indexOf(w));
     case TabToolTip:
         return host.ui.tabWidget->tabToolTip(host.ui.tabWidget->indexOf(w));
+    case Title:
+        return w->property("title").toString();
     case Text:
         break;
     }
@@ -68,6 +71,19 @@ TEST(FormTexts, EveryTextReadsAsTheTableSays)
         EXPECT_EQ(textOf(host, row), QString::fromUtf8(row.source)) << row.object << " " << row.property;
 }
 
+TEST(FormTexts, TextsSetOnceAreLeftAloneByARetranslation)
+{
+    FormTestHost host;
+    for (const TextRow &row : kOnceTexts)
+        EXPECT_EQ(textOf(host, row), QString::fromUtf8(row.source)) << row.object;
+
+    for (const TextRow &row : kOnceTexts)
+        host.findChild<QAbstractButton *>(QLatin1String(row.object))->setText(QStringLiteral("set by the window"));
+    host.ui.retranslateUi(&host);
+    for (const TextRow &row : kOnceTexts)
+        EXPECT_EQ(textOf(host, row), QStringLiteral("set by the window")) << row.object;
+}
+
 TEST(FormTexts, OneRetranslationLooksUpEachTranslatedTextOnceInTheWindowContext)
 {
     FormTestHost host;
@@ -90,7 +106,7 @@ TEST(FormTexts, OneRetranslationLooksUpEachTranslatedTextOnceInTheWindowContext)
     EXPECT_EQ(counter.lookups, expected.size());
     EXPECT_EQ(counter.seen, expected) << "in the step's order";
     EXPECT_EQ(counter.qualified, 0) << "no disambiguation, no plural number";
-    EXPECT_EQ(empties, 2);
+    EXPECT_EQ(empties, 15);
     EXPECT_FALSE(counter.seen.contains(QStringLiteral("Mirel DSO"))) << "the title is set once, untranslated";
 }
 
@@ -125,6 +141,13 @@ TEST_F(FormLanguage, ALanguageChangeRetranslatesTheFormAndResetsValueTexts)
     EXPECT_EQ(host.ui.bnFontSetting->text(), QStringLiteral("Schrift-\neinstellungen"));
     EXPECT_EQ(host.ui.lbAcquireMode->text(), QStringLiteral("Erfassungsmodus"));
     EXPECT_EQ(host.ui.tabWidget->tabText(1), QStringLiteral("Anzeige"));
+    EXPECT_EQ(host.ui.lbHorz->text(), QStringLiteral("Horizontal-Ablenkung"));
+    EXPECT_EQ(host.ui.gbTrigger->title(), QString::fromUtf8("Auslöser"));
+    EXPECT_EQ(host.ui.bnStdTrigSlope->text(), QStringLiteral("Steigend"));
+    const std::pair<QAbstractButton *, const char *> kept[] = {
+        {host.ui.bnAutoset, "Auto"}, {host.ui.bnDefault, "Default"}, {host.ui.bnClear, "Clear"}, {host.ui.bnForceTrig, "Force"}};
+    for (const auto &[button, text] : kept)
+        EXPECT_EQ(button->text(), QString::fromLatin1(text)) << "never translated";
     EXPECT_EQ(host.ui.tabWidget->tabText(2), QStringLiteral("Messung && Analyse"));
     EXPECT_EQ(host.ui.tabWidget->tabToolTip(2), QStringLiteral("Messung & Analyse"));
     // Texts the translation leaves keep their English.

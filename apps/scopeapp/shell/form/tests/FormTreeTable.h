@@ -7,7 +7,8 @@ namespace formtable {
 constexpr int U = 16777215; // unlimited size
 constexpr int D = -1;       // the class's default size policy
 
-enum Font { Inherit, Standard, Italic, Plain };
+// Arial10: Arial at 10 points; ArialDefault: Arial at the application's size.
+enum Font { Inherit, Standard, Italic, Plain, Arial10, ArialDefault };
 enum Focus { DefaultFocus, NoFocus };
 
 // The place of a widget or layout in its layout: index (box layouts, b = -1) or grid cell with span.
@@ -120,6 +121,102 @@ inline const WidgetRow kWidgets[] = {
     // Demo
     {"tabDemo", "QWidget", "tabWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
     {"bnDemoSignals", "QToolButton", "tabDemo", "gridLayout_22", 0, 0, 1, 1, 64, 0, 100, U, 0, 0, Standard, NoFocus, ":/Pic/res/DemoSignals.png", 32, 32},
+
+    // Control panel: run controls
+    {"widget1", "QWidget", "wdSidePanelStd", "verticalLayout_4", 0, -1, 1, 1, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"bnRunStop", "QToolButton", "widget1", "gridLayout_23", 0, 0, 2, 1, 80, 0, 80, 80, D, D, Standard, NoFocus, ":/Pic/res/run_G.png", 70, 40},
+    {"bnSingle", "QToolButton", "widget1", "gridLayout_23", 0, 1, 2, 1, 80, 0, 80, 80, D, D, Standard, NoFocus, ":/Pic/res/Single.png", 70, 40},
+    {"bnAutoset", "QToolButton", "widget1", "gridLayout_23", 0, 2, 1, 1, 70, 0, U, 40, 3, 0, Italic, NoFocus, nullptr, 70, 15},
+    {"bnDefault", "QToolButton", "widget1", "gridLayout_23", 1, 2, 1, 1, 70, 0, U, 40, 3, 0, Italic, NoFocus, nullptr, 70, 15},
+    {"bnClear", "QToolButton", "widget1", "gridLayout_23", 0, 3, 1, 1, 70, 0, U, 40, 3, 0, Italic, NoFocus, nullptr, 70, 15},
+    {"bnForceTrig", "QToolButton", "widget1", "gridLayout_23", 1, 3, 1, 1, 70, 0, U, 40, 3, 0, Italic, NoFocus, nullptr, 70, 15},
+    // header and time base (the header font is the standard font's face)
+    {"lbHorz", "QLabel", "wdSidePanelStd", "horizontalLayout_13", 0, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"lbHorzInfo", "QLabel", "wdSidePanelStd", "horizontalLayout_13", 1, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"gbHorizontal", "QFrame", "wdSidePanelStd", "verticalLayout_4", 3, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"label", "QLabel", "gbHorizontal", "gridLayout", 0, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnSampleRate", "QPushButton", "gbHorizontal", "gridLayout", 0, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"label_2", "QLabel", "gbHorizontal", "gridLayout", 2, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTimeDiv", "QPushButton", "gbHorizontal", "gridLayout", 2, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"label_4", "QLabel", "gbHorizontal", "gridLayout", 3, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTimeOfs", "QPushButton", "gbHorizontal", "gridLayout", 3, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"lbRecLen", "QLabel", "gbHorizontal", "gridLayout", 4, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnRecordLength", "QPushButton", "gbHorizontal", "gridLayout", 4, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 32, 32},
+    // trigger group
+    {"gbTrigger", "QGroupBox", "wdSidePanelStd", "verticalLayout_4", 5, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigType", "QPushButton", "gbTrigger", "horizontalLayout_3", 0, -1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"bnTrigSetDlg", "QToolButton", "gbTrigger", "horizontalLayout_3", 1, -1, 1, 1, 0, 0, U, U, D, D, Inherit, DefaultFocus, ":/Pic/res/WZK_BN_ADV.png", 16, 16},
+    {"swTrigger", "QStackedWidget", "gbTrigger", "gridLayout_2", 3, 0, 1, 2, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"label_25", "QLabel", "gbTrigger", "gridLayout_2", 4, 0, 1, 1, 0, 0, U, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigWaitMode", "QPushButton", "gbTrigger", "gridLayout_2", 4, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"bnTrigAdv", "QPushButton", "gbTrigger", "gridLayout_2", 5, 1, 1, 1, 0, 0, U, U, 5, 5, Arial10, NoFocus, ":/Pic/res/WZK_BN_ADV2.png", 0, 0},
+    {"lbDebugInfo", "QLabel", "wdSidePanelStd", "verticalLayout_4", 7, -1, 1, 1, 0, 0, U, U, D, D, Plain, DefaultFocus, nullptr, 0, 0},
+    // trigger pages
+    {"pgPtcTrigSrcDS", "QWidget", "swTrigger", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"lbPtcSrcDsA", "QLabel", "pgPtcTrigSrcDS", "gridLayout_4", 0, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnPtcTrigSrcDsThresA", "QPushButton", "pgPtcTrigSrcDS", "gridLayout_4", 0, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"lbPtcSrcDsB", "QLabel", "pgPtcTrigSrcDS", "gridLayout_4", 1, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnPtcTrigSrcDsThresB", "QPushButton", "pgPtcTrigSrcDS", "gridLayout_4", 1, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"bnPtcTrigSrcDsAutoThres", "QPushButton", "pgPtcTrigSrcDS", "gridLayout_4", 2, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, ":/Pic/res/AutoThre.png", 18, 15},
+    {"pgStdTrig", "QWidget", "swTrigger", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"lbStdTrigSrcA", "QLabel", "pgStdTrig", "gridLayout_12", 1, 0, 1, 1, 0, 0, U, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnStdTrigSrcA", "QPushButton", "pgStdTrig", "gridLayout_12", 1, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbStdTrigSrcB", "QLabel", "pgStdTrig", "gridLayout_12", 3, 0, 1, 1, 0, 0, U, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnStdTrigSrcB", "QPushButton", "pgStdTrig", "gridLayout_12", 3, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbStdTrigSlope", "QLabel", "pgStdTrig", "gridLayout_12", 6, 0, 1, 1, 0, 0, U, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnStdTrigSlope", "QPushButton", "pgStdTrig", "gridLayout_12", 6, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbStdTrigVideoType", "QLabel", "pgStdTrig", "gridLayout_12", 7, 0, 1, 1, 0, 0, U, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnStdTrigVideoType", "QPushButton", "pgStdTrig", "gridLayout_12", 7, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbStdTrigThresA", "QLabel", "pgStdTrig", "gridLayout_12", 2, 0, 1, 1, 0, 0, U, U, D, D, Plain, DefaultFocus, nullptr, 0, 0},
+    {"bnStdTrigThresA", "QPushButton", "pgStdTrig", "gridLayout_12", 2, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"lbStdTrigThresB", "QLabel", "pgStdTrig", "gridLayout_12", 5, 0, 1, 1, 0, 0, U, U, D, D, Plain, DefaultFocus, nullptr, 0, 0},
+    {"bnStdTrigThresB", "QPushButton", "pgStdTrig", "gridLayout_12", 5, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"lbStdTrigScanLine", "QLabel", "pgStdTrig", "gridLayout_12", 8, 0, 1, 1, 80, 0, U, U, 5, 5, Standard, DefaultFocus, nullptr, 0, 0},
+    {"spStdTrigScanLine", "QSpinBox", "pgStdTrig", "gridLayout_12", 8, 1, 1, 1, 0, 0, U, U, 1, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbTrigWidthType", "QLabel", "pgStdTrig", "gridLayout_12", 9, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigWidthType", "QPushButton", "pgStdTrig", "gridLayout_12", 9, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbTrigWidthType2", "QLabel", "pgStdTrig", "gridLayout_12", 10, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigWidthType2", "QPushButton", "pgStdTrig", "gridLayout_12", 10, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbTrigWidthValue", "QLabel", "pgStdTrig", "gridLayout_12", 11, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigWidthValue", "QPushButton", "pgStdTrig", "gridLayout_12", 11, 1, 1, 1, 0, 0, U, U, 5, 5, Standard, NoFocus, nullptr, 0, 0},
+    {"lbTrigCount", "QLabel", "pgStdTrig", "gridLayout_12", 12, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigCount", "QPushButton", "pgStdTrig", "gridLayout_12", 12, 1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"pgPtcTrigSrcLA", "QWidget", "swTrigger", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    // pattern page
+    {"pgPtcTrigPattern", "QWidget", "swTrigger", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPattern1", "QPushButton", "pgPtcTrigPattern", "horizontalLayout", 0, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPattern2", "QPushButton", "pgPtcTrigPattern", "horizontalLayout", 1, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPattern3", "QPushButton", "pgPtcTrigPattern", "horizontalLayout", 2, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPattern4", "QPushButton", "pgPtcTrigPattern", "horizontalLayout", 3, -1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"label_5", "QLabel", "pgPtcTrigPattern", "gridLayout_13", 1, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPatternThres1", "QPushButton", "pgPtcTrigPattern", "gridLayout_13", 1, 1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"label_6", "QLabel", "pgPtcTrigPattern", "gridLayout_13", 2, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPatternThres2", "QPushButton", "pgPtcTrigPattern", "gridLayout_13", 2, 1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"label_7", "QLabel", "pgPtcTrigPattern", "gridLayout_13", 3, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPatternThres3", "QPushButton", "pgPtcTrigPattern", "gridLayout_13", 3, 1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"label_8", "QLabel", "pgPtcTrigPattern", "gridLayout_13", 4, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPatternThres4", "QPushButton", "pgPtcTrigPattern", "gridLayout_13", 4, 1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, ":/Pic/res/BtnSpinIcon.png", 18, 15},
+    {"label_9", "QLabel", "pgPtcTrigPattern", "gridLayout_13", 7, 0, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPattern", "QPushButton", "pgPtcTrigPattern", "gridLayout_13", 7, 1, 1, 1, 0, 0, U, U, D, D, Standard, DefaultFocus, nullptr, 0, 0},
+    {"stackedWidget", "QStackedWidget", "pgPtcTrigPattern", "gridLayout_13", 8, 0, 1, 2, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"page1", "QWidget", "stackedWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"page2", "QWidget", "stackedWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"page3", "QWidget", "stackedWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"page4", "QWidget", "stackedWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"page5", "QWidget", "stackedWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"page6", "QWidget", "stackedWidget", nullptr, 0, 0, 0, 0, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"label_11", "QLabel", "page1", "gridLayout_14", 0, 0, 1, 1, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"label_12", "QLabel", "page2", "gridLayout_15", 0, 0, 1, 1, 0, 0, U, U, D, D, Inherit, DefaultFocus, nullptr, 0, 0},
+    {"label_13", "QLabel", "page3", "horizontalLayout_24", 0, -1, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"bnPatternP1", "QPushButton", "page3", "horizontalLayout_24", 1, -1, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"label_14", "QLabel", "page3", "horizontalLayout_25", 0, -1, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"bnTrigPatternP2Posi", "QPushButton", "page3", "horizontalLayout_25", 1, -1, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"label_15", "QLabel", "page4", "horizontalLayout_26", 0, -1, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"bnPatternP2", "QPushButton", "page4", "horizontalLayout_26", 1, -1, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"label_17", "QLabel", "page5", "gridLayout_18", 0, 0, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"bnPatternR1", "QPushButton", "page5", "gridLayout_18", 0, 1, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"label_18", "QLabel", "page5", "gridLayout_18", 1, 0, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
+    {"bnPatternR2", "QPushButton", "page5", "gridLayout_18", 1, 1, 1, 1, 0, 0, U, U, D, D, ArialDefault, DefaultFocus, nullptr, 0, 0},
 };
 
 struct LayoutRow {
@@ -156,6 +253,25 @@ inline const LayoutRow kLayouts[] = {
     {"verticalLayout_10", "QVBoxLayout", "gridLayout_9", 0, 2, 1, 1, 5, 0, -1, -1, -1},
     {"gridLayout_10", "QGridLayout", "tabUtility", 0, 0, 0, 0, 6, 6, -1, 6, -1},
     {"gridLayout_22", "QGridLayout", "tabDemo", 0, 0, 0, 0, 6, 6, 9, 6, 9},
+    {"gridLayout_23", "QGridLayout", "widget1", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"horizontalLayout_13", "QHBoxLayout", "verticalLayout_4", 2, -1, 1, 1, 6, -1, 0, -1, -1},
+    {"gridLayout", "QGridLayout", "gbHorizontal", 0, 0, 0, 0, 2, 3, 3, 3, 3},
+    {"gridLayout_2", "QGridLayout", "gbTrigger", 0, 0, 0, 0, 2, 2, 2, 2, 2},
+    {"horizontalLayout_3", "QHBoxLayout", "gridLayout_2", 0, 0, 1, 2, 3, -1, -1, -1, -1},
+    {"gridLayout_4", "QGridLayout", "pgPtcTrigSrcDS", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"gridLayout_12", "QGridLayout", "pgStdTrig", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"gridLayout_19", "QGridLayout", "pgPtcTrigSrcLA", 0, 0, 0, 0, 6, 0, 0, 0, 0},
+    {"gridLayout_13", "QGridLayout", "pgPtcTrigPattern", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"horizontalLayout", "QHBoxLayout", "gridLayout_13", 0, 0, 1, 2, 6, -1, -1, -1, -1},
+    {"gridLayout_14", "QGridLayout", "page1", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"gridLayout_15", "QGridLayout", "page2", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"gridLayout_16", "QGridLayout", "page3", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"horizontalLayout_24", "QHBoxLayout", "gridLayout_16", 0, 0, 1, 1, 2, -1, -1, -1, -1},
+    {"horizontalLayout_25", "QHBoxLayout", "gridLayout_16", 1, 0, 1, 1, 2, -1, -1, -1, -1},
+    {"gridLayout_17", "QGridLayout", "page4", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"horizontalLayout_26", "QHBoxLayout", "gridLayout_17", 0, 0, 1, 1, 2, -1, -1, -1, -1},
+    {"gridLayout_18", "QGridLayout", "page5", 0, 0, 0, 0, 2, 0, 0, 0, 0},
+    {"gridLayout_21", "QGridLayout", "page6", 0, 0, 0, 0, 2, 0, 0, 0, 0},
 };
 
 // Spacers: the layout and place that holds one, and its size hint.
@@ -176,11 +292,19 @@ inline const SpacerRow kSpacers[] = {
     {"gridLayout_9", 0, 5, 20, 20, true},
     {"gridLayout_10", 0, 8, 40, 20, true},
     {"gridLayout_22", 0, 1, 40, 20, true},
+    {"verticalLayout_4", 1, -1, 20, 40, false},
+    {"verticalLayout_4", 4, -1, 20, 40, false},
+    {"verticalLayout_4", 6, -1, 20, 40, false},
 };
+
+// Grids whose two columns share the width equally.
+inline const char *const kEvenColumnGrids[] = {"gridLayout", "gridLayout_2", "gridLayout_4", "gridLayout_13"};
 
 // Pages in their order.
 inline const char *const kToolTabs[] = {"tabFile", "tabDisplay", "tabMeas", "tabEV",
                                         "tabCursor", "tabAcquire", "tabUtility", "tabDemo"};
+inline const char *const kTriggerPages[] = {"pgPtcTrigSrcDS", "pgStdTrig", "pgPtcTrigSrcLA", "pgPtcTrigPattern"};
+inline const char *const kPatternPages[] = {"page1", "page2", "page3", "page4", "page5", "page6"};
 
 // Items each layout holds, so that nothing extra hides in one.
 struct LayoutCount {
@@ -195,6 +319,11 @@ inline const LayoutCount kLayoutCounts[] = {
     {"hlRefLayout", 1}, {"gridLayout_7", 7}, {"horizontalLayout_11", 4}, {"gridLayout_8", 2},
     {"gridLayout_20", 12}, {"gridLayout_9", 5}, {"verticalLayout_9", 2}, {"verticalLayout_14", 2},
     {"verticalLayout_10", 2}, {"gridLayout_10", 7}, {"gridLayout_22", 2},
+    {"verticalLayout_4", 8}, {"gridLayout_23", 6}, {"horizontalLayout_13", 2}, {"gridLayout", 8},
+    {"gridLayout_2", 5}, {"horizontalLayout_3", 2}, {"gridLayout_4", 5}, {"gridLayout_12", 22},
+    {"gridLayout_19", 0}, {"gridLayout_13", 12}, {"horizontalLayout", 4}, {"gridLayout_14", 1},
+    {"gridLayout_15", 1}, {"gridLayout_16", 2}, {"gridLayout_17", 1}, {"gridLayout_18", 4},
+    {"gridLayout_21", 0}, {"horizontalLayout_24", 2}, {"horizontalLayout_25", 2}, {"horizontalLayout_26", 2},
 };
 
 } // namespace formtable

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +75,8 @@ std::unique_ptr<QWidget> freshOf(const QString &cls)
         {"QTabWidget", [] { return new QTabWidget; }},
         {"QSplitter", [] { return new QSplitter; }},
         {"QStackedWidget", [] { return new QStackedWidget; }},
+        {"QGroupBox", [] { return new QGroupBox; }},
+        {"QSpinBox", [] { return new QSpinBox; }},
     };
     auto it = make.find(cls);
     return std::unique_ptr<QWidget>(it == make.end() ? nullptr : it->second());
@@ -129,7 +133,10 @@ TEST_F(FormTree, EveryWidgetHasTheClassParentPlaceSizesPoliciesFontFocusAndIconO
         EXPECT_EQ(w->focusPolicy(), row.focus == NoFocus ? Qt::NoFocus : fresh->focusPolicy());
 
         EXPECT_EQ(w->testAttribute(Qt::WA_SetFont), row.font != Inherit);
-        if (row.font != Inherit) {
+        if (row.font == Arial10 || row.font == ArialDefault) {
+            EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
+            EXPECT_EQ(w->font().pointSize(), row.font == Arial10 ? 10 : QApplication::font().pointSize());
+        } else if (row.font != Inherit) {
             EXPECT_EQ(w->font().pointSize(), 12);
             EXPECT_EQ(w->font().italic(), row.font == Italic);
             EXPECT_FALSE(w->font().bold());
@@ -201,13 +208,57 @@ TEST_F(FormTree, EveryLayoutHasTheSpacingMarginsAndPlaceOfTheTable)
 TEST_F(FormTree, CaptionColumnsStretchBothItems)
 {
     for (const char *name : {"verticalLayout_16", "verticalLayout_13", "verticalLayout_17", "verticalLayout_15",
-                             "verticalLayout_9", "verticalLayout_14", "verticalLayout_10"}) {
+                             "verticalLayout_9", "verticalLayout_14", "verticalLayout_10", "horizontalLayout_24",
+                             "horizontalLayout_25"}) {
         SCOPED_TRACE(name);
         auto *box = qobject_cast<QBoxLayout *>(layoutNamed(&host, name));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->stretch(0), 1);
         EXPECT_EQ(box->stretch(1), 1);
     }
+}
+
+TEST_F(FormTree, OnlyTheTwoColumnGridsStretchTheirColumns)
+{
+    auto *natural = qobject_cast<QBoxLayout *>(layoutNamed(&host, "horizontalLayout_26"));
+    ASSERT_NE(natural, nullptr);
+    EXPECT_EQ(natural->stretch(0), 0);
+    EXPECT_EQ(natural->stretch(1), 0);
+    for (const char *name : kEvenColumnGrids) {
+        SCOPED_TRACE(name);
+        auto *grid = qobject_cast<QGridLayout *>(layoutNamed(&host, name));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->columnStretch(0), 1);
+        EXPECT_EQ(grid->columnStretch(1), 1);
+    }
+    EXPECT_EQ(host.ui.gridLayout_12->columnStretch(0), 0);
+    EXPECT_EQ(host.ui.gridLayout_12->columnStretch(1), 0);
+}
+
+TEST_F(FormTree, ControlPanelDetails)
+{
+    EXPECT_EQ(host.ui.gbHorizontal->frameShape(), QFrame::StyledPanel);
+    EXPECT_EQ(host.ui.gbHorizontal->frameShadow(), QFrame::Plain);
+    EXPECT_EQ(host.ui.gbHorizontal->lineWidth(), 1);
+    EXPECT_EQ(host.ui.gbHorizontal->midLineWidth(), 0);
+    EXPECT_FALSE(host.ui.gbTrigger->isFlat());
+    EXPECT_EQ(host.ui.bnAutoset->styleSheet(), QStringLiteral("margin: 0px;\nborder: 1px solid red;"));
+    EXPECT_EQ(host.ui.bnDefault->styleSheet(), QStringLiteral("margin: 0px;\nborder: 1px solid gray;"));
+    for (QWidget *w : {static_cast<QWidget *>(host.ui.bnRunStop), static_cast<QWidget *>(host.ui.bnSingle),
+                       static_cast<QWidget *>(host.ui.bnClear), static_cast<QWidget *>(host.ui.bnForceTrig)})
+        EXPECT_EQ(w->styleSheet(), QStringLiteral("margin: 0px;")) << w->objectName().toStdString();
+    const QPalette p = host.ui.lbHorzInfo->palette();
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::WindowText), QColor(0x5C, 0x5C, 0x5C));
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Text), QColor(0x5C, 0x5C, 0x5C));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText), QColor(0x78, 0x78, 0x78));
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        EXPECT_EQ(p.color(QPalette::Disabled, role), QColor(0xD9, 0xD9, 0xD9));
+    EXPECT_EQ(host.ui.lbHorzInfo->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    EXPECT_EQ(host.ui.spStdTrigScanLine->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    EXPECT_EQ(host.ui.spStdTrigScanLine->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(host.ui.bnPtcTrigSrcDsThresA->inputMethodHints(), Qt::ImhNone);
+    EXPECT_EQ(host.ui.bnTrigSetDlg->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(host.ui.label_25->alignment(), Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 TEST_F(FormTree, SpacersSitWhereTheTableSays)
@@ -222,8 +273,8 @@ TEST_F(FormTree, SpacersSitWhereTheTableSays)
                 spacer = layout->itemAt(i)->spacerItem();
         ASSERT_NE(spacer, nullptr);
         EXPECT_EQ(spacer->sizeHint(), QSize(row.w, row.h));
-        EXPECT_EQ(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-        EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+        EXPECT_EQ(spacer->sizePolicy().horizontalPolicy(), row.horizontal ? QSizePolicy::Expanding : QSizePolicy::Minimum);
+        EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), row.horizontal ? QSizePolicy::Minimum : QSizePolicy::Expanding);
     }
 }
 
@@ -234,6 +285,23 @@ TEST_F(FormTree, PagesAndPanesComeInTheirOrder)
         EXPECT_EQ(host.ui.tabWidget->widget(i)->objectName(), QLatin1String(kToolTabs[i])) << i;
     EXPECT_EQ(host.ui.tabWidget->tabShape(), QTabWidget::Rounded);
     EXPECT_EQ(host.ui.tabWidget->currentIndex(), 4);
+
+    const auto pagesOf = [](QStackedWidget *stack) {
+        QStringList names;
+        for (int i = 0; i < stack->count(); ++i)
+            names << stack->widget(i)->objectName();
+        return names;
+    };
+    const auto listOf = [](auto &names) {
+        QStringList out;
+        for (const char *n : names)
+            out << QString::fromLatin1(n);
+        return out;
+    };
+    EXPECT_EQ(pagesOf(host.ui.swTrigger), listOf(kTriggerPages));
+    EXPECT_EQ(host.ui.swTrigger->currentIndex(), 1);
+    EXPECT_EQ(pagesOf(host.ui.stackedWidget), listOf(kPatternPages));
+    EXPECT_EQ(host.ui.stackedWidget->currentIndex(), 5);
 
     ASSERT_EQ(host.ui.wdCtrlPanel->count(), 2);
     EXPECT_EQ(host.ui.wdCtrlPanel->widget(0), host.ui.wdSidePanelStd);

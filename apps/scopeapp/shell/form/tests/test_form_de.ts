@@ -12,5 +12,8 @@
 Settings</source><translation>Schrift-
 einstellungen</translation></message>
     <message><source>Acquisition Mode</source><translation>Erfassungsmodus</translation></message>
+    <message><source>Horizontal</source><translation>Horizontal-Ablenkung</translation></message>
+    <message><source>Trigger</source><translation>Auslöser</translation></message>
+    <message><source>Rising</source><translation>Steigend</translation></message>
 </context>
 </TS>
