@@ -1,5 +1,7 @@
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
@@ -685,10 +687,361 @@ void Ui_MainWindow::setupControlPanel()
 
     lbDebugInfo = makeLabel(wdSidePanelStd, "lbDebugInfo", plainFont());
     verticalLayout_4->addWidget(lbDebugInfo);
+    setupBottomRow();
     wdCtrlPanel->addWidget(wdSidePanelStd);
 
+    setupEVPage();
+}
+
+void Ui_MainWindow::setupBottomRow()
+{
+    horizontalLayout_4 = new QHBoxLayout();
+    horizontalLayout_4->setSpacing(7);
+    horizontalLayout_4->setObjectName(QStringLiteral("horizontalLayout_4"));
+    horizontalLayout_4->setContentsMargins(0, 0, -1, -1);
+
+    wdDebugCtrl = new QWidget(wdSidePanelStd);
+    wdDebugCtrl->setObjectName(QStringLiteral("wdDebugCtrl"));
+    wdDebugCtrl->setFont(plainFont());
+    verticalLayout = new QVBoxLayout(wdDebugCtrl);
+    verticalLayout->setSpacing(5);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+
+    gbMeasure = new QGroupBox(wdDebugCtrl);
+    gbMeasure->setObjectName(QStringLiteral("gbMeasure"));
+    gbMeasure->setFont(standardFont());
+    verticalLayout_2 = new QVBoxLayout(gbMeasure);
+    verticalLayout_2->setSpacing(5);
+    verticalLayout_2->setContentsMargins(5, 5, 5, 5);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    const auto measureButton = [this](const char *name) {
+        auto *b = new QPushButton(gbMeasure);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(standardFont());
+        b->setFocusPolicy(Qt::NoFocus);
+        verticalLayout_2->addWidget(b);
+        return b;
+    };
+    bnDigital = measureButton("bnDigital");
+    bnMath = measureButton("bnMath");
+    bnFFT = measureButton("bnFFT");
+    bnDecode = measureButton("bnDecode");
+    verticalLayout->addWidget(gbMeasure);
+    horizontalSpacer_measure = horizontalSpacer();
+    verticalLayout->addItem(horizontalSpacer_measure);
+    verticalSpacer_measure = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
+    verticalLayout->addItem(verticalSpacer_measure);
+
+    groupBox_2 = new QGroupBox(wdDebugCtrl);
+    groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
+    groupBox_2->setFont(standardFont());
+    horizontalLayout_2 = new QHBoxLayout(groupBox_2);
+    horizontalLayout_2->setSpacing(5);
+    horizontalLayout_2->setContentsMargins(5, 5, 5, 5);
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    gridLayout_5 = new QGridLayout();
+    gridLayout_5->setSpacing(6);
+    gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
+    const auto screenButton = [this](const char *name, const char *icon, int row, int column, bool preferred) {
+        auto *b = new QToolButton(groupBox_2);
+        b->setObjectName(QString::fromLatin1(name));
+        if (preferred)
+            b->setSizePolicy(policy(QSizePolicy::Preferred, QSizePolicy::Preferred, b));
+        b->setFont(plainFont());
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(formIcon(icon));
+        b->setIconSize(QSize(32, 32));
+        gridLayout_5->addWidget(b, row, column, 1, 1);
+        return b;
+    };
+    bnScrnType1x1 = screenButton("bnScrnType1x1", ":/Pic/res/ScrnMode1x1.png", 0, 0, false);
+    bnScrnType2x1 = screenButton("bnScrnType2x1", ":/Pic/res/ScrnMode2x1.png", 0, 1, false);
+    bnScrnType3x1 = screenButton("bnScrnType3x1", ":/Pic/res/ScrnMode3x1.png", 0, 2, false);
+    bnScrnType4x1 = screenButton("bnScrnType4x1", ":/Pic/res/ScrnMode4x1.png", 0, 3, false);
+    bnScrnType1x2 = screenButton("bnScrnType1x2", ":/Pic/res/ScrnMode1x2.png", 1, 0, false);
+    bnScrnType2x2 = screenButton("bnScrnType2x2", ":/Pic/res/ScrnMode2x2.png", 1, 1, true);
+    bnScrnType1x3 = screenButton("bnScrnType1x3", ":/Pic/res/ScrnMode1x3.png", 1, 2, true);
+    bnScrnType1x4 = screenButton("bnScrnType1x4", ":/Pic/res/ScrnMode1x4.png", 1, 3, true);
+    horizontalLayout_2->addLayout(gridLayout_5);
+    verticalLayout->addWidget(groupBox_2);
+    horizontalLayout_4->addWidget(wdDebugCtrl);
+
+    gridLayout_11 = new QGridLayout();
+    gridLayout_11->setSpacing(1);
+    gridLayout_11->setObjectName(QStringLiteral("gridLayout_11"));
+    gridLayout_11->setContentsMargins(1, -1, 1, 0);
+    QToolButton **channels[] = {&bnCh1, &bnCh2, &bnCh3, &bnCh4, &bnCh5, &bnCh6, &bnCh7, &bnCh8,
+                                &bnCh9, &bnCh10, &bnCh11, &bnCh12, &bnCh13, &bnCh14, &bnCh15, &bnCh16};
+    for (int n = 1; n <= 16; ++n) {
+        auto *b = new QToolButton(wdSidePanelStd);
+        b->setObjectName(QStringLiteral("bnCh%1").arg(n));
+        b->setSizePolicy(policy(QSizePolicy::Preferred, QSizePolicy::Preferred, b));
+        b->setMinimumSize(QSize(0, 0));
+        b->setMaximumSize(QSize(120, 50));
+        b->setFont(standardFont());
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(n <= 2 ? QSize(60, 25) : QSize(60, 33));
+        // One channel is chosen at a time among the buttons of the panel.
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        gridLayout_11->addWidget(b, (n + 1) / 2, (n % 2) ? 0 : 1, 1, 1);
+        *channels[n - 1] = b;
+    }
+    horizontalLayout_4->addLayout(gridLayout_11);
+    verticalLayout_4->addLayout(horizontalLayout_4);
+}
+
+void Ui_MainWindow::setupEVPage()
+{
     wdSidePanelEV = new QWidget();
     wdSidePanelEV->setObjectName(QStringLiteral("wdSidePanelEV"));
+    verticalLayout_3 = new QVBoxLayout(wdSidePanelEV);
+    verticalLayout_3->setSpacing(6);
+    verticalLayout_3->setContentsMargins(11, 11, 11, 11);
+    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+    int spacers = 0;
+    const auto gap = [this, &spacers] {
+        verticalSpacer_ev[spacers] = new QSpacerItem(20, 306, QSizePolicy::Minimum, QSizePolicy::Expanding);
+        verticalLayout_3->addItem(verticalSpacer_ev[spacers++]);
+    };
+
+    gridLayout_3 = new QGridLayout();
+    gridLayout_3->setSpacing(5);
+    gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
+    const auto runButton = [this](const char *name, const char *icon, QSize iconSize) {
+        auto *b = new QToolButton(wdSidePanelEV);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setSizePolicy(policy(QSizePolicy::Preferred, QSizePolicy::Fixed, b));
+        b->setFont(standardFont());
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(formIcon(icon));
+        b->setIconSize(iconSize);
+        return b;
+    };
+    const auto runPicture = [this](const char *name, const char *sheet, const char *picture) {
+        QLabel *l = makeLabel(wdSidePanelEV, name, standardFont());
+        l->setMinimumSize(QSize(0, 47));
+        l->setStyleSheet(QString::fromLatin1(sheet));
+        l->setPixmap(QPixmap(QString::fromLatin1(picture)));
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    bnStopEV = runButton("bnStopEV", ":/EV/res/EV/EVStopBlue.png", QSize(120, 120));
+    bnStopEV->setMinimumSize(QSize(80, 80));
+    bnStopEV->setMaximumSize(QSize(200, 200));
+    {
+        // The stop picture stays in colour while the button is disabled.
+        QIcon icon = bnStopEV->icon();
+        icon.addFile(QStringLiteral(":/EV/res/EV/EVStopBlue.png"), QSize(), QIcon::Disabled, QIcon::Off);
+        bnStopEV->setIcon(icon);
+    }
+    bnStopEV->setCheckable(true);
+    gridLayout_3->addWidget(bnStopEV, 1, 1, 2, 1);
+
+    horizontalLayout_7 = new QHBoxLayout();
+    horizontalLayout_7->setSpacing(0);
+    horizontalLayout_7->setObjectName(QStringLiteral("horizontalLayout_7"));
+    bnFreeRunEV = runButton("bnFreeRunEV", ":/EV/res/EV/EVFreeRun.png", QSize(130, 40));
+    bnFreeRunEV->setMaximumSize(QSize(500, 100));
+    horizontalLayout_7->addWidget(bnFreeRunEV);
+    lbFreeRunEV = runPicture("lbFreeRunEV", "border: 2px solid #0050A0;", ":/EV/res/EV/EVFreeRun.png");
+    horizontalLayout_7->addWidget(lbFreeRunEV);
+    gridLayout_3->addLayout(horizontalLayout_7, 1, 0, 1, 1);
+
+    horizontalLayout_12 = new QHBoxLayout();
+    horizontalLayout_12->setSpacing(6);
+    horizontalLayout_12->setObjectName(QStringLiteral("horizontalLayout_12"));
+    bnRunStopEV = runButton("bnRunStopEV", ":/EV/res/EV/EVRunAnalysis.png", QSize(130, 40));
+    bnRunStopEV->setMaximumSize(QSize(500, 100));
+    horizontalLayout_12->addWidget(bnRunStopEV);
+    lbRunStopEV = runPicture("lbRunStopEV", "border: 2px solid #6AA733;", ":/EV/res/EV/EVRunAnalysis.png");
+    horizontalLayout_12->addWidget(lbRunStopEV);
+    gridLayout_3->addLayout(horizontalLayout_12, 2, 0, 1, 1);
+    gridLayout_3->setRowStretch(0, 1);
+    gridLayout_3->setRowStretch(1, 1);
+    gridLayout_3->setColumnStretch(0, 3);
+    gridLayout_3->setColumnStretch(1, 2);
+    verticalLayout_3->addLayout(gridLayout_3);
+
+    bnSingleEV = new QToolButton(wdSidePanelEV);
+    bnSingleEV->setObjectName(QStringLiteral("bnSingleEV"));
+    bnSingleEV->setMinimumSize(QSize(80, 0));
+    bnSingleEV->setMaximumSize(QSize(120, 100));
+    bnSingleEV->setFont(standardFont());
+    bnSingleEV->setFocusPolicy(Qt::NoFocus);
+    bnSingleEV->setStyleSheet(QStringLiteral("margin: 0px;"));
+    bnSingleEV->setIcon(formIcon(":/Pic/res/Single.png"));
+    bnSingleEV->setIconSize(QSize(70, 40));
+    verticalLayout_3->addWidget(bnSingleEV);
+    gap();
+
+    gbEVStopCond = new QGroupBox(wdSidePanelEV);
+    gbEVStopCond->setObjectName(QStringLiteral("gbEVStopCond"));
+    gbEVStopCond->setFont(standardFont());
+    verticalLayout_11 = new QVBoxLayout(gbEVStopCond);
+    verticalLayout_11->setSpacing(2);
+    verticalLayout_11->setContentsMargins(5, 5, 5, 5);
+    verticalLayout_11->setObjectName(QStringLiteral("verticalLayout_11"));
+    const auto indented = [](const char *name) {
+        auto *row = new QHBoxLayout();
+        row->setSpacing(4);
+        row->setObjectName(QString::fromLatin1(name));
+        row->setContentsMargins(30, -1, -1, -1);
+        return row;
+    };
+    const auto spin = [](QWidget *parent, const char *name, const QFont &font) {
+        auto *sp = new QSpinBox(parent);
+        sp->setObjectName(QString::fromLatin1(name));
+        sp->setFont(font);
+        return sp;
+    };
+    ckEVAcqStop = new QCheckBox(gbEVStopCond);
+    ckEVAcqStop->setObjectName(QStringLiteral("ckEVAcqStop"));
+    ckEVAcqStop->setFont(standardFont());
+    verticalLayout_11->addWidget(ckEVAcqStop);
+    horizontalLayout_10 = indented("horizontalLayout_10");
+    spEVAcqStop = spin(gbEVStopCond, "spEVAcqStop", standardFont());
+    spEVAcqStop->setMinimum(1);
+    spEVAcqStop->setMaximum(10000000);
+    spEVAcqStop->setValue(1000);
+    horizontalLayout_10->addWidget(spEVAcqStop);
+    lbEVAcqStop = makeLabel(gbEVStopCond, "lbEVAcqStop", standardFont());
+    horizontalLayout_10->addWidget(lbEVAcqStop);
+    verticalLayout_11->addLayout(horizontalLayout_10);
+    ckEVFailStop = new QCheckBox(gbEVStopCond);
+    ckEVFailStop->setObjectName(QStringLiteral("ckEVFailStop"));
+    ckEVFailStop->setFont(standardFont());
+    verticalLayout_11->addWidget(ckEVFailStop);
+    horizontalLayout_9 = indented("horizontalLayout_9");
+    spEVFailStopCount = spin(gbEVStopCond, "spEVFailStopCount", arialFont());
+    spEVFailStopCount->setMaximum(10000000);
+    horizontalLayout_9->addWidget(spEVFailStopCount);
+    lbEVErrStop = makeLabel(gbEVStopCond, "lbEVErrStop", standardFont());
+    horizontalLayout_9->addWidget(lbEVErrStop);
+    verticalLayout_11->addLayout(horizontalLayout_9);
+    verticalLayout_3->addWidget(gbEVStopCond);
+    gap();
+
+    lbEVInfoTitle = makeLabel(wdSidePanelEV, "lbEVInfoTitle", standardFont());
+    verticalLayout_3->addWidget(lbEVInfoTitle);
+    lbEVInfo = makeLabel(wdSidePanelEV, "lbEVInfo", standardFont());
+    lbEVInfo->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    verticalLayout_3->addWidget(lbEVInfo);
+
+    horizontalLayout_5 = new QHBoxLayout();
+    horizontalLayout_5->setSpacing(6);
+    horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
+    const auto browseButton = [this](const char *name) {
+        auto *b = new QToolButton(wdSidePanelEV);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(standardFont());
+        horizontalLayout_5->addWidget(b);
+        return b;
+    };
+    bnEVBrowseFirst = browseButton("bnEVBrowseFirst");
+    bnEVBrowsePrev = browseButton("bnEVBrowsePrev");
+    spEVBrowse = spin(wdSidePanelEV, "spEVBrowse", standardFont());
+    spEVBrowse->setAlignment(Qt::AlignCenter);
+    spEVBrowse->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    horizontalLayout_5->addWidget(spEVBrowse);
+    bnEVBrowseNext = browseButton("bnEVBrowseNext");
+    bnEVBrowseLast = browseButton("bnEVBrowseLast");
+    verticalLayout_3->addLayout(horizontalLayout_5);
+    gap();
+
+    gridLayout_24 = new QGridLayout();
+    gridLayout_24->setSpacing(6);
+    gridLayout_24->setObjectName(QStringLiteral("gridLayout_24"));
+    gridLayout_24->setContentsMargins(-1, 0, -1, -1);
+    const auto saveButton = [this](const char *name, const QFont &font, const char *icon, int column) {
+        auto *b = new QToolButton(wdSidePanelEV);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(font);
+        b->setIcon(formIcon(icon));
+        b->setIconSize(QSize(48, 48));
+        gridLayout_24->addWidget(b, 0, column, 1, 1);
+        return b;
+    };
+    btnSaveHtml = saveButton("btnSaveHtml", arialFont(), ":/EV/res/EV/EVSaveHTML.png", 0);
+    btnSaveHtml_Detail = saveButton("btnSaveHtml_Detail", arialFont(), ":/EV/res/EV/EVSaveHTML.png", 1);
+    btnSaveHtml_Detail->setEnabled(false);
+    btnSaveHtml_Detail->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnSaveEVPrj = saveButton("btnSaveEVPrj", arialFont(), ":/EV/res/EV/EVSaveMEV.png", 2);
+    horizontalSpacer_save = horizontalSpacer();
+    gridLayout_24->addItem(horizontalSpacer_save, 0, 3, 1, 1);
+    bnEVClear = saveButton("bnEVClear", standardFont(), ":/EV/res/EV/EVClear.png", 4);
+    verticalLayout_3->addLayout(gridLayout_24);
+
+    gbRGB = new QGroupBox(wdSidePanelEV);
+    gbRGB->setObjectName(QStringLiteral("gbRGB"));
+    verticalLayout_12 = new QVBoxLayout(gbRGB);
+    verticalLayout_12->setSpacing(6);
+    verticalLayout_12->setContentsMargins(11, 11, 11, 11);
+    verticalLayout_12->setObjectName(QStringLiteral("verticalLayout_12"));
+    horizontalLayout_16 = new QHBoxLayout();
+    horizontalLayout_16->setSpacing(6);
+    horizontalLayout_16->setObjectName(QStringLiteral("horizontalLayout_16"));
+    horizontalLayout_16->setContentsMargins(-1, -1, -1, 0);
+    cbPass = new QComboBox(gbRGB);
+    cbPass->setObjectName(QStringLiteral("cbPass"));
+    horizontalLayout_16->addWidget(cbPass);
+    cbEven = new QComboBox(gbRGB);
+    cbEven->setObjectName(QStringLiteral("cbEven"));
+    horizontalLayout_16->addWidget(cbEven);
+    verticalLayout_12->addLayout(horizontalLayout_16);
+    horizontalLayout_15 = new QHBoxLayout();
+    horizontalLayout_15->setSpacing(6);
+    horizontalLayout_15->setObjectName(QStringLiteral("horizontalLayout_15"));
+    horizontalLayout_15->setContentsMargins(10, -1, -1, -1);
+    const auto colour = [this](QLabel *&caption, const char *captionName, QSpinBox *&value, const char *valueName) {
+        caption = new QLabel(gbRGB);
+        caption->setObjectName(QString::fromLatin1(captionName));
+        caption->setSizePolicy(policy(QSizePolicy::Fixed, QSizePolicy::Preferred, caption));
+        horizontalLayout_15->addWidget(caption);
+        value = new QSpinBox(gbRGB);
+        value->setObjectName(QString::fromLatin1(valueName));
+        value->setMaximum(255);
+        horizontalLayout_15->addWidget(value);
+    };
+    colour(label_3, "label_3", spColor_R, "spColor_R");
+    colour(label_10, "label_10", spColor_G, "spColor_G");
+    colour(label_21, "label_21", spColor_B, "spColor_B");
+    verticalLayout_12->addLayout(horizontalLayout_15);
+    btnApplyColor = new QToolButton(gbRGB);
+    btnApplyColor->setObjectName(QStringLiteral("btnApplyColor"));
+    verticalLayout_12->addWidget(btnApplyColor);
+    verticalLayout_3->addWidget(gbRGB);
+    gap();
+
+    horizontalLayout_8 = new QHBoxLayout();
+    horizontalLayout_8->setSpacing(6);
+    horizontalLayout_8->setObjectName(QStringLiteral("horizontalLayout_8"));
+    const auto settingsButton = [this](const char *name) {
+        auto *b = new QToolButton(wdSidePanelEV);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setSizePolicy(policy(QSizePolicy::Preferred, QSizePolicy::Preferred, b));
+        b->setMinimumSize(QSize(0, 0));
+        b->setFont(standardFont());
+        b->setIcon(formIcon(":/Pic/res/WZK_BN_ADV.png"));
+        b->setIconSize(QSize(20, 20));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        horizontalLayout_8->addWidget(b);
+        return b;
+    };
+    btnEV_2 = settingsButton("btnEV_2");
+    btnEVMarkList = settingsButton("btnEVMarkList");
+    btnEVMarkList->setCheckable(false);
+    bnImportPS = settingsButton("bnImportPS");
+    horizontalSpacer_evBottom = horizontalSpacer();
+    horizontalLayout_8->addItem(horizontalSpacer_evBottom);
+    bnExitEV = new QPushButton(wdSidePanelEV);
+    bnExitEV->setObjectName(QStringLiteral("bnExitEV"));
+    bnExitEV->setSizePolicy(policy(QSizePolicy::Preferred, QSizePolicy::Preferred, bnExitEV));
+    bnExitEV->setFont(standardFont());
+    bnExitEV->setIcon(formIcon(":/Pic/res/BtnCancel.png"));
+    horizontalLayout_8->addWidget(bnExitEV);
+    verticalLayout_3->addLayout(horizontalLayout_8);
 }
 
 void Ui_MainWindow::setupRunControls()
@@ -1246,4 +1599,56 @@ void Ui_MainWindow::retranslateControlPanel()
     bnTrigSetDlg->setText(QCoreApplication::translate("MainWindow", "...", nullptr));
 
     lbDebugInfo->setText(QCoreApplication::translate("MainWindow", "TextLabel", nullptr));
+    gbMeasure->setTitle(QCoreApplication::translate("MainWindow", "Measure", nullptr));
+    bnDigital->setToolTip(QCoreApplication::translate("MainWindow", "Digital Channels", nullptr));
+    bnDigital->setText(QCoreApplication::translate("MainWindow", "Digital", nullptr));
+    bnMath->setToolTip(QCoreApplication::translate("MainWindow", "Math", nullptr));
+    bnMath->setText(QCoreApplication::translate("MainWindow", "Math", nullptr));
+    bnFFT->setToolTip(QCoreApplication::translate("MainWindow", "FFT", nullptr));
+    bnFFT->setText(QCoreApplication::translate("MainWindow", "FFT", nullptr));
+    bnDecode->setToolTip(QCoreApplication::translate("MainWindow", "Decode", nullptr));
+    bnDecode->setText(QCoreApplication::translate("MainWindow", "Decode", nullptr));
+    groupBox_2->setTitle(QCoreApplication::translate("MainWindow", "Display", nullptr));
+
+    gbEVStopCond->setTitle(QCoreApplication::translate("MainWindow", "Stop conditions", nullptr));
+    ckEVAcqStop->setText(QCoreApplication::translate("MainWindow", "Stop when acquired", nullptr));
+    lbEVAcqStop->setText(QCoreApplication::translate("MainWindow", "time(s)", nullptr));
+    ckEVFailStop->setText(QCoreApplication::translate("MainWindow", "Stop when Result Fail >", nullptr));
+    lbEVErrStop->setText(QCoreApplication::translate("MainWindow", "time(s)", nullptr));
+    lbEVInfoTitle->setText(QCoreApplication::translate("MainWindow", "Information:", nullptr));
+    lbEVInfo->setText(QCoreApplication::translate("MainWindow", "---", nullptr));
+    bnEVBrowseFirst->setToolTip(QCoreApplication::translate("MainWindow", "First Waveform", nullptr));
+    bnEVBrowseFirst->setText(QCoreApplication::translate("MainWindow", "<<", nullptr));
+    bnEVBrowsePrev->setToolTip(QCoreApplication::translate("MainWindow", "Previous Waveform", nullptr));
+    bnEVBrowsePrev->setText(QCoreApplication::translate("MainWindow", "<", nullptr));
+    spEVBrowse->setSuffix(QCoreApplication::translate("MainWindow", " / 0", nullptr));
+    bnEVBrowseNext->setToolTip(QCoreApplication::translate("MainWindow", "Next Waveform", nullptr));
+    bnEVBrowseNext->setText(QCoreApplication::translate("MainWindow", ">", nullptr));
+    bnEVBrowseLast->setToolTip(QCoreApplication::translate("MainWindow", "Last Waveform", nullptr));
+    bnEVBrowseLast->setText(QCoreApplication::translate("MainWindow", ">>", nullptr));
+    bnEVClear->setToolTip(QCoreApplication::translate("MainWindow", "Clear EV Result", nullptr));
+    bnEVClear->setText(QCoreApplication::translate("MainWindow", "Clear Validation Result", nullptr));
+    btnSaveHtml->setToolTip(QCoreApplication::translate("MainWindow", "Save EV HTML Report", nullptr));
+    btnSaveHtml->setText(QCoreApplication::translate("MainWindow", "Save HTML", nullptr));
+    btnSaveHtml_Detail->setToolTip(QCoreApplication::translate("MainWindow", "Save EV HTML Report", nullptr));
+    btnSaveHtml_Detail->setText(QCoreApplication::translate("MainWindow", "Save Detail", nullptr));
+    btnSaveEVPrj->setToolTip(QCoreApplication::translate("MainWindow", "Save EV Project", nullptr));
+    btnSaveEVPrj->setText(QCoreApplication::translate("MainWindow", "Save EV Project", nullptr));
+    gbRGB->setTitle(QCoreApplication::translate("MainWindow", "RGB", nullptr));
+    // Refilled, not appended to: a language change replaces the items and shows the first.
+    cbPass->clear();
+    cbPass->insertItems(0, QStringList() << QCoreApplication::translate("MainWindow", "Pass", nullptr) << QCoreApplication::translate("MainWindow", "Fail", nullptr));
+    cbEven->clear();
+    cbEven->insertItems(0, QStringList() << QCoreApplication::translate("MainWindow", "Even", nullptr) << QCoreApplication::translate("MainWindow", "Odd", nullptr));
+    label_3->setText(QCoreApplication::translate("MainWindow", "R", nullptr));
+    label_10->setText(QCoreApplication::translate("MainWindow", "G", nullptr));
+    label_21->setText(QCoreApplication::translate("MainWindow", "B", nullptr));
+    btnApplyColor->setText(QCoreApplication::translate("MainWindow", "Apply", nullptr));
+    btnEV_2->setToolTip(QCoreApplication::translate("MainWindow", "EV Settings", nullptr));
+    btnEV_2->setText(QCoreApplication::translate("MainWindow", "Settings", nullptr));
+    btnEVMarkList->setToolTip(QCoreApplication::translate("MainWindow", "EV Exclude List - open the side panel listing right-clicked points to exclude on next Re-Analysis", nullptr));
+    btnEVMarkList->setText(QCoreApplication::translate("MainWindow", "Exclude List", nullptr));
+    bnImportPS->setText(QCoreApplication::translate("MainWindow", "Import Settings", nullptr));
+    bnExitEV->setToolTip(QCoreApplication::translate("MainWindow", "Exit", nullptr));
+    bnExitEV->setText(QCoreApplication::translate("MainWindow", "Exit", nullptr));
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMetaMethod>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(FormSlots, EverySlotOfTheHostRunsWhenItsObjectSignals)
 {
     FormTestHost host;
     const QStringList declared = hostSlots();
-    ASSERT_EQ(declared.size(), 42);
+    ASSERT_EQ(declared.size(), 72);
 
     // Two waveform windows: the first page switch, then a close request from the tab bar.
     host.ui.tbWaveWnd->addTab(new QWidget, QStringLiteral("1"));
@@ -45,6 +46,7 @@ TEST(FormSlots, EverySlotOfTheHostRunsWhenItsObjectSignals)
     host.ui.tbWaveWnd->setCurrentIndex(1);
     emit host.ui.tbWaveWnd->tabCloseRequested(0);
     host.ui.stackedWidget->setCurrentIndex(0);
+    emit host.ui.spEVBrowse->editingFinished();
 
     for (const QString &slot : declared) {
         const QString signal = slot.section(QLatin1Char('_'), -1);
@@ -53,6 +55,7 @@ TEST(FormSlots, EverySlotOfTheHostRunsWhenItsObjectSignals)
         const QString object = slot.mid(3, slot.size() - 4 - signal.size());
         auto *button = host.findChild<QAbstractButton *>(object);
         ASSERT_NE(button, nullptr) << object.toStdString();
+        button->setEnabled(true); // the detail report starts disabled
         button->click();
     }
     for (const QString &slot : declared)

@@ -72,5 +72,35 @@ private slots:
     void on_bnTrigPattern2_pressed() { calls << QStringLiteral("on_bnTrigPattern2_pressed"); }
     void on_bnTrigPattern3_pressed() { calls << QStringLiteral("on_bnTrigPattern3_pressed"); }
     void on_bnTrigPattern4_pressed() { calls << QStringLiteral("on_bnTrigPattern4_pressed"); }
+    void on_bnDigital_clicked() { calls << QStringLiteral("on_bnDigital_clicked"); }
+    void on_bnMath_clicked() { calls << QStringLiteral("on_bnMath_clicked"); }
+    void on_bnFFT_clicked() { calls << QStringLiteral("on_bnFFT_clicked"); }
+    void on_bnDecode_clicked() { calls << QStringLiteral("on_bnDecode_clicked"); }
+    void on_bnScrnType1x1_clicked() { calls << QStringLiteral("on_bnScrnType1x1_clicked"); }
+    void on_bnScrnType2x1_clicked() { calls << QStringLiteral("on_bnScrnType2x1_clicked"); }
+    void on_bnScrnType3x1_clicked() { calls << QStringLiteral("on_bnScrnType3x1_clicked"); }
+    void on_bnScrnType4x1_clicked() { calls << QStringLiteral("on_bnScrnType4x1_clicked"); }
+    void on_bnScrnType1x2_clicked() { calls << QStringLiteral("on_bnScrnType1x2_clicked"); }
+    void on_bnScrnType2x2_clicked() { calls << QStringLiteral("on_bnScrnType2x2_clicked"); }
+    void on_bnScrnType1x3_clicked() { calls << QStringLiteral("on_bnScrnType1x3_clicked"); }
+    void on_bnScrnType1x4_clicked() { calls << QStringLiteral("on_bnScrnType1x4_clicked"); }
+    void on_bnStopEV_clicked() { calls << QStringLiteral("on_bnStopEV_clicked"); }
+    void on_bnFreeRunEV_clicked() { calls << QStringLiteral("on_bnFreeRunEV_clicked"); }
+    void on_bnRunStopEV_clicked() { calls << QStringLiteral("on_bnRunStopEV_clicked"); }
+    void on_bnSingleEV_clicked() { calls << QStringLiteral("on_bnSingleEV_clicked"); }
+    void on_bnEVBrowseFirst_clicked() { calls << QStringLiteral("on_bnEVBrowseFirst_clicked"); }
+    void on_bnEVBrowsePrev_clicked() { calls << QStringLiteral("on_bnEVBrowsePrev_clicked"); }
+    void on_bnEVBrowseNext_clicked() { calls << QStringLiteral("on_bnEVBrowseNext_clicked"); }
+    void on_bnEVBrowseLast_clicked() { calls << QStringLiteral("on_bnEVBrowseLast_clicked"); }
+    void on_bnEVClear_clicked() { calls << QStringLiteral("on_bnEVClear_clicked"); }
+    void on_btnSaveHtml_clicked() { calls << QStringLiteral("on_btnSaveHtml_clicked"); }
+    void on_btnSaveHtml_Detail_clicked() { calls << QStringLiteral("on_btnSaveHtml_Detail_clicked"); }
+    void on_btnSaveEVPrj_clicked() { calls << QStringLiteral("on_btnSaveEVPrj_clicked"); }
+    void on_btnApplyColor_clicked() { calls << QStringLiteral("on_btnApplyColor_clicked"); }
+    void on_btnEV_2_clicked() { calls << QStringLiteral("on_btnEV_2_clicked"); }
+    void on_btnEVMarkList_clicked() { calls << QStringLiteral("on_btnEVMarkList_clicked"); }
+    void on_bnImportPS_clicked() { calls << QStringLiteral("on_bnImportPS_clicked"); }
+    void on_bnExitEV_clicked() { calls << QStringLiteral("on_bnExitEV_clicked"); }
+    void on_spEVBrowse_editingFinished() { calls << QStringLiteral("on_spEVBrowse_editingFinished"); }
     void on_stackedWidget_currentChanged(int) { calls << QStringLiteral("on_stackedWidget_currentChanged"); }
 };

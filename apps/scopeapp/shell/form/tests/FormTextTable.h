@@ -4,7 +4,7 @@
 
 namespace formtext {
 
-enum Property { Text, ToolTip, TabText, TabToolTip, Title };
+enum Property { Text, ToolTip, TabText, TabToolTip, Title, Item0, Item1, Suffix };
 
 struct TextRow {
     const char *object; // for tab texts: the page
@@ -108,6 +108,36 @@ inline const TextRow kTexts[] = {
 
     // lower part of the standard page
     {"lbDebugInfo", Text, "TextLabel"},
+    {"gbMeasure", Title, "Measure"},
+    {"bnDigital", ToolTip, "Digital Channels"}, {"bnDigital", Text, "Digital"},
+    {"bnMath", ToolTip, "Math"}, {"bnMath", Text, "Math"},
+    {"bnFFT", ToolTip, "FFT"}, {"bnFFT", Text, "FFT"},
+    {"bnDecode", ToolTip, "Decode"}, {"bnDecode", Text, "Decode"},
+    {"groupBox_2", Title, "Display"},
+
+    // electrical-validation page
+    {"gbEVStopCond", Title, "Stop conditions"}, {"ckEVAcqStop", Text, "Stop when acquired"},
+    {"lbEVAcqStop", Text, "time(s)"}, {"ckEVFailStop", Text, "Stop when Result Fail >"},
+    {"lbEVErrStop", Text, "time(s)"}, {"lbEVInfoTitle", Text, "Information:"}, {"lbEVInfo", Text, "---"},
+    {"bnEVBrowseFirst", ToolTip, "First Waveform"}, {"bnEVBrowseFirst", Text, "<<"},
+    {"bnEVBrowsePrev", ToolTip, "Previous Waveform"}, {"bnEVBrowsePrev", Text, "<"},
+    {"spEVBrowse", Suffix, " / 0"},
+    {"bnEVBrowseNext", ToolTip, "Next Waveform"}, {"bnEVBrowseNext", Text, ">"},
+    {"bnEVBrowseLast", ToolTip, "Last Waveform"}, {"bnEVBrowseLast", Text, ">>"},
+    {"bnEVClear", ToolTip, "Clear EV Result"}, {"bnEVClear", Text, "Clear Validation Result"},
+    {"btnSaveHtml", ToolTip, "Save EV HTML Report"}, {"btnSaveHtml", Text, "Save HTML"},
+    {"btnSaveHtml_Detail", ToolTip, "Save EV HTML Report"}, {"btnSaveHtml_Detail", Text, "Save Detail"},
+    {"btnSaveEVPrj", ToolTip, "Save EV Project"}, {"btnSaveEVPrj", Text, "Save EV Project"},
+    {"gbRGB", Title, "RGB"},
+    {"cbPass", Item0, "Pass"}, {"cbPass", Item1, "Fail"},
+    {"cbEven", Item0, "Even"}, {"cbEven", Item1, "Odd"},
+    {"label_3", Text, "R"}, {"label_10", Text, "G"}, {"label_21", Text, "B"},
+    {"btnApplyColor", Text, "Apply"},
+    {"btnEV_2", ToolTip, "EV Settings"}, {"btnEV_2", Text, "Settings"},
+    {"btnEVMarkList", ToolTip, "EV Exclude List - open the side panel listing right-clicked points to exclude on next Re-Analysis"},
+    {"btnEVMarkList", Text, "Exclude List"},
+    {"bnImportPS", Text, "Import Settings"},
+    {"bnExitEV", ToolTip, "Exit"}, {"bnExitEV", Text, "Exit"},
 };
 
 // Texts the form sets once and never translates.
@@ -117,6 +147,9 @@ inline const TextRow kOnceTexts[] = {
     {"bnTimeOfs", Text, "+0 s"}, {"bnRecordLength", Text, "10M points"},
     {"bnPtcTrigSrcDsThresA", Text, "1.6V"}, {"bnPtcTrigSrcDsThresB", Text, "1.6V"},
     {"bnPtcTrigSrcDsAutoThres", Text, "Auto\nThreshold"}, {"bnRunStop", Text, ""}, {"bnSingle", Text, ""},
+    {"bnStopEV", Text, ""}, {"bnFreeRunEV", Text, ""}, {"bnRunStopEV", Text, ""}, {"bnSingleEV", Text, ""},
+    {"bnScrnType1x1", Text, ""}, {"bnScrnType2x1", Text, ""}, {"bnScrnType3x1", Text, ""}, {"bnScrnType4x1", Text, ""}, {"bnScrnType1x2", Text, ""}, {"bnScrnType2x2", Text, ""}, {"bnScrnType1x3", Text, ""}, {"bnScrnType1x4", Text, ""},
+    {"bnCh1", Text, ""}, {"bnCh2", Text, ""}, {"bnCh3", Text, ""}, {"bnCh4", Text, ""}, {"bnCh5", Text, ""}, {"bnCh6", Text, ""}, {"bnCh7", Text, ""}, {"bnCh8", Text, ""}, {"bnCh9", Text, ""}, {"bnCh10", Text, ""}, {"bnCh11", Text, ""}, {"bnCh12", Text, ""}, {"bnCh13", Text, ""}, {"bnCh14", Text, ""}, {"bnCh15", Text, ""}, {"bnCh16", Text, ""},
 };
 
 } // namespace formtext

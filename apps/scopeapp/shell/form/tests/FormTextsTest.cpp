@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -33,6 +34,11 @@ QString textOf(FormTestHost &host, const TextRow &row)
         return host.ui.tabWidget->tabToolTip(host.ui.tabWidget->indexOf(w));
     case Title:
         return w->property("title").toString();
+    case Item0:
+    case Item1:
+        return static_cast<QComboBox *>(w)->itemText(row.property == Item0 ? 0 : 1);
+    case Suffix:
+        return w->property("suffix").toString();
     case Text:
         break;
     }
@@ -79,6 +85,8 @@ TEST(FormTexts, TextsSetOnceAreLeftAloneByARetranslation)
 
     for (const TextRow &row : kOnceTexts)
         host.findChild<QAbstractButton *>(QLatin1String(row.object))->setText(QStringLiteral("set by the window"));
+    for (QLabel *picture : {host.ui.lbFreeRunEV, host.ui.lbRunStopEV})
+        EXPECT_EQ(picture->text(), QString()) << "a picture, no text";
     host.ui.retranslateUi(&host);
     for (const TextRow &row : kOnceTexts)
         EXPECT_EQ(textOf(host, row), QStringLiteral("set by the window")) << row.object;
@@ -107,6 +115,7 @@ TEST(FormTexts, OneRetranslationLooksUpEachTranslatedTextOnceInTheWindowContext)
     EXPECT_EQ(counter.seen, expected) << "in the step's order";
     EXPECT_EQ(counter.qualified, 0) << "no disambiguation, no plural number";
     EXPECT_EQ(empties, 15);
+    EXPECT_EQ(counter.lookups, 186);
     EXPECT_FALSE(counter.seen.contains(QStringLiteral("Mirel DSO"))) << "the title is set once, untranslated";
 }
 
@@ -132,6 +141,8 @@ protected:
 TEST_F(FormLanguage, ALanguageChangeRetranslatesTheFormAndResetsValueTexts)
 {
     host.ui.bnDrawType->setText(QStringLiteral("Dots"));
+    host.ui.cbPass->setCurrentIndex(1);
+    host.ui.spEVBrowse->setSuffix(QStringLiteral(" / 12"));
     const QImage langPicture = host.ui.lbLang->pixmap(Qt::ReturnByValue).toImage();
     switchToGerman();
 
@@ -157,6 +168,9 @@ TEST_F(FormLanguage, ALanguageChangeRetranslatesTheFormAndResetsValueTexts)
     EXPECT_FALSE(host.ui.lbPersist->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(host.ui.lbLang->pixmap(Qt::ReturnByValue).toImage(), langPicture);
     EXPECT_EQ(host.windowTitle(), QStringLiteral("Mirel DSO"));
+    EXPECT_EQ(host.ui.cbPass->count(), 2) << "refilled, not appended to";
+    EXPECT_EQ(host.ui.cbPass->currentIndex(), 0);
+    EXPECT_EQ(host.ui.spEVBrowse->suffix(), QStringLiteral(" / 0"));
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(host.ui.tabWidget->widget(i)->objectName().left(3), QStringLiteral("tab")) << "pages stay put";
 

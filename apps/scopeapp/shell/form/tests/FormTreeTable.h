@@ -319,7 +319,7 @@ inline const LayoutCount kLayoutCounts[] = {
     {"hlRefLayout", 1}, {"gridLayout_7", 7}, {"horizontalLayout_11", 4}, {"gridLayout_8", 2},
     {"gridLayout_20", 12}, {"gridLayout_9", 5}, {"verticalLayout_9", 2}, {"verticalLayout_14", 2},
     {"verticalLayout_10", 2}, {"gridLayout_10", 7}, {"gridLayout_22", 2},
-    {"verticalLayout_4", 8}, {"gridLayout_23", 6}, {"horizontalLayout_13", 2}, {"gridLayout", 8},
+    {"verticalLayout_4", 9}, {"gridLayout_23", 6}, {"horizontalLayout_13", 2}, {"gridLayout", 8},
     {"gridLayout_2", 5}, {"horizontalLayout_3", 2}, {"gridLayout_4", 5}, {"gridLayout_12", 22},
     {"gridLayout_19", 0}, {"gridLayout_13", 12}, {"horizontalLayout", 4}, {"gridLayout_14", 1},
     {"gridLayout_15", 1}, {"gridLayout_16", 2}, {"gridLayout_17", 1}, {"gridLayout_18", 4},
