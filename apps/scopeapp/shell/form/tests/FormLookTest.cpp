@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -178,6 +179,16 @@ TEST(FormLook, TheBareFormAt1252x800)
     const QPoint strip = host.ui.widget->mapTo(&host, QPoint(5, 0));
     EXPECT_EQ(QColor(image.pixel(strip)), QColor(215, 215, 215));
     image.save(QDir::temp().filePath(QStringLiteral("scopeapp_form_1252x800.png")));
+
+    // The other faces, for a person to look at.
+    host.ui.wdCtrlPanel->setCurrentIndex(1);
+    host.ui.tabWidget->setCurrentIndex(0);
+    host.grab().save(QDir::temp().filePath(QStringLiteral("scopeapp_form_ev_file.png")));
+    host.ui.tabWidget->setCurrentIndex(1);
+    host.ui.wdCtrlPanel->setCurrentIndex(0);
+    host.ui.swTrigger->setCurrentIndex(3);
+    host.ui.stackedWidget->setCurrentIndex(2);
+    host.grab().save(QDir::temp().filePath(QStringLiteral("scopeapp_form_display_pattern.png")));
 }
 
 } // namespace

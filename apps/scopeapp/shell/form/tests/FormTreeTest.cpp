@@ -2,6 +2,8 @@
 #include "apps/scopeapp/shell/form/tests/FormTreeTable.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QSpinBox>
@@ -77,6 +79,8 @@ std::unique_ptr<QWidget> freshOf(const QString &cls)
         {"QStackedWidget", [] { return new QStackedWidget; }},
         {"QGroupBox", [] { return new QGroupBox; }},
         {"QSpinBox", [] { return new QSpinBox; }},
+        {"QCheckBox", [] { return new QCheckBox; }},
+        {"QComboBox", [] { return new QComboBox; }},
     };
     auto it = make.find(cls);
     return std::unique_ptr<QWidget>(it == make.end() ? nullptr : it->second());
@@ -259,6 +263,49 @@ TEST_F(FormTree, ControlPanelDetails)
     EXPECT_EQ(host.ui.bnPtcTrigSrcDsThresA->inputMethodHints(), Qt::ImhNone);
     EXPECT_EQ(host.ui.bnTrigSetDlg->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(host.ui.label_25->alignment(), Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+TEST_F(FormTree, ChannelButtonsAreExclusiveAndStayDownWhenClickedAgain)
+{
+    host.ui.bnCh3->click();
+    EXPECT_TRUE(host.ui.bnCh3->isChecked());
+    host.ui.bnCh16->click();
+    EXPECT_TRUE(host.ui.bnCh16->isChecked());
+    EXPECT_FALSE(host.ui.bnCh3->isChecked());
+    host.ui.bnCh16->click();
+    EXPECT_TRUE(host.ui.bnCh16->isChecked());
+}
+
+TEST_F(FormTree, ValidationPageDetails)
+{
+    EXPECT_TRUE(host.ui.bnStopEV->isCheckable());
+    EXPECT_FALSE(host.ui.bnFreeRunEV->isCheckable());
+    EXPECT_FALSE(host.ui.btnEVMarkList->isCheckable());
+    const QIcon stop = host.ui.bnStopEV->icon();
+    EXPECT_EQ(stop.pixmap(QSize(48, 48), QIcon::Disabled).toImage(), stop.pixmap(QSize(48, 48), QIcon::Normal).toImage())
+        << "the stop picture does not grey out";
+    EXPECT_FALSE(host.ui.btnSaveHtml_Detail->isEnabled());
+    EXPECT_EQ(host.ui.btnSaveHtml_Detail->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(host.ui.btnSaveHtml->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(host.ui.btnEV_2->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(host.ui.spEVAcqStop->minimum(), 1);
+    EXPECT_EQ(host.ui.spEVAcqStop->maximum(), 10000000);
+    EXPECT_EQ(host.ui.spEVAcqStop->value(), 1000);
+    EXPECT_EQ(host.ui.spEVFailStopCount->minimum(), 0);
+    EXPECT_EQ(host.ui.spEVFailStopCount->maximum(), 10000000);
+    EXPECT_EQ(host.ui.spColor_G->maximum(), 255);
+    EXPECT_EQ(host.ui.spEVBrowse->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    EXPECT_EQ(host.ui.lbFreeRunEV->styleSheet(), QStringLiteral("border: 2px solid #0050A0;"));
+    EXPECT_EQ(host.ui.lbRunStopEV->styleSheet(), QStringLiteral("border: 2px solid #6AA733;"));
+    EXPECT_EQ(host.ui.bnSingleEV->styleSheet(), QStringLiteral("margin: 0px;"));
+    EXPECT_EQ(host.ui.gridLayout_3->columnStretch(0), 3);
+    EXPECT_EQ(host.ui.gridLayout_3->columnStretch(1), 2);
+    EXPECT_EQ(host.ui.gridLayout_3->rowStretch(0), 1);
+    EXPECT_EQ(host.ui.gridLayout_3->rowStretch(1), 1);
+    EXPECT_EQ(host.ui.lbEVInfo->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    EXPECT_FALSE(host.ui.wdSidePanelEV->isVisible());
+    for (QToolButton *b : host.ui.groupBox_2->findChildren<QToolButton *>())
+        EXPECT_TRUE(b->toolTip().isEmpty()) << b->objectName().toStdString();
 }
 
 TEST_F(FormTree, SpacersSitWhereTheTableSays)
