@@ -1066,7 +1066,7 @@ void Ui_MainWindow::setupRunControls()
         b->setIconSize(QSize(70, 40));
         return b;
     };
-    // The four small buttons keep their English names in every language, as on the instrument's front.
+    // Set once: the four small buttons keep their English names in every language.
     const auto smallButton = [this](const char *name, const char *sheet, const char *text) {
         auto *b = new QToolButton(widget1);
         b->setObjectName(QString::fromLatin1(name));
