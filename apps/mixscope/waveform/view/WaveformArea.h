@@ -173,6 +173,13 @@ public:
     void ApplyColumnSettings();
     bool IsPanning() const { return m_fPanning; }
     int64_t DsoStackDelay() const { return m_i64DsoStackDelay; }
+    // The analog records of a capture, owned by the capture controller and valid until its next
+    // capture starts: mixed-signal channels with their block extremes (null when none), and the
+    // stacked oscilloscope's channels. The window hands them over with the capture.
+    void SetAnalogData(const AnalogChannelData *zuv, int zuvCount, const AnalogEnvelopeLists *envelope,
+                       const AnalogChannelData *dso, int dsoCount);
+    // Time of the mixed-signal channels' first sample relative to the first capture entry, ps.
+    void SetZuvAnalogDelay(int64_t ps) { m_i64ZuvAnalogDelay = ps; }
     int RowResizeIndex() const { return m_iRowResizeIdx; }
     bool IsLabelDragActive() const { return m_fLabelDragActive; }
 
@@ -500,6 +507,12 @@ private:
     int m_iChannelCount;
     int m_iPodCount;
     bool m_fDsoStack = false;
+    const AnalogChannelData *m_pZuvAnalog = nullptr;
+    int m_iZuvAnalogCount = 0;
+    const AnalogEnvelopeLists *m_pZuvEnvelope = nullptr;
+    const AnalogChannelData *m_pDsoAnalog = nullptr;
+    int m_iDsoAnalogCount = 0;
+    int64_t m_i64ZuvAnalogDelay = 0; // ps
     QStringList m_pMappedChNames;
     int m_iMappedChFirst = -1;
     uint8_t m_i8FilterOnOff[16] = {};
