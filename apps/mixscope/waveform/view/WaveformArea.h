@@ -36,6 +36,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+struct LP4W_DSO_CH_CFG;
 class QPainter;
 class QGestureEvent;
 class QKeyEvent;
@@ -44,6 +45,8 @@ class QWheelEvent;
 
 // Environment setting 0, the height of a new label row (45 when unset).
 int DefaultLabelHeight();
+// Writes name into a label's name field, cut to the field (31 bytes and a NUL).
+void StoreLabelName(CHINFO &label, const QByteArray &name);
 
 // The volts-per-division steps of analog labels in microvolts, smallest first.
 constexpr int kVoltDivStepCount = 21;
@@ -279,6 +282,11 @@ public:
     LaLabelSource::Label GetTriggerLabel(int index) const override;
     QString GetChannelName(int channel) const override;
 
+    // Label composition: merges the selected channel and bus labels into label a; replaces bus
+    // label a by one channel label per member, in its place.
+    void MergeSelectedLabels(int a);
+    void DecomposeBusLabel(int a);
+
 signals:
     void QueryDBCnt(quint64 *i64WfmCnt, quint64 *i64DecodeCnt);
     void sig_LabelUpdate(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpBackup);
@@ -301,6 +309,13 @@ signals:
     void sig_OpenTrigSettingDlg(int iTrigType);
 
 public slots:
+    bool onAddDefaultZUVLabel(bool fFocus = true);
+    // Follows the enabled logic and analog channels of a mixed-signal capture (-1: all / leave).
+    void onZuvChMaskUpdate(int iLAMask, int iMsMask, int iDevCnt, bool fDelUnused = true,
+                           QStringList iaAnalogChName = {});
+    void onDsoStackInfoUpdate(QString strSN, int iDsoChNum);
+    void on_ResetDsoPhase();
+    void onZd5tDsoChCfgUpdate(const LP4W_DSO_CH_CFG *pZd5tDsoChCfg);
     void onAddNewCursor();
     void onDelCursor(int iCursorIdx);
     void onRBtnMenuClicked(QAction *pAction);
@@ -415,6 +430,8 @@ private:
     void RunPulseSearchPrompts();
     // The warning box of a label deletion with Yes and No; true for Yes.
     bool ConfirmLabelDeletion(const QString &text);
+    // Adds a default label; selects it alone (or nothing without fFocus) and makes it the focus.
+    bool AddDefaultLabelRecord(CHINFO &record, bool fFocus);
     // Search (WaveformCursorSearch.cpp).
     void SearchHint(const char *text);
     bool CheckSearchSlots(int ref, int cursor, int count) const;
