@@ -507,6 +507,47 @@ TEST_F(LabelOperations, DefaultAnalogLabelTakesTheNextAnalogChannel)
     EXPECT_EQ(m_view->SelectedLabel(), 2);
 }
 
+TEST_F(LabelOperations, PortMappingMarksTheMappedChannelLabels)
+{
+    MakeView(16);
+    Add("A", kLabelSignal, {3});
+    Add("B", kLabelSignal, {5});
+    Add("BUS", kLabelGroup, {3, 4});
+    m_view->onUpdateMappingPort(true, {QStringLiteral("TX"), QStringLiteral("RX")}, 2);
+    EXPECT_TRUE(m_view->LabelTable()[0].uiFlags & kChFlagMapped);
+    EXPECT_FALSE(m_view->LabelTable()[1].uiFlags & kChFlagMapped);
+    EXPECT_FALSE(m_view->LabelTable()[2].uiFlags & kChFlagMapped);
+    EXPECT_EQ(m_view->GetChannelName(3), QStringLiteral("RX"));
+    m_view->onUpdateMappingPort(false, {}, 0);
+    EXPECT_FALSE(m_view->LabelTable()[0].uiFlags & kChFlagMapped);
+}
+
+TEST_F(LabelOperations, PodBMappingMovesEveryChannelByThirtyTwo)
+{
+    MakeView(64);
+    Add("A", kLabelSignal, {32});
+    Add("BUS", kLabelGroup, {33, 34});
+    LaDecodeHandler *handler = AddDecodeLabel("I2C", {40, 41});
+    m_view->LabelBackup(0)[1].SetChannels(std::vector<int32_t>{35}.data(), 1);
+    m_view->onUpdatePodBMapping(true, false);
+    EXPECT_TRUE(m_view->PodBMapping());
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{0}));
+    EXPECT_EQ(Channels(1), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(m_view->LabelBackup(0)[1].Channel(0), 3);
+    EXPECT_EQ(handler->Settings().iChannelMap[0], 8);
+    // Switched on again: nothing moves.
+    m_view->onUpdatePodBMapping(true, false);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{0}));
+    m_view->onUpdatePodBMapping(false, false);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{32}));
+    EXPECT_EQ(handler->Settings().iChannelMap[0], 40);
+    // A loaded file only records its mapping.
+    m_view->onUpdatePodBMapping(true, true);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{32}));
+    EXPECT_EQ(handler->Settings().iChannelMap[0], 40);
+    EXPECT_TRUE(m_view->PodBMapping());
+}
+
 TEST_F(LabelOperations, RegisteredCompositionServesTheMenuAndTheDrop)
 {
     ScriptedModalDialogs dialogs;

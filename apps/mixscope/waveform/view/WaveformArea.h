@@ -316,6 +316,10 @@ public slots:
     void onDsoStackInfoUpdate(QString strSN, int iDsoChNum);
     void on_ResetDsoPhase();
     void onZd5tDsoChCfgUpdate(const LP4W_DSO_CH_CFG *pZd5tDsoChCfg);
+    // Shows channels iChMapBegin + j under port name j (fMapping false: their own names again).
+    void onUpdateMappingPort(bool fMapping, QStringList strName, int iChMapBegin);
+    // Pod B's channels numbered from 0 (or back); fLoadFile records a loaded capture's mapping.
+    void onUpdatePodBMapping(bool fPodBMapping, bool fLoadFile);
     void onAddNewCursor();
     void onDelCursor(int iCursorIdx);
     void onRBtnMenuClicked(QAction *pAction);

@@ -9,6 +9,7 @@
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "apps/mixscope/widgets/jXMessageBox.h"
+#include "core/decode/LaDecodeHandler.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QFont>
@@ -249,6 +250,54 @@ void WaveformArea::onZd5tDsoChCfgUpdate(const LP4W_DSO_CH_CFG *pZd5tDsoChCfg)
         const double offset = std::trunc(pZd5tDsoChCfg->dbOffsetDiv[k] * 10.0);
         l.iOffset = std::isfinite(offset) ? int32_t(std::clamp(offset, -2147483648.0, 2147483647.0)) : 0;
     }
+}
+
+void WaveformArea::onUpdateMappingPort(bool fMapping, QStringList strName, int iChMapBegin)
+{
+    if (fMapping) {
+        m_pMappedChNames = strName;
+        m_iMappedChFirst = iChMapBegin;
+        for (int i = 0; i < m_iLabelCount; ++i) {
+            const int c = m_pChInfo[i].Channel(0);
+            if (m_pChInfo[i].iType == kLabelSignal && IsMappedChannel(c))
+                m_pChInfo[i].uiFlags |= kChFlagMapped;
+        }
+    } else {
+        m_pMappedChNames.clear();
+        m_iMappedChFirst = -1;
+        for (int i = 0; i < m_iLabelCount; ++i)
+            if (m_pChInfo[i].iType == kLabelSignal)
+                m_pChInfo[i].uiFlags &= ~kChFlagMapped;
+    }
+    update();
+}
+
+void WaveformArea::onUpdatePodBMapping(bool fPodBMapping, bool fLoadFile)
+{
+    bool refuseShift = true;
+    if (fLoadFile) {
+        m_fCapturePodBMapping = fPodBMapping;
+    } else if (fPodBMapping != m_fPodBMapping) {
+        refuseShift = false;
+        const int32_t shift = m_fPodBMapping ? 32 : -32;
+        auto move = [shift](CHINFO &l) {
+            for (int32_t j = 0; j < l.iChCount && l.piChannel; ++j)
+                l.piChannel[j] += shift;
+        };
+        for (int i = 0; i < m_iLabelCount; ++i) {
+            move(m_pChInfo[i]);
+            for (int b = 0; b < 3; ++b)
+                move(m_pChBackup[i][b]);
+        }
+        if (fPodBMapping != m_fCapturePodBMapping)
+            ShowHintMessage(this, tr("Channel mapping option changed, hiding preious captured waveform!"));
+    }
+    m_fPodBMapping = fPodBMapping;
+    for (LaDecodeHandler *h : m_pDecodeHandler)
+        if (h)
+            h->ShiftChannelMap(fPodBMapping, refuseShift);
+    update();
+    NotifyLabelChange();
 }
 
 void RegisterWaveformLabelComposition()
