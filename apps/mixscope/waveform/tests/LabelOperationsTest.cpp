@@ -45,13 +45,7 @@ protected:
 
     void Add(const char *name, int kind, std::vector<int32_t> channels, int64_t voltDiv = 0)
     {
-        CHINFO l;
-        std::strncpy(l.szName, name, 31);
-        l.iType = kind;
-        l.SetChannels(channels.data(), int32_t(channels.size()));
-        l.iHeight = 45;
-        l.i64VoltDiv = voltDiv;
-        ASSERT_TRUE(m_view->onAddLabel(&l));
+        AddRowLabel(name, kind, std::move(channels), 0, voltDiv);
     }
 
     // A decode label on channel 0 whose handler reads the given capture channels.

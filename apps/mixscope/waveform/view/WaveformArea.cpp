@@ -19,6 +19,7 @@
 #include "core/settings/EnvProperties.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGestureEvent>
@@ -500,6 +501,8 @@ void WaveformArea::DrawView(QPainter &A, QPainter &B)
     if (mayRead)
         onDataUpdate();
     jx::waveform::DrawView(A, B, MakeScene(), MakeWindow());
+    if (mayRead && underMouse())
+        DrawHoverReadout(A, B, mapFromGlobal(QCursor::pos()));
     if (mayRead)
         m_gate.EndDraw();
 }

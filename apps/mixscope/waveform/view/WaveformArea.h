@@ -110,6 +110,13 @@ public:
 
     // ---- Geometry and time base --------------------------------------------------------------
     uint64_t TimeAtX(int x) const;
+    // The label kind of the row at view y (0 for a member row of an expanded label), its index
+    // and the channel under y (-1 for a bus or decode label's own row); -1 without a drawable row.
+    int HitTestRow(int y, int *row, int *channel) const;
+    // The pointer's column on the ruler and the tooltip of what lies under view position p.
+    void DrawHoverReadout(QPainter &A, QPainter &B, const QPoint &p);
+    // Where value v (uV) at time t lies in label row's trace.
+    QPoint AnalogPoint(int row, int64_t t, double v) const;
     int XAtTime(uint64_t t) const;
     QString ChannelText(int channel) const;
     void SelectLabels(QList<int> labels);
