@@ -9,6 +9,9 @@
 #include "apps/mixscope/waveform/view/WaveformHoverTip.h"
 #include "testing/ScriptedClock.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -125,6 +128,55 @@ TEST_F(HoverReadout, AnalogRowShowsTheSampleValue)
     m_clock.advance(250);
     EXPECT_EQ(HoverAt(QPoint(X(1), RowY(2))), QStringLiteral("0uV"));
     m_view->SetAnalogData(nullptr, 0, nullptr, nullptr, 0);
+}
+
+// A right drag from one view point to another, then the texts of the read-out with their boxes.
+void ZoomArea(WaveformArea *view, QPoint from, QPoint to, PaintRecording *onB)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QImage image(view->size(), QImage::Format_ARGB32);
+    PaintRecorder b(view->size());
+    {
+        QPainter A(&image), B(&b);
+        view->DrawZoomAreaReadout(A, B);
+    }
+    *onB = b.recording;
+}
+
+TEST_F(HoverReadout, ZoomAreaBoxCountsTransitionsAndOpensBelowWhenNarrow)
+{
+    const struct {
+        int row, c1, c2;
+        std::vector<QString> lines;
+        bool below;
+    } cases[] = {
+        {0, 100, 500, {"CLK", "Transition=2", "Interval=4us"}, false},
+        {1, 100, 500, {"BUS", "Transition=N/A", "Interval=4us"}, false}, // not expanded: no channel
+        {0, 100, 990, {"CLK", "Transition=2", "Interval=8.900us"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.c2);
+        PaintRecording texts;
+        ZoomArea(m_view, QPoint(X(c.c1), RowY(c.row)), QPoint(X(c.c2), RowY(c.row)), &texts);
+        std::vector<QString> got;
+        for (const auto &t : texts.texts)
+            got.push_back(t.text);
+        EXPECT_EQ(got, c.lines);
+        ASSERT_FALSE(texts.texts.empty());
+        if (c.below) {
+            EXPECT_NEAR(texts.texts[0].box.left(), X(c.c1), 2);
+            EXPECT_GT(texts.texts[0].box.top(), RowY(c.row));
+        } else {
+            EXPECT_NEAR(texts.texts[0].box.left(), X(c.c2) + 1, 2);
+        }
+        if (c.below)
+            Grab(QStringLiteral("waveform_zoom_area_below"));
+        QMouseEvent release(QEvent::MouseButtonRelease, QPoint(0, 0), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_view, &release);
+    }
 }
 
 } // namespace

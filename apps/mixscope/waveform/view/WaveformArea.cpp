@@ -501,6 +501,8 @@ void WaveformArea::DrawView(QPainter &A, QPainter &B)
     if (mayRead)
         onDataUpdate();
     jx::waveform::DrawView(A, B, MakeScene(), MakeWindow());
+    if (mayRead && m_fZoomAreaShown)
+        DrawZoomAreaReadout(A, B);
     if (mayRead && underMouse())
         DrawHoverReadout(A, B, mapFromGlobal(QCursor::pos()));
     if (mayRead)

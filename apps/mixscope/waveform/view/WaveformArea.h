@@ -115,6 +115,11 @@ public:
     int HitTestRow(int y, int *row, int *channel) const;
     // The pointer's column on the ruler and the tooltip of what lies under view position p.
     void DrawHoverReadout(QPainter &A, QPainter &B, const QPoint &p);
+    // The zoom-area selection toned, with its box of label, transitions, interval and frequency.
+    void DrawZoomAreaReadout(QPainter &A, QPainter &B);
+    // Sets in mask (one bit per capture channel) the channel of row under view point p, with the
+    // member's name for an expanded row; false for a row without one channel there.
+    bool ZoomAreaChannelMask(std::vector<uint8_t> &mask, int row, const QPoint &p, QString *name) const;
     // Where value v (uV) at time t lies in label row's trace.
     QPoint AnalogPoint(int row, int64_t t, double v) const;
     int XAtTime(uint64_t t) const;
@@ -571,6 +576,7 @@ private:
     QPointer<QWidget> m_pCommentWidget[kMaxComments];
     int m_iCommentType = 0;
     uint64_t m_i64ZoomAreaTransitions = 0;
+    uint64_t m_i64ZoomAreaSpan = 0; // ps from the first to the last counted transition
 
     // Gesture state.
     bool m_fPanning = false;

@@ -9,6 +9,8 @@
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformHoverTip.h"
+#include "core/decode/LaDecodeHandler.h"
+#include "core/format/DataValueFormat.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 #include "core/seams/ProgramClock.h"
@@ -173,4 +175,111 @@ QPoint WaveformArea::AnalogPoint(int row, int64_t t, double v) const
     const int h = l.iHeight - 2;
     const double y = top + (1 - (v / s + l.iOffset / 10.0 + 4) * 0.125) * h;
     return QPoint(XAtTime(uint64_t(std::max<int64_t>(0, t))), int(std::clamp(y, -1.0e6, 1.0e6)));
+}
+
+bool WaveformArea::ZoomAreaChannelMask(std::vector<uint8_t> &mask, int row, const QPoint &p, QString *name) const
+{
+    if (row < 0 || row >= m_iLabelCount || !m_pLabelWidget[row])
+        return false;
+    const CHINFO &l = m_pChInfo[row];
+    auto set = [&mask](int c) {
+        if (c >= 0 && size_t(c / 8) < mask.size())
+            mask[size_t(c / 8)] |= uint8_t(1u << (c % 8));
+    };
+    if (l.iType == kLabelSignal) {
+        set(l.Channel(0));
+        return true;
+    }
+    if ((l.iType != kLabelGroup && l.iType != kLabelDecode) || !(l.uiFlags & kChFlagExpanded))
+        return false;
+    const WaveformScene scene = MakeScene();
+    int32_t n = 0;
+    const int32_t *list = LabelChannels(scene, row, &n);
+    if (!list || n <= 0)
+        return false;
+    const int s = (l.iHeight - 2) / (n + 1);
+    const int top = m_rcLabelArea.top() + m_pLabelWidget[row]->geometry().top();
+    const int k = p.y() - top;
+    if (s <= 0 || k < l.iHeight - n * s)
+        return false;
+    const int m = std::min((k + n * s - l.iHeight) / s, n - 1);
+    set(list[m]);
+    if (name) {
+        LaDecodeHandler *h = l.iType == kLabelDecode ? DecodeHandler(row) : nullptr;
+        *name = h ? h->GetDecodeChName(m) : ChannelNumberText(list[m]);
+    }
+    return true;
+}
+
+void WaveformArea::DrawZoomAreaReadout(QPainter &A, QPainter &B)
+{
+    CaptureLists *lists = m_pCaptureLists.get();
+    if (!lists || lists->EntryCount() == 0 || m_iZoomAreaLabel < 0 || m_iZoomAreaLabel >= m_iLabelCount)
+        return;
+    const uint64_t ta = std::min(m_i64ZoomAreaT1, m_i64ZoomAreaT2), tb = std::max(m_i64ZoomAreaT1, m_i64ZoomAreaT2);
+    const int xa = std::min(m_ptZoomAreaStart.x(), m_ptZoomAreaEnd.x()), xb = std::max(m_ptZoomAreaStart.x(), m_ptZoomAreaEnd.x());
+    const int ya = std::min(m_ptZoomAreaStart.y(), m_ptZoomAreaEnd.y()), yb = std::max(m_ptZoomAreaStart.y(), m_ptZoomAreaEnd.y());
+    const size_t sw = lists->m_u16SampleBytes;
+    std::vector<uint8_t> mask(sw, 0);
+    QString member;
+    const bool masked = ZoomAreaChannelMask(mask, m_iZoomAreaLabel, m_ptZoomAreaStart, &member);
+    if (!m_fZoomAreaCounted) {
+        const uint64_t N = lists->EntryCount();
+        uint64_t i1 = jx::data::FindSampleIndex(*lists, 0, N - 1, ta);
+        if (lists->TimeStamp(i1) > ta && i1 > 0)
+            --i1;
+        const uint64_t i2 = jx::data::FindSampleIndex(*lists, 0, N - 1, tb);
+        uint64_t count = 0, first = 0, last = 0;
+        if (masked) {
+            auto masked_sample = [&](uint64_t i, std::vector<uint8_t> &out) {
+                const uint8_t *s = lists->Sample(i);
+                for (size_t b = 0; b < sw; ++b)
+                    out[b] = s[b] & mask[b];
+            };
+            std::vector<uint8_t> prev(sw), cur(sw);
+            masked_sample(i1, prev);
+            for (uint64_t i = i1; i < i2; ++i) {
+                masked_sample(i, cur);
+                if (cur == prev)
+                    continue;
+                (count == 0 ? first : last) = i;
+                prev.swap(cur);
+                ++count;
+            }
+        }
+        m_i64ZoomAreaTransitions = count;
+        m_i64ZoomAreaSpan = last > first ? lists->TimeStamp(last) - lists->TimeStamp(first) : 0;
+        m_fZoomAreaCounted = true;
+    }
+    const uint64_t count = m_i64ZoomAreaTransitions, span = m_i64ZoomAreaSpan;
+    QStringList lines;
+    QString title = QString::fromUtf8(m_pChInfo[m_iZoomAreaLabel].szName);
+    if (!member.isEmpty())
+        title += QStringLiteral("(") + member + QStringLiteral(")");
+    lines << title;
+    lines << tr("Transition=") + (count < 3 && !masked ? QStringLiteral("N/A") : QString::number(count));
+    lines << tr("Interval=") + FormatTimeValue(double(tb - ta), 3, false);
+    if (count >= 3 && span != 0)
+        lines << tr("Freq.(avg)=") + FormatFrequency(1e12 / double(span / (count - 1)) * 0.5, 2);
+
+    const QFontMetrics fm(B.font());
+    const int lh = fm.height();
+    int mw = 0;
+    for (const QString &line : lines)
+        mw = std::max(mw, fm.horizontalAdvance(line));
+    const int L = lines.size();
+    const QPainter::CompositionMode mode = A.compositionMode();
+    A.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    A.fillRect(QRect(QPoint(xa, ya), QPoint(xb - 1, yb - 1)), Qt::gray);
+    A.setCompositionMode(mode);
+    const QPoint at = m_ptZoomAreaEnd.x() + mw + 3 < m_rcWaveform.right() ? QPoint(m_ptZoomAreaEnd.x() + 1, ya)
+                                                                          : QPoint(xa, yb + 1);
+    const QRect box(at, QPoint(at.x() + mw + 1, at.y() + L * (lh + 1)));
+    B.fillRect(box, Qt::blue);
+    B.setPen(Qt::gray);
+    B.drawRect(box);
+    B.setPen(Qt::yellow);
+    for (int k = 0; k < L; ++k)
+        B.drawText(QRect(QPoint(box.left(), box.top() + 1 + k * (lh + 1)), box.bottomRight()),
+                   Qt::AlignLeft | Qt::AlignTop, lines[k]);
 }
