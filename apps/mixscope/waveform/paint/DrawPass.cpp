@@ -2,6 +2,7 @@
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
 
@@ -57,8 +58,13 @@ void DrawRows(QPainter &A, QPainter &B, const WaveformScene &scene, const Wavefo
                     else if (scene.drawDecodeRow)
                         scene.drawDecodeRow(A, B, scene, window, label, wf.left(), top, Ww, h, k);
                     break;
+                case kLabelScope:
+                    DrawZuvAnalogRow(A, &B, scene, window, label, wf.left(), top, Ww, h, false);
+                    break;
+                case kLabelExtScope:
+                    DrawDsoAnalogRow(A, B, scene, window, label, wf.left(), top, Ww, h);
+                    break;
                 default:
-                    // Analog rows come with their own painters.
                     break;
                 }
             } else {

@@ -19,6 +19,19 @@
 
 namespace jx::waveform {
 
+// The bus value of a sample as a bit buffer: bit j is the channel list[j]'s level.
+QString BusValueText(const CHINFO &label, const uint8_t *sample, int sampleBytes, int radix)
+{
+    const int n = label.iChCount;
+    std::vector<uint8_t> buf(size_t((n + 7) / 8), 0);
+    for (int j = 0; j < n && label.piChannel; ++j) {
+        const int32_t c = label.piChannel[j];
+        if (c >= 0 && c < 8 * sampleBytes && ((sample[c / 8] >> (c % 8)) & 1))
+            buf[size_t(j / 8)] |= uint8_t(1u << (j % 8));
+    }
+    return jx::files::FormatBusValue({buf.data(), int(buf.size()), n}, radix);
+}
+
 namespace {
 
 constexpr uint64_t kBlock = CaptureSummary::kBlockEntries;
@@ -157,17 +170,9 @@ bool BusInnerChange(const WaveformScene &scene, const BusMask &m, uint64_t i, ui
     return differs && BusDiffers(lists, m, i, e, v);
 }
 
-// The bus value of a sample as a bit buffer: bit j is the channel list[j]'s level.
 QString BusText(const CHINFO &label, const uint8_t *sample, int w)
 {
-    const int n = label.iChCount;
-    std::vector<uint8_t> buf(size_t((n + 7) / 8), 0);
-    for (int j = 0; j < n; ++j) {
-        const int32_t c = label.piChannel[j];
-        if (c >= 0 && c < 8 * w && ((sample[c / 8] >> (c % 8)) & 1))
-            buf[size_t(j / 8)] |= uint8_t(1u << (j % 8));
-    }
-    return jx::files::FormatBusValue({buf.data(), int(buf.size()), n}, int(label.uiValueType));
+    return BusValueText(label, sample, w, int(label.uiValueType));
 }
 
 uint64_t Column(const WaveformWindow &window, int k)

@@ -37,6 +37,9 @@ void DrawExpandedDecodeRow(QPainter &A, QPainter &B, const WaveformScene &scene,
 void DrawStatusRow(QPainter &A, QPainter &B, const WaveformScene &scene, const CHINFO &label, int x, int y, int w,
                    int h);
 
+// The value of a bus label in a capture sample of sampleBytes bytes, in the given radix code.
+QString BusValueText(const CHINFO &label, const uint8_t *sample, int sampleBytes, int radix);
+
 // Information columns (B clipped to the column by the caller).
 void DrawChannelColumn(QPainter &A, QPainter &B, const WaveformScene &scene);
 void DrawValueColumn(QPainter &A, QPainter &B, const WaveformScene &scene);

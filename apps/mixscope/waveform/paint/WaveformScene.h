@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 
+struct AnalogChannelData;
+class AnalogEnvelopeLists;
 class CaptureLists;
 class CaptureSummary;
 class LaDecodeHandler;
@@ -46,6 +48,9 @@ struct WaveformWindow {
     uint64_t lastIndex = 0;
     const uint64_t *columns = nullptr; // width + 1 entries: the entry in force at each column
     int columnCount = 0;               // width + 1, 0 while no table exists
+    // Sample ranges of the analog records inside the window (mixed-signal, stacked scope).
+    int64_t zuvFirstIndex = 0, zuvLastIndex = -1;
+    int64_t dsoFirstIndex = 0, dsoLastIndex = -1;
 };
 
 // Information columns, in their order beside the label area.
@@ -105,6 +110,16 @@ struct WaveformScene {
     bool dsoStack = false;
     bool hasAnalog = false;   // mixed-signal analog records are present
     bool hasDsoAnalog = false; // stacked-scope analog records are present
+    // Analog records: mixed-signal (channel id 8192 + k) with their block extremes, stacked
+    // scope (4096 + k); the delays are ps, firstEntryTS the first capture entry's time stamp.
+    const AnalogChannelData *zuvAnalog = nullptr;
+    int zuvAnalogCount = 0;
+    const AnalogEnvelopeLists *zuvEnvelope = nullptr;
+    const AnalogChannelData *dsoAnalog = nullptr;
+    int dsoAnalogCount = 0;
+    int64_t zuvAnalogDelay = 0;
+    int64_t dsoStackDelay = 0;
+    uint64_t firstEntryTS = 0;
 
     // The enclosing analyser window: found at all, without a live instrument, its trigger
     // record and type, its clock mode and its name of the MII trigger.

@@ -5,11 +5,15 @@
 #include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
 #include "apps/mixscope/logicanalyser/panels/LaChannelSetting.h"
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
+#include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
+#include "testing/ScriptedModalDialogs.h"
 #include "core/decode/LaDecodeHandler.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -41,13 +45,7 @@ protected:
 
     void Add(const char *name, int kind, std::vector<int32_t> channels, int64_t voltDiv = 0)
     {
-        CHINFO l;
-        std::strncpy(l.szName, name, 31);
-        l.iType = kind;
-        l.SetChannels(channels.data(), int32_t(channels.size()));
-        l.iHeight = 45;
-        l.i64VoltDiv = voltDiv;
-        ASSERT_TRUE(m_view->onAddLabel(&l));
+        AddRowLabel(name, kind, std::move(channels), 0, voltDiv);
     }
 
     // A decode label on channel 0 whose handler reads the given capture channels.
@@ -305,6 +303,260 @@ TEST_F(LabelOperations, NoSettingsPopUpInAProtocolAnalyserView)
     m_view->ShowLabelSetting(&record, 1, nullptr, false);
     EXPECT_TRUE(m_view->findChildren<LaChannelSetting *>().isEmpty());
     EXPECT_EQ(Name(0), "CH-00");
+}
+
+// Clicks the button with this text in the next dialog (the confirmation boxes).
+void ClickInNextBox(ScriptedModalDialogs &dialogs, const QString &text)
+{
+    dialogs.actOnNextDialog([text](QDialog &box) {
+        for (QPushButton *b : box.findChildren<QPushButton *>())
+            if (b->text() == text)
+                b->click();
+    });
+}
+
+TEST_F(LabelOperations, MergeTakesTheSelectedLabelsIntoTheTargetAfterYes)
+{
+    ScriptedModalDialogs dialogs;
+    MakeView(16);
+    Add("CH-00", kLabelSignal, {0});
+    Add("X", kLabelSignal, {9});
+    Add("B", kLabelGroup, {4, 5, 6, 7});
+    m_view->SelectLabels({0, 2});
+    ClickInNextBox(dialogs, QStringLiteral("No"));
+    m_view->MergeSelectedLabels(0);
+    EXPECT_EQ(m_view->LabelCount(), 3);
+
+    ClickInNextBox(dialogs, QStringLiteral("Yes"));
+    m_view->MergeSelectedLabels(0);
+    ASSERT_EQ(m_view->LabelCount(), 2);
+    EXPECT_EQ(Name(0), "CH-00");
+    EXPECT_EQ(m_view->LabelTable()[0].iType, kLabelGroup);
+    EXPECT_TRUE(m_view->LabelTable()[0].uiFlags & kChFlagUserDefined);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{0, 4, 5, 6, 7}));
+    EXPECT_EQ(Name(1), "X");
+    EXPECT_TRUE(Selected(0));
+    EXPECT_FALSE(Selected(1));
+    EXPECT_TRUE(dialogs.shown().isEmpty()); // the confirmations were dialogs, not warnings
+}
+
+TEST_F(LabelOperations, MergeIsRefusedWithADecodeLabelAndSkippedWithTheTargetAlone)
+{
+    ScriptedModalDialogs dialogs;
+    MakeView(16);
+    Add("A", kLabelSignal, {0});
+    AddDecodeLabel("I2C", {1, 2});
+    Add("C", kLabelSignal, {3});
+    m_view->SelectLabels({0});
+    m_view->MergeSelectedLabels(0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    m_view->SelectLabels({0, 1, 2});
+    m_view->MergeSelectedLabels(0);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Label Merge"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Can't merge Decode or DSO channels"));
+    EXPECT_EQ(m_view->LabelCount(), 3);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{0}));
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+}
+
+TEST_F(LabelOperations, DecomposeReplacesABusByItsChannelsInItsPlace)
+{
+    ScriptedModalDialogs dialogs;
+    MakeView(16);
+    Add("A", kLabelSignal, {0});
+    Add("DATA", kLabelGroup, {8, 9, 10});
+    Add("Z", kLabelSignal, {1});
+    m_view->DecomposeBusLabel(1);
+    ASSERT_EQ(m_view->LabelCount(), 5);
+    const char *names[5] = {"A", "DATA-08", "DATA-09", "DATA-10", "Z"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Name(i), names[i]) << i;
+    EXPECT_EQ(Channels(2), (std::vector<int32_t>{9}));
+    EXPECT_EQ(m_view->LabelTable()[2].iType, kLabelSignal);
+    EXPECT_EQ(m_view->LabelTable()[2].uiColor, uint32_t(ChannelColourIndex(9)));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Selected(i), i >= 1 && i <= 3) << i;
+
+    // A 30-byte name keeps its first 28 bytes.
+    Add("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", kLabelGroup, {5});
+    m_view->DecomposeBusLabel(5);
+    EXPECT_EQ(Name(5), "ABCDEFGHIJKLMNOPQRSTUVWXYZ01-05");
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    m_view->DecomposeBusLabel(0);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Label Decompose"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Can't decompose Channel, Protocol or DSO labels"));
+}
+
+TEST_F(LabelOperations, DecomposeNeedsRoomForEveryChannel)
+{
+    const struct {
+        int labels;
+        int after;
+        bool refused;
+    } cases[] = {{242, 242, true}, {241, 248, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.labels);
+        ScriptedModalDialogs dialogs;
+        MakeView(16);
+        m_view->SetLabelBatch(true);
+        Add("BUS", kLabelGroup, {0, 1, 2, 3, 4, 5, 6, 7});
+        while (m_view->LabelCount() < c.labels)
+            Add("L", kLabelSignal, {15});
+        m_view->SetLabelBatch(false);
+        m_view->DecomposeBusLabel(0);
+        EXPECT_EQ(m_view->LabelCount(), c.after);
+        EXPECT_EQ(dialogs.shown().size(), c.refused ? 1 : 0);
+        if (c.refused)
+            EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Exceeded maximum Label count!"));
+        else
+            EXPECT_EQ(Name(0), "BUS-00");
+    }
+}
+
+TEST_F(LabelOperations, LabelsFollowTheEnabledChannelsOfAMixedSignalCapture)
+{
+    MakeView(16);
+    m_view->SetDeviceChannels(16, 4, true);
+    m_view->onZuvChMaskUpdate(0x0F, 0x03, 1);
+    std::vector<QString> names;
+    for (int i = 0; i < m_view->LabelCount(); ++i)
+        names.push_back(Name(i));
+    EXPECT_EQ(names, (std::vector<QString>{"CH-00", "CH-01", "CH-02", "CH-03", "DSO CH1", "DSO CH2"}));
+    EXPECT_EQ(Channels(5), (std::vector<int32_t>{8193}));
+    EXPECT_EQ(m_view->LabelTable()[4].iType, kLabelScope);
+    EXPECT_EQ(m_view->LabelTable()[4].uiColor, 4u);
+    EXPECT_EQ(m_view->LabelTable()[5].uiColor, 13u);
+    EXPECT_EQ(m_view->LabelTable()[4].iOffset, -20);
+    EXPECT_EQ(m_view->LabelTable()[4].iHeight, 2 * DefaultLabelHeight());
+
+    // Switched off: a default name goes, a name the user gave stays.
+    std::strcpy(m_view->LabelTable()[2].szName, "MINE");
+    m_view->onZuvChMaskUpdate(0x03, 0x03, 1);
+    names.clear();
+    for (int i = 0; i < m_view->LabelCount(); ++i)
+        names.push_back(Name(i));
+    EXPECT_EQ(names, (std::vector<QString>{"CH-00", "CH-01", "MINE", "DSO CH1", "DSO CH2"}));
+
+    // -1: logic labels left alone, every missing analog label added (with the names given).
+    m_view->onZuvChMaskUpdate(-1, -1, 1, true, {QStringLiteral("VBUS"), QStringLiteral("IBUS")});
+    names.clear();
+    for (int i = 0; i < m_view->LabelCount(); ++i)
+        names.push_back(Name(i));
+    EXPECT_EQ(names, (std::vector<QString>{"CH-00", "CH-01", "MINE", "DSO CH1", "DSO CH2", "VBUS", "IBUS"}));
+    EXPECT_EQ(Channels(6), (std::vector<int32_t>{8195}));
+}
+
+TEST_F(LabelOperations, StackedScopeLabelsAndDeviceScales)
+{
+    MakeView(16);
+    Add("A", kLabelSignal, {0});
+    m_view->onDsoStackInfoUpdate(QStringLiteral("SN1"), 3);
+    ASSERT_EQ(m_view->LabelCount(), 4);
+    m_view->onDsoStackInfoUpdate(QStringLiteral("SN1"), 2);
+    ASSERT_EQ(m_view->LabelCount(), 3);
+    EXPECT_EQ(Name(1), "EXT DSO CH1");
+    EXPECT_EQ(Name(2), "EXT DSO CH2");
+    EXPECT_EQ(Channels(1), (std::vector<int32_t>{4096}));
+    EXPECT_EQ(m_view->LabelTable()[1].uiColor, 4u);
+    EXPECT_EQ(m_view->LabelTable()[2].uiColor, 13u);
+    EXPECT_EQ(m_view->LabelTable()[2].iHeight, 75);
+    m_view->onDsoStackInfoUpdate(QStringLiteral("SN1"), 0);
+    EXPECT_EQ(m_view->LabelCount(), 3);
+
+    // Device scales reach analog labels that follow the capture settings, channels 0 to 31.
+    Add("DSO CH0", kLabelScope, {8192}, 1000000);
+    Add("DSO CH1", kLabelScope, {8193}, 1000000);
+    Add("DSO CH40", kLabelScope, {8232}, 1000000);
+    m_view->LabelTable()[3].uiFlags |= kChFlagSyncHw;
+    m_view->LabelTable()[5].uiFlags |= kChFlagSyncHw;
+    LP4W_DSO_CH_CFG cfg = {};
+    cfg.dbOffsetDiv[0] = 1.25;
+    cfg.i64VoltDiv[0] = 200000;
+    cfg.dbOffsetDiv[1] = -3;
+    cfg.i64VoltDiv[1] = 5;
+    m_view->onZd5tDsoChCfgUpdate(&cfg);
+    EXPECT_EQ(m_view->LabelTable()[3].iOffset, 12);
+    EXPECT_EQ(m_view->LabelTable()[3].i64VoltDiv, 200000);
+    EXPECT_EQ(m_view->LabelTable()[4].i64VoltDiv, 1000000); // without the flag
+    EXPECT_EQ(m_view->LabelTable()[5].i64VoltDiv, 1000000); // channel 40
+}
+
+TEST_F(LabelOperations, DefaultAnalogLabelTakesTheNextAnalogChannel)
+{
+    MakeView(16);
+    ASSERT_TRUE(m_view->onAddDefaultZUVLabel());
+    Add("A", kLabelSignal, {3});
+    ASSERT_TRUE(m_view->onAddDefaultZUVLabel(false));
+    EXPECT_EQ(Name(0), "DSO CH0");
+    EXPECT_EQ(Name(2), "DSO CH1");
+    EXPECT_EQ(Channels(2), (std::vector<int32_t>{8193}));
+    EXPECT_EQ(m_view->LabelTable()[2].iType, kLabelScope);
+    EXPECT_EQ(m_view->LabelTable()[2].i64VoltDiv, 1000000);
+    EXPECT_EQ(m_view->LabelTable()[2].iOffset, 0);
+    EXPECT_EQ(m_view->LabelTable()[2].uiColor, uint32_t(ChannelColourIndex(1)));
+    EXPECT_FALSE(Selected(2));
+    EXPECT_EQ(m_view->SelectedLabel(), 2);
+}
+
+TEST_F(LabelOperations, PortMappingMarksTheMappedChannelLabels)
+{
+    MakeView(16);
+    Add("A", kLabelSignal, {3});
+    Add("B", kLabelSignal, {5});
+    Add("BUS", kLabelGroup, {3, 4});
+    m_view->onUpdateMappingPort(true, {QStringLiteral("TX"), QStringLiteral("RX")}, 2);
+    EXPECT_TRUE(m_view->LabelTable()[0].uiFlags & kChFlagMapped);
+    EXPECT_FALSE(m_view->LabelTable()[1].uiFlags & kChFlagMapped);
+    EXPECT_FALSE(m_view->LabelTable()[2].uiFlags & kChFlagMapped);
+    EXPECT_EQ(m_view->GetChannelName(3), QStringLiteral("RX"));
+    m_view->onUpdateMappingPort(false, {}, 0);
+    EXPECT_FALSE(m_view->LabelTable()[0].uiFlags & kChFlagMapped);
+}
+
+TEST_F(LabelOperations, PodBMappingMovesEveryChannelByThirtyTwo)
+{
+    MakeView(64);
+    Add("A", kLabelSignal, {32});
+    Add("BUS", kLabelGroup, {33, 34});
+    LaDecodeHandler *handler = AddDecodeLabel("I2C", {40, 41});
+    m_view->LabelBackup(0)[1].SetChannels(std::vector<int32_t>{35}.data(), 1);
+    m_view->onUpdatePodBMapping(true, false);
+    EXPECT_TRUE(m_view->PodBMapping());
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{0}));
+    EXPECT_EQ(Channels(1), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(m_view->LabelBackup(0)[1].Channel(0), 3);
+    EXPECT_EQ(handler->Settings().iChannelMap[0], 8);
+    // Switched on again: nothing moves.
+    m_view->onUpdatePodBMapping(true, false);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{0}));
+    m_view->onUpdatePodBMapping(false, false);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{32}));
+    EXPECT_EQ(handler->Settings().iChannelMap[0], 40);
+    // A loaded file only records its mapping.
+    m_view->onUpdatePodBMapping(true, true);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{32}));
+    EXPECT_EQ(handler->Settings().iChannelMap[0], 40);
+    EXPECT_TRUE(m_view->PodBMapping());
+}
+
+TEST_F(LabelOperations, RegisteredCompositionServesTheMenuAndTheDrop)
+{
+    ScriptedModalDialogs dialogs;
+    MakeView(16);
+    RegisterWaveformLabelComposition();
+    Add("A", kLabelSignal, {0});
+    Add("B", kLabelSignal, {1});
+    m_view->SelectLabels({0, 1});
+    ClickInNextBox(dialogs, QStringLiteral("Yes"));
+    GetWaveformLabelEdits().mergeSelected(*m_view, 0);
+    EXPECT_EQ(Channels(0), (std::vector<int32_t>{0, 1}));
+    GetWaveformLabelEdits().decomposeBus(*m_view, 0);
+    EXPECT_EQ(Name(0), "A-00");
+    EXPECT_EQ(Name(1), "A-01");
+    SetWaveformLabelEdits({});
 }
 
 } // namespace

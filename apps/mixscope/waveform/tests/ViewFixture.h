@@ -20,7 +20,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 class ViewTest : public ShellFolderTest
 {
@@ -105,6 +107,20 @@ protected:
         if (onA)
             *onA = a.recording;
         return b.recording;
+    }
+
+    // Appends a label of the kind on the channels, 45 pixels high.
+    void AddRowLabel(const char *name, int kind, std::vector<int32_t> channels, uint32_t valueType = 0,
+                     int64_t voltDiv = 0)
+    {
+        CHINFO l;
+        std::strncpy(l.szName, name, 31);
+        l.iType = kind;
+        l.SetChannels(channels.data(), int32_t(channels.size()));
+        l.iHeight = 45;
+        l.uiValueType = valueType;
+        l.i64VoltDiv = voltDiv;
+        ASSERT_TRUE(m_view->onAddLabel(&l));
     }
 
     // x of column k of the waveform rectangle.

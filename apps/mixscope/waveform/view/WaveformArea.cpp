@@ -4,6 +4,7 @@
 #include "apps/mixscope/data/CaptureSearch.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/PaintPictures.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
@@ -18,6 +19,7 @@
 #include "core/settings/EnvProperties.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGestureEvent>
@@ -432,6 +434,17 @@ WaveformScene WaveformArea::MakeScene() const
     s.mappedNames = m_pMappedChNames;
     s.mappedFirst = m_iMappedChFirst;
     s.dsoStack = m_fDsoStack;
+    s.zuvAnalog = m_pZuvAnalog;
+    s.zuvAnalogCount = m_pZuvAnalog ? m_iZuvAnalogCount : 0;
+    s.zuvEnvelope = m_pZuvEnvelope;
+    s.dsoAnalog = m_pDsoAnalog;
+    s.dsoAnalogCount = m_pDsoAnalog ? m_iDsoAnalogCount : 0;
+    s.hasAnalog = s.zuvAnalogCount > 0;
+    s.hasDsoAnalog = s.dsoAnalogCount > 0;
+    s.zuvAnalogDelay = m_i64ZuvAnalogDelay;
+    s.dsoStackDelay = m_i64DsoStackDelay;
+    if (s.lists && s.lists->EntryCount() > 0 && !s.dataBusy)
+        s.firstEntryTS = s.lists->TimeStamp(0);
     s.hasOwner = FindOwnerSubWindow(this) != nullptr;
     if (WaveformOwner *owner = FindWaveformOwner(this)) {
         s.ownerOffline = owner->IsOffline();
@@ -464,7 +477,21 @@ WaveformWindow WaveformArea::MakeWindow() const
         w.columns = m_range.m_piColumnIndex.data();
         w.columnCount = int(m_range.m_piColumnIndex.size());
     }
+    const WaveformScene scene = MakeScene();
+    jx::waveform::SetZuvAnalogRange(scene, w, false);
+    jx::waveform::SetDsoAnalogRange(scene, w);
     return w;
+}
+
+void WaveformArea::SetAnalogData(const AnalogChannelData *zuv, int zuvCount, const AnalogEnvelopeLists *envelope,
+                                 const AnalogChannelData *dso, int dsoCount)
+{
+    m_pZuvAnalog = zuv;
+    m_iZuvAnalogCount = std::max(0, zuvCount);
+    m_pZuvEnvelope = envelope;
+    m_pDsoAnalog = dso;
+    m_iDsoAnalogCount = std::max(0, dsoCount);
+    update();
 }
 
 void WaveformArea::DrawView(QPainter &A, QPainter &B)
@@ -474,6 +501,10 @@ void WaveformArea::DrawView(QPainter &A, QPainter &B)
     if (mayRead)
         onDataUpdate();
     jx::waveform::DrawView(A, B, MakeScene(), MakeWindow());
+    if (mayRead && m_fZoomAreaShown)
+        DrawZoomAreaReadout(A, B);
+    if (mayRead && underMouse())
+        DrawHoverReadout(A, B, mapFromGlobal(QCursor::pos()));
     if (mayRead)
         m_gate.EndDraw();
 }

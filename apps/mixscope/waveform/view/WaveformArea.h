@@ -36,6 +36,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+struct LP4W_DSO_CH_CFG;
 class QPainter;
 class QGestureEvent;
 class QKeyEvent;
@@ -44,6 +45,8 @@ class QWheelEvent;
 
 // Environment setting 0, the height of a new label row (45 when unset).
 int DefaultLabelHeight();
+// Writes name into a label's name field, cut to the field (31 bytes and a NUL).
+void StoreLabelName(CHINFO &label, const QByteArray &name);
 
 // The volts-per-division steps of analog labels in microvolts, smallest first.
 constexpr int kVoltDivStepCount = 21;
@@ -107,6 +110,18 @@ public:
 
     // ---- Geometry and time base --------------------------------------------------------------
     uint64_t TimeAtX(int x) const;
+    // The label kind of the row at view y (0 for a member row of an expanded label), its index
+    // and the channel under y (-1 for a bus or decode label's own row); -1 without a drawable row.
+    int HitTestRow(int y, int *row, int *channel) const;
+    // The pointer's column on the ruler and the tooltip of what lies under view position p.
+    void DrawHoverReadout(QPainter &A, QPainter &B, const QPoint &p);
+    // The zoom-area selection toned, with its box of label, transitions, interval and frequency.
+    void DrawZoomAreaReadout(QPainter &A, QPainter &B);
+    // Sets in mask (one bit per capture channel) the channel of row under view point p, with the
+    // member's name for an expanded row; false for a row without one channel there.
+    bool ZoomAreaChannelMask(std::vector<uint8_t> &mask, int row, const QPoint &p, QString *name) const;
+    // Where value v (uV) at time t lies in label row's trace.
+    QPoint AnalogPoint(int row, int64_t t, double v) const;
     int XAtTime(uint64_t t) const;
     QString ChannelText(int channel) const;
     void SelectLabels(QList<int> labels);
@@ -173,6 +188,13 @@ public:
     void ApplyColumnSettings();
     bool IsPanning() const { return m_fPanning; }
     int64_t DsoStackDelay() const { return m_i64DsoStackDelay; }
+    // The analog records of a capture, owned by the capture controller and valid until its next
+    // capture starts: mixed-signal channels with their block extremes (null when none), and the
+    // stacked oscilloscope's channels. The window hands them over with the capture.
+    void SetAnalogData(const AnalogChannelData *zuv, int zuvCount, const AnalogEnvelopeLists *envelope,
+                       const AnalogChannelData *dso, int dsoCount);
+    // Time of the mixed-signal channels' first sample relative to the first capture entry, ps.
+    void SetZuvAnalogDelay(int64_t ps) { m_i64ZuvAnalogDelay = ps; }
     int RowResizeIndex() const { return m_iRowResizeIdx; }
     bool IsLabelDragActive() const { return m_fLabelDragActive; }
 
@@ -272,6 +294,11 @@ public:
     LaLabelSource::Label GetTriggerLabel(int index) const override;
     QString GetChannelName(int channel) const override;
 
+    // Label composition: merges the selected channel and bus labels into label a; replaces bus
+    // label a by one channel label per member, in its place.
+    void MergeSelectedLabels(int a);
+    void DecomposeBusLabel(int a);
+
 signals:
     void QueryDBCnt(quint64 *i64WfmCnt, quint64 *i64DecodeCnt);
     void sig_LabelUpdate(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpBackup);
@@ -294,6 +321,17 @@ signals:
     void sig_OpenTrigSettingDlg(int iTrigType);
 
 public slots:
+    bool onAddDefaultZUVLabel(bool fFocus = true);
+    // Follows the enabled logic and analog channels of a mixed-signal capture (-1: all / leave).
+    void onZuvChMaskUpdate(int iLAMask, int iMsMask, int iDevCnt, bool fDelUnused = true,
+                           QStringList iaAnalogChName = {});
+    void onDsoStackInfoUpdate(QString strSN, int iDsoChNum);
+    void on_ResetDsoPhase();
+    void onZd5tDsoChCfgUpdate(const LP4W_DSO_CH_CFG *pZd5tDsoChCfg);
+    // Shows channels iChMapBegin + j under port name j (fMapping false: their own names again).
+    void onUpdateMappingPort(bool fMapping, QStringList strName, int iChMapBegin);
+    // Pod B's channels numbered from 0 (or back); fLoadFile records a loaded capture's mapping.
+    void onUpdatePodBMapping(bool fPodBMapping, bool fLoadFile);
     void onAddNewCursor();
     void onDelCursor(int iCursorIdx);
     void onRBtnMenuClicked(QAction *pAction);
@@ -408,6 +446,8 @@ private:
     void RunPulseSearchPrompts();
     // The warning box of a label deletion with Yes and No; true for Yes.
     bool ConfirmLabelDeletion(const QString &text);
+    // Adds a default label; selects it alone (or nothing without fFocus) and makes it the focus.
+    bool AddDefaultLabelRecord(CHINFO &record, bool fFocus);
     // Search (WaveformCursorSearch.cpp).
     void SearchHint(const char *text);
     bool CheckSearchSlots(int ref, int cursor, int count) const;
@@ -500,6 +540,12 @@ private:
     int m_iChannelCount;
     int m_iPodCount;
     bool m_fDsoStack = false;
+    const AnalogChannelData *m_pZuvAnalog = nullptr;
+    int m_iZuvAnalogCount = 0;
+    const AnalogEnvelopeLists *m_pZuvEnvelope = nullptr;
+    const AnalogChannelData *m_pDsoAnalog = nullptr;
+    int m_iDsoAnalogCount = 0;
+    int64_t m_i64ZuvAnalogDelay = 0; // ps
     QStringList m_pMappedChNames;
     int m_iMappedChFirst = -1;
     uint8_t m_i8FilterOnOff[16] = {};
@@ -530,6 +576,7 @@ private:
     QPointer<QWidget> m_pCommentWidget[kMaxComments];
     int m_iCommentType = 0;
     uint64_t m_i64ZoomAreaTransitions = 0;
+    uint64_t m_i64ZoomAreaSpan = 0; // ps from the first to the last counted transition
 
     // Gesture state.
     bool m_fPanning = false;

@@ -18,3 +18,6 @@ struct WaveformLabelEdits {
 // Replaces the registered edits (an empty record removes them).
 void SetWaveformLabelEdits(WaveformLabelEdits edits);
 const WaveformLabelEdits &GetWaveformLabelEdits();
+
+// Registers the view's own merge and decompose (the program does this once at start-up).
+void RegisterWaveformLabelComposition();

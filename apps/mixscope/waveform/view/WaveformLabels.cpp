@@ -20,16 +20,18 @@
 
 using namespace jx::waveform;
 
+void StoreLabelName(CHINFO &label, const QByteArray &name)
+{
+    constexpr int kNameBytes = int(sizeof label.szName) - 1;
+    std::memset(label.szName, 0, sizeof label.szName);
+    std::memcpy(label.szName, name.constData(), size_t(std::min<int>(name.size(), kNameBytes)));
+}
+
 namespace {
 
 constexpr int kNameBytes = 31;
 constexpr int kAddParallelBusCode = 20480;
 
-void StoreName(CHINFO &label, const QByteArray &name)
-{
-    std::memset(label.szName, 0, sizeof label.szName);
-    std::memcpy(label.szName, name.constData(), size_t(std::min<int>(name.size(), kNameBytes)));
-}
 
 // The name without a trailing "(digits)" (or "()").
 QByteArray NameStem(const QByteArray &name)
@@ -89,7 +91,7 @@ void WaveformArea::MakeLabelNameUnique(int i, int depth)
             return;
         }
     }
-    StoreName(m_pChInfo[i], candidate);
+    StoreLabelName(m_pChInfo[i], candidate);
 }
 
 bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
@@ -170,23 +172,28 @@ int WaveformArea::NextDefaultChannel() const
     return c == -1 || c >= m_iChannelCount - 1 ? 0 : c + 1;
 }
 
-bool WaveformArea::onAddDefaultLabel(bool fFocus)
+bool WaveformArea::AddDefaultLabelRecord(CHINFO &record, bool fFocus)
 {
-    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
-        return false;
-    const int channel = NextDefaultChannel();
-    CHINFO record;
-    StoreName(record, QStringLiteral("CH-%1").arg(channel, 2, 10, QLatin1Char('0')).toUtf8());
-    record.iType = kLabelSignal;
-    record.SetChannels(&channel, 1);
-    record.iHeight = DefaultLabelHeight();
-    record.uiColor = uint32_t(ChannelColourIndex(channel));
     const bool added = onAddLabel(&record);
     if (added)
         SelectOnlyLastLabel(fFocus);
     NotifyLabelChange();
     m_iSelectedLabel = m_iLabelCount - 1;
     return added;
+}
+
+bool WaveformArea::onAddDefaultLabel(bool fFocus)
+{
+    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+        return false;
+    const int channel = NextDefaultChannel();
+    CHINFO record;
+    StoreLabelName(record, QStringLiteral("CH-%1").arg(channel, 2, 10, QLatin1Char('0')).toUtf8());
+    record.iType = kLabelSignal;
+    record.SetChannels(&channel, 1);
+    record.iHeight = DefaultLabelHeight();
+    record.uiColor = uint32_t(ChannelColourIndex(channel));
+    return AddDefaultLabelRecord(record, fFocus);
 }
 
 bool WaveformArea::onAddDefaultParallelBus(bool fFocus)
@@ -198,7 +205,7 @@ bool WaveformArea::onAddDefaultParallelBus(bool fFocus)
     for (int k = 0; k < 8; ++k)
         channels[k] = b + k >= m_iChannelCount && m_iChannelCount > 0 ? b + k - m_iChannelCount : b + k;
     CHINFO record;
-    StoreName(record, QStringLiteral("Bus_[%1:%2]")
+    StoreLabelName(record, QStringLiteral("Bus_[%1:%2]")
                           .arg(ChannelNumberText(channels[7]), ChannelNumberText(channels[0]))
                           .toUtf8());
     record.iType = kLabelGroup;
@@ -207,12 +214,7 @@ bool WaveformArea::onAddDefaultParallelBus(bool fFocus)
     record.uiColor = uint32_t(ChannelColourIndex(b));
     if (IsMappedChannel(b))
         record.uiFlags |= kChFlagMapped;
-    const bool added = onAddLabel(&record);
-    if (added)
-        SelectOnlyLastLabel(fFocus);
-    NotifyLabelChange();
-    m_iSelectedLabel = m_iLabelCount - 1;
-    return added;
+    return AddDefaultLabelRecord(record, fFocus);
 }
 
 bool WaveformArea::onAddDefaultProtocol(QString strDecodeDisplayName)
@@ -240,7 +242,7 @@ bool WaveformArea::onAddDefaultProtocol(QString strDecodeDisplayName)
                                 ? DisplayNames()[record.iDecodeIndex]
                                 : decoder;
     const int paren = display.indexOf(QLatin1Char('('));
-    StoreName(record, (QStringLiteral("BUS_") + (paren < 0 ? display : display.left(paren))).toLocal8Bit());
+    StoreLabelName(record, (QStringLiteral("BUS_") + (paren < 0 ? display : display.left(paren))).toLocal8Bit());
     const QByteArray d = Utf8Cut(decoder, int(sizeof record.szDecodeName) - 1);
     std::memcpy(record.szDecodeName, d.constData(), size_t(d.size()));
     const QByteArray v = Utf8Cut(display, int(sizeof record.szDisplayName) - 1);
@@ -317,7 +319,7 @@ bool WaveformArea::onAddSpecifiedLabel(int iCh, QString strLabelName)
     if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
         return false;
     CHINFO record;
-    StoreName(record, strLabelName.toUtf8().left(kNameBytes));
+    StoreLabelName(record, strLabelName.toUtf8().left(kNameBytes));
     record.iType = kLabelSignal;
     record.SetChannels(&iCh, 1);
     record.iHeight = DefaultLabelHeight();
@@ -349,11 +351,11 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
         if (n < 0x2000) {
             record.iType = kLabelSignal;
             record.uiColor = uint32_t(ChannelColourIndex(n));
-            StoreName(record, QStringLiteral("CH-%1").arg(n, 2, 10, QLatin1Char('0')).toUtf8());
+            StoreLabelName(record, QStringLiteral("CH-%1").arg(n, 2, 10, QLatin1Char('0')).toUtf8());
         } else {
             record.iType = kLabelScope;
             record.uiColor = uint32_t(m_fDsoStack ? AnalogColourIndex(n) : ChannelColourIndex(n));
-            StoreName(record, QStringLiteral("DSO CH%1").arg(m_fDsoStack ? n - 8191 : n - 8192).toUtf8());
+            StoreLabelName(record, QStringLiteral("DSO CH%1").arg(m_fDsoStack ? n - 8191 : n - 8192).toUtf8());
         }
         if (!onAddLabel(&record))
             break;
