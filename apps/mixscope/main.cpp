@@ -12,6 +12,7 @@
 #include "apps/mixscope/shell/startup/StartupTrace.h"
 #include "apps/mixscope/shell/system/FindMainWindow.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
+#include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/usb/SimRegistry.h"
@@ -56,6 +57,7 @@ void registerFamilies()
     RegisterLaSubWindow();
     RegisterSeriesConfigDialog();
     RegisterDecodeRows();
+    RegisterWaveformLabelComposition();
     InstallMeasThresholdDialog();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
