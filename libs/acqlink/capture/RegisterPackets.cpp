@@ -143,7 +143,7 @@ bool PA_VModle::ReadCalibration(uint32_t *table)
             for (int g = 0; g < groups; ++g) {
                 uint32_t *blockWords = table + half * 8192 + g * 512;
                 blockWords[254] = 1000;
-                blockWords[g < 4 ? 221 : 204] = 1000;
+                blockWords[g % 8 < 4 ? 221 : 204] = 1000; // each 8-channel pod alike
             }
         return true;
     }

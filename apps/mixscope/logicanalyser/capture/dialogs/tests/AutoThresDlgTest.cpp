@@ -177,6 +177,10 @@ TEST_F(AutoThres, DemonstrationModelRecommends174VAndReports1744mV)
     EXPECT_TRUE(dlg.GetGroupThreshold(0, mv));
     EXPECT_EQ(mv, 1744);
     EXPECT_EQ(Child<QLabel>(dlg, "lbRecThres1")->text(), "1.74V");
+    // Both 8-channel groups of a 16-channel model look alike.
+    EXPECT_TRUE(dlg.GetGroupThreshold(1, mv));
+    EXPECT_EQ(mv, 1744);
+    EXPECT_EQ(Child<QLabel>(dlg, "lbRecThres2")->text(), "1.74V");
     const QTableWidget *table = Child<QTableWidget>(dlg, "tbResult");
     EXPECT_EQ(table->item(0, 0)->text(), "3.29V\t(0.1V, 3.39V)");
     EXPECT_EQ(table->item(0, 1)->text(), "3.29V\t(0.1V, 3.39V)");
