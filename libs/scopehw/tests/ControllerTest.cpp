@@ -46,6 +46,8 @@ public:
         const uint32_t low = id & 0xFFFF;
         if (!value)
             v = -999;
+        else if ((id & 0xFFFF0000u) == 0x62170000u)
+            v = *static_cast<const uint8_t *>(value); // the calibration commands pass a stop flag
         else if (low == 1000 || low == 1001 || low == 1002 || (low >= 1501 && low <= 1503) || low == 2002 || low == 2003
                  || low == 3003 || (low >= 4002 && low <= 4004))
             std::memcpy(&v, value, 8);
