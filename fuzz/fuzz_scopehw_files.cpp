@@ -24,7 +24,10 @@ void fuzzPack(const uint8_t *data, size_t size)
         const std::string plain(reinterpret_cast<const char *>(rec.name), strnlen(reinterpret_cast<const char *>(rec.name), 64));
         const int64_t before = scopehw::CabRecordCheck(rec);
         scopehw::ScrambleCabName(plain, rec.name);
-        rec.check += scopehw::CabRecordCheck(rec) - before;
+        // The stored check moves by what the scrambled name adds (wrapping, as the sum does).
+        rec.check = static_cast<decltype(rec.check)>(static_cast<uint64_t>(rec.check) +
+                                                     static_cast<uint64_t>(scopehw::CabRecordCheck(rec)) -
+                                                     static_cast<uint64_t>(before));
         std::memcpy(pack.data() + at, &rec, sizeof rec);
         names.push_back(plain);
     }
