@@ -63,6 +63,8 @@ public:
     // ---- Trigger blocks and the capture picture ----
     void rebuildTrigBlocks();
     bool refreshTrigBlocks();
+    // The summary picture of a configuration: the series' own variant for the series.
+    QPixmap CaptureInfoPicture(const LaCaptureConfig &config) const;
     void updateCaptureInfoPic();
 
     // ---- Polling, reading, stopping ----
