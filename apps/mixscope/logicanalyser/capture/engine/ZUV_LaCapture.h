@@ -27,6 +27,7 @@ class CaptureLists;
 class CaptureSummary;
 class LaCaptureWindow;
 class ZUV_LaConvertWfmThread;
+struct LaQuickEnvSetting;
 
 class ZUV_LaCapture : public QObject, public LaConversionSource
 {
@@ -59,6 +60,15 @@ public:
     void BuildAnalogBlock(int device, uint8_t *out, const jx::triggers::ClauseTrigRecord *record, uint32_t mask);
     bool CheckAdcReady(uint32_t slot);
     bool IsWideDataMode() const;
+
+    // ---- Quick environment (ZUV_LaCaptureQuickEnv.cpp) ----
+    // The settings a quick environment proposes against: sample rate and the 16 thresholds (mV).
+    void QuickEnvValues(int64_t *sampleRate, int64_t thresholds[16]);
+    // The highest logic sample rate at which `channels` channels may be recorded (key 0 of the
+    // channel-limit table), no higher than the first instrument allows.
+    int64_t MaxSampleRate(int channels) const;
+    // Takes a quick environment's sample rate, thresholds, transitional choice and channels.
+    void ApplyQuickEnv(const LaQuickEnvSetting &setting);
 
     // ---- Trigger blocks and the capture picture ----
     void rebuildTrigBlocks();
