@@ -17,9 +17,15 @@
 #include <vector>
 
 class CaptureLists;
+class QImage;
+class WaveformArea;
+struct HtmlReportOptions;
 class LaMeasDataSource;
 class jXDataStream;
 struct LA_RUNTIME_MEAS_VAR;
+
+// The untranslated title of a column in either mode (empty past the columns).
+const char *TimingTableTitle(bool hwStrap, int column);
 
 class LaTimingMeasReport : public QAbstractTableModel
 {
@@ -57,6 +63,15 @@ public:
     QString GetConfigName() const;
     bool IsAllPass() const;
     int FindLabelIndex(const QString &name) const;
+
+    // The table as CSV: the header block (capture time in ms since the epoch, 0 unknown), the
+    // titles, a line per row and the applied settings; progress (may be null) grows by one
+    // row's share per row. Sets saveError.
+    bool SaveCsvFile(const QString &path, int64_t captureTimeMs, double *progress);
+    // The waveform picture of row `row` drawn by view for the HTML report, with the report's
+    // per-check windows; noResult: the row shows no result. False without label A.
+    bool RenderCheckSnapshot(QImage *picture, HtmlReportOptions options, int row, bool *noResult,
+                             const WaveformArea &view) const;
 
     bool SaveToStream(jXDataStream &stream) const;
     bool LoadFromStream(jXDataStream &stream);

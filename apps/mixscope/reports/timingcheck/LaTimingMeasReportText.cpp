@@ -51,11 +51,18 @@ QString PassCountText(int32_t count)
 
 } // namespace
 
+const char *TimingTableTitle(bool hwStrap, int column)
+{
+    if (column < 0 || column >= (hwStrap ? 11 : 13))
+        return "";
+    return hwStrap ? kStrapTitles[column] : kTimingTitles[column];
+}
+
 QVariant LaTimingMeasReport::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return {};
-    return Tr(m_fHwStrapMode ? kStrapTitles[section] : kTimingTitles[section]);
+    return Tr(TimingTableTitle(m_fHwStrapMode, section));
 }
 
 bool LaTimingMeasReport::HasResult(int row) const

@@ -556,7 +556,12 @@ QString ValueText(ValueKind kind, const QVariant &v)
     case kMemory:
         return QString::number(qint64(v.toDouble())) + QStringLiteral("Mb");
     case kText:
-        return v.toString();
+    case kUniqueName: {
+        // A text with a comma or a line break goes between quotes, so that it reads back whole.
+        const QString text = v.toString();
+        return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\n')) ? QLatin1Char('"') + text + QLatin1Char('"')
+                                                                                     : text;
+    }
     case kEdge: {
         const int i = v.toInt();
         return i >= 0 && i < 8 ? QLatin1String(PSTriggerTypeNames[i].name) : QStringLiteral("Unknown");

@@ -5,8 +5,16 @@
 #include "apps/mixscope/reports/tests/ReportFixtures.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "core/stream/jXDataStream.h"
+#include "apps/mixscope/protocol/export/HtmlReportOptions.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/python/RunPython.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QRadioButton>
@@ -237,6 +245,96 @@ TEST_F(TimingReport, ProjectPartRebuildsTheRowsFromItsSections)
     EXPECT_EQ(loaded.SerialNumbers(), "SN1");
     EXPECT_EQ(loaded.GetConfigFileName(), "config.csv");
     EXPECT_EQ(loaded.LoadedSections().size(), 2);
+}
+
+// Python's csv module reads the file: the header block, the titles, the rows (a cell with a
+// comma quoted, its quotes doubled) and the settings part, which our reader reads again.
+TEST_F(TimingReport, CsvFileReadsBackWithPythonsCsvModule)
+{
+    ASSERT_TRUE(Apply("[TimingCheck]:\r\n\"t,1\",\"say \\\"a\\\", b\",D0,D1,CHA_RISE_TO_CHB_RISE,10ns,30ns\r\n"
+                      "t2,plain \\\"q\\\",D0,,CHA_RISE_EDGE_COUNT\r\n;\r\n"));
+    report.RegisterCapture(true, "SN1", "Model A");
+    ASSERT_TRUE(Run());
+    const QString path = dir.filePath("report.csv");
+    double progress = 0;
+    // 2026-03-04 05:06:07 local time.
+    const int64_t when = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)).toMSecsSinceEpoch();
+    ASSERT_TRUE(report.SaveCsvFile(path, when, &progress));
+    EXPECT_EQ(report.saveError, 0);
+    EXPECT_DOUBLE_EQ(progress, 1.0);
+    const char *script = R"(
+import csv, json, sys
+rows = list(csv.reader(open(sys.argv[1], newline='', encoding='latin-1')))
+print(json.dumps(rows))
+)";
+    const jxtest::PythonRun run = jxtest::RunPython({"-c", script, path});
+    ASSERT_TRUE(run.ok()) << run;
+    const QJsonArray rows = QJsonDocument::fromJson(run.out).array();
+    ASSERT_GE(rows.size(), 8);
+    EXPECT_EQ(rows[0].toArray()[0].toString(), "Mirel Instruments Co.");
+    EXPECT_EQ(rows[1].toArray()[0].toString(), "Waveform captured by ZUV Model A (SN1)");
+    EXPECT_EQ(rows[2].toArray()[0].toString(), "Captured datetime: Mar-04-2026 05:06:07 (S/W version: 1.9.76)");
+    EXPECT_EQ(rows[4].toArray()[0].toString(), "Timing Spec.");
+    EXPECT_EQ(rows[4].toArray().size(), 13);
+    EXPECT_EQ(rows[5].toArray()[0].toString(), "t,1");
+    EXPECT_EQ(rows[5].toArray()[1].toString(), "say \\\"a\\\", b");
+    EXPECT_EQ(rows[5].toArray()[8].toString(), "Pass");
+    EXPECT_EQ(rows[6].toArray()[1].toString(), "plain \\\"q\\\"") << "no comma: written as it is";
+    // The settings part after the marker reads back to the applied sections.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    const int at = text.indexOf("Capture Settings:\r\n");
+    ASSERT_GT(at, 0);
+    QList<SettingSection> again;
+    QString message;
+    ASSERT_TRUE(ReadSettingsText(text.mid(at + 19), again, &message)) << message.toStdString();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].values.size(), 22);
+
+    LaTimingMeasReport empty;
+    EXPECT_FALSE(empty.SaveCsvFile(dir.filePath("none.csv"), 0, nullptr));
+    EXPECT_EQ(empty.saveError, 2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("none.csv")));
+    EXPECT_FALSE(report.SaveCsvFile(dir.filePath("no/such/folder.csv"), 0, nullptr));
+    EXPECT_EQ(report.saveError, 1);
+}
+
+// A row's picture drawn by a real view holding the same capture and labels.
+TEST_F(TimingReport, RowPicturesComeFromTheView)
+{
+    WaveformArea view(false, 16, 4, nullptr);
+    for (uint64_t i = 0; i < window.lists.EntryCount(); ++i)
+        view.GetCaptureLists()->AppendEntry(window.lists.TimeStamp(i), window.lists.Sample(i));
+    view.GetCaptureLists()->PrepareForRead();
+    view.onDataUpdate();
+    for (CHINFO &l : window.labels) {
+        if (l.iType == kLabelSignal) {
+            ASSERT_TRUE(view.onAddLabel(&l));
+        }
+    }
+    report.SetLabels(view.LabelTable(), view.LabelCount(), &view.CursorInfo());
+    ASSERT_TRUE(Apply("[TimingCheck]:\r\ntSU,setup,D0,D1,CHA_RISE_TO_CHB_RISE,10ns,30ns\r\n"
+                      "tGone,gone,NOPE,,CHA_HIGH_TIME\r\n;\r\n"));
+    ASSERT_TRUE(Run());
+    QImage picture;
+    bool noResult = false;
+    HtmlReportOptions options;
+    ASSERT_TRUE(report.RenderCheckSnapshot(&picture, options, 0, &noResult, view));
+    EXPECT_EQ(picture.size(), QSize(904, 393)) << "two digital labels";
+    SaveWidgetGrab(QPixmap::fromImage(picture), QStringLiteral("timing_check_row_picture"));
+    EXPECT_FALSE(report.RenderCheckSnapshot(&picture, options, 1, &noResult, view)) << "label A is gone";
+
+    // A per-check window whose start offset passes the middle starts the picture at 0.
+    options.fTestItemsGiven = true;
+    TestItemTimeRange w;
+    w.strLabel = "tSU";
+    w.fBeginSet = true;
+    w.u64Begin = 1000000000;
+    options.testItems << w;
+    QImage limited;
+    ASSERT_TRUE(report.RenderCheckSnapshot(&limited, options, 0, &noResult, view));
+    EXPECT_NE(limited, picture);
 }
 
 } // namespace
