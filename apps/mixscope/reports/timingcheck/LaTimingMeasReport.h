@@ -79,6 +79,12 @@ public:
     // State the CSV file, the pictures and the tests read.
     const QList<TimingCheckItem> &Checks() const { return m_checks; }
     const TimingCheckMark *Marks() const { return m_marks.empty() ? nullptr : m_marks.data(); }
+    // The caption of row's picture (the HTML report sets it before it asks for the picture).
+    void SetCaption(int row, const QString &caption)
+    {
+        if (row >= 0 && size_t(row) < m_marks.size())
+            m_marks[size_t(row)].caption = caption;
+    }
     const LA_RUNTIME_MEAS_VAR *Results(int *count) const;
     const QList<SettingSection> &AppliedSections() const { return m_appliedSections; }
     const QList<SettingSection> &LoadedSections() const { return m_loadedSections; }
