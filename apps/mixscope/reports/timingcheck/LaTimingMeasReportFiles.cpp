@@ -13,15 +13,6 @@
 
 namespace {
 
-const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-QString CaptureTimeText(int64_t ms)
-{
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms);
-    return QLatin1String(kMonths[t.date().month() - 1]) + t.toString(QStringLiteral("-dd-yyyy hh:mm:ss"));
-}
-
 // A cell with a comma goes between double quotes, its own quotes doubled (RFC 4180).
 QByteArray CsvCell(const QString &text)
 {
@@ -49,7 +40,7 @@ bool LaTimingMeasReport::SaveCsvFile(const QString &path, int64_t captureTimeMs,
     QByteArray out = QStringLiteral("Mirel Instruments Co.\r\nWaveform captured by %1 %2 (%3)\r\n"
                                     "Captured datetime: %4 (S/W version: %5)\r\n========\r\n")
                          .arg(QStringLiteral("ZUV"), m_strModelNames, m_strSerialNumbers,
-                              CaptureTimeText(captureTimeMs), QStringLiteral("1.9.76"))
+                              ReportCaptureTimeText(captureTimeMs), QStringLiteral("1.9.76"))
                          .toLatin1();
     const int columns = columnCount();
     // The titles untranslated, as the file's readers expect them.

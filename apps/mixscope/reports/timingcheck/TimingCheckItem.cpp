@@ -3,6 +3,8 @@
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 
+#include <QDateTime>
+
 namespace {
 
 const char *const kTimingTypeNames[kTimingTypeCount] = {
@@ -50,4 +52,12 @@ QString FormatLimitText(int type, double value)
     if (type >= 268 && type <= 274)
         return FormatVoltage(value, 1000);
     return FormatTimeValue(value, 3, false);
+}
+
+QString ReportCaptureTimeText(int64_t ms)
+{
+    static const char *const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms);
+    return QLatin1String(months[t.date().month() - 1]) + t.toString(QStringLiteral("-dd-yyyy hh:mm:ss"));
 }

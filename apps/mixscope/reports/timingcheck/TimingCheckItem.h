@@ -60,3 +60,6 @@ bool IsOneLabelType(int type);
 // The limit of a type as the table shows it: times with 3 decimals, counts whole, slew rates
 // and levels by their formatters.
 QString FormatLimitText(int type, double value);
+// A capture's start (ms since the epoch, local time) as the report files write it:
+// "Mar-04-2026 05:06:07".
+QString ReportCaptureTimeText(int64_t ms);

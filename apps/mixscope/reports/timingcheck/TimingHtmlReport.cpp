@@ -9,9 +9,6 @@
 
 namespace {
 
-const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 QString Cell(const QString &text)
 {
     return QStringLiteral("\"\"\"") + text + QStringLiteral("\"\"\"");
@@ -116,8 +113,7 @@ bool WriteTimingHtmlReport(LaTimingMeasReport &model, TimingHtmlReportInput in, 
     }
     HtmlReportWriter writer(in.title, folder, file, in.waveformPicture, in.overviewPicture, in.embedded, in.userLogo,
                             in.userLogoPath);
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(view.GetCaptureTime());
-    const QString date = QLatin1String(kMonths[when.date().month() - 1]) + when.toString(QStringLiteral("-dd-yyyy hh:mm:ss"));
+    const QString date = ReportCaptureTimeText(view.GetCaptureTime());
     writer.AddConfigTable(CellList({"Test Instrument Model", model.ModelNames(), "Test Instruments Serial Number",
                                     model.SerialNumbers(), "Test Date", date, "S/W Version", "1.9.76",
                                     "Reference File Name", model.GetConfigFileName()}));
