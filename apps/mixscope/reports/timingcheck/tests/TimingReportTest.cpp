@@ -337,4 +337,39 @@ TEST_F(TimingReport, RowPicturesComeFromTheView)
     EXPECT_NE(limited, picture);
 }
 
+// Project parts of the older versions, written by Python as the data stream lays them out.
+TEST(TimingReportProject, OlderVersionsLoadAsTheyWereWritten)
+{
+    QTemporaryDir dir;
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScript("apps/mixscope/reports/timingcheck/tests/timing_blocks.py", {dir.path()});
+    ASSERT_TRUE(run.ok()) << run;
+    const struct {
+        int version;
+        int ruleModeA, passCountB, cursorB;
+        const char *configName;
+    } cases[] = {{258, -1, 0, 0, ""}, {260, 2, 4, 0, ""}, {261, 2, 4, 0, "setup.csv"}, {262, 2, 4, 'C', "setup.csv"}};
+    for (const auto &c : cases) {
+        QFile f(dir.filePath(QStringLiteral("v%1.blk").arg(c.version)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        jXDataStream in(&bytes, QIODevice::ReadOnly);
+        LaTimingMeasReport report;
+        ASSERT_TRUE(report.LoadFromStream(in)) << c.version;
+        ASSERT_EQ(report.rowCount(), 1) << c.version;
+        const TimingCheckItem &item = report.Checks()[0];
+        EXPECT_EQ(item.specName, "tStored");
+        EXPECT_EQ(item.type, 256);
+        EXPECT_DOUBLE_EQ(item.storedValue, 2.5);
+        EXPECT_FALSE(item.computed) << "a load leaves every row to be computed";
+        EXPECT_EQ(item.ruleModeA, c.ruleModeA) << c.version;
+        EXPECT_EQ(item.passCountB, c.passCountB) << c.version;
+        EXPECT_EQ(item.rangeEndCursor, c.cursorB) << c.version;
+        EXPECT_EQ(report.GetConfigFileName(), c.configName) << c.version;
+        ASSERT_EQ(report.LoadedSections().size(), 1);
+        EXPECT_EQ(report.LoadedSections()[0].values, (QList<QVariant>{0, QStringLiteral("D0")}));
+        EXPECT_EQ(report.SerialNumbers(), "SN-1");
+    }
+}
+
 } // namespace
