@@ -14,4 +14,8 @@ HidI2cDecoder &Decoder();
 int32_t LabelRecord(const PluginSettingsV2 &s, const CustomFormat &names, const int32_t *list, char *text,
                     int32_t size);
 
+// The report pass over the output store (positions and codes, n codes) into the layer's writer.
+void BuildReport(const PluginSettingsV2 &s, const CustomFormat &names, const int64_t *positions,
+                 const uint32_t *codes, int32_t n);
+
 } // namespace hidi2c
