@@ -47,7 +47,7 @@ public:
             m_reportBytes = 0;
             break;
         case kBusAddress7: m_address = hex2(first) + " "; break;
-        case kBus10First: m_tenBitHigh = (first >> 1) & 3; break;
+        case kBus10First: m_tenBitHigh = int32_t(first & 3); break;
         case kBusReadWrite:
             m_read = first & 1;
             if (m_tenBitHigh < 0) // a 10-bit address names its direction at its second byte

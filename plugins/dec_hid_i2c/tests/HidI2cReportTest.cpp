@@ -142,3 +142,18 @@ TEST_F(HidI2cReportTest, LabelsTakeTheirColourSlots)
     EXPECT_EQ(fills["A"], kFill[10]);
     EXPECT_EQ(fills["N"], kFill[14]);
 }
+
+TEST_F(HidI2cReportTest, TenBitAddressLineAtItsSecondByte)
+{
+    SetFlags(0x2000000C);
+    I2cBusGenerator bus(0, 1, 50);
+    HidI2cTraffic hid(bus, 0x2C5, HidI2cTraffic::Addressing::Bits10);
+    hid.WriteRead({0x03, 0x00}, {0x02, 0x00});
+    const ReportTable t = Report(bus);
+    ASSERT_TRUE(t.ok);
+    EXPECT_EQ(t.columns, (QStringList{"Status", "Address(10b)", "Field", "Information"}));
+    ASSERT_GE(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0].cells[1], "10b(11110) Wr 2C5 ");
+    EXPECT_EQ(t.rows[1].cells[1], "10b(11110) Rd 2C5 ");
+    EXPECT_EQ(t.rows[1].cells[0], "Repeat Start");
+}

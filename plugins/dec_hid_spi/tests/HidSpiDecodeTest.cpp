@@ -5,6 +5,7 @@
 #include "plugins/framework/hid/tests/HidDescriptors.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -97,4 +98,30 @@ TEST_F(HidSpiHostTest, OtherOpcodesAreRawAndAnEmptySelectionIsOnlyIdle)
     EXPECT_EQ(codes[4], 0u);
     EXPECT_EQ(host.Positions()[4], emptyRise);
     EXPECT_EQ(Labels().toStdString(), "Idle|Idle|Idle|Idle|Idle|Idle");
+}
+
+// Read-approval records in the input-report slot, the host's writes in the output-report slot,
+// descriptor content in their own slots, idle in palette 15.
+TEST_F(HidSpiHostTest, LabelsTakeTheirColourSlots)
+{
+    const uint32_t fill[16] = {0x3099FF, 0x99CCFF, 0x99FFFF, 0xCCFFCC, 0xFFFFCC, 0xFFCC99, 0xFF99CC, 0xFFFFFF,
+                               0xFF00FF, 0x00CCFF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFFCC00, 0x3333E1, 0x000000};
+    host.Cfg().dwSettings[1] = 0xC9A8; // slots 0-3: 8, 10, 9, 12
+    SpiBusGenerator bus = Bus();
+    HidSpiTraffic hid(bus);
+    hid.ReadApproval(0x001000, HidSpiTraffic::Header(4 + 2));
+    hid.ReadApproval(0x001000, HidSpiTraffic::Body(0x07, 0x00, {0x1E, 0x00}));
+    hid.ReadApproval(0x001000, HidSpiTraffic::Header(4 + 1));
+    hid.ReadApproval(0x001000, HidSpiTraffic::Body(0x08, 0x00, {0xC0}));
+    hid.SetPower(0x002000, 1);
+    ASSERT_GT(Run(bus.Build(), 10000000), 0);
+    std::map<QString, uint32_t> fills;
+    for (const DecodeLabel &l : host.GroupedLabels())
+        fills[l.text] = l.fillColor;
+    EXPECT_EQ(fills["Idle"], fill[15]);
+    EXPECT_EQ(fills["Header:5A"], fill[8]);
+    EXPECT_EQ(fills["wHIDDescLength(1E)"], fill[9]);
+    EXPECT_EQ(fills["Report Desc:C0"], fill[12]);
+    EXPECT_EQ(fills["OP:02"], fill[10]);
+    EXPECT_EQ(fills["Set Power ON(01)"], fill[10]);
 }
