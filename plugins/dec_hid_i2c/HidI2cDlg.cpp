@@ -14,8 +14,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cstring>
-#include <memory>
 
 using namespace hidi2c;
 
@@ -163,26 +161,3 @@ void cJxHIDoverI2CDlg::openParameterFile()
     CustomFormat::EnsureFile(path);
     OpenFileOnDesktop(QString::fromStdString(path));
 }
-
-namespace hidi2c {
-
-void RunHidI2cDialog(PluginSettingsV2 *settings)
-{
-    // The dialog base works on a host block; the layer's copy goes in and, on OK, comes back.
-    auto block = std::make_unique<_PLUGINCFG>();
-    std::memset(block.get(), 0, sizeof *block);
-    block->dwSize = kPluginCfgSize;
-    PluginSettingsV2::ToConfig(settings, block.get());
-    cJxHIDoverI2CDlg dialog(block.get());
-    dialog.exec();
-    if (block->iDlgResult != 1) {
-        settings->dwAccepted = 0;
-        return;
-    }
-    PluginSettingsV2 edited;
-    PluginSettingsV2::FromConfig(&edited, block.get());
-    edited.dwAccepted = 1;
-    *settings = edited;
-}
-
-} // namespace hidi2c

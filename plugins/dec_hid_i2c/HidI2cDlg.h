@@ -54,8 +54,3 @@ private:
     ColourPickerGrid *m_colours = nullptr;
     DecodeRangeBox *m_range = nullptr;
 };
-
-namespace hidi2c {
-// The dialog over the layer's settings copy: shown modally, the copy rewritten only on OK.
-void RunHidI2cDialog(PluginSettingsV2 *settings);
-} // namespace hidi2c

@@ -13,8 +13,6 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-#include <cstring>
-#include <memory>
 
 using namespace hidspi;
 
@@ -120,25 +118,3 @@ void cJxHIDoverSPIDlg::openParameterFile()
     }
     OpenFileOnDesktop(path);
 }
-
-namespace hidspi {
-
-void RunHidSpiDialog(PluginSettingsV2 *settings)
-{
-    auto block = std::make_unique<_PLUGINCFG>();
-    std::memset(block.get(), 0, sizeof *block);
-    block->dwSize = kPluginCfgSize;
-    PluginSettingsV2::ToConfig(settings, block.get());
-    cJxHIDoverSPIDlg dialog(block.get());
-    dialog.exec();
-    if (block->iDlgResult != 1) {
-        settings->dwAccepted = 0;
-        return;
-    }
-    PluginSettingsV2 edited;
-    PluginSettingsV2::FromConfig(&edited, block.get());
-    edited.dwAccepted = 1;
-    *settings = edited;
-}
-
-} // namespace hidspi

@@ -42,7 +42,3 @@ private:
     ColourPickerGrid *m_colours = nullptr;
     DecodeRangeBox *m_range = nullptr;
 };
-
-namespace hidspi {
-void RunHidSpiDialog(PluginSettingsV2 *settings);
-} // namespace hidspi

@@ -5,14 +5,13 @@
 #include "plugins/dec_hid_spi/HidSpiReport.h"
 #include "plugins/dec_hid_spi/HidSpiSettings.h"
 #include "plugins/framework/export/MsgStore.h"
-
-#include <cstdio>
-#include <cstring>
+#include "plugins/framework/hid/HidLayerPlugin.h"
 
 namespace {
 
-// Report column widths after the clock, ended by 0.
-int32_t g_widths[6] = {160, 180, 120, 300, 200, 0};
+const char *const kChannelNames[hidspi::kInputs] = {"CS", "CLK", "MOSI", "MISO"};
+const int32_t kWidths[6] = {160, 180, 120, 300, 200, 0};
+const hid::LayerIdentity kIdentity{"HIDoverSPI", "HID over SPI", hidspi::kInputs, kChannelNames, kWidths};
 
 } // namespace
 
@@ -28,24 +27,14 @@ HidSpiDecoder &Decoder()
 
 int32_t DecoderInfo(int32_t *secondary, char *shortName, int32_t size, uint64_t *columnWidths)
 {
-    *secondary = -1;
-    std::snprintf(shortName, size_t(size), "HIDoverSPI");
-    *columnWidths = reinterpret_cast<uint64_t>(g_widths);
-    return hidspi::kInputs;
+    return hid::LayerInfo(kIdentity, secondary, shortName, size, columnWidths);
 }
 
-int32_t DecoderDisplayName(char *text)
-{
-    std::snprintf(text, 32, "HID over SPI");
-    return 1;
-}
+int32_t DecoderDisplayName(char *text) { return hid::LayerDisplayName(kIdentity, text); }
 
 int32_t DecoderQuickSet(uint32_t *channels, uint32_t *threshold, uint64_t *rate)
 {
-    *channels = 4;
-    *threshold = 1600;
-    *rate = 0;
-    return 1;
+    return hid::LayerQuickSet(kIdentity, channels, threshold, rate);
 }
 
 bool DecoderQuickSetRails(int32_t *, uint32_t *) { return false; }
@@ -56,26 +45,14 @@ void DecoderDefaults(PluginSettingsV2 *settings) { hidspi::ApplyDefaults(*settin
 int32_t DecoderAnalysis(PluginSettingsV2 *settings, int64_t **positions, uint32_t **codes)
 {
     hidspi::HidSpiDecoder &d = hidspi::Decoder();
-    if (!d.DecodeCapture(*settings))
-        return 0;
-    *positions = const_cast<int64_t *>(d.Positions().data());
-    *codes = const_cast<uint32_t *>(d.Codes().data());
-    return int32_t(d.Positions().size());
+    return hid::LayerPublish(d.DecodeCapture(*settings), d.Positions(), d.Codes(), positions, codes);
 }
 
 int32_t DecoderChannelName(const int32_t *settings, int32_t index, char *text, int32_t size)
 {
-    static const char *const kNames[hidspi::kInputs] = {"CS", "CLK", "MOSI", "MISO"};
-    const auto *s = reinterpret_cast<const PluginSettingsV2 *>(settings);
-    if (index >= 0 && index < hidspi::kInputs)
-        std::snprintf(text, size_t(size), "%s", kNames[index]);
-    else if (index >= 0 && index < 256)
-        std::snprintf(text, size_t(size), "%d", s->iChannelMap[index]);
-    else if (size > 0)
-        text[0] = 0;
-    return 1;
+    return hid::LayerChannelName(kIdentity, settings, index, text, size);
 }
 
-void DecoderConfigDialog(PluginSettingsV2 *settings) { hidspi::RunHidSpiDialog(settings); }
+void DecoderConfigDialog(PluginSettingsV2 *settings) { RunLayerDialog<cJxHIDoverSPIDlg>(settings); }
 
 JX_EXPORT_LAYER_PLUGIN()

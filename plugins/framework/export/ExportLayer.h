@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 struct PluginSettingsV2 {
     uint32_t dwSize;           // 0: 1256
@@ -96,6 +98,29 @@ bool FwCursorClearChannels(int32_t cursor);
 int32_t FwCursorClose();
 int32_t FwCursorClose(int32_t cursor);
 int32_t FwCursorCloseAll();
+
+// A settings dialog built over a host block (a PluginSettingsDialog), run modally on the layer's
+// settings copy: the copy goes in, and comes back only on OK, marked accepted.
+template <class Dialog>
+void RunLayerDialog(PluginSettingsV2 *settings)
+{
+    auto block = std::make_unique<_PLUGINCFG>();
+    std::memset(block.get(), 0, sizeof *block);
+    block->dwSize = kPluginCfgSize;
+    PluginSettingsV2::ToConfig(settings, block.get());
+    {
+        Dialog dialog(block.get());
+        dialog.exec();
+    }
+    if (block->iDlgResult != 1) {
+        settings->dwAccepted = 0;
+        return;
+    }
+    PluginSettingsV2 edited;
+    PluginSettingsV2::FromConfig(&edited, block.get());
+    edited.dwAccepted = 1;
+    *settings = edited;
+}
 
 // The bodies of the layer's exports.
 namespace ExportLayer {
