@@ -77,8 +77,23 @@ void VoOATC6::BuildReport(_PLUGINCFG *cfg)
         return;
     CloseReport();
     const int64_t n = m_reportCodes.Count();
+    if (n < 2)
+        return;
+    // The mapping is sized from the line count, and a register word's field lines outnumber its
+    // two records: each described word counts for the most fields a register has.
+    int64_t lines = n - 1;
+    if (Oatc6::ControlDetail(cfg)) {
+        for (int64_t i = 0; i + 1 < n; ++i) {
+            const uint32_t c = m_reportCodes.Get(i);
+            const uint32_t kind = c >> 28;
+            if ((kind == 0x4 || kind == 0x5) && (c >> 24 & 0xF) == 0xA && (c & 0x30000) != 0x30000)
+                lines += kMaxRegisterFields;
+            if (kind >= 1 && kind <= 5)
+                ++i; // the field's value record
+        }
+    }
     ReportWriter w;
-    if (n < 2 || !w.Open(cfg, n - 1, false))
+    if (!w.Open(cfg, lines, false))
         return;
     static const char *const titles[6] = {"Type", "Header", "SDI Data", "SDO Data", "Footer", "Information"};
     for (int c = 0; c < 6; ++c)

@@ -79,6 +79,9 @@ struct Tc6RegisterState {
     PairSlot pairSlots[kSlotCount];
 };
 
+// The most field texts one register gives.
+constexpr int kMaxRegisterFields = 14;
+
 // The field texts of one register, owned by the caller; entries hold 127 characters.
 struct FieldList {
     static constexpr int kEntries = 16;

@@ -165,3 +165,21 @@ TEST_F(Oatc6HostTest, NoRecordsNoReport)
 }
 
 } // namespace
+
+namespace {
+
+// A long write to one register gives fourteen field lines a word, far more report than records:
+// the report still holds every line.
+TEST_F(Oatc6HostTest, FieldLinesOfALongWriteAllReachTheReport)
+{
+    LinkGenerator g;
+    g.ControlWrite(10, 0x023A, std::vector<uint32_t>(128, 0xFFFFFFFF), false);
+    host.SetReportRoute(DecodeHost::ReportRoute::SharedMemory);
+    DecodeAll(g.Build());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.rows.size(), 8u + 128 * 15);
+    EXPECT_EQ(t.rows.back().cells[2].toStdString(), "EC0OF= 1h");
+}
+
+} // namespace

@@ -140,6 +140,7 @@ TEST(Tc6RegisterTables, EveryRowDescribesItsRegister)
             EXPECT_EQ(row.mms, map.mms);
             EXPECT_EQ(row.address, want.address);
             EXPECT_STREQ(row.name, want.name);
+            EXPECT_LE(row.fields.size(), size_t(kMaxRegisterFields));
             for (const FieldEntry &e : row.fields)
                 EXPECT_LT(longestText(e), FieldList::kChars);
             Tc6RegisterState state;
