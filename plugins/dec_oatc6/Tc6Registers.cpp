@@ -248,8 +248,8 @@ void FormatTimestamp64(const Tc6RegisterState &state, int slot, char *text, size
 bool TakePairText(Tc6RegisterState &state, int slot, char *text, size_t size)
 {
     empty(text, size);
-    if (slot < 0 || slot >= kSlotCount)
-        return false;
+    if (slot < 0 || slot >= kSlotCount || isTimestamp(slot))
+        return false; // timestamps have their own texts and are never forgotten
     PairSlot &s = state.pairSlots[slot];
     if (!s.highSeen || !s.lowSeen)
         return false;

@@ -124,5 +124,5 @@ bool DescribeRegister(Tc6RegisterState &state, uint32_t mms, uint16_t address, u
 void FormatTimestamp32(const Tc6RegisterState &state, int slot, char *text, size_t size);
 void FormatTimestamp64(const Tc6RegisterState &state, int slot, char *text, size_t size);
 // The combined text of a pair slot when both halves were seen (the halves are then forgotten);
-// false and an empty text otherwise.
+// false and an empty text otherwise, and for the timestamp slots.
 bool TakePairText(Tc6RegisterState &state, int slot, char *text, size_t size);

@@ -291,6 +291,22 @@ TEST(Tc6RegisterTexts, WorkedValues)
     }
 }
 
+// Pair texts come only from the pair slots; timestamp slots keep their halves for their own texts.
+TEST(Tc6RegisterTexts, PairTextsBySlot)
+{
+    Tc6RegisterState state;
+    describe(state, 0, 0x10, 1);
+    describe(state, 0, 0x11, 2);
+    describe(state, 4, 0x24, 0x1234);
+    describe(state, 4, 0x25, 0x5678);
+    char text[256];
+    EXPECT_FALSE(TakePairText(state, kTimestampA, text, sizeof text));
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(state.pairSlots[kTimestampA].value, 0x0000000100000002u);
+    EXPECT_FALSE(TakePairText(state, kSlotCount, text, sizeof text));
+    EXPECT_FALSE(TakePairText(state, kToCnt, text, sizeof text)); // taken by the access that completed it
+}
+
 TEST(Tc6RegisterTexts, MemoryMapNames)
 {
     const std::pair<uint32_t, const char *> names[] = {
