@@ -291,6 +291,17 @@ TEST(Tc6RegisterTexts, WorkedValues)
     }
 }
 
+TEST(Tc6RegisterTexts, LinkStatusAloneIsSet)
+{
+    Tc6RegisterState state;
+    const Described d = describe(state, 0, 0xFF01, 0x0004);
+    ASSERT_EQ(d.fields.size(), 14u);
+    for (const std::string &f : d.fields) {
+        const bool link = f.rfind("LNKSTS=", 0) == 0;
+        EXPECT_EQ(f.substr(f.size() - 4), link ? "= 1h" : "= 0h") << f;
+    }
+}
+
 // Pair texts come only from the pair slots; timestamp slots keep their halves for their own texts.
 TEST(Tc6RegisterTexts, PairTextsBySlot)
 {
