@@ -49,7 +49,6 @@ public:
             record(i);
             return true;
         });
-        m_w.FlushLine();
     }
 
 private:
@@ -67,10 +66,9 @@ private:
         for (int c = 0; c < kColumnCount; ++c)
             m_w.SetColumnName(c, titles[size_t(c)].c_str());
         m_w.WriteHeader();
-        for (int c = 0; c < kColumnCount; ++c) {
+        // Every column starts in the default pair; setting texts here would leave a line pending.
+        for (int c = 0; c < kColumnCount; ++c)
             m_w.SetColumnColor(c, kPairDefault);
-            m_w.SetColumnText(c, "");
-        }
     }
 
     std::string hex(uint32_t v, int bits) const

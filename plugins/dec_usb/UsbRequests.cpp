@@ -124,11 +124,14 @@ bool IsRequestRecord(uint32_t code)
 
 uint32_t ValueOf(uint32_t code)
 {
-    if (code & (kDirection | kType | kRecipient | kDescriptorByte))
-        return code & 0xFF;
-    if (code & kRequest)
-        return code & 0xFF;
-    return code & 0xFFFF;
+    switch (code & 0xFFF00000u) {
+    case kDirection: return (code >> 7) & 1;
+    case kType: return (code >> 5) & 3;
+    case kRecipient: return code & 0x1F;
+    case kRequest:
+    case kDescriptorByte: return code & 0xFF;
+    default: return code & 0xFFFF;
+    }
 }
 
 std::string Label(uint32_t code, bool *showValue, bool *wide)
@@ -157,7 +160,7 @@ std::string Label(uint32_t code, bool *showValue, bool *wide)
         return "Descriptor:";
     *wide = true;
     const uint32_t v = code & 0xFFFF;
-    switch (code & 0xFFFF0000u) {
+    switch (code) {
     case 0x11000001u:
         *showValue = false;
         return "DEVICE_REMOTE_WAKEUP";
