@@ -1,9 +1,11 @@
 // The USB 1.1 decoder plug-in: its descriptor and the exports made from it.
 #include "plugins/dec_usb/UsbDecoder.h"
+#include "plugins/dec_usb/UsbDlg.h"
 #include "plugins/dec_usb/UsbLabels.h"
 #include "plugins/dec_usb/UsbSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/format/LabelText.h"
 
@@ -38,6 +40,7 @@ PluginDescriptor describe()
     d.widths = ColumnWidthList{60, 110, 160, 70, 75, 50, 175, 100, 60, 130, 290,
                                40, 40, 40, 40, 40, 40, 40, 130, 200, 40, 40};
     d.writeDefaults = &WriteDefaults;
+    d.configDialog = &RunConfigDialog<CUsbDlg>;
     d.dataConv = &UsbDataConv;
     d.channelName = &channelName;
     return d;
