@@ -2,6 +2,7 @@
 #include "plugins/dec_usb/UsbDecoder.h"
 #include "plugins/dec_usb/UsbDlg.h"
 #include "plugins/dec_usb/UsbLabels.h"
+#include "plugins/dec_usb/UsbModule.h"
 #include "plugins/dec_usb/UsbSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
@@ -49,5 +50,15 @@ PluginDescriptor describe()
 PluginDescriptor kUsbPlugin = describe();
 
 } // namespace
+
+PluginDescriptor &UsbPlugin()
+{
+    return kUsbPlugin;
+}
+
+int32_t UsbAnalysis(_PLUGINCFG *cfg)
+{
+    return RunAnalysis(kUsbPlugin, *PluginObject<CVoUsb>(), cfg);
+}
 
 JX_DECODER_PLUGIN(kUsbPlugin, CVoUsb, STREAMS)

@@ -69,5 +69,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_usb_pd", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_jtag", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_usb", kStreams}),
+                      ExportRow{"dec_usb", QStringList{"DsoAnalysis", "DsoDataConv", "DsoDllInfo", "DsoFreeRes"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
