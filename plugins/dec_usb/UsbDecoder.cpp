@@ -84,7 +84,8 @@ bool CVoUsb::RunDecode(_PLUGINCFG *cfg)
     m_packet.clear();
     m_edges.clear();
     m_lastToken = 0;
-    m_extSeen = m_preSeen = m_found = false;
+    m_extSeen = m_preSeen = m_found = m_descriptorStage = false;
+    m_tokenTarget = m_setupTarget = 0xFFFFFFFFu;
     bool done = true;
     if (m_timing.bitPeriod == 0) {
         // No bit fits in a sample at this rate: the pass is its Idle record.
@@ -333,6 +334,12 @@ bool CVoUsb::decodePacket(size_t firstEdge, int64_t eopStart, const Timing &t, b
             if (take(4, &endpoint, &s)) {
                 m_packet.push_back({kEndpoint + endpoint, s});
                 crc5(CrcUsb::TokenCrc5(address, endpoint));
+                m_tokenTarget = address | endpoint << 7;
+                // A new SETUP, or the status stage of the last one, ends its descriptor bytes.
+                if (pattern == UsbPid::kSetup || (pattern == UsbPid::kOut && m_tokenTarget == m_setupTarget))
+                    m_descriptorStage = false;
+                if (pattern == UsbPid::kSetup)
+                    m_setupTarget = m_tokenTarget;
             }
         }
         break;
@@ -366,6 +373,11 @@ size_t CVoUsb::dataFields(const Levels &lv, size_t at, uint8_t pattern, const Ti
     const bool withCrc = payload >= 16;
     const size_t bytes = withCrc ? (payload - 16) / 8 : payload / 8;
     const bool setup = pattern == UsbPid::kData0 && m_lastToken == UsbPid::kSetup && DecodeRequests(m_cfg);
+    // The IN stage of a GET_DESCRIPTOR carries the descriptor.
+    const uint32_t dataKind = !setup && DecodeRequests(m_cfg) && m_descriptorStage && m_lastToken == UsbPid::kIn &&
+                                      m_tokenTarget == m_setupTarget
+                                  ? UsbRequest::kDescriptorByte
+                                  : kData;
     uint16_t reg = CrcUsb::kCrc16Start;
     for (size_t b = 0; b < bytes; ++b, at += 8) {
         const uint8_t byte = uint8_t(nrzi(lv.level, at, 8, lv.level[at - 1]));
@@ -373,7 +385,7 @@ size_t CVoUsb::dataFields(const Levels &lv, size_t at, uint8_t pattern, const Ti
         if (setup && b < 8)
             setupField(int(b) + 1, byte, lv, at, t);
         else
-            m_packet.push_back({kData + byte, lv.At(at)});
+            m_packet.push_back({dataKind + byte, lv.At(at)});
     }
     if (withCrc) {
         const uint32_t r = nrzi(lv.level, at, 16, lv.level[at - 1]);
@@ -394,7 +406,10 @@ void CVoUsb::setupField(int byteNumber, uint8_t byte, const Levels &lv, size_t a
         m_packet.push_back({kType + byte, lv.At(at + 1)});
         m_packet.push_back({kRecipient + byte, lv.At(at + 3)});
         break;
-    case 2: m_packet.push_back({RequestCode(m_requestType, byte, &m_request), start}); break;
+    case 2:
+        m_packet.push_back({RequestCode(m_requestType, byte, &m_request), start});
+        m_descriptorStage = m_request == kGetDescriptor;
+        break;
     case 3:
     case 5:
     case 7:

@@ -78,5 +78,8 @@ private:
     uint8_t m_requestType = 0;
     int m_request = -1;             // index of the recognised request, -1 unknown
     uint8_t m_lowByte = 0;
+    bool m_descriptorStage = false; // a GET_DESCRIPTOR was seen; its IN stage carries the descriptor
+    uint32_t m_tokenTarget = 0;     // address | endpoint << 7 of the last token
+    uint32_t m_setupTarget = 0;     // of the last SETUP
     int64_t m_lowByteAt = 0;
 };

@@ -147,6 +147,10 @@ private:
         }
         if (m_filtered)
             return;
+        if ((code & 0xFFFFFF00u) == UsbRequest::kDescriptorByte) {
+            dataByte(uint8_t(code), m_d.Positions().Get(i));
+            return;
+        }
         if (UsbRequest::IsRequestRecord(code)) {
             request(code);
             return;

@@ -180,3 +180,20 @@ TEST_F(UsbHostTest, IdentityDefaultsAndChannelNames)
     EXPECT_EQ(host.ChannelName(1).toStdString(), "3 D-");
     EXPECT_EQ(host.ChannelName(0).toStdString(), "0 D+");
 }
+
+// The bit scale the host draws: scale nibble x bit period, at every speed setting; a rate of 0
+// decodes as the single Idle record.
+TEST_F(UsbHostTest, BitScaleAndRateZero)
+{
+    const UsbTraffic t = GenerateUsb(R"({"rate":48000000,"events":[["idle",10],["handshake","ACK"],["idle",10]]})");
+    ASSERT_TRUE(t.ok) << t.error.toStdString();
+    for (uint16_t speed : {0, 1, 2}) {
+        host.Cfg().wDecoderFlags = uint16_t(speed | 0x30);
+        Run(t.capture, t.rate);
+        EXPECT_EQ(host.Cfg().dwHostWord252, speed == 0 ? 3u * 32 : 3u * 4) << speed;
+    }
+    host.Cfg().wDecoderFlags = 2;
+    Run(t.capture, t.rate);
+    EXPECT_EQ(host.Cfg().dwHostWord252, 0u);
+    EXPECT_EQ(UsbTokens(Decode(t.capture, 0)).toStdString(), "I");
+}

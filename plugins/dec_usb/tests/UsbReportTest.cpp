@@ -246,3 +246,25 @@ TEST_F(UsbReportTest, OutsideHostStreams)
     EXPECT_EQ(header.columns.size(), 11);
     EXPECT_TRUE(header.rows.empty());
 }
+
+// The IN stage of a GET_DESCRIPTOR, with request decoding on, carries descriptor bytes until the
+// status stage; the report shows them as its data.
+TEST_F(UsbReportTest, DescriptorBytesOfTheInStage)
+{
+    const UsbTraffic t = GenerateUsb(
+        R"({"rate":48000000,"events":[["idle",10],["token","SETUP",5,0],["idle",3],["data","DATA0",[128,6,0,1,0,0,18,0]],)"
+        R"(["idle",3],["handshake","ACK"],["idle",10],["token","IN",5,0],["idle",3],["data","DATA1",[18,1]],)"
+        R"(["idle",3],["handshake","ACK"],["idle",10],["token","OUT",5,0],["idle",3],["data","DATA1",[]],["idle",3],)"
+        R"(["handshake","ACK"],["idle",10],["token","IN",5,0],["idle",3],["data","DATA0",[7]],["idle",10]]})");
+    ASSERT_TRUE(t.ok) << t.error.toStdString();
+    SetRequests(true);
+    QStringList bytes;
+    for (const Record &r : DecodeTraffic(t))
+        if ((r.first & 0xFFFFFF00u) == 0x8000000 || (r.first & 0xFFFF0000u) == 0x70000)
+            bytes << host.Label(r.first).text;
+    EXPECT_EQ(bytes.join(' ').toStdString(), "Descriptor:12 Descriptor:01 DATA:07");
+    const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(table.ok);
+    ASSERT_GE(table.rows.size(), 5u);
+    EXPECT_EQ(table.rows[4].cells.value(kData), "12 01");
+}
