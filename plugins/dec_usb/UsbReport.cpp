@@ -115,6 +115,15 @@ private:
                 m_w.SetColumnText(kPidCol, listed >= 0 ? kListedNames[listed] : "");
                 m_w.SetColumnColor(kPidCol, listed >= 0 && listed == MarkedPid(m_cfg) ? kPairMarked : kPairPid);
             }
+            // A PRE has no end of packet of its own: the low-speed packet follows it.
+            if (uint8_t(code) == UsbPid::kPre) {
+                if (!m_filtered) {
+                    m_w.FlushLine();
+                    m_w.ClearColumns();
+                }
+                m_eopSeen = true;
+                m_filtered = false;
+            }
             return;
         }
         if (code == kEop) {

@@ -268,3 +268,19 @@ TEST_F(UsbReportTest, DescriptorBytesOfTheInStage)
     ASSERT_GE(table.rows.size(), 5u);
     EXPECT_EQ(table.rows[4].cells.value(kData), "12 01");
 }
+
+// A PRE is a line of its own, and the low-speed packet after it has its end of packet.
+TEST_F(UsbReportTest, PreIsALineOfItsOwn)
+{
+    const UsbTraffic t = GenerateUsb(
+        R"({"rate":48000000,"events":[["idle",10],["pre"],["token","IN",3,1],["idle",10],["handshake","NAK"],["idle",10]]})");
+    ASSERT_TRUE(t.ok) << t.error.toStdString();
+    const ReportTable table = Report(t);
+    ASSERT_TRUE(table.ok);
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.rows[0].cells.value(kPid), "PRE(SPECIAL)");
+    EXPECT_EQ(table.rows[1].cells.value(kPid), "IN(TOKEN)");
+    EXPECT_EQ(table.rows[1].cells.value(kAddress), "03");
+    EXPECT_TRUE(table.rows[1].cells.value(kInfo).isEmpty());
+    EXPECT_EQ(table.rows[2].cells.value(kNo), "3");
+}
