@@ -99,6 +99,14 @@ private:
 
 int64_t samples() { return std::min<int64_t>(kBenchSamples, 50000000); }
 
+void fill(std::vector<uint8_t> &data, uint32_t &seed)
+{
+    for (uint8_t &b : data) {
+        seed = seed * 1103515245u + 12345u;
+        b = uint8_t(seed >> 16);
+    }
+}
+
 Capture fullSpeed()
 {
     const uint64_t rate = 48000000;
@@ -115,10 +123,7 @@ Capture fullSpeed()
         }
         t.Packet(0x9, {}, false, 11, 5 | 1u << 7);
         t.Idle(4);
-        for (uint8_t &b : data) {
-            seed = seed * 1103515245u + 12345u;
-            b = uint8_t(seed >> 16);
-        }
+        fill(data, seed);
         t.Packet(0xB, data, true);
         t.Idle(4);
         t.Packet(0x2, {}, false);
@@ -138,10 +143,7 @@ Capture lowSpeed()
         t.Idle(10);
         t.Packet(0x9, {}, false, 11, 3 | 1u << 7);
         t.Idle(4);
-        for (uint8_t &b : data) {
-            seed = seed * 1103515245u + 12345u;
-            b = uint8_t(seed >> 16);
-        }
+        fill(data, seed);
         t.Packet(0x3, data, true);
         t.Idle(4);
         t.Packet(0x2, {}, false);
