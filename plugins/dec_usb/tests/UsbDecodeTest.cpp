@@ -197,3 +197,17 @@ TEST_F(UsbHostTest, BitScaleAndRateZero)
     EXPECT_EQ(host.Cfg().dwHostWord252, 0u);
     EXPECT_EQ(UsbTokens(Decode(t.capture, 0)).toStdString(), "I");
 }
+
+// The host's data check and its stop word: nothing is published.
+TEST_F(UsbHostTest, RefusedDataCheckAndStopWord)
+{
+    const UsbTraffic t = GenerateUsb(
+        R"({"rate":48000000,"events":[["idle",10],["sof",1],["idle",10],["sof",2],["idle",10],["sof",3],["idle",10]]})");
+    ASSERT_TRUE(t.ok) << t.error.toStdString();
+    EXPECT_EQ(Run(t.capture, t.rate), 19);
+    host.Cfg().pfnDataCheck = [](void *, void *, intptr_t) { return uint32_t(1); };
+    EXPECT_EQ(Run(t.capture, t.rate), 0);
+    host.Cfg().pfnDataCheck = nullptr;
+    host.StopAfterSamples(20);
+    EXPECT_EQ(Run(t.capture, t.rate), 0);
+}
