@@ -69,5 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_usb_pd", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_jtag", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_mc_swi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_mc_swi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_unio", kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
