@@ -84,6 +84,7 @@ bool CCVoUnio::RunDecode(_PLUGINCFG *cfg)
     cursor.AddChannel(m_channel);
     m_h = 0;
     m_boundary = false;
+    m_firstJunk = false;
     m_lastResult = decodeFrames(cursor);
     return m_lastResult;
 }
@@ -132,6 +133,7 @@ int64_t CCVoUnio::findStartHeader(SampleCursor &cursor, int64_t edge, bool *long
     int64_t widths[12], edges[12];
     int collected = 0;
     int64_t previous = -1, x = 0;
+    bool standbyIsLast = false; // the newest code is a standby pulse this search made
     while (cursor.NextChange(&x, m_word)) {
         if (stopped())
             return 0;
@@ -150,16 +152,28 @@ int64_t CCVoUnio::findStartHeader(SampleCursor &cursor, int64_t edge, bool *long
         const int64_t w = x - previous;
         const int64_t us = microseconds(w, rate);
         if (us >= 600) {
-            if (collected > 0) {
+            if (collected > 0 && !m_firstJunk) {
+                // The first time: a standby pulse of this search becomes unknown, and the short
+                // pulses after the first belong to the standby pulse that ends them.
+                m_firstJunk = true;
+                if (standbyIsLast) {
+                    m_pending.DropLastCode();
+                    m_pending.AddCode(kUnknown);
+                }
+                m_pending.AddCode(kUnknown);
+                m_pending.AddPosition(edges[0]);
+            } else if (collected > 0) {
                 m_pending.AddCode(kUnknown);
                 m_pending.AddPosition(previous);
             }
             m_pending.AddCode(kStandby);
             m_pending.AddPosition(x);
+            standbyIsLast = true;
             collected = 0;
         } else if (us > 155) {
             m_pending.AddCode(kUnknown);
             m_pending.AddPosition(x);
+            standbyIsLast = false;
             collected = 0;
         } else {
             widths[collected] = w;
@@ -178,6 +192,7 @@ int64_t CCVoUnio::findStartHeader(SampleCursor &cursor, int64_t edge, bool *long
                 }
                 m_pending.AddCode(kUnknown);
                 m_pending.AddPosition(x);
+                standbyIsLast = false;
                 collected = 0;
             }
         }

@@ -73,5 +73,8 @@ private:
     int32_t m_channel = 0;     // SCIO
     bool m_boundary = false;   // the header search appends the position of its first edge
     bool m_lastResult = false; // of the last pass
+    // Short pulses have preceded a standby pulse once in this pass: the first time they are
+    // recorded in the special form (per pass, so that two decodes of a capture agree).
+    bool m_firstJunk = false;
     uint8_t m_word[16] = {};
 };

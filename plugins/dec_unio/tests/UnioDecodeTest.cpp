@@ -119,6 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1, {"Unk", "Hdr", "MAK", "NSAK", "Fam:A1", "MAK", "SAK", "Dev:F0", "MAK", "SAK", "Cmd:05", "MAK",
                       "SAK", "D:33", "NMAK", "SAK", "Stby"}},
+        // Short pulses before a standby pulse, twice: the first time in the pass the standby
+        // pulse before them becomes unknown and the later one begins after their first pulse.
+        FrameCase{"ShortPulsesBeforeAStandbyPulse", 20000,
+                  [](PulseTrain &t, uint64_t bit) {
+                      t.Mark(50000).Space(700000);
+                      for (int twice = 0; twice < 2; ++twice) {
+                          for (int i = 0; i < 3; ++i)
+                              t.Mark(30000).Space(30000);
+                          UnioWriter(t, bit).Standby(700000).Header(10000).Frame({0xA0, 0x96}).Idle(700000);
+                      }
+                  },
+                  0, {"Unk", "Unk", "Unk", "Stby", "Hdr", "MAK", "NSAK", "Dev:A0", "MAK", "SAK", "Cmd:96", "NMAK",
+                      "SAK", "Stby", "Unk", "Stby", "Hdr", "MAK", "NSAK", "Dev:A0", "MAK", "SAK", "Cmd:96", "NMAK",
+                      "SAK", "Stby"}},
         // NoMAK and NoSAK do not end the frame: no standby record follows the idle.
         FrameCase{"NoMakNoSakKeepsTheFrame", 20000,
                   [](PulseTrain &t, uint64_t bit) {
@@ -146,6 +160,24 @@ TEST_F(UnioHostTest, EarlyMakEdgeByTheInputTolerance)
     EXPECT_EQ(m_result, 1);
     host.Cfg().dwSettings[2] = (host.Cfg().dwSettings[2] & ~(0xFu << 20)) | 12u << 20;
     EXPECT_EQ(Names(t).size(), kReadNames.size());
+}
+
+// Where the special form puts its records: the standby pulse after the low start becomes unknown
+// at its own start, the short pulses are unknown from their first edge to the end of the first
+// one, and the standby pulse runs from there to the header; two decodes agree.
+TEST_F(UnioHostTest, ShortPulsesBeforeAStandbyPulseFirstTimePositions)
+{
+    PulseTrain t(kRate, true);
+    t.Mark(50000).Space(700000);
+    for (int i = 0; i < 3; ++i)
+        t.Mark(30000).Space(30000);
+    UnioWriter(t, 20000).Standby(700000).Header(10000).Frame({0xA0, 0x96});
+    const std::vector<Record> first = Published(t);
+    ASSERT_GE(first.size(), 5u);
+    EXPECT_EQ(std::vector<Record>(first.begin(), first.begin() + 5),
+              (std::vector<Record>{{0x10000000, 0}, {0x10000000, 500}, {0x10000000, 7500}, {0x40000000, 7800},
+                                   {0x80000000, 7500 + 1800 + 7000}}));
+    EXPECT_EQ(Published(t), first);
 }
 
 // Forty READ frames, about a thousand records: Analysis publishes what the stream entries give,
