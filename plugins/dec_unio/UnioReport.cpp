@@ -53,9 +53,11 @@ void CCVoUnio::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     int dataColumn = kFirstData;
     std::string characters;
     bool newClock = false; // layout 0: the next data byte starts a line of its own
+    bool pending = false;  // the line holds a text
     auto cell = [&](int column, int pair, const std::string &text) {
         w.SetColumnColor(column, pair);
         w.SetColumnText(column, text.c_str());
+        pending = true;
     };
     auto writeLine = [&] {
         if (!characters.empty()) {
@@ -67,6 +69,7 @@ void CCVoUnio::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         plain();
         characters.clear();
         dataColumn = kFirstData;
+        pending = false;
     };
 
     ProgressGate progress = ProgressGate::Records(cfg, Codes().Count(), 750, ProgressGate::kUnbounded, 1000);
@@ -76,7 +79,12 @@ void CCVoUnio::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         int colour = 0;
         const std::string text = LabelText(cfg, code, &colour);
         const uint32_t kind = code & 0xFFFF0000u;
-        if (kind == kDevice || kind == kFamily) {
+        if (code == kStartHeader) {
+            // A frame's line ends where the next frame begins, however few its data bytes.
+            if (pending)
+                writeLine();
+            newClock = false;
+        } else if (kind == kDevice || kind == kFamily) {
             cell(0, kAddressColour, text);
         } else if (code <= 0xFF && CommandClass(uint8_t(code)) != 0) {
             w.SetClock(Positions().Get(i));

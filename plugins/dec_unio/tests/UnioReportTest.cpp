@@ -160,6 +160,30 @@ TEST_F(UnioReportTest, ReadInBothLayoutsAndWren)
     EXPECT_EQ(table.rows[0].cells.mid(0, 3), (QStringList{"Family: A0  Device:00", "96(WREN)", " "}));
 }
 
+// Frames of fewer data bytes than a row: each frame a line of its own from D0, the last one left
+// to the end of the report.
+TEST_F(UnioReportTest, ShortFramesKeepTheirOwnLines)
+{
+    PulseTrain t(kRate, true);
+    {
+        UnioWriter u(t, 20000);
+        u.Standby(700000).Header(10000).Frame({0xA0, 0x03, 0x00, 0x10, 0x31, 0x32, 0x33}).Idle(700000);
+        u.Header(10000).Frame({0xA0, 0x05, 0x7E}).Idle(700000);
+        u.Header(10000).Frame({0xA0, 0x03, 0x00, 0x20});
+        u.Idle(700000);
+    }
+    t.Mark(10000).Space(1000000);
+    const ReportTable table = Report(t);
+    ASSERT_TRUE(table.ok);
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.rows[0].cells.mid(1, 7), (QStringList{"03(READ)", "00", "10", "31", "32", "33", " "}));
+    EXPECT_EQ(table.rows[0].cells.value(12), "123");
+    EXPECT_EQ(table.rows[1].cells.mid(1, 5), (QStringList{"05(RDSR)", " ", " ", "7E", " "}));
+    EXPECT_EQ(table.rows[2].cells.mid(1, 4), (QStringList{"03(READ)", "00", "20", " "}));
+    EXPECT_LT(table.rows[0].clock, table.rows[1].clock);
+    EXPECT_LT(table.rows[1].clock, table.rows[2].clock);
+}
+
 // No edge at all: one position, 0 records, no report; no report wanted: none made.
 TEST_F(UnioReportTest, QuietCaptureAndNoReport)
 {
