@@ -71,8 +71,10 @@ TEST_F(UsbDsoTest, SetupTokenInTheScopeCodes)
     UsbScopeRecord r = request(t, 3, 7);
     ASSERT_EQ(fn<PFN_UsbDsoAnalysis>("DsoAnalysis")(&r, s.data()), 1);
     EXPECT_STREQ(r.szName, "USB1.1");
-    ASSERT_NE(r.pColumnWidths, nullptr);
-    EXPECT_EQ(r.pColumnWidths[0], 60);
+    // The record is packed: its pointers are copied out before gtest binds references to them.
+    const int *widths = r.pColumnWidths;
+    ASSERT_NE(widths, nullptr);
+    EXPECT_EQ(widths[0], 60);
     // No reset and no request records: the SETUP data are eight data bytes.
     const std::vector<uint32_t> expected = {
         0xFFFFFFFE, 0xFFFFFFFE, 0x10054, 0x10072, 0x40000005, 0x20000000, 0x1000001A, 0xF0000, 0xFFFFFFFE, 0x10054,

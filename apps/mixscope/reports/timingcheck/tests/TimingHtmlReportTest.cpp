@@ -28,10 +28,11 @@ protected:
         // A 100 ns clock on D0, its copy 20 ns later on D1; a label named like a script on D1.
         for (uint64_t k = 0; k < 200; ++k) {
             const uint8_t d0 = k % 2 ? 1 : 0, before = k > 0 && (k - 1) % 2 ? 1 : 0;
-            uint8_t v = uint8_t(d0 | (before << 1));
-            view.GetCaptureLists()->AppendEntry(k * 50000, &v);
-            v = uint8_t(d0 | (d0 << 1));
-            view.GetCaptureLists()->AppendEntry(k * 50000 + 20000, &v);
+            // A whole sample word of the view's 16 channels.
+            uint8_t v[2] = {uint8_t(d0 | (before << 1)), 0};
+            view.GetCaptureLists()->AppendEntry(k * 50000, v);
+            v[0] = uint8_t(d0 | (d0 << 1));
+            view.GetCaptureLists()->AppendEntry(k * 50000 + 20000, v);
         }
         view.GetCaptureLists()->PrepareForRead();
         view.onDataUpdate();
