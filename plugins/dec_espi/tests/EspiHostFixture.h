@@ -3,6 +3,7 @@
 // (record code, value) at one position.
 
 #include "plugins/dec_espi/tests/EspiBus.h"
+#include "plugins/dec_espi/EspiDecoder.h"
 
 #include "testing/decodehost/PluginHostFixture.h"
 
@@ -36,6 +37,9 @@ inline std::ostream &operator<<(std::ostream &os, const Field &f)
         return os << "*]";
     return os << std::hex << f.value << std::dec << "]";
 }
+
+using Espi::OpcodeOf;
+using Espi::kCodeAlert;
 
 class EspiHostTest : public PluginHostFixture
 {
