@@ -103,6 +103,13 @@ void EspiBus::Frame(const EspiFrame &f)
     const int64_t end = t0 + int64_t(cycles) * 2 * m_half + m_half;
     // Deselected two clock periods after the last edge, the lines released.
     set(kCs, true, end + 3 * m_half);
+    Span span{t0, end + 3 * m_half, std::min(n, cycles), {}};
+    if (!f.raw) {
+        span.packets.push_back(f.command);
+        if (!f.response.empty())
+            span.packets.push_back(f.response);
+    }
+    m_frames.push_back(span);
     for (int ch = kIo0; ch <= kIo3; ++ch)
         set(ch, true, end + 3 * m_half + 1);
     m_time = end + 3 * m_half + 8 * m_half;

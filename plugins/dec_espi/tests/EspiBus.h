@@ -48,6 +48,15 @@ public:
     int64_t LastFrameStart() const { return m_frameStart; }
     int64_t LastResponseEdge() const { return m_responseEdge; }
     int64_t Now() const { return m_time; }
+
+    // Each frame: CS# asserted and deasserted, its command clocks (CRC included), and the
+    // packets whose CRC the bus appended (command, then response without wait states).
+    struct Span {
+        int64_t select, deselect;
+        size_t commandClocks;
+        std::vector<std::vector<uint8_t>> packets;
+    };
+    const std::vector<Span> &Frames() const { return m_frames; }
     Capture ToCapture() const;
 
 private:
@@ -62,4 +71,5 @@ private:
     int64_t m_frameStart = 0, m_responseEdge = 0;
     bool m_level[8] = {};
     std::vector<LevelChange> m_changes;
+    std::vector<Span> m_frames;
 };
