@@ -603,6 +603,3 @@ int64_t EspiDecoder::PublishRecords(_PLUGINCFG *cfg, bool decoded)
     return Positions().Count();
 }
 
-void EspiDecoder::BuildReport(_PLUGINCFG *)
-{
-}
