@@ -3,6 +3,7 @@
 // bytes, eight a line.
 #include "plugins/dec_espi/EspiDecoder.h"
 #include "plugins/dec_espi/EspiDetails.h"
+#include "plugins/dec_espi/EspiFilter.h"
 #include "plugins/dec_espi/EspiSettings.h"
 #include "plugins/dec_espi/EspiTables.h"
 
@@ -59,6 +60,11 @@ public:
 
     void Normal();
     void Raw();
+    // Sets up the filter of the pass (a file that cannot be read turns it off, with a notice).
+    void SetUpFilter();
+    // Filtering: the end of the transaction that starts at `r` (its response CRC, or the last
+    // record), and whether it is shown. False when the records ran out.
+    bool Scan(int64_t r, int64_t *end, bool *shown);
 
 private:
     int64_t records() { return m_d.Positions().Count() / 2; }
@@ -141,7 +147,66 @@ private:
     DetailState m_details;
     int m_mismatches = 0;
     int64_t m_mismatchAt[3] = {};
+    int m_filterMode = 0;
+    std::vector<EspiFilterItem> m_filter;
+    int m_quick[4] = {};
 };
+
+void ReportPass::SetUpFilter()
+{
+    m_filterMode = FilterMode(m_cfg->wDecoderFlags);
+    const uint32_t a = WordA(m_cfg);
+    for (int i = 0; i < 4; ++i)
+        m_quick[i] = int((a >> (kQuickItemShift + 6 * i)) & 0x3F);
+    if (m_filterMode < 3)
+        return;
+    std::string path;
+    if (!FilterFilePath(m_filterMode - 3, true, &path) || !LoadFilterFile(path, &m_filter)) {
+        PluginNotice::Post(QStringLiteral("eSPI"), QStringLiteral("Address Filter Loading Fail!, Filter Function Disabled!"));
+        m_filterMode = 0;
+    }
+}
+
+bool ReportPass::Scan(int64_t r, int64_t *end, bool *shown)
+{
+    FilterView view;
+    uint32_t group = 0;
+    const int64_t n = records() - 1; // the closing record is no part of a transaction
+    int64_t q = r;
+    for (; q < n; ++q) {
+        const uint32_t c = code(q), k = KindOf(c), v = value(q);
+        if (k == kKindOpcode) {
+            view.op = FindOpcode(uint8_t(v), &group);
+        } else if (k == kKindCycleType || k == 8) {
+            view.cycle = FindCycleType(uint8_t(v), GroupOf(c));
+        } else if (k == kKindResponse) {
+            view.response = FindResponse(uint8_t(v));
+        } else if ((k == kKindAddress || k == kKindAddress32) && view.addressBits == 0) {
+            while (q < n && (kindAt(q) == kKindAddress || kindAt(q) == kKindAddress32) && view.addressBits < 64) {
+                view.address = view.address << 8 | (value(q) & 0xFF);
+                view.addressBits += 8;
+                ++q;
+            }
+            --q;
+        } else if (k == kKindRespCrc) {
+            break;
+        }
+    }
+    if (q >= n)
+        return false;
+    *end = q;
+    bool match = false;
+    if (m_filterMode <= 2) {
+        for (int item : m_quick)
+            match = match || ItemStandsFor(item, view);
+        *shown = m_filterMode == 2 ? !match : match;
+    } else {
+        for (const EspiFilterItem &record : m_filter)
+            match = match || RecordMatches(record, view);
+        *shown = (!m_filter.empty() && m_filter[0].show) ? match : !match;
+    }
+    return true;
+}
 
 void ReportPass::writeDetails()
 {
@@ -290,11 +355,24 @@ void ReportPass::crcSummary()
 void ReportPass::Normal()
 {
     ProgressGate progress = ProgressGate::Records(m_cfg, m_d.Positions().Count(), 750);
-    int64_t skipTo = 0;
+    SetUpFilter();
+    int64_t skipTo = 0, shownTo = 0;
     ReportWalk::ForEachRecord(m_cfg, 1, [&] { return records(); }, [&](int64_t r) {
         if (r < skipTo)
             return true;
         progress.At(2 * r);
+        if (m_filterMode != 0 && r >= shownTo) {
+            int64_t end = 0;
+            bool shown = false;
+            if (!Scan(r, &end, &shown)) {
+                return false;
+            }
+            if (!shown) {
+                skipTo = end + 1;
+                return true;
+            }
+            shownTo = end + 1;
+        }
         const uint32_t c = code(r), k = KindOf(c), v = value(r);
         const int64_t at = position(r);
         switch (k) {
