@@ -1,8 +1,10 @@
 // The eSPI decoder plug-in: its descriptor and the exports made from it.
 #include "plugins/dec_espi/EspiDecoder.h"
+#include "plugins/dec_espi/EspiDlg.h"
 #include "plugins/dec_espi/EspiLabels.h"
 #include "plugins/dec_espi/EspiSettings.h"
 
+#include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 
 namespace {
@@ -23,6 +25,7 @@ PluginDescriptor describe()
     d.widthsUpdate = ColumnWidthsUpdate::kEveryDecode;
     d.widths = ColumnWidthList{175, 175, 35, 40, 70, 30, 30, 30, 30, 30, 30, 30, 30, 70, 80, 50, 250};
     d.writeDefaults = &Espi::WriteDefaults;
+    d.configDialog = &RunConfigDialog<cJxeSPIDLG>;
     d.dataConv = &Espi::DataConv;
     d.channelName = &Espi::ChannelName;
     return d;
