@@ -231,3 +231,26 @@ TEST_F(EspiReportTest, ChannelNamesFollowTheAlertOption)
     EXPECT_EQ(host.ChannelName(6), "12 Alert");
     EXPECT_EQ(host.ChannelName(7), "7 Reset#");
 }
+
+// Reset# and an alert each start a line of their own; a RESET opcode's frame is its line alone.
+TEST_F(EspiReportTest, ResetAndAlertLines)
+{
+    EspiBus bus;
+    bus.Frame({{0x25}, kStatusReply});
+    bus.Pulse(EspiBus::kIo1, 300);
+    bus.Pulse(EspiBus::kResetPin, 300);
+    EspiFrame reset{{0xFF, 0xFF}, {}};
+    reset.raw = true;
+    bus.Frame(reset);
+    bus.Frame({{0x25}, kStatusReply});
+    Cfg().dwSettings[0] = 1;        // Alert on I/O 1, Reset# from slot 7
+    Cfg().dwSettings[1] |= 1u << 13;
+    const ReportTable t = Report(bus);
+    ASSERT_TRUE(t.ok);
+    QStringList lines;
+    for (const ReportRow &r : t.rows)
+        lines << (r.cells[0] + "|" + r.cells[16]);
+    EXPECT_EQ(lines, (QStringList{"GET_STATUS(25)|", "ACCEPT(08)|", "Alert|", "RESET|RESET", "RESET Completed|",
+                                  "RESET(FF)|", "GET_STATUS(25)|", "ACCEPT(08)|"}))
+        << lines.join("\n").toStdString();
+}
