@@ -10,16 +10,6 @@ namespace Espi {
 
 namespace {
 
-std::string format(const char *f, ...)
-{
-    char t[256];
-    va_list ap;
-    va_start(ap, f);
-    std::vsnprintf(t, sizeof t, f, ap);
-    va_end(ap);
-    return t;
-}
-
 // ----- virtual wires ---------------------------------------------------------------------------
 
 struct WireField {
@@ -197,10 +187,10 @@ void addHexLines(DetailLines &lines, const std::vector<uint8_t> &bytes, size_t f
         const size_t end = std::min(bytes.size(), i + 8);
         std::string values;
         for (size_t k = i; k < end; ++k)
-            values += format("%02X ", bytes[k]);
+            values += FormatText("%02X ", bytes[k]);
         const size_t first = i - indexBase, last = end - 1 - indexBase;
-        std::string name = first == last ? (first == 0 ? std::string("Data") : format("Data [%zu]", first))
-                                         : format("Data [%zu:%zu]", last, first);
+        std::string name = first == last ? (first == 0 ? std::string("Data") : FormatText("Data [%zu]", first))
+                                         : FormatText("Data [%zu:%zu]", last, first);
         addPair(lines, name, values);
     }
 }
@@ -267,9 +257,9 @@ void addRpmcFields(DetailLines &lines, const std::vector<RpmcField> &layout, con
         for (size_t row = 0; row < rows; ++row) {
             std::string value;
             for (size_t k = at + row * 8; k < std::min(end, at + row * 8 + 8); ++k)
-                value += format(k == at + row * 8 ? "%02X" : " %02X", bytes[k]);
+                value += FormatText(k == at + row * 8 ? "%02X" : " %02X", bytes[k]);
             if (std::string(f.name) == "CmdType" && at < bytes.size())
-                value = format(kCmdTypeText[bytes[at] & 3], bytes[at]);
+                value = FormatText(kCmdTypeText[bytes[at] & 3], bytes[at]);
             lines.push_back({{1, row == 0 ? f.name : "", 1}, {2, value, 5}});
         }
         if (std::string(f.name) == "ExtendedStatus[7:0]")
@@ -280,6 +270,16 @@ void addRpmcFields(DetailLines &lines, const std::vector<RpmcField> &layout, con
 }
 
 } // namespace
+
+std::string FormatText(const char *f, ...)
+{
+    char t[256];
+    va_list ap;
+    va_start(ap, f);
+    std::vsnprintf(t, sizeof t, f, ap);
+    va_end(ap);
+    return t;
+}
 
 const char *StatusBitName(int bit)
 {
@@ -295,7 +295,7 @@ DetailLines StatusLines(uint32_t status)
     DetailLines lines;
     for (int bit = 15; bit >= 0; --bit)
         if ((status >> bit) & 1)
-            lines.push_back({{14, format("(Bit %d)", bit), 7}, {16, StatusBitName(bit), 7}});
+            lines.push_back({{14, FormatText("(Bit %d)", bit), 7}, {16, StatusBitName(bit), 7}});
     return lines;
 }
 
@@ -310,14 +310,14 @@ DetailLines ConfigurationLines(uint32_t address, uint32_t value)
         const RegisterField &f = reg->fields[i];
         const uint32_t v = FieldValue(f, value);
         if (f.table == FieldTable::kNumber) {
-            lines.push_back({{1, format("%s = %d", f.name, int(v) + f.addend), 1}});
+            lines.push_back({{1, FormatText("%s = %d", f.name, int(v) + f.addend), 1}});
             continue;
         }
         for (int k = 0; k < f.nameCount; ++k) {
             const ValueName &n = f.names[k];
             const bool hit = f.table == FieldTable::kPerValue ? n.value == v : (v & n.value) != 0;
             if (hit)
-                lines.push_back({{1, format("%s = %s(%d)", f.name, n.name, int(f.table == FieldTable::kPerValue ? v : n.value)), 1}});
+                lines.push_back({{1, FormatText("%s = %s(%d)", f.name, n.name, int(f.table == FieldTable::kPerValue ? v : n.value)), 1}});
         }
     }
     return lines;
@@ -329,10 +329,10 @@ DetailLines VirtualWireLines(uint8_t index, uint8_t data)
     for (const WireIndex &w : wireTable()) {
         if (w.index != index)
             continue;
-        lines.push_back({{1, w.name, 7}, {2, format("%02X", data), 5}});
+        lines.push_back({{1, w.name, 7}, {2, FormatText("%02X", data), 5}});
         for (const WireField &f : w.fields) {
             const int v = (data >> f.bit) & f.mask;
-            std::string text = f.names[0] ? std::string(f.names[v & 1]) : format("%d", v + f.addend);
+            std::string text = f.names[0] ? std::string(f.names[v & 1]) : FormatText("%d", v + f.addend);
             if (w.validSuffix)
                 text += ((data >> (f.bit + 4)) & 1) ? "(Valid)" : "(Not Valid)";
             lines.push_back({{1, f.name, 1}, {2, text, 2}});
@@ -350,11 +350,11 @@ DetailLines EcKbcLines(const EcKbcRecord &r)
     const bool ec = r.port == 0x62 || r.port == 0x66;
     if (r.port == 0x60 || r.port == 0x62) {
         const char *name = ec ? nameOf(kEcCommands, r.command) : nameOf(kKbcCommands, r.command);
-        lines.push_back({{1, name ? name : "Unknown CMD", pair}, {2, format("0x%X", r.value), 5}, {13, "EC/KBC Result", pair}});
+        lines.push_back({{1, name ? name : "Unknown CMD", pair}, {2, FormatText("0x%X", r.value), 5}, {13, "EC/KBC Result", pair}});
     } else if (r.port == 0x64 || r.port == 0x66) {
         const char *name = ec ? nameOf(kEcCommands, r.value) : nameOf(kKbcCommands, r.value);
-        lines.push_back({{1, format("0x%X %s", r.value, name ? name : "Reserved"), pair},
-                         {2, format("0x%X", r.value), 5},
+        lines.push_back({{1, FormatText("0x%X %s", r.value, name ? name : "Reserved"), pair},
+                         {2, FormatText("0x%X", r.value), 5},
                          {13, "EC/KBC Result", pair}});
         if (r.read) {
             size_t line = 0;
@@ -363,7 +363,7 @@ DetailLines EcKbcLines(const EcKbcRecord &r)
                 if ((r.value >> bit.value) & 1) {
                     if (line == lines.size())
                         lines.emplace_back();
-                    lines[line++].push_back({4, format("[%d]%s: 1", int(bit.value), bit.name), 2});
+                    lines[line++].push_back({4, FormatText("[%d]%s: 1", int(bit.value), bit.name), 2});
                 }
         }
     }
@@ -383,14 +383,14 @@ DetailLines OobLines(const std::vector<uint8_t> &b, bool putOob)
                 command = &c;
     const auto addressText = [&](uint8_t a) {
         const OobHandler *x = findHandler(a);
-        return format("%s (%02X)", x ? x->name : "Reserved", a & 0xFE);
+        return FormatText("%s (%02X)", x ? x->name : "Reserved", a & 0xFE);
     };
     addPair(lines, "Dst Slave Addr.", addressText(b[0]));
     if (b.size() > 1)
         addPair(lines, "Command Code",
-                h ? format("%s (%02X)", command ? command->name : "Reserved", b[1]) : format("%02X", b[1]));
+                h ? FormatText("%s (%02X)", command ? command->name : "Reserved", b[1]) : FormatText("%02X", b[1]));
     if (b.size() > 2)
-        addPair(lines, "Byte Count", format("%02X", b[2]));
+        addPair(lines, "Byte Count", FormatText("%02X", b[2]));
     if (b.size() > 3)
         addPair(lines, "Src Slave Addr.", addressText(b[3]));
     size_t at = 4;
@@ -399,7 +399,7 @@ DetailLines OobLines(const std::vector<uint8_t> &b, bool putOob)
         for (const char *name : names) {
             if (at >= b.size())
                 break;
-            addPair(lines, name, format("%02X", b[at++]));
+            addPair(lines, name, FormatText("%02X", b[at++]));
         }
     }
     addHexLines(lines, b, at, 4);

@@ -53,6 +53,9 @@ struct DetailState {
     }
 };
 
+// printf-style text of at most 255 characters, in the C locale's number forms.
+std::string FormatText(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 // Names of the 16 status bits (empty for the unnamed ones).
 const char *StatusBitName(int bit);
 

@@ -14,7 +14,6 @@
 #include "plugins/framework/report/ReportWalk.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -30,16 +29,6 @@ enum Pair {
     kPairOpcode = 0, kPairCycle, kPairTag, kPairLength, kPairAddress, kPairData, kPairResponse, kPairStatus,
     kPairPlain = 8, kPairWarning = 9, kPairCrc = 10, kPairError = 11
 };
-
-std::string format(const char *f, ...)
-{
-    char t[256];
-    va_list ap;
-    va_start(ap, f);
-    std::vsnprintf(t, sizeof t, f, ap);
-    va_end(ap);
-    return t;
-}
 
 class ReportPass
 {
@@ -336,7 +325,7 @@ void ReportPass::crcSummary()
 {
     if (m_mismatches == 0 || (m_cfg->wDecoderFlags & kCrcPopupOff))
         return;
-    std::string message = format("%d CRC mismatch(es) found in decode report:\n", m_mismatches);
+    std::string message = FormatText("%d CRC mismatch(es) found in decode report:\n", m_mismatches);
     bool anyTime = false;
     for (int i = 0; i < std::min(m_mismatches, 3); ++i) {
         const std::string t = timeText(m_mismatchAt[i]);
@@ -380,7 +369,7 @@ void ReportPass::Normal()
             newLine(at);
             m_waits = 0;
             m_op = FindOpcode(uint8_t(v));
-            cell(kColOpcode, m_op ? format("%s(%s)", m_op->name, text(v, 8).c_str()) : "Reserved(" + text(v, 8) + ")",
+            cell(kColOpcode, m_op ? FormatText("%s(%s)", m_op->name, text(v, 8).c_str()) : "Reserved(" + text(v, 8) + ")",
                  kPairOpcode);
             const uint32_t flags = m_op ? m_op->flags : 0;
             if (flags & kOpReset)
@@ -401,7 +390,7 @@ void ReportPass::Normal()
         case kKindCycleType:
         case 8: {
             const CycleTypeEntry *e = FindCycleType(uint8_t(v), GroupOf(c));
-            cell(kColCycle, e ? format("%s(%s)", e->name, text(v, 8).c_str()) : "Reserved(" + text(v, 8) + ")",
+            cell(kColCycle, e ? FormatText("%s(%s)", e->name, text(v, 8).c_str()) : "Reserved(" + text(v, 8) + ")",
                  kPairCycle);
             const bool put = m_op && (m_op->flags & kOpHeader);
             OnCycleType(m_details, e ? int32_t(e->extra) : -1, put);
@@ -437,7 +426,7 @@ void ReportPass::Normal()
             const int index = ResponseIndex(uint8_t(v));
             if (index == kResponseWaitState && m_lastKind == kKindResponse && m_waits > 0) {
                 ++m_waits;
-                cell(kColMemo, format("Repeat %d time(s)", m_waits - 1), kPairPlain);
+                cell(kColMemo, FormatText("Repeat %d time(s)", m_waits - 1), kPairPlain);
                 break;
             }
             flush();
@@ -453,7 +442,7 @@ void ReportPass::Normal()
             m_ascii.clear();
             const ResponseEntry *e = FindResponse(uint8_t(v));
             if (e) {
-                cell(kColOpcode, format("%s(%s)", e->name, text(v, 8).c_str()), kPairResponse);
+                cell(kColOpcode, FormatText("%s(%s)", e->name, text(v, 8).c_str()), kPairResponse);
             } else {
                 cell(kColOpcode, "Reserved(" + text(v, 8) + ")", kPairError);
                 cell(kColMemo, "Invalid Response", kPairError);

@@ -1,5 +1,7 @@
 #include "plugins/dec_espi/tests/EspiBus.h"
 
+#include "common/crc/Crc8.h"
+
 #include <algorithm>
 
 EspiBus::EspiBus(int halfPeriod, int slaveDelay) : m_half(halfPeriod), m_slaveDelay(slaveDelay)
@@ -28,15 +30,7 @@ void EspiBus::set(int channel, bool level, int64_t at)
 
 uint8_t EspiBus::Crc(const std::vector<uint8_t> &bytes)
 {
-    uint8_t crc = 0;
-    for (uint8_t byte : bytes)
-        for (int bit = 7; bit >= 0; --bit) {
-            const bool feedback = ((crc >> 7) ^ (byte >> bit)) & 1;
-            crc = uint8_t(crc << 1);
-            if (feedback)
-                crc ^= 0x07;
-        }
-    return crc;
+    return Crc8::Espi(bytes.data(), bytes.size());
 }
 
 std::vector<uint32_t> EspiBus::groups(const std::vector<uint8_t> &bytes) const

@@ -41,7 +41,7 @@ public:
     // A line driven to `level` from now on (a pin held across frames).
     void Hold(int channel, bool level) { set(channel, level, m_time); m_time += 2 * m_half; }
 
-    // The CRC-8 the bus appends (polynomial 07h, start 0), bit by bit as the specification shifts it.
+    // The CRC-8 the bus appends (polynomial 07h, start 0; checked against crcmod).
     static uint8_t Crc(const std::vector<uint8_t> &bytes);
 
     // Rising edge of the first clock of the last frame, and of its response's first group.

@@ -6,10 +6,24 @@
 
 #include <atomic>
 #include <cstdio>
+#include <dlfcn.h>
+#include <mutex>
 
 namespace PluginNotice {
 
 namespace {
+
+// The posted call is code of the module that posts it (a plug-in), and the host may unload the
+// plug-in before the GUI thread runs it: a module that has posted once stays loaded.
+void keepModuleLoaded()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void *>(&keepModuleLoaded), &info) && info.dli_fname)
+            dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    });
+}
 
 class DefaultSink : public Sink
 {
@@ -22,6 +36,7 @@ public:
                          notice.text.toLocal8Bit().constData());
             return;
         }
+        keepModuleLoaded();
         // Made and shown on the GUI thread, and left to the user: the poster does not wait.
         QMetaObject::invokeMethod(
             app,
