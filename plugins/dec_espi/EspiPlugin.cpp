@@ -21,6 +21,7 @@ PluginDescriptor describe()
     d.quickSetThreshold = 900;
     d.quickSetSampleRate = 0;
     d.columnTitles = &Espi::ColumnTitles;
+    d.wholeColumnTitles = true;
     d.columnWidths = &Espi::ColumnWidths;
     d.widthsUpdate = ColumnWidthsUpdate::kEveryDecode;
     d.widths = ColumnWidthList{175, 175, 35, 40, 70, 30, 30, 30, 30, 30, 30, 30, 30, 70, 80, 50, 250};

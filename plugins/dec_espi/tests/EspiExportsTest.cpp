@@ -59,6 +59,35 @@ TEST_F(EspiExportsTest, InformationValuesAndDefaults)
     EXPECT_EQ(host.ReportColumns(), "Clock,D0,D1,D2,D3,D4,D5,D6,D7");
 }
 
+// A buffer too small for the next title ends the line before it, never inside it; the raw-byte
+// titles keep to the size too.
+TEST_F(EspiExportsTest, ColumnTitlesStopBeforeATitleThatDoesNotFit)
+{
+    const struct {
+        bool raw;
+        int32_t size;
+        const char *text;
+    } cases[] = {
+        {false, 21, "Clock"},
+        {false, 22, "Clock,OpCode/Response"},
+        {false, 29, "Clock,OpCode/Response"},
+        {false, 30, "Clock,OpCode/Response,CycType"},
+        {true, 8, "Clock"},
+        {true, 9, "Clock,D0"},
+        {true, 29, "Clock,D0,D1,D2,D3,D4,D5,D6"},
+        {true, 30, "Clock,D0,D1,D2,D3,D4,D5,D6,D7"},
+        {false, 1, ""},
+    };
+    for (const auto &c : cases) {
+        host.Cfg().dwSettings[1] = c.raw ? host.Cfg().dwSettings[1] | 1u << 8 : host.Cfg().dwSettings[1] & ~(1u << 8);
+        // One guard byte past the size shows nothing is written beyond it.
+        std::vector<char> text(size_t(c.size) + 1, '#');
+        ASSERT_EQ(host.Bind().GetReportColumnStr(&host.Cfg(), text.data(), c.size), 1) << c.size;
+        EXPECT_STREQ(text.data(), c.text) << c.raw << " " << c.size;
+        EXPECT_EQ(text.back(), '#') << c.size;
+    }
+}
+
 TEST_F(EspiExportsTest, OutsideHostStreams)
 {
     EspiBus bus;
