@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +58,9 @@ cFilterSettingDlg::cFilterSettingDlg(int filterNumber, QWidget *parent) : QDialo
     m_list->setColumnWidth(0, 120);
     m_list->setColumnWidth(1, 100);
     m_list->setColumnWidth(2, 150);
+    // Wide enough for the three columns and a vertical scroll bar: a full list shows every address.
+    m_list->setMinimumWidth(120 + 100 + 150 + 2 * m_list->frameWidth() +
+                            m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ok = new QPushButton(tr("OK"));

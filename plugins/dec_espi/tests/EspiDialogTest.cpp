@@ -231,6 +231,7 @@ TEST(EspiFilterDialogTest, ListsPythonRecordsAndWritesThemBackOnOk)
         QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.Records().size(), 10u);
     EXPECT_FALSE(dialog.AddButton()->isEnabled()) << "the eleventh Add does nothing";
+    grab(dialog, "espi_filter_dialog_full.png");
     // Delete the first row; hide all.
     EXPECT_FALSE(dialog.DeleteButton()->isEnabled());
     dialog.show();
