@@ -1,13 +1,23 @@
-// The CRC summary a report posts from the decode thread, received by the recording notice sink:
-// the plug-in's own code runs in the test process on a block bound to a generated capture.
+// The CRC summary and the address-filter load failure a report posts from the decode thread,
+// received by the recording notice sink: the plug-in's own code runs in the test process on a
+// block bound to a generated capture.
 #include "plugins/dec_espi/tests/EspiBus.h"
 
+#include "plugins/dec_espi/EspiSettings.h"
+
+#include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/notice/RecordingNoticeSink.h"
 
 #include "common/plugin/PluginContract.h"
+#include "common/plugin/PluginExports.h"
 #include "testing/decodehost/FreshBlock.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 extern "C" int32_t Analysis(_PLUGINCFG *cfg);
 extern "C" int32_t DefaultSettings(_PLUGINCFG *cfg);
@@ -17,7 +27,13 @@ namespace {
 const Capture *g_capture = nullptr;
 
 int64_t sample(int64_t index, uint8_t *word) { return g_capture->Sample(index, word); }
-bool discardLine(const char *, uint32_t) { return true; }
+std::string g_report;
+bool collectLine(const char *bytes, uint32_t count)
+{
+    if (bytes)
+        g_report.append(bytes, count);
+    return true;
+}
 
 class EspiCrcNotice : public ::testing::Test
 {
@@ -30,7 +46,8 @@ protected:
         g_capture = &capture;
         _PLUGINCFG &cfg = *m_cfg;
         cfg.pfnSample = &sample;
-        cfg.pfnReportLine = &discardLine;
+        cfg.pfnReportLine = &collectLine;
+        g_report.clear();
         cfg.pStopWord = &m_stop;
         cfg.u64SampleRate = 1000000000;
         cfg.i64Marks[0] = capture.End();
@@ -110,4 +127,36 @@ TEST_F(EspiCrcNotice, MoreThanThreeAreElidedAndThePopUpCanBeOff)
         Decode(traffic(0), 0);
         EXPECT_TRUE(sink.Notices().empty());
     }
+}
+
+// A filter file that cannot be opened, with no data folder told or with the file missing from it:
+// one notice, and the report as it is unfiltered.
+TEST_F(EspiCrcNotice, AFilterFileThatCannotBeOpenedIsNoticedAndLeavesTheReportUnfiltered)
+{
+    ASSERT_EQ(DefaultSettings(m_cfg.get()), 1);
+    EspiBus bus;
+    bus.Frame({{0x25}, {0x08, 0x01, 0x03}});
+    bus.Frame({{0x44, 0x00, 0x80, 0x5A}, {0x08, 0x01, 0x03}});
+    const Capture capture = bus.ToCapture();
+    ResetMsgStore();
+    Decode(capture, 0);
+    const std::string unfiltered = g_report;
+    ASSERT_NE(unfiltered.find("PUT_IOWR_SHORT"), std::string::npos);
+
+    QTemporaryDir folder;
+    for (bool toldFolder : {false, true}) {
+        if (toldFolder)
+            StoreMsgInfo(kMsgDataFolder, QFile::encodeName(folder.path() + "/").constData());
+        RecordingNoticeSink sink;
+        m_cfg->wDecoderFlags = uint16_t((m_cfg->wDecoderFlags & ~(7u << Espi::kFilterModeShift)) |
+                                        5u << Espi::kFilterModeShift);
+        Decode(capture, 0);
+        const auto notices = sink.Notices();
+        ASSERT_EQ(notices.size(), 1u) << toldFolder;
+        EXPECT_EQ(notices[0].text, "Address Filter Loading Fail!, Filter Function Disabled!");
+        EXPECT_EQ(g_report, unfiltered) << toldFolder;
+    }
+    // The folder the files live in is made for the next time.
+    EXPECT_TRUE(QDir(folder.path() + "/LA/eSPI").exists());
+    ResetMsgStore();
 }
