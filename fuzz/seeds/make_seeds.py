@@ -387,6 +387,17 @@ def bsdl_seeds():
     }
 
 
+def espi_filter_seeds():
+    def record(show, compare, item, first, second=0):
+        return struct.pack('<BBHIQQ', show, compare, item, 0, first, second)
+    return {
+        'empty': b'',
+        'io-read-80': record(1, 0, 5, 0x80),
+        'ranges': record(0, 4, 21, 0x1000, 0x2000) + record(0, 5, 18, 0, 0xFFFFFFFFFFFFFFFF),
+        'eleven-and-a-half': b''.join(record(1, i % 6, i % 36, i, i * 3) for i in range(11)) + b'\x01' * 12,
+    }
+
+
 def vdm_table_seeds():
     eq = b'=' * 53
     section = (b'##VDM 1\r\n#Header\r\nBits<31:16>,8087,Intel Vendor-defined message\r\n'
@@ -691,6 +702,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
+    'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,
 }
 

@@ -73,5 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_hid_spi", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_usb", QStringList{"DsoAnalysis", "DsoDataConv", "DsoDllInfo", "DsoFreeRes"} + kStreams},
                       ExportRow{"dec_mc_swi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_unio", kStreams}),
+                      ExportRow{"dec_unio", kStreams},
+                      ExportRow{"dec_espi", QStringList{"GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
