@@ -298,24 +298,50 @@ void VoMII::recogniseRmii(uint32_t dibit, int64_t at)
     }
 }
 
-bool VoMII::decodeMii(ProgressGate *progress)
+// The walk every interface decoder shares: the levels at the range start, then each change of
+// the watched inputs until the range ends (true) or the host asks to stop (false).
+template <typename OnChange>
+bool VoMII::walk(ProgressGate *progress, OnChange onChange)
 {
     SampleCursor &c = *m_cursor;
     uint8_t w[16];
     if (!c.Seek(m_first, w))
         return true;
-    const ChannelBit clk = m_bit[kClock], en = m_bit[kMiiEnable], er = m_bit[kMiiError];
-    m_run.clock = clk.In(w);
-    m_run.error = er.In(w);
+    m_run.clock = m_bit[kClock].In(w);
+    m_run.error = m_bit[kMiiError].In(w);
     int64_t p = 0;
     while (c.NextChangeMasked(&p, w)) {
         if (p > m_last)
             break;
         if (stopped(progress, p))
             return false;
-        const bool clock = clk.In(w), error = er.In(w);
-        const bool edge = clock != m_run.clock && clock != m_set.falling;
-        m_run.clock = clock;
+        onChange(p, w);
+    }
+    return true;
+}
+
+// The chosen clock edge: follows the clock and answers whether this change is one.
+bool VoMII::activeEdge(const uint8_t *w)
+{
+    const bool clock = m_bit[kClock].In(w);
+    const bool edge = clock != m_run.clock && clock != m_set.falling;
+    m_run.clock = clock;
+    return edge;
+}
+
+uint32_t VoMII::dataBits(const uint8_t *w, int lines) const
+{
+    uint32_t v = 0;
+    for (int b = 0; b < lines; ++b)
+        v |= uint32_t(m_bit[kData0 + b].In(w)) << b;
+    return v;
+}
+
+bool VoMII::decodeMii(ProgressGate *progress)
+{
+    const ChannelBit en = m_bit[kMiiEnable], er = m_bit[kMiiError];
+    return walk(progress, [&](int64_t p, const uint8_t *w) {
+        const bool edge = activeEdge(w), error = er.In(w);
         if (error != m_run.error) {
             m_run.error = error;
             if (error) {
@@ -327,39 +353,30 @@ bool VoMII::decodeMii(ProgressGate *progress)
                 record(kErrorReleased, p);
                 m_run.errorActive = false;
             }
-            continue;
+            return;
         }
         if (m_run.errorActive || !edge)
-            continue;
+            return;
         if (!en.In(w)) {
             if (m_run.inFrame)
                 nibbleFrameEnd(p);
             resetFrame();
-            continue;
+            return;
         }
         m_run.inFrame = true;
-        uint32_t nibble = 0;
-        for (int b = 0; b < 4; ++b)
-            nibble |= uint32_t(m_bit[kData0 + b].In(w)) << b;
+        const uint32_t nibble = dataBits(w, 4);
         if (++m_run.count < m_set.divider)
-            continue;
+            return;
         m_run.count = 0;
         takeUnit(nibble, p);
         if (m_headers && !m_frame.plain)
             recogniseMii(nibble, p);
-    }
-    return true;
+    });
 }
 
 bool VoMII::decodeRmii(ProgressGate *progress)
 {
-    SampleCursor &c = *m_cursor;
-    uint8_t w[16];
-    if (!c.Seek(m_first, w))
-        return true;
-    const ChannelBit clk = m_bit[kClock], en = m_bit[kRmiiEnable];
-    m_run.clock = clk.In(w);
-
+    const ChannelBit en = m_bit[kRmiiEnable];
     // The enable line's own walk: the length of the segment of equal level around each sample.
     SampleCursor enable;
     enable.Init(m_cfg, m_first, m_last);
@@ -373,12 +390,7 @@ bool VoMII::decodeRmii(ProgressGate *progress)
         segmentEnd = m_last;
     const unsigned __int128 rate = m_cfg->u64SampleRate;
 
-    int64_t p = 0;
-    while (c.NextChangeMasked(&p, w)) {
-        if (p > m_last)
-            break;
-        if (stopped(progress, p))
-            return false;
+    return walk(progress, [&](int64_t p, const uint8_t *w) {
         while (!enableEnded && segmentEnd <= p) {
             segmentStart = segmentEnd;
             if (!enable.NextChangeMasked(&segmentEnd, ew) || segmentEnd <= segmentStart) {
@@ -386,30 +398,27 @@ bool VoMII::decodeRmii(ProgressGate *progress)
                 segmentEnd = m_last;
             }
         }
-        const bool clock = clk.In(w);
-        const bool edge = clock != m_run.clock && clock != m_set.falling;
-        m_run.clock = clock;
-        if (!edge)
-            continue;
+        if (!activeEdge(w))
+            return;
         if (!en.In(w)) {
-            // CRS_DV toggles at the end of a frame; only 300 ns low ends it (in samples: 64-bit safe)
+            // CRS_DV toggles at the end of a frame; only 300 ns low ends it (counted in samples)
             const unsigned __int128 low = uint64_t(std::max<int64_t>(segmentEnd - segmentStart, 0));
             const bool toggling = m_run.inFrame && low * 1000000000u < rate * 300u;
             if (!toggling) {
                 if (m_run.inFrame)
                     nibbleFrameEnd(p);
                 resetFrame();
-                continue;
+                return;
             }
         }
         m_run.inFrame = true;
-        const uint32_t dibit = uint32_t(m_bit[kData0].In(w)) | uint32_t(m_bit[kData0 + 1].In(w)) << 1;
+        const uint32_t dibit = dataBits(w, 2);
         takeUnit(dibit, p);
         if (!m_headers || m_frame.plain)
-            continue;
+            return;
         if (!m_run.preambleSeen) {
             recogniseRmii(dibit, p);
-            continue;
+            return;
         }
         if (m_run.count == 0)
             m_run.groupAt = p;
@@ -417,8 +426,7 @@ bool VoMII::decodeRmii(ProgressGate *progress)
             m_run.count = 0;
             recogniseRmii(dibit, m_run.groupAt);
         }
-    }
-    return true;
+    });
 }
 
 void VoMII::once(int flag, uint32_t code, int64_t at)
@@ -531,42 +539,21 @@ void VoMII::classify(uint32_t s, int64_t at)
 
 bool VoMII::decodeGmii(ProgressGate *progress)
 {
-    SampleCursor &c = *m_cursor;
-    uint8_t w[16];
-    if (!c.Seek(m_first, w))
-        return true;
-    const ChannelBit clk = m_bit[kClock], en = m_bit[kGmiiEnable], er = m_bit[kGmiiError];
-    m_run.clock = clk.In(w);
-    int64_t p = 0;
-    while (c.NextChangeMasked(&p, w)) {
-        if (p > m_last)
-            break;
-        if (stopped(progress, p))
-            return false;
-        const bool clock = clk.In(w);
-        const bool edge = clock != m_run.clock && clock != m_set.falling;
-        m_run.clock = clock;
-        if (!edge)
-            continue;
+    const ChannelBit en = m_bit[kGmiiEnable], er = m_bit[kGmiiError];
+    return walk(progress, [&](int64_t p, const uint8_t *w) {
+        if (!activeEdge(w))
+            return;
         const bool enable = en.In(w);
         if (m_run.lastWasData && !enable)
             byteFrameEnd();
-        uint32_t byte = 0;
-        for (int b = 0; b < 8; ++b)
-            byte |= uint32_t(m_bit[kData0 + b].In(w)) << b;
-        classify(uint32_t(enable) << 9 | uint32_t(er.In(w)) << 8 | byte, p);
-    }
-    return true;
+        classify(uint32_t(enable) << 9 | uint32_t(er.In(w)) << 8 | dataBits(w, 8), p);
+    });
 }
 
 bool VoMII::decodeRgmii(ProgressGate *progress)
 {
     SampleCursor &c = *m_cursor;
-    uint8_t w[16], at[16];
-    if (!c.Seek(m_first, w))
-        return true;
     const ChannelBit clk = m_bit[kClock], ctl = m_bit[kRgmiiControl];
-    m_run.clock = clk.In(w);
     const int64_t skew = (m_set.skew ? m_set.skewPosition : kSkewCentre) - kSkewCentre;
     const bool ddr = m_set.rgmiiSpeed == 0;
     bool started = false; // 1 Gb/s: a rising edge began the symbol
@@ -575,25 +562,18 @@ bool VoMII::decodeRgmii(ProgressGate *progress)
             byteFrameEnd();
         classify(symbol, m_run.symbolAt);
     };
-    int64_t p = 0;
-    while (c.NextChangeMasked(&p, w)) {
-        if (p > m_last)
-            break;
-        if (stopped(progress, p))
-            return false;
+    const bool finished = walk(progress, [&](int64_t p, const uint8_t *w) {
         const bool clock = clk.In(w);
         if (clock == m_run.clock)
-            continue;
+            return;
         m_run.clock = clock;
         if (!ddr && clock == m_set.falling)
-            continue;
+            return;
         // data and control as they stand at the skewed sample
-        const int64_t readAt = std::clamp(p + skew, m_first, m_last);
-        if (!c.Peek(readAt, at))
+        uint8_t at[16];
+        if (!c.Peek(std::clamp(p + skew, m_first, m_last), at))
             std::copy(w, w + 16, at);
-        uint32_t nibble = 0;
-        for (int b = 0; b < 4; ++b)
-            nibble |= uint32_t(m_bit[kData0 + b].In(at)) << b;
+        const uint32_t nibble = dataBits(at, 4);
         const bool control = ctl.In(at);
         if (ddr) {
             if (clock) {
@@ -606,7 +586,7 @@ bool VoMII::decodeRgmii(ProgressGate *progress)
                 const uint32_t enable = m_run.ctlFirst, error = m_run.ctlFirst != control;
                 symbolDone(enable << 9 | error << 8 | m_run.byte | nibble << 4, m_run.ctlFirst);
             }
-            continue;
+            return;
         }
         if (control && !m_run.lastWasData && !m_run.aligned) {
             m_run.nibbles = 0;
@@ -623,7 +603,8 @@ bool VoMII::decodeRgmii(ProgressGate *progress)
             m_run.nibbles = 0;
             symbolDone((control ? 0x200u : 0u) | m_run.byte | nibble << 4, m_run.ctlFirst);
         }
-    }
-    record(kIdle, c.RangeEnd());
-    return true;
+    });
+    if (finished)
+        record(kIdle, c.RangeEnd());
+    return finished;
 }

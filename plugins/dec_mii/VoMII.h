@@ -117,6 +117,10 @@ private:
     bool decodeGmii(ProgressGate *progress);
     bool decodeRgmii(ProgressGate *progress);
     bool stopped(ProgressGate *progress, int64_t at);
+    template <typename OnChange>
+    bool walk(ProgressGate *progress, OnChange onChange);
+    bool activeEdge(const uint8_t *word);
+    uint32_t dataBits(const uint8_t *word, int lines) const;
 
     void record(uint32_t code, int64_t at) { AddRecord(code, at); }
     void takeUnit(uint32_t unit, int64_t at);

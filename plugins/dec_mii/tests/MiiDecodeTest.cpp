@@ -27,6 +27,15 @@ struct Case {
 const std::vector<uint8_t> &frame(MiiFrame f) { return MiiFrames()[f]; }
 std::vector<uint8_t> onWire(MiiFrame f) { return Join(Preamble(), frame(f)); }
 
+// A bus of idle periods, the units with the enable line high, and `tail` idle periods.
+Capture framed(int iface, int64_t half, const std::vector<uint32_t> &units, int tail = 8)
+{
+    MiiBus b(iface, half);
+    b.Idle(4);
+    b.Units(units);
+    return b.Build(tail);
+}
+
 // A frame decoded whole: its SFD, data bytes and four matching FCS records.
 void decodedWhole(const Records &r, size_t dataBytes)
 {
@@ -107,12 +116,7 @@ const Case kCases[] = {
          decodedWhole(r, 20); // the second frame only
      }},
     {"MII minimal frame gives 2+6+6+1+4 records", kMiiTx, 400000000,
-     [](Marks &) {
-         MiiBus b(kMii, 8);
-         b.Idle(2);
-         b.Units(Nibbles(onWire(kMinimalFrame)));
-         return b.Build();
-     },
+     [](Marks &) { return framed(kMii, 8, Nibbles(onWire(kMinimalFrame))); },
      [](const Records &r, const Marks &) {
          const uint32_t kinds[] = {1, 2, 3, 4, 5, 6, 7};
          const size_t counts[] = {1, 1, 6, 6, 1, 0, 4};
@@ -153,12 +157,7 @@ const Case kCases[] = {
      },
      [](const Records &r, const Marks &) { decodedWhole(r, 20); }},
     {"MII receive", kMiiRx, 400000000,
-     [](Marks &) {
-         MiiBus b(kMii, 8);
-         b.Idle(2);
-         b.Units(Nibbles(onWire(kIpv6Frame)));
-         return b.Build();
-     },
+     [](Marks &) { return framed(kMii, 8, Nibbles(onWire(kIpv6Frame))); },
      [](const Records &r, const Marks &) {
          decodedWhole(r, 46);
          EXPECT_EQ(T::CountOf(r, 0x5C0086DD), 1u);
@@ -322,12 +321,7 @@ const Case kCases[] = {
      },
      [](const Records &r, const Marks &) { EXPECT_EQ(T::CountKind(r, 7), 0u); }},
     {"RGMII 100 Mb/s restarts on a control rising at a high nibble", kRgmiiTx | kSlowRgmii, 400000000,
-     [](Marks &) {
-         MiiBus b(kRgmii, 8);
-         b.Idle(3);
-         b.Units(Nibbles(onWire(kTwentyBytes)));
-         return b.Build();
-     },
+     [](Marks &) { return framed(kRgmii, 8, Nibbles(onWire(kTwentyBytes))); },
      [](const Records &r, const Marks &) { decodedWhole(r, 20); }},
 };
 
