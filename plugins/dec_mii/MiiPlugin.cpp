@@ -1,8 +1,10 @@
 // The MII / RMII / GMII / RGMII decoder plug-in: its descriptor and the exports made from it.
+#include "plugins/dec_mii/MiiDlg.h"
 #include "plugins/dec_mii/MiiLabels.h"
 #include "plugins/dec_mii/MiiSettings.h"
 #include "plugins/dec_mii/VoMII.h"
 
+#include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/format/ChannelNames.h"
 
@@ -27,6 +29,7 @@ PluginDescriptor describe()
     d.columnWidths = &Mii::ColumnWidths;
     d.widths.Assign(Mii::InitialColumnWidths());
     d.writeDefaults = &Mii::WriteDefaults;
+    d.configDialog = &RunCheckingConfigDialog<CJxMIIDlg, NoDisplayRule::kCancelAny>;
     d.dataConv = &Mii::DataConv;
     d.channelName = &channelName;
     return d;
