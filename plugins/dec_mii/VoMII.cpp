@@ -569,10 +569,11 @@ bool VoMII::decodeRgmii(ProgressGate *progress)
         m_run.clock = clock;
         if (!ddr && clock == m_set.falling)
             return;
-        // data and control as they stand at the skewed sample
-        uint8_t at[16];
-        if (!c.Peek(std::clamp(p + skew, m_first, m_last), at))
-            std::copy(w, w + 16, at);
+        // data and control as they stand at the skewed sample (without skew: this change's word)
+        uint8_t skewed[16];
+        const uint8_t *at = w;
+        if (skew != 0 && c.Peek(std::clamp(p + skew, m_first, m_last), skewed))
+            at = skewed;
         const uint32_t nibble = dataBits(at, 4);
         const bool control = ctl.In(at);
         if (ddr) {
