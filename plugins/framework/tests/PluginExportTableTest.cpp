@@ -68,5 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_rc6", kStreams},
                       ExportRow{"dec_usb_pd", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_jtag", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_mii", QStringList{"GetDisplayName", "SearchPattern"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
