@@ -71,23 +71,21 @@ void VoMII::FrameRecord::Reset()
 
 int64_t VoMII::PublishRecords(_PLUGINCFG *cfg, bool decoded)
 {
-    m_quiet = false;
+    m_reportable = false;
     const int64_t n = Codes().Count();
     if ((decoded && m_first == m_last) || n == 0 || Positions().Count() == 0)
         return 0;
     // Sample-information word 15 (offset 216): a pass that only counts.
-    if (cfg->u64Continue != 0) {
-        m_quiet = true;
+    if (cfg->u64Continue != 0)
         return n;
-    }
     PublishStores(cfg);
+    m_reportable = Positions().Count() > 1;
     return n;
 }
 
-bool VoMII::WantsReport(const _PLUGINCFG *cfg, int64_t records) const
+bool VoMII::WantsReport(const _PLUGINCFG *cfg, int64_t) const
 {
-    (void)records;
-    return !m_quiet && const_cast<VoMII *>(this)->Positions().Count() > 1 && cfg->szReportName[0] != 0;
+    return m_reportable && cfg->szReportName[0] != 0;
 }
 
 bool VoMII::RunDecode(_PLUGINCFG *cfg)

@@ -164,5 +164,5 @@ private:
     bool m_crcRunning = false;
     PcapWriter m_pcap;
     PcapClock m_clock;
-    bool m_quiet = false;
+    bool m_reportable = false;       // the last Analysis published records worth a report
 };
