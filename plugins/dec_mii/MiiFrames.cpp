@@ -3,8 +3,6 @@
 #include "plugins/dec_mii/VoMII.h"
 
 #include "common/crc/Crc32.h"
-#include "common/plugin/PluginExports.h"
-#include "plugins/framework/export/MsgStore.h"
 
 #include <algorithm>
 #include <climits>
@@ -123,7 +121,7 @@ void VoMII::writePacket(int64_t at)
     if (!m_pcap.IsOpen() || m_bufferLength == 0)
         return;
     uint32_t seconds = 0, micros = 0;
-    pcapTime(at, &seconds, &micros);
+    m_clock.Time(at, m_first, m_cfg->u64SampleRate, &seconds, &micros);
     m_pcap.WriteCutPacket(m_buffer, uint32_t(m_bufferLength), uint32_t(std::min<uint64_t>(m_frameLength, UINT32_MAX)),
                           seconds, micros);
 }
@@ -132,46 +130,7 @@ void VoMII::openPcap()
 {
     m_pcap.Close();
     const std::time_t now = std::time(nullptr);
-    m_clock = PcapClock();
-    m_clock.baseSeconds = int64_t(now);
-    PluginTimingBlock timing{};
-    timing.dwLength = kTimingBlockKept;
-    if (GetMsgInfo(kMsgTimingBlock, &timing) && timing.u64PsPerSample != 0) {
-        const uint64_t base = timing.u64StartUs ? timing.u64StartUs : timing.u64StartMs * 1000;
-        if (base != 0) {
-            m_clock.hostTime = true;
-            m_clock.baseMicros = base;
-            m_clock.psPerSample = timing.u64PsPerSample;
-        }
-    }
-    char folder[261] = {};
-    if (!GetMsgInfo(kMsgDataFolder, folder))
-        folder[0] = 0;
-    folder[260] = 0;
-    if (!m_pcap.Open(PcapFileName(now, folder), PcapWriter::kDefaultSnapLength))
+    m_clock.Start(now);
+    if (!m_pcap.Open(PcapFileName("MII_", now, PcapHostFolder()), PcapWriter::kDefaultSnapLength))
         m_set.pcap = false;
-}
-
-// Positions count from the capture's start, so the host's start time is the time of sample 0
-// (the analyser host fills the reference field with a time, not a sample position).
-void VoMII::pcapTime(int64_t position, uint32_t *seconds, uint32_t *micros) const
-{
-    *seconds = *micros = 0;
-    const uint64_t rate = m_cfg->u64SampleRate;
-    if (rate == 0 || position < 0)
-        return;
-    if (m_clock.hostTime) {
-        const unsigned __int128 t =
-            (unsigned __int128)uint64_t(position) * m_clock.psPerSample / 1000000 + m_clock.baseMicros;
-        *seconds = uint32_t(t / 1000000);
-        *micros = uint32_t(t % 1000000);
-        return;
-    }
-    const uint64_t q = uint64_t(std::max<int64_t>(position - m_first, 0));
-    uint64_t s = q / rate + uint64_t(m_clock.baseSeconds);
-    uint64_t us = uint64_t((unsigned __int128)(q % rate) * 1000000 / rate);
-    s += us / 1000000;
-    us %= 1000000;
-    *seconds = uint32_t(s);
-    *micros = uint32_t(us);
 }

@@ -1,9 +1,7 @@
 #include "plugins/dec_mii/VoMII.h"
 
 #include "common/crc/Crc32.h"
-#include "common/plugin/PluginExports.h"
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
-#include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
 #include <algorithm>
@@ -36,23 +34,6 @@ enum SymbolClass { kClassIdle, kClassExtendError, kClassFalseCarrier, kClassErro
                    kClassData };
 
 } // namespace
-
-namespace Mii {
-
-std::string PcapFileName(std::time_t now, const std::string &folder)
-{
-    char stamp[32] = "00000000_000000";
-    std::tm local{};
-    if (localtime_r(&now, &local))
-        std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
-    const std::string name = std::string("MII_") + stamp + ".pcap";
-    if (folder.empty())
-        return name;
-    const char last = folder.back();
-    return folder + (last == '/' || last == '\\' ? "" : "/") + name;
-}
-
-} // namespace Mii
 
 void VoMII::FrameRecord::Reset()
 {

@@ -16,6 +16,7 @@
 #include "plugins/dec_mii/MiiSettings.h"
 
 #include "plugins/framework/export/PluginDecoder.h"
+#include "plugins/framework/pcap/PcapClock.h"
 #include "plugins/framework/pcap/PcapWriter.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
@@ -46,9 +47,6 @@ constexpr uint32_t kLast = 0x04000000;
 constexpr uint32_t kHeaderComplete = 31;
 // The bytes of a frame kept for its PCAP packet.
 constexpr size_t kFrameBufferBytes = 4096;
-
-// "MII_" + the local time of `now` as %Y%m%d_%H%M%S + ".pcap" in `folder` ("/" joins them).
-std::string PcapFileName(std::time_t now, const std::string &folder);
 
 } // namespace Mii
 
@@ -82,13 +80,6 @@ private:
         bool plain = false;          // the header check failed: values go out as they come
         void Reset();
         uint16_t Type() const { return uint16_t(type[0] << 8 | type[1]); }
-    };
-    // The PCAP time base, set when the file is opened.
-    struct PcapClock {
-        int64_t baseSeconds = 0;     // wall clock at opening
-        bool hostTime = false;       // the host's timing block times the packets
-        uint64_t baseMicros = 0;     // host: capture start in microseconds since 1970
-        uint64_t psPerSample = 0;    // host: sample period in picoseconds
     };
 
     // The decoder state of one run, beside the frame.
@@ -146,7 +137,6 @@ private:
     void dataBytes(int fcsUnits, int bits, std::vector<Unit> *out) const;
     void writePacket(int64_t at);
     void openPcap();
-    void pcapTime(int64_t position, uint32_t *seconds, uint32_t *micros) const;
 
     _PLUGINCFG *m_cfg = nullptr;
     Mii::Settings m_set;
@@ -163,6 +153,6 @@ private:
     uint32_t m_crc = 0;              // running CRC of the bytes past the buffer
     bool m_crcRunning = false;
     PcapWriter m_pcap;
-    PcapClock m_clock;
+    PcapClock m_clock;               // the packets' time base, set when the file is opened
     bool m_reportable = false;       // the last Analysis published records worth a report
 };
