@@ -282,6 +282,51 @@ const Case kCases[] = {
          EXPECT_EQ(T::CountOf(r, 0xF0000000), 1u);
          decodedWhole(r, 20); // the second frame only
      }},
+    {"GMII carrier extend writes nothing, carrier extend error once", kGmiiTx, 1000000000,
+     [](Marks &) {
+         const std::vector<uint8_t> bytes = onWire(kTwentyBytes);
+         MiiBus b(kGmii, 4);
+         b.Idle(4);
+         b.Units(std::vector<uint32_t>(bytes.begin(), bytes.end()));
+         b.Cycle(0x0F, false, true, 3);
+         b.Cycle(0x1F, false, true, 3);
+         b.Cycle(0x0F, false, true, 2);
+         return b.Build();
+     },
+     [](const Records &r, const Marks &) {
+         decodedWhole(r, 20);
+         EXPECT_EQ(T::CountOf(r, 0xD0000000), 1u);
+         EXPECT_EQ(T::CountOf(r, 0xD0200000), 0u);
+     }},
+    {"GMII error right after the frame drops it", kGmiiTx, 1000000000,
+     [](Marks &) {
+         const std::vector<uint8_t> bytes = onWire(kTwentyBytes);
+         MiiBus b(kGmii, 4);
+         b.Idle(4);
+         b.Units(std::vector<uint32_t>(bytes.begin(), bytes.end()));
+         b.Cycle(0x00, true, true, 2);
+         return b.Build();
+     },
+     [](const Records &r, const Marks &) {
+         EXPECT_EQ(T::CountOf(r, 0xF0000000), 1u);
+         EXPECT_EQ(T::CountOf(r, 0x28000000), 0u);
+         EXPECT_EQ(T::CountKind(r, 8), 0u);
+     }},
+    {"RGMII transmit error right after the frame writes the frame first", kRgmiiTx, 1000000000,
+     [](Marks &) {
+         MiiBus b(kRgmii, 4);
+         for (int i = 0; i < 4; ++i)
+             b.Ddr(0, false);
+         b.DdrBytes(onWire(kTwentyBytes));
+         b.Ddr(0, true, true);
+         b.Ddr(0, true, true);
+         return b.Build();
+     },
+     [](const Records &r, const Marks &) {
+         decodedWhole(r, 20);
+         EXPECT_EQ(T::CountOf(r, 0xF0000000), 1u);
+         EXPECT_LT(T::PositionOf(r, 0x28000000), T::PositionOf(r, 0xF0000000));
+     }},
     {"RGMII with three 0x55 decodes", kRgmiiTx, 1000000000,
      [](Marks &) {
          MiiBus b(kRgmii, 4);
