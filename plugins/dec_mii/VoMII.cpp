@@ -536,8 +536,11 @@ bool VoMII::decodeRgmii(ProgressGate *progress)
     const int64_t skew = (m_set.skew ? m_set.skewPosition : kSkewCentre) - kSkewCentre;
     const bool ddr = m_set.rgmiiSpeed == 0;
     bool started = false; // 1 Gb/s: a rising edge began the symbol
+    // A frame ends at a symbol whose first control sample is low; at 100/10 Mb/s also when the
+    // control fell between its two nibbles (a symbol without enable), or the frame would stay
+    // open across the idle symbols and take the next frame's bytes behind them.
     auto symbolDone = [&](uint32_t symbol, bool firstControl) {
-        if (m_run.lastWasData && !firstControl)
+        if (m_run.lastWasData && (!firstControl || symbol < 0x200))
             byteFrameEnd();
         classify(symbol, m_run.symbolAt);
     };

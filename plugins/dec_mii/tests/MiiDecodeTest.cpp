@@ -368,6 +368,22 @@ const Case kCases[] = {
     {"RGMII 100 Mb/s restarts on a control rising at a high nibble", kRgmiiTx | kSlowRgmii, 400000000,
      [](Marks &) { return framed(kRgmii, 8, Nibbles(onWire(kTwentyBytes))); },
      [](const Records &r, const Marks &) { decodedWhole(r, 20); }},
+    {"RGMII 100 Mb/s ends the frame where the control falls between a symbol's nibbles", kRgmiiTx | kSlowRgmii,
+     400000000,
+     [](Marks &) {
+         MiiBus b(kRgmii, 8);
+         b.Idle(4);
+         b.Units(Join(Nibbles(onWire(kTwentyBytes)), {0xA})); // one nibble more: the control falls at a high one
+         b.Idle(6);
+         b.Units(Nibbles(onWire(kMinimalFrame)));
+         return b.Build();
+     },
+     [](const Records &r, const Marks &) {
+         EXPECT_EQ(T::CountOf(r, 0x28000000), 2u);
+         EXPECT_EQ(T::CountKind(r, 6), 20u);
+         EXPECT_EQ(T::CountKind(r, 7), 8u);
+         EXPECT_EQ(T::WrongFcs(r), 0u);
+     }},
 };
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
