@@ -1,0 +1,255 @@
+// The simulated oscilloscope's acquisition engine: what the register image sets (rate, front end,
+// resolution, depth, trigger), the block of one acquisition, and the statistics over it.
+#include "sim/scope/SimScope.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace sim {
+
+namespace {
+
+constexpr uint32_t kTrailerMarker = 0x55AA00FFu;
+constexpr size_t kTrailerBytes = 16;
+constexpr size_t kLargestBlock = size_t(64) << 20;
+constexpr int64_t kTriggerSearch = int64_t(1) << 20;
+
+// The front end's ranges: volts per division at attenuator 0 by gain code, and the offset DAC:
+// 14 bits around 8192, a quarter millivolt of input per code at attenuator 0.
+double rangeOfGainCode(uint32_t gain)
+{
+    switch (gain) {
+    case 2: return 0.05;
+    case 5: return 0.02;
+    case 7: return 0.01;
+    case 10: return 0.005;
+    case 13: return 0.002;
+    default: return 0.1;
+    }
+}
+constexpr int32_t kDacCentre = 8192;
+constexpr double kDacVolts = 0.00025;
+
+constexpr int kBitsOfResolution[8] = {8, 12, 14, 15, 16, 8, 8, 8};
+constexpr double kBaseRate[8] = {250e6, 125e6, 100e6, 100e6, 100e6, 250e6, 250e6, 250e6};
+
+void putU32(uint8_t *p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+struct Layout
+{
+    std::vector<int> on;   // enabled channels
+    int lanes = 1;         // samples per frame: three channels take a frame of four
+    int width = 1;         // bytes per sample
+};
+
+} // namespace
+
+uint16_t SimScope::registerU16(size_t byte) const
+{
+    const uint32_t word = registerValue(uint32_t(byte / 4));
+    return static_cast<uint16_t>(byte % 4 ? word >> 16 : word);
+}
+
+double SimScope::sampleRate() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const uint32_t control = registerValue(0);
+    const double base = kBaseRate[(control >> 21) & 7u];
+    if ((control >> 26) & 1u)
+        return base / (double(registerValue(1)) + 1.0);
+    const uint32_t multiple = (control >> 11) & 3u;
+    return base * (multiple ? multiple : 4);
+}
+
+FrontEnd SimScope::frontEnd(int channel) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    FrontEnd f;
+    if (channel < 0 || channel > 3)
+        return f;
+    const uint16_t word = registerU16(8 + 2 * size_t(channel));
+    const double attenuation = std::pow(10.0, double(word >> 14));
+    f.voltsPerDiv = rangeOfGainCode(word & 0xFu) * attenuation;
+    f.shift = double(int32_t(registerU16(56 + 2 * size_t(channel))) - kDacCentre) * kDacVolts * attenuation;
+    f.bits = kBitsOfResolution[(registerValue(0) >> 21) & 7u];
+    f.gainError = options_.calibration[channel].gain;
+    f.zeroError = options_.calibration[channel].zero;
+    return f;
+}
+
+// The trigger's crossing sits half the memory in, less the pipeline's latency, moved by the
+// trigger position register (samples times the channel factor).
+int64_t SimScope::triggerSample() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const uint32_t control = registerValue(0);
+    const int n = __builtin_popcount(control >> 28);
+    const bool wide = ((control >> 21) & 7u) != 0;
+    const bool logic = (control >> 13) & 1u;
+    const int group = n <= 1 ? 1 : n == 2 ? 2 : 4;
+    const int64_t bytes = int64_t((uint64_t(1) << 32) >> ((control >> 16) & 0x1Fu) >> 3);
+    const int64_t m = bytes / group / (wide ? 2 : 1) / (logic ? 2 : 1);
+    const int64_t latency = (((control >> 26) & 1u) && group <= 2 ? 0 : 20) / group / (wide ? 2 : 1) / (logic ? 2 : 1);
+    const int factor = group * (logic ? 2 : 1);
+    const int64_t position = int64_t(int32_t(registerValue(7))) / factor;
+    return m / 2 - latency + position;
+}
+
+int32_t SimScope::codeAt(int channel, int64_t k, const FrontEnd &f, double rate) const
+{
+    if (options_.sample) {
+        const int32_t raw = options_.sample(channel, k);
+        return f.bits > 8 ? raw << 8 : raw;
+    }
+    return CodeOf(options_.signal.sample(channel, k, rate, acquisition_), f);
+}
+
+// The absolute sample index of the first slot-0 edge crossing at or after the trigger sample:
+// the code passes the level code (held as 16 bits) in the slope's direction. -1: none (free run).
+int64_t SimScope::findTrigger(const std::vector<int> &on, double rate) const
+{
+    const uint32_t source = registerValue(8) & 7u;
+    if (options_.sample || source > 3 || std::find(on.begin(), on.end(), int(source)) == on.end())
+        return -1;
+    const FrontEnd f = frontEnd(int(source));
+    const int shift = f.bits > 8 ? 0 : 8;
+    const int32_t level = registerU16(48);
+    const uint32_t type = registerValue(16);
+    const bool rising = type & 1u;
+    const bool checked = ((type >> 1) ^ type) & 1u;
+    const int64_t start = std::max<int64_t>(triggerSample(), 1);
+    int32_t before = codeAt(int(source), start - 1, f, rate) << shift;
+    for (int64_t k = start; k < start + kTriggerSearch; ++k) {
+        const int32_t now = codeAt(int(source), k, f, rate) << shift;
+        const bool up = before < level && now >= level;
+        const bool down = before > level && now <= level;
+        if (checked ? (rising ? up : down) : (up || down))
+            return k;
+        before = now;
+    }
+    return -1;
+}
+
+void SimScope::makeBlock(size_t bytes)
+{
+    const uint32_t control = registerValue(0);
+    Layout layout;
+    for (int c = 0; c < 4; ++c)
+        if ((control >> (28 + c)) & 1u)
+            layout.on.push_back(c);
+    const int n = int(layout.on.size());
+    layout.lanes = n >= 3 ? 4 : std::max(n, 1);
+    const bool wide = ((control >> 21) & 7u) != 0;
+    layout.width = wide ? 2 : 1;
+    const double rate = sampleRate();
+    FrontEnd fe[4];
+    for (int c = 0; c < 4; ++c)
+        fe[c] = frontEnd(c);
+
+    block_.assign(bytes, 0);
+    const size_t data = bytes >= kTrailerBytes ? bytes - kTrailerBytes : 0;
+    const int64_t found = n ? findTrigger(layout.on, rate) : -1;
+    const int64_t first = found >= 0 ? found - triggerSample() : 0;
+    blockStart_ = first;
+    const bool statsOn = (control >> 2) & 1u;
+    const int statsChannel = int((control >> 24) & 3u);
+    std::vector<int32_t> statsCodes;
+    const size_t frame = size_t(layout.lanes) * size_t(layout.width);
+    const size_t frames = n ? data / frame : 0;
+    for (size_t i = 0; i < frames; ++i) {
+        uint8_t *out = &block_[i * frame];
+        for (int s = 0; s < layout.lanes; ++s, out += layout.width) {
+            const int c = n >= 3 ? s : layout.on[size_t(s)];
+            const bool enabled = (control >> (28 + c)) & 1u;
+            const int32_t code = enabled ? codeAt(c, first + int64_t(i), fe[c], rate) : (wide ? 0x8000 : 128);
+            out[0] = uint8_t(code);
+            if (wide)
+                out[1] = uint8_t(code >> 8);
+            if (statsOn && enabled && c == statsChannel)
+                statsCodes.push_back(code);
+        }
+    }
+    if (bytes >= kTrailerBytes) {
+        uint32_t status = ((control >> 28) & 0xFu) << 25 | ((control >> 11) & 3u) << 29;
+        putU32(&block_[data + 8], status);
+        putU32(&block_[data + 12], kTrailerMarker);
+    }
+
+    // The statistics unit counts in sixteenths of a code at 8 bits, in sixteen codes above.
+    Statistics st;
+    if (!statsCodes.empty()) {
+        int64_t sum = 0;
+        unsigned __int128 squares = 0;
+        int32_t hi = statsCodes[0], lo = statsCodes[0];
+        for (int32_t c : statsCodes) {
+            sum += c;
+            squares += static_cast<unsigned __int128>(int64_t(c) * c);
+            hi = std::max(hi, c);
+            lo = std::min(lo, c);
+        }
+        st.count = int32_t(statsCodes.size());
+        st.sum = wide ? sum / 16 : sum * 16;
+        st.squares = uint64_t(wide ? squares / 256 : squares * 256) & ((uint64_t(1) << 48) - 1);
+        st.largest = uint16_t(wide ? hi : hi << 8);
+        st.smallest = uint16_t(wide ? lo : lo << 8);
+        // Periods between rising passes of the middle level, with a tenth of the span as hysteresis.
+        const int32_t middle = (hi + lo) / 2, hysteresis = std::max((hi - lo) / 10, 1);
+        bool armed = false;
+        int64_t firstPass = -1, lastPass = -1, passes = 0;
+        for (size_t i = 0; i < statsCodes.size(); ++i) {
+            if (statsCodes[i] < middle - hysteresis)
+                armed = true;
+            else if (armed && statsCodes[i] >= middle) {
+                armed = false;
+                if (firstPass < 0)
+                    firstPass = int64_t(i);
+                lastPass = int64_t(i);
+                ++passes;
+            }
+        }
+        if (passes >= 2 && rate > 0) {
+            st.periods = int32_t(passes - 1);
+            st.periodTimeNs = int32_t(std::min(double(lastPass - firstPass) * 1e9 / rate, 2147483647.0));
+        }
+    }
+    statistics_ = st;
+}
+
+void SimScope::dataReady()
+{
+    ++acquisition_;
+    const uint32_t control = registerValue(0);
+    const size_t bytes = size_t((uint64_t(1) << 32) >> ((control >> 16) & 0x1Fu) >> 3);
+    makeBlock(std::min(bytes, kLargestBlock));
+}
+
+void SimScope::setSignal(int channel, const ChannelSignal &signal)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    options_.signal[channel] = signal;
+}
+
+SimScope::Statistics SimScope::statistics() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return statistics_;
+}
+
+int64_t SimScope::blockStart() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return blockStart_;
+}
+
+std::vector<uint8_t> SimScope::pendingBlock() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return block_;
+}
+
+} // namespace sim
