@@ -35,6 +35,18 @@ struct ChannelSignal
     uint32_t noiseSeed = 1;
 };
 
+// A waveform in one line: Wave(Waveform::Sine, 0.3, 10e6) is a 0.3 V sine of 10 MHz.
+inline ChannelSignal Wave(Waveform kind, double amplitude, double frequency, double offset = 0, double phase = 0)
+{
+    ChannelSignal s;
+    s.kind = kind;
+    s.amplitude = amplitude;
+    s.frequency = frequency;
+    s.offset = offset;
+    s.phase = phase;
+    return s;
+}
+
 class SignalModel
 {
 public:

@@ -46,6 +46,9 @@ public:
         } calibration[4];
         // Raw 8-bit codes of an enabled channel at sample k instead of the signal model.
         std::function<uint8_t(int channel, int64_t k)> sample;
+        // The trailer's low byte: where the trigger sample lies past the nominal one, in units the
+        // host divides by its channel, sample-width and logic factors.
+        uint8_t trailerByte = 0;
         // Trailer status bits flipped on every block sent (a block that disagrees with its settings).
         uint32_t trailerFlip = 0;
     };

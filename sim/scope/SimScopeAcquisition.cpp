@@ -62,8 +62,8 @@ double SimScope::sampleRate() const
     const double base = kBaseRate[(control >> 21) & 7u];
     if ((control >> 26) & 1u)
         return base / (double(registerValue(1)) + 1.0);
-    const uint32_t multiple = (control >> 11) & 3u;
-    return base * (multiple ? multiple : 4);
+    // Above the base rate the converters interleave: bits 11-12 count the doublings.
+    return base * double(1u << ((control >> 11) & 3u));
 }
 
 FrontEnd SimScope::frontEnd(int channel) const
@@ -175,7 +175,7 @@ void SimScope::makeBlock(size_t bytes)
         }
     }
     if (bytes >= kTrailerBytes) {
-        uint32_t status = ((control >> 28) & 0xFu) << 25 | ((control >> 11) & 3u) << 29;
+        uint32_t status = ((control >> 28) & 0xFu) << 25 | ((control >> 11) & 3u) << 29 | options_.trailerByte;
         putU32(&block_[data + 8], status);
         putU32(&block_[data + 12], kTrailerMarker);
     }

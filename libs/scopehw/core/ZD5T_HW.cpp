@@ -312,6 +312,11 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
                 checkLogicProbe();
             return ok;
         }
+    case 0x62177040: {
+        WAVE_DATA *w = nullptr;
+        std::memcpy(&w, &value, sizeof w);
+        return DecodeFrameTrailer(w);
+    }
     case 0x62177020:
         // The logic analyser's clock-debug image on or off, loaded with the present settings.
         clockDebug_ = valueAs<int32_t>(value) != 0;
@@ -412,6 +417,7 @@ void ZD5T_HW::setHorizontalPosition(int64_t x)
     const int64_t L = requestedDepth_;
     const int64_t D = u < -L / 2 ? -(L / 2 + u) * T : 0;
     triggerPosition_ = std::max<int64_t>(std::min<int64_t>(x, T * L / 2), -50000000000000LL);
+    horizontalDelay_ = D;
     const int k = enabledFactor();
     live_.setU32(reg::TriggerPosition, static_cast<uint32_t>(static_cast<int64_t>(k * std::max(-L / 2, u))));
     const int a = live_.resolutionCode();
@@ -515,6 +521,14 @@ bool ZD5T_HW::GetData(uint32_t id, void *out)
     if (!out)
         return false;
     switch (id) {
+    case 0x1100: {
+        int32_t channel;
+        std::memcpy(&channel, static_cast<const uint8_t *>(out) + 4, 4);
+        if (!selectStatistics(channel))
+            return false;
+        std::memcpy(out, &statistics_, sizeof statistics_);
+        return true;
+    }
     case 4096: {
         auto &list = *static_cast<std::vector<ResolutionRecord> *>(out);
         list.clear();

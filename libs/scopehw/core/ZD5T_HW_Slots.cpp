@@ -190,6 +190,7 @@ int ZD5T_HW::GetStatus()
         probeSeen_ = false;
         probeReady_ = false;
     }
+    ComputeHardwareStatistics(&s[8], statistics_);
     return result;
 }
 
@@ -303,6 +304,10 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
             w->bufferSizes[position] = bytes;
         fillChannelScales(w);
         fillHeader(w, bytes, n);
+        uint32_t mark = 0;
+        if (received >= kTrailerBytes)
+            std::memcpy(&mark, dest + received - 4, 4);
+        ParseFrameHeader(w, mark == kTrailerMarker ? dest[received - 8] : 0, logicLoaded_);
         if (position >= 0 && position < kWaveDevices) {
             w->deviceOffset[position] = 0;
             w->deviceStart[position] = w->recordLength / 2;
@@ -340,6 +345,7 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
     if (!roll && !seg && bytes > 0) {
         if (!marker)
             status = 0;
+        ParseFrameHeader(w, int(status & 0xFFu), logicLoaded_);
         w->flag33 = (status >> 31) & 1u;
         const uint32_t control = sent_.control();
         for (int i = 0; i < 4; ++i) {
@@ -364,7 +370,8 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
     return true;
 }
 
-// The default scales of the channel's volt/div, probe and position.
+// The scales of the channel's volt/div, probe and position; with a binding, through the
+// calibration record's gain and zero for the sent image (the demo keeps the nominal ones).
 void ZD5T_HW::fillChannelScales(WAVE_DATA *w)
 {
     const bool wide = resolutionMode_ != 0;
@@ -378,9 +385,12 @@ void ZD5T_HW::fillChannelScales(WAVE_DATA *w)
         WaveScaleRecord &s = w->scaleRecords[k];
         const double V = double(voltDiv_[i]);
         const double P = probe_[i] != 0.0 ? probe_[i] : 1.0;
-        s.zeroCode = z;
-        s.voltsPerCode = V * 10.0 / R / 1000000.0 / P;
-        s.offset = -V * offset_[i] / P / 1000000.0;
+        double G = 0, step = 0, dz = 0, dv = 0;
+        int32_t centre = 0;
+        const bool calibrated = usb_ && LookupChannelCalibration(i, sent_, G, centre, step, dz, dv) && std::isnormal(G);
+        s.zeroCode = calibrated ? z + dz : z;
+        s.voltsPerCode = calibrated ? V * G / P / 1000000.0 : V * 10.0 / R / 1000000.0 / P;
+        s.offset = (calibrated ? dv : 0.0) - V * offset_[i] / P / 1000000.0;
         s.reserved = 0.0;
         s.probeFactor = P;
     }

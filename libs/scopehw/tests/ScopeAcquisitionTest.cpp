@@ -92,8 +92,10 @@ TEST(ScopeAcquisition, ArmPollReadGivesTheInstrumentsSamplesAndScales)
     EXPECT_EQ(w->analogCodes.mid(2, 2), (QList<int32_t>{0, 0}));
     EXPECT_NE(w->analogCodes[0], 0);
     const WaveScaleRecord &s = w->scaleRecords[0];
+    // No record in the instrument: the computed default, two-channel gain 0.0415 divisions per
+    // code, sloped for the board's 30 degrees.
     EXPECT_DOUBLE_EQ(s.zeroCode, 128.0);
-    EXPECT_DOUBLE_EQ(s.voltsPerCode * s.probeFactor, 0.2 * 10 / 256);
+    EXPECT_NEAR(s.voltsPerCode * s.probeFactor, 0.2 * double(0.0415f) * (1 + (49 - 30) * 0.001), 1e-12);
     EXPECT_EQ(r.scopes[0]->blocksSent(), 1);
 
     // ReadWaveform(0) hands back the held record with no traffic; an unchanged arm writes nothing

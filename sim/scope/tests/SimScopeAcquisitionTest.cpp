@@ -6,6 +6,7 @@
 #include "common/controller/ControllerProtocol.h"
 #include "common/scope/wave/WaveBase.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "sim/scope/tests/SignalReference.h"
 #include "testing/python/RunPython.h"
 
 #include <QFile>
@@ -19,76 +20,33 @@
 
 namespace {
 
-constexpr const char *kScript = "sim/scope/tests/scope_reference.py";
+constexpr const char *kScript = simtest::kReferenceScript;
 
-QString jsonOf(const sim::ChannelSignal &s)
-{
-    return QStringLiteral("{\"kind\": %1, \"amplitude\": %2, \"offset\": %3, \"frequency\": %4, \"phase\": %5, "
-                          "\"riseTime\": %6, \"ringing\": %7}")
-        .arg(int(s.kind))
-        .arg(s.amplitude, 0, 'g', 17)
-        .arg(s.offset, 0, 'g', 17)
-        .arg(s.frequency, 0, 'g', 17)
-        .arg(s.phase, 0, 'g', 17)
-        .arg(s.riseTime, 0, 'g', 17)
-        .arg(s.ringing, 0, 'g', 17);
-}
-
-// numpy's volts for each channel of `model` at samples first .. first + count - 1.
 std::vector<std::vector<double>> reference(const sim::SignalModel &model, const std::vector<int> &channels, double rate,
                                            int64_t first, int64_t count)
 {
-    QTemporaryDir dir;
-    QStringList parts;
+    std::vector<sim::ChannelSignal> inputs;
     for (int c : channels)
-        parts << jsonOf(model[c]);
-    const QString path = dir.filePath("spec.json");
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("{\"rate\": %1, \"count\": %2, \"first\": %3, \"channels\": [%4]}")
-                .arg(rate, 0, 'g', 17)
-                .arg(count)
-                .arg(first)
-                .arg(parts.join(", "))
-                .toUtf8());
-    f.close();
-    const jxtest::PythonRun run = jxtest::RunPythonScript(kScript, {"signal", path});
-    std::vector<std::vector<double>> out;
-    EXPECT_TRUE(run.ok()) << run;
-    for (const QByteArray &line : run.out.split('\n'))
-        if (!line.isEmpty()) {
-            out.emplace_back();
-            for (const QByteArray &v : line.split(' '))
-                out.back().push_back(v.toDouble());
-        }
-    return out;
+        inputs.push_back(model[c]);
+    return simtest::ReferenceVolts(inputs, rate, first, count);
 }
 
-sim::ChannelSignal signal(sim::Waveform kind, double amplitude, double frequency, double offset = 0, double phase = 0)
-{
-    sim::ChannelSignal s;
-    s.kind = kind;
-    s.amplitude = amplitude;
-    s.frequency = frequency;
-    s.offset = offset;
-    s.phase = phase;
-    return s;
-}
+using sim::Wave;
 
 TEST(SimScopeSignals, EveryWaveformAgreesWithNumpy)
 {
     sim::SignalModel model;
-    model[0] = signal(sim::Waveform::Sine, 0.7, 3.3e6, 0.1, 0.4);
-    model[1] = signal(sim::Waveform::Square, 1.5, 1e6, -0.2, 1.0);
+    model[0] = Wave(sim::Waveform::Sine, 0.7, 3.3e6, 0.1, 0.4);
+    model[1] = Wave(sim::Waveform::Square, 1.5, 1e6, -0.2, 1.0);
     model[1].riseTime = 20e-9;
     model[1].ringing = 0.15;
-    model[2] = signal(sim::Waveform::Triangle, 2.0, 2.5e6, 0.0, 2.0);
-    model[3] = signal(sim::Waveform::RampUp, 0.25, 4e6, 0.05);
+    model[2] = Wave(sim::Waveform::Triangle, 2.0, 2.5e6, 0.0, 2.0);
+    model[3] = Wave(sim::Waveform::RampUp, 0.25, 4e6, 0.05);
     sim::SignalModel second;
-    second[0] = signal(sim::Waveform::RampDown, 0.5, 1.7e6, 0.0, 0.3);
-    second[1] = signal(sim::Waveform::Dc, 3.0, 1e6, 1.25);
-    second[2] = signal(sim::Waveform::Square, 1.0, 1.25e6);   // ideal edges
-    second[3] = signal(sim::Waveform::Sine, 1.0, 0.0, -0.5);  // no frequency: the offset alone
+    second[0] = Wave(sim::Waveform::RampDown, 0.5, 1.7e6, 0.0, 0.3);
+    second[1] = Wave(sim::Waveform::Dc, 3.0, 1e6, 1.25);
+    second[2] = Wave(sim::Waveform::Square, 1.0, 1.25e6);   // ideal edges
+    second[3] = Wave(sim::Waveform::Sine, 1.0, 0.0, -0.5);  // no frequency: the offset alone
     const double rate = 1e9;
     for (const sim::SignalModel *m : {&model, &second}) {
         const auto ref = reference(*m, {0, 1, 2, 3}, rate, 123, 4000);
@@ -180,7 +138,7 @@ struct Case
     uint32_t mask;
     int resolution;        // code: 8, 12, 14, 15, 16 bits
     bool decimated;        // at or below the base rate
-    uint32_t rateBits;     // multiple, or the decimation count when decimated
+    uint32_t rateBits;     // doublings of the base rate, or the decimation count when decimated
     double rate;           // what that gives
     uint16_t frontEnd[4];  // gain code, attenuator in bits 14-15
     double voltsPerDiv[4];
@@ -193,8 +151,8 @@ TEST(SimScopeAcquisition, BlocksCarryTheInputsThroughTheFrontEndAndTrigger)
 {
     const double q = 0.00025;
     const Case cases[] = {
-        {"8-bit, one channel at 1 GS/s, 100 mV/div", 0x1, 0, false, 0, 1e9, {0, 0, 0, 0}, {0.1, 0.1, 0.1, 0.1}, {0, 0, 0, 0}, q, 0},
-        {"8-bit, two channels at 500 MS/s, 50 mV/div shifted", 0x3, 0, false, 2, 5e8, {2, 2, 0, 0}, {0.05, 0.05, 0.1, 0.1},
+        {"8-bit, one channel at 1 GS/s, 100 mV/div", 0x1, 0, false, 2, 1e9, {0, 0, 0, 0}, {0.1, 0.1, 0.1, 0.1}, {0, 0, 0, 0}, q, 0},
+        {"8-bit, two channels at 500 MS/s, 50 mV/div shifted", 0x3, 0, false, 1, 5e8, {2, 2, 0, 0}, {0.05, 0.05, 0.1, 0.1},
          {0, -400, 0, 0}, q, 1},
         {"12-bit, channel 2 at 125 MS/s, 1 V/div", 0x4, 1, true, 0, 125e6, {0, 0, 0x4000, 0}, {0.1, 0.1, 1.0, 0.1},
          {0, 0, 120, 0}, q, 2},
@@ -204,14 +162,14 @@ TEST(SimScopeAcquisition, BlocksCarryTheInputsThroughTheFrontEndAndTrigger)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimScope::Options o;
-        o.signal[0] = signal(sim::Waveform::Sine, 0.3, 10e6, 0.0, 0.3);
-        o.signal[1] = signal(sim::Waveform::Square, 0.15, 2e6, 0.02);
+        o.signal[0] = Wave(sim::Waveform::Sine, 0.3, 10e6, 0.0, 0.3);
+        o.signal[1] = Wave(sim::Waveform::Square, 0.15, 2e6, 0.02);
         o.signal[1].riseTime = 15e-9;
         o.signal[1].ringing = 0.1;
-        o.signal[2] = signal(sim::Waveform::Triangle, 3.0, 1e6, 0.5);
-        o.signal[3] = signal(sim::Waveform::RampUp, 20.0, 250e3, 5.0);
+        o.signal[2] = Wave(sim::Waveform::Triangle, 3.0, 1e6, 0.5);
+        o.signal[3] = Wave(sim::Waveform::RampUp, 20.0, 250e3, 5.0);
         if (c.mask == 0xF)
-            o.signal[0] = signal(sim::Waveform::Sine, 0.006, 1e6);
+            o.signal[0] = Wave(sim::Waveform::Sine, 0.006, 1e6);
         sim::SimScope scope(o);
         Image img;
         const int depthCode = 15;   // 16 KiB
@@ -325,7 +283,7 @@ TEST(SimScopeAcquisition, TheHiddenCalibrationMovesTheCodes)
     const Row rows[] = {{1.0, 0.0, 179}, {1.02, 0.0, 180}, {1.0, -3.0, 176}, {0.98, 2.5, 181}};
     for (const Row &r : rows) {
         sim::SimScope::Options o;
-        o.signal[0] = signal(sim::Waveform::Dc, 0, 0, 0.2);
+        o.signal[0] = Wave(sim::Waveform::Dc, 0, 0, 0.2);
         o.calibration[0] = {r.gain, r.zero};
         sim::SimScope scope(o);
         Image img;
@@ -341,8 +299,8 @@ TEST(SimScopeAcquisition, TheHiddenCalibrationMovesTheCodes)
 TEST(SimScopeWaveData, ARecordMadeFromTheModelReadsBackAsVolts)
 {
     sim::SignalModel model;
-    model[1] = signal(sim::Waveform::Sine, 0.4, 5e6, 0.1);
-    model[3] = signal(sim::Waveform::Square, 0.2, 1e6);
+    model[1] = Wave(sim::Waveform::Sine, 0.4, 5e6, 0.1);
+    model[3] = Wave(sim::Waveform::Square, 0.2, 1e6);
     for (int bits : {8, 12}) {
         sim::WaveFill fill;
         fill.mask = 0xA;

@@ -7,6 +7,10 @@ signal FILE      FILE holds a JSON object {"rate": r, "count": n, "first": k0, "
 stats FILE LANES LANE WIDTH
                  FILE holds a block's sample bytes; prints the statistics unit's sums of the lane's
                  codes: squares (low 48 bits), sum, count, largest, smallest, in the unit's scale.
+levels FILE LANES LANE WIDTH ZERO VOLTS_PER_CODE OFFSET
+                 the lane's codes as volts: mean, RMS, AC RMS, largest, smallest.
+crossing Q Z Y PERIOD
+                 picoseconds after sample Z where the straight line from Z to Y reaches Q.
 """
 import json
 import sys
@@ -51,6 +55,14 @@ def signal(c, t):
     return c["offset"] + v
 
 
+def lane_codes(args):
+    data = open(args[0], "rb").read()
+    lanes, lane, width = int(args[1]), int(args[2]), int(args[3])
+    dtype = np.uint8 if width == 1 else np.dtype("<u2")
+    codes = np.frombuffer(data[: len(data) // (lanes * width) * lanes * width], dtype=dtype)
+    return codes.reshape(-1, lanes)[:, lane].astype(np.int64)
+
+
 def main():
     if sys.argv[1] == "signal":
         spec = json.load(open(sys.argv[2]))
@@ -58,12 +70,18 @@ def main():
         t = k / spec["rate"]
         for c in spec["channels"]:
             print(" ".join("%.15g" % v for v in signal(c, t)))
+    elif sys.argv[1] == "levels":
+        codes = lane_codes(sys.argv[2:6])
+        zero, per, offset = float(sys.argv[6]), float(sys.argv[7]), float(sys.argv[8])
+        v = (codes - zero) * per + offset
+        print("%.17g %.17g %.17g %.17g %.17g" % (v.mean(), np.sqrt((v * v).mean()), v.std(), v.max(), v.min()))
+    elif sys.argv[1] == "crossing":
+        q, z, y, period = (float(x) for x in sys.argv[2:6])
+        xp, fp = ([z, y], [0.0, period]) if z < y else ([y, z], [period, 0.0])
+        print("%.6f" % np.interp(q, xp, fp))
     elif sys.argv[1] == "stats":
-        data = open(sys.argv[2], "rb").read()
-        lanes, lane, width = int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
-        dtype = np.uint8 if width == 1 else np.dtype("<u2")
-        codes = np.frombuffer(data[: len(data) // (lanes * width) * lanes * width], dtype=dtype)
-        codes = codes.reshape(-1, lanes)[:, lane].astype(np.int64)
+        codes = lane_codes(sys.argv[2:6])
+        width = int(sys.argv[5])
         n = len(codes)
         s = int(codes.sum())
         q = int((codes.astype(object) ** 2).sum())
