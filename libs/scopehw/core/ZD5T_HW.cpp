@@ -521,6 +521,7 @@ bool ZD5T_HW::GetData(uint32_t id, void *out)
     if (!out)
         return false;
     switch (id) {
+    case 0x1110: *static_cast<_DEV_INFO *>(out) = info_; return true;
     case 0x1100: {
         int32_t channel;
         std::memcpy(&channel, static_cast<const uint8_t *>(out) + 4, 4);

@@ -76,6 +76,7 @@ public:
 
     bool IsWatchDogExpired() const override;
     bool ReconnectDevice(uint32_t device) override;
+    int DeviceNumber() const override { return usb_ ? int(device_) : -1; }
 
     // The controller's slots.
     _DEV_INFO GetInfo() override;

@@ -97,6 +97,8 @@ bool ZD5T_HW::IsSettingChanged(bool)
 bool ZD5T_HW::Arm(bool)
 {
     const bool follower = stackPosition_ != 0 || externalSync_;
+    // The run bit says the instrument runs: the watchdog watches the link only then.
+    live_.setBit(reg::Control, 0, usb_ != nullptr);
     live_.setBit(reg::Control, 4, follower);
     live_.setBit(reg::Control, 15, follower);
     streamEnded_ = false;
@@ -132,6 +134,8 @@ bool ZD5T_HW::Stop()
         if (!sent_.roll() && GetStatus() == 4)
             ReadWaveform(nullptr, 0, nullptr);
     }
+    live_.setBit(reg::Control, 0, false);
+    sent_.setBit(reg::Control, 0, false);
     armed_ = false;
     return true;
 }

@@ -23,6 +23,12 @@ namespace {
 
 constexpr int kErrBadIndex = 1;
 
+QString keptName(scopehw::AbstractDsoHW *d)
+{
+    _DEV_INFO info;
+    return d->GetData(0x1110, &info) ? info.name : d->GetInfo().name;
+}
+
 QString workFolder(const DsoHwCtrl::EnvCallback &env)
 {
     return env ? env(0).toString() : QString();
@@ -134,6 +140,14 @@ bool DsoHwCtrl::IsWatchDogExpired()
 
 bool DsoHwCtrl::ReconnectDevice()
 {
+    // A lost device's dead connection goes first: only an entry without one takes the
+    // instrument's new port when the binding rescans.
+    std::vector<bool> lost(size_t(active_.size()), false);
+    for (int k = 0; k < active_.size(); ++k) {
+        lost[size_t(k)] = active_[k]->GetStatus() == 255;
+        if (lost[size_t(k)] && active_[k]->DeviceNumber() >= 0)
+            usb_->CloseDevice(uint32_t(active_[k]->DeviceNumber()));
+    }
     const int count = usb_->GetDeviceCount();
     bool result = true;
     for (int k = active_.size() - 1; k >= 0; --k) {
@@ -142,13 +156,14 @@ bool DsoHwCtrl::ReconnectDevice()
             result = false;
             continue;
         }
-        if (d->GetStatus() != 255)
+        if (!lost[size_t(k)])
             continue;
-        const QString name = d->GetInfo().name;
+        // The names as the devices were found: a lost one cannot tell its serial any more.
+        const QString name = keptName(d);
         QStringList others;
         for (AbstractDsoHW *o : active_)
             if (o != d)
-                others.append(o->GetInfo().name);
+                others.append(keptName(o));
         bool back = false;
         for (int j = 0; j < count && !back; ++j) {
             if (!usb_->OpenDevice(uint32_t(j)))

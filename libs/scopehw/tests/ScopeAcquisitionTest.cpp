@@ -193,4 +193,42 @@ TEST(ScopeAcquisition, ReconnectingALostScopeLeavesTheWorkingOneAlone)
     EXPECT_GT(w->bufferSizes[0], 0);
 }
 
+TEST(ScopeAcquisition, AScopeUnpluggedInARunTripsTheWatchdogAndComesBackWhenReplugged)
+{
+    Rig r({"ZS-0500"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0})));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    EXPECT_TRUE(ord<Read>(kReadWaveform)(r.ctrl, 1)->dataPresent);
+    r.bench.clock.sleepMs(1500);
+    EXPECT_TRUE(r.ctrl->IsWatchDogExpired()) << "silent for 1.5 s while running";
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    EXPECT_FALSE(r.ctrl->IsWatchDogExpired());
+
+    r.scopes[0]->setFault(sim::SimController::Fault::Unplug);
+    r.bench.registry.unplug("sim:01");
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 255);
+    r.bench.clock.sleepMs(1500);
+    EXPECT_TRUE(r.ctrl->IsWatchDogExpired());
+
+    // The same instrument on another port.
+    auto back = r.bench.plug(scope("ZS-0500"));
+    ASSERT_TRUE(r.ctrl->ReconnectDevice());
+    EXPECT_FALSE(back->loadedImageName().empty());
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    EXPECT_EQ(count(back->commands(), 4), 1);
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    ASSERT_TRUE(w->dataPresent);
+    EXPECT_GT(w->bufferSizes[0], 0);
+    EXPECT_EQ(back->blocksSent(), 1);
+    EXPECT_FALSE(r.ctrl->IsWatchDogExpired());
+
+    // Stopped, the silence is no loss.
+    ASSERT_TRUE(ord<Flag>(kStop)(r.ctrl));
+    r.bench.clock.sleepMs(5000);
+    EXPECT_FALSE(r.ctrl->IsWatchDogExpired());
+}
+
 } // namespace
