@@ -6,6 +6,7 @@
 #include "libs/scopehw/core/AbstractDsoHW.h"
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/cUSB3.h"
+#include "libs/scopehw/post/PersistenceAccumulator.h"
 #include "libs/scopehw/post/PostProcessors.h"
 
 #include <QRunnable>
@@ -37,7 +38,8 @@ QString workFolder(const DsoHwCtrl::EnvCallback &env)
 } // namespace
 
 DsoHwCtrl::DsoHwCtrl(QString folder)
-    : runLibrary_(folder + QStringLiteral("DsoRun.dll")), wave_(new WAVE_DATA), applied_(new CtrlPanelParam),
+    : runLibrary_(folder + QStringLiteral("DsoRun.dll")), wave_(new WAVE_DATA),
+      persistence_(new scopehw::PersistenceAccumulator), applied_(new CtrlPanelParam),
       usb_(new scopehw::cUSB3(9))
 {
 }
@@ -277,6 +279,8 @@ bool DsoHwCtrl::ApplySettings(const CtrlPanelParam &s)
             post_->SetParameter(static_cast<int>(std::pow(2.0, double(s.iHiResBits))));
         }
     }
+    if (s.DisplayDiffers(old))
+        persistence_->Clear();
     *applied_ = s;
 
     const int c = channelsPerDevice();
