@@ -129,6 +129,7 @@ private:
     void takeCommand(uint32_t command);
     void dataReady();
     uint16_t registerU16(size_t byte) const;
+    bool historyImage() const;   // the history-capture image is loaded
     void makeBlock(size_t bytes);
     int32_t codeAt(int channel, int64_t k, const FrontEnd &frontEnd, double rate) const;
     int64_t findTrigger(const std::vector<int> &channels, double rate) const;

@@ -40,6 +40,11 @@ void putU32(uint8_t *p, uint32_t v)
         p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
+int lanesOf(int enabled)
+{
+    return enabled >= 3 ? 4 : std::max(enabled, 1);
+}
+
 struct Layout
 {
     std::vector<int> on;   // enabled channels
@@ -143,7 +148,7 @@ void SimScope::makeBlock(size_t bytes)
         if ((control >> (28 + c)) & 1u)
             layout.on.push_back(c);
     const int n = int(layout.on.size());
-    layout.lanes = n >= 3 ? 4 : std::max(n, 1);
+    layout.lanes = lanesOf(n);
     const bool wide = ((control >> 21) & 7u) != 0;
     layout.width = wide ? 2 : 1;
     const double rate = sampleRate();
@@ -152,7 +157,16 @@ void SimScope::makeBlock(size_t bytes)
         fe[c] = frontEnd(c);
 
     block_.assign(bytes, 0);
-    const size_t data = bytes >= kTrailerBytes ? bytes - kTrailerBytes : 0;
+    // A history image sends a header of 1 KiB per channel (the segment's words) before the
+    // samples, and no trailer.
+    const bool history = historyImage();
+    const size_t head = history ? std::min(bytes, size_t(lanesOf(n)) * 1024) : 0;
+    for (size_t i = 0; i + 1 < head; i += 2) {
+        const uint16_t word = uint16_t(acquisition_ + i / 2);
+        block_[i] = uint8_t(word);
+        block_[i + 1] = uint8_t(word >> 8);
+    }
+    const size_t data = history ? bytes - head : bytes >= kTrailerBytes ? bytes - kTrailerBytes : 0;
     const int64_t found = n ? findTrigger(layout.on, rate) : -1;
     const int64_t first = found >= 0 ? found - triggerSample() : 0;
     blockStart_ = first;
@@ -162,7 +176,7 @@ void SimScope::makeBlock(size_t bytes)
     const size_t frame = size_t(layout.lanes) * size_t(layout.width);
     const size_t frames = n ? data / frame : 0;
     for (size_t i = 0; i < frames; ++i) {
-        uint8_t *out = &block_[i * frame];
+        uint8_t *out = &block_[head + i * frame];
         for (int s = 0; s < layout.lanes; ++s, out += layout.width) {
             const int c = n >= 3 ? s : layout.on[size_t(s)];
             const bool enabled = (control >> (28 + c)) & 1u;
@@ -174,7 +188,7 @@ void SimScope::makeBlock(size_t bytes)
                 statsCodes.push_back(code);
         }
     }
-    if (bytes >= kTrailerBytes) {
+    if (!history && bytes >= kTrailerBytes) {
         uint32_t status = ((control >> 28) & 0xFu) << 25 | ((control >> 11) & 3u) << 29 | options_.trailerByte;
         putU32(&block_[data + 8], status);
         putU32(&block_[data + 12], kTrailerMarker);
@@ -220,11 +234,18 @@ void SimScope::makeBlock(size_t bytes)
     statistics_ = st;
 }
 
+bool SimScope::historyImage() const
+{
+    return loadedName_.rfind("NR7Z8_HUR", 0) == 0;
+}
+
 void SimScope::dataReady()
 {
     ++acquisition_;
     const uint32_t control = registerValue(0);
-    const size_t bytes = size_t((uint64_t(1) << 32) >> ((control >> 16) & 0x1Fu) >> 3);
+    size_t bytes = size_t((uint64_t(1) << 32) >> ((control >> 16) & 0x1Fu) >> 3);
+    if (historyImage())
+        bytes = size_t(lanesOf(__builtin_popcount(control >> 28))) * (524288 + 1024);
     makeBlock(std::min(bytes, kLargestBlock));
 }
 

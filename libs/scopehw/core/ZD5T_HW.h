@@ -91,6 +91,8 @@ public:
     // The frame header of a block read into the record at this object's stack position: sizes,
     // rates, trigger settings and the trigger point refined on the samples (b: the trailer byte).
     void ParseFrameHeader(WAVE_DATA *w, int b, bool logic);
+    // A history-mode block: H header bytes, then D sample bytes of 1024-point records.
+    void StoreHistoryFrame(const uint8_t *block, int64_t H, int64_t D, WAVE_DATA *w, uint32_t mask, int position);
     // A record held by the host: its trailer taken off and parsed (SetParam 0x62177040).
     bool DecodeFrameTrailer(WAVE_DATA *w);
     // Status registers 8-15 into volts and hertz for the result's channel.

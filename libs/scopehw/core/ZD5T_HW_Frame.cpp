@@ -6,10 +6,12 @@
 #include "common/scope/wave/FrameHeaderFields.h"
 #include "common/scope/wave/WaveBase.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "common/scope/wave/WaveSegmentStore.h"
 
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace scopehw {
 
@@ -153,6 +155,33 @@ void ZD5T_HW::ParseFrameHeader(WAVE_DATA *w, int b, bool logic)
     }
     frame_header::TriggerIndex(*w, position) = r;
     frame_header::TriggerOffset(*w, position) = s;
+}
+
+void ZD5T_HW::StoreHistoryFrame(const uint8_t *block, int64_t H, int64_t D, WAVE_DATA *w, uint32_t mask, int position)
+{
+    if (!w || !w->segmentStore || !block || H < 0 || D < 0 || position < 0 || position >= kWaveDevices)
+        return;
+    while (w->buffers.size() <= position)
+        w->buffers.append(WaveBuffer());
+    while (w->bufferSizes.size() <= position)
+        w->bufferSizes.append(0);
+    WaveBuffer &buffer = w->buffers[position];
+    if (!buffer || int64_t(buffer->size()) - kWaveBufferPadding < D)
+        buffer = MakeWaveBuffer(D);
+    if (!buffer) {
+        w->bufferSizes[position] = 0;
+        return;
+    }
+    std::memcpy(buffer->data(), block + H, size_t(D));
+    w->bufferSizes[position] = D;
+    std::vector<uint16_t> header(size_t(H / 2));
+    std::memcpy(header.data(), block, header.size() * 2);
+    w->segmentStore->Accept(position, w->channelsPerDevice, header.data(), int(header.size()), mask);
+    w->i64Item4 = 1024;
+    w->recordLength = 1024;
+    storeHeaderSettings(w);
+    frame_header::TriggerIndex(*w, position) = 510;
+    frame_header::TriggerOffset(*w, position) = 10;
 }
 
 bool ZD5T_HW::DecodeFrameTrailer(WAVE_DATA *w)

@@ -259,11 +259,15 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
     } else if (!GetParam(1, &size)) {
         return false;
     }
+    // History capture: a header of 1 KiB and 512 KiB of records per enabled channel.
+    const int historyChannels = n == 3 ? 4 : n;
+    if (history_)
+        size = int64_t(historyChannels) * (524288 + 1024);
     if (size < 0)
         size = 0;
 
     // Straight into the record's buffer of this position; a scratch block when there is none.
-    const bool ownBuffer = w && position >= 0 && position < w->buffers.size() && w->buffers[position];
+    const bool ownBuffer = !history_ && w && position >= 0 && position < w->buffers.size() && w->buffers[position];
     WaveBuffer scratch;
     uint8_t *dest = nullptr;
     if (ownBuffer) {
@@ -325,6 +329,14 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
         if (w)
             w->i64Item31 = NextAcquisitionNumber();
         return false;
+    }
+
+    if (history_) {
+        StoreHistoryFrame(dest, historyChannels * 1024, std::max<int64_t>(received - historyChannels * 1024, 0), w,
+                          sent_.channelMask(), position);
+        fillChannelScales(w);
+        w->i64Item31 = NextAcquisitionNumber();
+        return true;
     }
 
     int64_t bytes = received;

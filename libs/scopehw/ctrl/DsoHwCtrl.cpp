@@ -3,6 +3,7 @@
 
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "common/scope/wave/WaveSegmentStore.h"
 #include "libs/scopehw/core/AbstractDsoHW.h"
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/cUSB3.h"
@@ -23,6 +24,17 @@ using scopehw::ZD5T_HW;
 namespace {
 
 constexpr int kErrBadIndex = 1;
+
+// Segments taken under other vertical, timing or trigger settings no longer belong together.
+bool segmentsOutdated(const CtrlPanelParam &s, const CtrlPanelParam &o)
+{
+    for (int k = 0; k < CtrlPanelParam::kChannels; ++k)
+        if (s.i64VoltDiv[k] != o.i64VoltDiv[k] || s.dbPosition[k] != o.dbPosition[k] || s.dbProbeFactor[k] != o.dbProbeFactor[k])
+            return true;
+    return s.i64TimeDiv != o.i64TimeDiv || s.i64HorzPos != o.i64HorzPos || s.i64TrigHoldoff != o.i64TrigHoldoff ||
+           s.iAdcBits != o.iAdcBits || s.iTrigCoupling != o.iTrigCoupling || s.iTrigType != o.iTrigType ||
+           s.bProtocolTrig != o.bProtocolTrig || s.bDigitalOn != o.bDigitalOn || s.bDigitalMode != o.bDigitalMode;
+}
 
 QString keptName(scopehw::AbstractDsoHW *d)
 {
@@ -281,6 +293,8 @@ bool DsoHwCtrl::ApplySettings(const CtrlPanelParam &s)
     }
     if (s.DisplayDiffers(old))
         persistence_->Clear();
+    if (wave_->segmentStore && segmentsOutdated(s, old))
+        wave_->segmentStore->Clear();
     *applied_ = s;
 
     const int c = channelsPerDevice();

@@ -4,12 +4,15 @@
 #include "libs/scopehw/scopehw.h"
 
 #include "common/scope/CtrlPanelParam.h"
+#include "common/scope/wave/FrameHeaderFields.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "common/scope/wave/WaveSegmentStore.h"
 #include "libs/usbport/tests/ScopeBench.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -229,6 +232,47 @@ TEST(ScopeAcquisition, AScopeUnpluggedInARunTripsTheWatchdogAndComesBackWhenRepl
     ASSERT_TRUE(ord<Flag>(kStop)(r.ctrl));
     r.bench.clock.sleepMs(5000);
     EXPECT_FALSE(r.ctrl->IsWatchDogExpired());
+}
+
+TEST(ScopeAcquisition, HistoryCaptureGathersItsSegmentsInTheRecordsStore)
+{
+    Rig r({"ZS-0600"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
+    CtrlPanelParam s = settings(4, {0, 1});
+    s.uModeFlags |= 1u << 10;
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, s));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    EXPECT_EQ(r.scopes[0]->loadedImageName(), "NR7Z8_HUR4");
+    // History capture at this rate takes all four converters.
+    const uint32_t mask = r.scopes[0]->registerValue(0) >> 28;
+    EXPECT_EQ(mask, 0xFu);
+    const size_t n = size_t(__builtin_popcount(mask));
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+        const std::vector<uint8_t> block = r.scopes[0]->pendingBlock();
+        ASSERT_EQ(block.size(), n * (524288 + 1024));
+        WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+        ASSERT_TRUE(w->dataPresent);
+        ASSERT_TRUE(w->segmentStore);
+        ASSERT_EQ(w->segmentStore->size(), k);
+        const WaveSegmentStore::Segment seg = w->segmentStore->at(k - 1);
+        ASSERT_EQ(seg.header.size(), n * 512);
+        EXPECT_EQ(seg.header[0], uint16_t(block[0] | block[1] << 8));
+        EXPECT_EQ(seg.header.back(), uint16_t(block[n * 1024 - 2] | block[n * 1024 - 1] << 8));
+        EXPECT_EQ(seg.mask, mask);
+        EXPECT_EQ(seg.position, 0);
+        EXPECT_EQ(w->recordLength, 1024);
+        EXPECT_EQ(w->i64Item4, 1024);
+        EXPECT_EQ(frame_header::TriggerIndex(*w, 0), 510);
+        EXPECT_EQ(frame_header::TriggerOffset(*w, 0), 10);
+        ASSERT_EQ(w->bufferSizes[0], int64_t(n) * 524288);
+        EXPECT_EQ(std::memcmp(w->buffers[0]->data(), block.data() + n * 1024, n * 524288), 0);
+    }
+    // Other vertical settings: the segments taken so far no longer belong.
+    s.i64VoltDiv[0] = 500000;
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, s));
+    EXPECT_EQ(ord<Read>(kReadWaveform)(r.ctrl, 0)->segmentStore->size(), 0);
 }
 
 } // namespace
