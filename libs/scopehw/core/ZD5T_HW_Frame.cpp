@@ -110,8 +110,10 @@ void ZD5T_HW::ParseFrameHeader(WAVE_DATA *w, int b, bool logic)
         const int k = int(sent_.triggerMode() & 7u);
         if (protocolId_ == 0 && r >= 1 && k < 4) {
             // The crossing of slot 0's level on its source channel, nearest the hardware's index.
+            // The search reads the whole block the channel holds, not only the record's part.
             std::unique_ptr<WaveBase> view(w->CreateWave(position * w->channelsPerDevice + k));
-            const int length = view ? view->GetLength() : 0;
+            const int64_t held = position < w->bufferSizes.size() ? w->bufferSizes[position] / (c * v) : 0;
+            const int64_t length = view ? std::min<int64_t>(held, 0x7FFFFFFF) : 0;
             const int A = wide ? 0 : 8;
             const int64_t Q = sent_.u16(reg::LevelCodes);
             const uint32_t type = sent_.u32(reg::TypeWord);

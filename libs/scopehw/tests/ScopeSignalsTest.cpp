@@ -56,6 +56,7 @@ struct Acq
     int triggerSource;
     int64_t triggerLevel;        // microvolts
     uint8_t trailerByte = 0;
+    int64_t recordLength = 10000;
 };
 
 // One simulated instrument whose EEPROM holds the record of its hidden calibration.
@@ -117,7 +118,7 @@ public:
         p.iGroupCount = 1;
         p.iAdcBits = s.bits;
         p.i64SampleRate = s.rate;
-        p.i64RecordLength = 10000;
+        p.i64RecordLength = s.recordLength;
         for (int k = 0; k < 4; ++k) {
             p.i64ChannelWord[k] = s.ch[k].on ? 0 : CtrlPanelParam::kChannelOff;
             p.dbProbeFactor[k] = 1.0;
@@ -259,15 +260,18 @@ TEST(ScopeSignals, TheTriggerPointIsRefinedToTheLevelCrossing)
     {
         const Acq *setup;
         uint8_t b;
+        int64_t recordLength;
         int64_t moved;   // the refined index less the crossing sample
         bool interpolated;
     };
-    const Row rows[] = {{&sine, 0, 0, true}, {&sine, 25, 0, true}, {&ramp, 0, 0, false}, {&ramp, 2, 2, false},
-                        {&ramp, 3, 2, false}};
+    // A short record: the search still reads the block around the trigger sample.
+    const Row rows[] = {{&sine, 0, 10000, 0, true}, {&sine, 25, 10000, 0, true}, {&sine, 25, 1000, 0, true},
+                        {&ramp, 0, 10000, 0, false}, {&ramp, 2, 10000, 2, false}, {&ramp, 3, 10000, 2, false}};
     int serial = 0;
     for (const Row &row : rows) {
         Acq s = *row.setup;
         s.trailerByte = row.b;
+        s.recordLength = row.recordLength;
         SCOPED_TRACE(std::string(s.name) + " b=" + std::to_string(row.b));
         const QByteArray name = QByteArray("ZS-T") + QByteArray::number(++serial);
         Bench b(s, name.constData());
