@@ -1,5 +1,7 @@
 #include "sim/scope/SimScope.h"
 
+#include "platform/usb/UsbClock.h"
+
 #include <cstring>
 
 namespace sim {
@@ -88,6 +90,13 @@ std::vector<uint32_t> SimScope::statusBlock() const
     s[2] = register2_;
     s[3] = (options_.boardTemperature16 & 0x1FFFu) << 3;
     s[7] = options_.pendingCount;
+    if (rollImage() && running_) {
+        s[7] = uint32_t((streamAvailable() - streamSent_) / 4);
+        if (streamSent_ >= memoryBytes())
+            s[2] |= 1u << 28;   // the stream has ended
+    } else if (segmentedImage()) {
+        s[7] = uint32_t(segmentsReady_);
+    }
     uint8_t stats[32] = {};
     std::memcpy(stats, &statistics_.squares, 8);
     std::memcpy(stats + 8, &statistics_.sum, 8);
@@ -122,6 +131,18 @@ void SimScope::takeCommand(uint32_t command)
     case 1: command1Seen_ = true; break;
     case 4:
         running_ = true;
+        if (rollImage()) {
+            // Streaming: samples pile up from now at the image's rate.
+            streamStartMs_ = jxusb::nowMs();
+            streamSent_ = 0;
+            register2_ = 0;
+            break;
+        }
+        if (segmentedImage()) {
+            segmentsReady_ = options_.waitForTrigger ? 0 : options_.segments;
+            register2_ = options_.waitForTrigger ? kStateWaiting : 0;
+            break;
+        }
         register2_ = options_.waitForTrigger ? kStateWaiting : kDataReady;
         if (register2_ == kDataReady)
             dataReady();
@@ -140,10 +161,14 @@ void SimScope::takeCommand(uint32_t command)
 void SimScope::trigger()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (register2_ == kStateWaiting) {
-        register2_ = kDataReady;
-        dataReady();
+    if (register2_ != kStateWaiting)
+        return;
+    if (segmentedImage()) {
+        ++segmentsReady_;
+        return;
     }
+    register2_ = kDataReady;
+    dataReady();
 }
 
 void SimScope::setTrailerFlip(uint32_t flip)
@@ -164,6 +189,14 @@ void SimScope::answerDataRead(uint32_t words)
 {
     if (words > (64u << 20) / 4)
         return;
+    if (rollImage()) {
+        answerStreamRead(size_t(words) * 4);
+        return;
+    }
+    if (segmentedImage()) {
+        answerSegmentRead(size_t(words) * 4);
+        return;
+    }
     if (block_.size() != size_t(words) * 4)
         makeBlock(size_t(words) * 4);
     const size_t at = bulkInQueue_.size();

@@ -49,6 +49,9 @@ public:
         // The trailer's low byte: where the trigger sample lies past the nominal one, in units the
         // host divides by its channel, sample-width and logic factors.
         uint8_t trailerByte = 0;
+        // Segmented capture: the segments a start captures at once (without waitForTrigger; with it,
+        // each trigger captures one).
+        int segments = 4;
         // Trailer status bits flipped on every block sent (a block that disagrees with its settings).
         uint32_t trailerFlip = 0;
     };
@@ -130,6 +133,12 @@ private:
     void dataReady();
     uint16_t registerU16(size_t byte) const;
     bool historyImage() const;   // the history-capture image is loaded
+    bool rollImage() const;      // trigger and mode word bit 30: streaming
+    bool segmentedImage() const; // bit 12: segmented capture
+    int64_t memoryBytes() const;
+    int64_t streamAvailable() const;
+    void answerStreamRead(size_t bytes);
+    void answerSegmentRead(size_t bytes);
     void makeBlock(size_t bytes);
     int32_t codeAt(int channel, int64_t k, const FrontEnd &frontEnd, double rate) const;
     int64_t findTrigger(const std::vector<int> &channels, double rate) const;
@@ -148,6 +157,9 @@ private:
     uint64_t acquisition_ = 0;          // counts the acquisitions; varies the noise
     std::vector<uint8_t> block_;        // the acquisition waiting to be read
     int64_t blockStart_ = 0;
+    uint64_t streamStartMs_ = 0;        // streaming: when the start came
+    int64_t streamSent_ = 0;            // streaming: bytes read so far
+    int segmentsReady_ = 0;             // segmented: captured and not read
     Statistics statistics_;
     bool answerReads_ = true;
     std::vector<uint8_t> stream_;

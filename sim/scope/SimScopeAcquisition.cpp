@@ -2,6 +2,8 @@
 // resolution, depth, trigger), the block of one acquisition, and the statistics over it.
 #include "sim/scope/SimScope.h"
 
+#include "platform/usb/UsbClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -232,6 +234,102 @@ void SimScope::makeBlock(size_t bytes)
         }
     }
     statistics_ = st;
+}
+
+bool SimScope::rollImage() const
+{
+    return (registerValue(8) >> 30) & 1u;
+}
+
+bool SimScope::segmentedImage() const
+{
+    return (registerValue(8) >> 12) & 1u;
+}
+
+int64_t SimScope::memoryBytes() const
+{
+    return int64_t((uint64_t(1) << 32) >> ((registerValue(0) >> 16) & 0x1Fu) >> 3);
+}
+
+namespace {
+// The streaming frame: each enabled channel's sample in turn, `bits` wide, packed into a
+// little-endian bit stream (12-bit samples carry the code's top 12 bits; three channels at 12
+// bits take a frame of four).
+struct StreamFrame
+{
+    int bits = 8;
+    int channels = 1;
+    int64_t frameBits() const { return int64_t(bits) * channels; }
+};
+StreamFrame streamFrameOf(uint32_t control)
+{
+    const int a = int((control >> 21) & 7u);
+    StreamFrame f;
+    f.bits = a == 0 ? 8 : a == 1 ? 12 : 16;
+    const int n = __builtin_popcount(control >> 28);
+    f.channels = f.bits == 12 && n == 3 ? 4 : std::max(n, 1);
+    return f;
+}
+} // namespace
+
+int64_t SimScope::streamAvailable() const
+{
+    const StreamFrame f = streamFrameOf(registerValue(0));
+    const uint64_t now = jxusb::nowMs();
+    const double frames = double(now > streamStartMs_ ? now - streamStartMs_ : 0) / 1000.0 * sampleRate();
+    const double bytes = std::floor(frames) * double(f.frameBits()) / 8.0;
+    return std::min<int64_t>(int64_t(bytes) / 4 * 4, memoryBytes());
+}
+
+void SimScope::answerStreamRead(size_t bytes)
+{
+    const uint32_t control = registerValue(0);
+    const StreamFrame f = streamFrameOf(control);
+    std::vector<int> on;
+    for (int c = 0; c < 4; ++c)
+        if ((control >> (28 + c)) & 1u)
+            on.push_back(c);
+    const double rate = sampleRate();
+    FrontEnd fe[4];
+    for (int c = 0; c < 4; ++c)
+        fe[c] = frontEnd(c);
+    std::vector<uint8_t> out(bytes, 0);
+    const int64_t firstBit = streamSent_ * 8, endBit = firstBit + int64_t(bytes) * 8;
+    for (int64_t frame = firstBit / f.frameBits(); frame * f.frameBits() < endBit; ++frame) {
+        for (int e = 0; e < f.channels; ++e) {
+            uint32_t v = 0;
+            if (e < int(on.size())) {
+                const int32_t code = codeAt(on[size_t(e)], frame, fe[on[size_t(e)]], rate);
+                v = uint32_t(f.bits == 12 ? code >> 4 : code);
+            }
+            const int64_t at = frame * f.frameBits() + int64_t(e) * f.bits;
+            for (int b = 0; b < f.bits; ++b) {
+                const int64_t q = at + b;
+                if (q >= firstBit && q < endBit && ((v >> b) & 1u))
+                    out[size_t((q - firstBit) / 8)] |= uint8_t(1u << ((q - firstBit) % 8));
+            }
+        }
+    }
+    streamSent_ += int64_t(bytes);
+    bulkInQueue_.insert(bulkInQueue_.end(), out.begin(), out.end());
+    ++blocksSent_;
+}
+
+// Segmented capture: the segments asked for, each one acquisition of the memory's size.
+void SimScope::answerSegmentRead(size_t bytes)
+{
+    const size_t segment = size_t(memoryBytes());
+    size_t sent = 0;
+    while (segment > 0 && sent + segment <= bytes && segmentsReady_ > 0) {
+        ++acquisition_;
+        makeBlock(segment);
+        bulkInQueue_.insert(bulkInQueue_.end(), block_.begin(), block_.end());
+        sent += segment;
+        --segmentsReady_;
+    }
+    if (sent < bytes)
+        bulkInQueue_.insert(bulkInQueue_.end(), bytes - sent, 0);
+    ++blocksSent_;
 }
 
 bool SimScope::historyImage() const

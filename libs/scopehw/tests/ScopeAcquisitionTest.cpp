@@ -275,4 +275,53 @@ TEST(ScopeAcquisition, HistoryCaptureGathersItsSegmentsInTheRecordsStore)
     EXPECT_EQ(ord<Read>(kReadWaveform)(r.ctrl, 0)->segmentStore->size(), 0);
 }
 
+TEST(ScopeAcquisition, AStreamingCaptureArrivesInOrderAndEnds)
+{
+    Rig r({"ZS-0700"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
+    CtrlPanelParam s = settings(4, {0});
+    s.uModeFlags |= ModeFlag::kRoll;
+    s.i64SampleRate = 1000000;
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, s));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    // Nothing yet: the poll waits 100 ms (virtual), by then the whole record is there.
+    int status = ord<Count>(kGetAcqStatus)(r.ctrl);
+    if ((status & 0xFFFF) == 0)
+        status = ord<Count>(kGetAcqStatus)(r.ctrl);
+    ASSERT_GT(status & 0xFFFF, 0);
+    std::vector<uint8_t> got;
+    for (int i = 0; i < 4 && !(status & 0x20000); ++i) {
+        WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+        ASSERT_TRUE(w->dataPresent);
+        got.insert(got.end(), w->buffers[0]->data(), w->buffers[0]->data() + w->bufferSizes[0]);
+        status = ord<Count>(kGetAcqStatus)(r.ctrl);
+    }
+    EXPECT_TRUE(status & 0x20000) << "the stream ended";
+    ASSERT_GE(got.size(), 16384u);
+    for (size_t k = 0; k < got.size(); ++k)
+        ASSERT_EQ(got[k], uint8_t(k % 50)) << k;
+}
+
+TEST(ScopeAcquisition, SegmentedCaptureReadsTheSegmentsWaiting)
+{
+    Rig r({"ZS-0800"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
+    CtrlPanelParam s = settings(4, {0, 1});
+    s.uModeFlags |= 0x102;
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, s));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
+    int64_t segment = 0;
+    ASSERT_TRUE(ord<DevParam>(kGetDeviceParam)(r.ctrl, 0, 10, &segment));
+    WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    ASSERT_TRUE(w->dataPresent);
+    // The four segments the start captured, one after the other.
+    EXPECT_EQ(w->bufferSizes[0], 4 * segment);
+    const uint8_t *b = w->buffers[0]->data();
+    for (int64_t k = 0; k < 4; ++k)
+        EXPECT_EQ(b[k * segment + 3], uint8_t(60 + 1)) << k;   // channel 1's second sample
+    EXPECT_EQ(r.scopes[0]->statusBlock()[7], 0u);
+    EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 0);
+}
+
 } // namespace
