@@ -278,6 +278,51 @@ SimScope::SimScope(const Options &options) : SimController(options.controller), 
         writeStore(identityOffset(), identityBytes(options.modelId, options.serial));
 }
 
+// The probe's bridge: 0xC5 reads its status (bytes 3 and 4 zero: it answered), 0xC1 carries a
+// transfer's header (A5 73, channel, address), then 0xBE reads and 0xBF writes at that address.
+int SimScope::controlIn(uint8_t request, uint16_t value, uint16_t index, uint8_t *data, uint16_t length)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!data || (request != 0xC5 && request != 0xBE))
+        return SimController::controlIn(request, value, index, data, length);
+    std::memset(data, 0, length);
+    if (request == 0xC5) {
+        if (!options_.logicProbe && length > 3)
+            data[3] = 1;
+        return length;
+    }
+    if (!options_.logicProbe)
+        return -1;
+    if (bridgeAddress_ == 0x50)
+        std::memcpy(data, options_.probeIdentity.data(), std::min<size_t>(length, options_.probeIdentity.size()));
+    else if (bridgeAddress_ == 0x51)
+        std::memcpy(data, options_.probeCalibration.data(), std::min<size_t>(length, options_.probeCalibration.size()));
+    return length;
+}
+
+int SimScope::controlOut(uint8_t request, uint16_t value, uint16_t index, const uint8_t *data, uint16_t length)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!data)
+        return SimController::controlOut(request, value, index, data, length);
+    if (request == 0xC1 && length == 8 && data[0] == 0xA5 && data[1] == 0x73) {
+        bridgeAddress_ = data[3];
+        return length;
+    }
+    if (request == 0xBF && options_.logicProbe) {
+        if (bridgeAddress_ == 32 && length >= 3)
+            thresholdWrites_.push_back({data[0], uint16_t(data[1] << 8 | data[2])});
+        return length;
+    }
+    return SimController::controlOut(request, value, index, data, length);
+}
+
+std::vector<SimScope::ThresholdWrite> SimScope::thresholdWrites() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return thresholdWrites_;
+}
+
 std::vector<SimScope::Command> SimScope::commands() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);

@@ -29,7 +29,9 @@ public:
         bool fpgaReady = true;            // false: bit 14 never comes, whatever was loaded
         uint32_t dieTemperatureCode = 2423;   // bits 0-11 of register 0 (about 25 degrees)
         uint32_t boardTemperature16 = 480;    // sixteenths of a degree (30 degrees), register 3
-        bool logicProbe = false;          // bits 12 and 13 of register 0
+        bool logicProbe = false;          // bits 12 and 13 of register 0; the probe answers its bridge
+        std::string probeIdentity = "ZLP16-2G";   // the probe's text (bridge address 0x50)
+        std::vector<uint8_t> probeCalibration;     // its threshold calibration block (0x51), 64 bytes
         uint32_t pendingCount = 0;        // register 7
         // The acquisition side. A start (command 4) makes data ready at once, or leaves the
         // scope in state 1 (register 2 bit 30, waiting for its trigger) when waitForTrigger.
@@ -116,6 +118,16 @@ public:
     // The signal's sample index at the block's first sample (the trigger search moves it).
     int64_t blockStart() const;
 
+    // The logic probe's bridge: the threshold writes it took, as (group byte, code).
+    struct ThresholdWrite
+    {
+        uint8_t group;
+        uint16_t code;
+    };
+    std::vector<ThresholdWrite> thresholdWrites() const;
+    int controlIn(uint8_t request, uint16_t value, uint16_t index, uint8_t *data, uint16_t length) override;
+    int controlOut(uint8_t request, uint16_t value, uint16_t index, const uint8_t *data, uint16_t length) override;
+
     // The plain identity record (both copies sealed) as the maker writes it; written on its own
     // so that tests compare two implementations.
     static std::vector<uint8_t> identityBytes(uint32_t modelId, const std::string &serial);
@@ -160,6 +172,8 @@ private:
     uint64_t streamStartMs_ = 0;        // streaming: when the start came
     int64_t streamSent_ = 0;            // streaming: bytes read so far
     int segmentsReady_ = 0;             // segmented: captured and not read
+    uint8_t bridgeAddress_ = 0;         // the address of the last bridge header
+    std::vector<ThresholdWrite> thresholdWrites_;
     Statistics statistics_;
     bool answerReads_ = true;
     std::vector<uint8_t> stream_;

@@ -112,9 +112,12 @@ std::unique_ptr<ZD5T_HW> ZD5T_HW::CreateForDevice(cUSB3 *usb, uint32_t device, c
 
 void ZD5T_HW::checkLogicProbe()
 {
+    // Identified at bring-up; its thresholds follow at the first poll with the analyser on.
     uint32_t status[32] = {};
-    if (readStatus(status) && (status[0] & 0x3000u) == 0x3000u)
-        probeSeen_ = true;   // identifying the probe belongs to the logic-probe routines
+    if (readStatus(status) && (status[0] & 0x3000u) == 0x3000u) {
+        probeSeen_ = true;
+        IdentifyLogicProbe();
+    }
 }
 
 // The 256-byte device record at EEPROM 1024, through the identity codec the manager shares: its
@@ -275,9 +278,15 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
         live_.setBits(reg::Control, 11, 2, halvings & 3u);
         return false;
     }
-    case 1502: case 1503:
-        // Thresholds reach the probe only once one is identified and ready (the probe routines).
+    case 1502: case 1503: {
+        // Kept whatever the probe: a probe identified later gets the user's thresholds.
+        const int group = int(low - 1502);
+        const int64_t mv = valueAs<int64_t>(value);
+        if (live_.logic() && mv != thresholds_[group] && probeReady_)
+            SetLogicThreshold(group, mv);
+        thresholds_[group] = mv;
         return false;
+    }
     case 1510: live_.setBit(reg::TriggerMode, 28, valueAs<int32_t>(value) != 0); return false;
     case 2000:
         ConvertTriggerSettings(static_cast<const TrigParam *>(value));

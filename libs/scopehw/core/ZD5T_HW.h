@@ -95,6 +95,12 @@ public:
     void StoreHistoryFrame(const uint8_t *block, int64_t H, int64_t D, WAVE_DATA *w, uint32_t mask, int position);
     // A record held by the host: its trailer taken off and parsed (SetParam 0x62177040).
     bool DecodeFrameTrailer(WAVE_DATA *w);
+    // The 16-channel logic probe: identified by its text (type codes 32-35), its two threshold
+    // groups set through the binding's bridge transfer.
+    bool IdentifyLogicProbe();
+    bool SetLogicThreshold(int group, int64_t millivolts);
+    const QString &probeName() const { return probeName_; }
+    bool probeReady() const { return probeReady_; }
     // Status registers 8-15 into volts and hertz for the result's channel.
     void ComputeHardwareStatistics(const uint32_t registers[8], HardwareStatistics &result) const;
     const HardwareStatistics &hardwareStatistics() const { return statistics_; }
@@ -244,6 +250,7 @@ private:
     bool clockDebug_ = false;
     bool probeSeen_ = false;
     bool probeReady_ = false;
+    bool probePolled_ = false;   // a poll saw the probe (the bring-up's check is not a poll)
     bool initialImage_ = true;
     bool externalSync_ = false;
     bool history_ = false;
@@ -260,6 +267,8 @@ private:
     double dieTemp_ = 25.0;
     double boardTemp_ = 25.0;
     int64_t thresholds_[2] = {0, 0};
+    QString probeName_;
+    uint8_t probeCalibration_[64] = {};   // offsets then slopes of groups 0-3; valid with 0xAA at 32
     int64_t calibrationState_ = 0;
     bool externalClock_ = false;
     uint32_t pendingCount_ = 0;

@@ -189,9 +189,18 @@ int ZD5T_HW::GetStatus()
         result = (s[2] & 0x7FFFFu) != 0 ? 4 : state;
     }
     if ((s[0] & 0x3000u) == 0x3000u && live_.logic()) {
-        probeSeen_ = true;   // identifying the probe belongs to the logic-probe routines
+        probeSeen_ = true;
+        if (!probePolled_) {
+            probePolled_ = true;
+            if (IdentifyLogicProbe()) {
+                SetLogicThreshold(0, thresholds_[0]);
+                SetLogicThreshold(1, thresholds_[1]);
+                probeReady_ = true;
+            }
+        }
     } else {
         probeSeen_ = false;
+        probePolled_ = false;
         probeReady_ = false;
     }
     ComputeHardwareStatistics(&s[8], statistics_);

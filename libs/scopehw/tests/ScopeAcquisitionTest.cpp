@@ -324,4 +324,59 @@ TEST(ScopeAcquisition, SegmentedCaptureReadsTheSegmentsWaiting)
     EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 0);
 }
 
+TEST(ScopeAcquisition, ALogicProbeIsIdentifiedAndTakesTheThresholds)
+{
+    std::vector<uint8_t> block(64, 0);
+    const float offsets[2] = {1000.0f, 2000.0f}, slopes[2] = {100.0f, 200.0f};
+    std::memcpy(block.data(), offsets, 8);
+    std::memcpy(block.data() + 16, slopes, 8);
+    block[32] = 0xAA;
+    struct Row
+    {
+        const char *identity;
+        std::vector<uint8_t> calibration;
+        int64_t level1, level2;
+        int64_t type;
+        uint16_t code0, code1;
+    };
+    // Defaults: code = trunc(V x 0.7876 + 27453); a raw code has bit 31 set and bit 30 clear.
+    const Row rows[] = {{"ZLP16-4G/16", {}, 1500, -800, 35, 27454, 27452},
+                        {"ZLP16-1H", block, 1500, -800, 33, 1150, 1840},
+                        {"ZLP16-E", {}, int64_t(0x80001234), 3000, 32, 0x1234, 27455},
+                        {"other probe", {}, 0, 0, -1, 27453, 27453}};
+    int serial = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.identity);
+        ScopeBench bench;
+        sim::SimScope::Options o = scope(("ZS-P" + std::to_string(++serial)).c_str());
+        o.logicProbe = true;
+        o.probeIdentity = row.identity;
+        o.probeCalibration = row.calibration;
+        auto sim = bench.plug(o);
+        DsoHwCtrl ctrl{QString()};
+        ord<DevList>(kScanDevices)(&ctrl);
+        ASSERT_EQ(ord<Open>(kOpenDevices)(&ctrl, {QString::fromStdString(o.serial)}), 1);
+        CtrlPanelParam s = settings(4, {0});
+        s.bDigitalOn = 1;
+        s.i64DigitalLevel1 = row.level1;
+        s.i64DigitalLevel2 = row.level2;
+        ASSERT_TRUE(ord<Apply>(kApplySettings)(&ctrl, s));
+        EXPECT_TRUE(sim->thresholdWrites().empty());
+        ASSERT_TRUE(ord<RunFn>(kRun)(&ctrl, 1));
+        ord<Count>(kGetAcqStatus)(&ctrl);
+        const auto writes = sim->thresholdWrites();
+        ASSERT_EQ(writes.size(), 2u);
+        EXPECT_EQ(writes[0].group, 0x31);
+        EXPECT_EQ(writes[0].code, row.code0);
+        EXPECT_EQ(writes[1].group, 0x30);
+        EXPECT_EQ(writes[1].code, row.code1);
+        int64_t type = 0;
+        ASSERT_TRUE(ord<DevParam>(kGetDeviceParam)(&ctrl, 0, 0x3070, &type));
+        EXPECT_EQ(type, row.type);
+        // A second poll with the probe still there sends nothing more.
+        ord<Count>(kGetAcqStatus)(&ctrl);
+        EXPECT_EQ(sim->thresholdWrites().size(), 2u);
+    }
+}
+
 } // namespace
