@@ -38,7 +38,7 @@ inline std::vector<std::vector<double>> ReferenceVolts(const std::vector<sim::Ch
     QStringList parts;
     for (const sim::ChannelSignal &s : inputs)
         parts << SignalJson(s);
-    QFile f(dir.filePath("spec.json"));
+    QFile f(dir.filePath("inputs.json"));
     f.open(QIODevice::WriteOnly);
     f.write(QStringLiteral("{\"rate\": %1, \"count\": %2, \"first\": %3, \"channels\": [%4]}")
                 .arg(rate, 0, 'g', 17)

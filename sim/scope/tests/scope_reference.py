@@ -65,10 +65,10 @@ def lane_codes(args):
 
 def main():
     if sys.argv[1] == "signal":
-        spec = json.load(open(sys.argv[2]))
-        k = np.arange(spec["first"], spec["first"] + spec["count"], dtype=np.float64)
-        t = k / spec["rate"]
-        for c in spec["channels"]:
+        inputs = json.load(open(sys.argv[2]))
+        k = np.arange(inputs["first"], inputs["first"] + inputs["count"], dtype=np.float64)
+        t = k / inputs["rate"]
+        for c in inputs["channels"]:
             print(" ".join("%.15g" % v for v in signal(c, t)))
     elif sys.argv[1] == "levels":
         codes = lane_codes(sys.argv[2:6])
