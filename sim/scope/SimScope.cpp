@@ -293,10 +293,15 @@ int SimScope::controlIn(uint8_t request, uint16_t value, uint16_t index, uint8_t
     }
     if (!options_.logicProbe)
         return -1;
+    // A probe without a calibration block answers zeros (an empty vector has no storage to copy).
+    auto answer = [&](const void *from, size_t size) {
+        if (size > 0)
+            std::memcpy(data, from, std::min<size_t>(length, size));
+    };
     if (bridgeAddress_ == 0x50)
-        std::memcpy(data, options_.probeIdentity.data(), std::min<size_t>(length, options_.probeIdentity.size()));
+        answer(options_.probeIdentity.data(), options_.probeIdentity.size());
     else if (bridgeAddress_ == 0x51)
-        std::memcpy(data, options_.probeCalibration.data(), std::min<size_t>(length, options_.probeCalibration.size()));
+        answer(options_.probeCalibration.data(), options_.probeCalibration.size());
     return length;
 }
 
