@@ -53,6 +53,11 @@ void readWaveform(benchmark::State &state, int32_t mode)
     }
     ord<Apply>(kApplySettings)(&ctrl, s);
     ord<RunFn>(kRun)(&ctrl, 1);
+    // One read before timing: the averages are made from the first frame (and its pages touched),
+    // so the figure is the steady state of a running acquisition.
+    scope->trigger();
+    ord<Count>(kGetAcqStatus)(&ctrl);
+    ord<Read>(kReadWaveform)(&ctrl, 1);
     int64_t read = 0;
     for (auto _ : state) {
         state.PauseTiming();
