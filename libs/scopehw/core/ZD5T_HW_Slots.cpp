@@ -313,9 +313,19 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
         received = size;
     }
 
+    // A record without this position's buffer (its allocation failed) got the block in scratch:
+    // the instrument is drained, the record holds nothing of it and is not valid.
+    auto dropUnheld = [&] {
+        if (position >= 0 && position < w->bufferSizes.size())
+            w->bufferSizes[position] = 0;
+        w->i64Item31 = NextAcquisitionNumber();
+        return false;
+    };
     if (!usb_) {
         if (!w)
             return false;
+        if (!ownBuffer && !history_)
+            return dropUnheld();
         const int64_t bytes = std::max<int64_t>(received - kTrailerBytes, 0);
         if (position >= 0 && position < w->bufferSizes.size())
             w->bufferSizes[position] = bytes;
@@ -340,6 +350,8 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
         return false;
     }
 
+    if (!ownBuffer && !history_)
+        return dropUnheld();
     if (history_) {
         StoreHistoryFrame(dest, historyChannels * 1024, std::max<int64_t>(received - historyChannels * 1024, 0), w,
                           sent_.channelMask(), position);

@@ -139,6 +139,29 @@ TEST(ScopeAcquisition, ABlockThatDisagreesWithTheSettingsIsDroppedAndFiveRewrite
     EXPECT_EQ(ord<Count>(kGetLastError)(r.ctrl), 0);
 }
 
+TEST(ScopeAcquisition, ABlockWithoutItsBufferIsDrainedAndLeavesTheRecordInvalid)
+{
+    Rig r({"ZS-0102"});
+    ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0, 1})));
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
+    WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    ASSERT_TRUE(w->dataPresent);
+    // As after an allocation that failed: the device has no buffer in the record.
+    w->buffers[0].reset();
+    w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    EXPECT_FALSE(w->dataPresent);
+    EXPECT_EQ(w->bufferSizes[0], 0);
+    EXPECT_EQ(r.scopes[0]->blocksSent(), 2);
+    // The next run allocates again and reads in step with the instrument.
+    ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 0));
+    w = ord<Read>(kReadWaveform)(r.ctrl, 1);
+    ASSERT_TRUE(w->dataPresent);
+    ASSERT_GT(w->bufferSizes[0], 100);
+    for (int64_t i = 0; i < 100; ++i)
+        ASSERT_EQ(w->buffers[0]->at(size_t(i)), uint8_t((i % 2) * 60 + (i / 2) % 50)) << i;
+}
+
 TEST(ScopeAcquisition, StackedInstrumentsFollowTheMaster)
 {
     Rig r({"ZS-0200", "ZS-0201"}, true);
