@@ -307,17 +307,19 @@ int SimScope::controlIn(uint8_t request, uint16_t value, uint16_t index, uint8_t
 
 int SimScope::controlOut(uint8_t request, uint16_t value, uint16_t index, const uint8_t *data, uint16_t length)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!data)
-        return SimController::controlOut(request, value, index, data, length);
-    if (request == 0xC1 && length == 8 && data[0] == 0xA5 && data[1] == 0x73) {
-        bridgeAddress_ = data[3];
-        return length;
-    }
-    if (request == 0xBF && options_.logicProbe) {
-        if (bridgeAddress_ == 32 && length >= 3)
-            thresholdWrites_.push_back({data[0], uint16_t(data[1] << 8 | data[2])});
-        return length;
+    // The controller's own requests run without this lock held: its start-up download replugs
+    // the device, which takes the registry's lock (the registry takes ours while listing).
+    if (data) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (request == 0xC1 && length == 8 && data[0] == 0xA5 && data[1] == 0x73) {
+            bridgeAddress_ = data[3];
+            return length;
+        }
+        if (request == 0xBF && options_.logicProbe) {
+            if (bridgeAddress_ == 32 && length >= 3)
+                thresholdWrites_.push_back({data[0], uint16_t(data[1] << 8 | data[2])});
+            return length;
+        }
     }
     return SimController::controlOut(request, value, index, data, length);
 }
