@@ -18,7 +18,9 @@ void PersistBuffer::Prepare(int width, int height, qint64 persistMs)
         const size_t cells = size_t(width) * size_t(height);
         m_hits.assign(cells, 0);
         m_intensity.assign(cells, 0);
-        m_frames.assign(kSlices, std::vector<int32_t>(cells, 0));
+        // Slices hold storage only while they are in the picture (about persistence / 100 ms of
+        // them), not all 100 at once.
+        m_frames.assign(kSlices, std::vector<int32_t>());
         m_frameTimes.assign(kSlices, 0);
         m_current = 0;
         m_cells = int32_t(cells);
@@ -73,7 +75,7 @@ void PersistBuffer::Accumulate(const QColor &colour, bool restart)
         return;
     if (restart) {
         for (auto &frame : m_frames)
-            std::fill(frame.begin(), frame.end(), 0);
+            std::vector<int32_t>().swap(frame);
         std::fill(m_frameTimes.begin(), m_frameTimes.end(), 0);
         m_current = 0;
     }
@@ -87,13 +89,15 @@ void PersistBuffer::Accumulate(const QColor &colour, bool restart)
             m_frameTimes[size_t(m_current)] = now;
         // A slice older than the persistence time leaves the picture; its counts are cleared
         // when the ring comes back to it.
-        for (qint64 &t : m_frameTimes)
-            if (t + m_persistMs < now)
-                t = 0;
+        for (size_t f = 0; f < m_frameTimes.size(); ++f)
+            if (m_frameTimes[f] + m_persistMs < now) {
+                m_frameTimes[f] = 0;
+                std::vector<int32_t>().swap(m_frames[f]);
+            }
         if (now - m_frameTimes[size_t(m_current)] > kSliceMs) {
             m_current = (m_current + 1) % kSlices;
             m_frameTimes[size_t(m_current)] = now;
-            std::fill(m_frames[size_t(m_current)].begin(), m_frames[size_t(m_current)].end(), 0);
+            std::vector<int32_t>().swap(m_frames[size_t(m_current)]);
         }
     }
     std::fill(m_intensity.begin(), m_intensity.end(), 0);
@@ -106,6 +110,8 @@ void PersistBuffer::Accumulate(const QColor &colour, bool restart)
                 m_intensity[c] = 90;
     }
     std::vector<int32_t> &current = m_frames[size_t(m_current)];
+    if (current.size() != m_hits.size())
+        current.assign(m_hits.size(), 0);
     for (size_t c = 0; c < m_hits.size(); ++c)
         if (m_hits[c] != 0) {
             ++current[c];
