@@ -3,7 +3,8 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/MappedFile.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
+#include "core/decode/DecodeRecordGroups.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeThread.h"
@@ -73,19 +74,7 @@ uint64_t LaDecodeHandler::GetRecordFlagCount() const
 
 uint32_t LaDecodeHandler::FindWFMStart(const int64_t *pos, uint32_t lo, uint32_t hi, uint64_t v)
 {
-    // An empty range (a search that starts where an earlier one ran off the end) reads nothing.
-    if (lo >= hi)
-        return lo;
-    while (hi - lo > 1) {
-        const uint32_t mid = lo + (hi - lo) / 2;
-        if (uint64_t(pos[mid]) > v)
-            hi = mid;
-        else if (uint64_t(pos[mid]) == v)
-            return mid;
-        else
-            lo = mid;
-    }
-    return uint64_t(pos[lo]) >= v ? lo : hi;
+    return FindRecordStart(pos, lo, hi, v);
 }
 
 int32_t LaDecodeHandler::SearchProtocolPos(const int64_t *pos, const uint32_t *codes, int32_t end, int32_t start,
