@@ -190,6 +190,8 @@ QString LaDecodeReport::CellText(int row, int column) const
         return QString();
     const int64_t t = RowClock(row) * m_i64PsPerClock;
     if (column == 0) {
+        if (m_pfnTimeText)
+            return m_pfnTimeText(double(t - m_i64Origin));
         if (m_fTimeOfDay) {
             const uint64_t previous = row > 0 ? uint64_t(RowClock(row - 1) * m_i64PsPerClock) : 0;
             QString date, time;

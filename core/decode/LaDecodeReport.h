@@ -40,6 +40,11 @@ public:
     int64_t RowClock(int row) const;
     const QStringList &ColumnTitles() const { return m_titles; }
 
+    // The time column's text of a time in ps from the origin; null: the analyser's time, time of
+    // day or sample number.
+    using TimeTextFn = QString (*)(double ps);
+    void SetTimeText(TimeTextFn fn) { m_pfnTimeText = fn; }
+
     int32_t m_iSaveStatus = 0;
     bool m_fTimestampTitle = true;
 
@@ -62,6 +67,7 @@ private:
     bool m_fSampleMode = false;
     QDateTime m_captureStart;
     int64_t m_i64SampleRate = 200000000;
+    TimeTextFn m_pfnTimeText = nullptr;
 };
 
 // The time-of-day text of a report row: time "hh:mm:ss.zzz.uuu.nnn" and, on the first row or

@@ -7,13 +7,22 @@
 // each measurement's range, keeps running statistics per measurement, and gives its results as
 // texts, as a table model (with each row's reference points for the display) and as bytes the
 // host saves and hands back.
+//
+// JxDecode runs the configured bus decodes on every acquisition through the decoder plug-ins:
+// dso::LaDecodeHandler hosts one plug-in over a WFM_LIST (the logic channels, or analog channels
+// thresholded into levels) and serves its records and report; LaDecodeInfoLoader catalogues the
+// plug-in folder.
 #pragma once
 
 #include "common/scope/AnalysisItems.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopecalc/JxDecode.h"
+#include "libs/scopecalc/LaDecodeHandler.h"
+#include "libs/scopecalc/LaDecodeInfoLoader.h"
 #include "libs/scopecalc/MeasureRecords.h"
 #include "libs/scopecalc/VirtualAnalysisTh.h"
+#include "libs/scopecalc/WfmList.h"
 
 #include <QByteArray>
 #include <QList>
