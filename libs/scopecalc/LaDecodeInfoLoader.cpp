@@ -1,6 +1,8 @@
 #include "libs/scopecalc/LaDecodeInfoLoader.h"
 
 #include "core/decode/DecoderCatalogue.h"
+#include "core/decode/PluginLibrary.h"
+#include "libs/scopecalc/scopecalc.h"
 #include "core/settings/EnvSettingsFile.h"
 
 #include <algorithm>
@@ -17,6 +19,15 @@ DecoderList listsOf(const QStringList &display, const QStringList &decode, const
 }
 
 } // namespace
+
+void ScopecalcSetPluginLoadObserver(void (*observer)(const char *path, void *context), void *context)
+{
+    if (!observer) {
+        SetPluginLoadObserver(nullptr);
+        return;
+    }
+    SetPluginLoadObserver([observer, context](const QString &path) { observer(path.toUtf8().constData(), context); });
+}
 
 LaDecodeInfoLoader::LaDecodeInfoLoader(const QString &folder) : m_strFolder(folder)
 {

@@ -41,6 +41,9 @@ extern "C" {
 // The clock the library's workers wait and poll by (the library holds its own copy of the
 // program's clock seam); null restores the real one. Not owned.
 SCOPECALC_API void ScopecalcSetClock(ProgramClock *clock);
+// Called with each decoder plug-in's path before the library loads it (the catalogue's load seam;
+// tests count loads through it); null removes it.
+SCOPECALC_API void ScopecalcSetPluginLoadObserver(void (*observer)(const char *path, void *context), void *context);
 }
 
 class SCOPECALC_API JxMeasurement : public VirtualAnalysisTh
