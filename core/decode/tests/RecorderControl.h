@@ -33,6 +33,7 @@ public:
     // Analysis also fetches the word at position (-2: no longer); the word and the result.
     void ProbeAt(int64_t position) { m_lib.Bind<void (*)(int64_t)>("JxTestSetProbe")(position); }
     int64_t Probe(uint8_t *word16) { return m_lib.Bind<int64_t (*)(uint8_t *)>("JxTestProbe")(word16); }
+    void Unterminated(bool on) { m_lib.Bind<void (*)(int)>("JxTestSetUnterminated")(on ? 1 : 0); }
     int Conversions() { return m_lib.Bind<int (*)()>("JxTestConversions")(); }
     QString Log() { return QString::fromLatin1(m_lib.Bind<const char *(*)()>("JxTestLog")()); }
     void Reset()
@@ -44,6 +45,7 @@ public:
         Records({}, {});
         DialogResult(1);
         ProbeAt(-2);
+        Unterminated(false);
     }
 
 private:

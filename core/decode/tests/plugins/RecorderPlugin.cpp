@@ -37,6 +37,7 @@ std::atomic<int64_t> g_probeAt{-2};    // a position Analysis also fetches (-2: 
 int64_t g_probeResult = 0;
 uint8_t g_probeWord[16];
 std::atomic<int> g_conversions{0};
+std::atomic<bool> g_unterminated{false}; // texts fill their whole buffers, without a NUL
 
 void note(const std::string &s)
 {
@@ -95,6 +96,7 @@ TEST_EXPORT int64_t JxTestProbe(uint8_t *word16)
     return g_probeResult;
 }
 TEST_EXPORT int JxTestConversions() { return g_conversions; }
+TEST_EXPORT void JxTestSetUnterminated(int on) { g_unterminated = on != 0; }
 TEST_EXPORT const PluginChannelDesc *JxTestChannels(int *n)
 {
     *n = int(g_channels.size());
@@ -234,6 +236,10 @@ TEST_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t
 {
     // Records 0xEE convert to nothing; 0x1D to "idle"; lists show their count.
     ++g_conversions;
+    if (g_unterminated) {
+        std::memset(text, 'U', size_t(size));
+        return 1;
+    }
     if (cfg->dwFlags & kCfgRecordList) {
         const int32_t *list = reinterpret_cast<const int32_t *>(code);
         std::snprintf(text, size_t(size), "list%d:%d", list[0], list[1]);
@@ -261,12 +267,20 @@ TEST_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t
 
 TEST_EXPORT int32_t ChannelName(_PLUGINCFG *, int32_t index, char *text, int32_t size)
 {
+    if (g_unterminated) {
+        std::memset(text, 'C', size_t(size));
+        return 1;
+    }
     std::snprintf(text, size_t(size), "In%d SDA%d", index, index);
     return 1;
 }
 
 TEST_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *, char *text, int32_t size)
 {
+    if (g_unterminated) {
+        std::memset(text, 'R', size_t(size));
+        return 1;
+    }
     std::snprintf(text, size_t(size), "Code");
     return 1;
 }
