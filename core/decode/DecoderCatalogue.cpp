@@ -238,6 +238,11 @@ uint32_t ReadInputCountFromDLL(const QString &path)
 
 bool GetDecodeQuickSet(const QString &name, DECODE_QUICKSET *quick)
 {
+    return GetDecodeQuickSetFrom(name, GetDLLNameFromDecodeName(name), quick);
+}
+
+bool GetDecodeQuickSetFrom(const QString &name, const QString &path, DECODE_QUICKSET *quick)
+{
     if (!quick)
         return false;
     if (name.compare(QLatin1String("SDIO"), Qt::CaseInsensitive) == 0) {
@@ -246,7 +251,7 @@ bool GetDecodeQuickSet(const QString &name, DECODE_QUICKSET *quick)
         quick->u64SampleRate = 0;
         return true;
     }
-    PluginLibrary lib(GetDLLNameFromDecodeName(name));
+    PluginLibrary lib(path);
     if (!lib.IsLoaded())
         return false;
     if (auto get = lib.Bind<PFN_GetQuickSetInfo>(PluginExportName::GetQuickSetInfo)) {

@@ -66,6 +66,9 @@ QString GetDLLNameFromDecodeName(const QString &name);
 QString GetDisplayNameFromDecodeName(const QString &name);
 uint32_t ReadInputCountFromDLL(const QString &path);
 bool GetDecodeQuickSet(const QString &name, DECODE_QUICKSET *quick);
+// The quick set-up of the decoder `name` from its library at path: "SDIO" without a library, else
+// the library's GetQuickSetInfo, else its input count with 1600 mV.
+bool GetDecodeQuickSetFrom(const QString &name, const QString &path, DECODE_QUICKSET *quick);
 
 // The UTF-8 bytes of text cut at a character boundary within maxBytes.
 QByteArray Utf8Cut(const QString &text, int maxBytes);

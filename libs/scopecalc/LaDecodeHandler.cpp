@@ -143,39 +143,9 @@ _JXPLUGIN LaDecodeHandler::pluginInfo()
     _JXPLUGIN info;
     std::memset(&info, 0, sizeof info);
     info.u64Identity = kJxHostIdentityWord;
-    if (m_pfnGetPluginInfo)
-        m_pfnGetPluginInfo(&info);
+    if (m_entries.GetPluginInfo)
+        m_entries.GetPluginInfo(&info);
     return info;
-}
-
-void LaDecodeHandler::clearEntries()
-{
-    m_pfnGetPluginInfo = nullptr;
-    m_pfnConfigDialog = nullptr;
-    m_pfnAnalysis = nullptr;
-    m_pfnDataConv = nullptr;
-    m_pfnChannelName = nullptr;
-    m_pfnDrawItQ = nullptr;
-    m_pfnDeleteNotify = nullptr;
-    m_pfnSearchPattern = nullptr;
-    m_pfnDefaultSettings = nullptr;
-    m_pfnGetReportColumnStr = nullptr;
-    m_pfnSetMsgInfo = nullptr;
-}
-
-void LaDecodeHandler::bindEntries()
-{
-    m_pfnGetPluginInfo = m_library.Bind<PFN_GetPluginInfo>(PluginExportName::GetPluginInfo);
-    m_pfnConfigDialog = m_library.Bind<PFN_ConfigDialog>(PluginExportName::ConfigDialog);
-    m_pfnAnalysis = m_library.Bind<PFN_Analysis>(PluginExportName::Analysis);
-    m_pfnDataConv = m_library.Bind<PFN_DataConv>(PluginExportName::DataConv);
-    m_pfnChannelName = m_library.Bind<PFN_ChannelName>(PluginExportName::ChannelName);
-    m_pfnDrawItQ = m_library.Bind<PFN_DrawItQ>(PluginExportName::DrawItQ);
-    m_pfnDeleteNotify = m_library.Bind<PFN_DeleteNotify>(PluginExportName::DeleteNotify);
-    m_pfnSearchPattern = m_library.Bind<PFN_SearchPattern>(PluginExportName::SearchPattern);
-    m_pfnDefaultSettings = m_library.Bind<PFN_DefaultSettings>(PluginExportName::DefaultSettings);
-    m_pfnGetReportColumnStr = m_library.Bind<PFN_GetReportColumnStr>(PluginExportName::GetReportColumnStr);
-    m_pfnSetMsgInfo = m_library.Bind<PFN_SetMsgInfo>(PluginExportName::SetMsgInfo);
 }
 
 void LaDecodeHandler::SetDecodeName(const QString &reportName, const QString &path, const QString &decoderName)
@@ -187,34 +157,34 @@ void LaDecodeHandler::SetDecodeName(const QString &reportName, const QString &pa
         return;
     const bool hadLibrary = m_library.IsLoaded();
     if (hadLibrary) {
-        if (m_pfnDeleteNotify)
-            m_pfnDeleteNotify(&m_cfg);
-        clearEntries();
+        if (m_entries.DeleteNotify)
+            m_entries.DeleteNotify(&m_cfg);
+        m_entries.Clear();
         m_library.Unload();
     }
     if (!m_library.Load(absolute))
         return;
-    bindEntries();
-    if (m_pfnSetMsgInfo)
+    m_entries.Bind(m_library);
+    if (m_entries.SetMsgInfo)
         SetMessageInfoForDLL();
-    if (m_pfnDefaultSettings && hadLibrary)
+    if (m_entries.DefaultSettings && hadLibrary)
         DefaultSetting();
     const _JXPLUGIN info = pluginInfo();
-    m_fHostText = m_pfnGetPluginInfo && (info.dwFlags & kPluginFlagReportCallback);
+    m_fHostText = m_entries.GetPluginInfo && (info.dwFlags & kPluginFlagReportCallback);
     m_cfg.pfnReportLine = m_fHostText ? &textCallback : nullptr;
 }
 
 void LaDecodeHandler::SetMessageInfoForDLL()
 {
-    if (!m_pfnSetMsgInfo)
+    if (!m_entries.SetMsgInfo)
         return;
     char folder[260] = {};
     const QByteArray bytes = Utf8Cut(m_strAppFolder, int(sizeof folder) - 1);
     std::memcpy(folder, bytes.constData(), size_t(bytes.size()));
-    m_pfnSetMsgInfo(kMsgDataFolder, folder);
+    m_entries.SetMsgInfo(kMsgDataFolder, folder);
     int32_t channels[16];
     std::fill(std::begin(channels), std::end(channels), -1);
-    m_pfnSetMsgInfo(kMsgChannelList, channels);
+    m_entries.SetMsgInfo(kMsgChannelList, channels);
 }
 
 void LaDecodeHandler::SetDecodeData(uint16_t decoderWord, uint64_t sampleRate, const uint32_t *params32,
@@ -253,7 +223,7 @@ int32_t *LaDecodeHandler::GetDecodeChannel(int32_t *count)
 {
     if (count) {
         *count = int32_t(m_cfg.dwInputCount);
-        if (m_library.IsLoaded() && m_cfg.dwInputCount == 0 && m_pfnGetPluginInfo)
+        if (m_library.IsLoaded() && m_cfg.dwInputCount == 0 && m_entries.GetPluginInfo)
             *count = int32_t(pluginInfo().dwInputs);
     }
     return m_cfg.iChannelMap;
@@ -266,12 +236,12 @@ int32_t LaDecodeHandler::GetDecodeChannel(const QString &pluginFile)
 
 void LaDecodeHandler::DefaultSetting()
 {
-    if (m_pfnDefaultSettings) {
+    if (m_entries.DefaultSettings) {
         m_cfg.dwInputCount = 0;
         int32_t saved[256];
         if (m_fChannelsSet)
             std::memcpy(saved, m_cfg.iChannelMap, sizeof saved);
-        m_pfnDefaultSettings(&m_cfg);
+        m_entries.DefaultSettings(&m_cfg);
         if (m_fChannelsSet)
             std::memcpy(m_cfg.iChannelMap, saved, sizeof saved);
     }
@@ -280,12 +250,12 @@ void LaDecodeHandler::DefaultSetting()
 
 bool LaDecodeHandler::ConfigDialog(QWidget *, bool start)
 {
-    if (!m_pfnConfigDialog)
+    if (!m_entries.ConfigDialog)
         return false;
-    if (m_pfnSetMsgInfo)
+    if (m_entries.SetMsgInfo)
         SetMessageInfoForDLL();
     m_cfg.iDlgResult = 0;
-    m_pfnConfigDialog(&m_cfg);
+    m_entries.ConfigDialog(&m_cfg);
     if (m_cfg.iDlgResult != 1)
         return false;
     return start ? StartDecode(nullptr, true) : true;
@@ -293,15 +263,15 @@ bool LaDecodeHandler::ConfigDialog(QWidget *, bool start)
 
 bool LaDecodeHandler::GetPluginInfo(_JXPLUGIN *info)
 {
-    if (!info || !m_pfnGetPluginInfo)
+    if (!info || !m_entries.GetPluginInfo)
         return false;
     info->u64Identity = kJxHostIdentityWord;
-    return m_pfnGetPluginInfo(info) & 0xFF;
+    return m_entries.GetPluginInfo(info) & 0xFF;
 }
 
 int32_t *LaDecodeHandler::GetDecodeTableSize()
 {
-    if (!m_pfnGetPluginInfo)
+    if (!m_entries.GetPluginInfo)
         return nullptr;
     return reinterpret_cast<int32_t *>(pluginInfo().u64Identity);
 }
@@ -314,10 +284,10 @@ const char *LaDecodeHandler::FetchCustomizeReport(bool &)
 
 QString LaDecodeHandler::GetReportColumnString(_PLUGINCFG *cfg)
 {
-    if (!m_pfnGetReportColumnStr)
+    if (!m_entries.GetReportColumnStr)
         return QString();
     char text[1024] = {};
-    if (!(m_pfnGetReportColumnStr(cfg ? cfg : &m_cfg, text, int32_t(sizeof text)) & 0xFF))
+    if (!(m_entries.GetReportColumnStr(cfg ? cfg : &m_cfg, text, int32_t(sizeof text)) & 0xFF))
         return QString();
     text[sizeof text - 1] = 0; // a plug-in may fill the buffer without its NUL
     return QString::fromLatin1(text);
@@ -325,10 +295,10 @@ QString LaDecodeHandler::GetReportColumnString(_PLUGINCFG *cfg)
 
 QString LaDecodeHandler::GetDecodeChName(int channel)
 {
-    if (!m_pfnChannelName)
+    if (!m_entries.ChannelName)
         return QString();
     char text[kTextBytes] = {};
-    if (!(m_pfnChannelName(&m_cfg, channel, text, kTextBytes) & 0xFF))
+    if (!(m_entries.ChannelName(&m_cfg, channel, text, kTextBytes) & 0xFF))
         return QString();
     text[kTextBytes - 1] = 0;
     return QString::fromLatin1(text);
@@ -343,33 +313,8 @@ QString LaDecodeHandler::GetDecodeChName_Pure(int channel)
 
 bool LaDecodeHandler::GetDecodeQuickSet(const QString &decoderName, DECODE_QUICKSET *quick)
 {
-    if (!quick)
-        return false;
-    if (decoderName.compare(QLatin1String("SDIO"), Qt::CaseInsensitive) == 0) {
-        quick->dwChannels = 6;
-        quick->dwThreshold = 800;
-        quick->u64SampleRate = 0;
-        return true;
-    }
-    PluginLibrary lib(m_pCatalogue ? m_pCatalogue->GetDLLNameFromDecodeName(decoderName) : QString());
-    if (!lib.IsLoaded())
-        return false;
-    if (auto get = lib.Bind<PFN_GetQuickSetInfo>(PluginExportName::GetQuickSetInfo)) {
-        quick->dwChannels = kQuickSetExtendedRequest;
-        quick->iRailCount = 0;
-        get(quick);
-        return true;
-    }
-    if (auto info = lib.Bind<PFN_GetPluginInfo>(PluginExportName::GetPluginInfo)) {
-        _JXPLUGIN record;
-        std::memset(&record, 0, sizeof record);
-        info(&record);
-        quick->dwChannels = record.dwInputs;
-        quick->dwThreshold = 1600;
-        quick->u64SampleRate = 0;
-        return true;
-    }
-    return false;
+    return GetDecodeQuickSetFrom(decoderName, m_pCatalogue ? m_pCatalogue->GetDLLNameFromDecodeName(decoderName) : QString(),
+                                 quick);
 }
 
 void LaDecodeHandler::SetWaveData(WFM_LIST *list, bool flag, uint64_t sampleRate, uint64_t reportOffset)
@@ -427,7 +372,7 @@ bool LaDecodeHandler::StartDecode(uint32_t *stop, bool notify)
     m_cfg.pStopWord = stop;
     PluginStoreProgress(&m_cfg, 0);
     emit sig_DecodeProgress(0, 0);
-    if (!m_pfnAnalysis) {
+    if (!m_entries.Analysis) {
         m_fProcessing = false;
         return false;
     }
@@ -447,7 +392,7 @@ bool LaDecodeHandler::StartDecode(uint32_t *stop, bool notify)
         m_pWfmList->pTimeStamps->BeginAccess();
         m_pWfmList->pSamples->BeginAccess();
         try {
-            count = m_pfnAnalysis(&m_cfg);
+            count = m_entries.Analysis(&m_cfg);
         } catch (...) {
             count = 0;
         }
@@ -483,7 +428,7 @@ void LaDecodeHandler::onThreadFinished(QObject *, int count)
 {
     m_u32RecordCount = PluginLoadStopWord(&m_fForceStop) || count < 1 ? 0 : uint32_t(count);
     m_u64CvtStart = m_u64CvtEnd = 0;
-    if (!m_pfnGetPluginInfo) {
+    if (!m_entries.GetPluginInfo) {
         emit sig_DecodeProgress(1000, 1);
         return;
     }
@@ -553,14 +498,14 @@ bool LaDecodeHandler::ClearDecodeData()
     m_reportView.Close();
     m_reportText.clear();
     m_pTextFile->Remove();
-    if (m_pfnDeleteNotify)
-        m_pfnDeleteNotify(&m_cfg);
+    if (m_entries.DeleteNotify)
+        m_entries.DeleteNotify(&m_cfg);
     return true;
 }
 
 bool LaDecodeHandler::PreCheckDecodeData() const
 {
-    return m_fReady && m_u32RecordCount != 0 && m_pfnDataConv && m_pEVBoundary;
+    return m_fReady && m_u32RecordCount != 0 && m_entries.DataConv && m_pEVBoundary;
 }
 
 } // namespace dso

@@ -13,6 +13,7 @@
 
 #include "common/plugin/PluginExports.h"
 #include "core/decode/DecodeHostRecords.h"
+#include "core/decode/DecoderEntries.h"
 #include "core/decode/PluginLibrary.h"
 #include "core/decode/ReportMappingView.h"
 
@@ -124,8 +125,6 @@ public slots:
 
 private:
     friend class DecodeRun;
-    void bindEntries();
-    void clearEntries();
     void SetMessageInfoForDLL();
     _JXPLUGIN pluginInfo();
     void resetBlock();
@@ -167,17 +166,7 @@ private:
     QString m_strDecodeName;
     PluginLibrary m_library;
 
-    PFN_GetPluginInfo m_pfnGetPluginInfo = nullptr;
-    PFN_ConfigDialog m_pfnConfigDialog = nullptr;
-    PFN_Analysis m_pfnAnalysis = nullptr;
-    PFN_DataConv m_pfnDataConv = nullptr;
-    PFN_ChannelName m_pfnChannelName = nullptr;
-    PFN_DrawItQ m_pfnDrawItQ = nullptr;
-    PFN_DeleteNotify m_pfnDeleteNotify = nullptr;
-    PFN_SearchPattern m_pfnSearchPattern = nullptr;
-    PFN_DefaultSettings m_pfnDefaultSettings = nullptr;
-    PFN_GetReportColumnStr m_pfnGetReportColumnStr = nullptr;
-    PFN_SetMsgInfo m_pfnSetMsgInfo = nullptr;
+    DecoderEntries m_entries;
 };
 
 } // namespace dso

@@ -46,7 +46,7 @@ bool LaDecodeHandler::convert(uint32_t first, int size, char *text, uint32_t ext
     m_cfg.dwLabelTextColor = 0x00FFFFFF;
     m_cfg.dwLabelFillColor = 0;
     m_cfg.dwFlags |= extraFlags;
-    const int32_t r = ConvertRecordGroup(&m_cfg, m_pfnDataConv, m_pEVData.get() + first, size, text);
+    const int32_t r = ConvertRecordGroup(&m_cfg, m_entries.DataConv, m_pEVData.get() + first, size, text);
     m_cfg.dwFlags &= ~extraFlags;
     // The plug-in may fill the buffer without its NUL.
     text[kTextBytes - 1] = 0;
@@ -63,7 +63,7 @@ uint32_t LaDecodeHandler::groupBefore(uint32_t index, uint32_t limit) const
 void LaDecodeHandler::ProcessDecodeData(int count, const uint32_t *stop)
 {
     m_listFlags.clear();
-    if (count <= 0 || !m_pfnDataConv || !m_pEVBoundary)
+    if (count <= 0 || !m_entries.DataConv || !m_pEVBoundary)
         return;
     m_fPostProcessing = true;
     PluginStoreProgress(&m_cfg, 0);
@@ -116,7 +116,7 @@ bool LaDecodeHandler::GetDecodeData(uint32_t index, LA_DECODE_DATA &out)
 
 bool LaDecodeHandler::GetDecodeData(uint32_t index, QString &text)
 {
-    if (index >= m_u32RecordCount || !m_pfnDataConv || !m_pEVBoundary)
+    if (index >= m_u32RecordCount || !m_entries.DataConv || !m_pEVBoundary)
         return false;
     // The group reaches the last record too, so that the last record has its text.
     const uint32_t size = groupBefore(index, m_u32RecordCount);
@@ -145,7 +145,7 @@ bool LaDecodeHandler::GetDecodeDataCvt(uint32_t &index, uint32_t end, LA_DECODE_
 {
     if (!m_fReady || m_u32RecordCount == 0 || index > m_u32RecordCount || index > end)
         return false;
-    if (!m_pfnDataConv || !m_pEVBoundary)
+    if (!m_entries.DataConv || !m_pEVBoundary)
         return true;
     const uint32_t limit = std::min(end, m_u32RecordCount);
     const int size = SearchProtocolPos(m_pEVBoundary.get(), m_pEVData.get(), int(limit), int(index), nullptr);
@@ -232,7 +232,7 @@ QList<LA_DECODE_DATA> *LaDecodeHandler::DecodeDataCvt(uint64_t start, uint64_t e
         return m_pConverted.get();
     m_pConverted->clear();
     const int64_t *pos = m_pEVBoundary.get();
-    if (m_pfnDataConv && pos) {
+    if (m_entries.DataConv && pos) {
         uint32_t first = 0, last = 0;
         GetDecodeCvtRange(int64_t(start), int64_t(end), &first, &last);
         // The end is exclusive: reach past the trailing group's last record, as the analyser does.
@@ -263,7 +263,7 @@ bool LaDecodeHandler::GetDecodeFast(uint32_t &index, uint32_t end, int64_t time,
                                     uint64_t &nextTime, bool continued)
 {
     const int64_t *pos = m_pEVBoundary.get();
-    if (!pos || !m_pfnDataConv)
+    if (!pos || !m_entries.DataConv)
         return false;
     end = std::min(end, m_u32RecordCount);
     const int64_t m = m_i64SRMul ? m_i64SRMul : 1;
@@ -293,7 +293,7 @@ bool LaDecodeHandler::GetDecodeFast(uint32_t &index, uint32_t end, int64_t time,
 
 bool LaDecodeHandler::GetDecodeGetNextText(DECODE_DATA_LITE *row)
 {
-    if (!m_fReady || m_u32RecordCount == 0 || !m_pfnDataConv || !m_pEVBoundary)
+    if (!m_fReady || m_u32RecordCount == 0 || !m_entries.DataConv || !m_pEVBoundary)
         return false;
     if (!row) {
         m_i64NextText = 0;
