@@ -5,6 +5,8 @@
 #include "common/plugin/PluginExports.h"
 #include "core/decode/PluginLibrary.h"
 
+#include <cstring>
+
 struct DecoderEntries {
     PFN_GetPluginInfo GetPluginInfo = nullptr;
     PFN_ConfigDialog ConfigDialog = nullptr;
@@ -34,4 +36,15 @@ struct DecoderEntries {
         SetMsgInfo = library.Bind<PFN_SetMsgInfo>(PluginExportName::SetMsgInfo);
     }
     void Clear() { *this = DecoderEntries(); }
+
+    // The plug-in's description, asked for with the hosts' identity word (zeros when unbound).
+    _JXPLUGIN Info() const
+    {
+        _JXPLUGIN info;
+        std::memset(&info, 0, sizeof info);
+        info.u64Identity = kJxHostIdentityWord;
+        if (GetPluginInfo)
+            GetPluginInfo(&info);
+        return info;
+    }
 };

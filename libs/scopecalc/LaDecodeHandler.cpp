@@ -140,12 +140,7 @@ void LaDecodeHandler::resetBlock()
 
 _JXPLUGIN LaDecodeHandler::pluginInfo()
 {
-    _JXPLUGIN info;
-    std::memset(&info, 0, sizeof info);
-    info.u64Identity = kJxHostIdentityWord;
-    if (m_entries.GetPluginInfo)
-        m_entries.GetPluginInfo(&info);
-    return info;
+    return m_entries.Info();
 }
 
 void LaDecodeHandler::SetDecodeName(const QString &reportName, const QString &path, const QString &decoderName)
