@@ -356,6 +356,23 @@ def jtag_file_seeds():
     }
 
 
+def hid_params_seeds():
+    # The default lines of "HIDoverI2C_Params.txt", and files generated around its limits.
+    default = (b'033B,{Data Register:2:LE},{Data Register:2:LE},{Report ID:1},{New Length:2:LE},'
+               b'{Start Address:3:LE},{Data:else:BE},\n'
+               b'023B,{Data Register:2:LE},{Sr},{Slave Address:1},{Get_RPT_Length:2:LE},{Report ID:1},'
+               b'{Data:else:BE},\n003B,\n')
+    return {
+        'default': default,
+        'malformed': b'// 0301,{Dummy}\n0301 {Dummy}\n0301,{Dummy\n0301,{Size:x2}\n1000301,{Dummy}\n'
+                     b'0301,{Tail:1},{Payload:else:LE}\r\n',
+        'extension': b'033F,{Dummy:1},\n033F0E,{New Length:2:LE},{Data:else:BE},\n',
+        'many-elements': b'0101,' + b''.join(b'{F%d:1}' % i for i in range(40)) + b'\n',
+        'many-names': b''.join(b'0102,{N%d:1},{Data:1}\n' % i for i in range(300)),
+        'long-name': b'0103,{' + b'x' * 100 + b':1}\n',
+    }
+
+
 def bsdl_seeds():
     ops = ''.join('    "OP%d (%s),\" &\n' % (i, format(i, '040b')) for i in range(130))
     return {
@@ -672,6 +689,7 @@ TARGETS = {
     'fuzz_chart_section': chart_seeds,
     'fuzz_jtag_device_file': jtag_file_seeds,
     'fuzz_bsdl': bsdl_seeds,
+    'fuzz_hid_params': hid_params_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_scopehw_files': scopehw_seeds,
 }

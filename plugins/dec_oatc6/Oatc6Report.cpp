@@ -1,9 +1,10 @@
 // The report pass of the TC6 decoder: one line per header, footer or control field, one per
-// group of payload bytes and one per register word, from the report records of the decode.
-// Register names and field texts are not described yet: a register line shows its value.
+// group of payload bytes and one per register word (with "Show Ctrl Detail" one more per register
+// field), from the report records of the decode.
 #include "plugins/dec_oatc6/VoOATC6.h"
 
 #include "plugins/dec_oatc6/Oatc6Settings.h"
+#include "plugins/dec_oatc6/Tc6Registers.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
@@ -26,8 +27,6 @@ struct FieldText {
 
 const FieldText kControlTexts[] = {{2, "Header Bad(HDRB): %d", 5},
                                    {4, "Address Increment Disable(AID): %d", 10},
-                                   {5, "Memory Map Selector(MMS): %01Xh", 9},
-                                   {6, "Address(ADDR): %04Xh", 13},
                                    {7, "Length(LEN): %d", 6}};
 const FieldText kHeaderTexts[] = {{0, "Not Used: %Xh", 0},
                                   {2, "Data Block Sequence(SEQ): %d", 5},
@@ -78,8 +77,23 @@ void VoOATC6::BuildReport(_PLUGINCFG *cfg)
         return;
     CloseReport();
     const int64_t n = m_reportCodes.Count();
+    if (n < 2)
+        return;
+    // The mapping is sized from the line count, and a register word's field lines outnumber its
+    // two records: each described word counts for the most fields a register has.
+    int64_t lines = n - 1;
+    if (Oatc6::ControlDetail(cfg)) {
+        for (int64_t i = 0; i + 1 < n; ++i) {
+            const uint32_t c = m_reportCodes.Get(i);
+            const uint32_t kind = c >> 28;
+            if ((kind == 0x4 || kind == 0x5) && (c >> 24 & 0xF) == 0xA && (c & 0x30000) != 0x30000)
+                lines += kMaxRegisterFields;
+            if (kind >= 1 && kind <= 5)
+                ++i; // the field's value record
+        }
+    }
     ReportWriter w;
-    if (n < 2 || !w.Open(cfg, n - 1, false))
+    if (!w.Open(cfg, lines, false))
         return;
     static const char *const titles[6] = {"Type", "Header", "SDI Data", "SDO Data", "Footer", "Information"};
     for (int c = 0; c < 6; ++c)
@@ -101,6 +115,15 @@ void VoOATC6::BuildReport(_PLUGINCFG *cfg)
     std::optional<ProgressGate> progress;
     if (range.end > range.start)
         progress.emplace(ProgressGate::Pass(cfg, range.start, range.end, 1));
+    // The selector field of the setting reads 1 for 32-bit timestamps.
+    Tc6RegisterState registers;
+    registers.timestampsEnabled = Oatc6::Timestamps(cfg) ? 1 : 0;
+    registers.timestamp64 = Oatc6::Timestamp32(cfg) ? 0 : 1;
+    const bool detail = Oatc6::ControlDetail(cfg);
+    uint32_t mms = 0, address = 0; // the memory map and the running register address of the transaction
+    FieldList fields;
+    char registerLine[256], combined[256];
+
     std::string line; // the payload line being built
     int fcsBytes = 0;
     for (int64_t i = 0; i + 1 < n; ++i) {
@@ -117,10 +140,36 @@ void VoOATC6::BuildReport(_PLUGINCFG *cfg)
         if (kind == 0x4 || kind == 0x5) {
             const bool write = kind == 0x5;
             const int colour = write ? 4 : 3;
-            put(kType, write ? "Write" : "Read", colour);
-            if (field == 0xA) {
-                const bool complement = (c & 0x30000) == 0x30000;
-                put(write ? kSdi : kSdo, format(complement ? "%08Xh(Compliment)" : "%08Xh", v), colour);
+            const char *type = write ? "Write" : "Read";
+            put(kType, type, colour);
+            const int column = write ? kSdi : kSdo;
+            if (field == 0xA && (c & 0x30000) == 0x30000) {
+                put(column, format("%08Xh(Compliment)", v), colour);
+            } else if (field == 0xA) {
+                fields.count = 0;
+                combined[0] = 0;
+                DescribeRegister(registers, mms, uint16_t(address), v, registerLine, sizeof registerLine, combined,
+                                 sizeof combined, fields);
+                put(column, registerLine, colour);
+                if (detail) {
+                    for (int f = 0; f < fields.count; ++f) {
+                        w.FlushLine();
+                        put(column, fields.text[f], colour);
+                        put(kType, type, colour);
+                    }
+                    w.SetColumnText(kInformation, combined);
+                }
+                if (!write)
+                    ++address;
+            } else if (field == 5) {
+                put(kHeader, format("Memory Map Selector(MMS): %01Xh", v), 9);
+                char name[256];
+                DescribeMemoryMap(registers, v, name, sizeof name);
+                put(kInformation, name, 7);
+                mms = v;
+            } else if (field == 6) {
+                put(kHeader, format("Address(ADDR): %04Xh", v), 13);
+                address = v;
             } else if (field == 1) {
                 put(kHeader, format(v ? "DNC: %d(Ethernet mode)" : "DNC: %d(Register mode)", v), 1);
             } else if (field == 3) {

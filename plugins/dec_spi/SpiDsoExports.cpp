@@ -7,6 +7,7 @@
 
 #include "plugins/framework/export/PluginExport.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/scope/ScopeSlot.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,89 +16,24 @@
 
 namespace {
 
-struct DsoSlot {
-    _PLUGINCFG cfg{};                 // settings block the plug-in owns
-    SpiScopeRecord record{};          // copy of the host's record
-    std::vector<uint32_t> codes;      // record codes handed back
-    std::vector<uint32_t> positions;  // low 32 bits of the positions handed back
-    char name[32] = {};
-    const uint16_t *samples = nullptr; // the host's samples
-    int64_t sampleCount = 0;
-    uint32_t stopWord = 0;            // never set: the host has no stop
-    std::vector<uint8_t> spare;       // spare result buffer (nothing allocates it)
-};
+using Slot = ScopeSlot<SpiScopeRecord>;
 
-constexpr int kSlots = 6;
-DsoSlot g_slots[kSlots];
-const int g_current = 0;
-bool g_prepared = false;
-
-DsoSlot &slot() { return g_slots[g_current]; }
-
-int64_t sampleReader(int64_t index, uint8_t *word)
-{
-    const DsoSlot &s = slot();
-    if (index < 0 || index >= s.sampleCount || !s.samples)
-        return -1;
-    const uint16_t v = s.samples[index];
-    std::memset(word, 0, 16);
-    word[0] = uint8_t(v & 0xFF);
-    word[1] = uint8_t(v >> 8);
-    for (int64_t i = index + 1; i < s.sampleCount; ++i)
-        if (s.samples[i] != v)
-            return i;
-    return -1;
-}
-
-uint32_t alwaysData(void *, void *, intptr_t) { return 0; }
+Slot &slot() { return Slot::Current(); }
 
 } // namespace
 
 JX_PLUGIN_EXPORT int32_t DsoDllInfo(char *name, int32_t *flag)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (name)
-            CopyText(name, 32, "DSPLUGINSPI");
-        if (flag)
-            *flag = 1;
-        DsoSlot &s = slot();
-        std::memset(&s.cfg, 0, sizeof s.cfg);
-        s.cfg.dwSize = kPluginCfgSize;
-        s.cfg.pfnSample = sampleReader;
-        s.cfg.pfnDataCheck = alwaysData;
-        s.cfg.pStopWord = &s.stopWord;
-        s.cfg.dwRadix = 0;
-        s.cfg.dwFlags = 0;
-        const std::string slotName = std::string(name ? name : "") + "_" + std::to_string(g_current);
-        CopyText(s.name, sizeof s.name, slotName.c_str());
-        if (!g_prepared) {
-            s.codes.clear();
-            s.positions.clear();
-            s.spare.clear();
-            g_prepared = true;
-        }
-        return name && flag ? 1 : 0;
-    });
+    return GuardedExport<int32_t>(0, [&] { return slot().Describe("DSPLUGINSPI", name, flag); });
 }
 
 JX_PLUGIN_EXPORT int32_t DsoAnalysis(SpiScopeRecord *record, const uint16_t *samples)
 {
     return GuardedExport<int32_t>(0, [&] {
-        if (!record)
+        Slot &s = slot();
+        if (!s.Begin(record, samples))
             return 0;
-        const int64_t count = std::max<int32_t>(record->iSamples, 0);
-        DsoSlot &s = slot();
-        if (s.cfg.pfnSample != sampleReader)
-            DsoDllInfo(nullptr, nullptr);
-        std::memcpy(&s.record, record, sizeof s.record);
-        s.samples = samples;
-        s.sampleCount = samples ? count : 0;
-
         _PLUGINCFG *cfg = &s.cfg;
-        cfg->u64ChangeCount = uint64_t(count);
-        cfg->i64Marks[0] = count;
-        cfg->u64Reserved168 = record->u64HostValue;
-        cfg->u64SampleRate = record->u64SampleRate;
 
         cJxDlgSPI::WriteDefaults(cfg);
         uint16_t options = cfg->wDecoderFlags & ~uint16_t(0xF0);
@@ -143,26 +79,13 @@ JX_PLUGIN_EXPORT int32_t DsoAnalysis(SpiScopeRecord *record, const uint16_t *sam
         cfg->wDecoderFlags = options | Spi::kOptCurrent;
         cfg->dwRadix = 0;
         cfg->dwFlags = 0;
-        record->pColumnWidths = SpiPlugin().widths.Data();
-        CopyText(record->szName, sizeof record->szName, "SPI Bus");
-        std::memset(cfg->szReportName, 0, sizeof cfg->szReportName);
-        std::memcpy(cfg->szReportName, record->szName, sizeof cfg->szReportName - 1);
-        CopyText(s.name, sizeof s.name, record->szName);
+        s.Name(record, "SPI Bus", SpiPlugin().widths.Data());
 
-        const int32_t n = SpiAnalysis(cfg);
         // Nothing decoded, or nothing published: no entries, never the count of an earlier call.
-        if (n == 0 || !cfg->pCodes || !cfg->pPositions) {
-            record->iCount = 0;
-            return 0;
-        }
-        s.codes.assign(cfg->pCodes, cfg->pCodes + n);
-        s.positions.resize(size_t(n));
-        for (int32_t i = 0; i < n; ++i)
-            s.positions[size_t(i)] = uint32_t(uint64_t(cfg->pPositions[i]) & 0xFFFFFFFFu);
-        record->pCodes = s.codes.data();
-        record->pPositions = s.positions.data();
-        record->iCount = n;
-        return 1;
+        return s.Publish(record, SpiAnalysis(cfg), MissingViews::kNoRecords, [](uint32_t code, uint32_t *out) {
+            *out = code;
+            return true;
+        });
     });
 }
 
@@ -193,11 +116,5 @@ JX_PLUGIN_EXPORT int32_t DsoDataConv(uint64_t value, char *text, int32_t size, b
 
 JX_PLUGIN_EXPORT int32_t DsoFreeRes(SpiScopeRecord *record)
 {
-    return GuardedExport<int32_t>(0, [&] {
-        if (record && record->pSpare) {
-            slot().spare.clear();
-            slot().spare.shrink_to_fit();
-        }
-        return 1;
-    });
+    return GuardedExport<int32_t>(0, [&] { return slot().FreeRes(record); });
 }

@@ -331,5 +331,12 @@ void RegisterDecodeRows()
     rows.stopDecodes = [](WaveformArea &view) { DecodeRowsControl::Of(view).onForceStopDecode(); };
     rows.protocolSetting = [](WaveformArea &view) { DecodeRowsControl::Of(view).ProtocolSetting(); };
     rows.drawDecodeRow = jx::decoderows::DrawDecodeRow;
+    // The bit period of an expanded decode label's input rows: the samples per bit a decoder
+    // writes back after its decode, at its sample rate; 0 (no marks) when it writes none.
+    rows.bitPeriod = [](LaDecodeHandler &handler) {
+        const _PLUGINCFG &cfg = handler.Settings();
+        const int32_t samplesPerBit = int32_t(cfg.dwHostWord252);
+        return cfg.u64SampleRate != 0 && samplesPerBit > 0 ? 1e12 / double(cfg.u64SampleRate) * samplesPerBit : 0.0;
+    };
     SetWaveformDecodeRows(std::move(rows));
 }

@@ -13,11 +13,18 @@
 
 namespace {
 
-// The layer's state: one context, one writer and one cursor at a time per plug-in.
+// One cursor of the layer. `cleared`: the mask was cleared and no channel added since, so the
+// cursor still watches every channel.
+struct LayerCursor {
+    SampleCursor cursor;
+    bool cleared = false;
+};
+
+// The layer's state: one context, one writer and up to 16 cursors at a time per plug-in.
 struct LayerState {
     _PLUGINCFG *context = nullptr;
     std::unique_ptr<ReportWriter> writer;
-    std::unique_ptr<SampleCursor> cursor;
+    std::unique_ptr<LayerCursor> cursors[kFwMaxCursors];
     int32_t error = 0;
     int32_t low = 0, high = 1000;
     int64_t span = 1;
@@ -33,6 +40,26 @@ LayerState &state()
 int32_t &err()
 {
     return state().error;
+}
+
+// The open cursor by its number; nullptr with the error code set.
+LayerCursor *cursorAt(int32_t n)
+{
+    err() = kFwOk;
+    if (n < 0 || n >= kFwMaxCursors) {
+        err() = kFwBadCursor;
+        return nullptr;
+    }
+    LayerCursor *c = state().cursors[n].get();
+    if (!c)
+        err() = kFwNoObject;
+    return c;
+}
+
+void watchEveryChannel(SampleCursor &cursor)
+{
+    for (int32_t channel = 0; channel < 128; ++channel)
+        cursor.AddChannel(channel);
 }
 
 } // namespace
@@ -230,70 +257,121 @@ ReportHandle FwReportFinish()
 
 bool FwCursorOpen(int64_t first, int64_t last)
 {
-    err() = kFwOk;
+    return FwCursorOpen(1, &first, &last);
+}
+
+bool FwCursorOpen(int32_t count, const int64_t *firsts, const int64_t *lasts)
+{
+    FwCursorCloseAll();
     LayerState &s = state();
     if (!s.context) {
         err() = kFwNoContext;
         return false;
     }
-    s.cursor = std::make_unique<SampleCursor>();
-    return s.cursor->Init(s.context, first, last, 0, 0);
-}
-
-int64_t FwCursorFirst()
-{
-    err() = kFwOk;
-    if (!state().cursor) {
-        err() = kFwNoObject;
-        return -1;
-    }
-    return state().cursor->RangeStart();
-}
-
-int64_t FwCursorLast()
-{
-    err() = kFwOk;
-    if (!state().cursor) {
-        err() = kFwNoObject;
-        return -1;
-    }
-    return state().cursor->RangeEnd();
-}
-
-bool FwCursorSeek(const int64_t *index, uint8_t *word)
-{
-    err() = kFwOk;
-    SampleCursor *c = state().cursor.get();
-    if (!c) {
-        err() = kFwNoObject;
+    if (count < 1 || count > kFwMaxCursors) {
+        err() = kFwBadCursor;
         return false;
     }
+    if (!firsts || !lasts) {
+        err() = kFwNullOutput;
+        return false;
+    }
+    bool ok = true;
+    for (int32_t k = 0; k < count; ++k) {
+        s.cursors[k] = std::make_unique<LayerCursor>();
+        ok = s.cursors[k]->cursor.Init(s.context, firsts[k], lasts[k], 0, 0) && ok;
+    }
+    return ok;
+}
+
+int64_t FwCursorFirst() { return FwCursorFirst(0); }
+int64_t FwCursorLast() { return FwCursorLast(0); }
+
+int64_t FwCursorFirst(int32_t cursor)
+{
+    LayerCursor *c = cursorAt(cursor);
+    return c ? c->cursor.RangeStart() : -1;
+}
+
+int64_t FwCursorLast(int32_t cursor)
+{
+    LayerCursor *c = cursorAt(cursor);
+    return c ? c->cursor.RangeEnd() : -1;
+}
+
+bool FwCursorSeek(const int64_t *index, uint8_t *word) { return FwCursorSeek(0, index, word); }
+
+bool FwCursorSeek(int32_t cursor, const int64_t *index, uint8_t *word)
+{
+    LayerCursor *c = cursorAt(cursor);
+    if (!c)
+        return false;
     if (!word) {
         err() = kFwNullOutput;
         return false;
     }
-    return c->Seek(index ? *index : c->RangeStart(), word);
+    return c->cursor.Seek(index ? *index : c->cursor.RangeStart(), word);
 }
 
-bool FwCursorNextChange(int64_t *position, uint8_t *word)
+bool FwCursorNextChange(int64_t *position, uint8_t *word) { return FwCursorNextChange(0, position, word); }
+
+bool FwCursorNextChange(int32_t cursor, int64_t *position, uint8_t *word)
 {
-    err() = kFwOk;
-    SampleCursor *c = state().cursor.get();
-    if (!c) {
-        err() = kFwNoObject;
+    LayerCursor *c = cursorAt(cursor);
+    if (!c)
         return false;
-    }
     if (!word) {
         err() = kFwNullOutput;
         return false;
     }
-    return c->NextChange(position, word);
+    return c->cursor.NextChange(position, word);
 }
 
-int32_t FwCursorClose()
+bool FwCursorAddChannel(int32_t channel) { return FwCursorAddChannel(0, channel); }
+
+bool FwCursorAddChannel(int32_t cursor, int32_t channel)
+{
+    LayerCursor *c = cursorAt(cursor);
+    if (!c)
+        return false;
+    if (c->cleared) {
+        c->cursor.ClearChannels();
+        c->cleared = false;
+    }
+    c->cursor.AddChannel(channel);
+    return true;
+}
+
+bool FwCursorClearChannels() { return FwCursorClearChannels(0); }
+
+bool FwCursorClearChannels(int32_t cursor)
+{
+    LayerCursor *c = cursorAt(cursor);
+    if (!c)
+        return false;
+    // An empty mask would let no change through; until a channel is added every change counts.
+    c->cursor.ClearChannels();
+    watchEveryChannel(c->cursor);
+    c->cleared = true;
+    return true;
+}
+
+int32_t FwCursorClose() { return FwCursorClose(0); }
+
+int32_t FwCursorClose(int32_t cursor)
+{
+    if (!cursorAt(cursor) && FwLastError() == kFwBadCursor)
+        return 0;
+    err() = kFwOk;
+    state().cursors[cursor].reset();
+    return 1;
+}
+
+int32_t FwCursorCloseAll()
 {
     err() = kFwOk;
-    state().cursor.reset();
+    for (auto &c : state().cursors)
+        c.reset();
     return 1;
 }
 
@@ -447,7 +525,7 @@ void Shutdown()
 {
     state().report.reset();
     state().writer.reset();
-    state().cursor.reset();
+    FwCursorCloseAll();
 }
 
 } // namespace ExportLayer

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 struct PluginSettingsV2 {
     uint32_t dwSize;           // 0: 1256
@@ -57,7 +59,7 @@ bool DecoderReportColumns(PluginSettingsV2 *settings, char *text);
 
 // Error codes of the Fw functions.
 enum FwError : int32_t { kFwOk = 0, kFwNoContext = 1, kFwNoObject = 2, kFwBadColumn = 3, kFwNullText = 4,
-                         kFwBadColour = 5, kFwNullOutput = 9 };
+                         kFwBadColour = 5, kFwBadCursor = 6, kFwNullOutput = 9 };
 int32_t FwLastError();
 bool FwBindContext(_PLUGINCFG *cfg);
 void FwSetProgressRange(int32_t low, int32_t high, int64_t span);
@@ -73,12 +75,52 @@ bool FwReportSetColumnColor(int32_t column, int32_t pair);
 bool FwReportSetColumnText(int32_t column, const char *text);
 bool FwReportFlushLine();
 ReportHandle FwReportFinish();
+// Cursors over the bound block's capture, numbered from 0. A new cursor watches every channel,
+// without glitch filter. The forms without a number work on cursor 0.
+constexpr int32_t kFwMaxCursors = 16;
 bool FwCursorOpen(int64_t first, int64_t last);
+// Opens `count` (1 to 16) cursors, cursor k over [firsts[k], lasts[k]]; any cursors open before
+// are closed.
+bool FwCursorOpen(int32_t count, const int64_t *firsts, const int64_t *lasts);
 int64_t FwCursorFirst();
 int64_t FwCursorLast();
+int64_t FwCursorFirst(int32_t cursor);
+int64_t FwCursorLast(int32_t cursor);
 bool FwCursorSeek(const int64_t *index, uint8_t *word);
+bool FwCursorSeek(int32_t cursor, const int64_t *index, uint8_t *word);
 bool FwCursorNextChange(int64_t *position, uint8_t *word);
+bool FwCursorNextChange(int32_t cursor, int64_t *position, uint8_t *word);
+// The change mask: after a clear and until a channel is added, every change counts.
+bool FwCursorAddChannel(int32_t channel);
+bool FwCursorAddChannel(int32_t cursor, int32_t channel);
+bool FwCursorClearChannels();
+bool FwCursorClearChannels(int32_t cursor);
 int32_t FwCursorClose();
+int32_t FwCursorClose(int32_t cursor);
+int32_t FwCursorCloseAll();
+
+// A settings dialog built over a host block (a PluginSettingsDialog), run modally on the layer's
+// settings copy: the copy goes in, and comes back only on OK, marked accepted.
+template <class Dialog>
+void RunLayerDialog(PluginSettingsV2 *settings)
+{
+    auto block = std::make_unique<_PLUGINCFG>();
+    std::memset(block.get(), 0, sizeof *block);
+    block->dwSize = kPluginCfgSize;
+    PluginSettingsV2::ToConfig(settings, block.get());
+    {
+        Dialog dialog(block.get());
+        dialog.exec();
+    }
+    if (block->iDlgResult != 1) {
+        settings->dwAccepted = 0;
+        return;
+    }
+    PluginSettingsV2 edited;
+    PluginSettingsV2::FromConfig(&edited, block.get());
+    edited.dwAccepted = 1;
+    *settings = edited;
+}
 
 // The bodies of the layer's exports.
 namespace ExportLayer {

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -249,4 +250,91 @@ TEST_F(ExportLayerTest, FlatFunctionsReportTheirErrors)
     FwSetProgressRange(500, 1000, 10);
     FwUpdateProgress(5);
     EXPECT_EQ(cfg.iProgress, 750);
+}
+
+namespace {
+
+// The changes cursor k reports from where it stands, up to eight.
+std::vector<int64_t> changesOf(int32_t k)
+{
+    std::vector<int64_t> seen;
+    uint8_t word[16];
+    int64_t t = -1;
+    while (seen.size() < 8 && FwCursorNextChange(k, &t, word))
+        seen.push_back(t);
+    return seen;
+}
+
+} // namespace
+
+// Several cursors over their own ranges and masks, each walking on its own.
+TEST_F(ExportLayerTest, NumberedCursorsWalkTheirOwnRangesAndChannels)
+{
+    FwBindContext(&cfg);
+    const int64_t firsts[3] = {0, 0, 6};
+    const int64_t lasts[3] = {20, 20, 20};
+    ASSERT_TRUE(FwCursorOpen(3, firsts, lasts));
+    EXPECT_EQ(FwCursorFirst(2), 6);
+    EXPECT_EQ(FwCursorLast(2), 20);
+    ASSERT_TRUE(FwCursorClearChannels(1));
+    ASSERT_TRUE(FwCursorAddChannel(1, 1));
+    ASSERT_TRUE(FwCursorClearChannels(0)); // cleared and nothing added: every change counts
+
+    uint8_t word[16];
+    for (int32_t k = 0; k < 3; ++k)
+        ASSERT_TRUE(FwCursorSeek(k, nullptr, word));
+    EXPECT_EQ(word[0] & 1, 1); // cursor 2 starts inside channel 0's pulse
+    int64_t t = -1;
+    ASSERT_TRUE(FwCursorNextChange(0, &t, word));
+    EXPECT_EQ(t, 5);
+    EXPECT_EQ(changesOf(1), (std::vector<int64_t>{12}));
+    EXPECT_EQ(changesOf(2), (std::vector<int64_t>{9, 12}));
+    EXPECT_EQ(changesOf(0), (std::vector<int64_t>{9, 12}));
+
+    // The single-cursor form is cursor 0.
+    EXPECT_EQ(FwCursorFirst(), 0);
+    EXPECT_TRUE(FwCursorClose());
+    EXPECT_FALSE(FwCursorSeek(0, nullptr, word));
+    EXPECT_EQ(FwLastError(), kFwNoObject);
+    EXPECT_TRUE(FwCursorSeek(2, nullptr, word));
+    EXPECT_EQ(FwCursorCloseAll(), 1);
+    EXPECT_FALSE(FwCursorSeek(2, nullptr, word));
+    EXPECT_EQ(FwLastError(), kFwNoObject);
+}
+
+TEST_F(ExportLayerTest, CursorNumbersAndCountsOutsideTheirRangeAreRefused)
+{
+    FwBindContext(&cfg);
+    int64_t firsts[17] = {}, lasts[17] = {};
+    for (int64_t &l : lasts)
+        l = 20;
+    struct Case {
+        int32_t count;
+        int32_t error;
+    };
+    for (const Case &c : {Case{0, kFwBadCursor}, Case{17, kFwBadCursor}, Case{-1, kFwBadCursor}}) {
+        EXPECT_FALSE(FwCursorOpen(c.count, firsts, lasts)) << c.count;
+        EXPECT_EQ(FwLastError(), c.error);
+    }
+    EXPECT_FALSE(FwCursorOpen(2, firsts, nullptr));
+    EXPECT_EQ(FwLastError(), kFwNullOutput);
+    ASSERT_TRUE(FwCursorOpen(16, firsts, lasts));
+    uint8_t word[16];
+    int64_t t;
+    EXPECT_TRUE(FwCursorSeek(15, nullptr, word));
+    for (int32_t n : {-1, 16}) {
+        EXPECT_FALSE(FwCursorNextChange(n, &t, word)) << n;
+        EXPECT_EQ(FwLastError(), kFwBadCursor);
+        EXPECT_FALSE(FwCursorAddChannel(n, 0));
+        EXPECT_EQ(FwCursorFirst(n), -1);
+    }
+    EXPECT_FALSE(FwCursorNextChange(3, &t, nullptr));
+    EXPECT_EQ(FwLastError(), kFwNullOutput);
+    // Opening again closes what was open: two cursors now, the third is gone.
+    ASSERT_TRUE(FwCursorOpen(2, firsts, lasts));
+    EXPECT_FALSE(FwCursorSeek(2, nullptr, word));
+    EXPECT_EQ(FwLastError(), kFwNoObject);
+    FwBindContext(nullptr);
+    EXPECT_FALSE(FwCursorOpen(2, firsts, lasts));
+    EXPECT_EQ(FwLastError(), kFwNoContext);
 }

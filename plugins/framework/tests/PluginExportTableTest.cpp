@@ -68,5 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_rc6", kStreams},
                       ExportRow{"dec_usb_pd", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_jtag", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_hid_i2c", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_hid_spi", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_usb", QStringList{"DsoAnalysis", "DsoDataConv", "DsoDllInfo", "DsoFreeRes"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

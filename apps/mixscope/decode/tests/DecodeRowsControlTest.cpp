@@ -56,6 +56,24 @@ protected:
     }
 };
 
+// The input rows of an expanded decode label carry bit-time marks at the samples per bit the
+// decoder wrote back: the UART decoder writes them, the I2C decoder does not.
+TEST_F(DecodeRowsControlTest, DecodersThatGiveSamplesPerBitGiveTheirInputsABitPeriod)
+{
+    MakeDecodeView(kRate);
+    LoadI2c();
+    ThreeLabels();
+    BindDefaults();
+    m_view->RunDecode(-1);
+    ASSERT_TRUE(WaitDecodes());
+    const jx::waveform::WaveformScene scene = m_view->MakeScene();
+    ASSERT_TRUE(scene.decodeBitPeriod);
+    EXPECT_EQ(scene.decodeBitPeriod(0), 0.0) << "I2C";
+    const double samplePeriod = 1e12 / double(kRate), uart = scene.decodeBitPeriod(2);
+    EXPECT_GT(uart, samplePeriod);
+    EXPECT_DOUBLE_EQ(uart / samplePeriod, double(m_view->DecodeHandler(2)->Settings().dwHostWord252));
+}
+
 TEST_F(DecodeRowsControlTest, ThreeLabelsStartedTogetherFinishOneAfterAnother)
 {
     MakeDecodeView(kRate);

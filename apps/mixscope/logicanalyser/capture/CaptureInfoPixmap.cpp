@@ -56,11 +56,11 @@ void Text(QPainter &painter, int x1, int y1, int x2, int y2, const QString &text
 
 } // namespace
 
-CaptureInfoLayout LayoutCaptureInfo(const LaCaptureConfig &config, const QFont &font) {
+CaptureInfoLayout LayoutCaptureInfo(const LaCaptureConfig &config, const QFont &font, uint32_t analogBits) {
   InitCapturePictures();
   CaptureInfoLayout l;
   l.nLa = CountBits(config.iLASel & 0xFFFFu);
-  l.nDs = CountBits(config.iDsoSel & 0xFFFFu);
+  l.nDs = CountBits(config.iDsoSel & analogBits);
   l.only8 = config.iLaChCnt == 8;
   l.laText = QString(" %1CH@%2").arg(l.nLa).arg(FormatFrequencyAuto(static_cast<double>(config.i64SampleRate)));
   l.dsText = QString(" %1CH@%2").arg(l.nDs).arg(FormatFrequencyAuto(static_cast<double>(config.i64DsoSampleRate)));
@@ -114,7 +114,10 @@ CaptureInfoLayout LayoutCaptureInfo(const LaCaptureConfig &config, const QFont &
 }
 
 QPixmap BuildCaptureInfoPixmap(const LaCaptureConfig &config, const QFont &font) {
-  const CaptureInfoLayout l = LayoutCaptureInfo(config, font);
+  return DrawCaptureInfo(LayoutCaptureInfo(config, font), font);
+}
+
+QPixmap DrawCaptureInfo(const CaptureInfoLayout &l, const QFont &font) {
   QPixmap picture(l.width, kHeight);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);

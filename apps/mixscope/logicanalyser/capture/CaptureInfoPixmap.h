@@ -24,5 +24,8 @@ struct CaptureInfoLayout {
 // only when asked.
 void InitCapturePictures();
 
-CaptureInfoLayout LayoutCaptureInfo(const LaCaptureConfig &config, const QFont &font);
+// analogBits: the analog selection bits counted (16 channels; the series counts all 32).
+CaptureInfoLayout LayoutCaptureInfo(const LaCaptureConfig &config, const QFont &font, uint32_t analogBits = 0xFFFFu);
 QPixmap BuildCaptureInfoPixmap(const LaCaptureConfig &config, const QFont &font);
+// The picture of a layout.
+QPixmap DrawCaptureInfo(const CaptureInfoLayout &layout, const QFont &font);

@@ -71,6 +71,8 @@ public:
     void RebuildTrigMenu();
     int SampleRateIndex() const { return m_iSampleRateIdx; }
     int TrigSelection() const { return m_iTrigSel; }
+    // The trigger type of the selected trigger menu entry (0 without one).
+    int CurrentTrigType() const;
 
     // ---- Device and capture information ----------------------------------------------------
     void SetDeviceModel(bool fCanAddWindow, int iModel, bool fDemo);
@@ -297,7 +299,6 @@ private:
     void ApplyExtClkRange(int unit);
     void SelectSampleRateAction(QAction *pAction);
     void SelectTrigAction(QAction *pAction);
-    int CurrentTrigType() const;
     void PopupMenu(QMenu *menu, const QPoint &at);
     void RebuildWaveformMenu();
     void RebuildWindowMenu();

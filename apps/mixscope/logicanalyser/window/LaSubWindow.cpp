@@ -160,6 +160,8 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_bnStopCapture_clicked, this, qOverload<bool>(&LaSubWindow::onStopCapture));
     connect(t, &LaToolBar::sig_UpdateZoomWnd, this, &LaSubWindow::onUpdateZoomWindow);
     connect(t, &LaToolBar::sigAddCursor_clicked, w, &WaveformArea::onAddNewCursor);
+    connect(t, &LaToolBar::sig_QuickEnvSelectLA, this, &LaSubWindow::on_QuickEnvSelLA);
+    connect(t, &LaToolBar::sig_QuickEnvSelectQNP, this, &LaSubWindow::on_QuickEnvSelQNP);
     connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
     connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
     connect(t, &LaToolBar::sig_bnLaMemory_clicked, c, &ZUV_LaCapture::onMemoryChanged);

@@ -15,6 +15,7 @@
 #include <functional>
 
 class LaToolBar;
+struct QuickSetCaptureParam;
 class QProgressBar;
 class QToolButton;
 class Ui_LaSubWindow;
@@ -150,6 +151,9 @@ public slots:
     void on_LabelChanged(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpChBackup);
     void onConnectButtonClicked() {}
     void on_QuickEnvSel(int, bool) {}
+    // A decoder's quick environment (LaQuickEnv.cpp): capture settings and labels for it.
+    void on_QuickEnvSelLA(QString strDecodeName);
+    void on_QuickEnvSelQNP(int iQuickEnvIndex, int iTipSel);
 
 protected:
     bool event(QEvent *e) override;
@@ -166,6 +170,9 @@ private:
     // The trigger-channel question before a start; false when the user does not go on.
     bool ConfirmTriggerChannels();
     void PostSelf(int type);
+    // The quick environment's confirm step: the proposal merged with the current settings by
+    // the user's choices; the result word (0 when cancelled).
+    int ConfirmQuickEnv(const QString &decoder, QuickSetCaptureParam &proposal, int decoderChannels);
     void GiveEngineDevices();
     void SetWatchDogs(int on);
     int RepeatIntervalMs() const;

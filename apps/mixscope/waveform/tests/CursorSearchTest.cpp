@@ -2,6 +2,7 @@
 // listed here by hand, each case with its hint text, the cursor signals and the result.
 #include "InteractionFixture.h"
 
+#include "apps/mixscope/waveform/view/WaveformHoverTip.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/tests/RecorderControl.h"
 
@@ -295,6 +296,27 @@ TEST_F(TextSearch, ThreeCursorsAndTwoMatchingRecords)
     EXPECT_TRUE(moved.isEmpty());
     EXPECT_TRUE(updated.isEmpty());
     EXPECT_FALSE(m_view->GetCursorMoveResult());
+}
+
+TEST_F(TextSearch, HoverOverTheDecodeRowReadsTheRecordInForce)
+{
+    std::vector<QString> shown;
+    SetWaveformHoverTip({[&](QWidget *, const QPoint &, const QString &text) { shown.push_back(text); }, [] {},
+                         [] { return false; }});
+    SetEnvSettingValue(9, 1);
+    QImage image(m_view->size(), QImage::Format_ARGB32);
+    QPainter A(&image), B(&image);
+    // In the row's top part: an expanded decode label shows its inputs below.
+    const int y = m_view->LabelAreaRect().top() + m_view->LabelWidget(m_label)->geometry().top() + 5;
+    for (uint64_t t : {4500ull, 3000ull}) {
+        shown.clear();
+        m_view->GoToTime(t, false);
+        m_view->onDataUpdate();
+        m_view->DrawHoverReadout(A, B, QPoint(m_view->XAtTime(t), y));
+        ASSERT_EQ(shown.size(), 1u) << t;
+        EXPECT_EQ(shown[0], t == 4500 ? QStringLiteral("Code 42") : QStringLiteral("Code 41")) << t;
+    }
+    SetWaveformHoverTip({});
 }
 
 TEST_F(TextSearch, AllCursorsPlacedLeftAndRight)

@@ -11,7 +11,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/EnvSettingsFile.h"
-#include "core/settings/tests/ShellFolderFixture.h"
+#include "core/decode/tests/ShippedDecodersFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-class ViewTest : public ShellFolderTest
+class ViewTest : public ShippedDecodersTest
 {
 protected:
     static constexpr int kWidth = 1000;
@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override
     {
-        ShellFolderTest::SetUp();
+        ShippedDecodersTest::SetUp();
         useDocumentFolder();
     }
 
@@ -49,18 +49,6 @@ protected:
         m_view->LayoutRegions(true);
         m_view->SetTimeDivIndex(18); // 1 us
         m_window->resize(m_view->size());
-    }
-
-    // A working folder of the test's own, and the decoder list of the shipped plug-ins beside
-    // the program (build/plugin/x64).
-    void ScanShippedDecoders()
-    {
-        ASSERT_TRUE(QDir().mkpath(path("work")));
-        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
-        ReloadEnvSettingCache();
-        EnvSettingsFile cache;
-        ScanAllDecodeDLL(cache);
-        ASSERT_TRUE(DisplayNames().contains(QStringLiteral("I2C"))) << "the shipped plug-ins are missing";
     }
 
     // Time of pixel column k of the waveform rectangle (view starting at 0).

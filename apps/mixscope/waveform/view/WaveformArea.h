@@ -12,6 +12,7 @@
 #include "core/triggers/channel/LaLabelSource.h"
 #include "common/labels/CursorInfo.h"
 #include "apps/mixscope/waveform/paint/WaveformScene.h"
+#include "apps/mixscope/waveform/pictures/ReportPictureRequest.h"
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 
@@ -227,6 +228,31 @@ public:
     QPixmap DrawLabelWholeCapture(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture);
     // The labels a zoom selection shows, in label order.
     QList<int> ZoomStripLabels(int selection) const;
+
+    // ---- Report pictures (WaveformReportPictures.cpp) ------------------------------------------
+    // The timing-check report's pictures, drawn over windows of their own: the view's state is
+    // untouched, so the report's save thread may call them while the view shows its snapshot
+    // (images, not pixmaps: pixmaps belong to the GUI thread).
+    QImage GetTimingPicture(ReportPictureRequest request) const;
+    QImage GetLevelPicture(ReportPictureRequest request) const;
+    QImage GetTwoAnalogPicture(ReportPictureRequest request) const;
+    QImage GetTwoChannelPicture(ReportPictureRequest request) const;
+    QImage GetSampleCheckPicture(bool *pfFailed, int iUpper, int iLower, quint64 u64Instant, const QRect *pRect,
+                                  bool fWholeCapture, int iUpperTextPos, int iLowerTextPos) const;
+    static QImage GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset, const QString &strName,
+                                     bool fOmitTime);
+    static QImage GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltDiv, const double *pdbOffset,
+                                       const QStringList &names, bool fOmitTime);
+    static QImage GetTimeScaleBoxes(quint64 u64Span, const QStringList &names, bool fOmitTime);
+    QImage GetCompletePicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start,
+                               quint64 end, quint64 mark) const;
+    QImage DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
+                                  QImage image) const;
+    QImage DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
+                                   QImage image) const;
+    QImage GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start,
+                              quint64 end, quint64 mark) const;
+    QImage DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y, QImage image) const;
 
     // ---- Comments (WaveformComments.cpp) --------------------------------------------------------
     int CommentCount() const { return m_iCommentCount; }

@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
+#include "apps/mixscope/data/jXListRAM.h"
 #include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
@@ -133,6 +134,17 @@ void WaveformArea::DrawHoverReadout(QPainter &, QPainter &B, const QPoint &p)
     case kLabelGroup: {
         const uint64_t i = jx::data::EntryInForce(*lists, t);
         text = BusValueText(m_pChInfo[row], lists->Sample(i), int(lists->m_u16SampleBytes), 0);
+        break;
+    }
+    case kLabelDecode: {
+        // The decoded record in force at t, unless it is an idle record.
+        LaDecodeHandler *h = DecodeHandler(row);
+        const jXListRAM<LA_DECODE_DATA> *records = h ? h->DecodeDataCvt(t, t) : nullptr;
+        if (records && records->GetCount() > 0) {
+            const LA_DECODE_DATA &first = *records->GetAt(0);
+            if (!first.noLabel && !first.text.startsWith(QLatin1String("IDLE"), Qt::CaseInsensitive))
+                text = first.text;
+        }
         break;
     }
     case kLabelExtScope:

@@ -9,6 +9,7 @@
 #include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/waveform/pictures/PictureCanvas.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -31,18 +32,6 @@ constexpr int kMaxStripRows = 4;
 int StripX(double x)
 {
     return int(std::clamp(x, -1e9, 1e9));
-}
-
-void DrawStripFrame(QPainter &p, int W, int H)
-{
-    auto fill = [&](int x1, int y1, int x2, int y2, const QColor &c) {
-        p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), c);
-    };
-    fill(0, 0, W - 1, H - 1, Qt::white);
-    fill(0, 0, W - 2, H - 2, QColor(160, 160, 160));
-    fill(1, 1, W - 2, H - 2, QColor(227, 227, 227));
-    fill(1, 1, W - 3, H - 3, QColor(105, 105, 105));
-    fill(2, 2, W - 3, H - 3, Qt::black);
 }
 
 } // namespace
@@ -161,7 +150,7 @@ QPixmap WaveformArea::RenderZoomWindow(int selection, int W, int H)
     scene.waveform = QRect(0, 0, std::max(0, w), H);
     {
         QPainter A(&picture), B(&scratch);
-        DrawStripFrame(A, W, H);
+        FillPlotFrame(A, W, H);
         const QList<int> labels = ZoomStripLabels(selection);
         for (int r = 0; r < labels.size(); ++r) {
             const int k = labels[r], y = kStripRowPitch * r;
@@ -236,7 +225,7 @@ QPixmap WaveformArea::RenderOverlapPicture(const QList<int> &kinds, const QList<
     QPixmap picture(W, H);
     {
         QPainter p(&picture);
-        DrawStripFrame(p, W, H);
+        FillPlotFrame(p, W, H);
     }
     for (int j = 0; j < indexes.size(); ++j) {
         const int k = indexes[j];

@@ -1,5 +1,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/LP4W_ChannelSetting.h"
 
+#include "apps/mixscope/shell/dialogs/TextPositionFonts.h"
+
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigFormHelpers.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
@@ -104,6 +106,11 @@ LP4W_ChannelSetting::LP4W_ChannelSetting(const CtrlPanelParam *pCtrlParam, int c
     bnVoltDiv->installEventFilter(this);
     bnVoltOfs->installEventFilter(this);
     adjustSize();
+    // The popup reads like the channel labels: the user's font for them, on every widget.
+    const QFont labelFont = TextPositionFont(1);
+    setFont(labelFont);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setFont(labelFont);
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/logicanalyser/capture/CaptureArithmetic.h"
 #include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
+#include "apps/mixscope/logicanalyser/capture/dialogs/SeriesCaptureInfoPixmap.h"
 #include "apps/mixscope/logicanalyser/capture/StartRules.h"
 #include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
 #include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
@@ -880,9 +881,13 @@ void ZUV_LaCapture::updateCaptureInfoPic()
 {
     LaCaptureConfig config;
     FillCaptureConfig(&config);
-    QFont font("Arial");
-    font.setPointSize(9);
-    emit sig_UpdateCaptureInfoPic(BuildCaptureInfoPixmap(config, font));
+    emit sig_UpdateCaptureInfoPic(CaptureInfoPicture(config));
+}
+
+QPixmap ZUV_LaCapture::CaptureInfoPicture(const LaCaptureConfig &config) const
+{
+    const QFont font(QStringLiteral("Arial"), 9);
+    return m_fSeries ? BuildSeriesCaptureInfoPixmap(config, font) : BuildCaptureInfoPixmap(config, font);
 }
 
 // ---- Polling ---------------------------------------------------------------------------------

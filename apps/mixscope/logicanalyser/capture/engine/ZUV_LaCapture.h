@@ -27,6 +27,7 @@ class CaptureLists;
 class CaptureSummary;
 class LaCaptureWindow;
 class ZUV_LaConvertWfmThread;
+struct LaQuickEnvSetting;
 
 class ZUV_LaCapture : public QObject, public LaConversionSource
 {
@@ -60,9 +61,20 @@ public:
     bool CheckAdcReady(uint32_t slot);
     bool IsWideDataMode() const;
 
+    // ---- Quick environment (ZUV_LaCaptureQuickEnv.cpp) ----
+    // The settings a quick environment proposes against: sample rate and the 16 thresholds (mV).
+    void QuickEnvValues(int64_t *sampleRate, int64_t thresholds[16]);
+    // The highest logic sample rate at which `channels` channels may be recorded (key 0 of the
+    // channel-limit table), no higher than the first instrument allows.
+    int64_t MaxSampleRate(int channels) const;
+    // Takes a quick environment's sample rate, thresholds, transitional choice and channels.
+    void ApplyQuickEnv(const LaQuickEnvSetting &setting);
+
     // ---- Trigger blocks and the capture picture ----
     void rebuildTrigBlocks();
     bool refreshTrigBlocks();
+    // The summary picture of a configuration: the series' own variant for the series.
+    QPixmap CaptureInfoPicture(const LaCaptureConfig &config) const;
     void updateCaptureInfoPic();
 
     // ---- Polling, reading, stopping ----

@@ -2,7 +2,6 @@
 // edits the controller's record, which is applied, and the window's summary picture follows.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
-#include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 
 #include <QFont>
@@ -45,5 +44,5 @@ void ZUV_LaCapture::onMemoryChanged(QWidget *pWidget)
                 break;
             }
     }
-    emit sig_UpdateCaptureInfoPic(BuildCaptureInfoPixmap(record, QFont(QStringLiteral("Arial"), 9)));
+    emit sig_UpdateCaptureInfoPic(CaptureInfoPicture(record));
 }

@@ -42,8 +42,9 @@ void ZUV_LaConvertWfmThread::run()
         emit Done();
         return;
     }
-    if (s.analogMask == 0) {
-        // A demo instrument delivers trace words whatever the storage mode asked for.
+    // A demo instrument delivers logic trace words whatever the storage mode and the analog
+    // selection asked for.
+    if (s.analogMask == 0 || s.demo) {
         const bool trace = s.transitional || s.demo;
         if (trace && s.deviceCount <= 1)
             ConvertTrace();

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         PanelTest::SetUp();
-        ScanDecoders();
+        ScanShippedDecoders();
         ASSERT_GE(DisplayNames().size(), 7) << "the shipped plug-ins are missing from build/plugin/x64";
         owner.show();
     }

@@ -53,7 +53,7 @@ protected:
         // An empty plug-in folder of the test's own, scanned: no decoder in reach, and no later
         // look-up of a decoder name scans the shipped ones.
         ASSERT_TRUE(QDir().mkpath("plugin/x64"));
-        ScanDecoders();
+        ScanDecoderFolder();
         ASSERT_TRUE(DisplayNames().isEmpty());
         owner.show();
     }

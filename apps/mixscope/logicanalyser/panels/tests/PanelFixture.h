@@ -6,7 +6,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/EnvSettingsFile.h"
-#include "core/settings/tests/ShellFolderFixture.h"
+#include "core/decode/tests/ShippedDecodersFixture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,21 +15,9 @@
 
 #include <functional>
 
-class PanelTest : public ShellFolderTest
+class PanelTest : public ShippedDecodersTest
 {
 protected:
-    // Gives the test a working folder of its own and scans the plug-in folder into the decoder
-    // lists: the current folder's plugin/x64 when it exists, else build/plugin/x64.
-    void ScanDecoders()
-    {
-        useDocumentFolder();
-        ASSERT_TRUE(QDir().mkpath(path("work")));
-        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
-        ReloadEnvSettingCache();
-        EnvSettingsFile cache;
-        ScanAllDecodeDLL(cache);
-    }
-
     // Deletes what asked for deletion.
     static void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

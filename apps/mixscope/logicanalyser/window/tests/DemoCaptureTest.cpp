@@ -8,18 +8,63 @@
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/sigrok/SigrokCli.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "libs/fwstore/packtool/DemoCapture.h"
 
 #include <QDir>
 #include <QImage>
 #include <QProgressBar>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace RL = RuntimeLibraryLoader;
+
+namespace {
+
+uint32_t EntryValue(const CaptureLists &lists, uint64_t i)
+{
+    const uint8_t *sample = lists.Sample(i);
+    uint32_t v = 0;
+    for (int b = 0; b < std::min<int>(lists.m_u16SampleBytes, 4); ++b)
+        v |= uint32_t(sample[b]) << (8 * b);
+    return v;
+}
+
+// The capture's channels 0-7 as one byte a sample period, read by sigrok-cli's UART decoder on
+// channel 5 at the demo's 100 periods a bit: the greeting twice.
+void ExpectDemoUartText(const CaptureLists &lists, uint64_t period, uint64_t duration)
+{
+    if (!SigrokCliAvailable())
+        GTEST_SKIP() << "sigrok-cli is not installed";
+    QByteArray raw(int(duration), '\0');
+    for (uint64_t i = 0; i < lists.EntryCount(); ++i) {
+        const uint64_t from = lists.TimeStamp(i) / period;
+        const uint64_t to = i + 1 < lists.EntryCount() ? lists.TimeStamp(i + 1) / period : duration;
+        std::fill(raw.begin() + int(std::min(from, duration)), raw.begin() + int(std::min(to, duration)),
+                  char(EntryValue(lists, i) & 0xFF));
+    }
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(raw);
+    file.flush();
+    const uint64_t rate = 1000000000000ull / period;
+    const SigrokResult result = RunSigrokDecoder(SigrokRawInput(file.fileName(), rate, 8),
+                                                 QStringLiteral("uart:rx=5:baudrate=%1").arg(rate / 100), "uart=rx-data");
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QByteArray text;
+    for (const auto &value : SigrokHexValues(result))
+        text.append(char(value.first));
+    EXPECT_EQ(text, QByteArray("Hello from the demo!\r\nHello from the demo!\r\n"));
+}
+
+} // namespace
 
 TEST(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
 {
@@ -57,8 +102,17 @@ TEST(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
         EXPECT_EQ(window.ProgressBar()->format(), "Capture Finished!!");
         const CaptureLists *lists = window.Waveform()->GetCaptureLists();
         ASSERT_NE(lists, nullptr);
-        // The demo block reaches the conversion (its words are read once, as device memory).
-        EXPECT_GE(lists->EntryCount(), 1u);
+        // The demo block reaches the conversion (its words are read once, as device memory) and
+        // the lists hold the pack's change list at the demo sample period.
+        uint64_t triggerTime = 0, duration = 0;
+        const std::vector<DemoChange> changes = demoCaptureChanges(triggerTime, duration);
+        const uint64_t period = 1000000000000ull / uint64_t(window.Capture()->GetSampleRate(false));
+        ASSERT_GE(lists->EntryCount(), changes.size());
+        for (size_t i = 0; i < changes.size(); ++i) {
+            ASSERT_EQ(lists->TimeStamp(i), changes[i].time * period) << i;
+            ASSERT_EQ(EntryValue(*lists, i), changes[i].value & 0xFFFFu) << i;
+        }
+        ExpectDemoUartText(*lists, period, duration);
         window.resize(1200, 700);
         window.show();
         QCoreApplication::processEvents();

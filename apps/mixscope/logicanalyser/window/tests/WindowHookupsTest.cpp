@@ -8,14 +8,23 @@
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
+#include "common/plugin/PluginContract.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/decode/tests/ShippedDecodersFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -84,3 +93,102 @@ TEST_F(WindowHookups, TheZoomStripShowsWhatTheViewRenders)
     EXPECT_FALSE(strip->isVisible());
     EXPECT_EQ(window.ZoomSelection(), -1);
 }
+
+namespace {
+
+// The quick environment through the toolbar's list: the confirm dialog, then the capture
+// settings and the labels, over the shipped plug-ins.
+class QuickEnvWindow : public ShippedDecodersTest
+{
+protected:
+    void SetUp() override
+    {
+        ShippedDecodersTest::SetUp();
+        ScanShippedDecoders();
+        if (HasFatalFailure())
+            return;
+        RegisterDecodeRows();
+        window = std::make_unique<LaSubWindow>(&host);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SetWaveformDecodeRows({});
+        RuntimeLibraryLoader::unload();
+        ShippedDecodersTest::TearDown();
+    }
+    // Answers the confirm dialog with OK as it opens (every differing row on the proposal).
+    void ConfirmWithOk()
+    {
+        dialogs.actOnNextDialog([](QDialog &d) {
+            ASSERT_TRUE(d.inherits("QuickSetConfirmDialog"));
+            d.findChild<QPushButton *>("bnOK")->click();
+        });
+    }
+    QStringList Names() const
+    {
+        QStringList out;
+        for (int i = 0; i < window->Waveform()->LabelCount(); ++i)
+            out << QString::fromUtf8(window->Waveform()->LabelTable()[i].szName);
+        return out;
+    }
+
+    ScriptedModalDialogs dialogs;
+    TestSubWindowHost host;
+    std::unique_ptr<LaSubWindow> window;
+};
+
+TEST_F(QuickEnvWindow, CancelledConfirmChangesNothing)
+{
+    LaCaptureConfig before;
+    window->Capture()->FillCaptureConfig(&before);
+    const QStringList labels = Names();
+    dialogs.rejectNextDialog();
+    emit window->ToolBar()->sig_QuickEnvSelectLA(QStringLiteral("I2C"));
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    LaCaptureConfig after;
+    window->Capture()->FillCaptureConfig(&after);
+    EXPECT_EQ(after.i64SampleRate, before.i64SampleRate);
+    EXPECT_EQ(after.i64Threshold_uv[0], before.i64Threshold_uv[0]);
+    EXPECT_EQ(Names(), labels);
+}
+
+TEST_F(QuickEnvWindow, DecoderQuickSetTakesRateThresholdsAndLabels)
+{
+    DECODE_QUICKSET quick;
+    std::memset(&quick, 0, sizeof quick);
+    ASSERT_TRUE(GetDecodeQuickSet(QStringLiteral("I2C"), &quick));
+    ConfirmWithOk();
+    emit window->ToolBar()->sig_QuickEnvSelectLA(QStringLiteral("I2C"));
+    LaCaptureConfig after;
+    window->Capture()->FillCaptureConfig(&after);
+    for (int g = 0; g < 16; ++g)
+        EXPECT_EQ(after.i64Threshold_uv[g], int64_t(quick.dwThreshold) * 1000) << g;
+    if (quick.u64SampleRate != 0) {
+        EXPECT_EQ(after.i64SampleRate, int64_t(quick.u64SampleRate));
+    }
+    EXPECT_EQ(after.iLASel & ((1u << quick.dwChannels) - 1), (1u << quick.dwChannels) - 1);
+    // The proposal replaces the labels and, at a rate this low, records the analog inputs too:
+    // the decoder's label, then an analog label per input (it names no rails).
+    WaveformArea *view = window->Waveform();
+    ASSERT_EQ(quick.iRailCount, 0);
+    ASSERT_EQ(view->LabelCount(), 1 + int(quick.dwChannels));
+    EXPECT_EQ(view->LabelTable()[0].iType, kLabelDecode);
+    EXPECT_NE(view->DecodeHandler(0), nullptr);
+    for (uint32_t c = 0; c < quick.dwChannels; ++c)
+        EXPECT_EQ(view->LabelTable()[1 + c].Channel(0), int32_t(8192 + c));
+    EXPECT_EQ(after.iDsoSel, (1u << quick.dwChannels) - 1);
+}
+
+TEST_F(QuickEnvWindow, ProtocolAnalyserKindLeavesTheDefaultChannelsAndAnalogLabels)
+{
+    ConfirmWithOk();
+    emit window->ToolBar()->sig_QuickEnvSelectQNP(0, 0);
+    EXPECT_EQ(Names(), (QStringList{"CH-00", "CH-01", "CH-02", "CH-03", "DSO CH0", "DSO CH1", "DSO CH2", "DSO CH3"}));
+    LaCaptureConfig after;
+    window->Capture()->FillCaptureConfig(&after);
+    EXPECT_EQ(after.i64SampleRate, 200000000);
+    EXPECT_EQ(after.i64Threshold_uv[3], 1600000);
+}
+
+} // namespace

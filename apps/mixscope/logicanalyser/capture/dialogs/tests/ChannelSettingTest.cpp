@@ -5,6 +5,8 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/tests/DialogTestSupport.h"
+#include "apps/mixscope/shell/dialogs/TextPositionFonts.h"
+#include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -364,3 +366,33 @@ TEST_F(SeriesPopupTest, SwitchingChannelFiveOffClearsItsBitAndColour)
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(d.findChildren<LP4W_ChannelSetting *>().size(), 1);
 }
+
+namespace {
+
+// The popup takes the user's channel-label font on every widget (Arial 9 when none is set).
+class ChannelSettingFont : public ShellFolderTest
+{
+};
+
+TEST_F(ChannelSettingFont, EveryWidgetTakesTheChannelLabelFont)
+{
+    useDocumentFolder();
+    const LaCtrlPanelParam rec = Record(2);
+    ReloadTextPositionFonts();
+    {
+        LP4W_ChannelSetting popup(&rec, 2);
+        EXPECT_EQ(popup.font().family(), "Arial");
+        EXPECT_EQ(popup.font().pointSize(), 9);
+    }
+    ASSERT_TRUE(settingsFile().writeString(QStringLiteral("Channel label"), QFont("DejaVu Sans", 13).toString()));
+    ReloadTextPositionFonts();
+    LP4W_ChannelSetting popup(&rec, 2);
+    SaveWidgetGrab(popup.grab(), QStringLiteral("series_channel_popup_user_font"));
+    for (QWidget *w : QList<QWidget *>{&popup, Child<QPushButton>(popup, "bnVoltDiv"), Child<QLineEdit>(popup, "enLabelName")}) {
+        EXPECT_EQ(w->font().pointSize(), 13) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().family(), "DejaVu Sans") << w->objectName().toStdString();
+    }
+    ReloadTextPositionFonts();
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 
 #include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
+#include "apps/mixscope/logicanalyser/capture/dialogs/SeriesCaptureInfoPixmap.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -270,6 +271,34 @@ TEST_F(ControllerRules, CaptureInfoPictureOfTheControllersConfiguration)
     const QString dir = QString(JX_BUILD_DIR) + "/test-output/capture-info";
     QDir().mkpath(dir);
     picture.save(dir + "/controller_16ch_200MHz_1024MiB.png");
+}
+
+// The series counts every analog input of its instruments in the summary's analog line, past
+// the 16 the other instruments have.
+TEST_F(ControllerRules, SeriesSummaryCountsAllThirtyTwoAnalogInputs)
+{
+    window.model = 500;
+    const struct {
+        int devices;
+        uint32_t analog;
+        const char *line;
+    } cases[] = {{2, 0xFF, " 8CH@"}, {5, 0xFFFFF, " 20CH@"}};
+    for (const auto &k : cases) {
+        auto c = Controller(k.devices, DeviceRamConfig(0xFFFF, k.analog));
+        LaCaptureConfig filled;
+        c->FillCaptureConfig(&filled);
+        ASSERT_EQ(filled.iDsoSel, k.analog);
+        const QFont font("Arial", 9);
+        EXPECT_TRUE(LayoutCaptureInfo(filled, font, 0xFFFFFFFFu).dsText.startsWith(k.line)) << k.line;
+        QSignalSpy spy(c.get(), &ZUV_LaCapture::sig_UpdateCaptureInfoPic);
+        c->updateCaptureInfoPic();
+        ASSERT_EQ(spy.size(), 1);
+        const QImage picture = spy[0][0].value<QPixmap>().toImage();
+        EXPECT_EQ(picture, BuildSeriesCaptureInfoPixmap(filled, font).toImage());
+        if (k.analog > 0xFFFF) {
+            EXPECT_NE(picture, BuildCaptureInfoPixmap(filled, font).toImage()) << "16 channels would read 16CH";
+        }
+    }
 }
 
 TEST_F(ControllerRules, AnalogLevelCodesFromTheCalibrationOrTheFixedScale)

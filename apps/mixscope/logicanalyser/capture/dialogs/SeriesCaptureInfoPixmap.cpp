@@ -1,0 +1,8 @@
+#include "apps/mixscope/logicanalyser/capture/dialogs/SeriesCaptureInfoPixmap.h"
+
+#include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
+
+QPixmap BuildSeriesCaptureInfoPixmap(const LaCaptureConfig &config, const QFont &font)
+{
+    return DrawCaptureInfo(LayoutCaptureInfo(config, font, 0xFFFFFFFFu), font);
+}

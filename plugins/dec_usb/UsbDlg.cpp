@@ -1,0 +1,169 @@
+#include "plugins/dec_usb/UsbDlg.h"
+
+#include "plugins/dec_usb/UsbSettings.h"
+
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Usb;
+
+namespace {
+
+// The colour of each picker in its on-screen order is the colour slot of the same number.
+constexpr int kPickers = kColourCount;
+
+} // namespace
+
+CUsbDlg::CUsbDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
+{
+    setWindowTitle(tr("USB1.1 Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameter"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+
+    auto *channelGroup = new QGroupBox(tr("Channel"));
+    auto *channelBox = new QVBoxLayout(channelGroup);
+    m_channels = new ChannelRows(cfg, {tr("D+"), tr("D-")});
+    channelBox->addWidget(m_channels);
+    parameters->addWidget(channelGroup);
+
+    auto *speedGroup = new QGroupBox(tr("USB 1.1 Setting"));
+    auto *speedBox = new QVBoxLayout(speedGroup);
+    auto *speedRow = new QHBoxLayout;
+    auto *speeds = new QButtonGroup(this);
+    const char *const speedNames[3] = {QT_TR_NOOP("Auto Detect"), QT_TR_NOOP("Low speed"), QT_TR_NOOP("Full speed")};
+    for (int i = 0; i < 3; ++i) {
+        m_speed[i] = new QRadioButton(tr(speedNames[i]));
+        speeds->addButton(m_speed[i], i);
+        speedRow->addWidget(m_speed[i]);
+    }
+    speedBox->addLayout(speedRow);
+    m_requests = new QCheckBox(tr("Decode USB standard request && descriptor"));
+    speedBox->addWidget(m_requests);
+    parameters->addWidget(speedGroup);
+
+    auto *reportGroup = new QGroupBox(tr("Report Setting"));
+    auto *reportGrid = new QGridLayout(reportGroup);
+    m_markPid = new QComboBox;
+    m_markPid->addItems({"SOF", "SETUP", "IN", "OUT", "DATA0", "DATA1", "ACK", "NCK", "STALL", "PRE"});
+    m_showData = new QComboBox;
+    m_showData->addItems({tr("8 Column"), tr("16 Column")});
+    reportGrid->addWidget(new QLabel(tr("Mark PID")), 0, 0);
+    reportGrid->addWidget(m_markPid, 0, 1);
+    reportGrid->addWidget(new QLabel(tr("Show Data")), 1, 0);
+    reportGrid->addWidget(m_showData, 1, 1);
+    parameters->addWidget(reportGroup);
+
+    auto *filterGroup = new QGroupBox(tr("PID Filter"));
+    auto *filterGrid = new QGridLayout(filterGroup);
+    const char *const pids[10] = {"SOF", "SETUP", "IN", "OUT", "DATA0", "DATA1", "ACK", "NACK", "STALL", "PRE"};
+    for (int i = 0; i < 10; ++i) {
+        m_filter[i] = new QCheckBox(QString::fromLatin1(pids[i]));
+        filterGrid->addWidget(m_filter[i], i / 5, i % 5);
+    }
+    parameters->addWidget(filterGroup);
+    m_scale = new QCheckBox(tr("Show scale in the waveform"));
+    parameters->addWidget(m_scale);
+    parameters->addStretch(1);
+
+    auto *right = new QGridLayout;
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
+    m_colours = new ColourPickerGrid({tr("Sync"), tr("Packet ID"), tr("Frame No. / Address / Endpoint/ Data"),
+                                      tr("CRC5/CRC16"), tr("EOP"), tr("Host To Device / Device To Host"), tr("Type"),
+                                      tr("Recipient"), tr("bRequest"), tr("wValue"), tr("wIndex"), tr("wLength"),
+                                      tr("Descriptor")},
+                                     1);
+    colours->addWidget(m_colours);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+    right->setRowStretch(4, 1);
+    grid->addLayout(right, 0, 1, 2, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("Ok"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    // Fill from the block; the block itself changes only on OK.
+    m_colours->InitItems();
+    _PLUGINCFG shown = *cfg;
+    MigrateColours(&shown);
+    const uint32_t s0 = shown.dwSettings[0], s2 = shown.dwSettings[2];
+    const uint16_t option = shown.wDecoderFlags;
+    m_channels->Load(&shown);
+    m_range->SetIndexesOrFirst((s0 >> 16) & 0xF, (s0 >> 20) & 0xF);
+    for (int p = 0; p < kPickers; ++p)
+        m_colours->SetIndex(p, ColourIndex(&shown, p));
+    const int speed = option & 0xF;
+    m_speed[speed == kSpeedLow ? 1 : speed == kSpeedFull ? 2 : 0]->setChecked(true);
+    m_requests->setChecked((s2 & 0xF) != 0);
+    m_scale->setChecked(((option >> 4) & 0xF) != 0);
+    m_showData->setCurrentIndex(((s2 >> 24) & 0xF) ? 1 : 0);
+    m_markPid->setCurrentIndex(std::min(int(s2 >> 28), 9));
+    for (int i = 0; i < 10; ++i)
+        m_filter[i]->setChecked((s0 >> i) & 1);
+
+    // Channels the instrument does not have are the defaults' until the dialog was accepted once,
+    // and after that the nearest channel it has; a block never set up opens with the defaults.
+    const int last = std::max(int(cfg->dwMaxCh) - 1, 0);
+    const auto outside = [&](int32_t c) { return c < 0 || c > last; };
+    const bool channelsOutside = outside(cfg->iChannelMap[0]) || outside(cfg->iChannelMap[1]);
+    if ((!(option & kChannelsAccepted) && channelsOutside) ||
+        (cfg->dwSettings[0] == 0 && cfg->dwSettings[1] == 0 && cfg->dwSettings[2] == 0)) {
+        OnDefault();
+    } else {
+        for (int i = 0; i < kInputs; ++i)
+            m_channels->SetValue(i, std::clamp(cfg->iChannelMap[i], 0, last));
+    }
+}
+
+void CUsbDlg::OnDefault()
+{
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
+    m_range->SetIndexes(0, 0);
+    m_showData->setCurrentIndex(0);
+    m_markPid->setCurrentIndex(0);
+    _PLUGINCFG colours{};
+    colours.dwSettings[1] = kDefaultColours1;
+    colours.dwSettings[2] = kDefaultColours2;
+    for (int p = 0; p < kPickers; ++p)
+        m_colours->SetIndex(p, ColourIndex(&colours, p));
+    m_speed[0]->setChecked(true);
+    m_requests->setChecked(false);
+    for (QCheckBox *box : m_filter)
+        box->setChecked(false);
+}
+
+bool CUsbDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    m_channels->Store(cfg);
+    uint32_t s0 = m_range->FromIndex() << 16 | m_range->ToIndex() << 20;
+    for (int i = 0; i < 10; ++i)
+        if (m_filter[i]->isChecked())
+            s0 |= 1u << i | kFilterOn;
+    cfg->dwSettings[0] = s0;
+    cfg->dwSettings[1] = 0;
+    cfg->dwSettings[2] = (m_requests->isChecked() ? 1u : 0u) | uint32_t(std::max(m_showData->currentIndex(), 0)) << 24 |
+                         uint32_t(std::max(m_markPid->currentIndex(), 0)) << 28;
+    for (int p = 0; p < kPickers; ++p)
+        SetColourIndex(cfg, p, m_colours->Index(p));
+    const uint16_t speed = m_speed[1]->isChecked() ? kSpeedLow : m_speed[2]->isChecked() ? kSpeedFull : kSpeedAuto;
+    cfg->wDecoderFlags = uint16_t(speed | (m_scale->isChecked() ? 0x10 : 0) | kChannelsAccepted | kColoursAccepted);
+    return true;
+}
