@@ -2,8 +2,10 @@
 // 16 logic channels, or analog channels at 100 and 200 codes around a 1600 mV threshold at probe
 // factor 10), the worker builds the waveform list and decodes it with the shipped plug-in. The
 // records equal what the test host gets from the same plug-in over the same transitions, and the
-// decoded bytes equal sigrok-cli's on a VCD of those transitions.
+// decoded bytes equal sigrok-cli's on a VCD of those transitions. The demo instrument's square wave
+// (scopehw's signal source) is decoded from its own analog codes the same way.
 #include "libs/scopecalc/tests/DecodeWorkerFixture.h"
+#include "libs/scopehw/core/DemoSignalSource.h"
 #include "libs/scopecalc/tests/ScopeDecodeRuns.h"
 
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
@@ -67,6 +69,8 @@ struct BusCase {
     std::function<void(_PLUGINCFG &)> configure; // the reference host's block after its defaults
     // Checks our records against sigrok-cli on the VCD.
     std::function<void(const QString &vcd, const std::vector<uint32_t> &, const std::vector<int64_t> &)> sigrok;
+    // The analog acquisition of those lines; by default 100 and 200 codes from the capture.
+    WAVE_DATA analog;
 };
 
 class BusDecodeEndToEnd : public DecodeWorker
@@ -110,7 +114,10 @@ protected:
             SetDecodes({cfg});
             {
                 std::lock_guard<std::mutex> lock(g_hostMutex);
-                g_wave = analog ? AnalogOf(samples, bus.channels, int64_t(rate)) : LogicAcquisition(samples, int64_t(rate));
+                if (!analog)
+                    g_wave = LogicAcquisition(samples, int64_t(rate));
+                else
+                    g_wave = bus.analog.dataPresent ? bus.analog : AnalogOf(samples, bus.channels, int64_t(rate));
             }
             ASSERT_TRUE(Pass());
             QList<dso::LaDecodeHandler *> handlers = worker->TakeDecodeHandlers();
@@ -155,7 +162,8 @@ TEST_F(BusDecodeEndToEnd, I2cSpiAndUartDecodeAsTheTestHostAndSigrokDo)
                         ASSERT_FALSE(theirs.empty());
                         for (const I2cAgreement &a : I2cAgreements(OurEvents(codes, pos), theirs))
                             EXPECT_EQ(a.ours, a.theirs) << a.what;
-                    }};
+                    },
+                    {}};
     Run(i2cCase);
 
     SpiBusGenerator spi({0, 1, 2, 3}, 0, 0, 6);
@@ -180,7 +188,8 @@ TEST_F(BusDecodeEndToEnd, I2cSpiAndUartDecodeAsTheTestHostAndSigrokDo)
                         ASSERT_FALSE(mosi.empty());
                         EXPECT_EQ(SpiSigrok::OurWords(codes, pos, 8, 0), mosi);
                         EXPECT_EQ(SpiSigrok::OurWords(codes, pos, 8, 1), SpiSigrok::SigrokWords(input, decoder, "miso"));
-                    }};
+                    },
+                    {}};
     Run(spiCase);
 
     UartLineFormat f;
@@ -209,8 +218,65 @@ TEST_F(BusDecodeEndToEnd, I2cSpiAndUartDecodeAsTheTestHostAndSigrokDo)
                              EXPECT_EQ(ours[i].value, theirs[i].value) << i;
                              EXPECT_LE(std::llabs(ours[i].position - theirs[i].position), 2) << i;
                          }
-                     }};
+                     },
+                     {}};
     Run(uartCase);
+}
+
+// The demo instrument's square wave at 19.2 kHz and 1 V on analog channel 0 (1 MS/s, the phase
+// fixed at 0, codes 103 and 154 at 1 V/div over 256 codes), with channel 1 held at its low code:
+// at twice its frequency in baud the line is an unbroken run of 8N1 frames of 0x55.
+TEST_F(BusDecodeEndToEnd, TheDemoInstrumentsSquareWaveDecodesAsUartFramesOf0x55)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    StartWorker();
+    const int64_t rate = 1000000;
+    const size_t n = 4000;
+    scopehw::DemoSignalSource::SetRandomSource([] { return 0; });
+    scopehw::DemoSignalSource demo(1);
+    demo.SetWaveType(0, scopehw::DemoSignalSource::Square);
+    demo.SetFrequency(0, 19200);
+    demo.SetAmplitude(0, 1000000);
+    const int32_t voltPerDiv[1] = {1000000};
+    const double position[1] = {0};
+    std::vector<uint8_t> block(n + 16);
+    const bool generated = demo.Generate(block.data(), int64_t(block.size()), voltPerDiv, position, 256, {0}, rate);
+    scopehw::DemoSignalSource::SetRandomSource(nullptr);
+    ASSERT_TRUE(generated);
+    block.resize(n); // the trailer follows the samples
+    ASSERT_EQ(*std::min_element(block.begin(), block.end()), 103);
+    ASSERT_EQ(*std::max_element(block.begin(), block.end()), 154);
+
+    // 1/25.6 V a code around code 129, probe 10: 1600 mV at the tip is code 133.
+    const WAVE_DATA wave = AnalogAcquisition({block, std::vector<uint8_t>(n, 103)}, rate, 1 / 25.6, 129, 10);
+    std::vector<LevelChange> levels;
+    for (size_t i = 0; i < n; ++i)
+        if (i == 0 || (block[i] > 133) != (block[i - 1] > 133))
+            levels.push_back({int64_t(i), 0, block[i] > 133});
+    ASSERT_GT(levels.size(), 100u);
+
+    BusCase demoCase{"dec_uart", Capture::FromLevels(levels, int64_t(n)), 2,
+                     [](_PLUGINCFG &cfg) {
+                         Uart::Word(&cfg, 0) = 38400;
+                         Uart::Word(&cfg, 2) |= Uart::kWord2ShowStartStop;
+                     },
+                     [&](const QString &vcd, const std::vector<uint32_t> &codes, const std::vector<int64_t> &pos) {
+                         std::vector<Record> records;
+                         for (size_t i = 0; i < codes.size(); ++i)
+                             records.emplace_back(codes[i], pos[i]);
+                         const auto ours = UartSigrok::OurCharacters(records);
+                         const auto theirs = UartSigrok::SigrokCharacters(QStringList{"-I", "vcd", "-i", vcd},
+                                                                          "uart:rx=L0:baudrate=38400");
+                         ASSERT_GE(ours.size(), 10u); // 4 ms of 260 us frames, the first after the first high half
+                         ASSERT_EQ(ours.size(), theirs.size());
+                         for (size_t i = 0; i < ours.size(); ++i) {
+                             EXPECT_EQ(ours[i].value, 0x55u) << i;
+                             EXPECT_EQ(theirs[i].value, 0x55u) << i;
+                             EXPECT_LE(std::llabs(ours[i].position - theirs[i].position), 2) << i;
+                         }
+                     },
+                     wave};
+    Run(demoCase);
 }
 
 } // namespace
