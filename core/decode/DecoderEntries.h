@@ -37,6 +37,19 @@ struct DecoderEntries {
     }
     void Clear() { *this = DecoderEntries(); }
 
+    // The plug-in's settings dialog on the block: true when the user accepted it (iDlgResult 1).
+    // `beforeOpen` runs first, and only when there is a dialog.
+    template <class BeforeOpen>
+    bool RunDialog(_PLUGINCFG &cfg, BeforeOpen beforeOpen) const
+    {
+        if (!ConfigDialog)
+            return false;
+        beforeOpen();
+        cfg.iDlgResult = 0;
+        ConfigDialog(&cfg);
+        return cfg.iDlgResult == 1;
+    }
+
     // The plug-in's description, asked for with the hosts' identity word (zeros when unbound).
     _JXPLUGIN Info() const
     {

@@ -309,13 +309,11 @@ void LaDecodeHandler::LoadForeignSettings(uint16_t bits, uint64_t rate, const in
 
 bool LaDecodeHandler::ConfigDialog(void *)
 {
-    if (!m_entries.ConfigDialog)
-        return false;
-    if (m_entries.SetMsgInfo)
-        SetMessageInfoForDLL();
-    m_cfg.iDlgResult = 0;
-    m_entries.ConfigDialog(&m_cfg);
-    if (m_cfg.iDlgResult != 1)
+    const bool accepted = m_entries.RunDialog(m_cfg, [this] {
+        if (m_entries.SetMsgInfo)
+            SetMessageInfoForDLL();
+    });
+    if (!accepted)
         return false;
     m_fSettingsValid = true;
     if (m_pCursor)

@@ -245,13 +245,11 @@ void LaDecodeHandler::DefaultSetting()
 
 bool LaDecodeHandler::ConfigDialog(QWidget *, bool start)
 {
-    if (!m_entries.ConfigDialog)
-        return false;
-    if (m_entries.SetMsgInfo)
-        SetMessageInfoForDLL();
-    m_cfg.iDlgResult = 0;
-    m_entries.ConfigDialog(&m_cfg);
-    if (m_cfg.iDlgResult != 1)
+    const bool accepted = m_entries.RunDialog(m_cfg, [this] {
+        if (m_entries.SetMsgInfo)
+            SetMessageInfoForDLL();
+    });
+    if (!accepted)
         return false;
     return start ? StartDecode(nullptr, true) : true;
 }

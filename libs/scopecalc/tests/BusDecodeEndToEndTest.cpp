@@ -62,6 +62,33 @@ WAVE_DATA AnalogOf(const std::vector<uint16_t> &samples, int channels, int64_t r
     return AnalogAcquisition(codes, rate, 0.01, 128, 10);
 }
 
+// The UART runs' settings: 38400 baud, start and stop bits shown (a data record then sits after
+// its start bit, where sigrok places the character).
+void Uart38400(_PLUGINCFG &cfg)
+{
+    Uart::Word(&cfg, 0) = 38400;
+    Uart::Word(&cfg, 2) |= Uart::kWord2ShowStartStop;
+}
+
+// Our characters from the records, after checking them against sigrok-cli's on the VCD (the
+// line on L0): the same values, at most 2 samples apart.
+std::vector<UartSigrok::Character> UartAsSigrok(const QString &vcd, const std::vector<uint32_t> &codes,
+                                                const std::vector<int64_t> &pos)
+{
+    std::vector<Record> records;
+    for (size_t i = 0; i < codes.size(); ++i)
+        records.emplace_back(codes[i], pos[i]);
+    const auto ours = UartSigrok::OurCharacters(records);
+    const auto theirs =
+        UartSigrok::SigrokCharacters(QStringList{"-I", "vcd", "-i", vcd}, "uart:rx=L0:baudrate=38400");
+    EXPECT_EQ(ours.size(), theirs.size());
+    for (size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i) {
+        EXPECT_EQ(ours[i].value, theirs[i].value) << i;
+        EXPECT_LE(std::llabs(ours[i].position - theirs[i].position), 2) << i;
+    }
+    return ours;
+}
+
 struct BusCase {
     const char *plugin;
     Capture capture;
@@ -201,23 +228,12 @@ TEST_F(BusDecodeEndToEnd, I2cSpiAndUartDecodeAsTheTestHostAndSigrokDo)
         values.push_back(uint32_t(uint8_t(ch)));
     uart.AddBytes(values, 1.5);
     BusCase uartCase{"dec_uart", uart.Build(), 2, // TX on 0; RX on 1, held low
-                     [](_PLUGINCFG &cfg) {
-                         Uart::Word(&cfg, 0) = 38400;
-                         Uart::Word(&cfg, 2) |= Uart::kWord2ShowStartStop;
-                     },
+                     Uart38400,
                      [&](const QString &vcd, const std::vector<uint32_t> &codes, const std::vector<int64_t> &pos) {
-                         std::vector<Record> records;
-                         for (size_t i = 0; i < codes.size(); ++i)
-                             records.emplace_back(codes[i], pos[i]);
-                         const auto ours = UartSigrok::OurCharacters(records);
-                         const auto theirs = UartSigrok::SigrokCharacters(vcdInput + QStringList{"-i", vcd},
-                                                                          "uart:rx=L0:baudrate=38400");
+                         const auto ours = UartAsSigrok(vcd, codes, pos);
                          ASSERT_EQ(ours.size(), values.size());
-                         ASSERT_EQ(theirs.size(), values.size());
-                         for (size_t i = 0; i < ours.size(); ++i) {
-                             EXPECT_EQ(ours[i].value, theirs[i].value) << i;
-                             EXPECT_LE(std::llabs(ours[i].position - theirs[i].position), 2) << i;
-                         }
+                         for (size_t i = 0; i < ours.size(); ++i)
+                             EXPECT_EQ(ours[i].value, values[i]) << i;
                      },
                      {}};
     Run(uartCase);
@@ -255,25 +271,12 @@ TEST_F(BusDecodeEndToEnd, TheDemoInstrumentsSquareWaveDecodesAsUartFramesOf0x55)
             levels.push_back({int64_t(i), 0, block[i] > 133});
     ASSERT_GT(levels.size(), 100u);
 
-    BusCase demoCase{"dec_uart", Capture::FromLevels(levels, int64_t(n)), 2,
-                     [](_PLUGINCFG &cfg) {
-                         Uart::Word(&cfg, 0) = 38400;
-                         Uart::Word(&cfg, 2) |= Uart::kWord2ShowStartStop;
-                     },
+    BusCase demoCase{"dec_uart", Capture::FromLevels(levels, int64_t(n)), 2, Uart38400,
                      [&](const QString &vcd, const std::vector<uint32_t> &codes, const std::vector<int64_t> &pos) {
-                         std::vector<Record> records;
-                         for (size_t i = 0; i < codes.size(); ++i)
-                             records.emplace_back(codes[i], pos[i]);
-                         const auto ours = UartSigrok::OurCharacters(records);
-                         const auto theirs = UartSigrok::SigrokCharacters(QStringList{"-I", "vcd", "-i", vcd},
-                                                                          "uart:rx=L0:baudrate=38400");
+                         const auto ours = UartAsSigrok(vcd, codes, pos);
                          ASSERT_GE(ours.size(), 10u); // 4 ms of 260 us frames, the first after the first high half
-                         ASSERT_EQ(ours.size(), theirs.size());
-                         for (size_t i = 0; i < ours.size(); ++i) {
+                         for (size_t i = 0; i < ours.size(); ++i)
                              EXPECT_EQ(ours[i].value, 0x55u) << i;
-                             EXPECT_EQ(theirs[i].value, 0x55u) << i;
-                             EXPECT_LE(std::llabs(ours[i].position - theirs[i].position), 2) << i;
-                         }
                      },
                      wave};
     Run(demoCase);
