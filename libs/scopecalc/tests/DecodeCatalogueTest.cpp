@@ -3,7 +3,7 @@
 // second scan that loads nothing.
 #include "libs/scopecalc/tests/DecodeFixture.h"
 
-#include "testing/python/RunPython.h"
+#include "core/decode/tests/DecodeEnvReader.h"
 
 #include <QFileInfo>
 
@@ -31,18 +31,7 @@ protected:
     }
     QString cacheFile() const { return appFolder() + "DecodeEnv.kzr"; }
 
-    std::map<QString, QStringList> ReadCache()
-    {
-        const jxtest::PythonRun run = jxtest::RunPythonScript("core/decode/tests/decode_env_reader.py", {cacheFile()});
-        EXPECT_TRUE(run.ok()) << run;
-        std::map<QString, QStringList> sections;
-        for (const QString &line : QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts)) {
-            QStringList fields = line.split('\t');
-            const QString key = fields.takeFirst();
-            sections[key] = fields;
-        }
-        return sections;
-    }
+    std::map<QString, QStringList> ReadCache() { return ReadDecodeEnvCache(cacheFile()); }
 };
 
 TEST_F(DecodeCatalogue, ListsLookUpsAndCache)
