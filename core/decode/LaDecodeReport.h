@@ -52,6 +52,8 @@ private:
     void parse(char *text, bool prefixed, bool keep);
     // Start of the text after the colour prefix of a line.
     static const char *textStart(const char *line);
+    // A row's time in ps (its clock times the clock's length).
+    int64_t rowTime(int row) const;
     void cellColours(int row, int column, QColor *text, QColor *fill) const;
 
     QColor m_colours[32];

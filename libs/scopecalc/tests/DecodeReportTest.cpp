@@ -37,6 +37,8 @@ TEST(ScopeDecodeReport, EdgeCases)
          {{0, 0, FormatSITimeText(2000000.0)}, {0, 1, "x"}}},
         {"quoted fields keep their commas", "Clock,A,B\r\n1,\"p,q\",r\r\n", false, 1000, 1, 3,
          {{0, 1, "p,q"}, {0, 2, "r"}}},
+        {"a clock past the 64-bit range in ps holds at its end", "Clock,A\r\n99999999999999999999,x\r\n-4611686018427387904,y\r\n",
+         false, 8000, 2, 2, {{0, 0, FormatSITimeText(double(INT64_MAX))}, {1, 0, FormatSITimeText(double(INT64_MIN))}}},
     };
     for (const Case &c : cases) {
         LaDecodeReport model;
@@ -48,6 +50,12 @@ TEST(ScopeDecodeReport, EdgeCases)
         EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Timestamp") << c.what;
         for (const Cell &cell : c.cells)
             EXPECT_EQ(model.data(model.index(cell.row, cell.column)).toString(), cell.text) << c.what;
+    }
+    {
+        LaDecodeReport model;
+        QByteArray text = "Clock,A\r\n99999999999999999999,x\r\n";
+        model.SetReportData(text.data(), false, 8000, 0, false);
+        EXPECT_EQ(model.data(model.index(0, 0), LaDecodeReport::ClockRole).toLongLong(), INT64_MAX);
     }
 
     // Colours: pair 0 is red on white; "X" in an entry leaves the column black on white.
