@@ -25,7 +25,7 @@ int Status() { return DsoStatus::kWaveform | DsoStatus::kRedraw; }
 bool Lock(bool) { return true; }
 WAVE_DATA Wave() { return g_wave; }
 QList<REF_CH_INFO> Refs() { return {}; }
-QList<LaDecodeHandler *> Decoders() { return {}; }
+QList<dso::LaDecodeHandler *> Decoders() { return {}; }
 QList<WAVE_CAL_DATA> Results() { return {}; }
 PAINT_SETTING Paint() { return g_paint; }
 EV_SETTINGS Ev() { return EV_SETTINGS(); }

@@ -1,6 +1,7 @@
 // The renderer object, its control operations, the draw loop and the draw pass.
 #include "libs/scopedraw/scopedraw.h"
 
+#include "libs/scopedraw/ScopeDecodeReads.h"
 #include "libs/scopedraw/persist/PersistBuffer.h"
 
 #include "common/scope/CtrlPanelParam.h"
@@ -159,7 +160,7 @@ void DsoDisplay::UpdateThDraw()
     ConvertWaveToPixmap_Std_2ndWnd(&data, setting);
     ConvertDigitalWaveToPixmap(&data, setting);
     if (getDecoders)
-        (void)getDecoders();
+        scopedraw::DrawHostDecoders(*this, getDecoders(), &data, setting);
     // Empty result lists keep the math and FFT layers of the previous pass.
     if (getFFTResults) {
         const QList<WAVE_CAL_DATA> fft = getFFTResults();

@@ -2,6 +2,8 @@
 // draw pass left; only GetPixmap renders, into the picture layers.
 #include "libs/scopedraw/scopedraw.h"
 
+#include "libs/scopedraw/ScopeDecodeReads.h"
+
 #include "common/scope/CtrlPanelParam.h"
 
 #include <mutex>
@@ -151,7 +153,7 @@ QPixmap DsoDisplay::GetPixmap(int width, int height, WAVE_DATA *data, QList<REF_
     ConvertDigitalWaveToPixmap(data, setting);
     if ((setting.imageFlags & PAINT_SETTING::kImageDecode) && lockDecoders && getDecoders) {
         lockDecoders(true);
-        (void)getDecoders();
+        scopedraw::DrawHostDecoders(*this, getDecoders(), data, setting);
         lockDecoders(false);
     }
     if ((setting.imageFlags & PAINT_SETTING::kImageMath) && lockMath && getMathResults) {

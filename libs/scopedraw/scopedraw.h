@@ -36,7 +36,9 @@
 
 class CtrlPanelParam;
 class LaBusWaveBase;
+namespace dso {
 class LaDecodeHandler;
+}
 class LaWaveBase;
 class PersistBuffer;
 class QPainter;
@@ -126,7 +128,7 @@ using GetStatus = int (*)();                       // bit 0x0001 data, 0x0100 re
 using Lock = bool (*)(bool lock);                  // wave, decoders, math, FFT
 using GetWaveData = WAVE_DATA (*)();
 using GetRefChannels = QList<REF_CH_INFO> (*)();
-using GetDecoders = QList<LaDecodeHandler *> (*)();
+using GetDecoders = QList<dso::LaDecodeHandler *> (*)();
 using GetCalResults = QList<WAVE_CAL_DATA> (*)();  // math, FFT
 using GetPaintSetting = PAINT_SETTING (*)();
 using GetEVSettings = EV_SETTINGS (*)();

@@ -35,10 +35,10 @@ QList<REF_CH_INFO> RefChannels()
     g_testHost->Record("getRefChannels");
     return {};
 }
-QList<LaDecodeHandler *> Decoders()
+QList<dso::LaDecodeHandler *> Decoders()
 {
     g_testHost->Record("getDecoders");
-    return {};
+    return g_testHost->decoders ? g_testHost->decoders() : QList<dso::LaDecodeHandler *>();
 }
 QList<WAVE_CAL_DATA> MathResults()
 {

@@ -35,6 +35,7 @@ public:
     QList<WAVE_CAL_DATA> math;
     bool scales = false;   // the host asks for the vertical and time scales (keys 2 and 3)
     int evBusType = 0;     // the validation bus the host's EV settings name
+    std::function<QList<dso::LaDecodeHandler *>()> decoders; // the host's decode handlers (none when empty)
 
     // A closed gate holds lockWave(true) until it opens.
     void CloseGate();
