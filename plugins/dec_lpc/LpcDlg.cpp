@@ -49,26 +49,32 @@ cJxDlgLPC::cJxDlgLPC(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     edgeRow->addWidget(m_edge);
     edgeRow->addStretch();
     channels->addLayout(edgeRow);
-    m_fields = new QListWidget;
+    // Made with the dialog as parent, so that its rows are measured in the dialog's font.
+    m_fields = new QListWidget(this);
     m_fields->setToolTip(tr("Show the field in report"));
     for (uint32_t k = 0; k < kFieldKinds; ++k) {
         auto *item = new QListWidgetItem(QString::fromLatin1(KindName(k)), m_fields);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Checked);
     }
+    // Tall enough for all twelve kinds without scrolling.
+    m_fields->setMinimumHeight(m_fields->sizeHintForRow(0) * kFieldKinds + 2 * m_fields->frameWidth());
     channels->addWidget(new QLabel(tr("Show the field in report")));
     channels->addWidget(m_fields);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    // The right column stacks its two groups on its own, whatever the height of the left one.
+    auto *right = new QGridLayout;
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
     m_colours = new ColourPickerGrid({tr("START"), tr("CYCTYPE+DIR"), tr("SIZE/MSIZE"), tr("TAR"), tr("ADDR"),
                                       tr("CHANNEL"), tr("DATA"), tr("SYNC"), tr("STOP "), tr("IDSEL")},
                                      1, kColours - kShownColours);
     m_colours->InitItems();
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
-    grid->setRowStretch(4, 1);
+    right->setRowStretch(4, 1);
+    grid->addLayout(right, 0, 1, 2, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

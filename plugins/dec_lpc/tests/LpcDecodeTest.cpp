@@ -287,6 +287,34 @@ TEST_F(LpcHostTest, FallingEdgeSetting)
     EXPECT_EQ(records[3], Field(kAddrK, {0, 0, 8, 0}, g.Rising(4) - 4));
 }
 
+TEST_F(LpcHostTest, CursorRangeOutsideTheCaptureAndAStartAfterTheEnd)
+{
+    LpcSignal g;
+    g.Idle(2);
+    g.IoRead(0x0080, 0x5A);
+    g.Idle(2);
+    const Capture capture = g.ToCapture();
+    const std::vector<LpcRecord> whole = Records(capture);
+    ASSERT_GT(whole.size(), 3u);
+    // From cursor A to cursor B, both beyond the capture: its ends.
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u | 3u << 4;
+    cfg.i64Marks[2] = INT64_MIN;
+    cfg.i64Marks[3] = INT64_MAX;
+    std::vector<LpcRecord> records = Records(capture);
+    EXPECT_EQ(std::vector<LpcRecord>(records.begin() + 1, records.end()),
+              std::vector<LpcRecord>(whole.begin() + 1, whole.end()));
+    // A start after the end is kept as it is: nothing between the two markers.
+    cfg.i64Marks[2] = capture.End();
+    cfg.i64Marks[3] = 0;
+    records = Records(capture);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], Marker(kIdleK, 0));
+    EXPECT_EQ(records[1].kind, kIdleK);
+    EXPECT_GE(records[1].position, 0);
+    EXPECT_LE(records[1].position, capture.End());
+}
+
 TEST_F(LpcHostTest, RefusedDataCheckDecodesNothing)
 {
     LpcSignal g;
