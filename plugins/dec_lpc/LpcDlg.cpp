@@ -3,6 +3,7 @@
 #include "plugins/dec_lpc/LpcSettings.h"
 #include "plugins/dec_lpc/LpcText.h"
 
+#include "plugins/framework/dialog/ColourRangeColumn.h"
 #include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QCheckBox>
@@ -62,19 +63,12 @@ cJxDlgLPC::cJxDlgLPC(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     channels->addWidget(new QLabel(tr("Show the field in report")));
     channels->addWidget(m_fields);
 
-    // The right column stacks its two groups on its own, whatever the height of the left one.
-    auto *right = new QGridLayout;
-    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
     m_colours = new ColourPickerGrid({tr("START"), tr("CYCTYPE+DIR"), tr("SIZE/MSIZE"), tr("TAR"), tr("ADDR"),
                                       tr("CHANNEL"), tr("DATA"), tr("SYNC"), tr("STOP "), tr("IDSEL")},
                                      1, kColours - kShownColours);
     m_colours->InitItems();
-    colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
-    range->addWidget(m_range);
-    right->setRowStretch(4, 1);
-    grid->addLayout(right, 0, 1, 2, 1);
+    grid->addLayout(ColourRangeColumn(colourTitle, m_colours, rangeTitle, m_range), 0, 1, 2, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

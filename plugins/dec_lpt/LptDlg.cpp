@@ -3,6 +3,7 @@
 #include "plugins/dec_lpt/LptSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/ColourRangeColumn.h"
 #include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QCheckBox>
@@ -57,16 +58,10 @@ cJxDlgLPT::cJxDlgLPT(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     left->setRowStretch(2, 1);
     grid->addLayout(left, 0, 0);
 
-    auto *right = new QGridLayout;
-    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
     m_colours = new ColourPickerGrid({tr("Read Address"), tr("Write Address"), tr("Read Data"), tr("Write Data")}, 1);
     m_colours->InitItems();
-    colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
     m_range = new DecodeRangeBox({tr("Decoded Range"), tr("From"), tr("To")});
-    range->addWidget(m_range);
-    right->setRowStretch(4, 1);
-    grid->addLayout(right, 0, 1);
+    grid->addLayout(ColourRangeColumn(colourTitle, m_colours, rangeTitle, m_range), 0, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -2,6 +2,7 @@
 
 #include "plugins/dec_serirq/SerirqSettings.h"
 
+#include "plugins/framework/dialog/ColourRangeColumn.h"
 #include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QCheckBox>
@@ -45,16 +46,10 @@ CJxSerIRQDlg::CJxSerIRQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     left->setRowStretch(2, 1);
     grid->addLayout(left, 0, 0);
 
-    auto *right = new QGridLayout;
-    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
     m_colours = new ColourPickerGrid({tr("Start Frame"), tr("Stop Frame"), tr("Assert Frame"), tr("Dessert Frame")}, 1);
     m_colours->InitItems();
-    colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
-    range->addWidget(m_range);
-    right->setRowStretch(4, 1);
-    grid->addLayout(right, 0, 1);
+    grid->addLayout(ColourRangeColumn(colourTitle, m_colours, rangeTitle, m_range), 0, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
