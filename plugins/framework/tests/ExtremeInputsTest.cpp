@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_uart", 1, 8, 12}, PluginRow{"dec_hdlc", 0, 20, 16},
                                            PluginRow{"dec_irda", 0, 0, 4, irdaSir}, PluginRow{"dec_microwire", 0, 0, 4},
                                            PluginRow{"dec_3wire", 0, 0, 4}, PluginRow{"dec_usb_pd", 0, 0, 4},
-                                           PluginRow{"dec_jtag", 0, 0, 4}, PluginRow{"dec_swd", 0, 0, 4},
+                                           PluginRow{"dec_jtag", 0, 0, 4}, PluginRow{"dec_swd", 0, 0, 4}, PluginRow{"dec_serirq", 0, 0, 4},
                                            PluginRow{"dec_hid_i2c", 0, 0, 4}, PluginRow{"dec_hid_spi", 0, 0, 4},
                                            PluginRow{"dec_usb", 0, 16, 20}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
