@@ -39,7 +39,8 @@ const BenchCapture &captureOf(const DecodeCase &c)
         auto b = std::make_unique<BenchCapture>();
         b->capture = c.build();
         b->samples = b->capture.End() + 1;
-        b->raw = RawSamples(b->capture, b->samples);
+        b->unitSize = c.unitSize == 2 ? 2 : 1;
+        b->raw = b->unitSize == 1 ? RawSamples(b->capture, b->samples) : b->capture.ToRaw(b->unitSize);
         b->rate = c.rate;
         held = std::move(b);
         owner = &c;
@@ -63,12 +64,13 @@ bool sigrokWanted()
 
 // Every change of the masked samples, counted, and its position summed so that the loop must
 // visit each sample.
-__attribute__((noinline)) int64_t plainScan(const uint8_t *bytes, int64_t n, uint8_t mask, int64_t *sum)
+template <typename Unit>
+__attribute__((noinline)) int64_t plainScan(const Unit *units, int64_t n, Unit mask, int64_t *sum)
 {
     int64_t changes = 0, positions = 0;
-    uint8_t last = n > 0 ? uint8_t(bytes[0] & mask) : 0;
+    Unit last = n > 0 ? Unit(units[0] & mask) : 0;
     for (int64_t i = 1; i < n; ++i) {
-        const uint8_t b = uint8_t(bytes[i] & mask);
+        const Unit b = Unit(units[i] & mask);
         if (b != last) {
             ++changes;
             positions += i;
@@ -86,8 +88,12 @@ double scanSeconds(const BenchCapture &bus, uint8_t mask)
     for (int k = 0; k < 3; ++k) {
         int64_t sum = 0;
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(plainScan(reinterpret_cast<const uint8_t *>(bus.raw.constData()),
-                                           int64_t(bus.raw.size()), mask, &sum));
+        if (bus.unitSize == 2)
+            benchmark::DoNotOptimize(plainScan(reinterpret_cast<const uint16_t *>(bus.raw.constData()),
+                                               int64_t(bus.raw.size() / 2), uint16_t(0xFFFF), &sum));
+        else
+            benchmark::DoNotOptimize(plainScan(reinterpret_cast<const uint8_t *>(bus.raw.constData()),
+                                               int64_t(bus.raw.size()), mask, &sum));
         benchmark::DoNotOptimize(sum);
         best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
     }
@@ -95,7 +101,7 @@ double scanSeconds(const BenchCapture &bus, uint8_t mask)
 }
 
 // Seconds sigrok-cli takes for the same bytes, 0 when it fails.
-double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder)
+double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder, bool abortsAtExit)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("capture.bin");
@@ -105,7 +111,8 @@ double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder)
             return 0;
     }
     const QStringList arguments =
-        QStringList{"-I", QString("binary:numchannels=8:samplerate=%1").arg(bus.rate), "-i", path} + decoder;
+        QStringList{"-I", QString("binary:numchannels=%1:samplerate=%2").arg(8 * bus.unitSize).arg(bus.rate), "-i", path} +
+        decoder;
     QElapsedTimer timer;
     timer.start();
     QProcess p;
@@ -115,8 +122,10 @@ double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder)
         return 0;
     // Debian's libsigrokdecode releases Python's True once too often in some decoders (parallel
     // among them); the interpreter then aborts at its very end, after every annotation was
-    // written ("bool_dealloc"): that run finished.
-    if (p.exitCode() != 0 && !p.readAllStandardError().contains("bool_dealloc"))
+    // written ("bool_dealloc"): that run finished. A case may also say its decoder always aborts so.
+    const bool failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+    const bool aborted = p.exitStatus() == QProcess::CrashExit || p.exitCode() == 134;
+    if (failed && !(abortsAtExit && aborted) && !p.readAllStandardError().contains("bool_dealloc"))
         return 0;
     return double(timer.nsecsElapsed()) / 1e9;
 }
@@ -159,7 +168,7 @@ void runCase(benchmark::State &state, CaseRun &run)
     state.counters["x_scan"] = perDecode > 0 ? run.scan / perDecode : 0;
     if (!c.sigrok.isEmpty() && sigrokWanted()) {
         if (run.sigrok < 0)
-            run.sigrok = sigrokSeconds(bus, c.sigrok);
+            run.sigrok = sigrokSeconds(bus, c.sigrok, c.sigrokAbortsAtExit);
         if (run.sigrok > 0)
             state.counters["x_sigrok"] = run.sigrok / perDecode;
     }

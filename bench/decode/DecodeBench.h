@@ -26,7 +26,8 @@ extern const int64_t kBenchSamples;
 
 struct BenchCapture {
     Capture capture;
-    QByteArray raw; // one byte a sample, channels 0-7, as sigrok-cli's binary input reads it
+    QByteArray raw; // unitSize bytes a sample (channels 0-7, or 0-15), as sigrok-cli's binary input reads it
+    int unitSize = 1;
     int64_t samples = 0;
     uint64_t rate = 0;
 };
@@ -42,6 +43,8 @@ struct DecodeCase {
     std::function<Capture()> build; // about kBenchSamples samples
     BenchConfigure configure;
     QStringList sigrok;      // sigrok-cli's -P and -A arguments; empty: no such decoder
+    int unitSize = 1;        // bytes a sample in the raw export (2: channels 0-15, all watched by the scan)
+    bool sigrokAbortsAtExit = false; // Debian's decoder prints everything, then aborts in Python's finalisation
 };
 
 // Registers the benchmark "Decode/<plugin>/<density>"; returns true (for a static registrar).

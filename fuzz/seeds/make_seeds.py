@@ -356,6 +356,17 @@ def jtag_file_seeds():
     }
 
 
+def lpt_address_table_seeds():
+    entries = ''.join('Addr = %X, Port %d\r\n' % (a, a) for a in range(0, 0x100, 7))
+    return {
+        'two-sections': ('; parallel port\r\n[Device]\r\n' + entries + '[Other]\r\nAddr=10,Ten\r\n').encode(),
+        'odd-addresses': b'[S]\nAddr = 3G, Three\nAddr = G, Zero\nAddr=,Empty\nAddr = 12\nAddr 5, none\n'
+                         b'Addr = FFFFFFFFFFFF, Big\n x [inner] \n[S]\nAddr = 1, Again\n',
+        'brackets': b'[\n]\n[ ]\n[[a]]\n]b[\nAddr=1,x\n[a\n' + b'[' * 300 + b']\n',
+        'long-line': b'[L]\nAddr = 2, ' + b'n' * 70000 + b'\n',
+    }
+
+
 def hid_params_seeds():
     # The default lines of "HIDoverI2C_Params.txt", and files generated around its limits.
     default = (b'033B,{Data Register:2:LE},{Data Register:2:LE},{Report ID:1},{New Length:2:LE},'
@@ -718,6 +729,7 @@ TARGETS = {
     'fuzz_pa_settings_archive': pa_archive_seeds,
     'fuzz_chart_section': chart_seeds,
     'fuzz_jtag_device_file': jtag_file_seeds,
+    'fuzz_lpt_address_table': lpt_address_table_seeds,
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_vdm_table': vdm_table_seeds,

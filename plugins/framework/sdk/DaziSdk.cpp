@@ -1,6 +1,7 @@
 #include "plugins/framework/sdk/DaziSdk.h"
 
 #include "plugins/framework/sdk/SdkRecordReport.h"
+#include "plugins/framework/sdk/SdkReport.h"
 
 #include <atomic>
 #include <cstring>
@@ -147,6 +148,8 @@ int32_t RdRPTInit()
 {
     Layer &l = layer();
     l.report = std::make_unique<SdkRecordReport>();
+    // The report open for reading is the last one a decoder of this plug-in wrote.
+    LoadSdkReport(LastSdkReportPath(), *l.report);
     if (!l.report->HasReport())
         return fail(kSdkErrNoReport);
     return 1;

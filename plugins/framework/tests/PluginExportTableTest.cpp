@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_usb_pd", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_jtag", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_serirq", {"GetQuickSetInfo"}}, ExportRow{"dec_lpt", kStreams},
+                      ExportRow{"dec_lpc", QStringList{"ClearDataArray", "GetQuickSetInfo"} + kSpiScopeAndSdk.mid(6) + kStreams},
                       ExportRow{"dec_hid_i2c", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_hid_spi", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_usb", QStringList{"DsoAnalysis", "DsoDataConv", "DsoDllInfo", "DsoFreeRes"} + kStreams},

@@ -1,0 +1,15 @@
+#include "plugins/framework/dialog/ColourRangeColumn.h"
+
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+QGridLayout *ColourRangeColumn(QLabel *colourTitle, QWidget *colours, QLabel *rangeTitle, QWidget *range)
+{
+    auto *column = new QGridLayout;
+    AddTitledGroup(column, 0, 0, colourTitle)->addWidget(colours);
+    AddTitledGroup(column, 2, 0, rangeTitle)->addWidget(range);
+    column->setRowStretch(4, 1);
+    return column;
+}
