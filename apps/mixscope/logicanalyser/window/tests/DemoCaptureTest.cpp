@@ -1,6 +1,12 @@
 // The demo road: no instrument, the run time's demo analyser, its start, the demo warning, the
 // pack's demo block read once and handed to the conversion, and the capture's end.
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/decode/LaDecodeHandler.h"
+#include "core/decode/LaDecodeReport.h"
+#include "core/decode/tests/ShippedDecodersFixture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
@@ -15,6 +21,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -64,9 +71,62 @@ void ExpectDemoUartText(const CaptureLists &lists, uint64_t period, uint64_t dur
     EXPECT_EQ(text, QByteArray("Hello from the demo!\r\nHello from the demo!\r\n"));
 }
 
+// A UART decode label on channel 5 of the window's capture, at the demo's 100 periods a bit:
+// the bytes of its report's value cells (two hexadecimal digits each), in order.
+QByteArray DemoUartReport(WaveformArea &view, uint64_t rate)
+{
+    CHINFO r;
+    r.iType = kLabelDecode;
+    r.iDecodeIndex = GetDecodeIndexFromDecodeName(QStringLiteral("UART(RS232)"));
+    std::strcpy(r.szName, "UART5");
+    r.iHeight = 45;
+    const int32_t channel = 5;
+    r.SetChannels(&channel, 1);
+    EXPECT_TRUE(view.onAddLabel(&r));
+    const int label = view.LabelCount() - 1;
+    DecodeRowsControl &control = DecodeRowsControl::Of(view);
+    control.m_fNoAutoDecode = true;
+    view.RunDecode(label);
+    control.m_fNoAutoDecode = false;
+    LaDecodeHandler *h = view.DecodeHandler(label);
+    if (!h)
+        return "no handler";
+    h->DefaultSetting();
+    h->Settings().dwSettings[0] = uint32_t(rate / 100);
+    h->Settings().iChannelMap[0] = channel;
+    view.RunDecode(label);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }, 60000));
+    const LaDecodeReport *report = h->Report();
+    QByteArray bytes;
+    static const QRegularExpression hexByte(QStringLiteral("^[0-9A-F]{2}$"));
+    for (int row = 0; report && row < report->rowCount(); ++row)
+        for (int column = 1; column < report->columnCount(); ++column) {
+            const QString cell = report->CellText(row, column);
+            if (hexByte.match(cell).hasMatch())
+                bytes.append(char(cell.toInt(nullptr, 16)));
+        }
+    return bytes;
+}
+
 } // namespace
 
-TEST(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
+class DemoCapture : public ShippedDecodersTest
+{
+protected:
+    void SetUp() override
+    {
+        ShippedDecodersTest::SetUp();
+        ScanShippedDecoders();
+        RegisterDecodeRows();
+    }
+    void TearDown() override
+    {
+        SetWaveformDecodeRows({});
+        ShippedDecodersTest::TearDown();
+    }
+};
+
+TEST_F(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
 {
     if (!realStoreBuilt())
         GTEST_SKIP() << "the firmware store and its default pack are not built";
@@ -99,7 +159,10 @@ TEST(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
                 window.Capture()->on_CheckDataReady();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsCaptureRunning(); }, 60000));
         }
-        EXPECT_EQ(window.ProgressBar()->format(), "Capture Finished!!");
+        // With decode rows the capture's end runs the (empty) decode pass, which has the last word.
+        EXPECT_TRUE(window.ProgressBar()->format() == "Capture Finished!!" ||
+                    window.ProgressBar()->format() == "Analysis Finished!!")
+            << window.ProgressBar()->format().toStdString();
         const CaptureLists *lists = window.Waveform()->GetCaptureLists();
         ASSERT_NE(lists, nullptr);
         // The demo block reaches the conversion (its words are read once, as device memory) and
@@ -113,6 +176,9 @@ TEST(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
             ASSERT_EQ(EntryValue(*lists, i), changes[i].value & 0xFFFFu) << i;
         }
         ExpectDemoUartText(*lists, period, duration);
+        // Our own UART decoder on the same channel reads the same greeting in its report.
+        EXPECT_EQ(DemoUartReport(*window.Waveform(), 1000000000000ull / period),
+                  QByteArray("Hello from the demo!\r\nHello from the demo!\r\n"));
         window.resize(1200, 700);
         window.show();
         QCoreApplication::processEvents();
