@@ -9,6 +9,8 @@
 
 class QWidget;
 
+class LaLabelSource;
+
 class LaCaptureWindow
 {
 public:
@@ -27,4 +29,6 @@ public:
     virtual void onStopCapture() = 0;
     // Parent of the boxes the controller raises; may be null.
     virtual QWidget *DialogParent() = 0;
+    // The channel labels the channel-trigger dialogs offer; none unless the window has them.
+    virtual LaLabelSource *LabelSource() { return nullptr; }
 };

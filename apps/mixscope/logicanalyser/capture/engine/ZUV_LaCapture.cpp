@@ -80,6 +80,38 @@ constexpr VoltDivStep kVoltDivSteps[12] = {{10000000, 0, 2}, {5000000, 2, 2}, {2
                                            {500000, 2, 1},   {200000, 5, 1},  {100000, 0, 0},  {50000, 2, 0},
                                            {20000, 5, 0},    {10000, 7, 0},   {5000, 10, 0},   {2000, 13, 0}};
 
+} // namespace
+
+int64_t NearestVoltDivStep(int64_t voltDiv, double probe)
+{
+    // Timing-check files and labels can carry a factor of 0: it counts as no probe.
+    const double P = probe > 0 ? probe : 1.0;
+    const int64_t a = static_cast<int64_t>(static_cast<double>(voltDiv) / P);
+    int index = 0;
+    if (a < kVoltDivSteps[11].microvolts) {
+        index = 11;
+    } else if (a <= kVoltDivSteps[0].microvolts) {
+        for (int i = 0; i < 12; ++i)
+            if (kVoltDivSteps[i].microvolts >= a)
+                index = i; // the table falls: the last one still at or above a is the nearest
+    }
+    return static_cast<int64_t>(static_cast<double>(kVoltDivSteps[index].microvolts) * P);
+}
+
+double ClampedOffsetDiv(int64_t voltDiv, double probe, double offsetDiv)
+{
+    if (voltDiv == 0)
+        return 0.0;
+    const double P = probe > 0 ? probe : 1.0;
+    const int64_t s = static_cast<int64_t>(static_cast<double>(voltDiv) / P);
+    const double L = s >= 2000000 ? 150000000.0 : s >= 200000 ? 15000000.0 : 1500000.0;
+    const double v = std::trunc(static_cast<double>(voltDiv) * offsetDiv);
+    const double limit = std::trunc(L * P);
+    return std::clamp(v, -limit, limit) / static_cast<double>(voltDiv);
+}
+
+namespace {
+
 double F64(const uint8_t *p, size_t at)
 {
     double v;
@@ -831,51 +863,6 @@ bool ZUV_LaCapture::StartReadThread()
 }
 
 // ---- Trigger blocks and the capture picture --------------------------------------------------
-
-// The logic triggers without a dialog (free run, manual and the types reset like them): the
-// protocol and dialog triggers build their blocks in their own dialogs.
-void ZUV_LaCapture::rebuildTrigBlocks()
-{
-    const uint32_t slot = m_uiSlot[0];
-    const int32_t type = static_cast<int32_t>(m_Trig.trigType);
-    const bool noDialogLogic = type != 4 && type != 7 && type != 10;
-    if (noDialogLogic)
-        jx::triggers::ResetLaTrigRecordForType(*LaRecordOf(m_Trig), type == 1 ? 1 : 0);
-    const bool present = slot != kNoSlot;
-    if (present)
-        RL::paSetTrigIn(slot, type == 7 ? 1 : 0);
-    if (noDialogLogic) {
-        if (present) {
-            RL::paEnablePureLAMode(slot, 0);
-            RL::paEnableLAMode(slot, 0);
-            RL::paEnableExtPin(slot, 0);
-        }
-        setLaMode(2730, false);
-        LaTrigFwBlock fw;
-        jx::triggers::BuildLaTrigFwBlock(*LaRecordOf(m_Trig), m_i64SampleRate, fw);
-        const auto *p = reinterpret_cast<const uint8_t *>(&fw);
-        m_FwTrigBlock.assign(p, p + sizeof fw);
-        if (present)
-            RL::paSetPassCnt(slot, m_Trig.passCount);
-    }
-    if (slot != kNoSlot) {
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
-    }
-}
-
-// The blocks of the types without a dialog do not depend on the rate: only the record's rate
-// follows the controller's.
-bool ZUV_LaCapture::refreshTrigBlocks()
-{
-    const int64_t r0 = m_i64SampleRate;
-    if (m_iDsoSel != 0 && m_fSeries)
-        m_Trig.sampleRate = 250000000;
-    else
-        m_Trig.sampleRate = static_cast<uint64_t>(r0);
-    m_i64SampleRate = r0;
-    return true;
-}
 
 void ZUV_LaCapture::updateCaptureInfoPic()
 {
