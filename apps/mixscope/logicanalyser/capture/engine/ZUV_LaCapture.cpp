@@ -458,16 +458,33 @@ void ZUV_LaCapture::FillCaptureConfig(LaCaptureConfig *record)
     c.dbMemRatio = CalcMemRatio(m_iLASel, m_iDsoSel, m_i64SampleRate, m_i64DsoSampleRate, m_iLaWorkMode, Transitional());
     c.iDevCnt = static_cast<uint32_t>(m_iDevCnt);
     c.iDevSlot = m_uiSlot[0];
+    // The dialogs lay out their threshold sliders and channel grids from these facts: without
+    // them a confirmed dialog would set every threshold to 0.
+    const int32_t model = m_pWindow ? m_pWindow->GetModelId(0) : 0;
+    const int32_t thresholdRange = m_fSeries ? 30000000 : model == 443 ? 40000000 : 20000000;
+    c.iThresMax_uv = thresholdRange;
+    c.iThresMin_uv = -thresholdRange;
+    c.iThresStep_uv = (m_fSeries || model == 443) ? 20000 : 10000;
+    // No memory manager reaches the controller: the usable memory of a window without a main
+    // window is taken.
+    constexpr int64_t kUsableKiB = 250000000;
+    c.iPCMemoryMB = static_cast<uint32_t>((kUsableKiB - 327680) / 1024);
+    c.iLaChCnt = 16;
     if (m_pWindow) {
-        c.iLaChCnt = static_cast<uint32_t>(m_pWindow->GetPortCount(0) * m_pWindow->GetChannelsPerPort(0));
+        const int32_t channels = m_pWindow->GetPortCount(0) * m_pWindow->GetChannelsPerPort(0);
+        if (channels > 0)
+            c.iLaChCnt = static_cast<uint32_t>(channels);
         c.i64MaxSampleRate = static_cast<uint64_t>(m_pWindow->GetMaxSampleRate(static_cast<int>(m_Trig.trigType), 0));
+        if (m_iDevCnt > 1)
+            c.i64MaxSampleRate = kTwoHundredMHz;
         uint64_t smallest = 0;
         for (int d = 0; d < m_iDevCnt; ++d) {
             const uint64_t m = m_pWindow->GetMemorySize(d);
             smallest = d == 0 ? m : std::min(smallest, m);
         }
-        c.i64DevMemory = smallest;
+        c.i64DevMemory = std::min<uint64_t>(smallest, 4194304000ull); // 4000 MiB at most
     }
+    c.iDsoChCnt = m_fSeries ? 4 * m_iDevCnt : static_cast<int32_t>(c.iLaChCnt);
     if (m_uiSlot[0] != kNoSlot) {
         int32_t info[64] = {};
         c.fExtChannel = RL::paGetInfo(m_uiSlot[0], 25, info) && info[0] != 0;
