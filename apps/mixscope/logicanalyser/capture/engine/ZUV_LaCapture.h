@@ -44,6 +44,8 @@ jx::triggers::ClauseTrigRecord *MakeDefaultTrigRecord(jx::triggers::ClauseTrigRe
 // The series volts/div step (µV) nearest above a requested volts/div at a probe factor, and
 // an offset in divisions held to the step's offset range; both take a factor of 0 or less as 1.
 int64_t NearestVoltDivStep(int64_t voltDiv, double probe);
+// A detected threshold (mV) rounded to the nearest step of the instrument (µV).
+int32_t RoundThresholdToStep(int32_t millivolts, int32_t stepUv);
 double ClampedOffsetDiv(int64_t voltDiv, double probe, double offsetDiv);
 
 class ZUV_LaCapture : public QObject, public LaConversionSource
