@@ -32,6 +32,7 @@ class LaCaptureWindow;
 class ZUV_LaConvertWfmThread;
 class QDialog;
 struct LaQuickEnvSetting;
+struct QuickEnvSetting;
 struct TrigTypeEntry;
 
 // A protocol analyser's default trigger for protocol iProtocolId as a logic-analyser trigger
@@ -88,6 +89,9 @@ public:
     int64_t MaxSampleRate(int channels) const;
     // Takes a quick environment's sample rate, thresholds, transitional choice and channels.
     void ApplyQuickEnv(const LaQuickEnvSetting &setting);
+    // A quick environment in one step: rate, thresholds, free-standing trigger, storage and
+    // channels, each sent to the instrument.
+    bool applyQuickEnv(QuickEnvSetting env);
 
     // ---- Trigger selection and trigger blocks (ZUV_LaCaptureTrigger.cpp) ----
     // A copy of the channels the current trigger looks at (analog channel k as 8192 + k).

@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZuvConfigDlg.h"
+#include "apps/mixscope/logicanalyser/capture/engine/QuickEnvSetting.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestTrigDialogs.h"
@@ -330,4 +331,47 @@ TEST_F(ConfigChange, TheFilledRecordCarriesTheFactsTheDialogsLayOutFrom)
     LaCaptureConfig config;
     capture->FillCaptureConfig(&config);
     EXPECT_EQ(config.i64DevMemory, 4000ull << 20) << "4000 MiB at most";
+}
+
+TEST_F(ConfigChange, AQuickEnvironmentWithoutLogicChannelsRecordsChannelsZeroToThree)
+{
+    QuickEnvSetting env;
+    env.fAnalogCapture = true;
+    env.fClearMasks = true;
+    env.i64Threshold[0] = (int64_t(7) << 32) | 1200; // only the low 32 bits count
+    env.iTrigType = 2;
+    capture->CurrentTrigger().triggerPosition = 40;
+    EXPECT_TRUE(capture->applyQuickEnv(env));
+    EXPECT_EQ(capture->LaSel(), 0xFu);
+    EXPECT_EQ(capture->DsoSel(), 0xFu);
+    EXPECT_EQ(capture->GetSampleRate(false), 200000000) << "analog capture chooses 200 MHz";
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(capture->Thresholds()[i], 1200);
+    const auto &t = capture->CurrentTrigger();
+    EXPECT_EQ(t.trigType, 2u);
+    EXPECT_EQ(t.triggerPosition, 40u);
+    EXPECT_EQ(t.captureFlags, 1u) << "accepted, no transitional storage with analog capture";
+    EXPECT_EQ(jx::triggers::LaRecordOf(t)->levelRise[0].low, 1u);
+    EXPECT_EQ(capture->FwTrigBlock().size(), 412u);
+    EXPECT_EQ(capture->UniqueId(), 2730u);
+    EXPECT_EQ(standIn.callsOf("paEnableNoPAMode"), (std::vector<std::string>{"paEnableNoPAMode(1,1)"}));
+    EXPECT_EQ(standIn.callsOf("paSelectProtocol"), (std::vector<std::string>{"paSelectProtocol(1,2730)"}))
+        << "analog channels were selected before, streaming to PC memory";
+    EXPECT_EQ(std::memcmp(&capture->TrigTable().Entry(2), &t, sizeof t), 0);
+}
+
+TEST_F(ConfigChange, AQuickEnvironmentOfLogicChannelsUsesTransitionalStorage)
+{
+    QuickEnvSetting env;
+    env.i64SampleRate = 100000000;
+    env.fClearMasks = true;
+    env.logicChannels = {0, 1, 2};
+    env.iTrigType = 9;
+    EXPECT_TRUE(capture->applyQuickEnv(env));
+    EXPECT_EQ(capture->DsoSel(), 0u);
+    EXPECT_EQ(capture->LaSel() & 0x7u, 0x7u);
+    EXPECT_NE(capture->CurrentTrigger().captureFlags & 2u, 0u);
+    EXPECT_EQ(capture->DataWidth(), 32);
+    EXPECT_EQ(standIn.callsOf("paSetChWidth"), (std::vector<std::string>{"paSetChWidth(1,32)"}));
+    EXPECT_EQ(capture->CurrentTrigger().trigType, 9u);
 }
