@@ -3,6 +3,7 @@
 // queries, the connected flag, the serial texts and the timed stop. The window implements it;
 // tests use a small window of their own.
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 class QWidget;
 
 class LaLabelSource;
+struct CHINFO;
 
 class LaCaptureWindow
 {
@@ -31,4 +33,6 @@ public:
     virtual QWidget *DialogParent() = 0;
     // The channel labels the channel-trigger dialogs offer; none unless the window has them.
     virtual LaLabelSource *LabelSource() { return nullptr; }
+    // The waveform view's channel labels, in their order; none unless the window has them.
+    virtual QList<const CHINFO *> ChannelLabels() { return {}; }
 };

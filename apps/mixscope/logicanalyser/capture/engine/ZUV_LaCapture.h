@@ -109,6 +109,8 @@ public:
     void setTransitionalStorage(bool fOn);
     // The fastest logic rate at which `channels` channels fit the instrument's sample word.
     int64_t defaultLaSampleRate(int channels, bool fTransitional) const;
+    // The series: the volts/div and offset of analog channels from the scales their labels ask.
+    void updateAnalogScalesFromLabels();
     void setConvertLimitFlag(bool b) { m_fConvertLimit = b; }
     bool ConvertLimitFlag() const { return m_fConvertLimit; }
 

@@ -4,6 +4,8 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
 #include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
+#include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
+#include "common/labels/CHINFO.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/RoundSampleRate.h"
 
@@ -109,4 +111,20 @@ int64_t ZUV_LaCapture::defaultLaSampleRate(int channels, bool fTransitional) con
         if (W / d > channels)
             return int64_t(d) * 250000000;
     return 200000000;
+}
+
+void ZUV_LaCapture::updateAnalogScalesFromLabels()
+{
+    if (!m_fSeries || !m_pWindow)
+        return;
+    for (const CHINFO *label : m_pWindow->ChannelLabels()) {
+        if (!label || label->iType != kLabelScope || !(label->uiFlags & kChFlagSyncHw))
+            continue;
+        const int k = label->Channel(0) - kScopeChannelBase;
+        if (k < 0 || k >= kLp4wDsoChannels)
+            continue;
+        const double probe = m_ZD5TChCfg.dbProbeFactor[k];
+        m_ZD5TChCfg.i64VoltDiv[k] = NearestVoltDivStep(label->i64VoltDiv, probe);
+        m_ZD5TChCfg.dbOffsetDiv[k] = ClampedOffsetDiv(m_ZD5TChCfg.i64VoltDiv[k], probe, label->iOffset / 10.0);
+    }
 }

@@ -8,6 +8,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestTrigDialogs.h"
+#include "common/labels/CHINFO.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 
 #include <QCheckBox>
@@ -374,4 +375,34 @@ TEST_F(ConfigChange, AQuickEnvironmentOfLogicChannelsUsesTransitionalStorage)
     EXPECT_EQ(capture->DataWidth(), 32);
     EXPECT_EQ(standIn.callsOf("paSetChWidth"), (std::vector<std::string>{"paSetChWidth(1,32)"}));
     EXPECT_EQ(capture->CurrentTrigger().trigType, 9u);
+}
+
+TEST_F(ConfigChange, SeriesAnalogScalesFollowTheirLabels)
+{
+    window.model = 500;
+    connect();
+    CHINFO synced, unsynced, logic, outside;
+    const int32_t ch1 = 8192 + 1, ch2 = 8192 + 2, ch40 = 8192 + 40, d0 = 0;
+    synced.iType = kLabelScope;
+    synced.uiFlags = kChFlagSyncHw;
+    synced.SetChannels(&ch1, 1);
+    synced.i64VoltDiv = 3000000; // at probe 10: 300 mV/div, the 500 mV step
+    synced.iOffset = 25;         // 2.5 divisions
+    unsynced = synced;
+    unsynced.uiFlags = 0;
+    unsynced.SetChannels(&ch2, 1);
+    logic = synced;
+    logic.iType = kLabelSignal;
+    logic.SetChannels(&d0, 1);
+    outside = synced;
+    outside.SetChannels(&ch40, 1);
+    window.labels = {&synced, &unsynced, &logic, &outside};
+    LP4W_DSO_CH_CFG &cfg = capture->SeriesChannelConfig();
+    const LP4W_DSO_CH_CFG before = cfg;
+    capture->updateAnalogScalesFromLabels();
+    EXPECT_EQ(cfg.i64VoltDiv[1], 5000000);
+    EXPECT_DOUBLE_EQ(cfg.dbOffsetDiv[1], 2.5);
+    EXPECT_EQ(cfg.i64VoltDiv[2], before.i64VoltDiv[2]) << "labels that do not follow the hardware";
+    EXPECT_EQ(cfg.i64VoltDiv[0], before.i64VoltDiv[0]);
+    window.labels.clear();
 }

@@ -21,6 +21,7 @@ public:
     QString SerialText(int device) override { return serial.isEmpty() ? QString("SIM-%1").arg(device) : serial; }
     void onStopCapture() override { ++timedStops; }
     QWidget *DialogParent() override { return nullptr; }
+    QList<const CHINFO *> ChannelLabels() override { return labels; }
 
     int32_t ports = 1;
     int32_t channelsPerPort = 16;
@@ -31,4 +32,5 @@ public:
     bool connected = true;
     int timedStops = 0;
     QString serial; // every instrument's serial text when set
+    QList<const CHINFO *> labels;
 };
