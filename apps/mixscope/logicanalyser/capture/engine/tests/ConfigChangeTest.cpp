@@ -130,7 +130,14 @@ TEST_F(ConfigChange, TheSeriesDialogAcceptedByQTestRoundsTheMemoryForAnalogChann
     window.model = 500;
     connect();
     RegisterSeriesConfigDialog();
-    dialogs.actOnNextDialog([&](QDialog &d) { QTest::mouseClick(Child<QPushButton>(d, "bnOK"), Qt::LeftButton); });
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        if (!grabs.isEmpty()) {
+            d.show();
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/series_config_from_memory_button.png");
+        }
+        QTest::mouseClick(Child<QPushButton>(d, "bnOK"), Qt::LeftButton);
+    });
     capture->onMemoryChanged(&toolbar);
     ASSERT_EQ(dialogs.shownDialogs().size(), 1);
     EXPECT_EQ(dialogs.shownDialogs()[0].className, "Lp4wConfigDlg");
@@ -405,4 +412,20 @@ TEST_F(ConfigChange, SeriesAnalogScalesFollowTheirLabels)
     EXPECT_EQ(cfg.i64VoltDiv[2], before.i64VoltDiv[2]) << "labels that do not follow the hardware";
     EXPECT_EQ(cfg.i64VoltDiv[0], before.i64VoltDiv[0]);
     window.labels.clear();
+}
+
+TEST_F(ConfigChange, OnlyADriveLetterOfTheLoggerFolderIsCapitalised)
+{
+    for (const auto &[folder, kept] : std::vector<std::pair<QString, QString>>{
+             {"c:/logs/", "C:/logs/"}, {"/home/user/logs/", "/home/user/logs/"}, {"data/", "data/"}}) {
+        connect();
+        LaCaptureConfig c = DeviceRamConfig(0xFFFF, 0);
+        c.strLoggerDir = folder;
+        capture->ApplyCaptureConfig(c);
+        dialogs.actOnNextDialog([&](QDialog &d) { QTest::mouseClick(Child<QPushButton>(d, "bnOK"), Qt::LeftButton); });
+        capture->onMemoryChanged(&toolbar);
+        LaCaptureConfig now;
+        capture->FillCaptureConfig(&now);
+        EXPECT_TRUE(now.strLoggerDir.startsWith(kept)) << now.strLoggerDir.toStdString();
+    }
 }

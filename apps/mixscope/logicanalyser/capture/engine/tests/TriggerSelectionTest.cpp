@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestTrigDialogs.h"
 #include "common/triggers/LaTrigRecord.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -384,8 +385,11 @@ TEST_F(TriggerSelection, TheProgramsChannelTriggerDialogsOpenWithTheirTitles)
         QString title;
         dialogs.actOnNextDialog([&](QDialog &d) {
             title = d.windowTitle();
-            if (!grabs.isEmpty())
+            if (!grabs.isEmpty()) {
+                d.show();
+                QCoreApplication::processEvents();
                 d.grab().save(QString::fromLocal8Bit(grabs) + QString("/trigger_type_%1.png").arg(type));
+            }
             d.done(QDialog::Accepted);
         });
         emit menu.sig_TrigTypeSelected(type);
