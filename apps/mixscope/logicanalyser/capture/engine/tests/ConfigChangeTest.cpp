@@ -359,7 +359,7 @@ TEST_F(ConfigChange, AQuickEnvironmentWithoutLogicChannelsRecordsChannelsZeroToT
     EXPECT_EQ(t.trigType, 2u);
     EXPECT_EQ(t.triggerPosition, 40u);
     EXPECT_EQ(t.captureFlags, 1u) << "accepted, no transitional storage with analog capture";
-    EXPECT_EQ(jx::triggers::LaRecordOf(t)->levelRise[0].low, 1u);
+    EXPECT_EQ(uint64_t(jx::triggers::LaRecordOf(t)->levelRise[0].low), 1u);
     EXPECT_EQ(capture->FwTrigBlock().size(), 412u);
     EXPECT_EQ(capture->UniqueId(), 2730u);
     EXPECT_EQ(standIn.callsOf("paEnableNoPAMode"), (std::vector<std::string>{"paEnableNoPAMode(1,1)"}));

@@ -148,9 +148,9 @@ TEST_F(TimingCheck, ItemListsGiveTheirResultCodeAndState)
          [](ZUV_LaCapture &c) {
              const auto *la = jx::triggers::LaRecordOf(c.CurrentTrigger());
              EXPECT_EQ(c.CurrentTrigger().trigType, 2u);
-             EXPECT_EQ(la->levelRise[0].low, 1u << 2);
-             EXPECT_EQ(la->levelFall[0].low, 0u);
-             EXPECT_EQ(la->levelCare[0].low, 0u);
+             EXPECT_EQ(uint64_t(la->levelRise[0].low), 1u << 2);
+             EXPECT_EQ(uint64_t(la->levelFall[0].low), 0u);
+             EXPECT_EQ(uint64_t(la->levelCare[0].low), 0u);
              EXPECT_EQ(la->startLevels, 1);
              EXPECT_EQ(la->finalLevels, 1);
              EXPECT_EQ(la->levelIdMask[0], 1);
@@ -159,8 +159,8 @@ TEST_F(TimingCheck, ItemListsGiveTheirResultCodeAndState)
         {"high level trigger", {Labels({5, "D5"}), Item(5, 2, {"D5", 1})}, true, 0,
          [](ZUV_LaCapture &c) {
              const auto *la = jx::triggers::LaRecordOf(c.CurrentTrigger());
-             EXPECT_EQ(la->levelValue[0].low, 1u << 5);
-             EXPECT_EQ(la->levelCare[0].low, 1u << 5);
+             EXPECT_EQ(uint64_t(la->levelValue[0].low), 1u << 5);
+             EXPECT_EQ(uint64_t(la->levelCare[0].low), 1u << 5);
          }},
         {"ignored item types", {One(6, "x"), One(12, "y"), One(40, "z")}, true, 0, {}},
     };
