@@ -52,7 +52,6 @@ constexpr int kFlagStopRequested = 0x2000000;
 // it on instruments that start at once (0x1000040), so the test stops below it.
 constexpr uint32_t kAdcReadyMask = 0xFFFFC0u;
 
-int64_t SamplesPerClock(int64_t rate) { return std::max<int64_t>(1, rate / jx::triggers::RoundSampleRate(rate)); }
 
 uint32_t U32(const uint8_t *p, int at) { return qFromLittleEndian<quint32>(p + at); }
 void Put32(uint8_t *p, int at, int32_t v) { qToLittleEndian<qint32>(v, p + at); }
@@ -146,6 +145,11 @@ ZUV_LaCapture::~ZUV_LaCapture()
     if (m_pThread)
         m_pThread->wait();
     SetSeriesAnalogData(nullptr, 0, 0);
+}
+
+int64_t ZUV_LaCapture::SamplesPerClock(int64_t rate)
+{
+    return std::max<int64_t>(1, rate / jx::triggers::RoundSampleRate(rate));
 }
 
 bool ZUV_LaCapture::IsConverting() const { return m_pThread && m_pThread->isRunning(); }

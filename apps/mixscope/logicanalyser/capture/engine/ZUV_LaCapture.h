@@ -31,6 +31,7 @@ class CaptureSummary;
 class LaCaptureWindow;
 class ZUV_LaConvertWfmThread;
 class QDialog;
+class VirtualMultiTrig_UI;
 struct LaQuickEnvSetting;
 struct QuickEnvSetting;
 struct TrigTypeEntry;
@@ -263,9 +264,15 @@ private:
     // Trigger selection helpers (ZUV_LaCaptureTrigger.cpp).
     std::unique_ptr<QDialog> BuildTrigDialog(const TrigTypeEntry &entry, QWidget *parent);
     void MakeStandardLaBlock();
+    // Labels, rate, logic-analyser record and clock area (and the pass count) to the dialog.
+    void LendToTrigDialog(VirtualMultiTrig_UI &dialog, bool withPassCount);
+    // The dialog's state-mode clock and whether it supplies one.
+    void TakeStateClock(VirtualMultiTrig_UI &dialog);
     void EmitGlitchFilter(int64_t rate);
     void EmitCaptureInfo();
     bool Present() const { return m_uiSlot[0] != kNoSlot; }
+    // Samples per clock of the instrument's base clock at a rate (at least 1).
+    static int64_t SamplesPerClock(int64_t rate);
     int WindowChannels() const;
 
     void PollDeviceRam();

@@ -10,22 +10,11 @@
 #include "apps/mixscope/logicanalyser/capture/engine/QuickEnvSetting.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/LaTrigRecord.h"
-#include "common/triggers/RoundSampleRate.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace RL = RuntimeLibraryLoader;
-
-namespace {
-
-int64_t SamplesPerClockOf(int64_t rate)
-{
-    const int64_t rounded = jx::triggers::RoundSampleRate(rate);
-    return rounded > 0 ? std::max<int64_t>(1, rate / rounded) : 1;
-}
-
-} // namespace
 
 void ZUV_LaCapture::QuickEnvValues(int64_t *sampleRate, int64_t thresholds[16])
 {
@@ -161,7 +150,7 @@ bool ZUV_LaCapture::applyQuickEnv(QuickEnvSetting env)
         m_iLASel = ChannelLimitMask(static_cast<uint64_t>(m_i64SampleRate), static_cast<uint16_t>(m_iLASel & 0xFFFF),
                                     true, extended);
         m_Trig.captureFlags |= kCaptureFlagTransitional;
-        const int64_t r = SamplesPerClockOf(m_i64SampleRate);
+        const int64_t r = SamplesPerClock(m_i64SampleRate);
         m_iDataWidth = CountBits(m_iLASel & 0xFFFF) * r > 32 ? 64 : 32;
         if (present)
             RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));

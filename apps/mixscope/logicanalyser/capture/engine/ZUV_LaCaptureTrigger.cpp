@@ -91,6 +91,25 @@ std::unique_ptr<QDialog> ZUV_LaCapture::BuildTrigDialog(const TrigTypeEntry &ent
     return dialog;
 }
 
+void ZUV_LaCapture::LendToTrigDialog(VirtualMultiTrig_UI &dialog, bool withPassCount)
+{
+    dialog.SetLabelSource(m_pWindow ? m_pWindow->LabelSource() : nullptr);
+    dialog.SetSampleRate(m_i64SampleRate);
+    if (withPassCount)
+        dialog.m_iPassCount = m_Trig.passCount;
+    dialog.SetTrigRecord(LaRecordOf(m_Trig));
+    dialog.SetTypeSetting(jx::triggers::TypeSettingBlock(m_Trig));
+}
+
+void ZUV_LaCapture::TakeStateClock(VirtualMultiTrig_UI &dialog)
+{
+    jx::triggers::StateClockRecord clock;
+    std::memset(&clock, 0, sizeof clock);
+    m_fTrigStateMode = dialog.GetStateClock(&clock);
+    static_assert(sizeof clock == sizeof m_TrigStateModeBlock, "the state-mode block is the clock record");
+    std::memcpy(m_TrigStateModeBlock, &clock, sizeof m_TrigStateModeBlock);
+}
+
 void ZUV_LaCapture::MakeStandardLaBlock()
 {
     jx::triggers::LaTrigFwBlock fw;
@@ -217,11 +236,7 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
             if (!d) {
                 cancelled = true;
             } else {
-                d->SetLabelSource(m_pWindow ? m_pWindow->LabelSource() : nullptr);
-                d->SetSampleRate(m_i64SampleRate);
-                d->m_iPassCount = m_Trig.passCount;
-                d->SetTrigRecord(LaRecordOf(m_Trig));
-                d->SetTypeSetting(jx::triggers::TypeSettingBlock(m_Trig));
+                LendToTrigDialog(*d, true);
                 if (!run(*d)) {
                     cancelled = true;
                 } else {
@@ -237,14 +252,10 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
             MakeStandardLaBlock();
             m_Trig.trigType = static_cast<uint32_t>(t);
             m_Trig.triggerPosition = p;
-            if (d) {
-                jx::triggers::StateClockRecord clock;
-                std::memset(&clock, 0, sizeof clock);
-                m_fTrigStateMode = d->GetStateClock(&clock);
-                std::memcpy(m_TrigStateModeBlock, &clock, sizeof m_TrigStateModeBlock);
-            } else {
+            if (d)
+                TakeStateClock(*d);
+            else
                 m_fTrigStateMode = false;
-            }
             if (present)
                 RL::paSetPassCnt(slot, m_Trig.passCount);
             SendTrigBlocks(m_FwTrigBlock.data(), static_cast<int32_t>(m_FwTrigBlock.size()));
@@ -352,15 +363,9 @@ void ZUV_LaCapture::rebuildTrigBlocks()
             RL::paEnableExtPin(slot, 0);
         }
         if (auto *d = dynamic_cast<VirtualMultiTrig_UI *>(dialog.get())) {
-            d->SetLabelSource(m_pWindow ? m_pWindow->LabelSource() : nullptr);
-            d->SetSampleRate(m_i64SampleRate);
-            d->SetTrigRecord(LaRecordOf(m_Trig));
-            d->SetTypeSetting(jx::triggers::TypeSettingBlock(m_Trig));
+            LendToTrigDialog(*d, false);
             m_TrigChannels = ToIntList(d->TrigChannelList);
-            jx::triggers::StateClockRecord clock;
-            std::memset(&clock, 0, sizeof clock);
-            m_fTrigStateMode = d->GetStateClock(&clock);
-            std::memcpy(m_TrigStateModeBlock, &clock, sizeof m_TrigStateModeBlock);
+            TakeStateClock(*d);
             dialog.reset();
         }
         const uint32_t id = type == jx::triggers::kTrigTimeout ? 3080
@@ -427,11 +432,7 @@ bool ZUV_LaCapture::refreshTrigBlocks()
         m_TrigChannels = s->TriggerChannelList;
         refreshed = true;
     } else if (auto *m = dynamic_cast<VirtualMultiTrig_UI *>(dialog.get()); m && family == TrigFamily::Logic) {
-        m->SetLabelSource(m_pWindow ? m_pWindow->LabelSource() : nullptr);
-        m->SetSampleRate(m_i64SampleRate);
-        m->m_iPassCount = m_Trig.passCount;
-        m->SetTrigRecord(LaRecordOf(m_Trig));
-        m->SetTypeSetting(jx::triggers::TypeSettingBlock(m_Trig));
+        LendToTrigDialog(*m, true);
         jx::triggers::StateClockRecord clock;
         std::memcpy(&clock, m_TrigStateModeBlock, sizeof clock);
         m->SetStateClock(&clock, m_i32ClockMode);
