@@ -1,6 +1,7 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/reports/wiring/MeasThresholdDialogRunner.h"
@@ -56,6 +57,7 @@ void registerFamilies()
 {
     RegisterLaSubWindow();
     RegisterSeriesConfigDialog();
+    RegisterChannelTrigDialogs();
     RegisterDecodeRows();
     RegisterWaveformLabelComposition();
     InstallMeasThresholdDialog();

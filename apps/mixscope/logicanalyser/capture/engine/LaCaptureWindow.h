@@ -3,11 +3,15 @@
 // queries, the connected flag, the serial texts and the timed stop. The window implements it;
 // tests use a small window of their own.
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 
 class QWidget;
+
+class LaLabelSource;
+struct CHINFO;
 
 class LaCaptureWindow
 {
@@ -27,4 +31,8 @@ public:
     virtual void onStopCapture() = 0;
     // Parent of the boxes the controller raises; may be null.
     virtual QWidget *DialogParent() = 0;
+    // The channel labels the channel-trigger dialogs offer; none unless the window has them.
+    virtual LaLabelSource *LabelSource() { return nullptr; }
+    // The waveform view's channel labels, in their order; none unless the window has them.
+    virtual QList<const CHINFO *> ChannelLabels() { return {}; }
 };

@@ -52,7 +52,6 @@ constexpr int kFlagStopRequested = 0x2000000;
 // it on instruments that start at once (0x1000040), so the test stops below it.
 constexpr uint32_t kAdcReadyMask = 0xFFFFC0u;
 
-int64_t SamplesPerClock(int64_t rate) { return std::max<int64_t>(1, rate / jx::triggers::RoundSampleRate(rate)); }
 
 uint32_t U32(const uint8_t *p, int at) { return qFromLittleEndian<quint32>(p + at); }
 void Put32(uint8_t *p, int at, int32_t v) { qToLittleEndian<qint32>(v, p + at); }
@@ -79,6 +78,38 @@ struct VoltDivStep
 constexpr VoltDivStep kVoltDivSteps[12] = {{10000000, 0, 2}, {5000000, 2, 2}, {2000000, 5, 2}, {1000000, 0, 1},
                                            {500000, 2, 1},   {200000, 5, 1},  {100000, 0, 0},  {50000, 2, 0},
                                            {20000, 5, 0},    {10000, 7, 0},   {5000, 10, 0},   {2000, 13, 0}};
+
+} // namespace
+
+int64_t NearestVoltDivStep(int64_t voltDiv, double probe)
+{
+    // Timing-check files and labels can carry a factor of 0: it counts as no probe.
+    const double P = probe > 0 ? probe : 1.0;
+    const int64_t a = static_cast<int64_t>(static_cast<double>(voltDiv) / P);
+    int index = 0;
+    if (a < kVoltDivSteps[11].microvolts) {
+        index = 11;
+    } else if (a <= kVoltDivSteps[0].microvolts) {
+        for (int i = 0; i < 12; ++i)
+            if (kVoltDivSteps[i].microvolts >= a)
+                index = i; // the table falls: the last one still at or above a is the nearest
+    }
+    return static_cast<int64_t>(static_cast<double>(kVoltDivSteps[index].microvolts) * P);
+}
+
+double ClampedOffsetDiv(int64_t voltDiv, double probe, double offsetDiv)
+{
+    if (voltDiv == 0)
+        return 0.0;
+    const double P = probe > 0 ? probe : 1.0;
+    const int64_t s = static_cast<int64_t>(static_cast<double>(voltDiv) / P);
+    const double L = s >= 2000000 ? 150000000.0 : s >= 200000 ? 15000000.0 : 1500000.0;
+    const double v = std::trunc(static_cast<double>(voltDiv) * offsetDiv);
+    const double limit = std::trunc(L * P);
+    return std::clamp(v, -limit, limit) / static_cast<double>(voltDiv);
+}
+
+namespace {
 
 double F64(const uint8_t *p, size_t at)
 {
@@ -114,6 +145,11 @@ ZUV_LaCapture::~ZUV_LaCapture()
     if (m_pThread)
         m_pThread->wait();
     SetSeriesAnalogData(nullptr, 0, 0);
+}
+
+int64_t ZUV_LaCapture::SamplesPerClock(int64_t rate)
+{
+    return std::max<int64_t>(1, rate / jx::triggers::RoundSampleRate(rate));
 }
 
 bool ZUV_LaCapture::IsConverting() const { return m_pThread && m_pThread->isRunning(); }
@@ -426,16 +462,33 @@ void ZUV_LaCapture::FillCaptureConfig(LaCaptureConfig *record)
     c.dbMemRatio = CalcMemRatio(m_iLASel, m_iDsoSel, m_i64SampleRate, m_i64DsoSampleRate, m_iLaWorkMode, Transitional());
     c.iDevCnt = static_cast<uint32_t>(m_iDevCnt);
     c.iDevSlot = m_uiSlot[0];
+    // The dialogs lay out their threshold sliders and channel grids from these facts: without
+    // them a confirmed dialog would set every threshold to 0.
+    const int32_t model = m_pWindow ? m_pWindow->GetModelId(0) : 0;
+    const int32_t thresholdRange = m_fSeries ? 30000000 : model == 443 ? 40000000 : 20000000;
+    c.iThresMax_uv = thresholdRange;
+    c.iThresMin_uv = -thresholdRange;
+    c.iThresStep_uv = (m_fSeries || model == 443) ? 20000 : 10000;
+    // No memory manager reaches the controller: the usable memory of a window without a main
+    // window is taken.
+    constexpr int64_t kUsableKiB = 250000000;
+    c.iPCMemoryMB = static_cast<uint32_t>((kUsableKiB - 327680) / 1024);
+    c.iLaChCnt = 16;
     if (m_pWindow) {
-        c.iLaChCnt = static_cast<uint32_t>(m_pWindow->GetPortCount(0) * m_pWindow->GetChannelsPerPort(0));
+        const int32_t channels = m_pWindow->GetPortCount(0) * m_pWindow->GetChannelsPerPort(0);
+        if (channels > 0)
+            c.iLaChCnt = static_cast<uint32_t>(channels);
         c.i64MaxSampleRate = static_cast<uint64_t>(m_pWindow->GetMaxSampleRate(static_cast<int>(m_Trig.trigType), 0));
+        if (m_iDevCnt > 1)
+            c.i64MaxSampleRate = kTwoHundredMHz;
         uint64_t smallest = 0;
         for (int d = 0; d < m_iDevCnt; ++d) {
             const uint64_t m = m_pWindow->GetMemorySize(d);
             smallest = d == 0 ? m : std::min(smallest, m);
         }
-        c.i64DevMemory = smallest;
+        c.i64DevMemory = std::min<uint64_t>(smallest, 4194304000ull); // 4000 MiB at most
     }
+    c.iDsoChCnt = m_fSeries ? 4 * m_iDevCnt : static_cast<int32_t>(c.iLaChCnt);
     if (m_uiSlot[0] != kNoSlot) {
         int32_t info[64] = {};
         c.fExtChannel = RL::paGetInfo(m_uiSlot[0], 25, info) && info[0] != 0;
@@ -831,51 +884,6 @@ bool ZUV_LaCapture::StartReadThread()
 }
 
 // ---- Trigger blocks and the capture picture --------------------------------------------------
-
-// The logic triggers without a dialog (free run, manual and the types reset like them): the
-// protocol and dialog triggers build their blocks in their own dialogs.
-void ZUV_LaCapture::rebuildTrigBlocks()
-{
-    const uint32_t slot = m_uiSlot[0];
-    const int32_t type = static_cast<int32_t>(m_Trig.trigType);
-    const bool noDialogLogic = type != 4 && type != 7 && type != 10;
-    if (noDialogLogic)
-        jx::triggers::ResetLaTrigRecordForType(*LaRecordOf(m_Trig), type == 1 ? 1 : 0);
-    const bool present = slot != kNoSlot;
-    if (present)
-        RL::paSetTrigIn(slot, type == 7 ? 1 : 0);
-    if (noDialogLogic) {
-        if (present) {
-            RL::paEnablePureLAMode(slot, 0);
-            RL::paEnableLAMode(slot, 0);
-            RL::paEnableExtPin(slot, 0);
-        }
-        setLaMode(2730, false);
-        LaTrigFwBlock fw;
-        jx::triggers::BuildLaTrigFwBlock(*LaRecordOf(m_Trig), m_i64SampleRate, fw);
-        const auto *p = reinterpret_cast<const uint8_t *>(&fw);
-        m_FwTrigBlock.assign(p, p + sizeof fw);
-        if (present)
-            RL::paSetPassCnt(slot, m_Trig.passCount);
-    }
-    if (slot != kNoSlot) {
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
-    }
-}
-
-// The blocks of the types without a dialog do not depend on the rate: only the record's rate
-// follows the controller's.
-bool ZUV_LaCapture::refreshTrigBlocks()
-{
-    const int64_t r0 = m_i64SampleRate;
-    if (m_iDsoSel != 0 && m_fSeries)
-        m_Trig.sampleRate = 250000000;
-    else
-        m_Trig.sampleRate = static_cast<uint64_t>(r0);
-    m_i64SampleRate = r0;
-    return true;
-}
 
 void ZUV_LaCapture::updateCaptureInfoPic()
 {

@@ -9,12 +9,15 @@
 // neither polls nor changes the buffer (the running flag is clear, the status timer stopped).
 
 #include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/logicanalyser/TrigSettingTable.h"
+#include "apps/mixscope/logicanalyser/capture/engine/CaptureSettingItem.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
 #include "common/triggers/ClauseTrigRecord.h"
 
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -27,7 +30,25 @@ class CaptureLists;
 class CaptureSummary;
 class LaCaptureWindow;
 class ZUV_LaConvertWfmThread;
+class QDialog;
+class VirtualMultiTrig_UI;
 struct LaQuickEnvSetting;
+struct QuickEnvSetting;
+struct TrigTypeEntry;
+
+// A protocol analyser's default trigger for protocol iProtocolId as a logic-analyser trigger
+// record (its trigger type, rate and the accepted bit); an unknown protocol gives type 0. The
+// channel map, bit rate, mapping flag and settings block go unchanged to the protocol's dialog.
+jx::triggers::ClauseTrigRecord *MakeDefaultTrigRecord(jx::triggers::ClauseTrigRecord *record, int32_t iProtocolId,
+                                                      int32_t iBitRate, int64_t i64SampleRate,
+                                                      const int32_t *channelMap, bool fMapping,
+                                                      const uint8_t *settings, int32_t settingsLength);
+// The series volts/div step (µV) nearest above a requested volts/div at a probe factor, and
+// an offset in divisions held to the step's offset range; both take a factor of 0 or less as 1.
+int64_t NearestVoltDivStep(int64_t voltDiv, double probe);
+// A detected threshold (mV) rounded to the nearest step of the instrument (µV).
+int32_t RoundThresholdToStep(int32_t millivolts, int32_t stepUv);
+double ClampedOffsetDiv(int64_t voltDiv, double probe, double offsetDiv);
 
 class ZUV_LaCapture : public QObject, public LaConversionSource
 {
@@ -69,10 +90,40 @@ public:
     int64_t MaxSampleRate(int channels) const;
     // Takes a quick environment's sample rate, thresholds, transitional choice and channels.
     void ApplyQuickEnv(const LaQuickEnvSetting &setting);
+    // A quick environment in one step: rate, thresholds, free-standing trigger, storage and
+    // channels, each sent to the instrument.
+    bool applyQuickEnv(QuickEnvSetting env);
 
-    // ---- Trigger blocks and the capture picture ----
+    // ---- Trigger selection and trigger blocks (ZUV_LaCaptureTrigger.cpp) ----
+    // A copy of the channels the current trigger looks at (analog channel k as 8192 + k).
+    QList<int> getTrigChannelList() const { return m_TrigChannels; }
     void rebuildTrigBlocks();
     bool refreshTrigBlocks();
+    // The last accepted record of every trigger type.
+    TrigSettingTable &TrigTable() { return m_TrigTable; }
+    // The state-mode clock a channel-trigger dialog supplied, and whether it supplied one.
+    bool TrigStateMode(uint8_t block[36]) const;
+
+    // ---- Configuration changes (ZUV_LaCaptureConfigChange.cpp) ----
+    // Records logic channels 0 to n - 1 (remote command); a negative n changes nothing.
+    void setLaChannelCount(int n);
+    void setTransitionalStorage(bool fOn);
+    // The fastest logic rate at which `channels` channels fit the instrument's sample word.
+    int64_t defaultLaSampleRate(int channels, bool fTransitional) const;
+    // The series: the volts/div and offset of analog channels from the scales their labels ask.
+    void updateAnalogScalesFromLabels();
+    void setConvertLimitFlag(bool b) { m_fConvertLimit = b; }
+    bool ConvertLimitFlag() const { return m_fConvertLimit; }
+
+    // ---- Thresholds from the capture window (ZUV_LaCaptureThresholds.cpp) ----
+    // Detects the thresholds of the channel groups; the report, empty when none was set.
+    QString autoDetectThresholds(QWidget *pWindow);
+    // Sends the thresholds to the instruments when they differ from what was sent last.
+    void resendChangedThresholds();
+
+    // ---- Timing-check settings (ZUV_LaCaptureTimingCheck.cpp) ----
+    // All or nothing: false with the code of the rejected check in *piErrorItem.
+    bool applyTimingCheckSettings(const QList<CaptureSettingItem> &items, int *piErrorItem);
     // The summary picture of a configuration: the series' own variant for the series.
     QPixmap CaptureInfoPicture(const LaCaptureConfig &config) const;
     void updateCaptureInfoPic();
@@ -151,6 +202,20 @@ public:
     // The block a trigger dialog built for the current record.
     void SetFwTrigBlock(const std::vector<uint8_t> &block) { m_FwTrigBlock = block; }
     uint32_t DeviceSlot(int device) const { return m_uiSlot[device]; }
+    // The 16 logic thresholds in mV (entry 2d, 2d + 1: instrument d's two groups).
+    const int32_t *Thresholds() const { return m_i32Threshold; }
+    // The hardware glitch filter: 16 channel bytes, then the width byte.
+    uint8_t *GlitchFilter() { return m_GlitchFilter; }
+    uint32_t LaSel() const { return m_iLASel; }
+    uint32_t DsoSel() const { return m_iDsoSel; }
+    int32_t DataWidth() const { return m_iDataWidth; }
+    int32_t ChannelWidth() const { return m_iChWidth; }
+    int32_t ClockMode() const { return m_i32ClockMode; }
+    int32_t LaWorkMode() const { return m_iLaWorkMode; }
+    uint32_t UniqueId() const { return m_iUniqueID; }
+    uint32_t ZuvWorkMode() const { return m_ui32ZuvWorkMode; }
+    int64_t DsoSampleRate() const { return m_i64DsoSampleRate; }
+    bool IsSeries() const { return m_fSeries; }
     int DeviceCount() const { return m_iDevCnt; }
     int32_t TriggerAddress(int device) const { return m_iTrigAddr[device]; }
 
@@ -164,8 +229,20 @@ signals:
     void sig_DataChange();
     void sig_UpdateDataWidth(qulonglong i64FwChMaskL, qulonglong i64FwChMaskH);
     void sig_ResetDevice();
+    void sig_UpdateMappingPort(bool fMapping, QStringList strName, int iChMapBegin);
+    void sig_UpdateGlitchFilter(QString strFilter, bool fDisable);
+    void sig_UpdateGlitchFilterData(quint8 *i8FilterData, int iSize, int iValue);
+    void sig_UpdateCaptureInfo(jx::triggers::ClauseTrigRecord *lpTrig, quint32 iUniqueID, qint32 *pui32Threshold,
+                               qint32 i32ClkMode, qint32 i32ChWidth, bool fSchmitt, bool fThresByTip);
+    void sig_UpdateZuvChMask(int iLASel, int iDsoSel, int iDevCnt);
+    void sig_UpdateZD5TDsoChCfg(LP4W_DSO_CH_CFG *pZD5TChCfg);
+    void sig_UpdateMemory(int iMemoryMB);
 
 public slots:
+    // Makes a trigger type current: through a signal its dialog is shown (the sender is its
+    // parent); called directly the dialog is built, not shown, and taken as accepted. A type
+    // outside 0 .. 52 is refused.
+    void on_TriggerSetting(int iTrigTypeSel);
     // The toolbar's memory button: the capture configuration dialog (none for a refresh), then
     // the record applied and the summary picture updated.
     void onMemoryChanged(QWidget *pWidget);
@@ -184,6 +261,20 @@ public slots:
     void CheckDsoReady();
 
 private:
+    // Trigger selection helpers (ZUV_LaCaptureTrigger.cpp).
+    std::unique_ptr<QDialog> BuildTrigDialog(const TrigTypeEntry &entry, QWidget *parent);
+    void MakeStandardLaBlock();
+    // Labels, rate, logic-analyser record and clock area (and the pass count) to the dialog.
+    void LendToTrigDialog(VirtualMultiTrig_UI &dialog, bool withPassCount);
+    // The dialog's state-mode clock and whether it supplies one.
+    void TakeStateClock(VirtualMultiTrig_UI &dialog);
+    void EmitGlitchFilter(int64_t rate);
+    void EmitCaptureInfo();
+    bool Present() const { return m_uiSlot[0] != kNoSlot; }
+    // Samples per clock of the instrument's base clock at a rate (at least 1).
+    static int64_t SamplesPerClock(int64_t rate);
+    int WindowChannels() const;
+
     void PollDeviceRam();
     void PollReadThread();
     void StartFailed();
@@ -281,6 +372,9 @@ private:
     jx::triggers::ClauseTrigRecord m_Trig;
     std::vector<uint8_t> m_FwTrigBlock;
     QList<int> m_TrigChannels;
+    TrigSettingTable m_TrigTable;
+    int32_t m_i32LastSentThreshold[16] = {}; // what resendChangedThresholds sent last (mV)
+    bool m_fConvertLimit = false;
     uint64_t m_u64RingStart = 0, m_u64RingEnd = 0, m_u64RingThird = 0;
     QPointer<ZUV_LaConvertWfmThread> m_pThread; // the conversion under way, deleted when it ends
 };

@@ -4,9 +4,17 @@
 
 #include "apps/mixscope/logicanalyser/capture/ChannelLimitTable.h"
 #include "apps/mixscope/logicanalyser/capture/LaQuickEnvSetting.h"
+#include "apps/mixscope/logicanalyser/capture/CaptureArithmetic.h"
+#include "apps/mixscope/logicanalyser/capture/StartRules.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
+#include "apps/mixscope/logicanalyser/capture/engine/QuickEnvSetting.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "common/triggers/LaTrigRecord.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace RL = RuntimeLibraryLoader;
 
 void ZUV_LaCapture::QuickEnvValues(int64_t *sampleRate, int64_t thresholds[16])
 {
@@ -50,4 +58,112 @@ void ZUV_LaCapture::ApplyQuickEnv(const LaQuickEnvSetting &setting)
         m_Trig.captureFlags |= kCaptureFlagTransitional;
     ApplyCaptureConfig(config);
     updateCaptureInfoPic();
+}
+
+bool ZUV_LaCapture::applyQuickEnv(QuickEnvSetting env)
+{
+    const uint32_t slot = m_uiSlot[0];
+    const bool present = Present();
+    m_i32ClockMode = 0;
+    int64_t rate = env.i64SampleRate;
+    if (rate == 0)
+        rate = env.fAnalogCapture ? 200000000
+                                  : defaultLaSampleRate(static_cast<int>(env.logicChannels.size()), env.fTransitional);
+    rate = LimitedRate(rate);
+    env.i64SampleRate = rate;
+    if (present)
+        RL::paSetSampleRate(slot, static_cast<uint64_t>(rate));
+    m_i64SampleRate = rate;
+
+    const uint64_t p = m_Trig.triggerPosition;
+    m_FwTrigBlock.clear();
+    std::memset(&m_Trig, 0, sizeof m_Trig);
+    m_Trig.trigType = static_cast<uint32_t>(env.iTrigType);
+    m_Trig.sampleRate = static_cast<uint64_t>(rate);
+    m_Trig.triggerPosition = p;
+
+    const int32_t t = static_cast<int32_t>(env.i64Threshold[0] & 0xFFFFFFFF);
+    for (int i = 0; i < 16; ++i) {
+        if (present)
+            RL::paSetLAThresholdEx(slot, t, i);
+        m_i32Threshold[i] = t;
+    }
+    m_iChWidth = 16;
+
+    const uint32_t previousId = m_iUniqueID;
+    m_iUniqueID = 2730;
+    if (present) {
+        const int32_t mode = m_iDsoSel != 0 ? (m_iLaWorkMode == LA_WORK_DEVICE_RAM ? 2731 : 2730) : 2230;
+        RL::selectProtocol(slot, mode);
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+        RL::paSetSampleRate(slot, static_cast<uint64_t>(LimitedRate(m_i64SampleRate)));
+        RL::paEnablePureLAMode(slot, 0);
+        RL::paEnableLAMode(slot, 0);
+        RL::paEnableNoPAMode(slot, 1);
+        RL::paEnableExtPin(slot, 0);
+    }
+    if (previousId != 2730)
+        m_FwTrigBlock.clear();
+
+    // A rising edge on channel 0 as the first level, completed there.
+    jx::triggers::LaTrigRecord &la = *jx::triggers::LaRecordOf(m_Trig);
+    jx::triggers::ResetLaTrigRecord(la);
+    la.startLevels = 1;
+    la.finalLevels = 1;
+    la.levelIdMask[0] = 1;
+    la.levelRise[0].low |= 1u;
+    MakeStandardLaBlock();
+
+    m_Trig.trigType = static_cast<uint32_t>(env.iTrigType);
+    m_Trig.triggerPosition = p;
+    if (env.fTransitional)
+        m_Trig.captureFlags |= kCaptureFlagTransitional;
+    if (present)
+        RL::paSetPassCnt(slot, m_Trig.passCount);
+    m_Trig.sampleRate = static_cast<uint64_t>(env.i64SampleRate);
+    m_Trig.captureFlags |= 1u;
+
+    if (env.fClearMasks)
+        m_iLASel = m_iDsoSel = 0;
+    auto bit = [](int c) { return (c >= 0 && c < 32) ? (1u << c) : 0u; };
+    if (env.logicChannels.isEmpty()) {
+        m_iLASel |= 0xF;
+        m_iDsoSel |= 0xF;
+    } else if (env.analogChannels.isEmpty()) {
+        for (int c : env.logicChannels) {
+            m_iLASel |= bit(c);
+            m_iDsoSel |= bit(c);
+        }
+    } else {
+        for (int c : env.logicChannels)
+            m_iLASel |= bit(c);
+        for (int c : env.analogChannels)
+            m_iDsoSel |= bit(c);
+    }
+    m_u64ChannelMask = m_iLASel;
+
+    if (!env.fAnalogCapture) {
+        int32_t info[64] = {};
+        const bool extended = present && RL::paGetInfo(slot, 25, info) && info[0] != 0;
+        m_iDsoSel = 0;
+        m_iLASel = ChannelLimitMask(static_cast<uint64_t>(m_i64SampleRate), static_cast<uint16_t>(m_iLASel & 0xFFFF),
+                                    true, extended);
+        m_Trig.captureFlags |= kCaptureFlagTransitional;
+        const int64_t r = SamplesPerClock(m_i64SampleRate);
+        m_iDataWidth = CountBits(m_iLASel & 0xFFFF) * r > 32 ? 64 : 32;
+        if (present)
+            RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
+    } else {
+        m_Trig.captureFlags &= ~kCaptureFlagTransitional;
+        m_i64DsoSampleRate = env.i64DsoSampleRate != 0
+                                 ? env.i64DsoSampleRate
+                                 : static_cast<int64_t>(NearestAnalogRate(static_cast<uint64_t>(m_i64SampleRate), m_iDsoSel));
+    }
+    SendTrigBlocks(m_FwTrigBlock.data(), static_cast<int32_t>(m_FwTrigBlock.size()));
+    EmitCaptureInfo();
+    emit sig_UpdateMemory(static_cast<int>(m_i64MemoryDepth >> 20));
+    updateCaptureInfoPic();
+    m_TrigTable.SetRecord(env.iTrigType, &m_Trig);
+    return true;
 }

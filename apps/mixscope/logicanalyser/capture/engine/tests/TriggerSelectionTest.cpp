@@ -1,0 +1,402 @@
+// Making a trigger type current: every type through the trigger menu's signal and called
+// directly, accepted and cancelled, against the types' dialogs, titles and firmware ids.
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/TestTrigDialogs.h"
+#include "common/triggers/LaTrigRecord.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Per type: the dialog family, the firmware function id and the dialog title.
+struct TypeRow
+{
+    int type;
+    const char *family; // "" no dialog
+    uint32_t id;        // 0: no entry (nothing selected)
+    const char *title;
+};
+
+const TypeRow kTypes[] = {
+    {0, "", 2730, ""},
+    {1, "", 2730, ""},
+    {2, "logic", 2730, "Single Level Trigger Settings"},
+    {3, "logic", 2730, "Multi-Level Trigger Settings"},
+    {4, "", 0, ""},
+    {5, "logic", 0x4100096, "Width Trigger Settings"},
+    {6, "logic", 3080, "Timeout Trigger Settings"},
+    {7, "", 2730, ""},
+    {8, "protocol", 2780, "CAN Trigger Settings"},
+    {9, "protocol", 2740, "I2C Trigger Settings"},
+    {10, "simple", 2810, "I2S Trigger Settings"},
+    {11, "protocol", 2820, "LIN Trigger Settings"},
+    {12, "protocol", 2830, "MDIO Trigger Settings"},
+    {13, "protocol", 2860, "ProfiBus Trigger Settings"},
+    {14, "protocol", 2760, "SPI Trigger Settings"},
+    {15, "protocol", 0x41004E2, "UART Trigger Settings"},
+    {16, "protocol", 2900, "USB 1.1 Trigger Settings"},
+    {17, "protocol", 3060, "SD/eMMC Trigger Settings"},
+    {18, "", 0, ""},
+    {19, "", 0, ""},
+    {20, "", 0, ""},
+    {21, "protocol", 3070, "Serial Flash / SPI NAND Flash Trigger Settings"},
+    {22, "protocol", 2910, "eSPI Trigger Settings"},
+    {23, "protocol", 2880, "LPC Trigger Settings"},
+    {24, "protocol", 2920, "SVID Trigger Settings"},
+    {25, "protocol", 2930, "USB PD Trigger Settings"},
+    {26, "protocol", 2940, "SVI2 Trigger Settings"},
+    {27, "protocol", 2890, "SMBus Trigger Settings"},
+    {28, "protocol", 2850, "PMBus Trigger Settings"},
+    {29, "protocol", 2800, "HIDoverI2C Trigger Settings"},
+    {30, "protocol", 2950, "MIPI SPMI Trigger Settings"},
+    {31, "protocol", 2790, "DALI Trigger Settings"},
+    {32, "protocol", 2960, "MIPI I3C Trigger Settings"},
+    {33, "protocol", 2840, "ModBus Trigger Settings"},
+    {34, "protocol", 2980, "DP Aux Trigger Settings"},
+    {35, "protocol", 3010, "MIPI RFFE Trigger Settings"},
+    {36, "protocol", 3020, "DUZ3 Trigger Settings"},
+    {37, "", 0, ""},
+    {38, "", 0, ""},
+    {39, "protocol", 3030, "MII/RMII/RGMII Trigger Settings"},
+    {40, "", 0, ""},
+    {41, "simple", 2730, "Analog - EdgeTrigger Settings"},
+    {42, "simple", 0x4100064, "Setup and Hold Vioaltion Trigger Settings"},
+    {43, "simple", 2730, "Analog - ActivityTrigger Settings"},
+    {44, "protocol", 0x41003E8, "SENT Trigger Settings"},
+    {45, "protocol", 2770, "BiSS-C Trigger Settings"},
+    {46, "", 0, ""},
+    {47, "", 0, ""},
+    {48, "protocol", 0x4100514, "10BASE-T1S Trigger Settings"},
+    {49, "protocol", 0x41005AA, "MCTP over I3C Trigger Settings"},
+    {50, "protocol", 0x4100578, "MCTP over SMBus/I2C Trigger Settings"},
+    {51, "", 0, ""},
+    {52, "", 0, ""},
+};
+
+std::vector<int> TypesOf(const char *family)
+{
+    std::vector<int> out;
+    for (const TypeRow &r : kTypes)
+        if (std::string(r.family) == family)
+            out.push_back(r.type);
+    return out;
+}
+
+constexpr uint32_t kStartId = 0x12345; // an id no type selects
+
+class TriggerSelection : public StandInCapture<::testing::Test>
+{
+protected:
+    void SetUp() override
+    {
+        StandInCapture::SetUp();
+        RegisterTestTrigDialogs(TypesOf("logic"), TypesOf("protocol"), TypesOf("simple"));
+        connect();
+    }
+    void TearDown() override
+    {
+        capture.reset();
+        ClearTrigDialogs();
+        StandInCapture::TearDown();
+    }
+    void connect(int devices = 1)
+    {
+        capture = std::make_unique<ZUV_LaCapture>(&window);
+        int vm[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        capture->setVMIndex(vm, devices);
+        capture->setLaMode(static_cast<int>(kStartId));
+        QObject::connect(&menu, &TriggerMenuStandIn::sig_TrigTypeSelected, capture.get(),
+                         &ZUV_LaCapture::on_TriggerSetting);
+        standIn.reset();
+        trigDialogLog().clear();
+    }
+    int callCount(const std::string &text) const
+    {
+        const auto calls = standIn.calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), text));
+    }
+
+    TriggerMenuStandIn menu;
+    std::unique_ptr<ZUV_LaCapture> capture;
+};
+
+} // namespace
+
+TEST_F(TriggerSelection, EveryTypeCalledDirectlyIsTakenAsAcceptedWithoutADialog)
+{
+    for (const TypeRow &r : kTypes) {
+        connect();
+        int info = 0;
+        QObject::connect(capture.get(), &ZUV_LaCapture::sig_UpdateCaptureInfo, [&] { ++info; });
+        QSignalSpy glitch(capture.get(), &ZUV_LaCapture::sig_UpdateGlitchFilter);
+        capture->on_TriggerSetting(r.type);
+        const std::string family = r.family;
+        EXPECT_TRUE(dialogs.shownDialogs().isEmpty()) << r.type;
+        EXPECT_EQ(capture->UniqueId(), r.id ? r.id : kStartId) << r.type;
+        EXPECT_EQ(capture->CurrentTrigger().trigType, uint32_t(r.type));
+        EXPECT_EQ(capture->TrigTable().Entry(r.type).trigType, uint32_t(r.type)) << "stored: " << r.type;
+        EXPECT_EQ(callCount("paSetTrigIn(1,1)"), r.type == 7 ? 1 : 0) << r.type;
+        EXPECT_EQ(callCount("paSetTrigIn(1,0)"), r.type == 7 ? 0 : 1) << r.type;
+        if (family.empty()) {
+            EXPECT_TRUE(trigDialogLog().built.empty()) << r.type;
+        } else {
+            ASSERT_EQ(trigDialogLog().built.size(), 1u) << r.type;
+            EXPECT_EQ(trigDialogLog().built[0].family, family) << r.type;
+            EXPECT_EQ(trigDialogLog().built[0].title.toStdString(), r.title) << r.type;
+            EXPECT_FALSE(trigDialogLog().built[0].hadParent);
+        }
+        // Only protocol and simple triggers switch the pure logic-analyser mode on.
+        const bool laMode = family == "protocol" || family == "simple";
+        EXPECT_EQ(callCount("paEnablePureLAMode(1,1)"), laMode ? 1 : 0) << r.type;
+        EXPECT_EQ(callCount("paEnablePureLAMode(1,0)"), (r.id && !laMode) ? 1 : 0) << r.type;
+        EXPECT_EQ(standIn.callsOf("paSendCmd").empty(), r.id == 0) << "a block is sent: " << r.type;
+        EXPECT_EQ(info, 1);
+        EXPECT_EQ(glitch.count(), 1);
+    }
+}
+
+TEST_F(TriggerSelection, ThroughTheMenuEveryDialogIsShownAndAcceptedOrCancelled)
+{
+    for (bool accept : {true, false}) {
+        for (const TypeRow &r : kTypes) {
+            if (!*r.family)
+                continue;
+            connect();
+            capture->CurrentTrigger().passCount = 7;
+            capture->CurrentTrigger().triggerPosition = 30;
+            capture->on_TriggerSetting(0); // free run's slot holds this record
+            jx::triggers::ClauseTrigRecord before = capture->CurrentTrigger();
+            trigDialogLog().clear();
+            if (accept)
+                dialogs.acceptNextDialog();
+            else
+                dialogs.rejectNextDialog();
+            const int shownBefore = dialogs.shownDialogs().size();
+            emit menu.sig_TrigTypeSelected(r.type);
+            ASSERT_EQ(dialogs.shownDialogs().size(), shownBefore + 1) << r.type;
+            EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), r.title);
+            EXPECT_TRUE(dialogs.shownDialogs().last().hadParent) << "the menu is the parent";
+            const jx::triggers::ClauseTrigRecord &now = capture->CurrentTrigger();
+            EXPECT_EQ(now.triggerPosition, 30u);
+            if (accept) {
+                EXPECT_EQ(now.trigType, uint32_t(r.type));
+                EXPECT_EQ(capture->UniqueId(), r.id) << r.type;
+                EXPECT_EQ(std::memcmp(&capture->TrigTable().Entry(r.type), &now, sizeof now), 0);
+            } else {
+                EXPECT_EQ(now.trigType, 0u) << r.type;
+                EXPECT_EQ(now.passCount, 7u) << "the old record is back: " << r.type;
+                EXPECT_EQ(std::memcmp(jx::triggers::LaRecordOf(now), jx::triggers::LaRecordOf(before),
+                                      jx::triggers::kLaTrigRecordSize),
+                          0);
+                EXPECT_EQ(capture->TrigTable().Entry(r.type).trigType, 0u) << "nothing stored: " << r.type;
+            }
+        }
+    }
+}
+
+TEST_F(TriggerSelection, AcceptedDialogsHandBackRecordBlockAndChannels)
+{
+    // A logic dialog: its record, pass count, delay, channels and state clock.
+    dialogs.acceptNextDialog();
+    emit menu.sig_TrigTypeSelected(2);
+    const auto &t = capture->CurrentTrigger();
+    EXPECT_EQ(jx::triggers::LaRecordOf(t)->levelIdMask[15], 0x4002);
+    EXPECT_EQ(t.passCount, 5u);
+    EXPECT_EQ(t.triggerDelayPs, 1234u);
+    EXPECT_EQ(capture->getTrigChannelList(), (QList<int>{2}));
+    uint8_t clock[36];
+    EXPECT_TRUE(capture->TrigStateMode(clock));
+    EXPECT_EQ(clock[35], 0x5A);
+    EXPECT_EQ(capture->FwTrigBlock().size(), 412u);
+    EXPECT_EQ(standIn.callsOf("paSetPassCnt"), (std::vector<std::string>{"paSetPassCnt(1,5)"}));
+
+    // A protocol dialog called directly: one fresh clause state written into the record.
+    QSignalSpy mapping(capture.get(), &ZUV_LaCapture::sig_UpdateMappingPort);
+    trigDialogLog().clear();
+    capture->on_TriggerSetting(9);
+    EXPECT_EQ(trigDialogLog().calls, (QStringList{"ResetClauses", "ExchangeSettings(true)"}));
+    EXPECT_EQ(t.options[0], 0xA5);
+    EXPECT_EQ(t.captureFlags & 1u, 1u);
+    EXPECT_EQ(capture->FwTrigBlock(), std::vector<uint8_t>(24, 9));
+    EXPECT_EQ(capture->getTrigChannelList(), (QList<int>{9, 8193}));
+    ASSERT_EQ(mapping.count(), 1);
+    EXPECT_EQ(mapping[0][0].toBool(), true);
+    EXPECT_EQ(mapping[0][1].toStringList(), (QStringList{"SDA", "SCL"}));
+    EXPECT_EQ(mapping[0][2].toInt(), 2);
+    EXPECT_TRUE(capture->TrigStateMode(nullptr)) << "unchanged by a protocol trigger";
+    capture->on_TriggerSetting(0);
+    EXPECT_FALSE(capture->TrigStateMode(nullptr)) << "a type without a dialog clears the flag";
+
+    // A simple dialog without a block leaves the free-run logic block in force.
+    trigDialogLog().simpleBlockSize = 0;
+    capture->on_TriggerSetting(41);
+    EXPECT_EQ(t.options[1500], 0x5E) << "the dialog wrote its settings";
+    EXPECT_EQ(capture->FwTrigBlock().size(), 412u);
+    EXPECT_EQ(jx::triggers::LaRecordOf(t)->finalLevels, 0xFFFF) << "type-0 reset";
+    EXPECT_EQ(t.trigType, 41u);
+}
+
+TEST_F(TriggerSelection, ManualTriggerAsksForTheLargestPreTriggerOnlyWhenShown)
+{
+    struct Row
+    {
+        uint64_t position;
+        bool throughMenu;
+        QMessageBox::StandardButton answer;
+        bool asked;
+        uint64_t after;
+    };
+    const Row rows[] = {{50, true, QMessageBox::Yes, true, 99}, {50, true, QMessageBox::No, true, 50},
+                        {98, true, QMessageBox::Yes, true, 99}, {99, true, QMessageBox::Yes, false, 99},
+                        {50, false, QMessageBox::Yes, false, 50}};
+    for (const Row &r : rows) {
+        connect();
+        capture->CurrentTrigger().triggerPosition = r.position;
+        const int before = dialogs.shown().size();
+        dialogs.answerNext(r.answer);
+        if (r.throughMenu)
+            emit menu.sig_TrigTypeSelected(1);
+        else
+            capture->on_TriggerSetting(1);
+        ASSERT_EQ(dialogs.shown().size(), before + (r.asked ? 1 : 0)) << r.position;
+        if (r.asked) {
+            const ShownMessageBox &box = dialogs.shown().last();
+            EXPECT_EQ(box.title, "Manual Trigger");
+            EXPECT_EQ(box.icon, QMessageBox::Question);
+            EXPECT_EQ(box.text, "Do you wish to change the Trigger Position setting to 99% to maximize the "
+                                "Pre-Trigger memory size?");
+            EXPECT_EQ(box.standardButtons, QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(box.defaultButton, QMessageBox::Yes);
+        } else {
+            dialogs.answerNext(QMessageBox::No); // unused answers do not carry over
+        }
+        EXPECT_EQ(capture->CurrentTrigger().triggerPosition, r.after);
+        EXPECT_EQ(capture->TrigTable().Entry(1).triggerPosition, r.after);
+    }
+}
+
+TEST_F(TriggerSelection, AcceptedRateIsLimitedByTheTypeAndTheNumberOfInstruments)
+{
+    window.maxRateByType[3] = 1000000000;
+    window.maxRate = 4000000000;
+    struct Row
+    {
+        int devices;
+        int type;
+        int64_t after;
+    };
+    const Row rows[] = {{1, 3, 1000000000}, {1, 2, 2000000000}, {2, 2, 200000000}, {2, 3, 200000000}};
+    for (const Row &r : rows) {
+        connect(r.devices);
+        capture->ApplyCaptureConfig([&] {
+            LaCaptureConfig c = DeviceRamConfig(0xF, 0);
+            c.i64SampleRate = 2000000000;
+            return c;
+        }());
+        standIn.reset();
+        capture->on_TriggerSetting(r.type);
+        EXPECT_EQ(capture->GetSampleRate(false), r.after) << r.devices << " / " << r.type;
+        EXPECT_EQ(int64_t(capture->CurrentTrigger().sampleRate), r.after);
+        EXPECT_EQ(standIn.callsOf("paSetSampleRate").back(), "paSetSampleRate(1," + std::to_string(r.after) + ")");
+    }
+}
+
+TEST_F(TriggerSelection, SeriesWithAnAnalogChannelShowsTheDialogTwoHundredFiftyMegahertz)
+{
+    window.model = 500;
+    for (bool accept : {false, true}) {
+        connect();
+        capture->ApplyCaptureConfig(DeviceRamConfig(0xFF, 0x1)); // 100 MHz
+        uint64_t seen = 0;
+        dialogs.actOnNextDialog([&, accept](QDialog &d) {
+            seen = trigDialogLog().built.back().sampleRateSeen;
+            d.done(accept ? QDialog::Accepted : QDialog::Rejected);
+        });
+        emit menu.sig_TrigTypeSelected(6);
+        EXPECT_EQ(seen, 250000000u);
+        EXPECT_EQ(capture->GetSampleRate(false), 100000000) << "the controller keeps its own rate";
+    }
+}
+
+TEST_F(TriggerSelection, MiiOffersTheWindowsChannelsOnlyOnItsOwnModels)
+{
+    for (int model : {300, 305, 306, 403}) {
+        window.model = model;
+        connect();
+        capture->on_TriggerSetting(39);
+        ASSERT_EQ(trigDialogLog().built.size(), 1u);
+        const bool own = model <= 305;
+        EXPECT_EQ(trigDialogLog().built[0].channels, own ? 16 : 8) << model;
+        EXPECT_EQ(trigDialogLog().built[0].title, own ? "MII/RMII Trigger Settings" : "MII/RMII/RGMII Trigger Settings");
+    }
+}
+
+TEST_F(TriggerSelection, AnalogTriggersGetFourChannelsAndTheSeriesFlagOnTheSeries)
+{
+    for (int model : {403, 500}) {
+        window.model = model;
+        connect();
+        capture->on_TriggerSetting(41);
+        capture->on_TriggerSetting(43);
+        ASSERT_EQ(trigDialogLog().built.size(), 2u);
+        for (const auto &b : trigDialogLog().built)
+            EXPECT_EQ(b.channels, model == 500 ? 4 : 16) << b.type;
+        EXPECT_EQ(trigDialogLog().built[0].option, model == 500);
+    }
+}
+
+TEST_F(TriggerSelection, ATypeWhoseDialogIsNotRegisteredBehavesAsATypeWithoutAnEntry)
+{
+    RegisterTrigDialog(9, nullptr);
+    capture->on_TriggerSetting(9);
+    EXPECT_EQ(capture->UniqueId(), kStartId);
+    EXPECT_EQ(standIn.calls(), (std::vector<std::string>{"paSetTrigIn(1,0)"}));
+    EXPECT_EQ(capture->CurrentTrigger().trigType, 9u);
+}
+
+TEST_F(TriggerSelection, TypesOutsideTheTableAreRefusedAndChangeNothing)
+{
+    capture->CurrentTrigger().passCount = 3;
+    const jx::triggers::ClauseTrigRecord before = capture->CurrentTrigger();
+    int info = 0;
+    QObject::connect(capture.get(), &ZUV_LaCapture::sig_UpdateCaptureInfo, [&] { ++info; });
+    for (int t : {-1, 53, 1000, INT32_MIN}) {
+        capture->on_TriggerSetting(t);
+        emit menu.sig_TrigTypeSelected(t);
+    }
+    EXPECT_TRUE(standIn.calls().empty());
+    EXPECT_EQ(info, 0);
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(std::memcmp(&before, &capture->CurrentTrigger(), sizeof before), 0);
+}
+
+TEST_F(TriggerSelection, TheProgramsChannelTriggerDialogsOpenWithTheirTitles)
+{
+    ClearTrigDialogs();
+    RegisterChannelTrigDialogs();
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    for (int type : {2, 3, 5, 6, 41, 43}) {
+        connect();
+        QString title;
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            title = d.windowTitle();
+            if (!grabs.isEmpty()) {
+                d.show();
+                QCoreApplication::processEvents();
+                d.grab().save(QString::fromLocal8Bit(grabs) + QString("/trigger_type_%1.png").arg(type));
+            }
+            d.done(QDialog::Accepted);
+        });
+        emit menu.sig_TrigTypeSelected(type);
+        EXPECT_EQ(dialogs.shownDialogs().last().title, title);
+        EXPECT_EQ(capture->CurrentTrigger().trigType, uint32_t(type));
+        EXPECT_EQ(capture->FwTrigBlock().size(), 412u) << type;
+        capture->on_TriggerSetting(type); // and silently
+        EXPECT_EQ(capture->CurrentTrigger().trigType, uint32_t(type));
+    }
+}
