@@ -168,6 +168,7 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_bnHideToolBar, this, &VirtualSubWindow::on_ToolbarHide);
     connect(t, &LaToolBar::sig_SampleRateChanged, c, &ZUV_LaCapture::setSampleRate);
     connect(t, &LaToolBar::sig_UpdateClkMode, c, &ZUV_LaCapture::setClockMode);
+    connect(t, &LaToolBar::sig_TrigTypeSelected, c, &ZUV_LaCapture::on_TriggerSetting);
     connect(this, &LaSubWindow::sig_SWFilterDisplayUpdate, t, &LaToolBar::sig_SWFilterDisplayUpdate);
 
     connect(c, &ZUV_LaCapture::UpdateTrigCursorPos, w, &WaveformArea::onTrigCursorPosChanged);
@@ -178,6 +179,7 @@ void LaSubWindow::ConnectParts()
     connect(c, &ZUV_LaCapture::sig_ResetDevice, this, &LaSubWindow::onRequestResetDevice, Qt::QueuedConnection);
 
     connect(w, &WaveformArea::sig_ChannelMaskUpdate_128, c, &ZUV_LaCapture::setChannelMask_128);
+    connect(w, &WaveformArea::sig_OpenTrigSettingDlg, c, &ZUV_LaCapture::on_TriggerSetting);
     connect(w, &WaveformArea::sig_UpdateDecodeProgress, this, &LaSubWindow::onCaptureProgress);
     connect(w, &WaveformArea::sig_SetToolbarDisable, this, &LaSubWindow::onSetToolbarDisable);
     connect(w, &WaveformArea::sig_LabelUpdate, this, &LaSubWindow::on_LabelChanged);

@@ -3,6 +3,7 @@
 // picture; the cursor buttons add and delete the view's cursors; the zoom strip shows what the
 // view renders for it.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
@@ -69,6 +70,21 @@ TEST_F(WindowHookups, TheMemoryButtonRunsTheConfigurationDialog)
     window.Capture()->onMemoryChanged(nullptr);
     EXPECT_EQ(dialogs.shownDialogs().size(), 2);
     EXPECT_EQ(picture.count(), 2);
+}
+
+// The toolbar's trigger-type list and the view's trigger setting both open the type's dialog
+// through the controller.
+TEST_F(WindowHookups, TriggerTypeChoicesOpenTheTypesDialog)
+{
+    RegisterChannelTrigDialogs();
+    dialogs.rejectNextDialog();
+    emit window.ToolBar()->sig_TrigTypeSelected(2); // single level
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(dialogs.shownDialogs()[0].className, "LaTrigSingle");
+    dialogs.rejectNextDialog();
+    emit window.Waveform()->sig_OpenTrigSettingDlg(2);
+    EXPECT_EQ(dialogs.shownDialogs().size(), 2);
+    ClearTrigDialogs();
 }
 
 TEST_F(WindowHookups, TheCursorButtonsReachTheView)
