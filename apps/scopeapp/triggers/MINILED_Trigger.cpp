@@ -95,7 +95,7 @@ MINILED_Trigger::MINILED_Trigger(LPTRIG callerRecord, int, int channelCount, QWi
     connect(bnDefault, &QPushButton::clicked, this, &MINILED_Trigger::on_bnDefault_clicked);
     connect(bnOK, &QPushButton::clicked, this, &MINILED_Trigger::on_bnOK_clicked);
     connect(bnCancel, &QPushButton::clicked, this, &MINILED_Trigger::on_bnCancel_clicked);
-    connect(leDClkRate, &QLineEdit::textEdited, this, [this] { MarkDclkRate(false); });
+    connect(leDClkRate, &QLineEdit::textChanged, this, [this] { MarkDclkRate(false); });
     gbSimpleTrig->hide();
     adjustSize();
 }
@@ -301,6 +301,7 @@ void MINILED_Trigger::on_bnOK_clicked()
         leDClkRate->setFocus();
         return;
     }
+    MarkDclkRate(false);
     RebuildRecord();
     accept();
 }
