@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -161,7 +162,9 @@ void MINILED_Trigger::BuildForm()
 
     groupBox = new QGroupBox(column);
     groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto *optionGrid = new QGridLayout(groupBox);
+    auto *optionGrid = new QFormLayout(groupBox);
+    // Narrow column: a list that does not fit beside its label goes below it.
+    optionGrid->setRowWrapPolicy(QFormLayout::WrapLongRows);
     lbTx_3 = new QLabel(groupBox);
     lbTx_3->setObjectName(QStringLiteral("lbTx_3"));
     cbMulti = new QComboBox(groupBox);
@@ -181,14 +184,19 @@ void MINILED_Trigger::BuildForm()
     sbDelay->setRange(-5, 5);
     label = new QLabel(groupBox);
     label->setObjectName(QStringLiteral("label"));
-    optionGrid->addWidget(lbTx_3, 0, 0);
-    optionGrid->addWidget(cbMulti, 0, 1, 1, 2);
-    optionGrid->addWidget(lbTx_5, 1, 0);
-    optionGrid->addWidget(cbLatch, 1, 1, 1, 2);
-    optionGrid->addWidget(ckDDR, 2, 0, 1, 3);
-    optionGrid->addWidget(lbTx_4, 3, 0);
-    optionGrid->addWidget(sbDelay, 3, 1);
-    optionGrid->addWidget(label, 3, 2);
+    // The column is narrow: the lists take no more room than their items need.
+    for (QComboBox *list : {cbMulti, cbLatch})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *delayRow = new QHBoxLayout;
+    delayRow->setSpacing(4);
+    delayRow->addWidget(sbDelay);
+    delayRow->addWidget(label);
+    delayRow->addStretch();
+    optionGrid->setHorizontalSpacing(4);
+    optionGrid->addRow(lbTx_3, cbMulti);
+    optionGrid->addRow(lbTx_5, cbLatch);
+    optionGrid->addRow(ckDDR);
+    optionGrid->addRow(lbTx_4, delayRow);
     columnLayout->addWidget(groupBox);
 
     gbSimpleTrig = new QGroupBox(column);

@@ -11,6 +11,7 @@
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -311,6 +312,37 @@ TEST_F(MiniLedDialog, FactoryRegistrationOpensItFor4111)
     ASSERT_EQ(trigger.aProgram.size(), 440);
     EXPECT_EQ(uint8_t(trigger.aProgram[11]), 6);
     EXPECT_EQ(trigger.pClauseRecord->version, 100);
+}
+
+// Saved as PNGs when JX_WIDGET_GRABS names a folder, for a person to look at.
+TEST_F(MiniLedDialog, GrabOfTheDialogWithAConditionOpen)
+{
+    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetChannelColors({QColor(255, 255, 0), QColor(0, 255, 255), QColor(255, 0, 255), QColor(0, 160, 0)});
+    auto dialog = Open(4);
+    dialog->setWindowTitle(QStringLiteral("Mini/Micro LED Trigger Settings"));
+    dialog->show();
+    dialog->on_BtnTouch(dialog->Box(0));
+    MINILED_TrigObjWidget *editor = Editor(*dialog, 0);
+    editor->edData[0]->setText(QStringLiteral("X5"));
+    editor->edData[1]->setText(QStringLiteral("A3"));
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->isVisible());
+    // Everything of the form inside the dialog.
+    for (QWidget *part : std::initializer_list<QWidget *>{dialog->gbChannel, dialog->groupBox, dialog->gbClauseTrig,
+                                                          dialog->bnOK, dialog->bnCancel, dialog->bnDefault}) {
+        const QRect placed(part->mapTo(dialog.get(), QPoint(0, 0)), part->size());
+        EXPECT_TRUE(dialog->rect().contains(placed)) << part->objectName().toStdString();
+    }
+    EXPECT_LE(dialog->gbChannel->width(), 180);
+    const QPixmap grab = dialog->grab();
+    EXPECT_FALSE(grab.isNull());
+    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        grab.save(folder + QStringLiteral("/MINILED_Trigger.png"));
+        editor->grab().save(folder + QStringLiteral("/MINILED_TrigObjWidget.png"));
+    }
+    JxSpinBox::SetChannelColors({});
 }
 
 // The block and the record read back by an independent reader of their layouts.
