@@ -100,6 +100,51 @@ TEST_F(MiniLedDialog, NeverStoredRecordOpensWithTheDefaults)
     EXPECT_FALSE(dialog->IsPortMapping());
 }
 
+TEST_F(MiniLedDialog, DefaultButtonBringsBackTheDefaultsAndOneFreshState)
+{
+    auto dialog = Open();
+    dialog->pickLe->setValue(9);
+    dialog->leDClkRate->setText(QStringLiteral("7"));
+    dialog->cbMulti->setCurrentIndex(2);
+    dialog->sbDelay->setValue(4);
+    dialog->OnBnClickedBnAddstate();
+    ASSERT_EQ(dialog->boxCount, 2);
+    Editor(*dialog, 0)->edData[0]->setText(QStringLiteral("11"));
+    dialog->bnDefault->click();
+    EXPECT_EQ(dialog->pickLe->value(), 1);
+    EXPECT_EQ(dialog->leDClkRate->text(), QStringLiteral("20"));
+    EXPECT_EQ(dialog->cbMulti->currentIndex(), 0);
+    EXPECT_EQ(dialog->sbDelay->value(), 0);
+    EXPECT_EQ(dialog->boxCount, 1);
+    EXPECT_EQ(Editor(*dialog, 0)->edData[0]->text(), QStringLiteral("XX"));
+}
+
+TEST_F(MiniLedDialog, ResetAndDefaultRecordsKeepTheirHeaderRateAndChannels)
+{
+    auto dialog = Open();
+    ClauseTrigRecord target;
+    std::memset(&target, 0x5A, sizeof target);
+    target.sampleRate = 123456789;
+    dialog->ResetRecord(&target, false);
+    EXPECT_EQ(target.sampleRate, 123456789u);
+    uint32_t header = 0;
+    std::memcpy(&header, &target, 4);
+    EXPECT_EQ(header, kClauseRecordResetHeader);
+    for (int signal = 0; signal < kSignalCount; ++signal)
+        EXPECT_EQ(I32At(target, kSignalOffset + 4 * signal), signal);
+    EXPECT_EQ(At(target, 4), 0);
+    EXPECT_EQ(At(target, kConditionOffset), 0);
+
+    std::memset(&target, 0x5A, sizeof target);
+    const int16_t channels[kSignalCount] = {8, 9, 10, 11};
+    MINILED_Trigger::MakeDefaultRecord(&target, channels);
+    std::memcpy(&header, &target, 4);
+    EXPECT_EQ(header, kClauseRecordResetHeader);
+    EXPECT_EQ(target.sampleRate, 200000000u);
+    EXPECT_EQ(I32At(target, kSignalOffset + 12), 11);
+    EXPECT_EQ(At(target, kClockByteOffset), 0);
+}
+
 TEST_F(MiniLedDialog, MagnificationEightTakesDdrAwayAndFourGivesItBackUnchecked)
 {
     auto dialog = Open();
