@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+class QColor;
+class QString;
+class QWidget;
+
 class TrigParam_Protocol final : public TrigParam
 {
 public:
@@ -45,4 +49,10 @@ public:
     void SetProtocolFlag(bool on) override { iProtocolFlag = on ? 1 : 0; }
     bool GetProtocolFlag() const override { return iProtocolFlag != 0; }
     QByteArray GetProgram(bool useOffset, int offset) const override;
+
+    // Runs the protocol's trigger dialog on pClauseRecord and takes its channels and program
+    // back; true when the user closed it with OK. Defined with the dialogs, in the program
+    // (apps/scopeapp/triggers), which alone links them.
+    bool OpenTriggerDialog(const QString &title, int channelCount, int digitalChannelCount,
+                           const QList<QColor> &channelColors, QWidget *parent);
 };
