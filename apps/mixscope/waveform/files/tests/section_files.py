@@ -135,14 +135,20 @@ def comment_record(ctype, colour, title, dlen, title_bytes=None):
 
 
 def write(path, case, version, decoder):
+    open(path, 'wb').write(compress(view_part(case, version, decoder)))
+
+
+def view_part(case, version, decoder):
+    """The view's part of a section of version for case, uncompressed."""
     d = b''
     labels = [label_record(0, [0], 1, 40, 0, '', 'CLK'),
               label_record(2, [0, 1], 2, 45, 99, decoder, 'BUS'),
               label_record(2, [2, 3], 3, 45, 7, 'NoSuchDec', 'GONE')]
     chans = [[0], [0, 1], [2, 3]]
-    if case == 'labels251':
-        labels = [label_record(0, [0], 1, 40, 0, '', 'L%d' % i) for i in range(251)]
-        chans = [[0]] * 251
+    if case.startswith('labels'):
+        count = int(case[6:])
+        labels = [label_record(0, [0], 1, 40, 0, '', 'L%d' % i) for i in range(count)]
+        chans = [[0]] * count
     area = (0, 0, 49, 200) if case == 'narrow' else (0, 0, 119, 200)
     d += struct.pack('>iib', MARKER, version, 0)
     d += struct.pack('>qqqiii', 1000, 40000, 20000, 12, 100, len(labels))
@@ -172,9 +178,7 @@ def write(path, case, version, decoder):
     else:
         d += b''.join(struct.pack('<QH', t, v) for t, v in zip(ts, vals))
     if case == 'count_over':
-        path_doc = d
-        open(path, 'wb').write(compress(path_doc))
-        return
+        return d
     d += struct.pack('>i', 0)
     for i in range(len(labels)):
         present = 1 if i == 1 else 0
@@ -203,7 +207,7 @@ def write(path, case, version, decoder):
         d += struct.pack('>i', len(comments))
         for rec, data in comments:
             d += rec + data
-    open(path, 'wb').write(compress(d))
+    return d
 
 
 def swap(path, n, w):
