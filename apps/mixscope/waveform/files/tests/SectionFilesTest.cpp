@@ -5,6 +5,7 @@
 #include "apps/mixscope/waveform/tests/ViewFixture.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterBlockFiles.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "core/decode/DecoderCatalogue.h"
@@ -254,6 +255,7 @@ TEST_P(OlderSections, LoadAsTheirVersionSays)
     PythonWrite(File("old.law"), v.caseName, v.version);
     ASSERT_TRUE(Load(File("old.law")));
     m_view->ReloadDisplay(false);
+    Grab(QStringLiteral("loaded-section-%1").arg(v.version));
     ASSERT_EQ(m_view->LabelCount(), 3);
     EXPECT_EQ(m_view->LabelTable()[0].iDecodeIndex, -1);
     EXPECT_EQ(m_view->LabelTable()[1].iDecodeIndex, GetDecodeIndexFromDecodeName(m_decoder));
@@ -422,6 +424,83 @@ TEST_F(SectionFiles, ADrawingPassThatDoesNotEndQueuesTheWarningAndTheLoadWaitsOn
     EXPECT_EQ(dialogs.shown().size(), 1);
     m_view->ReloadDisplay(false);
     EXPECT_EQ(m_view->LabelCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// ---- Small queries and a device that refuses bytes --------------------------------------------
+
+struct AnalogRangeCase
+{
+    qint64 start, end, first, last;
+};
+
+class AnalogSaveRange : public SectionFiles, public ::testing::WithParamInterface<AnalogRangeCase>
+{
+};
+
+TEST_P(AnalogSaveRange, CoversTheRequestedTimes)
+{
+    AnalogChannelData zuv;
+    zuv.sampleCount = 1000;
+    zuv.samplePeriodPs = 1000;
+    qint64 first = 0, last = 0;
+    EXPECT_FALSE(m_view->GetAnalogSaveRange(0, 1, &first, &last)); // no mixed-signal channels
+    m_view->SetAnalogData(&zuv, 1, nullptr, nullptr, 0);
+    Capture(2, {10000, 500000, 1010000});
+    const AnalogRangeCase &c = GetParam();
+    ASSERT_TRUE(m_view->GetAnalogSaveRange(c.start, c.end, &first, &last));
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(last, c.last);
+    m_view->SetAnalogData(nullptr, 0, nullptr, nullptr, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, AnalogSaveRange,
+                         ::testing::Values(AnalogRangeCase{210000, 810000, 200, 800},
+                                           AnalogRangeCase{0, 2000000, 0, 999},
+                                           AnalogRangeCase{10000, 1010000, 0, 999},
+                                           AnalogRangeCase{-1, -1, -1, -1}));
+
+TEST_F(SectionFiles, ALabelWithoutDecoderHasNoDecodeChannelNames)
+{
+    AddLabel("CLK", kLabelSignal, {0}, 1);
+    EXPECT_TRUE(m_view->GetDecodeChannelNames(0).isEmpty());
+    EXPECT_TRUE(m_view->GetDecodeChannelNames(7).isEmpty());
+    EXPECT_EQ(WaveformArea::GetDecodeIndex(m_decoder), 1);
+    EXPECT_EQ(WaveformArea::GetDecodeIndex(QStringLiteral("NoSuchDec")), -1);
+}
+
+// Takes `room` bytes, then refuses every write, as a full disk does.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 n) override
+    {
+        if (n > m_room)
+            return -1;
+        m_room -= n;
+        return n;
+    }
+
+private:
+    qint64 m_room;
+};
+
+TEST_F(SectionFiles, ASaveThatTheDeviceRefusesReportsFalse)
+{
+    AddLabel("CLK", kLabelSignal, {0}, 1);
+    Capture(2, {0, 10, 20});
+    for (qint64 room : {0, 40, 400}) {
+        FullDevice device(room);
+        jXDataStream s(&device);
+        EXPECT_FALSE(m_view->onSaveLAW(&s)) << room;
+    }
 }
 
 } // namespace
