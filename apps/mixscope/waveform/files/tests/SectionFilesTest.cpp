@@ -504,3 +504,39 @@ TEST_F(SectionFiles, ASaveThatTheDeviceRefusesReportsFalse)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SectionFiles, ASwapOutFromTheFilteredBlockFilesAndOneWithAFileMissing)
+{
+    Capture(2, {0, 10, 20, 30});
+    SWFilterBlockFiles files(path("temp"), 4);
+    ASSERT_TRUE(files.MakeFolder());
+    m_view->SetSWFilterFiles(&files);
+    QByteArray parked;
+    {
+        // No filtered file yet: the swap-out ends there and keeps the capture.
+        jXDataStream s(&parked, QIODevice::WriteOnly);
+        EXPECT_FALSE(m_view->SaveRawData(&s, true, nullptr, true));
+        EXPECT_EQ(m_view->GetCaptureLists()->EntryCount(), 4u);
+        EXPECT_FALSE(m_view->IsDataBusy());
+    }
+    const uint64_t ts[4] = {0, 10, 20, 30};
+    const uint8_t filtered[8] = {1, 0, 1, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(files.WriteFiltered(0, 4, ts, filtered, 2));
+    parked.clear();
+    {
+        jXDataStream s(&parked, QIODevice::WriteOnly);
+        ASSERT_TRUE(m_view->SaveRawData(&s, true, nullptr, true));
+    }
+    jXDataStream s(&parked, QIODevice::ReadOnly);
+    ASSERT_TRUE(m_view->LoadRawData(&s, nullptr));
+    CaptureLists *lists = m_view->GetCaptureLists();
+    ASSERT_EQ(lists->EntryCount(), 4u);
+    EXPECT_EQ(lists->Sample(1)[0], 1);
+    EXPECT_EQ(lists->Sample(2)[0], 0);
+    m_view->SetSWFilterFiles(nullptr);
+    files.RemoveAll();
+}
+
+} // namespace
