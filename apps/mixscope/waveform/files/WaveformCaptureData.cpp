@@ -113,12 +113,14 @@ bool WriteCaptureData(jXDataStream &s, const CaptureDataWrite &w)
         const uint64_t n = std::min(per, last + 1 - i);
         for (uint64_t k = 0; k < n; ++k)
             chunk[k] = w.lists.TimeStamp(i + k);
-        // The stored range is clipped to the requested times, as long as the order holds.
-        if (i == w.first && w.firstTime != ~0ull && (w.count == 1 || w.firstTime < w.lists.TimeStamp(w.first + 1)))
+        // The stored range is clipped to the requested times: an end element is shortened to
+        // them, never stretched, and the order of the time stamps holds.
+        if (i == w.first && w.firstTime != ~0ull && w.firstTime > chunk[0] &&
+            (w.count == 1 || w.firstTime < w.lists.TimeStamp(w.first + 1)))
             chunk[0] = w.firstTime;
         if (i + n - 1 == last && w.count > 1 && w.lastTime != ~0ull) {
             const uint64_t before = n > 1 ? chunk[n - 2] : w.lists.TimeStamp(last - 1);
-            if (w.lastTime > before)
+            if (w.lastTime > before && w.lastTime < chunk[n - 1])
                 chunk[n - 1] = w.lastTime;
         }
         qToLittleEndian<quint64>(chunk.data(), qsizetype(n), chunk.data());

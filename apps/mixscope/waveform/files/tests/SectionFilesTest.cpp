@@ -201,6 +201,17 @@ TEST_F(SectionFiles, ARangeBetweenElementsStoresTheElementInForceAndClipsTheEnds
     EXPECT_EQ(items["consumed"], "True");
 }
 
+TEST_F(SectionFiles, TimesOutsideTheCaptureStretchNoElement)
+{
+    Capture(2, {5000, 100000, 200000});
+    const QString conversion = File("cvt.law");
+    Write(conversion, [&](jXDataStream &s) { EXPECT_TRUE(m_view->onCvtSaveLAW(&s, 0, false, nullptr)); });
+    EXPECT_EQ(Read(conversion)["ts"], "5000 100000 200000");
+    const QString wide = File("wide.law");
+    Write(wide, [&](jXDataStream &s) { EXPECT_TRUE(m_view->onSaveLAW(&s, false, nullptr, 1000, 900000)); });
+    EXPECT_EQ(Read(wide)["ts"], "5000 100000 200000");
+}
+
 TEST_F(SectionFiles, SettingsOnlyHasNoDataAndItsLoadLeavesTheCapture)
 {
     AddLabel("CLK", kLabelSignal, {0}, 1);
