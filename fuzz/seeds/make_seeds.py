@@ -711,6 +711,34 @@ def decode_report_seeds():
     return {name: bytes([options]) + text for name, (options, text) in texts.items()}
 
 
+def view_section_seeds():
+    """Sections and projects from the view's and the foreign loader's own test writers."""
+    import importlib.util
+    import tempfile
+
+    def load(name, rel):
+        spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, rel))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        return module
+
+    sections = load('section_files', 'apps/mixscope/waveform/files/tests/section_files.py')
+    seeds = {}
+    for case, version in (('base', 107), ('base', 105), ('base', 100), ('narrow', 103), ('comments11', 107),
+                          ('count_over', 107), ('title_unterminated', 107), ('labels251', 107)):
+        seeds['section-%s-%d' % (case, version)] = b'\x00' + sections.compress(
+            sections.view_part(case, version, 'I2C'))
+    sys.path.insert(0, os.path.join(ROOT, 'apps/mixscope/waveform/files/tests'))
+    foreign = load('foreign_projects', 'apps/mixscope/files/loader/tests/foreign_projects.py')
+    with tempfile.TemporaryDirectory() as tmp:
+        for case in ('kind17', 'kind16', 'kind18', 'data_short', 'labels261', 'devices9'):
+            out = os.path.join(tmp, 'p.MSW')
+            foreign.write(out, case, 'I2C')
+            with open(out, 'rb') as f:
+                seeds['project-' + case] = b'\x01' + f.read()
+    return seeds
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -736,6 +764,7 @@ TARGETS = {
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,
     'fuzz_decode_report': decode_report_seeds,
+    'fuzz_view_section': view_section_seeds,
 }
 
 

@@ -1,6 +1,7 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
 #include "apps/mixscope/waveform/view/AddMenuCodes.h"
+#include "apps/mixscope/waveform/files/WaveformFileStage.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
@@ -786,12 +787,20 @@ void WaveformArea::UpdateMaxTimeDivIndex()
         m_iMaxTimeDivIndex = 0;
         return;
     }
-    const double divisions = double(W) / m_iPixelsPerDiv;
+    m_iMaxTimeDivIndex = ComputeMaxTimeDivIndex();
+}
+
+int WaveformArea::ComputeMaxTimeDivIndex() const
+{
+    const uint64_t n = m_pCaptureLists->EntryCount();
+    if (n == 0 || m_iPixelsPerDiv <= 0)
+        return 0;
+    const double divisions = double(m_rcWaveform.width()) / m_iPixelsPerDiv;
     const double l = double(m_pCaptureLists->TimeStamp(n - 1));
     int index = 2;
     while (index < kTimeDivCount - 1 && divisions * double(TimeDivPs(index)) < l)
         ++index;
-    m_iMaxTimeDivIndex = index + 1;
+    return index + 1;
 }
 
 void WaveformArea::ReloadDisplay(bool deferDecode)
@@ -837,6 +846,7 @@ void WaveformArea::ReloadDisplay(bool deferDecode)
     }
     m_iPendingLabelCount = 0;
     m_pPendingLabelParent = nullptr;
+    ApplyFileStage();
     onDataUpdate();
     LayoutRegions(true);
     NotifyLabelChange();

@@ -44,6 +44,13 @@ class QGestureEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
+class SWFilterBlockFiles;
+class WaveFileLoader;
+class jXDataStream;
+struct WaveformFileStage;
+namespace jx::section {
+struct ViewSection;
+}
 
 // Environment setting 0, the height of a new label row (45 when unset).
 int DefaultLabelHeight();
@@ -266,6 +273,18 @@ public:
     int CommentXAtTime(int64_t t) const override;
     void CommentRepaint() override;
 
+    // ---- Files (waveform/files) ---------------------------------------------------------------
+    // The swap data with which the window parks its capture while it is in the background.
+    bool SaveRawData(jXDataStream *pStream, bool fRelease, int *piProgress, bool fFromSWFilter);
+    bool LoadRawData(jXDataStream *pStream, int *piProgress);
+    // The mixed-signal analog samples a project save between two times stores; false without
+    // mixed-signal analog channels.
+    bool GetAnalogSaveRange(qint64 i64Start, qint64 i64End, qint64 *pi64First, qint64 *pi64Last) const;
+    QStringList GetDecodeChannelNames(int iLabel) const;
+    static int GetDecodeIndex(const QString &strDecodeName);
+    // The glitch filter's block files the savers read instead of the lists (null: none).
+    void SetSWFilterFiles(const SWFilterBlockFiles *pFiles) { m_pSWFilterFiles = pFiles; }
+
     // ---- Cursors and trigger ------------------------------------------------------------------
     CURSOR_INFO &CursorInfo() { return m_CursorInfo; }
     void SetSelectedCursor(int c) { m_iSelectedCursor = c; }
@@ -348,6 +367,14 @@ signals:
     void sig_OpenTrigSettingDlg(int iTrigType);
 
 public slots:
+    // The view's part of a logic-analyser section (waveform/files). Loads run off the GUI
+    // thread and touch no widget: ReloadDisplay turns what they staged into widgets.
+    bool onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly = false, int *pFileProgress = nullptr,
+                   qulonglong i64StartTS = ~0ull, qulonglong i64EndTS = ~0ull, int iSWFliterSize = 0,
+                   bool *pfForceStop = nullptr);
+    bool onLoadLAW(jXDataStream *pDataStream, int *pFileLoadProgress = nullptr, bool *pfForceStop = nullptr);
+    bool onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader);
+    bool onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode, int *piProgress);
     bool onAddDefaultZUVLabel(bool fFocus = true);
     // Follows the enabled logic and analog channels of a mixed-signal capture (-1: all / leave).
     void onZuvChMaskUpdate(int iLAMask, int iMsMask, int iDevCnt, bool fDelUnused = true,
@@ -447,6 +474,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Files (waveform/files).
+    // Raises the data-busy flag and waits for a drawing pass in 50 ms steps; after the 100th the
+    // "Err" warning is queued to the GUI thread once and the wait goes on.
+    void WaitDrawingForFile();
+    // The settings, labels and cursors of a section read from a file (fFile) or taken from the
+    // foreign loader; decoder settings staged.
+    void ApplyLoadedSection(jx::section::ViewSection &section, bool fFile);
+    void SetFileCaptureWidth(int32_t bytes, int64_t n);
+    // Labels, decoder settings and comments a load staged, on the GUI thread (ReloadDisplay).
+    void ApplyFileStage();
+    int ComputeMaxTimeDivIndex() const;
     void BuildAddMenu();
     // Saves the label table and its decode settings as a set (the name is checked by the caller).
     void SaveLabelSetNow(const QString &name);
@@ -601,6 +639,10 @@ private:
     int m_iMappedChFirst = -1;
     uint8_t m_i8FilterOnOff[16] = {};
     bool m_fApplyLabelChannels = false;
+
+    // What a file load staged for ReloadDisplay, and the glitch filter's files.
+    std::unique_ptr<WaveformFileStage> m_pFileStage;
+    const SWFilterBlockFiles *m_pSWFilterFiles = nullptr;
 
     // Staged labels of a load made off the GUI thread.
     int m_iPendingLabelCount = 0;
