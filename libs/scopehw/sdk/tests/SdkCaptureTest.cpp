@@ -353,3 +353,37 @@ TEST_F(Sdk, SmallAnswersOfTheSettingsAndInformationExports)
 }
 
 } // namespace
+
+namespace {
+
+// The trigger position of the raw read-out in 32-bit picoseconds: beyond ±2.147 ms it holds the
+// nearest end instead of wrapping round to the other sign.
+TEST_F(Sdk, TheRawTriggerPositionSaturatesInsteadOfWrapping)
+{
+    Start();
+    struct Case
+    {
+        uint64_t rate;
+        int64_t position;   // ps
+        int32_t expected;
+    } const cases[] = {
+        // The simulator's trigger sample lies 3191 samples past the centre at position 0, with
+        // a fine offset of 750 ns: 3.19 ms at 1 MS/s.
+        {1000000, 0, INT32_MAX},
+        {1000000, -3000000000LL, 191750000},
+        {100000, -40000000000LL, INT32_MIN},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(uDsoSDKSetSampleRate(c.rate));
+        ASSERT_TRUE(uDsoSDKSetTrigPos(c.position));
+        ASSERT_TRUE(uDsoSDKCaptureEx()) << uDsoSDKGetErrorCode();
+        std::vector<uint16_t> raw(4 * 10000);
+        double centres[4], offsets[4], gains[4];
+        uint32_t mask = 0;
+        int32_t trigger = 0;
+        ASSERT_TRUE(uDsoSDKReadExRaw(0, &mask, raw.data(), centres, offsets, gains, &trigger));
+        EXPECT_EQ(trigger, c.expected) << c.rate << " " << c.position;
+    }
+}
+
+} // namespace
