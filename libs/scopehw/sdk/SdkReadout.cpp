@@ -108,7 +108,10 @@ bool ReadRaw(int32_t device, uint32_t *channelMask, uint16_t *buffer, double *ce
         if (!IsWritableRange(triggerPosition, sizeof *triggerPosition))
             return Fail(48);
         const double P = w->analogSampleRate > 0 ? 1e12 / double(w->analogSampleRate) : 0.0;
-        const int64_t t = w->deviceStart[device < kWaveDevices ? device : 0];
+        // The trigger sample counted from the record's first sample (the device buffer's trigger
+        // index less its trigger offset), as the codes handed out are counted.
+        const int d = device < kWaveDevices ? device : 0;
+        const int64_t t = w->deviceStart[d] - w->deviceOffset[d];
         const int64_t f = w->trigFineOffset;
         // Beyond ±2.147 ms a 32-bit picosecond count cannot hold it: the nearest end, not a wrap.
         *triggerPosition = Saturate32(f != 0 ? double(t - L / 2 - 1) * P + double(f) : double(t - L / 2) * P);

@@ -34,8 +34,10 @@ class Sdk : public ::testing::Test
 protected:
     void Start(std::vector<const char *> serials = {"ZS-0200"})
     {
-        for (const char *s : serials)
+        for (const char *s : serials) {
             scopes.push_back(sdktest::PlugNominal(bench, Sine(s)));
+            ASSERT_TRUE(scopes.back());
+        }
         ASSERT_EQ(uDsoSDKInit(), int32_t(serials.size())) << uDsoSDKGetErrorCode();
     }
     void TearDown() override
@@ -367,10 +369,12 @@ TEST_F(Sdk, TheRawTriggerPositionSaturatesInsteadOfWrapping)
         int64_t position;   // ps
         int32_t expected;
     } const cases[] = {
-        // The simulator's trigger sample lies 3191 samples past the centre at position 0, with
-        // a fine offset of 750 ns: 3.19 ms at 1 MS/s.
-        {1000000, 0, INT32_MAX},
-        {1000000, -3000000000LL, 191750000},
+        // At 1 MS/s the simulator's crossing lies 750 ns into the sample before the trigger
+        // sample: 2 ms later is still within 32 bits, 3 ms either way is not.
+        {1000000, 0, -250000},
+        {1000000, 2000000000LL, 1999750000},
+        {1000000, 3000000000LL, INT32_MAX},
+        {1000000, -3000000000LL, INT32_MIN},
         {100000, -40000000000LL, INT32_MIN},
     };
     for (const Case &c : cases) {

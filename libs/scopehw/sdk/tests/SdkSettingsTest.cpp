@@ -15,7 +15,7 @@ class SdkIni : public ::testing::Test
 protected:
     void SetUp() override
     {
-        sdktest::PlugNominal(bench, ScopeBench::scope(500, "ZS-0300"));
+        ASSERT_TRUE(sdktest::PlugNominal(bench, ScopeBench::scope(500, "ZS-0300")));
         ASSERT_EQ(uDsoSDKInit(), 1) << uDsoSDKGetErrorCode();
     }
     void TearDown() override { uDsoSDKShutdown(); }
