@@ -3,6 +3,7 @@
 #include "libs/scopehw/sdk/SdkState.h"
 
 #include "common/scope/TrigParamStandard.h"
+#include "libs/scopehw/sdk/JxSegRollHelper.h"
 #include "libs/scopehw/sdk/PointerCheck.h"
 #include "platform/os/ModuleFolder.h"
 
@@ -34,6 +35,8 @@ SdkContext::SdkContext()
     }
 }
 
+SdkContext::~SdkContext() = default;
+
 bool DeviceCheck()
 {
     SdkState &s = Sdk();
@@ -59,7 +62,8 @@ bool ChannelCheck(int32_t channel)
     return true;
 }
 
-FolderSwitch::FolderSwitch() : previous_(QDir::currentPath()), folder_(ModuleFolder())
+FolderSwitch::FolderSwitch()
+    : previous_(QDir::currentPath()), folder_(Sdk().libraryFolder.isEmpty() ? ModuleFolder() : Sdk().libraryFolder)
 {
     if (!folder_.isEmpty())
         QDir::setCurrent(folder_);
@@ -122,7 +126,10 @@ int32_t Initialise(const QStringList *serials)
 
 bool StopAll()
 {
-    return Sdk().ctrl->Stop();
+    SdkState &s = Sdk();
+    if (s.context && s.context->segRoll)
+        s.context->segRoll->Stop();
+    return s.ctrl->Stop();
 }
 
 // The trigger object of the context's type, its sources and levels set; null for a bad type.
@@ -234,14 +241,27 @@ bool CaptureNow()
     SdkContext &c = *s.context;
     if (const int32_t invalid = ValidateContext(c))
         return Fail(invalid);
-    if (c.segmentCount != 1)
-        return Fail(1001);
-    c.runMode = 0;
+    const bool segmented = c.segmentCount != 1;
+    c.runMode = segmented ? 258 : 0;
+    if (segmented && !c.segRoll) {
+        c.segRoll = std::make_unique<JxSegRollHelper>(s.ctrl.get(), QString());
+        if (s.configureHelper)
+            s.configureHelper(*c.segRoll);
+    }
     std::unique_ptr<TrigParam> trigger = MakeTrigger(c);
     if (!trigger)
         return Fail(10);
     SendContext(*s.ctrl, c, trigger.get());
+    if (segmented) {
+        // Prepared once the settings are in the instruments: the acquisition size is theirs.
+        c.segRoll->SetContext(&c);
+        c.segRoll->SetFolder(s.workDir.isEmpty() ? folder.folder() : s.workDir);
+        if (!c.segRoll->Prepare())
+            return Fail(49);
+    }
     s.ctrl->Run(0);
+    if (segmented)
+        c.segRoll->Release();
     return true;
 }
 
@@ -341,9 +361,9 @@ int32_t uDsoSDKShutdown(void)
             return false;
         SdkState &s = Sdk();
         StopAll();
+        s.context.reset();   // the segmented capture's workers end first, and its logs go
         s.ctrl->CloseDevices();
         s.ctrl.reset();
-        s.context.reset();
         // A later initialisation lists only the devices it opens.
         s.devices.clear();
         return true;

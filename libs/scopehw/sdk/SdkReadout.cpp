@@ -4,6 +4,7 @@
 
 #include "common/scope/wave/WaveBase.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopehw/sdk/JxSegRollHelper.h"
 #include "libs/scopehw/sdk/PointerCheck.h"
 
 #include <cmath>
@@ -194,14 +195,26 @@ int32_t uDsoSDKRawToDbl_uv(const uint16_t *raw, double *out, int32_t count, doub
 
 int32_t uDsoSDKFetchWaveform(int32_t device, int32_t segment, int32_t count, uint16_t *buffer, int32_t timeoutMs)
 {
-    (void)timeoutMs;
     return Export<int32_t>(0, [=] {
         if (!DeviceIndexCheck(device))
             return false;
         if (!buffer)
             return Fail(1);
-        if (Sdk().context->segmentCount != 1)
-            return Fail(1001);
+        SdkContext &c = *Sdk().context;
+        if (c.segmentCount != 1) {
+            if (!c.segRoll)
+                return Fail(36);
+            const size_t channels = size_t(std::max(count, 0)) * 4;
+            if (!IsWritableRange(buffer, channels * sizeof(uint16_t)))
+                return Fail(48);
+            int32_t status = 0;
+            const bool ok = c.segRoll->Fetch(device, segment, count, buffer, timeoutMs, &status);
+            if (status == JxSegRollHelper::WriteFailed)
+                return Fail(49);
+            if (status == JxSegRollHelper::ReadFailed)
+                return Fail(50);
+            return ok;
+        }
         if (segment != 0)
             return Fail(36);
         uint32_t mask = 0;

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+
+class JxSegRollHelper;
 
 namespace scopesdk {
 
@@ -51,8 +54,10 @@ struct SdkContext
     std::array<int64_t, 4> triggerLevel{{160000, 160000, 160000, 160000}};   // µV
     int32_t slope = 0, videoStandard = 0, videoLine = 0, pulse[3] = {0, 0, 0}, patternQualifier = 0;
     int64_t triggerTime = 0;           // ps
+    std::unique_ptr<JxSegRollHelper> segRoll;   // segmented capture, made by the first one
 
     SdkContext();
+    ~SdkContext();
     int channelCount() const { return std::min(4 * deviceCount, kMaxChannels); }
 };
 
@@ -63,6 +68,10 @@ struct SdkState
     int32_t lastError = 0;
     QList<_DEV_INFO> devices;          // the opened devices' scan records, in opening order
     QString workDir;                   // where capture logs go; empty: beside the library
+    // Seams for tests that link the SDK's sources: the library's folder (empty: the module's
+    // own), the segmented capture's limits and the clock of its log names.
+    QString libraryFolder;
+    std::function<void(JxSegRollHelper &)> configureHelper;
 };
 
 SdkState &Sdk();
