@@ -108,6 +108,8 @@ int32_t Initialise(const QStringList *serials)
     if (s.ctrl || s.context)
         return Fail(31);
     s.ctrl = std::make_unique<DsoHwCtrl>(QString());
+    if (s.configureController)
+        s.configureController(*s.ctrl);
     QList<QString> names;
     for (const _DEV_INFO &info : s.ctrl->ScanDevices())
         if (info.kind == 9 && (!serials || serials->contains(info.name))) {

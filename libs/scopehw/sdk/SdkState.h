@@ -69,8 +69,9 @@ struct SdkState
     QList<_DEV_INFO> devices;          // the opened devices' scan records, in opening order
     QString workDir;                   // where capture logs go; empty: beside the library
     // Seams for tests that link the SDK's sources: the library's folder (empty: the module's
-    // own), the segmented capture's limits and the clock of its log names.
+    // own), back ends of their own, the segmented capture's limits and its log names' clock.
     QString libraryFolder;
+    std::function<void(DsoHwCtrl &)> configureController;   // before the scan
     std::function<void(JxSegRollHelper &)> configureHelper;
 };
 
