@@ -3,7 +3,7 @@
 // in millivolts and raw codes, the conversion, the pointer checks and a second initialisation.
 #include "libs/scopehw/scopehw.h"
 
-#include "libs/scopehw/sdk/tests/NominalScope.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ protected:
     void Start(std::vector<const char *> serials = {"ZS-0200"})
     {
         for (const char *s : serials) {
-            scopes.push_back(sdktest::PlugNominal(bench, Sine(s)));
+            scopes.push_back(scopetest::PlugCalibrated(bench, Sine(s)));
             ASSERT_TRUE(scopes.back());
         }
         ASSERT_EQ(uDsoSDKInit(), int32_t(serials.size())) << uDsoSDKGetErrorCode();

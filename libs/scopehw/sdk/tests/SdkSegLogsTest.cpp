@@ -4,7 +4,7 @@
 // numbering past an existing log; the time-outs; and the failures to write and to read.
 #include "libs/scopehw/sdk/JxSegRollHelper.h"
 #include "libs/scopehw/sdk/SdkState.h"
-#include "libs/scopehw/sdk/tests/NominalScope.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,7 +42,7 @@ protected:
         o.segments = 300;
         o.waitForTrigger = waitForTrigger;
         o.sample = [](int c, int64_t k) { return uint8_t(c * 40 + k % 37); };
-        scope = sdktest::PlugNominal(bench, o);
+        scope = scopetest::PlugCalibrated(bench, o);
         ASSERT_TRUE(scope);
         ASSERT_EQ(uDsoSDKInit(), 1) << uDsoSDKGetErrorCode();
         ASSERT_TRUE(uDsoSDKSetWorkDir(dir.path().toLocal8Bit().constData()));

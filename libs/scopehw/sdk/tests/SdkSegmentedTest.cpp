@@ -2,7 +2,7 @@
 // fetched back, the time-outs, and the logs of a previous capture deleted.
 #include "libs/scopehw/scopehw.h"
 
-#include "libs/scopehw/sdk/tests/NominalScope.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ protected:
         sim::SimScope::Options o = ScopeBench::scope(500, "ZS-0400");
         o.segments = 120;
         o.sample = [](int c, int64_t k) { return uint8_t(c * 40 + k % 37); };
-        scope = sdktest::PlugNominal(bench, o);
+        scope = scopetest::PlugCalibrated(bench, o);
         ASSERT_TRUE(scope);
         ASSERT_EQ(uDsoSDKInit(), 1) << uDsoSDKGetErrorCode();
         ASSERT_TRUE(uDsoSDKSetWorkDir(dir.path().toLocal8Bit().constData()));

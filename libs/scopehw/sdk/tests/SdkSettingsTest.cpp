@@ -1,7 +1,7 @@
 // The scope SDK's INI file and the settings it reaches, over a simulated scope.
 #include "libs/scopehw/scopehw.h"
 
-#include "libs/scopehw/sdk/tests/NominalScope.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +15,7 @@ class SdkIni : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sdktest::PlugNominal(bench, ScopeBench::scope(500, "ZS-0300")));
+        ASSERT_TRUE(scopetest::PlugCalibrated(bench, ScopeBench::scope(500, "ZS-0300")));
         ASSERT_EQ(uDsoSDKInit(), 1) << uDsoSDKGetErrorCode();
     }
     void TearDown() override { uDsoSDKShutdown(); }

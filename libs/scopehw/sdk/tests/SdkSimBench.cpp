@@ -1,6 +1,6 @@
 #include "libs/scopehw/sdk/tests/SdkSimBench.h"
 
-#include "libs/scopehw/sdk/tests/NominalScope.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 
 #include <memory>
 #include <vector>
@@ -27,7 +27,7 @@ int32_t SdkSimStart(int32_t count)
         sim::SimScope::Options o = ScopeBench::scope(500, serial);
         o.signal[0] = sim::Wave(sim::Waveform::Sine, 0.3, 10e3);
         o.signal[1] = sim::Wave(sim::Waveform::Sine, 0.15, 20e3);
-        g_bench->scopes.push_back(sdktest::PlugNominal(g_bench->bench, o));
+        g_bench->scopes.push_back(scopetest::PlugCalibrated(g_bench->bench, o));
     }
     return count;
 }

@@ -1,6 +1,7 @@
-// A simulated scope whose calibration slots describe it exactly (nominal gain, no zero error),
-// so that what the SDK reads back is the input within one code. The slots are written by the
-// independent writer cal_slots.py; null when it could not run.
+// A simulated scope whose EEPROM calibration slots describe its hidden calibration
+// (Options::calibration: each channel's gain and zero error; nominal by default), so that what
+// the host reads back is the input within one code. The slots are written by the independent
+// writer cal_slots.py; null when it could not run.
 #pragma once
 
 #include "libs/usbport/tests/ScopeBench.h"
@@ -14,9 +15,9 @@
 
 #include <iostream>
 
-namespace sdktest {
+namespace scopetest {
 
-inline std::shared_ptr<sim::SimScope> PlugNominal(ScopeBench &bench, sim::SimScope::Options o)
+inline std::shared_ptr<sim::SimScope> PlugCalibrated(ScopeBench &bench, sim::SimScope::Options o)
 {
     QTemporaryDir dir;
     QJsonArray records;
@@ -24,7 +25,8 @@ inline std::shared_ptr<sim::SimScope> PlugNominal(ScopeBench &bench, sim::SimSco
         QJsonArray channels;
         const double codes = k == 0 ? 256.0 : 65536.0;
         for (int c = 0; c < 4; ++c)
-            channels.append(QJsonObject{{"gain", 10.0 / codes}, {"residual", 0.0}});
+            channels.append(QJsonObject{{"gain", 10.0 / codes / o.calibration[c].gain},
+                                        {"residual", o.calibration[c].zero * codes / 256.0}});
         records.append(QJsonObject{{"revision", 5}, {"centre", 8192}, {"previous_temp", 2500}, {"channels", channels}});
     }
     QFile plan(dir.filePath("plan.json"));
@@ -49,4 +51,4 @@ inline std::shared_ptr<sim::SimScope> PlugNominal(ScopeBench &bench, sim::SimSco
     return scope;
 }
 
-} // namespace sdktest
+} // namespace scopetest
