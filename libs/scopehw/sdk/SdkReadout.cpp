@@ -53,6 +53,26 @@ bool HasData(uint32_t mask, int k)
     return !(mask >> k & 1u);
 }
 
+// For each channel of device d with data: its block of `block` values in buffer, checked
+// writable (48) and cleared, handed to fill with the channel's view and the samples to take.
+template <typename T, typename F>
+bool ForEachBlock(const WAVE_DATA &w, int32_t device, uint32_t mask, T *buffer, int64_t block, F fill)
+{
+    for (int k = 0; k < 4; ++k) {
+        if (!HasData(mask, k))
+            continue;
+        const int ch = 4 * device + k;
+        T *out = buffer + k * block;
+        if (!IsWritableRange(out, size_t(block) * sizeof(T)))
+            return Fail(48);
+        std::memset(out, 0, size_t(block) * sizeof(T));
+        std::unique_ptr<WaveBase> view(w.CreateWave(ch));
+        if (view)
+            fill(k, ch, out, *view, std::min<int64_t>(block, view->GetLength()));
+    }
+    return true;
+}
+
 // Reads device d's acquisition as doubles, milli or micro volts.
 bool ReadVolts(int32_t device, uint32_t *channelMask, double *buffer, const double *probe, bool milli)
 {
@@ -62,25 +82,16 @@ bool ReadVolts(int32_t device, uint32_t *channelMask, double *buffer, const doub
     if (!IsReadableRange(probe, 4 * sizeof(double)))
         return Fail(1);
     const SdkContext &c = *Sdk().context;
-    const int64_t L = c.recordLength;
     const double S = milli ? 1000.0 : 1000000.0;
-    for (int k = 0; k < 4; ++k) {
-        if (!HasData(*channelMask, k))
-            continue;
-        const int ch = 4 * device + k;
-        double *out = buffer + k * L;
-        if (!IsWritableRange(out, size_t(L) * sizeof(double)))
-            return Fail(48);
-        std::memset(out, 0, size_t(L) * sizeof(double));
-        const WaveScaleRecord &r = w->scaleRecords[ch];
-        const double p = probe[k];
-        const double C = milli ? p * double(c.offset[size_t(ch)]) / 1000.0 : p * double(c.offset[size_t(ch)]);
-        std::unique_ptr<WaveBase> view(w->CreateWave(ch));
-        const int64_t n = view ? std::min<int64_t>(L, view->GetLength()) : 0;
-        for (int64_t j = 0; j < n; ++j)
-            out[j] = r.voltsPerCode * S * p * (view->GetSample(int(j)) - r.zeroCode) + r.offset * S * p + C;
-    }
-    return true;
+    return ForEachBlock(*w, device, *channelMask, buffer, c.recordLength,
+                        [&](int k, int ch, double *out, const WaveBase &view, int64_t n) {
+                            const WaveScaleRecord &r = w->scaleRecords[ch];
+                            const double p = probe[k], o = double(c.offset[size_t(ch)]);
+                            const double C = milli ? p * o / 1000.0 : p * o;
+                            for (int64_t j = 0; j < n; ++j)
+                                out[j] = r.voltsPerCode * S * p * (view.GetSample(int(j)) - r.zeroCode)
+                                         + r.offset * S * p + C;
+                        });
 }
 
 int32_t Saturate32(double v)
@@ -117,25 +128,15 @@ bool ReadRaw(int32_t device, uint32_t *channelMask, uint16_t *buffer, double *ce
         // Beyond ±2.147 ms a 32-bit picosecond count cannot hold it: the nearest end, not a wrap.
         *triggerPosition = Saturate32(f != 0 ? double(t - L / 2 - 1) * P + double(f) : double(t - L / 2) * P);
     }
-    const int64_t block = blockLength > 0 ? blockLength : L;
-    for (int k = 0; k < 4; ++k) {
-        if (!HasData(*channelMask, k))
-            continue;
-        const int ch = 4 * device + k;
-        uint16_t *out = buffer + k * block;
-        if (!IsWritableRange(out, size_t(block) * sizeof(uint16_t)))
-            return Fail(48);
-        std::memset(out, 0, size_t(block) * sizeof(uint16_t));
-        const WaveScaleRecord &r = w->scaleRecords[ch];
-        centres[k] = r.zeroCode;
-        offsets[k] = r.offset;
-        gains[k] = r.voltsPerCode;
-        std::unique_ptr<WaveBase> view(w->CreateWave(ch));
-        const int64_t n = view ? std::min<int64_t>(block, view->GetLength()) : 0;
-        for (int64_t j = 0; j < n; ++j)
-            out[j] = uint16_t(view->GetSample(int(j)));
-    }
-    return true;
+    return ForEachBlock(*w, device, *channelMask, buffer, blockLength > 0 ? blockLength : L,
+                        [&](int k, int ch, uint16_t *out, const WaveBase &view, int64_t n) {
+                            const WaveScaleRecord &r = w->scaleRecords[ch];
+                            centres[k] = r.zeroCode;
+                            offsets[k] = r.offset;
+                            gains[k] = r.voltsPerCode;
+                            for (int64_t j = 0; j < n; ++j)
+                                out[j] = uint16_t(view.GetSample(int(j)));
+                        });
 }
 
 } // namespace scopesdk
