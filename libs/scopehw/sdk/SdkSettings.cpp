@@ -3,6 +3,7 @@
 #include "libs/scopehw/sdk/SdkState.h"
 
 #include "libs/scopehw/sdk/PointerCheck.h"
+#include "libs/scopehw/sdk/SdkIniLine.h"
 
 #include <QFile>
 
@@ -417,21 +418,12 @@ int32_t uDsoSDKReadIniFile(const char *path)
         if (!file.open(QIODevice::ReadOnly))
             return Fail(30);
         while (!file.atEnd()) {
-            QByteArray line = file.readLine();
-            line.replace('\t', QByteArray()).replace(' ', QByteArray()).replace('\r', QByteArray())
-                .replace('\n', QByteArray());
-            const int comment = line.indexOf(';');
-            if (comment >= 0)
-                line.truncate(comment);
-            const int eq = line.indexOf('=');
-            if (eq < 0)
+            IniLine line;
+            if (!ParseIniLine(file.readLine(), &line))
                 continue;
-            const QByteArray key = line.left(eq).toLower();
-            const QList<QByteArray> pieces = line.mid(eq + 1).split(',');
-            int64_t x[10] = {};
-            for (int i = 0; i < 10 && i < pieces.size(); ++i)
-                x[i] = std::strtoll(pieces[i].constData(), nullptr, 10);
-            const auto i32 = [&x](int i) { return int32_t(uint32_t(uint64_t(x[i]))); };
+            const QByteArray &key = line.key;
+            const int64_t *x = line.x;
+            const auto i32 = [x](int i) { return int32_t(uint32_t(uint64_t(x[i]))); };
             bool ok = true;
             if (key == "samplerate")
                 ok = DeviceCheck() && (Ctx().sampleRate = Ctx().secondaryRate = x[0], true);
