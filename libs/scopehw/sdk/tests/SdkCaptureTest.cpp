@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -117,6 +119,29 @@ TEST_F(Sdk, TheDefaultsValidateAndEachBadSettingGivesItsCode)
         EXPECT_EQ(uDsoSDKGetErrorCode(), c.error) << c.what;
         c.undo();
     }
+}
+
+TEST_F(Sdk, InitStackOpensOnlyTheNamedScopesAsOneInstrument)
+{
+    for (const char *serial : {"ZS-0601", "ZS-0602", "ZS-0603"}) {
+        scopes.push_back(scopetest::PlugCalibrated(bench, Sine(serial)));
+        ASSERT_TRUE(scopes.back());
+    }
+    EXPECT_EQ(uDsoSDKInitStack("ZS-0999"), 0);
+    EXPECT_EQ(uDsoSDKGetErrorCode(), 14);
+    ASSERT_EQ(uDsoSDKInitStack("ZS-0603, ZS-0601"), 2) << uDsoSDKGetErrorCode();
+    // In the order of the scan, whichever that is.
+    char first[16] = {}, second[16] = {};
+    ASSERT_TRUE(uDsoSDKGetSerialNum(0, first));
+    ASSERT_TRUE(uDsoSDKGetSerialNum(1, second));
+    const std::set<std::string> opened = {first, second};
+    EXPECT_EQ(opened, (std::set<std::string>{"ZS-0601", "ZS-0603"}));
+    // Eight channels over the two: channel 7 is the second scope's last.
+    EXPECT_TRUE(uDsoSDKSetChOnOff(7, 1));
+    EXPECT_FALSE(uDsoSDKSetChOnOff(8, 1));
+    EXPECT_EQ(uDsoSDKGetErrorCode(), 3);
+    EXPECT_EQ(uDsoSDKInitStack(nullptr), 0);
+    EXPECT_EQ(uDsoSDKGetErrorCode(), 1);
 }
 
 TEST_F(Sdk, StatusOfADeviceNotOpenIs64WithError28)
@@ -304,7 +329,7 @@ TEST_F(Sdk, AMissingPackBesideTheLibraryGives22BeforeAnyUsbTraffic)
     EXPECT_EQ(init(), 1) << error();
     auto shutdown = reinterpret_cast<int32_t (*)()>(::dlsym(h, "uDsoSDKShutdown"));
     EXPECT_TRUE(shutdown());
-    ::dlclose(h);
+    // Left loaded: the global pool's threads may still hold tasks whose code is in the copy.
 }
 
 TEST_F(Sdk, SmallAnswersOfTheSettingsAndInformationExports)
