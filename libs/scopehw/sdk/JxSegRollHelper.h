@@ -58,6 +58,9 @@ public:
     // (negative: while the capture runs); false once the capture has ended without it.
     bool Fetch(int device, int64_t segment, int count, uint16_t *out, int timeoutMs, int32_t *status);
 
+    // The caller's own uses of the controller while the reader may run go under this lock.
+    std::mutex &controllerMutex() { return ctrlMutex_; }
+
     QStringList logs() const;
     int64_t acquisitionSize() const { return U_; }
     int64_t acquisitionsPerLog() const { return U_ > 0 ? limits_.logBytes / U_ : 0; }

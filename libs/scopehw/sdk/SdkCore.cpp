@@ -37,6 +37,22 @@ SdkContext::SdkContext()
 
 SdkContext::~SdkContext() = default;
 
+bool StopAll()
+{
+    SdkState &s = Sdk();
+    if (s.context && s.context->segRoll)
+        s.context->segRoll->Stop();
+    return s.ctrl->Stop();
+}
+
+std::unique_lock<std::mutex> ControllerLock()
+{
+    SdkState &s = Sdk();
+    if (s.context && s.context->segRoll)
+        return std::unique_lock<std::mutex>(s.context->segRoll->controllerMutex());
+    return {};
+}
+
 bool DeviceCheck()
 {
     SdkState &s = Sdk();
@@ -126,13 +142,6 @@ int32_t Initialise(const QStringList *serials)
     return s.context->deviceCount;
 }
 
-bool StopAll()
-{
-    SdkState &s = Sdk();
-    if (s.context && s.context->segRoll)
-        s.context->segRoll->Stop();
-    return s.ctrl->Stop();
-}
 
 // The trigger object of the context's type, its sources and levels set; null for a bad type.
 std::unique_ptr<TrigParam> MakeTrigger(const SdkContext &c)
@@ -437,7 +446,12 @@ int32_t uDsoSDKCaptureEx(void)
 
 int32_t uDsoSDKDataReady(void)
 {
-    return Export<int32_t>(0, [] { return DeviceCheck() && Sdk().ctrl->GetAcqStatus() == 4; });
+    return Export<int32_t>(0, [] {
+        if (!DeviceCheck())
+            return false;
+        const auto lock = ControllerLock();
+        return Sdk().ctrl->GetAcqStatus() == 4;
+    });
 }
 
 int32_t uDsoSDKGetStatus(int32_t device)
@@ -445,6 +459,7 @@ int32_t uDsoSDKGetStatus(int32_t device)
     return Export<int32_t>(64, [device] {
         if (!DeviceIndexCheck(device))
             return 64;
+        const auto lock = ControllerLock();
         switch (Sdk().ctrl->GetAcqStatus()) {
         case 0: case 4: return 0;
         case 1: return 5;
@@ -457,7 +472,12 @@ int32_t uDsoSDKGetStatus(int32_t device)
 
 int32_t uDsoSDKForceTrig(void)
 {
-    return Export<int32_t>(0, [] { return DeviceCheck() && Sdk().ctrl->ForceTrigger(); });
+    return Export<int32_t>(0, [] {
+        if (!DeviceCheck())
+            return false;
+        const auto lock = ControllerLock();
+        return Sdk().ctrl->ForceTrigger();
+    });
 }
 
 int32_t uDsoSDKStop(void)

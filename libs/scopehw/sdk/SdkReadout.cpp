@@ -27,12 +27,16 @@ const WAVE_DATA *HeldWaveform(int32_t device, uint32_t *channelMask, std::initia
             return nullptr;
         }
     SdkState &s = Sdk();
-    const WAVE_DATA *w = s.ctrl->ReadWaveform(0);
+    const WAVE_DATA *w = nullptr;
+    {
+        const auto lock = ControllerLock();
+        w = s.ctrl->ReadWaveform(0);
+    }
     if (!w || !w->dataPresent || w->bufferSizes.isEmpty()) {
         Fail(36);
         return nullptr;
     }
-    s.ctrl->Stop();
+    StopAll();
     if (!IsWritableRange(channelMask, sizeof *channelMask)) {
         Fail(48);
         return nullptr;

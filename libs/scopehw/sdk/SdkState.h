@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class JxSegRollHelper;
 
@@ -118,6 +119,12 @@ R Export(R failure, F body) noexcept
         return failure;
     }
 }
+
+// uDsoSDKStop's body: the segmented capture's workers end, then the instruments stop.
+bool StopAll();
+
+// The controller to the caller while the lock lives: a segmented capture's reader may be using it.
+std::unique_lock<std::mutex> ControllerLock();
 
 // The checks of a capture: 0, or the error code of the first that fails.
 int32_t ValidateContext(const SdkContext &c);
