@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <initializer_list>
 
 using namespace scopesdk;
 
@@ -48,21 +49,14 @@ int32_t Source(int32_t source, bool ex)
     return source >= 0 && source <= (ex ? 3 : 1) ? source : 4;
 }
 
-bool SetBandwidth(SdkContext &c, size_t ch, int32_t limit)
+// A 4-bit code in the channel's flags at `shift`: cleared, then codes[value]; a value without a
+// code leaves it cleared with error 2.
+bool SetFlagCode(SdkContext &c, size_t ch, int32_t value, int shift, std::initializer_list<uint64_t> codes)
 {
-    c.flags[ch] &= ~uint64_t(0xF);
-    if (limit < 0 || limit > 2)
+    c.flags[ch] &= ~(uint64_t(0xF) << shift);
+    if (value < 0 || size_t(value) >= codes.size())
         return Fail(2);
-    c.flags[ch] |= limit == 1 ? 2 : limit == 2 ? 1 : 0;
-    return true;
-}
-
-bool SetCoupling(SdkContext &c, size_t ch, int32_t coupling)
-{
-    c.flags[ch] &= ~uint64_t(0xF0);
-    if (coupling < 0 || coupling > 2)
-        return Fail(2);
-    c.flags[ch] |= coupling == 1 ? 0x10 : 0;
+    c.flags[ch] |= codes.begin()[value] << shift;
     return true;
 }
 
@@ -289,7 +283,7 @@ int32_t uDsoSDKGetVoltPos(int32_t channel, uint32_t *position)
 
 int32_t uDsoSDKSetBWL(int32_t channel, int32_t limit)
 {
-    return ChannelSetting(channel, [=](SdkContext &c, size_t ch) { return SetBandwidth(c, ch, limit); });
+    return ChannelSetting(channel, [=](SdkContext &c, size_t ch) { return SetFlagCode(c, ch, limit, 0, {0, 2, 1}); });
 }
 
 int32_t uDsoSDKGetBWL(int32_t channel, int32_t *limit)
@@ -304,7 +298,7 @@ int32_t uDsoSDKGetBWL(int32_t channel, int32_t *limit)
 
 int32_t uDsoSDKSetCoupling(int32_t channel, int32_t coupling)
 {
-    return ChannelSetting(channel, [=](SdkContext &c, size_t ch) { return SetCoupling(c, ch, coupling); });
+    return ChannelSetting(channel, [=](SdkContext &c, size_t ch) { return SetFlagCode(c, ch, coupling, 4, {0, 1, 0}); });
 }
 
 int32_t uDsoSDKGetCoupling(int32_t channel, int32_t *coupling)
