@@ -144,6 +144,37 @@ TEST_F(Sdk, InitStackOpensOnlyTheNamedScopesAsOneInstrument)
     EXPECT_EQ(uDsoSDKGetErrorCode(), 1);
 }
 
+// What two simulated instruments make of the registers a capture writes: each channel's
+// volt/div and offset, counted across devices, as the scopes' own decoding reads them.
+TEST_F(Sdk, TwoScopesTakeEachChannelsSettingsByItsNumberAcrossDevices)
+{
+    Start({"ZS-0701", "ZS-0702"});
+    const int32_t voltDiv[8] = {50000, 100000, 200000, 500000, 1000000, 20000, 2000000, 10000};
+    const uint32_t position[8] = {8000, 10000, 6000, 8000, 12000, 8000, 4000, 8000};
+    const int32_t offset[8] = {0, 0, 0, 1000000, 0, 0, 0, -20000};   // µV, whole divisions
+    for (int c = 0; c < 8; ++c) {
+        ASSERT_TRUE(uDsoSDKSetVoltDiv(c, voltDiv[c]));
+        ASSERT_TRUE(uDsoSDKSetVoltOfs(c, offset[c]));
+        ASSERT_TRUE(uDsoSDKSetVoltPos(c, position[c]));
+        ASSERT_TRUE(uDsoSDKSetChOnOff(c, 1));
+    }
+    ASSERT_TRUE(uDsoSDKSetSampleRate(25000000));
+    ASSERT_TRUE(uDsoSDKCaptureEx()) << uDsoSDKGetErrorCode();
+    char serial[16] = {};
+    for (int d = 0; d < 2; ++d) {
+        ASSERT_TRUE(uDsoSDKGetSerialNum(d, serial));
+        const auto &scope = std::string(serial) == "ZS-0701" ? scopes[0] : scopes[1];
+        EXPECT_DOUBLE_EQ(scope->sampleRate(), 25e6) << d;
+        for (int k = 0; k < 4; ++k) {
+            const int c = 4 * d + k;
+            const sim::FrontEnd f = scope->frontEnd(k);
+            EXPECT_DOUBLE_EQ(f.voltsPerDiv, voltDiv[c] / 1e6) << "channel " << c;
+            const double shift = (int(position[c]) - 8000) / 2000.0 * voltDiv[c] / 1e6 + offset[c] / 1e6;
+            EXPECT_NEAR(f.shift, shift, voltDiv[c] / 1e6 / 100) << "channel " << c;
+        }
+    }
+}
+
 TEST_F(Sdk, StatusOfADeviceNotOpenIs64WithError28)
 {
     Start();
