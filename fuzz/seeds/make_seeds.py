@@ -430,6 +430,13 @@ def text_seeds(table):
     return {name: value.encode('utf-8') for name, value in table.items()}
 
 
+SDK_INI_SEEDS = {
+    'settings': 'SampleRate = 25000000\nRecordLength = 20000\n  voltdiv = 1 , 200000 ; a comment\n'
+                'TrigPattern = 0, 1, 5, 6, 1, 70000, 11000, 12000\n',
+    'odd': 'no equals\n=\n;=x\nVoltPos=0,17000,,,,,,,,,,,,\nHoldOff=-99999999999999999999999\r\n',
+}
+
+
 def powerseq_seeds():
     return {name: json.dumps(doc).encode() for name, doc in POWERSEQ_SEEDS.items()}
 
@@ -765,6 +772,7 @@ TARGETS = {
     'fuzz_scopehw_files': scopehw_seeds,
     'fuzz_decode_report': decode_report_seeds,
     'fuzz_view_section': view_section_seeds,
+    'fuzz_sdk_ini': lambda: text_seeds(SDK_INI_SEEDS),
 }
 
 

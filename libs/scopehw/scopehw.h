@@ -13,9 +13,13 @@
 // Inside: the manager binding (cUSB3), the image pack reader, the instrument interface
 // AbstractDsoHW and its back end ZD5T_HW (numbered parameters, register and FPGA images,
 // calibration records, trigger fields, the slots), and the demo signal source.
+//
+// The scope SDK (sdk/ScopeSdk.h, plain C, the uDsoSDK* exports) drives one such controller for
+// programs outside this suite.
 #pragma once
 
 #include "libs/scopehw/core/DevInfo.h"
+#include "libs/scopehw/sdk/ScopeSdk.h"   // the scope SDK's C exports, and SCOPEHW_API
 
 #include <QList>
 #include <QString>
@@ -25,7 +29,6 @@
 #include <functional>
 #include <memory>
 
-#define SCOPEHW_API __attribute__((visibility("default")))
 
 class CtrlPanelParam;
 struct WAVE_DATA;

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -24,7 +26,7 @@ template <typename F> F ordinal(int n)
     return reinterpret_cast<F>(DsoHwCtrlOrdinal(n));
 }
 
-TEST(ScopehwExports, OnlyTheFourMembersAndTheLookupHaveNames)
+TEST(ScopehwExports, OnlyTheFourMembersTheLookupAndTheSdkHaveNames)
 {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", "-C", kLibrary});
@@ -35,6 +37,18 @@ TEST(ScopehwExports, OnlyTheFourMembersAndTheLookupHaveNames)
         names << line.section(' ', 2);
     names.removeDuplicates();
     names.sort();
+    // The scope SDK's C exports: exactly those its header declares.
+    QFile header(QStringLiteral(JX_SOURCE_DIR "/libs/scopehw/sdk/ScopeSdk.h"));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    QStringList declared;
+    const QRegularExpression declaration(QStringLiteral("SCOPEHW_API \\w+ (uDsoSDK\\w+)\\("));
+    for (auto m = declaration.globalMatch(QString::fromUtf8(header.readAll())); m.hasNext();)
+        declared << m.next().captured(1);
+    declared.sort();
+    ASSERT_GT(declared.size(), 80);
+    EXPECT_EQ(names.filter(QRegularExpression(QStringLiteral("^uDsoSDK"))), declared);
+    for (const QString &name : declared)
+        names.removeOne(name);
     EXPECT_EQ(names, (QStringList{"DsoHwCtrl::DsoHwCtrl(QString)", "DsoHwCtrl::IsWatchDogExpired()",
                                   "DsoHwCtrl::ReconnectDevice()", "DsoHwCtrl::~DsoHwCtrl()", "DsoHwCtrlOrdinal"}));
 }

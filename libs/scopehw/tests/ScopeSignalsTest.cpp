@@ -11,14 +11,12 @@
 #include "common/scope/wave/WaveBase.h"
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/core/ZD5T_HW.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 #include "libs/usbport/tests/ScopeBench.h"
 #include "sim/scope/tests/SignalReference.h"
 #include "testing/python/RunPython.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,7 +29,6 @@ namespace {
 using namespace DsoHwOrdinal;
 
 constexpr const char *kSignals = simtest::kReferenceScript;
-constexpr const char *kSlots = "libs/scopehw/tests/cal_slots.py";
 
 template <typename F> F ord(int n)
 {
@@ -71,32 +68,12 @@ public:
         o.controller.speed = base.controller.speed;
         o.controller.storeMode = 1;
         o.trailerByte = s.trailerByte;
-        QJsonArray records;
-        for (int k = 0; k < 3; ++k) {
-            QJsonArray channels;
-            for (int c = 0; c < 4; ++c) {
-                o.signal[c] = s.ch[c].signal;
-                o.calibration[c] = {s.ch[c].gain, s.ch[c].zero};
-                const double codes = k == 0 ? 256.0 : 65536.0;
-                channels.append(QJsonObject{{"gain", 10.0 / codes / s.ch[c].gain},
-                                            {"residual", s.ch[c].zero * codes / 256.0}});
-            }
-            records.append(QJsonObject{{"revision", 5}, {"centre", 8192}, {"previous_temp", 2500}, {"channels", channels}});
+        for (int c = 0; c < 4; ++c) {
+            o.signal[c] = s.ch[c].signal;
+            o.calibration[c] = {s.ch[c].gain, s.ch[c].zero};
         }
-        QFile plan(dir.filePath("plan.json"));
-        plan.open(QIODevice::WriteOnly);
-        plan.write(QJsonDocument(records).toJson());
-        plan.close();
-        const QString file = dir.filePath("records.bin");
-        const jxtest::PythonRun run = jxtest::RunPythonScript(kSlots, {"write", file, plan.fileName()});
-        EXPECT_TRUE(run.ok()) << run;
-        scope = bench.plug(o);
-        QFile f(file);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray all = f.readAll();
-        for (int k = 0; k < 3 && all.size() >= 3 * 6144; ++k)
-            scope->writeStore(sim::SimScope::kCalibrationSlots[k],
-                              std::vector<uint8_t>(all.begin() + 6144 * k, all.begin() + 6144 * (k + 1)));
+        scope = scopetest::PlugCalibrated(bench, o);
+        EXPECT_TRUE(scope);
 
         ctrl.reset(new DsoHwCtrl(QString()));
         const QString folder = dir.path() + "/";
