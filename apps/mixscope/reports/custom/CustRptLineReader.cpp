@@ -1,0 +1,225 @@
+#include "apps/mixscope/reports/custom/CustRptLineReader.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+int base32Digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'V')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'v')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Six hex digits of 0xBBGGRR at p; an invalid colour when they are not all there.
+QColor readColour(const char *p)
+{
+    uint32_t v = 0;
+    for (int k = 0; k < 6; ++k) {
+        const int d = hexDigit(p[k]);
+        if (d < 0)
+            return QColor();
+        v = (v << 4) | uint32_t(d);
+    }
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), 255);
+}
+
+bool hasPrefix(const char *line)
+{
+    return line[0] == '|' && (line[1] == '|' || line[1] == '@');
+}
+
+// Colour pair j of a "||" line, read only where its twelve bytes lie before the prefix's end.
+bool pairAt(const char *line, int j, QColor *text, QColor *fill)
+{
+    if (j < 0 || j >= 16)
+        return false;
+    for (int k = 0; k < 2 + 12 * j; ++k)
+        if (line[k] == '\0' || (k >= 2 && line[k] == '|'))
+            return false;
+    const char *pair = line + 2 + 12 * j;
+    if (std::memchr(pair, '\0', 12) || pair[0] == '|')
+        return false;
+    const QColor a = readColour(pair), b = readColour(pair + 6);
+    if (!a.isValid() || !b.isValid())
+        return false;
+    *text = a;
+    *fill = b;
+    return true;
+}
+
+} // namespace
+
+const char *CustRptLineReader::SkipPrefix(const char *line)
+{
+    if (!hasPrefix(line))
+        return line;
+    for (int p = 2;; p += 2) {
+        if (line[p] == '\0')
+            return line + p;
+        if (line[p + 1] == '\0')
+            return line + p + 1;
+        if (line[p] == '|' || line[p + 1] == '|' || line[p + 1] == '@')
+            return line + p + 2;
+    }
+}
+
+void CustRptLineReader::Attach(const char *text)
+{
+    m_pText = text;
+    m_i64Position = 0;
+    m_i64Clock = -1;
+    m_names.clear();
+    if (!text)
+        return;
+    if (hasPrefix(text))
+        for (int j = 0; j < 16; ++j)
+            if (!pairAt(text, j, &m_colours[2 * j], &m_colours[2 * j + 1]))
+                break;
+    const char *lf = std::strchr(text, '\n');
+    const char *end = lf ? lf : text + std::strlen(text);
+    // A comma that has a byte after it closes a non-empty name; an empty piece keeps its comma.
+    const char *start = text;
+    for (const char *p = text; p < end; ++p) {
+        if (*p == ',' && p[1] != '\0' && p > start) {
+            m_names << QString::fromLatin1(start, int(p - start)).trimmed();
+            start = p + 1;
+        }
+    }
+    if (end > start && lf && lf[1] != '\0')
+        m_names << QString::fromLatin1(start, int(end - start)).trimmed();
+    m_i64Position = lf ? (lf - text) + 1 : int64_t(std::strlen(text));
+}
+
+bool CustRptLineReader::LineColours(const char *line, int field, QColor *text, QColor *fill) const
+{
+    if (!line || field < 0 || line[0] != '|')
+        return false;
+    if (line[1] == '|')
+        return pairAt(line, field, text, fill);
+    if (line[1] != '@')
+        return false;
+    // Codes stand before the prefix's closing marker; never read past the line.
+    const char *p = line + 2;
+    for (int k = 0; k < 2 * field; ++k, ++p)
+        if (*p == '\0' || *p == '\r' || *p == '\n')
+            return false;
+    if (p[0] == '\0' || p[1] == '\0' || p[0] == '|' || p[0] == 'X' || p[1] == 'X')
+        return false;
+    const int t = base32Digit(p[0]), f = base32Digit(p[1]);
+    if (t < 0 || f < 0)
+        return false;
+    *text = m_colours[t];
+    *fill = m_colours[f];
+    return true;
+}
+
+QString CustRptLineReader::FieldText(int field) const
+{
+    if (!HasLine() || field <= 0)
+        return QString();
+    const char *line = Line();
+    const char *text = SkipPrefix(line);
+    const char *cr = std::strchr(line, '\r');
+    const char *lf = std::strchr(line, '\n');
+    const char *end = cr ? cr : (lf ? lf : line + std::strlen(line));
+    if (text > end)
+        return QString();
+
+    const char *p = text;
+    const char *start = p, *stop = p;
+    for (int k = 0; k <= field; ++k) {
+        if (p >= end && k > 0)
+            return QString();
+        start = p;
+        if (p < end && *p == '"') {
+            ++p;
+            while (p < end && *p != '"') {
+                if (*p == '\\' && p + 1 < end)
+                    ++p;
+                ++p;
+            }
+            stop = p < end ? p + 1 : end; // the closing quote ends the field
+            p = stop;
+            if (p < end && *p == ',')
+                ++p;
+            else if (p >= end)
+                p = end + 1; // no field after this one
+        } else {
+            while (p < end && *p != ',')
+                ++p;
+            stop = p;
+            p = p < end ? p + 1 : end + 1;
+        }
+    }
+    if (stop > start && *start == '"') {
+        ++start;
+        if (stop > start && stop[-1] == '"' && stop <= end)
+            --stop;
+    }
+    const QString raw = QString::fromLatin1(start, int(stop - start));
+
+    QString out;
+    if (raw == QLatin1String("\\\\")) {
+        out = QStringLiteral("\\");
+    } else {
+        out.reserve(raw.size());
+        for (int i = 0; i < raw.size(); ++i) {
+            if (i < raw.size() - 1 && raw[i] == QLatin1Char('\\') && raw[i + 1] != QLatin1Char('\\')) {
+                out += raw[i + 1];
+                ++i;
+                continue;
+            }
+            out += raw[i];
+        }
+        out.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    }
+    // Escaped again for the merged line: the report model (and the savers) take a backslash
+    // before any byte as that byte, so nothing the decoder wrote is lost or split.
+    QString cell;
+    cell.reserve(out.size() + 2);
+    for (const QChar c : out) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            cell += QLatin1Char('\\');
+        cell += c;
+    }
+    if (out.contains(QLatin1Char(',')))
+        return QLatin1Char('"') + cell + QLatin1Char('"');
+    return cell;
+}
+
+void CustRptLineReader::Advance()
+{
+    m_i64Clock = -1;
+    if (!HasLine())
+        return;
+    const char *line = Line();
+    const char *lf = std::strchr(line, '\n');
+    m_i64Position += lf ? (lf - line) + 1 : int64_t(std::strlen(line));
+}
+
+int64_t CustRptLineReader::Clock()
+{
+    if (m_i64Clock != -1 || !HasLine())
+        return m_i64Clock;
+    const char *text = SkipPrefix(Line());
+    if (*text && *text != '\r' && *text != '\n')
+        m_i64Clock = std::strtoll(text, nullptr, 10);
+    return m_i64Clock;
+}
