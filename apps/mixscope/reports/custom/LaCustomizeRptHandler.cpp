@@ -74,6 +74,13 @@ void LaCustomizeRptHandler::StartReport(WaveformArea *area)
     emit sig_SetToolbarDisable(true);
 }
 
+QByteArray LaCustomizeRptHandler::ReportText() const
+{
+    if (m_pThread || !m_pText->View())
+        return QByteArray();
+    return QByteArray(m_pText->View());
+}
+
 void LaCustomizeRptHandler::StopReport()
 {
     m_fStopped = true;

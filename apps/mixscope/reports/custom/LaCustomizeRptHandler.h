@@ -4,6 +4,7 @@
 // progress, the hand-over to the report view, and the selection block of the window's section.
 
 #include "apps/mixscope/reports/custom/CustRptColumn.h"
+#include "apps/mixscope/reports/custom/LaCustRptThread.h"
 
 #include <QList>
 #include <QObject>
@@ -14,7 +15,6 @@
 #include <atomic>
 #include <memory>
 
-class LaCustRptThread;
 class LaDecodeReport;
 class MappedFile;
 class QAbstractTableModel;
@@ -53,6 +53,8 @@ public:
     bool IsRunning() const { return m_pThread != nullptr; }
     bool IsStopped() const { return m_fStopped; }
     double Progress() const { return m_dbProgress; }
+    // The text of the last run (empty before one, or while one runs).
+    QByteArray ReportText() const;
 
 signals:
     void sig_ForceStop();

@@ -1,10 +1,14 @@
 // A decoder plug-in for the customised report's tests: it writes the report text the test hands
-// it (one record per stored change of the capture), gives no column string, so that the
+// it into the report's shared memory (one record per stored change of the capture), gives no column string, so that the
 // settings dialog has to find its columns by a trial decode, and offers a column-width table.
 #include "common/plugin/PluginExports.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,6 +21,35 @@ std::string g_report = "||000000FFFFFF||Clock,Alpha,Beta\r\n";
 std::vector<uint32_t> g_codes;
 std::vector<int64_t> g_positions;
 int32_t g_widths[4] = {40, 60, 80, 0};
+std::atomic<int> g_analyses{0};
+
+// The report's shared memory, as the host reads it; unlinked when the next report replaces it
+// and when the library unloads.
+struct Mapping {
+    std::string object;
+    ~Mapping() { Drop(); }
+    void Drop()
+    {
+        if (!object.empty())
+            ::shm_unlink(object.c_str());
+        object.clear();
+    }
+    void Publish(const char *name, const std::string &text)
+    {
+        Drop();
+        object = PluginReportObjectName(name);
+        const int fd = ::shm_open(object.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return;
+        const size_t size = text.size() + 1;
+        if (::ftruncate(fd, off_t(size)) == 0)
+            if (void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0); view != MAP_FAILED) {
+                std::memcpy(view, text.c_str(), size);
+                ::munmap(view, size);
+            }
+        ::close(fd);
+    }
+} g_mapping;
 } // namespace
 
 // The report the next decodes write (a copy is kept).
@@ -25,6 +58,8 @@ TEST_EXPORT void JxScriptSetReport(const char *text)
     std::lock_guard<std::mutex> lock(g_mutex);
     g_report = text;
 }
+
+TEST_EXPORT int JxScriptAnalysisCount() { return g_analyses; }
 
 TEST_EXPORT int32_t GetPluginInfo(_JXPLUGIN *info)
 {
@@ -54,6 +89,7 @@ TEST_EXPORT void SetMsgInfo(uint32_t, void *) {}
 
 TEST_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
 {
+    ++g_analyses;
     g_codes.clear();
     g_positions.clear();
     uint8_t word[16];
@@ -65,14 +101,20 @@ TEST_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
     }
     cfg->pCodes = g_codes.data();
     cfg->pPositions = g_positions.data();
-    if (cfg->szReportName[0] && cfg->pfnReportLine) {
+    if (cfg->szReportName[0]) {
         std::string report;
         {
             std::lock_guard<std::mutex> lock(g_mutex);
             report = g_report;
         }
-        cfg->pfnReportLine(report.data(), uint32_t(report.size()));
-        cfg->pfnReportLine(nullptr, 0);
+        if (cfg->pfnReportLine) {
+            cfg->pfnReportLine(report.data(), uint32_t(report.size()));
+            cfg->pfnReportLine(nullptr, 0);
+        } else {
+            char name[sizeof cfg->szReportName + 1] = {};
+            std::memcpy(name, cfg->szReportName, sizeof cfg->szReportName);
+            g_mapping.Publish(name, report);
+        }
     }
     return int32_t(g_codes.size());
 }
