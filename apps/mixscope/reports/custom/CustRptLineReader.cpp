@@ -94,16 +94,17 @@ void CustRptLineReader::Attach(const char *text)
                 break;
     const char *lf = std::strchr(text, '\n');
     const char *end = lf ? lf : text + std::strlen(text);
-    // A comma that has a byte after it closes a non-empty name; an empty piece keeps its comma.
+    // Every comma separates two titles, empty ones included, so that name k is field k of the
+    // rows (decoders such as the I2C one leave a title empty before their last).
     const char *start = text;
-    for (const char *p = text; p < end; ++p) {
-        if (*p == ',' && p[1] != '\0' && p > start) {
+    for (const char *p = text;; ++p) {
+        if (p == end || *p == ',') {
             m_names << QString::fromLatin1(start, int(p - start)).trimmed();
             start = p + 1;
         }
+        if (p == end)
+            break;
     }
-    if (end > start && lf && lf[1] != '\0')
-        m_names << QString::fromLatin1(start, int(end - start)).trimmed();
     m_i64Position = lf ? (lf - text) + 1 : int64_t(std::strlen(text));
 }
 

@@ -26,11 +26,13 @@ TEST(CustRptLineReader, TitleLineGivesColourPairsAndNames)
     EXPECT_FALSE(r.HasLine());
 }
 
-TEST(CustRptLineReader, EmptyPiecesOfTheTitleAreNoNames)
+// An empty title keeps its place: the I2C decoder's "Information" is field 12, after an empty 11.
+TEST(CustRptLineReader, EmptyTitlesKeepTheirPlaces)
 {
     CustRptLineReader r;
-    r.Attach("||000000FFFFFF||Clock,A,,B\r\nx");
-    EXPECT_EQ(r.Names(), (QStringList{"||000000FFFFFF||Clock", "A", ",B"}));
+    r.Attach("||000000FFFFFF||Clock,A,,B\r\n|@00000000|@1,\"a\",\"\",\"b\"\r\n");
+    EXPECT_EQ(r.Names(), (QStringList{"||000000FFFFFF||Clock", "A", "", "B"}));
+    EXPECT_EQ(r.FieldText(int(r.Names().indexOf("B"))), "b");
     CustRptLineReader none;
     none.Attach(nullptr);
     EXPECT_FALSE(none.HasLine());
