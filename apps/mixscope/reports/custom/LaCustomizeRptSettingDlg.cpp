@@ -16,6 +16,12 @@
 
 #include <cstring>
 
+// A static library's pictures are registered only when asked for.
+static void RegisterCustRptPictures()
+{
+    Q_INIT_RESOURCE(CustRptPictures);
+}
+
 namespace {
 
 const char kStyle[] =
@@ -50,6 +56,7 @@ LaCustomizeRptSettingDlg::~LaCustomizeRptSettingDlg() = default;
 
 void LaCustomizeRptSettingDlg::BuildForm()
 {
+    RegisterCustRptPictures();
     setObjectName(QStringLiteral("LaCustomizeRptSettingDlg"));
     setWindowTitle(tr("Customized Report Settings"));
     setFont(QFont(QStringLiteral("Arial"), 9));
