@@ -1,5 +1,7 @@
 #include "core/decode/LaDecodeReport.h"
 
+#include "core/decode/DecodeReportFields.h"
+
 #include "core/format/TimeFormat.h"
 #include "core/settings/EnvProperties.h"
 
@@ -8,12 +10,55 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace decode_report_detail {
 
+namespace {
 bool lineEnd(char c)
 {
     return c == '\r' || c == '\0';
 }
+} // namespace
+
+std::vector<Field> splitFields(const char *p)
+{
+    std::vector<Field> fields;
+    while (true) {
+        if (*p == '"') {
+            const char *start = ++p;
+            while (!lineEnd(*p) && *p != '"') {
+                if (*p == '\\' && !lineEnd(p[1]))
+                    ++p;
+                ++p;
+            }
+            fields.push_back({start, p});
+            if (*p == '"')
+                ++p;
+            if (*p == ',') {
+                ++p;
+                continue;
+            }
+            if (lineEnd(*p))
+                break;
+            continue;
+        }
+        const char *start = p;
+        while (!lineEnd(*p) && *p != ',')
+            ++p;
+        fields.push_back({start, p});
+        if (*p != ',')
+            break;
+        ++p;
+    }
+    return fields;
+}
+
+} // namespace decode_report_detail
+
+using decode_report_detail::Field;
+using decode_report_detail::lineEnd;
+using decode_report_detail::splitFields;
+
+namespace {
 
 int hexValue(char c)
 {
@@ -62,45 +107,6 @@ int prefixEnd(const char *line)
         if (line[p] == '|' || line[p + 1] == '|' || line[p + 1] == '@')
             return p;
     }
-}
-
-// The fields of a line's text: field k spans [start, end) of its text.
-struct Field {
-    const char *start;
-    const char *end;
-};
-
-std::vector<Field> splitFields(const char *p)
-{
-    std::vector<Field> fields;
-    while (true) {
-        if (*p == '"') {
-            const char *start = ++p;
-            while (!lineEnd(*p) && *p != '"') {
-                if (*p == '\\' && !lineEnd(p[1]))
-                    ++p;
-                ++p;
-            }
-            fields.push_back({start, p});
-            if (*p == '"')
-                ++p;
-            if (*p == ',') {
-                ++p;
-                continue;
-            }
-            if (lineEnd(*p))
-                break;
-            continue;
-        }
-        const char *start = p;
-        while (!lineEnd(*p) && *p != ',')
-            ++p;
-        fields.push_back({start, p});
-        if (*p != ',')
-            break;
-        ++p;
-    }
-    return fields;
 }
 
 QString unescape(QString s)
