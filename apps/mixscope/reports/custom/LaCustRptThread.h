@@ -48,6 +48,3 @@ private:
     QList<QColor> m_palette;
     QVector<int32_t> *m_pDefaultWidths;
 };
-
-// The 18 colours every customised report's palette starts with (index 15 black, 7 white).
-extern const QColor kCustRptBasePalette[18];
