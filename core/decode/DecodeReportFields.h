@@ -1,5 +1,8 @@
 #pragma once
-// The fields of a decode report line as the report model splits them, for the model's savers.
+// The pieces of a decoder report line as the report model reads them: its fields, its colours
+// and its colour codes; for the model's savers and the customised report.
+
+#include <QColor>
 
 #include <vector>
 
@@ -12,5 +15,10 @@ struct Field {
 };
 
 std::vector<Field> splitFields(const char *p);
+
+// Six hex digits of 0xBBGGRR at p (opaque); false when they are not all there.
+bool ReadReportColour(const char *p, QColor *colour);
+// A colour code digit: "0"-"9", "A"-"V" and "a"-"v" for 0 to 31; -1 for any other byte.
+int ReportCodeDigit(char c);
 
 } // namespace decode_report_detail

@@ -17,6 +17,17 @@ bool lineEnd(char c)
 {
     return c == '\r' || c == '\0';
 }
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
 } // namespace
 
 std::vector<Field> splitFields(const char *p)
@@ -52,27 +63,7 @@ std::vector<Field> splitFields(const char *p)
     return fields;
 }
 
-} // namespace decode_report_detail
-
-using decode_report_detail::Field;
-using decode_report_detail::lineEnd;
-using decode_report_detail::splitFields;
-
-namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// Six hex digits of 0xBBGGRR; false when they are not all there.
-bool readColour(const char *p, QColor *colour)
+bool ReadReportColour(const char *p, QColor *colour)
 {
     uint32_t v = 0;
     for (int k = 0; k < 6; ++k) {
@@ -85,7 +76,7 @@ bool readColour(const char *p, QColor *colour)
     return true;
 }
 
-int base32(char c)
+int ReportCodeDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -95,6 +86,16 @@ int base32(char c)
         return c - 'a' + 10;
     return -1;
 }
+
+} // namespace decode_report_detail
+
+using decode_report_detail::Field;
+using decode_report_detail::lineEnd;
+using decode_report_detail::ReadReportColour;
+using decode_report_detail::ReportCodeDigit;
+using decode_report_detail::splitFields;
+
+namespace {
 
 // Offset of the closing marker of a line's prefix, or -1 when the line has none.
 int prefixEnd(const char *line)
@@ -224,7 +225,7 @@ void LaDecodeReport::cellColours(int row, int column, QColor *text, QColor *fill
     if (line[1] == '|') {
         const char *pair = line + 2 + 12 * column;
         QColor a, b;
-        if (2 + 12 * column + 12 <= p && readColour(pair, &a) && readColour(pair + 6, &b)) {
+        if (2 + 12 * column + 12 <= p && ReadReportColour(pair, &a) && ReadReportColour(pair + 6, &b)) {
             *text = a;
             *fill = b;
         }
@@ -236,7 +237,7 @@ void LaDecodeReport::cellColours(int row, int column, QColor *text, QColor *fill
     const char c0 = line[at], c1 = line[at + 1];
     if (c0 == '|' || c0 == 'X' || c1 == 'X')
         return;
-    const int t = base32(c0), f = base32(c1);
+    const int t = ReportCodeDigit(c0), f = ReportCodeDigit(c1);
     if (t < 0 || f < 0)
         return;
     if (m_colours[t].isValid())
@@ -314,7 +315,7 @@ void LaDecodeReport::parse(char *text, bool prefixed, bool keep)
         for (int j = 0; j < 16; ++j) {
             const char *pair = text + 2 + 12 * j;
             QColor a, b;
-            if (*pair == '|' || !readColour(pair, &a) || !readColour(pair + 6, &b))
+            if (*pair == '|' || !ReadReportColour(pair, &a) || !ReadReportColour(pair + 6, &b))
                 break;
             m_colours[2 * j] = a;
             m_colours[2 * j + 1] = b;

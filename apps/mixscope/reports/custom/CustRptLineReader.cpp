@@ -1,44 +1,14 @@
 #include "apps/mixscope/reports/custom/CustRptLineReader.h"
 
+#include "core/decode/DecodeReportFields.h"
+
 #include <cstdlib>
 #include <cstring>
 
+using decode_report_detail::ReadReportColour;
+using decode_report_detail::ReportCodeDigit;
+
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-int base32Digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'V')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'v')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// Six hex digits of 0xBBGGRR at p; an invalid colour when they are not all there.
-QColor readColour(const char *p)
-{
-    uint32_t v = 0;
-    for (int k = 0; k < 6; ++k) {
-        const int d = hexDigit(p[k]);
-        if (d < 0)
-            return QColor();
-        v = (v << 4) | uint32_t(d);
-    }
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), 255);
-}
 
 bool hasPrefix(const char *line)
 {
@@ -56,8 +26,8 @@ bool pairAt(const char *line, int j, QColor *text, QColor *fill)
     const char *pair = line + 2 + 12 * j;
     if (std::memchr(pair, '\0', 12) || pair[0] == '|')
         return false;
-    const QColor a = readColour(pair), b = readColour(pair + 6);
-    if (!a.isValid() || !b.isValid())
+    QColor a, b;
+    if (!ReadReportColour(pair, &a) || !ReadReportColour(pair + 6, &b))
         return false;
     *text = a;
     *fill = b;
@@ -123,7 +93,7 @@ bool CustRptLineReader::LineColours(const char *line, int field, QColor *text, Q
             return false;
     if (p[0] == '\0' || p[1] == '\0' || p[0] == '|' || p[0] == 'X' || p[1] == 'X')
         return false;
-    const int t = base32Digit(p[0]), f = base32Digit(p[1]);
+    const int t = ReportCodeDigit(p[0]), f = ReportCodeDigit(p[1]);
     if (t < 0 || f < 0)
         return false;
     *text = m_colours[t];
