@@ -103,21 +103,29 @@ bool CustRptLineReader::LineColours(const char *line, int field, QColor *text, Q
 
 QString CustRptLineReader::FieldText(int field) const
 {
+    QByteArray cell;
+    AppendFieldText(field, &cell);
+    return QString::fromLatin1(cell);
+}
+
+void CustRptLineReader::AppendFieldText(int field, QByteArray *cell) const
+{
     if (!HasLine() || field <= 0)
-        return QString();
+        return;
     const char *line = Line();
     const char *text = SkipPrefix(line);
-    const char *cr = std::strchr(line, '\r');
-    const char *lf = std::strchr(line, '\n');
-    const char *end = cr ? cr : (lf ? lf : line + std::strlen(line));
+    // The line ends at its CR or LF (never in a later line).
+    const char *end = line;
+    while (*end && *end != '\r' && *end != '\n')
+        ++end;
     if (text > end)
-        return QString();
+        return;
 
     const char *p = text;
     const char *start = p, *stop = p;
     for (int k = 0; k <= field; ++k) {
         if (p >= end && k > 0)
-            return QString();
+            return;
         start = p;
         if (p < end && *p == '"') {
             ++p;
@@ -144,35 +152,38 @@ QString CustRptLineReader::FieldText(int field) const
         if (stop > start && stop[-1] == '"' && stop <= end)
             --stop;
     }
-    const QString raw = QString::fromLatin1(start, int(stop - start));
+    const int n = int(stop - start);
 
-    QString out;
-    if (raw == QLatin1String("\\\\")) {
-        out = QStringLiteral("\\");
+    // The decoder's escapes removed: two backslashes alone are one; a backslash before another
+    // byte goes; the pairs that remain become one.
+    QByteArray out;
+    if (n == 2 && start[0] == '\\' && start[1] == '\\') {
+        out = "\\";
     } else {
-        out.reserve(raw.size());
-        for (int i = 0; i < raw.size(); ++i) {
-            if (i < raw.size() - 1 && raw[i] == QLatin1Char('\\') && raw[i + 1] != QLatin1Char('\\')) {
-                out += raw[i + 1];
+        out.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            if (i < n - 1 && start[i] == '\\' && start[i + 1] != '\\') {
+                out += start[i + 1];
                 ++i;
                 continue;
             }
-            out += raw[i];
+            out += start[i];
         }
-        out.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        out.replace("\\\\", "\\");
     }
     // Escaped again for the merged line: the report model (and the savers) take a backslash
     // before any byte as that byte, so nothing the decoder wrote is lost or split.
-    QString cell;
-    cell.reserve(out.size() + 2);
-    for (const QChar c : out) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            cell += QLatin1Char('\\');
-        cell += c;
+    const bool quoted = out.contains(',');
+    cell->reserve(cell->size() + out.size() + 4);
+    if (quoted)
+        *cell += '"';
+    for (const char c : out) {
+        if (c == '\\' || c == '"')
+            *cell += '\\';
+        *cell += c;
     }
-    if (out.contains(QLatin1Char(',')))
-        return QLatin1Char('"') + cell + QLatin1Char('"');
-    return cell;
+    if (quoted)
+        *cell += '"';
 }
 
 void CustRptLineReader::Advance()

@@ -3,6 +3,7 @@
 // colour prefix) a line at a time for the customised report, and yields the colours and the text
 // of any field of the current line. The text belongs to the decode handler; never written.
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ public:
     // escaped again: backslashes doubled, and a text with a comma quoted with its inner quotes
     // escaped, so the report model shows what the decoder wrote.
     QString FieldText(int field) const;
+    // The same text's Latin-1 bytes appended to cell.
+    void AppendFieldText(int field, QByteArray *cell) const;
     void Advance();
 
     // The line's clock, parsed once per line (-1 when it has none).

@@ -17,9 +17,10 @@ char codeDigit(int v)
     return char(v < 10 ? '0' + v : 'A' + (v - 10));
 }
 
-bool nonBlank(const QString &cell)
+// A cell counts when it has more than one byte, or one that is not a blank.
+bool nonBlank(const char *cell, int n)
 {
-    return cell.size() > 1 || (cell.size() == 1 && cell[0] != QLatin1Char(' '));
+    return n > 1 || (n == 1 && cell[0] != ' ');
 }
 
 void store(std::atomic<double> *progress, double value)
@@ -101,14 +102,15 @@ void WriteCustRptText(const QList<CUST_RPT_COLUMN> &columns, const std::vector<i
             cursorTakes = cursorLive && int64_t(cursor->Clock()) == t;
 
             QByteArray codes("|@F7");
-            QString cells = QStringLiteral("|@") + QString::number(t);
+            QByteArray cells = "|@" + QByteArray::number(qlonglong(t));
             bool written = false;
             for (int c = 0; c < columns.size(); ++c) {
                 const int src = source[size_t(c)];
-                QString text;
+                cells += ',';
+                const int at = cells.size();
                 if (src == kCustSourceLabel) {
-                    text = cursorTakes ? cursor->Value(field[size_t(c)]) : cursor->LastValue(field[size_t(c)]);
-                    cells += QLatin1Char(',') + text;
+                    cells += (cursorTakes ? cursor->Value(field[size_t(c)]) : cursor->LastValue(field[size_t(c)]))
+                                 .toLatin1();
                     codes += "F7";
                 } else if (src >= 0 && sources[size_t(src)].row && field[size_t(c)] != -1) {
                     CustRptLineReader &reader = sources[size_t(src)].reader;
@@ -121,20 +123,19 @@ void WriteCustRptText(const QList<CUST_RPT_COLUMN> &columns, const std::vector<i
                         if (d < 0 || b < 0 || d > 31 || b > 31)
                             d = kBlack, b = kWhite;
                     }
-                    text = reader.FieldText(field[size_t(c)]);
-                    cells += QLatin1Char(',') + text;
+                    reader.AppendFieldText(field[size_t(c)], &cells);
                     codes += codeDigit(d);
                     codes += codeDigit(b);
                 } else {
-                    text = QStringLiteral(" ");
-                    cells += QStringLiteral(", ");
+                    cells += ' ';
                     codes += "F7";
                 }
-                written = written || nonBlank(text);
+                written = written || nonBlank(cells.constData() + at, cells.size() - at);
             }
             if (written) {
-                const QByteArray line = codes + cells.toLatin1() + "\r\n";
-                out->Write(line.constData(), int32_t(line.size()));
+                codes += cells;
+                codes += "\r\n";
+                out->Write(codes.constData(), int32_t(codes.size()));
             }
         }
         bool advanced = false;
