@@ -113,6 +113,21 @@ TEST_F(CustRptMergeTest, AnOddPaletteIsPaddedWithWhite)
     EXPECT_EQ(lines[1], "|@F7I7|@5,d5"); // the new colour is palette entry 18
 }
 
+// 18 base colours and 32 new ones: a palette position above 31 has no code digit.
+TEST_F(CustRptMergeTest, ColoursBeyondTheCodeDigitsFallBackToBlackOnWhite)
+{
+    QByteArray report("||");
+    for (int j = 0; j < 16; ++j)
+        report += QByteArray::number(0x100000 + j, 16).toUpper() + QByteArray::number(0x200000 + j, 16).toUpper();
+    report += "||Clock,Data,Note\r\n|@0001VU|@5,\"a\",\"b\"\r\n";
+    Script(report);
+    const std::vector<std::string> lines =
+        Lines(Run({Column("S1", "Scripted", "Data", false), Column("S1", "Scripted", "Note", false)}));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), std::string("||").size() + 50 * 6 + std::string("||Clock,S1^:Data,S1^:Note").size());
+    EXPECT_EQ(lines[1], "|@F7IJF7|@5,a,b"); // colours 0 and 1 at 18 and 19; 31 and 30 at 49 and 48
+}
+
 TEST_F(CustRptMergeTest, AStoppedRunHandsNothingOver)
 {
     LaCustomizeRptHandler &h = Handler();

@@ -41,6 +41,19 @@ TEST(CustRptLineReader, EmptyTitlesKeepTheirPlaces)
     EXPECT_FALSE(headOnly.HasLine());
 }
 
+// Lines that end with a bare line feed: a field ends with its own line, whatever follows.
+TEST(CustRptLineReader, AFieldEndsWithItsLine)
+{
+    CustRptLineReader r;
+    r.Attach("||000000FFFFFF||Clock,A\n|@0000|@1,x\n|@0000|@2,y,z\r\n");
+    EXPECT_EQ(r.Clock(), 1);
+    EXPECT_EQ(r.FieldText(1), "x");
+    EXPECT_EQ(r.FieldText(2), "");
+    r.Advance();
+    EXPECT_EQ(r.Clock(), 2);
+    EXPECT_EQ(r.FieldText(1), "y");
+}
+
 TEST(CustRptLineReader, LineColoursFollowTheCodesOfTheLine)
 {
     CustRptLineReader r;
