@@ -111,7 +111,12 @@ double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder)
     QProcess p;
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start("sigrok-cli", arguments);
-    if (!p.waitForStarted() || !p.waitForFinished(-1) || p.exitCode() != 0)
+    if (!p.waitForStarted() || !p.waitForFinished(-1))
+        return 0;
+    // Debian's libsigrokdecode releases Python's True once too often in some decoders (parallel
+    // among them); the interpreter then aborts at its very end, after every annotation was
+    // written ("bool_dealloc"): that run finished.
+    if (p.exitCode() != 0 && !p.readAllStandardError().contains("bool_dealloc"))
         return 0;
     return double(timer.nsecsElapsed()) / 1e9;
 }

@@ -5,7 +5,7 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/MappedFile.h"
 #include "apps/mixscope/data/TempNameSource.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/LaDecodeReport.h"
 #include "core/decode/LaDecodeThread.h"

@@ -19,9 +19,7 @@
 
 namespace {
 
-QStringList g_displayNames;
-QStringList g_decodeNames;
-QStringList g_dllPaths;
+DecoderList g_list;
 
 const QString kPluginSubFolder = QStringLiteral("/plugin/x64/");
 
@@ -61,9 +59,9 @@ QByteArray Utf8Cut(const QString &text, int maxBytes)
     return bytes.left(cut);
 }
 
-const QStringList &DisplayNames() { return g_displayNames; }
-const QStringList &DecodeNames() { return g_decodeNames; }
-const QStringList &DllPaths() { return g_dllPaths; }
+const QStringList &DisplayNames() { return g_list.display; }
+const QStringList &DecodeNames() { return g_list.decode; }
+const QStringList &DllPaths() { return g_list.paths; }
 
 QString DecoderPluginFolder()
 {
@@ -96,15 +94,11 @@ QString ReadDisplayNameFromDLL(const QString &path)
     return textOf(text, sizeof text);
 }
 
-void ScanAllDecodeDLL(EnvSettingsFile &cache)
+DecoderList ScanDecoderFolder(EnvSettingsFile &cache, const QString &cachePath)
 {
-    g_displayNames.clear();
-    g_decodeNames.clear();
-    g_dllPaths.clear();
-    const QString working = WorkingFolder();
-    if (working.isEmpty())
-        return;
-    const QString cachePath = working + QStringLiteral("DecodeEnv.kzr");
+    DecoderList list;
+    if (cachePath.isEmpty())
+        return list;
     cache.preparePath(cachePath, 0);
 
     const QString base = pluginBase();
@@ -144,72 +138,90 @@ void ScanAllDecodeDLL(EnvSettingsFile &cache)
         if (!record.szDecodeName[0] || !record.szDisplayName[0])
             continue;
         sections.emplace_back(key, record);
-        g_displayNames << textOf(record.szDisplayName, sizeof record.szDisplayName);
-        g_decodeNames << textOf(record.szDecodeName, sizeof record.szDecodeName);
-        g_dllPaths << path;
+        list.display << textOf(record.szDisplayName, sizeof record.szDisplayName);
+        list.decode << textOf(record.szDecodeName, sizeof record.szDecodeName);
+        list.paths << path;
     }
-    CheckDecoderValid();
-    ReOrderByDecodeName();
+    CheckDecoderValid(list);
+    ReOrderByDecodeName(list);
 
     QFile truncate(cachePath);
     if (truncate.open(QIODevice::WriteOnly | QIODevice::Truncate))
         truncate.close();
     for (const auto &section : sections)
         cache.writeBytes(section.first, &section.second, sizeof section.second);
+    return list;
 }
 
-void CheckDecoderValid()
+void ScanAllDecodeDLL(EnvSettingsFile &cache)
 {
-    for (int i = g_decodeNames.size() - 1; i >= 0; --i)
-        if (g_decodeNames[i] == QLatin1String("Nand Flash"))
-            g_decodeNames[i] = QStringLiteral("NAND Flash");
+    const QString working = WorkingFolder();
+    g_list = ScanDecoderFolder(cache, working.isEmpty() ? QString() : working + QStringLiteral("DecodeEnv.kzr"));
 }
 
-void ReOrderByDecodeName()
+void CheckDecoderValid(DecoderList &list)
 {
-    std::vector<int> order(size_t(g_displayNames.size()));
+    for (int i = list.decode.size() - 1; i >= 0; --i)
+        if (list.decode[i] == QLatin1String("Nand Flash"))
+            list.decode[i] = QStringLiteral("NAND Flash");
+}
+
+void ReOrderByDecodeName(DecoderList &list)
+{
+    std::vector<int> order(size_t(list.display.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
-        return g_displayNames[a].compare(g_displayNames[b], Qt::CaseInsensitive) < 0;
+    std::stable_sort(order.begin(), order.end(), [&list](int a, int b) {
+        return list.display[a].compare(list.display[b], Qt::CaseInsensitive) < 0;
     });
-    QStringList display, decode, paths;
+    DecoderList sorted;
     for (int i : order) {
-        display << g_displayNames[i];
-        decode << g_decodeNames[i];
-        paths << g_dllPaths[i];
+        sorted.display << list.display[i];
+        sorted.decode << list.decode[i];
+        sorted.paths << list.paths[i];
     }
-    g_displayNames = display;
-    g_decodeNames = decode;
-    g_dllPaths = paths;
+    list = sorted;
 }
 
-int GetDecodeIndexFromDecodeName(const QString &name)
+void CheckDecoderValid() { CheckDecoderValid(g_list); }
+void ReOrderByDecodeName() { ReOrderByDecodeName(g_list); }
+
+int FindDecoderIndex(const DecoderList &list, const QString &name)
 {
-    if (g_decodeNames.isEmpty()) {
-        EnvSettingsFile cache;
-        ScanAllDecodeDLL(cache);
-    }
-    for (int i = 0; i < g_decodeNames.size(); ++i)
-        if (g_decodeNames[i].compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < list.decode.size(); ++i)
+        if (list.decode[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
-    for (int i = 0; i < g_displayNames.size(); ++i)
-        if (g_displayNames[i].compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < list.display.size(); ++i)
+        if (list.display[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
+QString FindDecoderPath(const DecoderList &list, const QString &name)
+{
+    int at = list.decode.indexOf(name);
+    if (at < 0)
+        at = list.display.indexOf(name);
+    return at < 0 ? QString() : list.paths[at];
+}
+
+int GetDecodeIndexFromDecodeName(const QString &name)
+{
+    if (g_list.decode.isEmpty()) {
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache);
+    }
+    return FindDecoderIndex(g_list, name);
+}
+
 QString GetDLLNameFromDecodeName(const QString &name)
 {
-    int at = g_decodeNames.indexOf(name);
-    if (at < 0)
-        at = g_displayNames.indexOf(name);
-    return at < 0 ? QString() : g_dllPaths[at];
+    return FindDecoderPath(g_list, name);
 }
 
 QString GetDisplayNameFromDecodeName(const QString &name)
 {
     const int at = GetDecodeIndexFromDecodeName(name);
-    return at < 0 ? QString() : g_displayNames[at];
+    return at < 0 ? QString() : g_list.display[at];
 }
 
 uint32_t ReadInputCountFromDLL(const QString &path)
@@ -226,6 +238,11 @@ uint32_t ReadInputCountFromDLL(const QString &path)
 
 bool GetDecodeQuickSet(const QString &name, DECODE_QUICKSET *quick)
 {
+    return GetDecodeQuickSetFrom(name, GetDLLNameFromDecodeName(name), quick);
+}
+
+bool GetDecodeQuickSetFrom(const QString &name, const QString &path, DECODE_QUICKSET *quick)
+{
     if (!quick)
         return false;
     if (name.compare(QLatin1String("SDIO"), Qt::CaseInsensitive) == 0) {
@@ -234,7 +251,7 @@ bool GetDecodeQuickSet(const QString &name, DECODE_QUICKSET *quick)
         quick->u64SampleRate = 0;
         return true;
     }
-    PluginLibrary lib(GetDLLNameFromDecodeName(name));
+    PluginLibrary lib(path);
     if (!lib.IsLoaded())
         return false;
     if (auto get = lib.Bind<PFN_GetQuickSetInfo>(PluginExportName::GetQuickSetInfo)) {

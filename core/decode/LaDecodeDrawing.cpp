@@ -19,10 +19,10 @@ void LaDecodeHandler::DrawPluginGraphics(QPainter *painter, QPainter *, void *, 
     if (rect.right == rect.left)
         rect.right = rect.left + 1;
     HostGraphicsList list;
-    if (m_pfnDrawItQ && painter) {
+    if (m_entries.DrawItQ && painter) {
         list.MeasureFont(painter);
-        m_pfnDrawItQ(&m_cfg, list.List(), &rect, p0, p0 + k, int32_t(m_u32RecordCount));
+        m_entries.DrawItQ(&m_cfg, list.List(), &rect, p0, p0 + k, int32_t(m_u32RecordCount));
         list.Replay(painter, left, scale, -int32_t(offset));
-        m_pfnDrawItQ(nullptr, list.List(), nullptr, 0, 0, 0);
+        m_entries.DrawItQ(nullptr, list.List(), nullptr, 0, 0, 0);
     }
 }

@@ -3,7 +3,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/MappedFile.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 #include "core/stream/jXDataStream.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/DecoderCatalogue.h"
@@ -54,42 +54,17 @@ LaDecodeHandler::~LaDecodeHandler()
 
 void LaDecodeHandler::clearEntries()
 {
-    m_pfnGetPluginInfo = nullptr;
-    m_pfnConfigDialog = nullptr;
-    m_pfnAnalysis = nullptr;
-    m_pfnDataConv = nullptr;
-    m_pfnChannelName = nullptr;
-    m_pfnDrawItQ = nullptr;
-    m_pfnDeleteNotify = nullptr;
-    m_pfnSearchPattern = nullptr;
-    m_pfnDefaultSettings = nullptr;
-    m_pfnSetMsgInfo = nullptr;
-    m_pfnGetReportColumnStr = nullptr;
+    m_entries.Clear();
 }
 
 void LaDecodeHandler::bindEntries()
 {
-    m_pfnGetPluginInfo = m_library.Bind<PFN_GetPluginInfo>(PluginExportName::GetPluginInfo);
-    m_pfnConfigDialog = m_library.Bind<PFN_ConfigDialog>(PluginExportName::ConfigDialog);
-    m_pfnAnalysis = m_library.Bind<PFN_Analysis>(PluginExportName::Analysis);
-    m_pfnDataConv = m_library.Bind<PFN_DataConv>(PluginExportName::DataConv);
-    m_pfnChannelName = m_library.Bind<PFN_ChannelName>(PluginExportName::ChannelName);
-    m_pfnDrawItQ = m_library.Bind<PFN_DrawItQ>(PluginExportName::DrawItQ);
-    m_pfnDeleteNotify = m_library.Bind<PFN_DeleteNotify>(PluginExportName::DeleteNotify);
-    m_pfnSearchPattern = m_library.Bind<PFN_SearchPattern>(PluginExportName::SearchPattern);
-    m_pfnDefaultSettings = m_library.Bind<PFN_DefaultSettings>(PluginExportName::DefaultSettings);
-    m_pfnGetReportColumnStr = m_library.Bind<PFN_GetReportColumnStr>(PluginExportName::GetReportColumnStr);
-    m_pfnSetMsgInfo = m_library.Bind<PFN_SetMsgInfo>(PluginExportName::SetMsgInfo);
+    m_entries.Bind(m_library);
 }
 
 _JXPLUGIN LaDecodeHandler::pluginInfo()
 {
-    _JXPLUGIN info;
-    std::memset(&info, 0, sizeof info);
-    info.u64Identity = kJxHostIdentityWord;
-    if (m_pfnGetPluginInfo)
-        m_pfnGetPluginInfo(&info);
-    return info;
+    return m_entries.Info();
 }
 
 void LaDecodeHandler::ShiftChannelMap(bool shifted, bool force)
@@ -120,7 +95,7 @@ void LaDecodeHandler::SetTrigPos(int64_t t)
     m_timing.u64TriggerTs = uint64_t(t);
     if (m_timing.u64StartMs != 0)
         m_timing.u64TriggerUs = uint64_t(int64_t(m_timing.u64StartMs) * 1000 + (t - int64_t(m_timing.u64FirstTs)) / 1000000);
-    if (m_pfnSetMsgInfo)
+    if (m_entries.SetMsgInfo)
         SetMessageInfoForDLL();
 }
 
@@ -164,7 +139,7 @@ void LaDecodeHandler::SetDecodeData(CaptureLists *capture, void *aux, bool flag,
         m_cfg.i64Marks[0] = 0;
     }
     m_cfg.pfnSample = &DecodeSampleAccess;
-    if (m_pfnSetMsgInfo)
+    if (m_entries.SetMsgInfo)
         SetMessageInfoForDLL();
 }
 
@@ -192,23 +167,23 @@ void LaDecodeHandler::SetDecodeName(const QString &path)
         return;
     const bool hadLibrary = m_library.IsLoaded();
     if (hadLibrary) {
-        if (m_pfnDeleteNotify)
-            m_pfnDeleteNotify(&m_cfg);
+        if (m_entries.DeleteNotify)
+            m_entries.DeleteNotify(&m_cfg);
         clearEntries();
         m_library.Unload();
     }
     m_library.Load(path);
     bindEntries();
-    if (m_pfnSetMsgInfo)
+    if (m_entries.SetMsgInfo)
         SetMessageInfoForDLL();
-    if (m_pfnDefaultSettings && hadLibrary)
+    if (m_entries.DefaultSettings && hadLibrary)
         DefaultSetting();
     if (m_fKeepSettings)
         m_fKeepSettings = false;
     else
         m_fSettingsValid = false;
     m_cfg.pfnReportLine = nullptr;
-    if (m_pfnGetPluginInfo) {
+    if (m_entries.GetPluginInfo) {
         const _JXPLUGIN info = pluginInfo();
         if (info.dwFlags & kPluginFlagReportCallback)
             m_cfg.pfnReportLine = &DecodeReportLine;
@@ -217,10 +192,10 @@ void LaDecodeHandler::SetDecodeName(const QString &path)
 
 void LaDecodeHandler::SetMessageInfoForDLL()
 {
-    if (!m_pfnSetMsgInfo)
+    if (!m_entries.SetMsgInfo)
         return;
     if (m_iDeviceId >= 200 && m_iDeviceId <= 227)
-        m_pfnSetMsgInfo(kMsgDeviceFamily, nullptr);
+        m_entries.SetMsgInfo(kMsgDeviceFamily, nullptr);
 
     m_pChannelTable.reset(new PluginChannelDesc[kChannelTableEntries]);
     std::memset(m_pChannelTable.get(), 0, sizeof(PluginChannelDesc) * kChannelTableEntries);
@@ -251,11 +226,11 @@ void LaDecodeHandler::SetMessageInfoForDLL()
     char folder[260] = {};
     const QByteArray working = Utf8Cut(WorkingFolder(), 259);
     std::memcpy(folder, working.constData(), size_t(working.size()));
-    m_pfnSetMsgInfo(kMsgDataFolder, folder);
-    m_pfnSetMsgInfo(kMsgChannelTable, &m_pChannelTableAddress);
-    m_pfnSetMsgInfo(kMsgTimingBlock, &m_timing);
+    m_entries.SetMsgInfo(kMsgDataFolder, folder);
+    m_entries.SetMsgInfo(kMsgChannelTable, &m_pChannelTableAddress);
+    m_entries.SetMsgInfo(kMsgTimingBlock, &m_timing);
     m_iNoChannels = -1;
-    m_pfnSetMsgInfo(kMsgChannelList, &m_iNoChannels);
+    m_entries.SetMsgInfo(kMsgChannelList, &m_iNoChannels);
 }
 
 void LaDecodeHandler::SetDecodeChannel(const int32_t *list, int32_t n)
@@ -267,13 +242,13 @@ void LaDecodeHandler::SetDecodeChannel(const int32_t *list, int32_t n)
 
 void LaDecodeHandler::DefaultSetting()
 {
-    if (m_pfnDefaultSettings) {
+    if (m_entries.DefaultSettings) {
         m_cfg.dwInputCount = 0;
         int32_t saved[256];
         const bool keepMap = m_fChannelMapSet;
         if (keepMap)
             std::memcpy(saved, m_cfg.iChannelMap, sizeof saved);
-        m_pfnDefaultSettings(&m_cfg);
+        m_entries.DefaultSettings(&m_cfg);
         if (keepMap)
             std::memcpy(m_cfg.iChannelMap, saved, sizeof saved);
         m_fChannelMapSet = false;
@@ -283,8 +258,8 @@ void LaDecodeHandler::DefaultSetting()
 
 void LaDecodeHandler::ApplyDecodeDataSetting(const DecodeDataSetting *setting, bool noReport)
 {
-    if (m_pfnDefaultSettings)
-        m_pfnDefaultSettings(&m_cfg);
+    if (m_entries.DefaultSettings)
+        m_entries.DefaultSettings(&m_cfg);
     if (!setting)
         return;
     if (setting->hasSettings)
@@ -334,13 +309,11 @@ void LaDecodeHandler::LoadForeignSettings(uint16_t bits, uint64_t rate, const in
 
 bool LaDecodeHandler::ConfigDialog(void *)
 {
-    if (!m_pfnConfigDialog)
-        return false;
-    if (m_pfnSetMsgInfo)
-        SetMessageInfoForDLL();
-    m_cfg.iDlgResult = 0;
-    m_pfnConfigDialog(&m_cfg);
-    if (m_cfg.iDlgResult != 1)
+    const bool accepted = m_entries.RunDialog(m_cfg, [this] {
+        if (m_entries.SetMsgInfo)
+            SetMessageInfoForDLL();
+    });
+    if (!accepted)
         return false;
     m_fSettingsValid = true;
     if (m_pCursor)
@@ -395,7 +368,7 @@ const int32_t *LaDecodeHandler::GetDecodeChannel(int32_t *inputs)
 {
     if (inputs) {
         *inputs = int32_t(m_cfg.dwInputCount);
-        if (*inputs == 0 && m_pfnGetPluginInfo)
+        if (*inputs == 0 && m_entries.GetPluginInfo)
             *inputs = int32_t(pluginInfo().dwInputs);
     }
     return m_cfg.iChannelMap;
@@ -403,10 +376,10 @@ const int32_t *LaDecodeHandler::GetDecodeChannel(int32_t *inputs)
 
 QString LaDecodeHandler::GetDecodeChName(int32_t n)
 {
-    if (!m_pfnChannelName)
+    if (!m_entries.ChannelName)
         return QString();
     char text[129] = {};
-    if (!(m_pfnChannelName(&m_cfg, n, text, 128) & 0xFF))
+    if (!(m_entries.ChannelName(&m_cfg, n, text, 128) & 0xFF))
         return QString();
     const QString all = QString::fromLatin1(text, int(strnlen(text, 128)));
     const int blank = all.indexOf(QLatin1Char(' '));
@@ -415,17 +388,17 @@ QString LaDecodeHandler::GetDecodeChName(int32_t n)
 
 QString LaDecodeHandler::GetReportColumnString(_PLUGINCFG *cfg)
 {
-    if (!m_pfnGetReportColumnStr)
+    if (!m_entries.GetReportColumnStr)
         return QString();
     char text[1025] = {};
-    if (!(m_pfnGetReportColumnStr(cfg ? cfg : &m_cfg, text, 1024) & 0xFF))
+    if (!(m_entries.GetReportColumnStr(cfg ? cfg : &m_cfg, text, 1024) & 0xFF))
         return QString();
     return QString::fromUtf8(text, int(strnlen(text, 1024)));
 }
 
 uint64_t LaDecodeHandler::GetDecodeTableSize()
 {
-    if (!m_pfnGetPluginInfo)
+    if (!m_entries.GetPluginInfo)
         return 0;
     return pluginInfo().u64Identity;
 }

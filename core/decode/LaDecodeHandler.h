@@ -11,6 +11,7 @@
 
 #include "common/plugin/PluginExports.h"
 #include "core/decode/DecodeHostRecords.h"
+#include "core/decode/DecoderEntries.h"
 #include "core/decode/PluginLibrary.h"
 #include "core/decode/ReportMappingView.h"
 
@@ -198,17 +199,7 @@ private:
     PluginLibrary m_library;
     uint32_t m_u32Unique = 0;
 
-    PFN_GetPluginInfo m_pfnGetPluginInfo = nullptr;
-    PFN_ConfigDialog m_pfnConfigDialog = nullptr;
-    PFN_Analysis m_pfnAnalysis = nullptr;
-    PFN_DataConv m_pfnDataConv = nullptr;
-    PFN_ChannelName m_pfnChannelName = nullptr;
-    PFN_DrawItQ m_pfnDrawItQ = nullptr;
-    PFN_DeleteNotify m_pfnDeleteNotify = nullptr;
-    PFN_SearchPattern m_pfnSearchPattern = nullptr;
-    PFN_DefaultSettings m_pfnDefaultSettings = nullptr;
-    PFN_SetMsgInfo m_pfnSetMsgInfo = nullptr;
-    PFN_GetReportColumnStr m_pfnGetReportColumnStr = nullptr;
+    DecoderEntries m_entries;
 
     std::unique_ptr<PluginChannelDesc[]> m_pChannelTable;
     PluginChannelDesc *m_pChannelTableAddress = nullptr; // message 8 carries this word's address

@@ -3,7 +3,8 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/MappedFile.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
+#include "core/decode/DecodeRecordGroups.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeThread.h"
@@ -39,14 +40,14 @@ int32_t LaDecodeHandler::groupSize(uint64_t first) const
 int32_t LaDecodeHandler::convertGroup(uint32_t first, int32_t size, char *text)
 {
     std::memset(text, 0, kLabelBytes);
-    const int32_t r = ConvertRecordGroup(&m_cfg, m_pfnDataConv, codes() + first, size, text);
+    const int32_t r = ConvertRecordGroup(&m_cfg, m_entries.DataConv, codes() + first, size, text);
     text[kLabelBytes - 1] = 0;
     return r;
 }
 
 bool LaDecodeHandler::PreCheckDecodeData() const
 {
-    return m_fReady && m_u32RecordCount > 0 && m_pfnDataConv && positions();
+    return m_fReady && m_u32RecordCount > 0 && m_entries.DataConv && positions();
 }
 
 int64_t LaDecodeHandler::GetTimestamp(uint32_t i) const
@@ -73,19 +74,7 @@ uint64_t LaDecodeHandler::GetRecordFlagCount() const
 
 uint32_t LaDecodeHandler::FindWFMStart(const int64_t *pos, uint32_t lo, uint32_t hi, uint64_t v)
 {
-    // An empty range (a search that starts where an earlier one ran off the end) reads nothing.
-    if (lo >= hi)
-        return lo;
-    while (hi - lo > 1) {
-        const uint32_t mid = lo + (hi - lo) / 2;
-        if (uint64_t(pos[mid]) > v)
-            hi = mid;
-        else if (uint64_t(pos[mid]) == v)
-            return mid;
-        else
-            lo = mid;
-    }
-    return uint64_t(pos[lo]) >= v ? lo : hi;
+    return FindRecordStart(pos, lo, hi, v);
 }
 
 int32_t LaDecodeHandler::SearchProtocolPos(const int64_t *pos, const uint32_t *codes, int32_t end, int32_t start,
@@ -144,7 +133,7 @@ jXListRAM<LA_DECODE_DATA> *LaDecodeHandler::DecodeDataCvt(uint64_t t0, uint64_t 
         return m_pConverted.get();
     m_pConverted->Clear();
     const int64_t *pos = positions();
-    if (!m_pfnDataConv || !pos)
+    if (!m_entries.DataConv || !pos)
         return m_pConverted.get();
     uint32_t first = FindWFMStart(pos, 0, n, t0 / m);
     if (first > 0) {
@@ -185,7 +174,7 @@ jXListRAM<LA_DECODE_DATA> *LaDecodeHandler::DecodeDataCvt(uint64_t t0, uint64_t 
 bool LaDecodeHandler::GetDecodeData(uint32_t i, LA_DECODE_DATA *out)
 {
     const uint8_t *flags = GetRecordFlags();
-    if (!out || !flags || !m_pfnDataConv || i >= m_u32RecordCount)
+    if (!out || !flags || !m_entries.DataConv || i >= m_u32RecordCount)
         return false;
     const int32_t size = std::max(1, flags[i] & kRecordGroupMask);
     m_cfg.dwLabelTextColor = 0x00FFFFFF;
@@ -211,7 +200,7 @@ QString LaDecodeHandler::GetDecodeData_Reduced(uint32_t i)
 
 bool LaDecodeHandler::GetDecodeData(uint32_t i, QString *text)
 {
-    if (i >= m_u32RecordCount || !m_pfnDataConv || !positions())
+    if (i >= m_u32RecordCount || !m_entries.DataConv || !positions())
         return false;
     m_cfg.dwLabelTextColor = 0x00FFFFFF;
     m_cfg.dwLabelFillColor = 0;
@@ -224,7 +213,7 @@ bool LaDecodeHandler::GetDecodeData(uint32_t i, QString *text)
 
 bool LaDecodeHandler::GetDecodeGetNextText(DECODE_DATA_LITE *row)
 {
-    if (!m_fReady || m_u32RecordCount == 0 || !m_pfnDataConv || !positions())
+    if (!m_fReady || m_u32RecordCount == 0 || !m_entries.DataConv || !positions())
         return false;
     if (!row) {
         m_u64TextReader = 0;
@@ -300,7 +289,7 @@ int64_t LaDecodeHandler::FindTextBoundary(uint64_t time, bool forward, const QSt
 
 const char *LaDecodeHandler::FetchCustomizeReport(bool *fromHostBuffer)
 {
-    if (!m_pfnGetPluginInfo)
+    if (!m_entries.GetPluginInfo)
         return nullptr;
     pluginInfo();
     if (m_fNoReport && !m_cfg.szReportName[0])

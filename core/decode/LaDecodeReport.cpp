@@ -7,6 +7,7 @@
 
 #include <QBrush>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -140,7 +141,8 @@ void FormatReportTimestamp(const QDateTime &start, uint64_t t, uint64_t previous
 {
     const uint64_t ms = uint64_t(double(t) / 1e9);
     const uint64_t previousMs = uint64_t(double(previous) / 1e9);
-    const double rest = double(t) - double(ms) * 1e9;
+    // Rounding of a large t may put ms one past it: the rest never goes below 0.
+    const double rest = std::max(0.0, double(t) - double(ms) * 1e9);
     const uint64_t us = uint64_t(rest / 1e6);
     const uint64_t ns = uint64_t((rest - double(us) * 1e6) / 1e3);
     const QDateTime moment = start.addMSecs(qint64(ms));
@@ -191,23 +193,37 @@ int64_t LaDecodeReport::RowClock(int row) const
     return std::strtoll(digits, nullptr, 10);
 }
 
+int64_t LaDecodeReport::rowTime(int row) const
+{
+    // A plug-in's clock text may be any number: the product holds at the 64-bit range's ends.
+    const int64_t clock = RowClock(row);
+    int64_t t = 0;
+    if (__builtin_mul_overflow(clock, m_i64PsPerClock, &t))
+        t = (clock < 0) != (m_i64PsPerClock < 0) ? INT64_MIN : INT64_MAX;
+    return t;
+}
+
 QString LaDecodeReport::CellText(int row, int column) const
 {
     if (row < 0 || row >= m_iRows || column < 0)
         return QString();
-    const int64_t t = RowClock(row) * m_i64PsPerClock;
+    const int64_t t = rowTime(row);
+    const double fromOrigin = double(t) - double(m_i64Origin);
     if (column == 0) {
+        if (m_pfnTimeText)
+            return m_pfnTimeText(fromOrigin);
         if (m_fTimeOfDay) {
-            const uint64_t previous = row > 0 ? uint64_t(RowClock(row - 1) * m_i64PsPerClock) : 0;
+            const uint64_t previous = row > 0 ? uint64_t(rowTime(row - 1)) : 0;
             QString date, time;
             FormatReportTimestamp(m_captureStart, uint64_t(t), previous, row == 0, &date, &time);
             return time + date;
         }
         if (m_fSampleMode) {
             const double perSample = 1e12 / double(m_i64SampleRate ? m_i64SampleRate : 1);
-            return QString::number(qint64(double(t - m_i64Origin) / perSample));
+            const double samples = std::max(-9.2e18, std::min(fromOrigin / perSample, 9.2e18));
+            return QString::number(qint64(samples));
         }
-        return FormatTimeValue(double(t - m_i64Origin), 9, true);
+        return FormatTimeValue(fromOrigin, 9, true);
     }
     const std::vector<Field> fields = splitFields(textStart(m_rows[size_t(row)]));
     if (size_t(column) >= fields.size())
@@ -265,7 +281,7 @@ QVariant LaDecodeReport::data(const QModelIndex &index, int role) const
     case ClockRole:
         return column == 0 ? QVariant(qlonglong(RowClock(row))) : QVariant(qlonglong(-1));
     case TimeRole:
-        return column == 0 ? QVariant(qlonglong(RowClock(row) * m_i64PsPerClock)) : QVariant(qlonglong(-1));
+        return column == 0 ? QVariant(qlonglong(rowTime(row))) : QVariant(qlonglong(-1));
     default:
         return QVariant();
     }

@@ -50,6 +50,11 @@ public:
     bool SaveAsText(const QString &fileName, const DecodeReportSaveOptions &options, std::atomic<double> *progress);
     bool SaveAsCsv(const QString &fileName, const DecodeReportSaveOptions &options, std::atomic<double> *progress);
 
+    // The time column's text of a time in ps from the origin; null: the analyser's time, time of
+    // day or sample number.
+    using TimeTextFn = QString (*)(double ps);
+    void SetTimeText(TimeTextFn fn) { m_pfnTimeText = fn; }
+
     int32_t m_iSaveStatus = 0;
     bool m_fTimestampTitle = true;
 
@@ -57,6 +62,8 @@ private:
     void parse(char *text, bool prefixed, bool keep);
     // Start of the text after the colour prefix of a line.
     static const char *textStart(const char *line);
+    // A row's time in ps (its clock times the clock's length).
+    int64_t rowTime(int row) const;
     void cellColours(int row, int column, QColor *text, QColor *fill) const;
     bool save(const QString &fileName, const DecodeReportSaveOptions &options, std::atomic<double> *progress,
               bool csv);
@@ -75,6 +82,7 @@ private:
     bool m_fSampleMode = false;
     QDateTime m_captureStart;
     int64_t m_i64SampleRate = 200000000;
+    TimeTextFn m_pfnTimeText = nullptr;
 };
 
 // The time-of-day text of a report row: time "hh:mm:ss.zzz.uuu.nnn" and, on the first row or

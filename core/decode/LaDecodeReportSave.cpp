@@ -95,7 +95,7 @@ void LaDecodeReport::ComputeRowRange(const DecodeReportSaveOptions &o, int32_t *
         // all rows
     } else if (!o.ByCursors()) {
         a = o.begin;
-        b = withDuration ? FindRowByTime(uint64_t(RowClock(int(o.begin)) * ps) + o.duration) : o.end;
+        b = withDuration ? FindRowByTime(uint64_t(rowTime(int(o.begin))) + o.duration) : o.end;
     } else {
         if (o.begin != 0) {
             const int64_t t = cursorPosition(o, o.begin);
@@ -119,11 +119,15 @@ void LaDecodeReport::ComputeRowRange(const DecodeReportSaveOptions &o, int32_t *
 
 QString LaDecodeReport::saveTimestamp(int row, const DecodeReportSaveOptions &o) const
 {
-    if (m_fTimeOfDay)
+    if (m_fTimeOfDay || m_pfnTimeText)
         return CellText(row, 0);
-    const int64_t t = RowClock(row) * m_i64PsPerClock - m_i64Origin;
-    if (m_fSampleMode)
-        return QString::number(qint64(double(t) / (1e12 / double(m_i64SampleRate ? m_i64SampleRate : 1))));
+    int64_t t = 0;
+    if (__builtin_sub_overflow(rowTime(row), m_i64Origin, &t))
+        t = m_i64Origin < 0 ? INT64_MAX : INT64_MIN;
+    if (m_fSampleMode) {
+        const double perSample = 1e12 / double(m_i64SampleRate ? m_i64SampleRate : 1);
+        return QString::number(qint64(std::clamp(double(t) / perSample, -9.2e18, 9.2e18)));
+    }
     const bool unit = o.formatFlags & DecodeReportSaveOptions::kWithUnit;
     return (o.formatFlags & DecodeReportSaveOptions::kSeconds) ? FormatSecondsFromPs(t, unit) : FormatPsText(t, unit);
 }
@@ -138,7 +142,8 @@ bool LaDecodeReport::SaveAsCsv(const QString &fileName, const DecodeReportSaveOp
     return save(fileName, options, progress, true);
 }
 
-bool LaDecodeReport::save(const QString &fileName, const DecodeReportSaveOptions &o, std::atomic<double> *progress, bool csv)
+bool LaDecodeReport::save(const QString &fileName, const DecodeReportSaveOptions &o, std::atomic<double> *progress,
+                          bool csv)
 {
     m_iSaveStatus = kStatusWritten;
     if (m_iRows == 0 || m_iColumns == 0) {

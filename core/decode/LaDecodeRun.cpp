@@ -3,7 +3,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/MappedFile.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/LaDecodeReport.h"
 #include "core/decode/LaDecodeThread.h"
@@ -34,7 +34,7 @@ bool LaDecodeHandler::prepareRun(bool alwaysReport)
     m_cfg.pStopWord = &m_fForceStop;
     PluginStoreProgress(&m_cfg, 0);
     emit sig_DecodeProgress(0, 5);
-    if (m_pfnSetMsgInfo)
+    if (m_entries.SetMsgInfo)
         SetMessageInfoForDLL();
     return true;
 }
@@ -55,8 +55,8 @@ LaDecodeThread *LaDecodeHandler::makeWorker()
 {
     auto *worker = new LaDecodeThread;
     worker->m_pSettings = &m_cfg;
-    worker->m_pfnAnalysis = m_pfnAnalysis;
-    worker->m_pfnDataConv = m_pfnDataConv;
+    worker->m_pfnAnalysis = m_entries.Analysis;
+    worker->m_pfnDataConv = m_entries.DataConv;
     worker->m_pCapture = m_pCapture;
     worker->m_pAux = m_pAux;
     worker->m_u64Multiplier = GetSRMul();
@@ -131,8 +131,8 @@ void LaDecodeHandler::onThreadFinished(QObject *, int iAnalysisCount)
         m_pPending = nullptr;
         if (m_fPendingPrepare) {
             m_fPendingPrepare = false;
-            if (m_pfnDeleteNotify)
-                m_pfnDeleteNotify(&m_cfg);
+            if (m_entries.DeleteNotify)
+                m_entries.DeleteNotify(&m_cfg);
             prepareRun(false);
         }
         startWorker(next);
@@ -142,7 +142,7 @@ void LaDecodeHandler::onThreadFinished(QObject *, int iAnalysisCount)
     m_u32RecordCount = PluginLoadStopWord(&m_fForceStop) ? 0 : uint32_t(std::max(iAnalysisCount, 0));
     m_u64CvtStart = m_u64CvtEnd = uint64_t(-1);
     m_fPluginDraws = m_cfg.dwFlags & kCfgDrawsItself;
-    if (m_pfnGetPluginInfo) {
+    if (m_entries.GetPluginInfo) {
         const _JXPLUGIN info = pluginInfo();
         if (!m_fNoReport)
             takeReport(info.dwFlags);
@@ -236,8 +236,8 @@ bool LaDecodeHandler::ClearDecodeData()
     m_results->positions->Release();
     m_results->flags->Reset();
     // A running Analysis still owns the plug-in's stores; a queued run notifies when it starts.
-    if (m_pfnDeleteNotify && !m_flags->busy)
-        m_pfnDeleteNotify(&m_cfg);
+    if (m_entries.DeleteNotify && !m_flags->busy)
+        m_entries.DeleteNotify(&m_cfg);
     return true;
 }
 
@@ -250,7 +250,7 @@ bool LaDecodeHandler::RunDecode(bool finish)
         return false;
     prepareRun(true);
     int32_t n = 0;
-    if (m_pfnAnalysis) {
+    if (m_entries.Analysis) {
         std::unique_ptr<LaDecodeThread> record(makeWorker());
         n = record->CallAnalysis();
         // The report buffer the callback filled is the handler's now; no records are kept.

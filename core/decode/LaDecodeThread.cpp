@@ -93,29 +93,6 @@ bool DecodeReportLine(const char *bytes, uint32_t count)
     return false;
 }
 
-int32_t DecodeGroupSize(const int64_t *pos, uint64_t first, uint64_t n)
-{
-    uint64_t end = first + 1;
-    while (end < n && pos[end] == pos[first] && end - first < uint64_t(kRecordGroupMax))
-        ++end;
-    return int32_t(std::min(end, n) - first);
-}
-
-int32_t ConvertRecordGroup(_PLUGINCFG *cfg, PFN_DataConv dataConv, const uint32_t *codes, int32_t size, char *text)
-{
-    if (size <= 1) {
-        cfg->dwFlags &= ~uint32_t(kCfgRecordList);
-        return dataConv(cfg, codes[0], text, 128);
-    }
-    int32_t list[1 + kRecordGroupMax];
-    list[0] = size;
-    std::memcpy(list + 1, codes, size_t(size) * sizeof(uint32_t));
-    cfg->dwFlags |= kCfgRecordList;
-    const int32_t r = dataConv(cfg, reinterpret_cast<uint64_t>(list), text, 128);
-    cfg->dwFlags &= ~uint32_t(kCfgRecordList);
-    return r;
-}
-
 void BuildRecordFlags(_PLUGINCFG *cfg, PFN_DataConv dataConv, const uint32_t *codes, const int64_t *pos, int32_t n,
                       DecodeRunResults &results, std::atomic<bool> &indexing)
 {

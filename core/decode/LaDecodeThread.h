@@ -6,6 +6,7 @@
 // that the deletion waits for the thread's end in a way every tool can follow.
 
 #include "common/plugin/PluginExports.h"
+#include "core/decode/DecodeRecordGroups.h"
 
 #include <QString>
 #include <QObject>
@@ -72,10 +73,3 @@ bool DecodeReportLine(const char *bytes, uint32_t count);
 // stream, mapped when complete; nothing left when a stop cuts it short.
 void BuildRecordFlags(_PLUGINCFG *cfg, PFN_DataConv dataConv, const uint32_t *codes, const int64_t *pos, int32_t n,
                       DecodeRunResults &results, std::atomic<bool> &indexing);
-
-// Size of the group of records from `first`: equal positions, at most 31, below n.
-int32_t DecodeGroupSize(const int64_t *pos, uint64_t first, uint64_t n);
-
-// Converts a group through DataConv: one code alone with the record-list flag cleared, more as a
-// count followed by the codes with the flag set. The label buffer is 128 bytes.
-int32_t ConvertRecordGroup(_PLUGINCFG *cfg, PFN_DataConv dataConv, const uint32_t *codes, int32_t size, char *text);

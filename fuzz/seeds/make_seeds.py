@@ -387,6 +387,17 @@ def bsdl_seeds():
     }
 
 
+def espi_filter_seeds():
+    def record(show, compare, item, first, second=0):
+        return struct.pack('<BBHIQQ', show, compare, item, 0, first, second)
+    return {
+        'empty': b'',
+        'io-read-80': record(1, 0, 5, 0x80),
+        'ranges': record(0, 4, 21, 0x1000, 0x2000) + record(0, 5, 18, 0, 0xFFFFFFFFFFFFFFFF),
+        'eleven-and-a-half': b''.join(record(1, i % 6, i % 36, i, i * 3) for i in range(11)) + b'\x01' * 12,
+    }
+
+
 def vdm_table_seeds():
     eq = b'=' * 53
     section = (b'##VDM 1\r\n#Header\r\nBits<31:16>,8087,Intel Vendor-defined message\r\n'
@@ -670,6 +681,25 @@ def scopehw_seeds():
     return seeds
 
 
+# ---- decode report text ---------------------------------------------------------------------
+
+
+def decode_report_seeds():
+    """Report texts as plug-ins write them; the first byte is the target's option byte."""
+    texts = {
+        'header-only': (0, b'Clock,Addr,Data\r\n'),
+        'backslashes': (2, b'Clock,A,B\r\n7,\\\\,a\\b\r\n'),
+        'quoted': (2, b'Clock,A,B\r\n1,"p,q",r\r\n2,"open\r\n'),
+        'colours': (3, b'||0000FFFFFFFF||Clock,A,B\r\n|@01X1|@3,u,v\r\n|@1F|@9,w\r\n'),
+        'no-end': (1, b'||0000FF|Clock,A\r\n|@0,' + b'x' * 70),
+        'line-feeds-only': (4, b'\n\nClock,,A,,\n1,2\n\n3'),
+        'prefix-without-marker': (1, b'||Clock\r\n|@0123456789ABCDEFGHIJ'),
+        # Once overflowed the clock's product in ps (the report test keeps the case).
+        'clock-past-range': (2, b'Clock,A\r\n99999999999999999999,x\r\n-4611686018427387904,y\r\n'),
+    }
+    return {name: bytes([options]) + text for name, (options, text) in texts.items()}
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -691,7 +721,9 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
+    'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,
+    'fuzz_decode_report': decode_report_seeds,
 }
 
 

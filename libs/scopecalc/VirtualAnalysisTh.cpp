@@ -38,12 +38,13 @@ void VirtualAnalysisTh::setIdleNotBusy()
 bool VirtualAnalysisTh::Start()
 {
     // The running flag is claimed here, not first in run: two starts in quick succession would
-    // otherwise both see it clear and put two loops on the pool.
+    // otherwise both see it clear and put two loops on the pool. The stop request is cleared with
+    // it, so that a stop between here and the loop's first step still ends the loop.
     uint64_t old = m_flags.load(std::memory_order_relaxed);
     do {
         if (old & bit(kRunning))
             return false;
-    } while (!m_flags.compare_exchange_weak(old, old | bit(kRunning), std::memory_order_acq_rel));
+    } while (!m_flags.compare_exchange_weak(old, (old | bit(kRunning)) & ~bit(kStop), std::memory_order_acq_rel));
     if (const Launcher launch = g_launcher.load())
         launch(this);
     else
@@ -63,7 +64,6 @@ void VirtualAnalysisTh::Stop(bool wait)
 
 void VirtualAnalysisTh::RunLoop(PassSteps &steps)
 {
-    setFlag(kStop, false);
     steps.Prepare();
     do {
         setFlag(kRunning, true);

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <mutex>
 
-#define SCOPECALC_API __attribute__((visibility("default")))
+#include "libs/scopecalc/ScopecalcApi.h"
 
 // A worker's sleep: a mutex and a wait condition, standard ones so that the thread checker sees
 // through them. The wake is sent under the mutex and the wait re-tests its predicate, so a wake

@@ -7,13 +7,22 @@
 // each measurement's range, keeps running statistics per measurement, and gives its results as
 // texts, as a table model (with each row's reference points for the display) and as bytes the
 // host saves and hands back.
+//
+// JxDecode runs the configured bus decodes on every acquisition through the decoder plug-ins:
+// dso::LaDecodeHandler hosts one plug-in over a WFM_LIST (the logic channels, or analog channels
+// thresholded into levels) and serves its records and report; LaDecodeInfoLoader catalogues the
+// plug-in folder.
 #pragma once
 
 #include "common/scope/AnalysisItems.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopecalc/JxDecode.h"
+#include "libs/scopecalc/LaDecodeHandler.h"
+#include "libs/scopecalc/LaDecodeInfoLoader.h"
 #include "libs/scopecalc/MeasureRecords.h"
 #include "libs/scopecalc/VirtualAnalysisTh.h"
+#include "libs/scopecalc/WfmList.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,6 +41,9 @@ extern "C" {
 // The clock the library's workers wait and poll by (the library holds its own copy of the
 // program's clock seam); null restores the real one. Not owned.
 SCOPECALC_API void ScopecalcSetClock(ProgramClock *clock);
+// Called with each decoder plug-in's path before the library loads it (the catalogue's load seam;
+// tests count loads through it); null removes it.
+SCOPECALC_API void ScopecalcSetPluginLoadObserver(void (*observer)(const char *path, void *context), void *context);
 }
 
 class SCOPECALC_API JxMeasurement : public VirtualAnalysisTh

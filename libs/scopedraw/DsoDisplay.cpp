@@ -1,6 +1,8 @@
 // The renderer object, its control operations, the draw loop and the draw pass.
 #include "libs/scopedraw/scopedraw.h"
 
+#include "libs/scopedraw/persist/PersistBuffer.h"
+
 #include "common/scope/CtrlPanelParam.h"
 
 #include <QElapsedTimer>
@@ -13,6 +15,9 @@ DsoDisplay::DsoDisplay()
       drawnWaveHead(std::make_unique<WAVE_DATA>()),
       drawSemaphore(std::make_unique<DrawResources>())
 {
+    for (auto &pane : persistBuffers)
+        for (int ch = 0; ch < kPersistChannels; ++ch)
+            pane.push_back(std::make_unique<PersistBuffer>());
 }
 
 DsoDisplay::~DsoDisplay()
@@ -143,8 +148,11 @@ void DsoDisplay::UpdateThDraw()
     // The persistence forms of the analog layer replace the standard one when they are chosen.
     // The zoom strip walks the whole record again: it is built beside the standard layer.
     std::thread zoom([&] { ConvertZoomWaveToPixmap(&data, setting); });
-    const bool persistHur = setting.param.uModeFlags & ModeFlag::kPersistence;
-    if (!persistHur && setting.param.iPersistLevel == 0)
+    if (setting.param.uModeFlags & ModeFlag::kPersistence)
+        ConvertWaveToPixmap_PersistHUR(&data, setting);
+    else if (setting.param.iPersistLevel != 0)
+        ConvertWaveToPixmap_Persist(&data, setting);
+    else
         ConvertWaveToPixmap_Std(&data, setting);
     zoom.join();
     ConvertRefWaveToPixmap_Std(refs, setting);

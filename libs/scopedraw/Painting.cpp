@@ -52,7 +52,9 @@ void DsoDisplay::PaintPaneLayers(const PAINT_SETTING &s, QPainter *painter, int 
     const CtrlPanelParam &cp = s.param;
     const bool math = !picture || (s.imageFlags & PAINT_SETTING::kImageMath);
     DrawDigitalWave(s, painter, pane);
-    if (!DrawsPersistence(cp))
+    if (DrawsPersistence(cp))
+        DrawWave_Persist(s, painter, pane);
+    else
         DrawWave_Std(s, painter, pane);
     DrawRefWave_Std(s, painter, pane);
     auto mathLayers = [&] {

@@ -12,6 +12,7 @@
 #include "common/scope/ev/EvSettings.h"
 #include "common/scope/wave/WaveRecords.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainterPath>
 #include <QList>
@@ -27,6 +28,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #define SCOPEDRAW_API __attribute__((visibility("default")))
 // Members that the library keeps to itself: the ordinal-only operations have no exported name.
@@ -36,6 +38,7 @@ class CtrlPanelParam;
 class LaBusWaveBase;
 class LaDecodeHandler;
 class LaWaveBase;
+class PersistBuffer;
 class QPainter;
 class WaveBase;
 struct DsoDisplayOrdinals;
@@ -178,6 +181,15 @@ public:
     void ConvertWaveToPixmap_Std(WAVE_DATA *data, const PAINT_SETTING &setting);
     void ConvertZoomWaveToPixmap(WAVE_DATA *data, const PAINT_SETTING &setting);
     void ConvertWaveToPixmap_Std_2ndWnd(WAVE_DATA *data, const PAINT_SETTING &setting);
+    // Persistence: every trace into its pane's and channel's accumulation buffer (nothing while a
+    // loaded state is shown); the high-update-rate form: density images under the traces.
+    void ConvertWaveToPixmap_Persist(WAVE_DATA *data, const PAINT_SETTING &setting);
+    void ConvertWaveToPixmap_PersistHUR(WAVE_DATA *data, const PAINT_SETTING &setting);
+
+    // ---- The persistence state: every buffer of the four panes, and its restore (false, nothing
+    // changed, when the array is cut or announces more than its bytes can hold).
+    QByteArray Save() const;
+    bool Load(const QByteArray &state);
 
     // ---- References: loaded waveforms shifted by their own time offset, and point pairs.
     void ConvertRefWaveToPixmap_Std(QList<REF_CH_INFO> refs, const PAINT_SETTING &setting);
@@ -215,6 +227,7 @@ public:
 
     // ---- Composition steps: one layer of one pane into its plot rectangle.
     void DrawWave_Std(const PAINT_SETTING &setting, QPainter *painter, int pane);
+    void DrawWave_Persist(const PAINT_SETTING &setting, QPainter *painter, int pane);
     void DrawDigitalWave(const PAINT_SETTING &setting, QPainter *painter, int pane);
     void DrawWave_Math(const PAINT_SETTING &setting, QPainter *painter, int pane);
     void DrawRefWave_Std(const PAINT_SETTING &setting, QPainter *painter, int pane);
@@ -311,6 +324,11 @@ private:
     std::atomic<bool> drawnOnce{false};
     std::atomic<bool> persistClearPending{false};
     std::atomic<bool> stateLoaded{false};
+
+    // Panes 0 to 3: one persistence buffer per channel (kPersistChannels).
+    static constexpr int kPersistPanes = 4;
+    static constexpr int kPersistChannels = 256;
+    std::array<std::vector<std::unique_ptr<PersistBuffer>>, kPersistPanes> persistBuffers;
 
     std::unique_ptr<CtrlPanelParam> drawnParam;   // settings of the last completed pass
     std::unique_ptr<WAVE_DATA> drawnWaveHead;     // its acquisition without the sample buffers

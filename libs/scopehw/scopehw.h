@@ -33,6 +33,7 @@ struct WAVE_DATA;
 namespace scopehw {
 class AbstractDsoHW;
 class WaveCacheHelper;
+class PersistenceAccumulator;
 class cUSB3;
 struct ResolutionRecord;
 }
@@ -97,6 +98,8 @@ public:
     const CtrlPanelParam &appliedSettings() const { return *applied_; }
     bool rollFlag() const { return roll_; }
     scopehw::WaveCacheHelper *postProcessor() const { return post_.get(); }
+    // The persistence display's hit maps of the acquisitions read, emptied by a display change.
+    scopehw::PersistenceAccumulator *persistence() const { return persistence_.get(); }
 
 private:
     QList<_DEV_INFO> collectFound();
@@ -110,6 +113,7 @@ private:
     QString runLibrary_;                       // never loaded: only its file name is kept
     std::unique_ptr<WAVE_DATA> wave_;
     std::unique_ptr<scopehw::WaveCacheHelper> post_;   // averaging or high resolution; none otherwise
+    std::unique_ptr<scopehw::PersistenceAccumulator> persistence_;
     EnvCallback env_;
     std::unique_ptr<CtrlPanelParam> applied_;
     std::unique_ptr<scopehw::cUSB3> usb_;

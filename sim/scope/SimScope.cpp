@@ -1,5 +1,7 @@
 #include "sim/scope/SimScope.h"
 
+#include "platform/usb/UsbClock.h"
+
 #include <cstring>
 
 namespace sim {
@@ -38,7 +40,6 @@ constexpr uint32_t kRegisterWriteTag = 0x57421206u;
 constexpr uint32_t kRegisterReadTag = 0x57423275u;
 constexpr size_t kExtraBlockAt = 364;
 constexpr uint32_t kDataReadWord = 0x00010001u;
-constexpr uint32_t kTrailerMarker = 0x55AA00FFu;
 constexpr uint32_t kDataReady = 1u;       // any non-zero count in bits 0-18
 constexpr uint32_t kStateWaiting = 1u << 30;
 
@@ -89,6 +90,22 @@ std::vector<uint32_t> SimScope::statusBlock() const
     s[2] = register2_;
     s[3] = (options_.boardTemperature16 & 0x1FFFu) << 3;
     s[7] = options_.pendingCount;
+    if (rollImage() && running_) {
+        s[7] = uint32_t((streamAvailable() - streamSent_) / 4);
+        if (streamSent_ >= memoryBytes())
+            s[2] |= 1u << 28;   // the stream has ended
+    } else if (segmentedImage()) {
+        s[7] = uint32_t(segmentsReady_);
+    }
+    uint8_t stats[32] = {};
+    std::memcpy(stats, &statistics_.squares, 8);
+    std::memcpy(stats + 8, &statistics_.sum, 8);
+    std::memcpy(stats + 16, &statistics_.count, 4);
+    std::memcpy(stats + 20, &statistics_.periodTimeNs, 4);
+    std::memcpy(stats + 24, &statistics_.periods, 4);
+    std::memcpy(stats + 28, &statistics_.largest, 2);
+    std::memcpy(stats + 30, &statistics_.smallest, 2);
+    std::memcpy(&s[8], stats, sizeof stats);
     return s;
 }
 
@@ -114,7 +131,21 @@ void SimScope::takeCommand(uint32_t command)
     case 1: command1Seen_ = true; break;
     case 4:
         running_ = true;
+        if (rollImage()) {
+            // Streaming: samples pile up from now at the image's rate.
+            streamStartMs_ = jxusb::nowMs();
+            streamSent_ = 0;
+            register2_ = 0;
+            break;
+        }
+        if (segmentedImage()) {
+            segmentsReady_ = options_.waitForTrigger ? 0 : options_.segments;
+            register2_ = options_.waitForTrigger ? kStateWaiting : 0;
+            break;
+        }
         register2_ = options_.waitForTrigger ? kStateWaiting : kDataReady;
+        if (register2_ == kDataReady)
+            dataReady();
         break;
     case 8:
         // A captured block stays to be read; a wait for the trigger ends.
@@ -122,7 +153,7 @@ void SimScope::takeCommand(uint32_t command)
         if (register2_ != kDataReady)
             register2_ = 0;
         break;
-    case 16: if (register2_ == kStateWaiting) register2_ = kDataReady; break;
+    case 16: trigger(); break;
     default: break;
     }
 }
@@ -130,8 +161,14 @@ void SimScope::takeCommand(uint32_t command)
 void SimScope::trigger()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (register2_ == kStateWaiting)
-        register2_ = kDataReady;
+    if (register2_ != kStateWaiting)
+        return;
+    if (segmentedImage()) {
+        ++segmentsReady_;
+        return;
+    }
+    register2_ = kDataReady;
+    dataReady();
 }
 
 void SimScope::setTrailerFlip(uint32_t flip)
@@ -146,35 +183,32 @@ int SimScope::blocksSent() const
     return blocksSent_;
 }
 
-// One acquisition block: the enabled channels of the control register interleaved byte by byte,
-// then the trailer: the channels present (bits 25-28), the decimation setting (29-30), marker.
+// One acquisition block (see makeBlock); the instrument re-arms itself after a block is read, and
+// only a stop ends the acquisitions.
 void SimScope::answerDataRead(uint32_t words)
 {
     if (words > (64u << 20) / 4)
         return;
-    const uint32_t control = registers_.empty() ? 0 : registers_[0];
-    std::vector<int> channels;
-    for (int c = 0; c < 4; ++c)
-        if ((control >> (28 + c)) & 1u)
-            channels.push_back(c);
-    std::vector<uint8_t> block(size_t(words) * 4, 0);
-    const size_t data = block.size() >= 16 ? block.size() - 16 : 0;
-    if (!channels.empty())
-        for (size_t i = 0; i < data; ++i) {
-            const int c = channels[i % channels.size()];
-            const int64_t k = int64_t(i / channels.size());
-            block[i] = options_.sample ? options_.sample(c, k) : 128;
-        }
-    if (block.size() >= 16) {
-        uint32_t status = ((control >> 28) & 0xFu) << 25 | ((control >> 11) & 3u) << 29;
-        status ^= options_.trailerFlip;
-        putU32(&block[data + 8], status);
-        putU32(&block[data + 12], kTrailerMarker);
+    if (rollImage()) {
+        answerStreamRead(size_t(words) * 4);
+        return;
     }
-    bulkInQueue_.insert(bulkInQueue_.end(), block.begin(), block.end());
-    // The instrument re-arms itself after a block is read; only a stop ends the acquisitions.
+    if (segmentedImage()) {
+        answerSegmentRead(size_t(words) * 4);
+        return;
+    }
+    if (block_.size() != size_t(words) * 4)
+        makeBlock(size_t(words) * 4);
+    const size_t at = bulkInQueue_.size();
+    bulkInQueue_.insert(bulkInQueue_.end(), block_.begin(), block_.end());
+    // A disagreeing trailer is the transfer's fault, not the acquisition's.
+    if (block_.size() >= 16)
+        for (int i = 0; i < 4; ++i)
+            bulkInQueue_[at + block_.size() - 8 + size_t(i)] ^= uint8_t(options_.trailerFlip >> (8 * i));
     register2_ = !running_ ? 0 : options_.waitForTrigger ? kStateWaiting : kDataReady;
     ++blocksSent_;
+    if (register2_ == kDataReady)
+        dataReady();
 }
 
 std::string SimScope::loadedImageName() const
@@ -242,6 +276,58 @@ SimScope::SimScope(const Options &options) : SimController(options.controller), 
 {
     if (options.identityReadable)
         writeStore(identityOffset(), identityBytes(options.modelId, options.serial));
+}
+
+// The probe's bridge: 0xC5 reads its status (bytes 3 and 4 zero: it answered), 0xC1 carries a
+// transfer's header (A5 73, channel, address), then 0xBE reads and 0xBF writes at that address.
+int SimScope::controlIn(uint8_t request, uint16_t value, uint16_t index, uint8_t *data, uint16_t length)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!data || (request != 0xC5 && request != 0xBE))
+        return SimController::controlIn(request, value, index, data, length);
+    std::memset(data, 0, length);
+    if (request == 0xC5) {
+        if (!options_.logicProbe && length > 3)
+            data[3] = 1;
+        return length;
+    }
+    if (!options_.logicProbe)
+        return -1;
+    // A probe without a calibration block answers zeros (an empty vector has no storage to copy).
+    auto answer = [&](const void *from, size_t size) {
+        if (size > 0)
+            std::memcpy(data, from, std::min<size_t>(length, size));
+    };
+    if (bridgeAddress_ == 0x50)
+        answer(options_.probeIdentity.data(), options_.probeIdentity.size());
+    else if (bridgeAddress_ == 0x51)
+        answer(options_.probeCalibration.data(), options_.probeCalibration.size());
+    return length;
+}
+
+int SimScope::controlOut(uint8_t request, uint16_t value, uint16_t index, const uint8_t *data, uint16_t length)
+{
+    // The controller's own requests run without this lock held: its start-up download replugs
+    // the device, which takes the registry's lock (the registry takes ours while listing).
+    if (data) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (request == 0xC1 && length == 8 && data[0] == 0xA5 && data[1] == 0x73) {
+            bridgeAddress_ = data[3];
+            return length;
+        }
+        if (request == 0xBF && options_.logicProbe) {
+            if (bridgeAddress_ == 32 && length >= 3)
+                thresholdWrites_.push_back({data[0], uint16_t(data[1] << 8 | data[2])});
+            return length;
+        }
+    }
+    return SimController::controlOut(request, value, index, data, length);
+}
+
+std::vector<SimScope::ThresholdWrite> SimScope::thresholdWrites() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return thresholdWrites_;
 }
 
 std::vector<SimScope::Command> SimScope::commands() const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/controller/ControllerProtocol.h"
+#include "sim/scope/SignalModel.h"
 #include "common/controller/IdentityRecord.h"
 #include "sim/controller/SimController.h"
 
@@ -28,13 +29,31 @@ public:
         bool fpgaReady = true;            // false: bit 14 never comes, whatever was loaded
         uint32_t dieTemperatureCode = 2423;   // bits 0-11 of register 0 (about 25 degrees)
         uint32_t boardTemperature16 = 480;    // sixteenths of a degree (30 degrees), register 3
-        bool logicProbe = false;          // bits 12 and 13 of register 0
+        bool logicProbe = false;          // bits 12 and 13 of register 0; the probe answers its bridge
+        std::string probeIdentity = "ZLP16-2G";   // the probe's text (bridge address 0x50)
+        std::vector<uint8_t> probeCalibration;     // its threshold calibration block (0x51), 64 bytes
         uint32_t pendingCount = 0;        // register 7
         // The acquisition side. A start (command 4) makes data ready at once, or leaves the
         // scope in state 1 (register 2 bit 30, waiting for its trigger) when waitForTrigger.
         bool waitForTrigger = false;
-        // The sample code of an enabled channel at sample k (default: mid-scale, 128).
+        // The inputs: sampled at the image's rate, coded through its front end and resolution,
+        // placed so that the slot-0 edge trigger's crossing sits at the trigger sample.
+        SignalModel signal;
+        // What the instrument's calibration record describes: each channel's true gain over the
+        // nominal one and the codes (of 256) its zero lies off the mid code.
+        struct HiddenCalibration
+        {
+            double gain = 1.0;
+            double zero = 0.0;
+        } calibration[4];
+        // Raw 8-bit codes of an enabled channel at sample k instead of the signal model.
         std::function<uint8_t(int channel, int64_t k)> sample;
+        // The trailer's low byte: where the trigger sample lies past the nominal one, in units the
+        // host divides by its channel, sample-width and logic factors.
+        uint8_t trailerByte = 0;
+        // Segmented capture: the segments a start captures at once (without waitForTrigger; with it,
+        // each trigger captures one).
+        int segments = 4;
         // Trailer status bits flipped on every block sent (a block that disagrees with its settings).
         uint32_t trailerFlip = 0;
     };
@@ -78,6 +97,36 @@ public:
     void trigger();
     void setTrailerFlip(uint32_t flip);
     int blocksSent() const;
+    void setSignal(int channel, const ChannelSignal &signal);
+    // What the registers last written set: the sample rate, each channel's front end, the sample
+    // (per channel) where the trigger crossing is placed, and the statistics of the last block.
+    double sampleRate() const;
+    FrontEnd frontEnd(int channel) const;
+    int64_t triggerSample() const;
+    struct Statistics
+    {
+        uint64_t squares = 0;   // low 48 bits kept
+        int64_t sum = 0;
+        int32_t count = 0;
+        int32_t periodTimeNs = 0;
+        int32_t periods = 0;
+        uint16_t largest = 0, smallest = 0;
+    };
+    Statistics statistics() const;
+    // The block the next data read sends (trailer included), made when the data became ready.
+    std::vector<uint8_t> pendingBlock() const;
+    // The signal's sample index at the block's first sample (the trigger search moves it).
+    int64_t blockStart() const;
+
+    // The logic probe's bridge: the threshold writes it took, as (group byte, code).
+    struct ThresholdWrite
+    {
+        uint8_t group;
+        uint16_t code;
+    };
+    std::vector<ThresholdWrite> thresholdWrites() const;
+    int controlIn(uint8_t request, uint16_t value, uint16_t index, uint8_t *data, uint16_t length) override;
+    int controlOut(uint8_t request, uint16_t value, uint16_t index, const uint8_t *data, uint16_t length) override;
 
     // The plain identity record (both copies sealed) as the maker writes it; written on its own
     // so that tests compare two implementations.
@@ -93,6 +142,18 @@ private:
     void answerRegisterRead(uint32_t first, uint32_t count);
     void answerDataRead(uint32_t words);
     void takeCommand(uint32_t command);
+    void dataReady();
+    uint16_t registerU16(size_t byte) const;
+    bool historyImage() const;   // the history-capture image is loaded
+    bool rollImage() const;      // trigger and mode word bit 30: streaming
+    bool segmentedImage() const; // bit 12: segmented capture
+    int64_t memoryBytes() const;
+    int64_t streamAvailable() const;
+    void answerStreamRead(size_t bytes);
+    void answerSegmentRead(size_t bytes);
+    void makeBlock(size_t bytes);
+    int32_t codeAt(int channel, int64_t k, const FrontEnd &frontEnd, double rate) const;
+    int64_t findTrigger(const std::vector<int> &channels, double rate) const;
 
     Options options_;
     std::vector<Command> commands_;
@@ -105,6 +166,15 @@ private:
     uint32_t register2_ = 0;    // state bits and the captured-data count
     bool running_ = false;      // between a start and a stop
     int blocksSent_ = 0;
+    uint64_t acquisition_ = 0;          // counts the acquisitions; varies the noise
+    std::vector<uint8_t> block_;        // the acquisition waiting to be read
+    int64_t blockStart_ = 0;
+    uint64_t streamStartMs_ = 0;        // streaming: when the start came
+    int64_t streamSent_ = 0;            // streaming: bytes read so far
+    int segmentsReady_ = 0;             // segmented: captured and not read
+    uint8_t bridgeAddress_ = 0;         // the address of the last bridge header
+    std::vector<ThresholdWrite> thresholdWrites_;
+    Statistics statistics_;
     bool answerReads_ = true;
     std::vector<uint8_t> stream_;
     std::vector<uint8_t> image_;

@@ -3,7 +3,7 @@
 // list of sample bytes, one entry for the first sample and one for every change of value.
 // Entry i holds its value from ts[i] up to ts[i + 1].
 
-#include "apps/mixscope/data/jXListBase.h"
+#include "core/data/jXListBase.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // AND of its sample bytes, so that drawing and run searches can decide a whole block per
 // channel from two bits. Always in memory.
 
-#include "apps/mixscope/data/jXListBase.h"
+#include "core/data/jXListBase.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,7 @@
 // WriteElementImage / ReadElementImage.
 
 #include "apps/mixscope/data/TempNameSource.h"
-#include "apps/mixscope/data/jXListBase.h"
+#include "core/data/jXListBase.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -4,7 +4,7 @@
 // bytes) have this variant.
 
 #include "apps/mixscope/data/MappedFile.h"
-#include "apps/mixscope/data/jXListBase.h"
+#include "core/data/jXListBase.h"
 
 #include <memory>
 #include <type_traits>

@@ -14,6 +14,7 @@ class jXDataStream;
 class WaveBase;
 class LaWaveBase;
 class LaBusWaveBase;
+class WaveSegmentStore;
 
 // Bytes of zeros behind every sample buffer: the views load 32- and 64-bit words that reach up
 // to 7 bytes past a buffer's last sample.
@@ -90,6 +91,7 @@ struct WAVE_DATA : TRIG_INFO
     uint8_t flag34 = 0;
     bool dataPresent = false;       // the record holds an acquisition
     const void *densitySource = nullptr; // density data of the high-update-rate display, not owned
+    std::shared_ptr<WaveSegmentStore> segmentStore; // history capture's segments; not streamed
 
     // Views over one channel; the caller owns and deletes them; null when memory runs out.
     WaveBase *CreateWave(int channel) const;

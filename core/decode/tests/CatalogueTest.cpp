@@ -5,7 +5,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/PluginLibrary.h"
 #include "core/settings/EnvSettingsFile.h"
-#include "testing/python/RunPython.h"
+#include "core/decode/tests/DecodeEnvReader.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -47,18 +47,7 @@ protected:
     }
 
     // The cache as the independent reader sees it: key -> fields.
-    std::map<QString, QStringList> ReadCache()
-    {
-        const jxtest::PythonRun run = jxtest::RunPythonScript("core/decode/tests/decode_env_reader.py", {cacheFile()});
-        EXPECT_TRUE(run.ok()) << run;
-        std::map<QString, QStringList> sections;
-        for (const QString &line : QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts)) {
-            QStringList fields = line.split('\t');
-            const QString key = fields.takeFirst();
-            sections[key] = fields;
-        }
-        return sections;
-    }
+    std::map<QString, QStringList> ReadCache() { return ReadDecodeEnvCache(cacheFile()); }
 
     QStringList m_loads;
     PluginLoadObserver m_previous;

@@ -2,7 +2,7 @@
 #include "core/decode/tests/DecodeHostFixture.h"
 #include "core/decode/tests/RecorderControl.h"
 
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 
 namespace {
 

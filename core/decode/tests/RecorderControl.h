@@ -9,7 +9,9 @@
 #include <vector>
 
 enum RecorderMode { kRecDecode = 0, kRecWaitForRelease = 1, kRecWaitForStop = 2, kRecThrow = 3, kRecThrowOther = 4,
-                    kRecFileReport = 5 };
+                    kRecFileReport = 5, kRecEmptyHostText = 6 };
+
+struct _PLUGINCFG;
 
 class RecorderControl
 {
@@ -25,6 +27,14 @@ public:
         m_lib.Bind<void (*)(const uint32_t *, const int64_t *, int)>("JxTestSetRecords")(codes.data(), pos.data(),
                                                                                       int(codes.size()));
     }
+    void DialogResult(int result) { m_lib.Bind<void (*)(int)>("JxTestSetDialogResult")(result); }
+    // The block as the last Analysis received it.
+    const _PLUGINCFG *LastBlock() { return m_lib.Bind<const _PLUGINCFG *(*)()>("JxTestLastBlock")(); }
+    // Analysis also fetches the word at position (-2: no longer); the word and the result.
+    void ProbeAt(int64_t position) { m_lib.Bind<void (*)(int64_t)>("JxTestSetProbe")(position); }
+    int64_t Probe(uint8_t *word16) { return m_lib.Bind<int64_t (*)(uint8_t *)>("JxTestProbe")(word16); }
+    void Unterminated(bool on) { m_lib.Bind<void (*)(int)>("JxTestSetUnterminated")(on ? 1 : 0); }
+    int Conversions() { return m_lib.Bind<int (*)()>("JxTestConversions")(); }
     QString Log() { return QString::fromLatin1(m_lib.Bind<const char *(*)()>("JxTestLog")()); }
     void Reset()
     {
@@ -33,6 +43,9 @@ public:
         Tag(0);
         Flags(0x80);
         Records({}, {});
+        DialogResult(1);
+        ProbeAt(-2);
+        Unterminated(false);
     }
 
 private:

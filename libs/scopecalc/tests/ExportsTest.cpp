@@ -1,5 +1,6 @@
-// The library's dynamic symbols: the measurement engine, its worker base and the clock hook,
-// nothing of the name lists, the formatters or the records it links.
+// The library's dynamic symbols: the measurement and decode workers, their base, the decode host
+// with its catalogue and waveform lists, and the clock and load hooks; nothing of the name lists,
+// the formatters, the records or the shared decode module it links.
 #include "libs/scopecalc/scopecalc.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 const QString kLibrary = QStringLiteral(JX_BUILD_DIR "/lib/libscopecalc.so");
 
-TEST(ScopecalcExports, OnlyTheEngineItsBaseAndTheClockHookAreExported)
+TEST(ScopecalcExports, OnlyTheWorkersTheirBaseTheDecodeHostAndTheHooksAreExported)
 {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", "-C", kLibrary});
@@ -22,8 +23,11 @@ TEST(ScopecalcExports, OnlyTheEngineItsBaseAndTheClockHookAreExported)
     for (const QString &line : lines) {
         const QString symbol = line.section(' ', 2);
         symbols << symbol;
-        const bool ours = symbol == "ScopecalcSetClock" || symbol.contains("JxMeasurement") ||
-                          symbol.contains("VirtualAnalysisTh");
+        const bool ours = symbol == "ScopecalcSetClock" || symbol == "ScopecalcSetPluginLoadObserver" ||
+                          symbol.contains("JxMeasurement") || symbol.contains("VirtualAnalysisTh") ||
+                          symbol.contains("JxDecode") || symbol.contains("dso::LaDecodeHandler") ||
+                          symbol.contains("LaDecodeInfoLoader") || symbol.contains("WfmList") ||
+                          symbol.startsWith("BuildLogicWaveList(") || symbol.startsWith("BuildAnalogWaveList(");
         EXPECT_TRUE(ours) << symbol.toStdString();
     }
     EXPECT_TRUE(symbols.contains("JxMeasurement::pMeasureName"));
@@ -31,6 +35,10 @@ TEST(ScopecalcExports, OnlyTheEngineItsBaseAndTheClockHookAreExported)
         "JxMeasurement::BuildMeasSettings(MEAS_SETTINGS*, int, QString, int, bool, int, double, double, double, int, "
         "int, int, int, int, double, double, double, int, int, int, int, long, long, long, int, long)"));
     EXPECT_TRUE(symbols.contains("JxMeasurement::WaveBase2DSDATA(CtrlPanelParam const&)"));
+    // The decode handler is exported whole, its stop flag included.
+    EXPECT_TRUE(symbols.contains("dso::LaDecodeHandler::m_fForceStop"));
+    EXPECT_TRUE(symbols.contains("vtable for dso::LaDecodeHandler"));
+    EXPECT_TRUE(symbols.contains("LaDecodeInfoLoader::ScanAllDecodeDLL()"));
 }
 
 TEST(ScopecalcExports, TheProgramImportsTheTypeNamesByTheirMangledName)

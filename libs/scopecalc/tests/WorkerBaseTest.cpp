@@ -226,6 +226,27 @@ TEST_F(WorkerBase, ASecondStartIsRefusedAndMakesNoSecondLoop)
     EXPECT_EQ(w.fullPasses, 1);
 }
 
+// A loop the pool has not begun yet when its owner stops it (an owner that quits at once).
+VirtualAnalysisTh *g_deferred = nullptr;
+void DeferLaunch(VirtualAnalysisTh *worker)
+{
+    g_deferred = worker;
+}
+
+TEST_F(WorkerBase, AStopBeforeTheLoopBeginsStillEndsIt)
+{
+    VirtualAnalysisTh::SetLauncher(DeferLaunch);
+    GatedWorker w;
+    ASSERT_TRUE(w.Start());
+    w.Stop(false);
+    ASSERT_EQ(g_deferred, &w);
+    std::thread loop([] { g_deferred->run(); });
+    loop.join(); // the loop sees the stop; before, it cleared the request and ran on
+    EXPECT_FALSE(w.IsRunning());
+    EXPECT_EQ(w.loops, 1);
+    VirtualAnalysisTh::SetLauncher(LaunchOnThread);
+}
+
 TEST_F(WorkerBase, StopAndWaitOnAWorkerNeverStartedReturnsAtOnce)
 {
     clock.setAutoAdvance(false); // a poll would now block until the test moved the time

@@ -39,6 +39,8 @@ public:
     }
     virtual bool IsWatchDogExpired() const = 0;
     virtual bool ReconnectDevice(uint32_t device) = 0;
+    // The binding's index of the instrument; -1 without one.
+    virtual int DeviceNumber() const { return -1; }
 
 protected:
     int lastError_ = 0;

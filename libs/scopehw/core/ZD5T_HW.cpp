@@ -112,9 +112,12 @@ std::unique_ptr<ZD5T_HW> ZD5T_HW::CreateForDevice(cUSB3 *usb, uint32_t device, c
 
 void ZD5T_HW::checkLogicProbe()
 {
+    // Identified at bring-up; its thresholds follow at the first poll with the analyser on.
     uint32_t status[32] = {};
-    if (readStatus(status) && (status[0] & 0x3000u) == 0x3000u)
-        probeSeen_ = true;   // identifying the probe belongs to the logic-probe routines
+    if (readStatus(status) && (status[0] & 0x3000u) == 0x3000u) {
+        probeSeen_ = true;
+        IdentifyLogicProbe();
+    }
 }
 
 // The 256-byte device record at EEPROM 1024, through the identity codec the manager shares: its
@@ -275,9 +278,15 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
         live_.setBits(reg::Control, 11, 2, halvings & 3u);
         return false;
     }
-    case 1502: case 1503:
-        // Thresholds reach the probe only once one is identified and ready (the probe routines).
+    case 1502: case 1503: {
+        // Kept whatever the probe: a probe identified later gets the user's thresholds.
+        const int group = int(low - 1502);
+        const int64_t mv = valueAs<int64_t>(value);
+        if (live_.logic() && mv != thresholds_[group] && probeReady_)
+            SetLogicThreshold(group, mv);
+        thresholds_[group] = mv;
         return false;
+    }
     case 1510: live_.setBit(reg::TriggerMode, 28, valueAs<int32_t>(value) != 0); return false;
     case 2000:
         ConvertTriggerSettings(static_cast<const TrigParam *>(value));
@@ -312,6 +321,11 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
                 checkLogicProbe();
             return ok;
         }
+    case 0x62177040: {
+        WAVE_DATA *w = nullptr;
+        std::memcpy(&w, &value, sizeof w);
+        return DecodeFrameTrailer(w);
+    }
     case 0x62177020:
         // The logic analyser's clock-debug image on or off, loaded with the present settings.
         clockDebug_ = valueAs<int32_t>(value) != 0;
@@ -412,6 +426,7 @@ void ZD5T_HW::setHorizontalPosition(int64_t x)
     const int64_t L = requestedDepth_;
     const int64_t D = u < -L / 2 ? -(L / 2 + u) * T : 0;
     triggerPosition_ = std::max<int64_t>(std::min<int64_t>(x, T * L / 2), -50000000000000LL);
+    horizontalDelay_ = D;
     const int k = enabledFactor();
     live_.setU32(reg::TriggerPosition, static_cast<uint32_t>(static_cast<int64_t>(k * std::max(-L / 2, u))));
     const int a = live_.resolutionCode();
@@ -515,6 +530,15 @@ bool ZD5T_HW::GetData(uint32_t id, void *out)
     if (!out)
         return false;
     switch (id) {
+    case 0x1110: *static_cast<_DEV_INFO *>(out) = info_; return true;
+    case 0x1100: {
+        int32_t channel;
+        std::memcpy(&channel, static_cast<const uint8_t *>(out) + 4, 4);
+        if (!selectStatistics(channel))
+            return false;
+        std::memcpy(out, &statistics_, sizeof statistics_);
+        return true;
+    }
     case 4096: {
         auto &list = *static_cast<std::vector<ResolutionRecord> *>(out);
         list.clear();

@@ -36,6 +36,22 @@ static_assert(sizeof(ChannelScaleRecord) == 40, "channel scale record is 40 byte
 
 extern const ResolutionRecord kRateTable[15];
 
+// The statistics unit's result for one channel (GetData 0x1100), 64 bytes.
+struct HardwareStatistics
+{
+    int32_t position = 0;     // stack position
+    int32_t channel = -1;     // -1: none chosen
+    double acRms = 0;         // volts
+    double rms = 0;           // volts
+    double frequency = 0;     // hertz
+    double mean = 0;          // volts
+    int64_t maximum = 0;      // microvolts
+    int64_t minimum = 0;      // microvolts
+    uint8_t levelsValid = 0;
+    uint8_t frequencyValid = 0;
+};
+static_assert(sizeof(HardwareStatistics) == 64, "statistics result is 64 bytes");
+
 // The volt/div table: the row of a front-end word (-1: none), and a row's values.
 int VoltDivRowOf(uint16_t frontEnd);
 int32_t VoltDivOfRow(int row);
@@ -60,6 +76,7 @@ public:
 
     bool IsWatchDogExpired() const override;
     bool ReconnectDevice(uint32_t device) override;
+    int DeviceNumber() const override { return usb_ ? int(device_) : -1; }
 
     // The controller's slots.
     _DEV_INFO GetInfo() override;
@@ -70,6 +87,23 @@ public:
     bool ForceTrigger() override;
     bool ReadWaveform(WAVE_DATA *w, int position, double *progress) override;
     int GetStatus() override;
+
+    // The frame header of a block read into the record at this object's stack position: sizes,
+    // rates, trigger settings and the trigger point refined on the samples (b: the trailer byte).
+    void ParseFrameHeader(WAVE_DATA *w, int b, bool logic);
+    // A history-mode block: H header bytes, then D sample bytes of 1024-point records.
+    void StoreHistoryFrame(const uint8_t *block, int64_t H, int64_t D, WAVE_DATA *w, uint32_t mask, int position);
+    // A record held by the host: its trailer taken off and parsed (SetParam 0x62177040).
+    bool DecodeFrameTrailer(WAVE_DATA *w);
+    // The 16-channel logic probe: identified by its text (type codes 32-35), its two threshold
+    // groups set through the binding's bridge transfer.
+    bool IdentifyLogicProbe();
+    bool SetLogicThreshold(int group, int64_t millivolts);
+    const QString &probeName() const { return probeName_; }
+    bool probeReady() const { return probeReady_; }
+    // Status registers 8-15 into volts and hertz for the result's channel.
+    void ComputeHardwareStatistics(const uint32_t registers[8], HardwareStatistics &result) const;
+    const HardwareStatistics &hardwareStatistics() const { return statistics_; }
     // One new back end per supported instrument the binding finds (pool tasks from two on).
     std::vector<AbstractDsoHW *> Enumerate(cUSB3 *usb);
     // The demo device: the object itself.
@@ -148,6 +182,8 @@ private:
     bool setChannelParam(int which, int ch, const void *value);
     void commit();
     void setHorizontalPosition(int64_t x);
+    bool selectStatistics(int channel);
+    void storeHeaderSettings(WAVE_DATA *w);
     bool readStatus(uint32_t status[32]);
     int enabledFactor();
     bool readDeviceRecord();
@@ -194,6 +230,8 @@ private:
     int64_t appliedDepth_ = 10000;
     int64_t timeScale_ = 0;
     int64_t triggerPosition_ = 0;
+    int64_t horizontalDelay_ = 0;   // ps beyond half the record
+    HardwareStatistics statistics_;
     int acquireMode_ = 0;
     int groupCount_ = 0;
     double probe_[4] = {1.0, 1.0, 1.0, 1.0};
@@ -212,6 +250,7 @@ private:
     bool clockDebug_ = false;
     bool probeSeen_ = false;
     bool probeReady_ = false;
+    bool probePolled_ = false;   // a poll saw the probe (the bring-up's check is not a poll)
     bool initialImage_ = true;
     bool externalSync_ = false;
     bool history_ = false;
@@ -228,6 +267,8 @@ private:
     double dieTemp_ = 25.0;
     double boardTemp_ = 25.0;
     int64_t thresholds_[2] = {0, 0};
+    QString probeName_;
+    uint8_t probeCalibration_[64] = {};   // offsets then slopes of groups 0-3; valid with 0xAA at 32
     int64_t calibrationState_ = 0;
     bool externalClock_ = false;
     uint32_t pendingCount_ = 0;

@@ -97,6 +97,8 @@ bool ZD5T_HW::IsSettingChanged(bool)
 bool ZD5T_HW::Arm(bool)
 {
     const bool follower = stackPosition_ != 0 || externalSync_;
+    // The run bit says the instrument runs: the watchdog watches the link only then.
+    live_.setBit(reg::Control, 0, usb_ != nullptr);
     live_.setBit(reg::Control, 4, follower);
     live_.setBit(reg::Control, 15, follower);
     streamEnded_ = false;
@@ -132,6 +134,8 @@ bool ZD5T_HW::Stop()
         if (!sent_.roll() && GetStatus() == 4)
             ReadWaveform(nullptr, 0, nullptr);
     }
+    live_.setBit(reg::Control, 0, false);
+    sent_.setBit(reg::Control, 0, false);
     armed_ = false;
     return true;
 }
@@ -185,11 +189,21 @@ int ZD5T_HW::GetStatus()
         result = (s[2] & 0x7FFFFu) != 0 ? 4 : state;
     }
     if ((s[0] & 0x3000u) == 0x3000u && live_.logic()) {
-        probeSeen_ = true;   // identifying the probe belongs to the logic-probe routines
+        probeSeen_ = true;
+        if (!probePolled_) {
+            probePolled_ = true;
+            if (IdentifyLogicProbe()) {
+                SetLogicThreshold(0, thresholds_[0]);
+                SetLogicThreshold(1, thresholds_[1]);
+                probeReady_ = true;
+            }
+        }
     } else {
         probeSeen_ = false;
+        probePolled_ = false;
         probeReady_ = false;
     }
+    ComputeHardwareStatistics(&s[8], statistics_);
     return result;
 }
 
@@ -254,11 +268,15 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
     } else if (!GetParam(1, &size)) {
         return false;
     }
+    // History capture: a header of 1 KiB and 512 KiB of records per enabled channel.
+    const int historyChannels = n == 3 ? 4 : n;
+    if (history_)
+        size = int64_t(historyChannels) * (524288 + 1024);
     if (size < 0)
         size = 0;
 
     // Straight into the record's buffer of this position; a scratch block when there is none.
-    const bool ownBuffer = w && position >= 0 && position < w->buffers.size() && w->buffers[position];
+    const bool ownBuffer = !history_ && w && position >= 0 && position < w->buffers.size() && w->buffers[position];
     WaveBuffer scratch;
     uint8_t *dest = nullptr;
     if (ownBuffer) {
@@ -295,14 +313,28 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
         received = size;
     }
 
+    // A record without this position's buffer (its allocation failed) got the block in scratch:
+    // the instrument is drained, the record holds nothing of it and is not valid.
+    auto dropUnheld = [&] {
+        if (position >= 0 && position < w->bufferSizes.size())
+            w->bufferSizes[position] = 0;
+        w->i64Item31 = NextAcquisitionNumber();
+        return false;
+    };
     if (!usb_) {
         if (!w)
             return false;
+        if (!ownBuffer && !history_)
+            return dropUnheld();
         const int64_t bytes = std::max<int64_t>(received - kTrailerBytes, 0);
         if (position >= 0 && position < w->bufferSizes.size())
             w->bufferSizes[position] = bytes;
         fillChannelScales(w);
         fillHeader(w, bytes, n);
+        uint32_t mark = 0;
+        if (received >= kTrailerBytes)
+            std::memcpy(&mark, dest + received - 4, 4);
+        ParseFrameHeader(w, mark == kTrailerMarker ? dest[received - 8] : 0, logicLoaded_);
         if (position >= 0 && position < kWaveDevices) {
             w->deviceOffset[position] = 0;
             w->deviceStart[position] = w->recordLength / 2;
@@ -316,6 +348,16 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
         if (w)
             w->i64Item31 = NextAcquisitionNumber();
         return false;
+    }
+
+    if (!ownBuffer && !history_)
+        return dropUnheld();
+    if (history_) {
+        StoreHistoryFrame(dest, historyChannels * 1024, std::max<int64_t>(received - historyChannels * 1024, 0), w,
+                          sent_.channelMask(), position);
+        fillChannelScales(w);
+        w->i64Item31 = NextAcquisitionNumber();
+        return true;
     }
 
     int64_t bytes = received;
@@ -340,6 +382,7 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
     if (!roll && !seg && bytes > 0) {
         if (!marker)
             status = 0;
+        ParseFrameHeader(w, int(status & 0xFFu), logicLoaded_);
         w->flag33 = (status >> 31) & 1u;
         const uint32_t control = sent_.control();
         for (int i = 0; i < 4; ++i) {
@@ -364,7 +407,8 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
     return true;
 }
 
-// The default scales of the channel's volt/div, probe and position.
+// The scales of the channel's volt/div, probe and position; with a binding, through the
+// calibration record's gain and zero for the sent image (the demo keeps the nominal ones).
 void ZD5T_HW::fillChannelScales(WAVE_DATA *w)
 {
     const bool wide = resolutionMode_ != 0;
@@ -378,9 +422,12 @@ void ZD5T_HW::fillChannelScales(WAVE_DATA *w)
         WaveScaleRecord &s = w->scaleRecords[k];
         const double V = double(voltDiv_[i]);
         const double P = probe_[i] != 0.0 ? probe_[i] : 1.0;
-        s.zeroCode = z;
-        s.voltsPerCode = V * 10.0 / R / 1000000.0 / P;
-        s.offset = -V * offset_[i] / P / 1000000.0;
+        double G = 0, step = 0, dz = 0, dv = 0;
+        int32_t centre = 0;
+        const bool calibrated = usb_ && LookupChannelCalibration(i, sent_, G, centre, step, dz, dv) && std::isnormal(G);
+        s.zeroCode = calibrated ? z + dz : z;
+        s.voltsPerCode = calibrated ? V * G / P / 1000000.0 : V * 10.0 / R / 1000000.0 / P;
+        s.offset = (calibrated ? dv : 0.0) - V * offset_[i] / P / 1000000.0;
         s.reserved = 0.0;
         s.probeFactor = P;
     }

@@ -9,6 +9,7 @@
 
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "common/scope/wave/WaveSegmentStore.h"
 #include "libs/scopehw/core/AbstractDsoHW.h"
 #include "libs/scopehw/post/PostProcessors.h"
 #include "platform/usb/UsbClock.h"
@@ -128,6 +129,11 @@ void DsoHwCtrl::AllocWaveBuffers(WAVE_DATA *w, bool sizesOnly)
     w->dataPresent = false;
     w->channelsPerDevice = channelsPerDevice();
     FreeWaveBuffers(w, sizesOnly);
+    // History capture keeps its segments in a store of the record.
+    if ((applied_->uModeFlags >> 10) & 1u && !w->segmentStore)
+        w->segmentStore = std::make_shared<WaveSegmentStore>();
+    if (w->segmentStore)
+        w->segmentStore->SetCount(-1);
     for (AbstractDsoHW *d : active_) {
         int64_t v[8] = {};
         const uint32_t ids[8] = {1, 7, 3, 4, 5, 6, 8, 9};

@@ -3,9 +3,11 @@
 
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "common/scope/wave/WaveSegmentStore.h"
 #include "libs/scopehw/core/AbstractDsoHW.h"
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/cUSB3.h"
+#include "libs/scopehw/post/PersistenceAccumulator.h"
 #include "libs/scopehw/post/PostProcessors.h"
 
 #include <QRunnable>
@@ -23,6 +25,23 @@ namespace {
 
 constexpr int kErrBadIndex = 1;
 
+// Segments taken under other vertical, timing or trigger settings no longer belong together.
+bool segmentsOutdated(const CtrlPanelParam &s, const CtrlPanelParam &o)
+{
+    for (int k = 0; k < CtrlPanelParam::kChannels; ++k)
+        if (s.i64VoltDiv[k] != o.i64VoltDiv[k] || s.dbPosition[k] != o.dbPosition[k] || s.dbProbeFactor[k] != o.dbProbeFactor[k])
+            return true;
+    return s.i64TimeDiv != o.i64TimeDiv || s.i64HorzPos != o.i64HorzPos || s.i64TrigHoldoff != o.i64TrigHoldoff ||
+           s.iAdcBits != o.iAdcBits || s.iTrigCoupling != o.iTrigCoupling || s.iTrigType != o.iTrigType ||
+           s.bProtocolTrig != o.bProtocolTrig || s.bDigitalOn != o.bDigitalOn || s.bDigitalMode != o.bDigitalMode;
+}
+
+QString keptName(scopehw::AbstractDsoHW *d)
+{
+    _DEV_INFO info;
+    return d->GetData(0x1110, &info) ? info.name : d->GetInfo().name;
+}
+
 QString workFolder(const DsoHwCtrl::EnvCallback &env)
 {
     return env ? env(0).toString() : QString();
@@ -31,7 +50,8 @@ QString workFolder(const DsoHwCtrl::EnvCallback &env)
 } // namespace
 
 DsoHwCtrl::DsoHwCtrl(QString folder)
-    : runLibrary_(folder + QStringLiteral("DsoRun.dll")), wave_(new WAVE_DATA), applied_(new CtrlPanelParam),
+    : runLibrary_(folder + QStringLiteral("DsoRun.dll")), wave_(new WAVE_DATA),
+      persistence_(new scopehw::PersistenceAccumulator), applied_(new CtrlPanelParam),
       usb_(new scopehw::cUSB3(9))
 {
 }
@@ -134,6 +154,14 @@ bool DsoHwCtrl::IsWatchDogExpired()
 
 bool DsoHwCtrl::ReconnectDevice()
 {
+    // A lost device's dead connection goes first: only an entry without one takes the
+    // instrument's new port when the binding rescans.
+    std::vector<bool> lost(size_t(active_.size()), false);
+    for (int k = 0; k < active_.size(); ++k) {
+        lost[size_t(k)] = active_[k]->GetStatus() == 255;
+        if (lost[size_t(k)] && active_[k]->DeviceNumber() >= 0)
+            usb_->CloseDevice(uint32_t(active_[k]->DeviceNumber()));
+    }
     const int count = usb_->GetDeviceCount();
     bool result = true;
     for (int k = active_.size() - 1; k >= 0; --k) {
@@ -142,13 +170,14 @@ bool DsoHwCtrl::ReconnectDevice()
             result = false;
             continue;
         }
-        if (d->GetStatus() != 255)
+        if (!lost[size_t(k)])
             continue;
-        const QString name = d->GetInfo().name;
+        // The names as the devices were found: a lost one cannot tell its serial any more.
+        const QString name = keptName(d);
         QStringList others;
         for (AbstractDsoHW *o : active_)
             if (o != d)
-                others.append(o->GetInfo().name);
+                others.append(keptName(o));
         bool back = false;
         for (int j = 0; j < count && !back; ++j) {
             if (!usb_->OpenDevice(uint32_t(j)))
@@ -262,6 +291,10 @@ bool DsoHwCtrl::ApplySettings(const CtrlPanelParam &s)
             post_->SetParameter(static_cast<int>(std::pow(2.0, double(s.iHiResBits))));
         }
     }
+    if (s.DisplayDiffers(old))
+        persistence_->Clear();
+    if (wave_->segmentStore && segmentsOutdated(s, old))
+        wave_->segmentStore->Clear();
     *applied_ = s;
 
     const int c = channelsPerDevice();

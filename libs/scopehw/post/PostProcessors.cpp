@@ -38,9 +38,16 @@ struct ChannelSamples
                 ++fit;
         }
         count = std::min<int64_t>(fit, std::max<int64_t>(w.recordLength, 0));
+        // Every layout holds 1, 2 or 4 samples a frame: shifts in place of two divisions a sample.
+        while ((1 << shift) < layout.samplesPerFrame)
+            ++shift;
+        if ((1 << shift) != layout.samplesPerFrame)
+            shift = -1;
     }
     int64_t at(int64_t k) const
     {
+        if (shift >= 0)
+            return (k & ((int64_t(1) << shift) - 1)) * layout.step + (k >> shift) * layout.frameBytes + layout.offset;
         return (k % layout.samplesPerFrame) * layout.step + (k / layout.samplesPerFrame) * layout.frameBytes
                + layout.offset;
     }
@@ -60,6 +67,7 @@ struct ChannelSamples
     AnalogSampleLayout layout;
     uint8_t *base = nullptr;
     int64_t count = 0;
+    int shift = 0;   // log2 of the samples a frame; -1 when not a power of two
 };
 
 WAVE_DATA deepCopy(const WAVE_DATA &w)
@@ -222,7 +230,8 @@ bool HiResProc::Process(WAVE_DATA &w)
                 const double in = s.get(j);
                 sum += in - ring[size_t(pos)];
                 ring[size_t(pos)] = in;
-                pos = (pos + 1) % N;
+                if (++pos == N)
+                    pos = 0;
                 ++f;
             }
         }

@@ -219,6 +219,11 @@ TEST(ScopeController, TheStackingCheckWritesItsThreeBlocksToTheInstrument)
     v = -1;
     EXPECT_TRUE(ordinal<DevData>(kSetDeviceData)(ctrl, 0, 0x62173000, &v));
     EXPECT_EQ(scope->registerWrites().size(), before + 3);
+    // An instrument that takes neither the image nor the blocks fails the check.
+    scope->setFault(sim::SimController::Fault::Stall);
+    v = 5;
+    EXPECT_FALSE(ordinal<DevData>(kSetDeviceData)(ctrl, 0, 0x62173000, &v));
+    scope->setFault(sim::SimController::Fault::None);
     delete ctrl;
 }
 

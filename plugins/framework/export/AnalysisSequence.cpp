@@ -82,8 +82,12 @@ int32_t DescriptorReportColumns(const PluginDescriptor &descriptor, _PLUGINCFG *
     return PutReportColumns(cfg, text, size, [&](_PLUGINCFG *block) {
         std::string line = "Clock";
         if (descriptor.columnTitles)
-            for (const std::string &title : descriptor.columnTitles(block))
+            for (const std::string &title : descriptor.columnTitles(block)) {
+                // The title, its comma and the closing NUL must fit.
+                if (descriptor.wholeColumnTitles && line.size() + 1 + title.size() + 1 > size_t(size))
+                    break;
                 line += "," + title;
+            }
         return line;
     });
 }

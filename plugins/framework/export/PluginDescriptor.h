@@ -54,8 +54,10 @@ struct PluginDescriptor {
     uint32_t quickSetThreshold = 1600;
     uint64_t quickSetSampleRate = 0;
 
-    // The report columns after "Clock" for the settings of the block.
+    // The report columns after "Clock" for the settings of the block; with wholeColumnTitles a
+    // buffer too small for the next title ends the line before it instead of inside it.
     std::vector<std::string> (*columnTitles)(const _PLUGINCFG *cfg) = nullptr;
+    bool wholeColumnTitles = false;
     // The column widths for the settings of the block, and when Analysis asks for them.
     std::vector<int32_t> (*columnWidths)(const _PLUGINCFG *cfg) = nullptr;
     ColumnWidthsUpdate widthsUpdate = ColumnWidthsUpdate::kEveryDecode;

@@ -71,5 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_swd", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_hid_i2c", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_hid_spi", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_usb", QStringList{"DsoAnalysis", "DsoDataConv", "DsoDllInfo", "DsoFreeRes"} + kStreams}),
+                      ExportRow{"dec_usb", QStringList{"DsoAnalysis", "DsoDataConv", "DsoDllInfo", "DsoFreeRes"} + kStreams},
+                      ExportRow{"dec_mc_swi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_unio", kStreams},
+                      ExportRow{"dec_espi", QStringList{"GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_mii", QStringList{"GetDisplayName", "SearchPattern"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

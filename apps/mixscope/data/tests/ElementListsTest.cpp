@@ -1,7 +1,7 @@
 // Element lists in memory and in mapped temporary files: chunking, searches, the finished file,
 // the divisor fall-back and the faults around writing.
 #include "apps/mixscope/data/jXListMapFile.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 #include "core/settings/Folders.h"
 
 #include <algorithm>

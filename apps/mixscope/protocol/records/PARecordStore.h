@@ -4,9 +4,9 @@
 // store keeps its own copy of the column tables and session it was given, which its file
 // images and its searches read.
 
-#include "apps/mixscope/data/jXListBase.h"
+#include "core/data/jXListBase.h"
 #include "apps/mixscope/data/jXListFileExt.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 
 #include <QMutex>

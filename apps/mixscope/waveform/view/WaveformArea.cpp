@@ -1,5 +1,7 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
+#include "apps/mixscope/waveform/view/AddMenuCodes.h"
+
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
 #include "apps/mixscope/data/CaptureSummary.h"
@@ -38,8 +40,6 @@ using namespace jx::waveform;
 namespace {
 
 constexpr int kDeferredDecodeEvent = 1003;
-constexpr int kAddParallelBus = 20480;
-constexpr int kImportFromCsv = 1280;
 constexpr int kTriggerCursor = 19; // T
 
 const char kButtonStyleLa[] = "QWidget:!hover{background-color:rgba(200, 229, 255, 100);}";
@@ -183,16 +183,17 @@ void WaveformArea::BuildAddMenu()
     m_pMenuAdd = new QMenu(this);
     for (int n = 1; n <= 64 && n <= m_iChannelCount; n *= 2)
         m_pMenuAdd->addAction(tr("Add Label") + tr(" x %1").arg(n))->setData(n);
-    m_pMenuAdd->addAction(tr("Add Parallel Bus"))->setData(kAddParallelBus);
+    m_pMenuAdd->addAction(tr("Add Parallel Bus"))->setData(kAddMenuParallelBus);
     const QStringList names = DecoderDisplayNames();
     if (!names.isEmpty()) {
         m_pMenuDecode = m_pMenuAdd->addMenu(tr("Add Protocol Decode"));
         FillDecoderMenu(m_pMenuDecode, names, QVariant());
     }
     m_pMenuLabelSaveRecall = m_pMenuAdd->addMenu(tr("Label Save/Recall"));
-    m_pMenuAdd->addAction(tr("Import from CSV"))->setData(kImportFromCsv);
+    m_pMenuAdd->addAction(tr("Import from CSV"))->setData(kAddMenuImportCsv);
     m_pBtnAddLabel->setMenu(m_pMenuAdd);
     connect(m_pMenuAdd, &QMenu::triggered, this, &WaveformArea::onAddMenuSelected);
+    onUpdateLabelSaveRecallList();
 }
 
 void WaveformArea::RetranslateUi()
@@ -206,9 +207,9 @@ void WaveformArea::RetranslateUi()
             const int code = a->data().toInt(&isInt);
             if (!isInt || a->data().type() != QVariant::Int)
                 continue;
-            if (code == kImportFromCsv)
+            if (code == kAddMenuImportCsv)
                 a->setText(tr("Import from CSV"));
-            else if (code == kAddParallelBus)
+            else if (code == kAddMenuParallelBus)
                 a->setText(tr("Add Parallel Bus"));
             else if ((code & 0xF000) == 0)
                 a->setText(tr("Add Label") + tr(" x %1").arg(code));
@@ -216,6 +217,7 @@ void WaveformArea::RetranslateUi()
         if (m_pMenuDecode)
             m_pMenuDecode->setTitle(tr("Add Protocol Decode"));
         m_pMenuLabelSaveRecall->setTitle(tr("Label Save/Recall"));
+        onUpdateLabelSaveRecallList();
     }
     m_pBtnComment->setToolTip(tr("Comment"));
     m_pBtnZoomIn->setToolTip(tr("Zoom In"));

@@ -34,6 +34,7 @@ class ChannelLabel;
 class LaDecodeHandler;
 class QAbstractTableModel;
 class QAction;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
@@ -413,6 +414,15 @@ public slots:
     void onbnProtocolSettingClicked();
     void onDelLabelOptionClicked(int iLabelDelOption);
     void onAddMenuSelected(QAction *pAction);
+    // Label sets and the CSV label import (WaveformLabelSets.cpp, WaveformCsvImport.cpp).
+    void onUpdateLabelSaveRecallList();
+    int LabelSaveRecallDialog(int iLabelDialogType);
+    void onLabelBtnSaveClicked();
+    void onLabelBtnOverwriteClicked();
+    void onLabelBtnClearAllClicked();
+    void onCloseLabelSaveRecallDialog();
+    void onLableBtnImportFromCSVClicked();
+    void onLableBtnImportFromCSVCheck();
     void onTrigCursorPosChanged(qulonglong i64TrigPos, bool fTrigValid);
     void onWaveErrorOccur(qlonglong i64Timestamp, int iCount);
     void onDsoStackInfoUpdateVISA(QString strSN, int iDsoChNum);
@@ -438,6 +448,10 @@ protected:
 
 private:
     void BuildAddMenu();
+    // Saves the label table and its decode settings as a set (the name is checked by the caller).
+    void SaveLabelSetNow(const QString &name);
+    void RecallLabelSet(const QString &name);
+    void DeleteAllLabels();
     void LayoutLabelRows();
     void RunDecodeAll();
     int NextDefaultChannel() const;
@@ -551,6 +565,17 @@ private:
     QPushButton *m_pBtnStopDecode = nullptr, *m_pBtnDecode = nullptr;
     QPushButton *m_pBtnComment = nullptr;
     QMenu *m_pMenuAdd = nullptr, *m_pMenuDecode = nullptr, *m_pMenuLabelSaveRecall = nullptr;
+    QMenu *m_pMenuLabelDelete = nullptr;
+
+    // Label sets and the CSV import.
+    QLineEdit *m_edLabelSaveName = nullptr;
+    QString m_strLabelSaveName;
+    QStringList m_strCsvRows;
+    int m_iCsvRow = 0;
+    bool m_fCsvRowOk = true;
+    bool m_fCsvReportClosed = false;
+    QString m_strCsvReportTitle, m_strCsvReportText;
+    static QString s_strCsvLastFolder;
 
     // Labels.
     CHINFO *m_pChInfo;      // kMaxLabels records

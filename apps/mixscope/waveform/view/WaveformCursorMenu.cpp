@@ -340,7 +340,10 @@ void WaveformArea::onRBtnMenuClicked(QAction *pAction)
                     split(*this, i);
         break;
     case 8: AddCopyOfSelectedLabels(); break;
-    case 9: break; // the CSV import belongs to the label import, which registers nothing here yet
+    case 9:
+        m_iCsvRow = 0;
+        onLableBtnImportFromCSVClicked();
+        break;
     case 10: ZoomToRange(TimeAtX(m_ptZoomAreaStart.x()), TimeAtX(m_ptZoomAreaEnd.x())); break;
     default: {
         const int c = id - 11;

@@ -4,7 +4,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 #include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"

@@ -2,6 +2,9 @@
 // channel mask every change publishes, and the glitch-filter marks.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
+#include "apps/mixscope/waveform/view/AddMenuCodes.h"
+#include "apps/mixscope/waveform/view/LabelStore.h"
+
 #include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/WaveformPalette.h"
 #include "apps/mixscope/widgets/jXMessageBox.h"
@@ -30,7 +33,6 @@ void StoreLabelName(CHINFO &label, const QByteArray &name)
 namespace {
 
 constexpr int kNameBytes = 31;
-constexpr int kAddParallelBusCode = 20480;
 
 
 // The name without a trailing "(digits)" (or "()").
@@ -597,12 +599,33 @@ void WaveformArea::onAddMenuSelected(QAction *pAction)
     const int code = pAction->data().toInt(&isInt);
     if (!isInt || pAction->data().type() != QVariant::Int)
         return;
-    if (code == kAddParallelBusCode) {
+    const QString setName = pAction->property(kLabelSetNameProperty).toString();
+    switch (code) {
+    case kAddMenuImportCsv:
+        m_iCsvRow = 0;
+        onLableBtnImportFromCSVClicked();
+        return;
+    case kAddMenuSaveSet:
+        LabelSaveRecallDialog(0);
+        return;
+    case kAddMenuRecallSet:
+        RecallLabelSet(setName);
+        return;
+    case kAddMenuDeleteSet:
+        LabelStore().DeleteLabelSet(setName);
+        onUpdateLabelSaveRecallList();
+        return;
+    case kAddMenuClearAllSets:
+        LabelSaveRecallDialog(2);
+        return;
+    case kAddMenuParallelBus:
         onAddDefaultParallelBus(true);
         return;
+    default:
+        break;
     }
     if (code < 1 || code > 64)
-        return; // the label store's entries and CSV import are the label store's
+        return;
     m_fLabelBatch = true;
     for (int k = 0; k < code; ++k) {
         if (k == code - 1)

@@ -32,6 +32,12 @@ std::vector<uint32_t> g_scriptCodes;
 std::vector<int64_t> g_scriptPositions;
 PluginTimingBlock g_timing;
 std::vector<PluginChannelDesc> g_channels;
+_PLUGINCFG g_lastBlock;                // the block as Analysis received it
+std::atomic<int64_t> g_probeAt{-2};    // a position Analysis also fetches (-2: none)
+int64_t g_probeResult = 0;
+uint8_t g_probeWord[16];
+std::atomic<int> g_conversions{0};
+std::atomic<bool> g_unterminated{false}; // texts fill their whole buffers, without a NUL
 
 void note(const std::string &s)
 {
@@ -42,7 +48,15 @@ void note(const std::string &s)
 
 } // namespace
 
-enum TestMode { kDecode = 0, kWaitForRelease = 1, kWaitForStop = 2, kThrow = 3, kThrowOther = 4, kFileReport = 5 };
+enum TestMode {
+    kDecode = 0,
+    kWaitForRelease = 1,
+    kWaitForStop = 2,
+    kThrow = 3,
+    kThrowOther = 4,
+    kFileReport = 5,
+    kEmptyHostText = 6, // a report through the line callback that is only its end
+};
 
 TEST_EXPORT const char *JxTestLog()
 {
@@ -73,6 +87,16 @@ TEST_EXPORT void JxTestSetRecords(const uint32_t *codes, const int64_t *position
     g_scriptPositions.assign(positions, positions + n);
 }
 TEST_EXPORT const PluginTimingBlock *JxTestTiming() { return &g_timing; }
+TEST_EXPORT const _PLUGINCFG *JxTestLastBlock() { return &g_lastBlock; }
+// Analysis also fetches the word at this position, over a word of 0xAA bytes.
+TEST_EXPORT void JxTestSetProbe(int64_t position) { g_probeAt = position; }
+TEST_EXPORT int64_t JxTestProbe(uint8_t *word16)
+{
+    std::memcpy(word16, g_probeWord, sizeof g_probeWord);
+    return g_probeResult;
+}
+TEST_EXPORT int JxTestConversions() { return g_conversions; }
+TEST_EXPORT void JxTestSetUnterminated(int on) { g_unterminated = on != 0; }
 TEST_EXPORT const PluginChannelDesc *JxTestChannels(int *n)
 {
     *n = int(g_channels.size());
@@ -143,6 +167,7 @@ TEST_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
 {
     note("Analysis");
     ++g_inAnalysis;
+    std::memcpy(&g_lastBlock, cfg, sizeof g_lastBlock);
     g_codes.clear();
     g_positions.clear();
     const int mode = g_mode;
@@ -160,6 +185,10 @@ TEST_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
         return 0;
     }
     uint8_t word[16];
+    if (g_probeAt != -2) {
+        std::memset(g_probeWord, 0xAA, sizeof g_probeWord);
+        g_probeResult = cfg->pfnSample(g_probeAt, g_probeWord);
+    }
     int64_t p = 0;
     while (p >= 0) {
         const int64_t next = cfg->pfnSample(p, word);
@@ -182,7 +211,9 @@ TEST_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
         std::string report = "||000000FFFFFF112233445566||Clock,Code\r\n";
         for (size_t i = 0; i < g_codes.size(); ++i)
             report += "|@00|@" + std::to_string(g_positions[i]) + "," + std::to_string(g_codes[i]) + "\r\n";
-        if (cfg->pfnReportLine) {
+        if (cfg->pfnReportLine && mode == kEmptyHostText) {
+            cfg->pfnReportLine(nullptr, 0);
+        } else if (cfg->pfnReportLine) {
             cfg->pfnReportLine(report.data(), uint32_t(report.size()));
             cfg->pfnReportLine(nullptr, 0);
         } else if (mode == kFileReport) {
@@ -204,6 +235,11 @@ TEST_EXPORT int32_t Analysis(_PLUGINCFG *cfg)
 TEST_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t size)
 {
     // Records 0xEE convert to nothing; 0x1D to "idle"; lists show their count.
+    ++g_conversions;
+    if (g_unterminated) {
+        std::memset(text, 'U', size_t(size));
+        return 1;
+    }
     if (cfg->dwFlags & kCfgRecordList) {
         const int32_t *list = reinterpret_cast<const int32_t *>(code);
         std::snprintf(text, size_t(size), "list%d:%d", list[0], list[1]);
@@ -231,12 +267,20 @@ TEST_EXPORT int32_t DataConv(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t
 
 TEST_EXPORT int32_t ChannelName(_PLUGINCFG *, int32_t index, char *text, int32_t size)
 {
+    if (g_unterminated) {
+        std::memset(text, 'C', size_t(size));
+        return 1;
+    }
     std::snprintf(text, size_t(size), "In%d SDA%d", index, index);
     return 1;
 }
 
 TEST_EXPORT int32_t GetReportColumnStr(_PLUGINCFG *, char *text, int32_t size)
 {
+    if (g_unterminated) {
+        std::memset(text, 'R', size_t(size));
+        return 1;
+    }
     std::snprintf(text, size_t(size), "Code");
     return 1;
 }

@@ -1,7 +1,7 @@
 // The capture-word reader: common kinds, time, trigger marks and fields over scripted converter
 // records; record mode; and a block captured from the simulated analyser in protocol mode,
 // decoded by a test module into records.
-#include "apps/mixscope/data/jXListRAM.h"
+#include "core/data/jXListRAM.h"
 #include "apps/mixscope/protocol/capture/PAWaveSink.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"

@@ -2,7 +2,7 @@
 // List in memory: chunks of 32,768 elements behind a fixed table of chunk pointers, so that an
 // append costs one allocation per 32,768 elements and GetAt is two shifts and two loads.
 
-#include "apps/mixscope/data/jXListBase.h"
+#include "core/data/jXListBase.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,0 +1,39 @@
+#include "common/crc/Crc8.h"
+
+#include <array>
+
+namespace Crc8 {
+
+namespace {
+
+constexpr std::array<uint8_t, 256> makeTable()
+{
+    std::array<uint8_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint8_t c = uint8_t(n);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 0x80) ? uint8_t((c << 1) ^ kEspiPolynomial) : uint8_t(c << 1);
+        t[n] = c;
+    }
+    return t;
+}
+
+constexpr std::array<uint8_t, 256> kTable = makeTable();
+
+} // namespace
+
+uint8_t Espi(const uint8_t *bytes, size_t count, uint8_t crc)
+{
+    for (size_t i = 0; i < count; ++i)
+        crc = kTable[uint8_t(crc ^ bytes[i])];
+    return crc;
+}
+
+uint8_t EspiCrc8(std::vector<uint8_t> &packet)
+{
+    const uint8_t crc = Espi(packet.data(), packet.size());
+    packet.clear();
+    return crc;
+}
+
+} // namespace Crc8

@@ -1,0 +1,19 @@
+#pragma once
+// CRC-8 of the eSPI packets: polynomial x^8 + x^2 + x + 1 (07h), register starting at 0, bits
+// most significant first, no final inversion. Command and response phases each end with it.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Crc8 {
+
+constexpr uint8_t kEspiPolynomial = 0x07;
+
+// The CRC of `count` bytes, continuing from `crc` (0 to start).
+uint8_t Espi(const uint8_t *bytes, size_t count, uint8_t crc = 0);
+
+// The CRC of the bytes gathered for one packet; the buffer is emptied for the next packet.
+uint8_t EspiCrc8(std::vector<uint8_t> &packet);
+
+} // namespace Crc8

@@ -1,0 +1,70 @@
+// The eSPI CRC-8 against Python's crcmod (its "crc-8" is this register) and against the register
+// shifted bit by bit as the bus specification draws it.
+#include "common/crc/Crc8.h"
+
+#include "testing/python/RunPython.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+TEST(Crc8, EspiRegisterMatchesCrcmod)
+{
+    std::mt19937 rng(35);
+    std::vector<std::vector<uint8_t>> buffers = {{'a', 'b', 'c'}};
+    for (size_t length : {0, 1, 2, 3, 7, 64, 255, 1000}) {
+        std::vector<uint8_t> b(length);
+        for (uint8_t &x : b)
+            x = uint8_t(rng());
+        buffers.push_back(b);
+    }
+    QStringList hex;
+    for (const auto &b : buffers) {
+        QString h;
+        for (uint8_t x : b)
+            h += QString::asprintf("%02x", x);
+        hex << (h.isEmpty() ? QStringLiteral("-") : h);
+    }
+    const jxtest::PythonRun run = jxtest::RunPython(
+        QStringList{"-c", "import sys,crcmod.predefined\nf=crcmod.predefined.mkCrcFun('crc-8')\n"
+                          "for h in sys.argv[1:]:\n  print(f(b'' if h=='-' else bytes.fromhex(h)))"} +
+        hex);
+    ASSERT_TRUE(run.ok()) << run;
+    const QStringList lines = QString::fromLatin1(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(size_t(lines.size()), buffers.size());
+    EXPECT_EQ(lines[0].toUInt(), 0x5Fu);
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        std::vector<uint8_t> b = buffers[i];
+        EXPECT_EQ(Crc8::Espi(b.data(), b.size()), lines[int(i)].toUInt()) << b.size();
+        const size_t half = b.size() / 2;
+        EXPECT_EQ(Crc8::Espi(b.data() + half, b.size() - half, Crc8::Espi(b.data(), half)), lines[int(i)].toUInt());
+        EXPECT_EQ(Crc8::EspiCrc8(b), lines[int(i)].toUInt());
+        EXPECT_TRUE(b.empty());
+    }
+}
+
+TEST(Crc8, SerialRegisterGivesTheSameCrc)
+{
+    const auto serial = [](const std::vector<uint8_t> &bytes) {
+        uint8_t crc = 0;
+        for (uint8_t byte : bytes)
+            for (int bit = 7; bit >= 0; --bit) {
+                const bool feedback = ((crc >> 7) ^ (byte >> bit)) & 1;
+                crc = uint8_t(crc << 1);
+                if (feedback)
+                    crc ^= 0x07;
+            }
+        return crc;
+    };
+    std::mt19937 rng(8);
+    for (int n = 0; n < 50; ++n) {
+        std::vector<uint8_t> b(size_t(rng() % 70));
+        for (uint8_t &x : b)
+            x = uint8_t(rng());
+        EXPECT_EQ(Crc8::Espi(b.data(), b.size()), serial(b)) << n;
+    }
+}

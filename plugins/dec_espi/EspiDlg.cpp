@@ -1,0 +1,278 @@
+#include "plugins/dec_espi/EspiDlg.h"
+#include "plugins/dec_espi/EspiFilter.h"
+#include "plugins/dec_espi/EspiFilterDlg.h"
+#include "plugins/dec_espi/EspiSettings.h"
+
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Espi;
+
+namespace {
+
+// Word and bit of each check box: A (settings word A), B (word B) or F (the filter word).
+enum Word { A, B, F };
+struct CheckBit {
+    Word word;
+    uint32_t bit;
+};
+const CheckBit kCheckBits[cJxeSPIDLG::kCheckCount] = {
+    {A, kAlert},           {A, kReducedReport}, {A, kShowStatusBits}, {A, kShowConfigDetail}, {A, kGlitchFilter},
+    {B, kRawBytes},        {B, kAutoTiming},    {B, kShowVWireDetail}, {B, kResetPin},        {B, kShowEcKbc},
+    {B, kShowOobDetail},   {F, kShowRpmcDetail}, {F, kCrcPopupOff},
+};
+const int kDialogDefaultColours[8] = {0, 1, 2, 3, 4, 5, 6, 3};
+
+} // namespace
+
+cJxeSPIDLG::cJxeSPIDLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
+{
+    setWindowTitle(tr("Enhanced SPI (eSPI) Parameter Settings"));
+    auto *channelTitle = new QLabel(tr("Channel Settings"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    m_channels = new ChannelRows(cfg, {tr("CS#"), tr("SCK"), tr("I/O 0"), tr("I/O 1"), tr("I/O 2"), tr("I/O 3"),
+                                       tr("Alert"), tr("Reset #")});
+    channels->addWidget(m_channels);
+
+    const char *const checkTexts[kCheckCount] = {
+        QT_TR_NOOP("Alert"), QT_TR_NOOP("Reduced Report"), QT_TR_NOOP("Show Status Bit Def."),
+        QT_TR_NOOP("Show Configuration Detail"), QT_TR_NOOP("Enable Glitch Filter"), QT_TR_NOOP("Show RAW Byte Only"),
+        QT_TR_NOOP("Auto-select protocol timing by clock speed"), QT_TR_NOOP("Show VWire Detail"), QT_TR_NOOP("Reset #"),
+        QT_TR_NOOP("Show EC/KBC Command"), QT_TR_NOOP("Show OOB Detail"), QT_TR_NOOP("Show RPMC Detail"),
+        QT_TR_NOOP("Pop-up MessageBox when found CRC mismatch(es)!")};
+    for (int i = 0; i < kCheckCount; ++i)
+        m_checks[i] = new QCheckBox(tr(checkTexts[i]));
+    for (int i = 0; i < kComboCount; ++i)
+        m_combos[i] = new QComboBox;
+    m_combos[kIoModeCombo]->addItems({tr("Single Mode"), tr("Dual Mode"), tr("Quad Mode"), tr("Auto")});
+    m_combos[kAlertModeCombo]->addItems({tr("From I/O[1]"), tr("From Alert#")});
+    m_combos[kCsModeCombo]->addItems({tr("Active Low"), tr("Active High")});
+    m_combos[kResponseEdgeCombo]->addItems({tr("Clock Falling"), tr("Clock Rising")});
+    m_combos[kFilterModeCombo]->addItems({tr("Default Display"), tr("Show Selected Contents"), tr("Hide Selected Contents")});
+    // Only the filters the settings' three bits can name.
+    for (int i = 1; i <= kAddressFilters; ++i)
+        m_combos[kFilterModeCombo]->addItem(tr("Address Filter %1...").arg(i));
+    for (QComboBox *&q : m_quick) {
+        q = new QComboBox;
+        for (int i = 0; i < kFilterItems; ++i)
+            q->addItem(QString::fromLatin1(FilterItemText(i)));
+    }
+
+    auto *options = new QGroupBox(tr("Options"));
+    auto *optionGrid = new QGridLayout(options);
+    const int leftColumn[] = {kAlertBox, kResetBox, kGlitchBox, kAutoTimingBox, kRawBox, kCrcPopupBox};
+    const int rightColumn[] = {kReducedBox, kStatusBitsBox, kConfigDetailBox, kVWireBox, kEcKbcBox, kOobBox, kRpmcBox};
+    int row = 0;
+    for (int c : leftColumn)
+        optionGrid->addWidget(m_checks[c], row++, 0, 1, 2);
+    m_alertModeCaption = new QLabel(tr("Default Alert Mode"));
+    const struct {
+        const char *caption;
+        int combo;
+    } combos[] = {{QT_TR_NOOP("I/O Mode Setting"), kIoModeCombo},
+                  {nullptr, kAlertModeCombo},
+                  {QT_TR_NOOP("CS Work Mode"), kCsModeCombo},
+                  {QT_TR_NOOP("Response latched on"), kResponseEdgeCombo}};
+    for (const auto &c : combos) {
+        optionGrid->addWidget(c.caption ? new QLabel(tr(c.caption)) : m_alertModeCaption, row, 0);
+        optionGrid->addWidget(m_combos[c.combo], row++, 1);
+    }
+    row = 0;
+    for (int c : rightColumn)
+        optionGrid->addWidget(m_checks[c], row++, 2, 1, 2);
+    channels->addWidget(options);
+
+    auto *timing = new QGroupBox(tr("Protocol Timing"));
+    auto *timingGrid = new QGridLayout(timing);
+    m_outputValidCaption = new QLabel(tr("Clock LOW to output valid"));
+    m_deselectCaption = new QLabel(tr("Command deselect time"));
+    m_outputValid = new QSlider(Qt::Horizontal);
+    m_deselect = new QSlider(Qt::Horizontal);
+    m_outputValidText = new QLabel;
+    m_deselectText = new QLabel;
+    for (QSlider *s : {m_outputValid, m_deselect})
+        s->setRange(0, 255);
+    timingGrid->addWidget(m_outputValidCaption, 0, 0);
+    timingGrid->addWidget(m_outputValid, 0, 1);
+    timingGrid->addWidget(m_outputValidText, 0, 2);
+    timingGrid->addWidget(m_deselectCaption, 1, 0);
+    timingGrid->addWidget(m_deselect, 1, 1);
+    timingGrid->addWidget(m_deselectText, 1, 2);
+    channels->addWidget(timing);
+
+    auto *filter = new QGroupBox(tr("Filter"));
+    auto *filterBox = new QVBoxLayout(filter);
+    filterBox->addWidget(m_combos[kFilterModeCombo]);
+    auto *quickRow = new QHBoxLayout;
+    for (QComboBox *q : m_quick)
+        quickRow->addWidget(q);
+    filterBox->addLayout(quickRow);
+    channels->addWidget(filter);
+
+    auto *right = new QGridLayout;
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
+    m_colours = new ColourPickerGrid({tr("OpCode"), tr("Cycle Type"), tr("Tag"), tr("Length"), tr("Address"),
+                                      tr("Data"), tr("Response"), tr("Status")},
+                                     1);
+    m_colours->InitItems();
+    colours->addWidget(m_colours);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
+    m_range = new DecodeRangeBox;
+    range->addWidget(m_range);
+    right->setRowStretch(4, 1);
+    grid->addLayout(right, 0, 1, 2, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    // Fill from the block.
+    const uint32_t a = WordA(cfg), b = WordB(cfg), colour = Espi::Colours(cfg);
+    const uint16_t f = cfg->wDecoderFlags;
+    m_channels->Load(cfg);
+    if (!(a & kAlert) && (b & kResetPin)) {
+        m_channels->SetValue(kSlotAlert, 0);
+        m_channels->SetValue(kSlotReset, cfg->iChannelMap[kSlotAlert]);
+    }
+    for (int i = 0; i < 8; ++i)
+        m_colours->SetIndex(i, int((colour >> (4 * i)) & 0xF));
+    m_range->SetIndexes(b & 0xF, (b >> 4) & 0xF);
+    m_outputValid->setValue(int(b >> kOutputValidShift));
+    m_deselect->setValue(int((b >> kDeselectShift) & 0xFF));
+    for (int i = 0; i < kCheckCount; ++i) {
+        const uint32_t word = kCheckBits[i].word == A ? a : kCheckBits[i].word == B ? b : f;
+        m_checks[i]->setChecked((word & kCheckBits[i].bit) != 0);
+    }
+    m_checks[kCrcPopupBox]->setChecked(!(f & kCrcPopupOff));
+    m_combos[kIoModeCombo]->setCurrentIndex(IoMode(a));
+    m_combos[kAlertModeCombo]->setCurrentIndex((a & kAlertFromPin) ? 1 : 0);
+    m_combos[kCsModeCombo]->setCurrentIndex((b & kCsActiveHigh) ? 1 : 0);
+    m_combos[kResponseEdgeCombo]->setCurrentIndex((b & kResponseOnRising) ? 1 : 0);
+    m_combos[kFilterModeCombo]->setCurrentIndex(FilterMode(f));
+    for (int i = 0; i < 4; ++i)
+        m_quick[i]->setCurrentIndex(std::min(int((a >> (kQuickItemShift + 6 * i)) & 0x3F), kFilterItems - 1));
+    onFilterMode(-1);
+    if (!(f & kFilterStored))
+        OnDefault();
+
+    for (int c : {kAlertBox, kRawBox, kAutoTimingBox, kResetBox})
+        connect(m_checks[c], &QCheckBox::clicked, this, [this] { applyRules(); });
+    for (QSlider *s : {m_outputValid, m_deselect})
+        connect(s, &QSlider::valueChanged, this, [this] { refreshTexts(); });
+    connect(m_combos[kFilterModeCombo], qOverload<int>(&QComboBox::activated), this, [this](int i) { onFilterMode(i); });
+    applyRules();
+    refreshTexts();
+}
+
+void cJxeSPIDLG::onFilterMode(int chosen)
+{
+    const int mode = m_combos[kFilterModeCombo]->currentIndex();
+    for (QComboBox *q : m_quick)
+        q->setEnabled(mode == 1 || mode == 2);
+    if (chosen >= 3)
+        cFilterSettingDlg::Run(chosen - 3, this);
+}
+
+void cJxeSPIDLG::applyRules()
+{
+    const bool alert = m_checks[kAlertBox]->isChecked();
+    m_channels->EnableRow(kSlotAlert, alert);
+    m_alertModeCaption->setEnabled(alert);
+    m_combos[kAlertModeCombo]->setEnabled(alert);
+    const bool raw = m_checks[kRawBox]->isChecked();
+    for (int c : {kConfigDetailBox, kStatusBitsBox, kReducedBox, kEcKbcBox, kOobBox, kRpmcBox, kVWireBox})
+        m_checks[c]->setEnabled(!raw);
+    const bool manual = !m_checks[kAutoTimingBox]->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_outputValidCaption, m_deselectCaption, m_outputValidText,
+                                                       m_deselectText, m_outputValid, m_deselect})
+        w->setEnabled(manual);
+    m_channels->EnableRow(kSlotReset, m_checks[kResetBox]->isChecked());
+}
+
+void cJxeSPIDLG::refreshTexts()
+{
+    m_outputValidText->setText(QStringLiteral("%1ns").arg(m_outputValid->value()));
+    m_deselectText->setText(QStringLiteral("%1ns").arg(m_deselect->value()));
+}
+
+void cJxeSPIDLG::OnDefault()
+{
+    for (int i = 0; i < kSlotCount; ++i)
+        m_channels->SetValue(i, i);
+    for (int i = 0; i < 8; ++i)
+        m_colours->SetIndex(i, kDialogDefaultColours[i]);
+    for (int c : {kReducedBox, kStatusBitsBox, kConfigDetailBox, kEcKbcBox, kOobBox, kRpmcBox, kRawBox, kVWireBox,
+                  kAlertBox, kResetBox})
+        m_checks[c]->setChecked(false);
+    m_checks[kAutoTimingBox]->setChecked(true);
+    m_checks[kCrcPopupBox]->setChecked(true);
+    m_combos[kIoModeCombo]->setCurrentIndex(kIoModeDetect);
+    m_combos[kAlertModeCombo]->setCurrentIndex(0);
+    m_combos[kCsModeCombo]->setCurrentIndex(0);
+    m_combos[kResponseEdgeCombo]->setCurrentIndex(0);
+    m_combos[kFilterModeCombo]->setCurrentIndex(0);
+    for (int i = 0; i < 4; ++i)
+        m_quick[i]->setCurrentIndex(i);
+    m_deselect->setValue(50);
+    m_outputValid->setValue(15);
+    onFilterMode(-1);
+    applyRules();
+    refreshTexts();
+}
+
+bool cJxeSPIDLG::StoreSettings(_PLUGINCFG *cfg)
+{
+    uint32_t a = 0, b = 0, colour = 0;
+    uint16_t f = kFilterStored;
+    const bool alert = m_checks[kAlertBox]->isChecked(), reset = m_checks[kResetBox]->isChecked();
+    m_channels->Store(cfg);
+    if (!alert)
+        cfg->iChannelMap[kSlotAlert] = cfg->iChannelMap[kSlotReset];
+    for (int i = 0; i < 8; ++i)
+        colour |= uint32_t(m_colours->Index(i) & 0xF) << (4 * i);
+    for (int i = 0; i < kCheckCount; ++i) {
+        if (i == kCrcPopupBox || !m_checks[i]->isChecked())
+            continue;
+        if (kCheckBits[i].word == A)
+            a |= kCheckBits[i].bit;
+        else if (kCheckBits[i].word == B)
+            b |= kCheckBits[i].bit;
+        else
+            f = uint16_t(f | kCheckBits[i].bit);
+    }
+    if (!m_checks[kCrcPopupBox]->isChecked())
+        f |= kCrcPopupOff;
+    a |= uint32_t(m_combos[kIoModeCombo]->currentIndex() & 3) << kIoModeShift;
+    if (m_combos[kAlertModeCombo]->currentIndex() == 1)
+        a |= kAlertFromPin;
+    for (int i = 0; i < 4; ++i)
+        a |= uint32_t(m_quick[i]->currentIndex() & 0x3F) << (kQuickItemShift + 6 * i);
+    b |= m_range->FromIndex() | m_range->ToIndex() << 4;
+    if (m_combos[kCsModeCombo]->currentIndex() == 1)
+        b |= kCsActiveHigh;
+    if (m_combos[kResponseEdgeCombo]->currentIndex() == 1)
+        b |= kResponseOnRising;
+    b |= uint32_t(m_deselect->value() & 0xFF) << kDeselectShift;
+    b |= uint32_t(m_outputValid->value() & 0xFF) << kOutputValidShift;
+    f = uint16_t(f | (m_combos[kFilterModeCombo]->currentIndex() & 7) << kFilterModeShift);
+    cfg->dwSettings[0] = a;
+    cfg->dwSettings[1] = b;
+    cfg->dwSettings[2] = colour;
+    cfg->wDecoderFlags = f;
+    cfg->dwInputCount = 6u + (alert ? 1u : 0u) + (reset ? 1u : 0u);
+    return true;
+}

@@ -1,0 +1,89 @@
+#include "plugins/dec_mc_swi/MC_SWIDlg.h"
+
+#include "plugins/dec_mc_swi/McSwiSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace McSwi;
+
+MC_SWIDlg::MC_SWIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("Microchip_SWI Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameter"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+    auto *channelGroup = new QGroupBox(tr("Channel"));
+    auto *channelBox = new QVBoxLayout(channelGroup);
+    m_channel = new ChannelRows(cfg, {QStringLiteral("SWI")});
+    channelBox->addWidget(m_channel);
+    parameters->addWidget(channelGroup);
+    auto *sheetRow = new QHBoxLayout;
+    sheetRow->addWidget(new QLabel(tr("Data Sheet")));
+    m_dataSheet = new QComboBox;
+    m_dataSheet->addItem(QStringLiteral("ATECC608B"));
+    sheetRow->addWidget(m_dataSheet, 1);
+    parameters->addLayout(sheetRow);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    m_colours = new ColourPickerGrid({tr("From Crypto Device"), tr("To Crypto Device")}, 1);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    m_range = new DecodeRangeBox;
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    const uint32_t word0 = cfg->dwSettings[0];
+    // Only words this dialog's OK wrote are read back; anything else opens with the defaults.
+    if (word0 < kStoredLow || word0 > kStoredHigh) {
+        OnDefault();
+        return;
+    }
+    m_channel->Load(cfg);
+    m_range->SetIndexes((word0 >> 16) & 0xF, (word0 >> 20) & 0xF);
+    m_dataSheet->setCurrentIndex(int(word0 & 1) < m_dataSheet->count() ? int(word0 & 1) : 0);
+    m_colours->SetIndex(0, DirectionColourIndex(cfg, kFromDeviceColour));
+    m_colours->SetIndex(1, DirectionColourIndex(cfg, kToDeviceColour));
+}
+
+void MC_SWIDlg::OnDefault()
+{
+    m_channel->SetValue(0, 0);
+    m_range->SetIndexes(0, 0);
+    m_dataSheet->setCurrentIndex(0);
+    m_colours->SetIndex(0, int(kDefaultColours & 0xF));
+    m_colours->SetIndex(1, int(kDefaultColours >> 4));
+}
+
+bool MC_SWIDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 1;
+    cfg->iChannelMap[0] = m_channel->Value(0);
+    cfg->dwSettings[0] = m_range->FromIndex() << 16 | m_range->ToIndex() << 20 | kStoredByDialog |
+                         (uint32_t(std::max(m_dataSheet->currentIndex(), 0)) & 1);
+    cfg->dwSettings[1] = 0;
+    cfg->dwSettings[2] = uint32_t(m_colours->Index(0) & 0xF) | uint32_t(m_colours->Index(1) & 0xF) << 4;
+    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    return true;
+}

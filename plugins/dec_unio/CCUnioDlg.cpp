@@ -1,0 +1,134 @@
+#include "plugins/dec_unio/CCUnioDlg.h"
+
+#include "plugins/dec_unio/UnioSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Unio;
+
+namespace {
+
+constexpr int kDefaultColours[kColourCount] = {12, 5, 3, 8, 10, 11, 9, 6, 13, 0};
+constexpr int kDefaultInput = 7, kDefaultOutput = 5;
+
+int selected(const QComboBox *box) { return std::max(box->currentIndex(), 0); }
+
+} // namespace
+
+CCUnioDlg::CCUnioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("UNI/O Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameter"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    // Each column stacks its groups from the top, whatever the other column's height.
+    auto *left = new QGridLayout;
+    QVBoxLayout *parameters = AddTitledGroup(left, 0, 0, parameterTitle);
+    parameters->addWidget(new QLabel(tr("Channel")));
+    m_channel = new ChannelRows(cfg, {QStringLiteral("SCIO")});
+    parameters->addWidget(m_channel);
+    auto *widthGroup = new QGroupBox(tr("Device Address"));
+    auto *widthBox = new QVBoxLayout(widthGroup);
+    m_eight = new QRadioButton(QStringLiteral("8 bits"));
+    m_twelve = new QRadioButton(QStringLiteral("12 bits"));
+    widthBox->addWidget(m_eight);
+    widthBox->addWidget(m_twelve);
+    parameters->addWidget(widthGroup);
+    auto *toleranceGroup = new QGroupBox(tr("Tolerance"));
+    auto *toleranceBox = new QVBoxLayout(toleranceGroup);
+    m_input = new QComboBox;
+    for (int p = 3; p <= 15; ++p)
+        m_input->addItem(QStringLiteral("%1%").arg(p));
+    m_output = new QComboBox;
+    for (int p = 20; p <= 30; ++p)
+        m_output->addItem(QStringLiteral("%1%").arg(p));
+    toleranceBox->addWidget(new QLabel(tr("Input Edge Jitter Tolerance")));
+    toleranceBox->addWidget(m_input);
+    toleranceBox->addWidget(new QLabel(tr("Output Edge Jitter Tolerance")));
+    toleranceBox->addWidget(m_output);
+    parameters->addWidget(toleranceGroup);
+    auto *reportGroup = new QGroupBox(tr("Report Setting"));
+    auto *reportBox = new QVBoxLayout(reportGroup);
+    m_layout = new QComboBox;
+    m_layout->addItems({tr("8 Columns"), tr("16 Columns")});
+    reportBox->addWidget(m_layout);
+    parameters->addWidget(reportGroup);
+    left->setRowStretch(2, 1);
+    grid->addLayout(left, 0, 0);
+
+    auto *right = new QGridLayout;
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
+    m_colours = new ColourPickerGrid({QStringLiteral("Start Header"), QStringLiteral("MAK/NoMAK"),
+                                      QStringLiteral("SAK/NoSAK"), QStringLiteral("Unknown"),
+                                      QStringLiteral("Device Address"), QStringLiteral("Command"),
+                                      QStringLiteral("Address"), QStringLiteral("Data"), QStringLiteral("Hold"),
+                                      QStringLiteral("Standby Pulse ")},
+                                     1);
+    colours->addWidget(m_colours);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+    right->setRowStretch(4, 1);
+    grid->addLayout(right, 0, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    if (!(cfg->wDecoderFlags & kStored)) {
+        OnDefault();
+        return;
+    }
+    m_channel->Load(cfg);
+    (cfg->wDecoderFlags & kTwelveBit ? m_twelve : m_eight)->setChecked(true);
+    const uint32_t w0 = cfg->dwSettings[0], w2 = cfg->dwSettings[2];
+    m_range->SetIndexes(w0 & 0xF, (w0 >> 4) & 0xF);
+    m_layout->setCurrentIndex(std::min(int((w0 >> 8) & 0xF), m_layout->count() - 1));
+    m_input->setCurrentIndex(std::min(int((w2 >> 20) & 0xF), m_input->count() - 1));
+    m_output->setCurrentIndex(std::min(int((w2 >> 24) & 0xF), m_output->count() - 1));
+    for (int c = 0; c < kColourCount; ++c)
+        m_colours->SetIndex(c, ColourIndex(cfg, c));
+}
+
+void CCUnioDlg::OnDefault()
+{
+    m_channel->SetValue(0, 0);
+    m_range->SetIndexes(0, 0);
+    m_eight->setChecked(true);
+    m_input->setCurrentIndex(kDefaultInput);
+    m_output->setCurrentIndex(kDefaultOutput);
+    m_layout->setCurrentIndex(0);
+    for (int c = 0; c < kColourCount; ++c)
+        m_colours->SetIndex(c, kDefaultColours[c]);
+}
+
+bool CCUnioDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->iChannelMap[0] = m_channel->Value(0);
+    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4 | uint32_t(selected(m_layout)) << 8;
+    uint32_t w1 = 0, w2 = 0;
+    for (int c = 0; c < 5; ++c) {
+        w1 |= uint32_t(m_colours->Index(c) & 0xF) << (4 * c);
+        w2 |= uint32_t(m_colours->Index(c + 5) & 0xF) << (4 * c);
+    }
+    cfg->dwSettings[1] = w1;
+    cfg->dwSettings[2] = w2 | uint32_t(selected(m_input)) << 20 | uint32_t(selected(m_output)) << 24;
+    cfg->wDecoderFlags = uint16_t(kStored | (m_twelve->isChecked() && !m_eight->isChecked() ? kTwelveBit : 0));
+    return true;
+}

@@ -1,0 +1,98 @@
+// The analog inputs of the simulated oscilloscope: one signal per channel, a pure function of time
+// plus seeded noise, so that every acquisition and every test that rebuilds it gets the same
+// samples. The front end turns volts into ADC codes the way the instrument's gain, attenuator,
+// offset DAC and resolution do; FillWaveData puts the same samples into a waveform record for
+// tests that need no USB path.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct WAVE_DATA;
+
+namespace sim {
+
+enum class Waveform : int32_t
+{
+    Dc,
+    Sine,
+    Square,
+    Triangle,
+    RampUp,
+    RampDown,
+};
+
+struct ChannelSignal
+{
+    Waveform kind = Waveform::Dc;
+    double amplitude = 0.0;  // volts, peak (half of peak to peak)
+    double offset = 0.0;     // volts added to the whole signal
+    double frequency = 0.0;  // hertz; 0 gives the offset alone
+    double phase = 0.0;      // radians at time 0
+    double riseTime = 0.0;   // seconds, 10 % to 90 % of a square's edge; 0: ideal edges
+    double ringing = 0.0;    // square: overshoot after each edge, as a part of the amplitude
+    double noise = 0.0;      // volts RMS of Gaussian noise
+    uint32_t noiseSeed = 1;
+};
+
+// A waveform in one line: Wave(Waveform::Sine, 0.3, 10e6) is a 0.3 V sine of 10 MHz.
+inline ChannelSignal Wave(Waveform kind, double amplitude, double frequency, double offset = 0, double phase = 0)
+{
+    ChannelSignal s;
+    s.kind = kind;
+    s.amplitude = amplitude;
+    s.frequency = frequency;
+    s.offset = offset;
+    s.phase = phase;
+    return s;
+}
+
+class SignalModel
+{
+public:
+    static constexpr int kChannels = 4;
+
+    ChannelSignal &operator[](int channel) { return channels_[clamp(channel)]; }
+    const ChannelSignal &operator[](int channel) const { return channels_[clamp(channel)]; }
+
+    // The noiseless input of a channel at time t (seconds).
+    double clean(int channel, double t) const;
+    // Sample k at `rate` samples per second, noise included; `acquisition` varies the noise.
+    double sample(int channel, int64_t k, double rate, uint64_t acquisition = 0) const;
+    // The noise term alone (volts), a function of seed, channel, acquisition and index only.
+    double noise(int channel, int64_t k, uint64_t acquisition) const;
+
+private:
+    static int clamp(int c) { return c < 0 ? 0 : c >= kChannels ? kChannels - 1 : c; }
+    ChannelSignal channels_[kChannels];
+};
+
+// One channel's analog path as the instrument's registers set it.
+struct FrontEnd
+{
+    double voltsPerDiv = 1.0;   // input volts per screen division (of ten over full scale)
+    double shift = 0.0;         // input volts the offset DAC adds before the ADC
+    int bits = 8;               // 8: codes 0-255; more: 16-bit codes with the low bits zero
+    double gainError = 1.0;     // hidden calibration: the true gain over the nominal one
+    double zeroError = 0.0;     // hidden calibration: codes (of 256) added at the ADC
+};
+
+// The ADC code of `volts`: 8-bit codes, or 16-bit codes for wider resolutions; clipped.
+int32_t CodeOf(double volts, const FrontEnd &frontEnd);
+
+// A waveform record made straight from the model: one device, the channels of `mask` interleaved
+// in the instrument's layout for their count and resolution, `samples` per channel at `rate`,
+// volt/div in microvolts per channel and offsets in divisions, with matching channel scales.
+struct WaveFill
+{
+    uint32_t mask = 1;
+    int64_t samples = 1000;
+    int64_t rate = 1000000000;
+    int bits = 8;
+    int32_t voltDiv[SignalModel::kChannels] = {1000000, 1000000, 1000000, 1000000};
+    double offsetDiv[SignalModel::kChannels] = {0, 0, 0, 0};
+    uint64_t acquisition = 0;
+};
+void FillWaveData(WAVE_DATA &w, const SignalModel &model, const WaveFill &fill);
+
+} // namespace sim
