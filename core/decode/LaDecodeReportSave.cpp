@@ -179,8 +179,9 @@ bool LaDecodeReport::save(const QString &fileName, const DecodeReportSaveOptions
     };
     if (!o.noHeader) {
         QStringList titles;
+        // The customised report's "^:" (a line break in the view's title) is a blank in a file.
         for (int c = a; c < e && c < m_titles.size(); ++c)
-            titles << m_titles[c];
+            titles << QString(m_titles[c]).replace(QLatin1String("^:"), QLatin1String(" "));
         out += titles.join(QLatin1Char(',')).toUtf8();
         out += csv ? "\n" : "\r\n";
     }

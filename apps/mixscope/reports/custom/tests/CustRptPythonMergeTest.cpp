@@ -127,6 +127,23 @@ TEST_F(CustRptPythonMergeTest, TheMergeEqualsAnIndependentMergeLineForLine)
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i)
         ASSERT_EQ(got[i], expected[i]) << "line " << i;
+
+    // Saved as CSV, a spreadsheet reader finds the time stamp and the four columns in every row.
+    LaDecodeReport &model = *Handler().Report();
+    DecodeReportSaveOptions options;
+    options.rowCount = model.rowCount();
+    const QString csv = dir.filePath("custom.csv");
+    ASSERT_TRUE(model.SaveAsCsv(csv, options, nullptr));
+    const jxtest::PythonRun read = jxtest::RunPython(
+        {"-c",
+         "import csv, sys\n"
+         "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+         "print(len(rows), sorted(set(len(r) for r in rows[1:])), '|'.join(rows[0]))\n",
+         csv});
+    ASSERT_TRUE(read.ok()) << read;
+    EXPECT_EQ(read.out.trimmed().toStdString(),
+              std::to_string(model.rowCount() + 1) + " [6] Timestamp|I2C1 " + i2cFields[0].toStdString() + "|I2C1 " +
+                  i2cFields.back().toStdString() + "|BUS|SPI1 " + spiFields[0].toStdString());
 }
 
 } // namespace
