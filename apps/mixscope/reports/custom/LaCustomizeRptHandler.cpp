@@ -3,13 +3,13 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/MappedFile.h"
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/reports/custom/CustRptColumnBlock.h"
 #include "apps/mixscope/reports/custom/LaCustRptThread.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptSettingDlg.h"
 #include "apps/mixscope/reports/custom/ReportColumnDiscovery.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/decode/LaDecodeReport.h"
 #include "core/seams/ModalDialogs.h"
-#include "core/stream/jXDataStream.h"
 
 #include <QTimer>
 
@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kFlagProgress = 14;
 constexpr int kFlagEnded = 6;
-constexpr int32_t kRecordBytes = int32_t(sizeof(CUST_RPT_COLUMN));
-// Far above any label table: a larger count in a block is damage, not a selection.
-constexpr int32_t kMaxRecords = 100000;
-constexpr int32_t kMaxRecordBytes = 65536;
 
 } // namespace
 
@@ -133,48 +129,13 @@ int32_t *LaCustomizeRptHandler::ColumnWidthArray()
 
 void LaCustomizeRptHandler::SaveColumns(jXDataStream &stream) const
 {
-    stream << qint32(m_selection.size()) << qint32(kRecordBytes);
-    for (const CUST_RPT_COLUMN &c : m_selection)
-        stream.writeRawData(reinterpret_cast<const char *>(&c), kRecordBytes);
-    stream << qint32(m_userWidths.size());
-    for (int32_t w : m_userWidths)
-        stream << qint32(w);
+    WriteColumnBlock(stream, m_selection, m_userWidths);
 }
 
 bool LaCustomizeRptHandler::LoadColumns(jXDataStream &stream, int32_t version)
 {
     m_selection.clear();
-    qint32 count = 0, size = 0;
-    stream >> count >> size;
-    if (stream.status() != jXDataStream::Ok || count < 0 || count > kMaxRecords || size <= 0 ||
-        size > kMaxRecordBytes)
-        return false;
-    QList<CUST_RPT_COLUMN> records;
-    QByteArray bytes(size, '\0');
-    for (qint32 i = 0; i < count; ++i) {
-        if (stream.readRawData(bytes.data(), size) != size)
-            return false;
-        CUST_RPT_COLUMN c = MakeEmptyColumn();
-        std::memcpy(&c, bytes.constData(), size_t(std::min(size, kRecordBytes)));
-        records << c;
-    }
-    if (version >= kWidthsVersion) {
-        qint32 n = 0;
-        stream >> n;
-        if (stream.status() != jXDataStream::Ok || n < 0 || n > kMaxRecords)
-            return false;
-        QVector<int32_t> widths;
-        for (qint32 i = 0; i < n; ++i) {
-            qint32 w = 0;
-            stream >> w;
-            widths << w;
-        }
-        if (stream.status() != jXDataStream::Ok)
-            return false;
-        m_userWidths = widths;
-    }
-    m_selection = records;
-    return true;
+    return ReadColumnBlock(stream, version, &m_selection, &m_userWidths);
 }
 
 void LaCustomizeRptHandler::SetColumns(const QList<CUST_RPT_COLUMN> &columns)

@@ -28,7 +28,6 @@ class LaCustomizeRptHandler : public QObject
     Q_OBJECT
 public:
     static constexpr int32_t kTextBufferBytes = 4194304;
-    static constexpr int32_t kWidthsVersion = 20181225; // selection blocks from this one carry widths
 
     explicit LaCustomizeRptHandler(QObject *window);
     ~LaCustomizeRptHandler() override;
