@@ -1,5 +1,7 @@
 #include "core/decode/LaDecodeReport.h"
 
+#include "core/decode/DecodeReportFields.h"
+
 #include "core/format/TimeFormat.h"
 #include "core/settings/EnvProperties.h"
 
@@ -9,8 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace decode_report_detail {
 
+namespace {
 bool lineEnd(char c)
 {
     return c == '\r' || c == '\0';
@@ -26,50 +29,7 @@ int hexValue(char c)
         return c - 'a' + 10;
     return -1;
 }
-
-// Six hex digits of 0xBBGGRR; false when they are not all there.
-bool readColour(const char *p, QColor *colour)
-{
-    uint32_t v = 0;
-    for (int k = 0; k < 6; ++k) {
-        const int d = hexValue(p[k]);
-        if (d < 0)
-            return false;
-        v = (v << 4) | uint32_t(d);
-    }
-    *colour = QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-    return true;
-}
-
-int base32(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'V')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'v')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// Offset of the closing marker of a line's prefix, or -1 when the line has none.
-int prefixEnd(const char *line)
-{
-    if (line[0] != '|' || (line[1] != '|' && line[1] != '@'))
-        return -1;
-    for (int p = 2;; p += 2) {
-        if (lineEnd(line[p]) || lineEnd(line[p + 1]))
-            return p;
-        if (line[p] == '|' || line[p + 1] == '|' || line[p + 1] == '@')
-            return p;
-    }
-}
-
-// The fields of a line's text: field k spans [start, end) of its text.
-struct Field {
-    const char *start;
-    const char *end;
-};
+} // namespace
 
 std::vector<Field> splitFields(const char *p)
 {
@@ -102,6 +62,53 @@ std::vector<Field> splitFields(const char *p)
         ++p;
     }
     return fields;
+}
+
+bool ReadReportColour(const char *p, QColor *colour)
+{
+    uint32_t v = 0;
+    for (int k = 0; k < 6; ++k) {
+        const int d = hexValue(p[k]);
+        if (d < 0)
+            return false;
+        v = (v << 4) | uint32_t(d);
+    }
+    *colour = QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    return true;
+}
+
+int ReportCodeDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'V')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'v')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace decode_report_detail
+
+using decode_report_detail::Field;
+using decode_report_detail::lineEnd;
+using decode_report_detail::ReadReportColour;
+using decode_report_detail::ReportCodeDigit;
+using decode_report_detail::splitFields;
+
+namespace {
+
+// Offset of the closing marker of a line's prefix, or -1 when the line has none.
+int prefixEnd(const char *line)
+{
+    if (line[0] != '|' || (line[1] != '|' && line[1] != '@'))
+        return -1;
+    for (int p = 2;; p += 2) {
+        if (lineEnd(line[p]) || lineEnd(line[p + 1]))
+            return p;
+        if (line[p] == '|' || line[p + 1] == '|' || line[p + 1] == '@')
+            return p;
+    }
 }
 
 QString unescape(QString s)
@@ -234,7 +241,7 @@ void LaDecodeReport::cellColours(int row, int column, QColor *text, QColor *fill
     if (line[1] == '|') {
         const char *pair = line + 2 + 12 * column;
         QColor a, b;
-        if (2 + 12 * column + 12 <= p && readColour(pair, &a) && readColour(pair + 6, &b)) {
+        if (2 + 12 * column + 12 <= p && ReadReportColour(pair, &a) && ReadReportColour(pair + 6, &b)) {
             *text = a;
             *fill = b;
         }
@@ -246,7 +253,7 @@ void LaDecodeReport::cellColours(int row, int column, QColor *text, QColor *fill
     const char c0 = line[at], c1 = line[at + 1];
     if (c0 == '|' || c0 == 'X' || c1 == 'X')
         return;
-    const int t = base32(c0), f = base32(c1);
+    const int t = ReportCodeDigit(c0), f = ReportCodeDigit(c1);
     if (t < 0 || f < 0)
         return;
     if (m_colours[t].isValid())
@@ -324,7 +331,7 @@ void LaDecodeReport::parse(char *text, bool prefixed, bool keep)
         for (int j = 0; j < 16; ++j) {
             const char *pair = text + 2 + 12 * j;
             QColor a, b;
-            if (*pair == '|' || !readColour(pair, &a) || !readColour(pair + 6, &b))
+            if (*pair == '|' || !ReadReportColour(pair, &a) || !ReadReportColour(pair + 6, &b))
                 break;
             m_colours[2 * j] = a;
             m_colours[2 * j + 1] = b;

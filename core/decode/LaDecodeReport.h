@@ -4,12 +4,15 @@
 // parses a cell when a view asks for it. Column 0 is the row's time stamp, shown relative to the
 // trigger, as the time of day or as a sample number (environment setting 16).
 
+#include "core/decode/DecodeReportSave.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +43,13 @@ public:
     int64_t RowClock(int row) const;
     const QStringList &ColumnTitles() const { return m_titles; }
 
+    // Saving (LaDecodeReportSave.cpp): the rows a save writes, and the text and CSV forms. A
+    // writer sets the save status: 0 written, 1 the file failed, 2 nothing to save. progress
+    // (may be null) is the fraction written, read by the window while a save thread writes.
+    void ComputeRowRange(const DecodeReportSaveOptions &options, int32_t *first, int32_t *last) const;
+    bool SaveAsText(const QString &fileName, const DecodeReportSaveOptions &options, std::atomic<double> *progress);
+    bool SaveAsCsv(const QString &fileName, const DecodeReportSaveOptions &options, std::atomic<double> *progress);
+
     // The time column's text of a time in ps from the origin; null: the analyser's time, time of
     // day or sample number.
     using TimeTextFn = QString (*)(double ps);
@@ -55,6 +65,9 @@ private:
     // A row's time in ps (its clock times the clock's length).
     int64_t rowTime(int row) const;
     void cellColours(int row, int column, QColor *text, QColor *fill) const;
+    bool save(const QString &fileName, const DecodeReportSaveOptions &options, std::atomic<double> *progress,
+              bool csv);
+    QString saveTimestamp(int row, const DecodeReportSaveOptions &options) const;
 
     QColor m_colours[32];
     const char *m_pText = nullptr;

@@ -746,6 +746,24 @@ def view_section_seeds():
     return seeds
 
 
+def custrpt_seeds():
+    """A decoder's report texts (option byte 0) and selection blocks (option bit 0, the version
+    in bits 1-2), big-endian integers around raw 96-byte records."""
+    def record(name, decoder, order, kind, column, size=96):
+        r = struct.pack('<32s16sii8s32s', name, decoder, order, kind, b'', column)
+        return r[:size] + b'\x07' * max(0, size - 96)
+    seeds = {
+        'report': b'\x00||000000FFFFFF0000FF00FF00||Clock,A,,B\r\n|@0123X0|@5,"a\\,b","q\\"x",c\r\n|@0001|@7\n',
+        'report-no-lf': b'\x00||000000FFFFFF||Clock,A',
+        'block-widths': b'\x05' + struct.pack('>ii', 2, 96) + record(b'S1', b'I2C', 0, 0, b'Data')
+        + record(b'CH0', b'', 1, 1, b'CH0') + struct.pack('>iii', 2, 77, 88),
+        'block-80': b'\x03' + struct.pack('>ii', 1, 80) + record(b'S1', b'I2C', 0, 0, b'Data', 80),
+        'block-negative': b'\x05' + struct.pack('>ii', -1, 96),
+        'block-short': b'\x03' + struct.pack('>ii', 3, 96) + record(b'A', b'', 0, 1, b'A'),
+    }
+    return seeds
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -773,6 +791,7 @@ TARGETS = {
     'fuzz_decode_report': decode_report_seeds,
     'fuzz_view_section': view_section_seeds,
     'fuzz_sdk_ini': lambda: text_seeds(SDK_INI_SEEDS),
+    'fuzz_custrpt': custrpt_seeds,
 }
 
 
