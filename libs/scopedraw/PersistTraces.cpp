@@ -50,7 +50,7 @@ void DsoDisplay::ConvertWaveToPixmap_Persist(WAVE_DATA *data, const PAINT_SETTIN
     const CtrlPanelParam &cp = setting.param;
     const bool clear = persistClearPending || cp.DisplayDiffers(*drawnParam);
     const bool roll = cp.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
-    const int panes = std::clamp(cp.iPanelCount, 0, kPersistPanes);
+    const int panes = std::clamp(cp.iPanelCount, 0, int(kPersistPanes));
     for (int p = 0; p < panes; ++p) {
         // A pane whose rectangle list is short has no plot to draw into.
         if (setting.ctrlRects[p].size() <= CtrlRect::kPlot)

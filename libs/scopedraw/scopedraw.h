@@ -327,9 +327,10 @@ private:
     std::atomic<bool> persistClearPending{false};
     std::atomic<bool> stateLoaded{false};
 
-    // Panes 0 to 3: one persistence buffer per channel (kPersistChannels).
-    static constexpr int kPersistPanes = 4;
-    static constexpr int kPersistChannels = 256;
+    // Panes 0 to 3: one persistence buffer per channel (kPersistChannels). Enumerators, not
+    // static members: a static member taken by reference would be exported as a unique symbol,
+    // which keeps the library from unloading.
+    enum : int { kPersistPanes = 4, kPersistChannels = 256 };
     std::array<std::vector<std::unique_ptr<PersistBuffer>>, kPersistPanes> persistBuffers;
 
     std::unique_ptr<CtrlPanelParam> drawnParam;   // settings of the last completed pass
