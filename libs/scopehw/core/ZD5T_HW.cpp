@@ -61,6 +61,11 @@ uint16_t AttenuatorOfRow(int row)
     return row >= 0 && row < 12 ? kVoltDivRows[row].attenuator : 0;
 }
 
+uint16_t GainCodeOfRow(int row)
+{
+    return row >= 0 && row < 12 ? kVoltDivRows[row].gain : 0;
+}
+
 ZD5T_HW::ZD5T_HW(cUSB3 *usb, uint32_t device, QString workFolder)
     : usb_(usb), device_(device), workFolder_(std::move(workFolder))
 {
@@ -311,6 +316,14 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
     default: break;
     }
     switch (id) {
+    case 0x62170000: {
+        SourceFn fn = nullptr;
+        std::memcpy(&fn, &value, sizeof fn);
+        lastCalibrationResult_ = RunHardwareCalibration(fn);
+        return lastCalibrationResult_ != 0;
+    }
+    case 0x62170003: return RunSignalPathCompensation(static_cast<const uint8_t *>(value));
+    case 0x62170005: return RunAdcFineGainCompensation(static_cast<const uint8_t *>(value));
     case 0x62170004:
         return ReloadFactoryCalibration();
     case 0x62170010:
