@@ -73,6 +73,18 @@ public:
             double maxTemperature = 60;
             bool referenceMarker = true;   // false: the reference block lacks its marker word
         } errors;
+        // The logic probe's 16 inputs (with the logic analyser on, control bit 13): channel k
+        // toggles every period[k] samples between level[k] - swing[k] and level[k] + swing[k]
+        // (threshold codes); a threshold (channels 0-7: register 32's low half, 8-15: its high
+        // half) between the two sees the toggles, one outside sees a steady 0 or 1. The block's
+        // odd 32-bit words carry the 16 bits.
+        struct LogicInputs
+        {
+            bool enabled = false;
+            uint16_t level[16] = {};
+            uint16_t swing[16] = {};
+            int period[16] = {};
+        } logicInputs;
     };
 
     // EEPROM addresses of the three calibration slots (6144 bytes each).
@@ -120,6 +132,9 @@ public:
     void driveSource(int output, int command, double volts);
     double boardTemperature() const;
     void setDataReadsAnswer(bool answer);   // false: data reads get no reply
+    // The transitions the logic inputs made over the first 65520 bytes of the last block made with
+    // each threshold code (channels 0-7's code), by channel.
+    std::vector<std::pair<uint16_t, std::vector<int>>> logicTransitions() const;
     // The volt/div row (0 = 10 V/div) of a volts-per-division value; -1: none.
     static int voltDivRow(double voltsPerDiv);
     // What the registers last written set: the sample rate, each channel's front end, the sample
@@ -202,6 +217,8 @@ private:
     bool answerReads_ = true;
     bool answerData_ = true;
     double board_ = 0;                  // board temperature, degrees
+    std::vector<std::pair<uint16_t, std::vector<int>>> logicTransitions_;
+    bool makeLogicBlock(size_t bytes);
     std::vector<uint8_t> stream_;
     std::vector<uint8_t> image_;
     bool wellFormed_ = false;

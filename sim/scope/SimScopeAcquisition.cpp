@@ -157,6 +157,8 @@ int64_t SimScope::findTrigger(const std::vector<int> &on, double rate) const
 
 void SimScope::makeBlock(size_t bytes)
 {
+    if (makeLogicBlock(bytes))
+        return;
     const uint32_t control = registerValue(0);
     Layout layout;
     for (int c = 0; c < 4; ++c)

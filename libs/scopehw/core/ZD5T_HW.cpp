@@ -322,6 +322,7 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
         lastCalibrationResult_ = RunHardwareCalibration(fn);
         return lastCalibrationResult_ != 0;
     }
+    case 0x62170001: ScanLogicThresholds(); return false;
     case 0x62170003: return RunSignalPathCompensation(static_cast<const uint8_t *>(value));
     case 0x62170005: return RunAdcFineGainCompensation(static_cast<const uint8_t *>(value));
     case 0x62170004:

@@ -100,6 +100,10 @@ public:
     // groups set through the binding's bridge transfer.
     bool IdentifyLogicProbe();
     bool SetLogicThreshold(int group, int64_t millivolts);
+    // Transitions per logic channel for every eighth threshold code, to the work folder's
+    // Temp/ZD5T_La_Thres.txt (SetParam 0x62170001); 0.
+    int ScanLogicThresholds();
+    QString thresholdScanPath() const;
     const QString &probeName() const { return probeName_; }
     bool probeReady() const { return probeReady_; }
     // Status registers 8-15 into volts and hertz for the result's channel.
