@@ -369,7 +369,8 @@ int SimScope::onBulkOut(const uint8_t *data, size_t length)
         std::memcpy(&b, data, sizeof b);
         uint32_t words[8];
         std::memcpy(words, data, sizeof words);
-        if (b.tag == USBPORT_CMD_TAG) {
+        if (takeMemoryTestCommand(words)) {
+        } else if (b.tag == USBPORT_CMD_TAG) {
             commands_.push_back({b.command, b.parameter});
             takeCommand(b.command);
         } else if (words[5] == kRegisterReadTag && words[6] == kDataReadWord) {

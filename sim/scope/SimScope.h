@@ -85,6 +85,15 @@ public:
             uint16_t swing[16] = {};
             int period[16] = {};
         } logicInputs;
+        // The acquisition-memory test images ("DdrQc..." in their header): their command blocks
+        // (the tag "DDRT", then the command) and 32-byte status records with the magic 0x8626.
+        struct MemoryTest
+        {
+            int qcErrorPhase = -1;          // the quality test fails: 0 first image, 1 second, 2 at 1000 MHz
+            bool calibratesAt1000 = true;   // false: calibration never completes after the switch
+            bool wrongMagic = false;        // status records carry another magic
+            bool sizeNeverReady = false;
+        } memoryTest;
     };
 
     // EEPROM addresses of the three calibration slots (6144 bytes each).
@@ -219,6 +228,16 @@ private:
     double board_ = 0;                  // board temperature, degrees
     std::vector<std::pair<uint16_t, std::vector<int>>> logicTransitions_;
     bool makeLogicBlock(size_t bytes);
+    bool takeMemoryTestCommand(const uint32_t words[8]);
+    struct MemoryTestState
+    {
+        int phase = 0;          // 0, 1: the image loaded; 2: switched to 1000 MHz
+        int polls = 0;          // status requests since the image or the switch
+        bool sizeRequested = false, sizeReady = false;
+        int state = 0;          // 0 idle, 1 testing, 2 done
+        int error = 0;
+        int configuration = -1; // the configuration the state belongs to
+    } memoryTest_;
     std::vector<uint8_t> stream_;
     std::vector<uint8_t> image_;
     bool wellFormed_ = false;

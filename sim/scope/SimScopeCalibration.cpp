@@ -87,4 +87,45 @@ std::vector<std::pair<uint16_t, std::vector<int>>> SimScope::logicTransitions() 
     return logicTransitions_;
 }
 
+bool SimScope::takeMemoryTestCommand(const uint32_t words[8])
+{
+    if (words[0] != 0x54524444u || loadedName_.compare(0, 5, "DdrQc") != 0)   // "DDRT"
+        return false;
+    const Options::MemoryTest &o = options_.memoryTest;
+    MemoryTestState &m = memoryTest_;
+    const int phase = loadedName_.find("NoOver") != std::string::npos ? 0 : 1;
+    if (m.configuration != configurations_) {   // a new image: a new test
+        m = MemoryTestState();
+        m.phase = phase;
+        m.configuration = configurations_;
+    }
+    switch (words[1]) {
+    case 0: {
+        ++m.polls;
+        if (m.state == 1 && m.polls % 3 == 0) {
+            m.state = 2;
+            m.error = o.qcErrorPhase == m.phase ? 5 : 0;
+        }
+        if (m.sizeRequested && !o.sizeNeverReady)
+            m.sizeReady = true;
+        const bool calibrated = m.polls >= 2 && (m.phase != 2 || o.calibratesAt1000);
+        uint8_t r[32] = {};
+        const uint16_t magic = o.wrongMagic ? 0x1234 : 0x8626;
+        r[0] = uint8_t(magic);
+        r[1] = uint8_t(magic >> 8);
+        r[10] = uint8_t(m.state);
+        r[11] = uint8_t(m.error);
+        r[14] = m.sizeReady;
+        r[15] = calibrated;
+        bulkInQueue_.insert(bulkInQueue_.end(), r, r + 32);
+        break;
+    }
+    case 2: m.sizeRequested = true; break;
+    case 3: m.state = 1; m.polls = 0; break;
+    case 4: m.phase = 2; m.polls = 0; m.state = 0; m.error = 0; break;
+    default: break;
+    }
+    return true;
+}
+
 } // namespace sim

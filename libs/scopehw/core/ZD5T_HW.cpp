@@ -341,9 +341,8 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
         return DecodeFrameTrailer(w);
     }
     case 0x62177020:
-        // The logic analyser's clock-debug image on or off, loaded with the present settings.
-        clockDebug_ = valueAs<int32_t>(value) != 0;
-        return LoadFpgaImage(live_.resolutionCode(), live_.logic(), protocolId_, live_.roll(), false);
+    case 0x62177021:
+        return RunDiagnosticCommand(id, value);
     default:
         // The calibration, probe and diagnostic routines answer their own ids.
         return false;

@@ -104,6 +104,17 @@ public:
     // Temp/ZD5T_La_Thres.txt (SetParam 0x62170001); 0.
     int ScanLogicThresholds();
     QString thresholdScanPath() const;
+    // Diagnostics (SetParam 0x62177020: the LA clock-debug image; 0x62177021: the memory test).
+    bool RunDiagnosticCommand(uint32_t id, const void *value);
+    bool RunMemoryTest();
+    bool WaitMemoryTestState();
+    bool SendMemoryTestCommand(int k);
+    bool WaitMemoryTestCalibration();
+    void AppendMemoryTestLog(const QString &text);
+    void ResetMemoryTestLog();
+    QString memoryTestLogPath() const;
+    static int memoryTestStage();
+    static constexpr uint64_t kMemoryTestWaitMs = 30000;
     const QString &probeName() const { return probeName_; }
     bool probeReady() const { return probeReady_; }
     // Status registers 8-15 into volts and hertz for the result's channel.
@@ -240,6 +251,7 @@ private:
     std::vector<uint8_t> calBuffer_;      // 512 KiB capture buffer
     std::vector<uint16_t> calSamples_;
     int lastCalibrationResult_ = 0;
+    bool pollMemoryTestStatus(std::vector<uint8_t> &reply);
 
     // The demo object's signal settings per channel (kept; the demo read does not use them).
     struct DemoState
