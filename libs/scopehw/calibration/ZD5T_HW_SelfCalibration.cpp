@@ -5,6 +5,7 @@
 #include "libs/scopehw/core/ZD5T_HW.h"
 
 #include "common/scope/TrigParamStandard.h"
+#include "libs/scopehw/calibration/TekAFG.h"
 #include "libs/scopehw/core/cUSB3.h"
 #include "platform/usb/UsbClock.h"
 
@@ -257,6 +258,8 @@ void ZD5T_HW::SetSourceLevel(SourceFn fn, double mV)
     if (fn) {
         fn(0, 6, 0, 0, mV / 1000);
         fn(1, 6, 0, 0, mV / 1000);
+    } else if (generator_) {
+        generator_->Send(6, 0, 0, mV / 1000, 0);
     }
 }
 
@@ -265,6 +268,9 @@ void ZD5T_HW::SourceOutputsOff(SourceFn fn)
     if (fn) {
         fn(0, 7, 0, 0, 0);
         fn(1, 7, 0, 0, 0);
+    } else if (generator_) {
+        generator_->Send(7, 0, 0, 0, 0);
+        jxusb::sleepMs(1000);
     }
 }
 
@@ -617,6 +623,9 @@ int ZD5T_HW::RunHardwareCalibration(SourceFn fn)
 {
     calibrating_ = true;
     stop_ = nullptr;
+    if (!fn)
+        generator_.reset(new TekAFG(generatorResource_.isEmpty() ? QString::fromLatin1(TekAFG::kDefaultLanResource)
+                                                                 : generatorResource_));
     ReadTemperature();
     const RegisterImage live = live_, sent = sent_;
     // A failed calibration keeps the records it started from.
@@ -670,6 +679,8 @@ int ZD5T_HW::RunHardwareCalibration(SourceFn fn)
                     CalibrateDacStep(fn, true);
             }
         }
+        if (!fn && generator_)
+            generator_->Send(999, 0, 0, 0, 0);
         for (int e = 0; e < 144; ++e) {
             CalibrationEntry &x = r.entries[e];
             const int previous = x.previousTemp, latest = x.latestTemp;
@@ -701,6 +712,7 @@ int ZD5T_HW::RunHardwareCalibration(SourceFn fn)
     live_ = live;
     sent_ = sent;
     imageDirty_ = true;
+    generator_.reset();
     calibrating_ = false;
     const int32_t eight = 8;
     SetParam(1005, &eight);

@@ -1,6 +1,8 @@
 // ZD5T_HW: construction and bring-up, the numbered parameters and the watchdog.
 #include "libs/scopehw/core/ZD5T_HW.h"
 
+#include "libs/scopehw/calibration/TekAFG.h"
+
 #include "common/controller/IdentityCodec.h"
 #include "common/scope/TrigParam.h"
 #include "libs/scopehw/core/cUSB3.h"

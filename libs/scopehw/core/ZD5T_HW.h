@@ -20,6 +20,7 @@ class TrigParam_Pattern;
 namespace scopehw {
 
 class cUSB3;
+class TekAFG;
 
 #pragma pack(push, 1)
 // One channel's scale (GetData 4097), 40 bytes.
@@ -197,6 +198,9 @@ public:
     static double TrimmedMean(std::vector<double> values);
     // The longest the heating before the warm pass may take (virtual time counts).
     static constexpr uint64_t kHeatingLimitMs = 2 * 3600 * 1000;
+    // The function generator's LAN resource, tried when no USB generator answers (the full
+    // calibration creates the generator when the host gives no source).
+    void setGeneratorResource(const QString &resource) { generatorResource_ = resource; }
     // What the last full calibration through SetParam 0x62170000 reported.
     int lastCalibrationResult() const { return lastCalibrationResult_; }
 
@@ -251,6 +255,8 @@ private:
     std::vector<uint8_t> calBuffer_;      // 512 KiB capture buffer
     std::vector<uint16_t> calSamples_;
     int lastCalibrationResult_ = 0;
+    std::unique_ptr<TekAFG> generator_;   // only while a calibration runs without a source
+    QString generatorResource_;
     bool pollMemoryTestStatus(std::vector<uint8_t> &reply);
 
     // The demo object's signal settings per channel (kept; the demo read does not use them).

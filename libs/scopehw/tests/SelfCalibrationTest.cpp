@@ -4,6 +4,7 @@
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/cUSB3.h"
 #include "libs/usbport/tests/ScopeBench.h"
+#include "sim/scpi/SimScpiGenerator.h"
 #include "testing/python/RunPython.h"
 
 #include <QFile>
@@ -181,8 +182,12 @@ TEST(SelfCalibration, AFullCalibrationMeasuresTheHiddenErrors)
 {
     // The instrument's records are at revision 10, the last that loads: the new ones stay at 10.
     Rig r(hiddenErrors(), 10);
+    sim::SimScpiGenerator generator;
+    r.hw->setGeneratorResource(QString::fromStdString(generator.resource()));
     const int result = r.hw->RunHardwareCalibration(source);
     ASSERT_EQ(result, 0);
+    // With a source of the host's the generator is never opened.
+    EXPECT_EQ(generator.connections(), 0);
     // The callback set the DC levels and turned the outputs off; before each heating capture it
     // had a temperature report, the last below 49 degrees.
     EXPECT_NE(std::find(gLog.levels.begin(), gLog.levels.end(), 2.5), gLog.levels.end());
@@ -367,7 +372,6 @@ TEST(SelfCalibration, AStopDuringTheSearchFailsAndLeavesTheCacheFileAsItWas)
     // A stop byte already set: nothing is searched.
     const size_t writes = r.scope->registerWrites().size();
     EXPECT_FALSE(r.hw->RunSignalPathCompensation(&stop));
-    EXPECT_EQ(searchStarts(*r.scope), searchStarts(*r.scope));
     EXPECT_LT(r.scope->registerWrites().size() - writes, 10u);
 }
 
