@@ -79,6 +79,10 @@ struct FrontEnd
 
 // The ADC code of `volts`: 8-bit codes, or 16-bit codes for wider resolutions; clipped.
 int32_t CodeOf(double volts, const FrontEnd &frontEnd);
+// The same code before rounding and clipping (in 8-bit or 16-bit code units), and its quantisation
+// with a dither offset u in [0, 1) of one step (an ADC's own noise on a steady input).
+double CodeValueOf(double volts, const FrontEnd &frontEnd);
+int32_t QuantiseCode(double value, int bits, double u);
 
 // A waveform record made straight from the model: one device, the channels of `mask` interleaved
 // in the instrument's layout for their count and resolution, `samples` per channel at `rate`,

@@ -88,7 +88,7 @@ std::vector<uint32_t> SimScope::statusBlock() const
     if (options_.fpgaReady && !loadedName_.empty() && command1Seen_)
         s[0] |= 1u << 14;
     s[2] = register2_;
-    s[3] = (options_.boardTemperature16 & 0x1FFFu) << 3;
+    s[3] = (uint32_t(board_ * 16.0) & 0x1FFFu) << 3;
     s[7] = options_.pendingCount;
     if (rollImage() && running_) {
         s[7] = uint32_t((streamAvailable() - streamSent_) / 4);
@@ -187,7 +187,7 @@ int SimScope::blocksSent() const
 // only a stop ends the acquisitions.
 void SimScope::answerDataRead(uint32_t words)
 {
-    if (words > (64u << 20) / 4)
+    if (words > (64u << 20) / 4 || !answerData_)
         return;
     if (rollImage()) {
         answerStreamRead(size_t(words) * 4);
@@ -272,7 +272,8 @@ std::vector<uint8_t> SimScope::identityBytes(uint32_t modelId, const std::string
     return r;
 }
 
-SimScope::SimScope(const Options &options) : SimController(options.controller), options_(options)
+SimScope::SimScope(const Options &options)
+    : SimController(options.controller), options_(options), board_(options.boardTemperature16 / 16.0)
 {
     if (options.identityReadable)
         writeStore(identityOffset(), identityBytes(options.modelId, options.serial));
@@ -370,7 +371,8 @@ int SimScope::onBulkOut(const uint8_t *data, size_t length)
         std::memcpy(&b, data, sizeof b);
         uint32_t words[8];
         std::memcpy(words, data, sizeof words);
-        if (b.tag == USBPORT_CMD_TAG) {
+        if (takeMemoryTestCommand(words)) {
+        } else if (b.tag == USBPORT_CMD_TAG) {
             commands_.push_back({b.command, b.parameter});
             takeCommand(b.command);
         } else if (words[5] == kRegisterReadTag && words[6] == kDataReadWord) {

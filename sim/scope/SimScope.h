@@ -56,6 +56,44 @@ public:
         int segments = 4;
         // Trailer status bits flipped on every block sent (a block that disagrees with its settings).
         uint32_t trailerFlip = 0;
+        // The analog errors the self-calibration measures. Off: the nominal 14-bit DAC and
+        // `calibration` above. On: by channel and volt/div row (row 0 = 10 V/div ... row 11 =
+        // 2 mV/div), a 16-bit offset DAC that lowers the reading as its code rises.
+        struct FrontEndErrors
+        {
+            bool enabled = false;
+            int32_t centre[4][12] = {};    // DAC code at which 0 V reads the mid code
+            double step[4][12] = {};       // millivolts of input per DAC code
+            double gain[4][12] = {};       // true gain over the nominal one
+            // 8-bit codes each of the eight interleaved sub-converters adds to the internal
+            // reference (control bit 5), with 1, 2 and 4 channels enabled.
+            double subConverter[3][8] = {};
+            double gainDrift = 0;          // relative gain change per degree over the start temperature
+            double heatPerBlock = 0;       // degrees each captured block warms the board
+            double maxTemperature = 60;
+            bool referenceMarker = true;   // false: the reference block lacks its marker word
+        } errors;
+        // The logic probe's 16 inputs (with the logic analyser on, control bit 13): channel k
+        // toggles every period[k] samples between level[k] - swing[k] and level[k] + swing[k]
+        // (threshold codes); a threshold (channels 0-7: register 32's low half, 8-15: its high
+        // half) between the two sees the toggles, one outside sees a steady 0 or 1. The block's
+        // odd 32-bit words carry the 16 bits.
+        struct LogicInputs
+        {
+            bool enabled = false;
+            uint16_t level[16] = {};
+            uint16_t swing[16] = {};
+            int period[16] = {};
+        } logicInputs;
+        // The acquisition-memory test images ("DdrQc..." in their header): their command blocks
+        // (the tag "DDRT", then the command) and 32-byte status records with the magic 0x8626.
+        struct MemoryTest
+        {
+            int qcErrorPhase = -1;          // the quality test fails: 0 first image, 1 second, 2 at 1000 MHz
+            bool calibratesAt1000 = true;   // false: calibration never completes after the switch
+            bool wrongMagic = false;        // status records carry another magic
+            bool sizeNeverReady = false;
+        } memoryTest;
     };
 
     // EEPROM addresses of the three calibration slots (6144 bytes each).
@@ -98,6 +136,16 @@ public:
     void setTrailerFlip(uint32_t flip);
     int blocksSent() const;
     void setSignal(int channel, const ChannelSignal &signal);
+    // The DC source on the inputs (a calibrator's two outputs: 0 feeds channels 0 and 1, 1 feeds
+    // 2 and 3): command 6 sets `volts`, 7 turns the output off (0 V).
+    void driveSource(int output, int command, double volts);
+    double boardTemperature() const;
+    void setDataReadsAnswer(bool answer);   // false: data reads get no reply
+    // The transitions the logic inputs made over the first 65520 bytes of the last block made with
+    // each threshold code (channels 0-7's code), by channel.
+    std::vector<std::pair<uint16_t, std::vector<int>>> logicTransitions() const;
+    // The volt/div row (0 = 10 V/div) of a volts-per-division value; -1: none.
+    static int voltDivRow(double voltsPerDiv);
     // What the registers last written set: the sample rate, each channel's front end, the sample
     // (per channel) where the trigger crossing is placed, and the statistics of the last block.
     double sampleRate() const;
@@ -176,6 +224,20 @@ private:
     std::vector<ThresholdWrite> thresholdWrites_;
     Statistics statistics_;
     bool answerReads_ = true;
+    bool answerData_ = true;
+    double board_ = 0;                  // board temperature, degrees
+    std::vector<std::pair<uint16_t, std::vector<int>>> logicTransitions_;
+    bool makeLogicBlock(size_t bytes);
+    bool takeMemoryTestCommand(const uint32_t words[8]);
+    struct MemoryTestState
+    {
+        int phase = 0;          // 0, 1: the image loaded; 2: switched to 1000 MHz
+        int polls = 0;          // status requests since the image or the switch
+        bool sizeRequested = false, sizeReady = false;
+        int state = 0;          // 0 idle, 1 testing, 2 done
+        int error = 0;
+        int configuration = -1; // the configuration the state belongs to
+    } memoryTest_;
     std::vector<uint8_t> stream_;
     std::vector<uint8_t> image_;
     bool wellFormed_ = false;

@@ -86,6 +86,15 @@ FrontEnd SimScope::frontEnd(int channel) const
     f.bits = kBitsOfResolution[(registerValue(0) >> 21) & 7u];
     f.gainError = options_.calibration[channel].gain;
     f.zeroError = options_.calibration[channel].zero;
+    const Options::FrontEndErrors &e = options_.errors;
+    const int row = voltDivRow(f.voltsPerDiv);
+    if (e.enabled && row >= 0) {
+        const int32_t code = int32_t(registerU16(56 + 2 * size_t(channel)));
+        f.shift = double(e.centre[channel][row] - code) * e.step[channel][row] / 1000.0;
+        const double start = options_.boardTemperature16 / 16.0;
+        f.gainError = e.gain[channel][row] * (1.0 + e.gainDrift * (board_ - start));
+        f.zeroError = 0;
+    }
     return f;
 }
 
@@ -123,6 +132,10 @@ int64_t SimScope::findTrigger(const std::vector<int> &on, double rate) const
     const uint32_t source = registerValue(8) & 7u;
     if (options_.sample || source > 3 || std::find(on.begin(), on.end(), int(source)) == on.end())
         return -1;
+    // A steady input under the calibration model never crosses: the scope runs free.
+    const ChannelSignal &sig = options_.signal[source];
+    if (options_.errors.enabled && (sig.kind == Waveform::Dc || !(sig.frequency > 0)) && sig.noise == 0)
+        return -1;
     const FrontEnd f = frontEnd(int(source));
     const int shift = f.bits > 8 ? 0 : 8;
     const int32_t level = registerU16(48);
@@ -144,6 +157,8 @@ int64_t SimScope::findTrigger(const std::vector<int> &on, double rate) const
 
 void SimScope::makeBlock(size_t bytes)
 {
+    if (makeLogicBlock(bytes))
+        return;
     const uint32_t control = registerValue(0);
     Layout layout;
     for (int c = 0; c < 4; ++c)
@@ -172,17 +187,84 @@ void SimScope::makeBlock(size_t bytes)
     const int64_t found = n ? findTrigger(layout.on, rate) : -1;
     const int64_t first = found >= 0 ? found - triggerSample() : 0;
     blockStart_ = first;
+    // The internal reference (bit 5) replaces the inputs by 0 V; at 8 bits each of the eight
+    // interleaved sub-converters adds its own offset, and the block starts with a marker word.
+    const bool reference = options_.errors.enabled && ((control >> 5) & 1u);
+    const bool subConverters = reference && !wide;
+    size_t lead = 0;
+    if (subConverters && options_.errors.referenceMarker && data >= 4) {
+        putU32(&block_[head], 0xFF80FE01u);
+        lead = 4;
+    }
+    const double *sub = options_.errors.subConverter[n <= 1 ? 0 : n == 2 ? 1 : 2];
+    // A steady input (DC, no noise) under the calibration model is coded once and quantised with
+    // a dither of one step, so that a mean over many samples resolves it below one code.
+    double steady[4];
+    bool isSteady[4];
+    for (int c = 0; c < 4; ++c) {
+        const ChannelSignal &sig = options_.signal[c];
+        isSteady[c] = options_.errors.enabled && !options_.sample
+                      && (reference || ((sig.kind == Waveform::Dc || !(sig.frequency > 0)) && sig.noise == 0));
+        steady[c] = isSteady[c] ? CodeValueOf(reference ? 0.0 : sig.offset, fe[c]) : 0;
+    }
+    // One period of each steady channel's codes: dither and sub-converter repeat within it.
+    constexpr size_t kPeriod = 4096;
+    constexpr double kGolden = 0.6180339887498949;
+    std::vector<int32_t> pattern[4];
+    for (int s = 0; s < layout.lanes; ++s) {
+        const int c = n >= 3 ? s : n ? layout.on[size_t(s)] : 0;
+        if (!isSteady[c] || !pattern[c].empty())
+            continue;
+        pattern[c].resize(kPeriod);
+        double u = std::fmod(double(acquisition_) * 0.3819660112501051, 1.0);
+        for (size_t i = 0; i < kPeriod; ++i) {
+            const size_t j = i * size_t(layout.lanes) + size_t(s);
+            pattern[c][i] = QuantiseCode(steady[c] + (subConverters ? sub[j % 8] : 0.0), fe[c].bits, u);
+            u += kGolden;
+            if (u >= 1.0)
+                u -= 1.0;
+        }
+    }
     const bool statsOn = (control >> 2) & 1u;
     const int statsChannel = int((control >> 24) & 3u);
     std::vector<int32_t> statsCodes;
     const size_t frame = size_t(layout.lanes) * size_t(layout.width);
-    const size_t frames = n ? data / frame : 0;
-    for (size_t i = 0; i < frames; ++i) {
-        uint8_t *out = &block_[head + i * frame];
+    const size_t frames = n ? (data - lead) / frame : 0;
+    bool allSteady = !statsOn && n > 0;
+    for (int s = 0; s < layout.lanes; ++s) {
+        const int c = n >= 3 ? s : n ? layout.on[size_t(s)] : 0;
+        if (((control >> (28 + c)) & 1u) && !isSteady[c])
+            allSteady = false;
+    }
+    if (allSteady) {
+        // Steady inputs: one period of frames, repeated.
+        std::vector<uint8_t> period(kPeriod * frame);
+        for (size_t i = 0; i < kPeriod; ++i)
+            for (int s = 0; s < layout.lanes; ++s) {
+                const int c = n >= 3 ? s : layout.on[size_t(s)];
+                const int32_t code = (control >> (28 + c)) & 1u ? pattern[c][i] : (wide ? 0x8000 : 128);
+                uint8_t *out = &period[i * frame + size_t(s) * size_t(layout.width)];
+                out[0] = uint8_t(code);
+                if (wide)
+                    out[1] = uint8_t(code >> 8);
+            }
+        const size_t total = frames * frame;
+        for (size_t at = 0; at < total; at += period.size())
+            std::memcpy(&block_[head + lead + at], period.data(), std::min(period.size(), total - at));
+    }
+    for (size_t i = 0; i < (allSteady ? 0 : frames); ++i) {
+        uint8_t *out = &block_[head + lead + i * frame];
         for (int s = 0; s < layout.lanes; ++s, out += layout.width) {
             const int c = n >= 3 ? s : layout.on[size_t(s)];
             const bool enabled = (control >> (28 + c)) & 1u;
-            const int32_t code = enabled ? codeAt(c, first + int64_t(i), fe[c], rate) : (wide ? 0x8000 : 128);
+            int32_t code;
+            if (!enabled) {
+                code = wide ? 0x8000 : 128;
+            } else if (isSteady[c]) {
+                code = pattern[c][i % kPeriod];
+            } else {
+                code = codeAt(c, first + int64_t(i), fe[c], rate);
+            }
             out[0] = uint8_t(code);
             if (wide)
                 out[1] = uint8_t(code >> 8);
@@ -340,6 +422,8 @@ bool SimScope::historyImage() const
 void SimScope::dataReady()
 {
     ++acquisition_;
+    if (options_.errors.enabled)
+        board_ = std::min(options_.errors.maxTemperature, board_ + options_.errors.heatPerBlock);
     const uint32_t control = registerValue(0);
     size_t bytes = size_t((uint64_t(1) << 32) >> ((control >> 16) & 0x1Fu) >> 3);
     if (historyImage())

@@ -1,6 +1,8 @@
 // ZD5T_HW: construction and bring-up, the numbered parameters and the watchdog.
 #include "libs/scopehw/core/ZD5T_HW.h"
 
+#include "libs/scopehw/calibration/TekAFG.h"
+
 #include "common/controller/IdentityCodec.h"
 #include "common/scope/TrigParam.h"
 #include "libs/scopehw/core/cUSB3.h"
@@ -59,6 +61,11 @@ int32_t VoltDivOfRow(int row)
 uint16_t AttenuatorOfRow(int row)
 {
     return row >= 0 && row < 12 ? kVoltDivRows[row].attenuator : 0;
+}
+
+uint16_t GainCodeOfRow(int row)
+{
+    return row >= 0 && row < 12 ? kVoltDivRows[row].gain : 0;
 }
 
 ZD5T_HW::ZD5T_HW(cUSB3 *usb, uint32_t device, QString workFolder)
@@ -311,6 +318,15 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
     default: break;
     }
     switch (id) {
+    case 0x62170000: {
+        SourceFn fn = nullptr;
+        std::memcpy(&fn, &value, sizeof fn);
+        lastCalibrationResult_ = RunHardwareCalibration(fn);
+        return lastCalibrationResult_ != 0;
+    }
+    case 0x62170001: ScanLogicThresholds(); return false;
+    case 0x62170003: return RunSignalPathCompensation(static_cast<const uint8_t *>(value));
+    case 0x62170005: return RunAdcFineGainCompensation(static_cast<const uint8_t *>(value));
     case 0x62170004:
         return ReloadFactoryCalibration();
     case 0x62170010:
@@ -327,9 +343,8 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
         return DecodeFrameTrailer(w);
     }
     case 0x62177020:
-        // The logic analyser's clock-debug image on or off, loaded with the present settings.
-        clockDebug_ = valueAs<int32_t>(value) != 0;
-        return LoadFpgaImage(live_.resolutionCode(), live_.logic(), protocolId_, live_.roll(), false);
+    case 0x62177021:
+        return RunDiagnosticCommand(id, value);
     default:
         // The calibration, probe and diagnostic routines answer their own ids.
         return false;

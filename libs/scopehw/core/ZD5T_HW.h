@@ -20,6 +20,7 @@ class TrigParam_Pattern;
 namespace scopehw {
 
 class cUSB3;
+class TekAFG;
 
 #pragma pack(push, 1)
 // One channel's scale (GetData 4097), 40 bytes.
@@ -56,6 +57,7 @@ static_assert(sizeof(HardwareStatistics) == 64, "statistics result is 64 bytes")
 int VoltDivRowOf(uint16_t frontEnd);
 int32_t VoltDivOfRow(int row);
 uint16_t AttenuatorOfRow(int row);
+uint16_t GainCodeOfRow(int row);
 
 class ZD5T_HW : public AbstractDsoHW
 {
@@ -99,6 +101,21 @@ public:
     // groups set through the binding's bridge transfer.
     bool IdentifyLogicProbe();
     bool SetLogicThreshold(int group, int64_t millivolts);
+    // Transitions per logic channel for every eighth threshold code, to the work folder's
+    // Temp/ZD5T_La_Thres.txt (SetParam 0x62170001); 0.
+    int ScanLogicThresholds();
+    QString thresholdScanPath() const;
+    // Diagnostics (SetParam 0x62177020: the LA clock-debug image; 0x62177021: the memory test).
+    bool RunDiagnosticCommand(uint32_t id, const void *value);
+    bool RunMemoryTest();
+    bool WaitMemoryTestState();
+    bool SendMemoryTestCommand(int k);
+    bool WaitMemoryTestCalibration();
+    void AppendMemoryTestLog(const QString &text);
+    void ResetMemoryTestLog();
+    QString memoryTestLogPath() const;
+    static int memoryTestStage();
+    static constexpr uint64_t kMemoryTestWaitMs = 30000;
     const QString &probeName() const { return probeName_; }
     bool probeReady() const { return probeReady_; }
     // Status registers 8-15 into volts and hertz for the result's channel.
@@ -156,6 +173,37 @@ public:
     static constexpr int kSlotBytes = 6144;
     static constexpr int kMaxCompressed = 6140;
 
+    // Self-calibration (SetParam 0x62170000, 0x62170003, 0x62170005), on the caller's thread.
+    // The DC source: (target 0/1 = output, 2 = progress; command 6 = level of `value` volts,
+    // 7 = outputs off; progress command 0 carries the board temperature).
+    using SourceFn = void (*)(int target, int command, int, int, double value);
+    // 0 done; 1 offset search, 2 DAC step, 3 gain, 5 interleave, 6 second offset search failed.
+    int RunHardwareCalibration(SourceFn fn);
+    bool RunSignalPathCompensation(const uint8_t *stop);
+    bool RunAdcFineGainCompensation(const uint8_t *stop);
+    bool SearchOffsetDac(SourceFn fn, int mode, const uint8_t *stop);
+    bool CalibrateDacStep(SourceFn fn, bool verify);
+    bool CalibrateGain(SourceFn fn);
+    bool CalibrateInterleaveGain(SourceFn fn, bool skip);
+    void PrepareCalibrationAcquisition();
+    bool CaptureFrame(uint8_t *buffer, uint32_t &bytes, bool arm);
+    // The trimmed mean level (codes off `mid`) of channel c over n + 2 frames; NaN when the
+    // channel yields no samples within its bound.
+    double MeasureChannelLevel(int n, int mid, int channel, uint8_t *buffer, uint32_t bufferBytes, uint16_t *samples,
+                               int capacity);
+    bool ExtractChannelSamples(int channel, const uint8_t *buffer, uint32_t bytes, uint16_t *samples, int &count) const;
+    void SetSourceLevel(SourceFn fn, double millivolts);
+    void SourceOutputsOff(SourceFn fn);
+    // The mean of the values without the smallest and the largest.
+    static double TrimmedMean(std::vector<double> values);
+    // The longest the heating before the warm pass may take (virtual time counts).
+    static constexpr uint64_t kHeatingLimitMs = 2 * 3600 * 1000;
+    // The function generator's LAN resource, tried when no USB generator answers (the full
+    // calibration creates the generator when the host gives no source).
+    void setGeneratorResource(const QString &resource) { generatorResource_ = resource; }
+    // What the last full calibration through SetParam 0x62170000 reported.
+    int lastCalibrationResult() const { return lastCalibrationResult_; }
+
     // State the tests and the slots read.
     const RegisterImage &liveImage() const { return live_; }
     RegisterImage &liveImage() { return live_; }
@@ -191,6 +239,25 @@ private:
     void BringUpCalibration();
     void ReadStatusSlot();
     std::vector<uint8_t> BuildPatternTable(const TrigParam_Pattern &pattern, uint32_t &typeWord);
+    // Self-calibration helpers.
+    bool calibrationStopped() const;
+    void setUpGainRow(int row);
+    bool startGainRow(int row);                  // gain set-up at full rate; false when stopped
+    int startRateRow(int rateRow, bool capture); // its rate (and a first capture); its block
+    double measureLevel(int channel);
+    void applyMask(uint32_t mask);
+    void setAllOffsetCodes(uint16_t code);
+    bool captureArmed(int count, uint32_t bytes = 512 * 1024);
+    CalibrationRecord &recordOfMode();
+    std::vector<int> calibrationRateRows() const;
+    const uint8_t *stop_ = nullptr;       // the running procedure's stop byte (null: none)
+    CalibrationRecord *working_ = nullptr; // the record the procedures fill
+    std::vector<uint8_t> calBuffer_;      // 512 KiB capture buffer
+    std::vector<uint16_t> calSamples_;
+    int lastCalibrationResult_ = 0;
+    std::unique_ptr<TekAFG> generator_;   // only while a calibration runs without a source
+    QString generatorResource_;
+    bool pollMemoryTestStatus(std::vector<uint8_t> &reply);
 
     // The demo object's signal settings per channel (kept; the demo read does not use them).
     struct DemoState
