@@ -3,8 +3,8 @@
 // table walk's rules on the engine itself.
 #include "libs/scopehw/sdk/JxSDKMeasurement.h"
 #include "libs/scopehw/sdk/SdkState.h"
+#include "libs/scopehw/sdk/tests/SdkMeasureSignals.h"
 #include "libs/scopehw/tests/CalibratedScope.h"
-#include "sim/scope/SignalModel.h"
 #include "testing/python/RunPython.h"
 
 #include <QFile>
@@ -23,30 +23,7 @@ namespace {
 
 using scopesdk::Sdk;
 using sim::Waveform;
-
-constexpr double kRate = 100e6;   // 100 MS/s
-constexpr double kLsb = 0.001;    // one code is 1 mV
-constexpr int kPoints = 5000;
-
-std::vector<int16_t> Codes(const sim::ChannelSignal &signal, int count = kPoints)
-{
-    sim::SignalModel model;
-    model[0] = signal;
-    std::vector<int16_t> x(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        x[size_t(i)] = int16_t(std::clamp(std::lround(model.sample(0, i, kRate) / kLsb), -2048L, 2047L));
-    return x;
-}
-
-sim::ChannelSignal Signal(Waveform kind, double amplitude, double frequency, double phaseDeg, double rise = 0,
-                          double ringing = 0, double noise = 0)
-{
-    sim::ChannelSignal s = sim::Wave(kind, amplitude, frequency, 0, phaseDeg * M_PI / 180);
-    s.riseTime = rise;
-    s.ringing = ringing;
-    s.noise = noise;
-    return s;
-}
+using namespace sdkmeas;
 
 // 1 mV per code, zero at code 0: results in volts.
 SdkMeasureRecord Record(const int16_t *ch0, const int16_t *ch1 = nullptr)
