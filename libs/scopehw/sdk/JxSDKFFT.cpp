@@ -65,7 +65,8 @@ bool JxSDKFFT::Compute(const double *samples, int64_t count, int32_t outputKind,
     for (int32_t i = 0; i < n; ++i)
         re_[size_t(i)] = samples[i] * w_[size_t(i)];
     jxdsp::Radix2Forward(tables_, re_.data(), im_.data());
-    const double scale = 2.0 / n / power_;
+    // An all-zero window (the triangle at N = 2) has no power: its zero bins stay zero, not 0/0.
+    const double scale = 2.0 / n / (power_ > 0 ? power_ : 1.0);
     const int32_t bins = std::max<int32_t>(n / 2, 0);
     for (int32_t b = 0; b < bins; ++b) {
         const double mag = std::sqrt(re_[size_t(b)] * re_[size_t(b)] + im_[size_t(b)] * im_[size_t(b)]);

@@ -1,8 +1,12 @@
-// 12-bit codes of the simulated scope's inputs for the measurement tests: 1 mV a code, zero at
+// 12-bit codes of the simulated scope's inputs for the measurement and spectrum tests: 1 mV a code, zero at
 // code 0, 100 MS/s.
 #pragma once
 
+#include "libs/scopehw/sdk/SdkState.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 #include "sim/scope/SignalModel.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,5 +38,25 @@ inline sim::ChannelSignal Signal(sim::Waveform kind, double amplitude, double fr
     s.noise = noise;
     return s;
 }
+
+// An initialised SDK over one simulated scope: the device check of the exports passes.
+class SdkMeasure : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        scopesdk::Sdk().libraryFolder = QStringLiteral(JX_BUILD_DIR "/lib");
+        scope = scopetest::PlugCalibrated(bench, ScopeBench::scope(500, "ZS-0500"));
+        ASSERT_TRUE(scope);
+        ASSERT_EQ(uDsoSDKInit(), 1) << uDsoSDKGetErrorCode();
+    }
+    void TearDown() override
+    {
+        uDsoSDKShutdown();
+        scopesdk::Sdk().libraryFolder.clear();
+    }
+    ScopeBench bench;
+    std::shared_ptr<sim::SimScope> scope;
+};
 
 } // namespace sdkmeas

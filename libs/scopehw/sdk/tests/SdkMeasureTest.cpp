@@ -56,25 +56,6 @@ QJsonArray Reference(const std::vector<std::vector<int16_t>> &channels, const st
     return QJsonDocument::fromJson(run.out).array();
 }
 
-class SdkMeasure : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Sdk().libraryFolder = QStringLiteral(JX_BUILD_DIR "/lib");
-        scope = scopetest::PlugCalibrated(bench, ScopeBench::scope(500, "ZS-0500"));
-        ASSERT_TRUE(scope);
-        ASSERT_EQ(uDsoSDKInit(), 1) << uDsoSDKGetErrorCode();
-    }
-    void TearDown() override
-    {
-        uDsoSDKShutdown();
-        Sdk().libraryFolder.clear();
-    }
-    ScopeBench bench;
-    std::shared_ptr<sim::SimScope> scope;
-};
-
 // Every id on one signal through uDsoSDKMeasurement.
 struct Measured
 {
