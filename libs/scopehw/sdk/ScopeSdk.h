@@ -166,6 +166,51 @@ SCOPEHW_API int32_t uDsoSDKGetCalibrationData(int32_t device, double *out);
 SCOPEHW_API int32_t uDsoSDKGetTemperature(int32_t device, double *out);
 SCOPEHW_API int32_t uDsoSDKGetSwVer(int32_t *version);
 
+/* Measurements on raw codes (signed, 12 bits) of one or two channels. The record is little-endian,
+ * 112 bytes; the second sample pointer null measures channel 0 alone. Ids 0-30 (or 2500-2530):
+ * 0 frequency, 1 period, 2 maximum, 3 minimum, 4 top, 5 base, 6 peak to peak, 7 amplitude, 8 RMS,
+ * 9 mean, 10/11 high/low duty, 12/13 high/low time, 14/15 rise/fall time, 16/17 positive/negative
+ * overshoot, 18 middle, 19 cycle RMS, 20 cycle mean, 21/22 rising/falling delay to channel 1,
+ * 23/24 rising/falling preshoot, 25 phase, 26 average frequency, 27-29 rising, falling and all
+ * edges, 30 period spread. Volts, seconds, hertz, percent, degrees, counts. Errors 1 null
+ * pointer, 15 no channel blocks, 18 id refused, 19 range refused, 20 run failed or stopped. */
+#pragma pack(push, 1)
+typedef struct SdkMeasureRecord
+{
+    int64_t sampleRate;
+    int32_t further;
+    int32_t channelWord[2];
+    uint8_t reserved20[4];
+    double position[2];
+    double centre[2];         /* code of the offset */
+    double offset[2];         /* volts */
+    double gain[2];           /* volts per code */
+    int32_t voltDivFactor[2]; /* 1: results in volts */
+    const int16_t *samples[2];
+} SdkMeasureRecord;
+#pragma pack(pop)
+
+/* types: ids ended by -1 (30 at most); valid[j] and values[j] for types[j] over [start, end). */
+SCOPEHW_API int32_t uDsoSDKMeasurement(const int32_t *types, int32_t start, int32_t end,
+                                       const SdkMeasureRecord *record, const volatile uint8_t *stopFlag,
+                                       int32_t *valid, double *values);
+/* The same step by step, on channel 0. */
+SCOPEHW_API int32_t uDsoSDKMeasExInit(int32_t channel, int32_t channelWord, double position, double centre,
+                                      double offset, double gain, int32_t voltDivFactor, int64_t sampleRate,
+                                      int32_t further, const int16_t *samples);
+SCOPEHW_API int32_t uDsoSDKMeasExAddType(int32_t id);
+SCOPEHW_API int32_t uDsoSDKMeasExStart(int32_t start, int32_t end, const volatile uint8_t *stopFlag);
+SCOPEHW_API int32_t uDsoSDKMeasExGetResult(int32_t id);
+SCOPEHW_API double uDsoSDKMeasExGetValue(int32_t id);
+SCOPEHW_API int32_t uDsoSDKMeasExFreeResource(void);
+
+/* Spectrum of count samples (millivolts): N = the largest power of two not above count (at most
+ * 65,536); N/2 bins of 16 bytes, each bin's value twice. outputKind 0 linear (mV), 1 dBV, 2 dBm;
+ * window 0 middle half, 1 Blackman, 2 Hann, 3 Hamming, 4 Blackman-Harris, 5 triangle, 6 cosine,
+ * 7 Lanczos, 8 Gaussian, another the previous one. */
+SCOPEHW_API int32_t uDsoSDKGetFFTData(const double *samples, int32_t count, int32_t outputKind, int32_t window,
+                                      double *output);
+
 /* Where segmented capture writes its logs (else beside the library). */
 SCOPEHW_API int32_t uDsoSDKSetWorkDir(const char *folder);
 SCOPEHW_API int32_t uDsoSDKSetting(void);

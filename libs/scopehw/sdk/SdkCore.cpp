@@ -375,6 +375,9 @@ int32_t uDsoSDKShutdown(void)
         s.context.reset();   // the segmented capture's workers end first, and its logs go
         s.ctrl->CloseDevices();
         s.ctrl.reset();
+        s.measure.reset();
+        s.measureSource.reset();
+        s.fft.reset();
         // A later initialisation lists only the devices it opens.
         s.devices.clear();
         return true;

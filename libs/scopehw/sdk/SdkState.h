@@ -3,6 +3,8 @@
 #pragma once
 
 #include "libs/scopehw/scopehw.h"
+#include "libs/scopehw/sdk/JxSDKFFT.h"
+#include "libs/scopehw/sdk/JxSDKMeasurement.h"
 
 #include <QList>
 #include <QString>
@@ -69,6 +71,9 @@ struct SdkState
     int32_t lastError = 0;
     QList<_DEV_INFO> devices;          // the opened devices' scan records, in opening order
     QString workDir;                   // where capture logs go; empty: beside the library
+    std::unique_ptr<JxSDKMeasurement> measure;   // made by the first measurement call
+    std::unique_ptr<SdkMeasureSource> measureSource;
+    std::unique_ptr<JxSDKFFT> fft;               // made by the first spectrum
     // Seams for tests that link the SDK's sources: the library's folder (empty: the module's
     // own), back ends of their own, the segmented capture's limits and its log names' clock.
     QString libraryFolder;
