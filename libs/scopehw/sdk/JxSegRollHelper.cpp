@@ -43,10 +43,10 @@ void JxSegRollHelper::SetContext(scopesdk::SdkContext *context)
 
 void JxSegRollHelper::setFlag(uint32_t f, bool on)
 {
-    {
-        std::lock_guard<std::mutex> lock(flagsMutex_);
-        flags_ = on ? flags_ | f : flags_ & ~f;
-    }
+    // Notified under the lock: once a worker clears its bit, Stop (and the destructor after it)
+    // may go on, so the worker must not touch the helper after the lock is released.
+    std::lock_guard<std::mutex> lock(flagsMutex_);
+    flags_ = on ? flags_ | f : flags_ & ~f;
     flagsChanged_.notify_all();
 }
 
@@ -217,8 +217,8 @@ void JxSegRollHelper::reader()
         std::lock_guard<std::mutex> lock(ctrlMutex_);
         ctrl_->Stop();
     }
-    setFlag(Reading, false);
     pendingChanged_.notify_all();
+    setFlag(Reading, false); // the reader's last touch of the helper
 }
 
 QString JxSegRollHelper::nextLogName(int *number) const
