@@ -170,7 +170,23 @@ void LaTransitionReport::setData(CaptureLists *pCapture, CHINFO *pLabels, const 
         const int64_t zero = 0;
         m_Rows.Append(&zero);
         const bool anyMask = std::any_of(m_Mask.begin(), m_Mask.end(), [](char b) { return b != 0; });
-        if (n > 0 && anyMask && !fAllSamples) {
+        if (n > 0 && anyMask && !fAllSamples && bytes <= 8) {
+            // Samples of up to 64 channels compare as one masked word.
+            uint64_t mask = 0, prev = 0;
+            std::memcpy(&mask, m_Mask.constData(), size_t(bytes));
+            std::memcpy(&prev, pCapture->Sample(0), size_t(bytes));
+            prev &= mask;
+            for (uint64_t t = 1; t < n; ++t) {
+                uint64_t cur = 0;
+                std::memcpy(&cur, pCapture->Sample(t), size_t(bytes));
+                cur &= mask;
+                if (cur != prev || t == n - 1) {
+                    const int64_t row = int64_t(t);
+                    m_Rows.Append(&row);
+                    prev = cur;
+                }
+            }
+        } else if (n > 0 && anyMask && !fAllSamples) {
             std::vector<uint8_t> prev(static_cast<size_t>(bytes)), cur(static_cast<size_t>(bytes));
             Masked(0, prev.data());
             for (uint64_t t = 1; t < n; ++t) {
