@@ -149,3 +149,33 @@ TEST_F(ReportCells, TheRowNearestACursor)
 }
 
 } // namespace
+
+namespace {
+
+// Wider samples than one word: a change on channel 100 is a row, one on channel 101 (not
+// shown) is not.
+TEST(WideSamples, RowsOfA128ChannelCapture)
+{
+    CaptureLists lists;
+    lists.UseRamLists();
+    lists.SetChannelBits(128);
+    const std::pair<uint64_t, int> entries[] = {{0, -1}, {10, 101}, {20, 100}, {30, 100}, {40, -1}, {50, -1}};
+    for (const auto &[t, ch] : entries) {
+        uint8_t s[16] = {};
+        if (ch >= 0)
+            s[ch / 8] |= uint8_t(1u << (ch % 8));
+        lists.AppendEntry(t, s);
+    }
+    lists.PrepareForRead();
+    CHINFO labels[] = {Label("C100", kLabelSignal, {100})};
+    const int idx[] = {0, -1};
+    LaTransitionReport r;
+    r.setData(&lists, labels, idx, 0, false);
+    ASSERT_EQ(r.RowCount64(), 4);
+    EXPECT_EQ(r.SampleOfRow(1), 2);
+    EXPECT_EQ(r.SampleOfRow(2), 4);
+    EXPECT_EQ(r.SampleOfRow(3), 5);
+    EXPECT_EQ(r.data(r.index(1, 1)).toString(), "1");
+}
+
+} // namespace
