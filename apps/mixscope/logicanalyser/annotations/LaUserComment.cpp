@@ -34,9 +34,8 @@ QByteArray CutUtf8(const QByteArray &utf8, int maxBytes)
     return utf8.left(n);
 }
 
-namespace {
 
-QToolButton *TitleButton(QWidget *parent, const char *name, const char *icon, const QString &fallback)
+QToolButton *LaUserComment::TitleButton(QWidget *parent, const char *name, const char *icon, const QString &fallback)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
@@ -49,8 +48,6 @@ QToolButton *TitleButton(QWidget *parent, const char *name, const char *icon, co
     b->setAutoRaise(true);
     return b;
 }
-
-} // namespace
 
 LaUserComment::LaUserComment(LPCOMMENT_INFO pCmt, const QRect &rect, CommentHost &host, QWidget *pParent)
     : QWidget(pParent, Qt::SubWindow | Qt::WindowStaysOnTopHint), m_pCmt(pCmt), m_host(host)

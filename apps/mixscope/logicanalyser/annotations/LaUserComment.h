@@ -69,6 +69,8 @@ protected:
     void TogglePin();
     void UpdatePinIcon();
     void HideBox();
+    // A small button of the box with its picture, or the fallback text without one.
+    static QToolButton *TitleButton(QWidget *parent, const char *name, const char *icon, const QString &fallback);
     static void DrawCommentArrow(QPainter *p, const QPoint &a, const QPoint &b);
     QWidget *AreaWidget() const;
 

@@ -111,13 +111,8 @@ LaUserComment_Pic::LaUserComment_Pic(LPCOMMENT_INFO pCmt, const QRect &rect, Com
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout_3"));
     row->addWidget(m_pTitle);
-    auto *open = new QToolButton(this);
-    open->setObjectName(QStringLiteral("bnOpenFile"));
-    const QIcon icon(QStringLiteral(":/icon/res/WZK_Open.png"));
-    if (icon.availableSizes().isEmpty())
-        open->setText(QStringLiteral("..."));
-    else
-        open->setIcon(icon);
+    QToolButton *open = TitleButton(this, "bnOpenFile", ":/icon/res/WZK_Open.png", QStringLiteral("..."));
+    open->setAutoRaise(false);
     open->setToolTip(tr("Choose a picture"));
     row->addWidget(open);
     m_pLayout->addLayout(row);
