@@ -1,5 +1,6 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
@@ -59,6 +60,7 @@ void registerFamilies()
     RegisterSeriesConfigDialog();
     RegisterChannelTrigDialogs();
     RegisterDecodeRows();
+    RegisterCommentBoxes();
     RegisterWaveformLabelComposition();
     InstallMeasThresholdDialog();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {

@@ -48,7 +48,7 @@ bool WriteOne(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &o, c
     case 0:
     case 1:
         if (auto *w = dynamic_cast<TransitionReportWriter *>(model)) {
-            ok = csv ? w->ExportQuoted(name, o, &local) : w->ExportPlain(name, o, &local);
+            ok = csv ? w->ExportQuoted(name, o, extras, &local) : w->ExportPlain(name, o, extras, &local);
             *status = w->SaveStatus();
         }
         break;

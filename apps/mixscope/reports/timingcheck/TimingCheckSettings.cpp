@@ -258,7 +258,8 @@ bool ParseValue(ValueKind kind, const QString &raw, QVariant *out, QSet<QString>
     case kRule:
         return ParseRule(cell, out);
     case kUniqueName:
-        if (names.contains(cell))
+        // A blank name would label a channel with nothing: refused like a repeated one.
+        if (cell.trimmed().isEmpty() || names.contains(cell))
             return false;
         names.insert(cell);
         *out = cell;
@@ -498,7 +499,8 @@ bool ReadSettingsText(const QByteArray &data, QList<SettingSection> &sections, Q
         if (!ok) {
             QString text = LineMessage(n + 1, line);
             if (nameFailed)
-                text += QStringLiteral("\r\n") + QStringLiteral("Channel name is duplicated!");
+                text += QStringLiteral("\r\n") + (cells.value(1).trimmed().isEmpty() ? QStringLiteral("Channel name is empty!")
+                                                                                     : QStringLiteral("Channel name is duplicated!"));
             return fail(text);
         }
         current.values << row;

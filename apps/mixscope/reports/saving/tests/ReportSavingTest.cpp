@@ -249,13 +249,13 @@ class RecordingTransitionReport : public QStandardItemModel, public TransitionRe
 {
 public:
     RecordingTransitionReport() : QStandardItemModel(3, 2) {}
-    bool ExportQuoted(const QString &fileName, const cPASaveCSVDat &, double *progress) override
+    bool ExportQuoted(const QString &fileName, const cPASaveCSVDat &, const ReportSaveExtras &, double *progress) override
     {
         calls << "quoted " + QFileInfo(fileName).fileName();
         *progress = 1;
         return true;
     }
-    bool ExportPlain(const QString &fileName, const cPASaveCSVDat &, double *progress) override
+    bool ExportPlain(const QString &fileName, const cPASaveCSVDat &, const ReportSaveExtras &, double *progress) override
     {
         calls << "plain " + QFileInfo(fileName).fileName();
         *progress = 1;
