@@ -82,6 +82,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pToolBar->on_DeviceTypeChanged(channels, ports);
 
     BuildStatusBar();
+    BuildReportPane();
 
     m_pUi->tbGoto->hide();
     m_pUi->bnRefreshDecode->hide();
@@ -95,6 +96,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
         w->setEnabled(false);
 
     ConnectParts();
+    ConnectReportPane();
     m_pToolBar->SetCurrentTab(1); // the capture page
     m_StatusTimer.setSingleShot(false);
     connect(&m_StatusTimer, &QTimer::timeout, this, &VirtualSubWindow::on_ChechVMConnect);

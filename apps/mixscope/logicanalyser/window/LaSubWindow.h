@@ -8,13 +8,23 @@
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "common/labels/CHINFO.h"
 
+#include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
+
 #include <QByteArray>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 
+class JxTableView;
+class LaCustomizeRptHandler;
 class LaToolBar;
+class QAbstractItemModel;
+class QAbstractTableModel;
+class QAction;
+class QMenu;
+class QModelIndex;
 struct QuickSetCaptureParam;
 class QProgressBar;
 class QToolButton;
@@ -101,6 +111,10 @@ public:
     void CaptureTimes(quint64 *stop, quint64 *trigger) const;
     static int LogSplitBaseSize(int) { return 64; }
     void SetReportBusy(bool busy);
+    // Report pane (LaReportPane.cpp): the buttons' state for a busy or idle window.
+    void UpdateReportButtons(bool busy);
+    // Saves model's report with the options on the save thread (also the remote control's).
+    void SaveReportFile(QAbstractItemModel *model, const cPASaveCSVDat &options);
 
     // How the window has itself saved from its close question (the main window's save of the
     // window's frame); true when the save succeeded. Without one a Yes cannot save and the
@@ -120,6 +134,14 @@ public:
     bool IsEnterBlocked() const { return m_fEnterBlocked; }
     int ZoomSelection() const { return m_i32ZoomSel; }
     int ReportKind() const { return m_iReportKind; }
+    // The reports that show themselves (timing check, project load) set the kind they show.
+    void SetReportKind(int kind) { m_iReportKind = kind; }
+    JxTableView *ReportView() const { return m_pReportView; }
+    QMenu *TransReportMenu() const { return m_pTransMenu; }
+    QMenu *DecodeReportMenu() const { return m_pDecodeMenu; }
+    LaCustomizeRptHandler *CustomReport() const { return m_pCustRpt; }
+    const cPASaveCSVDat &ReportSaveOptions() const { return m_SaveDat; }
+    bool IsReportSaving() const { return m_fReportSaving; }
     const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
     // Sample bytes of one capture entry plus its time stamp: what a capture of depth samples
     // needs in memory, in MiB.
@@ -155,6 +177,21 @@ public slots:
     void on_QuickEnvSelLA(QString strDecodeName);
     void on_QuickEnvSelQNP(int iQuickEnvIndex, int iTipSel);
 
+    // The report pane (LaReportPane.cpp).
+    void onTransRptMenuSel(QAction *action);
+    void onDecodeRptMenuSel(QAction *action);
+    void onDecodeReportSel(QString strLabel);
+    void onShowLastSelReport();
+    void onReportWindowUpdate(QString strName, QAbstractTableModel *pModel, int *piSizeHints);
+    void onReportWindowScrollTS(qulonglong i64Timestamp, bool fHighLightFocus);
+    void onReportDoubleClicked(const QModelIndex &index);
+    void on_DecodeLabelModified(bool fNameChangeOnly);
+    void on_TableViewColWidthChanged();
+    void on_tbGoto_clicked();
+    void on_bnRefreshDecode_clicked();
+    void on_tbSaveReport_clicked();
+    void on_SaveThreadFinished();
+
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -164,6 +201,11 @@ protected:
 
 private:
     void BuildStatusBar();
+    void BuildReportPane();
+    void ConnectReportPane();
+    // The model of the shown report by the report kind, or null.
+    QAbstractItemModel *ShownReportModel() const;
+    int ShownReportRows() const;
     void ConnectParts();
     void CheckDevice(int n);
     bool ConfirmClose();
@@ -205,4 +247,17 @@ private:
     QTimer m_ChActivityTimer;
     QTimer m_RepeatDelayTimer;
     int m_iOwnProgress = 0;
+
+    JxTableView *m_pReportView = nullptr;
+    QMenu *m_pTransMenu = nullptr;
+    QMenu *m_pDecodeMenu = nullptr;
+    QAction *m_pAllLabel = nullptr;
+    QAction *m_pSelectedLabel = nullptr;
+    QPointer<QAbstractTableModel> m_pTransReport;
+    LaCustomizeRptHandler *m_pCustRpt = nullptr;
+    bool m_fCustomReportShown = false;
+    qint64 m_i64LastScrollTS = -1;
+    QTimer m_ProgressTimer;
+    cPASaveCSVDat m_SaveDat;
+    bool m_fReportSaving = false;
 };
