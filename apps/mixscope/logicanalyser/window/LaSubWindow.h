@@ -17,6 +17,11 @@
 
 #include <functional>
 
+namespace jx::files {
+struct ExportSource;
+struct ExportControl;
+} // namespace jx::files
+
 class JxTableView;
 class LaCustomizeRptHandler;
 class LaToolBar;
@@ -60,11 +65,14 @@ public:
     void ForceStopDecode() override;
     void ReleaseCaptureData() override;
     QString GetTitleText() override;
-    bool SaveTransText(QString, qint64, qint64, int) override { return false; }
-    bool SaveSampleText(QString, qint64, qint64, int) override { return false; }
-    bool SaveMatlabFile(QString, qint64, qint64, int) override { return false; }
-    bool SaveBinFile(QString, qint64, qint64, int) override { return false; }
-    bool SaveVCDFile(QString, qint64, qint64, int) override { return false; }
+    // Waveform exports (LaExports.cpp): cursor numbers below 1 leave that end open; false when
+    // the file could not be written.
+    bool SaveTransText(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveSampleText(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveMatlabFile(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveBinFile(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveVCDFile(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveTrBinFile(QString file, qint64 start, qint64 end, int flags, int dataBits) override;
     qint64 GetEstimateTransFileSize(int, int) override { return 0; }
     qint64 GetEstimateSampleFileSize(int, int) override { return 0; }
     qint64 GetEstimateMatlabFileSize(int, int) override { return 0; }
@@ -206,6 +214,11 @@ private:
     // The model of the shown report by the report kind, or null.
     QAbstractItemModel *ShownReportModel() const;
     int ShownReportRows() const;
+    // One waveform export over the cursors' range (time stamps, all ones for an open end) with
+    // the window's progress word and stop flag.
+    using ExportCall = std::function<bool(const jx::files::ExportSource &, const jx::files::ExportControl &,
+                                          uint64_t startTS, uint64_t endTS)>;
+    bool RunWaveformExport(qint64 startCursor, qint64 endCursor, const ExportCall &call);
     void ConnectParts();
     void CheckDevice(int n);
     bool ConfirmClose();

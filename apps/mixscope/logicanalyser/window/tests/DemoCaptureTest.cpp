@@ -319,3 +319,46 @@ TEST_F(DemoCapture, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReaders
     EXPECT_EQ(counts[1].toInt(), rows) << lines[1].toStdString();
     EXPECT_EQ(lines[2].toInt(), 4) << lines[1].toStdString(); // two greetings in each of two labels
 }
+
+TEST_F(DemoCapture, ExportsCoverTheCursorRangeAndAFailedOneAnswersFalse)
+{
+    if (!realStoreBuilt())
+        GTEST_SKIP() << "the firmware store and its default pack are not built";
+    ScriptedClock clock;
+    clock.setAutoAdvance(true);
+    ScriptedModalDialogs dialogs;
+    DemoRuntime runtime;
+    ASSERT_TRUE(runtime.ready()) << runtime.why();
+    TestSubWindowHost host;
+    LaSubWindow window(&host);
+    RunDemoCapture(window);
+    const CaptureLists *lists = window.Waveform()->GetCaptureLists();
+    ASSERT_TRUE(lists && lists->EntryCount() > 2);
+    const qint64 entries = qint64(lists->EntryCount());
+    QTemporaryDir dir;
+
+    // Cursors 0/0: the whole capture, one record an element, with the data bits of types 7-10.
+    for (int bits : {16, 32, 64, 128}) {
+        const QString file = dir.filePath(QStringLiteral("tr%1.bin").arg(bits));
+        ASSERT_TRUE(window.SaveTrBinFile(file, 0, 0, 0, bits)) << bits;
+        EXPECT_EQ(QFileInfo(file).size(), entries * (8 + bits / 8)) << bits;
+    }
+    // Cursors A to B bound the range: fewer records.
+    CURSOR_INFO &cursors = window.Waveform()->CursorInfo();
+    cursors.i64Position[0] = qint64(lists->TimeStamp(1));
+    cursors.i64Position[1] = qint64(lists->TimeStamp(uint64_t(entries) / 2));
+    const QString ranged = dir.filePath("ranged.bin");
+    ASSERT_TRUE(window.SaveTrBinFile(ranged, 1, 2, 0, 16));
+    EXPECT_GT(QFileInfo(ranged).size(), 0);
+    EXPECT_LT(QFileInfo(ranged).size(), entries * 10);
+
+    // The text and VCD writers run over the same source.
+    ASSERT_TRUE(window.SaveTransText(dir.filePath("t.txt"), 0, 0, 3));
+    ASSERT_TRUE(window.SaveVCDFile(dir.filePath("t.vcd"), 0, 0, 0));
+    EXPECT_GT(QFileInfo(dir.filePath("t.vcd")).size(), 0);
+
+    // A file that cannot be written answers false (the main window then keeps the modified mark).
+    EXPECT_FALSE(window.SaveTransText(dir.filePath("missing/t.txt"), 0, 0, 3));
+    EXPECT_FALSE(window.SaveTrBinFile(dir.filePath("missing/t.bin"), 0, 0, 0, 32));
+    EXPECT_FALSE(window.SaveTrBinFile(dir.filePath("t24.bin"), 0, 0, 0, 24));
+}
