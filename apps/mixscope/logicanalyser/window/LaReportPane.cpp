@@ -8,6 +8,7 @@
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
+#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -436,4 +437,49 @@ void LaSubWindow::on_SaveThreadFinished()
     m_pToolBar->setEnabled(true);
     onCaptureProgress(0, LaRptSaveThread::kFlagFileWritten);
     UpdateReportButtons(false);
+}
+
+// ---- The report beside a saved project -----------------------------------------------------
+
+bool LaSubWindow::SaveHtmlReport(SAVE_AS_OPTION *option, int *piProgress)
+{
+    const int kind = m_iReportKind;
+    QAbstractItemModel *model = ShownReportModel();
+    if (!model) {
+        if (piProgress)
+            *piProgress = 3;
+        return false;
+    }
+    cPASaveCSVDat o;
+    o.iTotalLines = model->rowCount();
+    o.iTotalColumns = model->columnCount();
+    o.iRangeFrom = option->iRangeStart;
+    o.iRangeTo = option->iRangeEnd;
+    o.iColumnFrom = 0;
+    o.iColumnTo = o.iTotalColumns - 1;
+    o.fRowRange = true;
+    o.fColumnSelectable = kind == 1;
+    o.fRangeSelectable = kind != 3 && kind != 4;
+    o.dwOptionVisible = EnvSettingValue(kEnvPlainTime).toBool() ? 0 : 3;
+    o.dwOptionFlags = ((option->uiOptions & 0x08) ? 1 : 0) + ((option->uiOptions & 0x04) ? 2 : 0);
+    o.fCallerFlag = !(option->uiOptions & 0x01);
+    if (o.iTotalLines == 0)
+        return false;
+    // Only the file name's own extension goes: a folder may have a "." in its name.
+    QString name = CutFileExtension(option->strFileName);
+    if (kind == 4) {
+        name += QStringLiteral(".html");
+        ReadHtmlEnvFile(HtmlEnvFilePath(), o);
+    } else {
+        name += QStringLiteral(".TXT");
+        o.fHtmlAllowed = false;
+        o.fAllWaveform = false;
+    }
+    o.strFileName = name;
+    o.iRangeKind = 0;
+    int32_t status = 0;
+    const bool ok = SaveReportNow(kind, model, o, &status, m_pWaveArea);
+    if (piProgress)
+        *piProgress = status;
+    return ok;
 }

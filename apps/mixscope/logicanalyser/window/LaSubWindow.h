@@ -82,7 +82,9 @@ public:
                       char *errorText) override;
     bool SaveSettings(jXDataStream *stream) override;
     bool LoadFromStream(jXDataStream *stream, bool fSwap) override;
-    bool SaveHtmlReport(SAVE_AS_OPTION *, int *) override { return false; }
+    // The report written beside a project saved with its report: ".TXT", or ".html" for the
+    // timing-check report; piProgress takes the save status (3: no report to save).
+    bool SaveHtmlReport(SAVE_AS_OPTION *option, int *piProgress) override;
     int *GetProgressPtr() override;
     int GetProgress() override { return *GetProgressPtr(); }
     void SetProgress(int value) override { *GetProgressPtr() = value; }

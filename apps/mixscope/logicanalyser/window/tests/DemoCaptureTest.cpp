@@ -14,6 +14,7 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "testing/python/RunPython.h"
+#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
@@ -285,8 +286,20 @@ TEST_F(DemoCapture, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReaders
     QCoreApplication::processEvents();
     window.grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_custom_report.png");
 
-    // Saved as CSV through the save thread, with its progress, beside the window's file.
+    // A project saved with its report (type 5): the report as text beside it, its name kept
+    // inside a folder with a "." in its name.
     QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("my.dir"));
+    SAVE_AS_OPTION option;
+    option.strFileName = dir.path() + "/my.dir/demo.MSW";
+    option.iFileType = SAVE_AS_OPTION::kProjectAndReport;
+    option.uiOptions = SAVE_AS_OPTION::kIncludeHeader | SAVE_AS_OPTION::kIncludeTime;
+    int status = -1;
+    EXPECT_TRUE(window.SaveHtmlReport(&option, &status));
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(QFileInfo(dir.path() + "/my.dir/demo.TXT").size(), 0);
+
+    // Saved as CSV through the save thread, with its progress, beside the window's file.
     window.SetFileNameOnly(dir.path() + "/demo.MSW");
     dialogs.acceptNextDialog();
     window.Form()->tbSaveReport->click();

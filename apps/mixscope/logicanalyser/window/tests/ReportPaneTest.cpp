@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
+#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -287,4 +288,13 @@ TEST(HtmlEnvFile, OnlyTheFileNamesExtensionIsCut)
                  {"", ""}};
     for (const auto &c : cases)
         EXPECT_EQ(CutFileExtension(c.in), c.out) << c.in;
+}
+
+TEST_F(ReportPane, AProjectReportWithoutAReportModelGivesStatusThree)
+{
+    SAVE_AS_OPTION option;
+    option.strFileName = "/tmp/none.MSW";
+    int status = 0;
+    EXPECT_FALSE(window->SaveHtmlReport(&option, &status));
+    EXPECT_EQ(status, 3);
 }
