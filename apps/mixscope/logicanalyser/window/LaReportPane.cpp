@@ -135,14 +135,26 @@ void LaSubWindow::UpdateReportButtons(bool busy)
 
 // ---- Choosing the report -------------------------------------------------------------------
 
-void LaSubWindow::onTransRptMenuSel(QAction *action)
+void LaSubWindow::onTransRptMenuSel(QAction *action) { ShowTransitionReport(action != m_pSelectedLabel, false); }
+
+void LaSubWindow::ShowReportAfterCapture()
 {
-    const bool all = action != m_pSelectedLabel;
+    if (m_iReportKind != 0 && m_iReportKind != 1 && m_iReportKind != 2)
+        return;
+    if (!m_pWaveArea->HasDecodeHandlers())
+        ShowTransitionReport(true, true);
+    else if (m_iReportKind == 1)
+        ShowTransitionReport(m_pAllLabel->isChecked(), true);
+}
+
+void LaSubWindow::ShowTransitionReport(bool all, bool quiet)
+{
     m_pAllLabel->setChecked(all);
     m_pSelectedLabel->setChecked(!all);
     const TransitionReportMaker &maker = GetTransitionReportMaker();
     if (!maker) {
-        ShowHintMessage(this, tr("The transition report is not available in this build."));
+        if (!quiet)
+            ShowHintMessage(this, tr("The transition report is not available in this build."));
         return;
     }
     QVector<int> labels;

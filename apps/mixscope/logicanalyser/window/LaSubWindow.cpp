@@ -380,6 +380,7 @@ void LaSubWindow::SetReportBusy(bool busy)
     m_iReportControlsState = active;
     m_pUi->tbSaveReport->setEnabled(!busy);
     m_pUi->tbMeasRpt->setEnabled(!busy);
+    UpdateReportButtons(busy);
 }
 
 // ---- Capture flow --------------------------------------------------------------------------
@@ -552,6 +553,7 @@ void LaSubWindow::onFinishedCapture()
         SetReportBusy(false);
         if (m_iReportKind == 0 || m_iReportKind == 2)
             PostSelf(kEventReportStart);
+        ShowReportAfterCapture();
         if (!m_fRepeat) {
             SetWatchDogs(1);
         }

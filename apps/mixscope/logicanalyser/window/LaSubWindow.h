@@ -213,6 +213,11 @@ private:
     void BuildStatusBar();
     void BuildReportPane();
     void ConnectReportPane();
+    // The transition report of all or of the selected labels; quiet: no hint when the
+    // transition report is unavailable.
+    void ShowTransitionReport(bool all, bool quiet);
+    // After a capture: the transition report when no label decodes, or again when it is shown.
+    void ShowReportAfterCapture();
     // The model of the shown report by the report kind, or null.
     QAbstractItemModel *ShownReportModel() const;
     int ShownReportRows() const;

@@ -14,6 +14,7 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "testing/python/RunPython.h"
+#include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -147,6 +148,15 @@ protected:
     }
 };
 
+// Four rows of three empty cells, in place of the transition report.
+class StandInTransitions : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex & = {}) const override { return 4; }
+    int columnCount(const QModelIndex & = {}) const override { return 3; }
+    QVariant data(const QModelIndex &, int) const override { return {}; }
+};
+
 // The run time with its demo analyser connected in slot 0, for the life of the object.
 class DemoRuntime
 {
@@ -248,11 +258,24 @@ TEST_F(DemoCapture, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReaders
     ScriptedModalDialogs dialogs;
     DemoRuntime runtime;
     ASSERT_TRUE(runtime.ready()) << runtime.why();
+    // A stand-in transition report, until its own part installs the real one.
+    StandInTransitions transitions;
+    QVector<int> transitionLabels;
+    SetTransitionReportMaker([&](LaSubWindow &, QAbstractTableModel *, const QVector<int> &labels) {
+        transitionLabels = labels;
+        return &transitions;
+    });
     TestSubWindowHost host;
     LaSubWindow window(&host);
     window.resize(1200, 800);
     window.show();
     RunDemoCapture(window);
+    SetTransitionReportMaker({});
+    // Without decode labels the capture shows "All Label".
+    EXPECT_EQ(window.ReportKind(), 1);
+    EXPECT_TRUE(window.TransReportMenu()->actions()[0]->isChecked());
+    EXPECT_EQ(window.ReportView()->SourceModel(), &transitions);
+    EXPECT_EQ(transitionLabels.size(), window.Waveform()->LabelCount() + 1);
     WaveformArea &view = *window.Waveform();
     const uint64_t rate = uint64_t(window.Capture()->GetSampleRate(false));
     ASSERT_NE(AddDemoUartLabel(view, rate, "RX"), nullptr);
