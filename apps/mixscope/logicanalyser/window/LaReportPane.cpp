@@ -66,6 +66,9 @@ void LaSubWindow::BuildReportPane()
     m_pReportView = new JxTableView(m_pUi->verticalLayoutWidget);
     m_pReportView->setObjectName(QStringLiteral("tvReport"));
     m_pUi->verticalLayout->insertWidget(m_pUi->verticalLayout->indexOf(m_pUi->tbTimingReport), m_pReportView, 1);
+    // Whichever report is shown takes the pane's height below the buttons.
+    m_pUi->verticalLayout->setStretchFactor(m_pUi->tbTimingReport, 1);
+    m_pUi->verticalLayout->setStretchFactor(m_pUi->tbMeasReport, 1);
 
     m_pTransMenu = new QMenu(this);
     m_pAllLabel = m_pTransMenu->addAction(tr("All Label"));
@@ -139,6 +142,8 @@ void LaSubWindow::onTransRptMenuSel(QAction *action) { ShowTransitionReport(acti
 
 void LaSubWindow::ShowReportAfterCapture()
 {
+    if (m_iReportKind == 3)
+        FeedMeasReport();
     if (m_iReportKind != 0 && m_iReportKind != 1 && m_iReportKind != 2)
         return;
     if (!m_pWaveArea->HasDecodeHandlers())

@@ -11,6 +11,7 @@
 #include "apps/mixscope/logicanalyser/window/ChannelActivity.h"
 #include "apps/mixscope/logicanalyser/window/TriggerChannelCheck.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -653,7 +654,7 @@ bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
 
 void LaSubWindow::onSetToolbarDisable(bool fDisable) { m_pToolBar->setEnabled(!fDisable); }
 
-void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO) {}
+void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO) { FeedMeasReport(); }
 
 // ---- Events --------------------------------------------------------------------------------
 

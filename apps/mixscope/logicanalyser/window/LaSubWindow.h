@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace jx::files {
 struct ExportSource;
@@ -24,6 +25,8 @@ struct ExportControl;
 
 class JxTableView;
 class LaCustomizeRptHandler;
+class LaMeasDataSource;
+class LaMeasReport;
 class LaToolBar;
 class QAbstractItemModel;
 class QAbstractTableModel;
@@ -150,6 +153,7 @@ public:
     QMenu *TransReportMenu() const { return m_pTransMenu; }
     QMenu *DecodeReportMenu() const { return m_pDecodeMenu; }
     LaCustomizeRptHandler *CustomReport() const { return m_pCustRpt; }
+    LaMeasReport *MeasReport() const { return m_pMeasReport; }
     const cPASaveCSVDat &ReportSaveOptions() const { return m_SaveDat; }
     bool IsReportSaving() const { return m_fReportSaving; }
     const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
@@ -201,6 +205,8 @@ public slots:
     void on_bnRefreshDecode_clicked();
     void on_tbSaveReport_clicked();
     void on_SaveThreadFinished();
+    // The measurement report (LaMeasPane.cpp).
+    void on_tbMeasRpt_clicked();
 
 protected:
     bool event(QEvent *e) override;
@@ -216,6 +222,8 @@ private:
     // The transition report of all or of the selected labels; quiet: no hint when the
     // transition report is unavailable.
     void ShowTransitionReport(bool all, bool quiet);
+    // The measurement report's labels, cursors and capture from the waveform area.
+    void FeedMeasReport();
     // After a capture: the transition report when no label decodes, or again when it is shown.
     void ShowReportAfterCapture();
     // The model of the shown report by the report kind, or null.
@@ -280,4 +288,6 @@ private:
     QTimer m_ProgressTimer;
     cPASaveCSVDat m_SaveDat;
     bool m_fReportSaving = false;
+    LaMeasReport *m_pMeasReport = nullptr;
+    std::unique_ptr<LaMeasDataSource> m_pMeasSource;
 };

@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
+#include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
@@ -297,4 +298,27 @@ TEST_F(ReportPane, AProjectReportWithoutAReportModelGivesStatusThree)
     int status = 0;
     EXPECT_FALSE(window->SaveHtmlReport(&option, &status));
     EXPECT_EQ(status, 3);
+}
+
+TEST_F(ReportPane, TheMeasurementReportIsMadeOnFirstShowingWithItsRowButtons)
+{
+    window->Form()->tbMeasRpt->setEnabled(true);
+    window->Form()->tbMeasRpt->click();
+    EXPECT_EQ(window->ReportKind(), 3);
+    LaMeasReport *report = window->MeasReport();
+    ASSERT_NE(report, nullptr);
+    QTableView *table = window->Form()->tbMeasReport;
+    EXPECT_EQ(table->model(), report);
+    EXPECT_FALSE(window->ReportView()->isVisible());
+    EXPECT_FALSE(window->Form()->tbGoto->isVisible());
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->columnWidth(9), 150);
+    EXPECT_EQ(table->columnWidth(10), 600);
+    ASSERT_GT(report->rowCount(), 0);
+    EXPECT_NE(table->indexWidget(report->index(0, 9)), nullptr);
+    EXPECT_NE(table->indexWidget(report->index(0, 10)), nullptr);
+    // A second showing keeps the same report.
+    window->Form()->tbMeasRpt->click();
+    EXPECT_EQ(window->MeasReport(), report);
+    window->grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_meas_report.png");
 }
