@@ -91,7 +91,7 @@ public:
     int *GetProgressPtr() override;
     int GetProgress() override { return *GetProgressPtr(); }
     void SetProgress(int value) override { *GetProgressPtr() = value; }
-    QString GetReportIcon() override { return QStringLiteral(":/icon/res/WZK_LA.png"); }
+    QString GetReportIcon() override { return QStringLiteral(":/icon/res/WZK_LARpt.png"); }
     bool SetupDevice() override;
     void PrepareFileProcess() override {}
     bool FinishFileLoad() override { return true; }
@@ -205,6 +205,11 @@ public slots:
     void on_bnRefreshDecode_clicked();
     void on_tbSaveReport_clicked();
     void on_SaveThreadFinished();
+    // Conversion jobs (LaConversions.cpp).
+    void on_SaveDGclicked();
+    void on_BatchConvert();
+    void onUpdateConvertInfo(quint64 i64StartTimestamp, quint64 i64EndTimestamp, quint64 i64StartIndex,
+                             quint64 i64EndIndex);
     // The measurement report (LaMeasPane.cpp).
     void on_tbMeasRpt_clicked();
 

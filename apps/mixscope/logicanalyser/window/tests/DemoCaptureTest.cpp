@@ -14,6 +14,7 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "testing/python/RunPython.h"
+#include "apps/mixscope/logicanalyser/window/LaConversions.h"
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "testing/ScriptedClock.h"
@@ -397,4 +398,11 @@ TEST_F(DemoCapture, ExportsCoverTheCursorRangeAndAFailedOneAnswersFalse)
     EXPECT_FALSE(window.SaveTransText(dir.filePath("missing/t.txt"), 0, 0, 3));
     EXPECT_FALSE(window.SaveTrBinFile(dir.filePath("missing/t.bin"), 0, 0, 0, 32));
     EXPECT_FALSE(window.SaveTrBinFile(dir.filePath("t24.bin"), 0, 0, 0, 24));
+
+    // With a capture the pattern export runs its installed part.
+    int runs = 0;
+    laConversionParts().runPatternExport = [&](LaSubWindow &) { ++runs; };
+    window.on_SaveDGclicked();
+    laConversionParts().runPatternExport = nullptr;
+    EXPECT_EQ(runs, 1);
 }

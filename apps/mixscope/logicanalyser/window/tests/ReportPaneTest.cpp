@@ -1,6 +1,7 @@
 // The window's report pane: installing a decode report, the menus, go-to, keeping the report in
 // step with the waveform, the proposed save names and the HTML-report settings file.
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
+#include "apps/mixscope/logicanalyser/window/LaConversions.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
@@ -321,4 +322,30 @@ TEST_F(ReportPane, TheMeasurementReportIsMadeOnFirstShowingWithItsRowButtons)
     window->Form()->tbMeasRpt->click();
     EXPECT_EQ(window->MeasReport(), report);
     window->grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_meas_report.png");
+}
+
+TEST(ConvertFinishedText, NamesBothRangesAndTheShareConverted)
+{
+    const struct {
+        quint64 start, end, count;
+        const char *ratio;
+    } cases[] = {{0, 1000, 1000, "Covertion ratio: 100%"}, {0, 1, 3, "Covertion ratio: 33.3%"}, {10, 10, 7, "Covertion ratio: 0%"}};
+    for (const auto &c : cases) {
+        const QString text = ConvertFinishedText(0, 2000000, c.count, 1000, 1500000, c.start, c.end);
+        EXPECT_TRUE(text.endsWith(c.ratio)) << text.toStdString();
+        EXPECT_TRUE(text.startsWith("File Convert Finished\n\nSource Waveform Infomation:\n    Timestamp Range: 0ps to 2us\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("(%1 to %2 Points)").arg(c.start).arg(c.end))) << text.toStdString();
+    }
+}
+
+TEST_F(ReportPane, ThePatternExportNeedsACaptureAndItsInstalledPart)
+{
+    int runs = 0;
+    laConversionParts().runPatternExport = [&](LaSubWindow &) { ++runs; };
+    window->on_SaveDGclicked(); // no capture yet
+    laConversionParts().runPatternExport = nullptr;
+    EXPECT_EQ(runs, 0);
+    window->on_BatchConvert(); // unavailable: a hint, nothing else
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
 }
