@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace RL = RuntimeLibraryLoader;
@@ -192,6 +193,30 @@ private:
     bool m_ready = false;
 };
 
+// A demo capture's test: the scripted clock and boxes and the run time with its demo analyser.
+class DemoRun : public DemoCapture
+{
+protected:
+    void SetUp() override
+    {
+        DemoCapture::SetUp();
+        if (!realStoreBuilt())
+            GTEST_SKIP() << "the firmware store and its default pack are not built";
+        clock.setAutoAdvance(true);
+        runtime = std::make_unique<DemoRuntime>();
+        ASSERT_TRUE(runtime->ready()) << runtime->why();
+    }
+    void TearDown() override
+    {
+        runtime.reset();
+        DemoCapture::TearDown();
+    }
+
+    ScriptedClock clock;
+    ScriptedModalDialogs dialogs;
+    std::unique_ptr<DemoRuntime> runtime;
+};
+
 // Runs one demo capture in the window to its end.
 void RunDemoCapture(LaSubWindow &window)
 {
@@ -206,15 +231,8 @@ void RunDemoCapture(LaSubWindow &window)
     }
 }
 
-TEST_F(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
+TEST_F(DemoRun, TheDemoAnalyserRunsToTheEndOfItsCapture)
 {
-    if (!realStoreBuilt())
-        GTEST_SKIP() << "the firmware store and its default pack are not built";
-    ScriptedClock clock;
-    clock.setAutoAdvance(true);
-    ScriptedModalDialogs dialogs;
-    DemoRuntime runtime;
-    ASSERT_TRUE(runtime.ready()) << runtime.why();
     {
         TestSubWindowHost host;
         LaSubWindow window(&host);
@@ -250,15 +268,8 @@ TEST_F(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
     }
 }
 
-TEST_F(DemoCapture, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen)
+TEST_F(DemoRun, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen)
 {
-    if (!realStoreBuilt())
-        GTEST_SKIP() << "the firmware store and its default pack are not built";
-    ScriptedClock clock;
-    clock.setAutoAdvance(true);
-    ScriptedModalDialogs dialogs;
-    DemoRuntime runtime;
-    ASSERT_TRUE(runtime.ready()) << runtime.why();
     // A stand-in transition report, until its own part installs the real one.
     StandInTransitions transitions;
     QVector<int> transitionLabels;
@@ -357,15 +368,8 @@ TEST_F(DemoCapture, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReaders
     EXPECT_EQ(lines[2].toInt(), 4) << lines[1].toStdString(); // two greetings in each of two labels
 }
 
-TEST_F(DemoCapture, ExportsCoverTheCursorRangeAndAFailedOneAnswersFalse)
+TEST_F(DemoRun, ExportsCoverTheCursorRangeAndAFailedOneAnswersFalse)
 {
-    if (!realStoreBuilt())
-        GTEST_SKIP() << "the firmware store and its default pack are not built";
-    ScriptedClock clock;
-    clock.setAutoAdvance(true);
-    ScriptedModalDialogs dialogs;
-    DemoRuntime runtime;
-    ASSERT_TRUE(runtime.ready()) << runtime.why();
     TestSubWindowHost host;
     LaSubWindow window(&host);
     RunDemoCapture(window);
