@@ -436,6 +436,7 @@ void LaSubWindow::SaveReportFile(QAbstractItemModel *model, const cPASaveCSVDat 
 {
     m_fStopPressed = false;
     auto *thread = new LaRptSaveThread(m_pWaveArea, m_iReportKind, model, options);
+    m_pSaveThread = thread;
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, &LaSubWindow::on_SaveThreadFinished);
     connect(thread, &QThread::finished, &m_ProgressTimer, &QTimer::stop);

@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/window/TriggerChannelCheck.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
+#include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -118,6 +119,9 @@ LaSubWindow::~LaSubWindow()
     m_StatusTimer.stop();
     m_ChActivityTimer.stop();
     m_RepeatDelayTimer.stop();
+    // A report save reads the report models and the waveform area: it ends first.
+    if (m_pSaveThread)
+        m_pSaveThread->wait();
     // The engine's conversion writes into the waveform area's lists: it goes first.
     delete m_pCapture;
     m_pCapture = nullptr;

@@ -27,6 +27,7 @@ class JxTableView;
 class LaCustomizeRptHandler;
 class LaMeasDataSource;
 class LaMeasReport;
+class LaRptSaveThread;
 class LaToolBar;
 class QAbstractItemModel;
 class QAbstractTableModel;
@@ -293,6 +294,7 @@ private:
     QTimer m_ProgressTimer;
     cPASaveCSVDat m_SaveDat;
     bool m_fReportSaving = false;
+    QPointer<LaRptSaveThread> m_pSaveThread;
     LaMeasReport *m_pMeasReport = nullptr;
     std::unique_ptr<LaMeasDataSource> m_pMeasSource;
 };

@@ -14,6 +14,7 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "testing/python/RunPython.h"
+#include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
 #include "apps/mixscope/logicanalyser/window/LaConversions.h"
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
@@ -341,6 +342,8 @@ TEST_F(DemoRun, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsReportSaving(); }, 60000));
     const QString csv = dir.path() + "/demo.CSV";
     ASSERT_TRUE(QFileInfo::exists(csv));
+    // The accepted dialog's HTML choices are kept for the next save.
+    EXPECT_TRUE(QFileInfo::exists(HtmlEnvFilePath()));
     EXPECT_TRUE(window.ToolBar()->isEnabled());
 
     // Python's csv reads every row with the header's column count (rows end in a comma: one

@@ -10,6 +10,7 @@
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
+#include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
@@ -53,11 +54,18 @@ private:
     int m_rows;
 };
 
-class ReportPane : public ::testing::Test
+// Each test has document and working folders of its own: saving reads and writes the HTML-report
+// settings there.
+class ReportPane : public ShellFolderTest
 {
 protected:
     void SetUp() override
     {
+        ShellFolderTest::SetUp();
+        useDocumentFolder();
+        ASSERT_TRUE(QDir().mkpath(path("work")));
+        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
+        ReloadEnvSettingCache();
         window = std::make_unique<LaSubWindow>(&host);
         window->resize(1000, 700);
         window->show();
@@ -65,6 +73,11 @@ protected:
     void Install(QAbstractTableModel *model, int *hints = nullptr)
     {
         window->onReportWindowUpdate(QStringLiteral("UART5(UART)"), model, hints);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ShellFolderTest::TearDown();
     }
     int CurrentRow() const { return window->ReportView()->CurrentSourceIndex().row(); }
 
