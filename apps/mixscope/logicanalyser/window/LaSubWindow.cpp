@@ -11,6 +11,8 @@
 #include "apps/mixscope/logicanalyser/window/ChannelActivity.h"
 #include "apps/mixscope/logicanalyser/window/TriggerChannelCheck.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/reports/LaMeasDataSource.h"
+#include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -82,6 +84,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pToolBar->on_DeviceTypeChanged(channels, ports);
 
     BuildStatusBar();
+    BuildReportPane();
 
     m_pUi->tbGoto->hide();
     m_pUi->bnRefreshDecode->hide();
@@ -95,6 +98,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
         w->setEnabled(false);
 
     ConnectParts();
+    ConnectReportPane();
     m_pToolBar->SetCurrentTab(1); // the capture page
     m_StatusTimer.setSingleShot(false);
     connect(&m_StatusTimer, &QTimer::timeout, this, &VirtualSubWindow::on_ChechVMConnect);
@@ -115,6 +119,9 @@ LaSubWindow::~LaSubWindow()
     m_StatusTimer.stop();
     m_ChActivityTimer.stop();
     m_RepeatDelayTimer.stop();
+    // A report save reads the report models and the waveform area: it ends first.
+    if (m_pSaveThread)
+        m_pSaveThread->wait();
     // The engine's conversion writes into the waveform area's lists: it goes first.
     delete m_pCapture;
     m_pCapture = nullptr;
@@ -378,6 +385,7 @@ void LaSubWindow::SetReportBusy(bool busy)
     m_iReportControlsState = active;
     m_pUi->tbSaveReport->setEnabled(!busy);
     m_pUi->tbMeasRpt->setEnabled(!busy);
+    UpdateReportButtons(busy);
 }
 
 // ---- Capture flow --------------------------------------------------------------------------
@@ -550,6 +558,7 @@ void LaSubWindow::onFinishedCapture()
         SetReportBusy(false);
         if (m_iReportKind == 0 || m_iReportKind == 2)
             PostSelf(kEventReportStart);
+        ShowReportAfterCapture();
         if (!m_fRepeat) {
             SetWatchDogs(1);
         }
@@ -649,7 +658,7 @@ bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
 
 void LaSubWindow::onSetToolbarDisable(bool fDisable) { m_pToolBar->setEnabled(!fDisable); }
 
-void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO) {}
+void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO) { FeedMeasReport(); }
 
 // ---- Events --------------------------------------------------------------------------------
 

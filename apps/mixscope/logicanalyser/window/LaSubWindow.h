@@ -8,13 +8,32 @@
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "common/labels/CHINFO.h"
 
+#include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
+
 #include <QByteArray>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
+namespace jx::files {
+struct ExportSource;
+struct ExportControl;
+} // namespace jx::files
+
+class JxTableView;
+class LaCustomizeRptHandler;
+class LaMeasDataSource;
+class LaMeasReport;
+class LaRptSaveThread;
 class LaToolBar;
+class QAbstractItemModel;
+class QAbstractTableModel;
+class QAction;
+class QMenu;
+class QModelIndex;
 struct QuickSetCaptureParam;
 class QProgressBar;
 class QToolButton;
@@ -50,11 +69,14 @@ public:
     void ForceStopDecode() override;
     void ReleaseCaptureData() override;
     QString GetTitleText() override;
-    bool SaveTransText(QString, qint64, qint64, int) override { return false; }
-    bool SaveSampleText(QString, qint64, qint64, int) override { return false; }
-    bool SaveMatlabFile(QString, qint64, qint64, int) override { return false; }
-    bool SaveBinFile(QString, qint64, qint64, int) override { return false; }
-    bool SaveVCDFile(QString, qint64, qint64, int) override { return false; }
+    // Waveform exports (LaExports.cpp): cursor numbers below 1 leave that end open; false when
+    // the file could not be written.
+    bool SaveTransText(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveSampleText(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveMatlabFile(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveBinFile(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveVCDFile(QString file, qint64 start, qint64 end, int flags) override;
+    bool SaveTrBinFile(QString file, qint64 start, qint64 end, int flags, int dataBits) override;
     qint64 GetEstimateTransFileSize(int, int) override { return 0; }
     qint64 GetEstimateSampleFileSize(int, int) override { return 0; }
     qint64 GetEstimateMatlabFileSize(int, int) override { return 0; }
@@ -64,11 +86,13 @@ public:
                       char *errorText) override;
     bool SaveSettings(jXDataStream *stream) override;
     bool LoadFromStream(jXDataStream *stream, bool fSwap) override;
-    bool SaveHtmlReport(SAVE_AS_OPTION *, int *) override { return false; }
+    // The report written beside a project saved with its report: ".TXT", or ".html" for the
+    // timing-check report; piProgress takes the save status (3: no report to save).
+    bool SaveHtmlReport(SAVE_AS_OPTION *option, int *piProgress) override;
     int *GetProgressPtr() override;
     int GetProgress() override { return *GetProgressPtr(); }
     void SetProgress(int value) override { *GetProgressPtr() = value; }
-    QString GetReportIcon() override { return QStringLiteral(":/icon/res/WZK_LA.png"); }
+    QString GetReportIcon() override { return QStringLiteral(":/icon/res/WZK_LARpt.png"); }
     bool SetupDevice() override;
     void PrepareFileProcess() override {}
     bool FinishFileLoad() override { return true; }
@@ -101,6 +125,10 @@ public:
     void CaptureTimes(quint64 *stop, quint64 *trigger) const;
     static int LogSplitBaseSize(int) { return 64; }
     void SetReportBusy(bool busy);
+    // Report pane (LaReportPane.cpp): the buttons' state for a busy or idle window.
+    void UpdateReportButtons(bool busy);
+    // Saves model's report with the options on the save thread (also the remote control's).
+    void SaveReportFile(QAbstractItemModel *model, const cPASaveCSVDat &options);
 
     // How the window has itself saved from its close question (the main window's save of the
     // window's frame); true when the save succeeded. Without one a Yes cannot save and the
@@ -120,6 +148,15 @@ public:
     bool IsEnterBlocked() const { return m_fEnterBlocked; }
     int ZoomSelection() const { return m_i32ZoomSel; }
     int ReportKind() const { return m_iReportKind; }
+    // The reports that show themselves (timing check, project load) set the kind they show.
+    void SetReportKind(int kind) { m_iReportKind = kind; }
+    JxTableView *ReportView() const { return m_pReportView; }
+    QMenu *TransReportMenu() const { return m_pTransMenu; }
+    QMenu *DecodeReportMenu() const { return m_pDecodeMenu; }
+    LaCustomizeRptHandler *CustomReport() const { return m_pCustRpt; }
+    LaMeasReport *MeasReport() const { return m_pMeasReport; }
+    const cPASaveCSVDat &ReportSaveOptions() const { return m_SaveDat; }
+    bool IsReportSaving() const { return m_fReportSaving; }
     const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
     // Sample bytes of one capture entry plus its time stamp: what a capture of depth samples
     // needs in memory, in MiB.
@@ -155,6 +192,28 @@ public slots:
     void on_QuickEnvSelLA(QString strDecodeName);
     void on_QuickEnvSelQNP(int iQuickEnvIndex, int iTipSel);
 
+    // The report pane (LaReportPane.cpp).
+    void onTransRptMenuSel(QAction *action);
+    void onDecodeRptMenuSel(QAction *action);
+    void onDecodeReportSel(QString strLabel);
+    void onShowLastSelReport();
+    void onReportWindowUpdate(QString strName, QAbstractTableModel *pModel, int *piSizeHints);
+    void onReportWindowScrollTS(qulonglong i64Timestamp, bool fHighLightFocus);
+    void onReportDoubleClicked(const QModelIndex &index);
+    void on_DecodeLabelModified(bool fNameChangeOnly);
+    void on_TableViewColWidthChanged();
+    void on_tbGoto_clicked();
+    void on_bnRefreshDecode_clicked();
+    void on_tbSaveReport_clicked();
+    void on_SaveThreadFinished();
+    // Conversion jobs (LaConversions.cpp).
+    void on_SaveDGclicked();
+    void on_BatchConvert();
+    void onUpdateConvertInfo(quint64 i64StartTimestamp, quint64 i64EndTimestamp, quint64 i64StartIndex,
+                             quint64 i64EndIndex);
+    // The measurement report (LaMeasPane.cpp).
+    void on_tbMeasRpt_clicked();
+
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -164,6 +223,23 @@ protected:
 
 private:
     void BuildStatusBar();
+    void BuildReportPane();
+    void ConnectReportPane();
+    // The transition report of all or of the selected labels; quiet: no hint when the
+    // transition report is unavailable.
+    void ShowTransitionReport(bool all, bool quiet);
+    // The measurement report's labels, cursors and capture from the waveform area.
+    void FeedMeasReport();
+    // After a capture: the transition report when no label decodes, or again when it is shown.
+    void ShowReportAfterCapture();
+    // The model of the shown report by the report kind, or null.
+    QAbstractItemModel *ShownReportModel() const;
+    int ShownReportRows() const;
+    // One waveform export over the cursors' range (time stamps, all ones for an open end) with
+    // the window's progress word and stop flag.
+    using ExportCall = std::function<bool(const jx::files::ExportSource &, const jx::files::ExportControl &,
+                                          uint64_t startTS, uint64_t endTS)>;
+    bool RunWaveformExport(qint64 startCursor, qint64 endCursor, const ExportCall &call);
     void ConnectParts();
     void CheckDevice(int n);
     bool ConfirmClose();
@@ -205,4 +281,20 @@ private:
     QTimer m_ChActivityTimer;
     QTimer m_RepeatDelayTimer;
     int m_iOwnProgress = 0;
+
+    JxTableView *m_pReportView = nullptr;
+    QMenu *m_pTransMenu = nullptr;
+    QMenu *m_pDecodeMenu = nullptr;
+    QAction *m_pAllLabel = nullptr;
+    QAction *m_pSelectedLabel = nullptr;
+    QPointer<QAbstractTableModel> m_pTransReport;
+    LaCustomizeRptHandler *m_pCustRpt = nullptr;
+    bool m_fCustomReportShown = false;
+    qint64 m_i64LastScrollTS = -1;
+    QTimer m_ProgressTimer;
+    cPASaveCSVDat m_SaveDat;
+    bool m_fReportSaving = false;
+    QPointer<LaRptSaveThread> m_pSaveThread;
+    LaMeasReport *m_pMeasReport = nullptr;
+    std::unique_ptr<LaMeasDataSource> m_pMeasSource;
 };

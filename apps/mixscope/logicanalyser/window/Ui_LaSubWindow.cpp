@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -125,7 +126,7 @@ void Ui_LaSubWindow::setupUi(QMainWindow *w)
     tbTimingReport->setFont(courier);
     tbTimingReport->setWordWrap(false);
     verticalLayout->addWidget(tbTimingReport);
-    tbMeasReport = Named<QTableWidget>(verticalLayoutWidget, "tbMeasReport");
+    tbMeasReport = Named<QTableView>(verticalLayoutWidget, "tbMeasReport");
     verticalLayout->addWidget(tbMeasReport);
     splitter->addWidget(verticalLayoutWidget);
     verticalLayout_2->addWidget(splitter);

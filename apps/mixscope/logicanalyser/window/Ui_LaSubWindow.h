@@ -10,6 +10,7 @@ class QMainWindow;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
+class QTableView;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
@@ -41,7 +42,7 @@ public:
     QWidget *wdNewSearch;
     QHBoxLayout *hlNewSearch;
     QTableWidget *tbTimingReport;
-    QTableWidget *tbMeasReport;
+    QTableView *tbMeasReport; // takes the measurement report's own model
     QStatusBar *statusbar;
     QToolBar *toolBar;
 

@@ -11,6 +11,13 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
+#include "apps/mixscope/widgets/JxTableView.h"
+#include "testing/python/RunPython.h"
+#include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
+#include "apps/mixscope/logicanalyser/window/LaConversions.h"
+#include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
+#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
@@ -18,7 +25,15 @@
 #include "testing/subwindow/TestSubWindowHost.h"
 #include "libs/fwstore/packtool/DemoCapture.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include <QImage>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -29,6 +44,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace RL = RuntimeLibraryLoader;
@@ -71,14 +87,14 @@ void ExpectDemoUartText(const CaptureLists &lists, uint64_t period, uint64_t dur
     EXPECT_EQ(text, QByteArray("Hello from the demo!\r\nHello from the demo!\r\n"));
 }
 
-// A UART decode label on channel 5 of the window's capture, at the demo's 100 periods a bit:
-// the bytes of its report's value cells (two hexadecimal digits each), in order.
-QByteArray DemoUartReport(WaveformArea &view, uint64_t rate)
+// A UART decode label on channel 5 of the window's capture, at the demo's 100 periods a bit,
+// decoded to its end; its handler (null when it has none).
+LaDecodeHandler *AddDemoUartLabel(WaveformArea &view, uint64_t rate, const char *name)
 {
     CHINFO r;
     r.iType = kLabelDecode;
     r.iDecodeIndex = GetDecodeIndexFromDecodeName(QStringLiteral("UART(RS232)"));
-    std::strcpy(r.szName, "UART5");
+    std::strcpy(r.szName, name);
     r.iHeight = 45;
     const int32_t channel = 5;
     r.SetChannels(&channel, 1);
@@ -90,12 +106,21 @@ QByteArray DemoUartReport(WaveformArea &view, uint64_t rate)
     control.m_fNoAutoDecode = false;
     LaDecodeHandler *h = view.DecodeHandler(label);
     if (!h)
-        return "no handler";
+        return nullptr;
     h->DefaultSetting();
     h->Settings().dwSettings[0] = uint32_t(rate / 100);
     h->Settings().iChannelMap[0] = channel;
     view.RunDecode(label);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }, 60000));
+    return h;
+}
+
+// The bytes of a UART label's report value cells (two hexadecimal digits each), in order.
+QByteArray DemoUartReport(WaveformArea &view, uint64_t rate)
+{
+    LaDecodeHandler *h = AddDemoUartLabel(view, rate, "UART5");
+    if (!h)
+        return "no handler";
     const LaDecodeReport *report = h->Report();
     QByteArray bytes;
     static const QRegularExpression hexByte(QStringLiteral("^[0-9A-F]{2}$"));
@@ -126,39 +151,97 @@ protected:
     }
 };
 
-TEST_F(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
+// Four rows of three empty cells, in place of the transition report.
+class StandInTransitions : public QAbstractTableModel
 {
-    if (!realStoreBuilt())
-        GTEST_SKIP() << "the firmware store and its default pack are not built";
+public:
+    int rowCount(const QModelIndex & = {}) const override { return 4; }
+    int columnCount(const QModelIndex & = {}) const override { return 3; }
+    QVariant data(const QModelIndex &, int) const override { return {}; }
+};
+
+// The run time with its demo analyser connected in slot 0, for the life of the object.
+class DemoRuntime
+{
+public:
+    DemoRuntime() : m_lib(AcqlinkLibrary::Store::Real)
+    {
+        if (!m_lib.loaded())
+            return;
+        RL::unload();
+        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+        RL::setLibraryFolder(QString::fromStdString(m_lib.folder()));
+        RL::setSystemSearch(false);
+        if (!RL::load())
+            return;
+        RL::DeviceSlotTable[0] = 1;
+        m_ready = RL::paConnectDev(kSlot, -1, 4) == 1;
+    }
+    ~DemoRuntime()
+    {
+        RL::releaseSlot(kSlot, false);
+        RL::unload();
+        RL::setLibraryFolder(QString());
+        RL::setSystemSearch(true);
+        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+    }
+    bool ready() const { return m_ready; }
+    std::string why() const { return m_lib.unbound(); }
+    static constexpr int32_t kSlot = 0;
+
+private:
+    AcqlinkLibrary m_lib;
+    bool m_ready = false;
+};
+
+// A demo capture's test: the scripted clock and boxes and the run time with its demo analyser.
+class DemoRun : public DemoCapture
+{
+protected:
+    void SetUp() override
+    {
+        DemoCapture::SetUp();
+        if (!realStoreBuilt())
+            GTEST_SKIP() << "the firmware store and its default pack are not built";
+        clock.setAutoAdvance(true);
+        runtime = std::make_unique<DemoRuntime>();
+        ASSERT_TRUE(runtime->ready()) << runtime->why();
+    }
+    void TearDown() override
+    {
+        runtime.reset();
+        DemoCapture::TearDown();
+    }
+
     ScriptedClock clock;
-    clock.setAutoAdvance(true);
     ScriptedModalDialogs dialogs;
-    AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
-    ASSERT_TRUE(lib.loaded()) << lib.unbound();
-    RL::unload();
-    std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-    RL::setSystemSearch(false);
-    ASSERT_TRUE(RL::load());
-    const int32_t slot = 0;
-    RL::DeviceSlotTable[0] = 1;
-    ASSERT_EQ(RL::paConnectDev(slot, -1, 4), 1);
+    std::unique_ptr<DemoRuntime> runtime;
+};
+
+// Runs one demo capture in the window to its end.
+void RunDemoCapture(LaSubWindow &window)
+{
+    window.SetDeviceSlot(0, DemoRuntime::kSlot);
+    ASSERT_TRUE(window.SetupDevice());
+    window.onStartCapture();
+    if (window.IsCaptureRunning()) {
+        window.Capture()->CheckDsoReady();
+        for (int poll = 0; poll < 20 && window.Capture()->IsPolling(); ++poll)
+            window.Capture()->on_CheckDataReady();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsCaptureRunning(); }, 60000));
+    }
+}
+
+TEST_F(DemoRun, TheDemoAnalyserRunsToTheEndOfItsCapture)
+{
     {
         TestSubWindowHost host;
         LaSubWindow window(&host);
-        window.SetDeviceSlot(0, slot);
-        ASSERT_TRUE(window.SetupDevice());
-        window.onStartCapture();
+        RunDemoCapture(window);
         QStringList titles;
         for (const ShownMessageBox &box : dialogs.shown())
             titles << box.title;
         EXPECT_TRUE(titles.contains("Demo Mode")) << titles.join('|').toStdString();
-        if (window.IsCaptureRunning()) {
-            window.Capture()->CheckDsoReady();
-            for (int poll = 0; poll < 20 && window.Capture()->IsPolling(); ++poll)
-                window.Capture()->on_CheckDataReady();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsCaptureRunning(); }, 60000));
-        }
         // With decode rows the capture's end runs the (empty) decode pass, which has the last word.
         EXPECT_TRUE(window.ProgressBar()->format() == "Capture Finished!!" ||
                     window.ProgressBar()->format() == "Analysis Finished!!")
@@ -184,9 +267,149 @@ TEST_F(DemoCapture, TheDemoAnalyserRunsToTheEndOfItsCapture)
         QCoreApplication::processEvents();
         window.grab().toImage().save(QDir::current().absoluteFilePath("lawindow_demo.png"));
     }
-    RL::releaseSlot(slot, false);
-    RL::unload();
-    RL::setLibraryFolder(QString());
-    RL::setSystemSearch(true);
-    std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+}
+
+TEST_F(DemoRun, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen)
+{
+    // A stand-in transition report, until its own part installs the real one.
+    StandInTransitions transitions;
+    QVector<int> transitionLabels;
+    SetTransitionReportMaker([&](LaSubWindow &, QAbstractTableModel *, const QVector<int> &labels) {
+        transitionLabels = labels;
+        return &transitions;
+    });
+    TestSubWindowHost host;
+    LaSubWindow window(&host);
+    window.resize(1200, 800);
+    window.show();
+    RunDemoCapture(window);
+    SetTransitionReportMaker({});
+    // Without decode labels the capture shows "All Label".
+    EXPECT_EQ(window.ReportKind(), 1);
+    EXPECT_TRUE(window.TransReportMenu()->actions()[0]->isChecked());
+    EXPECT_EQ(window.ReportView()->SourceModel(), &transitions);
+    EXPECT_EQ(transitionLabels.size(), window.Waveform()->LabelCount() + 1);
+    WaveformArea &view = *window.Waveform();
+    const uint64_t rate = uint64_t(window.Capture()->GetSampleRate(false));
+    ASSERT_NE(AddDemoUartLabel(view, rate, "RX"), nullptr);
+    ASSERT_NE(AddDemoUartLabel(view, rate, "RX2"), nullptr);
+
+    // The decode menu: one entry a decode label, "Customized Report..." last.
+    const QList<QAction *> entries = window.DecodeReportMenu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.last()->text(), "Customized Report...");
+
+    // The user ticks the two labels' report fields in the dialog and accepts.
+    QList<CUST_RPT_COLUMN> columns = LaCustomizeRptHandler::BuildAllColumns(&view);
+    QList<CUST_RPT_COLUMN> chosen;
+    for (CUST_RPT_COLUMN c : columns)
+        if (c.iKind == 0) {
+            c.iOrder = chosen.size();
+            chosen << c;
+        }
+    ASSERT_GE(chosen.size(), 2);
+    window.CustomReport()->SetColumns(chosen);
+    dialogs.acceptNextDialog();
+    window.onDecodeRptMenuSel(entries.last());
+    LaCustomizeRptHandler *handler = window.CustomReport();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !handler->IsRunning() && window.ReportView()->SourceModel() == handler->Report(); }, 60000));
+    EXPECT_EQ(window.ReportKind(), 2);
+    EXPECT_EQ(window.Form()->pbDecodeRpt->text(), "Customized Report");
+    EXPECT_TRUE(window.DecodeReportMenu()->actions().last()->isChecked());
+    const int rows = window.ReportView()->SourceRowCount();
+    ASSERT_GT(rows, 0);
+    QCoreApplication::processEvents();
+    window.grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_custom_report.png");
+
+    // A project saved with its report (type 5): the report as text beside it, its name kept
+    // inside a folder with a "." in its name.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("my.dir"));
+    SAVE_AS_OPTION option;
+    option.strFileName = dir.path() + "/my.dir/demo.MSW";
+    option.iFileType = SAVE_AS_OPTION::kProjectAndReport;
+    option.uiOptions = SAVE_AS_OPTION::kIncludeHeader | SAVE_AS_OPTION::kIncludeTime;
+    int status = -1;
+    EXPECT_TRUE(window.SaveHtmlReport(&option, &status));
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(QFileInfo(dir.path() + "/my.dir/demo.TXT").size(), 0);
+
+    // Saved as CSV through the save thread, with its progress, beside the window's file.
+    window.SetFileNameOnly(dir.path() + "/demo.MSW");
+    dialogs.acceptNextDialog();
+    window.Form()->tbSaveReport->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsReportSaving(); }, 60000));
+    const QString csv = dir.path() + "/demo.CSV";
+    ASSERT_TRUE(QFileInfo::exists(csv));
+    // The accepted dialog's HTML choices are kept for the next save.
+    EXPECT_TRUE(QFileInfo::exists(HtmlEnvFilePath()));
+    EXPECT_TRUE(window.ToolBar()->isEnabled());
+
+    // Python's csv reads every row with the header's column count (rows end in a comma: one
+    // empty cell more), the cells in the formula form that keeps a spreadsheet from reading hex
+    // as numbers, and the greeting's "H" (48) is in both labels' columns.
+    const jxtest::PythonRun run = jxtest::RunPython(
+        {"-c",
+         "import csv,sys\n"
+         "rows=list(csv.reader(open(sys.argv[1],newline='')))\n"
+         "head=[i for i,r in enumerate(rows) if len(r)>=3][0]\n"
+         "n=len(rows[head])\n"
+         "body=[r[:n] if len(r)==n+1 and r[n]=='' else r for r in rows[head+1:] if r]\n"
+         "assert all(len(r)==n for r in body), 'ragged rows: '+repr(rows[:4])\n"
+         "cell=lambda c: c[2:-1] if c.startswith('=\"') and c.endswith('\"') else c\n"
+         "print(n, len(body))\n"
+         "print('|'.join(rows[head]))\n"
+         "print(sum(1 for r in body for c in r if cell(c)=='48'))\n",
+         csv});
+    ASSERT_TRUE(run.ok()) << run;
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
+    const QList<QByteArray> counts = lines[0].split(' ');
+    EXPECT_GE(counts[0].toInt(), 3) << lines[1].toStdString();
+    EXPECT_EQ(counts[1].toInt(), rows) << lines[1].toStdString();
+    EXPECT_EQ(lines[2].toInt(), 4) << lines[1].toStdString(); // two greetings in each of two labels
+}
+
+TEST_F(DemoRun, ExportsCoverTheCursorRangeAndAFailedOneAnswersFalse)
+{
+    TestSubWindowHost host;
+    LaSubWindow window(&host);
+    RunDemoCapture(window);
+    const CaptureLists *lists = window.Waveform()->GetCaptureLists();
+    ASSERT_TRUE(lists && lists->EntryCount() > 2);
+    const qint64 entries = qint64(lists->EntryCount());
+    QTemporaryDir dir;
+
+    // Cursors 0/0: the whole capture, one record an element, with the data bits of types 7-10.
+    for (int bits : {16, 32, 64, 128}) {
+        const QString file = dir.filePath(QStringLiteral("tr%1.bin").arg(bits));
+        ASSERT_TRUE(window.SaveTrBinFile(file, 0, 0, 0, bits)) << bits;
+        EXPECT_EQ(QFileInfo(file).size(), entries * (8 + bits / 8)) << bits;
+    }
+    // Cursors A to B bound the range: fewer records.
+    CURSOR_INFO &cursors = window.Waveform()->CursorInfo();
+    cursors.i64Position[0] = qint64(lists->TimeStamp(1));
+    cursors.i64Position[1] = qint64(lists->TimeStamp(uint64_t(entries) / 2));
+    const QString ranged = dir.filePath("ranged.bin");
+    ASSERT_TRUE(window.SaveTrBinFile(ranged, 1, 2, 0, 16));
+    EXPECT_GT(QFileInfo(ranged).size(), 0);
+    EXPECT_LT(QFileInfo(ranged).size(), entries * 10);
+
+    // The text and VCD writers run over the same source.
+    ASSERT_TRUE(window.SaveTransText(dir.filePath("t.txt"), 0, 0, 3));
+    ASSERT_TRUE(window.SaveVCDFile(dir.filePath("t.vcd"), 0, 0, 0));
+    EXPECT_GT(QFileInfo(dir.filePath("t.vcd")).size(), 0);
+
+    // A file that cannot be written answers false (the main window then keeps the modified mark).
+    EXPECT_FALSE(window.SaveTransText(dir.filePath("missing/t.txt"), 0, 0, 3));
+    EXPECT_FALSE(window.SaveTrBinFile(dir.filePath("missing/t.bin"), 0, 0, 0, 32));
+    EXPECT_FALSE(window.SaveTrBinFile(dir.filePath("t24.bin"), 0, 0, 0, 24));
+
+    // With a capture the pattern export runs its installed part.
+    int runs = 0;
+    laConversionParts().runPatternExport = [&](LaSubWindow &) { ++runs; };
+    window.on_SaveDGclicked();
+    laConversionParts().runPatternExport = nullptr;
+    EXPECT_EQ(runs, 1);
 }

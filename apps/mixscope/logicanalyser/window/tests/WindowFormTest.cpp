@@ -60,7 +60,7 @@ TEST_F(WindowForm, BuildsTheNamedFormWithItsReportPaneAndStatusBar)
         {"pbDecodeRpt", "QPushButton"},      {"bnRefreshDecode", "QPushButton"}, {"tbMeasRpt", "QToolButton"},
         {"bnTimingMeas", "QPushButton"},     {"cbReportSelect", "QComboBox"},   {"tbSaveReport", "QToolButton"},
         {"tbGoto", "QToolButton"},           {"wdNewSearch", "QWidget"},        {"tbTimingReport", "QTableWidget"},
-        {"tbMeasReport", "QTableWidget"},    {"statusbar", "QStatusBar"},       {"toolBar", "QToolBar"},
+        {"tbMeasReport", "QTableView"},    {"statusbar", "QStatusBar"},       {"toolBar", "QToolBar"},
     };
     for (const auto &p : kParts) {
         QObject *o = window.findChild<QObject *>(QString::fromLatin1(p.name));

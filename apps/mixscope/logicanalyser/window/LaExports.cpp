@@ -1,0 +1,115 @@
+// The logic-analyser window's waveform exports: the capture's labels and cursor range handed to
+// the file writers, with the window's progress word and stop flag.
+#include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/files/export/BinaryExport.h"
+#include "apps/mixscope/files/export/TextExport.h"
+#include "apps/mixscope/files/export/VcdExport.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "common/labels/CursorInfo.h"
+
+namespace jf = jx::files;
+
+namespace {
+
+// Cursor number n (1 for A) to its time stamp; below 1 or past Z, an open end.
+uint64_t CursorTimeStamp(const CURSOR_INFO &cursors, qint64 number)
+{
+    if (number < 1 || number > kCursorCount)
+        return jf::kAllOnes;
+    return uint64_t(cursors.i64Position[number - 1]);
+}
+
+jf::ExportSource ExportSourceOf(WaveformArea &view)
+{
+    jf::ExportSource src;
+    src.lists = view.GetCaptureLists();
+    const CHINFO *table = view.LabelTable();
+    for (int i = 0; i < view.LabelCount(); ++i) {
+        const CHINFO &l = table[i];
+        jf::ExportLabel e;
+        e.name = QByteArray(l.szName, int(qstrnlen(l.szName, sizeof l.szName)));
+        // Decode labels export their column without a decode source: their records stay in
+        // their decode report.
+        e.iType = l.iType == kLabelGroup ? jf::LabelBus : l.iType == kLabelDecode ? jf::LabelDecode : jf::LabelChannel;
+        if (l.iType == kLabelScope || l.iType == kLabelExtScope)
+            e.iType = l.iType;
+        for (int32_t k = 0; k < l.iChCount; ++k)
+            e.channels.push_back(l.Channel(k));
+        e.iValueType = int(l.uiValueType);
+        src.labels.push_back(std::move(e));
+    }
+    if (src.lists && src.lists->EntryCount() > 0)
+        src.captureEnd = src.lists->TimeStamp(src.lists->EntryCount() - 1);
+    return src;
+}
+
+} // namespace
+
+bool LaSubWindow::RunWaveformExport(qint64 startCursor, qint64 endCursor, const ExportCall &call)
+{
+    m_fStopPressed = false;
+    SetProgress(0);
+    const CURSOR_INFO &cursors = m_pWaveArea->CursorInfo();
+    const jf::ExportSource src = ExportSourceOf(*m_pWaveArea);
+    if (!src.lists || src.lists->EntryCount() == 0)
+        return false;
+    jf::ExportControl ctl;
+    ctl.piProgress = GetProgressPtr();
+    ctl.pfForceStop = &m_fStopPressed;
+    // A failed write answers false, so that the main window keeps the window's modified mark.
+    return call(src, ctl, CursorTimeStamp(cursors, startCursor), CursorTimeStamp(cursors, endCursor));
+}
+
+bool LaSubWindow::SaveTransText(QString file, qint64 start, qint64 end, int flags)
+{
+    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
+        return jf::SaveTransText(s, file, c, a, b, rate, flags);
+    });
+}
+
+bool LaSubWindow::SaveSampleText(QString file, qint64 start, qint64 end, int flags)
+{
+    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    const bool state = IsClockedMode();
+    return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
+        return state ? jf::SaveStateText(s, file, c, a, b, flags) : jf::SaveSampleText(s, file, c, a, b, rate, flags);
+    });
+}
+
+bool LaSubWindow::SaveMatlabFile(QString file, qint64 start, qint64 end, int)
+{
+    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    const bool state = IsClockedMode();
+    return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
+        return jf::SaveMatlabFile(s, file, c, a, b, rate, state);
+    });
+}
+
+bool LaSubWindow::SaveBinFile(QString file, qint64 start, qint64 end, int)
+{
+    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    const bool state = IsClockedMode();
+    return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
+        return jf::SaveBinFile(s, file, c, a, b, rate, state);
+    });
+}
+
+bool LaSubWindow::SaveVCDFile(QString file, qint64 start, qint64 end, int)
+{
+    const uint64_t rate = uint64_t(m_pCapture->GetSampleRate(false));
+    return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
+        return jf::SaveVCDFile(s, file, c, a, b, rate);
+    });
+}
+
+bool LaSubWindow::SaveTrBinFile(QString file, qint64 start, qint64 end, int, int dataBits)
+{
+    // The data bits take the sample rate's place: a time-stamped record needs no rate.
+    return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
+        return jf::SaveTrBinFile(s, file, c, a, b, uint64_t(dataBits));
+    });
+}

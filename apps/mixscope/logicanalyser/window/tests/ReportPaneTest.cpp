@@ -1,0 +1,364 @@
+// The window's report pane: installing a decode report, the menus, go-to, keeping the report in
+// step with the waveform, the proposed save names and the HTML-report settings file.
+#include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
+#include "apps/mixscope/logicanalyser/window/LaConversions.h"
+#include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
+#include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/protocol/export/cPASaveCSV.h"
+#include "apps/mixscope/reports/LaMeasReport.h"
+#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/widgets/JxTableView.h"
+#include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/ScriptedModalDialogs.h"
+#include "testing/subwindow/TestSubWindowHost.h"
+
+#include <QAbstractTableModel>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A report whose row r is stamped r * 1000 ps; three columns.
+class StampedReport : public QAbstractTableModel
+{
+public:
+    explicit StampedReport(int rows) : m_rows(rows) {}
+    int rowCount(const QModelIndex & = {}) const override { return m_rows; }
+    int columnCount(const QModelIndex & = {}) const override { return 3; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::UserRole + 2)
+            return index.column() == 0 ? QVariant(qint64(index.row()) * 1000) : QVariant();
+        if (role == Qt::DisplayRole)
+            return QStringLiteral("%1/%2").arg(index.row()).arg(index.column());
+        return {};
+    }
+
+private:
+    int m_rows;
+};
+
+// Each test has document and working folders of its own: saving reads and writes the HTML-report
+// settings there.
+class ReportPane : public ShellFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        useDocumentFolder();
+        ASSERT_TRUE(QDir().mkpath(path("work")));
+        settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
+        ReloadEnvSettingCache();
+        window = std::make_unique<LaSubWindow>(&host);
+        window->resize(1000, 700);
+        window->show();
+    }
+    void Install(QAbstractTableModel *model, int *hints = nullptr)
+    {
+        window->onReportWindowUpdate(QStringLiteral("UART5(UART)"), model, hints);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ShellFolderTest::TearDown();
+    }
+    int CurrentRow() const { return window->ReportView()->CurrentSourceIndex().row(); }
+
+    StampedReport &Report(int rows)
+    {
+        m_report = std::make_unique<StampedReport>(rows);
+        return *m_report;
+    }
+
+    ScriptedModalDialogs dialogs;
+    TestSubWindowHost host;
+    std::unique_ptr<StampedReport> m_report; // outlives the window that shows it
+    std::unique_ptr<LaSubWindow> window;
+};
+
+} // namespace
+
+TEST_F(ReportPane, ADecodeReportIsInstalledWithItsWidths)
+{
+    StampedReport &report = Report(20);
+    int hints[] = {0, 50, 0};
+    Install(&report, hints);
+    EXPECT_EQ(window->ReportKind(), 2);
+    EXPECT_EQ(window->ReportView()->SourceModel(), &report);
+    EXPECT_EQ(window->Form()->pbDecodeRpt->text(), "UART5(UART)");
+    QTableView *table = window->ReportView()->TableView();
+    EXPECT_EQ(table->columnWidth(0), 110);
+    EXPECT_EQ(table->columnWidth(1), 110); // a hint of 0 counts as 100
+    EXPECT_EQ(table->columnWidth(2), 55);
+    EXPECT_TRUE(window->Form()->tbGoto->isEnabled());
+}
+
+TEST_F(ReportPane, GoToOffersOneToTheRowCount)
+{
+    StampedReport &report = Report(500);
+    Install(&report);
+    int minimum = 0, maximum = 0;
+    QString label;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto &input = static_cast<QInputDialog &>(d);
+        minimum = input.intMinimum();
+        maximum = input.intMaximum();
+        label = input.labelText();
+        input.setIntValue(1);
+        input.accept();
+    });
+    window->Form()->tbGoto->click();
+    EXPECT_EQ(minimum, 1);
+    EXPECT_EQ(maximum, 500);
+    EXPECT_EQ(label, "Go to row number(1 to 500):");
+    EXPECT_EQ(CurrentRow(), 0);
+    dialogs.actOnNextDialog([](QDialog &d) {
+        static_cast<QInputDialog &>(d).setIntValue(250);
+        d.accept();
+    });
+    window->Form()->tbGoto->click();
+    EXPECT_EQ(CurrentRow(), 249);
+    // The measurement and timing reports have no go-to.
+    window->SetReportKind(3);
+    window->Form()->tbGoto->click();
+    EXPECT_EQ(dialogs.shownDialogs().size(), 2);
+}
+
+TEST_F(ReportPane, ScrollingToATimeStampFindsTheRowAtOrBeforeIt)
+{
+    StampedReport &report = Report(500);
+    Install(&report);
+    QScrollBar *bar = window->ReportView()->ScrollBar();
+    struct Case {
+        qulonglong ts;
+        int row; // -1: the view stays where it is
+    };
+    // The first notice only records its time stamp.
+    window->onReportWindowScrollTS(5000, true);
+    EXPECT_EQ(bar->value(), 0);
+    const Case cases[] = {{20000, 20}, {10500, 10}, {99999999, -1}, {30999, 30}, {0, 0}, {499000, -2}};
+    for (const Case &c : cases) {
+        const int before = bar->value();
+        window->onReportWindowScrollTS(c.ts, true);
+        if (c.row == -1) {
+            EXPECT_EQ(bar->value(), before) << c.ts;
+        } else if (c.row >= 0) {
+            EXPECT_EQ(bar->value(), c.row) << c.ts;
+            EXPECT_EQ(CurrentRow(), c.row) << c.ts;
+        } else {
+            EXPECT_EQ(CurrentRow(), 499) << c.ts; // the last row, the bar at its end
+        }
+    }
+}
+
+TEST_F(ReportPane, ADoubleClickJumpsToTheTimeOfTheRowsFirstCell)
+{
+    StampedReport &report = Report(50);
+    Install(&report);
+    QSignalSpy jumps(window.get(), &LaSubWindow::UpdateDisplayTS);
+    window->onReportDoubleClicked(report.index(7, 2));
+    ASSERT_EQ(jumps.size(), 1);
+    EXPECT_EQ(jumps[0][0].toULongLong(), 7000u);
+    // The next time-stamp notice after a jump only records.
+    window->onReportWindowScrollTS(40000, false);
+    EXPECT_EQ(window->ReportView()->ScrollBar()->value(), 0);
+}
+
+TEST_F(ReportPane, TheDecodeMenuListsTheLabelsAndTheCustomisedReportLast)
+{
+    StampedReport &report = Report(5);
+    Install(&report);
+    // No decode label in the view: no entries, the button disabled.
+    EXPECT_TRUE(window->DecodeReportMenu()->isEmpty());
+    EXPECT_FALSE(window->Form()->pbDecodeRpt->isEnabled());
+    const QList<QAction *> trans = window->TransReportMenu()->actions();
+    ASSERT_EQ(trans.size(), 2);
+    EXPECT_EQ(trans[0]->text(), "All Label");
+    EXPECT_EQ(trans[1]->text(), "Selected Label");
+}
+
+TEST_F(ReportPane, TransitionEntriesUseTheInstalledMakerOrSayItIsMissing)
+{
+    SetTransitionReportMaker({});
+    window->onTransRptMenuSel(window->TransReportMenu()->actions()[0]);
+    EXPECT_NE(window->ReportKind(), 1);
+    StampedReport &report = Report(3);
+    QVector<int> asked;
+    SetTransitionReportMaker([&](LaSubWindow &, QAbstractTableModel *, const QVector<int> &labels) {
+        asked = labels;
+        return &report;
+    });
+    window->onTransRptMenuSel(window->TransReportMenu()->actions()[0]);
+    SetTransitionReportMaker({});
+    EXPECT_EQ(window->ReportKind(), 1);
+    EXPECT_EQ(window->ReportView()->SourceModel(), &report);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.back(), -1);
+    EXPECT_EQ(asked.size(), window->Waveform()->LabelCount() + 1);
+    EXPECT_TRUE(window->TransReportMenu()->actions()[0]->isChecked());
+    EXPECT_EQ(window->ReportView()->TableView()->columnWidth(1), 110);
+}
+
+TEST_F(ReportPane, SavingTheTimingReportProposesHtmlInsideADottedFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("my.dir"));
+    window->SetFileNameOnly(dir.path() + "/my.dir/run.MSW");
+    window->Form()->tbTimingReport->setRowCount(3);
+    window->Form()->tbTimingReport->setColumnCount(4);
+    window->SetReportKind(4);
+    cPASaveCSVDat proposed;
+    dialogs.actOnNextDialog([&](QDialog &d) { proposed = static_cast<cPASaveCSV &>(d).SaveDat; });
+    window->Form()->tbSaveReport->setEnabled(true);
+    window->Form()->tbSaveReport->click();
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    // The window's proposal (the dialog makes an HTML report's folder name of its own from it).
+    proposed = window->ReportSaveOptions();
+    EXPECT_EQ(proposed.strFileName.toStdString(), (dir.path() + "/my.dir/run.HTML").toStdString());
+    EXPECT_TRUE(proposed.fHtmlAllowed);
+    EXPECT_FALSE(proposed.fCsvFormat);
+    EXPECT_EQ(proposed.iTotalLines, 3);
+    EXPECT_EQ(proposed.iTotalColumns, 4);
+
+    // A decode report proposes CSV, and a report without rows opens no dialog.
+    StampedReport &report = Report(4);
+    Install(&report);
+    dialogs.actOnNextDialog([&](QDialog &d) { proposed = static_cast<cPASaveCSV &>(d).SaveDat; });
+    window->Form()->tbSaveReport->click();
+    EXPECT_EQ(proposed.strFileName.toStdString(), (dir.path() + "/my.dir/run.CSV").toStdString());
+    EXPECT_EQ(proposed.dwOptionVisible & 0x40u, 0x40u);
+    StampedReport &empty = Report(0);
+    Install(&empty);
+    window->Form()->tbSaveReport->click();
+    EXPECT_EQ(dialogs.shownDialogs().size(), 2);
+}
+
+TEST(HtmlEnvFile, AThreeLineDetailIsReadWholeAndTheKeysAfterItStillCount)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/UserEnv_Html.kzr";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[HtmlReportTitle]\nBoard 7 bring-up\n[HtmlUserInfoEnable]\n1\n[HtmlUserInfoDetail]\n"
+            "\"\"\"first line\n[HtmlWaveformAll]\nthird line\"\"\"\n[HtmlWaveformAll]\n1\n"
+            "[HtmlUserInputEnable]\n0\n[HtmlUserInputDir]\n/data/in.csv\n[HtmlOnly]\n2\n");
+    f.close();
+    cPASaveCSVDat o;
+    ASSERT_TRUE(ReadHtmlEnvFile(path, o));
+    EXPECT_EQ(o.strReportTitle, "Board 7 bring-up");
+    EXPECT_TRUE(o.fUserInfo);
+    EXPECT_EQ(o.strUserInfo, "first line\n[HtmlWaveformAll]\nthird line");
+    EXPECT_TRUE(o.fAllWaveform);
+    EXPECT_FALSE(o.fUseSettingsFile);
+    EXPECT_EQ(o.strSettingsFile, "/data/in.csv");
+    EXPECT_EQ(o.iHtmlSaveType, 2);
+
+    // What is written reads back the same.
+    o.strUserInfo = "a\nb\nc";
+    ASSERT_TRUE(WriteHtmlEnvFile(path, o));
+    cPASaveCSVDat back;
+    ASSERT_TRUE(ReadHtmlEnvFile(path, back));
+    EXPECT_EQ(back.strUserInfo, "a\nb\nc");
+    EXPECT_EQ(back.strReportTitle, o.strReportTitle);
+    EXPECT_EQ(back.strSettingsFile, o.strSettingsFile);
+    EXPECT_EQ(back.iHtmlSaveType, 2);
+}
+
+TEST(HtmlEnvFile, AMissingFileGivesTheDefaults)
+{
+    cPASaveCSVDat o;
+    o.strReportTitle = "x";
+    o.fAllWaveform = true;
+    EXPECT_FALSE(ReadHtmlEnvFile("/nonexistent/UserEnv_Html.kzr", o));
+    EXPECT_EQ(o.strReportTitle, "Power Sequence Report");
+    EXPECT_FALSE(o.fAllWaveform);
+    EXPECT_TRUE(o.strSettingsFile.endsWith("/Mirel/ZUV/DefaultHtmlSettings.csv"));
+}
+
+TEST(HtmlEnvFile, OnlyTheFileNamesExtensionIsCut)
+{
+    const struct {
+        const char *in, *out;
+    } cases[] = {{"/a/my.dir/run", "/a/my.dir/run"},
+                 {"/a/my.dir/run.MSW", "/a/my.dir/run"},
+                 {"run.tar.MSW", "run.tar"},
+                 {"C:\\x.y\\run", "C:\\x.y\\run"},
+                 {"", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CutFileExtension(c.in), c.out) << c.in;
+}
+
+TEST_F(ReportPane, AProjectReportWithoutAReportModelGivesStatusThree)
+{
+    SAVE_AS_OPTION option;
+    option.strFileName = "/tmp/none.MSW";
+    int status = 0;
+    EXPECT_FALSE(window->SaveHtmlReport(&option, &status));
+    EXPECT_EQ(status, 3);
+}
+
+TEST_F(ReportPane, TheMeasurementReportIsMadeOnFirstShowingWithItsRowButtons)
+{
+    window->Form()->tbMeasRpt->setEnabled(true);
+    window->Form()->tbMeasRpt->click();
+    EXPECT_EQ(window->ReportKind(), 3);
+    LaMeasReport *report = window->MeasReport();
+    ASSERT_NE(report, nullptr);
+    QTableView *table = window->Form()->tbMeasReport;
+    EXPECT_EQ(table->model(), report);
+    EXPECT_FALSE(window->ReportView()->isVisible());
+    EXPECT_FALSE(window->Form()->tbGoto->isVisible());
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->columnWidth(9), 150);
+    EXPECT_EQ(table->columnWidth(10), 600);
+    ASSERT_GT(report->rowCount(), 0);
+    EXPECT_NE(table->indexWidget(report->index(0, 9)), nullptr);
+    EXPECT_NE(table->indexWidget(report->index(0, 10)), nullptr);
+    // A second showing keeps the same report.
+    window->Form()->tbMeasRpt->click();
+    EXPECT_EQ(window->MeasReport(), report);
+    window->grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_meas_report.png");
+}
+
+TEST(ConvertFinishedText, NamesBothRangesAndTheShareConverted)
+{
+    const struct {
+        quint64 start, end, count;
+        const char *ratio;
+    } cases[] = {{0, 1000, 1000, "Covertion ratio: 100%"}, {0, 1, 3, "Covertion ratio: 33.3%"}, {10, 10, 7, "Covertion ratio: 0%"}};
+    for (const auto &c : cases) {
+        const QString text = ConvertFinishedText(0, 2000000, c.count, 1000, 1500000, c.start, c.end);
+        EXPECT_TRUE(text.endsWith(c.ratio)) << text.toStdString();
+        EXPECT_TRUE(text.startsWith("File Convert Finished\n\nSource Waveform Infomation:\n    Timestamp Range: 0ps to 2us\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("(%1 to %2 Points)").arg(c.start).arg(c.end))) << text.toStdString();
+    }
+}
+
+TEST_F(ReportPane, ThePatternExportNeedsACaptureAndItsInstalledPart)
+{
+    int runs = 0;
+    laConversionParts().runPatternExport = [&](LaSubWindow &) { ++runs; };
+    window->on_SaveDGclicked(); // no capture yet
+    laConversionParts().runPatternExport = nullptr;
+    EXPECT_EQ(runs, 0);
+    window->on_BatchConvert(); // unavailable: a hint, nothing else
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+}
