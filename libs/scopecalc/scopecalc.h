@@ -65,7 +65,18 @@ public:
 
     void SetStartCal() override;
     void Wakeup() override;
+    // The worker loop: one pass per request, or exactly one pass in single-run mode.
     void run() override;
+    // One settings-only pass on the caller's thread, then a park until a stop request.
+    void runSettingsOnly();
+    void SetSingleRun(bool on);
+    void SetSettingsRun();
+    // The computing sweep of a pass: levels, thresholds, cycles, edge lists, the formulas and the
+    // statistics. False, with nothing changed, when there are no measurements.
+    bool StartCal(int rmsScale, bool timeInSamples);
+
+    // A single run gives up after this long without an acquisition that passes the gate.
+    static constexpr int64_t kSingleRunRetryMs = 2000;
 
     // Result-table names by measurement type id (0 .. 27).
     static const QString pMeasureName[28];
@@ -159,7 +170,30 @@ private:
     QString itemText(const _OneMeasureData &measure, int item, bool plain);
     void deleteMeasurements();
 
-    struct Steps;
+    // ---- The pass (measure/MeasurementPass.cpp).
+    bool fullPass(CtrlPanelParam &settings); // false: the acquisition was rejected
+    void settingsOnlyPass();
+    bool applyChanges(bool fullRun, bool restoreInPlace); // true: a restore replaced the list
+    void prepareRanges();
+    void buildRows(bool shortType);
+    void clearLevelJobs();
+    _OneMeasureData *newMeasure(const _OneMeasureSettings &settings, bool recompute);
+    bool sourceKnown(int channel) const;
+    int64_t pointCount(int channel) const;
+    void dispatch(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, int mid, bool ex);
+    void levelValue(_OneMeasureData *m, bool ex);
+
+    // ---- Formulas (measure/*Formulas.cpp): each leaves its value and valid flag in the result
+    // record, raw units, and one reference-point blob per call.
+    bool CalFreqPeriod(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool CalFreqPeriodEx(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool CalDuty(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool CalDutyEx(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool freqPeriod(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);
+    bool duty(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);
+    // Volts (without the probe) at a sample of the measurement's first source, for its points.
+    double voltsAt(const _OneMeasureData &m, const int32_t *s, double index) const;
+    bool flushEmpty();
 
     AnalysisWake m_wake;
     QString m_string;
@@ -198,6 +232,11 @@ private:
     int64_t m_defaultEnd = 0;
     int m_adcBits = 8;
     bool m_sinxOn = false;
+    bool m_prevSinxOn = false;
+    int m_prevAdcBits = 0;
+    bool m_fSingleRun = false;
+    int64_t m_levelStart = -1;
+    int64_t m_levelEnd = -1;
     int m_currentChannel = 0;         // the channel whose unit the volt text uses
 
     static const QString pMeasureHeader[8];

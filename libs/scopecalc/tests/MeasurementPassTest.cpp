@@ -1,0 +1,417 @@
+// The measurement worker's passes through its seven host callbacks: configuration changes,
+// restores, rejected acquisitions, single-run mode and the computing sweep, over acquisitions
+// from the simulated scope's signal model; timing values against a numpy reference.
+#include "libs/scopecalc/tests/MeasurementAccess.h"
+#include "libs/scopecalc/tests/SignalCases.h"
+
+#include "sim/scope/SignalModel.h"
+#include "testing/ScriptedClock.h"
+#include "testing/python/RunPython.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using A = JxMeasurementTest;
+
+// The host's side: what the callbacks hand over, and how often they were asked.
+struct Host
+{
+    CtrlPanelParam settings;
+    WAVE_DATA wave;
+    MEAS_SETTINGS meas;
+    QByteArray bytes;
+    bool clearStats = false;
+    int statusCalls = 0;
+    int waveCalls = 0;
+};
+Host *g_host = nullptr;
+
+CtrlPanelParam HostSettings() { return g_host->settings; }
+bool HostStatus(int code)
+{
+    EXPECT_EQ(code, 0);
+    ++g_host->statusCalls;
+    return true;
+}
+WAVE_DATA HostWave()
+{
+    ++g_host->waveCalls;
+    return g_host->wave;
+}
+bool HostClear() { return g_host->clearStats; }
+MEAS_SETTINGS HostMeas() { return g_host->meas; }
+QVariant HostEnv(int) { return {}; }
+QByteArray HostBytes() { return g_host->bytes; }
+
+MeasItem Item(int type, int source = 0)
+{
+    MeasItem e;
+    e.type = type;
+    e.source1 = source;
+    return e;
+}
+
+class Pass : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_host = &host;
+        clock.setAutoAdvance(true);
+        ScopecalcSetClock(&clock);
+        // 1 MHz square, 0.4 V peak, at 1 GSa/s: 4,000 samples on screen (plain path).
+        model[0] = sim::Wave(sim::Waveform::Square, 0.4, 1e6);
+        model[0].riseTime = 20e-9;
+        Acquire(4000, 400000);
+    }
+    void TearDown() override
+    {
+        ScopecalcSetClock(nullptr);
+        g_host = nullptr;
+    }
+    // An acquisition of n samples at 1 GSa/s, the screen at timeDiv ps a division.
+    void Acquire(int64_t n, int64_t timeDiv, uint64_t mark = 7, int bits = 8)
+    {
+        sim::WaveFill fill;
+        fill.samples = n;
+        fill.bits = bits;
+        fill.voltDiv[0] = 100000; // 0.1 V a division
+        sim::FillWaveData(host.wave, model, fill);
+        host.wave.i64Item31 = int64_t(mark);
+        host.settings = ScreenSettings(timeDiv);
+        host.settings.iChannelCount = 4;
+        // The channels the record does not carry are off.
+        for (int c = 1; c < CtrlPanelParam::kChannels; ++c)
+            host.settings.i64ChannelWord[c] |= CtrlPanelParam::kChannelOff;
+    }
+    void Configure(const QList<MeasItem> &items, int state)
+    {
+        host.meas = MEAS_SETTINGS();
+        for (const MeasItem &e : items) {
+            host.meas.listMeasItem.append(e);
+            host.meas.listMeasState.append(state);
+        }
+    }
+    void States(std::initializer_list<int> states)
+    {
+        host.meas.listMeasState = QList<int32_t>(states);
+    }
+    std::unique_ptr<JxMeasurement> Worker(bool singleRun = true)
+    {
+        auto m = std::make_unique<JxMeasurement>(HostSettings, HostStatus, HostWave, HostClear, HostMeas, HostEnv,
+                                                 HostBytes);
+        m->SetSingleRun(singleRun);
+        return m;
+    }
+
+    Host host;
+    ScriptedClock clock;
+    sim::SignalModel model;
+};
+
+TEST_F(Pass, NewLoopWithUnchangedStatesHasNoRowsAndKeepsTheHostsBytes)
+{
+    Configure({Item(2), Item(3)}, 0);
+    host.bytes = QByteArray("host's own", 10);
+    auto m = Worker();
+    m->run();
+    EXPECT_TRUE(A::Rows(*m).isEmpty());
+    EXPECT_TRUE(A::Measures(*m).isEmpty());
+    EXPECT_EQ(m->GetResultData(), host.bytes);
+    EXPECT_FALSE(m->StartCal(1, false));
+    // One pass, one status, a return with the loop no longer running, idle and not busy.
+    EXPECT_EQ(host.statusCalls, 1);
+    EXPECT_EQ(host.waveCalls, 1);
+    EXPECT_FALSE(m->IsRunning());
+    EXPECT_TRUE(m->IsIdle());
+    EXPECT_FALSE(m->IsBusy());
+}
+
+TEST_F(Pass, LevelTypesGiveTheLevelStepsValuesAndTheTypeTexts)
+{
+    MeasItem freq = Item(0);
+    MeasItem fallDuty = Item(12);
+    fallDuty.edge1 = 1;
+    MeasItem edges = Item(25);
+    MeasItem pairs = Item(21);
+    pairs.source2 = 1;
+    MeasItem named = Item(2);
+    named.name = "Top of it";
+    MeasItem odd = Item(28);
+    Configure({Item(2), Item(3), Item(6), Item(7), freq, fallDuty, edges, pairs, named, odd}, 1);
+    auto m = Worker();
+    m->run();
+    const QList<QStringList> rows = A::Rows(*m);
+    ASSERT_EQ(rows.size(), 10);
+    const QStringList types = {"VMax(CH1)", "VMin(CH1)", "Vp-p(CH1)", "VAmplitude(CH1)",
+                               "Frequency(CH1, Edge: Rise)", "Low Duty(CH1, Edge: Fall)", "Rise Edge Count(CH1)",
+                               "Delay(CH1 - CH2)", "Top of it(CH1)", "(CH1)"};
+    for (int k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].size(), 8);
+        EXPECT_EQ(rows[k][0], types[k]) << k;
+    }
+    // 0.4 V peak at 0.1 V a division: about +-0.4 V, peak to peak about 0.8 V (one code 3.9 mV).
+    const auto value = [&](int k) { return A::Measures(*m)[k]->result->current; };
+    EXPECT_NEAR(value(0), 0.4, 0.02);
+    EXPECT_NEAR(value(1), -0.4, 0.02);
+    EXPECT_NEAR(value(2), 0.8, 0.04);
+    EXPECT_NEAR(value(3), 0.8, 0.04);
+    EXPECT_EQ(rows[0][6], "0"); // no cycles counted for a level
+    EXPECT_EQ(rows[0][7], "1"); // one value in the statistics
+    // The saved results are the worker's own now, one record per measurement.
+    EXPECT_NE(m->GetResultData(), host.bytes);
+    EXPECT_FALSE(m->GetResultData().isEmpty());
+}
+
+TEST_F(Pass, RestoreShowsSavedStatisticsWithoutAFormulaAndSettingsOnlyRestoreClearsValid)
+{
+    Configure({Item(2), Item(0)}, 1);
+    auto first = Worker();
+    first->run();
+    const QList<QStringList> measured = A::Rows(*first);
+    ASSERT_EQ(measured.size(), 2);
+
+    host.bytes = first->GetResultData();
+    States({4, 4});
+    // Another acquisition: a formula would show its values; the restore shows the saved ones.
+    model[0].amplitude = 0.2;
+    Acquire(4000, 400000, 8);
+    auto second = Worker();
+    second->run();
+    EXPECT_EQ(A::Rows(*second), measured);
+    EXPECT_EQ(A::ComputedMark(*second), 8);
+    EXPECT_TRUE(A::Measures(*second)[0]->result->valid);
+
+    auto third = Worker();
+    third->SetNoData();
+    third->run();
+    EXPECT_EQ(host.waveCalls, 2); // the settings-only pass reads no acquisition
+    ASSERT_EQ(A::Measures(*third).size(), 2);
+    for (_OneMeasureData *d : A::Measures(*third))
+        EXPECT_FALSE(d->result->valid);
+    EXPECT_EQ(A::Rows(*third)[0][1], "---");
+}
+
+TEST_F(Pass, ChangesWithinOneLoop)
+{
+    QList<MeasItem> five;
+    for (int type : {2, 3, 4, 5, 8})
+        five.append(Item(type));
+    Configure(five, 1);
+    auto m = Worker(false);
+    A::StartLoop(*m);
+    ASSERT_TRUE(A::FullPass(*m));
+    ASSERT_EQ(A::Measures(*m).size(), 5);
+    const auto stats = [&](int k) { return A::Measures(*m)[k]->result->acqCount; };
+    EXPECT_EQ(stats(0), 1);
+
+    // A name-only change keeps statistics; a level change clears them.
+    host.meas.listMeasItem[0].name = "renamed";
+    host.meas.listMeasItem[1].levels1[2] = 0.4;
+    States({3, 3, 0, 0, 0});
+    const auto next = [&] { ++host.wave.i64Item31; };
+    next();
+    ASSERT_TRUE(A::FullPass(*m));
+    EXPECT_EQ(stats(0), 2);
+    EXPECT_EQ(stats(1), 1);
+    EXPECT_EQ(A::Rows(*m)[0][0], "renamed(CH1)");
+
+    // Removing entries 1 and 3 of five keeps the others in step with their settings.
+    States({0, 2, 0, 2, 0});
+    next();
+    ASSERT_TRUE(A::FullPass(*m));
+    ASSERT_EQ(A::Measures(*m).size(), 3);
+    QList<int> types;
+    for (_OneMeasureData *d : A::Measures(*m))
+        types.append(d->settings->type);
+    EXPECT_EQ(types, QList<int>({2, 4, 8}));
+
+    // Reset statistics.
+    host.meas = MEAS_SETTINGS();
+    for (int type : {2, 4, 8})
+        host.meas.listMeasItem.append(Item(type));
+    States({5, 0, 0});
+    next();
+    ASSERT_TRUE(A::FullPass(*m));
+    EXPECT_EQ(stats(0), 1);
+    EXPECT_EQ(stats(1), 4);
+
+    // Toggling sin(x)/x, and a change of sample width, clear every statistic.
+    States({0, 0, 0});
+    host.settings.i64ChannelWord[0] |= 0x1000;
+    next();
+    ASSERT_TRUE(A::FullPass(*m));
+    EXPECT_EQ(stats(1), 1);
+    host.settings.i64ChannelWord[0] &= ~int64_t(0x1000);
+    next();
+    ASSERT_TRUE(A::FullPass(*m));
+    EXPECT_EQ(stats(1), 1);
+    next();
+    ASSERT_TRUE(A::FullPass(*m));
+    EXPECT_EQ(stats(1), 2);
+    Acquire(4000, 400000, 99, 12);
+    ASSERT_TRUE(A::FullPass(*m));
+    EXPECT_EQ(stats(1), 1);
+}
+
+TEST_F(Pass, SecondSweepOnTheSameAcquisitionComputesNothingOnThePlainPath)
+{
+    MeasItem freq = Item(0);
+    Configure({freq, Item(11)}, 1);
+    auto m = Worker(false);
+    A::StartLoop(*m);
+    ASSERT_TRUE(A::FullPass(*m));
+    const int64_t refs = A::Measures(*m)[0]->result->refCount;
+    EXPECT_EQ(refs, 1);
+    EXPECT_EQ(A::BlobCount(*m), 2);
+    EXPECT_TRUE(m->StartCal(1, false));
+    EXPECT_EQ(A::Measures(*m)[0]->result->refCount, refs);
+    EXPECT_EQ(A::BlobCount(*m), 0);
+}
+
+TEST_F(Pass, ChannelsTheAcquisitionLacksGetNoJobAndStayInvalid)
+{
+    MeasItem beyond = Item(2, 200);
+    MeasItem negative = Item(0, -3);
+    MeasItem pair = Item(21, 0);
+    pair.twoSources = true;
+    pair.source2 = 300;
+    Configure({beyond, negative, pair, Item(2)}, 1);
+    auto m = Worker();
+    m->run();
+    ASSERT_EQ(A::Rows(*m).size(), 4);
+    EXPECT_FALSE(A::Measures(*m)[0]->result->valid);
+    EXPECT_FALSE(A::Measures(*m)[1]->result->valid);
+    EXPECT_EQ(A::Rows(*m)[0][1], "---");
+    EXPECT_TRUE(A::Measures(*m)[3]->result->valid);
+    int jobs = 0;
+    for (int c = 0; c < DSDATA::kChannels; ++c)
+        jobs += A::Jobs(*m, c).size();
+    EXPECT_EQ(jobs, 2); // the pair's first source and the last measurement
+}
+
+TEST_F(Pass, SingleRunGivesUpOnRejectedAcquisitionsAndIsNotLeftBusy)
+{
+    Configure({Item(2)}, 1);
+    struct Case { const char *what; void (*spoil)(WAVE_DATA &); };
+    const Case cases[] = {
+        {"no data", [](WAVE_DATA &w) { w.dataPresent = false; }},
+        {"no buffers", [](WAVE_DATA &w) { w.buffers.clear(); }},
+        {"no lengths", [](WAVE_DATA &w) { w.bufferSizes.clear(); }},
+        {"no calibration", [](WAVE_DATA &w) { w.scaleRecords.clear(); }},
+        {"no wave types", [](WAVE_DATA &w) { w.analogCodes.clear(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Acquire(4000, 400000);
+        c.spoil(host.wave);
+        host.statusCalls = host.waveCalls = 0;
+        auto m = Worker();
+        const qint64 begun = clock.elapsedMs();
+        m->run();
+        EXPECT_GE(clock.elapsedMs() - begun, JxMeasurement::kSingleRunRetryMs);
+        EXPECT_LT(clock.elapsedMs() - begun, JxMeasurement::kSingleRunRetryMs + 100);
+        EXPECT_GT(host.waveCalls, 1);
+        EXPECT_EQ(host.statusCalls, 0);
+        EXPECT_TRUE(A::Rows(*m).isEmpty());
+        EXPECT_TRUE(m->IsIdle());
+        EXPECT_FALSE(m->IsBusy());
+        EXPECT_FALSE(m->IsRunning());
+    }
+}
+
+// ---- Timing against numpy.
+
+struct TimingCase
+{
+    const char *name;
+    double frequency;
+    double riseTime;
+    double noise;
+    bool allEdges;
+};
+
+class Timing : public Pass, public ::testing::WithParamInterface<TimingCase>
+{
+};
+
+TEST_P(Timing, AgreesWithTheTextbookReference)
+{
+    const TimingCase &tc = GetParam();
+    model[0] = sim::Wave(sim::Waveform::Square, 0.4, tc.frequency);
+    model[0].riseTime = tc.riseTime;
+    model[0].noise = tc.noise;
+    Acquire(8000, 800000);
+    QList<MeasItem> items;
+    for (int type : {0, 1, 11, 12, 13, 14}) {
+        MeasItem e = Item(type);
+        e.allEdges = tc.allEdges ? 1 : 0;
+        items.append(e);
+    }
+    MeasItem fallFreq = Item(0);
+    fallFreq.edge1 = 1;
+    fallFreq.allEdges = tc.allEdges ? 1 : 0;
+    items.append(fallFreq);
+    Configure(items, 1);
+    auto m = Worker();
+    m->run();
+    ASSERT_EQ(A::Measures(*m).size(), 7);
+
+    // The samples the worker measured go to numpy in a file.
+    const DSDATA *d = A::Ds(*m);
+    ASSERT_NE(d, nullptr);
+    const _OneMeasureSettings &s = *A::Measures(*m)[0]->settings;
+    QJsonArray codes;
+    for (int64_t i = s.rangeStart; i < s.rangeEnd; ++i)
+        codes.append(d->samples[0][i] & 0xFFFF);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("samples.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"rate", double(d->sampleRate)}, {"codes", codes}}).toJson());
+    file.close();
+    const jxtest::PythonRun run = jxtest::RunPythonScript("libs/scopecalc/tests/timing_reference.py", {path});
+    ASSERT_TRUE(run.ok()) << run;
+    const QJsonObject ref = QJsonDocument::fromJson(run.out).object();
+
+    const auto value = [&](int k) {
+        const MeasureResultData &r = *A::Measures(*m)[k]->result;
+        EXPECT_TRUE(r.valid) << k;
+        return r.current;
+    };
+    const double f = ref["frequency"].toDouble();
+    EXPECT_NEAR(value(0), f, f * 1e-3);
+    EXPECT_NEAR(value(6), f, f * 1e-3);
+    const double p = ref["period_ns"].toDouble();
+    EXPECT_NEAR(value(1), p, p * 1e-3);
+    EXPECT_NEAR(value(2), ref["high_duty"].toDouble(), 0.5);
+    EXPECT_NEAR(value(3), ref["low_duty"].toDouble(), 0.5);
+    // Widths run between the edges' middle samples: one sample at 1 GSa/s, half more with noise.
+    const double width = tc.noise > 0 ? 1.5 : 1.0;
+    EXPECT_NEAR(value(4), ref["high_ns"].toDouble(), width);
+    EXPECT_NEAR(value(5), ref["low_ns"].toDouble(), width);
+    if (tc.allEdges) {
+        // Every cycle counted: a count of cycles, not one.
+        EXPECT_GE(A::Measures(*m)[0]->result->refCount, ref["rising"].toInt() - 2);
+    } else {
+        EXPECT_EQ(A::Measures(*m)[0]->result->refCount, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Squares, Timing,
+                         ::testing::Values(TimingCase{"clean1MHz", 1e6, 20e-9, 0, false},
+                                           TimingCase{"clean500kHz", 0.5e6, 30e-9, 0, false},
+                                           TimingCase{"noisy1MHz", 1e6, 20e-9, 0.01, false},
+                                           TimingCase{"everyCycle1MHz", 1e6, 20e-9, 0, true},
+                                           TimingCase{"everyCycleNoisy", 1e6, 15e-9, 0.01, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,82 @@
+"""Textbook timing of one channel's samples, as a second opinion on the measurement worker.
+
+Usage: timing_reference.py SAMPLES.json -> JSON on standard output.
+The input holds "rate" (samples per second) and "codes" (the samples, ADC codes).
+Levels: the plateaus are the most frequent codes above and below the mean; the middle level is
+halfway between them. Crossings of the middle level are found with 5 % hysteresis and placed by
+linear interpolation between the two samples around them. Period: the mean time between
+consecutive rising crossings; high and low widths: rising to falling and falling to rising.
+"""
+import json
+import sys
+
+import numpy as np
+
+
+def plateaus(codes):
+    mean = codes.mean()
+    counts = np.bincount(codes)
+    idx = np.arange(len(counts))
+    top = int(np.argmax(np.where(idx > mean, counts, -1)))
+    base = int(np.argmax(np.where(idx < mean, counts, -1)))
+    return top, base
+
+
+def crossings(x, level, hysteresis):
+    """Interpolated crossings of level: (time, rising) at each change of the hysteresis state,
+    placed on the last pass of the level between the two band edges."""
+    hi, lo = level + hysteresis, level - hysteresis
+    out = []
+    state = None
+    leave = 0  # last sample on the old side before the change
+    for i, v in enumerate(x):
+        if v >= hi:
+            if state == 'low':
+                out.append((interpolate(x, leave, i, level), True))
+            state, leave = 'high', i
+        elif v <= lo:
+            if state == 'high':
+                out.append((interpolate(x, leave, i, level), False))
+            state, leave = 'low', i
+    return out
+
+
+def interpolate(x, a, b, level):
+    """The last crossing of level between samples a and b."""
+    for k in range(b - 1, a - 1, -1):
+        y0, y1 = x[k], x[k + 1]
+        if (y0 - level) * (y1 - level) <= 0 and y0 != y1:
+            return k + (level - y0) / (y1 - y0)
+    return float(b)
+
+
+def following(times, after):
+    """For each time of after, the first of times later than it."""
+    out = []
+    for t in after:
+        later = [u for u in times if u > t]
+        if later:
+            out.append(later[0] - t)
+    return out
+
+
+def main():
+    data = json.load(open(sys.argv[1]))
+    x = np.asarray(data['codes'], dtype=float)
+    rate = float(data['rate'])
+    top, base = plateaus(np.asarray(data['codes'], dtype=np.int64))
+    mid = (top + base) / 2.0
+    edges = crossings(x, mid, 0.05 * (top - base))
+    rises = [t for t, r in edges if r]
+    falls = [t for t, r in edges if not r]
+    period = float(np.mean(np.diff(rises)))
+    high = float(np.mean(following(falls, rises)))
+    low = float(np.mean(following(rises, falls)))
+    json.dump({'top': top, 'base': base, 'frequency': rate / period, 'period_ns': period * 1e9 / rate,
+               'high_duty': high / period * 100, 'low_duty': low / period * 100,
+               'high_ns': high * 1e9 / rate, 'low_ns': low * 1e9 / rate, 'rising': len(rises), 'falling': len(falls)},
+              sys.stdout)
+
+
+if __name__ == '__main__':
+    main()
