@@ -189,6 +189,17 @@ private:
     bool CalFreqPeriodEx(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
     bool CalDuty(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
     bool CalDutyEx(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool CalEdgeCnt(_OneMeasureData *m, const int32_t *s, int theta, int *rising, int *falling, bool *firstRising);
+    bool CalEdgeCntEx(_OneMeasureData *m, const int32_t *s, int theta, int theta2, int *rising, int *falling,
+                      bool *firstRising);
+    bool CalPulseCnt(_OneMeasureData *m, const int32_t *s, int theta);
+    bool CalPulseCnt(_OneMeasureData *m, const int32_t *s, int theta, int theta2);
+    // Overshoot and preshoot (types 17, 18, 22, 23) in both variants.
+    bool CalShoot(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e);
+    // RMS over the range (10); RMS (19) and mean (20) over the found cycle. Both variants.
+    bool CalRMS(_OneMeasureData *m, const int32_t *s);
+    int64_t sampleLimit(int channel) const;
+    bool channelOn(int channel, const int32_t *s) const;
     bool freqPeriod(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);
     bool duty(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);
     // Volts (without the probe) at a sample of the measurement's first source, for its points.

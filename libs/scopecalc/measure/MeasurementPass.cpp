@@ -337,20 +337,15 @@ void JxMeasurement::dispatch(_OneMeasureData *m, const int32_t *s, const QList<M
         levelValue(m, ex);
         return;
     }
-    if (!ex) {
-        switch (type) {
-        case 0: case 1: CalFreqPeriod(m, s, e); break;
-        case 11: case 12: case 13: case 14: CalDuty(m, s, e); break;
-        default: break;
-        }
-    } else {
-        switch (type) {
-        case 0: case 1: CalFreqPeriodEx(m, s, e); break;
-        case 11: case 12: case 13: case 14: CalDutyEx(m, s, e); break;
-        default: break;
-        }
+    switch (type) {
+    case 0: case 1: ex ? CalFreqPeriodEx(m, s, e) : CalFreqPeriod(m, s, e); break;
+    case 10: case 19: case 20: CalRMS(m, s); break;
+    case 11: case 12: case 13: case 14: ex ? CalDutyEx(m, s, e) : CalDuty(m, s, e); break;
+    case 17: case 18: case 22: case 23: CalShoot(m, s, e); break;
+    case 25: ex ? CalEdgeCntEx(m, s, mid, mid, nullptr, nullptr, nullptr) : CalEdgeCnt(m, s, mid, nullptr, nullptr, nullptr); break;
+    case 26: case 27: ex ? CalPulseCnt(m, s, mid, mid) : CalPulseCnt(m, s, mid); break;
+    default: break;
     }
-    (void)mid;
 }
 
 void JxMeasurement::levelValue(_OneMeasureData *m, bool ex)

@@ -4,11 +4,6 @@
 
 namespace {
 
-bool ChannelOn(const DSDATA *d, int c, const int32_t *s)
-{
-    return d && s && c >= 0 && c < DSDATA::kChannels && d->samples[c] == s && (d->channelMask >> (c % 32)) & 1u;
-}
-
 // Running mean over k values counted so far.
 void Fold(double &mean, int k, double value) { mean = ((k - 1) * mean + value) / k; }
 
@@ -46,7 +41,7 @@ bool JxMeasurement::freqPeriod(_OneMeasureData *m, const int32_t *s, const QList
     MeasureResultData &r = *m->result;
     const _OneMeasureSettings &st = *m->settings;
     r.valid = 0;
-    if (!s || (!ex && m->levelData1->invalid) || !m->cycleFound || !ChannelOn(m_dsData.get(), st.source1, s))
+    if (!s || (!ex && m->levelData1->invalid) || !m->cycleFound || !channelOn(st.source1, s))
         return flushEmpty();
     const double rate = double(GetRealSampleTime());
     const bool period = st.type == 1;
@@ -123,7 +118,7 @@ bool JxMeasurement::duty(_OneMeasureData *m, const int32_t *s, const QList<Measu
     const int type = st.type, c = st.source1;
     r.valid = 0;
     const bool anyEdge = m->cycleFound || cy.foundA || cy.foundB;
-    if (!s || !ChannelOn(m_dsData.get(), c, s) || (!ex && m->levelData1->invalid) || !anyEdge)
+    if (!s || !channelOn(c, s) || (!ex && m->levelData1->invalid) || !anyEdge)
         return ex ? false : flushEmpty();
     auto point = [&](double x1, double x2, bool flush) {
         AddWfmRefPoint(c, c, x1, x2, voltsAt(*m, s, x1), voltsAt(*m, s, x2), 0, true, 0, flush);

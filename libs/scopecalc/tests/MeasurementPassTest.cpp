@@ -328,90 +328,130 @@ TEST_F(Pass, SingleRunGivesUpOnRejectedAcquisitionsAndIsNotLeftBusy)
     }
 }
 
-// ---- Timing against numpy.
+// ---- Values against numpy.
 
-struct TimingCase
+struct SignalCaseSpec
 {
     const char *name;
     double frequency;
     double riseTime;
+    double ringing;
     double noise;
     bool allEdges;
 };
 
-class Timing : public Pass, public ::testing::WithParamInterface<TimingCase>
+class Reference : public Pass, public ::testing::WithParamInterface<SignalCaseSpec>
 {
-};
-
-TEST_P(Timing, AgreesWithTheTextbookReference)
-{
-    const TimingCase &tc = GetParam();
-    model[0] = sim::Wave(sim::Waveform::Square, 0.4, tc.frequency);
-    model[0].riseTime = tc.riseTime;
-    model[0].noise = tc.noise;
-    Acquire(8000, 800000);
-    QList<MeasItem> items;
-    for (int type : {0, 1, 11, 12, 13, 14}) {
-        MeasItem e = Item(type);
-        e.allEdges = tc.allEdges ? 1 : 0;
-        items.append(e);
+protected:
+    // Measures items over the case's acquisition (8,000 samples at 1 GSa/s, all on screen), and
+    // has numpy measure the same samples from a file.
+    QJsonObject Measure(QList<MeasItem> items)
+    {
+        const SignalCaseSpec &tc = GetParam();
+        model[0] = sim::Wave(sim::Waveform::Square, 0.4, tc.frequency);
+        model[0].riseTime = tc.riseTime;
+        model[0].ringing = tc.ringing;
+        model[0].noise = tc.noise;
+        Acquire(8000, 800000);
+        for (MeasItem &e : items)
+            e.allEdges = tc.allEdges ? 1 : 0;
+        Configure(items, 1);
+        worker = Worker();
+        worker->run();
+        EXPECT_EQ(A::Measures(*worker).size(), items.size());
+        const DSDATA *d = A::Ds(*worker);
+        if (!d || A::Measures(*worker).isEmpty()) {
+            ADD_FAILURE() << "nothing measured";
+            return {};
+        }
+        const _OneMeasureSettings &s = *A::Measures(*worker)[0]->settings;
+        QJsonArray codes;
+        for (int64_t i = s.rangeStart; i < s.rangeEnd; ++i)
+            codes.append(d->samples[0][i] & 0xFFFF);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("samples.json");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"rate", double(d->sampleRate)}, {"codes", codes}, {"zero", d->centre[0]},
+                                             {"offset", d->offset[0]}, {"scale", d->scale[0]}})
+                       .toJson());
+        file.close();
+        const jxtest::PythonRun run = jxtest::RunPythonScript("libs/scopecalc/tests/measure_reference.py", {path});
+        EXPECT_TRUE(run.ok()) << run;
+        return QJsonDocument::fromJson(run.out).object();
     }
-    MeasItem fallFreq = Item(0);
-    fallFreq.edge1 = 1;
-    fallFreq.allEdges = tc.allEdges ? 1 : 0;
-    items.append(fallFreq);
-    Configure(items, 1);
-    auto m = Worker();
-    m->run();
-    ASSERT_EQ(A::Measures(*m).size(), 7);
-
-    // The samples the worker measured go to numpy in a file.
-    const DSDATA *d = A::Ds(*m);
-    ASSERT_NE(d, nullptr);
-    const _OneMeasureSettings &s = *A::Measures(*m)[0]->settings;
-    QJsonArray codes;
-    for (int64_t i = s.rangeStart; i < s.rangeEnd; ++i)
-        codes.append(d->samples[0][i] & 0xFFFF);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("samples.json");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonObject{{"rate", double(d->sampleRate)}, {"codes", codes}}).toJson());
-    file.close();
-    const jxtest::PythonRun run = jxtest::RunPythonScript("libs/scopecalc/tests/timing_reference.py", {path});
-    ASSERT_TRUE(run.ok()) << run;
-    const QJsonObject ref = QJsonDocument::fromJson(run.out).object();
-
-    const auto value = [&](int k) {
-        const MeasureResultData &r = *A::Measures(*m)[k]->result;
+    double Value(int k)
+    {
+        const MeasureResultData &r = *A::Measures(*worker)[k]->result;
         EXPECT_TRUE(r.valid) << k;
         return r.current;
-    };
+    }
+
+    std::unique_ptr<JxMeasurement> worker;
+};
+
+TEST_P(Reference, TimingAgreesWithTheTextbook)
+{
+    const SignalCaseSpec &tc = GetParam();
+    QList<MeasItem> items;
+    for (int type : {0, 1, 11, 12, 13, 14})
+        items.append(Item(type));
+    MeasItem fallFreq = Item(0);
+    fallFreq.edge1 = 1;
+    items.append(fallFreq);
+    const QJsonObject ref = Measure(items);
+
     const double f = ref["frequency"].toDouble();
-    EXPECT_NEAR(value(0), f, f * 1e-3);
-    EXPECT_NEAR(value(6), f, f * 1e-3);
+    EXPECT_NEAR(Value(0), f, f * 1e-3);
+    EXPECT_NEAR(Value(6), f, f * 1e-3);
     const double p = ref["period_ns"].toDouble();
-    EXPECT_NEAR(value(1), p, p * 1e-3);
-    EXPECT_NEAR(value(2), ref["high_duty"].toDouble(), 0.5);
-    EXPECT_NEAR(value(3), ref["low_duty"].toDouble(), 0.5);
+    EXPECT_NEAR(Value(1), p, p * 1e-3);
+    EXPECT_NEAR(Value(2), ref["high_duty"].toDouble(), 0.5);
+    EXPECT_NEAR(Value(3), ref["low_duty"].toDouble(), 0.5);
     // Widths run between the edges' middle samples: one sample at 1 GSa/s, half more with noise.
     const double width = tc.noise > 0 ? 1.5 : 1.0;
-    EXPECT_NEAR(value(4), ref["high_ns"].toDouble(), width);
-    EXPECT_NEAR(value(5), ref["low_ns"].toDouble(), width);
+    EXPECT_NEAR(Value(4), ref["high_ns"].toDouble(), width);
+    EXPECT_NEAR(Value(5), ref["low_ns"].toDouble(), width);
     if (tc.allEdges) {
         // Every cycle counted: a count of cycles, not one.
-        EXPECT_GE(A::Measures(*m)[0]->result->refCount, ref["rising"].toInt() - 2);
+        EXPECT_GE(A::Measures(*worker)[0]->result->refCount, ref["rising"].toInt() - 2);
     } else {
-        EXPECT_EQ(A::Measures(*m)[0]->result->refCount, 1);
+        EXPECT_EQ(A::Measures(*worker)[0]->result->refCount, 1);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Squares, Timing,
-                         ::testing::Values(TimingCase{"clean1MHz", 1e6, 20e-9, 0, false},
-                                           TimingCase{"clean500kHz", 0.5e6, 30e-9, 0, false},
-                                           TimingCase{"noisy1MHz", 1e6, 20e-9, 0.01, false},
-                                           TimingCase{"everyCycle1MHz", 1e6, 20e-9, 0, true},
-                                           TimingCase{"everyCycleNoisy", 1e6, 15e-9, 0.01, true}),
+TEST_P(Reference, AmplitudeAndCountsAgreeWithTheTextbook)
+{
+    const SignalCaseSpec &tc = GetParam();
+    MeasItem rise = Item(25), fall = Item(25), both = Item(25);
+    fall.edge1 = 1;
+    both.edge1 = 0;
+    const QJsonObject ref = Measure({Item(10), rise, fall, both, Item(26), Item(27), Item(17), Item(18), Item(9)});
+    // One code of 3.9 mV for the RMS.
+    EXPECT_NEAR(Value(0), ref["rms"].toDouble(), 0.0039);
+    EXPECT_EQ(Value(1), ref["rising"].toInt());
+    EXPECT_EQ(Value(2), ref["falling"].toInt());
+    EXPECT_EQ(Value(3), ref["rising"].toInt() + ref["falling"].toInt());
+    EXPECT_EQ(Value(4), ref["pulses_high"].toInt());
+    EXPECT_EQ(Value(5), ref["pulses_low"].toInt());
+    EXPECT_EQ(A::Rows(*worker)[1][0], "Rise Edge Count(CH1)");
+    EXPECT_EQ(A::Rows(*worker)[2][0], "Fall Edge Count(CH1)");
+    // Noise moves each edge's peak by several codes; the clean cases compare overshoot.
+    if (tc.noise == 0) {
+        EXPECT_NEAR(Value(6), ref["overshoot"].toDouble(), 0.5);
+        EXPECT_NEAR(Value(7), ref["undershoot"].toDouble(), 0.5);
+    }
+    EXPECT_NEAR(Value(8), ref["mean_volts"].toDouble(), 0.0039);
+}
+
+INSTANTIATE_TEST_SUITE_P(Squares, Reference,
+                         ::testing::Values(SignalCaseSpec{"clean1MHz", 1e6, 20e-9, 0, 0, false},
+                                           SignalCaseSpec{"clean500kHz", 0.5e6, 30e-9, 0, 0, false},
+                                           SignalCaseSpec{"ringing1MHz", 1e6, 10e-9, 0.12, 0, false},
+                                           SignalCaseSpec{"noisy1MHz", 1e6, 20e-9, 0, 0.01, false},
+                                           SignalCaseSpec{"everyCycle1MHz", 1e6, 20e-9, 0, 0, true},
+                                           SignalCaseSpec{"everyCycleRinging", 1e6, 10e-9, 0.12, 0, true},
+                                           SignalCaseSpec{"everyCycleNoisy", 1e6, 15e-9, 0, 0.01, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

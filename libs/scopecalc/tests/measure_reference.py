@@ -1,7 +1,8 @@
-"""Textbook timing of one channel's samples, as a second opinion on the measurement worker.
+"""Textbook measurements of one channel's samples, as a second opinion on the measurement worker.
 
-Usage: timing_reference.py SAMPLES.json -> JSON on standard output.
-The input holds "rate" (samples per second) and "codes" (the samples, ADC codes).
+Usage: measure_reference.py SAMPLES.json -> JSON on standard output.
+The input holds "rate" (samples per second), "codes" (the samples, ADC codes) and the channel's
+calibration: "zero" (the code of 0 V before the offset), "offset" (volts) and "scale" (volts a code).
 Levels: the plateaus are the most frequent codes above and below the mean; the middle level is
 halfway between them. Crossings of the middle level are found with 5 % hysteresis and placed by
 linear interpolation between the two samples around them. Period: the mean time between
@@ -60,6 +61,25 @@ def following(times, after):
     return out
 
 
+def completed(edges, first, second):
+    """Pulses: an edge of kind first followed by one of kind second."""
+    return sum(1 for (a, b) in zip(edges, edges[1:]) if a[1] == first and b[1] == second)
+
+
+def shoots(x, edges, top, base):
+    """Overshoot after each rising and falling crossing, in percent of the amplitude: the extreme
+    up to the next crossing beyond the settled level."""
+    amp = top - base
+    pos, neg = [], []
+    for (t0, r), (t1, _) in zip(edges, edges[1:]):
+        seg = x[int(np.ceil(t0)):int(t1) + 1]
+        if r:
+            pos.append((seg.max() - top) / amp * 100)
+        else:
+            neg.append((base - seg.min()) / amp * 100)
+    return float(np.mean(pos)), float(np.mean(neg))
+
+
 def main():
     data = json.load(open(sys.argv[1]))
     x = np.asarray(data['codes'], dtype=float)
@@ -72,7 +92,11 @@ def main():
     period = float(np.mean(np.diff(rises)))
     high = float(np.mean(following(falls, rises)))
     low = float(np.mean(following(rises, falls)))
-    json.dump({'top': top, 'base': base, 'frequency': rate / period, 'period_ns': period * 1e9 / rate,
+    volts = (x - data['zero']) * data['scale'] + data['offset']
+    over, under = shoots(x, edges, top, base)
+    json.dump({'rms': float(np.sqrt(np.mean(volts ** 2))), 'mean_volts': float(np.mean(volts)),
+               'overshoot': over, 'undershoot': under,
+               'pulses_high': completed(edges, True, False), 'pulses_low': completed(edges, False, True),'top': top, 'base': base, 'frequency': rate / period, 'period_ns': period * 1e9 / rate,
                'high_duty': high / period * 100, 'low_duty': low / period * 100,
                'high_ns': high * 1e9 / rate, 'low_ns': low * 1e9 / rate, 'rising': len(rises), 'falling': len(falls)},
               sys.stdout)
