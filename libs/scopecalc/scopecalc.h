@@ -198,6 +198,20 @@ private:
     bool CalShoot(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e);
     // RMS over the range (10); RMS (19) and mean (20) over the found cycle. Both variants.
     bool CalRMS(_OneMeasureData *m, const int32_t *s);
+    // Rise and fall times (15, 16) and slew rate (28), both variants.
+    bool CalTransition(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);
+    bool CalChDelay(_OneMeasureData *m);
+    bool CalChDelayEx(_OneMeasureData *m);
+    bool CalPhase(_OneMeasureData *m, const int32_t *s);
+    bool CalPhaseEx(_OneMeasureData *m, const int32_t *s);
+    // The second source's nearest edge of a slope (1 rising, 2 falling) from a start sample.
+    bool CalDelayTime(_OneMeasureData *m, const int32_t *s, int64_t from, int slope, int64_t *out);
+    bool delay(_OneMeasureData *m, bool ex);
+    bool phase(_OneMeasureData *m, const int32_t *s, bool ex);
+    void secondThresholds(const _OneMeasureData &m, int &high2, int &low2) const;
+    // A reference level as a code: a fraction of top - base (mode 0) or volts.
+    double levelCode(double level, int mode, double top, double base, int channel, bool withProbe) const;
+    double codeVolts(double code, int channel) const;
     int64_t sampleLimit(int channel) const;
     bool channelOn(int channel, const int32_t *s) const;
     bool freqPeriod(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);

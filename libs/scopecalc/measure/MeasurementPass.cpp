@@ -12,13 +12,6 @@ namespace {
 constexpr int64_t kSliceMs = 16;
 constexpr int64_t kSinxBit = 0x1000; // first channel's settings word: sin(x)/x on
 
-// The middle of a measurement's levels as a code: a fraction of top - base, or volts.
-int ThresholdCode(double level, int mode, double top, double base, const DSDATA &d, int c)
-{
-    const double v = mode == 0 ? (top - base) * level + base : (level / d.probe[c] - d.offset[c]) / d.scale[c] + d.centre[c];
-    return int32_t(v);
-}
-
 } // namespace
 
 void JxMeasurement::SetSingleRun(bool on) { m_fSingleRun = on; }
@@ -312,9 +305,9 @@ bool JxMeasurement::StartCal(int rmsScale, bool timeInSamples)
             continue;
         }
         const double top = m->levelData1->top, base = m->levelData1->base;
-        const int high = ThresholdCode(s.levels1[0], s.levelModes1[0], top, base, *d, c);
-        const int low = ThresholdCode(s.levels1[1], s.levelModes1[1], top, base, *d, c);
-        const int mid = ThresholdCode(s.levels1[2], s.levelModes1[2], top, base, *d, c);
+        const int high = int32_t(levelCode(s.levels1[0], s.levelModes1[0], top, base, c, true));
+        const int low = int32_t(levelCode(s.levels1[1], s.levelModes1[1], top, base, c, true));
+        const int mid = int32_t(levelCode(s.levels1[2], s.levelModes1[2], top, base, c, true));
         const int edge = s.edge1 == 0 ? 2 : s.edge1;
         m->cycleFound = ex ? GetCycleDivEx_Edge(m, samples, low, high, edge) : GetCycleDiv_Edge(m, samples, low, high, edge);
         r.counted = 0;
@@ -341,7 +334,10 @@ void JxMeasurement::dispatch(_OneMeasureData *m, const int32_t *s, const QList<M
     case 0: case 1: ex ? CalFreqPeriodEx(m, s, e) : CalFreqPeriod(m, s, e); break;
     case 10: case 19: case 20: CalRMS(m, s); break;
     case 11: case 12: case 13: case 14: ex ? CalDutyEx(m, s, e) : CalDuty(m, s, e); break;
+    case 15: case 16: case 28: CalTransition(m, s, e, ex); break;
     case 17: case 18: case 22: case 23: CalShoot(m, s, e); break;
+    case 21: ex ? CalChDelayEx(m) : CalChDelay(m); break;
+    case 24: ex ? CalPhaseEx(m, s) : CalPhase(m, s); break;
     case 25: ex ? CalEdgeCntEx(m, s, mid, mid, nullptr, nullptr, nullptr) : CalEdgeCnt(m, s, mid, nullptr, nullptr, nullptr); break;
     case 26: case 27: ex ? CalPulseCnt(m, s, mid, mid) : CalPulseCnt(m, s, mid); break;
     default: break;

@@ -78,9 +78,11 @@ protected:
         g_host = nullptr;
     }
     // An acquisition of n samples at 1 GSa/s, the screen at timeDiv ps a division.
-    void Acquire(int64_t n, int64_t timeDiv, uint64_t mark = 7, int bits = 8)
+    void Acquire(int64_t n, int64_t timeDiv, uint64_t mark = 7, int bits = 8, uint32_t mask = 1)
     {
         sim::WaveFill fill;
+        fill.mask = mask;
+        fill.voltDiv[1] = 100000;
         fill.samples = n;
         fill.bits = bits;
         fill.voltDiv[0] = 100000; // 0.1 V a division
@@ -89,8 +91,9 @@ protected:
         host.settings = ScreenSettings(timeDiv);
         host.settings.iChannelCount = 4;
         // The channels the record does not carry are off.
-        for (int c = 1; c < CtrlPanelParam::kChannels; ++c)
-            host.settings.i64ChannelWord[c] |= CtrlPanelParam::kChannelOff;
+        for (int c = 0; c < CtrlPanelParam::kChannels; ++c)
+            if (c >= 32 || !((mask >> c) & 1u))
+                host.settings.i64ChannelWord[c] |= CtrlPanelParam::kChannelOff;
     }
     void Configure(const QList<MeasItem> &items, int state)
     {
@@ -352,7 +355,11 @@ protected:
         model[0].riseTime = tc.riseTime;
         model[0].ringing = tc.ringing;
         model[0].noise = tc.noise;
-        Acquire(8000, 800000);
+        // The second channel: the same square 37 ns later.
+        model[1] = model[0];
+        model[1].noiseSeed = 2;
+        model[1].phase = -2 * M_PI * tc.frequency * 37e-9;
+        Acquire(8000, 800000, 7, 8, 3);
         for (MeasItem &e : items)
             e.allEdges = tc.allEdges ? 1 : 0;
         Configure(items, 1);
@@ -365,15 +372,17 @@ protected:
             return {};
         }
         const _OneMeasureSettings &s = *A::Measures(*worker)[0]->settings;
-        QJsonArray codes;
-        for (int64_t i = s.rangeStart; i < s.rangeEnd; ++i)
+        QJsonArray codes, codes2;
+        for (int64_t i = s.rangeStart; i < s.rangeEnd; ++i) {
             codes.append(d->samples[0][i] & 0xFFFF);
+            codes2.append(d->samples[1][i] & 0xFFFF);
+        }
         QTemporaryDir dir;
         const QString path = dir.filePath("samples.json");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(QJsonObject{{"rate", double(d->sampleRate)}, {"codes", codes}, {"zero", d->centre[0]},
-                                             {"offset", d->offset[0]}, {"scale", d->scale[0]}})
+                                             {"offset", d->offset[0]}, {"scale", d->scale[0]}, {"codes2", codes2}})
                        .toJson());
         file.close();
         const jxtest::PythonRun run = jxtest::RunPythonScript("libs/scopecalc/tests/measure_reference.py", {path});
@@ -442,6 +451,28 @@ TEST_P(Reference, AmplitudeAndCountsAgreeWithTheTextbook)
         EXPECT_NEAR(Value(7), ref["undershoot"].toDouble(), 0.5);
     }
     EXPECT_NEAR(Value(8), ref["mean_volts"].toDouble(), 0.0039);
+}
+
+TEST_P(Reference, TransitionsAndTwoChannelsAgreeWithTheTextbook)
+{
+    const SignalCaseSpec &tc = GetParam();
+    MeasItem delay = Item(21), phase = Item(24);
+    for (MeasItem *e : {&delay, &phase}) {
+        e->twoSources = true;
+        e->source2 = 1;
+        e->edgePassCount = 0;
+    }
+    const QJsonObject ref = Measure({Item(15), Item(16), Item(28), delay, phase});
+    // One sample at 1 GSa/s for the transitions, more with noise on a single edge.
+    const double sample = tc.noise > 0 && !tc.allEdges ? 2.0 : 1.0;
+    EXPECT_NEAR(Value(0), ref["rise_ns"].toDouble(), sample);
+    EXPECT_NEAR(Value(1), ref["fall_ns"].toDouble(), sample);
+    const double slew = ref["slew_v_per_us"].toDouble();
+    EXPECT_NEAR(Value(2), slew, slew * sample / ref["rise_ns"].toDouble());
+    EXPECT_NEAR(Value(3), ref["delay_ns"].toDouble(), tc.noise > 0 ? 1.0 : 0.5);
+    EXPECT_NEAR(Value(4), ref["phase_deg"].toDouble(), 1.0);
+    EXPECT_EQ(A::Rows(*worker)[3][0], "Delay(CH1 - CH2)");
+    EXPECT_EQ(A::Rows(*worker)[4][0], "Phase(CH1 - CH2)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Squares, Reference,

@@ -80,6 +80,27 @@ def shoots(x, edges, top, base):
     return float(np.mean(pos)), float(np.mean(neg))
 
 
+def transition(x, edges, top, base, rising):
+    """10-90 % transition times (samples) of the edges of one direction, interpolated."""
+    lo, hi = base + 0.1 * (top - base), base + 0.9 * (top - base)
+    first, second = (lo, hi) if rising else (hi, lo)
+    out = []
+    for t, r in edges:
+        if r != rising:
+            continue
+        k = int(np.floor(t))
+        a = k
+        while a > 0 and ((x[a] > first) if rising else (x[a] < first)):
+            a -= 1
+        b = k + 1
+        while b < len(x) - 1 and ((x[b] < second) if rising else (x[b] > second)):
+            b += 1
+        t0 = a + (first - x[a]) / (x[a + 1] - x[a])
+        t1 = b - 1 + (second - x[b - 1]) / (x[b] - x[b - 1])
+        out.append(t1 - t0)
+    return float(np.mean(out)), hi - lo
+
+
 def main():
     data = json.load(open(sys.argv[1]))
     x = np.asarray(data['codes'], dtype=float)
@@ -92,13 +113,24 @@ def main():
     period = float(np.mean(np.diff(rises)))
     high = float(np.mean(following(falls, rises)))
     low = float(np.mean(following(rises, falls)))
+    rise, step = transition(x, edges, top, base, True)
+    fall, _ = transition(x, edges, top, base, False)
+    extra = {'rise_ns': rise * 1e9 / rate, 'fall_ns': fall * 1e9 / rate,
+             'slew_v_per_us': step * data['scale'] / (rise / rate * 1e6)}
+    if 'codes2' in data:
+        y = np.asarray(data['codes2'], dtype=float)
+        top2, base2 = plateaus(np.asarray(data['codes2'], dtype=np.int64))
+        rises2 = [u for u, r in crossings(y, (top2 + base2) / 2.0, 0.05 * (top2 - base2)) if r]
+        delays = following(rises2, rises)
+        extra['delay_ns'] = float(np.mean(delays)) * 1e9 / rate
+        extra['phase_deg'] = float(np.mean(delays)) / period * 360.0
     volts = (x - data['zero']) * data['scale'] + data['offset']
     over, under = shoots(x, edges, top, base)
     json.dump({'rms': float(np.sqrt(np.mean(volts ** 2))), 'mean_volts': float(np.mean(volts)),
                'overshoot': over, 'undershoot': under,
                'pulses_high': completed(edges, True, False), 'pulses_low': completed(edges, False, True),'top': top, 'base': base, 'frequency': rate / period, 'period_ns': period * 1e9 / rate,
                'high_duty': high / period * 100, 'low_duty': low / period * 100,
-               'high_ns': high * 1e9 / rate, 'low_ns': low * 1e9 / rate, 'rising': len(rises), 'falling': len(falls)},
+               **extra, 'high_ns': high * 1e9 / rate, 'low_ns': low * 1e9 / rate, 'rising': len(rises), 'falling': len(falls)},
               sys.stdout)
 
 
