@@ -114,6 +114,9 @@ bool JxMeasurement::fullPass(CtrlPanelParam &settings)
     if (!m_dsData)
         return false;
     m_dsData->sampleRate = w.analogSampleRate;
+    // Interpolated points come interpFactor to a source sample: times count in points.
+    if (m_dsData->flags & DSDATA::kInterpolated)
+        m_dsData->rateMultiplier = std::max(m_dsData->interpFactor, 1);
     if (m_adcBits != m_prevAdcBits)
         ClearAllStaticData();
     m_prevAdcBits = m_adcBits;

@@ -331,6 +331,206 @@ TEST_F(Pass, SingleRunGivesUpOnRejectedAcquisitionsAndIsNotLeftBusy)
     }
 }
 
+TEST_F(Pass, InterpolatedPathMeasuresTimesInSourceTime)
+{
+    // 100 samples on screen with sin(x)/x on: the interpolated points. A 40 MHz sine, 25 ns a cycle.
+    model[0] = sim::Wave(sim::Waveform::Sine, 0.4, 40e6);
+    Acquire(1000, 10000);
+    host.settings.i64ChannelWord[0] |= 0x1000;
+    QList<MeasItem> items;
+    for (int type : {0, 1, 11, 15, 2, 6})
+        items.append(Item(type));
+    Configure(items, 1);
+    auto m = Worker();
+    m->run();
+    ASSERT_NE(A::Ds(*m), nullptr);
+    ASSERT_TRUE(A::Ds(*m)->flags & DSDATA::kInterpolated);
+    const auto value = [&](int k) {
+        EXPECT_TRUE(A::Measures(*m)[k]->result->valid) << k;
+        return A::Measures(*m)[k]->result->current;
+    };
+    // Times count in interpolated points, interpFactor to a source sample; that factor is the
+    // conversion's integer 400 / (k - 1), which is 2 % short here (400 / 98).
+    EXPECT_NEAR(value(0), 40e6, 40e6 * 0.025);
+    EXPECT_NEAR(value(1), 25.0, 25.0 * 0.025);
+    EXPECT_NEAR(value(2), 50.0, 0.6);
+    // 10-90 % of a sine: asin(0.8) * 2 / (2 pi) of the period.
+    EXPECT_NEAR(value(3), std::asin(0.8) / M_PI * 25.0, 25.0 * 0.025 + 0.25);
+    EXPECT_NEAR(value(4), 0.4, 0.0039 * 2);
+    EXPECT_NEAR(value(5), 0.8, 0.0039 * 2);
+}
+
+// ---- The worked cases, on records written code by code.
+
+class Worked : public Pass
+{
+protected:
+    // Each channel's codes replace the samples of a record that the screen shows whole.
+    void Codes(const std::vector<std::vector<int>> &channels)
+    {
+        const uint32_t mask = channels.size() == 1 ? 1 : 3;
+        Acquire(int64_t(channels[0].size()), 1000000, 7, 8, mask);
+        uint8_t *out = host.wave.buffers[0]->data();
+        for (size_t i = 0; i < channels[0].size(); ++i)
+            for (const std::vector<int> &c : channels)
+                *out++ = uint8_t(c[i]);
+    }
+    void Run(const QList<MeasItem> &items)
+    {
+        Configure(items, 1);
+        worker = Worker();
+        worker->run();
+        ASSERT_EQ(A::Measures(*worker).size(), items.size());
+    }
+    const MeasureResultData &Result(int k) { return *A::Measures(*worker)[k]->result; }
+
+    std::unique_ptr<JxMeasurement> worker;
+};
+
+// base for `low` samples, a linear ramp of `ramp` samples to top, top for `high`, back down.
+std::vector<int> Trapezoid(int cycles, int base, int top, int low, int ramp, int high)
+{
+    std::vector<int> v;
+    for (int c = 0; c < cycles; ++c) {
+        v.insert(v.end(), size_t(low), base);
+        for (int i = 0; i < ramp; ++i)
+            v.push_back(base + (top - base) * i / ramp);
+        v.insert(v.end(), size_t(high), top);
+        for (int i = 0; i < ramp; ++i)
+            v.push_back(top - (top - base) * i / ramp);
+    }
+    v.insert(v.end(), size_t(low), base);
+    return v;
+}
+
+// A square of `half` samples a level, starting low, delayed by `shift` samples.
+std::vector<int> Square(int n, int half, int shift, int low = 20, int high = 220)
+{
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(i < shift ? low : ((i - shift) / half) % 2 ? high : low);
+    return v;
+}
+
+TEST_F(Worked, RampOfOneHundredSamplesRisesInEighty)
+{
+    Codes({Trapezoid(3, 50, 150, 150, 100, 150)});
+    MeasItem slew = Item(28);
+    slew.slewVoltUnit = 1; // mV
+    slew.slewTimeUnit = 3; // ns
+    Run({Item(15), Item(16), slew});
+    EXPECT_TRUE(Result(0).valid);
+    EXPECT_NEAR(Result(0).current, 80.0, 1e-9);
+    EXPECT_NEAR(Result(1).current, 80.0, 1e-9);
+    // 80 codes of 3.90625 mV over 80 ns.
+    EXPECT_NEAR(Result(2).current, 3.90625, 1e-9);
+    EXPECT_TRUE(Result(2).valid);
+    // A negative range start invalidates every transition formula, in both variants.
+    for (int k = 0; k < 3; ++k)
+        for (bool ex : {false, true}) {
+            _OneMeasureData *d = A::Measures(*worker)[k];
+            d->settings->rangeStart = -1;
+            A::Formula(*worker, d, 100, ex);
+            EXPECT_FALSE(d->result->valid) << k << ex;
+        }
+}
+
+TEST_F(Worked, DelayDirectionsPassCountsAndTheHalfSample)
+{
+    const auto delay = [](int passCount) {
+        MeasItem e = Item(21);
+        e.twoSources = true;
+        e.source2 = 1;
+        e.edgePassCount = passCount;
+        return e;
+    };
+    MeasItem phase = delay(0);
+    phase.type = 24;
+    Codes({Square(1000, 100, 0), Square(1000, 100, 30)});
+    Run({delay(-1), delay(0), phase});
+    EXPECT_FALSE(Result(0).valid);
+    EXPECT_TRUE(Result(1).valid);
+    EXPECT_NEAR(Result(1).current, 30.0, 0.5);
+    EXPECT_NEAR(Result(2).current, 30.0 * 360 / 200, 1.0);
+
+    // One sample apart: half a sample on the plain path, one on the interpolated one.
+    Codes({Square(1000, 100, 0), Square(1000, 100, 1)});
+    Run({delay(0)});
+    EXPECT_TRUE(Result(0).valid);
+    EXPECT_DOUBLE_EQ(Result(0).current, 0.5);
+    _OneMeasureData *d = A::Measures(*worker)[0];
+    A::Formula(*worker, d, 120, true);
+    EXPECT_TRUE(d->result->valid);
+    EXPECT_DOUBLE_EQ(d->result->current, 1.0);
+}
+
+TEST_F(Worked, PulseCounts)
+{
+    // Rising, falling, rising, falling: two high pulses; falling, rising, falling: one.
+    const std::vector<int> rfrf = Square(500, 100, 0);
+    std::vector<int> frf(500, 220);
+    for (int i = 100; i < 200; ++i)
+        frf[size_t(i)] = 20;
+    for (int i = 300; i < 500; ++i)
+        frf[size_t(i)] = 20;
+    struct Case { std::vector<int> codes; int high, low; };
+    for (const Case &c : {Case{rfrf, 2, 1}, Case{frf, 1, 1}}) {
+        Codes({c.codes});
+        Run({Item(26), Item(27)});
+        EXPECT_TRUE(Result(0).valid);
+        EXPECT_EQ(Result(0).current, c.high);
+        EXPECT_EQ(Result(1).current, c.low);
+    }
+}
+
+TEST_F(Worked, OvershootsNeedFiveCodesAndPreshootTwoBelowBase)
+{
+    Codes({Square(1000, 100, 0, 100, 104)});
+    Run({Item(17), Item(18), Item(22), Item(23)});
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(Result(k).valid) << k;
+
+    // A dip before each rising edge, one code and two codes below the base.
+    for (int dip : {1, 2}) {
+        std::vector<int> v = Trapezoid(3, 50, 150, 150, 10, 150);
+        for (size_t i = 1; i + 1 < v.size(); ++i)
+            if (v[i] == 50 && v[i + 1] > 50)
+                v[i - 5] = 50 - dip;
+        Codes({v});
+        Run({Item(22)});
+        EXPECT_EQ(bool(Result(0).valid), dip == 2) << dip;
+        if (dip == 2) {
+            EXPECT_NEAR(Result(0).current, 2.0, 1e-9);
+        }
+    }
+}
+
+TEST_F(Worked, VrmsOfZeroAndOfOneVoltTimesTheProbe)
+{
+    Codes({std::vector<int>(400, 128)});
+    Run({Item(10), Item(19), Item(20)});
+    EXPECT_TRUE(Result(0).valid);
+    EXPECT_DOUBLE_EQ(Result(0).current, 0.0);
+    // No cycle in a constant: the cycle's RMS and mean have nothing to go on.
+    EXPECT_FALSE(Result(1).valid);
+    EXPECT_FALSE(Result(2).valid);
+
+    Codes({std::vector<int>(400, 228)});
+    host.wave.scaleRecords[0].voltsPerCode = 0.01;
+    host.wave.scaleRecords[0].probeFactor = 10;
+    Run({Item(10)});
+    EXPECT_NEAR(Result(0).current, 10.0, 1e-9);
+
+    // Over a whole cycle of a square: the mean is halfway, the RMS of +-1 V is 1 V.
+    Codes({Square(1000, 100, 0, 28, 228)});
+    host.wave.scaleRecords[0].voltsPerCode = 0.01;
+    Run({Item(19), Item(20)});
+    EXPECT_TRUE(Result(0).valid);
+    EXPECT_NEAR(Result(0).current, 1.0, 0.01);
+    EXPECT_TRUE(Result(1).valid);
+    EXPECT_NEAR(Result(1).current, 0.0, 0.02);
+}
+
 // ---- Values against numpy.
 
 struct SignalCaseSpec
