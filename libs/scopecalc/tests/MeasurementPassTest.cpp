@@ -360,6 +360,38 @@ TEST_F(Pass, InterpolatedPathMeasuresTimesInSourceTime)
     EXPECT_NEAR(value(5), 0.8, 0.0039 * 2);
 }
 
+JxMeasurement *g_parked = nullptr;
+bool StopOnStatus(int)
+{
+    ++g_host->statusCalls;
+    g_parked->Stop(false);
+    return true;
+}
+
+TEST_F(Pass, SettingsOnlyRunTakesRestoresInPlaceWithShortTypesAndParks)
+{
+    MeasItem delay = Item(21);
+    delay.source2 = 2;
+    Configure({Item(2), delay, Item(0)}, 4);
+    host.meas.listMeasState[2] = 1;
+    host.bytes = QByteArray("kept", 4);
+    JxMeasurement m(HostSettings, StopOnStatus, HostWave, HostClear, HostMeas, HostEnv, HostBytes);
+    g_parked = &m;
+    m.runSettingsOnly();
+    g_parked = nullptr;
+    EXPECT_EQ(host.statusCalls, 1);
+    EXPECT_EQ(host.waveCalls, 0);
+    EXPECT_FALSE(m.StopRequested());
+    EXPECT_TRUE(m.IsIdle());
+    EXPECT_FALSE(m.IsBusy());
+    const QList<QStringList> rows = A::Rows(m);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][0], "VMax(1)");
+    EXPECT_EQ(rows[1][0], "Delay(1 - 3)");
+    EXPECT_EQ(rows[2][0], "Frequency(1)");
+    EXPECT_EQ(m.GetResultData(), QByteArray()); // nothing saved, nothing taken
+}
+
 // ---- The worked cases, on records written code by code.
 
 class Worked : public Pass
