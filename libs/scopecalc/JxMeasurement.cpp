@@ -12,25 +12,6 @@ const QString JxMeasurement::pMeasureName[28] = {
 const QString JxMeasurement::pMeasureHeader[8] = {"Type",    "Current", "Average",      "Minimum",
                                                   "Maximum", "STD",     "Ref. Counter", "Acq. Counter"};
 
-// What the measurement worker does inside the common loop. The passes themselves (the
-// measurement dispatch over the pass's sample record) come with the worker's own part; until
-// then a pass reads nothing and reports.
-struct JxMeasurement::Steps final : VirtualAnalysisTh::PassSteps
-{
-    explicit Steps(JxMeasurement &m) : self(m) {}
-    void Prepare() override { self.ClearAllStaticData(); }
-    void FullPass() override {}
-    bool SettingsOnlyPass() override { return true; }
-    void Report() override
-    {
-        if (self.m_status)
-            self.m_status(0);
-    }
-    void WaitSlice(int64_t ms) override { self.m_wake.WaitFor(ms, [this] { return self.pendingOrStopping(); }); }
-
-    JxMeasurement &self;
-};
-
 JxMeasurement::JxMeasurement(GetCtrlParamFn getCtrlParam, StatusFn status, GetWaveDataFn getWaveData,
                              ClearStatsRequestFn clearStatsRequest, GetMeasSettingsFn getMeasSettings,
                              GetEnvPropertyFn getEnvProperty, GetResultBytesFn getResultBytes)
@@ -48,10 +29,7 @@ JxMeasurement::~JxMeasurement()
     if (IsRunning())
         Stop(true);
     deleteMeasurements();
-    for (QList<MeasureLevelJob *> &jobs : m_levelJobs) {
-        qDeleteAll(jobs);
-        jobs.clear();
-    }
+    clearLevelJobs();
 }
 
 void JxMeasurement::deleteMeasurements()
@@ -67,12 +45,6 @@ void JxMeasurement::SetStartCal()
 }
 
 void JxMeasurement::Wakeup() { m_wake.Wake(); }
-
-void JxMeasurement::run()
-{
-    Steps steps(*this);
-    RunLoop(steps);
-}
 
 bool JxMeasurement::BuildMeasSettings(MEAS_SETTINGS *settings, int index, QString name, int type, bool twoSources,
                                       int source1, double high1, double low1, double middle1, int highMode1,

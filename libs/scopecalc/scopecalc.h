@@ -65,7 +65,18 @@ public:
 
     void SetStartCal() override;
     void Wakeup() override;
+    // The worker loop: one pass per request, or exactly one pass in single-run mode.
     void run() override;
+    // One settings-only pass on the caller's thread, then a park until a stop request.
+    void runSettingsOnly();
+    void SetSingleRun(bool on);
+    void SetSettingsRun();
+    // The computing sweep of a pass: levels, thresholds, cycles, edge lists, the formulas and the
+    // statistics. False, with nothing changed, when there are no measurements.
+    bool StartCal(int rmsScale, bool timeInSamples);
+
+    // A single run gives up after this long without an acquisition that passes the gate.
+    static constexpr int64_t kSingleRunRetryMs = 2000;
 
     // Result-table names by measurement type id (0 .. 27).
     static const QString pMeasureName[28];
@@ -159,7 +170,55 @@ private:
     QString itemText(const _OneMeasureData &measure, int item, bool plain);
     void deleteMeasurements();
 
-    struct Steps;
+    // ---- The pass (measure/MeasurementPass.cpp).
+    bool fullPass(CtrlPanelParam &settings); // false: the acquisition was rejected
+    void settingsOnlyPass();
+    bool applyChanges(bool fullRun, bool restoreInPlace); // true: a restore replaced the list
+    void prepareRanges();
+    void buildRows(bool shortType);
+    void clearLevelJobs();
+    _OneMeasureData *newMeasure(const _OneMeasureSettings &settings, bool recompute);
+    bool sourceKnown(int channel) const;
+    int64_t pointCount(int channel) const;
+    void dispatch(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, int mid, bool ex);
+    void levelValue(_OneMeasureData *m, bool ex);
+
+    // ---- Formulas (measure/*Formulas.cpp): each leaves its value and valid flag in the result
+    // record, raw units, and one reference-point blob per call.
+    bool CalFreqPeriod(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool CalFreqPeriodEx(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool CalDuty(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool CalDutyEx(_OneMeasureData *m, const int32_t *s, QList<MeasureEdgeData> e);
+    bool CalEdgeCnt(_OneMeasureData *m, const int32_t *s, int theta, int *rising, int *falling, bool *firstRising);
+    bool CalEdgeCntEx(_OneMeasureData *m, const int32_t *s, int theta, int theta2, int *rising, int *falling,
+                      bool *firstRising);
+    bool CalPulseCnt(_OneMeasureData *m, const int32_t *s, int theta);
+    bool CalPulseCnt(_OneMeasureData *m, const int32_t *s, int theta, int theta2);
+    // Overshoot and preshoot (types 17, 18, 22, 23) in both variants.
+    bool CalShoot(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e);
+    // RMS over the range (10); RMS (19) and mean (20) over the found cycle. Both variants.
+    bool CalRMS(_OneMeasureData *m, const int32_t *s);
+    // Rise and fall times (15, 16) and slew rate (28), both variants.
+    bool CalTransition(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);
+    bool CalChDelay(_OneMeasureData *m);
+    bool CalChDelayEx(_OneMeasureData *m);
+    bool CalPhase(_OneMeasureData *m, const int32_t *s);
+    bool CalPhaseEx(_OneMeasureData *m, const int32_t *s);
+    // The second source's nearest edge of a slope (1 rising, 2 falling) from a start sample.
+    bool CalDelayTime(_OneMeasureData *m, const int32_t *s, int64_t from, int slope, int64_t *out);
+    bool delay(_OneMeasureData *m, bool ex);
+    bool phase(_OneMeasureData *m, const int32_t *s, bool ex);
+    void secondThresholds(const _OneMeasureData &m, int &high2, int &low2) const;
+    // A reference level as a code: a fraction of top - base (mode 0) or volts.
+    double levelCode(double level, int mode, double top, double base, int channel, bool withProbe) const;
+    double codeVolts(double code, int channel) const;
+    int64_t sampleLimit(int channel) const;
+    bool channelOn(int channel, const int32_t *s) const;
+    bool freqPeriod(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);
+    bool duty(_OneMeasureData *m, const int32_t *s, const QList<MeasureEdgeData> &e, bool ex);
+    // Volts (without the probe) at a sample of the measurement's first source, for its points.
+    double voltsAt(const _OneMeasureData &m, const int32_t *s, double index) const;
+    bool flushEmpty();
 
     AnalysisWake m_wake;
     QString m_string;
@@ -198,6 +257,11 @@ private:
     int64_t m_defaultEnd = 0;
     int m_adcBits = 8;
     bool m_sinxOn = false;
+    bool m_prevSinxOn = false;
+    int m_prevAdcBits = 0;
+    bool m_fSingleRun = false;
+    int64_t m_levelStart = -1;
+    int64_t m_levelEnd = -1;
     int m_currentChannel = 0;         // the channel whose unit the volt text uses
 
     static const QString pMeasureHeader[8];

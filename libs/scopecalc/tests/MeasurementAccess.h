@@ -46,6 +46,24 @@ public:
     }
 
     // Private steps.
+    static bool FullPass(JxMeasurement &m)
+    {
+        CtrlPanelParam p = m.m_getCtrlParam ? m.m_getCtrlParam() : CtrlPanelParam();
+        return m.fullPass(p);
+    }
+    static void SettingsPass(JxMeasurement &m) { m.settingsOnlyPass(); }
+    static void StartLoop(JxMeasurement &m)
+    {
+        m.deleteMeasurements();
+        m.ClearAllStaticData();
+    }
+    static int BlobCount(JxMeasurement &m) { return m.m_blobs.size(); }
+    // One measurement's formula on the pass's record, with no edge list.
+    static void Formula(JxMeasurement &m, _OneMeasureData *d, int mid, bool ex)
+    {
+        const int32_t *s = m.m_dsData ? m.m_dsData->Channel(d->settings->source1) : nullptr;
+        m.dispatch(d, s, {}, mid, ex);
+    }
     static bool Histogram(JxMeasurement &m, int channel, const int32_t *samples, int64_t start, int64_t end)
     {
         return m.GetDataFromHistogram(channel, samples, start, end, false);

@@ -2,6 +2,7 @@
 // thread-checker pass: Qt's pool synchronises its threads with locks the checker cannot see.)
 #include "libs/scopecalc/scopecalc.h"
 
+#include "sim/scope/SignalModel.h"
 #include "testing/ScriptedClock.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,23 @@ bool RecordStatus(int code)
     return true;
 }
 
+// A pass reports only over an acquisition it accepts: one from the simulated scope's model.
+WAVE_DATA Acquisition()
+{
+    sim::SignalModel model;
+    model[0] = sim::Wave(sim::Waveform::Sine, 0.3, 10e6);
+    WAVE_DATA w;
+    sim::FillWaveData(w, model, sim::WaveFill());
+    return w;
+}
+
 TEST(MeasurementWorker, RunsItsLoopOnQtsGlobalPool)
 {
     ScriptedClock clock;
     clock.setAutoAdvance(true);
     ScopecalcSetClock(&clock);
     g_statusCalls = 0;
-    JxMeasurement m(nullptr, RecordStatus, nullptr, nullptr, nullptr, nullptr, nullptr);
+    JxMeasurement m(nullptr, RecordStatus, Acquisition, nullptr, nullptr, nullptr, nullptr);
     EXPECT_TRUE(m.IsIdle());
     EXPECT_TRUE(m.NotifyOn());
     m.SetStartCal();
