@@ -145,6 +145,7 @@ private:
                        int &side);
     bool GetCycleDiv_Edge(_OneMeasureData *measure, const int32_t *samples, int low, int high, int edge);
     bool GetCycleDivEx_Edge(_OneMeasureData *measure, const int32_t *samples, int low, int high, int edge);
+    // out receives three values: the found edge's begin, middle and end.
     bool FindEdge(int low, int high, const int32_t *samples, int64_t *out, int edgeFilter, int passOver,
                   int direction, int64_t start, int64_t end);
     double FindPrecisePt(const int32_t *samples, int64_t index, int64_t lower, int64_t upper, double level,

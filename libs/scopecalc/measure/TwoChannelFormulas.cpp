@@ -71,9 +71,12 @@ bool JxMeasurement::delay(_OneMeasureData *m, bool ex)
         if (delta == 1 || delta == -1)
             delta /= 2; // one sample apart: the crossing lies between them
     } else {
-        if (!FindEdge(low2, high2, s2, &t2, st.edge2, st.edgePassCount, st.direction, t1,
+        // The search gives the edge's begin, middle and end; the delay is taken at its begin.
+        int64_t edge[3] = {-1, -1, -1};
+        if (!FindEdge(low2, high2, s2, edge, st.edge2, st.edgePassCount, st.direction, t1,
                       st.direction == 1 ? st.rangeStart : limit))
             return flushEmpty();
+        t2 = edge[0];
         delta = double(st.direction == 0 ? t2 - t1 : t1 - t2);
     }
     r.current = delta;
