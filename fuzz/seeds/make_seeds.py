@@ -814,9 +814,10 @@ FIXTURES = [
 
 
 def main():
-    if len(sys.argv) < 2:
+    # An option where the output folder belongs is a request for help, not a folder to fill.
+    if len(sys.argv) < 2 or sys.argv[1].startswith('-'):
         print(__doc__, file=sys.stderr)
-        sys.exit(2)
+        sys.exit(0 if len(sys.argv) >= 2 and sys.argv[1] in ('-h', '--help') else 2)
     out = sys.argv[1]
     names = sys.argv[2:] or sorted(TARGETS)
     for name in names:

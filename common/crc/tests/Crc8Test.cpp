@@ -1,5 +1,5 @@
 // The eSPI CRC-8 against Python's crcmod (its "crc-8" is this register) and against the register
-// shifted bit by bit as the bus specification draws it.
+// shifted bit by bit, one bit a clock, as the bus computes it.
 #include "common/crc/Crc8.h"
 
 #include "testing/python/RunPython.h"

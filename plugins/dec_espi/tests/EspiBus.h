@@ -1,5 +1,5 @@
 #pragma once
-// Writes eSPI traffic as the base specification draws it: CS# (channel 0, active low), SCK
+// Writes eSPI traffic as the bus carries it: CS# (channel 0, active low), SCK
 // (channel 1, idle low), I/O 0-3 (channels 2-5, pulled up when nobody drives them), Alert#
 // (channel 6) and Reset# (channel 7). The master drives each command bit group after a falling
 // edge for the slave to take at the rising edge; after the two turn-around clocks the slave
