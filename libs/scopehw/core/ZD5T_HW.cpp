@@ -400,8 +400,10 @@ bool ZD5T_HW::setChannelParam(int which, int ch, const void *value)
             const double o = (positionCode_[ch] - 8000) / 2000.0;
             offset_[ch] = o;
             offsetAsVoltage_ = true;
-            const int64_t v = valueAs<int64_t>(value);
-            live_.setU16(reg::OffsetDac + 2 * size_t(ch), static_cast<uint16_t>(OffsetToDacCode(ch, perDiv, double(v / perDiv) + o)));
+            // In divisions with their fraction: an integer quotient would drop every offset
+            // smaller than one division.
+            const double divisions = double(valueAs<int64_t>(value)) / perDiv;
+            live_.setU16(reg::OffsetDac + 2 * size_t(ch), static_cast<uint16_t>(OffsetToDacCode(ch, perDiv, divisions + o)));
             return true;
         }
         live_.setU16(reg::OffsetDac + 2 * size_t(ch), static_cast<uint16_t>(OffsetToDacCode(ch, perDiv, offset_[ch])));

@@ -85,6 +85,25 @@ TEST(BackEndParams, RefusedAndAcceptedValues)
     EXPECT_FALSE(d.hw.SetParam(1499, nullptr));   // commits; its result is always false
 }
 
+TEST(BackEndParams, OffsetVoltageKeepsFractionsOfADivision)
+{
+    // 1.5 V at 1 V/div is 1.5 divisions, the same DAC code as an offset of 1.5 divisions.
+    Demo d;
+    ASSERT_TRUE(set<double>(d.hw, 3006, 1.0));
+    ASSERT_TRUE(set<int32_t>(d.hw, 3003, 1000000));
+    ASSERT_TRUE(set<double>(d.hw, 3004, 1.5));
+    const uint16_t byDivisions = d.hw.liveImage().u16(reg::OffsetDac);
+    ASSERT_TRUE(set<double>(d.hw, 3004, 0.0));
+    ASSERT_NE(d.hw.liveImage().u16(reg::OffsetDac), byDivisions);
+    ASSERT_TRUE(set<int64_t>(d.hw, 3005, 1500000));
+    EXPECT_EQ(d.hw.liveImage().u16(reg::OffsetDac), byDivisions);
+    ASSERT_TRUE(set<int64_t>(d.hw, 3005, -250000));
+    ASSERT_TRUE(set<double>(d.hw, 3004, -0.25));
+    const uint16_t quarterDown = d.hw.liveImage().u16(reg::OffsetDac);
+    ASSERT_TRUE(set<int64_t>(d.hw, 3005, -250000));
+    EXPECT_EQ(d.hw.liveImage().u16(reg::OffsetDac), quarterDown);
+}
+
 TEST(BackEndParams, SampleRateSetsDecimationAndRateBits)
 {
     Demo d;
