@@ -3,6 +3,7 @@
 #include "common/dsp/FftWindow.h"
 #include "libs/scopecalc/fft/FftOpenCL.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +32,7 @@ const jxdsp::WindowConstants &ProcessorWindowConstants()
 }
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kZeroWindow = 1e-6; // above the single-precision constants' rounding
 
 } // namespace
 
@@ -78,9 +80,22 @@ void FftEngine::buildWindow(int code, int n)
                 sum += v * v;
             m_cf = std::sqrt(sum / n);
         }
-        return;
+    } else {
+        jxdsp::MakeWindow(code, n, ProcessorWindowConstants(), m_window, m_cf);
+        // The middle half by this worker's own bounds: N/4 <= i < 3 * (N/4).
+        if (code == 0)
+            for (int32_t i = 0; i < n; ++i)
+                m_window[size_t(i)] = i >= n / 4 && i < 3 * (n / 4) ? 1.0 : 0.0;
     }
-    jxdsp::MakeWindow(code, n, ProcessorWindowConstants(), m_window, m_cf);
+    // A window that is zero but for rounding (every formula but the Gaussian at N = 2) has no
+    // power: its bins are zero rather than rounding noise divided by rounding noise.
+    double largest = 0;
+    for (double v : m_window)
+        largest = std::max(largest, std::fabs(v));
+    if (largest < kZeroWindow) {
+        std::fill(m_window.begin(), m_window.end(), 0.0);
+        m_cf = 0;
+    }
 }
 
 void FftEngine::transformOnProcessor()

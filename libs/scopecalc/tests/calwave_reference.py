@@ -79,7 +79,9 @@ def fft_case(c, base):
     x = np.fromfile(os.path.join(base, c["samples"]), dtype="<f8")
     n = 1 << (len(x).bit_length() - 1)
     w, cf = window(c["window"], n)
-    if cf == 0:  # a window without power leaves its zero bins zero
+    if np.max(np.abs(w)) < 1e-6:  # a window zero but for rounding has no power: zero bins
+        w = np.zeros(n)
+    if cf == 0 or not w.any():
         cf = 1.0
     bins = np.fft.fft(x[:n] * w)[: n // 2 + 1]
     mag = np.abs(bins)
