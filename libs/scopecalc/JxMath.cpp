@@ -60,30 +60,10 @@ void SourceVolts(const WaveBase &wave, const WAVE_DATA &w, int channel, const Ct
 
 } // namespace
 
-struct JxMath::Steps final : VirtualAnalysisTh::PassSteps
-{
-    explicit Steps(JxMath &m) : self(m) {}
-    void FullPass() override { report = self.pass(); }
-    bool SettingsOnlyPass() override { return report = true; } // nothing computed, still reported
-    void Report() override
-    {
-        if (!report)
-            return;
-        if (self.m_resultUpdate)
-            self.m_resultUpdate();
-        if (self.m_result)
-            self.m_result(1);
-    }
-    void WaitSlice(int64_t ms) override { self.m_wake.WaitFor(ms, [this] { return self.pendingOrStopping(); }); }
-
-    JxMath &self;
-    bool report = false;
-};
-
 JxMath::JxMath(GetCtrlParamFn getCtrlParam, ResultFn result, GetWaveDataFn getWaveData, ForceInitialFn forceInitial,
                GetMathSettingsFn getMathSettings, GetEnvPropertyFn getEnvProperty, ResultUpdateFn resultUpdate)
-    : m_getCtrlParam(getCtrlParam), m_result(result), m_getWaveData(getWaveData), m_forceInitial(forceInitial),
-      m_getMathSettings(getMathSettings), m_getEnvProperty(getEnvProperty), m_resultUpdate(resultUpdate)
+    : CalWaveWorker(1, getCtrlParam, result, getWaveData, forceInitial, getEnvProperty, resultUpdate),
+      m_getMathSettings(getMathSettings)
 {
 }
 
@@ -93,40 +73,12 @@ JxMath::~JxMath()
         Stop(true);
 }
 
-void JxMath::SetStartCal()
+QList<WAVE_CAL_DATA> JxMath::computeAll(bool screenWindow)
 {
-    setFlag(kIdle, false);
-    Wakeup();
-}
-
-void JxMath::Wakeup() { m_wake.Wake(); }
-
-void JxMath::run()
-{
-    Steps steps(*this);
-    RunLoop(steps);
-}
-
-QList<WAVE_CAL_DATA> JxMath::GetResults() const
-{
-    std::lock_guard<std::mutex> lock(m_resultMutex);
-    return m_results;
-}
-
-bool JxMath::pass()
-{
-    m_ctrlParam = m_getCtrlParam ? m_getCtrlParam() : CtrlPanelParam();
-    m_waveData = m_getWaveData ? m_getWaveData() : WAVE_DATA();
-    // A rejected acquisition or roll mode keeps the last results and tells nobody.
-    if (!calwave::Usable(m_waveData) || calwave::RollMode(m_ctrlParam))
-        return false;
-    const bool screen = calwave::ScreenWindowPath(m_ctrlParam, m_waveData);
     QList<WAVE_CAL_DATA> results;
     for (const MATH_CH_SETTING &entry : m_ctrlParam.listMathItem)
-        results.append(Compute(entry, m_ctrlParam, m_waveData, screen));
-    std::lock_guard<std::mutex> lock(m_resultMutex);
-    m_results.swap(results);
-    return true;
+        results.append(Compute(entry, m_ctrlParam, m_waveData, screenWindow));
+    return results;
 }
 
 WAVE_CAL_DATA JxMath::Compute(const MATH_CH_SETTING &entry, const CtrlPanelParam &s, const WAVE_DATA &w,

@@ -29,6 +29,7 @@ TEST(ScopecalcExports, OnlyTheWorkersTheirBaseTheDecodeHostAndTheHooksAreExporte
                           symbol.contains("LaDecodeInfoLoader") || symbol.contains("WfmList") ||
                           symbol.startsWith("BuildLogicWaveList(") || symbol.startsWith("BuildAnalogWaveList(") ||
                           symbol.contains("DsoAnalysis") || symbol.contains("JxMath") || symbol.contains("JxFFT") ||
+                          symbol.contains("CalWaveWorker") ||
                           symbol.contains("AnalysisSettingsDialog") || symbol.startsWith("RegisterAnalysisDialog(") ||
                           symbol == "ScopecalcSetLogSink" || symbol == "ScopecalcSetFftDeviceFile";
         EXPECT_TRUE(ours) << symbol.toStdString();

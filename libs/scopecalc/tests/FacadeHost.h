@@ -106,6 +106,34 @@ inline std::unique_ptr<DsoAnalysis> MakeFacade()
                                          MeasChanged, MathChanged, FftChanged, Env, Bytes);
 }
 
+inline MathItem MathEntry(int op, int source1, int source2, bool on = true)
+{
+    MathItem m;
+    m.iOperation = op;
+    m.iSource1 = source1;
+    m.iSource2 = source2;
+    m.bOn = on;
+    return m;
+}
+
+inline CtrlPanelSubItem FftEntry(int source, int window, int unit)
+{
+    CtrlPanelSubItem f;
+    f.iSource = source;
+    f.iWindow = window;
+    f.iVertUnit = unit;
+    f.bOn = true;
+    return f;
+}
+
+// Asks a worker whose loop runs for one pass and waits until it has ended.
+inline void OnePass(VirtualAnalysisTh &worker)
+{
+    worker.SetStartCal();
+    while (!worker.IsIdle())
+        std::this_thread::yield();
+}
+
 // The settings of a screen at timeDiv ps a division with the first `channels` channels on.
 inline CtrlPanelParam FacadeSettings(int64_t timeDiv, int channels = 4)
 {

@@ -19,25 +19,8 @@ MeasItem Frequency(int source)
     return e;
 }
 
-MathItem Math(int op, int s1, int s2, bool on = true)
-{
-    MathItem m;
-    m.iOperation = op;
-    m.iSource1 = s1;
-    m.iSource2 = s2;
-    m.bOn = on;
-    return m;
-}
-
-CtrlPanelSubItem Fft(int source, int window = 2, int unit = 0)
-{
-    CtrlPanelSubItem f;
-    f.iSource = source;
-    f.iWindow = window;
-    f.iVertUnit = unit;
-    f.bOn = true;
-    return f;
-}
+MathItem Math(int op, int s1, int s2) { return MathEntry(op, s1, s2); }
+CtrlPanelSubItem Fft(int source) { return FftEntry(source, 2, 0); }
 
 // The ordinal-only queries, bound as a host binds them.
 bool Busy(DsoAnalysis &a)

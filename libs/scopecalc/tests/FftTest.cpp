@@ -25,15 +25,7 @@ struct Log
     }
 };
 
-CtrlPanelSubItem Entry(int window, int unit)
-{
-    CtrlPanelSubItem f;
-    f.iSource = 0;
-    f.iWindow = window;
-    f.iVertUnit = unit;
-    f.bOn = true;
-    return f;
-}
+CtrlPanelSubItem Entry(int window, int unit) { return FftEntry(0, window, unit); }
 
 // Two tones and noise, volts, 1 GSa/s.
 std::vector<double> Signal(int64_t n)
@@ -232,9 +224,7 @@ TEST(FftWorker, RecordAndScreenWindowLengths)
         JxFFT fft([] { return g_settings; }, [](int kind) { return kind == 2 ? ++g_reports : 0; }, [] { return g_wave; },
                   nullptr, nullptr, nullptr, nullptr);
         auto pass = [&] {
-            fft.SetStartCal();
-            while (!fft.IsIdle())
-                std::this_thread::yield();
+            OnePass(fft);
             return fft.GetResults();
         };
         ASSERT_TRUE(fft.Start());

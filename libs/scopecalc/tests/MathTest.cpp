@@ -11,15 +11,7 @@
 
 namespace {
 
-MathItem Entry(int op, int s1 = 0, int s2 = 1, bool on = true)
-{
-    MathItem m;
-    m.iOperation = op;
-    m.iSource1 = s1;
-    m.iSource2 = s2;
-    m.bOn = on;
-    return m;
-}
+MathItem Entry(int op, int s1 = 0, int s2 = 1, bool on = true) { return MathEntry(op, s1, s2, on); }
 
 QJsonArray ScaleJson(const WaveScaleRecord &s)
 {
@@ -207,10 +199,8 @@ TEST_P(MathScreen, TakesTheScreenWindowAtHundredSamplesOrFewer)
     {
         JxMath math([] { return g_s; }, [](int kind) { return kind == 1 ? ++g_reports : 0; }, [] { return g_w; },
                     nullptr, nullptr, nullptr, [] { ++g_updates; });
-        math.SetStartCal();
         ASSERT_TRUE(math.Start());
-        while (!math.IsIdle())
-            std::this_thread::yield();
+        OnePass(math);
         const QList<WAVE_CAL_DATA> r = math.GetResults();
         ASSERT_EQ(r.size(), 3);
         EXPECT_EQ(r[0].values.size(), c.values);
@@ -224,9 +214,14 @@ TEST_P(MathScreen, TakesTheScreenWindowAtHundredSamplesOrFewer)
 
         // Roll mode: no result, no report, the last results kept.
         g_s.uModeFlags = ModeFlag::kRoll;
-        math.SetStartCal();
-        while (!math.IsIdle())
-            std::this_thread::yield();
+        OnePass(math);
+        EXPECT_EQ(g_reports, 1);
+        EXPECT_EQ(math.GetResults().size(), 3);
+        EXPECT_FALSE(math.IsBusy());
+        // An acquisition that is not valid: the same, and busy is cleared with idle.
+        g_s.uModeFlags = 0;
+        g_w.dataPresent = false;
+        OnePass(math);
         EXPECT_EQ(g_reports, 1);
         EXPECT_EQ(math.GetResults().size(), 3);
         EXPECT_FALSE(math.IsBusy());
