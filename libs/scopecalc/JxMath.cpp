@@ -42,12 +42,12 @@ void Apply(int op, const std::vector<double> &v1, const std::vector<double> &v2,
 }
 
 // The volts of one source: every sample of the record, or the 400 screen points.
-void SourceVolts(const WaveBase &wave, const WAVE_DATA &w, int channel, const CtrlPanelParam &s, bool screen,
+void SourceVolts(WaveBase &wave, const WAVE_DATA &w, int channel, const CtrlPanelParam &s, bool screen,
                  std::vector<double> &out, int *pointsPerSample)
 {
     const WaveScaleRecord c = calwave::ScaleOf(w, channel);
     if (screen) {
-        calwave::ScreenWindow(const_cast<WaveBase &>(wave), s, out, pointsPerSample);
+        calwave::ScreenWindow(wave, s, out, pointsPerSample);
         for (double &v : out)
             v = calwave::Volts(c, v);
         return;
