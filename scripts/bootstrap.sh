@@ -10,7 +10,7 @@ JOBS="${JOBS:-$(nproc)}"
 DEBIAN_PACKAGES=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
   zlib1g-dev rapidjson-dev libeasyloggingpp-dev
-  ocl-icd-opencl-dev opencl-headers pocl-opencl-icd
+  ocl-icd-libopencl1 ocl-icd-opencl-dev opencl-headers pocl-opencl-icd
   libusb-1.0-0-dev libjs-jquery
   libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build ccache pkg-config build-essential

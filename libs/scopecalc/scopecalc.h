@@ -12,12 +12,20 @@
 // dso::LaDecodeHandler hosts one plug-in over a WFM_LIST (the logic channels, or analog channels
 // thresholded into levels) and serves its records and report; LaDecodeInfoLoader catalogues the
 // plug-in folder.
+//
+// JxMath computes the math channels and JxFFT the spectra (on an OpenCL device with 64-bit floats
+// when there is one, else on the processor), each as WAVE_CAL_DATA records. DsoAnalysis owns the
+// four workers and is what a host uses: one synchronous pass over each acquisition, the results,
+// the settings dialogs and the workers' start and stop.
 #pragma once
 
 #include "common/scope/AnalysisItems.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopecalc/DsoAnalysis.h"
 #include "libs/scopecalc/JxDecode.h"
+#include "libs/scopecalc/JxFFT.h"
+#include "libs/scopecalc/JxMath.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/LaDecodeInfoLoader.h"
 #include "libs/scopecalc/MeasureRecords.h"
@@ -44,6 +52,12 @@ SCOPECALC_API void ScopecalcSetClock(ProgramClock *clock);
 // Called with each decoder plug-in's path before the library loads it (the catalogue's load seam;
 // tests count loads through it); null removes it.
 SCOPECALC_API void ScopecalcSetPluginLoadObserver(void (*observer)(const char *path, void *context), void *context);
+// Receives every line of the library's diagnostic log (the FFT back end's messages among them),
+// on the thread that writes it; null removes it.
+SCOPECALC_API void ScopecalcSetLogSink(void (*sink)(const char *line, void *context), void *context);
+// The FFT device file the next FFT worker reads (one line: a device index); null or empty
+// restores the default, FFT_Platform_IDX.ini in the temporary folder.
+SCOPECALC_API void ScopecalcSetFftDeviceFile(const char *path);
 }
 
 class SCOPECALC_API JxMeasurement : public VirtualAnalysisTh

@@ -27,7 +27,11 @@ TEST(ScopecalcExports, OnlyTheWorkersTheirBaseTheDecodeHostAndTheHooksAreExporte
                           symbol.contains("JxMeasurement") || symbol.contains("VirtualAnalysisTh") ||
                           symbol.contains("JxDecode") || symbol.contains("dso::LaDecodeHandler") ||
                           symbol.contains("LaDecodeInfoLoader") || symbol.contains("WfmList") ||
-                          symbol.startsWith("BuildLogicWaveList(") || symbol.startsWith("BuildAnalogWaveList(");
+                          symbol.startsWith("BuildLogicWaveList(") || symbol.startsWith("BuildAnalogWaveList(") ||
+                          symbol.contains("DsoAnalysis") || symbol.contains("JxMath") || symbol.contains("JxFFT") ||
+                          symbol.contains("CalWaveWorker") ||
+                          symbol.contains("AnalysisSettingsDialog") || symbol.startsWith("RegisterAnalysisDialog(") ||
+                          symbol == "ScopecalcSetLogSink" || symbol == "ScopecalcSetFftDeviceFile";
         EXPECT_TRUE(ours) << symbol.toStdString();
     }
     EXPECT_TRUE(symbols.contains("JxMeasurement::pMeasureName"));
@@ -39,6 +43,16 @@ TEST(ScopecalcExports, OnlyTheWorkersTheirBaseTheDecodeHostAndTheHooksAreExporte
     EXPECT_TRUE(symbols.contains("dso::LaDecodeHandler::m_fForceStop"));
     EXPECT_TRUE(symbols.contains("vtable for dso::LaDecodeHandler"));
     EXPECT_TRUE(symbols.contains("LaDecodeInfoLoader::ScanAllDecodeDLL()"));
+    // The facade: by name, except what a host binds by ordinal through its one look-up.
+    EXPECT_TRUE(symbols.contains("DsoAnalysisOrdinal"));
+    EXPECT_TRUE(symbols.contains("DsoAnalysis::Run_Single(CtrlPanelParam const&, WAVE_DATA*, bool, QByteArray, bool)"));
+    for (const char *ordinalOnly : {"DsoAnalysis::StopAllThreads(bool)", "DsoAnalysis::Run()",
+                                    "DsoAnalysis::IsRunSingleBusy()", "DsoAnalysis::StartMeasurementThread()",
+                                    "DsoAnalysis::IsDecodeThreadRunning()", "DsoAnalysis::ClearMeasurementResults()",
+                                    "DsoAnalysis::GetMeasModel()"})
+        EXPECT_FALSE(symbols.contains(ordinalOnly)) << ordinalOnly;
+    // No OpenCL or back-end internals leave the library.
+    EXPECT_FALSE(symbols.filter("FftOpenCL").size() + symbols.filter("FftEngine").size() > 0);
 }
 
 TEST(ScopecalcExports, TheProgramImportsTheTypeNamesByTheirMangledName)
