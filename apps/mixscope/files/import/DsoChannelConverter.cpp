@@ -208,7 +208,7 @@ bool ImportEngine::convertDsoChannels(const QString &output, const ImportChannel
         }
         if (sources[s].inputType == 0) {
             const uint64_t bit = uint64_t(1) << (sources[s].slotIndex & 63);
-            int64_t i = std::clamp<int64_t>(w.padWords, 0, limit);
+            int64_t i = std::clamp<int64_t>(w.padWords, 0, std::max<int64_t>(0, limit - w.repeat));
             bool first = true;
             bool level = false;
             const bool ok = readValues(w.valueFile, [&](double v) {
@@ -258,7 +258,7 @@ bool ImportEngine::convertDsoChannels(const QString &output, const ImportChannel
         const double middle = (smallest + largest) / 2;
         const double hysteresis = (largest - smallest) * 0.01;
         const uint64_t bits = (uint64_t(1) << (sources[plus].slotIndex & 63)) | (uint64_t(1) << (sources[minus].slotIndex & 63));
-        int64_t i = std::clamp<int64_t>(p.padWords, 0, limit);
+        int64_t i = std::clamp<int64_t>(p.padWords, 0, std::max<int64_t>(0, limit - p.repeat));
         bool first = true;
         bool level = false;
         k = 0;
