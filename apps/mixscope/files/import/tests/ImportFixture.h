@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -56,6 +57,7 @@ struct WrittenProject
     int64_t trigger = 0;
     int64_t rowCount = 0;
     int32_t channelCount = 0;
+    int labelCount() const { return int(labelNames.size()); }
 };
 
 class ImportTest : public ::testing::Test
