@@ -97,11 +97,6 @@ double rateOfPeriod(const QByteArray &text)
     return rate;
 }
 
-uint64_t widthMask(int width)
-{
-    return width >= 64 ? ~uint64_t(0) : (uint64_t(1) << width) - 1;
-}
-
 } // namespace
 
 bool ImportEngine::convertAgilentCsv(const QString &source, const QString &output)
@@ -151,10 +146,7 @@ bool ImportEngine::convertAgilentCsv(const QString &source, const QString &outpu
     // scaled in that order so that whole periods stay whole.
     const double scale = powerOfTen(timeExponent < 0 ? -timeExponent : timeExponent);
     int64_t previousTime = 0;
-    uint64_t previousWord = 0;
-    bool havePrevious = false;
-    int64_t rows = 0;
-    while (rows < rowLimit) {
+    while (m_rows < rowLimit) {
         const QByteArray line = readLine(file, kDataLine);
         if (line.isNull())
             break;
@@ -171,7 +163,7 @@ bool ImportEngine::convertAgilentCsv(const QString &source, const QString &outpu
             const Column &column = columns[c];
             if (int(c) == timeColumn) {
                 const int64_t t = std::strtoll(cell.constData(), nullptr, 10);
-                if (havePrevious && t > previousTime) {
+                if (m_havePrevious && t > previousTime) {
                     double periods = double(uint64_t(t - previousTime)) * sampleRate;
                     periods = timeExponent < 0 ? periods / scale : periods * scale;
                     step = stepOf(periods);
@@ -184,20 +176,7 @@ bool ImportEngine::convertAgilentCsv(const QString &source, const QString &outpu
                 bit += column.width;
             }
         }
-        if (step != 0 && havePrevious)
-            appendSample(step, previousWord);
-        previousWord = word;
-        havePrevious = true;
-        ++rows;
+        takeRow(step, word);
     }
-    if (lists.EntryCount() == 0 || rows == 0)
-        return failDigital();
-    channelCount = nextBit;
-    captureTrigger = triggerRow;
-    rowCount = rows;
-    m_unitPs = 1e12 / sampleRate;
-    if (!finishConversion(output))
-        return failDigital();
-    converted = 1;
-    return true;
+    return finishDigital(output, nextBit, triggerRow, 1e12 / sampleRate);
 }

@@ -56,6 +56,9 @@ void ImportEngine::startConversion()
     keptSamples = -1;
     lastError.clear();
     m_unitPs = 0;
+    m_previousWord = 0;
+    m_havePrevious = false;
+    m_rows = 0;
 }
 
 void ImportEngine::addChannelLabel(const QString &name, int width, int firstBit)
@@ -142,6 +145,29 @@ bool ImportEngine::failDigital()
 {
     converted = 0;
     return false;
+}
+
+void ImportEngine::takeRow(uint64_t step, uint64_t word, bool storeAtZero)
+{
+    if (m_havePrevious && (step != 0 || storeAtZero))
+        appendSample(step, m_previousWord);
+    m_previousWord = word;
+    m_havePrevious = true;
+    ++m_rows;
+}
+
+bool ImportEngine::finishDigital(const QString &output, int32_t channels, int64_t trigger, double unitPs)
+{
+    if (lists.EntryCount() == 0 || m_rows == 0)
+        return failDigital();
+    channelCount = channels;
+    captureTrigger = trigger;
+    rowCount = m_rows;
+    m_unitPs = unitPs;
+    if (!finishConversion(output))
+        return failDigital();
+    converted = 1;
+    return true;
 }
 
 bool ImportEngine::finishConversion(const QString &outputPath)

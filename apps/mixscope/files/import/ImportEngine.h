@@ -74,11 +74,21 @@ public:
 private:
     void startConversion();
     bool failDigital();
+    // A digital reader's row: stores the previous row's word where it ends (step units after
+    // it began; a step of 0 stores nothing unless storeAtZero), then this row's word becomes
+    // the previous one.
+    void takeRow(uint64_t step, uint64_t word, bool storeAtZero = false);
+    // The end of a digital reader: false (converted 0) when no sample was stored; otherwise
+    // the result fields, and the project in unitPs picoseconds per time unit.
+    bool finishDigital(const QString &output, int32_t channels, int64_t trigger, double unitPs);
     bool writeProject(const QString &output, const CaptureLists &projectLists);
 
     // Picoseconds per time unit of a digital reader, whose lists hold where each row ends;
     // 0 when the lists hold start times in ps already (the analog conversion).
     double m_unitPs = 0;
+    uint64_t m_previousWord = 0;   // word of the previous row of a digital reader
+    bool m_havePrevious = false;   // a row has been read
+    int64_t m_rows = 0;            // rows read
     ConvertedProjectWriter m_writer;
     int64_t m_sampleWordLimit = kSampleWords;
 };

@@ -26,6 +26,12 @@ double leadingNumber(const QByteArray &text);
 // Only the cell is looked at, and upper and lower case count alike when anyCase is set.
 double nanosecondsPerUnit(const QByteArray &cell, bool anyCase, double none);
 
+// The bits of a cell of the given width (0 to 64).
+inline uint64_t widthMask(int width)
+{
+    return width >= 64 ? ~uint64_t(0) : (uint64_t(1) << width) - 1;
+}
+
 // A double step truncated to 64 bits; 0 for a negative step, one past the 64-bit range or NaN.
 uint64_t stepOf(double step);
 

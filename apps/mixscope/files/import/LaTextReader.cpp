@@ -84,9 +84,7 @@ bool ImportEngine::convertLaText(const QString &source, const QString &output, c
     if (line.isNull())
         return failDigital();
     double previousD = 0;
-    uint64_t previousWord = 0;
-    bool havePrevious = false;
-    int64_t rows = 0;
+    const bool timed = timeColumn >= 0 && timeColumn < titles.size();
     for (; !line.isNull(); line = readLine(file, kDataLine)) {
         const QList<QByteArray> cells = dataCells(line, fieldSeparator, titles.size());
         uint64_t word = 0;
@@ -95,27 +93,15 @@ bool ImportEngine::convertLaText(const QString &source, const QString &output, c
         for (int c = 0; c < cells.size(); ++c) {
             if (c == timeColumn) {
                 const double d = picoseconds(cells[c]);
-                step = havePrevious ? stepOf(d - previousD) : 0;
+                step = m_havePrevious ? stepOf(d - previousD) : 0;
                 previousD = d;
             } else {
                 word |= uint64_t(parseCellValue(cells[c].constData(), 1) & 1) << bit;
                 ++bit;
             }
         }
-        if (havePrevious)
-            appendSample(timeColumn < 0 || timeColumn >= titles.size() ? uint64_t(rowStep) : step, previousWord);
-        previousWord = word;
-        havePrevious = true;
-        ++rows;
+        // Every row after the first stores the previous one, also after a step of 0.
+        takeRow(timed ? step : uint64_t(rowStep), word, true);
     }
-    if (rows == 0 || lists.EntryCount() == 0)
-        return failDigital();
-    channelCount = channels;
-    captureTrigger = 0;
-    rowCount = rows;
-    m_unitPs = 1;
-    if (!finishConversion(output))
-        return failDigital();
-    converted = 1;
-    return true;
+    return finishDigital(output, channels, 0, 1);
 }

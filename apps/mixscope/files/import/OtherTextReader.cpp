@@ -93,9 +93,6 @@ bool ImportEngine::convertOtherText(const QString &source, const QString &output
         return failDigital();
 
     double previousX = 0;
-    uint64_t previousWord = 0;
-    bool havePrevious = false;
-    int64_t rows = 0;
     for (;;) {
         const QByteArray line = readLine(file, kDataLine);
         if (line.isNull())
@@ -104,7 +101,7 @@ bool ImportEngine::convertOtherText(const QString &source, const QString &output
         if (cells.isEmpty())
             continue;
         const double x = leadingNumber(cells[0]) * nanosecondsPerUnit(cells[0], true, 1) * 0.5;
-        const uint64_t step = havePrevious ? stepOf(x - previousX) : 0;
+        const uint64_t step = m_havePrevious ? stepOf(x - previousX) : 0;
         previousX = x;
         uint64_t word = 0;
         int cell = 1;
@@ -115,20 +112,7 @@ bool ImportEngine::convertOtherText(const QString &source, const QString &output
             word |= (parseCellValue(cells[cell].constData(), 1) & mask) << column.firstBit;
             cell += column.width;
         }
-        if (step != 0 && havePrevious)
-            appendSample(step, previousWord);
-        previousWord = word;
-        havePrevious = true;
-        ++rows;
+        takeRow(step, word);
     }
-    if (lists.EntryCount() == 0 || rows == 0)
-        return failDigital();
-    channelCount = nextBit;
-    captureTrigger = 0;
-    rowCount = rows;
-    m_unitPs = 2000;
-    if (!finishConversion(output))
-        return failDigital();
-    converted = 1;
-    return true;
+    return finishDigital(output, nextBit, 0, 2000);
 }

@@ -83,11 +83,6 @@ bool parseTitle(const QByteArray &title, Column *column)
     return true;
 }
 
-uint64_t widthMask(int width)
-{
-    return (uint64_t(1) << width) - 1;
-}
-
 } // namespace
 
 bool ImportEngine::convertTektronixTla(const QString &source, const QString &output)
@@ -125,9 +120,6 @@ bool ImportEngine::convertTektronixTla(const QString &source, const QString &out
     if (timeColumn < 0 || titles.isEmpty())
         return failDigital();
 
-    uint64_t previousWord = 0;
-    bool havePrevious = false;
-    int64_t rows = 0;
     for (;;) {
         const QByteArray line = readLine(file, kDataLine);
         if (line.isNull())
@@ -143,20 +135,7 @@ bool ImportEngine::convertTektronixTla(const QString &source, const QString &out
                 word |= (parseCellValue(cells[c].constData(), column.radix) & widthMask(column.width)) << column.firstBit;
             }
         }
-        if (step != 0 && havePrevious)
-            appendSample(step, previousWord);
-        previousWord = word;
-        havePrevious = true;
-        ++rows;
+        takeRow(step, word);
     }
-    if (lists.EntryCount() == 0 || rows == 0)
-        return failDigital();
-    channelCount = nextBit;
-    captureTrigger = 0;
-    rowCount = rows;
-    m_unitPs = 1000;
-    if (!finishConversion(output))
-        return failDigital();
-    converted = 1;
-    return true;
+    return finishDigital(output, nextBit, 0, 1000);
 }
