@@ -440,3 +440,43 @@ TEST_F(ImportWizard, AnalogProcessWithoutFilesOrWithABadOne)
     EXPECT_EQ(messages().last(), "Encounter error while processing file, please check the file format and try again!");
     EXPECT_FALSE(QFile::exists(dir.filePath("a.MSW")));
 }
+
+TEST_F(ImportWizard, DifferentialThresholdCells)
+{
+    JxImportWizardDlg dlg(nullptr, 0, false);
+    toAnalogPage(dlg);
+    addFiles(dlg, {write("p.csv", dsoText()), write("m.csv", dsoText())});
+    auto *list = qobject_cast<QStandardItemModel *>(child<QTableView>(dlg, "tbDsoImportView")->model());
+    child<QRadioButton>(dlg, "raDiff_A")->click();
+    EXPECT_EQ(dlg.channelSetting(0).inputType, 1);
+    EXPECT_EQ(list->item(0, 4)->text(), "Diff A");
+    EXPECT_EQ(list->item(0, 6)->text(), "");
+    button(dlg, "bnApply")->click();
+    EXPECT_EQ(list->item(0, 6)->text(), "0");
+    EXPECT_EQ(list->item(1, 4)->text(), "Diff A");
+}
+
+TEST_F(ImportWizard, AConversionCutAtTheEndOfTheCaptureSaysWhatItKept)
+{
+    JxImportWizardDlg dlg(nullptr, 0, false);
+    toAnalogPage(dlg);
+    addFiles(dlg, {write("a.csv", dsoText())});
+    dlg.importEngine().setSampleWordLimit(6);
+    button(dlg, "bnOK")->click();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains("the first 5 samples")) << dialogs.shown()[0].text.toStdString();
+}
+
+TEST_F(ImportWizard, LaPreviewOfAFileShorterThanItsStartRow)
+{
+    const QString src = write("la.txt", "Time,CLK\n0,1\n");
+    JxImportWizardDlg dlg(nullptr, 0, false);
+    child<QComboBox>(dlg, "cbFileName")->setCurrentText(src);
+    child<QListWidget>(dlg, "ltFileFormat")->setCurrentRow(2);
+    button(dlg, "bnNext")->click();
+    child<QSpinBox>(dlg, "spStartRow")->setValue(5);
+    auto *preview = child<QTableView>(dlg, "tbPreview_2")->model();
+    EXPECT_EQ(preview->rowCount(), 0);
+    EXPECT_EQ(preview->headerData(0, Qt::Horizontal).toString(), "5");
+}
