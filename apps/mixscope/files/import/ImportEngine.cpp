@@ -82,9 +82,10 @@ void ImportEngine::addChannelLabel(const QString &name, int width, int firstBit)
 
 void ImportEngine::addAnalogLabel(const QString &name, int width, int firstBit, int64_t scaleMicrovolts)
 {
-    if (labelCount >= kMaxLabels)
-        return;
+    const int32_t before = labelCount;
     addChannelLabel(name, width, firstBit);
+    if (labelCount == before)
+        return;
     CHINFO &label = labels[labelCount - 1];
     std::vector<int32_t> channels(static_cast<size_t>(width));
     for (int i = 0; i < width; ++i)

@@ -480,3 +480,28 @@ TEST_F(ImportWizard, LaPreviewOfAFileShorterThanItsStartRow)
     EXPECT_EQ(preview->rowCount(), 0);
     EXPECT_EQ(preview->headerData(0, Qt::Horizontal).toString(), "5");
 }
+
+TEST_F(ImportWizard, ListCellsOfThresholdsAndIntervals)
+{
+    JxImportWizardDlg dlg(nullptr, 0, false);
+    toAnalogPage(dlg);
+    addFiles(dlg, {write("a.csv", dsoText("x\nx\nx\n"))});
+    auto *list = qobject_cast<QStandardItemModel *>(child<QTableView>(dlg, "tbDsoImportView")->model());
+    const struct {
+        const char *typed;
+        const char *shown;
+    } thresholds[] = {{"1.6V", "1.60 V"}, {"1.49 V", "1.490 V"}, {"1V", "1 V"}, {"500mV", "500.0 mV"},
+                      {"250uV", "250 uV"}, {"2000V", "2.0 kV"}};
+    for (const auto &t : thresholds) {
+        child<QComboBox>(dlg, "cbThreshold")->setCurrentText(t.typed);
+        EXPECT_EQ(list->item(0, 6)->text(), t.shown) << t.typed;
+    }
+    const struct {
+        const char *rate;
+        const char *shown;
+    } intervals[] = {{"1", "1.000 ns"}, {"0.001", "1.000 us"}, {"2", "500 ps"}, {"0.000001", "1.000 ms"}};
+    for (const auto &i : intervals) {
+        edit(dlg, "edSampleRate")->setText(i.rate);
+        EXPECT_EQ(list->item(0, 8)->text(), i.shown) << i.rate;
+    }
+}
