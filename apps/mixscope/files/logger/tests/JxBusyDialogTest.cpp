@@ -2,6 +2,7 @@
 #include "apps/mixscope/files/logger/JxBusyDialog.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -72,5 +73,15 @@ TEST(JxBusyDialog, AFinishBeforeTheLoopRunsStillClosesIt)
     worker.join();
     box.setWindowTitle(QStringLiteral("Repairing..."));
     EXPECT_EQ(box.exec(), QDialog::Rejected);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST(JxBusyDialog, EscapeDoesNotEndIt)
+{
+    JxBusyDialog box(nullptr);
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible());
+    box.close();
     EXPECT_FALSE(box.isVisible());
 }

@@ -1,8 +1,10 @@
 // The damage check before a logger file is opened, on logs recorded by the run time's logger
 // and copies of them cut short; the repair runs on the global thread pool behind the busy box.
+#include "apps/mixscope/files/logger/JxBusyDialog.h"
 #include "apps/mixscope/files/logger/LaLogCheck.h"
 #include "apps/mixscope/files/logger/tests/LoggerDialogFixture.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include <csignal>
@@ -11,6 +13,22 @@
 using namespace loggertest;
 
 namespace {
+
+// The titles of the busy boxes shown while it lives.
+class BusyBoxWatch : public QObject
+{
+public:
+    BusyBoxWatch() { qApp->installEventFilter(this); }
+    ~BusyBoxWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<JxBusyDialog *>(watched))
+                titles << box->windowTitle();
+        return false;
+    }
+    QStringList titles;
+};
 
 class LogCheck : public LoggerDialogTest
 {
@@ -104,7 +122,9 @@ TEST_F(LogCheck, YesAndATargetRepairIntoACompleteCopyAndLeaveTheSourceAsItWas)
     const QString target = folder() + QStringLiteral("repaired.LOG");
     dialogs.answerNext(QMessageBox::Yes);
     dialogs.chooseNext(target);
+    BusyBoxWatch busy;
     EXPECT_EQ(check(damaged), target);
+    EXPECT_EQ(busy.titles, QStringList{QStringLiteral("Repairing...")});
     ASSERT_EQ(dialogs.shownChoosers().size(), 1);
     EXPECT_EQ(dialogs.shownChoosers()[0].caption, QStringLiteral("Select New Log File Save Directory"));
     EXPECT_EQ(dialogs.shownChoosers()[0].dir, damaged);

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRadioButton>
 
 using namespace loggertest;
@@ -224,6 +226,13 @@ TEST_F(OpenDialog, AChosenPartBecomesTheProjectItsRowNamesAndThatProjectOpens)
     EXPECT_EQ(loadName, out + rowName + QStringLiteral(".MSW"));
     EXPECT_EQ(shownText, QStringLiteral("100% (Finished!)"));
     ASSERT_TRUE(QFile::exists(loadName));
+    const jxtest::PythonRun project =
+        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/shell/project/tests/read_project.py"), {loadName});
+    ASSERT_TRUE(project.ok()) << project;
+    const QJsonObject py = QJsonDocument::fromJson(project.out).object();
+    EXPECT_EQ(py["window_type"].toInt(), 1);   // a logic-analyser project
+    EXPECT_EQ(py["model"].toInt(), kModel);
+    EXPECT_EQ(py["section_text"].toString(), QStringLiteral("logged settings"));
     ASSERT_EQ(partLoads().data.size(), 1);
     EXPECT_EQ(partLoads().data[0], partBytes(log, 1));
     EXPECT_EQ(sha256(log), before);
