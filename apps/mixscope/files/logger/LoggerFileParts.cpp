@@ -47,8 +47,10 @@ void RegisterLoggerFileParts()
         const bool read = RL::laLogInit(-1) && ReadLoggerFileHeader(name, header);
         RL::laLogReadFile(nullptr);
         RL::laLogClose(-1);
+        // A log whose header cannot be read goes on to the open dialog, which then is not
+        // shown: it is no other product's file.
         if (family)
-            *family = read ? DeviceFamilyOfModel(int(header.modelId)) : -1;
+            *family = read ? DeviceFamilyOfModel(int(header.modelId)) : RL::CurrentModelFamily;
         return true;
     };
     parts.runLoggerOpenDialog = [](const QString &name, QWidget *parent) {

@@ -369,3 +369,28 @@ TEST_F(OpenDialog, AFileThatIsNoLogIsNotLoaded)
     EXPECT_EQ(d.form()->tbCvtSel->rowCount(), 0);
     EXPECT_EQ(d.form()->lbStartTime->text(), QStringLiteral("TextLabel"));
 }
+
+// Through the main window: no question, no dialog, no message, nothing opened.
+TEST_F(OpenDialog, AnUnreadableLogOpensNothingAndSaysNothing)
+{
+    const QString path = folder() + QStringLiteral("unreadable.LOG");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(400, 'x'));
+    f.close();
+    window->onOpenFile(path);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(window->subWindowCount(), 0);
+}
+
+// A log of another family: the main window's warning, and no dialog.
+TEST_F(OpenDialog, ALogOfAnotherFamilyIsRefusedByTheMainWindow)
+{
+    const QString log = recordLog(1);
+    RL::CurrentModelFamily = DeviceFamilyOfModel(kModel) + 1;
+    window->onOpenFile(log);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("File format incorrect"));
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+}
