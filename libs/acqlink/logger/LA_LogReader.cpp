@@ -359,9 +359,23 @@ bool LA_LogReader::isCorrupted(const char *path, int32_t &code)
     return true;
 }
 
+// The caller's busy box reads the progress while the repair runs: every access is atomic, the
+// value stays a plain double of the caller's.
+static void setProgress(double &progress, double value)
+{
+    __atomic_store(&progress, &value, __ATOMIC_RELAXED);
+}
+
+static void addProgress(double &progress, double step)
+{
+    double value;
+    __atomic_load(&progress, &value, __ATOMIC_RELAXED);
+    setProgress(progress, value + step);
+}
+
 bool LA_LogReader::repair(const char *source, const char *target, int32_t &code, double &progress)
 {
-    progress = 0;
+    setProgress(progress, 0);
     code = LogAllGood;
     if (!source || !target) {
         code = LogCopyFail;
@@ -390,7 +404,7 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
     auto commit = [&]() {
         if (!placeOver(out, sibling, target))
             return fail(LogCopyFail);
-        progress = 100;
+        setProgress(progress, 100);
         return true;
     };
 
@@ -418,7 +432,7 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
         off += size;
     } while (off < R);
     const double step = 100.0 / static_cast<double>(2 * parts.size() + 1);
-    progress += step * static_cast<double>(parts.size());
+    addProgress(progress, step * static_cast<double>(parts.size()));
 
     const uint64_t newSize = hEnd + R + parts.size() * sizeof(LA_LOG_SPLIT_INFO);
     h.rawLength = R;
@@ -426,11 +440,11 @@ bool LA_LogReader::repair(const char *source, const char *target, int32_t &code,
     // A failed write ends the repair: the new file would not be what it says.
     if (!jxos::WriteAllAt(out.fd, 0, &h, sizeof h))
         return fail(spaceError(errno, sibling, sizeof h) ? LogDiskFull : LogCopyFail);
-    progress += step;
+    addProgress(progress, step);
     for (size_t i = 0; i < parts.size(); ++i) {
         if (!jxos::WriteAllAt(out.fd, hEnd + R + i * sizeof(LA_LOG_SPLIT_INFO), &parts[i], sizeof parts[i]))
             return fail(spaceError(errno, sibling, sizeof parts[i]) ? LogDiskFull : LogCopyFail);
-        progress += step;
+        addProgress(progress, step);
     }
     // What stood after the old, damaged table goes.
     if (::ftruncate(out.fd, static_cast<off_t>(newSize)) != 0)

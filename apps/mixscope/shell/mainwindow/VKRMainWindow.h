@@ -175,9 +175,11 @@ public:
     bool saveWindowSettingsFile(VirtualSubWindow *view, const QString &path);
     bool saveWindowFileAs(VirtualSubWindow *view, const QString &path, int rangeStart, int rangeEnd);
     // The parts of a logger file as project files (see the .cpp); the name of part k's file,
-    // the logger file's own name when it is no logger file, empty after a cancel.
+    // the logger file's own name when it is no logger file, empty after a cancel. Runs on the
+    // conversion worker: the count, progress and cancel words are read by the GUI thread.
     QString convertLoggerFile(const QString &loggerFile, const QString &outputFolder, const QList<int> *parts, int k,
-                              int *converted, int *progress, const bool *cancel, bool *allLoaded);
+                              std::atomic<int> *converted, std::atomic<int> *progress,
+                              const std::atomic<bool> *cancel, bool *allLoaded);
     // The split count of a logger file; 0 when it is none.
     unsigned int readLoggerSplitCount(const QString &path);
     VirtualSubWindow *loggerConversionWindow() const;

@@ -1018,7 +1018,6 @@ void VKRMainWindow::startupBuildPages(int *opened, QMdiSubWindow **last)
 namespace {
 
 constexpr uint16_t kLoggerVerifyCode = 6150;
-constexpr int64_t kFullLoggerPart = 3145728000LL;
 
 // Opens the logger file with the run time's reader and takes its header; false when it is none.
 bool readLoggerHeader(const QString &path, LA_LOG_HEADER &header)
@@ -1059,13 +1058,14 @@ VirtualSubWindow *VKRMainWindow::loggerConversionWindow() const
 }
 
 QString VKRMainWindow::convertLoggerFile(const QString &loggerFile, const QString &outputFolder,
-                                         const QList<int> *parts, int k, int *converted, int *progress,
-                                         const bool *cancel, bool *allLoaded)
+                                         const QList<int> *parts, int k, std::atomic<int> *converted,
+                                         std::atomic<int> *progress, const std::atomic<bool> *cancel,
+                                         bool *allLoaded)
 {
-    auto cancelled = [cancel] { return cancel && *cancel; };
+    auto cancelled = [cancel] { return cancel && cancel->load(); };
     int convertedParts = 0;
-    int ownProgress = 0;
-    int *shownProgress = progress ? progress : &ownProgress;
+    std::atomic<int> ownProgress{0};
+    std::atomic<int> *shownProgress = progress ? progress : &ownProgress;
     if (converted)
         *converted = 0;
     bool loadedAll = true;
@@ -1146,13 +1146,17 @@ QString VKRMainWindow::convertLoggerFile(const QString &loggerFile, const QStrin
         *shownProgress = 5000;
         const QString target =
             ProjectFile::numberedFileName(base, unsigned(p), int(header.splitCount)) + QStringLiteral(".MSW");
-        const bool saved = saveWindowFile(pLogCvtWin, target, cancel);
+        const bool stop = cancelled();
+        const bool saved = saveWindowFile(pLogCvtWin, target, &stop);
         // A part given up is no file of the conversion.
         m_pUnfinished.reset();
         *shownProgress = 10000;
-        if (saved)
+        if (saved) {
             ++convertedParts;
-        if (bytes < kFullLoggerPart || cancelled())
+            if (converted)
+                *converted = convertedParts;   // the progress text counts the files as they come
+        }
+        if (!ProjectFile::isFullLoggerPart(bytes) || cancelled())
             break;
     }
     QFile::remove(temp);

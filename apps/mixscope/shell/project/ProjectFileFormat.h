@@ -72,6 +72,13 @@ uint32_t programVersionNumber();
 // base + "_" + n padded to the digits of total; base alone for n = 0.
 QString numberedFileName(const QString &base, unsigned int n, int total);
 
+// A logger part of full size, after which the conversion goes on with the next part: the
+// logging part size (3000 MiB) or the part size of a repaired log (3,000,000,000 bytes).
+constexpr bool isFullLoggerPart(int64_t bytes)
+{
+    return bytes >= 3000000000LL;
+}
+
 // Writes offsets 0-15 (length 0), switches the stream's compress mode, writes the type text and
 // the window record. The record's device count is cut to 1..8.
 void writeHeader(jXDataStream &stream, const WindowRecord &record, bool compress);

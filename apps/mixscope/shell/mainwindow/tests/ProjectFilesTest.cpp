@@ -617,9 +617,9 @@ TEST_F(LoggerConversion, AOnePartLogConvertsIntoTheBaseNameAndOpens)
     const QString out = folder() + QStringLiteral("out");
     ASSERT_TRUE(QDir().mkpath(out));
 
-    int converted = -1, progress = -1;
+    std::atomic<int> converted{-1}, progress{-1};
     bool all = false;
-    const bool cancel = false;
+    const std::atomic<bool> cancel{false};
     QStringList partLabels;
     int32_t dataFlag = 0;
     qint64 partBytes = -1;
@@ -661,8 +661,8 @@ TEST_F(LoggerConversion, ACancelBeforeTheStartConvertsNothingAndGivesAnEmptyName
     ASSERT_TRUE(QFile::exists(log));
     const QString out = folder() + QStringLiteral("cancelled");
     ASSERT_TRUE(QDir().mkpath(out));
-    int converted = -1;
-    const bool cancel = true;
+    std::atomic<int> converted{-1};
+    const std::atomic<bool> cancel{true};
     QString result = QStringLiteral("unset");
     fileCommandParts().isLoggerFile = [](const QString &, int *family) {
         *family = RL::CurrentModelFamily;
@@ -684,7 +684,7 @@ TEST_F(LoggerConversion, AFileThatIsNoLogIsHandedBackByName)
     const QString path = folder() + QStringLiteral("plain.MSW");
     savedWindow(path, QStringLiteral("not a log"));
     fileCommandParts().isLoggerFile = nullptr;
-    int converted = -1;
+    std::atomic<int> converted{-1};
     EXPECT_EQ(window->convertLoggerFile(path, folder(), nullptr, 0, &converted, nullptr, nullptr, nullptr), path);
     EXPECT_EQ(converted, 0);
     EXPECT_EQ(window->readLoggerSplitCount(path), 0u);
