@@ -764,6 +764,29 @@ def custrpt_seeds():
     return seeds
 
 
+def import_text_seeds():
+    """One small file of each import format, followed by the steering bytes the target reads
+    from the end: zeros (each setting at its lowest) and last the reader's number."""
+    def steer(reader):
+        return b'\x00' * 20 + bytes([reader])
+    agilent = (b'COLUMN "Time" TIME EXPONENT=-12\nCOLUMN "DATA" VALUE HEX WIDTH_BITS=8\n'
+               b'TIME_SOURCE PERIOD=1.0E-9\nNUM_ROWS=3\nTRIGGER_ROW=1\nHEADER_END\n'
+               b'5000,1F\r\n6000,20\r\n9000,20\r\n')
+    tla = b'[Vectors]\r\nSample\tTimestamp\tAddr[11:0](HEX)\tCLK\r\n0\t0ns\tFFA\t1\r\n1\t5ns\t0\t0\r\n2\t1us\t3\t1\r\n'
+    other = (b'Waveform text\r\nA Bar position 0\r\n//Channel name:\tCLK\t|BUS\t*\t*\t*\t*\t\r\n'
+             b'0ns\t1\tA\t\t\t\t\r\n6ns\t0\tB\t\t\t\t\r\n10ns\t1\tB\t\t\t\t\r\n')
+    latext = b'exported\nTime,C0,C1\n0ns,0,1\n5ns,1,1\n9ns,1,0\n'
+    dso = b'Record Length,4\nSample Interval,1e-9\nTrigger Point,0\n0.1\n3.2\n3.3\n0.0\n'
+    return {
+        'agilent': agilent + steer(0),
+        'tla': tla + steer(1),
+        'other': other + steer(2),
+        'latext': latext + steer(3),
+        'dso': dso + steer(4),
+        'agilent-no-end': agilent.replace(b'HEADER_END', b'HEADER') + steer(0),
+    }
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -792,6 +815,7 @@ TARGETS = {
     'fuzz_view_section': view_section_seeds,
     'fuzz_sdk_ini': lambda: text_seeds(SDK_INI_SEEDS),
     'fuzz_custrpt': custrpt_seeds,
+    'fuzz_import_text': import_text_seeds,
 }
 
 
