@@ -26,6 +26,7 @@
 #include <vector>
 
 class AnalogEnvelopeLists;
+class jXDataStream;
 class CaptureLists;
 class CaptureSummary;
 class LaCaptureWindow;
@@ -35,6 +36,9 @@ class VirtualMultiTrig_UI;
 struct LaQuickEnvSetting;
 struct QuickEnvSetting;
 struct TrigTypeEntry;
+namespace capstate {
+struct CaptureSettings;
+}
 
 // A protocol analyser's default trigger for protocol iProtocolId as a logic-analyser trigger
 // record (its trigger type, rate and the accepted bit); an unknown protocol gives type 0. The
@@ -168,6 +172,51 @@ public:
     // The 512-byte record kept for instrument `index` in its settings file; zero when none.
     void LoadAnalogCabInfoFile(uint8_t *record, int index);
 
+    // ---- Capture state in project files (ZUV_LaCaptureState.cpp) ----
+    // The controller's section of the window's project, waveform and settings files. With
+    // fNoData no records or samples are written; with i64Start and i64End both other than -1
+    // the series samples of that range only.
+    void SaveCaptureState(jXDataStream *pStream, int *piProgress, bool fNoData, qint64 i64Start = -1,
+                          qint64 i64End = -1);
+    // Reads a section of any version the suite wrote. False, with the controller unchanged, when
+    // the section is cut short or holds fewer records or samples than it counts.
+    bool LoadCaptureState(jXDataStream *pStream, int *piProgress);
+    // The section for data that no controller captured: tag 514 for the window's own save (with
+    // its trigger record), 257 for the other caller (modeId 2730, threshold 1600).
+    static void WriteDefaultState(jXDataStream *pStream, int32_t tag, uint32_t modeId, int32_t threshold,
+                                  int64_t rate, const jx::triggers::ClauseTrigRecord *trig);
+    // The analog records of the window's swap file; with fFree they are released once written.
+    void SaveAnalogData(jXDataStream *pStream, bool fFree, int *piProgress);
+    // A count of 0 or less keeps the records held; false, changing nothing, on a short stream.
+    bool LoadAnalogData(jXDataStream *pStream, int *piProgress);
+    // The stacked oscilloscope's channel records of the last capture, its rate and its name text.
+    const std::vector<AnalogChannelData> &StackedScopeData() const { return m_DsoData; }
+    void SetStackedScopeData(std::vector<AnalogChannelData> records, int64_t rate, const QByteArray &info);
+    int64_t StackedScopeRate() const { return m_i64StackSampleRate; }
+    const QByteArray &StackedScopeInfo() const { return m_strDsoInfo; }
+    // The software glitch filter's setting: 32 channels x 4 flag bytes, then 32 bytes kept with it.
+    uint8_t *SWFilterSetting() { return m_SWFilterSetting; }
+    void SetTimedCapture(bool fTimed, int32_t lengthMs)
+    {
+        m_fTimedCapture = fTimed;
+        m_iTimedLength = lengthMs;
+    }
+    bool TimedCapture() const { return m_fTimedCapture; }
+    int32_t TimedLength() const { return m_iTimedLength; }
+    void SetCaptureTimes(quint64 start, quint64 trigger, quint64 stop)
+    {
+        m_u64StartTime = start;
+        m_u64TrigTime = trigger;
+        m_u64StopTime = stop;
+    }
+    quint64 StartTime() const { return m_u64StartTime; }
+    double ExtClock(int32_t *unit) const
+    {
+        if (unit)
+            *unit = m_iExtClkUnit;
+        return m_dbExtClk;
+    }
+
     // ---- Accessors ----
     int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
     int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }
@@ -237,6 +286,8 @@ signals:
     void sig_UpdateZuvChMask(int iLASel, int iDsoSel, int iDevCnt);
     void sig_UpdateZD5TDsoChCfg(LP4W_DSO_CH_CFG *pZD5TChCfg);
     void sig_UpdateMemory(int iMemoryMB);
+    // The stacked oscilloscope's name text and channel count (empty and 0 when none).
+    void sig_UpdateDsoInfo(QString strSN, int iChNum);
 
 public slots:
     // Makes a trigger type current: through a signal its dialog is shown (the sender is its
@@ -261,6 +312,12 @@ public slots:
     void CheckDsoReady();
 
 private:
+    // The settings block of the section from the controller's members, and back.
+    void GetStateSettings(capstate::CaptureSettings *s) const;
+    void PutStateSettings(const capstate::CaptureSettings &s);
+    // Limits the masks to the instrument and tells the window all a load changed.
+    void AnnounceLoadedState(bool fStoreTrig);
+
     // Trigger selection helpers (ZUV_LaCaptureTrigger.cpp).
     std::unique_ptr<QDialog> BuildTrigDialog(const TrigTypeEntry &entry, QWidget *parent);
     void MakeStandardLaBlock();
@@ -269,6 +326,8 @@ private:
     // The dialog's state-mode clock and whether it supplies one.
     void TakeStateClock(VirtualMultiTrig_UI &dialog);
     void EmitGlitchFilter(int64_t rate);
+    // At the rounded logic rate, or the analog rate when analog channels are selected.
+    void EmitGlitchFilterForSelection();
     void EmitCaptureInfo();
     bool Present() const { return m_uiSlot[0] != kNoSlot; }
     // Samples per clock of the instrument's base clock at a rate (at least 1).
@@ -376,5 +435,12 @@ private:
     int32_t m_i32LastSentThreshold[16] = {}; // what resendChangedThresholds sent last (mV)
     bool m_fConvertLimit = false;
     uint64_t m_u64RingStart = 0, m_u64RingEnd = 0, m_u64RingThird = 0;
+    // The stacked oscilloscope's records of the last capture, its rate, the record marker and
+    // its name text (at most 39 characters in files).
+    std::vector<AnalogChannelData> m_DsoData;
+    int64_t m_i64StackSampleRate = 200000000;
+    int32_t m_i32DsoMarker = 1;
+    QByteArray m_strDsoInfo;
+    uint8_t m_SWFilterSetting[160] = {};
     QPointer<ZUV_LaConvertWfmThread> m_pThread; // the conversion under way, deleted when it ends
 };
