@@ -1,4 +1,5 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
@@ -137,6 +138,7 @@ ZUV_LaCapture::ZUV_LaCapture(LaCaptureWindow *window) : m_pWindow(window)
     m_strLoggerDir = WorkingFolder();
     connect(&m_StatusTimer, &QTimer::timeout, this, &ZUV_LaCapture::on_CheckDataReady);
     connect(&m_DsoReadyTimer, &QTimer::timeout, this, &ZUV_LaCapture::CheckDsoReady);
+    CreateSWFilter();
 }
 
 // A conversion still running reads this controller's buffer and positions: it ends first.

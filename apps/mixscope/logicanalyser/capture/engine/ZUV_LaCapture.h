@@ -31,6 +31,7 @@ class CaptureLists;
 class CaptureSummary;
 class LaCaptureWindow;
 class ZUV_LaConvertWfmThread;
+class SWFilterThread;
 class QDialog;
 class VirtualMultiTrig_UI;
 struct LaQuickEnvSetting;
@@ -217,6 +218,19 @@ public:
         return m_dbExtClk;
     }
 
+    // ---- Glitch filters (ZUV_LaCaptureGlitch.cpp) ----
+    // The window says capture data exist, and that they were newly captured or loaded.
+    void SetCaptureDataPresent(bool fPresent) { m_fDataPresent = fPresent; }
+    void SetNewCaptureData(bool fNew) { m_fSWNewData = fNew; }
+    bool NewCaptureData() const { return m_fSWNewData; }
+    bool SWFilterActive() const { return m_fSWFilterActive; }
+    int32_t SWFilterType() const { return m_iSWFilterType; }
+    double SWFilterParameter() const { return m_dbSWFilterPara; }
+    // The filter worker, created with the controller and reused for every run.
+    SWFilterThread &SWFilter() { return *m_pSWFilter; }
+    // Where the worker keeps its block files; empty: the program's temporary folder.
+    void SetSWFilterFolder(const QString &folder) { m_strSWFilterFolder = folder; }
+
     // ---- Accessors ----
     int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
     int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }
@@ -288,6 +302,8 @@ signals:
     void sig_UpdateMemory(int iMemoryMB);
     // The stacked oscilloscope's name text and channel count (empty and 0 when none).
     void sig_UpdateDsoInfo(QString strSN, int iChNum);
+    void sig_SWFilterDisplayUpdate(QString strText);
+    void sig_UpdateWFTConvertProgress(double dbProgress, int iFlag);
 
 public slots:
     // Makes a trigger type current: through a signal its dialog is shown (the sender is its
@@ -311,12 +327,32 @@ public slots:
     void on_setRepeatCapture(bool fRepeatCapture) { m_fRepeatCapture = fRepeatCapture; }
     void CheckDsoReady();
 
+    // Glitch filters: the hardware filter's dialog, the software filter's dialog and run.
+    void onGlitchFilterChanged(QWidget *pWidget);
+    void onSWGlitchFilterChanged(QWidget *pWidget);
+    // True when any of the 128 flag bytes is set (also in *fEnable when given).
+    bool onCheckSWFilterSetting(bool *fEnable);
+    // Takes 128 flag bytes (32 channels x 4), the width unit and value, and runs the filter
+    // when capture data call for it.
+    void onSWFilterUpdate(const quint8 *pFlags, int iType, double dPara);
+    void on_UpdateSWFilter();
+    // "<value> <unit>", the value in the general number format.
+    QString onCalSWGlitchFilterDisplay() const;
+    void onSWFilterInitProcessing();
+    void onSWFilterLoadProcessing(double dbProgress);
+    void onSWFilterSaveProcessing(double dbProgress);
+    void onSWFilterReplaceProcessing(double dbProgress);
+    void onSWFilterUpdateSize(qint64 iSize);
+    void onSWFilterFinishProcessing();
+
 private:
     // The settings block of the section from the controller's members, and back.
     void GetStateSettings(capstate::CaptureSettings *s) const;
     void PutStateSettings(const capstate::CaptureSettings &s);
     // Limits the masks to the instrument and tells the window all a load changed.
     void AnnounceLoadedState(bool fStoreTrig);
+    // The software filter's worker, its signals connected once for all its runs.
+    void CreateSWFilter();
 
     // Trigger selection helpers (ZUV_LaCaptureTrigger.cpp).
     std::unique_ptr<QDialog> BuildTrigDialog(const TrigTypeEntry &entry, QWidget *parent);
@@ -326,7 +362,8 @@ private:
     // The dialog's state-mode clock and whether it supplies one.
     void TakeStateClock(VirtualMultiTrig_UI &dialog);
     void EmitGlitchFilter(int64_t rate);
-    // At the rounded logic rate, or the analog rate when analog channels are selected.
+    // The rounded logic rate, or the analog rate when analog channels are selected.
+    int64_t GlitchFilterRate() const;
     void EmitGlitchFilterForSelection();
     void EmitCaptureInfo();
     bool Present() const { return m_uiSlot[0] != kNoSlot; }
@@ -442,5 +479,16 @@ private:
     int32_t m_i32DsoMarker = 1;
     QByteArray m_strDsoInfo;
     uint8_t m_SWFilterSetting[160] = {};
+    int32_t m_iSWFilterType = 0;       // width unit: 0 samples, 1 ms, 2 us, 3 ns
+    double m_dbSWFilterPara = 0.0;     // width in that unit
+    bool m_fSWFilterActive = false;    // a width and at least one flag
+    bool m_fSWFilterChanged = false;   // the dialog was accepted since the last run
+    bool m_fDataPresent = false;
+    bool m_fSWNewData = false;
+    bool m_fSWWidthValid = true;
+    bool m_fSWSizeUpdated = false;
+    qint64 m_i64SWSize = 0;
+    QString m_strSWFilterFolder;
+    std::unique_ptr<SWFilterThread> m_pSWFilter;
     QPointer<ZUV_LaConvertWfmThread> m_pThread; // the conversion under way, deleted when it ends
 };

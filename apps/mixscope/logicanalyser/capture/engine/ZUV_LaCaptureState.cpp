@@ -256,7 +256,7 @@ bool ZUV_LaCapture::LoadCaptureState(jXDataStream *pStream, int *piProgress)
     emit sig_UpdateDsoInfo(m_DsoData.empty() || brand >= kBrandCount ? text : StackBrandPrefix(brand) + " " + text, 0);
 
     // A project of a wider instrument: only the channels this one has.
-    const int channels = m_pWindow ? m_pWindow->GetPortCount(0) * m_pWindow->GetChannelsPerPort(0) : 32;
+    const int channels = m_pWindow ? WindowChannels() : 32;
     const uint32_t mask = channels >= 32 ? 0xFFFFFFFFu : (channels <= 0 ? 0u : (1u << channels) - 1u);
     m_iDsoSel &= mask;
     m_iLASel &= mask;
