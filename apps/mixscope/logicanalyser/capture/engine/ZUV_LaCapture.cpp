@@ -502,15 +502,9 @@ void ZUV_LaCapture::FillCaptureConfig(LaCaptureConfig *record)
 void ZUV_LaCapture::BeginCapture()
 {
     emit SetRunning();
+    ArmDso();
     m_DsoReadyTimer.start(kDsoReadyPollMs);
     m_i64RunSampleRate = m_i64SampleRate;
-}
-
-// No stacked oscilloscope is linked to this controller: the run starts at the first tick.
-void ZUV_LaCapture::CheckDsoReady()
-{
-    m_DsoReadyTimer.stop();
-    RunCapture();
 }
 
 // A start that did not start still ends the run the window began.
@@ -1045,7 +1039,7 @@ void ZUV_LaCapture::PollDeviceRam()
         StartConversion();
         return;
     }
-    m_fScopeDone = true;
+    WaitForScope(&p, &f);
     emit UpdateCaptureProgress(p, f);
 }
 
@@ -1104,7 +1098,10 @@ void ZUV_LaCapture::PollReadThread()
             StartConversion();
             return;
         }
-        m_fScopeDone = true;
+        double p = progress;
+        WaitForScope(&p, &f);
+        emit UpdateCaptureProgress(p, f);
+        return;
     }
     emit UpdateCaptureProgress(progress, f);
 }

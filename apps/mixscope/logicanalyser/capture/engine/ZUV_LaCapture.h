@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/TrigSettingTable.h"
 #include "apps/mixscope/logicanalyser/capture/engine/CaptureSettingItem.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
+#include "apps/mixscope/stacking/dso/StackDso.h"
 #include "common/triggers/ClauseTrigRecord.h"
 
 #include <QObject>
@@ -231,6 +232,24 @@ public:
     // Where the worker keeps its block files; empty: the program's temporary folder.
     void SetSWFilterFolder(const QString &folder) { m_strSWFilterFolder = folder; }
 
+    // ---- Stacked oscilloscope (ZUV_LaCaptureDso.cpp) ----
+    // Arms the linked scope for the next run (or polls its arm status once armed).
+    void ArmDso();
+    // The linked scope has its acquisition, or 2000 ms have passed since a stop request.
+    bool IsDsoDone();
+    // Reads the scope's channels into the stacked-scope records.
+    void FetchDsoData();
+    // The stacked-scope records of the last capture and their count.
+    AnalogChannelData *GetDsoChannelData(int *piCount);
+    // The driver this controller is linked to, null once anyone deleted or replaced it.
+    StackDso *Dso() const;
+    bool DsoEnabled() const { return m_fDsoEnabled; }
+    // The scope-ready timer runs: the start waits for the stacked scope.
+    bool IsWaitingForDso() const { return m_DsoReadyTimer.isActive(); }
+    int DsoChannelCount() const { return m_iDsoChannels; }
+    int DsoHalfCount() const { return m_iDsoHalf; }
+    const StackDsoSettings &DsoSettings() const { return m_DsoSettings; }
+
     // ---- Accessors ----
     int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
     int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }
@@ -326,6 +345,8 @@ public slots:
     void on_ThreadFinish();
     void on_setRepeatCapture(bool fRepeatCapture) { m_fRepeatCapture = fRepeatCapture; }
     void CheckDsoReady();
+    // The stacking dialog, and the driver taken over or dropped.
+    void on_ConnectDSO();
 
     // Glitch filters: the hardware filter's dialog, the software filter's dialog and run.
     void onGlitchFilterChanged(QWidget *pWidget);
@@ -351,6 +372,9 @@ private:
     void PutStateSettings(const capstate::CaptureSettings &s);
     // Limits the masks to the instrument and tells the window all a load changed.
     void AnnounceLoadedState(bool fStoreTrig);
+    // The data are ready: with an enabled stacked scope, wait for its acquisition and read it.
+    void WaitForScope(double *p, int *f);
+    void DropDso();
     // The software filter's worker, its signals connected once for all its runs.
     void CreateSWFilter();
 
@@ -475,6 +499,13 @@ private:
     // The stacked oscilloscope's records of the last capture, its rate, the record marker and
     // its name text (at most 39 characters in files).
     std::vector<AnalogChannelData> m_DsoData;
+    StackDsoSettings m_DsoSettings;
+    uint64_t m_u64DsoSerial = 0;       // the current driver's serial when this controller took it
+    bool m_fDsoEnabled = false;
+    int m_iDsoChannels = 0;
+    int m_iDsoHalf = 0;
+    int m_iDsoStatus = 0;              // last arm status; bit 2: armed
+    bool m_fScopeArmed = false;        // the scope was armed for this run
     int64_t m_i64StackSampleRate = 200000000;
     int32_t m_i32DsoMarker = 1;
     QByteArray m_strDsoInfo;
