@@ -1,4 +1,5 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/LaLogStatusDoor.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
@@ -602,8 +603,8 @@ bool ZUV_LaCapture::RunCapture()
             started = StartDeviceRam();
         else if (ActiveWorkMode() == LA_WORK_PC_RAM)
             started = StartReadThread();
-        else
-            started = false; // the logger is started by its own dialog, not by this controller
+        else if (ActiveWorkMode() == LA_WORK_PC_DISK)
+            started = StartLogger();
         if (!started) {
             if (!m_fStopRequested)
                 StartFailed();
@@ -906,6 +907,8 @@ void ZUV_LaCapture::on_CheckDataReady()
         PollDeviceRam();
     else if (ActiveWorkMode() == LA_WORK_PC_RAM)
         PollReadThread();
+    else if (ActiveWorkMode() == LA_WORK_PC_DISK)
+        PollLogger();
     m_fPolling = false;
 }
 
@@ -1274,6 +1277,8 @@ bool ZUV_LaCapture::ReadCaptureData(char *buffer, quint64 *len)
 {
     if (!buffer || !len)
         return false;
+    if (IsLoggerMode())
+        return ReadLogData(buffer, len);
     if (!m_DemoWords.empty()) {
         const size_t left = m_DemoWords.size() - std::min(m_DemoReadPos, m_DemoWords.size());
         const size_t n = std::min<size_t>(left, static_cast<size_t>(*len));
@@ -1340,6 +1345,8 @@ bool ZUV_LaCapture::ReadCaptureData(char *buffer, quint64 *len)
 
 bool ZUV_LaCapture::ReadDeviceData(int index, char *buffer, quint64 *len)
 {
+    if (IsLoggerMode() && index == 0 && buffer && len)
+        return ReadLogData(buffer, len);
     if (!buffer || !len || index < 0 || index >= kMaxDevices || m_iLaWorkMode != LA_WORK_DEVICE_RAM) {
         if (len)
             *len = 0;
@@ -1366,6 +1373,14 @@ void ZUV_LaCapture::ReportReadDone() { emit UpdateCaptureProgress(1.0, kFlagStre
 
 void ZUV_LaCapture::StopCapture()
 {
+    // A log is stopped through its status dialog's button, as the user would.
+    if (IsLoggerMode() && m_fRunning) {
+        if (m_pLogStatus)
+            m_pLogStatus->PressStop();
+        else
+            onLaLogStop();
+        return;
+    }
     if (!m_fRunning) {
         if (m_fStopRequested && m_fDataReady) {
             if (m_fDrain)

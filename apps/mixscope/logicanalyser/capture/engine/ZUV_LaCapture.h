@@ -33,6 +33,7 @@ class CaptureSummary;
 class LaCaptureWindow;
 class ZUV_LaConvertWfmThread;
 class SWFilterThread;
+class LaLogStatusView;
 class QDialog;
 class VirtualMultiTrig_UI;
 struct LaQuickEnvSetting;
@@ -232,6 +233,20 @@ public:
     // Where the worker keeps its block files; empty: the program's temporary folder.
     void SetSWFilterFolder(const QString &folder) { m_strSWFilterFolder = folder; }
 
+    // ---- Stream-to-disk logging (ZUV_LaCaptureLogger.cpp) ----
+    // Starts the run time's logger on instrument 0; false when the capture did not start.
+    bool StartLogger();
+    // The user block the logger file keeps: the window's settings, the wide flag, and the
+    // instruments' 512-byte analog calibration records behind tag 0x20200811 and their count.
+    QByteArray BuildLoggerUserBlock();
+    // The status timer's poll in storage mode 2.
+    void PollLogger();
+    // The next bytes of the logger file the file functions opened.
+    bool ReadLogData(char *buffer, quint64 *len);
+    // The path the logger gave its file.
+    const QString &LoggerFilePath() const { return m_strLoggerFile; }
+    void SetLoggerFolder(const QString &folder) { m_strLoggerDir = folder; }
+
     // ---- Stacked oscilloscope (ZUV_LaCaptureDso.cpp) ----
     // Arms the linked scope for the next run (or polls its arm status once armed).
     void ArmDso();
@@ -345,6 +360,9 @@ public slots:
     void on_ThreadFinish();
     void on_setRepeatCapture(bool fRepeatCapture) { m_fRepeatCapture = fRepeatCapture; }
     void CheckDsoReady();
+    // The logger status dialog's buttons.
+    void onLaLogStop();
+    void onLaLogCancel();
     // The stacking dialog, and the driver taken over or dropped.
     void on_ConnectDSO();
 
@@ -521,5 +539,7 @@ private:
     qint64 m_i64SWSize = 0;
     QString m_strSWFilterFolder;
     std::unique_ptr<SWFilterThread> m_pSWFilter;
+    QString m_strLoggerFile;
+    std::unique_ptr<LaLogStatusView> m_pLogStatus; // made at the first logger start
     QPointer<ZUV_LaConvertWfmThread> m_pThread; // the conversion under way, deleted when it ends
 };
