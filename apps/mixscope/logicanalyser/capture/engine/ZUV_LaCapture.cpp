@@ -1503,16 +1503,8 @@ void ZUV_LaCapture::LoadAnalogCabInfoFile(uint8_t *record, int index)
 
 // ---- Conversion ------------------------------------------------------------------------------
 
-void ZUV_LaCapture::StartConversion()
+void ZUV_LaCapture::ConfigureConversion(ZUV_LaConvertWfmThread &thread)
 {
-    if (m_fAbort)
-        return;
-    if (m_CaptureBuffer.empty() || !m_pCaptureLists) {
-        emit UpdateCaptureProgress(0.0, kFlagFinished);
-        emit ClearRunning();
-        return;
-    }
-    auto *thread = new ZUV_LaConvertWfmThread;
     ZUV_LaConvertWfmThread::Setup s;
     s.series = m_fSeries;
     s.dataBuffer = reinterpret_cast<char *>(m_CaptureBuffer.data());
@@ -1572,7 +1564,20 @@ void ZUV_LaCapture::StartConversion()
             const SeriesCal c = SeriesChannelCal(ch);
             s.seriesCal[ch] = {c.gain, c.zero, c.offset, c.probe, c.flags};
         }
-    thread->Configure(s);
+    thread.Configure(s);
+}
+
+void ZUV_LaCapture::StartConversion()
+{
+    if (m_fAbort)
+        return;
+    if (m_CaptureBuffer.empty() || !m_pCaptureLists) {
+        emit UpdateCaptureProgress(0.0, kFlagFinished);
+        emit ClearRunning();
+        return;
+    }
+    auto *thread = new ZUV_LaConvertWfmThread;
+    ConfigureConversion(*thread);
     connect(thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, this, &ZUV_LaCapture::on_UpdateTrigPos);
     connect(thread, &ZUV_LaConvertWfmThread::Done, this, &ZUV_LaCapture::on_ThreadFinish);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

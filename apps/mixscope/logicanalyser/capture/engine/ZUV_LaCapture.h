@@ -234,6 +234,10 @@ public:
     void SetSWFilterFolder(const QString &folder) { m_strSWFilterFolder = folder; }
 
     // ---- Stream-to-disk logging (ZUV_LaCaptureLogger.cpp) ----
+    // Converts a logger file into the lists on the calling thread; userParams is the file's
+    // user block (calibration records), value the byte count handed to the conversion.
+    bool ConvertLoggerFile(const QString &path, CaptureLists *lists, quint64 value, const QByteArray &userParams,
+                           quint64 startTime);
     // Starts the run time's logger on instrument 0; false when the capture did not start.
     bool StartLogger();
     // The user block the logger file keeps: the window's settings, the wide flag, and the
@@ -393,6 +397,8 @@ private:
     // The data are ready: with an enabled stacked scope, wait for its acquisition and read it.
     void WaitForScope(double *p, int *f);
     void DropDso();
+    // The conversion's inputs from this controller's capture.
+    void ConfigureConversion(ZUV_LaConvertWfmThread &thread);
     // The software filter's worker, its signals connected once for all its runs.
     void CreateSWFilter();
 

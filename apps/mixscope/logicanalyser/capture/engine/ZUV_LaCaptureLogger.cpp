@@ -5,6 +5,7 @@
 
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaLogStatusDoor.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/stream/jXDataStream.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -29,6 +31,7 @@ constexpr uint64_t kSplitSize = 3145728000ull;   // 3000 MiB per part of the log
 constexpr int64_t kReadLimit = 4194304000ll;     // 4000 MiB: the most a capture reads of a file
 constexpr int kMaxLeadingZeros = 80;
 constexpr int kLogFinished = 4;
+constexpr int kHeaderDepthOffset = 72; // the logger header's 64-bit memory depth
 
 bool RunningState(int32_t st) { return (st >= 0 && st <= 3) || st == 6; }
 
@@ -172,3 +175,55 @@ void ZUV_LaCapture::onLaLogStop()
 }
 
 void ZUV_LaCapture::onLaLogCancel() { RL::laLogCancel(m_uiSlot[0]); }
+
+bool ZUV_LaCapture::ConvertLoggerFile(const QString &path, CaptureLists *lists, quint64 value,
+                                      const QByteArray &userParams, quint64 startTime)
+{
+    if (m_fAbort)
+        return false;
+    m_fLoading = true;
+    m_fSWNewData = true;
+    m_CaptureBuffer.assign(size_t(kWorkBufferSize), 0);
+    m_iLaWorkMode = LA_WORK_PC_DISK;
+    ZUV_LaConvertWfmThread thread;
+    CaptureLists *own = m_pCaptureLists;
+    m_pCaptureLists = lists;
+    const int devices = m_iDevCnt;
+    m_iDevCnt = 1;
+    ConfigureConversion(thread);
+    m_iDevCnt = devices;
+    m_pCaptureLists = own;
+    ZUV_LaConvertWfmThread::Setup s = thread.Configuration();
+    s.lists = lists;
+    s.deviceCount = 1;
+    s.validBytes = value;
+    if (!userParams.isEmpty()) {
+        // The file's own calibration records: as many as it counts and the bytes hold, at most
+        // one per instrument slot.
+        QByteArray bytes = userParams;
+        jXDataStream in(&bytes, QIODevice::ReadOnly);
+        qint32 tag = 0, count = 0;
+        in >> tag >> count;
+        const int n = std::clamp<qint32>(count, 0, kMaxDevices);
+        for (uint8_t(*table)[512] : {s.calibration, s.correction})
+            for (int k = 0; k < n && !in.atEnd(); ++k) {
+                uint8_t record[kCabInfoSize];
+                if (in.readRawData(reinterpret_cast<char *>(record), kCabInfoSize) != kCabInfoSize)
+                    break;
+                std::memcpy(table[k], record, kCabInfoSize);
+            }
+    }
+    m_i64ReadPos[0] = 0;
+    RL::laLogReadFile(path.toLocal8Bit().constData());
+    uint8_t header[kLogInfoSize] = {};
+    RL::laLogReadHeader(header, kLogInfoSize);
+    m_i64MemoryDepth = qFromLittleEndian<qint64>(header + kHeaderDepthOffset);
+    s.memoryDepth = static_cast<uint64_t>(m_i64MemoryDepth);
+    thread.Configure(s);
+    thread.RunHere();
+    m_u64StartTime = startTime;
+    m_fLoading = false;
+    m_CaptureBuffer.clear();
+    m_CaptureBuffer.shrink_to_fit();
+    return true;
+}

@@ -1,6 +1,8 @@
 // Stream-to-disk logging on the recording stand-in run time: the start sequence, the user block
 // handed to the logger, the status dialog (scripted) with its timed stop on the test clock, the
 // end of a log (opened, not opened, deleted), the folder that cannot be made and the reads.
+#include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/convert/tests/ListEntries.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaLogStatusDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -288,4 +291,37 @@ TEST_F(Logger, FirstReadDropsWholeGroupsOfLeadingZeros)
     len = 100;
     EXPECT_FALSE(c->ReadCaptureData(buffer.data(), &len)); // a short read ends the file
     EXPECT_EQ(len, 64u);
+}
+
+TEST_F(Logger, LoggerFileConvertsOnTheCallingThread)
+{
+    ZUV_LaCapture c(&loggerWindow);
+    c.ApplyCaptureConfig(DeviceRamConfig(0xFFFF, 0)); // 16 channels at 100 MHz
+    uint8_t header[152] = {};
+    qToLittleEndian<qint64>(int64_t(64) << 20, header + 72);
+    standIn.setBytes("laLogReadHeader", -1, header, 152);
+    std::vector<uint32_t> words(1000, 0x12341234u); // 2000 samples of 0x1234 at 100 MHz
+    for (size_t i = 500; i < 1000; ++i)
+        words[i] = 0x00050005u;
+    standIn.setBytes("laLogReadData", -1, words.data(), int32_t(words.size() * 4));
+    QByteArray user;
+    {
+        jXDataStream out(&user, QIODevice::WriteOnly);
+        out << quint32(0x20200811) << qint32(1);
+        out.writeRawData(QByteArray(512, '\x11').constData(), 512);
+    }
+    CaptureLists lists;
+    ASSERT_TRUE(c.ConvertLoggerFile(dir.filePath("a.jxl"), &lists, words.size() * 4, user, 1700000000000ull));
+    EXPECT_TRUE(Called("laLogReadFile(\"" + dir.filePath("a.jxl").toStdString() + "\")"));
+    EXPECT_EQ(c.MemoryDepth(), int64_t(64) << 20);
+    EXPECT_EQ(c.LaWorkMode(), LA_WORK_PC_DISK);
+    EXPECT_EQ(c.StartTime(), 1700000000000ull);
+    EXPECT_TRUE(c.NewCaptureData());
+    // The streamed words' two levels, in order, and the closing sample of the last.
+    const std::vector<ListEntry> entries = ListEntries(lists);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], (ListEntry{0, 0x1234}));
+    EXPECT_EQ(entries[1].value, 5u);
+    EXPECT_EQ(entries[2].value, 5u);
+    EXPECT_EQ(entries[2].ts - entries[1].ts, 1000u * 10000u); // the 1000 samples of 5
 }
