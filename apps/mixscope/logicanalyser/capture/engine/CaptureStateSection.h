@@ -59,6 +59,25 @@ struct CaptureSettings
     LP4W_DSO_CH_CFG chCfg = {};
 };
 
+// What a file of the older format gives the controller (its reader fills it).
+struct OldFileSettings
+{
+    qint32 channelCount = 0;
+    qint64 sampleRate = 0;
+    qint32 thresholdCount = 0;       // at most 16 are taken
+    qint32 thresholds[16] = {};      // mV
+    qint64 memoryDepth = 0;          // bytes
+    qint32 clockMode = 0;
+    jx::triggers::ClauseTrigRecord trig = {};
+    uint8_t hwGlitch[kHwGlitchBytes] = {};
+    uint8_t swFilter[kSwFilterBytes] = {};
+    double extClk = 200.0;
+    qint32 extClkUnit = 2;
+    QString loggerDir;
+    qint32 laWorkMode = 0;
+    const TrigSettingTable *table = nullptr; // null: the controller's table stays
+};
+
 // Items S1 to S29 (or S1 to S24 for a default section) as a plain big-endian Qt data stream;
 // without a table the block holds an empty one.
 QByteArray WriteSettingsBlock(const CaptureSettings &s, const TrigSettingTable *table, bool fFull = true);

@@ -41,6 +41,7 @@ struct QuickEnvSetting;
 struct TrigTypeEntry;
 namespace capstate {
 struct CaptureSettings;
+struct OldFileSettings;
 }
 
 // A protocol analyser's default trigger for protocol iProtocolId as a logic-analyser trigger
@@ -188,6 +189,8 @@ public:
     // its trigger record), 257 for the other caller (modeId 2730, threshold 1600).
     static void WriteDefaultState(jXDataStream *pStream, int32_t tag, uint32_t modeId, int32_t threshold,
                                   int64_t rate, const jx::triggers::ClauseTrigRecord *trig);
+    // Takes the settings of a file of the older format and tells the window, as a load does.
+    void ApplyOldFileSettings(const capstate::OldFileSettings &record);
     // The analog records of the window's swap file; with fFree they are released once written.
     void SaveAnalogData(jXDataStream *pStream, bool fFree, int *piProgress);
     // A count of 0 or less keeps the records held; false, changing nothing, on a short stream.

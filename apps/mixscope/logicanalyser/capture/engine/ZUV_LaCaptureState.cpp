@@ -268,6 +268,32 @@ bool ZUV_LaCapture::LoadCaptureState(jXDataStream *pStream, int *piProgress)
     return true;
 }
 
+void ZUV_LaCapture::ApplyOldFileSettings(const OldFileSettings &f)
+{
+    m_iDsoSel = 0;
+    m_ui32ZuvWorkMode = 0;
+    // Older files kept every channel at the lower rates and a channel count only above them.
+    if (f.channelCount > 15 || f.sampleRate <= 200000000)
+        m_iLASel = 0xFFFFFFFFu;
+    else
+        m_iLASel = f.channelCount <= 0 ? 0u : (1u << f.channelCount) - 1u;
+    const int n = std::clamp<qint32>(f.thresholdCount, 0, 16);
+    std::copy(f.thresholds, f.thresholds + n, m_i32Threshold);
+    m_i64MemoryDepth = f.memoryDepth;
+    m_i32ClockMode = f.clockMode;
+    m_Trig = f.trig;
+    m_i64SampleRate = f.sampleRate;
+    std::memcpy(m_GlitchFilter, f.hwGlitch, sizeof m_GlitchFilter);
+    std::memcpy(m_SWFilterSetting, f.swFilter, sizeof m_SWFilterSetting);
+    m_dbExtClk = f.extClk;
+    m_iExtClkUnit = f.extClkUnit;
+    m_strLoggerDir = f.loggerDir;
+    m_iLaWorkMode = f.laWorkMode;
+    if (f.table)
+        m_TrigTable.CopyFrom(*f.table);
+    AnnounceLoadedState(false);
+}
+
 void ZUV_LaCapture::AnnounceLoadedState(bool fStoreTrig)
 {
     LaCaptureConfig config;

@@ -1,6 +1,7 @@
 // The controller's section of project files: written to real files and read item by item by an
 // independent Python reader, older and damaged sections written by a Python writer and loaded,
 // the default section, the channel masks of a narrower instrument and the swap-file records.
+#include "apps/mixscope/logicanalyser/capture/engine/CaptureStateSection.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "core/stream/jXDataStream.h"
@@ -478,4 +479,42 @@ TEST_F(CaptureStateFile, SwapFileRecordsRoundTripAndAnEmptyCountKeepsThem)
     EXPECT_EQ(c->StackedScopeData().size(), 2u);
     c->GetSeriesAnalogData(&n);
     EXPECT_EQ(n, 3);
+}
+
+TEST_F(CaptureStateFile, OlderFormatSettingsAreTakenAndAnnounced)
+{
+    struct Case {
+        int32_t channels;
+        int64_t rate;
+        uint32_t wantLa;
+    };
+    for (const Case &k : {Case{8, 500000000, 0xFF}, Case{16, 500000000, 0xFFFFFFFF}, Case{4, 200000000, 0xFFFFFFFF}}) {
+        ZUV_LaCapture c(&window);
+        capstate::OldFileSettings f;
+        f.channelCount = k.channels;
+        f.sampleRate = k.rate;
+        f.thresholdCount = 20; // more than the controller keeps
+        for (int i = 0; i < 16; ++i)
+            f.thresholds[i] = 700 + i;
+        f.memoryDepth = int64_t(32) << 20;
+        f.trig.trigType = 2;
+        f.trig.sampleRate = uint64_t(k.rate);
+        f.hwGlitch[16] = 3;
+        f.laWorkMode = LA_WORK_DEVICE_RAM;
+        TrigSettingTable table;
+        jx::triggers::ClauseTrigRecord r = f.trig;
+        table.SetRecord(2, &r);
+        f.table = &table;
+        QSignalSpy memory(&c, &ZUV_LaCapture::sig_UpdateMemory);
+        c.ApplyOldFileSettings(f);
+        EXPECT_EQ(c.LaSel(), k.wantLa);
+        EXPECT_EQ(c.DsoSel(), 0u);
+        EXPECT_EQ(c.Thresholds()[15], 715);
+        EXPECT_EQ(c.MemoryDepth(), int64_t(32) << 20);
+        EXPECT_EQ(c.CurrentTrigger().trigType, 2u);
+        EXPECT_EQ(c.GlitchFilter()[16], 3);
+        EXPECT_EQ(c.TrigTable().Entry(2).trigType, 2u);
+        ASSERT_EQ(memory.count(), 1);
+        EXPECT_EQ(memory[0][0].toInt(), 32);
+    }
 }
