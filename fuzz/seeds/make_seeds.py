@@ -787,6 +787,22 @@ def import_text_seeds():
     }
 
 
+def capture_section_seeds():
+    """Capture-controller sections from the controller's own test writer (uncompressed, option
+    byte 0): the older versions and the damaged counts."""
+    import subprocess
+    import tempfile
+    script = os.path.join(ROOT, 'apps/mixscope/logicanalyser/capture/engine/tests/capture_section.py')
+    seeds = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for case in ('v101', 'v102', 'v103', 'v105', 'truncated', 'records2g', 'samples2g'):
+            out = os.path.join(tmp, case + '.bin')
+            subprocess.run([sys.executable, script, 'write', out, case], check=True)
+            with open(out, 'rb') as f:
+                seeds['section-' + case] = b'\x00' + f.read()
+    return seeds
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -816,6 +832,7 @@ TARGETS = {
     'fuzz_sdk_ini': lambda: text_seeds(SDK_INI_SEEDS),
     'fuzz_custrpt': custrpt_seeds,
     'fuzz_import_text': import_text_seeds,
+    'fuzz_capture_section': capture_section_seeds,
 }
 
 

@@ -11,6 +11,7 @@
 class QWidget;
 
 class LaLabelSource;
+class jXDataStream;
 struct CHINFO;
 
 class LaCaptureWindow
@@ -33,6 +34,13 @@ public:
     virtual QWidget *DialogParent() = 0;
     // The channel labels the channel-trigger dialogs offer; none unless the window has them.
     virtual LaLabelSource *LabelSource() { return nullptr; }
+    // The window's settings as its own settings save writes them (the logger file keeps them).
+    virtual void SaveSettings(jXDataStream &) {}
+    // The window's flag that the next logger file is not opened, and its clearing.
+    virtual bool DoNotOpenLoggerFile() { return false; }
+    virtual void ClearDoNotOpenLoggerFile() {}
+    // Asks the main window to open a file as a capture.
+    virtual void OpenFile(const QString &) {}
     // The waveform view's channel labels, in their order; none unless the window has them.
     virtual QList<const CHINFO *> ChannelLabels() { return {}; }
 };

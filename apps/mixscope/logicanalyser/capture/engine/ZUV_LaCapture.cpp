@@ -1,4 +1,6 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/LaLogStatusDoor.h"
+#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
@@ -137,6 +139,7 @@ ZUV_LaCapture::ZUV_LaCapture(LaCaptureWindow *window) : m_pWindow(window)
     m_strLoggerDir = WorkingFolder();
     connect(&m_StatusTimer, &QTimer::timeout, this, &ZUV_LaCapture::on_CheckDataReady);
     connect(&m_DsoReadyTimer, &QTimer::timeout, this, &ZUV_LaCapture::CheckDsoReady);
+    CreateSWFilter();
 }
 
 // A conversion still running reads this controller's buffer and positions: it ends first.
@@ -500,15 +503,9 @@ void ZUV_LaCapture::FillCaptureConfig(LaCaptureConfig *record)
 void ZUV_LaCapture::BeginCapture()
 {
     emit SetRunning();
+    ArmDso();
     m_DsoReadyTimer.start(kDsoReadyPollMs);
     m_i64RunSampleRate = m_i64SampleRate;
-}
-
-// No stacked oscilloscope is linked to this controller: the run starts at the first tick.
-void ZUV_LaCapture::CheckDsoReady()
-{
-    m_DsoReadyTimer.stop();
-    RunCapture();
 }
 
 // A start that did not start still ends the run the window began.
@@ -606,8 +603,8 @@ bool ZUV_LaCapture::RunCapture()
             started = StartDeviceRam();
         else if (ActiveWorkMode() == LA_WORK_PC_RAM)
             started = StartReadThread();
-        else
-            started = false; // the logger is started by its own dialog, not by this controller
+        else if (ActiveWorkMode() == LA_WORK_PC_DISK)
+            started = StartLogger();
         if (!started) {
             if (!m_fStopRequested)
                 StartFailed();
@@ -910,6 +907,8 @@ void ZUV_LaCapture::on_CheckDataReady()
         PollDeviceRam();
     else if (ActiveWorkMode() == LA_WORK_PC_RAM)
         PollReadThread();
+    else if (ActiveWorkMode() == LA_WORK_PC_DISK)
+        PollLogger();
     m_fPolling = false;
 }
 
@@ -1043,7 +1042,7 @@ void ZUV_LaCapture::PollDeviceRam()
         StartConversion();
         return;
     }
-    m_fScopeDone = true;
+    WaitForScope(&p, &f);
     emit UpdateCaptureProgress(p, f);
 }
 
@@ -1102,7 +1101,10 @@ void ZUV_LaCapture::PollReadThread()
             StartConversion();
             return;
         }
-        m_fScopeDone = true;
+        double p = progress;
+        WaitForScope(&p, &f);
+        emit UpdateCaptureProgress(p, f);
+        return;
     }
     emit UpdateCaptureProgress(progress, f);
 }
@@ -1275,6 +1277,8 @@ bool ZUV_LaCapture::ReadCaptureData(char *buffer, quint64 *len)
 {
     if (!buffer || !len)
         return false;
+    if (IsLoggerMode())
+        return ReadLogData(buffer, len);
     if (!m_DemoWords.empty()) {
         const size_t left = m_DemoWords.size() - std::min(m_DemoReadPos, m_DemoWords.size());
         const size_t n = std::min<size_t>(left, static_cast<size_t>(*len));
@@ -1341,6 +1345,8 @@ bool ZUV_LaCapture::ReadCaptureData(char *buffer, quint64 *len)
 
 bool ZUV_LaCapture::ReadDeviceData(int index, char *buffer, quint64 *len)
 {
+    if (IsLoggerMode() && index == 0 && buffer && len)
+        return ReadLogData(buffer, len);
     if (!buffer || !len || index < 0 || index >= kMaxDevices || m_iLaWorkMode != LA_WORK_DEVICE_RAM) {
         if (len)
             *len = 0;
@@ -1367,6 +1373,14 @@ void ZUV_LaCapture::ReportReadDone() { emit UpdateCaptureProgress(1.0, kFlagStre
 
 void ZUV_LaCapture::StopCapture()
 {
+    // A log is stopped through its status dialog's button, as the user would.
+    if (IsLoggerMode() && m_fRunning) {
+        if (m_pLogStatus)
+            m_pLogStatus->PressStop();
+        else
+            onLaLogStop();
+        return;
+    }
     if (!m_fRunning) {
         if (m_fStopRequested && m_fDataReady) {
             if (m_fDrain)
@@ -1489,16 +1503,8 @@ void ZUV_LaCapture::LoadAnalogCabInfoFile(uint8_t *record, int index)
 
 // ---- Conversion ------------------------------------------------------------------------------
 
-void ZUV_LaCapture::StartConversion()
+void ZUV_LaCapture::ConfigureConversion(ZUV_LaConvertWfmThread &thread)
 {
-    if (m_fAbort)
-        return;
-    if (m_CaptureBuffer.empty() || !m_pCaptureLists) {
-        emit UpdateCaptureProgress(0.0, kFlagFinished);
-        emit ClearRunning();
-        return;
-    }
-    auto *thread = new ZUV_LaConvertWfmThread;
     ZUV_LaConvertWfmThread::Setup s;
     s.series = m_fSeries;
     s.dataBuffer = reinterpret_cast<char *>(m_CaptureBuffer.data());
@@ -1558,7 +1564,20 @@ void ZUV_LaCapture::StartConversion()
             const SeriesCal c = SeriesChannelCal(ch);
             s.seriesCal[ch] = {c.gain, c.zero, c.offset, c.probe, c.flags};
         }
-    thread->Configure(s);
+    thread.Configure(s);
+}
+
+void ZUV_LaCapture::StartConversion()
+{
+    if (m_fAbort)
+        return;
+    if (m_CaptureBuffer.empty() || !m_pCaptureLists) {
+        emit UpdateCaptureProgress(0.0, kFlagFinished);
+        emit ClearRunning();
+        return;
+    }
+    auto *thread = new ZUV_LaConvertWfmThread;
+    ConfigureConversion(*thread);
     connect(thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, this, &ZUV_LaCapture::on_UpdateTrigPos);
     connect(thread, &ZUV_LaConvertWfmThread::Done, this, &ZUV_LaCapture::on_ThreadFinish);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/TrigSettingTable.h"
 #include "apps/mixscope/logicanalyser/capture/engine/CaptureSettingItem.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
+#include "apps/mixscope/stacking/dso/StackDso.h"
 #include "common/triggers/ClauseTrigRecord.h"
 
 #include <QObject>
@@ -26,15 +27,22 @@
 #include <vector>
 
 class AnalogEnvelopeLists;
+class jXDataStream;
 class CaptureLists;
 class CaptureSummary;
 class LaCaptureWindow;
 class ZUV_LaConvertWfmThread;
+class SWFilterThread;
+class LaLogStatusView;
 class QDialog;
 class VirtualMultiTrig_UI;
 struct LaQuickEnvSetting;
 struct QuickEnvSetting;
 struct TrigTypeEntry;
+namespace capstate {
+struct CaptureSettings;
+struct OldFileSettings;
+}
 
 // A protocol analyser's default trigger for protocol iProtocolId as a logic-analyser trigger
 // record (its trigger type, rate and the accepted bit); an unknown protocol gives type 0. The
@@ -168,6 +176,102 @@ public:
     // The 512-byte record kept for instrument `index` in its settings file; zero when none.
     void LoadAnalogCabInfoFile(uint8_t *record, int index);
 
+    // ---- Capture state in project files (ZUV_LaCaptureState.cpp) ----
+    // The controller's section of the window's project, waveform and settings files. With
+    // fNoData no records or samples are written; with i64Start and i64End both other than -1
+    // the series samples of that range only.
+    void SaveCaptureState(jXDataStream *pStream, int *piProgress, bool fNoData, qint64 i64Start = -1,
+                          qint64 i64End = -1);
+    // Reads a section of any version the suite wrote. False, with the controller unchanged, when
+    // the section is cut short or holds fewer records or samples than it counts.
+    bool LoadCaptureState(jXDataStream *pStream, int *piProgress);
+    // The section for data that no controller captured: tag 514 for the window's own save (with
+    // its trigger record), 257 for the other caller (modeId 2730, threshold 1600).
+    static void WriteDefaultState(jXDataStream *pStream, int32_t tag, uint32_t modeId, int32_t threshold,
+                                  int64_t rate, const jx::triggers::ClauseTrigRecord *trig);
+    // Takes the settings of a file of the older format and tells the window, as a load does.
+    void ApplyOldFileSettings(const capstate::OldFileSettings &record);
+    // The analog records of the window's swap file; with fFree they are released once written.
+    void SaveAnalogData(jXDataStream *pStream, bool fFree, int *piProgress);
+    // A count of 0 or less keeps the records held; false, changing nothing, on a short stream.
+    bool LoadAnalogData(jXDataStream *pStream, int *piProgress);
+    // The stacked oscilloscope's channel records of the last capture, its rate and its name text.
+    const std::vector<AnalogChannelData> &StackedScopeData() const { return m_DsoData; }
+    void SetStackedScopeData(std::vector<AnalogChannelData> records, int64_t rate, const QByteArray &info);
+    int64_t StackedScopeRate() const { return m_i64StackSampleRate; }
+    const QByteArray &StackedScopeInfo() const { return m_strDsoInfo; }
+    // The software glitch filter's setting: 32 channels x 4 flag bytes, then 32 bytes kept with it.
+    uint8_t *SWFilterSetting() { return m_SWFilterSetting; }
+    void SetTimedCapture(bool fTimed, int32_t lengthMs)
+    {
+        m_fTimedCapture = fTimed;
+        m_iTimedLength = lengthMs;
+    }
+    bool TimedCapture() const { return m_fTimedCapture; }
+    int32_t TimedLength() const { return m_iTimedLength; }
+    void SetCaptureTimes(quint64 start, quint64 trigger, quint64 stop)
+    {
+        m_u64StartTime = start;
+        m_u64TrigTime = trigger;
+        m_u64StopTime = stop;
+    }
+    quint64 StartTime() const { return m_u64StartTime; }
+    double ExtClock(int32_t *unit) const
+    {
+        if (unit)
+            *unit = m_iExtClkUnit;
+        return m_dbExtClk;
+    }
+
+    // ---- Glitch filters (ZUV_LaCaptureGlitch.cpp) ----
+    // The window says capture data exist, and that they were newly captured or loaded.
+    void SetCaptureDataPresent(bool fPresent) { m_fDataPresent = fPresent; }
+    void SetNewCaptureData(bool fNew) { m_fSWNewData = fNew; }
+    bool NewCaptureData() const { return m_fSWNewData; }
+    bool SWFilterActive() const { return m_fSWFilterActive; }
+    int32_t SWFilterType() const { return m_iSWFilterType; }
+    double SWFilterParameter() const { return m_dbSWFilterPara; }
+    // The filter worker, created with the controller and reused for every run.
+    SWFilterThread &SWFilter() { return *m_pSWFilter; }
+    // Where the worker keeps its block files; empty: the program's temporary folder.
+    void SetSWFilterFolder(const QString &folder) { m_strSWFilterFolder = folder; }
+
+    // ---- Stream-to-disk logging (ZUV_LaCaptureLogger.cpp) ----
+    // Converts a logger file into the lists on the calling thread; userParams is the file's
+    // user block (calibration records), value the byte count handed to the conversion.
+    bool ConvertLoggerFile(const QString &path, CaptureLists *lists, quint64 value, const QByteArray &userParams,
+                           quint64 startTime);
+    // Starts the run time's logger on instrument 0; false when the capture did not start.
+    bool StartLogger();
+    // The user block the logger file keeps: the window's settings, the wide flag, and the
+    // instruments' 512-byte analog calibration records behind tag 0x20200811 and their count.
+    QByteArray BuildLoggerUserBlock();
+    // The status timer's poll in storage mode 2.
+    void PollLogger();
+    // The next bytes of the logger file the file functions opened.
+    bool ReadLogData(char *buffer, quint64 *len);
+    // The path the logger gave its file.
+    const QString &LoggerFilePath() const { return m_strLoggerFile; }
+    void SetLoggerFolder(const QString &folder) { m_strLoggerDir = folder; }
+
+    // ---- Stacked oscilloscope (ZUV_LaCaptureDso.cpp) ----
+    // Arms the linked scope for the next run (or polls its arm status once armed).
+    void ArmDso();
+    // The linked scope has its acquisition, or 2000 ms have passed since a stop request.
+    bool IsDsoDone();
+    // Reads the scope's channels into the stacked-scope records.
+    void FetchDsoData();
+    // The stacked-scope records of the last capture and their count.
+    AnalogChannelData *GetDsoChannelData(int *piCount);
+    // The driver this controller is linked to, null once anyone deleted or replaced it.
+    StackDso *Dso() const;
+    bool DsoEnabled() const { return m_fDsoEnabled; }
+    // The scope-ready timer runs: the start waits for the stacked scope.
+    bool IsWaitingForDso() const { return m_DsoReadyTimer.isActive(); }
+    int DsoChannelCount() const { return m_iDsoChannels; }
+    int DsoHalfCount() const { return m_iDsoHalf; }
+    const StackDsoSettings &DsoSettings() const { return m_DsoSettings; }
+
     // ---- Accessors ----
     int64_t GetCaptureSampleRate() const { return m_i64RunSampleRate ? m_i64RunSampleRate : m_i64SampleRate; }
     int64_t GetSampleRate(bool fRun) const { return fRun ? m_i64RunSampleRate : m_i64SampleRate; }
@@ -237,6 +341,10 @@ signals:
     void sig_UpdateZuvChMask(int iLASel, int iDsoSel, int iDevCnt);
     void sig_UpdateZD5TDsoChCfg(LP4W_DSO_CH_CFG *pZD5TChCfg);
     void sig_UpdateMemory(int iMemoryMB);
+    // The stacked oscilloscope's name text and channel count (empty and 0 when none).
+    void sig_UpdateDsoInfo(QString strSN, int iChNum);
+    void sig_SWFilterDisplayUpdate(QString strText);
+    void sig_UpdateWFTConvertProgress(double dbProgress, int iFlag);
 
 public slots:
     // Makes a trigger type current: through a signal its dialog is shown (the sender is its
@@ -259,8 +367,44 @@ public slots:
     void on_ThreadFinish();
     void on_setRepeatCapture(bool fRepeatCapture) { m_fRepeatCapture = fRepeatCapture; }
     void CheckDsoReady();
+    // The logger status dialog's buttons.
+    void onLaLogStop();
+    void onLaLogCancel();
+    // The stacking dialog, and the driver taken over or dropped.
+    void on_ConnectDSO();
+
+    // Glitch filters: the hardware filter's dialog, the software filter's dialog and run.
+    void onGlitchFilterChanged(QWidget *pWidget);
+    void onSWGlitchFilterChanged(QWidget *pWidget);
+    // True when any of the 128 flag bytes is set (also in *fEnable when given).
+    bool onCheckSWFilterSetting(bool *fEnable);
+    // Takes 128 flag bytes (32 channels x 4), the width unit and value, and runs the filter
+    // when capture data call for it.
+    void onSWFilterUpdate(const quint8 *pFlags, int iType, double dPara);
+    void on_UpdateSWFilter();
+    // "<value> <unit>", the value in the general number format.
+    QString onCalSWGlitchFilterDisplay() const;
+    void onSWFilterInitProcessing();
+    void onSWFilterLoadProcessing(double dbProgress);
+    void onSWFilterSaveProcessing(double dbProgress);
+    void onSWFilterReplaceProcessing(double dbProgress);
+    void onSWFilterUpdateSize(qint64 iSize);
+    void onSWFilterFinishProcessing();
 
 private:
+    // The settings block of the section from the controller's members, and back.
+    void GetStateSettings(capstate::CaptureSettings *s) const;
+    void PutStateSettings(const capstate::CaptureSettings &s);
+    // Limits the masks to the instrument and tells the window all a load changed.
+    void AnnounceLoadedState(bool fStoreTrig);
+    // The data are ready: with an enabled stacked scope, wait for its acquisition and read it.
+    void WaitForScope(double *p, int *f);
+    void DropDso();
+    // The conversion's inputs from this controller's capture.
+    void ConfigureConversion(ZUV_LaConvertWfmThread &thread);
+    // The software filter's worker, its signals connected once for all its runs.
+    void CreateSWFilter();
+
     // Trigger selection helpers (ZUV_LaCaptureTrigger.cpp).
     std::unique_ptr<QDialog> BuildTrigDialog(const TrigTypeEntry &entry, QWidget *parent);
     void MakeStandardLaBlock();
@@ -269,6 +413,9 @@ private:
     // The dialog's state-mode clock and whether it supplies one.
     void TakeStateClock(VirtualMultiTrig_UI &dialog);
     void EmitGlitchFilter(int64_t rate);
+    // The rounded logic rate, or the analog rate when analog channels are selected.
+    int64_t GlitchFilterRate() const;
+    void EmitGlitchFilterForSelection();
     void EmitCaptureInfo();
     bool Present() const { return m_uiSlot[0] != kNoSlot; }
     // Samples per clock of the instrument's base clock at a rate (at least 1).
@@ -376,5 +523,32 @@ private:
     int32_t m_i32LastSentThreshold[16] = {}; // what resendChangedThresholds sent last (mV)
     bool m_fConvertLimit = false;
     uint64_t m_u64RingStart = 0, m_u64RingEnd = 0, m_u64RingThird = 0;
+    // The stacked oscilloscope's records of the last capture, its rate, the record marker and
+    // its name text (at most 39 characters in files).
+    std::vector<AnalogChannelData> m_DsoData;
+    StackDsoSettings m_DsoSettings;
+    uint64_t m_u64DsoSerial = 0;       // the current driver's serial when this controller took it
+    bool m_fDsoEnabled = false;
+    int m_iDsoChannels = 0;
+    int m_iDsoHalf = 0;
+    int m_iDsoStatus = 0;              // last arm status; bit 2: armed
+    bool m_fScopeArmed = false;        // the scope was armed for this run
+    int64_t m_i64StackSampleRate = 200000000;
+    int32_t m_i32DsoMarker = 1;
+    QByteArray m_strDsoInfo;
+    uint8_t m_SWFilterSetting[160] = {};
+    int32_t m_iSWFilterType = 0;       // width unit: 0 samples, 1 ms, 2 us, 3 ns
+    double m_dbSWFilterPara = 0.0;     // width in that unit
+    bool m_fSWFilterActive = false;    // a width and at least one flag
+    bool m_fSWFilterChanged = false;   // the dialog was accepted since the last run
+    bool m_fDataPresent = false;
+    bool m_fSWNewData = false;
+    bool m_fSWWidthValid = true;
+    bool m_fSWSizeUpdated = false;
+    qint64 m_i64SWSize = 0;
+    QString m_strSWFilterFolder;
+    std::unique_ptr<SWFilterThread> m_pSWFilter;
+    QString m_strLoggerFile;
+    std::unique_ptr<LaLogStatusView> m_pLogStatus; // made at the first logger start
     QPointer<ZUV_LaConvertWfmThread> m_pThread; // the conversion under way, deleted when it ends
 };

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int64_t kMiB = int64_t(1) << 20;
 constexpr int64_t kDefaultDepth = 262144000; // 250 MiB
-constexpr int64_t kAnalogGlitchRate = 200000000;
 
 // A folder that starts with a drive letter gets a capital one; other paths stay as typed.
 void CapitalDriveLetter(QString &folder)
@@ -66,7 +65,7 @@ void ZUV_LaCapture::onMemoryChanged(QWidget *pWidget)
     const uint32_t type = m_Trig.trigType;
     if (m_i32ClockMode != 0 && type != 0 && type != 2 && type != 3 && type != 4)
         on_TriggerSetting(0);
-    EmitGlitchFilter(m_iDsoSel != 0 ? kAnalogGlitchRate : jx::triggers::RoundSampleRate(m_i64SampleRate));
+    EmitGlitchFilterForSelection();
 }
 
 void ZUV_LaCapture::setLaChannelCount(int n)

@@ -127,6 +127,15 @@ void ZUV_LaCapture::EmitGlitchFilter(int64_t rate)
     emit sig_UpdateGlitchFilterData(m_GlitchFilter, kGlitchFilterMaskBytes, m_GlitchFilter[kGlitchFilterMaskBytes]);
 }
 
+int64_t ZUV_LaCapture::GlitchFilterRate() const
+{
+    // With analog channels the logic side runs at the analog rate.
+    constexpr int64_t kAnalogGlitchRate = 200000000;
+    return m_iDsoSel != 0 ? kAnalogGlitchRate : jx::triggers::RoundSampleRate(m_i64SampleRate);
+}
+
+void ZUV_LaCapture::EmitGlitchFilterForSelection() { EmitGlitchFilter(GlitchFilterRate()); }
+
 void ZUV_LaCapture::EmitCaptureInfo()
 {
     emit sig_UpdateCaptureInfo(&m_Trig, m_iUniqueID, m_i32Threshold, m_i32ClockMode, m_iChWidth, false, false);

@@ -57,6 +57,8 @@ public:
     ~ZUV_LaConvertWfmThread() override;
 
     void Configure(const Setup &setup) { m_Setup = setup; }
+    // The conversion on the calling thread (a file being loaded), instead of start().
+    void RunHere() { run(); }
     const Setup &Configuration() const { return m_Setup; }
 
     // The cascade delay of instrument d's hop at a sample rate, in samples.

@@ -1,0 +1,243 @@
+// The stacked oscilloscope on the controller: the scripted stacking dialog, arming and waiting
+// before a run, the read of the simulated scope's channels, the release of the logic data after
+// a stop, and the one program-wide driver dropped while two controllers share it.
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
+#include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
+#include "testing/stackdso/SimStackDso.h"
+
+#include <QDialog>
+#include <QSignalSpy>
+
+namespace {
+
+class StackedScope : public StandInCapture<::testing::Test>
+{
+protected:
+    void SetUp() override
+    {
+        StandInCapture::SetUp();
+        previous = SetStackDsoDialogRunner([this](StackDsoSettings *s, QWidget *) {
+            ++dialogRuns;
+            if (!accept)
+                return int(QDialog::Rejected);
+            s->brand = brand;
+            s->accepted = brand != kStackBrandNone;
+            s->connected = s->accepted;
+            s->modelName = QStringLiteral("SIM-DSO4");
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        SetStackDsoDialogRunner(previous);
+        DeleteCurrentStackDso();
+        StandInCapture::TearDown();
+    }
+
+    // A driver made current as the stacking dialog's connection test leaves it.
+    SimStackDso *Plug(const SimStackDso::Config &config)
+    {
+        auto driver = std::make_unique<SimStackDso>(config);
+        SimStackDso *raw = driver.get();
+        SetCurrentStackDso(std::move(driver));
+        return raw;
+    }
+
+    std::unique_ptr<ZUV_LaCapture> Linked(int32_t withBrand)
+    {
+        auto c = std::make_unique<ZUV_LaCapture>(&window);
+        brand = withBrand;
+        c->on_ConnectDSO();
+        return c;
+    }
+
+    StackDsoDialogRunner previous;
+    int dialogRuns = 0;
+    bool accept = true;
+    int32_t brand = kStackBrandMirel;
+};
+
+std::vector<int> Flags(const CaptureRecorder &rec)
+{
+    std::vector<int> flags;
+    for (const auto &p : rec.progress)
+        flags.push_back(p.second);
+    return flags;
+}
+
+} // namespace
+
+TEST_F(StackedScope, UnarmedScopeIsPolledEveryTickUntilArmedThenTheRunStarts)
+{
+    SimStackDso::Config config;
+    config.armAfterPolls = 3;
+    SimStackDso *scope = Plug(config);
+    auto c = Linked(kStackBrandMirel);
+    ASSERT_TRUE(c->DsoEnabled());
+    EXPECT_EQ(c->DsoChannelCount(), 4);
+    CaptureRecorder rec(*c);
+    c->BeginCapture();
+    EXPECT_EQ(c->DsoHalfCount(), 2);
+    EXPECT_EQ(scope->calls, (std::vector<std::string>{"clearDataValid", "armSingle"}));
+    for (int tick = 0; tick < 3; ++tick) {
+        ASSERT_TRUE(c->IsWaitingForDso());
+        EXPECT_FALSE(c->IsPolling());
+        c->CheckDsoReady();
+    }
+    EXPECT_EQ(Flags(rec), (std::vector<int>{3, 3, 3}));
+    EXPECT_TRUE(c->IsWaitingForDso());
+    c->CheckDsoReady(); // the third status said armed
+    EXPECT_FALSE(c->IsWaitingForDso());
+    EXPECT_TRUE(c->IsPolling());
+    EXPECT_EQ(std::count(scope->calls.begin(), scope->calls.end(), "status"), 3);
+    EXPECT_EQ(std::count(scope->calls.begin(), scope->calls.end(), "armSingle"), 1);
+    // The logic data are ready at the first poll; the scope has its acquisition too and is read.
+    rec.progress.clear();
+    c->on_CheckDataReady();
+    EXPECT_EQ(Flags(rec), (std::vector<int>{3}));
+    EXPECT_EQ(std::count(scope->calls.begin(), scope->calls.end(), "readWaveforms"), 1);
+    int n = 0;
+    EXPECT_NE(c->GetDsoChannelData(&n), nullptr);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(c->GetDsoChannelData(&n)[3].sampleCount, 16);
+}
+
+TEST_F(StackedScope, ExternalTriggerTypeStartsAtOnce)
+{
+    SimStackDso *scope = Plug({});
+    auto c = Linked(kStackBrandMirel);
+    c->CurrentTrigger().trigType = 7;
+    c->BeginCapture();
+    c->CheckDsoReady();
+    EXPECT_TRUE(c->IsPolling());
+    EXPECT_EQ(scope->calls, (std::vector<std::string>{"clearDataValid"}));
+}
+
+TEST_F(StackedScope, FetchedRecordsHoldTheScopesValues)
+{
+    struct Case {
+        int32_t brand;
+        int length;
+        double trigger;
+        int64_t wantCount, wantBytes;
+        int32_t wantTrigSample;
+    };
+    for (const Case &k : {Case{kStackBrandMirel, 8, 50.0, 16, 16, 4}, Case{kStackBrandGwInstek, 8, 0.0, 8, 16, 4},
+                          Case{kStackBrandTektronix, 1000, 0.0, 1000, 1000, 500},
+                          Case{kStackBrandAgilent, 1000, 100e-9, 1000, 1000, 600}}) {
+        SCOPED_TRACE(k.brand);
+        SimStackDso::Config config;
+        config.brand = k.brand;
+        config.recordLength = k.length;
+        config.triggerPosition = k.trigger;
+        config.probe = {0x80000005u, 10u};
+        config.coupling = {0, 1};
+        config.bwLimit = {0, 1};
+        Plug(config);
+        auto c = Linked(k.brand);
+        c->BeginCapture();
+        c->FetchDsoData();
+        int n = 0;
+        const AnalogChannelData *r = c->GetDsoChannelData(&n);
+        ASSERT_EQ(n, 4);
+        EXPECT_EQ(r[0].probeFactor, 200);
+        EXPECT_EQ(r[0].channelByte, 1);
+        EXPECT_EQ(r[1].probeFactor, 10);
+        EXPECT_EQ(r[1].channelByte, 0);
+        EXPECT_EQ(r[2].probeFactor, 1);
+        EXPECT_EQ(r[0].inputFlags, 2);
+        EXPECT_EQ(r[1].inputFlags, (1 << 2) | 1);
+        EXPECT_EQ(r[1].zeroLevel, 11.0);
+        EXPECT_EQ(r[1].scale, 4.0);
+        EXPECT_EQ(r[1].offset, -0.5);
+        EXPECT_EQ(r[0].reserved, 0.0);
+        EXPECT_EQ(r[1].sampleCount, k.wantCount);
+        EXPECT_EQ(r[1].triggerSample, k.wantTrigSample);
+        EXPECT_EQ(r[1].samplePeriodPs, 1000);
+        EXPECT_EQ(r[1].sourceValue, k.brand);
+        EXPECT_EQ(r[1].flags, 0);
+        ASSERT_EQ(int64_t(r[1].samples.size()) * 2, (k.wantBytes + 1) / 2 * 2);
+        EXPECT_EQ(reinterpret_cast<const uint8_t *>(r[1].samples.data())[k.wantBytes - 1], uint8_t(16 + k.wantBytes - 1));
+    }
+}
+
+TEST_F(StackedScope, LogicDataWaitForTheScopeUntilTwoSecondsAfterAStop)
+{
+    SimStackDso::Config config;
+    config.acquireAfterPolls = 1000000; // never
+    SimStackDso *scope = Plug(config);
+    auto c = Linked(kStackBrandMirel);
+    int vm[8] = {1};
+    c->setVMIndex(vm, 1);
+    LaCaptureConfig ram = DeviceRamConfig(0xFF, 0);
+    c->ApplyCaptureConfig(ram);
+    c->ArmDso();
+    ASSERT_TRUE(c->RunCapture());
+    EXPECT_FALSE(c->IsDsoDone());
+    c->StopCapture();
+    quint64 stop = 0, trigger = 0;
+    c->GetCaptureTimes(&stop, &trigger);
+    const qint64 now = clock.currentDateTime().toMSecsSinceEpoch();
+    ASSERT_LE(now, qint64(stop) + 2000);
+    clock.advance(qint64(stop) + 2000 - now);
+    EXPECT_FALSE(c->IsDsoDone());
+    clock.advance(1);
+    EXPECT_TRUE(c->IsDsoDone());
+    EXPECT_EQ(std::count(scope->calls.begin(), scope->calls.end(), "readWaveforms"), 0);
+}
+
+TEST_F(StackedScope, FailedArmLeavesTheScopeOut)
+{
+    SimStackDso::Config config;
+    config.armSucceeds = false;
+    Plug(config);
+    auto c = Linked(kStackBrandMirel);
+    c->BeginCapture();
+    EXPECT_FALSE(c->DsoEnabled());
+    c->CheckDsoReady();
+    EXPECT_TRUE(c->IsPolling());
+}
+
+TEST_F(StackedScope, StackingSwitchedOffDeletesTheDriverForEveryController)
+{
+    Plug({});
+    auto first = Linked(kStackBrandMirel);
+    auto second = Linked(kStackBrandMirel);
+    ASSERT_EQ(first->Dso(), second->Dso());
+    ASSERT_EQ(SimStackDso::alive, 1);
+    QSignalSpy info(second.get(), &ZUV_LaCapture::sig_UpdateDsoInfo);
+    brand = kStackBrandNone;
+    second->on_ConnectDSO();
+    EXPECT_EQ(SimStackDso::alive, 0);
+    EXPECT_EQ(CurrentStackDso(), nullptr);
+    EXPECT_EQ(first->Dso(), nullptr);
+    EXPECT_EQ(second->Dso(), nullptr);
+    ASSERT_EQ(info.count(), 1);
+    EXPECT_EQ(info[0][0].toString(), QString());
+    EXPECT_EQ(info[0][1].toInt(), 0);
+    // Neither waits for a scope any more.
+    for (ZUV_LaCapture *c : {first.get(), second.get()}) {
+        CaptureRecorder rec(*c);
+        c->BeginCapture();
+        c->CheckDsoReady();
+        EXPECT_TRUE(c->IsPolling());
+        EXPECT_TRUE(Flags(rec).empty());
+    }
+    // A driver connected later is not the one the first controller was linked to.
+    Plug({});
+    EXPECT_EQ(first->Dso(), nullptr);
+}
+
+TEST_F(StackedScope, RejectedDialogWithoutDriverClearsTheInformation)
+{
+    accept = false;
+    ZUV_LaCapture c(&window);
+    QSignalSpy info(&c, &ZUV_LaCapture::sig_UpdateDsoInfo);
+    c.on_ConnectDSO();
+    EXPECT_EQ(dialogRuns, 1);
+    EXPECT_FALSE(c.DsoEnabled());
+    ASSERT_GE(info.count(), 1);
+    EXPECT_EQ(info.last()[0].toString(), QString());
+}
