@@ -2,11 +2,11 @@
 
 #include "apps/scopeapp/remote/RemoteValueTexts.h"
 
+#include "core/format/NumberText.h"
+
 #include <easylogging++.h>
 
-#include <QLocale>
 #include <QMetaObject>
-#include <QRegularExpression>
 
 #include <climits>
 #include <cstdlib>
@@ -121,10 +121,7 @@ int AtoiLatin1(const QString &text)
 
 double AtofLatin1(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? QLocale::c().toDouble(m.capturedRef(1)) : 0.0;
+    return LeadingNumber(text);
 }
 
 bool ReadWholeNumber(const QString &text, int *value)

@@ -115,7 +115,7 @@ ChannelArg ChannelOf(const CtrlPanelParam &param, const QStringList &para, const
 
 // What the C library's atoi reads from the Latin-1 text (saturated instead of undefined).
 int AtoiLatin1(const QString &text);
-// What atof reads: the longest leading decimal number (0 when none), with "." whatever the locale.
+// What atof reads: the leading decimal number (0 when none), with "." whatever the locale.
 double AtofLatin1(const QString &text);
 // A whole decimal number and nothing else.
 bool ReadWholeNumber(const QString &text, int *value);

@@ -156,10 +156,8 @@ int hiResQuery(RemoteInterpreter &in, const QStringList &, const QStringList &, 
 
 int modeQuery(RemoteInterpreter &in, const QStringList &, const QStringList &, QString &reply)
 {
-    const int mode = in.host().ctrlParam().iAcqMode;
-    reply = mode >= 0x200 && mode <= 0x500
-                ? NameOfValue(mode, kAcqModeValues, kAcqModeNames, int(std::size(kAcqModeNames)), QString())
-                : QStringLiteral("SAMPLE");
+    reply = NameOfValue(in.host().ctrlParam().iAcqMode, kAcqModeValues, kAcqModeNames, int(std::size(kAcqModeNames)),
+                        QStringLiteral("SAMPLE"));
     return kText;
 }
 

@@ -108,6 +108,8 @@ TEST_F(SystemCommands, Acquisition)
         {"ACQUIRE:RESOLUTION?", 1, 0, "8bits"},
     });
     EXPECT_EQ(host.notices.back().second, 2);
+    host.settings.iAcqMode = 0x250;  // a record loaded from anywhere
+    run({{"ACQUIRE:MODE?", 1, 0, "SAMPLE"}});
 }
 
 TEST_F(SystemCommands, ChannelNumbersAndTheOrderOfChecks)
