@@ -7,6 +7,7 @@
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
 
+#include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
 
@@ -41,6 +42,8 @@ class InterpreterFixture : public ::testing::Test
 protected:
     InterpreterFixture() : interpreter(host)
     {
+        // Six trace lines a command would bury the tests' own output.
+        JxLogger::setEnabled(false, JxLogger::Debug);
         visa.setCommandTable(RemoteCommandTree, RemoteCommandTreeRows);
         QObject::connect(&visa, &JxVISA::receivedCommand, &interpreter, &RemoteInterpreter::receivedCommand);
         QObject::connect(&visa, &JxVISA::receivedJSONFile, &interpreter, &RemoteInterpreter::receivedJSONFile);
@@ -55,6 +58,8 @@ protected:
                              ++last.count;
                          });
     }
+
+    ~InterpreterFixture() override { JxLogger::setEnabled(true, JxLogger::Debug); }
 
     Reply send(const QString &text)
     {

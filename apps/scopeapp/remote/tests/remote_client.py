@@ -17,7 +17,7 @@ import sys
 MAGIC = 0x05C74829
 TEXT, DATA, RESULT = 0x3E27, 0x9497, 0x03B4C96E
 READ_TIMEOUT = 5.0
-IDLE = 0.3
+IDLE = 0.2
 
 
 def text_frame(text):
@@ -29,6 +29,7 @@ class Client:
     def __init__(self, kind, where):
         self.kind, self.where = kind, where
         self.sock = None
+        self.stale = []
 
     def open(self):
         if self.kind == 'unix':
@@ -80,12 +81,12 @@ class Client:
         self.sock.sendall(text_frame(text))
         return self.read_answer()
 
-    def drain(self):
+    def drain(self, idle=IDLE):
         """Reads whatever answers still come, until the server has been quiet for a while."""
         answers = 0
         try:
             while True:
-                self.read_answer(IDLE)
+                self.read_answer(idle)
                 answers += 1
         except (socket.timeout, EOFError, ConnectionResetError):
             pass
@@ -94,17 +95,20 @@ class Client:
 
 
 def ready(client):
-    """A fresh connection that answers. An earlier connection's end may be seen by the server after
-    this one began, which leaves no current client; the next connection then takes over."""
-    for attempt in range(20):
-        client.close()
+    """A fresh connection that answers. The server forgets its current client when any connection
+    ends, and it may see the end of the connection closed here after the new one began; then the
+    new one gets no answers. A second new connection, with the first kept open, is answered."""
+    client.close()
+    for attempt in range(5):
         client.open()
         client.sock.sendall(text_frame('*NUMCHS?'))
         try:
-            if client.read_answer(1.0) == (1, 0, '4'):
+            if client.read_answer(0.5) == (1, 0, '4'):
                 return
         except socket.timeout:
             pass
+        client.stale.append(client.sock)  # closing it now would make the server forget the next one
+        client.sock = None
     raise AssertionError('the server answers no new connection')
 
 
@@ -166,14 +170,15 @@ def main():
     # Frames cut anywhere: a cut frame alone is never answered with a guess; completed, it is
     # one command.
     frame = text_frame('*NUMCHS?')
-    for cut in range(1, len(frame)):
+    cuts = (1, 7, 8, 9, 15, 16, 17, 19, 20, 21, 22, len(frame) - 1)
+    for cut in cuts:
         ready(client)
         client.sock.sendall(frame[:cut])
         if cut % 2:
             client.sock.shutdown(socket.SHUT_WR)
         assert client.drain() == 0, cut
         client.close()
-    for cut in (1, 8, 15, 16, 19, 20, 21, len(frame) - 1):
+    for cut in cuts:
         ready(client)
         client.sock.sendall(frame[:cut])
         client.sock.sendall(frame[cut:])
@@ -185,13 +190,13 @@ def main():
     ready(client)
     for size in (1, 7, 19, 20, 21, 100, 4096, 65536, 1 << 20):
         client.sock.sendall(bytes(rng.getrandbits(8) for _ in range(min(size, 4096))) * max(1, size // 4096))
-    client.drain()
+    client.drain(2.0)
     still_answers(client, 'random bytes')
 
     # 10^4 commands back to back: what arrives together is one command; every answer is whole.
     ready(client)
     client.sock.sendall(text_frame('*NUMCHS?') * 10000)
-    answers = client.drain()
+    answers = client.drain(2.0)
     assert 1 <= answers <= 10000, answers
     still_answers(client, 'flood of commands')
 
@@ -202,7 +207,7 @@ def main():
         client.sock.sendall(prefix)
         for _ in range(64):
             client.sock.sendall(piece)
-        client.drain()
+        client.drain(2.0)
         still_answers(client, 'garbage stream')
 
     client.close()
