@@ -18,10 +18,6 @@ namespace {
 
 const JsonSchemaEntry kSchemas[] = {{1, "Electrical Validation"}, {2, "Power Sequence"}};
 
-// The ids of the command groups registered by other parts of the program (cursors, display,
-// files and windows, validation, horizontal, FFT, math, measurement): until they are, such a
-// command answers as any id without a handler does.
-
 } // namespace
 
 RemoteInterpreter::RemoteInterpreter(RemoteHost &host, QObject *parent) : QObject(parent), m_host(host)

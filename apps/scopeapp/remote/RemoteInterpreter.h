@@ -48,7 +48,9 @@ class RemoteInterpreter;
 // One handler: (interpreter, parameters, pattern words, reply text) -> result code.
 using RemoteHandler = int (*)(RemoteInterpreter &, const QStringList &para, const QStringList &reg, QString &reply);
 
-// Handlers by id. The interpreter registers its own groups; later command groups add theirs.
+// Handlers by id. The interpreter registers its own groups; the other groups (cursors, display,
+// files and windows, validation, horizontal, FFT, math, measurement) add theirs at start-up, and
+// until they do their commands answer as an id without a handler does (9998).
 class RemoteHandlerRegistry
 {
 public:
