@@ -24,6 +24,26 @@ bool JxVISA::startRPCServer(quint16 port)
     return d->startRPCServer(port);
 }
 
+bool JxVISA::startTCPServer(const QString &address, quint16 port)
+{
+    return d->startTCPServer(address, port);
+}
+
+bool JxVISA::startInternal()
+{
+    return d->startInternal();
+}
+
+bool JxVISA::isListening(unsigned kind) const
+{
+    return d->isHostRunning(kind);
+}
+
+void JxVISA::stop(unsigned kind)
+{
+    d->stopHost(kind);
+}
+
 void JxVISA::storeResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QByteArray baResponse)
 {
     d->storeResult(uiJobId, uiCmdResult, uiStatus, baResponse);

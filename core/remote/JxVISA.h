@@ -19,6 +19,7 @@ inline constexpr char JxVISALocalServerName[] = "Wnetm_WMX";
 // The hosts of the server; the same numbers are the monitor dialog's host types.
 enum JxVISAHostKind : unsigned
 {
+    JxVISAHostInternal = 1, // a flag only: commands handed in from inside the program
     JxVISAHostLocal = 2,
     JxVISAHostTCP = 4,
     JxVISAHostRPC = 8,
@@ -42,9 +43,18 @@ public:
 
     // Keeps the tree (static data of the caller, which must outlive the server).
     void setCommandTree(const RemoteCommandRow *rows, int rowCount);
+    // The oscilloscope program's name for the same.
+    void setCommandTable(const RemoteCommandRow *rows, int rowCount) { setCommandTree(rows, rowCount); }
     // False when that host already listens or cannot start.
     bool startLocalServer(const QString &name);
     bool startRPCServer(quint16 port);
+    bool startTCPServer(const QString &address, quint16 port);
+    // Switches the internal kind on (nothing listens); false when it was on already.
+    bool startInternal();
+    // Kind 1 answers the flag; 2, 4 and 8 whether that transport listens; other kinds false.
+    bool isListening(unsigned kind) const;
+    // Kind 1 clears the flag; 2, 4 and 8 close the transport and delete it.
+    void stop(unsigned kind);
 
     JxVISAPrivate *privatePart() const { return d; }
 

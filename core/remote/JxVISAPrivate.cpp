@@ -245,9 +245,18 @@ bool JxVISAPrivate::startRPCServer(quint16 port)
     return m_rpc->start(port);
 }
 
+bool JxVISAPrivate::startInternal()
+{
+    if (m_internal)
+        return false;
+    m_internal = true;
+    return true;
+}
+
 bool JxVISAPrivate::isHostRunning(unsigned kind) const
 {
     switch (kind) {
+    case JxVISAHostInternal: return m_internal;
     case JxVISAHostLocal: return m_local && m_local->isListening();
     case JxVISAHostTCP: return m_tcp && m_tcp->isListening();
     case JxVISAHostRPC: return m_rpc && m_rpc->isListening();
@@ -258,6 +267,9 @@ bool JxVISAPrivate::isHostRunning(unsigned kind) const
 void JxVISAPrivate::stopHost(unsigned kind)
 {
     switch (kind) {
+    case JxVISAHostInternal:
+        m_internal = false;
+        break;
     case JxVISAHostLocal:
         delete m_local;  // stops listening first
         m_local = nullptr;

@@ -54,6 +54,7 @@ public:
     bool startLocalServer(const QString &name);
     bool startTCPServer(const QString &address, quint16 port);
     bool startRPCServer(quint16 port);
+    bool startInternal();
     bool isHostRunning(unsigned kind) const;
     void stopHost(unsigned kind);
     QString hostErrorString(unsigned kind) const;
@@ -86,6 +87,7 @@ private:
     JxVISALocal *m_local = nullptr;
     JxVISATCP *m_tcp = nullptr;
     JxVISARPC *m_rpc = nullptr;
+    bool m_internal = false;  // host kind 1
     const RemoteCommandRow *m_rows = nullptr;
     int m_rowCount = 0;
     QStandardItemModel *m_history;

@@ -265,3 +265,34 @@ TEST(TcpPortTest, APortAnotherProgramListensOnIsRefusedWithoutBinding)
     EXPECT_FALSE(visa.privatePart()->isHostRunning(JxVISAHostTCP));
     EXPECT_FALSE(visa.privatePart()->startTCPServer(QStringLiteral("not an address"), freePort()));
 }
+
+TEST(HostKindTest, EachKindListensAndStopsOnItsOwn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    JxVISA visa;
+    const QString socket = dir.filePath(QStringLiteral("kinds"));
+
+    EXPECT_TRUE(visa.startInternal());
+    EXPECT_FALSE(visa.startInternal());
+    ASSERT_TRUE(visa.startLocalServer(socket));
+    ASSERT_TRUE(visa.startTCPServer(QStringLiteral("127.0.0.1"), freePort()));
+    for (unsigned kind : {1u, 2u, 4u})
+        EXPECT_TRUE(visa.isListening(kind)) << kind;
+    EXPECT_FALSE(visa.isListening(JxVISAHostRPC));
+    EXPECT_FALSE(visa.isListening(3));
+
+    visa.stop(JxVISAHostInternal);
+    EXPECT_FALSE(visa.isListening(JxVISAHostInternal));
+    EXPECT_TRUE(visa.isListening(JxVISAHostLocal));
+    visa.stop(JxVISAHostLocal);
+    EXPECT_FALSE(visa.isListening(JxVISAHostLocal));
+    EXPECT_TRUE(visa.isListening(JxVISAHostTCP));
+    visa.stop(JxVISAHostTCP);
+    EXPECT_FALSE(visa.isListening(JxVISAHostTCP));
+    visa.stop(JxVISAHostRPC);  // nothing runs: nothing happens
+
+    // A stopped transport can start again, and the flag can be set again.
+    EXPECT_TRUE(visa.startLocalServer(socket));
+    EXPECT_TRUE(visa.startInternal());
+}
