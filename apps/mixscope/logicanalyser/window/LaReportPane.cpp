@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +47,12 @@ TransitionReportMaker &TransitionMaker()
     return maker;
 }
 
+TransitionReportReset &TransitionReset()
+{
+    static TransitionReportReset reset;
+    return reset;
+}
+
 bool ReadTime(const QModelIndex &index, qint64 *t)
 {
     const QVariant v = index.data(kTimeRole);
@@ -60,6 +67,19 @@ bool ReadTime(const QModelIndex &index, qint64 *t)
 
 void SetTransitionReportMaker(TransitionReportMaker maker) { TransitionMaker() = std::move(maker); }
 const TransitionReportMaker &GetTransitionReportMaker() { return TransitionMaker(); }
+void SetTransitionReportReset(TransitionReportReset reset) { TransitionReset() = std::move(reset); }
+const TransitionReportReset &GetTransitionReportReset() { return TransitionReset(); }
+
+void LaSubWindow::ResetTransitionReport()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { ResetTransitionReport(); }, Qt::QueuedConnection);
+        return;
+    }
+    const TransitionReportReset &reset = GetTransitionReportReset();
+    if (m_pTransReport && reset)
+        reset(m_pTransReport);
+}
 
 void LaSubWindow::BuildReportPane()
 {

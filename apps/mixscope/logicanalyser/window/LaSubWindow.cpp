@@ -429,6 +429,7 @@ void LaSubWindow::onStartCapture()
     m_fCaptureRunning = true;
     SetReportBusy(true);
     ForceStopDecode();
+    ResetTransitionReport();
     if (m_pCapture->IsLoggerMode())
         SetSwappedIn(false, false, false);
     On_DataChange();
@@ -516,6 +517,7 @@ void LaSubWindow::onCaptureProgress(double dbProgress, int iCaptureFlag)
         break;
     case kPhaseFilterStart:
         m_pWaveArea->WaitDataIdle();
+        ResetTransitionReport();
         break;
     case kPhaseFilterDone:
         m_fSWFilterRunning = false;
@@ -658,7 +660,11 @@ bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
 
 void LaSubWindow::onSetToolbarDisable(bool fDisable) { m_pToolBar->setEnabled(!fDisable); }
 
-void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO) { FeedMeasReport(); }
+void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO)
+{
+    ResetTransitionReport();
+    FeedMeasReport();
+}
 
 // ---- Events --------------------------------------------------------------------------------
 

@@ -228,6 +228,9 @@ private:
     // The transition report of all or of the selected labels; quiet: no hint when the
     // transition report is unavailable.
     void ShowTransitionReport(bool all, bool quiet);
+    // Empties the transition report before the capture or the labels it shows change; from a
+    // swap on the busy dialog's worker thread the reset is queued to the window's thread.
+    void ResetTransitionReport();
     // The measurement report's labels, cursors and capture from the waveform area.
     void FeedMeasReport();
     // After a capture: the transition report when no label decodes, or again when it is shown.

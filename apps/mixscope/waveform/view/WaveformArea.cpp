@@ -504,6 +504,8 @@ void WaveformArea::DrawView(QPainter &A, QPainter &B)
     if (mayRead)
         onDataUpdate();
     jx::waveform::DrawView(A, B, MakeScene(), MakeWindow());
+    DrawComments(&B, m_rcWaveform.x(), m_rcWaveform.y(), m_rcWaveform.width(), m_rcWaveform.height(),
+                 m_range.m_i64DisplayStart, m_range.m_i64DisplayStart + m_range.m_i64DisplaySpan, -m_iLabelScroll);
     if (mayRead && m_fZoomAreaShown)
         DrawZoomAreaReadout(A, B);
     if (mayRead && underMouse())

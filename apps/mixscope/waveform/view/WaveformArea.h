@@ -544,6 +544,8 @@ private:
     QPixmap DrawLabelOver(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture, bool wholeCapture);
     // Comments (WaveformComments.cpp).
     QWidget *CommentParent();
+    // Each box's marker over the data rectangle (x, y, w, h), for the view's times and row offset.
+    void DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd, int yOffset);
     void ConnectCommentBox(QWidget *box);
     void MakeCommentBox(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx, const char *title);
     int SenderCommentIndex() const;

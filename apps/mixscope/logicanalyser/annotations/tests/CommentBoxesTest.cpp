@@ -399,6 +399,31 @@ TEST(CommentBoxRegistration, TheViewMakesTheseBoxes)
     std::unique_ptr<QWidget> b(boxes.makePicture(&pic.c, QRect(0, 0, 250, 200), area, &area));
     EXPECT_TRUE(qobject_cast<LaUserComment_Text *>(a.get()));
     EXPECT_TRUE(qobject_cast<LaUserComment_Pic *>(b.get()));
+
+    // The view's painting reaches the box's own marker: the same pixels as a direct call.
+    ASSERT_TRUE(boxes.drawMarker);
+    note.c.i64MarkStartTS = 100000;
+    note.c.i64MarkEndTS = 300000;
+    note.c.iMarkTop = 50;
+    note.c.iMarkHeight = 40;
+    auto paint = [&](bool throughRegistry, QWidget *box) {
+        QImage img(800, 300, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        if (throughRegistry)
+            boxes.drawMarker(box, p, &note.c, 0, 600000, 0, QRect(100, 0, 600, 300), &area);
+        else
+            static_cast<LaUserComment *>(box)->DrawMarker(&p, &note.c, 0, 600000, 0, QRect(100, 0, 600, 300), &area);
+        return img;
+    };
+    const QImage direct = paint(false, a.get());
+    EXPECT_EQ(paint(true, a.get()), direct);
+    EXPECT_EQ(direct.pixel(200, 70), CommentColor(2).rgb());
+    // A widget that is no comment box paints nothing.
+    QWidget stranger;
+    QImage blank(800, 300, QImage::Format_RGB32);
+    blank.fill(Qt::black);
+    EXPECT_EQ(paint(true, &stranger), blank);
     SetWaveformCommentBoxes({});
 }
 
