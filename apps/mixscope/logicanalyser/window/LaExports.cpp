@@ -113,3 +113,11 @@ bool LaSubWindow::SaveTrBinFile(QString file, qint64 start, qint64 end, int, int
         return jf::SaveTrBinFile(s, file, c, a, b, uint64_t(dataBits));
     });
 }
+
+bool LaSubWindow::SaveAnalogData(const jf::SaveAnalogSetting &setting, int *piProgress)
+{
+    fCancelLoad = false;
+    if (piProgress)
+        *piProgress = 0;
+    return m_pWaveArea->onSaveAnalog(setting, piProgress, &fCancelLoad);
+}

@@ -21,8 +21,8 @@
 namespace jx::files {
 struct ExportSource;
 struct ExportControl;
+struct SaveAnalogSetting;
 } // namespace jx::files
-
 class JxTableView;
 class LaCustomizeRptHandler;
 class LaMeasDataSource;
@@ -89,6 +89,9 @@ public:
     // The report written beside a project saved with its report: ".TXT", or ".html" for the
     // timing-check report; piProgress takes the save status (3: no report to save).
     bool SaveHtmlReport(SAVE_AS_OPTION *option, int *piProgress) override;
+    // The instrument's own analog channels as the analog dialog's record chooses, on the wait
+    // dialog's worker; the cancel flag is cleared first and then polled.
+    bool SaveAnalogData(const jx::files::SaveAnalogSetting &setting, int *piProgress);
     int *GetProgressPtr() override;
     int GetProgress() override { return *GetProgressPtr(); }
     void SetProgress(int value) override { *GetProgressPtr() = value; }

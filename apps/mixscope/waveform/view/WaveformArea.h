@@ -40,6 +40,9 @@ class QPushButton;
 class QScrollBar;
 struct LP4W_DSO_CH_CFG;
 class QPainter;
+namespace jx::files {
+struct SaveAnalogSetting;
+}
 class QGestureEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -280,6 +283,12 @@ public:
     // The mixed-signal analog samples a project save between two times stores; false without
     // mixed-signal analog channels.
     bool GetAnalogSaveRange(qint64 i64Start, qint64 i64End, qint64 *pi64First, qint64 *pi64Last) const;
+    // The indexes of the instrument's own analog channels and of the stacked oscilloscope's
+    // channels that hold samples, ascending.
+    void GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const;
+    // Writes the instrument's own analog channels as the record chooses (progress 0..10000, the
+    // stop flag polled); runs on the wait dialog's worker while the window does not capture.
+    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, int *pFileLoadProgress, const bool *pfForceStop);
     QStringList GetDecodeChannelNames(int iLabel) const;
     static int GetDecodeIndex(const QString &strDecodeName);
     // The glitch filter's block files the savers read instead of the lists (null: none).
