@@ -47,13 +47,20 @@ private:
 
 } // namespace
 
+LaMeasDataSource *LaSubWindow::MeasSource()
+{
+    if (!m_pMeasSource)
+        m_pMeasSource = std::make_unique<WindowMeasSource>(*this);
+    return m_pMeasSource.get();
+}
+
 void LaSubWindow::FeedMeasReport()
 {
     if (!m_pMeasReport)
         return;
     m_pMeasReport->SetLabelsAndCursors(m_pWaveArea->LabelTable(), m_pWaveArea->LabelCount(),
                                        &m_pWaveArea->CursorInfo());
-    m_pMeasReport->SetDataSource(m_pWaveArea->GetCaptureLists(), m_pMeasSource.get());
+    m_pMeasReport->SetDataSource(m_pWaveArea->GetCaptureLists(), MeasSource());
     m_pMeasReport->ScheduleCalc();
 }
 
@@ -67,7 +74,6 @@ void LaSubWindow::on_tbMeasRpt_clicked()
     const bool first = !m_pMeasReport;
     if (first) {
         m_pMeasReport = new LaMeasReport(this);
-        m_pMeasSource = std::make_unique<WindowMeasSource>(*this);
         connect(m_pWaveArea, &WaveformArea::sig_CursorUpdate, m_pMeasReport, &LaMeasReport::OnCursorsMoved);
     }
     FeedMeasReport();

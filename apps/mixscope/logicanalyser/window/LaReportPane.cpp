@@ -11,6 +11,7 @@
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
+#include "apps/mixscope/shell/system/DeviceFamilies.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
@@ -164,6 +165,8 @@ void LaSubWindow::ShowReportAfterCapture()
 {
     if (m_iReportKind == 3)
         FeedMeasReport();
+    if (m_iReportKind == 4 && IsListedModel(GetModelId(0)))
+        FeedTimingReport();
     if (m_iReportKind != 0 && m_iReportKind != 1 && m_iReportKind != 2)
         return;
     if (!m_pWaveArea->HasDecodeHandlers())

@@ -168,6 +168,8 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_UpdateZoomWnd, this, &LaSubWindow::onUpdateZoomWindow);
     connect(t, &LaToolBar::sigAddCursor_clicked, w, &WaveformArea::onAddNewCursor);
     connect(t, &LaToolBar::sig_QuickEnvSelectLA, this, &LaSubWindow::on_QuickEnvSelLA);
+    connect(t, &LaToolBar::sig_bnTimingCheckClicked, this, &LaSubWindow::on_TimingMeasSetupClicked);
+    connect(m_pUi->bnTimingMeas, &QPushButton::clicked, this, &LaSubWindow::on_bnTimingMeas_clicked);
     connect(t, &LaToolBar::sig_QuickEnvSelectQNP, this, &LaSubWindow::on_QuickEnvSelQNP);
     connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
     connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
@@ -664,6 +666,7 @@ void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO)
 {
     ResetTransitionReport();
     FeedMeasReport();
+    FeedTimingReport();
 }
 
 // ---- Events --------------------------------------------------------------------------------

@@ -27,6 +27,7 @@ class JxTableView;
 class LaCustomizeRptHandler;
 class LaMeasDataSource;
 class LaMeasReport;
+class LaTimingMeasReport;
 class LaRptSaveThread;
 class LaToolBar;
 class QAbstractItemModel;
@@ -158,6 +159,7 @@ public:
     QMenu *DecodeReportMenu() const { return m_pDecodeMenu; }
     LaCustomizeRptHandler *CustomReport() const { return m_pCustRpt; }
     LaMeasReport *MeasReport() const { return m_pMeasReport; }
+    LaTimingMeasReport *TimingReport() const { return m_pTimingReport; }
     const cPASaveCSVDat &ReportSaveOptions() const { return m_SaveDat; }
     bool IsReportSaving() const { return m_fReportSaving; }
     const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
@@ -216,6 +218,13 @@ public slots:
                              quint64 i64EndIndex);
     // The measurement report (LaMeasPane.cpp).
     void on_tbMeasRpt_clicked();
+    // The tool bar's timing check: a configuration file chosen, loaded and its report shown.
+    void on_TimingMeasSetupClicked();
+    void on_bnTimingMeas_clicked() { ShowTimingReport(nullptr); }
+    // The timing-check report of the loaded configuration: its labels, capture settings and
+    // checks applied, then its table shown. False with the error text (in *errorText when
+    // given, else in a message box) when a part of the configuration is refused.
+    bool ShowTimingReport(QString *errorText);
 
 protected:
     bool event(QEvent *e) override;
@@ -236,6 +245,10 @@ private:
     void ResetTransitionReport();
     // The measurement report's labels, cursors and capture from the waveform area.
     void FeedMeasReport();
+    // The window's side of both measurement reports, made on first use.
+    LaMeasDataSource *MeasSource();
+    // The timing-check report's labels, cursors and capture from the waveform area.
+    void FeedTimingReport();
     // After a capture: the transition report when no label decodes, or again when it is shown.
     void ShowReportAfterCapture();
     // The model of the shown report by the report kind, or null.
@@ -302,5 +315,7 @@ private:
     bool m_fReportSaving = false;
     QPointer<LaRptSaveThread> m_pSaveThread;
     LaMeasReport *m_pMeasReport = nullptr;
-    std::unique_ptr<LaMeasDataSource> m_pMeasSource;
+    std::unique_ptr<LaMeasDataSource> m_pMeasSource; // shared by both measurement reports
+    LaTimingMeasReport *m_pTimingReport = nullptr;    // made by the first timing set-up
+    bool m_fTimingSetupChanged = false;
 };
