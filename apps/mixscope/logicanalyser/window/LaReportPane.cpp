@@ -33,11 +33,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
 constexpr int kTimeRole = Qt::UserRole + 2;  // a row's time stamp (qint64)
+constexpr int kMarksRole = Qt::UserRole + 3; // a timing-report cell's marks (int32 values)
 constexpr int kEnvRowNumbers = 7;
 constexpr int kEnvPlainTime = 16;
 constexpr int kSaveProgressMs = 200;
@@ -371,6 +373,17 @@ void LaSubWindow::onReportWindowScrollTS(qulonglong i64Timestamp, bool fHighLigh
 
 void LaSubWindow::onReportDoubleClicked(const QModelIndex &index)
 {
+    if (m_iReportKind == 4) {
+        // The row's labels, as int32 values (the role holds nothing else).
+        const QByteArray marks = index.data(kMarksRole).toByteArray();
+        QList<int32_t> labels;
+        for (int i = 0; i + 4 <= marks.size(); i += 4) {
+            int32_t v = 0;
+            std::memcpy(&v, marks.constData() + i, 4);
+            labels << v;
+        }
+        m_pWaveArea->ShowMarks(labels);
+    }
     const QModelIndex source = (m_iReportKind == 3 || m_iReportKind == 4) ? index : index.sibling(index.row(), 0);
     qint64 t = 0;
     if (!ReadTime(source, &t))

@@ -368,6 +368,15 @@ void WaveformArea::SelectLabels(QList<int> labels)
         m_iSelectedLabel = labels.first();
 }
 
+void WaveformArea::ShowMarks(const QList<int32_t> &labels)
+{
+    QList<int> shown;
+    for (int32_t l : labels)
+        if (l >= 0 && l < m_iLabelCount && !shown.contains(l))
+            shown << l;
+    SelectLabels(shown);
+}
+
 // ---- Painting ------------------------------------------------------------------------------
 
 WaveformScene WaveformArea::MakeScene() const

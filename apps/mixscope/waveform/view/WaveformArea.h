@@ -137,6 +137,9 @@ public:
     int XAtTime(uint64_t t) const;
     QString ChannelText(int channel) const;
     void SelectLabels(QList<int> labels);
+    // The labels a timing-report row measures (label indexes; others are passed over) are
+    // highlighted as the selection.
+    void ShowMarks(const QList<int32_t> &labels);
     void SetTimeDivIndex(int index);
     int GetTimeDivIndex() const { return m_iTimeDivIndex; }
     uint64_t GetDisplayStart() const { return m_range.m_i64DisplayStart; }

@@ -117,9 +117,20 @@ TEST_F(TimingPane, AChosenConfigurationShowsItsCheckedTableOverTheWindowsCapture
     const QModelIndex cell = report->index(0, 3);
     const QVariant at = cell.data(LaTimingMeasReport::kPositionRole);
     ASSERT_TRUE(at.isValid());
+    view.SelectLabels({});
     emit table->doubleClicked(cell);
     ASSERT_EQ(moved.size(), 1);
     EXPECT_EQ(moved[0][0].toULongLong(), at.toULongLong());
+    // ... and highlights the row's two labels.
+    std::unique_ptr<int[]> selected(view.GetSelectedLabels());
+    EXPECT_EQ(selected[0], 0);
+    EXPECT_EQ(selected[1], 1);
+    EXPECT_EQ(selected[2], -1);
+    // A label the row names but the window lacks (-1) or past the labels is passed over.
+    view.ShowMarks({-1, 1, 7});
+    selected.reset(view.GetSelectedLabels());
+    EXPECT_EQ(selected[0], 1);
+    EXPECT_EQ(selected[1], -1);
 
     // The button applies the configuration again and shows the same report, asking nothing.
     window->SetReportKind(1);
