@@ -2,6 +2,8 @@
 // with the waveform area's labels, cursors and capture, and computed again when they change.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
@@ -80,6 +82,7 @@ void LaSubWindow::on_tbMeasRpt_clicked()
     if (first) {
         // The row buttons follow the report's own signals.
         InstallMeasReport(m_pUi->tbMeasReport, m_pMeasReport);
+        m_pSearch->SetSearchModel(m_pMeasReport, true);
         m_pUi->tbMeasReport->verticalHeader()->hide();
         for (QAction *a : m_pDecodeMenu->actions())
             a->setChecked(false);

@@ -6,6 +6,8 @@
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
@@ -16,6 +18,7 @@
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/data/CaptureLists.h"
+#include "core/decode/LaDecodeHandler.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/Folders.h"
@@ -199,6 +202,7 @@ void LaSubWindow::ShowTransitionReport(bool all, bool quiet)
     labels << -1;
     m_pTransReport = maker(*this, m_pTransReport, labels);
     m_fCustomReportShown = false;
+    m_pSearch->SetSearchModel(m_pTransReport, false);
     m_pReportView->attachModel(m_pTransReport);
     m_pReportView->VerticalHeader()->setVisible(EnvSettingValue(kEnvRowNumbers).toBool());
     m_pReportView->show();
@@ -261,6 +265,7 @@ void LaSubWindow::onReportWindowUpdate(QString strName, QAbstractTableModel *pMo
     m_pUi->bnRefreshDecode->setVisible(named);
     m_pUi->bnRefreshDecode->setEnabled(named);
     const bool install = m_iReportKind == 0 || m_iReportKind == 2 || m_iReportKind == 3 || m_iReportKind == 4;
+    m_pSearch->SetSearchModel(pModel, false);
     if (install) {
         m_fCustomReportShown = strName == kCustomizedReportName;
         m_pReportView->attachModel(pModel);
@@ -311,6 +316,38 @@ void LaSubWindow::on_DecodeLabelModified(bool fNameChangeOnly)
         return;
     for (int i = 0; i < names.size(); ++i)
         entries[i]->setText(names[i]);
+}
+
+bool LaSubWindow::FinishFileLoad()
+{
+    if (m_fSwappedIn.exchange(false)) {
+        ForceStopDecode();
+        on_ReloadZoomWndAndReport();
+        if (m_fCustomReportShown && (m_iReportKind == 0 || m_iReportKind == 2))
+            m_pCustRpt->StartReport(m_pWaveArea);
+    }
+    return true;
+}
+
+void LaSubWindow::on_ReloadZoomWndAndReport()
+{
+    onUpdateZoomWindow(m_i32ZoomSel);
+    m_pToolBar->on_UpdateZoomWnd(m_i32ZoomSel);
+    UpdateReportButtons(false);
+    bool decoders = false, unfinished = false;
+    for (int i = 0; i < m_pWaveArea->LabelCount(); ++i) {
+        if (LaDecodeHandler *h = m_pWaveArea->DecodeHandler(i)) {
+            decoders = true;
+            unfinished |= !h->PreCheckDecodeData();
+        }
+    }
+    const bool anyModel = m_pReportView->SourceModel() || m_pUi->tbMeasReport->model() || m_pUi->tbTimingReport->model();
+    if (!anyModel && !decoders)
+        ShowTransitionReport(true, true);
+    else if (m_iReportKind == 1)
+        ShowTransitionReport(m_pAllLabel->isChecked(), true);
+    else if (unfinished)
+        DecodeRowsControl::Of(*m_pWaveArea).onRefreshDecode();
 }
 
 void LaSubWindow::on_bnRefreshDecode_clicked()

@@ -2,6 +2,8 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/DeviceInfo.h"
 #include "apps/mixscope/logicanalyser/SubWindowHost.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
@@ -85,6 +87,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
 
     BuildStatusBar();
     BuildReportPane();
+    BuildSearch();
 
     m_pUi->tbGoto->hide();
     m_pUi->bnRefreshDecode->hide();
@@ -116,6 +119,11 @@ LaSubWindow::~LaSubWindow()
 {
     m_fClosing = true;
     emit sigStopSearchThread();
+    // A running search reads the shown report, which reads the waveform area: it ends first,
+    // with the search bar that edits its options.
+    delete m_pSearch->SearchWidget();
+    delete m_pSearch;
+    m_pSearch = nullptr;
     m_StatusTimer.stop();
     m_ChActivityTimer.stop();
     m_RepeatDelayTimer.stop();

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,8 @@ class LaCustomizeRptHandler;
 class LaMeasDataSource;
 class LaMeasReport;
 class LaTimingMeasReport;
+class AdvSearchHandler;
+class QAbstractItemView;
 class LaRptSaveThread;
 class LaToolBar;
 class QAbstractItemModel;
@@ -99,7 +102,9 @@ public:
     QString GetReportIcon() override { return QStringLiteral(":/icon/res/WZK_LARpt.png"); }
     bool SetupDevice() override;
     void PrepareFileProcess() override {}
-    bool FinishFileLoad() override { return true; }
+    // After a swap-in the zoom window and the shown report come back; a project's own load is
+    // finished by its section (not here yet).
+    bool FinishFileLoad() override;
     bool IsBusy() override;
 
     // ---- What the capture engine asks of its window ----
@@ -160,6 +165,7 @@ public:
     LaCustomizeRptHandler *CustomReport() const { return m_pCustRpt; }
     LaMeasReport *MeasReport() const { return m_pMeasReport; }
     LaTimingMeasReport *TimingReport() const { return m_pTimingReport; }
+    AdvSearchHandler *SearchHandler() const { return m_pSearch; }
     const cPASaveCSVDat &ReportSaveOptions() const { return m_SaveDat; }
     bool IsReportSaving() const { return m_fReportSaving; }
     const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
@@ -218,6 +224,15 @@ public slots:
                              quint64 i64EndIndex);
     // The measurement report (LaMeasPane.cpp).
     void on_tbMeasRpt_clicked();
+    // The zoom window for the stored selection, and the report shown again over the data now
+    // held: "All Label" when nothing else was shown, the ticked transition entry, or the decode
+    // of labels whose decode did not complete run again.
+    void on_ReloadZoomWndAndReport();
+    // The report search: busy while it runs; a hit (by its index, or the last one found) becomes
+    // the current cell of the shown report.
+    void on_AdvSearchStart(bool fUpward);
+    void on_AdvSearchJpTo(int iIndex);
+    void on_AdvSearchEnd();
     // The tool bar's timing check: a configuration file chosen, loaded and its report shown.
     void on_TimingMeasSetupClicked();
     void on_bnTimingMeas_clicked() { ShowTimingReport(nullptr); }
@@ -237,6 +252,10 @@ private:
     void BuildStatusBar();
     void BuildReportPane();
     void ConnectReportPane();
+    void BuildSearch();
+    // The table that shows the report of the current kind, and its current cell.
+    QAbstractItemView *ShownReportTable() const;
+    void ShowSearchHit(bool found, qint64 row, int column);
     // The transition report of all or of the selected labels; quiet: no hint when the
     // transition report is unavailable.
     void ShowTransitionReport(bool all, bool quiet);
@@ -318,4 +337,6 @@ private:
     std::unique_ptr<LaMeasDataSource> m_pMeasSource; // shared by both measurement reports
     LaTimingMeasReport *m_pTimingReport = nullptr;    // made by the first timing set-up
     bool m_fTimingSetupChanged = false;
+    AdvSearchHandler *m_pSearch = nullptr;            // the search bar's search, child of the window
+    std::atomic<bool> m_fSwappedIn{false};            // set by a swap-in, taken by FinishFileLoad
 };

@@ -6,6 +6,8 @@
 #include "apps/mixscope/decode/TimingCheckLabels.h"
 #include "apps/mixscope/logicanalyser/capture/engine/CaptureSettingItem.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/shell/system/DeviceFamilies.h"
@@ -128,6 +130,7 @@ bool LaSubWindow::ShowTimingReport(QString *errorText)
     // Fed once: afterwards label, cursor and capture changes reach it as they happen.
     if (table->model() != m_pTimingReport) {
         FeedTimingReport();
+        m_pSearch->SetSearchModel(m_pTimingReport, true);
         table->setModel(m_pTimingReport);
         table->horizontalHeader()->hide();
         connect(table, &QTableView::doubleClicked, this, &LaSubWindow::onReportDoubleClicked, Qt::UniqueConnection);

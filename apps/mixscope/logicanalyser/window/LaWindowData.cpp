@@ -72,6 +72,7 @@ bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
     if (!fSwap)
         return false;
     ResetTransitionReport();
+    m_fSwappedIn = true;
     qint32 magic = 0;
     uint16_t bytes = 0;
     quint64 count = 0;

@@ -3,6 +3,9 @@
 // labels change, and the report going with its window.
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/transitions/LaTransitionReport.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
@@ -18,6 +21,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
 
@@ -200,6 +204,63 @@ TEST_F(TransitionWindow, TheReportIsEmptiedWhenLabelsChangeOrTheCaptureGoesToThe
     EXPECT_EQ(window->Waveform()->GetCaptureLists()->EntryCount(), uint64_t(kEntries));
     Choose(0);
     EXPECT_GT(report->RowCount64(), 1);
+}
+
+TEST_F(TransitionWindow, AfterASwapInTheShownReportComesBackFilled)
+{
+    window->Waveform()->SelectLabels({1});
+    Choose(1);
+    LaTransitionReport *report = Shown();
+    ASSERT_NE(report, nullptr);
+    const int64_t rows = report->RowCount64();
+    ASSERT_GT(rows, 1);
+    ASSERT_TRUE(window->SetSwappedIn(false, true, false)) << window->LastSwapError().toStdString();
+    ASSERT_TRUE(window->SetSwappedIn(true, true, false));
+    EXPECT_EQ(report->RowCount64(), 0);
+    EXPECT_TRUE(window->FinishFileLoad());
+    // The ticked entry ("Selected Label") is shown again over the capture that came back.
+    EXPECT_EQ(Shown(), report);
+    EXPECT_EQ(report->RowCount64(), rows);
+    EXPECT_TRUE(window->TransReportMenu()->actions()[1]->isChecked());
+}
+
+TEST_F(TransitionWindow, AfterASwapInAWindowShowingNothingShowsAllLabel)
+{
+    ASSERT_EQ(Shown(), nullptr);
+    ASSERT_TRUE(window->SetSwappedIn(false, true, false)) << window->LastSwapError().toStdString();
+    ASSERT_TRUE(window->SetSwappedIn(true, true, false));
+    EXPECT_TRUE(window->FinishFileLoad());
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(window->ReportKind(), 1);
+    EXPECT_TRUE(window->TransReportMenu()->actions()[0]->isChecked());
+    EXPECT_GT(Shown()->RowCount64(), 1);
+    // A second call without a swap-in changes nothing.
+    window->TransReportMenu()->actions()[1]->trigger();
+    EXPECT_TRUE(window->FinishFileLoad());
+    EXPECT_TRUE(window->TransReportMenu()->actions()[1]->isChecked());
+}
+
+TEST_F(TransitionWindow, TheSearchBarFindsACellOfTheShownReportAndMakesItCurrent)
+{
+    Choose(0);
+    ASSERT_NE(Shown(), nullptr);
+    AdvSearchHandler &search = *window->SearchHandler();
+    SEARCH_OPTION o;
+    o.op = kOpWhole;
+    o.flags = kSingleColumn;
+    std::strcpy(o.text, "30 ns"); // row 2: sample 6 at 5 ns a sample
+    search.Options() = o;
+    QSignalSpy finished(&search, &AdvSearchHandler::sig_SearchFinished);
+    window->on_AdvSearchStart(false);
+    EXPECT_FALSE(window->ToolBar()->isEnabled()) << "the tool bar waits for the search";
+    if (search.IsSearching()) {
+        ASSERT_TRUE(finished.wait(10000));
+    }
+    EXPECT_TRUE(window->ToolBar()->isEnabled());
+    const QModelIndex current = window->ReportView()->CurrentSourceIndex();
+    EXPECT_EQ(current.row(), 2);
+    EXPECT_EQ(current.column(), 0);
+    EXPECT_EQ(current.data().toString(), "30 ns");
 }
 
 TEST_F(TransitionWindow, TheReportGoesWithItsWindow)
