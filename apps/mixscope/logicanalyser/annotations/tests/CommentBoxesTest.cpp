@@ -428,3 +428,41 @@ TEST(CommentBoxRegistration, TheViewMakesTheseBoxes)
 }
 
 } // namespace
+
+// ---- In a real waveform view ---------------------------------------------------------------------
+
+#include "apps/mixscope/waveform/tests/InteractionFixture.h"
+
+namespace {
+
+class CommentsInTheView : public InteractionTest
+{
+};
+
+TEST_F(CommentsInTheView, TheViewPaintsANoteBoxsMarkerWhereItsMarkWasDragged)
+{
+    RegisterCommentBoxes();
+    MakeOwnedView();
+    for (int k = 0; k < 2000; ++k)
+        Append(T(k), uint16_t(k & 1));
+    Prepare();
+    m_view->onDelCursor(-1);
+    const QRect rows = m_view->WaveformRect();
+    const QPoint a(rows.left() + 300, rows.top() + 10), b(rows.left() + 420, rows.top() + 40);
+    m_view->onCommentAdd();
+    Press(a);
+    Move(b);
+    Release(b);
+    ASSERT_EQ(m_view->CommentCount(), 1);
+    const QImage shot = m_view->grab().toImage();
+    const QRgb colour = CommentColor(m_view->CommentRecord(0)->iColor).rgb();
+    // The mark's outline: its left edge and its top edge.
+    EXPECT_EQ(shot.pixel(a.x(), (a.y() + b.y()) / 2), colour);
+    EXPECT_EQ(shot.pixel((a.x() + b.x()) / 2, a.y()), colour);
+    const QString out = QString(JX_BUILD_DIR) + "/grabs";
+    QDir().mkpath(out);
+    EXPECT_TRUE(m_main->grab().save(out + "/comment_in_view.png"));
+    SetWaveformCommentBoxes({});
+}
+
+} // namespace
