@@ -3,6 +3,7 @@
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
+#include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/reports/wiring/MeasThresholdDialogRunner.h"
@@ -61,6 +62,7 @@ void registerFamilies()
     RegisterChannelTrigDialogs();
     RegisterDecodeRows();
     RegisterCommentBoxes();
+    RegisterTransitionReport();
     RegisterWaveformLabelComposition();
     InstallMeasThresholdDialog();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {

@@ -191,5 +191,10 @@ void RegisterCommentBoxes()
     boxes.makePicture = [](LPCOMMENT_INFO record, const QRect &rect, CommentHost &host, QWidget *parent) -> QWidget * {
         return new LaUserComment_Pic(record, rect, host, parent);
     };
+    boxes.drawMarker = [](QWidget *box, QPainter &p, LPCOMMENT_INFO record, uint64_t viewStart, uint64_t viewEnd,
+                          int yOffset, const QRect &rcData, QWidget *area) {
+        if (auto *comment = qobject_cast<LaUserComment *>(box))
+            comment->DrawMarker(&p, record, viewStart, viewEnd, yOffset, rcData, area);
+    };
     SetWaveformCommentBoxes(std::move(boxes));
 }

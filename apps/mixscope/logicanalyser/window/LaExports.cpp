@@ -9,6 +9,10 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "common/labels/CursorInfo.h"
+#include "core/decode/DecodeHostRecords.h"
+#include "core/decode/LaDecodeHandler.h"
+
+#include <memory>
 
 namespace jf = jx::files;
 
@@ -22,7 +26,36 @@ uint64_t CursorTimeStamp(const CURSOR_INFO &cursors, qint64 number)
     return uint64_t(cursors.i64Position[number - 1]);
 }
 
-jf::ExportSource ExportSourceOf(WaveformArea &view)
+// A decode label's records as the exports read them, one after the other from its handler.
+class HandlerDecodeSource final : public jf::ExportDecodeSource
+{
+public:
+    explicit HandlerDecodeSource(LaDecodeHandler &handler) : m_handler(handler) {}
+    void Rewind() override { m_handler.GetDecodeGetNextText(nullptr); }
+    bool Next(jf::ExportDecodeRecord &record) override
+    {
+        DECODE_DATA_LITE row{};
+        if (!m_handler.GetDecodeGetNextText(&row))
+            return false;
+        record.start = row.i64Start;
+        record.end = row.i64End;
+        record.text = QByteArray(row.szText, int(qstrnlen(row.szText, sizeof row.szText)));
+        return true;
+    }
+    int64_t FirstTimeStamp() override { return m_handler.GetDecodeFirstTS(); }
+    std::vector<int> InputChannels() const override
+    {
+        int32_t n = 0;
+        const int32_t *list = m_handler.GetDecodeChannel(&n);
+        return list && n > 0 ? std::vector<int>(list, list + n) : std::vector<int>();
+    }
+
+private:
+    LaDecodeHandler &m_handler;
+};
+
+// sources keeps the decode labels' readers for as long as the export reads them.
+jf::ExportSource ExportSourceOf(WaveformArea &view, std::vector<std::unique_ptr<HandlerDecodeSource>> &sources)
 {
     jf::ExportSource src;
     src.lists = view.GetCaptureLists();
@@ -31,14 +64,19 @@ jf::ExportSource ExportSourceOf(WaveformArea &view)
         const CHINFO &l = table[i];
         jf::ExportLabel e;
         e.name = QByteArray(l.szName, int(qstrnlen(l.szName, sizeof l.szName)));
-        // Decode labels export their column without a decode source: their records stay in
-        // their decode report.
         e.iType = l.iType == kLabelGroup ? jf::LabelBus : l.iType == kLabelDecode ? jf::LabelDecode : jf::LabelChannel;
         if (l.iType == kLabelScope || l.iType == kLabelExtScope)
             e.iType = l.iType;
         for (int32_t k = 0; k < l.iChCount; ++k)
             e.channels.push_back(l.Channel(k));
         e.iValueType = int(l.uiValueType);
+        // A decode label without a decode (none run yet, or a decoder missing) gives an empty
+        // column.
+        LaDecodeHandler *handler = e.iType == jf::LabelDecode ? view.DecodeHandler(i) : nullptr;
+        if (handler && handler->PreCheckDecodeData()) {
+            sources.push_back(std::make_unique<HandlerDecodeSource>(*handler));
+            e.decode = sources.back().get();
+        }
         src.labels.push_back(std::move(e));
     }
     if (src.lists && src.lists->EntryCount() > 0)
@@ -53,7 +91,8 @@ bool LaSubWindow::RunWaveformExport(qint64 startCursor, qint64 endCursor, const 
     m_fStopPressed = false;
     SetProgress(0);
     const CURSOR_INFO &cursors = m_pWaveArea->CursorInfo();
-    const jf::ExportSource src = ExportSourceOf(*m_pWaveArea);
+    std::vector<std::unique_ptr<HandlerDecodeSource>> decodes;
+    const jf::ExportSource src = ExportSourceOf(*m_pWaveArea, decodes);
     if (!src.lists || src.lists->EntryCount() == 0)
         return false;
     jf::ExportControl ctl;
@@ -112,4 +151,12 @@ bool LaSubWindow::SaveTrBinFile(QString file, qint64 start, qint64 end, int, int
     return RunWaveformExport(start, end, [&](const jf::ExportSource &s, const jf::ExportControl &c, uint64_t a, uint64_t b) {
         return jf::SaveTrBinFile(s, file, c, a, b, uint64_t(dataBits));
     });
+}
+
+bool LaSubWindow::SaveAnalogData(const jf::SaveAnalogSetting &setting, int *piProgress)
+{
+    fCancelLoad = false;
+    if (piProgress)
+        *piProgress = 0;
+    return m_pWaveArea->onSaveAnalog(setting, piProgress, &fCancelLoad);
 }

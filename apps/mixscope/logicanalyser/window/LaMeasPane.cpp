@@ -2,6 +2,8 @@
 // with the waveform area's labels, cursors and capture, and computed again when they change.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
@@ -47,13 +49,20 @@ private:
 
 } // namespace
 
+LaMeasDataSource *LaSubWindow::MeasSource()
+{
+    if (!m_pMeasSource)
+        m_pMeasSource = std::make_unique<WindowMeasSource>(*this);
+    return m_pMeasSource.get();
+}
+
 void LaSubWindow::FeedMeasReport()
 {
     if (!m_pMeasReport)
         return;
     m_pMeasReport->SetLabelsAndCursors(m_pWaveArea->LabelTable(), m_pWaveArea->LabelCount(),
                                        &m_pWaveArea->CursorInfo());
-    m_pMeasReport->SetDataSource(m_pWaveArea->GetCaptureLists(), m_pMeasSource.get());
+    m_pMeasReport->SetDataSource(m_pWaveArea->GetCaptureLists(), MeasSource());
     m_pMeasReport->ScheduleCalc();
 }
 
@@ -67,13 +76,13 @@ void LaSubWindow::on_tbMeasRpt_clicked()
     const bool first = !m_pMeasReport;
     if (first) {
         m_pMeasReport = new LaMeasReport(this);
-        m_pMeasSource = std::make_unique<WindowMeasSource>(*this);
         connect(m_pWaveArea, &WaveformArea::sig_CursorUpdate, m_pMeasReport, &LaMeasReport::OnCursorsMoved);
     }
     FeedMeasReport();
     if (first) {
         // The row buttons follow the report's own signals.
         InstallMeasReport(m_pUi->tbMeasReport, m_pMeasReport);
+        m_pSearch->SetSearchModel(m_pMeasReport, true);
         m_pUi->tbMeasReport->verticalHeader()->hide();
         for (QAction *a : m_pDecodeMenu->actions())
             a->setChecked(false);

@@ -6,15 +6,19 @@
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
+#include "apps/mixscope/shell/system/DeviceFamilies.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/data/CaptureLists.h"
+#include "core/decode/LaDecodeHandler.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/Folders.h"
@@ -28,14 +32,17 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
 constexpr int kTimeRole = Qt::UserRole + 2;  // a row's time stamp (qint64)
+constexpr int kMarksRole = Qt::UserRole + 3; // a timing-report cell's marks (int32 values)
 constexpr int kEnvRowNumbers = 7;
 constexpr int kEnvPlainTime = 16;
 constexpr int kSaveProgressMs = 200;
@@ -44,6 +51,12 @@ TransitionReportMaker &TransitionMaker()
 {
     static TransitionReportMaker maker;
     return maker;
+}
+
+TransitionReportReset &TransitionReset()
+{
+    static TransitionReportReset reset;
+    return reset;
 }
 
 bool ReadTime(const QModelIndex &index, qint64 *t)
@@ -60,6 +73,19 @@ bool ReadTime(const QModelIndex &index, qint64 *t)
 
 void SetTransitionReportMaker(TransitionReportMaker maker) { TransitionMaker() = std::move(maker); }
 const TransitionReportMaker &GetTransitionReportMaker() { return TransitionMaker(); }
+void SetTransitionReportReset(TransitionReportReset reset) { TransitionReset() = std::move(reset); }
+const TransitionReportReset &GetTransitionReportReset() { return TransitionReset(); }
+
+void LaSubWindow::ResetTransitionReport()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { ResetTransitionReport(); }, Qt::QueuedConnection);
+        return;
+    }
+    const TransitionReportReset &reset = GetTransitionReportReset();
+    if (m_pTransReport && reset)
+        reset(m_pTransReport);
+}
 
 void LaSubWindow::BuildReportPane()
 {
@@ -144,6 +170,8 @@ void LaSubWindow::ShowReportAfterCapture()
 {
     if (m_iReportKind == 3)
         FeedMeasReport();
+    if (m_iReportKind == 4 && IsListedModel(GetModelId(0)))
+        FeedTimingReport();
     if (m_iReportKind != 0 && m_iReportKind != 1 && m_iReportKind != 2)
         return;
     if (!m_pWaveArea->HasDecodeHandlers())
@@ -174,6 +202,7 @@ void LaSubWindow::ShowTransitionReport(bool all, bool quiet)
     labels << -1;
     m_pTransReport = maker(*this, m_pTransReport, labels);
     m_fCustomReportShown = false;
+    m_pSearch->SetSearchModel(m_pTransReport, false);
     m_pReportView->attachModel(m_pTransReport);
     m_pReportView->VerticalHeader()->setVisible(EnvSettingValue(kEnvRowNumbers).toBool());
     m_pReportView->show();
@@ -236,6 +265,7 @@ void LaSubWindow::onReportWindowUpdate(QString strName, QAbstractTableModel *pMo
     m_pUi->bnRefreshDecode->setVisible(named);
     m_pUi->bnRefreshDecode->setEnabled(named);
     const bool install = m_iReportKind == 0 || m_iReportKind == 2 || m_iReportKind == 3 || m_iReportKind == 4;
+    m_pSearch->SetSearchModel(pModel, false);
     if (install) {
         m_fCustomReportShown = strName == kCustomizedReportName;
         m_pReportView->attachModel(pModel);
@@ -286,6 +316,38 @@ void LaSubWindow::on_DecodeLabelModified(bool fNameChangeOnly)
         return;
     for (int i = 0; i < names.size(); ++i)
         entries[i]->setText(names[i]);
+}
+
+bool LaSubWindow::FinishFileLoad()
+{
+    if (m_fSwappedIn.exchange(false)) {
+        ForceStopDecode();
+        on_ReloadZoomWndAndReport();
+        if (m_fCustomReportShown && (m_iReportKind == 0 || m_iReportKind == 2))
+            m_pCustRpt->StartReport(m_pWaveArea);
+    }
+    return true;
+}
+
+void LaSubWindow::on_ReloadZoomWndAndReport()
+{
+    onUpdateZoomWindow(m_i32ZoomSel);
+    m_pToolBar->on_UpdateZoomWnd(m_i32ZoomSel);
+    UpdateReportButtons(false);
+    bool decoders = false, unfinished = false;
+    for (int i = 0; i < m_pWaveArea->LabelCount(); ++i) {
+        if (LaDecodeHandler *h = m_pWaveArea->DecodeHandler(i)) {
+            decoders = true;
+            unfinished |= !h->PreCheckDecodeData();
+        }
+    }
+    const bool anyModel = m_pReportView->SourceModel() || m_pUi->tbMeasReport->model() || m_pUi->tbTimingReport->model();
+    if (!anyModel && !decoders)
+        ShowTransitionReport(true, true);
+    else if (m_iReportKind == 1)
+        ShowTransitionReport(m_pAllLabel->isChecked(), true);
+    else if (unfinished)
+        DecodeRowsControl::Of(*m_pWaveArea).onRefreshDecode();
 }
 
 void LaSubWindow::on_bnRefreshDecode_clicked()
@@ -348,6 +410,17 @@ void LaSubWindow::onReportWindowScrollTS(qulonglong i64Timestamp, bool fHighLigh
 
 void LaSubWindow::onReportDoubleClicked(const QModelIndex &index)
 {
+    if (m_iReportKind == 4) {
+        // The row's labels, as int32 values (the role holds nothing else).
+        const QByteArray marks = index.data(kMarksRole).toByteArray();
+        QList<int32_t> labels;
+        for (int i = 0; i + 4 <= marks.size(); i += 4) {
+            int32_t v = 0;
+            std::memcpy(&v, marks.constData() + i, 4);
+            labels << v;
+        }
+        m_pWaveArea->ShowMarks(labels);
+    }
     const QModelIndex source = (m_iReportKind == 3 || m_iReportKind == 4) ? index : index.sibling(index.row(), 0);
     qint64 t = 0;
     if (!ReadTime(source, &t))

@@ -2,6 +2,8 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/DeviceInfo.h"
 #include "apps/mixscope/logicanalyser/SubWindowHost.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
@@ -85,6 +87,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
 
     BuildStatusBar();
     BuildReportPane();
+    BuildSearch();
 
     m_pUi->tbGoto->hide();
     m_pUi->bnRefreshDecode->hide();
@@ -116,6 +119,11 @@ LaSubWindow::~LaSubWindow()
 {
     m_fClosing = true;
     emit sigStopSearchThread();
+    // A running search reads the shown report, which reads the waveform area: it ends first,
+    // with the search bar that edits its options.
+    delete m_pSearch->SearchWidget();
+    delete m_pSearch;
+    m_pSearch = nullptr;
     m_StatusTimer.stop();
     m_ChActivityTimer.stop();
     m_RepeatDelayTimer.stop();
@@ -168,6 +176,8 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_UpdateZoomWnd, this, &LaSubWindow::onUpdateZoomWindow);
     connect(t, &LaToolBar::sigAddCursor_clicked, w, &WaveformArea::onAddNewCursor);
     connect(t, &LaToolBar::sig_QuickEnvSelectLA, this, &LaSubWindow::on_QuickEnvSelLA);
+    connect(t, &LaToolBar::sig_bnTimingCheckClicked, this, &LaSubWindow::on_TimingMeasSetupClicked);
+    connect(m_pUi->bnTimingMeas, &QPushButton::clicked, this, &LaSubWindow::on_bnTimingMeas_clicked);
     connect(t, &LaToolBar::sig_QuickEnvSelectQNP, this, &LaSubWindow::on_QuickEnvSelQNP);
     connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
     connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
@@ -429,6 +439,7 @@ void LaSubWindow::onStartCapture()
     m_fCaptureRunning = true;
     SetReportBusy(true);
     ForceStopDecode();
+    ResetTransitionReport();
     if (m_pCapture->IsLoggerMode())
         SetSwappedIn(false, false, false);
     On_DataChange();
@@ -516,6 +527,7 @@ void LaSubWindow::onCaptureProgress(double dbProgress, int iCaptureFlag)
         break;
     case kPhaseFilterStart:
         m_pWaveArea->WaitDataIdle();
+        ResetTransitionReport();
         break;
     case kPhaseFilterDone:
         m_fSWFilterRunning = false;
@@ -658,7 +670,12 @@ bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
 
 void LaSubWindow::onSetToolbarDisable(bool fDisable) { m_pToolBar->setEnabled(!fDisable); }
 
-void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO) { FeedMeasReport(); }
+void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO)
+{
+    ResetTransitionReport();
+    FeedMeasReport();
+    FeedTimingReport();
+}
 
 // ---- Events --------------------------------------------------------------------------------
 

@@ -15,18 +15,22 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 namespace jx::files {
 struct ExportSource;
 struct ExportControl;
+struct SaveAnalogSetting;
 } // namespace jx::files
-
 class JxTableView;
 class LaCustomizeRptHandler;
 class LaMeasDataSource;
 class LaMeasReport;
+class LaTimingMeasReport;
+class AdvSearchHandler;
+class QAbstractItemView;
 class LaRptSaveThread;
 class LaToolBar;
 class QAbstractItemModel;
@@ -89,13 +93,18 @@ public:
     // The report written beside a project saved with its report: ".TXT", or ".html" for the
     // timing-check report; piProgress takes the save status (3: no report to save).
     bool SaveHtmlReport(SAVE_AS_OPTION *option, int *piProgress) override;
+    // The instrument's own analog channels as the analog dialog's record chooses, on the wait
+    // dialog's worker; the cancel flag is cleared first and then polled.
+    bool SaveAnalogData(const jx::files::SaveAnalogSetting &setting, int *piProgress);
     int *GetProgressPtr() override;
     int GetProgress() override { return *GetProgressPtr(); }
     void SetProgress(int value) override { *GetProgressPtr() = value; }
     QString GetReportIcon() override { return QStringLiteral(":/icon/res/WZK_LARpt.png"); }
     bool SetupDevice() override;
     void PrepareFileProcess() override {}
-    bool FinishFileLoad() override { return true; }
+    // After a swap-in the zoom window and the shown report come back; a project's own load is
+    // finished by its section (not here yet).
+    bool FinishFileLoad() override;
     bool IsBusy() override;
 
     // ---- What the capture engine asks of its window ----
@@ -155,6 +164,8 @@ public:
     QMenu *DecodeReportMenu() const { return m_pDecodeMenu; }
     LaCustomizeRptHandler *CustomReport() const { return m_pCustRpt; }
     LaMeasReport *MeasReport() const { return m_pMeasReport; }
+    LaTimingMeasReport *TimingReport() const { return m_pTimingReport; }
+    AdvSearchHandler *SearchHandler() const { return m_pSearch; }
     const cPASaveCSVDat &ReportSaveOptions() const { return m_SaveDat; }
     bool IsReportSaving() const { return m_fReportSaving; }
     const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
@@ -213,6 +224,22 @@ public slots:
                              quint64 i64EndIndex);
     // The measurement report (LaMeasPane.cpp).
     void on_tbMeasRpt_clicked();
+    // The zoom window for the stored selection, and the report shown again over the data now
+    // held: "All Label" when nothing else was shown, the ticked transition entry, or the decode
+    // of labels whose decode did not complete run again.
+    void on_ReloadZoomWndAndReport();
+    // The report search: busy while it runs; a hit (by its index, or the last one found) becomes
+    // the current cell of the shown report.
+    void on_AdvSearchStart(bool fUpward);
+    void on_AdvSearchJpTo(int iIndex);
+    void on_AdvSearchEnd();
+    // The tool bar's timing check: a configuration file chosen, loaded and its report shown.
+    void on_TimingMeasSetupClicked();
+    void on_bnTimingMeas_clicked() { ShowTimingReport(nullptr); }
+    // The timing-check report of the loaded configuration: its labels, capture settings and
+    // checks applied, then its table shown. False with the error text (in *errorText when
+    // given, else in a message box) when a part of the configuration is refused.
+    bool ShowTimingReport(QString *errorText);
 
 protected:
     bool event(QEvent *e) override;
@@ -225,11 +252,22 @@ private:
     void BuildStatusBar();
     void BuildReportPane();
     void ConnectReportPane();
+    void BuildSearch();
+    // The table that shows the report of the current kind, and its current cell.
+    QAbstractItemView *ShownReportTable() const;
+    void ShowSearchHit(bool found, qint64 row, int column);
     // The transition report of all or of the selected labels; quiet: no hint when the
     // transition report is unavailable.
     void ShowTransitionReport(bool all, bool quiet);
+    // Empties the transition report before the capture or the labels it shows change; from a
+    // swap on the busy dialog's worker thread the reset is queued to the window's thread.
+    void ResetTransitionReport();
     // The measurement report's labels, cursors and capture from the waveform area.
     void FeedMeasReport();
+    // The window's side of both measurement reports, made on first use.
+    LaMeasDataSource *MeasSource();
+    // The timing-check report's labels, cursors and capture from the waveform area.
+    void FeedTimingReport();
     // After a capture: the transition report when no label decodes, or again when it is shown.
     void ShowReportAfterCapture();
     // The model of the shown report by the report kind, or null.
@@ -296,5 +334,9 @@ private:
     bool m_fReportSaving = false;
     QPointer<LaRptSaveThread> m_pSaveThread;
     LaMeasReport *m_pMeasReport = nullptr;
-    std::unique_ptr<LaMeasDataSource> m_pMeasSource;
+    std::unique_ptr<LaMeasDataSource> m_pMeasSource; // shared by both measurement reports
+    LaTimingMeasReport *m_pTimingReport = nullptr;    // made by the first timing set-up
+    bool m_fTimingSetupChanged = false;
+    AdvSearchHandler *m_pSearch = nullptr;            // the search bar's search, child of the window
+    std::atomic<bool> m_fSwappedIn{false};            // set by a swap-in, taken by FinishFileLoad
 };

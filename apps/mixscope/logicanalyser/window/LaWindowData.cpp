@@ -41,6 +41,7 @@ bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool, int, int,
         SetError(errorText, "The project section of the logic-analyser window is not available yet");
         return false;
     }
+    ResetTransitionReport();
     CaptureLists *lists = m_pWaveArea->GetCaptureLists();
     const uint16_t bytes = lists->m_u16SampleBytes;
     const uint64_t count = lists->EntryCount();
@@ -70,6 +71,8 @@ bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
 {
     if (!fSwap)
         return false;
+    ResetTransitionReport();
+    m_fSwappedIn = true;
     qint32 magic = 0;
     uint16_t bytes = 0;
     quint64 count = 0;

@@ -16,3 +16,10 @@ using TransitionReportMaker =
 
 void SetTransitionReportMaker(TransitionReportMaker maker);
 const TransitionReportMaker &GetTransitionReportMaker();
+
+// Empties a report the maker made, when the capture or the labels it shows are about to change
+// (its rows would name samples and labels that are no longer there).
+using TransitionReportReset = std::function<void(QAbstractTableModel *report)>;
+
+void SetTransitionReportReset(TransitionReportReset reset);
+const TransitionReportReset &GetTransitionReportReset();

@@ -121,7 +121,7 @@ void Ui_LaSubWindow::setupUi(QMainWindow *w)
     horizontalLayout_3->addWidget(wdNewSearch);
     verticalLayout->addLayout(horizontalLayout_3);
 
-    tbTimingReport = Named<QTableWidget>(verticalLayoutWidget, "tbTimingReport");
+    tbTimingReport = Named<QTableView>(verticalLayoutWidget, "tbTimingReport");
     QFont courier(QStringLiteral("Courier"), 10);
     tbTimingReport->setFont(courier);
     tbTimingReport->setWordWrap(false);

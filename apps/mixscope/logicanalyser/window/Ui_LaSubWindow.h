@@ -41,7 +41,7 @@ public:
     QToolButton *tbGoto;
     QWidget *wdNewSearch;
     QHBoxLayout *hlNewSearch;
-    QTableWidget *tbTimingReport;
+    QTableView *tbTimingReport; // takes the timing-check report's own model
     QTableView *tbMeasReport; // takes the measurement report's own model
     QStatusBar *statusbar;
     QToolBar *toolBar;

@@ -156,8 +156,8 @@ public:
     void OnFileProcFinish(VirtualSubWindow *view, const QString &fileName, QMdiSubWindow *okWindow) override;
     void OnFileProcFinish(const QString &fileName, int n) override;
     void OnFileProcFinishSaveAs(VirtualSubWindow *view, QMdiSubWindow *okWindow, SAVE_AS_OPTION *option) override;
-    // The analog export is the logic-analyser window's; the job only ends until it is there.
-    void SaveAnalogData(VirtualSubWindow *, QMdiSubWindow *, const uint8_t *) override { emit sig_ForceStop(); }
+    // The analog export is the logic-analyser window's, reached through the file-command parts.
+    void SaveAnalogData(VirtualSubWindow *view, QMdiSubWindow *okWindow, const uint8_t *record) override;
     void CancelFileOpen() override;
     const FileJob &pendingFileJob() const { return m_fileJob; }
 

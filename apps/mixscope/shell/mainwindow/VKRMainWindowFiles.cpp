@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 
+#include "apps/mixscope/files/export/AnalogExport.h"
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
@@ -45,6 +46,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstring>
 
 namespace RL = RuntimeLibraryLoader;
 
@@ -792,9 +794,30 @@ void VKRMainWindow::onSaveAnalog_triggered()
     job.okWindow = w;
     // The dialog's record is 305 bytes; a shorter answer is padded, never read past.
     job.analogRecord = record.leftJustified(305, '\0', true);
+    m_fJobResult = false;
     runFileJob(JobAnalogSave, job, QString());
     fWinBusy = false;
+    if (!m_fJobResult) {
+        QMessageBox box(QMessageBox::Warning, tr("Save Analog Data"), tr("The analog data could not be saved!"),
+                        QMessageBox::Ok, this);
+        modalDialogs().execMessageBox(box);
+    }
     on_CheckToolbarEnable();
+}
+
+void VKRMainWindow::SaveAnalogData(VirtualSubWindow *view, QMdiSubWindow *, const uint8_t *record)
+{
+    const auto &save = fileCommandParts().saveAnalogData;
+    m_fJobResult = false;
+    if (view && record && save) {
+        jx::files::SaveAnalogSetting setting;
+        std::memcpy(&setting, record, sizeof setting);
+        iFileProgress = 0;
+        emit sig_OnFileProcStart(false, QString::fromLocal8Bit(setting.szFileName,
+                                                               int(strnlen(setting.szFileName, sizeof setting.szFileName))));
+        m_fJobResult = save(view, QByteArray(reinterpret_cast<const char *>(record), int(sizeof setting)), &iFileProgress);
+    }
+    emit sig_ForceStop();
 }
 
 void VKRMainWindow::onImportSetting()

@@ -33,6 +33,9 @@ struct FileCommandParts
     std::function<QString(QWidget *parent)> runImportWizard;
     // The analog-save dialog: the 305-byte record, or empty when not accepted.
     std::function<QByteArray(VirtualSubWindow *view, QWidget *parent)> runSaveAnalogDialog;
+    // The window's analog export of that record, on the wait dialog's worker: progress 0..10000,
+    // the window's cancel flag polled; true when written or stopped.
+    std::function<bool(VirtualSubWindow *view, const QByteArray &record, int *progress)> saveAnalogData;
     // Report rows of a protocol-analyser window (the larger of its two tables).
     std::function<int(VirtualSubWindow *view)> reportRows;
     // The protocol-analyser window's conversion into a logic-analyser project file at target,

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,52 @@ TEST_F(Comments, HidingThroughShowKeepsItHiddenAndColourAndGotoWork)
     SubEntry(0, "Move to mark area")->trigger();
     EXPECT_EQ(m_view->GetDisplayStart(), T(5350) - m_view->GetDisplaySpan() / 2);
     EXPECT_TRUE(m_view->IsGotoMarkerShown());
+}
+
+TEST_F(Comments, TheViewPaintsEachBoxsMarkerOverTheWaveformOnly)
+{
+    struct Call {
+        QWidget *box;
+        LPCOMMENT_INFO record;
+        uint64_t start, end;
+        int yOffset;
+        QRect data;
+    };
+    std::vector<Call> calls;
+    WaveformCommentBoxes boxes = GetWaveformCommentBoxes();
+    // Paints the mark's band from the view's left edge, so that what the view lets through shows.
+    boxes.drawMarker = [&](QWidget *box, QPainter &p, LPCOMMENT_INFO record, uint64_t start, uint64_t end,
+                           int yOffset, const QRect &data, QWidget *) {
+        calls.push_back({box, record, start, end, yOffset, data});
+        const int xe = m_view->CommentXAtTime(int64_t(record->i64MarkEndTS));
+        p.fillRect(QRect(QPoint(0, record->iMarkTop + yOffset), QPoint(xe, record->iMarkTop + yOffset + record->iMarkHeight)),
+                   Qt::red);
+    };
+    SetWaveformCommentBoxes(boxes);
+    m_view->SetDisplayStart(T(1000));
+    m_view->onDataUpdate();
+    Mark(At(300, 10), At(400, 40));
+    Mark(At(500, 60), At(600, 80), true);
+    calls.clear();
+    const QImage shot = m_view->grab().toImage();
+    ASSERT_EQ(calls.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(calls[size_t(i)].box, m_view->CommentBox(i));
+        EXPECT_EQ(calls[size_t(i)].record, m_view->CommentRecord(i));
+        EXPECT_EQ(calls[size_t(i)].start, m_view->GetDisplayStart());
+        EXPECT_EQ(calls[size_t(i)].end, m_view->GetDisplayStart() + m_view->GetDisplaySpan());
+        EXPECT_EQ(calls[size_t(i)].yOffset, -m_view->LabelScroll());
+        EXPECT_EQ(calls[size_t(i)].data, m_view->WaveformRect());
+    }
+    const QPoint inside = At(350, 25), labels(m_view->WaveformRect().left() - 5, At(0, 25).y());
+    EXPECT_EQ(shot.pixelColor(inside * shot.devicePixelRatio()), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(labels * shot.devicePixelRatio()), QColor(Qt::red)) << "no mark over the label names";
+    // Without a painter registered the view paints and asks nothing.
+    boxes.drawMarker = nullptr;
+    SetWaveformCommentBoxes(boxes);
+    calls.clear();
+    m_view->grab();
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(Comments, ChoosingAnAddEntryAgainCancelsTheMarking)

@@ -368,6 +368,15 @@ void WaveformArea::SelectLabels(QList<int> labels)
         m_iSelectedLabel = labels.first();
 }
 
+void WaveformArea::ShowMarks(const QList<int32_t> &labels)
+{
+    QList<int> shown;
+    for (int32_t l : labels)
+        if (l >= 0 && l < m_iLabelCount && !shown.contains(l))
+            shown << l;
+    SelectLabels(shown);
+}
+
 // ---- Painting ------------------------------------------------------------------------------
 
 WaveformScene WaveformArea::MakeScene() const
@@ -504,6 +513,8 @@ void WaveformArea::DrawView(QPainter &A, QPainter &B)
     if (mayRead)
         onDataUpdate();
     jx::waveform::DrawView(A, B, MakeScene(), MakeWindow());
+    DrawComments(&B, m_rcWaveform.x(), m_rcWaveform.y(), m_rcWaveform.width(), m_rcWaveform.height(),
+                 m_range.m_i64DisplayStart, m_range.m_i64DisplayStart + m_range.m_i64DisplaySpan, -m_iLabelScroll);
     if (mayRead && m_fZoomAreaShown)
         DrawZoomAreaReadout(A, B);
     if (mayRead && underMouse())

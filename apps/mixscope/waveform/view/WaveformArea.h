@@ -40,6 +40,9 @@ class QPushButton;
 class QScrollBar;
 struct LP4W_DSO_CH_CFG;
 class QPainter;
+namespace jx::files {
+struct SaveAnalogSetting;
+}
 class QGestureEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -134,6 +137,9 @@ public:
     int XAtTime(uint64_t t) const;
     QString ChannelText(int channel) const;
     void SelectLabels(QList<int> labels);
+    // The labels a timing-report row measures (label indexes; others are passed over) are
+    // highlighted as the selection.
+    void ShowMarks(const QList<int32_t> &labels);
     void SetTimeDivIndex(int index);
     int GetTimeDivIndex() const { return m_iTimeDivIndex; }
     uint64_t GetDisplayStart() const { return m_range.m_i64DisplayStart; }
@@ -280,6 +286,12 @@ public:
     // The mixed-signal analog samples a project save between two times stores; false without
     // mixed-signal analog channels.
     bool GetAnalogSaveRange(qint64 i64Start, qint64 i64End, qint64 *pi64First, qint64 *pi64Last) const;
+    // The indexes of the instrument's own analog channels and of the stacked oscilloscope's
+    // channels that hold samples, ascending.
+    void GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const;
+    // Writes the instrument's own analog channels as the record chooses (progress 0..10000, the
+    // stop flag polled); runs on the wait dialog's worker while the window does not capture.
+    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, int *pFileLoadProgress, const bool *pfForceStop);
     QStringList GetDecodeChannelNames(int iLabel) const;
     static int GetDecodeIndex(const QString &strDecodeName);
     // The glitch filter's block files the savers read instead of the lists (null: none).
@@ -544,6 +556,8 @@ private:
     QPixmap DrawLabelOver(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture, bool wholeCapture);
     // Comments (WaveformComments.cpp).
     QWidget *CommentParent();
+    // Each box's marker over the data rectangle (x, y, w, h), for the view's times and row offset.
+    void DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd, int yOffset);
     void ConnectCommentBox(QWidget *box);
     void MakeCommentBox(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx, const char *title);
     int SenderCommentIndex() const;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
 class QWidget;
 
 class CommentHost
@@ -32,6 +33,11 @@ struct WaveformCommentBoxes {
     using Maker = std::function<QWidget *(LPCOMMENT_INFO record, const QRect &rect, CommentHost &host, QWidget *parent)>;
     Maker makeText;
     Maker makePicture;
+    // Paints the range of a box's record over rcData (view times viewStart..viewEnd, rows moved
+    // by yOffset) and the arrow to the box, while the area paints.
+    using MarkerPainter = std::function<void(QWidget *box, QPainter &p, LPCOMMENT_INFO record, uint64_t viewStart,
+                                             uint64_t viewEnd, int yOffset, const QRect &rcData, QWidget *area)>;
+    MarkerPainter drawMarker;
 };
 
 // Replaces the registered makers (an empty record removes them).

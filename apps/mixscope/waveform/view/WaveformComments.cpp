@@ -7,6 +7,7 @@
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
@@ -67,6 +68,22 @@ QWidget *WaveformArea::CommentParent()
 {
     QWidget *window = FindOwnerSubWindow(this);
     return window ? window : this;
+}
+
+void WaveformArea::DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd,
+                                int yOffset)
+{
+    const auto &paint = Boxes().drawMarker;
+    if (!paint || w <= 0 || h <= 0)
+        return;
+    const QRect data(x, y, w, h);
+    p->save();
+    // Marks stay over the waveform, never over the label names.
+    p->setClipRect(data);
+    for (int i = 0; i < m_iCommentCount && i < kMaxComments; ++i)
+        if (m_pCommentInfo[i] && m_pCommentWidget[i])
+            paint(m_pCommentWidget[i].data(), *p, m_pCommentInfo[i], viewStart, viewEnd, yOffset, data, this);
+    p->restore();
 }
 
 void WaveformArea::ConnectCommentBox(QWidget *box)

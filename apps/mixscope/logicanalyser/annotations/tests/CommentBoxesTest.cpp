@@ -399,6 +399,69 @@ TEST(CommentBoxRegistration, TheViewMakesTheseBoxes)
     std::unique_ptr<QWidget> b(boxes.makePicture(&pic.c, QRect(0, 0, 250, 200), area, &area));
     EXPECT_TRUE(qobject_cast<LaUserComment_Text *>(a.get()));
     EXPECT_TRUE(qobject_cast<LaUserComment_Pic *>(b.get()));
+
+    // The view's painting reaches the box's own marker: the same pixels as a direct call.
+    ASSERT_TRUE(boxes.drawMarker);
+    note.c.i64MarkStartTS = 100000;
+    note.c.i64MarkEndTS = 300000;
+    note.c.iMarkTop = 50;
+    note.c.iMarkHeight = 40;
+    auto paint = [&](bool throughRegistry, QWidget *box) {
+        QImage img(800, 300, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        if (throughRegistry)
+            boxes.drawMarker(box, p, &note.c, 0, 600000, 0, QRect(100, 0, 600, 300), &area);
+        else
+            static_cast<LaUserComment *>(box)->DrawMarker(&p, &note.c, 0, 600000, 0, QRect(100, 0, 600, 300), &area);
+        return img;
+    };
+    const QImage direct = paint(false, a.get());
+    EXPECT_EQ(paint(true, a.get()), direct);
+    EXPECT_EQ(direct.pixel(200, 70), CommentColor(2).rgb());
+    // A widget that is no comment box paints nothing.
+    QWidget stranger;
+    QImage blank(800, 300, QImage::Format_RGB32);
+    blank.fill(Qt::black);
+    EXPECT_EQ(paint(true, &stranger), blank);
+    SetWaveformCommentBoxes({});
+}
+
+} // namespace
+
+// ---- In a real waveform view ---------------------------------------------------------------------
+
+#include "apps/mixscope/waveform/tests/InteractionFixture.h"
+
+namespace {
+
+class CommentsInTheView : public InteractionTest
+{
+};
+
+TEST_F(CommentsInTheView, TheViewPaintsANoteBoxsMarkerWhereItsMarkWasDragged)
+{
+    RegisterCommentBoxes();
+    MakeOwnedView();
+    for (int k = 0; k < 2000; ++k)
+        Append(T(k), uint16_t(k & 1));
+    Prepare();
+    m_view->onDelCursor(-1);
+    const QRect rows = m_view->WaveformRect();
+    const QPoint a(rows.left() + 300, rows.top() + 10), b(rows.left() + 420, rows.top() + 40);
+    m_view->onCommentAdd();
+    Press(a);
+    Move(b);
+    Release(b);
+    ASSERT_EQ(m_view->CommentCount(), 1);
+    const QImage shot = m_view->grab().toImage();
+    const QRgb colour = CommentColor(m_view->CommentRecord(0)->iColor).rgb();
+    // The mark's outline: its left edge and its top edge.
+    EXPECT_EQ(shot.pixel(a.x(), (a.y() + b.y()) / 2), colour);
+    EXPECT_EQ(shot.pixel((a.x() + b.x()) / 2, a.y()), colour);
+    const QString out = QString(JX_BUILD_DIR) + "/grabs";
+    QDir().mkpath(out);
+    EXPECT_TRUE(m_main->grab().save(out + "/comment_in_view.png"));
     SetWaveformCommentBoxes({});
 }
 

@@ -4,6 +4,7 @@
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "core/decode/DecoderCatalogue.h"
+#include "core/decode/DecodeHostRecords.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/LaDecodeReport.h"
 #include "core/decode/tests/ShippedDecodersFixture.h"
@@ -412,4 +413,48 @@ TEST_F(DemoRun, ExportsCoverTheCursorRangeAndAFailedOneAnswersFalse)
     window.on_SaveDGclicked();
     laConversionParts().runPatternExport = nullptr;
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DemoRun, ADecodeLabelsColumnInTheTextExportHoldsItsDecodedRecords)
+{
+    TestSubWindowHost host;
+    LaSubWindow window(&host);
+    RunDemoCapture(window);
+    WaveformArea &view = *window.Waveform();
+    const uint64_t rate = uint64_t(window.Capture()->GetSampleRate(false));
+    LaDecodeHandler *h = AddDemoUartLabel(view, rate, "RX");
+    ASSERT_NE(h, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rx.txt");
+    ASSERT_TRUE(window.SaveTransText(file, 0, 0, SAVE_AS_OPTION::kIncludeTime));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_GT(lines.size(), 2);
+    // Time, the four channel labels, then RX, the label added last.
+    const int column = 1 + view.LabelCount() - 1;
+    // The column's texts, each taken once where it begins, in the order of the records.
+    QByteArrayList shown;
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> cells = line.trimmed().split(',');
+        if (cells.size() != column + 1)
+            continue;
+        const QByteArray cell = cells[column].trimmed();
+        if (!cell.isEmpty() && (shown.isEmpty() || shown.last() != cell))
+            shown << cell;
+    }
+    // What the label's decode report lists, read through the same records.
+    QByteArrayList decoded;
+    h->GetDecodeGetNextText(nullptr);
+    DECODE_DATA_LITE row{};
+    while (h->GetDecodeGetNextText(&row)) {
+        const QByteArray text(row.szText, int(qstrnlen(row.szText, sizeof row.szText)));
+        if (!text.isEmpty() && (decoded.isEmpty() || decoded.last() != text))
+            decoded << text;
+    }
+    ASSERT_FALSE(decoded.isEmpty());
+    EXPECT_EQ(shown, decoded);
+    // The greeting's first byte is among them ("H" is 48 in hexadecimal).
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QByteArray &t) { return t.contains("48"); }))
+        << shown.join('|').toStdString();
 }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -221,8 +222,8 @@ TEST_F(ReportPane, SavingTheTimingReportProposesHtmlInsideADottedFolder)
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("my.dir"));
     window->SetFileNameOnly(dir.path() + "/my.dir/run.MSW");
-    window->Form()->tbTimingReport->setRowCount(3);
-    window->Form()->tbTimingReport->setColumnCount(4);
+    QStandardItemModel timing(3, 4);
+    window->Form()->tbTimingReport->setModel(&timing);
     window->SetReportKind(4);
     cPASaveCSVDat proposed;
     dialogs.actOnNextDialog([&](QDialog &d) { proposed = static_cast<cPASaveCSV &>(d).SaveDat; });

@@ -59,7 +59,7 @@ TEST_F(WindowForm, BuildsTheNamedFormWithItsReportPaneAndStatusBar)
         {"verticalLayoutWidget", "QWidget"}, {"lbZoomWfm", "QLabel"},           {"tbTransReport", "QToolButton"},
         {"pbDecodeRpt", "QPushButton"},      {"bnRefreshDecode", "QPushButton"}, {"tbMeasRpt", "QToolButton"},
         {"bnTimingMeas", "QPushButton"},     {"cbReportSelect", "QComboBox"},   {"tbSaveReport", "QToolButton"},
-        {"tbGoto", "QToolButton"},           {"wdNewSearch", "QWidget"},        {"tbTimingReport", "QTableWidget"},
+        {"tbGoto", "QToolButton"},           {"wdNewSearch", "QWidget"},        {"tbTimingReport", "QTableView"},
         {"tbMeasReport", "QTableView"},    {"statusbar", "QStatusBar"},       {"toolBar", "QToolBar"},
     };
     for (const auto &p : kParts) {

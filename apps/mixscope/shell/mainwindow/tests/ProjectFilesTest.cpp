@@ -33,6 +33,8 @@
 #include <QTabBar>
 #include <QUrl>
 
+#include <cstring>
+
 namespace {
 
 QByteArray bytesOf(const QString &path)
@@ -1077,4 +1079,50 @@ TEST_F(ProjectFiles, AnUnmodifiedWindowIsNotWrittenAndACancelledChooserAnswersFa
     ASSERT_EQ(dialogs.shownChoosers().size(), 1);
     EXPECT_EQ(dialogs.shownChoosers()[0].caption, QStringLiteral("Save file"));
     EXPECT_EQ(dialogs.shownChoosers()[0].filter, QStringLiteral("ZUV files (*.MSW)"));
+}
+
+// ---- Save Analog -------------------------------------------------------------------------------
+
+TEST_F(ProjectFiles, SaveAnalogRunsTheWindowsExportAsAWaitJobAndSaysWhenItFailed)
+{
+    TestSubWindow *v = addWindow();
+    window->mdiArea()->setActiveSubWindow(sub(0));
+    QByteArray record(305, '\0');
+    std::memcpy(record.data() + 26, "/data/run1.csv", 14);
+    fileCommandParts().runSaveAnalogDialog = [&](VirtualSubWindow *view, QWidget *) {
+        EXPECT_EQ(view, v);
+        return record;
+    };
+    QStringList announced;
+    QObject::connect(window.get(), &VKRMainWindow::sig_OnFileProcStart, [&](bool loading, QString name) {
+        EXPECT_FALSE(loading);
+        announced << name;
+    });
+    QByteArray handed;
+    bool written = true;
+    fileCommandParts().saveAnalogData = [&](VirtualSubWindow *view, const QByteArray &r, int *progress) {
+        EXPECT_EQ(view, v);
+        EXPECT_EQ(*progress, 0);
+        handed = r;
+        *progress = 10000;
+        return written;
+    };
+    window->onSaveAnalog_triggered();
+    EXPECT_EQ(parts.jobs, (QList<int>{VKRMainWindow::JobAnalogSave}));
+    EXPECT_EQ(handed, record);
+    EXPECT_EQ(announced, (QStringList{"/data/run1.csv"}));
+    EXPECT_EQ(window->fileProgress(), 10000);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    // A file that could not be written is said, not passed over.
+    written = false;
+    window->onSaveAnalog_triggered();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("The analog data could not be saved!"));
+
+    // A dialog that was not accepted starts no job.
+    record.clear();
+    window->onSaveAnalog_triggered();
+    EXPECT_EQ(parts.jobs.size(), 2);
+    fileCommandParts() = FileCommandParts();
 }

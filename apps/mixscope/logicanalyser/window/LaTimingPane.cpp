@@ -1,0 +1,145 @@
+// The timing-check report in the logic-analyser window's report pane: the configuration chosen
+// from the tool bar, its labels, capture settings and checks applied, and its table fed with the
+// waveform area's labels, cursors and capture.
+#include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+
+#include "apps/mixscope/decode/TimingCheckLabels.h"
+#include "apps/mixscope/logicanalyser/capture/engine/CaptureSettingItem.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
+#include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
+#include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
+#include "apps/mixscope/shell/system/DeviceFamilies.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/widgets/JxTableView.h"
+#include "core/format/TextElide.h"
+#include "core/seams/ModalDialogs.h"
+#include "core/settings/SystemConfig.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+void ShowError(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, LaSubWindow::tr("Error"), text, QMessageBox::NoButton, parent);
+    box.addButton(LaSubWindow::tr("OK"), QMessageBox::AcceptRole);
+    modalDialogs().execMessageBox(box);
+}
+
+// The configuration's sections as the capture engine takes them.
+QList<CaptureSettingItem> CaptureItems(const QList<SettingSection> &sections)
+{
+    QList<CaptureSettingItem> items;
+    for (const SettingSection &s : sections) {
+        CaptureSettingItem item;
+        item.iItemType = s.entryId;
+        item.iColumns = s.valuesPerItem;
+        item.values = s.values;
+        items << item;
+    }
+    return items;
+}
+
+// The configuration's path without its extension, as the window's project name takes it.
+QString ConfigBaseName(const QString &path)
+{
+    for (const char *ext : {".json", ".csv", ".txt"}) {
+        if (path.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
+            return path.left(path.size() - int(qstrlen(ext)));
+    }
+    return path;
+}
+
+} // namespace
+
+void LaSubWindow::FeedTimingReport()
+{
+    if (!m_pTimingReport)
+        return;
+    m_pTimingReport->SetDataSource(m_pWaveArea->GetCaptureLists(), MeasSource());
+    m_pTimingReport->SetLabels(m_pWaveArea->LabelTable(), m_pWaveArea->LabelCount(), &m_pWaveArea->CursorInfo());
+    m_pTimingReport->StartCalcTimer();
+}
+
+void LaSubWindow::on_TimingMeasSetupClicked()
+{
+    const QString file = modalDialogs().openFileName(
+        this, tr("Select Timing Check Config File"), resolveDocumentFolder(),
+        tr("Comma Separated Values (*.csv);;Text File (*.txt);;JSON files (*.json)"));
+    if (file.isEmpty())
+        return;
+    if (!m_pTimingReport)
+        m_pTimingReport = new LaTimingMeasReport(this);
+    QString error;
+    if (!m_pTimingReport->LoadConfigFile(file, &error)) {
+        ShowError(this, error);
+        return;
+    }
+    m_fTimingSetupChanged = true;
+    SetFileNameOnly(ConfigBaseName(file) + QStringLiteral(".MSW"));
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        const QString title = ElideText(GetTitleText(), 32);
+        frame->setWindowTitle(title);
+        frame->setToolTip(title);
+    }
+    ShowTimingReport(nullptr);
+    onUpdateZoomWindow(-2);
+}
+
+bool LaSubWindow::ShowTimingReport(QString *errorText)
+{
+    if (!m_pTimingReport) {
+        ShowError(this, tr("No Valid Timing or H/W Strap Setting") + QStringLiteral("!"));
+        return false;
+    }
+    // The choice between timing check and H/W strap is asked once, for a newly loaded file.
+    const QList<SettingSection> sections = m_pTimingReport->SelectSections(m_fTimingSetupChanged);
+    if (sections.isEmpty()) {
+        ShowError(this, tr("No Valid Timing or H/W Strap Setting") + QStringLiteral("!"));
+        return false;
+    }
+    m_fTimingSetupChanged = false;
+    int code = 0;
+    const bool ok = SetupTimingCheckLabels(*m_pWaveArea, sections, &code) &&
+                    m_pCapture->applyTimingCheckSettings(CaptureItems(sections), &code) &&
+                    m_pTimingReport->ApplyConfig(sections, &code, m_pTimingReport->GetConfigFileName());
+    if (!ok) {
+        if (errorText)
+            *errorText = SettingsErrorText(code);
+        else
+            ShowError(this, SettingsErrorText(code));
+    }
+    if (!IsListedModel(GetModelId(0)))
+        return false;
+
+    m_pReportView->hide();
+    m_pUi->tbMeasReport->hide();
+    m_pUi->tbGoto->hide();
+    QTableView *table = m_pUi->tbTimingReport;
+    table->show();
+    // Fed once: afterwards label, cursor and capture changes reach it as they happen.
+    if (table->model() != m_pTimingReport) {
+        FeedTimingReport();
+        m_pSearch->SetSearchModel(m_pTimingReport, true);
+        table->setModel(m_pTimingReport);
+        table->horizontalHeader()->hide();
+        connect(table, &QTableView::doubleClicked, this, &LaSubWindow::onReportDoubleClicked, Qt::UniqueConnection);
+    }
+    table->resizeRowsToContents();
+    m_iReportKind = 4;
+    for (QAction *a : m_pDecodeMenu->actions())
+        a->setChecked(false);
+    SetReportBusy(false);
+    m_pUi->bnTimingMeas->show();
+    return ok;
+}
