@@ -100,6 +100,8 @@ uint64_t FakeScopeApi::PS_GetTestFailCount()
 
 WAVE_DATA *FakeScopeApi::GetWaveData()
 {
+    if (spy)
+        spy(true);
     return &m_wave;
 }
 
@@ -111,6 +113,8 @@ void FakeScopeApi::start(Kind kind, bool freeRun)
 
 int FakeScopeApi::poll(Kind kind)
 {
+    if (spy)
+        spy(false);
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_polls[kind];
     if (!m_script[kind].empty()) {

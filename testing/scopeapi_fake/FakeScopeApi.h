@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     void setCounts(Kind kind, uint64_t tests, uint64_t fails);
     void setHeaderFlag(bool on);
     void setCreateFails(bool fails);
+    // Called as a status poll (false) or a fetch of the acquisition (true) begins.
+    std::function<void(bool fetch)> spy;
 
     int forceStops(Kind kind) const;
     int starts(Kind kind, bool freeRun) const;
