@@ -3,6 +3,7 @@
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
+#include "core/stacking/StackChain.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "core/settings/EnvSettingsFile.h"
@@ -126,14 +127,8 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         raSingle->setChecked(true);
         raStack->setEnabled(false);
     } else {
-        const QStringList saved = loadStackOrder();
-        bool adopt = saved.size() == m_stackOrder.size();
-        for (const QString &s : saved)
-            adopt = adopt && m_stackOrder.contains(s);
-        if (adopt) {
-            m_stackOrder = saved;
+        if (AdoptSavedStackOrder(m_stackOrder, loadStackOrder()))
             redrawStackRows();
-        }
         raStack->setChecked(true);
         m_pTimer = new QTimer(this);
         connect(m_pTimer, &QTimer::timeout, this, &cMultiDevDlg::on_ChkTimer);
@@ -324,11 +319,7 @@ void cMultiDevDlg::on_ConnectionModeRaClicked()
 
 void cMultiDevDlg::redrawStackRows()
 {
-    for (int r = 0; r < m_stackModel->rowCount(); ++r) {
-        const int p = m_stackOrder.indexOf(m_stackModel->item(r, 2)->text());
-        m_stackModel->item(r, 0)->setCheckState(p >= 0 ? Qt::Checked : Qt::Unchecked);
-        m_stackModel->item(r, 3)->setText(p >= 0 ? QString::number(p + 1) : QStringLiteral("---"));
-    }
+    RefreshStackRows(m_stackModel, m_stackOrder);
 }
 
 void cMultiDevDlg::on_ListViewClicked(QModelIndex index)
@@ -344,16 +335,8 @@ void cMultiDevDlg::on_ListViewClicked(QModelIndex index)
         }
         m_iSelCount = ticked ? 1 : 0;
     } else if (index.model() == m_stackModel) {
-        const QString serial = m_stackModel->item(index.row(), 2)->text();
-        if (m_stackModel->item(index.row(), 0)->checkState() == Qt::Checked) {
-            if (!m_stackOrder.contains(serial)) {
-                m_stackOrder << serial;
-                if (m_stackOrder.size() > kMaxDevices)
-                    m_stackOrder.removeFirst();
-            }
-        } else {
-            m_stackOrder.removeAll(serial);
-        }
+        ToggleStackMember(m_stackOrder, m_stackModel->item(index.row(), 2)->text(),
+                          m_stackModel->item(index.row(), 0)->checkState() == Qt::Checked, kMaxDevices);
         redrawStackRows();
         m_iSelCount = m_stackOrder.size();
     }
@@ -372,50 +355,22 @@ void cMultiDevDlg::on_ChkTimer()
         return;
     }
     const QList<int> chain = selectedDevices();
-    InputState clk = NotConnected, trig = NotConnected;
-    int failing = -1;
-    QString clkText, trigText;
-    StackCableStatus status;
-    std::memset(&status, 0, sizeof status);
-    auto judge = [this](uint32_t seen, uint32_t expected, const QString &prefix, InputState &state, QString &text) {
-        if (seen == 0) {
-            state = NotConnected;
-            text = prefix + tr("not connected");
-        } else if (seen != expected) {
-            state = Incorrect;
-            text = prefix + tr("connection incorrect");
-        } else {
-            state = ConnectionOk;
-            text.clear();
-        }
+    // A record that could not be fetched counts as not yet reported: never the previous
+    // position's record, whose cables would pass for this device's.
+    const StackChainVerdict v = JudgeStackChain(
+        chain.size(),
+        [&](int j, StackLinkWords &out) { return m_pThread && m_pThread->readStatus(stackPosition(chain[j]), out); },
+        [&](int j, uint32_t &clock, uint32_t &trigger) { clock = trigger = StackIdentity(stackPosition(chain[j - 1])); });
+    const InputState clk = InputState(v.first), trig = InputState(v.second);
+    auto text = [this](InputState state, const QString &prefix) {
+        return state == NotConnected ? prefix + tr("not connected")
+               : state == Incorrect  ? prefix + tr("connection incorrect")
+                                     : QString();
     };
-    for (int j = 1; j < chain.size(); ++j) {
-        // A record that could not be fetched counts as not yet reported: never the previous
-        // position's record, whose cables would pass for this device's.
-        std::memset(&status, 0, sizeof status);
-        if (!m_pThread || !m_pThread->readStatus(stackPosition(chain[j]), status))
-            std::memset(&status, 0, sizeof status);
-        const uint32_t expected = StackIdentity(stackPosition(chain[j - 1]));
-        if (!status.reported()) {
-            clk = trig = NotConnected;
-            clkText.clear();
-            trigText.clear();
-            failing = j;
-            break;
-        }
-        judge(status.clockInIdentity(), expected, QStringLiteral("Clk-In "), clk, clkText);
-        judge(status.triggerInIdentity(), expected, QStringLiteral("Trig-In "), trig, trigText);
-        if (clk != ConnectionOk || trig != ConnectionOk) {
-            failing = j;
-            break;
-        }
-    }
-    m_fStackOk = failing < 0 && clk == ConnectionOk && trig == ConnectionOk;
-    QString warning = clkText;
-    if (!clkText.isEmpty() && !trigText.isEmpty())
-        warning += QStringLiteral(", ");
-    warning += trigText + QStringLiteral("!");
-    drawStatus(chain, failing, clk, trig, warning, status.reported());
+    m_fStackOk = v.ok();
+    const QString warning = JoinStackWarning(text(clk, QStringLiteral("Clk-In ")), text(trig, QStringLiteral("Trig-In ")));
+    const int failing = v.failing;
+    drawStatus(chain, failing, clk, trig, warning, v.lastReported);
     applyOkRule();
 }
 
