@@ -5,6 +5,7 @@
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/MultiDevHwCtrlThread.h"
 #include "apps/scopeapp/acquisition/cMultiDevDlg.h"
+#include "apps/scopeapp/acquisition/tests/ScriptedHardware.h"
 #include "apps/scopeapp/files/UserEnv.h"
 #include "core/seams/KeyboardModifiers.h"
 #include "core/settings/tests/ShellFolderFixture.h"
@@ -297,6 +298,24 @@ TEST_F(StackDialog, ANonStackableInstrumentGivesSingleMode)
     EXPECT_EQ(dlg->selectedCount(), 0);
     const int64_t a = names.indexOf("ZS-A");
     EXPECT_EQ(cabling->values("ZS-A"), (std::vector<int64_t>{a, -1}));
+}
+
+TEST_F(StackDialog, MoreThan64InstrumentsListTheFirst64)
+{
+    std::vector<_DEV_INFO> many(70);
+    for (int d = 0; d < 70; ++d) {
+        many[size_t(d)].productId = 500;
+        many[size_t(d)].name = QStringLiteral("ZS-%1").arg(d);
+    }
+    ScriptedHardware hw;
+    cMultiDevDlg big(&hw, int(many.size()), many.data(), true);
+    if (big.checkTimer())
+        big.checkTimer()->stop();
+    auto *rows = qobject_cast<QStandardItemModel *>(big.findChild<QTableView *>("m_DevListview")->model());
+    EXPECT_EQ(rows->rowCount(), 64);
+    EXPECT_EQ(big.stackOrder().size(), 64);
+    EXPECT_EQ(big.stackOrder().last(), "ZS-63");
+    EXPECT_EQ(big.GetSelectedDevices().size(), 64);
 }
 
 } // namespace

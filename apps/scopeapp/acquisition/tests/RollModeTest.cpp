@@ -116,14 +116,15 @@ TEST(RollMode, LeavingRollModeReturnsAndTheNextNormalPassStopsTheHardwareFirst)
 {
     Rig r;
     r.hw.scriptStatus({0});
-    r.acq.Start();
-    ASSERT_TRUE(eventually([&] { return r.hw.runs.load() == 1 && r.acq.rollActive(); }));
-    EXPECT_EQ(r.hw.stops.load(), 1);   // on entry
+    // Set before the worker runs: it calls the spy from its own thread.
     std::atomic<int> stopsAtArm{-1};
     r.hw.spy = [&](bool) {
         if (stopsAtArm < 0 && r.hw.runs.load() == 2)
             stopsAtArm = r.hw.stops.load();
     };
+    r.acq.Start();
+    ASSERT_TRUE(eventually([&] { return r.hw.runs.load() == 1 && r.acq.rollActive(); }));
+    EXPECT_EQ(r.hw.stops.load(), 1);   // on entry
     r.host.set([](CtrlPanelParam &p) { p.uModeFlags &= ~ModeFlag::kRoll; });
     ASSERT_TRUE(eventually([&] { return stopsAtArm.load() >= 0; }));
     r.acq.Stop(true);
