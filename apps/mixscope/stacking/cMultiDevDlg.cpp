@@ -4,6 +4,7 @@
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
 #include "core/stacking/StackChain.h"
+#include "core/stacking/StackDialogParts.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "core/settings/EnvSettingsFile.h"
@@ -40,46 +41,6 @@ QString serialOf(const PA_DEV_MODEL_INFO &record)
     return QString::fromLatin1(record.identity, int(strnlen(record.identity, sizeof record.identity)));
 }
 
-QStandardItem *checkItem(bool ticked)
-{
-    auto *item = new QStandardItem;
-    item->setCheckable(true);
-    item->setEditable(false);
-    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    return item;
-}
-
-QStandardItem *textItem(const QString &text)
-{
-    auto *item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-QTableView *deviceTable(QWidget *parent, const char *name, QStandardItemModel *model)
-{
-    auto *view = new QTableView(parent);
-    view->setObjectName(QLatin1String(name));
-    view->setModel(model);
-    view->verticalHeader()->hide();
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    return view;
-}
-
-// Bold Arial at the largest size from 12 down to 6 at which both texts fit a serial box.
-QFont serialFont(const QString &left, const QString &right)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    for (int points = 12; points >= 6; --points) {
-        font.setPointSize(points);
-        const QFontMetrics fm(font);
-        if (fm.horizontalAdvance(left) < kSerialBoxWidth && fm.horizontalAdvance(right) < kSerialBoxWidth)
-            return font;
-    }
-    font.setPointSize(6);
-    return font;
-}
 
 } // namespace
 
@@ -109,7 +70,7 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         const QString serial = serialOf(r);
         m_serials << serial;
         const QString label = QStringLiteral("%1 #%2").arg(m_modelNames[k]).arg(k + 1);
-        m_singleModel->appendRow({checkItem(k == 0), textItem(label), textItem(serial)});
+        m_singleModel->appendRow({StackCheckItem(k == 0), StackTextItem(label), StackTextItem(serial)});
         if (r.capability == 0)
             continue;
         if (m_pThread)
@@ -120,7 +81,7 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
             m_stackOrder << serial;
             order = QString::number(m_stackOrder.size());
         }
-        m_stackModel->appendRow({checkItem(true), textItem(label), textItem(serial), textItem(order)});
+        m_stackModel->appendRow({StackCheckItem(true), StackTextItem(label), StackTextItem(serial), StackTextItem(order)});
     }
 
     if (m_stackRows.size() < 2 || !m_pThread) {
@@ -171,7 +132,7 @@ void cMultiDevDlg::buildForm()
     lbImageSingle->setObjectName(QStringLiteral("lbImageSingle"));
     lbImageSingle->setPixmap(QPixmap(QStringLiteral(":/image/res/ZUVSingleDev.png")));
     m_singleModel = new QStandardItemModel(0, 3, this);
-    m_DevListview = deviceTable(this, "m_DevListview", m_singleModel);
+    m_DevListview = StackDeviceTable(this, "m_DevListview", m_singleModel, false);
     raStack = new QRadioButton(this);
     raStack->setObjectName(QStringLiteral("raStack"));
     lbStackConnection = new QLabel(this);
@@ -181,7 +142,7 @@ void cMultiDevDlg::buildForm()
     lbImageStack->setObjectName(QStringLiteral("lbImageStack"));
     lbImageStack->setPixmap(QPixmap(QLatin1String(kBasePicture)));
     m_stackModel = new QStandardItemModel(0, 4, this);
-    m_DevListview_Stack = deviceTable(this, "m_DevListview_Stack", m_stackModel);
+    m_DevListview_Stack = StackDeviceTable(this, "m_DevListview_Stack", m_stackModel, false);
 
     grid->addWidget(raSingle, 0, 0, 1, 2);
     grid->addWidget(lbImageSingle, 1, 0);
@@ -192,16 +153,7 @@ void cMultiDevDlg::buildForm()
     grid->addWidget(m_DevListview_Stack, 4, 1);
 
     auto *bottom = new QHBoxLayout;
-    lbStackWarning = new QLabel(this);
-    lbStackWarning->setObjectName(QStringLiteral("lbStackWarning"));
-    QFont bold(QStringLiteral("Arial"), 10);
-    bold.setBold(true);
-    lbStackWarning->setFont(bold);
-    QPalette warning = lbStackWarning->palette();
-    warning.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 0, 0));
-    warning.setColor(QPalette::Inactive, QPalette::WindowText, QColor(255, 0, 0));
-    warning.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-    lbStackWarning->setPalette(warning);
+    lbStackWarning = StackWarningLabel(this);
     okButton = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), QString(), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     CancelButton = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), QString(), this);
@@ -412,7 +364,7 @@ void cMultiDevDlg::drawStatus(const QList<int> &chain, int failing, InputState c
         right = QStringLiteral("S/N: ") + m_serials.value(chain[failing]);
     }
     p.setPen(Qt::black);
-    p.setFont(serialFont(left, right));
+    p.setFont(StackCaptionFont(left, right, kSerialBoxWidth));
     p.drawText(kLeftSerialBox, Qt::AlignCenter, left);
     p.drawText(kRightSerialBox, Qt::AlignCenter, right);
 

@@ -3,13 +3,14 @@
 
 #include "core/seams/ProgramClock.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QtConcurrent/QtConcurrent>
 
 namespace {
 
-// Bound of a wait for the loop to park (clock milliseconds): the loop parks within one 100 ms
-// slice or one status poll, so a loop that has not parked by then is stuck in the hardware.
+// Bound of a wait for the loop to park: the loop parks within one 100 ms slice or one status
+// poll, so a loop that has not parked by then is stuck in the hardware.
 constexpr qint64 kParkBoundMs = 60000;
 
 } // namespace
@@ -91,9 +92,23 @@ bool DsoAcquisition::SetPause(bool on)
     return true;
 }
 
+// Woken when the loop parks or ends, so the wait takes no time of its own; the bound is the
+// safety net for a loop stuck in the hardware.
 bool DsoAcquisition::waitParked()
 {
-    return WaitUntil([this] { return !bLoopRunning || bParked; }, kParkBoundMs, 1);
+    QMutexLocker lock(&mutexWait);
+    QDeadlineTimer deadline(kParkBoundMs);
+    while (bLoopRunning && !bParked)
+        if (!condParked.wait(&mutexWait, deadline))
+            break;
+    return !bLoopRunning || bParked;
+}
+
+void DsoAcquisition::setParked()
+{
+    bParked = true;
+    QMutexLocker lock(&mutexWait);
+    condParked.wakeAll();
 }
 
 uint32_t DsoAcquisition::Status() const
@@ -158,7 +173,11 @@ void DsoAcquisition::Run()
             RunNormal();
     }
     bParked = false;
-    bLoopRunning = false;
+    {
+        QMutexLocker lock(&mutexWait);
+        bLoopRunning = false;
+        condParked.wakeAll();
+    }
 }
 
 void DsoAcquisition::RunNormal()
@@ -181,7 +200,7 @@ void DsoAcquisition::RunNormal()
             }
             SetStatus(kIdle);
             // Stays parked across idle passes, so that a pause waiter never sees it flicker.
-            bParked = true;
+            setParked();
             if (!bRearmReq)
                 waitHandOver([this] { return !bFramePending || bRearmReq; }, true);
             continue;
@@ -239,7 +258,7 @@ void DsoAcquisition::RunNormal()
                     m_cb.finished();
             }
         }
-        bParked = true;
+        setParked();
         if (!bStopReq && !bRearmReq)
             waitHandOver([this] { return !bFramePending || bRearmReq; });
         bParked = false;

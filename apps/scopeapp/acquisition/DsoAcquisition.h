@@ -120,6 +120,19 @@ private:
     void RunEVMode(const CtrlPanelParam &p);
     void RunEV();
     void RunPowerSequence();
+    // The operations of one kind of validation run: EV or power sequence.
+    struct ValidationOps
+    {
+        bool ev;
+        AcqAutomation *api;
+        void forceStop() const { ev ? api->EV_ForceStop() : api->PS_ForceStop(); }
+        int status() const { return ev ? api->EV_GetAcquisitionStatus() : api->PS_GetAcquisitionStatus(); }
+        uint64_t tests() const { return ev ? api->EV_GetTestCount() : api->PS_GetTestCount(); }
+        uint64_t fails() const { return ev ? api->EV_GetTestFailCount() : api->PS_GetTestFailCount(); }
+    };
+    ValidationOps beginValidation(bool ev);
+    void handOverValidation(bool ev, uint32_t code, uint32_t fetching);
+    void endValidation(const ValidationOps &ops);
     void AutoSet();
     void Calibrate();
 
@@ -128,6 +141,8 @@ private:
     void waitHandOver(const std::function<bool()> &done, bool atLeastOne = false);
     void waitSlice();
     bool waitParked();
+    // The loop idles or waits for the host: whoever waits for that is woken.
+    void setParked();
     bool ensureCore();
     void autoSetChannels(CtrlPanelParam &a, const QList<int> &on);
     bool readMeasBlock(int group, int channel, int64_t *max, int64_t *min, double *freq);
@@ -156,6 +171,7 @@ private:
     uint32_t uStatus = kIdle;
     QMutex mutexWait;
     QWaitCondition condWake;
+    QWaitCondition condParked;   // with mutexWait: the loop parked or ended
 
     mutable QMutex mutexAutoSet;
     CtrlPanelParam ctrlAutoSet;

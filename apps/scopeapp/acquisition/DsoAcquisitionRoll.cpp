@@ -59,7 +59,7 @@ void DsoAcquisition::RunRollMode()
     if (!rollBuffer_ || !pRollWave->buffers.value(0)) {
         // Out of memory: nothing to roll into; idle until the mode changes.
         SetStatus(kIdle);
-        bParked = true;
+        setParked();
         waitHandOver([] { return true; }, true);   // one slice
         bParked = false;
         return;
@@ -85,7 +85,7 @@ void DsoAcquisition::RunRollMode()
             if (P.iRunState == 0)
                 pHwCtrl->Stop();
             SetStatus(kIdle);
-            bParked = true;
+            setParked();
             waitHandOver([] { return true; }, true);   // one slice
             bRearmReq = true;
             continue;

@@ -93,7 +93,7 @@ void DsoAcquisition::RunEVMode(const CtrlPanelParam &p)
     if (!ensureCore()) {
         // No automation library: nothing drives the hardware; idle until the mode changes.
         SetStatus(kIdle);
-        bParked = true;
+        setParked();
         waitHandOver([] { return true; }, true);   // one slice
         bParked = false;
         return;
@@ -104,31 +104,55 @@ void DsoAcquisition::RunEVMode(const CtrlPanelParam &p)
         RunEV();
 }
 
-namespace {
 
-// The operations of one kind of validation run: EV or power sequence.
-struct ValidationOps
-{
-    bool ev;
-    AcqAutomation *api;
-    void forceStop() const { ev ? api->EV_ForceStop() : api->PS_ForceStop(); }
-    int status() const { return ev ? api->EV_GetAcquisitionStatus() : api->PS_GetAcquisitionStatus(); }
-    uint64_t tests() const { return ev ? api->EV_GetTestCount() : api->PS_GetTestCount(); }
-    uint64_t fails() const { return ev ? api->EV_GetTestFailCount() : api->PS_GetTestFailCount(); }
-};
-
-} // namespace
-
-void DsoAcquisition::RunEV()
+DsoAcquisition::ValidationOps DsoAcquisition::beginValidation(bool ev)
 {
     if (bRollActive) {
         pHwCtrl->Stop();
         bRollActive = false;
     }
-    uValidationKind = 1;
+    uValidationKind = ev ? 1 : 2;
     bValidationActive = true;
-    pApi->SetOPMode(1);
-    const ValidationOps ops{true, pApi};
+    pApi->SetOPMode(ev ? 1 : 2);
+    return ValidationOps{ev, pApi};
+}
+
+void DsoAcquisition::handOverValidation(bool ev, uint32_t c, uint32_t fetching)
+{
+    const ValidationOps ops{ev, pApi};
+    SetStatus(c | fetching);
+    const WAVE_DATA *W = pApi->GetWaveData();
+    SetStatus(((W && W->flag33) ? (c | 5) : c) | kAnalysed);
+    if (!bFreeRun) {
+        u64TestCount = ops.tests();
+        u64AcqCount += 1;
+        u64FailCount = ops.fails();
+    }
+    bFramePending = true;
+    if (m_cb.finished)
+        m_cb.finished();
+}
+
+// After the loop: a run the library still makes is stopped once and waited for.
+void DsoAcquisition::endValidation(const ValidationOps &ops)
+{
+    for (bool asked = false; !bStopReq;) {
+        const int s = ops.status();
+        if (s == 0 || (s >= 7 && s <= 9))
+            break;
+        if (!asked) {
+            ops.forceStop();
+            asked = true;
+        }
+        programClock().sleepMs(10);
+    }
+    pHwCtrl->Stop();
+    bValidationActive = false;
+}
+
+void DsoAcquisition::RunEV()
+{
+    const ValidationOps ops = beginValidation(true);
     bool forced = false;
     while (!bStopReq) {
         const CtrlPanelParam P = hostRecord();
@@ -163,46 +187,18 @@ void DsoAcquisition::RunEV()
                 ops.forceStop();
                 continue;
             }
-            SetStatus(c | kFetching);
-            const WAVE_DATA *W = pApi->GetWaveData();
-            SetStatus(((W && W->flag33) ? (c | 5) : c) | kAnalysed);
-            if (!bFreeRun) {
-                u64TestCount = ops.tests();
-                u64AcqCount += 1;
-                u64FailCount = ops.fails();
-            }
-            bFramePending = true;
-            if (m_cb.finished)
-                m_cb.finished();
+            handOverValidation(true, c, kFetching);
         }
-        bParked = true;
+        setParked();
         waitHandOver([this] { return !bFramePending || bRearmReq; }, forced);
         bParked = false;
     }
-    for (bool asked = false; !bStopReq;) {
-        const int s = ops.status();
-        if (s == 0 || (s >= 7 && s <= 9))
-            break;
-        if (!asked) {
-            ops.forceStop();
-            asked = true;
-        }
-        programClock().sleepMs(10);
-    }
-    pHwCtrl->Stop();
-    bValidationActive = false;
+    endValidation(ops);
 }
 
 void DsoAcquisition::RunPowerSequence()
 {
-    if (bRollActive) {
-        pHwCtrl->Stop();
-        bRollActive = false;
-    }
-    uValidationKind = 2;
-    bValidationActive = true;
-    pApi->SetOPMode(2);
-    const ValidationOps ops{false, pApi};
+    const ValidationOps ops = beginValidation(false);
     while (!bStopReq) {
         const CtrlPanelParam P = hostRecord();
         bFreeRun = (P.uModeFlags & ModeFlag::kValidationFreeRun) != 0;
@@ -232,35 +228,14 @@ void DsoAcquisition::RunPowerSequence()
                 if (!(P.uModeFlags & ModeFlag::kValidationPaused))
                     continue;
             } else {
-                SetStatus(c | 0x600);
-                const WAVE_DATA *W = pApi->GetWaveData();
-                SetStatus(((W && W->flag33) ? (c | 5) : c) | kAnalysed);
-                if (!bFreeRun) {
-                    u64TestCount = ops.tests();
-                    u64AcqCount += 1;
-                    u64FailCount = ops.fails();
-                }
-                bFramePending = true;
-                if (m_cb.finished)
-                    m_cb.finished();
+                handOverValidation(false, c, 0x600);
             }
         } else {
             SetStatus(kIdle);
         }
-        bParked = true;
+        setParked();
         waitHandOver([this] { return !bFramePending || bRearmReq; }, true);
         bParked = false;
     }
-    for (bool asked = false; !bStopReq;) {
-        const int s = ops.status();
-        if (s == 0 || (s >= 7 && s <= 9))
-            break;
-        if (!asked) {
-            ops.forceStop();
-            asked = true;
-        }
-        programClock().sleepMs(10);
-    }
-    pHwCtrl->Stop();
-    bValidationActive = false;
+    endValidation(ops);
 }

@@ -7,6 +7,7 @@
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "core/stacking/StackChain.h"
+#include "core/stacking/StackDialogParts.h"
 #include "libs/scopehw/scopehw.h"
 
 #include <QCloseEvent>
@@ -31,48 +32,6 @@ constexpr int kCaptionWidth = 145;
 constexpr int kMarkX = 155;
 const QRect kLeftCaption(QPoint(11, 138), QPoint(155, 157));
 const QRect kRightCaption(QPoint(190, 138), QPoint(334, 157));
-
-QStandardItem *checkItem(bool ticked)
-{
-    auto *item = new QStandardItem;
-    item->setCheckable(true);
-    item->setEditable(false);
-    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    return item;
-}
-
-QStandardItem *textItem(const QString &text)
-{
-    auto *item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-QTableView *deviceTable(QWidget *parent, const char *name, QStandardItemModel *model)
-{
-    auto *view = new QTableView(parent);
-    view->setObjectName(QLatin1String(name));
-    view->setModel(model);
-    view->verticalHeader()->hide();
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return view;
-}
-
-// Bold Arial at the largest size from 12 down to 6 at which both captions fit.
-QFont captionFont(const QString &left, const QString &right)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    for (int points = 12; points >= 6; --points) {
-        font.setPointSize(points);
-        const QFontMetrics fm(font);
-        if (fm.horizontalAdvance(left) < kCaptionWidth && fm.horizontalAdvance(right) < kCaptionWidth)
-            return font;
-    }
-    font.setPointSize(6);
-    return font;
-}
 
 QString modelName(int productId)
 {
@@ -115,7 +74,7 @@ cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, boo
         m_modelNames << modelName(r.productId);
         m_identities << r.name;
         const QString label = QStringLiteral("%1 #%2").arg(m_modelNames.last()).arg(d + 1);
-        m_singleModel->appendRow({checkItem(d == 0), textItem(label), textItem(r.name)});
+        m_singleModel->appendRow({StackCheckItem(d == 0), StackTextItem(label), StackTextItem(r.name)});
         if (!IsStackable(r.productId))
             continue;
         ++stackable;
@@ -126,7 +85,7 @@ cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, boo
             m_stackOrder << r.name;
             place = QString::number(m_stackOrder.size());
         }
-        m_stackModel->appendRow({checkItem(true), textItem(label), textItem(r.name), textItem(place)});
+        m_stackModel->appendRow({StackCheckItem(true), StackTextItem(label), StackTextItem(r.name), StackTextItem(place)});
     }
 
     if (stackable >= 2 && m_pThread) {
@@ -185,7 +144,7 @@ void cMultiDevDlg::buildForm()
     lbImageSingle->setObjectName(QStringLiteral("lbImageSingle"));
     lbImageSingle->setPixmap(QPixmap(QStringLiteral(":/Pic/res/LP4W SingleDev.png")));
     m_singleModel = new QStandardItemModel(0, 3, this);
-    m_DevListview = deviceTable(this, "m_DevListview", m_singleModel);
+    m_DevListview = StackDeviceTable(this, "m_DevListview", m_singleModel, true);
     raStack = new QRadioButton(this);
     raStack->setObjectName(QStringLiteral("raStack"));
     lbStackConnection = new QLabel(this);
@@ -195,7 +154,7 @@ void cMultiDevDlg::buildForm()
     lbImageStack->setObjectName(QStringLiteral("lbImageStack"));
     lbImageStack->setPixmap(QPixmap(QLatin1String(kBasePicture)));
     m_stackModel = new QStandardItemModel(0, 4, this);
-    m_DevListview_Stack = deviceTable(this, "m_DevListview_Stack", m_stackModel);
+    m_DevListview_Stack = StackDeviceTable(this, "m_DevListview_Stack", m_stackModel, true);
 
     grid->addWidget(raSingle, 0, 0, 1, 2);
     grid->addWidget(lbImageSingle, 1, 0);
@@ -207,16 +166,7 @@ void cMultiDevDlg::buildForm()
 
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    lbStackWarning = new QLabel(this);
-    lbStackWarning->setObjectName(QStringLiteral("lbStackWarning"));
-    QFont bold(QStringLiteral("Arial"), 10);
-    bold.setBold(true);
-    lbStackWarning->setFont(bold);
-    QPalette warning = lbStackWarning->palette();
-    warning.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 0, 0));
-    warning.setColor(QPalette::Inactive, QPalette::WindowText, QColor(255, 0, 0));
-    warning.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-    lbStackWarning->setPalette(warning);
+    lbStackWarning = StackWarningLabel(this);
     bnAuto = new QPushButton(QIcon(QStringLiteral(":/Pic/res/BtnDefault.png")), QString(), this);
     bnAuto->setObjectName(QStringLiteral("bnAuto"));
     okButton = new QPushButton(QIcon(QStringLiteral(":/Pic/res/BtnOK.png")), QString(), this);
@@ -411,7 +361,7 @@ void cMultiDevDlg::on_ChkTimer()
         right = QStringLiteral("S/N: ") + m_identities.value(chosen[v.failing]);
     }
     p.setPen(Qt::black);
-    p.setFont(captionFont(left, right));
+    p.setFont(StackCaptionFont(left, right, kCaptionWidth));
     p.drawText(kLeftCaption, Qt::AlignCenter, left);
     p.drawText(kRightCaption, Qt::AlignCenter, right);
 
