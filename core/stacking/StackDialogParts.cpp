@@ -1,8 +1,12 @@
 #include "core/stacking/StackDialogParts.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -63,4 +67,60 @@ QFont StackCaptionFont(const QString &left, const QString &right, int width)
     }
     font.setPointSize(6);
     return font;
+}
+
+void StackForm::build(QDialog *dialog, QGridLayout *grid, const QString &singlePicture, const QString &stackPicture,
+                      bool selectRows)
+{
+    raSingle = new QRadioButton(dialog);
+    raSingle->setObjectName(QStringLiteral("raSingle"));
+    lbImageSingle = new QLabel(dialog);
+    lbImageSingle->setObjectName(QStringLiteral("lbImageSingle"));
+    lbImageSingle->setPixmap(QPixmap(singlePicture));
+    singleModel = new QStandardItemModel(0, 3, dialog);
+    singleTable = StackDeviceTable(dialog, "m_DevListview", singleModel, selectRows);
+    raStack = new QRadioButton(dialog);
+    raStack->setObjectName(QStringLiteral("raStack"));
+    lbStackConnection = new QLabel(dialog);
+    lbStackConnection->setObjectName(QStringLiteral("lbStackConnection"));
+    lbStackConnection->setWordWrap(true);
+    lbImageStack = new QLabel(dialog);
+    lbImageStack->setObjectName(QStringLiteral("lbImageStack"));
+    lbImageStack->setPixmap(QPixmap(stackPicture));
+    stackModel = new QStandardItemModel(0, 4, dialog);
+    stackTable = StackDeviceTable(dialog, "m_DevListview_Stack", stackModel, selectRows);
+
+    grid->addWidget(raSingle, 0, 0, 1, 2);
+    grid->addWidget(lbImageSingle, 1, 0);
+    grid->addWidget(singleTable, 1, 1);
+    grid->addWidget(raStack, 2, 0, 1, 2);
+    grid->addWidget(lbStackConnection, 3, 0, 1, 2);
+    grid->addWidget(lbImageStack, 4, 0);
+    grid->addWidget(stackTable, 4, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+void StackForm::retranslate(QDialog *dialog)
+{
+    // Literal contexts, so that lupdate files these under the dialogs' own class.
+    dialog->setWindowTitle(QCoreApplication::translate("cMultiDevDlg", "Select the device for stack"));
+    raSingle->setText(QCoreApplication::translate("cMultiDevDlg", "Single Device Mode"));
+    raStack->setText(QCoreApplication::translate("cMultiDevDlg", "Stack Mode"));
+    lbStackConnection->setText(QCoreApplication::translate(
+        "cMultiDevDlg", "(Please connect the MCX-MCX cables according to the following picture in order "
+                        "to synchronize the stacked devices)"));
+    const QString device = QCoreApplication::translate("cMultiDevDlg", "Device");
+    const QString serial = QCoreApplication::translate("cMultiDevDlg", "Serial No.");
+    singleModel->setHorizontalHeaderLabels({QString(), device, serial});
+    stackModel->setHorizontalHeaderLabels({QString(), device, serial, QCoreApplication::translate("cMultiDevDlg", "Stack Order")});
+}
+
+void StackForm::updateModeWidgets()
+{
+    const bool stack = raStack->isChecked();
+    stackTable->setEnabled(stack);
+    lbImageStack->setEnabled(stack);
+    singleTable->setEnabled(!stack);
+    lbImageSingle->setEnabled(!stack);
+    lbStackConnection->setVisible(stack);
 }

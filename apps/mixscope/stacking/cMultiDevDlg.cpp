@@ -126,31 +126,16 @@ void cMultiDevDlg::buildForm()
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto *grid = new QGridLayout(this);
-    raSingle = new QRadioButton(this);
-    raSingle->setObjectName(QStringLiteral("raSingle"));
-    lbImageSingle = new QLabel(this);
-    lbImageSingle->setObjectName(QStringLiteral("lbImageSingle"));
-    lbImageSingle->setPixmap(QPixmap(QStringLiteral(":/image/res/ZUVSingleDev.png")));
-    m_singleModel = new QStandardItemModel(0, 3, this);
-    m_DevListview = StackDeviceTable(this, "m_DevListview", m_singleModel, false);
-    raStack = new QRadioButton(this);
-    raStack->setObjectName(QStringLiteral("raStack"));
-    lbStackConnection = new QLabel(this);
-    lbStackConnection->setObjectName(QStringLiteral("lbStackConnection"));
-    lbStackConnection->setWordWrap(true);
-    lbImageStack = new QLabel(this);
-    lbImageStack->setObjectName(QStringLiteral("lbImageStack"));
-    lbImageStack->setPixmap(QPixmap(QLatin1String(kBasePicture)));
-    m_stackModel = new QStandardItemModel(0, 4, this);
-    m_DevListview_Stack = StackDeviceTable(this, "m_DevListview_Stack", m_stackModel, false);
-
-    grid->addWidget(raSingle, 0, 0, 1, 2);
-    grid->addWidget(lbImageSingle, 1, 0);
-    grid->addWidget(m_DevListview, 1, 1);
-    grid->addWidget(raStack, 2, 0, 1, 2);
-    grid->addWidget(lbStackConnection, 3, 0, 1, 2);
-    grid->addWidget(lbImageStack, 4, 0);
-    grid->addWidget(m_DevListview_Stack, 4, 1);
+    m_form.build(this, grid, QStringLiteral(":/image/res/ZUVSingleDev.png"), QLatin1String(kBasePicture), false);
+    raSingle = m_form.raSingle;
+    raStack = m_form.raStack;
+    lbImageSingle = m_form.lbImageSingle;
+    lbStackConnection = m_form.lbStackConnection;
+    lbImageStack = m_form.lbImageStack;
+    m_singleModel = m_form.singleModel;
+    m_stackModel = m_form.stackModel;
+    m_DevListview = m_form.singleTable;
+    m_DevListview_Stack = m_form.stackTable;
 
     auto *bottom = new QHBoxLayout;
     lbStackWarning = StackWarningLabel(this);
@@ -163,19 +148,12 @@ void cMultiDevDlg::buildForm()
     bottom->addWidget(okButton);
     bottom->addWidget(CancelButton);
     grid->addLayout(bottom, 5, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
     retranslate();
 }
 
 void cMultiDevDlg::retranslate()
 {
-    setWindowTitle(tr("Select the device for stack"));
-    raSingle->setText(tr("Single Device Mode"));
-    raStack->setText(tr("Stack Mode"));
-    lbStackConnection->setText(tr("(Please connect the MCX-MCX cables according to the following picture in order "
-                                  "to synchronize the stacked devices)"));
-    m_singleModel->setHorizontalHeaderLabels({QString(), tr("Device"), tr("Serial No.")});
-    m_stackModel->setHorizontalHeaderLabels({QString(), tr("Device"), tr("Serial No."), tr("Stack Order")});
+    m_form.retranslate(this);
     okButton->setText(tr("OK"));
     CancelButton->setText(tr("Cancel"));
 }
@@ -253,12 +231,7 @@ int cMultiDevDlg::stackPosition(int listPosition) const
 
 void cMultiDevDlg::applyConnectionMode()
 {
-    const bool stack = raStack->isChecked();
-    m_DevListview_Stack->setEnabled(stack);
-    lbImageStack->setEnabled(stack);
-    m_DevListview->setEnabled(!stack);
-    lbImageSingle->setEnabled(!stack);
-    lbStackConnection->setVisible(stack);
+    m_form.updateModeWidgets();
     adjustSize();
 }
 

@@ -138,31 +138,16 @@ void cMultiDevDlg::buildForm()
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    raSingle = new QRadioButton(this);
-    raSingle->setObjectName(QStringLiteral("raSingle"));
-    lbImageSingle = new QLabel(this);
-    lbImageSingle->setObjectName(QStringLiteral("lbImageSingle"));
-    lbImageSingle->setPixmap(QPixmap(QStringLiteral(":/Pic/res/LP4W SingleDev.png")));
-    m_singleModel = new QStandardItemModel(0, 3, this);
-    m_DevListview = StackDeviceTable(this, "m_DevListview", m_singleModel, true);
-    raStack = new QRadioButton(this);
-    raStack->setObjectName(QStringLiteral("raStack"));
-    lbStackConnection = new QLabel(this);
-    lbStackConnection->setObjectName(QStringLiteral("lbStackConnection"));
-    lbStackConnection->setWordWrap(true);
-    lbImageStack = new QLabel(this);
-    lbImageStack->setObjectName(QStringLiteral("lbImageStack"));
-    lbImageStack->setPixmap(QPixmap(QLatin1String(kBasePicture)));
-    m_stackModel = new QStandardItemModel(0, 4, this);
-    m_DevListview_Stack = StackDeviceTable(this, "m_DevListview_Stack", m_stackModel, true);
-
-    grid->addWidget(raSingle, 0, 0, 1, 2);
-    grid->addWidget(lbImageSingle, 1, 0);
-    grid->addWidget(m_DevListview, 1, 1);
-    grid->addWidget(raStack, 2, 0, 1, 2);
-    grid->addWidget(lbStackConnection, 3, 0, 1, 2);
-    grid->addWidget(lbImageStack, 4, 0);
-    grid->addWidget(m_DevListview_Stack, 4, 1);
+    m_form.build(this, grid, QStringLiteral(":/Pic/res/LP4W SingleDev.png"), QLatin1String(kBasePicture), true);
+    raSingle = m_form.raSingle;
+    raStack = m_form.raStack;
+    lbImageSingle = m_form.lbImageSingle;
+    lbStackConnection = m_form.lbStackConnection;
+    lbImageStack = m_form.lbImageStack;
+    m_singleModel = m_form.singleModel;
+    m_stackModel = m_form.stackModel;
+    m_DevListview = m_form.singleTable;
+    m_DevListview_Stack = m_form.stackTable;
 
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
@@ -185,19 +170,12 @@ void cMultiDevDlg::buildForm()
     row->addWidget(okButton);
     row->addWidget(CancelButton);
     grid->addLayout(row, 5, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
     retranslate();
 }
 
 void cMultiDevDlg::retranslate()
 {
-    setWindowTitle(tr("Select the device for stack"));
-    raSingle->setText(tr("Single Device Mode"));
-    raStack->setText(tr("Stack Mode"));
-    lbStackConnection->setText(tr("(Please connect the MCX-MCX cables according to the following picture in order "
-                                  "to synchronize the stacked devices)"));
-    m_singleModel->setHorizontalHeaderLabels({QString(), tr("Device"), tr("Serial No.")});
-    m_stackModel->setHorizontalHeaderLabels({QString(), tr("Device"), tr("Serial No."), tr("Stack Order")});
+    m_form.retranslate(this);
     bnAuto->setText(tr("Auto Detect"));
     okButton->setText(tr("OK"));
     CancelButton->setText(tr("Cancel"));
@@ -264,13 +242,8 @@ QList<int> cMultiDevDlg::GetSelectedDevices()
 
 void cMultiDevDlg::UpdateModeWidgets()
 {
-    const bool stack = raStack->isChecked();
-    m_DevListview_Stack->setEnabled(stack);
-    lbImageStack->setEnabled(stack);
-    bnAuto->setEnabled(stack);
-    m_DevListview->setEnabled(!stack);
-    lbImageSingle->setEnabled(!stack);
-    lbStackConnection->setVisible(stack);
+    m_form.updateModeWidgets();
+    bnAuto->setEnabled(raStack->isChecked());
 }
 
 void cMultiDevDlg::on_ConnectionModeRaClicked()

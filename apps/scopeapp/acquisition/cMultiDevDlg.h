@@ -7,6 +7,8 @@
 
 #include "libs/scopehw/core/DevInfo.h"
 
+#include "core/stacking/StackDialogParts.h"
+
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
@@ -67,6 +69,7 @@ private:
     void applyOkRule();
     void saveOrder();
 
+    StackForm m_form;
     QRadioButton *raSingle = nullptr;
     QRadioButton *raStack = nullptr;
     QLabel *lbImageSingle = nullptr;
