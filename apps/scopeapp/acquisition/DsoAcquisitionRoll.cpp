@@ -122,6 +122,7 @@ void DsoAcquisition::RunRollMode()
         // 0xFF is a failed status read, not 255 blocks: the host's watchdog sees the fault.
         if (k == 0xFF || k < 0)
             k = 0;
+        k &= 0xFFFF;   // the controller flags the stream's end above the count
         if (k == 0)
             programClock().sleepMs(1);
         bool stopped = false;
@@ -181,10 +182,10 @@ void DsoAcquisition::RollReader()
         bFramePending = true;
         if (m_cb.finished)
             m_cb.finished();
-        if (!bStopReq)
-            waitHandOver([this] {
-                return !bFramePending || bRearmReq || !(m_cb.hostFlags && (m_cb.hostFlags() & kHostFrameWaiting));
-            });
+        // The host's flags are asked outside the hand-shake lock: the host may hold its own
+        // lock while it calls WakeUp.
+        while (!bStopReq && bFramePending && !bRearmReq && m_cb.hostFlags && (m_cb.hostFlags() & kHostFrameWaiting))
+            waitHandOver([] { return true; }, true);   // one slice
         bRollFrameReady = false;
     }
     bReaderRunning = false;

@@ -94,4 +94,30 @@ TEST(SimScopeLoop, AForcedTriggerReachesTheWaitingInstrument)
     EXPECT_EQ(count(r.scope->commands(), 16), 1);
 }
 
+TEST(SimScopeLoop, RollModeRollsTheStreamedBlocksIntoTheFrame)
+{
+    SimRig r(false);
+    ASSERT_EQ(r.opened, 1);
+    r.host.set([](CtrlPanelParam &p) {
+        p.uModeFlags |= ModeFlag::kRoll;
+        p.i64SampleRate = 1000000;
+        for (int k = 1; k < 4; ++k)
+            p.i64ChannelWord[k] = CtrlPanelParam::kChannelOff;
+    });
+    r.acq.Start();
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() >= 1; }, 30000));
+    EXPECT_TRUE(r.acq.rollActive());
+    const WAVE_DATA *w = r.acq.rollBuffer();
+    ASSERT_GT(w->bufferSizes[0], 0);
+    EXPECT_EQ(w->flags, kWaveRollFlag);
+    // The instrument's own samples, in order from the stream's start.
+    const uint8_t *b = w->buffers[0]->data();
+    for (int64_t k = 0; k < std::min<int64_t>(w->bufferSizes[0], 4096); ++k)
+        ASSERT_EQ(b[k], uint8_t(k % 50)) << k;
+    int64_t bits = 0;
+    ASSERT_TRUE(r.port.GetDeviceParam(0, 11, &bits));
+    EXPECT_EQ(r.acq.rollFrameSize(), DsoAcquisition::RollFrameBytes(bits));
+    EXPECT_EQ(r.acq.Status(), DsoAcquisition::kRolling);
+}
+
 } // namespace
