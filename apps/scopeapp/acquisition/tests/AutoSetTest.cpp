@@ -137,6 +137,14 @@ TEST(AutoSet, PicksWhatAWalkOfTheRulesPicks)
 TEST(AutoSet, EmptyListsLeaveTheRecordAndAStopEndsIt)
 {
     Rig r({{true, 1, 0, 1500000, 1000}, {false, 1, 0, 0, 0}, {false, 1, 0, 0, 0}, {false, 1, 0, 0, 0}});
+    // Holds the walk in its poll until the test has asked it to stop (set before the worker runs).
+    std::atomic<bool> hold{false}, held{false}, release{false};
+    r.hw.spy = [&](bool) {
+        if (!hold || r.hw.statusReads.load() < 20)
+            return;
+        held = true;
+        eventually([&] { return release.load(); });
+    };
     r.acq.Start();
     ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }));
     const CtrlPanelParam before = r.acq.ctrlParam();
@@ -155,9 +163,14 @@ TEST(AutoSet, EmptyListsLeaveTheRecordAndAStopEndsIt)
     }
     // Data never comes: the walk polls until the stop request.
     r.hw.scriptStatus({1});
+    r.hw.statusReads = 0;
+    hold = true;
     r.acq.StartAutoSet();
-    ASSERT_TRUE(eventually([&] { return r.hw.statusReads.load() > 20 && !r.acq.IsAutoSetIdle(); }));
-    r.acq.StopAutoSet(true);
+    ASSERT_TRUE(eventually([&] { return held.load(); }));
+    EXPECT_FALSE(r.acq.IsAutoSetIdle());
+    r.acq.StopAutoSet(false);
+    release = true;
+    ASSERT_TRUE(eventually([&] { return r.acq.IsAutoSetIdle(); }));
     EXPECT_TRUE(r.acq.IsAutoSetIdle());
     EXPECT_FALSE(r.acq.autoSetResult());
 }
