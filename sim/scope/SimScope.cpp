@@ -76,6 +76,16 @@ void SimScope::takeRegisterWrite(const uint8_t *data, size_t length)
         extraBlock_.assign(bytes + kExtraBlockAt, bytes + w.words.size() * 4);
     }
     registerWrites_.push_back(std::move(w));
+    // The link check: the enable (register 0 = 1) after the two codes starts sending them.
+    if (options_.cabling && linkCheckImage() && first == 0 && registers_.size() > 2 && registers_[0] == 1) {
+        options_.cabling->setSending(options_.serial, registers_[1], registers_[2]);
+        options_.cabling->recordValue(options_.serial, int64_t(registers_[1]) - 0x41424344LL);
+    }
+}
+
+bool SimScope::linkCheckImage() const
+{
+    return loadedName_ == "ZD5T_ChkStack";
 }
 
 std::vector<uint32_t> SimScope::statusBlock() const
@@ -115,7 +125,11 @@ void SimScope::answerRegisterRead(uint32_t first, uint32_t count)
     if (!answerReads_ || count > 0x10000)
         return;
     std::vector<uint32_t> words(count, 0);
-    const std::vector<uint32_t> status = statusBlock();
+    std::vector<uint32_t> status = statusBlock();
+    if (options_.cabling && linkCheckImage()) {
+        const std::vector<uint32_t> link = options_.cabling->statusOf(options_.serial);
+        std::copy(link.begin(), link.end(), status.begin());
+    }
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t n = first + i;
         words[i] = n < 32 ? status[n] : (n < registers_.size() ? registers_[n] : 0);
@@ -422,8 +436,13 @@ bool SimScope::onConfigurationEnd()
     wellFormed_ = ok;
     image_ = std::move(image);
     // A new configuration starts the FPGA afresh: it waits for command 1 again.
+    const bool wasChecking = linkCheckImage();
     loadedName_ = ok ? imageName(image_) : std::string();
     command1Seen_ = false;
+    if (options_.cabling && wasChecking && !linkCheckImage()) {
+        options_.cabling->stopSending(options_.serial);
+        options_.cabling->recordValue(options_.serial, -1);
+    }
     if (ok)
         ++configurations_;
     return ok;

@@ -7,10 +7,12 @@
 
 #include "common/controller/ControllerProtocol.h"
 #include "sim/scope/SignalModel.h"
+#include "sim/scope/StackCabling.h"
 #include "common/controller/IdentityRecord.h"
 #include "sim/controller/SimController.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,8 @@ public:
             bool wrongMagic = false;        // status records carry another magic
             bool sizeNeverReady = false;
         } memoryTest;
+        // The stacking cables to the other scopes of the bench (none: the link check reads zeros).
+        std::shared_ptr<StackCabling> cabling;
     };
 
     // EEPROM addresses of the three calibration slots (6144 bytes each).
@@ -187,6 +191,7 @@ protected:
 
 private:
     void takeRegisterWrite(const uint8_t *data, size_t length);
+    bool linkCheckImage() const;   // the stacking link-check image is loaded
     void answerRegisterRead(uint32_t first, uint32_t count);
     void answerDataRead(uint32_t words);
     void takeCommand(uint32_t command);

@@ -2,17 +2,15 @@
 // What a stack-capable analyser reports about its synchronisation inputs: the run time's eight
 // status words (information type 28), unchanged.
 
+#include "core/stacking/StackLinkThread.h"
+
 #include <cstdint>
 
-struct StackCableStatus
+struct StackCableStatus : StackLinkWords
 {
-    uint32_t words[8];   // word 0 the status tag; the others as named below
-
-    // Word 1: the device has reported a valid status.
-    bool reported() const { return words[1] != 0; }
     // Words 2 and 3: identity number arriving on Clk-In and Trig-In, 0 with nothing connected.
-    uint32_t clockInIdentity() const { return words[2]; }
-    uint32_t triggerInIdentity() const { return words[3]; }
+    uint32_t clockInIdentity() const { return firstInput(); }
+    uint32_t triggerInIdentity() const { return secondInput(); }
 };
 
 static_assert(sizeof(StackCableStatus) == 32, "eight status words as the run time returns them");

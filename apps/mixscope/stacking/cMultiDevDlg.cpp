@@ -3,6 +3,8 @@
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
+#include "core/stacking/StackChain.h"
+#include "core/stacking/StackDialogParts.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "core/settings/EnvSettingsFile.h"
@@ -39,46 +41,6 @@ QString serialOf(const PA_DEV_MODEL_INFO &record)
     return QString::fromLatin1(record.identity, int(strnlen(record.identity, sizeof record.identity)));
 }
 
-QStandardItem *checkItem(bool ticked)
-{
-    auto *item = new QStandardItem;
-    item->setCheckable(true);
-    item->setEditable(false);
-    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    return item;
-}
-
-QStandardItem *textItem(const QString &text)
-{
-    auto *item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-QTableView *deviceTable(QWidget *parent, const char *name, QStandardItemModel *model)
-{
-    auto *view = new QTableView(parent);
-    view->setObjectName(QLatin1String(name));
-    view->setModel(model);
-    view->verticalHeader()->hide();
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    return view;
-}
-
-// Bold Arial at the largest size from 12 down to 6 at which both texts fit a serial box.
-QFont serialFont(const QString &left, const QString &right)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    for (int points = 12; points >= 6; --points) {
-        font.setPointSize(points);
-        const QFontMetrics fm(font);
-        if (fm.horizontalAdvance(left) < kSerialBoxWidth && fm.horizontalAdvance(right) < kSerialBoxWidth)
-            return font;
-    }
-    font.setPointSize(6);
-    return font;
-}
 
 } // namespace
 
@@ -108,7 +70,7 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         const QString serial = serialOf(r);
         m_serials << serial;
         const QString label = QStringLiteral("%1 #%2").arg(m_modelNames[k]).arg(k + 1);
-        m_singleModel->appendRow({checkItem(k == 0), textItem(label), textItem(serial)});
+        m_singleModel->appendRow({StackCheckItem(k == 0), StackTextItem(label), StackTextItem(serial)});
         if (r.capability == 0)
             continue;
         if (m_pThread)
@@ -119,21 +81,15 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
             m_stackOrder << serial;
             order = QString::number(m_stackOrder.size());
         }
-        m_stackModel->appendRow({checkItem(true), textItem(label), textItem(serial), textItem(order)});
+        m_stackModel->appendRow({StackCheckItem(true), StackTextItem(label), StackTextItem(serial), StackTextItem(order)});
     }
 
     if (m_stackRows.size() < 2 || !m_pThread) {
         raSingle->setChecked(true);
         raStack->setEnabled(false);
     } else {
-        const QStringList saved = loadStackOrder();
-        bool adopt = saved.size() == m_stackOrder.size();
-        for (const QString &s : saved)
-            adopt = adopt && m_stackOrder.contains(s);
-        if (adopt) {
-            m_stackOrder = saved;
+        if (AdoptSavedStackOrder(m_stackOrder, loadStackOrder()))
             redrawStackRows();
-        }
         raStack->setChecked(true);
         m_pTimer = new QTimer(this);
         connect(m_pTimer, &QTimer::timeout, this, &cMultiDevDlg::on_ChkTimer);
@@ -170,43 +126,19 @@ void cMultiDevDlg::buildForm()
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto *grid = new QGridLayout(this);
-    raSingle = new QRadioButton(this);
-    raSingle->setObjectName(QStringLiteral("raSingle"));
-    lbImageSingle = new QLabel(this);
-    lbImageSingle->setObjectName(QStringLiteral("lbImageSingle"));
-    lbImageSingle->setPixmap(QPixmap(QStringLiteral(":/image/res/ZUVSingleDev.png")));
-    m_singleModel = new QStandardItemModel(0, 3, this);
-    m_DevListview = deviceTable(this, "m_DevListview", m_singleModel);
-    raStack = new QRadioButton(this);
-    raStack->setObjectName(QStringLiteral("raStack"));
-    lbStackConnection = new QLabel(this);
-    lbStackConnection->setObjectName(QStringLiteral("lbStackConnection"));
-    lbStackConnection->setWordWrap(true);
-    lbImageStack = new QLabel(this);
-    lbImageStack->setObjectName(QStringLiteral("lbImageStack"));
-    lbImageStack->setPixmap(QPixmap(QLatin1String(kBasePicture)));
-    m_stackModel = new QStandardItemModel(0, 4, this);
-    m_DevListview_Stack = deviceTable(this, "m_DevListview_Stack", m_stackModel);
-
-    grid->addWidget(raSingle, 0, 0, 1, 2);
-    grid->addWidget(lbImageSingle, 1, 0);
-    grid->addWidget(m_DevListview, 1, 1);
-    grid->addWidget(raStack, 2, 0, 1, 2);
-    grid->addWidget(lbStackConnection, 3, 0, 1, 2);
-    grid->addWidget(lbImageStack, 4, 0);
-    grid->addWidget(m_DevListview_Stack, 4, 1);
+    m_form.build(this, grid, QStringLiteral(":/image/res/ZUVSingleDev.png"), QLatin1String(kBasePicture), false);
+    raSingle = m_form.raSingle;
+    raStack = m_form.raStack;
+    lbImageSingle = m_form.lbImageSingle;
+    lbStackConnection = m_form.lbStackConnection;
+    lbImageStack = m_form.lbImageStack;
+    m_singleModel = m_form.singleModel;
+    m_stackModel = m_form.stackModel;
+    m_DevListview = m_form.singleTable;
+    m_DevListview_Stack = m_form.stackTable;
 
     auto *bottom = new QHBoxLayout;
-    lbStackWarning = new QLabel(this);
-    lbStackWarning->setObjectName(QStringLiteral("lbStackWarning"));
-    QFont bold(QStringLiteral("Arial"), 10);
-    bold.setBold(true);
-    lbStackWarning->setFont(bold);
-    QPalette warning = lbStackWarning->palette();
-    warning.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 0, 0));
-    warning.setColor(QPalette::Inactive, QPalette::WindowText, QColor(255, 0, 0));
-    warning.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-    lbStackWarning->setPalette(warning);
+    lbStackWarning = StackWarningLabel(this);
     okButton = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), QString(), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     CancelButton = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), QString(), this);
@@ -216,19 +148,12 @@ void cMultiDevDlg::buildForm()
     bottom->addWidget(okButton);
     bottom->addWidget(CancelButton);
     grid->addLayout(bottom, 5, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
     retranslate();
 }
 
 void cMultiDevDlg::retranslate()
 {
-    setWindowTitle(tr("Select the device for stack"));
-    raSingle->setText(tr("Single Device Mode"));
-    raStack->setText(tr("Stack Mode"));
-    lbStackConnection->setText(tr("(Please connect the MCX-MCX cables according to the following picture in order "
-                                  "to synchronize the stacked devices)"));
-    m_singleModel->setHorizontalHeaderLabels({QString(), tr("Device"), tr("Serial No.")});
-    m_stackModel->setHorizontalHeaderLabels({QString(), tr("Device"), tr("Serial No."), tr("Stack Order")});
+    m_form.retranslate(this);
     okButton->setText(tr("OK"));
     CancelButton->setText(tr("Cancel"));
 }
@@ -306,12 +231,7 @@ int cMultiDevDlg::stackPosition(int listPosition) const
 
 void cMultiDevDlg::applyConnectionMode()
 {
-    const bool stack = raStack->isChecked();
-    m_DevListview_Stack->setEnabled(stack);
-    lbImageStack->setEnabled(stack);
-    m_DevListview->setEnabled(!stack);
-    lbImageSingle->setEnabled(!stack);
-    lbStackConnection->setVisible(stack);
+    m_form.updateModeWidgets();
     adjustSize();
 }
 
@@ -324,11 +244,7 @@ void cMultiDevDlg::on_ConnectionModeRaClicked()
 
 void cMultiDevDlg::redrawStackRows()
 {
-    for (int r = 0; r < m_stackModel->rowCount(); ++r) {
-        const int p = m_stackOrder.indexOf(m_stackModel->item(r, 2)->text());
-        m_stackModel->item(r, 0)->setCheckState(p >= 0 ? Qt::Checked : Qt::Unchecked);
-        m_stackModel->item(r, 3)->setText(p >= 0 ? QString::number(p + 1) : QStringLiteral("---"));
-    }
+    RefreshStackRows(m_stackModel, m_stackOrder);
 }
 
 void cMultiDevDlg::on_ListViewClicked(QModelIndex index)
@@ -344,16 +260,8 @@ void cMultiDevDlg::on_ListViewClicked(QModelIndex index)
         }
         m_iSelCount = ticked ? 1 : 0;
     } else if (index.model() == m_stackModel) {
-        const QString serial = m_stackModel->item(index.row(), 2)->text();
-        if (m_stackModel->item(index.row(), 0)->checkState() == Qt::Checked) {
-            if (!m_stackOrder.contains(serial)) {
-                m_stackOrder << serial;
-                if (m_stackOrder.size() > kMaxDevices)
-                    m_stackOrder.removeFirst();
-            }
-        } else {
-            m_stackOrder.removeAll(serial);
-        }
+        ToggleStackMember(m_stackOrder, m_stackModel->item(index.row(), 2)->text(),
+                          m_stackModel->item(index.row(), 0)->checkState() == Qt::Checked, kMaxDevices);
         redrawStackRows();
         m_iSelCount = m_stackOrder.size();
     }
@@ -372,50 +280,22 @@ void cMultiDevDlg::on_ChkTimer()
         return;
     }
     const QList<int> chain = selectedDevices();
-    InputState clk = NotConnected, trig = NotConnected;
-    int failing = -1;
-    QString clkText, trigText;
-    StackCableStatus status;
-    std::memset(&status, 0, sizeof status);
-    auto judge = [this](uint32_t seen, uint32_t expected, const QString &prefix, InputState &state, QString &text) {
-        if (seen == 0) {
-            state = NotConnected;
-            text = prefix + tr("not connected");
-        } else if (seen != expected) {
-            state = Incorrect;
-            text = prefix + tr("connection incorrect");
-        } else {
-            state = ConnectionOk;
-            text.clear();
-        }
+    // A record that could not be fetched counts as not yet reported: never the previous
+    // position's record, whose cables would pass for this device's.
+    const StackChainVerdict v = JudgeStackChain(
+        chain.size(),
+        [&](int j, StackLinkWords &out) { return m_pThread && m_pThread->readStatus(stackPosition(chain[j]), out); },
+        [&](int j, uint32_t &clock, uint32_t &trigger) { clock = trigger = StackIdentity(stackPosition(chain[j - 1])); });
+    const InputState clk = InputState(v.first), trig = InputState(v.second);
+    auto text = [this](InputState state, const QString &prefix) {
+        return state == NotConnected ? prefix + tr("not connected")
+               : state == Incorrect  ? prefix + tr("connection incorrect")
+                                     : QString();
     };
-    for (int j = 1; j < chain.size(); ++j) {
-        // A record that could not be fetched counts as not yet reported: never the previous
-        // position's record, whose cables would pass for this device's.
-        std::memset(&status, 0, sizeof status);
-        if (!m_pThread || !m_pThread->readStatus(stackPosition(chain[j]), status))
-            std::memset(&status, 0, sizeof status);
-        const uint32_t expected = StackIdentity(stackPosition(chain[j - 1]));
-        if (!status.reported()) {
-            clk = trig = NotConnected;
-            clkText.clear();
-            trigText.clear();
-            failing = j;
-            break;
-        }
-        judge(status.clockInIdentity(), expected, QStringLiteral("Clk-In "), clk, clkText);
-        judge(status.triggerInIdentity(), expected, QStringLiteral("Trig-In "), trig, trigText);
-        if (clk != ConnectionOk || trig != ConnectionOk) {
-            failing = j;
-            break;
-        }
-    }
-    m_fStackOk = failing < 0 && clk == ConnectionOk && trig == ConnectionOk;
-    QString warning = clkText;
-    if (!clkText.isEmpty() && !trigText.isEmpty())
-        warning += QStringLiteral(", ");
-    warning += trigText + QStringLiteral("!");
-    drawStatus(chain, failing, clk, trig, warning, status.reported());
+    m_fStackOk = v.ok();
+    const QString warning = JoinStackWarning(text(clk, QStringLiteral("Clk-In ")), text(trig, QStringLiteral("Trig-In ")));
+    const int failing = v.failing;
+    drawStatus(chain, failing, clk, trig, warning, v.lastReported);
     applyOkRule();
 }
 
@@ -457,7 +337,7 @@ void cMultiDevDlg::drawStatus(const QList<int> &chain, int failing, InputState c
         right = QStringLiteral("S/N: ") + m_serials.value(chain[failing]);
     }
     p.setPen(Qt::black);
-    p.setFont(serialFont(left, right));
+    p.setFont(StackCaptionFont(left, right, kSerialBoxWidth));
     p.drawText(kLeftSerialBox, Qt::AlignCenter, left);
     p.drawText(kRightSerialBox, Qt::AlignCenter, right);
 

@@ -8,6 +8,8 @@
 #include "apps/mixscope/shell/binding/PA_DEV_MODEL_INFO.h"
 #include "apps/mixscope/stacking/StackCableStatus.h"
 
+#include "core/stacking/StackDialogParts.h"
+
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
@@ -83,6 +85,7 @@ private:
     void drawStatus(const QList<int> &chain, int failing, InputState clk, InputState trig,
                     const QString &warning, bool lastValid);
 
+    StackForm m_form;
     QRadioButton *raSingle = nullptr;
     QRadioButton *raStack = nullptr;
     QLabel *lbImageSingle = nullptr;

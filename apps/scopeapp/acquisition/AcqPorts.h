@@ -1,0 +1,109 @@
+// What the acquisition worker calls of the three libraries below it: the hardware controller, the
+// analysis engine and the automation library. Each is a small interface so that the worker runs
+// against the simulated instruments through the real controller (ScopeHwPort) and against test
+// doubles where a simulator should not go (a refused settings push, a status read that fails).
+#pragma once
+
+#include "common/scope/ev/PowerSeqList.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+class CtrlPanelParam;
+class DsoHwCtrl;
+struct EV_SETTINGS;
+struct WAVE_DATA;
+
+// The hardware controller's operations the loops use (the numbers are its ordinals).
+class AcqHardware
+{
+public:
+    virtual ~AcqHardware() = default;
+    virtual int GetDeviceCount() = 0;                                 // 26
+    virtual int GetChannelCount() = 0;                                // 25
+    virtual bool ApplySettings(const CtrlPanelParam &p) = 0;          // 5
+    virtual bool Run(bool fresh) = 0;                                 // 14
+    virtual int GetAcqStatus() = 0;                                   // 16: 4 ready, 0xFF failed
+    virtual bool ForceTrigger() = 0;                                  // 15
+    virtual bool Stop() = 0;                                          // 17
+    virtual WAVE_DATA *ReadWaveform(bool newRead) = 0;                // 19
+    virtual int GetLastError() = 0;                                   // 32
+    virtual void SetReadProgress(double *progress) = 0;               // 36
+    virtual bool GetDeviceParam(int dev, uint32_t id, int64_t *out) = 0;  // 7
+    virtual bool SetDeviceData(int dev, uint32_t id, void *value) = 0;    // 6
+    virtual bool GetDeviceData(int dev, uint32_t id, void *out) = 0;      // 8
+    virtual void AllocWaveBuffers(WAVE_DATA *w, bool sizesOnly) = 0;      // 33
+    virtual bool CompensateAdcGain(bool *stop) = 0;                   // 29
+    virtual bool CompensateSignalPath(bool *stop) = 0;                // 30
+    virtual bool IsWatchDogExpired() = 0;
+};
+
+// The real controller, bound by ordinal as every host of the library binds it.
+class ScopeHwPort final : public AcqHardware
+{
+public:
+    explicit ScopeHwPort(DsoHwCtrl *ctrl) : m_ctrl(ctrl) {}
+    int GetDeviceCount() override;
+    int GetChannelCount() override;
+    bool ApplySettings(const CtrlPanelParam &p) override;
+    bool Run(bool fresh) override;
+    int GetAcqStatus() override;
+    bool ForceTrigger() override;
+    bool Stop() override;
+    WAVE_DATA *ReadWaveform(bool newRead) override;
+    int GetLastError() override;
+    void SetReadProgress(double *progress) override;
+    bool GetDeviceParam(int dev, uint32_t id, int64_t *out) override;
+    bool SetDeviceData(int dev, uint32_t id, void *value) override;
+    bool GetDeviceData(int dev, uint32_t id, void *out) override;
+    void AllocWaveBuffers(WAVE_DATA *w, bool sizesOnly) override;
+    bool CompensateAdcGain(bool *stop) override;
+    bool CompensateSignalPath(bool *stop) override;
+    bool IsWatchDogExpired() override;
+    DsoHwCtrl *controller() const { return m_ctrl; }
+
+private:
+    DsoHwCtrl *m_ctrl;
+};
+
+// The analysis engine's two entries the worker calls.
+class AcqAnalysis
+{
+public:
+    virtual ~AcqAnalysis() = default;
+    virtual void Run_Single(const CtrlPanelParam &p, WAVE_DATA *w, bool stored, QByteArray extra, bool edit) = 0;
+    virtual void StopAllThreads(bool wait) = 0;
+};
+
+class DsoDisplay;
+
+// The automation library's calls the validation loops make. Its core is created on first use.
+class AcqAutomation
+{
+public:
+    virtual ~AcqAutomation() = default;
+    // True once a core exists (CreateCore returns the one core when it does).
+    virtual bool CreateCore(AcqHardware *hw, DsoDisplay *display, AcqAnalysis *analysis, const QString &folder) = 0;
+    virtual bool SetOPMode(int mode) = 0;                    // 0 standard, 1 EV, 2 power sequence
+    virtual bool EV_SetSettings(const char *standard, const EV_SETTINGS *settings) = 0;
+    virtual void EV_StartAnalysis() = 0;
+    virtual void EV_StartFreeAcquisition() = 0;
+    virtual void EV_ForceStop() = 0;
+    virtual void EV_ClearResult() = 0;
+    virtual int EV_GetAcquisitionStatus() = 0;               // 0 idle ... 7 done, 8 force-stopped, 9 failed
+    virtual uint64_t EV_GetTestCount() = 0;
+    virtual uint64_t EV_GetTestFailCount() = 0;
+    virtual bool PS_SetSettings(const QList<PowerSeqItem> &list) = 0;
+    virtual void PS_StartAnalysis() = 0;
+    virtual void PS_StartFreeAcquisition() = 0;
+    virtual void PS_ForceStop() = 0;
+    virtual void PS_ClearResult() = 0;
+    virtual int PS_GetAcquisitionStatus() = 0;
+    virtual uint64_t PS_GetTestCount() = 0;
+    virtual uint64_t PS_GetTestFailCount() = 0;
+    virtual WAVE_DATA *GetWaveData() = 0;                    // export #4
+    virtual void ShutdownDevice() = 0;
+};

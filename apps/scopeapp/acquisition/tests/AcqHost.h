@@ -1,0 +1,90 @@
+#pragma once
+// The host side of the acquisition worker in tests: the settings record it hands out, the
+// frames it was told of, and the hand-shake slices put on the scripted clock (automatic advance),
+// so that no wait of the worker takes real time.
+
+#include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "core/seams/ProgramClock.h"
+#include "testing/ScriptedClock.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// Real-time bound for what another thread does next; the thread yields, never sleeps.
+inline bool eventually(const std::function<bool()> &done, int ms = 10000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+class AcqHost
+{
+public:
+    AcqHost()
+    {
+        clock.setAutoAdvance(true);
+        record.SetDefault();
+    }
+
+    void set(const std::function<void(CtrlPanelParam &)> &edit)
+    {
+        std::lock_guard<std::mutex> l(m);
+        edit(record);
+    }
+    CtrlPanelParam get() const
+    {
+        std::lock_guard<std::mutex> l(m);
+        return record;
+    }
+
+    void attach(DsoAcquisition &acq)
+    {
+        DsoAcquisition::Callbacks cb;
+        cb.ctrlParam = [this] { return get(); };
+        cb.finished = [this] {
+            flags |= DsoAcquisition::kHostFrameWaiting;
+            ++frames;
+        };
+        cb.hostFlags = [this] { return flags.load(); };
+        cb.errorCode = [this](uint32_t e) { lastError = int(e); };
+        cb.envProperty = [](int key) { return key == 0 ? QVariant(QStringLiteral("/work/folder")) : QVariant(); };
+        cb.evSettings = [this] {
+            std::lock_guard<std::mutex> l(m);
+            return ev;
+        };
+        cb.psList = [] { return QList<PowerSeqItem>{PowerSeqItem()}; };
+        acq.SetCallbacks(cb);
+        acq.setSliceWait([](QWaitCondition &, QMutex &mutex, int ms) {
+            mutex.unlock();
+            programClock().sleepMs(ms);
+            mutex.lock();
+        });
+    }
+    // The host took the frame.
+    void consume(DsoAcquisition &acq)
+    {
+        flags &= ~DsoAcquisition::kHostFrameWaiting;
+        acq.WakeUp();
+    }
+    void setBus(uint32_t bus)
+    {
+        std::lock_guard<std::mutex> l(m);
+        ev.iBusType = bus;
+    }
+
+    ScriptedClock clock;
+    std::atomic<int> frames{0}, flags{0}, lastError{0};
+
+private:
+    mutable std::mutex m;
+    CtrlPanelParam record;
+    EV_SETTINGS ev;
+};

@@ -1,0 +1,6 @@
+#include "apps/scopeapp/dialogs/UserFont.h"
+
+QFont UserFont(int)
+{
+    return QFont(QStringLiteral("Arial"), 10);
+}
