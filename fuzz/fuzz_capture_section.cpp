@@ -40,6 +40,26 @@ bool Whole(const AnalogChannelData *records, int count, bool stacked)
     return true;
 }
 
+FuzzWindow *g_window = nullptr;
+
+// Loads the bytes into a fresh controller and checks what it kept.
+void LoadOnce(const uint8_t *data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    jXDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setCompressMode((data[0] & 1) != 0);
+    ZUV_LaCapture capture(g_window);
+    const bool swap = (data[0] & 2) != 0;
+    const bool ok = swap ? capture.LoadAnalogData(&in, nullptr) : capture.LoadCaptureState(&in, nullptr);
+    int n = 0;
+    const AnalogChannelData *series = capture.GetSeriesAnalogData(&n);
+    if (!ok && (n != 0 || !capture.StackedScopeData().empty() || capture.LaSel() != 15u))
+        std::abort();
+    if (!Whole(series, n, false) ||
+        !Whole(capture.StackedScopeData().data(), int(capture.StackedScopeData().size()), true))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -54,26 +74,18 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static QApplication app(argc, argv);
     for (QScreen *screen : QGuiApplication::screens())
         __lsan_ignore_object(screen);
+    // The window and what a controller loads once for the whole program (fonts, caches) exist
+    // before the first input, so that an input's run is checked for its own leaks only.
+    g_window = new FuzzWindow;
+    __lsan_ignore_object(g_window);
+    const uint8_t warmUp[1] = {0};
+    LoadOnce(warmUp, 1);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1)
-        return 0;
-    QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
-    jXDataStream in(&bytes, QIODevice::ReadOnly);
-    in.setCompressMode((data[0] & 1) != 0);
-    static FuzzWindow window;
-    ZUV_LaCapture capture(&window);
-    const bool swap = (data[0] & 2) != 0;
-    const bool ok = swap ? capture.LoadAnalogData(&in, nullptr) : capture.LoadCaptureState(&in, nullptr);
-    int n = 0;
-    const AnalogChannelData *series = capture.GetSeriesAnalogData(&n);
-    if (!ok && (n != 0 || !capture.StackedScopeData().empty() || capture.LaSel() != 15u))
-        std::abort();
-    if (!Whole(series, n, false) ||
-        !Whole(capture.StackedScopeData().data(), int(capture.StackedScopeData().size()), true))
-        std::abort();
+    if (size >= 1)
+        LoadOnce(data, size);
     return 0;
 }

@@ -1,5 +1,7 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/files/logger/LaLogStatusForCapture.h"
+#include "apps/mixscope/files/logger/LoggerFileParts.h"
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
@@ -63,6 +65,8 @@ void registerFamilies()
     RegisterDecodeRows();
     RegisterCommentBoxes();
     RegisterTransitionReport();
+    RegisterLoggerFileParts();
+    RegisterLaLogStatusForCapture();
     RegisterWaveformLabelComposition();
     InstallMeasThresholdDialog();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
