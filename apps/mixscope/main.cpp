@@ -1,5 +1,6 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/files/loader/LawFileConverterPart.h"
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
@@ -63,6 +64,7 @@ void registerFamilies()
     RegisterCommentBoxes();
     RegisterWaveformLabelComposition();
     InstallMeasThresholdDialog();
+    RegisterLawFileConverter();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
