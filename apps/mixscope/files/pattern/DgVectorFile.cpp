@@ -89,16 +89,11 @@ bool WriteDgVectorFile(const QString &fileName, const CaptureLists &lists, const
                        std::atomic<double> *progress, const std::atomic<bool> *cancel, PatternExportResult *result)
 {
     PatternExportResult done;
-    if (result)
-        *result = done;
-    const uint64_t P = PatternStepTime(settings);
-    const int64_t start = PatternStartIndex(lists, settings.u64StartTime);
-    if (P == 0 || start < 0)
-        return false;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    uint64_t P = 0, s = 0;
+    if (!BeginPatternExport(lists, settings, result, file, &P, &s))
         return false;
-    const uint64_t s = uint64_t(start), n = lists.EntryCount();
+    const uint64_t n = lists.EntryCount();
     VectorText out(lists);
     out.Raw(QStringLiteral("INPUTS DG_CMD:-2,DG_PARA:-1%1;\r\n").arg(DgColumnsText(settings.iBitCount - 1, true)).toLatin1());
     out.Raw(QStringLiteral("DataRate %1;\r\n").arg(BitRateText(double(settings.u64DataRate))).toLatin1());

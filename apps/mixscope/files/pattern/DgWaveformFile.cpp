@@ -145,14 +145,9 @@ bool WriteDgWaveformFile(const QString &fileName, const CaptureLists &lists, con
                          std::atomic<double> *progress, const std::atomic<bool> *cancel, PatternExportResult *result,
                          const std::vector<DgSignal> &signalList)
 {
-    if (result)
-        *result = PatternExportResult();
-    const uint64_t P = PatternStepTime(settings);
-    const int64_t start = PatternStartIndex(lists, settings.u64StartTime);
-    if (P == 0 || start < 0)
-        return false;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    uint64_t P = 0, s = 0;
+    if (!BeginPatternExport(lists, settings, result, file, &P, &s))
         return false;
     const int bitOffset = settings.iBitOffset - (settings.fReserved ? 32 : 0);
     std::vector<DgSignal> signalsOut;
@@ -189,7 +184,7 @@ bool WriteDgWaveformFile(const QString &fileName, const CaptureLists &lists, con
               file.write(records) == records.size();
     ok = ok && file.write(QByteArray(kCommandBytes * reserved, '\0')) == kCommandBytes * reserved;
 
-    const uint64_t s = uint64_t(start), n = lists.EntryCount();
+    const uint64_t n = lists.EntryCount();
     const ExportedBytes bytes(lists, bitOffset);
     LineWriter out(file);
     std::vector<CommandRecord> commands;

@@ -2,6 +2,8 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 
+#include <QSaveFile>
+
 uint64_t PatternStepTime(const PatternExportSettings &s)
 {
     if (s.u64DataRate == 0 || !(s.dbTimeRatio > 0))
@@ -29,4 +31,17 @@ int64_t PatternStartIndex(const CaptureLists &lists, uint64_t startTime)
 uint64_t PatternSteps(uint64_t duration, uint64_t step)
 {
     return uint64_t((static_cast<unsigned __int128>(duration) * 2 + step) / (static_cast<unsigned __int128>(step) * 2));
+}
+
+bool BeginPatternExport(const CaptureLists &lists, const PatternExportSettings &settings, PatternExportResult *result,
+                        QSaveFile &file, uint64_t *step, uint64_t *first)
+{
+    if (result)
+        *result = PatternExportResult();
+    *step = PatternStepTime(settings);
+    const int64_t start = PatternStartIndex(lists, settings.u64StartTime);
+    if (*step == 0 || start < 0)
+        return false;
+    *first = uint64_t(start);
+    return file.open(QIODevice::WriteOnly);
 }

@@ -44,3 +44,10 @@ class CaptureLists;
 int64_t PatternStartIndex(const CaptureLists &lists, uint64_t startTime);
 // A duration in whole steps, half a step rounding up.
 uint64_t PatternSteps(uint64_t duration, uint64_t step);
+
+class QSaveFile;
+
+// What every pattern writer checks first: zeroes result, finds the step time and the start
+// index and opens file; false (nothing written) when any of them fails.
+bool BeginPatternExport(const CaptureLists &lists, const PatternExportSettings &settings, PatternExportResult *result,
+                        QSaveFile &file, uint64_t *step, uint64_t *first);
