@@ -1,30 +1,7 @@
 #include "apps/mixscope/files/pattern/LaFileConvertThread.h"
 
 #include "apps/mixscope/files/pattern/DgVectorFile.h"
-
-#include <mutex>
-
-namespace {
-
-std::mutex &writerLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-LaFileConvertThread::TextWriter &textWriter()
-{
-    static LaFileConvertThread::TextWriter writer;
-    return writer;
-}
-
-} // namespace
-
-void LaFileConvertThread::SetVectorTextWriter(TextWriter writer)
-{
-    std::lock_guard<std::mutex> hold(writerLock());
-    textWriter() = std::move(writer);
-}
+#include "apps/mixscope/files/pattern/PgVectorFile.h"
 
 LaFileConvertThread::LaFileConvertThread(int kind, const QString &fileName, const CaptureLists *lists,
                                          const PatternExportSettings &settings, const std::atomic<bool> *cancel,
@@ -45,15 +22,9 @@ void LaFileConvertThread::run()
     bool ok = false;
     if (m_pLists) {
         switch (m_iKind) {
-        case kVectorText: {
-            TextWriter writer;
-            {
-                std::lock_guard<std::mutex> hold(writerLock());
-                writer = textWriter();
-            }
-            ok = writer && writer(m_strFileName, *m_pLists, m_settings, &m_progress, m_pCancel, &result);
+        case kVectorText:
+            ok = WritePgVectorFile(m_strFileName, *m_pLists, m_settings, &m_progress, m_pCancel, &result);
             break;
-        }
         case kDgVector:
             ok = WriteDgVectorFile(m_strFileName, *m_pLists, m_settings, &m_progress, m_pCancel, &result);
             break;

@@ -11,7 +11,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <functional>
 #include <vector>
 
 class CaptureLists;
@@ -24,11 +23,6 @@ public:
     static constexpr int kSavingCode = 23;
     static constexpr int kSavedCode = 24;
     static constexpr int kSaveFailedCode = 25;
-
-    // The vector text writer (".PGV") comes from its own part; without it kind 0 fails.
-    using TextWriter = std::function<bool(const QString &, const CaptureLists &, const PatternExportSettings &,
-                                          std::atomic<double> *, const std::atomic<bool> *, PatternExportResult *)>;
-    static void SetVectorTextWriter(TextWriter writer);
 
     // signalList: the signals of a waveform file (BuildDgSignalList over the window's labels).
     LaFileConvertThread(int kind, const QString &fileName, const CaptureLists *lists,

@@ -97,7 +97,7 @@ TEST(LaFileConvertThread, AFailedFileEndsWithTheFailureCodeAndNoRange)
         QString path;
     } cases[] = {{LaFileConvertThread::kDgVector, dir.filePath("no/folder/x.DGV")},
                  {LaFileConvertThread::kDgWaveform, dir.filePath("no/folder/x.DGW")},
-                 {LaFileConvertThread::kVectorText, dir.filePath("x.PGV")}, // no text writer in this build
+                 {LaFileConvertThread::kVectorText, dir.filePath("no/folder/x.PGV")},
                  {7, dir.filePath("x.bin")}};
     for (const Case &c : cases) {
         LaFileConvertThread worker(c.kind, c.path, &lists, Settings(90000), nullptr);
