@@ -1,6 +1,7 @@
 #include "apps/mixscope/files/pattern/PgVectorFile.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
+#include "core/format/UnitFormat.h"
 
 #include <QSaveFile>
 #include <QtEndian>
@@ -14,18 +15,6 @@ constexpr int kLoopOverhead = 11;
 constexpr uint64_t kShortLoop = 520000;
 constexpr uint64_t kBlockDivisor = 65000;
 constexpr uint64_t kMinBlockCount = 2; // a loop repeats its block at least this often
-
-QString FrequencyText(uint64_t hz)
-{
-    static const char *const kUnits[] = {"Hz", "KHz", "MHz", "GHz"};
-    double v = double(hz);
-    int unit = 0;
-    while (v >= 1000 && unit < 3) {
-        v /= 1000;
-        ++unit;
-    }
-    return QString::number(v, 'f', 0) + QLatin1String(kUnits[unit]);
-}
 
 class PatternText
 {
@@ -88,7 +77,7 @@ bool WritePgVectorFile(const QString &fileName, const CaptureLists &lists, const
     uint64_t v = Value(lists, F == 0 ? 0 : F - 1, mask);
     PatternText out(file);
     out.Raw("INPUTS PG_Function DATA;\nASSIGN DATA " + QByteArray::number(bits - 1) + "..0\nRADIX AUTO;\n"
-            "FREQUENCYMODE  ;\nFREQUENCY " + FrequencyText(settings.u64DataRate).toLocal8Bit() + ";\nPATTERN\n");
+            "FREQUENCYMODE  ;\nFREQUENCY " + FormatFrequency(double(settings.u64DataRate), 0).toLocal8Bit() + ";\nPATTERN\n");
     out.Word(0x8FF, v);
     out.Word(0x2FF, v);
     out.Word(0x900, v);
