@@ -1,6 +1,7 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/files/loader/LawFileConverterPart.h"
+#include "apps/mixscope/files/pattern/PatternExportPart.h"
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
@@ -65,6 +66,7 @@ void registerFamilies()
     RegisterWaveformLabelComposition();
     InstallMeasThresholdDialog();
     RegisterLawFileConverter();
+    RegisterPatternExport();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
