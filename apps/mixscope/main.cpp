@@ -1,5 +1,6 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/files/SaveAsDialogPart.h"
 #include "apps/mixscope/files/loader/LawFileConverterPart.h"
 #include "apps/mixscope/files/pattern/PatternExportPart.h"
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
@@ -67,6 +68,7 @@ void registerFamilies()
     InstallMeasThresholdDialog();
     RegisterLawFileConverter();
     RegisterPatternExport();
+    RegisterSaveAsDialog();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
