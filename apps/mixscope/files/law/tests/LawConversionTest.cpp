@@ -13,6 +13,7 @@
 #include "core/stream/jXDataStream.h"
 #include "testing/RecordedUserWarnings.h"
 #include "testing/ScriptedDesktop.h"
+#include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
 #include <QDir>
@@ -251,6 +252,47 @@ TEST(ConvertedProjectWriter, RefusesWhatAProjectCannotHold)
     EXPECT_EQ(ReadAll(target), kOldProject);
     p.definitionRecords = 0;
     EXPECT_TRUE(jx::law::WriteConvertedProject(target, p, &why)) << why.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// On a full disk the converted project is not written: the writer says so and the older
+// project of that name stays whole, with no sibling left beside it.
+TEST(ConvertedProjectWriter, AFullDiskLeavesTheOlderProjectWhole)
+{
+    jxtest::FullDiskOptions options;
+    options.room = 64 * 1024;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options,
+        [](const std::string &folder) { WriteAll(QString::fromStdString(folder + "/p.MSW"), kOldProject); },
+        [](const std::string &folder) -> std::string {
+            CaptureLists capture;
+            jx::law::PrepareLawLists(capture);
+            uint64_t x = 88172645463325252ull;
+            for (uint64_t i = 0; i < 200000; ++i) {
+                x ^= x << 13;
+                x ^= x >> 7;
+                x ^= x << 17;
+                uint8_t sample[8];
+                std::memcpy(sample, &x, 8);
+                capture.AppendEntry(i * 10 + (x & 7), sample);
+            }
+            capture.PrepareForRead();
+            const std::vector<CHINFO> labels(3);
+            jx::law::ConvertedProject p;
+            p.labels = &labels;
+            p.capture = &capture;
+            p.sampleRate = 100000000;
+            QString why;
+            return jx::law::WriteConvertedProject(QString::fromStdString(folder + "/p.MSW"), p, &why)
+                       ? "written on a full disk"
+                       : "";
+        });
+    ASSERT_TRUE(run.ran) << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.outcome, "");
+    EXPECT_EQ(run.after, run.before);
 }
 
 } // namespace
