@@ -151,7 +151,8 @@ const char *ConvertLawChannelTable(const uint8_t *file, int64_t fileSize, int64_
             }
             const uint32_t product = kVoltsPerDiv[(flags >> 16) & 0xF] * uint32_t(probe) * 1000u;
             label.i64VoltDiv = int64_t(uint64_t(product));
-            label.iOffset = int32_t(double(Get<int32_t>(e, 60)) * -2.5);
+            // Within 32 bits for every stored code: |code| x 2.5 can pass INT32_MAX.
+            label.iOffset = int32_t(std::clamp(double(Get<int32_t>(e, 60)) * -2.5, -2147483648.0, 2147483647.0));
         } else if (!text.isEmpty() && !text.toUpper().startsWith("LA")) {
             isDecoder = true;
             QByteArray name = text;

@@ -109,7 +109,8 @@ bool WritePgVectorFile(const QString &fileName, const CaptureLists &lists, const
                 K = settings.u64EndTime > t ? settings.u64EndTime - t : 0;
                 lastPass = true;
             }
-            uint64_t C = uint64_t(double(K) / double(P) + 0.5);
+            uint64_t C = PatternSteps(K, P); // half a clock rounds up
+
             const uint64_t R = C > uint64_t(kLoopOverhead) ? C - kLoopOverhead : 0;
             const uint64_t n = R < kShortLoop ? 8 : R / kBlockDivisor + 1;
             // Short pauses stay plain: a block repeated fewer than twice has no repeat field.

@@ -169,6 +169,10 @@ def main(folder):
     put('labels251', L.law_file(128, base, [L.entry(i % 64, 'S', 1) for i in range(251)] + [L.END], good), 4)
     put('labels250', L.law_file(128, base, [L.entry(i % 64, 'S', 1) for i in range(250)] + [L.END], good), 0,
         transitions=L.decode(0, good, RATE, 64, 16), label_count=250)
+    # An offset code whose 2.5-fold passes 32 bits.
+    put('dso_offset_extreme', L.law_file(128, base, [L.entry(0, 'AN', 1, text='DSO', params=(2 ** 31 - 1, 0, 0)),
+                                                      L.END], good), 0,
+        transitions=L.decode(0, good, RATE, 64, 16), label_count=1)
     put('members257', L.law_file(128, base, [L.entry(i % 64, 'B', 2) for i in range(256)]
                                  + [L.entry(0, 'B', 9999), L.END], good), 4)
     put('channel_negative', L.law_file(128, base, [L.entry(-1, 'S', 1), L.END], good), 4)
