@@ -71,7 +71,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static int argc = 1;
     static char name[] = "fuzz_capture_section";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: Qt's font and platform caches stay reachable, and a teardown at exit
+    // would only report them.
+    static QApplication *app = new QApplication(argc, argv);
+    (void)app;
     for (QScreen *screen : QGuiApplication::screens())
         __lsan_ignore_object(screen);
     // The window and what a controller loads once for the whole program (fonts, caches) exist

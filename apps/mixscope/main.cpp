@@ -1,7 +1,10 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/files/SaveAsDialogPart.h"
+#include "apps/mixscope/files/loader/LawFileConverterPart.h"
 #include "apps/mixscope/files/logger/LaLogStatusForCapture.h"
 #include "apps/mixscope/files/logger/LoggerFileParts.h"
+#include "apps/mixscope/files/pattern/PatternExportPart.h"
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
@@ -69,6 +72,9 @@ void registerFamilies()
     RegisterLaLogStatusForCapture();
     RegisterWaveformLabelComposition();
     InstallMeasThresholdDialog();
+    RegisterLawFileConverter();
+    RegisterPatternExport();
+    RegisterSaveAsDialog();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());

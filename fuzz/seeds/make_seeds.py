@@ -426,6 +426,27 @@ def vdm_table_seeds():
 # ---- main -------------------------------------------------------------------------------------
 
 
+def law_seeds():
+    # The fixture writer of the converter's tests, with one file of each encoding and a few
+    # damaged ones.
+    sys.path.insert(0, os.path.join(ROOT, 'testing', 'python'))
+    import law_files as L
+    one = [L.entry(0, 'S0', 1), L.END]
+    bus = [L.entry(1, 'B', 2), L.entry(2, 'B', 9999, radix=1), L.entry(3, 'RX', 1, text='UART '),
+           L.entry(2, 'AN', 1, text='DSO', flags=(1 << 22) | (3 << 16)), L.END]
+    chunks = {0: L.pack_samples([1, 2, 2, 3], 64, 16), 2: L.run36(5, 3) + L.run36(6, 0, 0, 1),
+              3: L.run8(1, 300) + L.RUN8_END, 4: L.run32(7, 9) + L.RUN32_END, 5: L.run16(1, 2, 1) + L.run16(3, n=9)}
+    seeds = {}
+    for kind, chunk in chunks.items():
+        for code in (2, 128):
+            seeds['kind%d-v%d' % (kind, code)] = L.law_file(code, L.settings_block(code, 100000000, kind=kind),
+                                                            bus if code == 128 else one, chunk)
+    good = seeds['kind0-v128']
+    seeds['cut'] = good[:len(good) - 7]
+    seeds['no-end-entry'] = good[:1024 + L.settings_size(128) + 100]
+    return seeds
+
+
 def text_seeds(table):
     return {name: value.encode('utf-8') for name, value in table.items()}
 
@@ -833,6 +854,7 @@ TARGETS = {
     'fuzz_custrpt': custrpt_seeds,
     'fuzz_import_text': import_text_seeds,
     'fuzz_capture_section': capture_section_seeds,
+    'fuzz_law_file': law_seeds,
 }
 
 

@@ -1,21 +1,15 @@
 """Independent reader of a compressed data-stream document: splits the blocks, uncompresses
 each with zlib and parses the test document with struct. Prints one line per finding."""
+import os
 import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'testing', 'python'))
+from stream_blocks import split_blocks  # noqa: E402
 
 data = open(sys.argv[1], 'rb').read()
 plain_len = int(sys.argv[2])
-pos = plain_len
-blocks = []
-while pos < len(data):
-    (n,) = struct.unpack_from('>I', data, pos)
-    (u,) = struct.unpack_from('>I', data, pos + 4)
-    body = zlib.decompress(data[pos + 8:pos + 4 + n])
-    assert len(body) == u, (len(body), u)
-    blocks.append(body)
-    pos += 4 + n
-assert pos == len(data)
+blocks = split_blocks(data, plain_len)
 print('blocks', ' '.join(str(len(b)) for b in blocks))
 
 (magic,) = struct.unpack_from('>I', data, 0)

@@ -5,6 +5,12 @@
 // which the window takes the capture settings and the view takes its settings, labels, decoders
 // and cursors (WaveformArea::onLoadForeignLAW). No capture data is taken over.
 //
+// Its second job is the older LAW waveform file (versions 2.00 to 3.02), which is not opened
+// directly: setFiles names it and the project to write, Run converts it (ConvertLawFile) and
+// answers a status, so that the caller opens the project only after a conversion that wrote it.
+// The project is written beside the target and renamed into place at the end, so a refused or
+// failed source leaves an older project of that name whole.
+//
 // Everything a file claims is checked before it is used: counts are bounded by what the record
 // holds (260 labels, 8 devices) or read one item at a time, so a claim larger than the file
 // allocates nothing for it.
@@ -57,6 +63,28 @@ public:
     bool ReadCaptureSettingsC(jXDataStream &s);
     bool ReadCursorMeasRows(jXDataStream &s);
     QString LastError() const { return m_strError; }
+
+    // ---- Older LAW waveform files ---------------------------------------------------------
+    enum LawStatus : int32_t {
+        kLawNotRun = -1,       // the request is not a conversion (mode 0, flag 1)
+        kLawConverted = 0,
+        kLawCannotOpen = 1,    // the source cannot be read or the target cannot be written
+        kLawNotRead = 2,       // the source does not fit into memory
+        kLawEmpty = 3,         // the source holds no byte
+        kLawRefused = 4,       // unknown signature, a refused header or a damaged record
+        kLawNoSamples = 5,     // the sample data inflate to nothing or hold no sample
+        kLawNoSampleData = 6,  // the file stores no samples, or in an encoding not known
+        kLawPartial = 7,       // written with the samples recovered before damage in their data
+    };
+    void setFiles(int mode, const QString &source, int flag, const QString &target);
+    // Converts when mode is 0 and flag is 1; the status (also in Status()).
+    int32_t Run();
+    int32_t ConvertLawFile();
+    int32_t Status() const { return m_iStatus; }
+    // What a status means, for the user.
+    static QString LawStatusText(int32_t status);
+    // The target holds a project to open.
+    static bool LawStatusWritten(int32_t status) { return status == kLawConverted || status == kLawPartial; }
 
     // ---- Header ---------------------------------------------------------------------------
     int m_iLoaderType = kNoLoaderType;
@@ -134,6 +162,7 @@ public:
 
 private:
     bool Fail(const char *why);
+    int32_t LawFail(int32_t status, const char *why);
     bool ReadTimingConfig(QDataStream &s);
     // Analog descriptors and their sample arrays, read and dropped.
     bool DropAnalogLists(jXDataStream &s, bool count64, bool hasType, bool hasExtra, bool arraysByType);
@@ -144,4 +173,9 @@ private:
     void DefaultTrigRates();
 
     QString m_strError;
+    int m_iMode = 0;
+    int m_iFlag = 0;
+    QString m_strSource;
+    QString m_strTarget;
+    int32_t m_iStatus = 0;
 };
