@@ -1,6 +1,8 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/files/SaveAsDialogPart.h"
+#include "apps/mixscope/files/import/ImportProjectWriter.h"
+#include "apps/mixscope/files/import/wizard/ImportWizardPart.h"
 #include "apps/mixscope/files/loader/LawFileConverterPart.h"
 #include "apps/mixscope/files/logger/LaLogStatusForCapture.h"
 #include "apps/mixscope/files/logger/LoggerFileParts.h"
@@ -75,6 +77,8 @@ void registerFamilies()
     RegisterLawFileConverter();
     RegisterPatternExport();
     RegisterSaveAsDialog();
+    InstallImportProjectWriter();
+    RegisterImportWizard();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());

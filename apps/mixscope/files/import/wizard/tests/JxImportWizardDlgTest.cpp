@@ -3,6 +3,8 @@
 #include "apps/mixscope/files/import/wizard/JxImportWizardDlg.h"
 
 #include "apps/mixscope/files/import/ImportEngine.h"
+#include "apps/mixscope/files/import/wizard/ImportWizardPart.h"
+#include "apps/mixscope/shell/project/FileCommandParts.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QComboBox>
@@ -202,6 +204,24 @@ TEST_F(ImportWizard, NextConvertsAndAcceptsWithTheProjectName)
     EXPECT_EQ(out, dir.filePath("trace.MSW"));
     EXPECT_TRUE(QFile::exists(out));
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// The main window's import command runs the registered wizard modally and opens what it wrote.
+TEST_F(ImportWizard, TheImportCommandRunsTheWizardAndNamesTheProjectItWrote)
+{
+    const QString src = write("cmd.csv", kAgilent);
+    RegisterImportWizard();
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto &dlg = static_cast<JxImportWizardDlg &>(d);
+        child<QComboBox>(dlg, "cbFileName")->setCurrentText(src);
+        child<QListWidget>(dlg, "ltFileFormat")->setCurrentRow(0);
+        button(dlg, "bnNext")->click();
+    });
+    EXPECT_EQ(fileCommandParts().runImportWizard(nullptr), dir.filePath("cmd.MSW"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("cmd.MSW")));
+    dialogs.rejectNextDialog();
+    EXPECT_EQ(fileCommandParts().runImportWizard(nullptr), QString());
+    fileCommandParts() = FileCommandParts();
 }
 
 TEST_F(ImportWizard, AnOlderProjectIsReplacedOnlyWhenTheUserAgrees)
