@@ -1,6 +1,7 @@
 #include "apps/mixscope/files/law/ConvertedProject.h"
 
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/engine/CaptureStateSection.h"
 #include "common/triggers/ClauseTrigRecord.h"
 #include "core/stream/jXDataStream.h"
 
@@ -19,12 +20,7 @@ constexpr int32_t kFormatVersion = 11;
 constexpr int32_t kModelId = 403;
 constexpr int64_t kSectionVersion = 20161206;
 constexpr int32_t kViewVersion = 106;
-constexpr int32_t kCaptureTag = 257;
-constexpr int32_t kCaptureVersion = 104;
 constexpr int32_t kDefaultThresholdMv = 1600;
-constexpr int32_t kThresholdCount = 4;
-constexpr int64_t kDefaultMemory = 0xFA00000;
-constexpr int kDefinitionRecordBytes = 80;
 constexpr int32_t kProjectMagic = 0x16118B03;
 constexpr int32_t kProjectKind = 19;
 constexpr int32_t kLogicAnalyserWindow = 1;
@@ -116,24 +112,12 @@ void WriteViewPart(jXDataStream &s, const ConvertedProject &p)
     s << qint32(0); // no comments
 }
 
-// The capture part of a capture with default settings at the converted sample rate.
+// The capture part: the capture controller's default section for data it did not capture, at
+// the converted sample rate, so that the window's loader reads it as any other project's.
 void WriteCapturePart(jXDataStream &s, const ConvertedProject &p)
 {
-    QByteArray block;
-    {
-        jXDataStream b(&block, QIODevice::WriteOnly);
-        b << qint32(kLogicAnalyserProtocol) << qint32(kThresholdCount);
-        for (int i = 0; i < kThresholdCount; ++i)
-            b << qint32(kDefaultThresholdMv);
-        b << qint64(p.sampleRate) << qint64(p.sampleRate) << qint64(kDefaultMemory);
-        const std::vector<char> trig(jx::triggers::kClauseTrigRecordSize, 0);
-        b.writeRawData(trig.data(), int(trig.size()));
-        b.finish();
-    }
-    s << qint32(kCaptureTag) << qint32(kCaptureVersion) << block << qint32(p.definitionRecords);
-    const std::vector<char> record(kDefinitionRecordBytes, 0);
-    for (int32_t i = 0; i < p.definitionRecords; ++i)
-        WriteRaw(s, record.data(), kDefinitionRecordBytes);
+    capstate::WriteDefaultState(s, capstate::kSectionTag, kLogicAnalyserProtocol, kDefaultThresholdMv,
+                                int64_t(p.sampleRate), nullptr);
 }
 
 } // namespace

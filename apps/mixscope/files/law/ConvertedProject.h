@@ -28,7 +28,7 @@ struct ConvertedProject
     uint64_t timeScale = 50;                                        // ps per division
     int32_t scaleIndex = 5;                                         // its index in the 1-2-5 series
     int64_t triggerTime = 0;                                        // ps
-    int32_t definitionRecords = 0;                                  // zeroed 80-byte records
+    int32_t definitionRecords = 0; // the source's (zeroed) definition records: checked, not written
 };
 
 constexpr int32_t kMaxDefinitionRecords = 4096;

@@ -11,6 +11,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
                                 'testing', 'python'))
 from stream_blocks import Doc, split_blocks  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'logicanalyser', 'capture',
+                                'engine', 'tests'))
+import capture_section  # noqa: E402
+
 LABEL = struct.Struct('<iiIiiII4xqi4x16s32s')
 CURSOR_NAMES = {'A': 0, 'B': 1, 'C': 2, 'D': 3, 'E': 4, 'T': 19}
 
@@ -80,15 +84,14 @@ def read_project(path):
             dec['flags'] = d.i32()
             lab['decoder'] = dec
     expect('comments', d.i32(), 0)
+    # The capture controller's default section, read by its own tests' reader.
     expect('capture tag', (d.i32(), d.i32()), (257, 104))
-    block = Doc(d.bytearray())
-    cap = [block.i32(), block.i32()] + [block.i32() for _ in range(4)] + [block.i64(), block.i64(), block.i64()]
-    p['rate'] = cap[6]
-    expect('capture defaults', cap, [2730, 4, 1600, 1600, 1600, 1600, p['rate'], p['rate'], 0xFA00000])
-    expect('empty trigger record', block.raw(2288), bytes(2288))
-    expect('capture block end', block.at_end(), True)
-    p['definitions'] = d.i32()
-    expect('definition records', d.raw(80 * p['definitions']), bytes(80 * p['definitions']))
+    cap = capture_section.settings(d.bytearray(), False)
+    p['rate'] = cap['S6']
+    expect('capture defaults', [cap['S1'], cap['S2_5'], cap['S7'], cap['S8'], cap['S11'], cap['S21'], cap['left']],
+           [2730, [1600] * 4, p['rate'], 0xFFFF, 262144000, 50000000, 0])
+    expect('capture trigger record', (cap['S15']['flags'], cap['S15']['rate']), (128, p['rate']))
+    expect('capture lists', [d.i32(), d.i64(), d.i32(), d.i32(), d.bytearray()], [0, 200000000, 1, 0, b'\0'])
     expect('closing', [d.i32() for _ in range(9)], [0, 3, 0, 1, 1, 2, 2, 3, 0])
     expect('end of document', d.at_end(), True)
     p['labels'] = labels
@@ -100,7 +103,7 @@ def compare(case, p):
     if 'label_count' in case:
         expect('label count', len(p['labels']), case['label_count'])
         return
-    for key in ('start', 'trigger', 'scale', 'scale_index', 'definitions', 'rate', 'cursors'):
+    for key in ('start', 'trigger', 'scale', 'scale_index', 'rate', 'cursors'):
         expect(key, p[key], case[key])
     expect('label count', len(p['labels']), len(case['labels']))
     for got, want in zip(p['labels'], case['labels']):
