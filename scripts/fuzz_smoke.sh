@@ -54,6 +54,9 @@ rm -rf "$SEEDS" "$WORK" "$LOGS"
 mkdir -p "$SEEDS" "$WORK" "$LOGS" "$ARTIFACTS"
 /usr/bin/python3 "$ROOT_DIR/fuzz/seeds/make_seeds.py" "$SEEDS" "${TARGETS[@]}"
 
+# The system libraries' own leaks (fuzz/lsan.supp says which and why).
+export LSAN_OPTIONS="suppressions=$ROOT_DIR/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 # In memory where there is room: several targets write a file per input.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
