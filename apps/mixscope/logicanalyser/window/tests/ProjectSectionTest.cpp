@@ -2,8 +2,10 @@
 // file and opened again into a new logic-analyser window, the section's frame read by Python,
 // the settings-only save, and sections too old to read.
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
+#include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
 #include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMdiSubWindow>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,14 @@ TEST_F(ProjectSection, ADemoCaptureSavedAsAProjectOpensAgainWithItsLabelsAndTran
     const QStringList labels = LabelNames(*first->Waveform());
     ASSERT_FALSE(labels.isEmpty());
 
+    // The measurement report shown, with a note on its first row.
+    first->on_tbMeasRpt_clicked();
+    ASSERT_NE(first->MeasReport(), nullptr);
+    dialogs.acceptNextDialog();
+    first->MeasReport()->EditUserInfo(0, QStringLiteral("checked by hand"));
+    ASSERT_EQ(first->MeasReport()->GetUserInfo(0), QStringLiteral("checked by hand"));
+    EXPECT_EQ(first->ReportKind(), 3);
+
     const QString path = folder() + QStringLiteral("demo.MSW");
     first->SetUntitled(1);
     first->SetModified(true);
@@ -151,6 +162,16 @@ TEST_F(ProjectSection, ADemoCaptureSavedAsAProjectOpensAgainWithItsLabelsAndTran
     ASSERT_NE(second->StoredLayout(), nullptr);
     EXPECT_EQ(second->StoredLayout()->version, 0x20240219u);
     EXPECT_EQ(second->LoadResult()[0], 0);
+    // The report comes back with its note and is installed when first shown.
+    ASSERT_NE(second->MeasReport(), nullptr);
+    EXPECT_EQ(second->MeasReport()->SlotCount(), first->MeasReport()->SlotCount());
+    EXPECT_EQ(second->MeasReport()->GetUserInfo(0), QStringLiteral("checked by hand"));
+    second->on_tbMeasRpt_clicked();
+    EXPECT_EQ(second->Form()->tbMeasReport->model(), second->MeasReport());
+
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    if (!grabs.isEmpty())
+        second->grab().save(QString::fromLocal8Bit(grabs) + QStringLiteral("/reopened_la_window.png"));
 }
 
 TEST_F(ProjectSection, ASettingsOnlySaveHasNoTimingBlockAndReadsBack)
