@@ -2,6 +2,7 @@
 // file and opened again into a new logic-analyser window, the section's frame read by Python,
 // the settings-only save, and sections too old to read.
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -244,4 +246,45 @@ TEST_F(ProjectSection, ASectionOlderThanTheOldestReadableIsRefused)
     window->onOpenFile(path);
     EXPECT_EQ(window->loadError(), int(VKRMainWindow::LoadCorrupt));
     EXPECT_EQ(window->subWindowCount(), 1);
+}
+
+// Another family's project, marked as such by the open path: its settings and labels come
+// through the loader of such files; the loader's kinds that are no logic-analyser capture are
+// refused.
+TEST(ForeignProjectSection, AKind17ProjectGivesItsLabelsAndKinds18And20AreRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScriptedModalDialogs dialogs;
+    TestSubWindowHost host;
+    for (const auto &[kind, accepted] : {std::pair{"kind17", true}, std::pair{"kind18", false},
+                                         std::pair{"kind20", false}}) {
+        const QString file = dir.filePath(QStringLiteral("%1.MSW").arg(kind));
+        const jxtest::PythonRun run = jxtest::RunPythonScript(
+            QStringLiteral("apps/mixscope/files/loader/tests/foreign_projects.py"), {"write", file, kind, "UART"});
+        ASSERT_TRUE(run.ok()) << run;
+        LaSubWindow window(&host);
+        window.SetFileName(file, 1);
+        window.SetForeignFile(true);
+        QByteArray start;
+        {
+            jXDataStream out(&start, QIODevice::WriteOnly);
+            out << qint64(20181225) << qint64(77);
+            ASSERT_TRUE(out.finish());
+        }
+        jXDataStream in(&start, QIODevice::ReadOnly);
+        EXPECT_EQ(window.LoadFromStream(&in, false), accepted) << kind;
+        if (!accepted)
+            continue;
+        WaveFileLoader loader;
+        ASSERT_TRUE(loader.LoadProjectSettings(file));
+        window.FinishFileLoad();
+        QStringList expected;
+        for (const CHINFO &label : loader.m_view.labels)
+            expected << QString::fromLatin1(label.szName);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(LabelNames(*window.Waveform()), expected);
+        EXPECT_EQ(window.ZoomSelection(), 77);
+        EXPECT_EQ(window.Waveform()->GetCaptureLists()->EntryCount(), 0u);
+    }
 }
