@@ -18,13 +18,6 @@ namespace jf = jx::files;
 
 namespace {
 
-// Cursor number n (1 for A) to its time stamp; below 1 or past Z, an open end.
-uint64_t CursorTimeStamp(const CURSOR_INFO &cursors, qint64 number)
-{
-    if (number < 1 || number > kCursorCount)
-        return jf::kAllOnes;
-    return uint64_t(cursors.i64Position[number - 1]);
-}
 
 // A decode label's records as the exports read them, one after the other from its handler.
 class HandlerDecodeSource final : public jf::ExportDecodeSource
@@ -85,6 +78,13 @@ jf::ExportSource ExportSourceOf(WaveformArea &view, std::vector<std::unique_ptr<
 }
 
 } // namespace
+
+uint64_t LaSubWindow::CursorTimeStamp(const CURSOR_INFO &cursors, qint64 number)
+{
+    if (number < 1 || number > kCursorCount)
+        return jf::kAllOnes;
+    return uint64_t(cursors.i64Position[number - 1]);
+}
 
 bool LaSubWindow::RunWaveformExport(qint64 startCursor, qint64 endCursor, const ExportCall &call)
 {

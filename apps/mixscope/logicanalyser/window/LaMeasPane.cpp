@@ -73,11 +73,12 @@ void LaSubWindow::on_tbMeasRpt_clicked()
     m_pUi->bnRefreshDecode->hide();
     m_pUi->tbGoto->hide();
     m_pUi->tbMeasReport->show();
-    const bool first = !m_pMeasReport;
-    if (first) {
+    if (!m_pMeasReport) {
         m_pMeasReport = new LaMeasReport(this);
         connect(m_pWaveArea, &WaveformArea::sig_CursorUpdate, m_pMeasReport, &LaMeasReport::OnCursorsMoved);
     }
+    // A project's load may have made the report before it was first shown.
+    const bool first = m_pUi->tbMeasReport->model() != m_pMeasReport;
     FeedMeasReport();
     if (first) {
         // The row buttons follow the report's own signals.

@@ -2,6 +2,7 @@
 // customised report, keeping the report view and the waveform in step, go-to and saving the
 // shown report on the save thread.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
@@ -320,6 +321,12 @@ void LaSubWindow::on_DecodeLabelModified(bool fNameChangeOnly)
 
 bool LaSubWindow::FinishFileLoad()
 {
+    // What a section's load staged off the GUI thread becomes widgets here.
+    if (m_fFileLoaded.exchange(false)) {
+        m_pWaveArea->ReloadDisplay(true);
+        m_pCursorMeas->ApplyReadSettings();
+        on_ReloadZoomWndAndReport();
+    }
     if (m_fSwappedIn.exchange(false)) {
         ForceStopDecode();
         on_ReloadZoomWndAndReport();

@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/DeviceInfo.h"
+#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/SubWindowHost.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
@@ -13,6 +14,7 @@
 #include "apps/mixscope/logicanalyser/window/ChannelActivity.h"
 #include "apps/mixscope/logicanalyser/window/TriggerChannelCheck.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
@@ -68,6 +70,10 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     const int ports = VirtualSubWindow::GetPortCount(0);
     const int channels = ports * VirtualSubWindow::GetChannelsPerPort(0) * devices;
     m_pWaveArea = new WaveformArea(false, channels, ports, m_pUi->arWaveArea);
+    // The cursor measurement panel is not part of the form yet; its settings still travel with
+    // the window's section.
+    m_pCursorMeas = new LaCursorMeas(this);
+    m_pCursorMeas->hide();
     m_pUi->horizontalLayout_2->insertWidget(0, m_pWaveArea, 1);
     m_pWaveArea->show();
 

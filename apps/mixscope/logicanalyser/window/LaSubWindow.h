@@ -25,6 +25,7 @@ struct ExportControl;
 struct SaveAnalogSetting;
 } // namespace jx::files
 class JxTableView;
+class LaCursorMeas;
 class LaCustomizeRptHandler;
 class LaMeasDataSource;
 class LaMeasReport;
@@ -44,6 +45,8 @@ class QToolButton;
 class Ui_LaSubWindow;
 class WaveformArea;
 class ZUV_LaCapture;
+struct WindowLayoutRecord;
+struct CURSOR_INFO;
 
 class LaSubWindow : public VirtualSubWindow, public LaCaptureWindow, public WaveformOwner
 {
@@ -172,6 +175,19 @@ public:
     // Sample bytes of one capture entry plus its time stamp: what a capture of depth samples
     // needs in memory, in MiB.
     static qint64 CaptureMemoryNeedMiB(qint64 depth, int sampleBytes);
+    // Cursor number n (1 for A) to its time stamp; below 1 or past Z, an open end (all ones).
+    static uint64_t CursorTimeStamp(const CURSOR_INFO &cursors, qint64 number);
+    // The project section (LaWindowData.cpp): its version, the oldest one read, and what a load
+    // leaves (byte 0 an error, byte 2 the settings format changed, byte 3 the data reduced).
+    static constexpr qint64 kSectionVersion = 20181225;
+    static constexpr qint64 kOldestSection = 20150918;
+    const uint8_t *LoadResult() const { return m_LoadResult; }
+    const WindowLayoutRecord *StoredLayout() const { return m_pStoredLayout.get(); }
+    const QByteArray &SettingsSnapshot() const { return m_SettingsSnapshot; }
+    LaCursorMeas *CursorMeas() const { return m_pCursorMeas; }
+    // Set by the open path for a file another analyser family wrote: the load takes the
+    // settings through the loader of such files instead of reading the section.
+    void SetForeignFile(bool foreign) { m_fForeignFile = foreign; }
 
 signals:
     void UpdateDisplayTS(qulonglong i64Timestamp);
@@ -288,6 +304,13 @@ private:
     // the user's choices; the result word (0 when cancelled).
     int ConfirmQuickEnv(const QString &decoder, QuickSetCaptureParam &proposal, int decoderChannels);
     void GiveEngineDevices();
+    // The section's parts (LaWindowData.cpp).
+    void WriteSection(jXDataStream &stream, bool settingsOnly, qulonglong startTS, qulonglong endTS,
+                      bool *viewOk, char *errorText);
+    bool LoadSection(jXDataStream &stream);
+    bool LoadForeignFile();
+    // The measurement and timing reports, made on the window's thread when a load needs them.
+    void MakeReportsForLoad();
     void SetWatchDogs(int on);
     int RepeatIntervalMs() const;
 
@@ -339,4 +362,9 @@ private:
     bool m_fTimingSetupChanged = false;
     AdvSearchHandler *m_pSearch = nullptr;            // the search bar's search, child of the window
     std::atomic<bool> m_fSwappedIn{false};            // set by a swap-in, taken by FinishFileLoad
+    std::atomic<bool> m_fFileLoaded{false};           // set by a section's load, taken by FinishFileLoad
+    bool m_fForeignFile = false;
+    uint8_t m_LoadResult[4] = {};
+    std::unique_ptr<WindowLayoutRecord> m_pStoredLayout; // the layout a file held, until superseded
+    LaCursorMeas *m_pCursorMeas = nullptr;            // its settings travel with the section
 };

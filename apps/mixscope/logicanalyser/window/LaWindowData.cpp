@@ -4,10 +4,21 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/files/loader/WaveFileLoader.h"
+#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
+#include "apps/mixscope/reports/LaMeasReport.h"
+#include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
+#include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
+#include "apps/mixscope/shell/project/ProjectWindowFile.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/stream/jXDataStream.h"
 
+#include <QThread>
+#include <QToolBar>
 #include <QtEndian>
 
 #include <cstring>
@@ -19,6 +30,8 @@ constexpr qint32 kSwapMagic = 0x4C415357; // "LASW"
 constexpr uint64_t kChunkEntries = 65536;
 constexpr uint16_t kMaxSampleBytes = 4096;
 
+constexpr qulonglong kOpenEnd = ~0ull;
+
 void SetError(char *errorText, const char *text)
 {
     if (errorText)
@@ -27,19 +40,83 @@ void SetError(char *errorText, const char *text)
 
 } // namespace
 
+// The section without its data is also the settings snapshot: the view and the capture engine
+// write their settings only, the timing report's block is left out and the layout is always the
+// current one.
 bool LaSubWindow::SaveSettings(jXDataStream *stream)
 {
-    LaCaptureConfig config;
-    m_pCapture->FillCaptureConfig(&config);
-    stream->writeRawData(reinterpret_cast<const char *>(&config), static_cast<int>(sizeof config));
-    return stream->status() == jXDataStream::Ok;
+    bool viewOk = true;
+    WriteSection(*stream, true, kOpenEnd, kOpenEnd, &viewOk, nullptr);
+    return true;
 }
 
-bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool, int, int, char *errorText)
+void LaSubWindow::WriteSection(jXDataStream &stream, bool settingsOnly, qulonglong startTS, qulonglong endTS,
+                               bool *viewOk, char *errorText)
+{
+    int *progress = GetProgressPtr();
+    stream << kSectionVersion << qint64(m_i32ZoomSel);
+    // The engine does not offer the glitch filter's output size yet: the view saves the lists.
+    *viewOk = m_pWaveArea->onSaveLAW(&stream, settingsOnly, progress, startTS, endTS, 0, &fCancelLoad);
+    if (!*viewOk) {
+        if (errorText && !*errorText)
+            SetError(errorText, fCancelLoad ? "The save was cancelled" : "The waveform could not be written");
+        return;
+    }
+    qint64 first = -1, last = -1;
+    if (!settingsOnly && !m_pWaveArea->GetAnalogSaveRange(qint64(startTS), qint64(endTS), &first, &last))
+        first = last = -1;
+    m_pCapture->SaveCaptureState(&stream, progress, settingsOnly, first, last);
+
+    m_pCursorMeas->WriteSettings(&stream);
+    if (m_pMeasReport) {
+        m_pMeasReport->SaveItems(stream);
+    } else {
+        LaMeasReport empty;
+        empty.SaveItems(stream);
+    }
+    m_pCustRpt->SaveColumns(stream);
+
+    QByteArray timing;
+    if (!settingsOnly) {
+        jXDataStream payload(&timing, QIODevice::WriteOnly);
+        if (m_pTimingReport) {
+            m_pTimingReport->SaveToStream(payload);
+        } else {
+            LaTimingMeasReport empty;
+            empty.SaveToStream(payload);
+        }
+    }
+    const WindowLayoutRecord layout = !settingsOnly && m_pStoredLayout
+                                          ? *m_pStoredLayout
+                                          : CurrentLayout(window(), m_pUi->toolBar->isVisible(), m_pUi->splitter);
+    WriteSectionTail(stream, m_iReportKind, settingsOnly ? nullptr : &timing, layout);
+}
+
+bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool, int startCursor, int endCursor,
+                               char *errorText)
 {
     if (!fSwap) {
-        SetError(errorText, "The project section of the logic-analyser window is not available yet");
-        return false;
+        SetProgress(0);
+        const CURSOR_INFO &cursors = m_pWaveArea->CursorInfo();
+        qulonglong startTS = CursorTimeStamp(cursors, startCursor);
+        qulonglong endTS = CursorTimeStamp(cursors, endCursor);
+        if (startTS != kOpenEnd && endTS != kOpenEnd && endTS < startTS)
+            std::swap(startTS, endTS);
+        // Without the caller's buffer a failure still has somewhere to say why.
+        char ownText[256] = {};
+        char *text = errorText ? errorText : ownText;
+        bool viewOk = true;
+        WriteSection(*stream, false, startTS, endTS, &viewOk, text);
+        if (!viewOk || stream->status() != jXDataStream::Ok)
+            return false;
+        QByteArray snapshot;
+        jXDataStream settings(&snapshot, QIODevice::WriteOnly);
+        if (SaveSettings(&settings)) {
+            settings.finish();
+            m_SettingsSnapshot = snapshot;
+        }
+        SetProgress(9500);
+        return true;
     }
     ResetTransitionReport();
     CaptureLists *lists = m_pWaveArea->GetCaptureLists();
@@ -70,7 +147,7 @@ bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool, int, int,
 bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
 {
     if (!fSwap)
-        return false;
+        return LoadSection(*stream);
     ResetTransitionReport();
     m_fSwappedIn = true;
     qint32 magic = 0;
@@ -105,4 +182,115 @@ bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
     m_pWaveArea->onTrigCursorPosChanged(static_cast<qulonglong>(trigger), trigger >= 0);
     m_pWaveArea->ReloadDisplay(true);
     return true;
+}
+
+// ---- The project section ---------------------------------------------------------------------
+
+void LaSubWindow::MakeReportsForLoad()
+{
+    if (QThread::currentThread() != thread()) {
+        // A load runs on the busy dialog's worker; the reports belong to the window's thread,
+        // whose busy dialog keeps handling events meanwhile.
+        QMetaObject::invokeMethod(this, [this] { MakeReportsForLoad(); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    if (!m_pMeasReport) {
+        m_pMeasReport = new LaMeasReport(this);
+        connect(m_pWaveArea, &WaveformArea::sig_CursorUpdate, m_pMeasReport, &LaMeasReport::OnCursorsMoved);
+    }
+    if (!m_pTimingReport)
+        m_pTimingReport = new LaTimingMeasReport(this);
+}
+
+bool LaSubWindow::LoadSection(jXDataStream &s)
+{
+    m_LoadResult[0] = 0;
+    m_fTakeSnapshot = true;
+    int *progress = GetProgressPtr();
+    SetProgress(1000);
+
+    qint64 version = 0;
+    s >> version;
+    if (s.status() != jXDataStream::Ok || version < kOldestSection)
+        return false;
+    if (version > 20150922) {
+        qint64 zoom = m_i32ZoomSel;
+        if (version == 20150923) {
+            qint32 z32 = 0;
+            s >> z32;
+            zoom = z32;
+        } else {
+            s >> zoom;
+        }
+        if (s.status() != jXDataStream::Ok)
+            return false;
+        m_i32ZoomSel = int(std::clamp<qint64>(zoom, -1, INT32_MAX));
+    }
+
+    if (m_fForeignFile) {
+        if (!LoadForeignFile())
+            return false;
+    } else {
+        if (!m_pWaveArea->onLoadLAW(&s, progress, &fCancelLoad)) {
+            m_LoadResult[0] = 1;
+            return false;
+        }
+        if (!m_pCapture->LoadCaptureState(&s, progress))
+            return false;
+        int zuvCount = 0, dsoCount = 0;
+        const AnalogChannelData *zuv = m_pCapture->GetSeriesAnalogData(&zuvCount);
+        const AnalogChannelData *dso = m_pCapture->GetDsoChannelData(&dsoCount);
+        m_pWaveArea->SetAnalogData(zuv, zuvCount, nullptr, dso, dsoCount);
+        if (version < 20160420 || version == 20171123) {
+            m_LoadResult[2] = 1;
+            ProjectFileState::of(this).formatChanged = true;
+        }
+
+        m_pCursorMeas->ReadSettings(&s);
+        MakeReportsForLoad();
+        if (version > 20160418) {
+            m_pMeasReport->LoadItems(s);
+            if (m_pMeasReport->LastLoadedTag() == LaMeasReport::kTagCurrent)
+                m_pMeasReport->LoadUserInfo(s);
+        }
+        if (version > 20180408 && !m_pCustRpt->LoadColumns(s, int32_t(version)))
+            return false;
+        if (version > 20180715) {
+            SectionTail tail;
+            if (!ReadSectionTail(s, &tail))
+                return false;
+            m_iReportKind = tail.reportKind;
+            if (tail.hasTimingSettings) {
+                jXDataStream payload(&tail.timingSettings, QIODevice::ReadOnly);
+                m_pTimingReport->LoadFromStream(payload);
+            }
+            if (tail.layout)
+                m_pStoredLayout = std::move(tail.layout);
+        }
+        if (s.status() != jXDataStream::Ok)
+            return false;
+        const uint64_t before = m_pWaveArea->GetCaptureLists()->EntryCount();
+        m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
+        SetProgress(9500);
+        m_LoadResult[3] = m_pWaveArea->GetCaptureLists()->EntryCount() != before ? 1 : 0;
+    }
+    m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
+    m_fFileLoaded = true;
+    return true;
+}
+
+bool LaSubWindow::LoadForeignFile()
+{
+    WaveFileLoader loader;
+    if (!loader.LoadProjectSettings(GetFileName()))
+        return false;
+    // Only the loader's logic-analyser kinds carry what this window can take.
+    if (!loader.IsTakenOver())
+        return false;
+    SetModelIdOverride(loader.m_iModelId);
+    const int devices = std::clamp<int>(loader.m_iDeviceCount, 1, WaveFileLoader::kMaxDevices);
+    SetDeviceCount(devices);
+    for (int i = 0; i < devices; ++i)
+        SetSavedSerial(i, loader.m_strDeviceName[i]);
+    return m_pWaveArea->onLoadForeignLAW(&loader);
 }

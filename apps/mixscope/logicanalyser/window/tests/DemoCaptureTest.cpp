@@ -25,6 +25,7 @@
 #include "testing/sigrok/SigrokCli.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 #include "libs/fwstore/packtool/DemoCapture.h"
+#include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -161,40 +162,6 @@ public:
     QVariant data(const QModelIndex &, int) const override { return {}; }
 };
 
-// The run time with its demo analyser connected in slot 0, for the life of the object.
-class DemoRuntime
-{
-public:
-    DemoRuntime() : m_lib(AcqlinkLibrary::Store::Real)
-    {
-        if (!m_lib.loaded())
-            return;
-        RL::unload();
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-        RL::setLibraryFolder(QString::fromStdString(m_lib.folder()));
-        RL::setSystemSearch(false);
-        if (!RL::load())
-            return;
-        RL::DeviceSlotTable[0] = 1;
-        m_ready = RL::paConnectDev(kSlot, -1, 4) == 1;
-    }
-    ~DemoRuntime()
-    {
-        RL::releaseSlot(kSlot, false);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
-    bool ready() const { return m_ready; }
-    std::string why() const { return m_lib.unbound(); }
-    static constexpr int32_t kSlot = 0;
-
-private:
-    AcqlinkLibrary m_lib;
-    bool m_ready = false;
-};
-
 // A demo capture's test: the scripted clock and boxes and the run time with its demo analyser.
 class DemoRun : public DemoCapture
 {
@@ -218,20 +185,6 @@ protected:
     ScriptedModalDialogs dialogs;
     std::unique_ptr<DemoRuntime> runtime;
 };
-
-// Runs one demo capture in the window to its end.
-void RunDemoCapture(LaSubWindow &window)
-{
-    window.SetDeviceSlot(0, DemoRuntime::kSlot);
-    ASSERT_TRUE(window.SetupDevice());
-    window.onStartCapture();
-    if (window.IsCaptureRunning()) {
-        window.Capture()->CheckDsoReady();
-        for (int poll = 0; poll < 20 && window.Capture()->IsPolling(); ++poll)
-            window.Capture()->on_CheckDataReady();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsCaptureRunning(); }, 60000));
-    }
-}
 
 TEST_F(DemoRun, TheDemoAnalyserRunsToTheEndOfItsCapture)
 {

@@ -1,0 +1,63 @@
+#pragma once
+// The run time's demo analyser for the window's tests, and one demo capture run to its end.
+
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+// The run time with its demo analyser connected in slot 0, for the life of the object.
+class DemoRuntime
+{
+public:
+    DemoRuntime() : m_lib(AcqlinkLibrary::Store::Real)
+    {
+        if (!m_lib.loaded())
+            return;
+        RuntimeLibraryLoader::unload();
+        std::memset(RuntimeLibraryLoader::DeviceSlotTable, 0, sizeof RuntimeLibraryLoader::DeviceSlotTable);
+        RuntimeLibraryLoader::setLibraryFolder(QString::fromStdString(m_lib.folder()));
+        RuntimeLibraryLoader::setSystemSearch(false);
+        if (!RuntimeLibraryLoader::load())
+            return;
+        RuntimeLibraryLoader::DeviceSlotTable[0] = 1;
+        m_ready = RuntimeLibraryLoader::paConnectDev(kSlot, -1, 4) == 1;
+    }
+    ~DemoRuntime()
+    {
+        RuntimeLibraryLoader::releaseSlot(kSlot, false);
+        RuntimeLibraryLoader::unload();
+        RuntimeLibraryLoader::setLibraryFolder(QString());
+        RuntimeLibraryLoader::setSystemSearch(true);
+        std::memset(RuntimeLibraryLoader::DeviceSlotTable, 0, sizeof RuntimeLibraryLoader::DeviceSlotTable);
+    }
+    bool ready() const { return m_ready; }
+    std::string why() const { return m_lib.unbound(); }
+    static constexpr int32_t kSlot = 0;
+
+private:
+    AcqlinkLibrary m_lib;
+    bool m_ready = false;
+};
+
+// Runs one demo capture in the window to its end.
+inline void RunDemoCapture(LaSubWindow &window)
+{
+    window.SetDeviceSlot(0, DemoRuntime::kSlot);
+    ASSERT_TRUE(window.SetupDevice());
+    window.onStartCapture();
+    if (window.IsCaptureRunning()) {
+        window.Capture()->CheckDsoReady();
+        for (int poll = 0; poll < 20 && window.Capture()->IsPolling(); ++poll)
+            window.Capture()->on_CheckDataReady();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsCaptureRunning(); }, 60000));
+    }
+}
+
