@@ -51,6 +51,16 @@ protected:
         ShownMainWindowTest::TearDown();
     }
 
+    // Opens the project through the main window: the view of its one logic-analyser window.
+    WaveformArea *Open(const QString &project)
+    {
+        window->onOpenFile(project);
+        EXPECT_EQ(window->loadError(), 0);
+        auto *la = window->subWindowCount() == 1 ? qobject_cast<LaSubWindow *>(window->subWindowAt(0)) : nullptr;
+        EXPECT_NE(la, nullptr);
+        return la ? la->Waveform() : nullptr;
+    }
+
     ScriptedClock clock;
     std::unique_ptr<DemoRuntime> runtime;
 };
@@ -74,12 +84,9 @@ TEST_F(ImportedProjectWindow, AnLaTextImportOpensWithItsLabelsAndTransitions)
     const QString project = documents() + QStringLiteral("/levels.MSW");
     ASSERT_TRUE(engine.convertLaText(source, project, setting));
 
-    window->onOpenFile(project);
-    EXPECT_EQ(window->loadError(), 0);
-    ASSERT_EQ(window->subWindowCount(), 1);
-    auto *la = qobject_cast<LaSubWindow *>(window->subWindowAt(0));
-    ASSERT_NE(la, nullptr);
-    WaveformArea &view = *la->Waveform();
+    WaveformArea *opened = Open(project);
+    ASSERT_NE(opened, nullptr);
+    WaveformArea &view = *opened;
     ASSERT_EQ(view.LabelCount(), 2);
     EXPECT_STREQ(view.LabelTable()[0].szName, "CLK");
     EXPECT_STREQ(view.LabelTable()[1].szName, "DATA");
@@ -112,12 +119,9 @@ TEST_F(ImportedProjectWindow, AConvertedLawFileOpensWithItsLabelsAndTransitions)
     loader.setFiles(0, fixtures.filePath(QStringLiteral("full302.law")), 1, project);
     ASSERT_EQ(loader.Run(), 0);
 
-    window->onOpenFile(project);
-    EXPECT_EQ(window->loadError(), 0);
-    ASSERT_EQ(window->subWindowCount(), 1);
-    auto *la = qobject_cast<LaSubWindow *>(window->subWindowAt(0));
-    ASSERT_NE(la, nullptr);
-    WaveformArea &view = *la->Waveform();
+    WaveformArea *opened = Open(project);
+    ASSERT_NE(opened, nullptr);
+    WaveformArea &view = *opened;
     const QJsonArray labels = expected[QStringLiteral("labels")].toArray();
     ASSERT_EQ(view.LabelCount(), labels.size());
     for (int i = 0; i < labels.size(); ++i)
