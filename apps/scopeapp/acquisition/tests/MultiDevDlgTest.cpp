@@ -169,7 +169,6 @@ TEST_F(StackDialog, VerdictsOfTheCablingsAndOkOnlyForARightChain)
     wire({{B, A, A}, {C, B, B}});
     tick();
     dlg->grab().save(path("stack-dialog.png"));
-    dlg->grab().save("/tmp/acq-stack-dialog.png");
 
     // OK saves the order, and the thread ends every instrument's check.
     dlg->on_okButton_clicked();
@@ -291,7 +290,7 @@ TEST_F(StackDialog, ANonStackableInstrumentGivesSingleMode)
     dlg->on_ListViewClicked(rows->index(1, 0));
     EXPECT_TRUE(okEnabled());
     EXPECT_EQ(dlg->GetSelectedDevices(), (QList<int>{1}));
-    dlg->grab().save("/tmp/acq-single-dialog.png");
+    dlg->grab().save(path("single-dialog.png"));
     // Paused from the start: the check still starts and ends on the one stackable instrument.
     ASSERT_TRUE(dlg->worker()->waitForPasses(2, 20000));
     dlg->on_CancelButton_clicked();
