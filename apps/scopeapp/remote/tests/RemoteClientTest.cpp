@@ -135,9 +135,14 @@ TEST_P(RemoteClient, AnswersWellFormedAndSurvivesHostileClients)
 
     ASSERT_TRUE(run.ok()) << run;
     EXPECT_EQ(run.out.trimmed(), "ok");
-    // 64 MiB of garbage went in twice; nothing near that was ever held.
+    // 64 MiB of garbage went in twice; nothing near that was ever held. Under AddressSanitizer
+    // the peak says nothing of that: its quarantine keeps up to 256 MiB of freed blocks resident.
     ASSERT_GT(before, 0);
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(after - before, 24 * 1024) << "peak grew by " << (after - before) << " KiB";
+#else
+    (void)after;
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, RemoteClient,
