@@ -4,7 +4,6 @@
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/OnWindowThread.h"
 #include "apps/mixscope/logicanalyser/SubWindowHost.h"
 #include "testing/subwindow/RecordingToolBar.h"
 #include "testing/subwindow/TextTableModel.h"
@@ -69,10 +68,8 @@ QString TestSubWindow::GetTitleText()
     return QStringLiteral("Test Window-%1%2").arg(GetFileName(), IsModified() ? QStringLiteral("*") : QStringLiteral(" "));
 }
 
-bool TestSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, int from, int to, char *errorText)
+bool TestSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, int, int, char *errorText)
 {
-    if (QThread::currentThread() != thread())
-        return OnWindowThread(this, [&] { return SaveToStream(stream, fSwap, fRelease, from, to, errorText); });
     if (fSwap) {
         *stream << kSwapMagic << data;
     } else {
@@ -95,8 +92,6 @@ bool TestSubWindow::SaveSettings(jXDataStream *stream)
 
 bool TestSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
 {
-    if (QThread::currentThread() != thread())
-        return OnWindowThread(this, [&] { return LoadFromStream(stream, fSwap); });
     qint32 magic = 0;
     *stream >> magic;
     if (fSwap) {

@@ -6,7 +6,6 @@
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/OnWindowThread.h"
 #include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
@@ -44,6 +43,19 @@ void SetError(char *errorText, const char *text)
 // The section without its data is also the settings snapshot: the view and the capture engine
 // write their settings only, the timing report's block is left out and the layout is always the
 // current one.
+// The project section builds and reads the window's widgets (labels, reports, panels): a save or
+// load that a worker runs (the busy dialog's, the logger conversion's) is carried out on the
+// window's own thread, which keeps handling events while the worker waits.
+template <typename Call>
+static bool OnWindowThread(QObject *window, Call call)
+{
+    if (QThread::currentThread() == window->thread())
+        return call();
+    bool result = false;
+    QMetaObject::invokeMethod(window, [&] { result = call(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
 bool LaSubWindow::SaveSettings(jXDataStream *stream)
 {
     if (QThread::currentThread() != thread())
