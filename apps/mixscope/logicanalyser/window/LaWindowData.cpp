@@ -43,23 +43,8 @@ void SetError(char *errorText, const char *text)
 // The section without its data is also the settings snapshot: the view and the capture engine
 // write their settings only, the timing report's block is left out and the layout is always the
 // current one.
-// The project section builds and reads the window's widgets (labels, reports, panels): a save or
-// load that a worker runs (the busy dialog's, the logger conversion's) is carried out on the
-// window's own thread, which keeps handling events while the worker waits.
-template <typename Call>
-static bool OnWindowThread(QObject *window, Call call)
-{
-    if (QThread::currentThread() == window->thread())
-        return call();
-    bool result = false;
-    QMetaObject::invokeMethod(window, [&] { result = call(); }, Qt::BlockingQueuedConnection);
-    return result;
-}
-
 bool LaSubWindow::SaveSettings(jXDataStream *stream)
 {
-    if (QThread::currentThread() != thread())
-        return OnWindowThread(this, [&] { return SaveSettings(stream); });
     bool viewOk = true;
     WriteSection(*stream, true, kOpenEnd, kOpenEnd, &viewOk, nullptr);
     return true;
@@ -107,11 +92,9 @@ void LaSubWindow::WriteSection(jXDataStream &stream, bool settingsOnly, qulonglo
     WriteSectionTail(stream, m_iReportKind, settingsOnly ? nullptr : &timing, layout);
 }
 
-bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, int startCursor, int endCursor,
+bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool, int startCursor, int endCursor,
                                char *errorText)
 {
-    if (!fSwap && QThread::currentThread() != thread())
-        return OnWindowThread(this, [&] { return SaveToStream(stream, fSwap, fRelease, startCursor, endCursor, errorText); });
     if (!fSwap) {
         SetProgress(0);
         const CURSOR_INFO &cursors = m_pWaveArea->CursorInfo();
@@ -164,7 +147,7 @@ bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, 
 bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
 {
     if (!fSwap)
-        return OnWindowThread(this, [&] { return LoadSection(*stream); });
+        return LoadSection(*stream);
     ResetTransitionReport();
     m_fSwappedIn = true;
     qint32 magic = 0;
