@@ -9,6 +9,7 @@
 #include "testing/subwindow/TextTableModel.h"
 
 #include <QHeaderView>
+#include <QThread>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
@@ -104,7 +105,13 @@ bool TestSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
             return false;
         *stream >> sectionText;
         m_pCursorPanel->ReadSettings(stream);
-        m_pCursorPanel->ApplyReadSettings();
+        // The panel's widgets change on their own thread: a load that a worker runs (the logger
+        // conversion's) hands that step over without waiting for it.
+        if (QThread::currentThread() == thread())
+            m_pCursorPanel->ApplyReadSettings();
+        else
+            QMetaObject::invokeMethod(m_pCursorPanel, [panel = m_pCursorPanel] { panel->ApplyReadSettings(); },
+                                      Qt::QueuedConnection);
     }
     return stream->status() == jXDataStream::Ok;
 }
