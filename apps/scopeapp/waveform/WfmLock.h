@@ -24,8 +24,10 @@ public:
             ++m_depth;
             return;
         }
+        ++m_waiting;
         while (m_depth > 0)
             m_free.wait(&m_mutex);
+        --m_waiting;
         m_owner = me;
         m_depth = 1;
     }
@@ -50,6 +52,13 @@ public:
         return m_depth > 0;
     }
 
+    // Threads waiting for the lock.
+    int Waiting() const
+    {
+        QMutexLocker guard(&m_mutex);
+        return m_waiting;
+    }
+
     // Holds the lock for a scope.
     class Holder
     {
@@ -64,8 +73,22 @@ public:
     };
 
 private:
-    mutable QMutex m_mutex;     // guards the two words below
+    mutable QMutex m_mutex;     // guards the words below
     QWaitCondition m_free;
     Qt::HANDLE m_owner = nullptr;
     int m_depth = 0;
+    int m_waiting = 0;
 };
+
+// A copy of `value` taken under `lock`, and a store under it.
+template <typename T> T CopyUnder(WfmLock &lock, const T &value)
+{
+    WfmLock::Holder hold(lock);
+    return value;
+}
+
+template <typename T> void StoreUnder(WfmLock &lock, T &target, const T &value)
+{
+    WfmLock::Holder hold(lock);
+    target = value;
+}

@@ -169,6 +169,11 @@ bool WfmSubWnd::lockDecodeList(bool lock) { return LockOrUnlock(m_decodeLock, lo
 bool WfmSubWnd::lockMathList(bool lock) { return LockOrUnlock(m_mathLock, lock); }
 bool WfmSubWnd::lockFFTList(bool lock) { return LockOrUnlock(m_fftLock, lock); }
 
+int WfmSubWnd::lockWaiters() const
+{
+    return m_dataLock.Waiting() + m_decodeLock.Waiting() + m_mathLock.Waiting() + m_fftLock.Waiting();
+}
+
 void WfmSubWnd::setWaveData(const WAVE_DATA &frame)
 {
     // Copy outside the lock: a draw pass holding it is not kept waiting for the copy.
@@ -189,53 +194,21 @@ bool WfmSubWnd::hasWaveData() const
     return m_wave.dataPresent;
 }
 
-QList<dso::LaDecodeHandler *> WfmSubWnd::decodeHandlers() const
-{
-    WfmLock::Holder hold(m_decodeLock);
-    return m_decoders;
-}
+QList<dso::LaDecodeHandler *> WfmSubWnd::decodeHandlers() const { return CopyUnder(m_decodeLock, m_decoders); }
 
-void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers)
-{
-    WfmLock::Holder hold(m_decodeLock);
-    m_decoders = handlers;
-}
+void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers) { StoreUnder(m_decodeLock, m_decoders, handlers); }
 
-QList<WAVE_CAL_DATA> WfmSubWnd::mathResults() const
-{
-    WfmLock::Holder hold(m_mathLock);
-    return m_math;
-}
+QList<WAVE_CAL_DATA> WfmSubWnd::mathResults() const { return CopyUnder(m_mathLock, m_math); }
 
-void WfmSubWnd::setMathResults(const QList<WAVE_CAL_DATA> &results)
-{
-    WfmLock::Holder hold(m_mathLock);
-    m_math = results;
-}
+void WfmSubWnd::setMathResults(const QList<WAVE_CAL_DATA> &results) { StoreUnder(m_mathLock, m_math, results); }
 
-QList<WAVE_CAL_DATA> WfmSubWnd::fftResults() const
-{
-    WfmLock::Holder hold(m_fftLock);
-    return m_fft;
-}
+QList<WAVE_CAL_DATA> WfmSubWnd::fftResults() const { return CopyUnder(m_fftLock, m_fft); }
 
-void WfmSubWnd::setFFTResults(const QList<WAVE_CAL_DATA> &results)
-{
-    WfmLock::Holder hold(m_fftLock);
-    m_fft = results;
-}
+void WfmSubWnd::setFFTResults(const QList<WAVE_CAL_DATA> &results) { StoreUnder(m_fftLock, m_fft, results); }
 
-QList<REF_CH_INFO> WfmSubWnd::refChannels() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return m_refs;
-}
+QList<REF_CH_INFO> WfmSubWnd::refChannels() const { return CopyUnder(m_dataLock, m_refs); }
 
-void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs)
-{
-    WfmLock::Holder hold(m_dataLock);
-    m_refs = refs;
-}
+void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs) { StoreUnder(m_dataLock, m_refs, refs); }
 
 QByteArray WfmSubWnd::measResult() const
 {

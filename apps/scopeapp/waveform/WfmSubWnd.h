@@ -85,6 +85,8 @@ public:
     bool lockDecodeList(bool lock);
     bool lockMathList(bool lock);
     bool lockFFTList(bool lock);
+    // Threads waiting for any of the four locks (for tests and diagnostics).
+    int lockWaiters() const;
 
     // ---- Lists, read by copy under their lock. The decode handlers and the references'
     // loaded waveforms are shared, not copied.
