@@ -196,7 +196,10 @@ bool WfmSubWnd::hasWaveData() const
 
 QList<dso::LaDecodeHandler *> WfmSubWnd::decodeHandlers() const { return CopyUnder(m_decodeLock, m_decoders); }
 
-void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers) { StoreUnder(m_decodeLock, m_decoders, handlers); }
+void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers)
+{
+    StoreUnder(m_decodeLock, m_decoders, handlers);
+}
 
 QList<WAVE_CAL_DATA> WfmSubWnd::mathResults() const { return CopyUnder(m_mathLock, m_math); }
 
