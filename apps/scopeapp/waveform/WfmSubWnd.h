@@ -151,6 +151,7 @@ private:
     EnvSource m_env;
     EV_SETTINGS m_evSettings;
     QList<PowerSeqItem> m_powerSeq;
+    QList<REF_CH_INFO> m_paintRefs;  // m_refs as last stored: a repaint never waits for a draw pass
 
     mutable WfmLock m_dataLock;      // m_wave, m_refs
     WAVE_DATA m_wave;

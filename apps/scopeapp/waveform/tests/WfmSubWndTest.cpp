@@ -347,6 +347,31 @@ TEST_F(WfmSubWndDrawing, TheRenderersOwnDrawLoopReadsTheWindowWhileTheGuiStoresA
     EXPECT_GT(CountColour(screen, plot, dso::ChannelColor(0).rgb()), 100);
 }
 
+TEST_F(WfmSubWndDrawing, ARepaintDoesNotWaitForAPassHoldingTheDataLock)
+{
+    REF_CH_INFO ref;
+    ref.label = QStringLiteral("R1");
+    wnd.setRefChannels({ref});
+    std::promise<void> release;
+    std::atomic<bool> held{false};
+    std::atomic<bool> released{false};
+    auto pass = std::async(std::launch::async, [&] {
+        wnd.lockData(true);
+        held = true;
+        // Bounded: a repaint that waited for the lock would end here, and fail below.
+        release.get_future().wait_for(std::chrono::seconds(10));
+        released = true;
+        wnd.lockData(false);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return held.load(); }));
+    wnd.drawingWidget()->repaint();
+    EXPECT_FALSE(released.load());
+    release.set_value();
+    ASSERT_EQ(pass.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(wnd.refChannels().size(), 1);
+    EXPECT_EQ(wnd.refChannels()[0].label, QStringLiteral("R1"));
+}
+
 TEST(WfmSubWndPanels, TheMeasurementPanelShowsHidesAndToggles)
 {
     DsoDisplay display;
