@@ -140,6 +140,20 @@ TEST_F(GlitchFilters, EachRunReportsEveryStepOnce)
     EXPECT_EQ(Flags(progress, 1), first);
 }
 
+TEST_F(GlitchFilters, OutputSizeForTheSaveIsTheRunsSizeWhileTheFilterIsActive)
+{
+    auto c = Controller(true);
+    EXPECT_EQ(c->SWFilterOutputSize(), 0);
+    QSignalSpy progress(c.get(), &ZUV_LaCapture::sig_UpdateWFTConvertProgress);
+    c->SetNewCaptureData(true);
+    c->onSWFilterUpdate(g_channelZero, 0, 2.0);
+    Flags(progress, 1);
+    EXPECT_EQ(c->SWFilterOutputSize(), 13); // the 13 entries the run's block files hold
+    // Off: the save takes the lists as they are.
+    c->onSWFilterUpdate(g_channelZero, 0, 0.0);
+    EXPECT_EQ(c->SWFilterOutputSize(), 0);
+}
+
 TEST_F(GlitchFilters, FlagsWithoutWidthShowZeroAndRunWithWidthZero)
 {
     auto c = Controller(true);
