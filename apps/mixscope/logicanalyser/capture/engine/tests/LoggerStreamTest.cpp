@@ -1,5 +1,5 @@
 // Stream-to-disk logging end to end: the controller starts the run time's logger on a simulated
-// streaming analyser, the logger writes its file, the stop and the finish go through the
+// streaming analyser, the logger writes its file, the stop (or cancel) and the finish go through the
 // controller's poll, Python reads the file's user block, and the file converts back into the
 // streamed transitions. A sparse copy of the file shows where reading stops.
 #include "apps/mixscope/data/CaptureLists.h"
@@ -77,9 +77,9 @@ protected:
         c.SetMemoryDepth(int64_t(256) << 20);
     }
 
-    // Logs until the logger's file holds the whole stream, stops through the controller and
-    // polls it to the end; the logger file's path.
-    QString LogTheStream(ZUV_LaCapture &c)
+    // Logs until the logger's file holds half the stream, stops through the controller (or
+    // cancels through the status dialog) and polls it to the end; the logger file's path.
+    QString LogTheStream(ZUV_LaCapture &c, bool cancel = false)
     {
         CaptureRecorder rec(c);
         c.CurrentTrigger().trigType = 9; // a log runs without the trigger chosen
@@ -95,7 +95,10 @@ protected:
                 break;
             std::this_thread::yield();
         }
-        c.StopCapture(); // presses the status dialog's stop button
+        if (cancel)
+            status->PressCancel();
+        else
+            c.StopCapture(); // presses the status dialog's stop button
         bound.restart();
         while (c.IsPolling() && bound.elapsed() < 60000) {
             c.on_CheckDataReady(); // the status timer's ticks
@@ -229,4 +232,15 @@ TEST_F(StreamLogging, ReadingStopsAtFourThousandMebibytesOfALargerFile)
     EXPECT_EQ(total, 4194304000ull);
     RL::laLogReadFile(nullptr);
     QFile::remove(large);
+}
+
+TEST_F(StreamLogging, ACancelledLogLeavesNoFileAndOpensNothing)
+{
+    ZUV_LaCapture c(&loggerWindow);
+    Configure(c, LA_WORK_PC_DISK);
+    const QString path = LogTheStream(c, true);
+    EXPECT_FALSE(path.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << QDir(folder).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(loggerWindow.opened.isEmpty());
 }
