@@ -155,9 +155,7 @@ bool ZUV_LaCapture::ReadLogData(char *buffer, quint64 *len)
     const int32_t asked = static_cast<int32_t>(std::min<quint64>(*len, INT_MAX));
     // The run time reads on past the raw data into the file's part table: the header's raw
     // length (the memory depth of a file's conversion) ends what is handed out.
-    int32_t want = asked;
-    if (m_i64MemoryDepth > 0)
-        want = static_cast<int32_t>(std::clamp<int64_t>(m_i64MemoryDepth - m_i64ReadPos[0], 0, asked));
+    const int32_t want = static_cast<int32_t>(std::clamp<int64_t>(m_i64MemoryDepth - m_i64ReadPos[0], 0, asked));
     int32_t n = want > 0 ? std::max<int32_t>(0, RL::laLogReadData(buffer, want)) : 0;
     m_i64ReadPos[0] += n;
     const double depth = m_i64MemoryDepth > 0 ? static_cast<double>(m_i64MemoryDepth) : 1.0;
