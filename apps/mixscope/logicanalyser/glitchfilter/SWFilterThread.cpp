@@ -153,6 +153,7 @@ bool SWFilterThread::Run(QString &why)
         m_u64SavedTotal = m_u64Total;
         m_u16SavedBytes = m_u16Bytes;
         m_u64SavedBlocks = blocks;
+        emit sig_Save_Processing(0.5);
     }
     if (m_fStop) {
         why = tr("The glitch filter was stopped.");
@@ -166,6 +167,7 @@ bool SWFilterThread::Run(QString &why)
             return false;
         }
     }
+    emit sig_Replace_Processing(0.5);
     return Rebuild(blocks, why);
 }
 

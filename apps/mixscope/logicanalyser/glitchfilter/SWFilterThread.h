@@ -7,7 +7,10 @@
 // unfiltered block files; else back from those files), rewrites every glitch and writes the
 // filtered block file. Phase 2 checks that every filtered block file is there and whole, and
 // only then rebuilds the lists from them; a run that cannot finish leaves the lists as they were.
-// Every run ends with Done(); one that failed says why in sig_Failed() just before.
+// Every run ends with Done(); one that failed says why in sig_Failed() just before. Two steps
+// are reported once each: sig_Save_Processing when a run over new data has kept the whole
+// unfiltered capture in its block files, sig_Replace_Processing when every filtered block is
+// there and the lists are about to be rebuilt (a run that leaves the lists alone never sends it).
 //
 // Rule, per enabled channel below the lists' channel count: at each change of level the run that
 // ends there is measured (time stamp of the change - time stamp of the previous change); a run
@@ -73,11 +76,13 @@ public:
 
 signals:
     void sig_Init_Processing();
+    // The unfiltered samples are saved (phase 1's share, 0.5); only on runs that save them.
     void sig_Save_Processing(double progress);
     void sig_Load_Processing(double progress);
     // The capture's entry count, once per block (64 bits: the lists hold more than 2^31).
     void sig_UpdateSize(qint64 total);
     void Done();
+    // The lists are being replaced by the filtered blocks (0.5: phase 2 begins).
     void sig_Replace_Processing(double progress);
     // Why the run that is about to emit Done() did not change the lists (or, rarely, could not
     // rebuild them whole).

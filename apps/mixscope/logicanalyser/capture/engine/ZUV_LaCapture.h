@@ -36,6 +36,7 @@ class SWFilterThread;
 class LaLogStatusView;
 class QDialog;
 class VirtualMultiTrig_UI;
+class WaveFileLoader;
 struct LaQuickEnvSetting;
 struct QuickEnvSetting;
 struct TrigTypeEntry;
@@ -191,6 +192,17 @@ public:
                                   int64_t rate, const jx::triggers::ClauseTrigRecord *trig);
     // Takes the settings of a file of the older format and tells the window, as a load does.
     void ApplyOldFileSettings(const capstate::OldFileSettings &record);
+    // ---- Around a window's file load (ZUV_LaCaptureFileLoad.cpp) ----
+    // The capture settings of another family's project, as the loader read them (channels,
+    // thresholds, memory, clock, trigger record and table, rate, both glitch filters, external
+    // clock, logger folder, storage mode). The window is told as after a load.
+    void TakeForeignSettings(const WaveFileLoader &loader);
+    // After a load or swap-in: the loaded trigger type's block and modes built again (sent with
+    // the next run), and the capture information and channel masks told to the window.
+    void FinishFileSetup();
+    // What the window's save hands the view as the software filter's output: the sample count
+    // its last run reported while the filter is active, else 0 (the lists are saved as they are).
+    qint64 SWFilterOutputSize() const;
     // The analog records of the window's swap file; with fFree they are released once written.
     void SaveAnalogData(jXDataStream *pStream, bool fFree, int *piProgress);
     // A count of 0 or less keeps the records held; false, changing nothing, on a short stream.

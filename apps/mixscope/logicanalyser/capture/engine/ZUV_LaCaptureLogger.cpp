@@ -87,7 +87,12 @@ bool ZUV_LaCapture::StartLogger()
 
     const QByteArray block = BuildLoggerUserBlock();
     char name[kNameSize] = {};
-    RL::laLogStart(slot, m_strLoggerDir.toLocal8Bit().constData(), reinterpret_cast<const uint8_t *>(block.constData()),
+    // The logger puts its file name straight after the folder: without a closing separator the
+    // file would land beside the folder, named after it.
+    QString dir = m_strLoggerDir;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    RL::laLogStart(slot, dir.toLocal8Bit().constData(), reinterpret_cast<const uint8_t *>(block.constData()),
                    static_cast<int32_t>(block.size()), name, kNameSize, kSplitSize);
     name[kNameSize - 1] = '\0';
     m_strLoggerFile = QString::fromLocal8Bit(name);
@@ -147,12 +152,15 @@ bool ZUV_LaCapture::ReadLogData(char *buffer, quint64 *len)
 {
     if (!buffer || !len)
         return false;
-    const int32_t want = static_cast<int32_t>(std::min<quint64>(*len, INT_MAX));
-    int32_t n = std::max<int32_t>(0, RL::laLogReadData(buffer, want));
+    const int32_t asked = static_cast<int32_t>(std::min<quint64>(*len, INT_MAX));
+    // The run time reads on past the raw data into the file's part table: the header's raw
+    // length (the memory depth of a file's conversion) ends what is handed out.
+    const int32_t want = static_cast<int32_t>(std::clamp<int64_t>(m_i64MemoryDepth - m_i64ReadPos[0], 0, asked));
+    int32_t n = want > 0 ? std::max<int32_t>(0, RL::laLogReadData(buffer, want)) : 0;
     m_i64ReadPos[0] += n;
     const double depth = m_i64MemoryDepth > 0 ? static_cast<double>(m_i64MemoryDepth) : 1.0;
     emit UpdateCaptureProgress(static_cast<double>(m_i64ReadPos[0]) / depth, 2);
-    const bool filled = n == want;
+    const bool filled = n == asked;
     if (m_fSkipLeadingZeros && n > 0) {
         // The logger's first words may be zero padding: whole 16-byte groups of it are dropped.
         int zeros = 0;

@@ -288,7 +288,8 @@ void ZUV_LaCapture::ApplyOldFileSettings(const OldFileSettings &f)
     m_dbExtClk = f.extClk;
     m_iExtClkUnit = f.extClkUnit;
     m_strLoggerDir = f.loggerDir;
-    m_iLaWorkMode = f.laWorkMode;
+    // A word that names no storage mode reads as device memory, the mode of files without one.
+    m_iLaWorkMode = f.laWorkMode >= LA_WORK_PC_RAM && f.laWorkMode <= LA_WORK_PC_DISK ? f.laWorkMode : LA_WORK_DEVICE_RAM;
     if (f.table)
         m_TrigTable.CopyFrom(*f.table);
     AnnounceLoadedState(false);

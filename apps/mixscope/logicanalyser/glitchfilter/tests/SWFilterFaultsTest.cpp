@@ -59,6 +59,25 @@ TEST_F(SWFilterRuns, ALaterRunStartsFromTheUnfilteredSamplesAndAllOffRestoresThe
     EXPECT_TRUE(recorder.failures.isEmpty()) << recorder.failures.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(SWFilterRuns, SaveAndReplaceStepsAreReportedOncePerRun)
+{
+    const PlainCapture in = FourBlocks();
+    CaptureLists lists;
+    in.Fill(lists);
+    SWFilterThread worker;
+    RunRecorder recorder(worker);
+    // A run over new data keeps the unfiltered samples after phase 1's four blocks, then
+    // replaces the lists in phase 2's four.
+    RunJob(worker, recorder, FilterJob(lists, 4000, kChannels, true, Temp()));
+    EXPECT_EQ(recorder.LastRunSteps().toStdString(), "LLLLSRLLLLD");
+    // A later run reads them back: nothing is saved, the lists are replaced again.
+    RunJob(worker, recorder, FilterJob(lists, 12000, kChannels, false, Temp()));
+    EXPECT_EQ(recorder.LastRunSteps().toStdString(), "LLLLRLLLLD");
+    EXPECT_EQ(recorder.saveValues, std::vector<double>{0.5});
+    EXPECT_EQ(recorder.replaceValues, (std::vector<double>{0.5, 0.5}));
+    EXPECT_TRUE(recorder.failures.isEmpty());
+}
+
 TEST_F(SWFilterRuns, MappedListsFilterLikeListsInMemory)
 {
     const PlainCapture in = FourBlocks(5);
@@ -155,6 +174,8 @@ protected:
         ASSERT_EQ(recorder->failures.size(), 1);
         EXPECT_FALSE(recorder->failures[0].isEmpty());
         EXPECT_TRUE(PlainCapture::Of(lists) == before);
+        // The lists were never about to be replaced.
+        EXPECT_FALSE(recorder->LastRunSteps().contains(QLatin1Char('R'))) << recorder->steps.toStdString();
     }
 
     void Run(double width, bool save, const QString &temp)

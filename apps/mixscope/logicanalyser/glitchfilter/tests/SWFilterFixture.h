@@ -77,12 +77,24 @@ public:
         connect(&worker, &SWFilterThread::sig_UpdateSize, this, &RunRecorder::onSize, Qt::QueuedConnection);
         connect(&worker, &SWFilterThread::sig_Failed, this, &RunRecorder::onFailed, Qt::QueuedConnection);
         connect(&worker, &SWFilterThread::Done, this, &RunRecorder::onDone, Qt::QueuedConnection);
+        connect(&worker, &SWFilterThread::sig_Save_Processing, this, &RunRecorder::onSave, Qt::QueuedConnection);
+        connect(&worker, &SWFilterThread::sig_Replace_Processing, this, &RunRecorder::onReplace, Qt::QueuedConnection);
     }
 
     int done = 0;
     QStringList failures;
     std::vector<double> progress;
     std::vector<qint64> sizes;
+    // The steps in order: L progress, S saved, R replacing, D done.
+    QString steps;
+
+    // The steps of the last run that ended.
+    QString LastRunSteps() const
+    {
+        const int end = steps.lastIndexOf(QLatin1Char('D'));
+        const int begin = steps.lastIndexOf(QLatin1Char('D'), end - 1);
+        return end < 0 ? QString() : steps.mid(begin + 1, end - begin);
+    }
 
     // Delivers queued signals until `runs` runs have ended, for at most two minutes.
     bool WaitForDone(int runs = 1)
@@ -95,10 +107,31 @@ public:
     }
 
 private slots:
-    void onProgress(double p) { progress.push_back(p); }
+    void onProgress(double p)
+    {
+        progress.push_back(p);
+        steps += QLatin1Char('L');
+    }
     void onSize(qint64 n) { sizes.push_back(n); }
     void onFailed(const QString &why) { failures << why; }
-    void onDone() { ++done; }
+    void onDone()
+    {
+        ++done;
+        steps += QLatin1Char('D');
+    }
+    void onSave(double p)
+    {
+        steps += QLatin1Char('S');
+        saveValues.push_back(p);
+    }
+    void onReplace(double p)
+    {
+        steps += QLatin1Char('R');
+        replaceValues.push_back(p);
+    }
+
+public:
+    std::vector<double> saveValues, replaceValues;
 };
 
 inline SWFilterJob FilterJob(CaptureLists &lists, double widthPs, const std::vector<uint32_t> &channels, bool save,

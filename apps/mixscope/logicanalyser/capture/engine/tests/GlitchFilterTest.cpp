@@ -122,19 +122,36 @@ TEST_F(GlitchFilters, EachRunReportsEveryStepOnce)
     c->SetNewCaptureData(true);
     c->onSWFilterUpdate(g_channelZero, 0, 2.0);
     const std::vector<int> first = Flags(progress, 1);
-    // The start, the worker's reading steps, the end with the filter on; this worker reports
-    // neither a save nor a replace step of its own.
-    ASSERT_GE(first.size(), 3u);
+    // The start, the worker's progress, its save of the unfiltered samples and its replace of
+    // the lists, once each and in that order, and the end with the filter on.
+    ASSERT_GE(first.size(), 5u);
     EXPECT_EQ(first.front(), 17);
     EXPECT_EQ(std::count(first.begin(), first.end(), 17), 1);
     EXPECT_GE(std::count(first.begin(), first.end(), 18), 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 19), 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 20), 1);
     EXPECT_EQ(std::count(first.begin(), first.end(), 21), 1);
+    EXPECT_LT(std::find(first.begin(), first.end(), 19), std::find(first.begin(), first.end(), 20));
     EXPECT_EQ(first.back(), 21);
     progress.clear();
     c->SetNewCaptureData(true);
     c->on_UpdateSWFilter();
     // The worker's signals were connected once: the second run reports as the first did.
     EXPECT_EQ(Flags(progress, 1), first);
+}
+
+TEST_F(GlitchFilters, OutputSizeForTheSaveIsTheRunsSizeWhileTheFilterIsActive)
+{
+    auto c = Controller(true);
+    EXPECT_EQ(c->SWFilterOutputSize(), 0);
+    QSignalSpy progress(c.get(), &ZUV_LaCapture::sig_UpdateWFTConvertProgress);
+    c->SetNewCaptureData(true);
+    c->onSWFilterUpdate(g_channelZero, 0, 2.0);
+    Flags(progress, 1);
+    EXPECT_EQ(c->SWFilterOutputSize(), 13); // the 13 entries the run's block files hold
+    // Off: the save takes the lists as they are.
+    c->onSWFilterUpdate(g_channelZero, 0, 0.0);
+    EXPECT_EQ(c->SWFilterOutputSize(), 0);
 }
 
 TEST_F(GlitchFilters, FlagsWithoutWidthShowZeroAndRunWithWidthZero)

@@ -6,6 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/LaLogStatusDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/LoggerDoubles.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "core/seams/ProgramClock.h"
 #include "core/stream/jXDataStream.h"
@@ -19,64 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-// The window's logger hooks, recorded.
-class LoggerWindow : public TestCaptureWindow
-{
-public:
-    void SaveSettings(jXDataStream &out) override { out << qint32(0x5157) << QStringLiteral("window"); }
-    bool DoNotOpenLoggerFile() override { return doNotOpen; }
-    void ClearDoNotOpenLoggerFile() override { doNotOpen = false; }
-    void OpenFile(const QString &path) override { opened << path; }
-    bool doNotOpen = false;
-    QStringList opened;
-};
-
-// The status dialog as a list of what it was told; its timed stop runs on the program clock.
-class ScriptedLogStatus : public LaLogStatusView
-{
-public:
-    explicit ScriptedLogStatus(QStringList *log) : m_log(log) {}
-    void SetHandlers(std::function<void()> onStop, std::function<void()> onCancel) override
-    {
-        m_stop = std::move(onStop);
-        m_cancel = std::move(onCancel);
-    }
-    void UpdateStatus(int32_t state, const uint8_t *, const QString &text) override
-    {
-        *m_log << QString("update(%1,%2)").arg(state).arg(QFileInfo(text).fileName());
-    }
-    void CentreOver(QWidget *) override { *m_log << "centre"; }
-    void ResetRunning() override
-    {
-        *m_log << "running";
-        m_cancelled = false;
-    }
-    void ShowDialog() override { *m_log << "show"; }
-    void CloseDialog() override { *m_log << "close"; }
-    bool Cancelled() const override { return m_cancelled; }
-    void StopAfter(int32_t ms) override
-    {
-        *m_log << QString("stopAfter(%1)").arg(ms);
-        programClock().singleShot(ms, &m_context, [this] { PressStop(); });
-    }
-    void PressStop() override
-    {
-        *m_log << "stop";
-        m_stop();
-    }
-    void PressCancel()
-    {
-        m_cancelled = true;
-        m_cancel();
-    }
-
-private:
-    QStringList *m_log;
-    QObject m_context;
-    std::function<void()> m_stop, m_cancel;
-    bool m_cancelled = false;
-};
 
 class Logger : public StandInCapture<::testing::Test>
 {
@@ -151,7 +94,7 @@ TEST_F(Logger, StartSendsNoTriggerAndShowsTheStatus)
     EXPECT_TRUE(Called("laSetTrigPos(1,256,1,0)"));
     EXPECT_TRUE(Called("paSetDDRParam(1,0,1)"));
     EXPECT_TRUE(Called("laLogInit(1)"));
-    EXPECT_TRUE(Called("laLogStart(1,\"" + folder.toStdString() + "\",p,548,p,260,3145728000)"));
+    EXPECT_TRUE(Called("laLogStart(1,\"" + folder.toStdString() + "/\",p,548,p,260,3145728000)"));
     EXPECT_TRUE(Called("laReadEEPAnalogCabInfo(1,"));
     const auto calls = standIn.calls();
     const auto start = std::find_if(calls.begin(), calls.end(), [](const std::string &s) { return s.rfind("laLogStart", 0) == 0; });
@@ -174,26 +117,10 @@ TEST_F(Logger, UserBlockReadByPythonAsLaidOut)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(block);
     f.close();
-    // The window's own items first (here a 32-bit value and a text), then the wide flag and the
-    // nested block of calibration records.
-    const char *script = R"(
-import struct, sys
-d = open(sys.argv[1], 'rb').read()
-p = 0
-(item,) = struct.unpack_from('>i', d, p); p += 4
-(n,) = struct.unpack_from('>I', d, p); p += 4
-text = d[p:p + n].decode('utf-16-be'); p += n
-(wide,) = struct.unpack_from('>i', d, p); p += 4
-(blen,) = struct.unpack_from('>I', d, p); p += 4
-inner = d[p:p + blen]; p += blen
-tag, count = struct.unpack_from('>Ii', inner, 0)
-cabs = [inner[8 + 512 * k:8 + 512 * (k + 1)] for k in range(count)]
-print(hex(item), text, wide, hex(tag), count, len(inner) == 8 + 512 * count,
-      all(c == b'Z' * 512 for c in cabs), p == len(d))
-)";
-    const jxtest::PythonRun py = jxtest::RunPython({"-c", script, path});
+    const jxtest::PythonRun py = jxtest::RunPython({"-c", UserBlockScript(), path});
     ASSERT_TRUE(py.ok()) << py;
-    EXPECT_EQ(py.out.trimmed().toStdString(), "0x5157 window 0 0x20200811 1 True True True");
+    EXPECT_EQ(py.out.trimmed().toStdString(),
+              "0x5157 window 0 0x20200811 1 True " + Sha256Hex(QByteArray(512, 'Z')) + " True");
 }
 
 TEST_F(Logger, TimedLengthPressesStopOneSecondAfterTheStart)

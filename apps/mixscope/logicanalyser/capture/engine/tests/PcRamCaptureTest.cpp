@@ -4,13 +4,10 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/StreamingAnalyser.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/LaTrigFwBlocks.h"
-#include "libs/acqlink/readqueue/tests/StreamLibrary.h"
-#include "sim/stream/SimStreamAnalyser.h"
-#include "testing/ScriptedClock.h"
-#include "testing/ScriptedModalDialogs.h"
 
 #include <QTest>
 
@@ -33,46 +30,19 @@ uint32_t StreamWord(uint64_t i)
     return a << 16 | b;
 }
 
-class PcRamCapture : public ::testing::Test
+class PcRamCapture : public StreamingAnalyser
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(lib.loaded()) << lib.unbound();
-        clock.setAutoAdvance(true);
-        sim::SimAnalyser::Config c;
-        c.modelId = 403;
-        c.capture.family = 4;
-        analyser = std::make_shared<sim::SimStreamAnalyser>(c);
-        plan.totalBytes = 16 * kMiB;
-        plan.bytesPerSecond = 400 * kMiB;
-        plan.word = StreamWord;
-        plan.triggerWord = static_cast<int64_t>(11 * kMiB / 4); // the window around it wraps the 4 MiB ring
-        plan.markTriggerWord = true;
-        analyser->setPlan(plan);
-        bench.registry.plug("sim:01", analyser);
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RL::load());
-        ASSERT_TRUE(RL::connectSlot(slot, 0, 0, 4));
+        sim::SimStreamPlan p;
+        p.totalBytes = 16 * kMiB;
+        p.bytesPerSecond = 400 * kMiB;
+        p.word = StreamWord;
+        p.triggerWord = static_cast<int64_t>(11 * kMiB / 4); // the window around it wraps the 4 MiB ring
+        p.markTriggerWord = true;
+        Connect(p);
     }
-    void TearDown() override
-    {
-        if (slot >= 0)
-            RL::releaseSlot(slot, false);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
-
-    ScriptedClock clock;
-    ScriptedModalDialogs dialogs;
-    StreamLibrary lib; // its own USB stand-ins, in place until the run time is unloaded
-    StreamBench &bench = lib;
-    sim::SimStreamPlan plan;
-    std::shared_ptr<sim::SimStreamAnalyser> analyser;
-    int32_t slot = -1;
 };
 
 } // namespace
