@@ -1,9 +1,15 @@
 // The batch conversion worker over real files: demo projects saved through the main window and
 // LAW fixtures written by the converter's Python writer, decoded by the shipped UART plug-in, the
 // reports read back by Python's csv.
+#include "apps/mixscope/files/batch/BatchConvertDlg.h"
 #include "apps/mixscope/files/batch/tests/BatchFixture.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -249,4 +255,28 @@ TEST(BatchReportNames, TheStemKeepsTheFileNamesLastDot)
     EXPECT_EQ(BatchConvertThread::ReportStem(QStringLiteral("/data/run1.MSW")), QStringLiteral("run1."));
     EXPECT_EQ(BatchConvertThread::ReportStem(QStringLiteral("/my.dir/run")), QStringLiteral("run"));
     EXPECT_EQ(BatchConvertThread::ReportStem(QStringLiteral("/d/a.b.law")), QStringLiteral("a.b."));
+}
+
+// The dialog over real files: Start runs the worker, the bar ends finished, the summary lists the
+// file that did not open, and the good file's report is there.
+TEST_F(BatchTest, TheDialogRunsTheConversionAndSummarisesItsFailures)
+{
+    const QString a = folder() + QStringLiteral("dlg.MSW");
+    SaveDemoProject(a);
+    BatchConvertDlg dialog(window.get());
+    dialog.show();
+    dialog.listFile->addItems({a, folder() + QStringLiteral("absent.MSW")});
+    dialog.cbOutputDir->setEditText(out());
+    dialog.raFileExtTxt->click();
+    const int boxes = dialogs.shown().size();
+    QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > boxes; }, 60000));
+    EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Error While Saving Reports..."));
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("File Open Error, ") + folder() + QStringLiteral("absent.MSW\n"));
+    EXPECT_EQ(dialog.pbProgress->format(), QStringLiteral("File 2/2 -Finished!"));
+    const QString report = out() + QStringLiteral("dlg._UART(RS232).TXT");
+    EXPECT_EQ(HexCells(ReadReports({report})[report].toArray()), DemoGreeting());
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    if (!grabs.isEmpty())
+        dialog.grab().save(QString::fromLocal8Bit(grabs) + QStringLiteral("/batch_convert_finished.png"));
 }
