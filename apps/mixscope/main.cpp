@@ -1,6 +1,7 @@
 // mixscope: the analyser program.
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/files/SaveAsDialogPart.h"
+#include "apps/mixscope/files/batch/BatchConvertPart.h"
 #include "apps/mixscope/files/import/ImportProjectWriter.h"
 #include "apps/mixscope/files/import/wizard/ImportWizardPart.h"
 #include "apps/mixscope/files/loader/LawFileConverterPart.h"
@@ -76,6 +77,7 @@ void registerFamilies()
     InstallMeasThresholdDialog();
     RegisterLawFileConverter();
     RegisterPatternExport();
+    RegisterBatchConvert();
     RegisterSaveAsDialog();
     InstallImportProjectWriter();
     RegisterImportWizard();

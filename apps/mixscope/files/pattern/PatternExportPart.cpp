@@ -9,10 +9,11 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/seams/ModalDialogs.h"
-#include "core/seams/UserWarnings.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -44,10 +45,13 @@ void RunPatternExport(LaSubWindow &window)
     QObject::connect(timer, &QTimer::timeout, worker, &LaFileConvertThread::on_UpdateProgress);
     QObject::connect(worker, &LaFileConvertThread::sig_UpdateSaveProgress, &window,
                      [&window](double progress, int code) {
+                         // A failed file ends the progress line as a failure, where a finished
+                         // one says "File Save Finished!!".
                          if (code == LaFileConvertThread::kSaveFailedCode) {
                              window.onCaptureProgress(0, kClearedProgressCode);
-                             WarnUser(QCoreApplication::translate("LaSubWindow", "Error"),
-                                      QCoreApplication::translate("LaSubWindow", "The pattern file could not be written."));
+                             window.ProgressBar()->setFormat(
+                                 QCoreApplication::translate("LaSubWindow", "File Save Failed!!"));
+                             window.ProgressBar()->setValue(0);
                              return;
                          }
                          window.onCaptureProgress(progress, code);
@@ -57,6 +61,10 @@ void RunPatternExport(LaSubWindow &window)
                          if (worker->Succeeded())
                              window.onUpdateConvertInfo(a, b, c, d);
                      });
+    // The window's Cancel, shown while the file is written, stops the writer at its next check;
+    // the file then ends where it stopped and the range box says how far it went.
+    if (QToolButton *button = window.CancelButton())
+        QObject::connect(button, &QToolButton::clicked, worker, [cancel] { cancel->store(true); });
     QObject::connect(worker, &QThread::finished, &window, [&window, worker, timer, cancel]() {
         timer->stop();
         if (window.ToolBar())

@@ -18,6 +18,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QToolButton>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,50 @@ TEST_F(PatternExportPart, TheWizardsFileIsWrittenAndTheRangeShown)
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().last().title, "Convert Finished");
     EXPECT_TRUE(dialogs.shown().last().text.contains("(0 to 99 Points)"));
+}
+
+// The window's Cancel, shown while the file is written, stops the writer: the file ends early.
+// A file that cannot be written ends the progress line as a failure.
+TEST_F(PatternExportPart, CancelStopsTheWriterAndAFailedFileIsShownAsFailed)
+{
+    CaptureLists &lists = *window->Waveform()->GetCaptureLists();
+    lists.Clear();
+    lists.SetChannelBits(16);
+    for (uint64_t i = 0; i < 200000; ++i) {
+        const uint8_t bytes[2] = {uint8_t(i & 1), uint8_t(i >> 8)};
+        lists.AppendEntry(i * 10000, bytes);
+    }
+    lists.PrepareForRead();
+    RegisterPatternExport();
+    auto exportTo = [&](const QString &target, bool cancel) {
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            auto &w = dynamic_cast<PGVExpWizard &>(d);
+            w.cbModel->setCurrentIndex(1);
+            w.cbFileDir->setEditText(target);
+            w.bnNext->click();
+            w.bnNext->click();
+        });
+        laConversionParts().runPatternExport(*window);
+        if (cancel)
+            window->CancelButton()->click();
+        QElapsedTimer bound;
+        bound.start();
+        while (!window->ToolBar()->isEnabled() && bound.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->ToolBar()->isEnabled());
+        return QFileInfo(target + ".PGV").size();
+    };
+    const qint64 whole = exportTo(path("whole"), false);
+    const qint64 cancelled = exportTo(path("cancelled"), true);
+    EXPECT_GT(whole, 0);
+    EXPECT_LT(cancelled, whole);
+
+    const int boxes = dialogs.shown().size();
+    exportTo(path("no/such/folder/x"), false);
+    laConversionParts().runPatternExport = nullptr;
+    EXPECT_EQ(window->ProgressBar()->format(), QStringLiteral("File Save Failed!!"));
+    EXPECT_EQ(dialogs.shown().size(), boxes); // no range box for a file not written
 }
 
 TEST_F(PatternExportPart, TheRequestFollowsTheAnswers)
