@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 
 StackDeviceDialog::StackDeviceDialog(int maxStack, QWidget *parent) : QDialog(parent), m_maxStack(maxStack) {}
@@ -27,6 +28,19 @@ void StackDeviceDialog::createButtons(const QString &okIcon, const QString &canc
     okButton->setObjectName(QStringLiteral("okButton"));
     CancelButton = new QPushButton(QIcon(cancelIcon), QString(), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
+}
+
+void StackDeviceDialog::wireForm()
+{
+    connect(m_form.raSingle, &QRadioButton::clicked, this, &StackDeviceDialog::on_ConnectionModeRaClicked);
+    connect(m_form.raStack, &QRadioButton::clicked, this, &StackDeviceDialog::on_ConnectionModeRaClicked);
+    connect(m_form.singleTable, &QTableView::clicked, this, &StackDeviceDialog::on_ListViewClicked);
+    connect(m_form.stackTable, &QTableView::clicked, this, &StackDeviceDialog::on_ListViewClicked);
+    for (int c = 0; c < 4; ++c) {
+        if (c < 3)
+            m_form.singleTable->setColumnWidth(c, c == 0 ? 24 : 130);
+        m_form.stackTable->setColumnWidth(c, c == 0 ? 24 : 130);
+    }
 }
 
 void StackDeviceDialog::retranslate()

@@ -47,6 +47,9 @@ protected:
     void setLinkThread(StackLinkThread *thread) { m_pThread = thread; }
     // The bottom row's label and buttons, made here and placed by the form.
     void createButtons(const QString &okIcon, const QString &cancelIcon);
+    // Connects the mode buttons and the tables' clicks here, and gives the tables' columns their
+    // widths (24 for the tick, 130 for each text).
+    void wireForm();
     // The form's texts and the buttons'; retranslateExtra adds a dialog's own.
     void retranslate();
     virtual void retranslateExtra() {}

@@ -100,18 +100,9 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
     }
 
     applyConnectionMode();
-    connect(raSingle, &QRadioButton::clicked, this, &StackDeviceDialog::on_ConnectionModeRaClicked);
-    connect(raStack, &QRadioButton::clicked, this, &StackDeviceDialog::on_ConnectionModeRaClicked);
-    connect(m_DevListview, &QTableView::clicked, this, &StackDeviceDialog::on_ListViewClicked);
-    connect(m_DevListview_Stack, &QTableView::clicked, this, &StackDeviceDialog::on_ListViewClicked);
+    wireForm();
     connect(okButton, &QPushButton::clicked, this, &cMultiDevDlg::on_okButton_clicked);
     connect(CancelButton, &QPushButton::clicked, this, &cMultiDevDlg::on_CancelButton_clicked);
-    const int widths[] = {24, 130, 130, 130};
-    for (int c = 0; c < 4; ++c) {
-        if (c < 3)
-            m_DevListview->setColumnWidth(c, widths[c]);
-        m_DevListview_Stack->setColumnWidth(c, widths[c]);
-    }
 }
 
 cMultiDevDlg::~cMultiDevDlg()

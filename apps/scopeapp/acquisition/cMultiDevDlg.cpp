@@ -109,19 +109,11 @@ cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, boo
     }
 
     applyConnectionMode();
-    connect(raSingle, &QRadioButton::clicked, this, &StackDeviceDialog::on_ConnectionModeRaClicked);
-    connect(raStack, &QRadioButton::clicked, this, &StackDeviceDialog::on_ConnectionModeRaClicked);
-    connect(m_DevListview, &QTableView::clicked, this, &StackDeviceDialog::on_ListViewClicked);
-    connect(m_DevListview_Stack, &QTableView::clicked, this, &StackDeviceDialog::on_ListViewClicked);
+    wireForm();
     connect(bnAuto, &QPushButton::clicked, this, &cMultiDevDlg::on_bnAuto_clicked);
     connect(okButton, &QPushButton::clicked, this, &cMultiDevDlg::on_okButton_clicked);
     connect(CancelButton, &QPushButton::clicked, this, &cMultiDevDlg::on_CancelButton_clicked);
     m_DevListview->resizeColumnsToContents();
-    for (int c = 0; c < 4; ++c) {
-        if (c < 3)
-            m_DevListview->setColumnWidth(c, c == 0 ? 24 : 130);
-        m_DevListview_Stack->setColumnWidth(c, c == 0 ? 24 : 130);
-    }
     applyOkRule();
 }
 

@@ -24,14 +24,21 @@ ReportKindQuery &reportQuery()
     return query;
 }
 
+// An entry set, or removed by an empty function.
+template <class Table, class Key, class Fn>
+void setEntry(Table &table, Key key, Fn fn)
+{
+    if (fn)
+        table.insert(key, std::move(fn));
+    else
+        table.remove(key);
+}
+
 } // namespace
 
 void registerHandler(uint32_t type, Handler handler)
 {
-    if (handler)
-        handlers().insert(type, std::move(handler));
-    else
-        handlers().remove(type);
+    setEntry(handlers(), type, std::move(handler));
 }
 
 Handler handlerOf(uint32_t type)
@@ -51,10 +58,7 @@ int reportKindOf(VirtualSubWindow *window)
 
 void registerJsonImport(int schemaId, JsonImport import)
 {
-    if (import)
-        imports().insert(schemaId, std::move(import));
-    else
-        imports().remove(schemaId);
+    setEntry(imports(), schemaId, std::move(import));
 }
 
 JsonImport jsonImportOf(int schemaId)
