@@ -25,6 +25,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,7 +94,9 @@ public:
     void AllocWaveBuffers(WAVE_DATA *w, bool sizesOnly);   // 33
     bool FreeWaveBuffers(WAVE_DATA *w, bool keepBuffers);  // 34
     void SetEnvCallback(EnvCallback callback);             // 35
-    void SetReadProgress(double *progress);                // 36
+    // The reads add to *progress (0 to 1 a device) from the reading thread, its only writer; the
+    // host reads it from any thread.
+    void SetReadProgress(std::atomic<double> *progress);   // 36
     bool IsValidDevice(int dev);                           // 100
 
     // A back end of another kind joins the found list (the tests' recording back ends).
@@ -123,7 +126,7 @@ private:
     int lastError_ = 0;
     int channelCount_ = 4;
     bool roll_ = false;
-    double *progress_ = nullptr;
+    std::atomic<double> *progress_ = nullptr;
 };
 
 namespace DsoHwOrdinal {
@@ -154,7 +157,7 @@ using Calibrate = bool (*)(DsoHwCtrl *, bool *);
 using Alloc = void (*)(DsoHwCtrl *, WAVE_DATA *, bool);
 using Free = bool (*)(DsoHwCtrl *, WAVE_DATA *, bool);
 using Env = void (*)(DsoHwCtrl *, DsoHwCtrl::EnvCallback);
-using Progress = void (*)(DsoHwCtrl *, double *);
+using Progress = void (*)(DsoHwCtrl *, std::atomic<double> *);
 using Valid = bool (*)(DsoHwCtrl *, int);
 } // namespace DsoHwOrdinal
 

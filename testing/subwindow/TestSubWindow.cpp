@@ -116,7 +116,7 @@ bool TestSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
     return stream->status() == jXDataStream::Ok;
 }
 
-int *TestSubWindow::GetProgressPtr()
+std::atomic<int> *TestSubWindow::GetProgressPtr()
 {
     return MainWindow() ? MainWindow()->progressValue() : &m_iOwnProgress;
 }

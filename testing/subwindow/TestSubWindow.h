@@ -72,7 +72,7 @@ public:
     bool SaveSettings(jXDataStream *stream) override;
     bool LoadFromStream(jXDataStream *stream, bool fSwap) override;
     bool SaveHtmlReport(SAVE_AS_OPTION *, int *) override { return false; }
-    int *GetProgressPtr() override;
+    std::atomic<int> *GetProgressPtr() override;
     int GetProgress() override { return *GetProgressPtr(); }
     void SetProgress(int value) override { *GetProgressPtr() = value; }
     QString GetReportIcon() override { return QString(); }
@@ -93,5 +93,5 @@ private:
     AdvSearchWidget *m_pSearchBar;
     LaCursorMeas *m_pCursorPanel;
     TextTableModel *m_pReport;
-    int m_iOwnProgress = 0;
+    std::atomic<int> m_iOwnProgress{0};
 };

@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/logicanalyser/SubWindowHost.h"
 
+#include <atomic>
 #include <QList>
 
 class TestSubWindowHost : public SubWindowHost
@@ -18,7 +19,7 @@ public:
     }
     bool activeSubWindowState() const override { return activeBusy; }
     bool isMainBusy() const override { return mainBusy; }
-    int *progressValue() override { return &progress; }
+    std::atomic<int> *progressValue() override { return &progress; }
     bool fSystemSuspended() const override { return suspended; }
 
     QList<int> deviceIndices;   // device n -> device-list index
@@ -27,6 +28,6 @@ public:
     int lastScanOption = -1;
     bool activeBusy = false;
     bool mainBusy = false;
-    int progress = 0;
+    std::atomic<int> progress{0};
     bool suspended = false;
 };

@@ -166,7 +166,7 @@ void CaptureLists::ReadFixedRecord(int32_t index, uint8_t *dest) const
     }
 }
 
-uint64_t CaptureLists::LoadRecords(int64_t n, jXDataStream &stream, int *progress)
+uint64_t CaptureLists::LoadRecords(int64_t n, jXDataStream &stream, std::atomic<int> *progress)
 {
     constexpr int kBatch = 8192;
     constexpr int kRecord = 10;
@@ -176,7 +176,7 @@ uint64_t CaptureLists::LoadRecords(int64_t n, jXDataStream &stream, int *progres
     std::vector<uint64_t> stamps(kBatch);
     std::vector<uint8_t> samples(size_t(kBatch) * 2);
     const double step = 3000.0 * kBatch / double(n);
-    double done = progress ? *progress : 0;
+    double done = progress ? progress->load() : 0;
     uint64_t loaded = 0;
     int carried = 0; // bytes of a record cut by the end of a compressed block
     while (int64_t(loaded) < n) {

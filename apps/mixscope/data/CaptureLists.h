@@ -5,6 +5,7 @@
 
 #include "core/data/jXListBase.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,7 +44,7 @@ public:
 
     // Reads n records of a 64-bit time stamp and 2 sample bytes (the 16-channel form of older
     // files). progress rises by 3,000 in proportion. Returns the records appended.
-    uint64_t LoadRecords(int64_t n, jXDataStream &stream, int *progress);
+    uint64_t LoadRecords(int64_t n, jXDataStream &stream, std::atomic<int> *progress);
 
     // Entries readable (the time-stamp count, as the lists report it).
     uint64_t EntryCount() const { return m_pTimeStamps->GetCount(); }

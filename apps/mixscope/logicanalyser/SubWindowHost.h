@@ -2,6 +2,8 @@
 // What an analyser window needs of the main window that holds it. The main window implements it;
 // the windows are built and tested before it exists (testing/subwindow has a scripted host).
 
+#include <atomic>
+
 class SubWindowHost
 {
 public:
@@ -15,8 +17,9 @@ public:
     virtual bool activeSubWindowState() const = 0;
     // Set while the main window creates, opens or saves windows.
     virtual bool isMainBusy() const = 0;
-    // The main window's progress value (0 to 10000), written directly by the windows.
-    virtual int *progressValue() = 0;
+    // The main window's progress value (0 to 10000): the windows' file workers write it while the
+    // GUI thread shows it.
+    virtual std::atomic<int> *progressValue() = 0;
     // Set between the system's standby announcement and the resume.
     virtual bool fSystemSuspended() const = 0;
 };

@@ -8,6 +8,7 @@
 // swap file that holds the data of an inactive window. It also answers single device items
 // (paGetInfo) for the windows, the capture engine, the toolbar and the remote handlers.
 
+#include <atomic>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -69,7 +70,7 @@ public:
     virtual bool SaveSettings(jXDataStream *stream) = 0;
     virtual bool LoadFromStream(jXDataStream *stream, bool fSwap) = 0;
     virtual bool SaveHtmlReport(SAVE_AS_OPTION *option, int *piProgress) = 0;
-    virtual int *GetProgressPtr() = 0;
+    virtual std::atomic<int> *GetProgressPtr() = 0;
     virtual int GetProgress() = 0;
     virtual void SetProgress(int value) = 0;
     virtual QString GetReportIcon() = 0;

@@ -50,7 +50,7 @@ static void RegisterStackingPictures()
 }
 
 cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDetection, QWidget *parent)
-    : QDialog(parent)
+    : StackDeviceDialog(kMaxDevices, parent)
 {
     static const bool registered = (RegisterStackingPictures(), true);
     (void)registered;
@@ -59,7 +59,8 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
     m_devices.assign(records, records + n);
     m_iDevCount = m_iSelCount = n;
     if (startDetection)
-        m_pThread = new MultiDevHwCtrlThread(this);
+        setLinkThread(new MultiDevHwCtrlThread(this));
+    MultiDevHwCtrlThread *thread = detectionThread();
 
     for (int k = 0; k < n; ++k) {
         PA_DEV_MODEL_INFO fresh = {};
@@ -73,8 +74,8 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         m_singleModel->appendRow({StackCheckItem(k == 0), StackTextItem(label), StackTextItem(serial)});
         if (r.capability == 0)
             continue;
-        if (m_pThread)
-            m_pThread->addDevice(r.deviceIndex);
+        if (thread)
+            thread->addDevice(r.deviceIndex);
         m_stackRows << k;
         QString order = QStringLiteral("---");
         if (m_stackOrder.size() < kMaxDevices) {
@@ -84,7 +85,7 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         m_stackModel->appendRow({StackCheckItem(true), StackTextItem(label), StackTextItem(serial), StackTextItem(order)});
     }
 
-    if (m_stackRows.size() < 2 || !m_pThread) {
+    if (m_stackRows.size() < 2 || !thread) {
         raSingle->setChecked(true);
         raStack->setEnabled(false);
     } else {
@@ -95,22 +96,13 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         connect(m_pTimer, &QTimer::timeout, this, &cMultiDevDlg::on_ChkTimer);
         on_ChkTimer();
         m_pTimer->start(kCheckIntervalMs);
-        m_pThread->setPaused(false);
+        thread->setPaused(false);
     }
 
     applyConnectionMode();
-    connect(raSingle, &QRadioButton::clicked, this, &cMultiDevDlg::on_ConnectionModeRaClicked);
-    connect(raStack, &QRadioButton::clicked, this, &cMultiDevDlg::on_ConnectionModeRaClicked);
-    connect(m_DevListview, &QTableView::clicked, this, &cMultiDevDlg::on_ListViewClicked);
-    connect(m_DevListview_Stack, &QTableView::clicked, this, &cMultiDevDlg::on_ListViewClicked);
+    wireForm();
     connect(okButton, &QPushButton::clicked, this, &cMultiDevDlg::on_okButton_clicked);
     connect(CancelButton, &QPushButton::clicked, this, &cMultiDevDlg::on_CancelButton_clicked);
-    const int widths[] = {24, 130, 130, 130};
-    for (int c = 0; c < 4; ++c) {
-        if (c < 3)
-            m_DevListview->setColumnWidth(c, widths[c]);
-        m_DevListview_Stack->setColumnWidth(c, widths[c]);
-    }
 }
 
 cMultiDevDlg::~cMultiDevDlg()
@@ -138,37 +130,13 @@ void cMultiDevDlg::buildForm()
     m_DevListview_Stack = m_form.stackTable;
 
     auto *bottom = new QHBoxLayout;
-    lbStackWarning = StackWarningLabel(this);
-    okButton = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), QString(), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    CancelButton = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), QString(), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    createButtons(QStringLiteral(":/icon/res/WZK_BTN_OK.png"), QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png"));
     bottom->addWidget(lbStackWarning);
     bottom->addStretch(1);
     bottom->addWidget(okButton);
     bottom->addWidget(CancelButton);
     grid->addLayout(bottom, 5, 0, 1, 2);
     retranslate();
-}
-
-void cMultiDevDlg::retranslate()
-{
-    m_form.retranslate(this);
-    okButton->setText(tr("OK"));
-    CancelButton->setText(tr("Cancel"));
-}
-
-void cMultiDevDlg::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
-}
-
-void cMultiDevDlg::closeEvent(QCloseEvent *event)
-{
-    stopDetection();
-    QDialog::closeEvent(event);
 }
 
 // However the dialog ends (OK, Cancel, Escape), no thread outlives it.
@@ -184,44 +152,9 @@ int cMultiDevDlg::exec()
     return QDialog::exec();
 }
 
-void cMultiDevDlg::startDetection()
+MultiDevHwCtrlThread *cMultiDevDlg::detectionThread() const
 {
-    if (m_pThread && !m_pThread->isRunning() && !m_pThread->hasFinished())
-        m_pThread->start(QThread::InheritPriority);
-}
-
-void cMultiDevDlg::stopDetection()
-{
-    delete m_pTimer;
-    m_pTimer = nullptr;
-    if (!m_pThread)
-        return;
-    m_pThread->requestStop();
-    if (m_pThread->isRunning())
-        WaitUntil([this] { return m_pThread->hasFinished(); }, -1, 100);
-    delete m_pThread;
-    m_pThread = nullptr;
-}
-
-QList<int> cMultiDevDlg::selectedDevices()
-{
-    QList<int> out;
-    if (raSingle->isChecked()) {
-        for (int r = 0; r < m_singleModel->rowCount(); ++r) {
-            if (m_singleModel->item(r, 0)->checkState() == Qt::Checked) {
-                out << r;
-                break;
-            }
-        }
-    } else {
-        for (const QString &serial : m_stackOrder) {
-            const int at = m_serials.indexOf(serial);
-            if (at >= 0)
-                out << at;
-        }
-    }
-    m_iSelCount = out.size();
-    return out;
+    return static_cast<MultiDevHwCtrlThread *>(linkThread());
 }
 
 int cMultiDevDlg::stackPosition(int listPosition) const
@@ -231,46 +164,13 @@ int cMultiDevDlg::stackPosition(int listPosition) const
 
 void cMultiDevDlg::applyConnectionMode()
 {
-    m_form.updateModeWidgets();
+    StackDeviceDialog::applyConnectionMode();
     adjustSize();
-}
-
-void cMultiDevDlg::on_ConnectionModeRaClicked()
-{
-    if (m_pThread)
-        m_pThread->setPaused(raSingle->isChecked());
-    applyConnectionMode();
 }
 
 void cMultiDevDlg::redrawStackRows()
 {
     RefreshStackRows(m_stackModel, m_stackOrder);
-}
-
-void cMultiDevDlg::on_ListViewClicked(QModelIndex index)
-{
-    if (index.column() != 0)
-        return;
-    if (index.model() == m_singleModel) {
-        const bool ticked = m_singleModel->item(index.row(), 0)->checkState() == Qt::Checked;
-        if (ticked) {
-            for (int r = 0; r < m_singleModel->rowCount(); ++r)
-                if (r != index.row())
-                    m_singleModel->item(r, 0)->setCheckState(Qt::Unchecked);
-        }
-        m_iSelCount = ticked ? 1 : 0;
-    } else if (index.model() == m_stackModel) {
-        ToggleStackMember(m_stackOrder, m_stackModel->item(index.row(), 2)->text(),
-                          m_stackModel->item(index.row(), 0)->checkState() == Qt::Checked, kMaxDevices);
-        redrawStackRows();
-        m_iSelCount = m_stackOrder.size();
-    }
-    applyOkRule();
-}
-
-void cMultiDevDlg::applyOkRule()
-{
-    okButton->setEnabled(raSingle->isChecked() ? m_iSelCount > 0 : m_iSelCount > 1 && m_fStackOk);
 }
 
 void cMultiDevDlg::on_ChkTimer()
@@ -284,7 +184,7 @@ void cMultiDevDlg::on_ChkTimer()
     // position's record, whose cables would pass for this device's.
     const StackChainVerdict v = JudgeStackChain(
         chain.size(),
-        [&](int j, StackLinkWords &out) { return m_pThread && m_pThread->readStatus(stackPosition(chain[j]), out); },
+        [&](int j, StackLinkWords &out) { return detectionThread() && detectionThread()->readStatus(stackPosition(chain[j]), out); },
         [&](int j, uint32_t &clock, uint32_t &trigger) { clock = trigger = StackIdentity(stackPosition(chain[j - 1])); });
     const InputState clk = InputState(v.first), trig = InputState(v.second);
     auto text = [this](InputState state, const QString &prefix) {
@@ -292,7 +192,7 @@ void cMultiDevDlg::on_ChkTimer()
                : state == Incorrect  ? prefix + tr("connection incorrect")
                                      : QString();
     };
-    m_fStackOk = v.ok();
+    m_fChainOk = v.ok();
     const QString warning = JoinStackWarning(text(clk, QStringLiteral("Clk-In ")), text(trig, QStringLiteral("Trig-In ")));
     const int failing = v.failing;
     drawStatus(chain, failing, clk, trig, warning, v.lastReported);
@@ -313,7 +213,7 @@ void cMultiDevDlg::drawStatus(const QList<int> &chain, int failing, InputState c
     QPainter p(&canvas);
     p.drawPixmap(0, h / 2, base);
 
-    if (m_fStackOk) {
+    if (m_fChainOk) {
         p.setPen(QColor(0, 128, 0));
         p.setFont(QFont(QStringLiteral("Arial"), 12));
         p.drawText(canvas.rect(), Qt::AlignRight | Qt::AlignBottom, tr("Connection OK"));

@@ -8,9 +8,8 @@
 #include "apps/mixscope/shell/binding/PA_DEV_MODEL_INFO.h"
 #include "apps/mixscope/stacking/StackCableStatus.h"
 
-#include "core/stacking/StackDialogParts.h"
+#include "core/stacking/StackDeviceDialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <QModelIndex>
 #include <QStringList>
@@ -25,7 +24,7 @@ class QStandardItemModel;
 class QTableView;
 class QTimer;
 
-class cMultiDevDlg : public QDialog
+class cMultiDevDlg : public StackDeviceDialog
 {
     Q_OBJECT
 public:
@@ -41,17 +40,15 @@ public:
     ~cMultiDevDlg() override;
 
     // The chosen devices as positions in the records handed in.
-    QList<int> selectedDevices();
-    int selectedCount() const { return m_iSelCount; }
+    QList<int> selectedDevices() { return chosenPositions(m_serials); }
 
     // Starts the detection thread (exec does it before its event loop).
-    void startDetection();
+    void startDetection() { startLinkCheck(); }
     // Ends the timer and the thread; a second call does nothing.
-    void stopDetection();
+    void stopDetection() { stopLinkCheck(); }
 
-    QStringList stackOrder() const { return m_stackOrder; }
-    bool stackConnectionOk() const { return m_fStackOk; }
-    MultiDevHwCtrlThread *detectionThread() const { return m_pThread; }
+    bool stackConnectionOk() const { return m_fChainOk; }
+    MultiDevHwCtrlThread *detectionThread() const;
     QTimer *detectionTimer() const { return m_pTimer; }
 
     // The settings file of the stack order; empty without a document folder.
@@ -61,22 +58,16 @@ public slots:
     int exec() override;
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void done(int result) override;
+    void applyConnectionMode() override;
 
 private slots:
     void on_CancelButton_clicked();
     void on_okButton_clicked();
-    void on_ConnectionModeRaClicked();
-    void on_ListViewClicked(QModelIndex index);
     void on_ChkTimer();
 
 private:
     void buildForm();
-    void retranslate();
-    void applyConnectionMode();
-    void applyOkRule();
     void redrawStackRows();
     void saveStackOrder();
     QStringList loadStackOrder() const;
@@ -85,31 +76,22 @@ private:
     void drawStatus(const QList<int> &chain, int failing, InputState clk, InputState trig,
                     const QString &warning, bool lastValid);
 
-    StackForm m_form;
     QRadioButton *raSingle = nullptr;
     QRadioButton *raStack = nullptr;
     QLabel *lbImageSingle = nullptr;
     QLabel *lbStackConnection = nullptr;
     QLabel *lbImageStack = nullptr;
-    QLabel *lbStackWarning = nullptr;
     QTableView *m_DevListview = nullptr;
     QTableView *m_DevListview_Stack = nullptr;
     QStandardItemModel *m_singleModel = nullptr;
     QStandardItemModel *m_stackModel = nullptr;
-    QPushButton *okButton = nullptr;
-    QPushButton *CancelButton = nullptr;
 
     int m_iDevCount = 0;
-    int m_iSelCount = 0;
     std::vector<PA_DEV_MODEL_INFO> m_devices;
-    QStringList m_stackOrder;
     QStringList m_serials;
     QString m_modelNames[kMaxDevices];
     QList<int> m_stackRows;            // list positions of the stack-capable devices, in order
-    QTimer *m_pTimer = nullptr;
-    MultiDevHwCtrlThread *m_pThread = nullptr;
     bool m_fBlink = false;
-    bool m_fStackOk = false;
 };
 
 // What the device manager runs: the dialog through the modal-dialog seam. Accepted gives the

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 class CtrlPanelParam;
@@ -31,7 +32,7 @@ public:
     virtual bool Stop() = 0;                                          // 17
     virtual WAVE_DATA *ReadWaveform(bool newRead) = 0;                // 19
     virtual int GetLastError() = 0;                                   // 32
-    virtual void SetReadProgress(double *progress) = 0;               // 36
+    virtual void SetReadProgress(std::atomic<double> *progress) = 0;  // 36
     virtual bool GetDeviceParam(int dev, uint32_t id, int64_t *out) = 0;  // 7
     virtual bool SetDeviceData(int dev, uint32_t id, void *value) = 0;    // 6
     virtual bool GetDeviceData(int dev, uint32_t id, void *out) = 0;      // 8
@@ -55,7 +56,7 @@ public:
     bool Stop() override;
     WAVE_DATA *ReadWaveform(bool newRead) override;
     int GetLastError() override;
-    void SetReadProgress(double *progress) override;
+    void SetReadProgress(std::atomic<double> *progress) override;
     bool GetDeviceParam(int dev, uint32_t id, int64_t *out) override;
     bool SetDeviceData(int dev, uint32_t id, void *value) override;
     bool GetDeviceData(int dev, uint32_t id, void *out) override;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
+#include "apps/scopeapp/acquisition/HwStopFlag.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/ev/EvSettings.h"
 #include "common/scope/wave/WaveRecords.h"
@@ -69,7 +70,7 @@ public:
     bool IsHardwareAlive();
 
     CtrlPanelParam ctrlParam() const;
-    double readProgress() const { return dbReadProgress; }
+    double readProgress() const { return dbReadProgress.load(std::memory_order_relaxed); }
     WAVE_DATA *rollBuffer() const { return pRollWave.get(); }
     bool isStreaming() const { return bLoopRunning && bRollActive; }
     bool rollActive() const { return bRollActive; }
@@ -157,7 +158,7 @@ private:
     std::atomic<bool> bLoopRunning{false}, bStopReq{false}, bParked{false}, bFramePending{false};
     std::atomic<bool> bAutoSetRunning{false}, bAutoSetStopReq{false}, bAutoSetResult{false};
     std::atomic<bool> bCalRunning{false}, bCalResult{false};
-    bool bCalStopReq = false;   // the hardware library's stop byte; written by the host only
+    HwStopFlag bCalStopReq;   // the hardware library's stop byte; written by the host only
     std::atomic<uint32_t> iCalKind{0};
     std::atomic<bool> bReaderRunning{false}, bReaderIdle{false}, bReaderStopReq{false}, bRollFrameReady{false};
     std::atomic<bool> bRollActive{false}, bValidationActive{false};
@@ -185,5 +186,5 @@ private:
     TRIG_INFO rollHeader;
     QList<int32_t> listRollChannels;
 
-    double dbReadProgress = 0;   // advanced by the hardware library while it reads
+    std::atomic<double> dbReadProgress{0};   // advanced by the hardware library while it reads
 };

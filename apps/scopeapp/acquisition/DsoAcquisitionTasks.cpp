@@ -41,14 +41,14 @@ void DsoAcquisition::StartCalibration(uint32_t kind)
     if (!bCalRunning.compare_exchange_strong(idle, true))
         return;
     iCalKind = kind;
-    bCalStopReq = false;
+    bCalStopReq.set(false);
     bCalResult = false;
     QtConcurrent::run([this] { Calibrate(); });
 }
 
 void DsoAcquisition::StopCalibration(bool wait)
 {
-    bCalStopReq = true;
+    bCalStopReq.set(true);
     if (wait)
         WaitUntil([this] { return !bCalRunning; }, -1, 100);
 }
@@ -59,7 +59,8 @@ void DsoAcquisition::Calibrate()
     // Without a parked loop nobody may take the hardware from under it: no calibration.
     bool ok = bLoopRunning && waitParked() && bParked;
     if (ok) {
-        ok = iCalKind == 1 ? pHwCtrl->CompensateSignalPath(&bCalStopReq) : pHwCtrl->CompensateAdcGain(&bCalStopReq);
+        ok = iCalKind == 1 ? pHwCtrl->CompensateSignalPath(bCalStopReq.word())
+                           : pHwCtrl->CompensateAdcGain(bCalStopReq.word());
         bRearmReq = true;
     }
     bPauseReq = false;
@@ -68,7 +69,7 @@ void DsoAcquisition::Calibrate()
         condWake.wakeAll();
     }
     // A refused compensation is no success either.
-    bCalResult = ok && !bCalStopReq;
+    bCalResult = ok && !bCalStopReq.get();
     bCalRunning = false;
 }
 

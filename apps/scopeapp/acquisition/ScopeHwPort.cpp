@@ -22,7 +22,7 @@ bool ScopeHwPort::ForceTrigger() { return bound<Flag>(kForceTrigger)(m_ctrl); }
 bool ScopeHwPort::Stop() { return bound<Flag>(kStop)(m_ctrl); }
 WAVE_DATA *ScopeHwPort::ReadWaveform(bool newRead) { return bound<Read>(kReadWaveform)(m_ctrl, newRead ? 1 : 0); }
 int ScopeHwPort::GetLastError() { return bound<Count>(kGetLastError)(m_ctrl); }
-void ScopeHwPort::SetReadProgress(double *progress) { bound<Progress>(kSetReadProgress)(m_ctrl, progress); }
+void ScopeHwPort::SetReadProgress(std::atomic<double> *progress) { bound<Progress>(kSetReadProgress)(m_ctrl, progress); }
 bool ScopeHwPort::GetDeviceParam(int dev, uint32_t id, int64_t *out)
 {
     return bound<DevParam>(kGetDeviceParam)(m_ctrl, dev, id, out);

@@ -53,7 +53,7 @@ bool cMultiDevDlg::IsStackable(int productId)
 }
 
 cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, bool stackAllowed, QWidget *parent)
-    : QDialog(parent), m_hw(hw)
+    : StackDeviceDialog(kMaxDevices, parent), m_hw(hw)
 {
     static const bool registered = (RegisterAcquisitionPictures(), true);
     (void)registered;
@@ -66,7 +66,8 @@ cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, boo
         n = 0;
     m_iDevCount = m_iSelCount = n;
     if (stackAllowed)
-        m_pThread = new MultiDevHwCtrlThread(hw, this);
+        setLinkThread(new MultiDevHwCtrlThread(hw, this));
+    MultiDevHwCtrlThread *thread = worker();
 
     int stackable = 0;
     for (int d = 0; d < n; ++d) {
@@ -78,8 +79,8 @@ cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, boo
         if (!IsStackable(r.productId))
             continue;
         ++stackable;
-        if (m_pThread)
-            m_pThread->AddDevice(d);
+        if (thread)
+            thread->AddDevice(d);
         QString place = QStringLiteral("---");
         if (m_stackOrder.size() < kMaxDevices) {
             m_stackOrder << r.name;
@@ -88,7 +89,7 @@ cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, boo
         m_stackModel->appendRow({StackCheckItem(true), StackTextItem(label), StackTextItem(r.name), StackTextItem(place)});
     }
 
-    if (stackable >= 2 && m_pThread) {
+    if (stackable >= 2 && thread) {
         QString saved;
         LoadUserEnv(QLatin1String(kOrderKey), saved, QString());
         const QStringList savedOrder = saved.isEmpty() ? QStringList() : saved.split(QLatin1Char(','));
@@ -99,28 +100,20 @@ cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, boo
         connect(m_pTimer, &QTimer::timeout, this, &cMultiDevDlg::on_ChkTimer);
         on_ChkTimer();
         m_pTimer->start(kCheckIntervalMs);
-        m_pThread->setPaused(false);
+        thread->setPaused(false);
     } else {
         raSingle->setChecked(true);
         raStack->setEnabled(false);
-        if (m_pThread)
-            m_pThread->setPaused(true);
+        if (thread)
+            thread->setPaused(true);
     }
 
-    UpdateModeWidgets();
-    connect(raSingle, &QRadioButton::clicked, this, &cMultiDevDlg::on_ConnectionModeRaClicked);
-    connect(raStack, &QRadioButton::clicked, this, &cMultiDevDlg::on_ConnectionModeRaClicked);
-    connect(m_DevListview, &QTableView::clicked, this, &cMultiDevDlg::on_ListViewClicked);
-    connect(m_DevListview_Stack, &QTableView::clicked, this, &cMultiDevDlg::on_ListViewClicked);
+    applyConnectionMode();
+    wireForm();
     connect(bnAuto, &QPushButton::clicked, this, &cMultiDevDlg::on_bnAuto_clicked);
     connect(okButton, &QPushButton::clicked, this, &cMultiDevDlg::on_okButton_clicked);
     connect(CancelButton, &QPushButton::clicked, this, &cMultiDevDlg::on_CancelButton_clicked);
     m_DevListview->resizeColumnsToContents();
-    for (int c = 0; c < 4; ++c) {
-        if (c < 3)
-            m_DevListview->setColumnWidth(c, c == 0 ? 24 : 130);
-        m_DevListview_Stack->setColumnWidth(c, c == 0 ? 24 : 130);
-    }
     applyOkRule();
 }
 
@@ -151,13 +144,9 @@ void cMultiDevDlg::buildForm()
 
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    lbStackWarning = StackWarningLabel(this);
+    createButtons(QStringLiteral(":/Pic/res/BtnOK.png"), QStringLiteral(":/Pic/res/BtnCancel.png"));
     bnAuto = new QPushButton(QIcon(QStringLiteral(":/Pic/res/BtnDefault.png")), QString(), this);
     bnAuto->setObjectName(QStringLiteral("bnAuto"));
-    okButton = new QPushButton(QIcon(QStringLiteral(":/Pic/res/BtnOK.png")), QString(), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    CancelButton = new QPushButton(QIcon(QStringLiteral(":/Pic/res/BtnCancel.png")), QString(), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     for (QPushButton *b : {okButton, CancelButton}) {
         b->setMinimumWidth(80);
         b->setFocusPolicy(Qt::ClickFocus);
@@ -173,25 +162,9 @@ void cMultiDevDlg::buildForm()
     retranslate();
 }
 
-void cMultiDevDlg::retranslate()
+void cMultiDevDlg::retranslateExtra()
 {
-    m_form.retranslate(this);
     bnAuto->setText(tr("Auto Detect"));
-    okButton->setText(tr("OK"));
-    CancelButton->setText(tr("Cancel"));
-}
-
-void cMultiDevDlg::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
-}
-
-void cMultiDevDlg::closeEvent(QCloseEvent *event)
-{
-    StopCheck();
-    QDialog::closeEvent(event);
 }
 
 int cMultiDevDlg::exec()
@@ -200,82 +173,15 @@ int cMultiDevDlg::exec()
     return QDialog::exec() == QDialog::Accepted ? 1 : 0;
 }
 
-void cMultiDevDlg::StartCheck()
+MultiDevHwCtrlThread *cMultiDevDlg::worker() const
 {
-    if (m_pThread && !m_pThread->isRunning() && !m_pThread->hasFinished())
-        m_pThread->start(QThread::InheritPriority);
+    return static_cast<MultiDevHwCtrlThread *>(linkThread());
 }
 
-void cMultiDevDlg::StopCheck()
+void cMultiDevDlg::applyConnectionMode()
 {
-    delete m_pTimer;
-    m_pTimer = nullptr;
-    if (!m_pThread)
-        return;
-    m_pThread->requestStop();
-    if (m_pThread->isRunning())
-        WaitUntil([this] { return m_pThread->hasFinished(); }, -1, 100);
-    m_pThread->wait();
-    delete m_pThread;
-    m_pThread = nullptr;
-}
-
-QList<int> cMultiDevDlg::GetSelectedDevices()
-{
-    QList<int> out;
-    if (raSingle->isChecked()) {
-        for (int r = 0; r < m_singleModel->rowCount(); ++r)
-            if (m_singleModel->item(r, 0)->checkState() == Qt::Checked) {
-                out << r;
-                break;
-            }
-    } else {
-        for (const QString &id : m_stackOrder) {
-            const int at = m_identities.indexOf(id);
-            if (at >= 0)
-                out << at;
-        }
-    }
-    m_iSelCount = out.size();
-    return out;
-}
-
-void cMultiDevDlg::UpdateModeWidgets()
-{
-    m_form.updateModeWidgets();
+    StackDeviceDialog::applyConnectionMode();
     bnAuto->setEnabled(raStack->isChecked());
-}
-
-void cMultiDevDlg::on_ConnectionModeRaClicked()
-{
-    if (m_pThread)
-        m_pThread->setPaused(raSingle->isChecked());
-    UpdateModeWidgets();
-}
-
-void cMultiDevDlg::applyOkRule()
-{
-    okButton->setEnabled(raSingle->isChecked() ? m_iSelCount > 0 : m_iSelCount > 1 && m_fConnectionOk);
-}
-
-void cMultiDevDlg::on_ListViewClicked(QModelIndex index)
-{
-    if (index.column() != 0)
-        return;
-    if (index.model() == m_singleModel) {
-        const bool ticked = m_singleModel->item(index.row(), 0)->checkState() == Qt::Checked;
-        if (ticked)
-            for (int r = 0; r < m_singleModel->rowCount(); ++r)
-                if (r != index.row())
-                    m_singleModel->item(r, 0)->setCheckState(Qt::Unchecked);
-        m_iSelCount = ticked ? 1 : 0;
-    } else if (index.model() == m_stackModel) {
-        ToggleStackMember(m_stackOrder, m_stackModel->item(index.row(), 2)->text(),
-                          m_stackModel->item(index.row(), 0)->checkState() == Qt::Checked, kMaxDevices);
-        RefreshStackRows(m_stackModel, m_stackOrder);
-        m_iSelCount = m_stackOrder.size();
-    }
-    applyOkRule();
 }
 
 void cMultiDevDlg::on_ChkTimer()
@@ -292,12 +198,12 @@ void cMultiDevDlg::on_ChkTimer()
     // A block that cannot be copied counts as nothing received: never the previous place's.
     const StackChainVerdict v = JudgeStackChain(
         chosen.size(),
-        [&](int k, StackLinkWords &out) { return m_pThread && m_pThread->ReadLinkStatus(chosen[k], out); },
+        [&](int k, StackLinkWords &out) { return worker() && worker()->ReadLinkStatus(chosen[k], out); },
         [&](int k, uint32_t &ref, uint32_t &trig) {
             ref = MultiDevHwCtrlThread::kRefCode + uint32_t(chosen[k - 1]);
             trig = MultiDevHwCtrlThread::kTrigCode + uint32_t(chosen[k - 1]);
         });
-    m_fConnectionOk = v.ok();
+    m_fChainOk = v.ok();
     auto text = [this](StackInputState s, const QString &prefix) {
         return s == kInputNotConnected ? prefix + tr("not connected")
                : s == kInputIncorrect  ? prefix + tr("connection incorrect")
@@ -310,7 +216,7 @@ void cMultiDevDlg::on_ChkTimer()
     QPainter p(&canvas);
     p.setFont(QFont(QStringLiteral("Arial"), 12));
     p.drawPixmap(0, okH / 2, base);
-    if (m_fConnectionOk) {
+    if (m_fChainOk) {
         p.setPen(QColor(0, 128, 0));
         p.drawText(canvas.rect(), Qt::AlignRight | Qt::AlignBottom, tr("Connection OK"));
         lbStackWarning->hide();
@@ -361,7 +267,7 @@ void cMultiDevDlg::on_bnAuto_clicked()
         accept();
         return;
     }
-    if (!m_pThread)
+    if (!worker())
         return;
     if (m_pTimer)
         m_pTimer->stop();
@@ -376,7 +282,7 @@ void cMultiDevDlg::on_bnAuto_clicked()
         if (!m_stackOrder.contains(m_identities.value(d)))
             continue;
         StackLinkStatus s;
-        if (!m_pThread->ReadLinkStatus(d, s))
+        if (!worker()->ReadLinkStatus(d, s))
             s = StackLinkStatus{};
         if (!s.reported()) {
             error = 1;

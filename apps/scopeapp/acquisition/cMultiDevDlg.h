@@ -7,9 +7,8 @@
 
 #include "libs/scopehw/core/DevInfo.h"
 
-#include "core/stacking/StackDialogParts.h"
+#include "core/stacking/StackDeviceDialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <QModelIndex>
 #include <QStringList>
@@ -25,7 +24,7 @@ class QStandardItemModel;
 class QTableView;
 class QTimer;
 
-class cMultiDevDlg : public QDialog
+class cMultiDevDlg : public StackDeviceDialog
 {
     Q_OBJECT
 public:
@@ -39,60 +38,44 @@ public:
     static bool IsStackable(int productId);
 
     // Device indexes: the checked row in single mode; the stack order in stack mode.
-    QList<int> GetSelectedDevices();
-    int selectedCount() const { return m_iSelCount; }
-    QStringList stackOrder() const { return m_stackOrder; }
-    bool connectionOk() const { return m_fConnectionOk; }
-    MultiDevHwCtrlThread *worker() const { return m_pThread; }
+    QList<int> GetSelectedDevices() { return chosenPositions(m_identities); }
+    bool connectionOk() const { return m_fChainOk; }
+    MultiDevHwCtrlThread *worker() const;
     QTimer *checkTimer() const { return m_pTimer; }
     // Starts the link-check thread (exec does it before its event loop).
-    void StartCheck();
-    void StopCheck();
+    void StartCheck() { startLinkCheck(); }
+    void StopCheck() { stopLinkCheck(); }
 
 public slots:
     int exec() override;
     void on_ChkTimer();
-    void on_ListViewClicked(QModelIndex index);
-    void on_ConnectionModeRaClicked();
     void on_bnAuto_clicked();
     void on_okButton_clicked();
     void on_CancelButton_clicked();
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void retranslateExtra() override;
+    void applyConnectionMode() override;
 
 private:
     void buildForm();
-    void retranslate();
-    void UpdateModeWidgets();
-    void applyOkRule();
     void saveOrder();
 
-    StackForm m_form;
     QRadioButton *raSingle = nullptr;
     QRadioButton *raStack = nullptr;
     QLabel *lbImageSingle = nullptr;
     QLabel *lbStackConnection = nullptr;
     QLabel *lbImageStack = nullptr;
-    QLabel *lbStackWarning = nullptr;
     QTableView *m_DevListview = nullptr;
     QTableView *m_DevListview_Stack = nullptr;
     QStandardItemModel *m_singleModel = nullptr;
     QStandardItemModel *m_stackModel = nullptr;
     QPushButton *bnAuto = nullptr;
-    QPushButton *okButton = nullptr;
-    QPushButton *CancelButton = nullptr;
 
     AcqHardware *m_hw;
     int m_iDevCount = 0;
-    int m_iSelCount = 0;
     std::vector<_DEV_INFO> m_devices;
     QStringList m_identities;   // by device index
     QStringList m_modelNames;
-    QStringList m_stackOrder;
-    QTimer *m_pTimer = nullptr;
-    MultiDevHwCtrlThread *m_pThread = nullptr;
     bool m_fBlink = false;
-    bool m_fConnectionOk = false;
 };

@@ -2,13 +2,13 @@
 // link-check thread's frame with a recording family (start, reads, pause, stop) on the scripted clock.
 #include "core/stacking/StackChain.h"
 #include "core/stacking/StackLinkThread.h"
+#include "core/stacking/tests/RecordingLinks.h"
 #include "testing/ScriptedClock.h"
 
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 namespace {
 
@@ -98,44 +98,6 @@ TEST(StackChain, OrderFollowsTheTicksAndRows)
     EXPECT_TRUE(AdoptSavedStackOrder(present, {"B", "A"}));
     EXPECT_EQ(present, (QStringList{"B", "A"}));
 }
-
-class RecordingLinks final : public StackLinkThread
-{
-public:
-    ~RecordingLinks() override { stopAndWait(); }
-    std::vector<std::string> calls() const
-    {
-        std::lock_guard<std::mutex> l(m);
-        return log;
-    }
-
-protected:
-    void beginCheck(const std::vector<int> &devices) override
-    {
-        for (int d : devices)
-            note("start " + std::to_string(d));
-    }
-    bool readLink(size_t, int d, StackLinkWords &out) override
-    {
-        note("read " + std::to_string(d));
-        out = words(1, uint32_t(d), 0);
-        return true;
-    }
-    void endCheck(const std::vector<int> &devices) override
-    {
-        for (int d : devices)
-            note("end " + std::to_string(d));
-    }
-
-private:
-    void note(const std::string &s)
-    {
-        std::lock_guard<std::mutex> l(m);
-        log.push_back(s);
-    }
-    mutable std::mutex m;
-    std::vector<std::string> log;
-};
 
 TEST(StackLinkThread, ReadsEveryInstrumentPerPassAndEndsTheCheckOnStop)
 {

@@ -4,6 +4,7 @@
 
 #include "libs/scopehw/core/DevInfo.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
     virtual bool Arm(bool first) = 0;
     virtual bool Stop() = 0;
     virtual bool ForceTrigger() = 0;
-    // w may be null (the block is read and dropped); progress may be null.
-    virtual bool ReadWaveform(WAVE_DATA *w, int position, double *progress) = 0;
+    // w may be null (the block is read and dropped); progress may be null. The reading thread is
+    // the progress word's only writer, so a load and a store advance it.
+    virtual bool ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *progress) = 0;
     // 0-3 acquiring, 4 data ready, 255 the status read failed; in streaming a block count.
     virtual int GetStatus() = 0;
     int TakeLastError()

@@ -87,7 +87,7 @@ public:
     bool Arm(bool first) override;
     bool Stop() override;
     bool ForceTrigger() override;
-    bool ReadWaveform(WAVE_DATA *w, int position, double *progress) override;
+    bool ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *progress) override;
     int GetStatus() override;
 
     // The frame header of a block read into the record at this object's stack position: sizes,

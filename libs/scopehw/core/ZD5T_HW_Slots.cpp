@@ -249,7 +249,7 @@ void ZD5T_HW::fillDemoBlock(uint8_t *dest, int64_t size)
     }
 }
 
-bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
+bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *progress)
 {
     const bool roll = sent_.roll();
     const bool seg = segmentedImage(sent_);
@@ -298,7 +298,8 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, double *progress)
         const int64_t pieces = std::max<int64_t>((size + kPieceBytes - 1) / kPieceBytes, 1);
         while (received < size) {
             if (progress)
-                *progress += 1.0 / double(pieces);
+                progress->store(progress->load(std::memory_order_relaxed) + 1.0 / double(pieces),
+                                std::memory_order_relaxed);
             uint32_t piece = static_cast<uint32_t>(std::min(kPieceBytes, size - received));
             const uint32_t asked = piece;
             if (!usb_->ReadData(device_, dest + received, piece))

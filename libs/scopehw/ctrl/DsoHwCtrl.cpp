@@ -269,7 +269,7 @@ void DsoHwCtrl::SetEnvCallback(EnvCallback callback)
     env_ = std::move(callback);
 }
 
-void DsoHwCtrl::SetReadProgress(double *progress)
+void DsoHwCtrl::SetReadProgress(std::atomic<double> *progress)
 {
     progress_ = progress;
 }

@@ -45,7 +45,7 @@ struct Entries
     static void Alloc(DsoHwCtrl *c, WAVE_DATA *w, bool s) { if (c) c->AllocWaveBuffers(w, s); }
     static bool Free(DsoHwCtrl *c, WAVE_DATA *w, bool k) { return c && c->FreeWaveBuffers(w, k); }
     static void Env(DsoHwCtrl *c, DsoHwCtrl::EnvCallback f) { if (c) c->SetEnvCallback(std::move(f)); }
-    static void Progress(DsoHwCtrl *c, double *p) { if (c) c->SetReadProgress(p); }
+    static void Progress(DsoHwCtrl *c, std::atomic<double> *p) { if (c) c->SetReadProgress(p); }
     static bool Valid(DsoHwCtrl *c, int d) { return c && c->IsValidDevice(d); }
 };
 

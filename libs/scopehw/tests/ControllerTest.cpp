@@ -89,7 +89,7 @@ public:
         return true;
     }
     bool ForceTrigger() override { return true; }
-    bool ReadWaveform(WAVE_DATA *, int, double *) override
+    bool ReadWaveform(WAVE_DATA *, int, std::atomic<double> *) override
     {
         log_->note("read " + info_.name.toStdString());
         lastError_ = readError;

@@ -14,6 +14,7 @@
 #include "libs/acqlink/logger/tests/ScriptedLoggerDevice.h"
 #include "platform/usb/HostMessages.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -90,7 +91,7 @@ using jx::files::kAllOnes;
 
 jx::files::ExportControl control()
 {
-    static int progress = 0;
+    static std::atomic<int> progress{0};
     return jx::files::ExportControl{&progress, nullptr};
 }
 

@@ -11,6 +11,7 @@
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
 #include "core/stream/jXDataStream.h"
 
+#include <atomic>
 #include <QBuffer>
 #include <QFile>
 
@@ -128,7 +129,7 @@ TEST_F(CaptureData, LoadRecordsReadsTenByteRecordsFromACompressedStream)
             lists.UseMappedLists();
         jXDataStream in(&blob, QIODevice::ReadOnly);
         in.setCompressMode(true);
-        int progress = 0;
+        std::atomic<int> progress{0};
         EXPECT_EQ(lists.LoadRecords(int64_t(n), in, &progress), n);
         ASSERT_TRUE(lists.PrepareForRead());
         ASSERT_EQ(lists.EntryCount(), n);
@@ -161,7 +162,7 @@ TEST_F(CaptureData, LoadRecordsCarriesARecordCutByTheEndOfABlock)
     CaptureLists lists;
     jXDataStream in(&blob, QIODevice::ReadOnly);
     in.setCompressMode(true);
-    int progress = 0;
+    std::atomic<int> progress{0};
     ASSERT_EQ(lists.LoadRecords(int64_t(n), in, &progress), n);
     for (uint64_t i : {uint64_t(0), uint64_t(1048575), uint64_t(1048576), uint64_t(1048577), n - 1}) {
         EXPECT_EQ(lists.TimeStamp(i), 7 + i * 11) << i;

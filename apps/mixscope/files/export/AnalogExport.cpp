@@ -83,7 +83,7 @@ bool GetAnalogIndexRange(const AnalogExportSource &src, uint64_t startTS, uint64
     return true;
 }
 
-bool SaveAnalog(const AnalogExportSource &src, const SaveAnalogSetting &cSetting, int *pFileLoadProgress,
+bool SaveAnalog(const AnalogExportSource &src, const SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
                 const bool *pfForceStop)
 {
     auto stopped = [pfForceStop] { return pfForceStop && *pfForceStop; };

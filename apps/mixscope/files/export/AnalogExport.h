@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/files/export/ExportSource.h"
 
+#include <atomic>
 #include <QString>
 
 #include <cstdint>
@@ -59,7 +60,7 @@ double AnalogValue(const AnalogExportChannel &ch, uint16_t code);
 // pFileLoadProgress may be null. False without analog channels, when a file cannot be opened
 // or a write fails; true otherwise, also after a stop and (writing nothing) when stacked
 // oscilloscope channels are selected.
-bool SaveAnalog(const AnalogExportSource &src, const SaveAnalogSetting &cSetting, int *pFileLoadProgress,
+bool SaveAnalog(const AnalogExportSource &src, const SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
                 const bool *pfForceStop);
 
 } // namespace jx::files

@@ -3,6 +3,7 @@
 // trigger reference and the caller's progress word and stop flag. The view fills it; the
 // exports never reach back into the view.
 
+#include <atomic>
 #include <QByteArray>
 
 #include <cstdint>
@@ -64,7 +65,7 @@ struct ExportSource {
 
 // The caller's progress word (units of 0.01 %, may be null) and stop flag (may be null).
 struct ExportControl {
-    int *piProgress = nullptr;
+    std::atomic<int> *piProgress = nullptr;
     const bool *pfForceStop = nullptr;
 
     bool Stopped() const { return pfForceStop && *pfForceStop; }

@@ -153,7 +153,7 @@ bool LaSubWindow::SaveTrBinFile(QString file, qint64 start, qint64 end, int, int
     });
 }
 
-bool LaSubWindow::SaveAnalogData(const jf::SaveAnalogSetting &setting, int *piProgress)
+bool LaSubWindow::SaveAnalogData(const jf::SaveAnalogSetting &setting, std::atomic<int> *piProgress)
 {
     fCancelLoad = false;
     if (piProgress)

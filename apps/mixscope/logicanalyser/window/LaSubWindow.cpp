@@ -371,7 +371,7 @@ uint64_t LaSubWindow::GetMemorySize(int device)
     return size > 0 ? static_cast<uint64_t>(size) : 0;
 }
 
-int *LaSubWindow::GetProgressPtr()
+std::atomic<int> *LaSubWindow::GetProgressPtr()
 {
     return MainWindow() ? MainWindow()->progressValue() : &m_iOwnProgress;
 }

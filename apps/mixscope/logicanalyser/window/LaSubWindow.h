@@ -98,8 +98,8 @@ public:
     bool SaveHtmlReport(SAVE_AS_OPTION *option, int *piProgress) override;
     // The instrument's own analog channels as the analog dialog's record chooses, on the wait
     // dialog's worker; the cancel flag is cleared first and then polled.
-    bool SaveAnalogData(const jx::files::SaveAnalogSetting &setting, int *piProgress);
-    int *GetProgressPtr() override;
+    bool SaveAnalogData(const jx::files::SaveAnalogSetting &setting, std::atomic<int> *piProgress);
+    std::atomic<int> *GetProgressPtr() override;
     int GetProgress() override { return *GetProgressPtr(); }
     void SetProgress(int value) override { *GetProgressPtr() = value; }
     QString GetReportIcon() override { return QStringLiteral(":/icon/res/WZK_LARpt.png"); }
@@ -341,7 +341,7 @@ private:
     QTimer m_StatusTimer;
     QTimer m_ChActivityTimer;
     QTimer m_RepeatDelayTimer;
-    int m_iOwnProgress = 0;
+    std::atomic<int> m_iOwnProgress{0};
 
     JxTableView *m_pReportView = nullptr;
     QMenu *m_pTransMenu = nullptr;

@@ -53,7 +53,7 @@ bool LaSubWindow::SaveSettings(jXDataStream *stream)
 void LaSubWindow::WriteSection(jXDataStream &stream, bool settingsOnly, qulonglong startTS, qulonglong endTS,
                                bool *viewOk, char *errorText)
 {
-    int *progress = GetProgressPtr();
+    std::atomic<int> *progress = GetProgressPtr();
     stream << kSectionVersion << qint64(m_i32ZoomSel);
     // The engine does not offer the glitch filter's output size yet: the view saves the lists.
     *viewOk = m_pWaveArea->onSaveLAW(&stream, settingsOnly, progress, startTS, endTS, 0, &fCancelLoad);
@@ -206,7 +206,7 @@ bool LaSubWindow::LoadSection(jXDataStream &s)
 {
     m_LoadResult[0] = 0;
     m_fTakeSnapshot = true;
-    int *progress = GetProgressPtr();
+    std::atomic<int> *progress = GetProgressPtr();
     SetProgress(1000);
 
     qint64 version = 0;

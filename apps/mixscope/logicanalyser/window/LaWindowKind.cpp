@@ -35,7 +35,7 @@ QByteArray RunSaveAnalogDialog(VirtualSubWindow *view, QWidget *parent)
     return record;
 }
 
-bool SaveAnalogRecord(VirtualSubWindow *view, const QByteArray &record, int *progress)
+bool SaveAnalogRecord(VirtualSubWindow *view, const QByteArray &record, std::atomic<int> *progress)
 {
     auto *window = qobject_cast<LaSubWindow *>(view);
     jx::files::SaveAnalogSetting setting;

@@ -662,11 +662,6 @@ void VKRMainWindow::storeRecentFiles(const QStringList &files)
     SaveRecentFilesToSystemEnv(sysEnvFile, files);
 }
 
-// The remote-command bodies belong to the remote-control interpreter, which registers later.
-void VKRMainWindow::receivedCommand(uint, uint, uint, QStringList, QStringList) {}
-void VKRMainWindow::receivedJSONFile(uint, QByteArray) {}
-void VKRMainWindow::requestJSONFile(uint, int, qlonglong) {}
-
 void VKRMainWindow::on_VISAMonitorSaveCommand(QStringList strCommands)
 {
     m_remote->on_VISAMonitorSaveCommand(strCommands);

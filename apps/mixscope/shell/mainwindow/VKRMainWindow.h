@@ -109,6 +109,11 @@ public:
     void hideToTray();
     QSystemTrayIcon *trayIcon() const { return pTrayIcon; }
 
+    // ---- Remote commands -------------------------------------------------------------------------
+    // 0, or the refusal code of the first precondition that the flag bits name and the windows
+    // do not meet (1002-1008, 1018, 1019).
+    int checkCommandPreconditions(uint uiFlag);
+
     static void showTempCleanupError();
     bool runCrashReport(const QString &text, QWidget *parent);
 
@@ -139,7 +144,7 @@ public:
     void scan(bool interactive, int dialogOption) override;
     bool activeSubWindowState() const override;
     bool isMainBusy() const override { return fWinBusy; }
-    int *progressValue() override { return &iFileProgress; }
+    std::atomic<int> *progressValue() override { return &iFileProgress; }
     bool fSystemSuspended() const override { return systemSuspended(); }
 
     // ---- StartPageHost ---------------------------------------------------------------------------
@@ -338,7 +343,7 @@ private:
     bool fInResize = false;
     int iViewState = 2;
     bool fRecenter = true;
-    int iFileProgress = 0;
+    std::atomic<int> iFileProgress{0};   // written by the file workers, read by the GUI
     int iLoadError = 0;
     bool fFileJobOk = false;
     int iReportError = 0;

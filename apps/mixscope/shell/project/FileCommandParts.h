@@ -6,6 +6,7 @@
 
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 
+#include <atomic>
 #include <QByteArray>
 #include <QString>
 
@@ -35,7 +36,7 @@ struct FileCommandParts
     std::function<QByteArray(VirtualSubWindow *view, QWidget *parent)> runSaveAnalogDialog;
     // The window's analog export of that record, on the wait dialog's worker: progress 0..10000,
     // the window's cancel flag polled; true when written or stopped.
-    std::function<bool(VirtualSubWindow *view, const QByteArray &record, int *progress)> saveAnalogData;
+    std::function<bool(VirtualSubWindow *view, const QByteArray &record, std::atomic<int> *progress)> saveAnalogData;
     // Report rows of a protocol-analyser window (the larger of its two tables).
     std::function<int(VirtualSubWindow *view)> reportRows;
     // The protocol-analyser window's conversion into a logic-analyser project file at target,

@@ -220,7 +220,7 @@ bool ReadCommentRecords(jXDataStream &s, int32_t count, std::vector<CommentPtr> 
     return true;
 }
 
-int64_t DroppingSink::Records(jXDataStream &s, int64_t n, int *)
+int64_t DroppingSink::Records(jXDataStream &s, int64_t n, std::atomic<int> *)
 {
     std::vector<char> chunk(size_t(kChunkBytes / kRecordBytes10) * kRecordBytes10);
     int64_t done = 0;
@@ -236,7 +236,7 @@ int64_t DroppingSink::Records(jXDataStream &s, int64_t n, int *)
 
 namespace {
 
-void Rise(int *progress, int64_t base, int64_t part, int64_t done, int64_t total)
+void Rise(std::atomic<int> *progress, int64_t base, int64_t part, int64_t done, int64_t total)
 {
     if (progress && total > 0)
         *progress = int(base + part * done / total);
@@ -244,7 +244,7 @@ void Rise(int *progress, int64_t base, int64_t part, int64_t done, int64_t total
 
 } // namespace
 
-bool ReadCaptureData(jXDataStream &s, ViewSection &out, ViewSectionSink &sink, int *progress, QString *why)
+bool ReadCaptureData(jXDataStream &s, ViewSection &out, ViewSectionSink &sink, std::atomic<int> *progress, QString *why)
 {
     qint32 n = 0;
     s >> n;
@@ -267,7 +267,7 @@ bool ReadCaptureData(jXDataStream &s, ViewSection &out, ViewSectionSink &sink, i
             return Refuse(why, "the capture data end early");
         return true;
     }
-    const int64_t base = progress ? *progress : 0;
+    const int64_t base = progress ? progress->load() : 0;
     std::vector<char> chunk(kChunkBytes);
     std::vector<uint64_t> stamps(kChunkBytes / 8);
     for (int64_t done = 0; done < n;) {
@@ -291,7 +291,7 @@ bool ReadCaptureData(jXDataStream &s, ViewSection &out, ViewSectionSink &sink, i
     return true;
 }
 
-bool ReadViewSection(jXDataStream &s, ViewSection &out, int maxLabels, ViewSectionSink &sink, int *progress,
+bool ReadViewSection(jXDataStream &s, ViewSection &out, int maxLabels, ViewSectionSink &sink, std::atomic<int> *progress,
                      bool *stop, QString *why)
 {
     qint32 marker = 0, labelCount = 0;

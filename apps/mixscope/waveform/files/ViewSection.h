@@ -13,6 +13,7 @@
 #include "common/labels/CHINFO.h"
 #include "common/labels/CursorInfo.h"
 
+#include <atomic>
 #include <QRect>
 #include <QString>
 
@@ -125,7 +126,7 @@ public:
     virtual void TimeStamps(const uint64_t *ts, int64_t n) = 0;
     virtual void Samples(const uint8_t *samples, int64_t bytes) = 0;
     // Older sections: n records of a time stamp and two sample bytes; the records read.
-    virtual int64_t Records(jXDataStream &s, int64_t n, int *progress) = 0;
+    virtual int64_t Records(jXDataStream &s, int64_t n, std::atomic<int> *progress) = 0;
 };
 
 // Reads the data and drops them (the foreign loader keeps settings only).
@@ -135,20 +136,20 @@ public:
     bool BeginData(int64_t, int32_t) override { return true; }
     void TimeStamps(const uint64_t *, int64_t) override {}
     void Samples(const uint8_t *, int64_t) override {}
-    int64_t Records(jXDataStream &s, int64_t n, int *progress) override;
+    int64_t Records(jXDataStream &s, int64_t n, std::atomic<int> *progress) override;
 };
 
 // Items 20 to 23 of a section of `version` (also the swap data, as version 107): the element
 // count, the width from version 106 on, and the data through the sink; the count and width in
 // section. False, with why, when a count or width is refused or the data end early.
-bool ReadCaptureData(jXDataStream &s, ViewSection &section, ViewSectionSink &sink, int *progress, QString *why);
+bool ReadCaptureData(jXDataStream &s, ViewSection &section, ViewSectionSink &sink, std::atomic<int> *progress, QString *why);
 
 // Reads the view's part. False, with why, when the stream refuses: an unknown version, more
 // than maxLabels labels or kMaxComments comments, a channel count outside 0 .. 4096, a sample
 // width that is not 1, 2, 4, 8 or 16, a negative element count, a comment record that fails
 // its check, or data that end early (stop, when given, is then set). progress rises by 500
 // after the cursors and by 3000 over the data.
-bool ReadViewSection(jXDataStream &s, ViewSection &out, int maxLabels, ViewSectionSink &sink, int *progress,
+bool ReadViewSection(jXDataStream &s, ViewSection &out, int maxLabels, ViewSectionSink &sink, std::atomic<int> *progress,
                      bool *stop, QString *why);
 
 } // namespace jx::section

@@ -51,7 +51,7 @@ void WaveformArea::GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked)
     fill(pStacked, m_pDsoAnalog, m_iDsoAnalogCount);
 }
 
-bool WaveformArea::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, int *pFileLoadProgress,
+bool WaveformArea::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
                                 const bool *pfForceStop)
 {
     jx::files::AnalogExportSource src;

@@ -18,7 +18,7 @@ constexpr uint64_t kChunk = uint64_t(jx::section::kChunkBytes);
 class Progress
 {
 public:
-    Progress(int *word, uint64_t total) : m_word(word), m_base(word ? *word : 0), m_total(total) {}
+    Progress(std::atomic<int> *word, uint64_t total) : m_word(word), m_base(word ? word->load() : 0), m_total(total) {}
     void Set(int part, uint64_t done) const
     {
         if (m_word && m_total > 0)
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    int *m_word;
+    std::atomic<int> *m_word;
     int64_t m_base;
     uint64_t m_total;
 };
@@ -168,7 +168,7 @@ void CaptureListsSink::Samples(const uint8_t *samples, int64_t bytes)
     m_lists.m_pSamples->AppendArray(samples, int32_t(bytes));
 }
 
-int64_t CaptureListsSink::Records(jXDataStream &s, int64_t n, int *progress)
+int64_t CaptureListsSink::Records(jXDataStream &s, int64_t n, std::atomic<int> *progress)
 {
     return int64_t(m_lists.LoadRecords(n, s, progress));
 }

@@ -5,6 +5,7 @@
 
 #include "apps/mixscope/waveform/files/ViewSection.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -17,7 +18,7 @@ struct CaptureDataWrite
     CaptureLists &lists;
     uint64_t first = 0;          // first element written
     uint64_t count = 0;          // elements written
-    int *progress = nullptr;     // rises by 1500 over the time stamps and 1500 over the samples
+    std::atomic<int> *progress = nullptr;     // rises by 1500 over the time stamps and 1500 over the samples
     bool *stop = nullptr;        // polled after each full chunk
     uint64_t firstTime = ~0ull;  // written in place of the first time stamp (all-ones: none)
     uint64_t lastTime = ~0ull;   // written in place of the last time stamp (all-ones: none)
@@ -41,7 +42,7 @@ public:
     bool BeginData(int64_t n, int32_t bytes) override;
     void TimeStamps(const uint64_t *ts, int64_t n) override;
     void Samples(const uint8_t *samples, int64_t bytes) override;
-    int64_t Records(jXDataStream &s, int64_t n, int *progress) override;
+    int64_t Records(jXDataStream &s, int64_t n, std::atomic<int> *progress) override;
     bool Begun() const { return m_fBegun; }
 
 private:

@@ -44,7 +44,7 @@ QString FixedName(const char *text, size_t size)
     return QString::fromLatin1(text, int(strnlen(text, size)));
 }
 
-void Add(int *progress, int amount)
+void Add(std::atomic<int> *progress, int amount)
 {
     if (progress)
         *progress += amount;
@@ -107,7 +107,7 @@ int WaveformArea::GetDecodeIndex(const QString &strDecodeName)
 
 // ---- Saving --------------------------------------------------------------------------------
 
-bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, int *pFileProgress, qulonglong i64StartTS,
+bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress, qulonglong i64StartTS,
                              qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop)
 {
     if (!pDataStream)
@@ -172,14 +172,14 @@ bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, int *
     return s.status() == jXDataStream::Ok;
 }
 
-bool WaveformArea::onCvtSaveLAW(jXDataStream *pDataStream, uint, bool, int *piProgress)
+bool WaveformArea::onCvtSaveLAW(jXDataStream *pDataStream, uint, bool, std::atomic<int> *piProgress)
 {
     return onSaveLAW(pDataStream, false, piProgress, 0, ~0ull, 0, nullptr);
 }
 
 // ---- Loading -------------------------------------------------------------------------------
 
-bool WaveformArea::onLoadLAW(jXDataStream *pDataStream, int *pFileLoadProgress, bool *pfForceStop)
+bool WaveformArea::onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress, bool *pfForceStop)
 {
     if (!pDataStream)
         return false;

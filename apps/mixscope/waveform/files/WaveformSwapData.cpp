@@ -15,7 +15,7 @@
 
 using namespace jx::section;
 
-bool WaveformArea::SaveRawData(jXDataStream *pStream, bool fRelease, int *piProgress, bool fFromSWFilter)
+bool WaveformArea::SaveRawData(jXDataStream *pStream, bool fRelease, std::atomic<int> *piProgress, bool fFromSWFilter)
 {
     if (!pStream || m_pCaptureLists->EntryCount() > uint64_t(INT32_MAX))
         return false;
@@ -42,7 +42,7 @@ bool WaveformArea::SaveRawData(jXDataStream *pStream, bool fRelease, int *piProg
     return true;
 }
 
-bool WaveformArea::LoadRawData(jXDataStream *pStream, int *piProgress)
+bool WaveformArea::LoadRawData(jXDataStream *pStream, std::atomic<int> *piProgress)
 {
     WaitDrawingForFile();
     if (!pStream || pStream->atEnd()) {

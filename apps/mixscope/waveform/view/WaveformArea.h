@@ -16,6 +16,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 
+#include <atomic>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -281,8 +282,8 @@ public:
 
     // ---- Files (waveform/files) ---------------------------------------------------------------
     // The swap data with which the window parks its capture while it is in the background.
-    bool SaveRawData(jXDataStream *pStream, bool fRelease, int *piProgress, bool fFromSWFilter);
-    bool LoadRawData(jXDataStream *pStream, int *piProgress);
+    bool SaveRawData(jXDataStream *pStream, bool fRelease, std::atomic<int> *piProgress, bool fFromSWFilter);
+    bool LoadRawData(jXDataStream *pStream, std::atomic<int> *piProgress);
     // The mixed-signal analog samples a project save between two times stores; false without
     // mixed-signal analog channels.
     bool GetAnalogSaveRange(qint64 i64Start, qint64 i64End, qint64 *pi64First, qint64 *pi64Last) const;
@@ -291,7 +292,7 @@ public:
     void GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const;
     // Writes the instrument's own analog channels as the record chooses (progress 0..10000, the
     // stop flag polled); runs on the wait dialog's worker while the window does not capture.
-    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, int *pFileLoadProgress, const bool *pfForceStop);
+    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress, const bool *pfForceStop);
     QStringList GetDecodeChannelNames(int iLabel) const;
     static int GetDecodeIndex(const QString &strDecodeName);
     // The glitch filter's block files the savers read instead of the lists (null: none).
@@ -381,12 +382,12 @@ signals:
 public slots:
     // The view's part of a logic-analyser section (waveform/files). Loads run off the GUI
     // thread and touch no widget: ReloadDisplay turns what they staged into widgets.
-    bool onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly = false, int *pFileProgress = nullptr,
+    bool onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly = false, std::atomic<int> *pFileProgress = nullptr,
                    qulonglong i64StartTS = ~0ull, qulonglong i64EndTS = ~0ull, int iSWFliterSize = 0,
                    bool *pfForceStop = nullptr);
-    bool onLoadLAW(jXDataStream *pDataStream, int *pFileLoadProgress = nullptr, bool *pfForceStop = nullptr);
+    bool onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress = nullptr, bool *pfForceStop = nullptr);
     bool onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader);
-    bool onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode, int *piProgress);
+    bool onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode, std::atomic<int> *piProgress);
     bool onAddDefaultZUVLabel(bool fFocus = true);
     // Follows the enabled logic and analog channels of a mixed-signal capture (-1: all / leave).
     void onZuvChMaskUpdate(int iLAMask, int iMsMask, int iDevCnt, bool fDelUnused = true,

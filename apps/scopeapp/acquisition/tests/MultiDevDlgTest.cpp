@@ -14,7 +14,9 @@
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -24,6 +26,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The grab goes to the test's folder, and also to $JX_DIALOG_GRABS when that names a folder.
+void saveGrab(QWidget &w, const QString &file)
+{
+    const QPixmap shot = w.grab();
+    shot.save(file);
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    if (!grabs.isEmpty())
+        shot.save(QString::fromLocal8Bit(grabs) + QLatin1Char('/') + QFileInfo(file).fileName());
+}
 
 class HeldKeys final : public KeyboardModifiers
 {
@@ -168,7 +180,7 @@ TEST_F(StackDialog, VerdictsOfTheCablingsAndOkOnlyForARightChain)
     }
     wire({{B, A, A}, {C, B, B}});
     tick();
-    dlg->grab().save(path("stack-dialog.png"));
+    saveGrab(*dlg, path("stack-dialog.png"));
 
     // OK saves the order, and the thread ends every instrument's check.
     dlg->on_okButton_clicked();
@@ -290,7 +302,7 @@ TEST_F(StackDialog, ANonStackableInstrumentGivesSingleMode)
     dlg->on_ListViewClicked(rows->index(1, 0));
     EXPECT_TRUE(okEnabled());
     EXPECT_EQ(dlg->GetSelectedDevices(), (QList<int>{1}));
-    dlg->grab().save(path("single-dialog.png"));
+    saveGrab(*dlg, path("single-dialog.png"));
     // Paused from the start: the check still starts and ends on the one stackable instrument.
     ASSERT_TRUE(dlg->worker()->waitForPasses(2, 20000));
     dlg->on_CancelButton_clicked();

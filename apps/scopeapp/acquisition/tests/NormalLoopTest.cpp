@@ -192,6 +192,21 @@ TEST(AcquisitionTasks, CalibrationParksTheLoopRunsTheKindAndReArms)
     EXPECT_FALSE(r.acq.calibrationResult());   // a refused compensation is no success
 }
 
+TEST(AcquisitionTasks, AStopRequestReachesTheCalibrationInsideTheLibrary)
+{
+    Rig r;
+    r.hw.calibrateUntilStopped = true;
+    r.acq.Start();
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }));
+    r.acq.StartCalibration(1);
+    ASSERT_TRUE(eventually([&] { return r.hw.inCalibration.load(); }));
+    EXPECT_FALSE(r.acq.IsCalibrationIdle());
+    r.acq.StopCalibration(false);
+    ASSERT_TRUE(eventually([&] { return r.acq.IsCalibrationIdle(); }));
+    EXPECT_FALSE(r.acq.calibrationResult());   // a stopped calibration is no success
+    EXPECT_EQ(r.hw.signalPath.load(), 1);
+}
+
 TEST(AcquisitionTasks, WithoutALoopCalibrationAndAutoSetReportFalse)
 {
     Rig r;

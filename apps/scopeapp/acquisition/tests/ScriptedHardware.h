@@ -9,6 +9,8 @@
 #include "common/scope/wave/WaveRecords.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -52,6 +54,9 @@ public:
     std::atomic<int> lastError{0};
     std::atomic<int64_t> frameBits{32};
     std::atomic<bool> calibrationResult{true};
+    // Set: the signal-path compensation runs until its stop byte is raised, read as the library
+    // reads it (an atomic load of a plain byte); inCalibration tells the test it is polling.
+    std::atomic<bool> calibrateUntilStopped{false}, inCalibration{false};
     // Statistics of channel k at the applied settings: filled by the test's signal model.
     std::function<MeasBlock(const CtrlPanelParam &, int group, int channel)> measure;
     std::vector<int> measReads;
@@ -121,7 +126,7 @@ public:
         return &wave;
     }
     int GetLastError() override { return lastError; }
-    void SetReadProgress(double *) override {}
+    void SetReadProgress(std::atomic<double> *) override {}
     bool GetDeviceParam(int, uint32_t id, int64_t *out) override
     {
         if (id != 11)
@@ -152,9 +157,16 @@ public:
         ++adcGain;
         return calibrationResult;
     }
-    bool CompensateSignalPath(bool *) override
+    bool CompensateSignalPath(bool *stop) override
     {
         ++signalPath;
+        if (calibrateUntilStopped) {
+            inCalibration = true;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!__atomic_load_n(stop, __ATOMIC_RELAXED) && std::chrono::steady_clock::now() < end)
+                std::this_thread::yield();
+            inCalibration = false;
+        }
         return calibrationResult;
     }
     bool IsWatchDogExpired() override { return watchDogExpired; }

@@ -69,6 +69,8 @@ TEST(SimScopeLoop, FramesOfTheInstrumentAreHandedOverOneAtATime)
     EXPECT_EQ(w->buffers[0]->data()[1], uint8_t(60));
     EXPECT_EQ(r.scope->blocksSent(), 1);
     EXPECT_EQ(r.acq.Status() & 0xFF00u, DsoAcquisition::kAnalysed);
+    // The library advanced the worker's progress word piece by piece to one whole device.
+    EXPECT_NEAR(r.acq.readProgress(), 1.0, 1e-9);
     r.host.consume(r.acq);
     ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 2; }));
     EXPECT_EQ(r.scope->blocksSent(), 2);

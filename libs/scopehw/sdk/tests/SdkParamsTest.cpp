@@ -46,7 +46,7 @@ public:
     bool Arm(bool) override { return true; }
     bool Stop() override { return true; }
     bool ForceTrigger() override { return true; }
-    bool ReadWaveform(WAVE_DATA *, int, double *) override { return false; }
+    bool ReadWaveform(WAVE_DATA *, int, std::atomic<double> *) override { return false; }
     int GetStatus() override { return 0; }
     bool IsWatchDogExpired() const override { return false; }
     bool ReconnectDevice(uint32_t) override { return false; }

@@ -3,6 +3,7 @@
 #include "apps/mixscope/files/export/AnalogExport.h"
 #include "apps/mixscope/files/export/tests/ExportFixture.h"
 
+#include <atomic>
 #include <QFileInfo>
 
 #include <cstddef>
@@ -54,7 +55,7 @@ protected:
     std::vector<uint16_t> m_codes0, m_codes1;
     AnalogExportSource m_src;
     SaveAnalogSetting m_setting;
-    int m_progress = -1;
+    std::atomic<int> m_progress{-1};
 };
 
 TEST_F(AnalogExport, DefaultRecordBytes)

@@ -6,6 +6,7 @@
 #include "apps/mixscope/files/export/ExportSource.h"
 #include "testing/python/RunPython.h"
 
+#include <atomic>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -84,7 +85,7 @@ protected:
     QString Path(const char *name) const { return m_dir.filePath(name); }
     ExportControl Control() { return ExportControl{&m_progress, &m_stop}; }
     QTemporaryDir m_dir;
-    int m_progress = -1;
+    std::atomic<int> m_progress{-1};
     bool m_stop = false;
 };
 

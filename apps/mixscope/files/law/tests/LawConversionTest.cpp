@@ -148,7 +148,7 @@ public:
     }
     void TimeStamps(const uint64_t *ts, int64_t n) override { times.insert(times.end(), ts, ts + n); }
     void Samples(const uint8_t *s, int64_t n) override { samples.insert(samples.end(), s, s + n); }
-    int64_t Records(jXDataStream &, int64_t, int *) override { return 0; }
+    int64_t Records(jXDataStream &, int64_t, std::atomic<int> *) override { return 0; }
     std::vector<uint64_t> times;
     std::vector<uint8_t> samples;
     int32_t m_bytes = 0;

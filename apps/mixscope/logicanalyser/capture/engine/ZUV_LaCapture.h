@@ -181,11 +181,11 @@ public:
     // The controller's section of the window's project, waveform and settings files. With
     // fNoData no records or samples are written; with i64Start and i64End both other than -1
     // the series samples of that range only.
-    void SaveCaptureState(jXDataStream *pStream, int *piProgress, bool fNoData, qint64 i64Start = -1,
+    void SaveCaptureState(jXDataStream *pStream, std::atomic<int> *piProgress, bool fNoData, qint64 i64Start = -1,
                           qint64 i64End = -1);
     // Reads a section of any version the suite wrote. False, with the controller unchanged, when
     // the section is cut short or holds fewer records or samples than it counts.
-    bool LoadCaptureState(jXDataStream *pStream, int *piProgress);
+    bool LoadCaptureState(jXDataStream *pStream, std::atomic<int> *piProgress);
     // The section for data that no controller captured: tag 514 for the window's own save (with
     // its trigger record), 257 for the other caller (modeId 2730, threshold 1600).
     static void WriteDefaultState(jXDataStream *pStream, int32_t tag, uint32_t modeId, int32_t threshold,
@@ -204,9 +204,9 @@ public:
     // its last run reported while the filter is active, else 0 (the lists are saved as they are).
     qint64 SWFilterOutputSize() const;
     // The analog records of the window's swap file; with fFree they are released once written.
-    void SaveAnalogData(jXDataStream *pStream, bool fFree, int *piProgress);
+    void SaveAnalogData(jXDataStream *pStream, bool fFree, std::atomic<int> *piProgress);
     // A count of 0 or less keeps the records held; false, changing nothing, on a short stream.
-    bool LoadAnalogData(jXDataStream *pStream, int *piProgress);
+    bool LoadAnalogData(jXDataStream *pStream, std::atomic<int> *piProgress);
     // The stacked oscilloscope's channel records of the last capture, its rate and its name text.
     const std::vector<AnalogChannelData> &StackedScopeData() const { return m_DsoData; }
     void SetStackedScopeData(std::vector<AnalogChannelData> records, int64_t rate, const QByteArray &info);

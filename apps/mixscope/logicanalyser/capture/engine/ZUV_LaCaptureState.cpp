@@ -14,7 +14,7 @@ using namespace capstate;
 
 namespace {
 
-void AddProgress(int *piProgress, int amount)
+void AddProgress(std::atomic<int> *piProgress, int amount)
 {
     if (piProgress)
         *piProgress += amount;
@@ -136,7 +136,7 @@ void ZUV_LaCapture::SetStackedScopeData(std::vector<AnalogChannelData> records, 
     m_strDsoInfo = info;
 }
 
-void ZUV_LaCapture::SaveCaptureState(jXDataStream *pStream, int *piProgress, bool fNoData, qint64 i64Start,
+void ZUV_LaCapture::SaveCaptureState(jXDataStream *pStream, std::atomic<int> *piProgress, bool fNoData, qint64 i64Start,
                                      qint64 i64End)
 {
     if (!pStream)
@@ -193,7 +193,7 @@ void ZUV_LaCapture::SaveCaptureState(jXDataStream *pStream, int *piProgress, boo
     out << m_strDsoInfo.left(kDsoInfoMaxChars).constData();
 }
 
-bool ZUV_LaCapture::LoadCaptureState(jXDataStream *pStream, int *piProgress)
+bool ZUV_LaCapture::LoadCaptureState(jXDataStream *pStream, std::atomic<int> *piProgress)
 {
     if (!pStream)
         return false;
@@ -316,7 +316,7 @@ void ZUV_LaCapture::WriteDefaultState(jXDataStream *pStream, int32_t tag, uint32
         capstate::WriteDefaultState(*pStream, tag, modeId, threshold, rate, trig);
 }
 
-void ZUV_LaCapture::SaveAnalogData(jXDataStream *pStream, bool fFree, int *piProgress)
+void ZUV_LaCapture::SaveAnalogData(jXDataStream *pStream, bool fFree, std::atomic<int> *piProgress)
 {
     if (!pStream)
         return;
@@ -337,7 +337,7 @@ void ZUV_LaCapture::SaveAnalogData(jXDataStream *pStream, bool fFree, int *piPro
     AddProgress(piProgress, 2000);
 }
 
-bool ZUV_LaCapture::LoadAnalogData(jXDataStream *pStream, int *piProgress)
+bool ZUV_LaCapture::LoadAnalogData(jXDataStream *pStream, std::atomic<int> *piProgress)
 {
     if (!pStream)
         return false;

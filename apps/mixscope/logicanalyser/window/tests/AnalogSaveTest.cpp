@@ -13,6 +13,7 @@
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <atomic>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -123,7 +124,7 @@ TEST_F(AnalogSave, TheDialogsRecordWritesOneFilePerChosenChannel)
     ASSERT_EQ(record.size(), 305);
 
     window->fCancelLoad = true; // a stop left from an earlier job does not stop this one
-    int progress = -1;
+    std::atomic<int> progress{-1};
     ASSERT_TRUE(fileCommandParts().saveAnalogData(window.get(), record, &progress));
     EXPECT_EQ(progress, 10000);
     EXPECT_EQ(QDir(path("out")).entryList(QDir::Files, QDir::Name),

@@ -1100,7 +1100,7 @@ TEST_F(ProjectFiles, SaveAnalogRunsTheWindowsExportAsAWaitJobAndSaysWhenItFailed
     });
     QByteArray handed;
     bool written = true;
-    fileCommandParts().saveAnalogData = [&](VirtualSubWindow *view, const QByteArray &r, int *progress) {
+    fileCommandParts().saveAnalogData = [&](VirtualSubWindow *view, const QByteArray &r, std::atomic<int> *progress) {
         EXPECT_EQ(view, v);
         EXPECT_EQ(*progress, 0);
         handed = r;

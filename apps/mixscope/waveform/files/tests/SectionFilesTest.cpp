@@ -356,7 +356,7 @@ TEST_F(SectionFiles, ASwapOutWithReleaseAndASwapInGiveTheCaptureBack)
     {
         jXDataStream s(&parked, QIODevice::WriteOnly);
         s.setCompressMode(true);
-        int progress = 0;
+        std::atomic<int> progress{0};
         ASSERT_TRUE(m_view->SaveRawData(&s, true, &progress, false));
         EXPECT_EQ(progress, 4000);
         ASSERT_TRUE(s.finish());

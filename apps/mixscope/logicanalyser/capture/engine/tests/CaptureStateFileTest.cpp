@@ -7,6 +7,7 @@
 #include "core/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
+#include <atomic>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,13 +93,13 @@ protected:
     }
 
     void Save(ZUV_LaCapture &c, const QString &path, bool compress, bool fNoData = false, qint64 start = -1,
-              qint64 end = -1, int *progress = nullptr)
+              qint64 end = -1, std::atomic<int> *progress = nullptr)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         jXDataStream s(&f);
         s.setCompressMode(compress);
-        int local = 0;
+        std::atomic<int> local{0};
         c.SaveCaptureState(&s, progress ? progress : &local, fNoData, start, end);
         ASSERT_TRUE(s.finish());
     }
@@ -110,7 +111,7 @@ protected:
             return false;
         jXDataStream s(&f);
         s.setCompressMode(compress);
-        int progress = 0;
+        std::atomic<int> progress{0};
         const bool ok = c.LoadCaptureState(&s, &progress);
         EXPECT_EQ(progress, ok ? 3000 : 0);
         return ok;
@@ -266,7 +267,7 @@ TEST_F(CaptureStateFile, SectionLoadsBackIntoAFreshController)
 TEST_F(CaptureStateFile, NoDataAndRangedSaves)
 {
     auto c = Filled();
-    int progress = 0;
+    std::atomic<int> progress{0};
     Save(*c, Path("none.bin"), false, true, -1, -1, &progress);
     QJsonObject o = Read(Path("none.bin"));
     EXPECT_TRUE(o["series"].toArray().isEmpty());
@@ -289,7 +290,7 @@ TEST_F(CaptureStateFile, LongSamplesMoveInChunksOfFortyMebibytes)
     series[0].sampleCount = 21000000; // 42,000,000 bytes: one full chunk and a short one
     series[0].samples.assign(21000000, 7);
     c.SetSeriesAnalogData(series, 1, 25000000);
-    int progress = 0;
+    std::atomic<int> progress{0};
     Save(c, Path("long.bin"), true, false, -1, -1, &progress);
     const QJsonObject o = Read(Path("long.bin"), "read", true);
     // The stream cuts a block after the write that passes its limit: the first chunk ends one.
@@ -452,7 +453,7 @@ TEST_F(CaptureStateFile, SwapFileRecordsRoundTripAndAnEmptyCountKeepsThem)
     QByteArray blob;
     {
         jXDataStream s(&blob, QIODevice::WriteOnly);
-        int progress = 0;
+        std::atomic<int> progress{0};
         c->SaveAnalogData(&s, true, &progress);
         EXPECT_EQ(progress, 4000);
     }
@@ -461,7 +462,7 @@ TEST_F(CaptureStateFile, SwapFileRecordsRoundTripAndAnEmptyCountKeepsThem)
     EXPECT_TRUE(c->StackedScopeData().empty());
     {
         jXDataStream s(&blob, QIODevice::ReadOnly);
-        int progress = 0;
+        std::atomic<int> progress{0};
         ASSERT_TRUE(c->LoadAnalogData(&s, &progress));
     }
     ASSERT_EQ(c->StackedScopeData().size(), 2u);
