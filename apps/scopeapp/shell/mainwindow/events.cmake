@@ -1,0 +1,6 @@
+# The event handling's own sources and tests (included from this folder's CMakeLists.txt).
+target_sources(scopeapp_mainwindow PRIVATE WheelAccumulator.h WheelAccumulator.cpp)
+
+jx_add_test(test_scopeapp_events
+  SOURCES tests/EventWheelAccumulatorTest.cpp
+  DEPS scopeapp_mainwindow NAMED_PARAMS)
