@@ -27,11 +27,17 @@ void warnDemoMode()
 } // namespace
 
 SingleApplication::SingleApplication(int &argc, char **argv)
-    : QApplication(argc, argv), m_instanceLock(std::make_unique<ProcessLock>(QString::fromLatin1(instanceKey())))
+    : SingleApplication(argc, argv, QString::fromLatin1(instanceKey()), true)
+{
+}
+
+SingleApplication::SingleApplication(int &argc, char **argv, const QString &key, bool warnSecondary)
+    : QApplication(argc, argv), m_instanceLock(std::make_unique<ProcessLock>(key))
 {
     if (m_instanceLock->tryLock())
         return;
-    warnDemoMode();
+    if (warnSecondary)
+        warnDemoMode();
     m_instanceLock.reset();
     g_demoMode = true;
 }

@@ -24,6 +24,15 @@ public:
     // The key every copy of the program locks.
     static const char *instanceKey();
 
+    // True in the copy that holds the lock (the primary instance), for the life of the object.
+    bool isPrimary() const { return m_instanceLock != nullptr; }
+
+protected:
+    // For a program with a lock of its own: a copy that finds the key held runs on as a
+    // secondary instance, without the base's warning when warnSecondary is false (the program
+    // then warns in its own words).
+    SingleApplication(int &argc, char **argv, const QString &key, bool warnSecondary);
+
 private:
     std::unique_ptr<ProcessLock> m_instanceLock;  // none in demo mode
 };

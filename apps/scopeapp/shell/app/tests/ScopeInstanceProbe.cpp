@@ -1,0 +1,39 @@
+// The program reduced to its application object, for the instance-guard test: prints
+// "primary yes|no", "marker yes|no", "types <count>" and "native <segment key file>", then with
+// --hold keeps the object (and so the lock and the marker) until standard input closes or it
+// is killed.
+#include "apps/scopeapp/shell/app/JxApplication.h"
+#include "apps/scopeapp/shell/app/JxApplicationPrivate.h"
+
+#include "core/remote/JsonSchemaTable.h"
+#include "testing/OffscreenScreenLeak.h"
+
+#include <QSharedMemory>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const bool hold = argc > 1 && std::strcmp(argv[1], "--hold") == 0;
+    QCoreApplication::setOrganizationName(QStringLiteral("mirel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Mirel DSO"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.9.76"));
+    JxApplication app(argc, argv);
+    ignoreOffscreenScreenLeaks();
+    std::printf("primary %s\n", app.isPrimary() ? "yes" : "no");
+    std::printf("marker %s\n", app.holdsOwnershipMarker() ? "yes" : "no");
+    std::printf("types %d\n", app.jsonConfigTypes()->idOf("Electrical Validation"));
+    std::printf("native %s\n",
+                QSharedMemory(QString::fromLatin1(JxApplicationPrivate::ownershipKey())).nativeKey().toUtf8().constData());
+    std::fflush(stdout);
+    if (hold) {
+        char line[64];
+        while (std::fgets(line, sizeof line, stdin)) {
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,130 @@
+// The instance guard and the device-ownership marker across real processes: the first copy is
+// primary and holds the "Mirel_ZD5T" segment, a second is neither; a SIGKILL leaves the segment
+// behind with no holder, and the next copy is primary, clears it and makes its own; a normal
+// exit removes it.
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+namespace {
+
+// Attachments of the segment named by Qt's key file; -1 when there is no such segment.
+int segmentAttachments(const QString &nativeKey)
+{
+    const key_t key = ::ftok(nativeKey.toUtf8().constData(), 'Q');
+    if (key == -1)
+        return -1;
+    const int id = ::shmget(key, 0, 0);
+    if (id < 0)
+        return -1;
+    shmid_ds ds {};
+    if (::shmctl(id, IPC_STAT, &ds) != 0)
+        return -1;
+    return int(ds.shm_nattch);
+}
+
+struct Answer
+{
+    QStringList lines;
+    QString native;
+};
+
+class ScopeInstanceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_runtime.isValid() && m_temp.isValid()); }
+
+    // The lock and the segment's key file in folders of this test's own, so that no real copy of
+    // the program (or a parallel test) meets these.
+    void start(QProcess &probe, const QStringList &arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        env.insert(QStringLiteral("TMPDIR"), m_temp.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(SCOPE_INSTANCE_PROBE), arguments);
+        ASSERT_TRUE(probe.waitForStarted(10000)) << probe.errorString().toStdString();
+    }
+
+    static Answer parse(const QByteArray &out)
+    {
+        Answer answer;
+        for (const QString &line : QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith("native "))
+                answer.native = line.mid(7);
+            else
+                answer.lines << line;
+        }
+        return answer;
+    }
+
+    Answer runOnce()
+    {
+        QProcess probe;
+        start(probe, {});
+        EXPECT_TRUE(probe.waitForFinished(30000));
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        return parse(probe.readAllStandardOutput());
+    }
+
+    Answer startHolder(QProcess &holder)
+    {
+        start(holder, {QStringLiteral("--hold")});
+        QByteArray out;
+        while (!out.contains("native ") || !out.endsWith('\n')) {
+            if (!holder.waitForReadyRead(30000))
+                return {{QStringLiteral("<no answer>")}, {}};
+            out += holder.readAllStandardOutput();
+        }
+        return parse(out);
+    }
+
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_temp;
+};
+
+const QStringList kPrimary = {"primary yes", "marker yes", "types 0"};
+const QStringList kSecondary = {"primary no", "marker no", "types 0"};
+
+TEST_F(ScopeInstanceTest, AKilledPrimaryLeavesAStaleMarkerThatTheNextPrimaryReplaces)
+{
+    QProcess first;
+    const Answer a = startHolder(first);
+    ASSERT_EQ(a.lines, kPrimary);
+    ASSERT_TRUE(a.native.startsWith(m_temp.path())) << a.native.toStdString();
+    EXPECT_EQ(segmentAttachments(a.native), 1);
+
+    EXPECT_EQ(runOnce().lines, kSecondary);
+    EXPECT_EQ(segmentAttachments(a.native), 1); // the secondary attached nothing
+
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(segmentAttachments(a.native), 0); // what the crash leaves on Linux
+
+    QProcess third;
+    EXPECT_EQ(startHolder(third).lines, kPrimary);
+    EXPECT_EQ(segmentAttachments(a.native), 1);
+    third.closeWriteChannel();
+    ASSERT_TRUE(third.waitForFinished(30000));
+    EXPECT_EQ(third.exitCode(), 0);
+    EXPECT_EQ(segmentAttachments(a.native), -1); // a normal exit removes it
+}
+
+TEST_F(ScopeInstanceTest, AfterANormalExitTheNextCopyIsPrimaryAndNoMarkerStays)
+{
+    const Answer once = runOnce();
+    EXPECT_EQ(once.lines, kPrimary);
+    EXPECT_EQ(segmentAttachments(once.native), -1);
+    EXPECT_EQ(runOnce().lines, kPrimary);
+}
+
+} // namespace
