@@ -4,3 +4,4 @@ target_sources(scopeapp_mainwindow PRIVATE WheelAccumulator.h WheelAccumulator.c
 jx_add_test(test_scopeapp_events
   SOURCES tests/EventWheelAccumulatorTest.cpp
   DEPS scopeapp_mainwindow NAMED_PARAMS)
+target_link_libraries(scopeapp_mainwindow PRIVATE scopeapp_dialogs scopeapp_waveform)
