@@ -7,16 +7,48 @@
 #include "apps/scopeapp/shell/splash/myStyle.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
+#include "platform/usb/SimRegistry.h"
+#include "sim/scope/SimScope.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
 #include <QPixmap>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <vector>
+
+namespace {
+
+// JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
+// without hardware takes the hardware road.
+std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
+{
+    std::vector<std::shared_ptr<sim::SimScope>> scopes;
+    const int count = qEnvironmentVariableIntValue("JX_SIM_SCOPE");
+    for (int i = 1; i <= std::min(count, 4); ++i) {
+        sim::SimScope::Options options;
+        options.controller.speed = jxusb::Speed::Super;
+        char text[16];
+        std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
+        options.serial = text;
+        std::snprintf(text, sizeof text, "sim:%02d", i);
+        auto scope = std::make_shared<sim::SimScope>(options);
+        scope->attach(&registry, text);
+        registry.plug(text, scope);
+        scopes.push_back(scope);
+    }
+    if (!scopes.empty())
+        jxusb::setBackend(&registry);
+    return scopes;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -30,9 +62,11 @@ int main(int argc, char **argv)
     // Before the application object: a secondary instance meets its first box in there.
     InstallEnvironmentModalScript();
 
+    jxusb::SimRegistry simulated;
     int code = 0;
     {
         JxApplication app(argc, argv);
+        const auto simulatedScopes = plugSimulatedScopes(simulated);
         std::setlocale(LC_NUMERIC, "C");
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
@@ -72,6 +106,7 @@ int main(int argc, char **argv)
         splash.reset();
         options.reset();
         parser.reset();
+        jxusb::setBackend(nullptr);
     }
     return code;
 }

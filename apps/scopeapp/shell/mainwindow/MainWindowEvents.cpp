@@ -8,6 +8,7 @@
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/WheelAccumulator.h"
+#include "apps/scopeapp/shell/support/SupportRoutines.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
@@ -81,16 +82,6 @@ void setPanelsShown(QSplitter *vertical, QSplitter *horizontal, bool shown)
         sizes[1] = size;
         horizontal->setSizes(sizes);
     }
-}
-
-// The Windows language id of a language code, for the platform's user-interface language.
-int WindowsLanguageId(const QString &code)
-{
-    if (code.compare(QLatin1String("zh_tw"), Qt::CaseInsensitive) == 0)
-        return 1028;
-    if (code.compare(QLatin1String("zh_cn"), Qt::CaseInsensitive) == 0)
-        return 2052;
-    return 1033;
 }
 
 } // namespace
@@ -366,5 +357,5 @@ void MainWindow::setLanguage(const QString &code)
     loadTranslation(QStringLiteral("lang/dso_lang_%2.qm").arg(code));
     SetEnvValue(kEnvLanguage, code);
     ui->bnLang->setIcon(QIcon(QStringLiteral(":/Pic/res/%1.png").arg(code)));
-    (void)WindowsLanguageId(code);
+    ApplyWindowsLanguage(code);
 }
