@@ -6,10 +6,13 @@
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
+#include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeNames.h"
+#include "core/remote/JxVISA.h"
+#include "core/remote/JxVISAPrivate.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/usbport/tests/ScopeBench.h"
@@ -203,6 +206,45 @@ TEST_F(MainWindowTest, WithASimulatedScopeItTakesTheHardwareRoad)
     EXPECT_EQ(window->deviceList().first().name, "ZS-HW01");
     EXPECT_FALSE(DialogTitles(dialogs).contains("Demo Mode"));
     EXPECT_EQ(window->form()->tabWidget->count(), 7); // the demo tab is gone
+}
+
+TEST_F(MainWindowTest, AScopeOffUsb3GetsTheCableHintOnce)
+{
+    bench.plug(ScopeBench::scope(500, "ZS-USB2", jxusb::Speed::High));
+    start(true);
+    EXPECT_FALSE(window->demoMode());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().title, "USB connection");
+    EXPECT_EQ(dialogs.shown().first().text, "For the best experience, please use a USB 3.0 cable and port.");
+}
+
+TEST_F(MainWindowTest, ACancelledDeviceChoiceEndsTheStartWithExitCodeOne)
+{
+    bench.plug(ScopeBench::scope(500, "ZS-A"));
+    bench.plug(ScopeBench::scope(500, "ZS-B"));
+    dialogs.rejectNextDialog();
+    start(true);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(window->renderer(), nullptr);
+    EXPECT_EQ(window->acquisitionWorker(), nullptr);
+    const QStringList titles = DialogTitles(dialogs);
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.last(), "Error");
+}
+
+TEST_F(MainWindowTest, RemoteCommandsReachTheInterpreterAndTheAnswerComesBack)
+{
+    start(true);
+    JxVISA visa;
+    visa.setCommandTable(scopeapp::RemoteCommandTree, scopeapp::RemoteCommandTreeRows);
+    QObject::connect(&visa, &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
+    QObject::connect(window.get(), &MainWindow::storeResponse, &visa, &JxVISA::storeResponse);
+    QSignalSpy answers(window.get(), &MainWindow::storeResponse);
+    uint32_t job = 0;
+    EXPECT_EQ(JxVISAPrivate::writeCommand(&job, "*IDN?"), 0);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.first().at(1).toUInt(), 1u);
+    EXPECT_TRUE(answers.first().at(3).toByteArray().contains("Serial No.: Demo 1")) << answers.first().at(3).toByteArray().toStdString();
 }
 
 TEST_F(MainWindowTest, DrawFinishedKeepsRedrawingWhileTheDrawnSettingsDifferThenClears)
