@@ -16,6 +16,7 @@
 #include "libs/scopehw/core/DevInfo.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
@@ -195,6 +196,8 @@ public:
     void setForcedWindowIndex(int index);
     // Drawn passes since start (each completed draw-finished call).
     uint64_t drawnPasses() const { return drawPasses.load(); }
+    // Acquisitions handed to a waveform window since start.
+    uint64_t shownFrames() const { return framesShown; }
 
 signals:
     void sig_AcquisitionFinished();
@@ -330,13 +333,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // One of the four window locks the renderer takes in pairs. The window a lock took stays its
-    // target until the matching unlock, whatever tab became current meanwhile.
+    // One of the four window locks the renderer takes in pairs. The window a thread's lock took
+    // stays that thread's target until the matching unlock, whatever tab became current meanwhile.
     struct PinnedLock
     {
+        struct Pin
+        {
+            WfmSubWnd *window = nullptr;
+            int depth = 0;
+        };
         QMutex guard;
-        WfmSubWnd *window = nullptr;
-        int depth = 0;
+        QHash<Qt::HANDLE, Pin> byThread;
     };
     enum LockKind { kLockWave, kLockDecode, kLockMath, kLockFFT, kLockKinds };
     static bool pinnedLock(LockKind kind, bool lock);
@@ -366,6 +373,8 @@ private:
     std::atomic<WfmSubWnd *> activeWindow{nullptr};
     PinnedLock pinnedLocks[kLockKinds];
     std::atomic<uint64_t> drawPasses{0};
+    std::atomic<int> channelsPerDevice{0};
+    uint64_t framesShown = 0;
 
     DsoAnalysis *analysis = nullptr;
     DsoDisplay *display = nullptr;
