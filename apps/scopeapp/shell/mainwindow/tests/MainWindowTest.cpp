@@ -123,6 +123,12 @@ protected:
     int exitCode = -1;
 };
 
+void Touch(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
 QStringList DialogTitles(const ScriptedModalDialogs &d)
 {
     QStringList titles;
@@ -172,9 +178,7 @@ TEST_F(MainWindowTest, WithoutInstrumentsThePrimaryRunsInDemoModeOnDemoInstrumen
 TEST_F(MainWindowTest, ASecondInstanceWarnsAndRunsInDemoModeLeavingTempAlone)
 {
     const QString marker = dso::TempFolder() + "primary-file";
-    QFile f(marker);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    Touch(marker);
     start(false);
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().first().title, "Warning");
@@ -189,9 +193,7 @@ TEST_F(MainWindowTest, ASecondInstanceWarnsAndRunsInDemoModeLeavingTempAlone)
 TEST_F(MainWindowTest, ThePrimaryEmptiesTemp)
 {
     const QString marker = dso::TempFolder() + "stale-file";
-    QFile f(marker);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    Touch(marker);
     start(true);
     EXPECT_FALSE(QFile::exists(marker));
 }
@@ -371,10 +373,8 @@ TEST_F(MainWindowTest, LastUserSettingsLoadOnlyWithAClearMarker)
     ASSERT_TRUE(QDir().mkpath(m_doc + "/Mirel/ZUV"));
     const QString own = m_doc + "/Mirel/ZUV/Env_ZS-ENV1.MOW";
     const QString shared = m_doc + "/Mirel/ZUV/DsoLastEnv.MOW";
-    for (const QString &p : {own, shared}) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    Touch(own);
+    Touch(shared);
     // A start that ended while loading left 1: defaults, files kept.
     ASSERT_TRUE(SetEnvValue(kEnvLoadLastEnv, 1));
     start(true);
