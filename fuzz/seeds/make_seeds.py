@@ -458,6 +458,24 @@ SDK_INI_SEEDS = {
 }
 
 
+def capture_log_record(stamp, extra, settings, waveform, declared=None):
+    declared = len(waveform) if declared is None else declared
+    head = struct.pack('>qqIIIII12x', 48 + len(extra) + len(settings) + declared, stamp, 1, 0,
+                       len(extra), len(settings), declared)
+    return head + extra + settings + waveform
+
+
+def capture_log_seeds():
+    return {
+        'empty-blocks': capture_log_record(5, b'', b'', b''),
+        'two-records': capture_log_record(1, b'x' * 4, b's' * 16, bytes(range(256)) * 33)
+        + capture_log_record(2, b'', b's' * 8, b'w' * 10),
+        'length-over-limit': capture_log_record(3, b'', b'', b'', declared=(1 << 28) + 1),
+        'length-beyond-input': capture_log_record(4, b'', b'', b'', declared=1 << 28),
+        'short-header': capture_log_record(6, b'', b'', b'')[:30],
+    }
+
+
 def powerseq_seeds():
     return {name: json.dumps(doc).encode() for name, doc in POWERSEQ_SEEDS.items()}
 
@@ -836,6 +854,7 @@ TARGETS = {
     'fuzz_scope_settings': scope_settings_seeds,
     'fuzz_remote_frame': remote_frame_seeds,
     'fuzz_scope_blobs': scope_blob_seeds,
+    'fuzz_capture_log': capture_log_seeds,
     'fuzz_project_file': project_seeds,
     'fuzz_html_settings': html_settings_seeds,
     'fuzz_edid_walk': edid_seeds,

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <atomic>
+
 QString UiLanguageName()
 {
     const QLocale system = QLocale::system();
@@ -14,4 +16,21 @@ QString UiLanguageName()
             return ui.name();
     }
     return system.name();
+}
+
+namespace {
+std::atomic<unsigned short> g_threadUiLanguage{1033};
+} // namespace
+
+unsigned short SetThreadUILanguage(unsigned short langId)
+{
+    if (langId != 1028 && langId != 2052 && langId != 1033)
+        return 0;
+    g_threadUiLanguage = langId;
+    return langId;
+}
+
+unsigned short ThreadUILanguage()
+{
+    return g_threadUiLanguage;
 }

@@ -10,6 +10,11 @@ QString JxApplication::instanceKeyOf()
            + QLatin1Char('_') + QCoreApplication::applicationVersion();
 }
 
+const char *JxApplication::ownershipKey()
+{
+    return JxApplicationPrivate::ownershipKey();
+}
+
 JxApplication::JxApplication(int &argc, char **argv)
     : SingleApplication(argc, argv, instanceKeyOf(), false), d(new JxApplicationPrivate(this))
 {

@@ -18,6 +18,9 @@ public:
     JxApplication(int &argc, char **argv);
     ~JxApplication() override;
 
+    // "Mirel_ZD5T": the marker segment's key and the local remote-control server's name.
+    static const char *ownershipKey();
+
     // The key of the instance lock for the names set now.
     static QString instanceKeyOf();
 

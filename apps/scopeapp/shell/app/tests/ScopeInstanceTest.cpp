@@ -29,6 +29,25 @@ int segmentAttachments(const QString &nativeKey)
     return int(ds.shm_nattch);
 }
 
+// The same segment as `ipcs -m` lists it (key in hex, size 1 byte), as an outside reader sees it.
+bool ipcsListsSegment(const QString &nativeKey)
+{
+    const key_t key = ::ftok(nativeKey.toUtf8().constData(), 'Q');
+    if (key == -1)
+        return false;
+    QProcess ipcs;
+    ipcs.start(QStringLiteral("ipcs"), {QStringLiteral("-m")});
+    if (!ipcs.waitForFinished(10000))
+        return false;
+    const QString wanted = QStringLiteral("0x%1").arg(quint32(key), 8, 16, QLatin1Char('0'));
+    for (const QString &line : QString::fromUtf8(ipcs.readAllStandardOutput()).split('\n')) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0] == wanted && fields[4] == QLatin1String("1"))
+            return true;
+    }
+    return false;
+}
+
 struct Answer
 {
     QStringList lines;
@@ -101,6 +120,7 @@ TEST_F(ScopeInstanceTest, AKilledPrimaryLeavesAStaleMarkerThatTheNextPrimaryRepl
     ASSERT_EQ(a.lines, kPrimary);
     ASSERT_TRUE(a.native.startsWith(m_temp.path())) << a.native.toStdString();
     EXPECT_EQ(segmentAttachments(a.native), 1);
+    EXPECT_TRUE(ipcsListsSegment(a.native));
 
     EXPECT_EQ(runOnce().lines, kSecondary);
     EXPECT_EQ(segmentAttachments(a.native), 1); // the secondary attached nothing
@@ -117,6 +137,7 @@ TEST_F(ScopeInstanceTest, AKilledPrimaryLeavesAStaleMarkerThatTheNextPrimaryRepl
     ASSERT_TRUE(third.waitForFinished(30000));
     EXPECT_EQ(third.exitCode(), 0);
     EXPECT_EQ(segmentAttachments(a.native), -1); // a normal exit removes it
+    EXPECT_FALSE(ipcsListsSegment(a.native));
 }
 
 TEST_F(ScopeInstanceTest, AfterANormalExitTheNextCopyIsPrimaryAndNoMarkerStays)
