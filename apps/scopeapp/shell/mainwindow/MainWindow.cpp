@@ -10,7 +10,6 @@
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
 #include "apps/scopeapp/shell/app/JxApplication.h"
-#include "apps/scopeapp/shell/app/JxApplicationPrivate.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
@@ -207,7 +206,7 @@ void MainWindow::startRemoteServer(const StartupOptions &options)
     if (!visa)
         return;
     visa->setCommandTable(scopeapp::RemoteCommandTree, scopeapp::RemoteCommandTreeRows);
-    const QString localName = QString::fromLatin1(JxApplicationPrivate::ownershipKey());
+    const QString localName = QString::fromLatin1(JxApplication::ownershipKey());
     if (options.primaryInstance) {
         if (options.hostType.compare(QLatin1String("grpc"), Qt::CaseInsensitive) == 0) {
             if (visa->startRPCServer(options.port))
