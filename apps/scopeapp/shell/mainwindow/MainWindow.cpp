@@ -422,6 +422,12 @@ MainWindow::~MainWindow()
     g_pMainWindow.compare_exchange_strong(self, nullptr);
     teardownStep("g_pMainWindow");
 
+    // A draw pass that read the window pointer before it was cleared may still be inside a
+    // callback that reads the acquisition worker: end the draw loop before the worker goes.
+    if (display) {
+        DisplayEntry<DsoOrdinal::StopDrawThread>(DsoOrdinal::kStopDrawThread)(display, true);
+        teardownStep("draw loop");
+    }
     if (acquisition) {
         delete acquisition;
         acquisition = nullptr;

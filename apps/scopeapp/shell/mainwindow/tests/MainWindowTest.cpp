@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, TheDestructorWithoutACloseStopsWorkerAndRendererBeforeThe
         }
     };
     window.reset();
-    EXPECT_EQ(steps, QStringList({"g_pMainWindow", "acquisition", "display", "hwCtrl", "analysis", "windows", "remote",
+    EXPECT_EQ(steps, QStringList({"g_pMainWindow", "draw loop", "acquisition", "display", "hwCtrl", "analysis", "windows", "remote",
                                   "measurement"}));
 }
 
@@ -389,6 +389,36 @@ TEST_F(MainWindowTest, LastUserSettingsLoadOnlyWithAClearMarker)
     EXPECT_FALSE(QFile::exists(shared));
     EXPECT_TRUE(QFile::exists(own));
     EXPECT_EQ(window->ctrlParam().iRunState, -1);
+}
+
+TEST_F(MainWindowTest, LoadedSettingsComeBackRunningWithoutRollModeAndValidationAsDefaults)
+{
+    bench.plug(ScopeBench::scope(500, "ZS-ENV2"));
+    ASSERT_TRUE(QDir().mkpath(m_doc + "/Mirel/ZUV"));
+    Touch(m_doc + "/Mirel/ZUV/Env_ZS-ENV2.MOW");
+    struct Case
+    {
+        uint32_t modeFlags;
+        bool expectDefaults;
+    };
+    for (const Case &c : {Case{ModeFlag::kRoll | ModeFlag::kStream, false}, Case{ModeFlag::kValidation, true}}) {
+        mainWindowHooks().loadEnvironmentFile = [&c](MainWindow &w, const QString &) {
+            CtrlPanelParam p = w.ctrlParam();
+            p.uModeFlags |= c.modeFlags;
+            p.iRunState = 0;
+            p.dbPosition[0] = 3.5;
+            w.setCtrlParam(p);
+            return true;
+        };
+        start(true);
+        const CtrlPanelParam p = window->ctrlParam();
+        EXPECT_FALSE(p.IsRollMode()) << c.modeFlags;
+        EXPECT_FALSE(p.IsStreamMode()) << c.modeFlags;
+        EXPECT_FALSE(p.IsValidationMode()) << c.modeFlags;
+        EXPECT_EQ(p.iRunState, -1) << c.modeFlags;
+        EXPECT_EQ(p.dbPosition[0] == 3.5, !c.expectDefaults) << c.modeFlags;
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, CommandLineFilesArePostedForTheEventLoop)
