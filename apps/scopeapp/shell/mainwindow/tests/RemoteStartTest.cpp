@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <clocale>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -94,6 +97,12 @@ int main(int argc, char **argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The local server's socket lies in the temporary folder: one of this program's own, so that
+    // the program's fixed server name meets no other listener.
+    char tmp[] = "/tmp/mw-remote-XXXXXX";
+    if (!::mkdtemp(tmp))
+        return 1;
+    setenv("TMPDIR", tmp, 1);
     ::testing::InitGoogleTest(&argc, argv);
     // A name of this program's own, so that its instance lock meets no running program.
     QCoreApplication::setOrganizationName(QStringLiteral("mirel-test"));
@@ -101,5 +110,7 @@ int main(int argc, char **argv)
     JxApplication app(argc, argv);
     ignoreOffscreenScreenLeaks();
     std::setlocale(LC_NUMERIC, "C");
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    QDir(QString::fromLocal8Bit(tmp)).removeRecursively();
+    return result;
 }
