@@ -9,6 +9,7 @@
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeNames.h"
 #include "core/remote/JxVISA.h"
@@ -22,7 +23,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QThreadPool>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +40,9 @@ class MainWindowTestAccess
 {
 public:
     static QStringList pendingFiles(const MainWindow &w) { return w.pendingOpenFiles; }
+    static const QTimer &repaintTimer(const MainWindow &w) { return w.repaintTimer; }
+    static const QTimer &watchdogTimer(const MainWindow &w) { return w.watchdogTimer; }
+    static const QTimer &autoSaveTimer(const MainWindow &w) { return w.autoSaveTimer; }
 };
 
 namespace {
@@ -173,6 +182,47 @@ TEST_F(MainWindowTest, WithoutInstrumentsThePrimaryRunsInDemoModeOnDemoInstrumen
     EXPECT_EQ(tabs->count(), 8);
     EXPECT_EQ(window->waveformWindows().size(), 1);
     EXPECT_TRUE(window->acquisitionWorker()->isRunning());
+}
+
+TEST_F(MainWindowTest, TheSplashFollowsTheStartUpSteps)
+{
+    bench.plug(ScopeBench::scope(500, "ZS-SPL1"));
+    ASSERT_TRUE(QDir().mkpath(m_doc + "/Mirel/ZUV"));
+    Touch(m_doc + "/Mirel/ZUV/Env_ZS-SPL1.MOW");
+    JxSplashScreen splash(QPixmap(32, 32));
+    QStringList messages;
+    // Each step's text as shown, before the dots start moving on it.
+    QObject::connect(&splash, &QSplashScreen::messageChanged, [&messages, &splash](const QString &m) {
+        if (splash.dots() == 0)
+            messages << m;
+    });
+    options.primaryInstance = true;
+    window = std::make_unique<MainWindow>(&splash, &options);
+    EXPECT_EQ(messages.join('|').toStdString(),
+              "Preparing Environment|Loading Environment Settings|Detecting H/W Connection|Initializing H/W|"
+              "Initializing Environment Components|Loading Last User Settings....");
+}
+
+TEST_F(MainWindowTest, AfterStartUpTheTimersRunAndTheHiddenControlsAreHidden)
+{
+    start(true);
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 16);
+    EXPECT_TRUE(MainWindowTestAccess::repaintTimer(*window).isActive());
+    EXPECT_EQ(MainWindowTestAccess::repaintTimer(*window).interval(), 33);
+    EXPECT_TRUE(MainWindowTestAccess::watchdogTimer(*window).isActive());
+    EXPECT_EQ(MainWindowTestAccess::watchdogTimer(*window).interval(), 1000);
+    EXPECT_FALSE(MainWindowTestAccess::autoSaveTimer(*window).isActive());
+    window->show();
+    const Ui_MainWindow *ui = window->form();
+    for (const QWidget *w : {static_cast<QWidget *>(ui->gbRGB), static_cast<QWidget *>(ui->lbDebugInfo),
+                             static_cast<QWidget *>(ui->bnOnlineUpdate), static_cast<QWidget *>(ui->lbClockSource),
+                             static_cast<QWidget *>(ui->lbLogger), static_cast<QWidget *>(ui->lbTrigLaunch),
+                             static_cast<QWidget *>(ui->lbPassFail), static_cast<QWidget *>(ui->bnSelfTest),
+                             static_cast<QWidget *>(ui->btnSaveHtml_Detail)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    // The capability read decides the decode and validation buttons.
+    EXPECT_EQ(ui->bnDecode->isEnabled(), window->hasDecodeCapability());
+    EXPECT_EQ(ui->btnEV->isEnabled(), window->hasEvCapability());
 }
 
 TEST_F(MainWindowTest, ASecondInstanceWarnsAndRunsInDemoModeLeavingTempAlone)
