@@ -34,6 +34,7 @@
 #include <QThreadPool>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
@@ -143,7 +144,7 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
         failStartup(QStringLiteral("!"));
         return;
     }
-    channelsPerDevice = hardwareChannelCount();
+    channelsPerDevice = hardwareChannelCount() / std::max(1, int(devices.size()));
 
     // 10. Calibration state.
     checkCalibrationState();

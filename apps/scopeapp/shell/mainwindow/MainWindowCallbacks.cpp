@@ -294,12 +294,10 @@ void MainWindow::setMeasSettings(const MEAS_SETTINGS &settings)
     WfmSubWnd *sub = workerWindow();
     if (!sub)
         return;
-    {
-        QMutexLocker guard(&measSettingsLock);
-        CtrlPanelParam p = sub->ctrlParam();
-        p.MeasSettings() = settings;
-        sub->setCtrlParam(p, sub->workMode());
-    }
+    QMutexLocker guard(&measSettingsLock);
+    CtrlPanelParam p = sub->ctrlParam();
+    p.MeasSettings() = settings;
+    sub->setCtrlParam(p, sub->workMode());
     lastMeasSettings = settings;
 }
 
