@@ -196,7 +196,10 @@ bool WfmSubWnd::hasWaveData() const
 
 QList<dso::LaDecodeHandler *> WfmSubWnd::decodeHandlers() const { return CopyUnder(m_decodeLock, m_decoders); }
 
-void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers) { StoreUnder(m_decodeLock, m_decoders, handlers); }
+void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers)
+{
+    StoreUnder(m_decodeLock, m_decoders, handlers);
+}
 
 QList<WAVE_CAL_DATA> WfmSubWnd::mathResults() const { return CopyUnder(m_mathLock, m_math); }
 
@@ -208,7 +211,12 @@ void WfmSubWnd::setFFTResults(const QList<WAVE_CAL_DATA> &results) { StoreUnder(
 
 QList<REF_CH_INFO> WfmSubWnd::refChannels() const { return CopyUnder(m_dataLock, m_refs); }
 
-void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs) { StoreUnder(m_dataLock, m_refs, refs); }
+void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs)
+{
+    StoreUnder(m_dataLock, m_refs, refs);
+    QMutexLocker guard(&m_stateMutex);
+    m_paintRefs = refs;
+}
 
 QByteArray WfmSubWnd::measResult() const
 {
@@ -339,9 +347,14 @@ bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Paint: {
         QPainter painter(m_canvas);
         if (m_display) {
+            QList<REF_CH_INFO> refs;
+            {
+                QMutexLocker guard(&m_stateMutex);
+                refs = m_paintRefs;
+            }
             // The renderer asks its host for the settings: the active window's, through the
             // main window's callbacks.
-            m_display->Paint(m_canvas->rect(), &painter, refChannels(), nullptr);
+            m_display->Paint(m_canvas->rect(), &painter, refs, nullptr);
         } else {
             painter.fillRect(m_canvas->rect(), Qt::black);
         }

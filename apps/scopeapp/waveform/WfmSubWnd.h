@@ -9,7 +9,8 @@
 // acquisition-finished slot. Everything else may be called from any thread: the renderer's draw
 // thread takes lockData and the three result locks, reads the copies and paintSetting; the
 // analysis workers store results and read settings. Those operations touch no widget: the
-// drawing widget's size is kept in a member the GUI thread updates on resize.
+// drawing widget's size is kept in a member the GUI thread updates on resize. The owner stops
+// every thread that reads a window (draw loop, workers) before it deletes the window.
 #pragma once
 
 #include "apps/scopeapp/waveform/WfmLock.h"
@@ -150,6 +151,7 @@ private:
     EnvSource m_env;
     EV_SETTINGS m_evSettings;
     QList<PowerSeqItem> m_powerSeq;
+    QList<REF_CH_INFO> m_paintRefs;  // m_refs as last stored: a repaint never waits for a draw pass
 
     mutable WfmLock m_dataLock;      // m_wave, m_refs
     WAVE_DATA m_wave;

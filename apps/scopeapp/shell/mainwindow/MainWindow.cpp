@@ -10,7 +10,6 @@
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
 #include "apps/scopeapp/shell/app/JxApplication.h"
-#include "apps/scopeapp/shell/app/JxApplicationPrivate.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
@@ -35,6 +34,7 @@
 #include <QThreadPool>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
@@ -144,7 +144,7 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
         failStartup(QStringLiteral("!"));
         return;
     }
-    channelsPerDevice = hardwareChannelCount();
+    channelsPerDevice = hardwareChannelCount() / std::max(1, int(devices.size()));
 
     // 10. Calibration state.
     checkCalibrationState();
@@ -207,7 +207,7 @@ void MainWindow::startRemoteServer(const StartupOptions &options)
     if (!visa)
         return;
     visa->setCommandTable(scopeapp::RemoteCommandTree, scopeapp::RemoteCommandTreeRows);
-    const QString localName = QString::fromLatin1(JxApplicationPrivate::ownershipKey());
+    const QString localName = QString::fromLatin1(JxApplication::ownershipKey());
     if (options.primaryInstance) {
         if (options.hostType.compare(QLatin1String("grpc"), Qt::CaseInsensitive) == 0) {
             if (visa->startRPCServer(options.port))
@@ -423,6 +423,12 @@ MainWindow::~MainWindow()
     g_pMainWindow.compare_exchange_strong(self, nullptr);
     teardownStep("g_pMainWindow");
 
+    // A draw pass that read the window pointer before it was cleared may still be inside a
+    // callback that reads the acquisition worker: end the draw loop before the worker goes.
+    if (display) {
+        DisplayEntry<DsoOrdinal::StopDrawThread>(DsoOrdinal::kStopDrawThread)(display, true);
+        teardownStep("draw loop");
+    }
     if (acquisition) {
         delete acquisition;
         acquisition = nullptr;

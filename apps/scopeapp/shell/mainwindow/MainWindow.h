@@ -350,6 +350,11 @@ private:
     // The window the library threads see: written by the GUI thread whenever the current tab,
     // the forced index or the window list changes.
     WfmSubWnd *workerWindow() const { return activeWindow.load(); }
+public:
+    // The same for the callbacks' helpers.
+    WfmSubWnd *activeWindowForWorkers() const { return workerWindow(); }
+
+private:
     void publishActiveWindow();
 
     void showStatus(const QString &text);

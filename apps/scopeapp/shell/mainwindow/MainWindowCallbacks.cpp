@@ -17,6 +17,14 @@ namespace {
 
 MainWindow *Window() { return g_pMainWindow.load(); }
 
+// What `read` gives of the active waveform window; R's empty value without one.
+template <typename R, typename F> R FromActiveWindow(F read)
+{
+    MainWindow *w = Window();
+    WfmSubWnd *sub = w ? w->activeWindowForWorkers() : nullptr;
+    return sub ? R(read(*sub)) : R();
+}
+
 CtrlPanelParam *DrawnSettings(DsoDisplay *display)
 {
     return reinterpret_cast<DsoOrdinal::GetCtrlParam>(DsoDisplayOrdinal(DsoOrdinal::kGetCtrlParam))(display);
@@ -103,30 +111,22 @@ WAVE_DATA MainWindow::waveDataCallback()
 
 QList<REF_CH_INFO> MainWindow::refChannelsCallback()
 {
-    MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->workerWindow() : nullptr;
-    return sub ? sub->refChannels() : QList<REF_CH_INFO>();
+    return FromActiveWindow<QList<REF_CH_INFO>>([](WfmSubWnd &sub) { return sub.refChannels(); });
 }
 
 QList<dso::LaDecodeHandler *> MainWindow::decodeHandlersCallback()
 {
-    MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->workerWindow() : nullptr;
-    return sub ? sub->decodeHandlers() : QList<dso::LaDecodeHandler *>();
+    return FromActiveWindow<QList<dso::LaDecodeHandler *>>([](WfmSubWnd &sub) { return sub.decodeHandlers(); });
 }
 
 QList<WAVE_CAL_DATA> MainWindow::mathResultsCallback()
 {
-    MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->workerWindow() : nullptr;
-    return sub ? sub->mathResults() : QList<WAVE_CAL_DATA>();
+    return FromActiveWindow<QList<WAVE_CAL_DATA>>([](WfmSubWnd &sub) { return sub.mathResults(); });
 }
 
 QList<WAVE_CAL_DATA> MainWindow::fftResultsCallback()
 {
-    MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->workerWindow() : nullptr;
-    return sub ? sub->fftResults() : QList<WAVE_CAL_DATA>();
+    return FromActiveWindow<QList<WAVE_CAL_DATA>>([](WfmSubWnd &sub) { return sub.fftResults(); });
 }
 
 PAINT_SETTING MainWindow::paintSettingCallback()
@@ -137,16 +137,12 @@ PAINT_SETTING MainWindow::paintSettingCallback()
 
 EV_SETTINGS MainWindow::evSettingsCallback()
 {
-    MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->workerWindow() : nullptr;
-    return sub ? sub->evSettings() : EV_SETTINGS();
+    return FromActiveWindow<EV_SETTINGS>([](WfmSubWnd &sub) { return sub.evSettings(); });
 }
 
 QList<PowerSeqItem> MainWindow::powerSeqSettingsCallback()
 {
-    MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->workerWindow() : nullptr;
-    return sub ? sub->powerSeqSettings() : QList<PowerSeqItem>();
+    return FromActiveWindow<QList<PowerSeqItem>>([](WfmSubWnd &sub) { return sub.powerSeqSettings(); });
 }
 
 CtrlPanelParam MainWindow::ctrlParamCallback()
@@ -298,12 +294,10 @@ void MainWindow::setMeasSettings(const MEAS_SETTINGS &settings)
     WfmSubWnd *sub = workerWindow();
     if (!sub)
         return;
-    {
-        QMutexLocker guard(&measSettingsLock);
-        CtrlPanelParam p = sub->ctrlParam();
-        p.MeasSettings() = settings;
-        sub->setCtrlParam(p, sub->workMode());
-    }
+    QMutexLocker guard(&measSettingsLock);
+    CtrlPanelParam p = sub->ctrlParam();
+    p.MeasSettings() = settings;
+    sub->setCtrlParam(p, sub->workMode());
     lastMeasSettings = settings;
 }
 

@@ -7,6 +7,7 @@
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/support/SupportRoutines.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopePaths.h"
 #include "core/seams/ModalDialogs.h"
@@ -429,9 +430,6 @@ void MainWindow::requestJSONFile(uint uiJobId, int iConfigType, qint64 i64Count)
 
 bool MainWindow::loadTranslation(const QString &file)
 {
-    QCoreApplication::removeTranslator(&translator);
-    if (!translator.load(file) && !translator.load(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file))
-        return false;
-    QCoreApplication::installTranslator(&translator);
-    return true;
+    LoadTranslation(translator, file);
+    return !translator.isEmpty();
 }

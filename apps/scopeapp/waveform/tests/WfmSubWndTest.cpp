@@ -65,6 +65,7 @@ CtrlPanelParam DemoSettings()
     s.dbPosition[1] = -2.0;
     s.listDemoSignal[0] = DemoSignal{1, 0, 1000000, 800000, 0};
     s.listDemoSignal[1] = DemoSignal{1, 1, 250000, 1500000, 200000};
+    s.i64TimeDiv = 1000000;   // 1 µs: a few periods of each signal on the screen
     return s;
 }
 
@@ -266,21 +267,30 @@ TEST(WfmSubWndPaintSetting, RectanglesAreTheRenderersLayoutForTheWidgetSize)
     }
 }
 
-TEST(WfmSubWndDrawing, ADemoAcquisitionIsPaintedGrabbedAndHitByTheMouse)
+// A shown window on a demo acquisition, its renderer's host bound to it.
+class WfmSubWndDrawing : public ::testing::Test
 {
-    const CtrlPanelParam s = DemoSettings();
-    WAVE_DATA frame;
-    ASSERT_TRUE(DemoAcquisition(s, &frame));
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(DemoAcquisition(DemoSettings(), &frame));
+        BindHost(display, &wnd);
+        wnd.setCtrlParam(DemoSettings(), WfmSubWnd::kScopeMode);
+        wnd.resize(900, 600);
+        wnd.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    }
+    void TearDown() override { g_window = nullptr; }
 
+    WAVE_DATA frame;
     DsoDisplay display;
-    WfmSubWnd wnd(&display);
-    BindHost(display, &wnd);
+    WfmSubWnd wnd{&display};
+};
+
+TEST_F(WfmSubWndDrawing, ADemoAcquisitionIsPaintedGrabbedAndHitByTheMouse)
+{
     wnd.setDemo(true);
-    wnd.setCtrlParam(s, WfmSubWnd::kScopeMode);
     wnd.setWaveData(frame);
-    wnd.resize(900, 600);
-    wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
     display.UpdateThDraw();   // one draw pass through the host callbacks
     ASSERT_TRUE(display.IsDrawnOnce());
 
@@ -312,7 +322,54 @@ TEST(WfmSubWndDrawing, ADemoAcquisitionIsPaintedGrabbedAndHitByTheMouse)
     const QRect picturePlot = wnd.paintSetting(QSize(640, 480), true).Rect(0, CtrlRect::kPlot);
     for (int ch = 0; ch < 2; ++ch)
         EXPECT_GT(CountColour(picture, picturePlot, dso::ChannelColor(ch).rgb()), 50) << ch;
-    g_window = nullptr;
+}
+
+TEST_F(WfmSubWndDrawing, TheRenderersOwnDrawLoopReadsTheWindowWhileTheGuiStoresAcquisitions)
+{
+    auto start = reinterpret_cast<DsoOrdinal::StartDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kStartDrawThread));
+    auto stop = reinterpret_cast<DsoOrdinal::StopDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kStopDrawThread));
+    start(&display);
+    // The GUI thread keeps storing and painting while the loop locks and reads on its thread.
+    for (int i = 0; i < 20; ++i) {
+        wnd.setWaveData(frame);
+        wnd.drawingWidget()->repaint();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return display.IsDrawnOnce(); }));
+    stop(&display, true);
+    EXPECT_EQ(wnd.lockWaiters(), 0);
+    // Every lock is free again: this thread takes and gives each.
+    EXPECT_TRUE(wnd.lockData(true) && wnd.lockData(false));
+    EXPECT_TRUE(wnd.lockDecodeList(true) && wnd.lockDecodeList(false));
+    EXPECT_TRUE(wnd.lockMathList(true) && wnd.lockMathList(false));
+    EXPECT_TRUE(wnd.lockFFTList(true) && wnd.lockFFTList(false));
+    const QImage screen = wnd.grab().toImage();
+    const QRect plot = wnd.paintSetting().Rect(0, CtrlRect::kPlot);
+    EXPECT_GT(CountColour(screen, plot, dso::ChannelColor(0).rgb()), 100);
+}
+
+TEST_F(WfmSubWndDrawing, ARepaintDoesNotWaitForAPassHoldingTheDataLock)
+{
+    REF_CH_INFO ref;
+    ref.label = QStringLiteral("R1");
+    wnd.setRefChannels({ref});
+    std::promise<void> release;
+    std::atomic<bool> held{false};
+    std::atomic<bool> released{false};
+    auto pass = std::async(std::launch::async, [&] {
+        wnd.lockData(true);
+        held = true;
+        // Bounded: a repaint that waited for the lock would end here, and fail below.
+        release.get_future().wait_for(std::chrono::seconds(10));
+        released = true;
+        wnd.lockData(false);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return held.load(); }));
+    wnd.drawingWidget()->repaint();
+    EXPECT_FALSE(released.load());
+    release.set_value();
+    ASSERT_EQ(pass.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(wnd.refChannels().size(), 1);
+    EXPECT_EQ(wnd.refChannels()[0].label, QStringLiteral("R1"));
 }
 
 TEST(WfmSubWndPanels, TheMeasurementPanelShowsHidesAndToggles)

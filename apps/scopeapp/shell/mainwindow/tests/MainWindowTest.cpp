@@ -9,6 +9,7 @@
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeNames.h"
 #include "core/remote/JxVISA.h"
@@ -22,7 +23,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QThreadPool>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +40,9 @@ class MainWindowTestAccess
 {
 public:
     static QStringList pendingFiles(const MainWindow &w) { return w.pendingOpenFiles; }
+    static const QTimer &repaintTimer(const MainWindow &w) { return w.repaintTimer; }
+    static const QTimer &watchdogTimer(const MainWindow &w) { return w.watchdogTimer; }
+    static const QTimer &autoSaveTimer(const MainWindow &w) { return w.autoSaveTimer; }
 };
 
 namespace {
@@ -123,6 +132,12 @@ protected:
     int exitCode = -1;
 };
 
+void Touch(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
 QStringList DialogTitles(const ScriptedModalDialogs &d)
 {
     QStringList titles;
@@ -169,12 +184,51 @@ TEST_F(MainWindowTest, WithoutInstrumentsThePrimaryRunsInDemoModeOnDemoInstrumen
     EXPECT_TRUE(window->acquisitionWorker()->isRunning());
 }
 
+TEST_F(MainWindowTest, TheSplashFollowsTheStartUpSteps)
+{
+    bench.plug(ScopeBench::scope(500, "ZS-SPL1"));
+    ASSERT_TRUE(QDir().mkpath(m_doc + "/Mirel/ZUV"));
+    Touch(m_doc + "/Mirel/ZUV/Env_ZS-SPL1.MOW");
+    JxSplashScreen splash(QPixmap(32, 32));
+    QStringList messages;
+    // Each step's text as shown, before the dots start moving on it.
+    QObject::connect(&splash, &QSplashScreen::messageChanged, [&messages, &splash](const QString &m) {
+        if (splash.dots() == 0)
+            messages << m;
+    });
+    options.primaryInstance = true;
+    window = std::make_unique<MainWindow>(&splash, &options);
+    EXPECT_EQ(messages.join('|').toStdString(),
+              "Preparing Environment|Loading Environment Settings|Detecting H/W Connection|Initializing H/W|"
+              "Initializing Environment Components|Loading Last User Settings....");
+}
+
+TEST_F(MainWindowTest, AfterStartUpTheTimersRunAndTheHiddenControlsAreHidden)
+{
+    start(true);
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 16);
+    EXPECT_TRUE(MainWindowTestAccess::repaintTimer(*window).isActive());
+    EXPECT_EQ(MainWindowTestAccess::repaintTimer(*window).interval(), 33);
+    EXPECT_TRUE(MainWindowTestAccess::watchdogTimer(*window).isActive());
+    EXPECT_EQ(MainWindowTestAccess::watchdogTimer(*window).interval(), 1000);
+    EXPECT_FALSE(MainWindowTestAccess::autoSaveTimer(*window).isActive());
+    window->show();
+    const Ui_MainWindow *ui = window->form();
+    for (const QWidget *w : {static_cast<QWidget *>(ui->gbRGB), static_cast<QWidget *>(ui->lbDebugInfo),
+                             static_cast<QWidget *>(ui->bnOnlineUpdate), static_cast<QWidget *>(ui->lbClockSource),
+                             static_cast<QWidget *>(ui->lbLogger), static_cast<QWidget *>(ui->lbTrigLaunch),
+                             static_cast<QWidget *>(ui->lbPassFail), static_cast<QWidget *>(ui->bnSelfTest),
+                             static_cast<QWidget *>(ui->btnSaveHtml_Detail)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    // The capability read decides the decode and validation buttons.
+    EXPECT_EQ(ui->bnDecode->isEnabled(), window->hasDecodeCapability());
+    EXPECT_EQ(ui->btnEV->isEnabled(), window->hasEvCapability());
+}
+
 TEST_F(MainWindowTest, ASecondInstanceWarnsAndRunsInDemoModeLeavingTempAlone)
 {
     const QString marker = dso::TempFolder() + "primary-file";
-    QFile f(marker);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    Touch(marker);
     start(false);
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().first().title, "Warning");
@@ -189,9 +243,7 @@ TEST_F(MainWindowTest, ASecondInstanceWarnsAndRunsInDemoModeLeavingTempAlone)
 TEST_F(MainWindowTest, ThePrimaryEmptiesTemp)
 {
     const QString marker = dso::TempFolder() + "stale-file";
-    QFile f(marker);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    Touch(marker);
     start(true);
     EXPECT_FALSE(QFile::exists(marker));
 }
@@ -331,7 +383,7 @@ TEST_F(MainWindowTest, TheDestructorWithoutACloseStopsWorkerAndRendererBeforeThe
         }
     };
     window.reset();
-    EXPECT_EQ(steps, QStringList({"g_pMainWindow", "acquisition", "display", "hwCtrl", "analysis", "windows", "remote",
+    EXPECT_EQ(steps, QStringList({"g_pMainWindow", "draw loop", "acquisition", "display", "hwCtrl", "analysis", "windows", "remote",
                                   "measurement"}));
 }
 
@@ -371,10 +423,8 @@ TEST_F(MainWindowTest, LastUserSettingsLoadOnlyWithAClearMarker)
     ASSERT_TRUE(QDir().mkpath(m_doc + "/Mirel/ZUV"));
     const QString own = m_doc + "/Mirel/ZUV/Env_ZS-ENV1.MOW";
     const QString shared = m_doc + "/Mirel/ZUV/DsoLastEnv.MOW";
-    for (const QString &p : {own, shared}) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    Touch(own);
+    Touch(shared);
     // A start that ended while loading left 1: defaults, files kept.
     ASSERT_TRUE(SetEnvValue(kEnvLoadLastEnv, 1));
     start(true);
@@ -389,6 +439,36 @@ TEST_F(MainWindowTest, LastUserSettingsLoadOnlyWithAClearMarker)
     EXPECT_FALSE(QFile::exists(shared));
     EXPECT_TRUE(QFile::exists(own));
     EXPECT_EQ(window->ctrlParam().iRunState, -1);
+}
+
+TEST_F(MainWindowTest, LoadedSettingsComeBackRunningWithoutRollModeAndValidationAsDefaults)
+{
+    bench.plug(ScopeBench::scope(500, "ZS-ENV2"));
+    ASSERT_TRUE(QDir().mkpath(m_doc + "/Mirel/ZUV"));
+    Touch(m_doc + "/Mirel/ZUV/Env_ZS-ENV2.MOW");
+    struct Case
+    {
+        uint32_t modeFlags;
+        bool expectDefaults;
+    };
+    for (const Case &c : {Case{ModeFlag::kRoll | ModeFlag::kStream, false}, Case{ModeFlag::kValidation, true}}) {
+        mainWindowHooks().loadEnvironmentFile = [&c](MainWindow &w, const QString &) {
+            CtrlPanelParam p = w.ctrlParam();
+            p.uModeFlags |= c.modeFlags;
+            p.iRunState = 0;
+            p.dbPosition[0] = 3.5;
+            w.setCtrlParam(p);
+            return true;
+        };
+        start(true);
+        const CtrlPanelParam p = window->ctrlParam();
+        EXPECT_FALSE(p.IsRollMode()) << c.modeFlags;
+        EXPECT_FALSE(p.IsStreamMode()) << c.modeFlags;
+        EXPECT_FALSE(p.IsValidationMode()) << c.modeFlags;
+        EXPECT_EQ(p.iRunState, -1) << c.modeFlags;
+        EXPECT_EQ(p.dbPosition[0] == 3.5, !c.expectDefaults) << c.modeFlags;
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, CommandLineFilesArePostedForTheEventLoop)
