@@ -303,16 +303,30 @@ def case_remote_shutdown(sandbox):
     client.close()
 
 
-def case_grpc_host(sandbox):
-    # The RPC library is absent: the grpc host falls back to the local server, nothing on TCP.
-    program = sandbox.start('program', '--host', 'GRPC', '--port', '5025')
-    client = connect(sandbox, program)
-    listening = listening_sockets(program.pid)
-    assert [entry for entry in listening if entry.startswith('tcp')] == [], listening
-    assert shutdown(client, program) == 0
+# Host and port options as typed: the primary serves on the local socket in every case (the RPC
+# library is absent, so grpc falls back to it) and listens on no TCP port; a port that is not a
+# 16-bit decimal number is taken as 0 without a parse error.
+HOST_PORT_CASES = {
+    'grpc_host': ['--host', 'GRPC', '--port', '5025'],
+    'port_not_a_number': ['--port', 'abc'],
+    'port_above_range': ['--host', 'tcp', '--port', '70000'],
+}
+
+
+def host_port_case(arguments):
+    def run(sandbox):
+        program = sandbox.start('program', *arguments)
+        client = connect(sandbox, program)
+        result, _, _ = client.ask('*IDN?')
+        assert result == 1, result
+        listening = listening_sockets(program.pid)
+        assert [entry for entry in listening if entry.startswith('tcp')] == [], listening
+        assert shutdown(client, program) == 0
+    return run
 
 
 CASES = {name[len('case_'):]: fn for name, fn in globals().items() if name.startswith('case_')}
+CASES.update({name: host_port_case(arguments) for name, arguments in HOST_PORT_CASES.items()})
 
 
 def main():
