@@ -132,6 +132,20 @@ protected:
         ASSERT_EQ(window->ctrlParam().GetTrigParam()->GetTypeId(), type);
     }
 
+    // Sends a close with the exit prompt answered; true when the close was accepted. The pause
+    // for the devices passes at once.
+    bool closeAnswering(const char *button)
+    {
+        if (!clock) {
+            clock = std::make_unique<ScriptedClock>();
+            clock->setAutoAdvance(true);
+        }
+        dialogs.clickNext(QLatin1String(button));
+        QCloseEvent event;
+        QCoreApplication::sendEvent(window.get(), &event);
+        return event.isAccepted();
+    }
+
     void key(int code, Qt::KeyboardModifiers modifiers)
     {
         QTest::keyClick(window.get(), Qt::Key(code), modifiers);
@@ -332,10 +346,7 @@ TEST_F(EventHandlingTest, LanguageSwitchTranslatesKeepsTheCodeAndDropsAMissingTr
 TEST_F(EventHandlingTest, ADeclinedExitKeepsEverythingRunning)
 {
     start();
-    dialogs.clickNext("Cancel");
-    QCloseEvent event;
-    QCoreApplication::sendEvent(window.get(), &event);
-    EXPECT_FALSE(event.isAccepted());
+    EXPECT_FALSE(closeAnswering("Cancel"));
     EXPECT_TRUE(steps.isEmpty());
     EXPECT_EQ(g_pMainWindow.load(), window.get());
     EXPECT_EQ(window->flags() & MainWindow::kClosing, 0u);
@@ -344,12 +355,7 @@ TEST_F(EventHandlingTest, ADeclinedExitKeepsEverythingRunning)
 TEST_F(EventHandlingTest, TheCloseStopsTheThreadsInOrderBeforeTheDevicesClose)
 {
     start();
-    clock = std::make_unique<ScriptedClock>();
-    clock->setAutoAdvance(true); // the close's pause for the devices passes at once
-    dialogs.clickNext("Exit");
-    QCloseEvent event;
-    QCoreApplication::sendEvent(window.get(), &event);
-    EXPECT_TRUE(event.isAccepted());
+    EXPECT_TRUE(closeAnswering("Exit"));
     ASSERT_GE(steps.size(), 6);
     EXPECT_EQ(steps.mid(0, 6), (QStringList{"closing flag", "draw loop stopped", "worker stopped",
                                             "analysis stopped", "main window cleared", "devices closed"}));
@@ -368,11 +374,7 @@ TEST_F(EventHandlingTest, TheCloseSavesTheInstrumentFileOnTheHardwareRoadOnly)
     start();
     ASSERT_FALSE(window->demoMode());
     ASSERT_TRUE(SetEnvValue(kEnvLoadLastEnv, 1));
-    clock = std::make_unique<ScriptedClock>();
-    clock->setAutoAdvance(true);
-    dialogs.clickNext("Exit");
-    QCloseEvent event;
-    QCoreApplication::sendEvent(window.get(), &event);
+    EXPECT_TRUE(closeAnswering("Exit"));
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved[0].first.endsWith("/Mirel/ZUV/Env_ZS-HW01.MOW")) << saved[0].first.toStdString();
     EXPECT_EQ(saved[0].second, 0);
@@ -394,12 +396,7 @@ TEST_F(EventHandlingTest, TheCloseOfDemoSettingsWritesNoFile)
     mainWindowHooks().saveEnvironmentFile = [&](MainWindow &, const QString &, int) { return saved = true; };
     start();
     ASSERT_TRUE(window->demoMode());
-    clock = std::make_unique<ScriptedClock>();
-    clock->setAutoAdvance(true);
-    dialogs.clickNext("Exit");
-    QCloseEvent event;
-    QCoreApplication::sendEvent(window.get(), &event);
-    EXPECT_TRUE(event.isAccepted());
+    EXPECT_TRUE(closeAnswering("Exit"));
     EXPECT_FALSE(saved);
 }
 
