@@ -16,6 +16,8 @@
 #include "core/remote/JxVISAPrivate.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/scopedraw/scopedraw.h"
+#include "libs/scopehw/scopehw.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
@@ -258,6 +260,27 @@ TEST_F(MainWindowTest, WithASimulatedScopeItTakesTheHardwareRoad)
     EXPECT_EQ(window->deviceList().first().name, "ZS-HW01");
     EXPECT_FALSE(DialogTitles(dialogs).contains("Demo Mode"));
     EXPECT_EQ(window->form()->tabWidget->count(), 7); // the demo tab is gone
+}
+
+TEST_F(MainWindowTest, CorruptCalibrationDataIsReportedAndTheStartGoesOn)
+{
+    // A calibration record with a gain no channel can have reads as corrupted.
+    for (const bool corrupt : {true, false}) {
+        const int before = dialogs.shownDialogs().size();
+        sim::SimScope::Options o = ScopeBench::scope(500, corrupt ? "ZS-BAD1" : "ZS-CAL1");
+        if (corrupt)
+            o.calibration[0].gain = 1e-4;
+        ASSERT_TRUE(scopetest::PlugCalibrated(bench, o));
+        start(true);
+        int64_t state = 0;
+        ASSERT_TRUE(reinterpret_cast<DsoHwOrdinal::DevParam>(DsoHwCtrlOrdinal(DsoHwOrdinal::kGetDeviceParam))(
+            window->hardware(), 0, 4099, &state));
+        EXPECT_EQ(state == 4135, corrupt);
+        EXPECT_EQ(DialogTitles(dialogs).mid(before).contains("Error"), corrupt);
+        EXPECT_NE(window->acquisitionWorker(), nullptr);
+        window.reset();
+        bench.registry.unplug(bench.plugged == 1 ? "sim:01" : "sim:02"); // the next case finds one scope
+    }
 }
 
 TEST_F(MainWindowTest, AScopeOffUsb3GetsTheCableHintOnce)
