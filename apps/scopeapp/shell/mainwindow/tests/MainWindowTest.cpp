@@ -260,6 +260,12 @@ TEST_F(MainWindowTest, WithASimulatedScopeItTakesTheHardwareRoad)
     EXPECT_EQ(window->deviceList().first().name, "ZS-HW01");
     EXPECT_FALSE(DialogTitles(dialogs).contains("Demo Mode"));
     EXPECT_EQ(window->form()->tabWidget->count(), 7); // the demo tab is gone
+    // Acquisitions come through the simulated scope and are drawn.
+    window->show();
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() >= 2 && window->drawnPasses() >= 2; }, 30000))
+        << window->shownFrames() << " frames, " << window->drawnPasses() << " passes";
+    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/test-output"));
+    window->grab().save(QStringLiteral(JX_BUILD_DIR "/test-output/scopeapp-mainwindow-sim.png"));
 }
 
 TEST_F(MainWindowTest, CorruptCalibrationDataIsReportedAndTheStartGoesOn)
