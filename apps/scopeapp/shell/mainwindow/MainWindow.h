@@ -357,6 +357,8 @@ public:
 private:
     void publishActiveWindow();
 
+    // The repaint notice: a redraw is wanted, and the draw loop wakes unless the window closes.
+    void requestRedraw();
     void showStatus(const QString &text);
     void startRemoteServer(const StartupOptions &options);
     bool chooseDevices(bool primary, QList<QString> *names);

@@ -142,7 +142,7 @@ WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
 void MainWindow::on_tbWaveWnd_currentChanged(int)
 {
     publishActiveWindow();
-    setFlags(kRedraw, 0);
+    requestRedraw();
 }
 
 void MainWindow::on_tbWaveWnd_tabCloseRequested(int index)
@@ -204,14 +204,14 @@ void MainWindow::onMeasurementUpdate(QStandardItemModel *, QByteArray results)
     }
 }
 
-void MainWindow::onFFTUpdate() { setFlags(kRedraw, 0); }
-void MainWindow::onMathUpdate() { setFlags(kRedraw, 0); }
+void MainWindow::onFFTUpdate() { requestRedraw(); }
+void MainWindow::onMathUpdate() { requestRedraw(); }
 
 void MainWindow::onVisaUpdate(int item, int type)
 {
     if (mainWindowHooks().operationCalled)
         mainWindowHooks().operationCalled("onVisaUpdate", item, type);
-    setFlags(kRedraw, 0);
+    requestRedraw();
     if (acquisition)
         acquisition->RequestRearm();
 }
