@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 
 EnvironmentModalScript::EnvironmentModalScript(const QString &logPath, const QStringList &clicks)
@@ -47,7 +48,14 @@ int EnvironmentModalScript::execMessageBox(QMessageBox &box)
 
 int EnvironmentModalScript::execDialog(QDialog &dialog)
 {
-    record(QStringLiteral("dialog"), dialog.windowTitle(), QString::fromLatin1(dialog.metaObject()->className()), {});
+    // A dialog's text is what its labels show; its buttons are listed like a box's.
+    QStringList texts, buttons;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        buttons << button->text();
+    record(QStringLiteral("dialog"), dialog.windowTitle(), texts.join(QLatin1Char('\n')), buttons);
     dialog.done(QDialog::Rejected);
     return QDialog::Rejected;
 }

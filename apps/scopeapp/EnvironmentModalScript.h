@@ -3,8 +3,8 @@
 // test that starts the real program is never blocked by a box nobody can click. Off unless
 // JX_MODAL_SCRIPT names a file: every box is then appended to it as one JSON line (title, text,
 // button texts) and answered without being shown: by the first of its buttons whose text is
-// listed in JX_MODAL_CLICK (comma-separated), else by its escape button. Dialogs are rejected,
-// choosers cancelled and pop-up menus dismissed.
+// listed in JX_MODAL_CLICK (comma-separated), else by its escape button. Dialogs are listed
+// with their labels' texts and rejected, choosers cancelled and pop-up menus dismissed.
 
 #include "core/seams/ModalDialogs.h"
 

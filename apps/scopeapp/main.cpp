@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,42 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         jxusb::setBackend(&registry);
     return scopes;
 }
+
+// The remote-control server listens from the start of the window's construction, which runs
+// local event loops; requests that come before the entry connects the window would be emitted
+// to nobody and their clients would wait forever. They wait here and go to the window, in
+// order, once it is connected.
+class EarlyRemoteRequests : public QObject
+{
+public:
+    explicit EarlyRemoteRequests(JxVISA *visa) : m_visa(visa)
+    {
+        connect(visa, &JxVISA::receivedCommand, this,
+                [this](uint job, uint fnp, uint flag, QStringList parameters, QStringList patterns) {
+                    m_pending.push_back([=](MainWindow &window) {
+                        window.receivedCommand(job, fnp, flag, parameters, patterns);
+                    });
+                });
+        connect(visa, &JxVISA::receivedJSONFile, this, [this](uint job, QByteArray payload) {
+            m_pending.push_back([=](MainWindow &window) { window.receivedJSONFile(job, payload); });
+        });
+        connect(visa, &JxVISA::requestJSONFile, this, [this](uint job, int type, qint64 count) {
+            m_pending.push_back([=](MainWindow &window) { window.requestJSONFile(job, type, count); });
+        });
+    }
+
+    void handOver(MainWindow &window)
+    {
+        disconnect(m_visa, nullptr, this, nullptr);
+        const auto pending = std::move(m_pending);
+        for (const auto &request : pending)
+            request(window);
+    }
+
+private:
+    JxVISA *m_visa;
+    std::vector<std::function<void(MainWindow &)>> m_pending;
+};
 
 } // namespace
 
@@ -86,21 +123,29 @@ int main(int argc, char **argv)
         splash->show();
         splash->raise();
 
-        auto window = std::make_unique<MainWindow>(splash.get(), options.get(), nullptr);
         JxVISA *visa = app.visa();
+        EarlyRemoteRequests early(visa);
+        auto window = std::make_unique<MainWindow>(splash.get(), options.get(), nullptr);
         QObject::connect(visa, &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
         QObject::connect(window.get(), &MainWindow::storeResponse, visa, &JxVISA::storeResponse);
         QObject::connect(visa, &JxVISA::receivedJSONFile, window.get(), &MainWindow::receivedJSONFile);
         QObject::connect(visa, &JxVISA::requestJSONFile, window.get(), &MainWindow::requestJSONFile);
         QObject::connect(window.get(), &MainWindow::storeJSONResponse, visa, &JxVISA::storeJSONResponse);
+        early.handOver(*window);
 
         // Only the main window's close sequence ends the program.
         QApplication::setQuitOnLastWindowClosed(false);
-        window->show();
-        window->raise();
-        splash->finish(window.get());
-
-        code = QApplication::exec();
+        // A remote client may end the program before the event loop runs (while the window
+        // builds itself, or while the splash waits for it to appear): that quit found no loop
+        // to end, so the loop is not started at all.
+        const auto closed = [&window] { return (window->flags() & MainWindow::kClosing) != 0; };
+        if (!closed()) {
+            window->show();
+            window->raise();
+            splash->finish(window.get());
+        }
+        if (!closed())
+            code = QApplication::exec();
 
         window.reset();
         splash.reset();
