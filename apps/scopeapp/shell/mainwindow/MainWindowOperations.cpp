@@ -15,6 +15,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMenu>
 #include <QTabWidget>
@@ -430,6 +431,14 @@ void MainWindow::requestJSONFile(uint uiJobId, int iConfigType, qint64 i64Count)
 
 bool MainWindow::loadTranslation(const QString &file)
 {
+    // The file is looked up under its exact name: the translator's own search would settle for a
+    // shorter one ("dso_lang_xx.qm" for "dso_lang_xx_XX.qm") and show another language.
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + file;
+    if (!QFileInfo(file).isFile() && !QFileInfo(beside).isFile()) {
+        QCoreApplication::removeTranslator(&translator);
+        translator.load(QString()); // drops the old translation
+        return false;
+    }
     LoadTranslation(translator, file);
     return !translator.isEmpty();
 }

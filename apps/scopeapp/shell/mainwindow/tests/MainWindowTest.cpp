@@ -500,6 +500,18 @@ TEST_F(MainWindowTest, LoadedSettingsComeBackRunningWithoutRollModeAndValidation
     }
 }
 
+TEST_F(MainWindowTest, ATranslationIsLookedUpUnderItsExactName)
+{
+    start(true);
+    quiet();
+    // "lang/dso_lang_xx.qm" lies below the test programs; a code that only begins with "xx" finds
+    // nothing, and the earlier translation goes.
+    ASSERT_TRUE(window->loadTranslation("lang/dso_lang_xx.qm"));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Open File"), QString::fromUtf8("Datei öffnen"));
+    EXPECT_FALSE(window->loadTranslation("lang/dso_lang_xx_XX.qm"));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Open File"), "Open File");
+}
+
 TEST_F(MainWindowTest, CommandLineFilesArePostedForTheEventLoop)
 {
     options.positionalArguments = QStringList{"a.mow", "b.mow"};
