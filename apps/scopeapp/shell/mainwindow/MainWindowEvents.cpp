@@ -88,6 +88,13 @@ void setPanelsShown(QSplitter *vertical, QSplitter *horizontal, bool shown)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A second close (another remote shutdown, the window system) finds the libraries stopped
+    // and the devices closed: it neither asks again nor stops them twice.
+    if (flags() & kClosing) {
+        QMainWindow::closeEvent(event);
+        QCoreApplication::quit();
+        return;
+    }
     const CtrlPanelParam settings = ctrlParam();
     const bool evIdle = settings.IsEVMode() && (!acquisition || acquisition->testCount() == 0);
     if (!confirmExit(tr("Exit Software"), !evIdle)) {

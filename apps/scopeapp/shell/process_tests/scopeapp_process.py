@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'remote', 'tests'))
-from remote_client import Client  # noqa: E402
+from remote_client import Client, text_frame  # noqa: E402
 
 SOCKET_NAME = 'Mirel_ZD5T'
 START_TIMEOUT = 90.0
@@ -59,10 +59,12 @@ class Sandbox:
                    JX_MODAL_SCRIPT=boxes, JX_MODAL_CLICK='Exit,OK', LC_ALL='C.UTF-8')
         return env
 
-    def start(self, name, *args):
+    def start(self, name, *args, extra_env=None):
         boxes = os.path.join(self.root, name + '-boxes.jsonl')
         out = open(os.path.join(self.root, name + '.out'), 'w+b')
-        process = subprocess.Popen([self.binary, *args], env=self.env(boxes), stdout=out, stderr=subprocess.STDOUT,
+        env = self.env(boxes)
+        env.update(extra_env or {})
+        process = subprocess.Popen([self.binary, *args], env=env, stdout=out, stderr=subprocess.STDOUT,
                                    cwd=os.path.dirname(self.binary))
         process.boxes, process.out, process.name = boxes, out, name
         self.processes.append(process)
@@ -303,16 +305,42 @@ def case_remote_shutdown(sandbox):
     client.close()
 
 
-def case_grpc_host(sandbox):
-    # The RPC library is absent: the grpc host falls back to the local server, nothing on TCP.
-    program = sandbox.start('program', '--host', 'GRPC', '--port', '5025')
+def case_simulated_scope(sandbox):
+    # A simulated oscilloscope behind the USB layer: the hardware road, no demo box. Requests
+    # that come while the window builds itself are answered once it is connected.
+    program = sandbox.start('program', extra_env={'JX_SIM_SCOPE': '1'})
     client = connect(sandbox, program)
-    listening = listening_sockets(program.pid)
-    assert [entry for entry in listening if entry.startswith('tcp')] == [], listening
+    client.sock.sendall(text_frame('*IDN?'))
+    result, _, reply = client.read_answer(START_TIMEOUT)
+    assert result == 1 and 'Serial No.: ZS-SIM01' in reply, (result, reply)
+    assert boxes(program) == [], boxes(program)
     assert shutdown(client, program) == 0
 
 
+# Host and port options as typed: the primary serves on the local socket in every case (the RPC
+# library is absent, so grpc falls back to it) and listens on no TCP port; a port that is not a
+# 16-bit decimal number is taken as 0 without a parse error.
+HOST_PORT_CASES = {
+    'grpc_host': ['--host', 'GRPC', '--port', '5025'],
+    'port_not_a_number': ['--port', 'abc'],
+    'port_above_range': ['--host', 'tcp', '--port', '70000'],
+}
+
+
+def host_port_case(arguments):
+    def run(sandbox):
+        program = sandbox.start('program', *arguments)
+        client = connect(sandbox, program)
+        result, _, _ = client.ask('*IDN?')
+        assert result == 1, result
+        listening = listening_sockets(program.pid)
+        assert [entry for entry in listening if entry.startswith('tcp')] == [], listening
+        assert shutdown(client, program) == 0
+    return run
+
+
 CASES = {name[len('case_'):]: fn for name, fn in globals().items() if name.startswith('case_')}
+CASES.update({name: host_port_case(arguments) for name, arguments in HOST_PORT_CASES.items()})
 
 
 def main():

@@ -5,6 +5,7 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
@@ -316,7 +317,8 @@ TEST_F(EventHandlingTest, LanguageSwitchTranslatesKeepsTheCodeAndDropsAMissingTr
     QCoreApplication::processEvents();
     EXPECT_EQ(window->form()->bnOpenFile->text(), QString::fromUtf8("打开文件"));
 
-    window->setLanguage("xx_XX"); // no such file: the old translation goes, source texts return
+    // No such file, nor one the look-up falls back to: the old translation goes, source texts return.
+    window->setLanguage("qq_QQ");
     EXPECT_EQ(ThreadUILanguage(), 1033);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->form()->bnOpenFile->text(), source);
@@ -353,6 +355,52 @@ TEST_F(EventHandlingTest, TheCloseStopsTheThreadsInOrderBeforeTheDevicesClose)
                                             "analysis stopped", "main window cleared", "devices closed"}));
     EXPECT_EQ(g_pMainWindow.load(), nullptr);
     EXPECT_NE(window->flags() & MainWindow::kClosing, 0u);
+}
+
+TEST_F(EventHandlingTest, TheCloseSavesTheInstrumentFileOnTheHardwareRoadOnly)
+{
+    QList<QPair<QString, int>> saved;
+    mainWindowHooks().saveEnvironmentFile = [&](MainWindow &, const QString &path, int index) {
+        saved.append({path, index});
+        return true;
+    };
+    bench.plug(ScopeBench::scope(500, "ZS-HW01"));
+    start();
+    ASSERT_FALSE(window->demoMode());
+    ASSERT_TRUE(SetEnvValue(kEnvLoadLastEnv, 1));
+    clock = std::make_unique<ScriptedClock>();
+    clock->setAutoAdvance(true);
+    dialogs.clickNext("Exit");
+    QCloseEvent event;
+    QCoreApplication::sendEvent(window.get(), &event);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].first.endsWith("/Mirel/ZUV/Env_ZS-HW01.MOW")) << saved[0].first.toStdString();
+    EXPECT_EQ(saved[0].second, 0);
+    EXPECT_EQ(EnvValue(kEnvLoadLastEnv).toInt(), 0);
+
+    // A second close neither asks nor stops anything again.
+    const int boxes = dialogs.shown().size();
+    const int stepCount = steps.size();
+    QCloseEvent again;
+    QCoreApplication::sendEvent(window.get(), &again);
+    EXPECT_TRUE(again.isAccepted());
+    EXPECT_EQ(dialogs.shown().size(), boxes);
+    EXPECT_EQ(steps.size(), stepCount);
+}
+
+TEST_F(EventHandlingTest, TheCloseOfDemoSettingsWritesNoFile)
+{
+    bool saved = false;
+    mainWindowHooks().saveEnvironmentFile = [&](MainWindow &, const QString &, int) { return saved = true; };
+    start();
+    ASSERT_TRUE(window->demoMode());
+    clock = std::make_unique<ScriptedClock>();
+    clock->setAutoAdvance(true);
+    dialogs.clickNext("Exit");
+    QCloseEvent event;
+    QCoreApplication::sendEvent(window.get(), &event);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_FALSE(saved);
 }
 
 } // namespace
