@@ -194,6 +194,9 @@ public:
     bool hasEvCapability() const { return evCapable; }
     int forcedIndex() const { return forcedWindowIndex; }
     void setForcedWindowIndex(int index);
+    // The window the library threads see: written by the GUI thread whenever the current tab,
+    // the forced index or the window list changes, so that no worker reads the tab widget.
+    WfmSubWnd *activeWindowForWorkers() const { return activeWindow.load(); }
     // Drawn passes since start (each completed draw-finished call).
     uint64_t drawnPasses() const { return drawPasses.load(); }
     // Acquisitions handed to a waveform window since start.
@@ -330,6 +333,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Fixes the tool tabs' height to their minimum (not part of the event handling's file).
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -347,16 +351,11 @@ private:
     };
     enum LockKind { kLockWave, kLockDecode, kLockMath, kLockFFT, kLockKinds };
     static bool pinnedLock(LockKind kind, bool lock);
-    // The window the library threads see: written by the GUI thread whenever the current tab,
-    // the forced index or the window list changes.
-    WfmSubWnd *workerWindow() const { return activeWindow.load(); }
-public:
-    // The same for the callbacks' helpers.
-    WfmSubWnd *activeWindowForWorkers() const { return workerWindow(); }
-
-private:
+    WfmSubWnd *workerWindow() const { return activeWindowForWorkers(); }
     void publishActiveWindow();
 
+    // The repaint notice: a redraw is wanted, and the draw loop wakes unless the window closes.
+    void requestRedraw();
     void showStatus(const QString &text);
     void startRemoteServer(const StartupOptions &options);
     bool chooseDevices(bool primary, QList<QString> *names);

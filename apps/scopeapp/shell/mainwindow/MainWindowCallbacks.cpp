@@ -51,6 +51,16 @@ void MainWindow::setFlags(uint32_t set, uint32_t clear)
     stateFlags = (stateFlags & ~clear) | set;
 }
 
+void MainWindow::requestRedraw()
+{
+    QMutexLocker guard(&stateMutex);
+    stateFlags |= kRedraw;
+    const bool closing = stateFlags & kClosing;
+    guard.unlock();
+    if (!closing && display)
+        WakeDrawLoop(display);
+}
+
 int MainWindow::flagsCallback()
 {
     MainWindow *w = Window();
@@ -315,7 +325,7 @@ void MainWindow::setMathSettings(const _MATH_SETTINGS &settings)
     }
     if (analysis)
         analysis->UpdateMathUICtrlParam(p);
-    setFlags(kRedraw, 0);
+    requestRedraw();
     QMetaObject::invokeMethod(sub, "update", Qt::QueuedConnection);
 }
 
@@ -330,7 +340,7 @@ void MainWindow::setFFTSettings(const _FFT_SETTINGS &settings)
         p.listFftItem = settings.listFftCh;
         sub->setCtrlParam(p, sub->workMode());
     }
-    setFlags(kRedraw, 0);
+    requestRedraw();
     QMetaObject::invokeMethod(sub, "update", Qt::QueuedConnection);
 }
 

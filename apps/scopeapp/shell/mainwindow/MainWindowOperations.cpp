@@ -15,6 +15,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMenu>
 #include <QTabWidget>
@@ -142,7 +143,7 @@ WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
 void MainWindow::on_tbWaveWnd_currentChanged(int)
 {
     publishActiveWindow();
-    setFlags(kRedraw, 0);
+    requestRedraw();
 }
 
 void MainWindow::on_tbWaveWnd_tabCloseRequested(int index)
@@ -204,14 +205,14 @@ void MainWindow::onMeasurementUpdate(QStandardItemModel *, QByteArray results)
     }
 }
 
-void MainWindow::onFFTUpdate() { setFlags(kRedraw, 0); }
-void MainWindow::onMathUpdate() { setFlags(kRedraw, 0); }
+void MainWindow::onFFTUpdate() { requestRedraw(); }
+void MainWindow::onMathUpdate() { requestRedraw(); }
 
 void MainWindow::onVisaUpdate(int item, int type)
 {
     if (mainWindowHooks().operationCalled)
         mainWindowHooks().operationCalled("onVisaUpdate", item, type);
-    setFlags(kRedraw, 0);
+    requestRedraw();
     if (acquisition)
         acquisition->RequestRearm();
 }
@@ -430,6 +431,14 @@ void MainWindow::requestJSONFile(uint uiJobId, int iConfigType, qint64 i64Count)
 
 bool MainWindow::loadTranslation(const QString &file)
 {
+    // The file is looked up under its exact name: the translator's own search would settle for a
+    // shorter one ("dso_lang_xx.qm" for "dso_lang_xx_XX.qm") and show another language.
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + file;
+    if (!QFileInfo(file).isFile() && !QFileInfo(beside).isFile()) {
+        QCoreApplication::removeTranslator(&translator);
+        translator.load(QString()); // drops the old translation
+        return false;
+    }
     LoadTranslation(translator, file);
     return !translator.isEmpty();
 }

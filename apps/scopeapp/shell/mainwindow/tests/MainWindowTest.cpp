@@ -16,6 +16,8 @@
 #include "core/remote/JxVISAPrivate.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/scopedraw/scopedraw.h"
+#include "libs/scopehw/scopehw.h"
+#include "libs/scopehw/tests/CalibratedScope.h"
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
@@ -258,6 +260,33 @@ TEST_F(MainWindowTest, WithASimulatedScopeItTakesTheHardwareRoad)
     EXPECT_EQ(window->deviceList().first().name, "ZS-HW01");
     EXPECT_FALSE(DialogTitles(dialogs).contains("Demo Mode"));
     EXPECT_EQ(window->form()->tabWidget->count(), 7); // the demo tab is gone
+    // Acquisitions come through the simulated scope and are drawn.
+    window->show();
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() >= 2 && window->drawnPasses() >= 2; }, 30000))
+        << window->shownFrames() << " frames, " << window->drawnPasses() << " passes";
+    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/test-output"));
+    window->grab().save(QStringLiteral(JX_BUILD_DIR "/test-output/scopeapp-mainwindow-sim.png"));
+}
+
+TEST_F(MainWindowTest, CorruptCalibrationDataIsReportedAndTheStartGoesOn)
+{
+    // A calibration record with a gain no channel can have reads as corrupted.
+    for (const bool corrupt : {true, false}) {
+        const int before = dialogs.shownDialogs().size();
+        sim::SimScope::Options o = ScopeBench::scope(500, corrupt ? "ZS-BAD1" : "ZS-CAL1");
+        if (corrupt)
+            o.calibration[0].gain = 1e-4;
+        ASSERT_TRUE(scopetest::PlugCalibrated(bench, o));
+        start(true);
+        int64_t state = 0;
+        ASSERT_TRUE(reinterpret_cast<DsoHwOrdinal::DevParam>(DsoHwCtrlOrdinal(DsoHwOrdinal::kGetDeviceParam))(
+            window->hardware(), 0, 4099, &state));
+        EXPECT_EQ(state == 4135, corrupt);
+        EXPECT_EQ(DialogTitles(dialogs).mid(before).contains("Error"), corrupt);
+        EXPECT_NE(window->acquisitionWorker(), nullptr);
+        window.reset();
+        bench.registry.unplug(bench.plugged == 1 ? "sim:01" : "sim:02"); // the next case finds one scope
+    }
 }
 
 TEST_F(MainWindowTest, AScopeOffUsb3GetsTheCableHintOnce)
@@ -469,6 +498,18 @@ TEST_F(MainWindowTest, LoadedSettingsComeBackRunningWithoutRollModeAndValidation
         EXPECT_EQ(p.dbPosition[0] == 3.5, !c.expectDefaults) << c.modeFlags;
         window.reset();
     }
+}
+
+TEST_F(MainWindowTest, ATranslationIsLookedUpUnderItsExactName)
+{
+    start(true);
+    quiet();
+    // "lang/dso_lang_xx.qm" lies below the test programs; a code that only begins with "xx" finds
+    // nothing, and the earlier translation goes.
+    ASSERT_TRUE(window->loadTranslation("lang/dso_lang_xx.qm"));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Open File"), QString::fromUtf8("Datei öffnen"));
+    EXPECT_FALSE(window->loadTranslation("lang/dso_lang_xx_XX.qm"));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Open File"), "Open File");
 }
 
 TEST_F(MainWindowTest, CommandLineFilesArePostedForTheEventLoop)
