@@ -1,0 +1,106 @@
+#include "apps/scopeapp/EnvironmentModalScript.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+
+EnvironmentModalScript::EnvironmentModalScript(const QString &logPath, const QStringList &clicks)
+    : m_logPath(logPath), m_clicks(clicks)
+{
+}
+
+void EnvironmentModalScript::record(const QString &kind, const QString &title, const QString &text,
+                                    const QStringList &buttons)
+{
+    QJsonObject line{{QStringLiteral("kind"), kind},
+                     {QStringLiteral("title"), title},
+                     {QStringLiteral("text"), text},
+                     {QStringLiteral("buttons"), QJsonArray::fromStringList(buttons)}};
+    // One write per line, flushed at once: the test reads the file while the program runs.
+    QFile file(m_logPath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
+
+int EnvironmentModalScript::execMessageBox(QMessageBox &box)
+{
+    QStringList texts;
+    QAbstractButton *chosen = nullptr;
+    for (QAbstractButton *button : box.buttons()) {
+        texts << button->text();
+        if (!chosen && m_clicks.contains(button->text().remove(QLatin1Char('&'))))
+            chosen = button;
+    }
+    record(QStringLiteral("box"), box.windowTitle(), box.text(), texts);
+    if (!chosen)
+        chosen = box.escapeButton();
+    if (!chosen)
+        return QMessageBox::Cancel;
+    chosen->click();
+    const QMessageBox::StandardButton standard = box.standardButton(chosen);
+    return standard != QMessageBox::NoButton ? int(standard) : int(QMessageBox::Cancel);
+}
+
+int EnvironmentModalScript::execDialog(QDialog &dialog)
+{
+    // A dialog's text is what its labels show; its buttons are listed like a box's.
+    QStringList texts, buttons;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        buttons << button->text();
+    record(QStringLiteral("dialog"), dialog.windowTitle(), texts.join(QLatin1Char('\n')), buttons);
+    dialog.done(QDialog::Rejected);
+    return QDialog::Rejected;
+}
+
+QAction *EnvironmentModalScript::execMenu(QMenu &, const QPoint &)
+{
+    record(QStringLiteral("menu"), QString(), QString(), {});
+    return nullptr;
+}
+
+QString EnvironmentModalScript::existingDirectory(QWidget *, const QString &caption, const QString &dir,
+                                                  QFileDialog::Options)
+{
+    record(QStringLiteral("chooser"), caption, dir, {});
+    return {};
+}
+
+QString EnvironmentModalScript::openFileName(QWidget *, const QString &caption, const QString &dir, const QString &,
+                                             QString *, QFileDialog::Options)
+{
+    record(QStringLiteral("chooser"), caption, dir, {});
+    return {};
+}
+
+QStringList EnvironmentModalScript::openFileNames(QWidget *, const QString &caption, const QString &dir,
+                                                  const QString &, QString *, QFileDialog::Options)
+{
+    record(QStringLiteral("chooser"), caption, dir, {});
+    return {};
+}
+
+QString EnvironmentModalScript::saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &,
+                                             QString *, QFileDialog::Options)
+{
+    record(QStringLiteral("chooser"), caption, dir, {});
+    return {};
+}
+
+bool InstallEnvironmentModalScript()
+{
+    const QString logPath = qEnvironmentVariable("JX_MODAL_SCRIPT");
+    if (logPath.isEmpty())
+        return false;
+    static EnvironmentModalScript script(
+        logPath, qEnvironmentVariable("JX_MODAL_CLICK").split(QLatin1Char(','), Qt::SkipEmptyParts));
+    setModalDialogs(&script);
+    return true;
+}

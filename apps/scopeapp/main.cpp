@@ -1,0 +1,157 @@
+// scopeapp: the oscilloscope program.
+#include "apps/scopeapp/EnvironmentModalScript.h"
+#include "apps/scopeapp/shell/app/JxApplication.h"
+#include "apps/scopeapp/shell/app/StartupOptions.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/splash/JxSplashScreen.h"
+#include "apps/scopeapp/shell/splash/myStyle.h"
+#include "core/logging/JxLogger.h"
+#include "core/remote/JxVISA.h"
+#include "platform/usb/SimRegistry.h"
+#include "sim/scope/SimScope.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFont>
+#include <QPixmap>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
+// without hardware takes the hardware road.
+std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
+{
+    std::vector<std::shared_ptr<sim::SimScope>> scopes;
+    const int count = qEnvironmentVariableIntValue("JX_SIM_SCOPE");
+    for (int i = 1; i <= std::min(count, 4); ++i) {
+        sim::SimScope::Options options;
+        options.controller.speed = jxusb::Speed::Super;
+        char text[16];
+        std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
+        options.serial = text;
+        std::snprintf(text, sizeof text, "sim:%02d", i);
+        auto scope = std::make_shared<sim::SimScope>(options);
+        scope->attach(&registry, text);
+        registry.plug(text, scope);
+        scopes.push_back(scope);
+    }
+    if (!scopes.empty())
+        jxusb::setBackend(&registry);
+    return scopes;
+}
+
+// The remote-control server listens from the start of the window's construction, which runs
+// local event loops; requests that come before the entry connects the window would be emitted
+// to nobody and their clients would wait forever. They wait here and go to the window, in
+// order, once it is connected.
+class EarlyRemoteRequests : public QObject
+{
+public:
+    explicit EarlyRemoteRequests(JxVISA *visa) : m_visa(visa)
+    {
+        connect(visa, &JxVISA::receivedCommand, this,
+                [this](uint job, uint fnp, uint flag, QStringList parameters, QStringList patterns) {
+                    m_pending.push_back([=](MainWindow &window) {
+                        window.receivedCommand(job, fnp, flag, parameters, patterns);
+                    });
+                });
+        connect(visa, &JxVISA::receivedJSONFile, this, [this](uint job, QByteArray payload) {
+            m_pending.push_back([=](MainWindow &window) { window.receivedJSONFile(job, payload); });
+        });
+        connect(visa, &JxVISA::requestJSONFile, this, [this](uint job, int type, qint64 count) {
+            m_pending.push_back([=](MainWindow &window) { window.requestJSONFile(job, type, count); });
+        });
+    }
+
+    void handOver(MainWindow &window)
+    {
+        disconnect(m_visa, nullptr, this, nullptr);
+        const auto pending = std::move(m_pending);
+        for (const auto &request : pending)
+            request(window);
+    }
+
+private:
+    JxVISA *m_visa;
+    std::vector<std::function<void(MainWindow &)>> m_pending;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The toolkit's own high-DPI scaling, in place of the device-pixel-ratio variable, which
+    // Qt 5.15 still honours but warns about on every start.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setOrganizationName(QStringLiteral("mirel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Mirel DSO"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.9.76"));
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Before the application object: a secondary instance meets its first box in there.
+    InstallEnvironmentModalScript();
+
+    jxusb::SimRegistry simulated;
+    int code = 0;
+    {
+        JxApplication app(argc, argv);
+        const auto simulatedScopes = plugSimulatedScopes(simulated);
+        std::setlocale(LC_NUMERIC, "C");
+        QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
+        QApplication::setWheelScrollLines(1);
+
+        JxLogger::setLevel(30);
+        JxLogger::setEnabled(false, 0);
+        JxLogger::setToFile(false, 0);
+        JxLogger::setToStandardOutput(false, 0);
+
+        // Help, version and parse errors end the process in here, before any window.
+        auto parser = std::make_unique<QCommandLineParser>();
+        auto options = std::make_unique<StartupOptions>(ParseStartupOptions(app, *parser, app.isPrimary()));
+
+        const QPixmap picture(QStringLiteral(":/Pic/res/Startup_NR7Z.png"));
+        auto splash = std::make_unique<JxSplashScreen>(picture);
+        splash->setFont(QFont(QStringLiteral("Arial"), 10));
+        splash->show();
+        splash->raise();
+
+        JxVISA *visa = app.visa();
+        EarlyRemoteRequests early(visa);
+        auto window = std::make_unique<MainWindow>(splash.get(), options.get(), nullptr);
+        QObject::connect(visa, &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
+        QObject::connect(window.get(), &MainWindow::storeResponse, visa, &JxVISA::storeResponse);
+        QObject::connect(visa, &JxVISA::receivedJSONFile, window.get(), &MainWindow::receivedJSONFile);
+        QObject::connect(visa, &JxVISA::requestJSONFile, window.get(), &MainWindow::requestJSONFile);
+        QObject::connect(window.get(), &MainWindow::storeJSONResponse, visa, &JxVISA::storeJSONResponse);
+        early.handOver(*window);
+
+        // Only the main window's close sequence ends the program.
+        QApplication::setQuitOnLastWindowClosed(false);
+        // A remote client may end the program before the event loop runs (while the window
+        // builds itself, or while the splash waits for it to appear): that quit found no loop
+        // to end, so the loop is not started at all.
+        const auto closed = [&window] { return (window->flags() & MainWindow::kClosing) != 0; };
+        if (!closed()) {
+            window->show();
+            window->raise();
+            splash->finish(window.get());
+        }
+        if (!closed())
+            code = QApplication::exec();
+
+        window.reset();
+        splash.reset();
+        options.reset();
+        parser.reset();
+        jxusb::setBackend(nullptr);
+    }
+    return code;
+}

@@ -1,0 +1,424 @@
+#pragma once
+// The oscilloscope program's one top-level window. Its constructor is the start-up sequence: form,
+// remote-control server, instruments (or demo instruments), the four library objects with their
+// host callbacks, the first waveform window, the last user settings and the timers. The library
+// threads reach it only through the static host callbacks, which answer for the active waveform
+// window and give neutral values while there is no main window.
+
+#include "apps/scopeapp/remote/RemoteHost.h"
+#include "common/scope/AnalysisSettings.h"
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/PaintSetting.h"
+#include "common/scope/RefChInfo.h"
+#include "common/scope/ev/EvSettings.h"
+#include "common/scope/ev/PowerSeqList.h"
+#include "common/scope/wave/WaveRecords.h"
+#include "libs/scopehw/core/DevInfo.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QTranslator>
+#include <QVariant>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class AdditionalChSetting;
+class DsoAcquisition;
+class DsoAnalysis;
+class DsoDisplay;
+class DsoHwCtrl;
+class JxMeasurement;
+class JxSplashScreen;
+class QAction;
+class QEvent;
+class QKeyEvent;
+class QMenu;
+class QStandardItemModel;
+class QToolButton;
+class Ui_MainWindow;
+class WfmSubWnd;
+struct StartupOptions;
+namespace dso {
+class LaDecodeHandler;
+}
+namespace scopeapp {
+class RemoteInterpreter;
+}
+class AcqAnalysis;
+class AcqHardware;
+
+class MainWindow;
+// The process's main window; null before construction and from the close sequence on.
+extern std::atomic<MainWindow *> g_pMainWindow;
+
+// What the start-up and the close sequence use of the files subsystem, and the exit of a failed
+// start. Until that subsystem lands the file operations do nothing (and answer false); tests put
+// recording doubles here.
+struct MainWindowHooks
+{
+    std::function<bool(MainWindow &, const QString &path)> loadEnvironmentFile;
+    std::function<bool(MainWindow &, const QString &path, int windowIndex)> saveEnvironmentFile;
+    // The open operation with a file name (the command-line files); false when it failed.
+    std::function<bool(MainWindow &, const QString &path)> openFile;
+    // The open operation without a name (it asks), and the save-as operation.
+    std::function<void(MainWindow &)> askOpenFile;
+    std::function<void(MainWindow &)> saveAs;
+    // Ends the process after a failed start (std::exit by default).
+    std::function<void(int code)> exitProcess;
+    // Called at each teardown step with its name, for the close-order tests.
+    std::function<void(const char *step)> teardownStep;
+    // Called by the operations that come with later parts of the program (name, integer arguments).
+    std::function<void(const char *name, int a, int b)> operationCalled;
+};
+MainWindowHooks &mainWindowHooks();
+
+class MainWindow : public QMainWindow, public scopeapp::RemoteHost
+{
+    Q_OBJECT
+
+public:
+    // State bits of stateFlags.
+    static constexpr uint32_t kWaveform = 0x1, kUnsaved = 0x10, kDecodePosted = 0x20, kRedraw = 0x100,
+                              kMeasPending = 0x200, kMathPending = 0x400, kFFTPending = 0x800,
+                              kDecodePending = 0x1000, kAcqFinished = 0x4000, kClosing = 0x8000;
+    // The custom event that opens the next command-line file.
+    static constexpr int kOpenPendingFileEvent = 1001;
+    // Environment keys read and written here.
+    static constexpr int DSO_ENV_LANG = 0x1234567, DSO_LOAD_LAST_ENV = 0x133064;
+    static constexpr int kEnvUseDefaultSettings = 4;
+
+    MainWindow(JxSplashScreen *splash, const StartupOptions *options, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // ---- Host callbacks (plain function pointers for the libraries).
+    static int flagsCallback();
+    static bool lockWaveDataCallback(bool lock);
+    static bool lockDecodeListCallback(bool lock);
+    static bool lockMathListCallback(bool lock);
+    static bool lockFFTListCallback(bool lock);
+    static WAVE_DATA waveDataCallback();
+    static QList<REF_CH_INFO> refChannelsCallback();
+    static QList<dso::LaDecodeHandler *> decodeHandlersCallback();
+    static QList<WAVE_CAL_DATA> mathResultsCallback();
+    static QList<WAVE_CAL_DATA> fftResultsCallback();
+    static PAINT_SETTING paintSettingCallback();
+    static EV_SETTINGS evSettingsCallback();
+    static int drawFinishedCallback();
+    static QVariant envPropertyCallback(int key);
+    static CtrlPanelParam ctrlParamCallback();
+    static bool analysisRequestCallback();
+    static MEAS_SETTINGS measSettingsCallback();
+    static _FFT_SETTINGS fftSettingsCallback();
+    static _MATH_SETTINGS mathSettingsCallback();
+    static int analysisResultCallback(int kind);
+    static void setMeasSettingsCallback(const MEAS_SETTINGS &settings);
+    static void setMathSettingsCallback(const _MATH_SETTINGS &settings);
+    static void setFFTSettingsCallback(const _FFT_SETTINGS &settings);
+    static QByteArray measResultCallback();
+    static MEAS_SETTINGS ownMeasSettingsCallback();
+    static bool alwaysTrueCallback();
+    static int acquisitionFinishedCallback();
+    static QList<PowerSeqItem> powerSeqSettingsCallback();
+    static void ignoreCountCallback(uint32_t count);
+
+    // ---- Operations the construction, callbacks and events use.
+    QList<_DEV_INFO> scanDevices(bool onPool);
+    int openDevices(const QList<QString> &names, bool onPool);
+    void on_VISAMonitorSaveConfig(int hostKind, const QString &address, int port);
+    CtrlPanelParam ctrlParam() const override;
+    // The window of the current tab (or of forcedWindowIndex); GUI thread only.
+    WfmSubWnd *activeSubWindow() const;
+    WAVE_DATA waveData() const override;
+    PAINT_SETTING paintSetting() const;
+    MEAS_SETTINGS measSettings() const;
+    void setMeasSettings(const MEAS_SETTINGS &settings);
+    void setMathSettings(const _MATH_SETTINGS &settings);
+    void setFFTSettings(const _FFT_SETTINGS &settings);
+    void onAnalysisResultReady(int kind);
+    void buildMenus();
+    WfmSubWnd *addWaveWindow(const QString &name);
+    void installPanelEventFilters();
+    QList<QToolButton *> channelButtons() const;
+    void updateTriggerPanel(int a, int b, int c);
+    void connectRefButtons();
+    void refreshPanels(int windowIndex, int mask);
+    void buildCalibrationMenu();
+    void buildHelpMenu();
+    void applyUserFont();
+    void UpdateTitle();
+    bool confirmExit(const QString &title, bool unsavedWork);
+    QAction *currentTrigTypeAction(QMenu *menu) const;
+    bool loadEnvironmentFile(const QString &path);
+    bool saveEnvironmentFile(const QString &path, int windowIndex);
+    bool loadTranslation(const QString &file);
+    void setLanguage(const QString &code);
+
+    // The instrument file of the last user settings, and the older shared one.
+    QString instrumentEnvFile() const;
+    static QString sharedEnvFile();
+
+    // ---- RemoteHost.
+    void setCtrlParam(const CtrlPanelParam &param) override;
+    void visaUpdate(int item, int type) override;
+    void updateChannelControls(int mask) override;
+    void lockActiveWindowData(bool lock) override;
+    QList<_DEV_INFO> deviceList() const override;
+    QString modelName(int productId) const override;
+    int hardwareChannelCount() const override;
+    int acquisitionStatus() const override;
+    void requestRearm() override;
+    void wakeUp() override;
+    void forceTrigger() override;
+    void closeWindow() override;
+
+    // ---- Read access for the program entry and tests.
+    Ui_MainWindow *form() const { return ui; }
+    DsoHwCtrl *hardware() const { return hwCtrl; }
+    DsoDisplay *renderer() const { return display; }
+    DsoAnalysis *analyser() const { return analysis; }
+    DsoAcquisition *acquisitionWorker() const { return acquisition; }
+    const QList<WfmSubWnd *> &waveformWindows() const { return waveWindows; }
+    bool demoMode() const { return inDemoMode; }
+    uint32_t flags() const;
+    void setFlags(uint32_t set, uint32_t clear);
+    bool hasDecodeCapability() const { return decodeCapable; }
+    bool hasEvCapability() const { return evCapable; }
+    int forcedIndex() const { return forcedWindowIndex; }
+    void setForcedWindowIndex(int index);
+    // The window the library threads see: written by the GUI thread whenever the current tab,
+    // the forced index or the window list changes, so that no worker reads the tab widget.
+    WfmSubWnd *activeWindowForWorkers() const { return activeWindow.load(); }
+    // Drawn passes since start (each completed draw-finished call).
+    uint64_t drawnPasses() const { return drawPasses.load(); }
+    // Acquisitions handed to a waveform window since start.
+    uint64_t shownFrames() const { return framesShown; }
+
+signals:
+    void sig_AcquisitionFinished();
+    void sig_MeasurementUpdate(QStandardItemModel *model, QByteArray results);
+    void sig_DecodeUpdate();
+    void sig_FFTUpdate();
+    void sig_MathUpdate();
+    void sig_VisaUpdate(int item, int type);
+    void sig_VisaOpenFile();
+    void sig_VisaSaveFile();
+    void sig_UpdateRequired();
+    void sig_FFTReportUpdate(QString title, QStandardItemModel *model, int a, int b, int *widths);
+    // The interpreter's answers, for the remote-control server.
+    void storeResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QByteArray baResponse);
+    void storeJSONResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QString strConfigType, QByteArray baResponse);
+
+public slots:
+    // The remote-control server's commands, handed to the interpreter.
+    void receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara, QStringList iaRegExpStr);
+    void receivedJSONFile(uint uiJobId, QByteArray szPayload);
+    void requestJSONFile(uint uiJobId, int iConfigType, qint64 i64Count);
+
+    void onAcquisitionNotifyFinished();
+    void onMeasurementUpdate(QStandardItemModel *model, QByteArray results);
+    void onDecodeUpdate();
+    void onFFTUpdate();
+    void onMathUpdate();
+    void onFFTReportUpdate(QString title, QStandardItemModel *model, int a, int b, int *widths);
+    void onVisaUpdate(int item, int type);
+    void on_ThresBtnClicked();
+    void on_RefreshWaveformArea();
+    void on_ChBtnClicked();
+    void onAutoSaveTimer();
+    void onWatchDogTimer();
+    void on_ThresBtnMouseWheel(int index, int delta);
+    void on_SampleRateMouseWheel(int delta);
+    void on_TimeScaleMouseWheel(int delta);
+    void on_TimeOfsMouseWheel(int delta);
+    void on_WidthSettingMouseWheelPre(int delta);
+    void on_Pattern1WidthSettingMouseWheelPre(int delta);
+    void on_Pattern2WidthSettingMouseWheelPre(int delta);
+    void on_TrigCountSettingMouseWheelPre(int delta);
+    void on_bnTrigWidthTypeWheel(int delta);
+    void on_bnTrigWidthTypeWheel2(int delta);
+    void on_ChBtnMouseWheel(int channel, int delta);
+    void on_ChBtnMouseRClick(int channel);
+    void on_TrigTypeMenuTriggered(QAction *action);
+    void on_PatternMainTriggered(QAction *action);
+    void on_bnRefChClicked();
+
+    // Connected by object name by the form.
+    void on_bnOpenFile_clicked();
+    void on_bnSaveAs_clicked();
+    void on_bnAutoSave_clicked();
+    void on_bnEnvSetting_clicked();
+    void on_bnFontSetting_clicked();
+    void on_bnPersistenceClear_clicked();
+    void on_bnOpenREF_clicked();
+    void on_btnMeasurement_clicked();
+    void on_btnDVM_clicked();
+    void on_btnMath_clicked();
+    void on_btnFFT_clicked();
+    void on_btnDecode_clicked();
+    void on_bnTimingSeq_clicked();
+    void on_btnEV_clicked();
+    void on_bnOpenMEVFile_clicked();
+    void on_btnReplayEVCaptureLog_clicked();
+    void on_bnRollMode_clicked();
+    void on_bnSelfTest_clicked();
+    void on_btnVISAMonitor_clicked();
+    void on_tbWaveWnd_currentChanged(int index);
+    void on_tbWaveWnd_tabCloseRequested(int index);
+    void on_bnAutoset_clicked();
+    void on_bnClear_clicked();
+    void on_bnDecode_clicked();
+    void on_bnDefault_clicked();
+    void on_bnDigital_clicked();
+    void on_bnEVBrowseFirst_clicked();
+    void on_bnEVBrowseLast_clicked();
+    void on_bnEVBrowseNext_clicked();
+    void on_bnEVBrowsePrev_clicked();
+    void on_bnEVClear_clicked();
+    void on_bnExitEV_clicked();
+    void on_bnFFT_clicked();
+    void on_bnForceTrig_clicked();
+    void on_bnFreeRunEV_clicked();
+    void on_bnImportPS_clicked();
+    void on_bnMath_clicked();
+    void on_bnPatternP1_clicked();
+    void on_bnPatternP2_clicked();
+    void on_bnPatternR1_clicked();
+    void on_bnPatternR2_clicked();
+    void on_bnRunStopEV_clicked();
+    void on_bnRunStop_clicked();
+    void on_bnScrnType1x1_clicked();
+    void on_bnScrnType1x2_clicked();
+    void on_bnScrnType1x3_clicked();
+    void on_bnScrnType1x4_clicked();
+    void on_bnScrnType2x1_clicked();
+    void on_bnScrnType2x2_clicked();
+    void on_bnScrnType3x1_clicked();
+    void on_bnScrnType4x1_clicked();
+    void on_bnSingleEV_clicked();
+    void on_bnSingle_clicked();
+    void on_bnStopEV_clicked();
+    void on_bnTrigAdv_clicked();
+    void on_bnTrigCount_clicked();
+    void on_bnTrigPattern1_pressed();
+    void on_bnTrigPattern2_pressed();
+    void on_bnTrigPattern3_pressed();
+    void on_bnTrigPattern4_pressed();
+    void on_bnTrigPatternP2Posi_clicked();
+    void on_bnTrigSetDlg_clicked();
+    void on_bnTrigType_clicked();
+    void on_bnTrigWidthValue_clicked();
+    void on_btnApplyColor_clicked();
+    void on_btnEVMarkList_clicked();
+    void on_btnEV_2_clicked();
+    void on_btnSaveEVPrj_clicked();
+    void on_btnSaveHtml_Detail_clicked();
+    void on_btnSaveHtml_clicked();
+    void on_spEVBrowse_editingFinished();
+    void on_stackedWidget_currentChanged(int index);
+
+protected:
+    // The event handling (its own source file).
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    // Fixes the tool tabs' height to their minimum (not part of the event handling's file).
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // One of the four window locks the renderer takes in pairs. The window a thread's lock took
+    // stays that thread's target until the matching unlock, whatever tab became current meanwhile.
+    struct PinnedLock
+    {
+        struct Pin
+        {
+            WfmSubWnd *window = nullptr;
+            int depth = 0;
+        };
+        QMutex guard;
+        QHash<Qt::HANDLE, Pin> byThread;
+    };
+    enum LockKind { kLockWave, kLockDecode, kLockMath, kLockFFT, kLockKinds };
+    static bool pinnedLock(LockKind kind, bool lock);
+    WfmSubWnd *workerWindow() const { return activeWindowForWorkers(); }
+    void publishActiveWindow();
+
+    // The repaint notice: a redraw is wanted, and the draw loop wakes unless the window closes.
+    void requestRedraw();
+    void showStatus(const QString &text);
+    void startRemoteServer(const StartupOptions &options);
+    bool chooseDevices(bool primary, QList<QString> *names);
+    void checkCalibrationState();
+    void createLibraryObjects();
+    void wireForm();
+    void readHardwareCapability();
+    void loadLastUserSettings();
+    void failStartup(const QString &ending);
+    void teardownStep(const char *step);
+
+    JxSplashScreen *splash = nullptr;
+
+    QMutex stateMutex;
+    uint32_t stateFlags = 0;
+    QString language;
+    QTranslator translator;
+    int forcedWindowIndex = -1;
+    std::atomic<WfmSubWnd *> activeWindow{nullptr};
+    PinnedLock pinnedLocks[kLockKinds];
+    std::atomic<uint64_t> drawPasses{0};
+    std::atomic<int> channelsPerDevice{0};
+    uint64_t framesShown = 0;
+
+    DsoAnalysis *analysis = nullptr;
+    DsoDisplay *display = nullptr;
+    DsoHwCtrl *hwCtrl = nullptr;
+    DsoAcquisition *acquisition = nullptr;
+    std::unique_ptr<AcqHardware> hwPort;
+    std::unique_ptr<AcqAnalysis> analysisPort;
+    QList<_DEV_INFO> devices;
+    bool inDemoMode = false;
+
+    mutable QMutex measSettingsLock;
+    mutable QMutex measResultLock;
+    mutable QMutex mathSettingsLock;
+    mutable QMutex fftSettingsLock;
+
+    Ui_MainWindow *ui = nullptr;
+    QList<WfmSubWnd *> waveWindows;
+    QMenu *trigTypeMenu = nullptr;
+    AdditionalChSetting *addChSettingWnd = nullptr;
+    bool decodeCapable = false;
+    bool evCapable = false;
+    MEAS_SETTINGS *ownMeasSettings = nullptr;
+    JxMeasurement *measurement = nullptr;
+    bool panelUpdating = true;
+    QList<QWidget *> thresholdButtons;
+    QList<int> thresholdButtonChannels;
+    QList<QWidget *> patternButtons;
+    QList<int> patternButtonIndexes;
+    QList<QWidget *> patternThresholdButtons;
+    QList<int> patternThresholdIndexes;
+    MEAS_SETTINGS lastMeasSettings;
+    QTimer selfTestTimer;
+    QTimer repaintTimer;
+    QTimer autoSaveTimer;
+    QTimer watchdogTimer;
+    std::atomic<uint8_t> analysisRequest{0};
+    QStringList pendingOpenFiles;
+    bool openingPendingFile = false;
+
+    std::unique_ptr<scopeapp::RemoteInterpreter> interpreter;
+
+    friend class MainWindowTestAccess;
+};

@@ -1,0 +1,370 @@
+// The main window's slots whose operations come with later parts of the program: the form and
+// the construction connect them already, and until then they do nothing.
+
+#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QStandardItemModel>
+
+namespace {
+
+void NoteOperation(const char *name, int a, int b)
+{
+    if (mainWindowHooks().operationCalled)
+        mainWindowHooks().operationCalled(name, a, b);
+}
+
+} // namespace
+
+void MainWindow::onFFTReportUpdate(QString, QStandardItemModel *, int v2, int v3, int *)
+{
+    NoteOperation("onFFTReportUpdate", v2, v3);
+}
+void MainWindow::on_ThresBtnClicked()
+{
+    NoteOperation("on_ThresBtnClicked", 0, 0);
+}
+void MainWindow::on_ChBtnClicked()
+{
+    NoteOperation("on_ChBtnClicked", 0, 0);
+}
+void MainWindow::onAutoSaveTimer()
+{
+    NoteOperation("onAutoSaveTimer", 0, 0);
+}
+void MainWindow::onWatchDogTimer()
+{
+    NoteOperation("onWatchDogTimer", 0, 0);
+}
+void MainWindow::on_ThresBtnMouseWheel(int v0, int v1)
+{
+    NoteOperation("on_ThresBtnMouseWheel", v0, v1);
+}
+void MainWindow::on_SampleRateMouseWheel(int v0)
+{
+    NoteOperation("on_SampleRateMouseWheel", v0, 0);
+}
+void MainWindow::on_TimeScaleMouseWheel(int v0)
+{
+    NoteOperation("on_TimeScaleMouseWheel", v0, 0);
+}
+void MainWindow::on_TimeOfsMouseWheel(int v0)
+{
+    NoteOperation("on_TimeOfsMouseWheel", v0, 0);
+}
+void MainWindow::on_WidthSettingMouseWheelPre(int v0)
+{
+    NoteOperation("on_WidthSettingMouseWheelPre", v0, 0);
+}
+void MainWindow::on_Pattern1WidthSettingMouseWheelPre(int v0)
+{
+    NoteOperation("on_Pattern1WidthSettingMouseWheelPre", v0, 0);
+}
+void MainWindow::on_Pattern2WidthSettingMouseWheelPre(int v0)
+{
+    NoteOperation("on_Pattern2WidthSettingMouseWheelPre", v0, 0);
+}
+void MainWindow::on_TrigCountSettingMouseWheelPre(int v0)
+{
+    NoteOperation("on_TrigCountSettingMouseWheelPre", v0, 0);
+}
+void MainWindow::on_bnTrigWidthTypeWheel(int v0)
+{
+    NoteOperation("on_bnTrigWidthTypeWheel", v0, 0);
+}
+void MainWindow::on_bnTrigWidthTypeWheel2(int v0)
+{
+    NoteOperation("on_bnTrigWidthTypeWheel2", v0, 0);
+}
+void MainWindow::on_ChBtnMouseWheel(int v0, int v1)
+{
+    NoteOperation("on_ChBtnMouseWheel", v0, v1);
+}
+void MainWindow::on_ChBtnMouseRClick(int v0)
+{
+    NoteOperation("on_ChBtnMouseRClick", v0, 0);
+}
+void MainWindow::on_TrigTypeMenuTriggered(QAction *)
+{
+    NoteOperation("on_TrigTypeMenuTriggered", 0, 0);
+}
+void MainWindow::on_PatternMainTriggered(QAction *)
+{
+    NoteOperation("on_PatternMainTriggered", 0, 0);
+}
+void MainWindow::on_bnRefChClicked()
+{
+    NoteOperation("on_bnRefChClicked", 0, 0);
+}
+void MainWindow::on_bnAutoSave_clicked()
+{
+    NoteOperation("on_bnAutoSave_clicked", 0, 0);
+}
+void MainWindow::on_bnEnvSetting_clicked()
+{
+    NoteOperation("on_bnEnvSetting_clicked", 0, 0);
+}
+void MainWindow::on_bnFontSetting_clicked()
+{
+    NoteOperation("on_bnFontSetting_clicked", 0, 0);
+}
+void MainWindow::on_bnPersistenceClear_clicked()
+{
+    NoteOperation("on_bnPersistenceClear_clicked", 0, 0);
+}
+void MainWindow::on_bnOpenREF_clicked()
+{
+    NoteOperation("on_bnOpenREF_clicked", 0, 0);
+}
+void MainWindow::on_btnMeasurement_clicked()
+{
+    NoteOperation("on_btnMeasurement_clicked", 0, 0);
+}
+void MainWindow::on_btnDVM_clicked()
+{
+    NoteOperation("on_btnDVM_clicked", 0, 0);
+}
+void MainWindow::on_btnMath_clicked()
+{
+    NoteOperation("on_btnMath_clicked", 0, 0);
+}
+void MainWindow::on_btnFFT_clicked()
+{
+    NoteOperation("on_btnFFT_clicked", 0, 0);
+}
+void MainWindow::on_btnDecode_clicked()
+{
+    NoteOperation("on_btnDecode_clicked", 0, 0);
+}
+void MainWindow::on_bnTimingSeq_clicked()
+{
+    NoteOperation("on_bnTimingSeq_clicked", 0, 0);
+}
+void MainWindow::on_btnEV_clicked()
+{
+    NoteOperation("on_btnEV_clicked", 0, 0);
+}
+void MainWindow::on_bnOpenMEVFile_clicked()
+{
+    NoteOperation("on_bnOpenMEVFile_clicked", 0, 0);
+}
+void MainWindow::on_btnReplayEVCaptureLog_clicked()
+{
+    NoteOperation("on_btnReplayEVCaptureLog_clicked", 0, 0);
+}
+void MainWindow::on_bnRollMode_clicked()
+{
+    NoteOperation("on_bnRollMode_clicked", 0, 0);
+}
+void MainWindow::on_bnSelfTest_clicked()
+{
+    NoteOperation("on_bnSelfTest_clicked", 0, 0);
+}
+void MainWindow::on_btnVISAMonitor_clicked()
+{
+    NoteOperation("on_btnVISAMonitor_clicked", 0, 0);
+}
+void MainWindow::on_bnAutoset_clicked()
+{
+    NoteOperation("on_bnAutoset_clicked", 0, 0);
+}
+void MainWindow::on_bnClear_clicked()
+{
+    NoteOperation("on_bnClear_clicked", 0, 0);
+}
+void MainWindow::on_bnDecode_clicked()
+{
+    NoteOperation("on_bnDecode_clicked", 0, 0);
+}
+void MainWindow::on_bnDefault_clicked()
+{
+    NoteOperation("on_bnDefault_clicked", 0, 0);
+}
+void MainWindow::on_bnDigital_clicked()
+{
+    NoteOperation("on_bnDigital_clicked", 0, 0);
+}
+void MainWindow::on_bnEVBrowseFirst_clicked()
+{
+    NoteOperation("on_bnEVBrowseFirst_clicked", 0, 0);
+}
+void MainWindow::on_bnEVBrowseLast_clicked()
+{
+    NoteOperation("on_bnEVBrowseLast_clicked", 0, 0);
+}
+void MainWindow::on_bnEVBrowseNext_clicked()
+{
+    NoteOperation("on_bnEVBrowseNext_clicked", 0, 0);
+}
+void MainWindow::on_bnEVBrowsePrev_clicked()
+{
+    NoteOperation("on_bnEVBrowsePrev_clicked", 0, 0);
+}
+void MainWindow::on_bnEVClear_clicked()
+{
+    NoteOperation("on_bnEVClear_clicked", 0, 0);
+}
+void MainWindow::on_bnExitEV_clicked()
+{
+    NoteOperation("on_bnExitEV_clicked", 0, 0);
+}
+void MainWindow::on_bnFFT_clicked()
+{
+    NoteOperation("on_bnFFT_clicked", 0, 0);
+}
+void MainWindow::on_bnForceTrig_clicked()
+{
+    NoteOperation("on_bnForceTrig_clicked", 0, 0);
+}
+void MainWindow::on_bnFreeRunEV_clicked()
+{
+    NoteOperation("on_bnFreeRunEV_clicked", 0, 0);
+}
+void MainWindow::on_bnImportPS_clicked()
+{
+    NoteOperation("on_bnImportPS_clicked", 0, 0);
+}
+void MainWindow::on_bnMath_clicked()
+{
+    NoteOperation("on_bnMath_clicked", 0, 0);
+}
+void MainWindow::on_bnPatternP1_clicked()
+{
+    NoteOperation("on_bnPatternP1_clicked", 0, 0);
+}
+void MainWindow::on_bnPatternP2_clicked()
+{
+    NoteOperation("on_bnPatternP2_clicked", 0, 0);
+}
+void MainWindow::on_bnPatternR1_clicked()
+{
+    NoteOperation("on_bnPatternR1_clicked", 0, 0);
+}
+void MainWindow::on_bnPatternR2_clicked()
+{
+    NoteOperation("on_bnPatternR2_clicked", 0, 0);
+}
+void MainWindow::on_bnRunStopEV_clicked()
+{
+    NoteOperation("on_bnRunStopEV_clicked", 0, 0);
+}
+void MainWindow::on_bnRunStop_clicked()
+{
+    NoteOperation("on_bnRunStop_clicked", 0, 0);
+}
+void MainWindow::on_bnScrnType1x1_clicked()
+{
+    NoteOperation("on_bnScrnType1x1_clicked", 0, 0);
+}
+void MainWindow::on_bnScrnType1x2_clicked()
+{
+    NoteOperation("on_bnScrnType1x2_clicked", 0, 0);
+}
+void MainWindow::on_bnScrnType1x3_clicked()
+{
+    NoteOperation("on_bnScrnType1x3_clicked", 0, 0);
+}
+void MainWindow::on_bnScrnType1x4_clicked()
+{
+    NoteOperation("on_bnScrnType1x4_clicked", 0, 0);
+}
+void MainWindow::on_bnScrnType2x1_clicked()
+{
+    NoteOperation("on_bnScrnType2x1_clicked", 0, 0);
+}
+void MainWindow::on_bnScrnType2x2_clicked()
+{
+    NoteOperation("on_bnScrnType2x2_clicked", 0, 0);
+}
+void MainWindow::on_bnScrnType3x1_clicked()
+{
+    NoteOperation("on_bnScrnType3x1_clicked", 0, 0);
+}
+void MainWindow::on_bnScrnType4x1_clicked()
+{
+    NoteOperation("on_bnScrnType4x1_clicked", 0, 0);
+}
+void MainWindow::on_bnSingleEV_clicked()
+{
+    NoteOperation("on_bnSingleEV_clicked", 0, 0);
+}
+void MainWindow::on_bnSingle_clicked()
+{
+    NoteOperation("on_bnSingle_clicked", 0, 0);
+}
+void MainWindow::on_bnStopEV_clicked()
+{
+    NoteOperation("on_bnStopEV_clicked", 0, 0);
+}
+void MainWindow::on_bnTrigAdv_clicked()
+{
+    NoteOperation("on_bnTrigAdv_clicked", 0, 0);
+}
+void MainWindow::on_bnTrigCount_clicked()
+{
+    NoteOperation("on_bnTrigCount_clicked", 0, 0);
+}
+void MainWindow::on_bnTrigPattern1_pressed()
+{
+    NoteOperation("on_bnTrigPattern1_pressed", 0, 0);
+}
+void MainWindow::on_bnTrigPattern2_pressed()
+{
+    NoteOperation("on_bnTrigPattern2_pressed", 0, 0);
+}
+void MainWindow::on_bnTrigPattern3_pressed()
+{
+    NoteOperation("on_bnTrigPattern3_pressed", 0, 0);
+}
+void MainWindow::on_bnTrigPattern4_pressed()
+{
+    NoteOperation("on_bnTrigPattern4_pressed", 0, 0);
+}
+void MainWindow::on_bnTrigPatternP2Posi_clicked()
+{
+    NoteOperation("on_bnTrigPatternP2Posi_clicked", 0, 0);
+}
+void MainWindow::on_bnTrigSetDlg_clicked()
+{
+    NoteOperation("on_bnTrigSetDlg_clicked", 0, 0);
+}
+void MainWindow::on_bnTrigType_clicked()
+{
+    NoteOperation("on_bnTrigType_clicked", 0, 0);
+}
+void MainWindow::on_bnTrigWidthValue_clicked()
+{
+    NoteOperation("on_bnTrigWidthValue_clicked", 0, 0);
+}
+void MainWindow::on_btnApplyColor_clicked()
+{
+    NoteOperation("on_btnApplyColor_clicked", 0, 0);
+}
+void MainWindow::on_btnEVMarkList_clicked()
+{
+    NoteOperation("on_btnEVMarkList_clicked", 0, 0);
+}
+void MainWindow::on_btnEV_2_clicked()
+{
+    NoteOperation("on_btnEV_2_clicked", 0, 0);
+}
+void MainWindow::on_btnSaveEVPrj_clicked()
+{
+    NoteOperation("on_btnSaveEVPrj_clicked", 0, 0);
+}
+void MainWindow::on_btnSaveHtml_Detail_clicked()
+{
+    NoteOperation("on_btnSaveHtml_Detail_clicked", 0, 0);
+}
+void MainWindow::on_btnSaveHtml_clicked()
+{
+    NoteOperation("on_btnSaveHtml_clicked", 0, 0);
+}
+void MainWindow::on_spEVBrowse_editingFinished()
+{
+    NoteOperation("on_spEVBrowse_editingFinished", 0, 0);
+}
+void MainWindow::on_stackedWidget_currentChanged(int v0)
+{
+    NoteOperation("on_stackedWidget_currentChanged", v0, 0);
+}

@@ -1,0 +1,116 @@
+// The remote-control server as the main window starts it through the application object: the
+// primary listens on the local server (also when "grpc" was asked for and the outside RPC
+// library is absent, without storing monitor settings), a secondary only switches the internal
+// kind on, and the window's teardown stops the transport it started. Its own main: the
+// application object must be scopeapp's.
+#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+
+#include "apps/scopeapp/shell/app/JxApplication.h"
+#include "apps/scopeapp/shell/app/StartupOptions.h"
+#include "core/remote/JsonSchemaTable.h"
+#include "core/remote/JxVISA.h"
+#include "core/settings/tests/ShellFolderFixture.h"
+#include "libs/usbport/tests/ScopeBench.h"
+#include "testing/OffscreenScreenLeak.h"
+#include "testing/ScriptedModalDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class RemoteStart : public ShellFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        useDocumentFolder();
+        mainWindowHooks() = MainWindowHooks();
+        mainWindowHooks().operationCalled = [this](const char *name, int a, int) {
+            if (QByteArray(name) == "on_VISAMonitorSaveConfig")
+                monitorHosts << a;
+        };
+    }
+    void TearDown() override
+    {
+        mainWindowHooks() = MainWindowHooks();
+        ShellFolderTest::TearDown();
+    }
+
+    JxVISA *visa() const { return JxApplication::instance()->visa(); }
+
+    ScopeBench bench;
+    ScriptedModalDialogs dialogs;
+    QList<int> monitorHosts;
+};
+
+struct StartCase
+{
+    const char *name;
+    bool primary;
+    const char *host;
+    bool localListens;
+};
+
+class RemoteStartCases : public RemoteStart, public ::testing::WithParamInterface<StartCase>
+{
+};
+
+TEST_P(RemoteStartCases, TransportByInstanceAndHost)
+{
+    const StartCase &c = GetParam();
+    StartupOptions options;
+    options.primaryInstance = c.primary;
+    options.hostType = QString::fromLatin1(c.host);
+    options.port = 5025;
+    {
+        MainWindow window(nullptr, &options);
+        EXPECT_EQ(visa()->isListening(JxVISAHostLocal), c.localListens);
+        EXPECT_FALSE(visa()->isListening(JxVISAHostRPC));
+        EXPECT_FALSE(visa()->isListening(JxVISAHostTCP));
+        EXPECT_EQ(visa()->isListening(JxVISAHostInternal), !c.primary);
+        EXPECT_TRUE(monitorHosts.isEmpty());
+        EXPECT_EQ(JxApplication::instance()->jsonConfigTypes()->idOf("Power Sequence"), 2);
+    }
+    EXPECT_FALSE(visa()->isListening(JxVISAHostLocal));
+    visa()->stop(JxVISAHostInternal);
+}
+
+const StartCase kStartCases[] = {
+    {"PrimaryLocal", true, "", true},
+    {"PrimaryGrpcInCapitalsFallsBackToLocal", true, "GRPC", true},
+    {"SecondaryInternalOnly", false, "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(, RemoteStartCases, ::testing::ValuesIn(kStartCases),
+                         [](const ::testing::TestParamInfo<StartCase> &i) { return std::string(i.param.name); });
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The local server's socket lies in the temporary folder: one of this program's own, so that
+    // the program's fixed server name meets no other listener.
+    char tmp[] = "/tmp/mw-remote-XXXXXX";
+    if (!::mkdtemp(tmp))
+        return 1;
+    setenv("TMPDIR", tmp, 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    // A name of this program's own, so that its instance lock meets no running program.
+    QCoreApplication::setOrganizationName(QStringLiteral("mirel-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("MainWindowRemoteStart%1").arg(::getpid()));
+    JxApplication app(argc, argv);
+    ignoreOffscreenScreenLeaks();
+    std::setlocale(LC_NUMERIC, "C");
+    const int result = RUN_ALL_TESTS();
+    QDir(QString::fromLocal8Bit(tmp)).removeRecursively();
+    return result;
+}

@@ -1,0 +1,361 @@
+#!/usr/bin/python3
+"""Runs the real scopeapp program and checks what a user or a remote client sees of it.
+
+Usage: scopeapp_process.py BINARY CASE
+
+Each case starts the program under the offscreen platform with a private HOME, XDG_RUNTIME_DIR
+and TMPDIR (shared by the instances one case starts), so that its instance lock, shared-memory
+marker, local socket and work folder are its own. Modal boxes are answered through the program's
+environment script (JX_MODAL_SCRIPT), which also lists them. Every wait polls with a deadline."""
+
+import json
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'remote', 'tests'))
+from remote_client import Client, text_frame  # noqa: E402
+
+SOCKET_NAME = 'Mirel_ZD5T'
+START_TIMEOUT = 90.0
+EXIT_TIMEOUT = 30.0
+POLL = 0.05
+
+
+def wait_until(what, done, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        answer = done()
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            raise AssertionError('timed out waiting for ' + what)
+        time.sleep(POLL)
+
+
+class Sandbox:
+    """The private folders of one case and the instances started in them."""
+
+    def __init__(self, binary):
+        self.binary = binary
+        self.root = tempfile.mkdtemp(prefix='scopeapp-process-')
+        self.home = os.path.join(self.root, 'home')
+        self.runtime = os.path.join(self.root, 'run')
+        self.tmp = os.path.join(self.root, 'tmp')
+        for path in (self.home, self.runtime, self.tmp):
+            os.makedirs(path, mode=0o700)
+        self.processes = []
+        self.pids = set()
+
+    def env(self, boxes):
+        env = {k: v for k, v in os.environ.items() if not k.startswith(('XDG_', 'QT_', 'JX_'))}
+        env.update(QT_QPA_PLATFORM='offscreen', HOME=self.home, XDG_RUNTIME_DIR=self.runtime, TMPDIR=self.tmp,
+                   JX_MODAL_SCRIPT=boxes, JX_MODAL_CLICK='Exit,OK', LC_ALL='C.UTF-8')
+        return env
+
+    def start(self, name, *args, extra_env=None):
+        boxes = os.path.join(self.root, name + '-boxes.jsonl')
+        out = open(os.path.join(self.root, name + '.out'), 'w+b')
+        env = self.env(boxes)
+        env.update(extra_env or {})
+        process = subprocess.Popen([self.binary, *args], env=env, stdout=out, stderr=subprocess.STDOUT,
+                                   cwd=os.path.dirname(self.binary))
+        process.boxes, process.out, process.name = boxes, out, name
+        self.processes.append(process)
+        self.pids.add(process.pid)
+        return process
+
+    def run(self, *args):
+        """Runs the program to its end; its exit code and output."""
+        process = self.start('run', *args)
+        code = wait_for_exit(process)
+        return code, output(process)
+
+    @property
+    def socket_path(self):
+        return os.path.join(self.tmp, SOCKET_NAME)
+
+    def close(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+                process.wait(EXIT_TIMEOUT)
+            process.out.close()
+        for segment in segments():
+            if segment['cpid'] in self.pids:
+                subprocess.run(['ipcrm', '-m', segment['id']], check=False)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def wait_for_exit(process, timeout=EXIT_TIMEOUT):
+    try:
+        return process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise AssertionError('%s did not end; it wrote:\n%s' % (process.name, output(process)))
+
+
+def output(process):
+    process.out.flush()
+    process.out.seek(0)
+    return process.out.read().decode('utf-8', 'replace')
+
+
+def boxes(process):
+    try:
+        with open(process.boxes, encoding='utf-8') as f:
+            return [json.loads(line) for line in f if line.strip()]
+    except FileNotFoundError:
+        return []
+
+
+def alive(process):
+    if process.poll() is not None:
+        raise AssertionError('%s ended early with %s; it wrote:\n%s' % (process.name, process.returncode, output(process)))
+    return True
+
+
+def segments():
+    """Every shared-memory segment of the system: (id, key, creator pid) from ipcs -m."""
+    keys = {}
+    for line in subprocess.run(['ipcs', '-m'], capture_output=True, text=True, check=True).stdout.splitlines():
+        fields = line.split()
+        if len(fields) >= 2 and fields[0].startswith('0x') and fields[1].isdigit():
+            keys[fields[1]] = int(fields[0], 16)
+    found = []
+    for line in subprocess.run(['ipcs', '-m', '-p'], capture_output=True, text=True, check=True).stdout.splitlines():
+        fields = line.split()
+        if len(fields) >= 4 and fields[0].isdigit() and fields[2].isdigit():
+            found.append({'id': fields[0], 'key': keys.get(fields[0]), 'cpid': int(fields[2])})
+    return found
+
+
+def ftok(path, project=ord('Q')):
+    st = os.stat(path)
+    return (st.st_ino & 0xFFFF) | ((st.st_dev & 0xFF) << 16) | ((project & 0xFF) << 24)
+
+
+def markers(sandbox):
+    """The "Mirel_ZD5T" marker segments of the sandbox (Qt keys them by a file in TMPDIR): their
+    creators' pids."""
+    files = [f for f in os.listdir(sandbox.tmp) if f.startswith('qipc_sharedmemory_MirelZDT')]
+    keys = {ftok(os.path.join(sandbox.tmp, f)) for f in files}
+    return [segment['cpid'] for segment in segments() if segment['key'] in keys]
+
+
+def listening_sockets(pid):
+    """Sockets the process listens on: Unix stream sockets accepting connections and TCP listeners."""
+    inodes = set()
+    fd_dir = '/proc/%d/fd' % pid
+    for fd in os.listdir(fd_dir):
+        try:
+            target = os.readlink(os.path.join(fd_dir, fd))
+        except OSError:
+            continue
+        match = re.fullmatch(r'socket:\[(\d+)\]', target)
+        if match:
+            inodes.add(match.group(1))
+    listening = []
+    with open('/proc/net/unix') as f:
+        next(f)
+        for line in f:
+            fields = line.split()
+            # Flags 00010000 is __SO_ACCEPTCON: a listening socket.
+            if len(fields) >= 7 and fields[6] in inodes and int(fields[3], 16) & 0x10000:
+                listening.append('unix ' + (fields[7] if len(fields) > 7 else '?'))
+    for table in ('/proc/net/tcp', '/proc/net/tcp6'):
+        with open(table) as f:
+            next(f)
+            for line in f:
+                fields = line.split()
+                if len(fields) >= 10 and fields[9] in inodes and fields[3] == '0A':
+                    listening.append('tcp ' + fields[1])
+    return listening
+
+
+def connect(sandbox, process):
+    """A client on the program's local socket, once the program listens there."""
+    client = Client('unix', sandbox.socket_path)
+
+    def opened():
+        alive(process)
+        try:
+            client.open()
+            return True
+        except OSError:
+            return False
+
+    wait_until('the local socket of ' + process.name, opened, START_TIMEOUT)
+    return client
+
+
+def shutdown(client, process):
+    """Ends the program as a remote client does; its exit code. One connection serves a whole
+    case: the server forgets its client whenever some connection ends."""
+    client.ask('*SHUTDOWN?')  # answered before the window closes
+    code = wait_for_exit(process)
+    client.close()
+    return code
+
+
+def titles(process):
+    return [box['title'] for box in boxes(process)]
+
+
+# --- cases ---
+
+def case_help(sandbox):
+    code, text = sandbox.run('--help')
+    assert code == 0, (code, text)
+    assert 'Mirel Digital Storage Oscilloscope' in text, text
+    rows = [r'-h, --help\s+Displays (help on commandline options|this help)\.',
+            r'-v, --version\s+Displays version information\.',
+            r'--host <type>\s+Select JxVISA server host <type>',
+            r'--port <port>\s+Select JxVISA host <port>']
+    for row in rows:
+        assert re.search(row, text), (row, text)
+    assert_no_window(sandbox)
+
+
+def case_version(sandbox):
+    code, text = sandbox.run('--version')
+    assert code == 0, (code, text)
+    # The logger's set-up writes its one record before the parser runs; the version is the rest.
+    assert text.strip().splitlines()[-1] == 'Mirel DSO 1.9.76', text
+    assert_no_window(sandbox)
+
+
+def assert_no_window(sandbox):
+    # The parser ends the process before the splash: no box was asked, no server listened.
+    process = sandbox.processes[-1]
+    assert boxes(process) == [], boxes(process)
+    assert not os.path.exists(sandbox.socket_path)
+
+
+def case_second_instance(sandbox):
+    first = sandbox.start('first')
+    client = connect(sandbox, first)
+    wait_until('the first instance\'s boxes', lambda: 'Demo Mode' in titles(first), START_TIMEOUT)
+    assert 'Warning' not in titles(first), boxes(first)
+    keep = os.path.join(temp_folder(sandbox), 'kept-by-first.bin')
+    with open(keep, 'wb') as f:
+        f.write(b'in use')
+
+    second = sandbox.start('second')
+    wait_until('the second instance\'s boxes', lambda: alive(second) and len(boxes(second)) >= 2, START_TIMEOUT)
+    shown = boxes(second)
+    assert [b['title'] for b in shown[:2]] == ['Warning', 'Demo Mode'], shown
+    assert 'DEMO mode to avoid device ownership conflict!' in shown[0]['text'], shown[0]
+    assert 'Instrument not found, this program will continue in DEMO mode!' in shown[1]['text'], shown[1]
+    alive(second)
+    assert listening_sockets(second.pid) == [], listening_sockets(second.pid)
+    assert os.path.exists(keep), 'the second instance emptied the first one\'s Temp/'
+    assert markers(sandbox) == [first.pid]
+
+    # The first one still answers its clients.
+    result, _, reply = client.ask('*IDN?')
+    assert result == 1 and reply, (result, reply)
+    second.terminate()
+    wait_for_exit(second)
+    assert shutdown(client, first) == 0
+
+
+def temp_folder(sandbox):
+    # The work folder below the user's documents folder (the home folder when there is none).
+    for base in (os.path.join(sandbox.home, 'Documents'), sandbox.home):
+        path = os.path.join(base, 'Mirel', 'ZUV', 'Temp')
+        if os.path.isdir(path):
+            return path
+    raise AssertionError('no Temp/ below ' + sandbox.home)
+
+
+def case_killed_primary(sandbox):
+    first = sandbox.start('first')
+    connect(sandbox, first)
+    assert markers(sandbox) == [first.pid]
+    first.send_signal(signal.SIGKILL)
+    first.wait(EXIT_TIMEOUT)
+    assert markers(sandbox) == [first.pid]  # the system keeps a segment whose holder was killed
+
+    third = sandbox.start('third')
+    client = connect(sandbox, third)
+    wait_until('the third instance\'s boxes', lambda: 'Demo Mode' in titles(third), START_TIMEOUT)
+    assert 'Warning' not in titles(third), boxes(third)
+    assert markers(sandbox) == [third.pid], 'the stale marker stayed'
+    assert shutdown(client, third) == 0
+    assert markers(sandbox) == []
+
+
+def case_remote_shutdown(sandbox):
+    program = sandbox.start('program')
+    client = connect(sandbox, program)
+    result, status, reply = client.ask('*IDN?')
+    assert (result, status) == (1, 0), (result, status, reply)
+    assert reply.startswith('Model: ') and 'Serial No.: Demo 1' in reply, reply
+    assert markers(sandbox) == [program.pid]
+    client.ask('*SHUTDOWN?')
+    code = wait_for_exit(program)
+    assert code == 0, (code, output(program))
+    assert markers(sandbox) == []
+    client.close()
+
+
+def case_simulated_scope(sandbox):
+    # A simulated oscilloscope behind the USB layer: the hardware road, no demo box. Requests
+    # that come while the window builds itself are answered once it is connected.
+    program = sandbox.start('program', extra_env={'JX_SIM_SCOPE': '1'})
+    client = connect(sandbox, program)
+    client.sock.sendall(text_frame('*IDN?'))
+    result, _, reply = client.read_answer(START_TIMEOUT)
+    assert result == 1 and 'Serial No.: ZS-SIM01' in reply, (result, reply)
+    assert boxes(program) == [], boxes(program)
+    assert shutdown(client, program) == 0
+
+
+# Host and port options as typed: the primary serves on the local socket in every case (the RPC
+# library is absent, so grpc falls back to it) and listens on no TCP port; a port that is not a
+# 16-bit decimal number is taken as 0 without a parse error.
+HOST_PORT_CASES = {
+    'grpc_host': ['--host', 'GRPC', '--port', '5025'],
+    'port_not_a_number': ['--port', 'abc'],
+    'port_above_range': ['--host', 'tcp', '--port', '70000'],
+}
+
+
+def host_port_case(arguments):
+    def run(sandbox):
+        program = sandbox.start('program', *arguments)
+        client = connect(sandbox, program)
+        result, _, _ = client.ask('*IDN?')
+        assert result == 1, result
+        listening = listening_sockets(program.pid)
+        assert [entry for entry in listening if entry.startswith('tcp')] == [], listening
+        assert shutdown(client, program) == 0
+    return run
+
+
+CASES = {name[len('case_'):]: fn for name, fn in globals().items() if name.startswith('case_')}
+CASES.update({name: host_port_case(arguments) for name, arguments in HOST_PORT_CASES.items()})
+
+
+def main():
+    binary, case = sys.argv[1], sys.argv[2]
+    if not os.access(binary, os.X_OK):
+        print('no program at ' + binary)
+        return 1
+    sandbox = Sandbox(binary)
+    try:
+        CASES[case](sandbox)
+    finally:
+        sandbox.close()
+    print(case + ': ok')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
