@@ -30,7 +30,12 @@
 #include <QTableWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolTip>
 #include <QLabel>
 #include <QPainter>
 #include <QMessageBox>
@@ -41,6 +46,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <mutex>
 
 namespace RL = RuntimeLibraryLoader;
@@ -185,6 +191,7 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_bnTimingCheckClicked, this, &LaSubWindow::on_TimingMeasSetupClicked);
     connect(m_pUi->bnTimingMeas, &QPushButton::clicked, this, &LaSubWindow::on_bnTimingMeas_clicked);
     connect(t, &LaToolBar::sig_QuickEnvSelectQNP, this, &LaSubWindow::on_QuickEnvSelQNP);
+    connect(t, &LaToolBar::sig_bnAutoThresClicked, this, &LaSubWindow::on_AutoThresholBtnClicked);
     connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
     connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
     connect(t, &LaToolBar::sig_bnLaMemory_clicked, c, &ZUV_LaCapture::onMemoryChanged);
@@ -194,6 +201,7 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_TrigTypeSelected, c, &ZUV_LaCapture::on_TriggerSetting);
     connect(this, &LaSubWindow::sig_SWFilterDisplayUpdate, t, &LaToolBar::sig_SWFilterDisplayUpdate);
 
+    connect(c, &ZUV_LaCapture::sig_UpdateCaptureInfo, t, &LaToolBar::on_LaCaptureInfoUpdate);
     connect(c, &ZUV_LaCapture::UpdateTrigCursorPos, w, &WaveformArea::onTrigCursorPosChanged);
     connect(c, &ZUV_LaCapture::sig_UpdateCaptureTime, w, &WaveformArea::onUpdateCaptureTime);
     connect(c, &ZUV_LaCapture::sig_UpdateDataWidth, w, &WaveformArea::on_setFwDataWidth);
@@ -510,6 +518,7 @@ void LaSubWindow::on_ChActivityTimer()
     if (QApplication::activeModalWidget() || SerialNumber(0).isEmpty() || !RL::isBound())
         return;
     m_ChActivityTimer.stop();
+    m_pCapture->resendChangedThresholds();
     const int perDevice = VirtualSubWindow::GetPortCount(0) * VirtualSubWindow::GetChannelsPerPort(0);
     ChannelActivityMasks masks;
     for (int i = 0; i < DeviceCount(); ++i) {
@@ -713,10 +722,74 @@ bool LaSubWindow::event(QEvent *e)
         }
         return true;
     }
+    case kEventRestoreLayout:
+        ApplyStoredLayout();
+        break;
     default:
         break;
     }
     return VirtualSubWindow::event(e);
+}
+
+void LaSubWindow::StoreLayout(const WindowLayoutRecord &record)
+{
+    m_pStoredLayout = std::make_unique<WindowLayoutRecord>(record);
+}
+
+void LaSubWindow::ApplyStoredLayout()
+{
+    if (!m_pStoredLayout)
+        return;
+    const std::unique_ptr<WindowLayoutRecord> r = std::move(m_pStoredLayout);
+    QWidget *main = window();
+    if (r->flags & WindowLayoutRecord::kToolbarVisible)
+        on_ToolbarShow();
+    else
+        on_ToolbarHide();
+    ApplyStoredGeometry(*r);
+    // Only a change of state (a window not yet shown is not shown by it), after the geometry:
+    // a geometry set on a maximised window makes it normal.
+    const bool maximised = (r->flags & WindowLayoutRecord::kMaximised) != 0;
+    if (maximised && !main->isMaximized())
+        main->showMaximized();
+    else if (!maximised && main->isMaximized())
+        main->showNormal();
+}
+
+void LaSubWindow::ApplyStoredGeometry(const WindowLayoutRecord &r)
+{
+    // A rectangle that no single screen holds whole (another desktop's, or straddling two)
+    // would put the window where it cannot be reached.
+    const QRect rect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const bool onScreen = std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+        return rect.isValid() && screen->availableGeometry().contains(rect);
+    });
+    if (!onScreen)
+        return;
+    // Records older than the current version hold this window's own geometry (its MDI frame).
+    QWidget *target = window();
+    if (r.version < WindowLayoutRecord::kVersion)
+        target = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    target->setGeometry(rect);
+    QSplitter *splitter = m_pUi->splitter;
+    QList<int> sizes = splitter->sizes();
+    const int n = std::min({sizes.size(), std::clamp(r.paneCount, 0, WindowLayoutRecord::kMaxPanes)});
+    for (int i = 0; i < n; ++i)
+        sizes[i] = r.panes[i];
+    splitter->setSizes(sizes);
+}
+
+void LaSubWindow::on_AutoThresholBtnClicked()
+{
+    const QString result = m_pCapture->autoDetectThresholds(this);
+    if (result.isEmpty())
+        return;
+    // Centred on the window by the width of its first line in the tip's font.
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 9));
+    const int lineWidth = metrics.horizontalAdvance(result.section(QStringLiteral("\r\n"), 0, 0));
+    const QPoint centre = mapToGlobal(QPoint(width() / 2, height() / 2));
+    QToolTip::showText(centre - QPoint(lineWidth / 2, 0), result, this);
 }
 
 void LaSubWindow::keyPressEvent(QKeyEvent *e)

@@ -183,6 +183,8 @@ public:
     static constexpr qint64 kOldestSection = 20150918;
     const uint8_t *LoadResult() const { return m_LoadResult; }
     const WindowLayoutRecord *StoredLayout() const { return m_pStoredLayout.get(); }
+    // The layout event 1007 applies next (a load stores the one its file held).
+    void StoreLayout(const WindowLayoutRecord &record);
     const QByteArray &SettingsSnapshot() const { return m_SettingsSnapshot; }
     LaCursorMeas *CursorMeas() const { return m_pCursorMeas; }
     // Set by the open path for a file another analyser family wrote: the load takes the
@@ -218,6 +220,9 @@ public slots:
     // A decoder's quick environment (LaQuickEnv.cpp): capture settings and labels for it.
     void on_QuickEnvSelLA(QString strDecodeName);
     void on_QuickEnvSelQNP(int iQuickEnvIndex, int iTipSel);
+    // The toolbar's automatic thresholds: the engine detects them, the result is shown as a tip
+    // at the window's centre.
+    void on_AutoThresholBtnClicked();
 
     // The report pane (LaReportPane.cpp).
     void onTransRptMenuSel(QAction *action);
@@ -312,6 +317,9 @@ private:
     // The measurement and timing reports, made on the window's thread when a load needs them.
     void MakeReportsForLoad();
     void SetWatchDogs(int on);
+    // Event 1007: the stored layout applied to the main window, the tool bars and the splitter.
+    void ApplyStoredLayout();
+    void ApplyStoredGeometry(const WindowLayoutRecord &record);
     int RepeatIntervalMs() const;
 
     Ui_LaSubWindow *m_pUi;
