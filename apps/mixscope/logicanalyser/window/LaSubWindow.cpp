@@ -18,6 +18,8 @@
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/shell/system/FindMainWindow.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
@@ -54,6 +56,7 @@ namespace RL = RuntimeLibraryLoader;
 namespace {
 
 constexpr int kStatusTickMs = 1000;
+constexpr int kEnvAutoSave = 5;
 constexpr int kEnvRepeatInterval = 6;
 constexpr int kEnvChannelActivity = 14;
 
@@ -451,6 +454,7 @@ void LaSubWindow::onStartCapture()
     m_dbLastProgress = 0;
     m_iLastCaptureFlag = 0;
     m_fCaptureRunning = true;
+    m_fMemoryFull = false;
     SetReportBusy(true);
     ForceStopDecode();
     ResetTransitionReport();
@@ -571,6 +575,10 @@ int LaSubWindow::RepeatIntervalMs() const
 void LaSubWindow::onFinishedCapture()
 {
     const int interval = EnvSettingValue(kEnvRepeatInterval).toInt();
+    const bool memoryFull = m_fMemoryFull && m_pCapture->IsStreamMode();
+    // A stream that filled the instrument's memory would fill it again: repeating ends here.
+    if (m_fRepeat && memoryFull)
+        onStopCapture();
     // A repeated capture with interval 0 skips the post-processing, so the next one starts at once.
     if (!m_fRepeat || interval != 0) {
         quint64 stop = 0, trigger = 0;
@@ -590,15 +598,37 @@ void LaSubWindow::onFinishedCapture()
             SetWatchDogs(1);
         }
     }
+    const bool autoSaved = EnvSettingValue(kEnvAutoSave).toBool() && AutoSaveAfterCapture();
     m_fCaptureRunning = false;
     if (m_fRepeat) {
         m_RepeatDelayTimer.start(RepeatIntervalMs());
         PostSelf(kEventRepeatCycle);
     } else {
-        emit sig_DataChange();
+        // An auto-saved capture is no unsaved change.
+        if (!autoSaved)
+            emit sig_DataChange();
         emit sig_CaptureEnable(false);
         PostSelf(kEventZoomUpdate);
     }
+    if (memoryFull)
+        WarnMemoryFull();
+}
+
+bool LaSubWindow::AutoSaveAfterCapture()
+{
+    auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(this));
+    return main && main->onAutoSave_triggered();
+}
+
+void LaSubWindow::WarnMemoryFull()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Warning") + QLatin1Char('!'),
+                    tr("Streaming capture stopped on device memory full!") + QStringLiteral("\r\n") +
+                        tr("The DUT signal speed is faster than device's USB data throughput, please use Device "
+                           "RAM mode instead of Streaming mode to avoid unexpected memory full stop!"),
+                    QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    ExecMessageBox(box);
 }
 
 void LaSubWindow::GiveEngineDevices()

@@ -158,6 +158,7 @@ public:
     bool IsCaptureRunning() const { return m_fCaptureRunning; }
     bool IsRepeat() const { return m_fRepeat; }
     bool IsEnterBlocked() const { return m_fEnterBlocked; }
+    bool IsMemoryFull() const { return m_fMemoryFull; }
     int ZoomSelection() const { return m_i32ZoomSel; }
     int ReportKind() const { return m_iReportKind; }
     // The reports that show themselves (timing check, project load) set the kind they show.
@@ -208,6 +209,9 @@ public slots:
     void onCaptureProgress(double dbProgress, int iCaptureFlag);
     void onStopButtonClicked();
     void onRequestResetDevice();
+    // The instrument's memory filled while streaming: the end of this capture ends repeating
+    // and says why. Cleared by the next start.
+    void onDeviceMemoryFull() { m_fMemoryFull = true; }
     void on_ChActivityTimer();
     void onUpdateZoomWindow(int i32ZoomSel);
     void onZoomUpdate_Entire() { onUpdateZoomWindow(m_i32ZoomSel); }
@@ -321,6 +325,10 @@ private:
     void ApplyStoredLayout();
     void ApplyStoredGeometry(const WindowLayoutRecord &record);
     int RepeatIntervalMs() const;
+    // The main window's auto-save of the active window after a capture (setting 5); true when
+    // it ran.
+    bool AutoSaveAfterCapture();
+    void WarnMemoryFull();
 
     Ui_LaSubWindow *m_pUi;
     LaToolBar *m_pToolBar = nullptr;
@@ -339,6 +347,7 @@ private:
     bool m_fEnterBlocked = true;
     bool m_fTakeSnapshot = false;
     bool m_fFirstTick = true;
+    bool m_fMemoryFull = false;
     int m_i32ZoomSel = 4;
     int m_iReportKind = 0;
     double m_dbLastProgress = 0;
