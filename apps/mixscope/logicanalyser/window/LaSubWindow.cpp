@@ -19,7 +19,6 @@
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "apps/mixscope/shell/system/FindMainWindow.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
@@ -88,6 +87,9 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
 
     m_pCapture = new ZUV_LaCapture(this);
     m_pCapture->setParent(this);
+    // The logger folder the user chose last, in place of the engine's default.
+    if (VKRMainWindow *main = HostMainWindow(); main && !main->strLaLogDir.isEmpty())
+        m_pCapture->SetLoggerFolder(main->strLaLogDir);
     m_pUi->bnTimingMeas->hide();
 
     // The panels the toolbar builds on demand come from the registry, filled once per process.
@@ -198,6 +200,8 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
     connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
     connect(t, &LaToolBar::sig_bnLaMemory_clicked, c, &ZUV_LaCapture::onMemoryChanged);
+    // Connected after the engine's dialog, so that it reads what the dialog left.
+    connect(t, &LaToolBar::sig_bnLaMemory_clicked, this, &LaSubWindow::WriteBackLoggerFolder);
     connect(t, &LaToolBar::sig_bnHideToolBar, this, &VirtualSubWindow::on_ToolbarHide);
     connect(t, &LaToolBar::sig_SampleRateChanged, c, &ZUV_LaCapture::setSampleRate);
     connect(t, &LaToolBar::sig_UpdateClkMode, c, &ZUV_LaCapture::setClockMode);
@@ -614,10 +618,28 @@ void LaSubWindow::onFinishedCapture()
         WarnMemoryFull();
 }
 
+VKRMainWindow *LaSubWindow::HostMainWindow() const
+{
+    return dynamic_cast<VKRMainWindow *>(MainWindow());
+}
+
 bool LaSubWindow::AutoSaveAfterCapture()
 {
-    auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(this));
+    VKRMainWindow *main = HostMainWindow();
     return main && main->onAutoSave_triggered();
+}
+
+void LaSubWindow::WriteBackLoggerFolder()
+{
+    VKRMainWindow *main = HostMainWindow();
+    if (!main)
+        return;
+    LaCaptureConfig config;
+    m_pCapture->FillCaptureConfig(&config);
+    if (config.strLoggerDir.isEmpty() || config.strLoggerDir == main->strLaLogDir)
+        return;
+    main->strLaLogDir = config.strLoggerDir;
+    main->save();
 }
 
 void LaSubWindow::WarnMemoryFull()

@@ -43,6 +43,7 @@ struct QuickSetCaptureParam;
 class QProgressBar;
 class QToolButton;
 class Ui_LaSubWindow;
+class VKRMainWindow;
 class WaveformArea;
 class ZUV_LaCapture;
 struct WindowLayoutRecord;
@@ -328,6 +329,11 @@ private:
     // The main window's auto-save of the active window after a capture (setting 5); true when
     // it ran.
     bool AutoSaveAfterCapture();
+    // The main window that holds the window, when it is the program's (not a test's host).
+    VKRMainWindow *HostMainWindow() const;
+    // After the capture configuration dialog: a logger folder chosen there becomes the main
+    // window's, which keeps it in its system settings for the next window and run.
+    void WriteBackLoggerFolder();
     void WarnMemoryFull();
 
     Ui_LaSubWindow *m_pUi;
