@@ -18,6 +18,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace jx::files {
 struct ExportSource;
@@ -321,6 +322,12 @@ private:
     bool LoadForeignFile();
     // The measurement and timing reports, made on the window's thread when a load needs them.
     void MakeReportsForLoad();
+    // A load's report blocks: a load on another thread (the busy dialog's or the logger
+    // conversion's worker) leaves them here, and the window's thread takes them into its
+    // reports by a queued call or at FinishFileLoad, whichever comes first; the worker never
+    // waits for the window's thread. Until then a section written keeps these blocks.
+    void StageLoadedReports(QByteArray measBlock, bool hasTiming, QByteArray timingSettings);
+    void AdoptLoadedReports();
     void SetWatchDogs(int on);
     // Event 1007: the stored layout applied to the main window, the tool bars and the splitter.
     void ApplyStoredLayout();
@@ -390,4 +397,13 @@ private:
     uint8_t m_LoadResult[4] = {};
     std::unique_ptr<WindowLayoutRecord> m_pStoredLayout; // the layout a file held, until superseded
     LaCursorMeas *m_pCursorMeas = nullptr;            // its settings travel with the section
+    struct StagedReports
+    {
+        bool staged = false;
+        QByteArray meas;           // the measurement report's block as SaveItems writes it
+        bool hasTiming = false;
+        QByteArray timing;         // the timing report's settings, the payload of block 257
+    };
+    std::mutex m_StagedMutex;      // guards m_Staged and the reports' blocks while they are taken
+    StagedReports m_Staged;
 };
