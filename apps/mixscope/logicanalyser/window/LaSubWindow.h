@@ -5,6 +5,7 @@
 
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
+#include "apps/mixscope/shell/project/LoggerPartWindow.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "common/labels/CHINFO.h"
 
@@ -50,7 +51,7 @@ class ZUV_LaCapture;
 struct WindowLayoutRecord;
 struct CURSOR_INFO;
 
-class LaSubWindow : public VirtualSubWindow, public LaCaptureWindow, public WaveformOwner
+class LaSubWindow : public VirtualSubWindow, public LaCaptureWindow, public WaveformOwner, public LoggerPartWindow
 {
     Q_OBJECT
 
@@ -131,6 +132,16 @@ public:
     bool HasClockMode() override { return IsClockedMode(); }
     QString MiiProtocolName() override { return MiiProtocolDisplayName(); }
     int64_t MaxSampleRate() override { return GetMaxSampleRate(0, -1); }
+
+    // ---- The logger conversion's part (LaWindowData.cpp) ----
+    int32_t SplitBaseSizeForModel(int) override { return LogSplitBaseSize(0); }
+    // One part of a log, on the conversion's worker: the engine converts it into the waveform
+    // area's lists, which stay in RAM when the usable memory exceeds 1.5 x the part's size and
+    // use mapped files otherwise; the display follows on the window's thread. The engine takes
+    // the part's settings from the section the conversion loaded before, so the data flag and
+    // the part's label are not needed here.
+    bool LoadLoggerPart(const QString &partFile, int32_t dataFlag, const QByteArray &extra, qint64 usableMemory,
+                        const QString &label) override;
 
     // ---- Services for other subsystems ----
     int LabelCount() const;

@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/data/StorageRule.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
@@ -17,6 +18,7 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/stream/jXDataStream.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <QToolBar>
 #include <QtEndian>
@@ -318,6 +320,26 @@ bool LaSubWindow::LoadSection(jXDataStream &s)
     m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
     m_fFileLoaded = true;
     return true;
+}
+
+bool LaSubWindow::LoadLoggerPart(const QString &partFile, int32_t, const QByteArray &extra, qint64 usableMemory,
+                                 const QString &)
+{
+    const qint64 bytes = std::max<qint64>(QFileInfo(partFile).size(), 0);
+    CaptureLists *lists = m_pWaveArea->GetCaptureLists();
+    lists->Clear();
+    const uint64_t usableKiB = uint64_t(std::max<qint64>(usableMemory, 0)) / 1024;
+    m_pWaveArea->SelectSampleStorage(jx::data::LoggerNeedsMappedStorage(uint64_t(bytes), usableKiB));
+    m_pCapture->SetCaptureLists(lists);
+    const bool taken = m_pCapture->ConvertLoggerFile(partFile, lists, quint64(bytes), extra, 0) && lists->EntryCount() > 0;
+    if (taken && lists->PrepareForRead())
+        m_pWaveArea->GetCaptureSummary()->Build(*lists);
+    SetModified(true);
+    if (QThread::currentThread() == thread())
+        m_pWaveArea->ReloadDisplay(true);
+    else
+        QMetaObject::invokeMethod(this, [this] { m_pWaveArea->ReloadDisplay(true); }, Qt::QueuedConnection);
+    return taken;
 }
 
 bool LaSubWindow::LoadForeignFile()
