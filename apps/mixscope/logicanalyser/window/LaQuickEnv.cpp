@@ -41,7 +41,7 @@ int LaSubWindow::ConfirmQuickEnv(const QString &decoder, QuickSetCaptureParam &p
     current.i64AnalogMaxRate = maxRate;
     m_pCapture->QuickEnvValues(&current.i64SampleRate, current.i64Threshold);
     current.iSlot = 0;
-    current.iTrigType = m_pToolBar ? m_pToolBar->CurrentTrigType() : 2;
+    current.iTrigType = int(m_pCapture->CurrentTrigger().trigType);
 
     QuickSetConfirmDialog dialog(decoder, &proposal, &current, GetPortCount(0), this);
     if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
@@ -105,6 +105,10 @@ void LaSubWindow::on_QuickEnvSelLA(QString strDecodeName)
         setting.labelNames << QString::fromLatin1(quick.szRails[i], int(qstrnlen(quick.szRails[i], 8)));
     }
     m_pCapture->ApplyQuickEnv(setting);
+    // The chosen trigger type becomes the engine's, its dialog taken as accepted unseen; the
+    // toolbar follows the engine's capture information.
+    if (setting.iTrigType != int(m_pCapture->CurrentTrigger().trigType))
+        m_pCapture->on_TriggerSetting(setting.iTrigType);
     ApplyQuickEnv(*m_pWaveArea, strDecodeName.toLocal8Bit(), setting);
 }
 

@@ -322,6 +322,7 @@ void LaSubWindow::on_DecodeLabelModified(bool fNameChangeOnly)
 bool LaSubWindow::FinishFileLoad()
 {
     // What a section's load staged off the GUI thread becomes widgets here.
+    AdoptLoadedReports();
     if (m_fFileLoaded.exchange(false)) {
         m_pWaveArea->ReloadDisplay(true);
         m_pCursorMeas->ApplyReadSettings();

@@ -18,6 +18,7 @@
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
@@ -30,7 +31,12 @@
 #include <QTableWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolTip>
 #include <QLabel>
 #include <QPainter>
 #include <QMessageBox>
@@ -41,6 +47,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <mutex>
 
 namespace RL = RuntimeLibraryLoader;
@@ -48,6 +55,7 @@ namespace RL = RuntimeLibraryLoader;
 namespace {
 
 constexpr int kStatusTickMs = 1000;
+constexpr int kEnvAutoSave = 5;
 constexpr int kEnvRepeatInterval = 6;
 constexpr int kEnvChannelActivity = 14;
 
@@ -79,6 +87,9 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
 
     m_pCapture = new ZUV_LaCapture(this);
     m_pCapture->setParent(this);
+    // The logger folder the user chose last, in place of the engine's default.
+    if (VKRMainWindow *main = HostMainWindow(); main && !main->strLaLogDir.isEmpty())
+        m_pCapture->SetLoggerFolder(main->strLaLogDir);
     m_pUi->bnTimingMeas->hide();
 
     // The panels the toolbar builds on demand come from the registry, filled once per process.
@@ -185,15 +196,19 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_bnTimingCheckClicked, this, &LaSubWindow::on_TimingMeasSetupClicked);
     connect(m_pUi->bnTimingMeas, &QPushButton::clicked, this, &LaSubWindow::on_bnTimingMeas_clicked);
     connect(t, &LaToolBar::sig_QuickEnvSelectQNP, this, &LaSubWindow::on_QuickEnvSelQNP);
+    connect(t, &LaToolBar::sig_bnAutoThresClicked, this, &LaSubWindow::on_AutoThresholBtnClicked);
     connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
     connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
     connect(t, &LaToolBar::sig_bnLaMemory_clicked, c, &ZUV_LaCapture::onMemoryChanged);
+    // Connected after the engine's dialog, so that it reads what the dialog left.
+    connect(t, &LaToolBar::sig_bnLaMemory_clicked, this, &LaSubWindow::WriteBackLoggerFolder);
     connect(t, &LaToolBar::sig_bnHideToolBar, this, &VirtualSubWindow::on_ToolbarHide);
     connect(t, &LaToolBar::sig_SampleRateChanged, c, &ZUV_LaCapture::setSampleRate);
     connect(t, &LaToolBar::sig_UpdateClkMode, c, &ZUV_LaCapture::setClockMode);
     connect(t, &LaToolBar::sig_TrigTypeSelected, c, &ZUV_LaCapture::on_TriggerSetting);
     connect(this, &LaSubWindow::sig_SWFilterDisplayUpdate, t, &LaToolBar::sig_SWFilterDisplayUpdate);
 
+    connect(c, &ZUV_LaCapture::sig_UpdateCaptureInfo, t, &LaToolBar::on_LaCaptureInfoUpdate);
     connect(c, &ZUV_LaCapture::UpdateTrigCursorPos, w, &WaveformArea::onTrigCursorPosChanged);
     connect(c, &ZUV_LaCapture::sig_UpdateCaptureTime, w, &WaveformArea::onUpdateCaptureTime);
     connect(c, &ZUV_LaCapture::sig_UpdateDataWidth, w, &WaveformArea::on_setFwDataWidth);
@@ -443,6 +458,7 @@ void LaSubWindow::onStartCapture()
     m_dbLastProgress = 0;
     m_iLastCaptureFlag = 0;
     m_fCaptureRunning = true;
+    m_fMemoryFull = false;
     SetReportBusy(true);
     ForceStopDecode();
     ResetTransitionReport();
@@ -510,6 +526,7 @@ void LaSubWindow::on_ChActivityTimer()
     if (QApplication::activeModalWidget() || SerialNumber(0).isEmpty() || !RL::isBound())
         return;
     m_ChActivityTimer.stop();
+    m_pCapture->resendChangedThresholds();
     const int perDevice = VirtualSubWindow::GetPortCount(0) * VirtualSubWindow::GetChannelsPerPort(0);
     ChannelActivityMasks masks;
     for (int i = 0; i < DeviceCount(); ++i) {
@@ -562,6 +579,10 @@ int LaSubWindow::RepeatIntervalMs() const
 void LaSubWindow::onFinishedCapture()
 {
     const int interval = EnvSettingValue(kEnvRepeatInterval).toInt();
+    const bool memoryFull = m_fMemoryFull && m_pCapture->IsStreamMode();
+    // A stream that filled the instrument's memory would fill it again: repeating ends here.
+    if (m_fRepeat && memoryFull)
+        onStopCapture();
     // A repeated capture with interval 0 skips the post-processing, so the next one starts at once.
     if (!m_fRepeat || interval != 0) {
         quint64 stop = 0, trigger = 0;
@@ -581,15 +602,55 @@ void LaSubWindow::onFinishedCapture()
             SetWatchDogs(1);
         }
     }
+    const bool autoSaved = EnvSettingValue(kEnvAutoSave).toBool() && AutoSaveAfterCapture();
     m_fCaptureRunning = false;
     if (m_fRepeat) {
         m_RepeatDelayTimer.start(RepeatIntervalMs());
         PostSelf(kEventRepeatCycle);
     } else {
-        emit sig_DataChange();
+        // An auto-saved capture is no unsaved change.
+        if (!autoSaved)
+            emit sig_DataChange();
         emit sig_CaptureEnable(false);
         PostSelf(kEventZoomUpdate);
     }
+    if (memoryFull)
+        WarnMemoryFull();
+}
+
+VKRMainWindow *LaSubWindow::HostMainWindow() const
+{
+    return dynamic_cast<VKRMainWindow *>(MainWindow());
+}
+
+bool LaSubWindow::AutoSaveAfterCapture()
+{
+    VKRMainWindow *main = HostMainWindow();
+    return main && main->onAutoSave_triggered();
+}
+
+void LaSubWindow::WriteBackLoggerFolder()
+{
+    VKRMainWindow *main = HostMainWindow();
+    if (!main)
+        return;
+    LaCaptureConfig config;
+    m_pCapture->FillCaptureConfig(&config);
+    if (config.strLoggerDir.isEmpty() || config.strLoggerDir == main->strLaLogDir)
+        return;
+    main->strLaLogDir = config.strLoggerDir;
+    main->save();
+}
+
+void LaSubWindow::WarnMemoryFull()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Warning") + QLatin1Char('!'),
+                    tr("Streaming capture stopped on device memory full!") + QStringLiteral("\r\n") +
+                        tr("The DUT signal speed is faster than device's USB data throughput, please use Device "
+                           "RAM mode instead of Streaming mode to avoid unexpected memory full stop!"),
+                    QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    ExecMessageBox(box);
 }
 
 void LaSubWindow::GiveEngineDevices()
@@ -713,10 +774,74 @@ bool LaSubWindow::event(QEvent *e)
         }
         return true;
     }
+    case kEventRestoreLayout:
+        ApplyStoredLayout();
+        break;
     default:
         break;
     }
     return VirtualSubWindow::event(e);
+}
+
+void LaSubWindow::StoreLayout(const WindowLayoutRecord &record)
+{
+    m_pStoredLayout = std::make_unique<WindowLayoutRecord>(record);
+}
+
+void LaSubWindow::ApplyStoredLayout()
+{
+    if (!m_pStoredLayout)
+        return;
+    const std::unique_ptr<WindowLayoutRecord> r = std::move(m_pStoredLayout);
+    QWidget *main = window();
+    if (r->flags & WindowLayoutRecord::kToolbarVisible)
+        on_ToolbarShow();
+    else
+        on_ToolbarHide();
+    ApplyStoredGeometry(*r);
+    // Only a change of state (a window not yet shown is not shown by it), after the geometry:
+    // a geometry set on a maximised window makes it normal.
+    const bool maximised = (r->flags & WindowLayoutRecord::kMaximised) != 0;
+    if (maximised && !main->isMaximized())
+        main->showMaximized();
+    else if (!maximised && main->isMaximized())
+        main->showNormal();
+}
+
+void LaSubWindow::ApplyStoredGeometry(const WindowLayoutRecord &r)
+{
+    // A rectangle that no single screen holds whole (another desktop's, or straddling two)
+    // would put the window where it cannot be reached.
+    const QRect rect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const bool onScreen = std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+        return rect.isValid() && screen->availableGeometry().contains(rect);
+    });
+    if (!onScreen)
+        return;
+    // Records older than the current version hold this window's own geometry (its MDI frame).
+    QWidget *target = window();
+    if (r.version < WindowLayoutRecord::kVersion)
+        target = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    target->setGeometry(rect);
+    QSplitter *splitter = m_pUi->splitter;
+    QList<int> sizes = splitter->sizes();
+    const int n = std::min({sizes.size(), std::clamp(r.paneCount, 0, WindowLayoutRecord::kMaxPanes)});
+    for (int i = 0; i < n; ++i)
+        sizes[i] = r.panes[i];
+    splitter->setSizes(sizes);
+}
+
+void LaSubWindow::on_AutoThresholBtnClicked()
+{
+    const QString result = m_pCapture->autoDetectThresholds(this);
+    if (result.isEmpty())
+        return;
+    // Centred on the window by the width of its first line in the tip's font.
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 9));
+    const int lineWidth = metrics.horizontalAdvance(result.section(QStringLiteral("\r\n"), 0, 0));
+    const QPoint centre = mapToGlobal(QPoint(width() / 2, height() / 2));
+    QToolTip::showText(centre - QPoint(lineWidth / 2, 0), result, this);
 }
 
 void LaSubWindow::keyPressEvent(QKeyEvent *e)

@@ -5,6 +5,7 @@
 
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
+#include "apps/mixscope/shell/project/LoggerPartWindow.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "common/labels/CHINFO.h"
 
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace jx::files {
 struct ExportSource;
@@ -43,12 +45,13 @@ struct QuickSetCaptureParam;
 class QProgressBar;
 class QToolButton;
 class Ui_LaSubWindow;
+class VKRMainWindow;
 class WaveformArea;
 class ZUV_LaCapture;
 struct WindowLayoutRecord;
 struct CURSOR_INFO;
 
-class LaSubWindow : public VirtualSubWindow, public LaCaptureWindow, public WaveformOwner
+class LaSubWindow : public VirtualSubWindow, public LaCaptureWindow, public WaveformOwner, public LoggerPartWindow
 {
     Q_OBJECT
 
@@ -130,6 +133,16 @@ public:
     QString MiiProtocolName() override { return MiiProtocolDisplayName(); }
     int64_t MaxSampleRate() override { return GetMaxSampleRate(0, -1); }
 
+    // ---- The logger conversion's part (LaWindowData.cpp) ----
+    int32_t SplitBaseSizeForModel(int) override { return LogSplitBaseSize(0); }
+    // One part of a log, on the conversion's worker: the engine converts it into the waveform
+    // area's lists, which stay in RAM when the usable memory exceeds 1.5 x the part's size and
+    // use mapped files otherwise; the display follows on the window's thread. The engine takes
+    // the part's settings from the section the conversion loaded before, so the data flag and
+    // the part's label are not needed here.
+    bool LoadLoggerPart(const QString &partFile, int32_t dataFlag, const QByteArray &extra, qint64 usableMemory,
+                        const QString &label) override;
+
     // ---- Services for other subsystems ----
     int LabelCount() const;
     LPCHINFO Labels() const;
@@ -158,6 +171,7 @@ public:
     bool IsCaptureRunning() const { return m_fCaptureRunning; }
     bool IsRepeat() const { return m_fRepeat; }
     bool IsEnterBlocked() const { return m_fEnterBlocked; }
+    bool IsMemoryFull() const { return m_fMemoryFull; }
     int ZoomSelection() const { return m_i32ZoomSel; }
     int ReportKind() const { return m_iReportKind; }
     // The reports that show themselves (timing check, project load) set the kind they show.
@@ -183,6 +197,8 @@ public:
     static constexpr qint64 kOldestSection = 20150918;
     const uint8_t *LoadResult() const { return m_LoadResult; }
     const WindowLayoutRecord *StoredLayout() const { return m_pStoredLayout.get(); }
+    // The layout event 1007 applies next (a load stores the one its file held).
+    void StoreLayout(const WindowLayoutRecord &record);
     const QByteArray &SettingsSnapshot() const { return m_SettingsSnapshot; }
     LaCursorMeas *CursorMeas() const { return m_pCursorMeas; }
     // Set by the open path for a file another analyser family wrote: the load takes the
@@ -206,6 +222,9 @@ public slots:
     void onCaptureProgress(double dbProgress, int iCaptureFlag);
     void onStopButtonClicked();
     void onRequestResetDevice();
+    // The instrument's memory filled while streaming: the end of this capture ends repeating
+    // and says why. Cleared by the next start.
+    void onDeviceMemoryFull() { m_fMemoryFull = true; }
     void on_ChActivityTimer();
     void onUpdateZoomWindow(int i32ZoomSel);
     void onZoomUpdate_Entire() { onUpdateZoomWindow(m_i32ZoomSel); }
@@ -218,6 +237,9 @@ public slots:
     // A decoder's quick environment (LaQuickEnv.cpp): capture settings and labels for it.
     void on_QuickEnvSelLA(QString strDecodeName);
     void on_QuickEnvSelQNP(int iQuickEnvIndex, int iTipSel);
+    // The toolbar's automatic thresholds: the engine detects them, the result is shown as a tip
+    // at the window's centre.
+    void on_AutoThresholBtnClicked();
 
     // The report pane (LaReportPane.cpp).
     void onTransRptMenuSel(QAction *action);
@@ -311,8 +333,26 @@ private:
     bool LoadForeignFile();
     // The measurement and timing reports, made on the window's thread when a load needs them.
     void MakeReportsForLoad();
+    // A load's report blocks: a load on another thread (the busy dialog's or the logger
+    // conversion's worker) leaves them here, and the window's thread takes them into its
+    // reports by a queued call or at FinishFileLoad, whichever comes first; the worker never
+    // waits for the window's thread. Until then a section written keeps these blocks.
+    void StageLoadedReports(QByteArray measBlock, bool hasTiming, QByteArray timingSettings);
+    void AdoptLoadedReports();
     void SetWatchDogs(int on);
+    // Event 1007: the stored layout applied to the main window, the tool bars and the splitter.
+    void ApplyStoredLayout();
+    void ApplyStoredGeometry(const WindowLayoutRecord &record);
     int RepeatIntervalMs() const;
+    // The main window's auto-save of the active window after a capture (setting 5); true when
+    // it ran.
+    bool AutoSaveAfterCapture();
+    // The main window that holds the window, when it is the program's (not a test's host).
+    VKRMainWindow *HostMainWindow() const;
+    // After the capture configuration dialog: a logger folder chosen there becomes the main
+    // window's, which keeps it in its system settings for the next window and run.
+    void WriteBackLoggerFolder();
+    void WarnMemoryFull();
 
     Ui_LaSubWindow *m_pUi;
     LaToolBar *m_pToolBar = nullptr;
@@ -331,6 +371,7 @@ private:
     bool m_fEnterBlocked = true;
     bool m_fTakeSnapshot = false;
     bool m_fFirstTick = true;
+    bool m_fMemoryFull = false;
     int m_i32ZoomSel = 4;
     int m_iReportKind = 0;
     double m_dbLastProgress = 0;
@@ -367,4 +408,13 @@ private:
     uint8_t m_LoadResult[4] = {};
     std::unique_ptr<WindowLayoutRecord> m_pStoredLayout; // the layout a file held, until superseded
     LaCursorMeas *m_pCursorMeas = nullptr;            // its settings travel with the section
+    struct StagedReports
+    {
+        bool staged = false;
+        QByteArray meas;           // the measurement report's block as SaveItems writes it
+        bool hasTiming = false;
+        QByteArray timing;         // the timing report's settings, the payload of block 257
+    };
+    std::mutex m_StagedMutex;      // guards m_Staged and the reports' blocks while they are taken
+    StagedReports m_Staged;
 };

@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/data/StorageRule.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
@@ -17,6 +18,7 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/stream/jXDataStream.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <QToolBar>
 #include <QtEndian>
@@ -68,7 +70,10 @@ void LaSubWindow::WriteSection(jXDataStream &stream, bool settingsOnly, qulonglo
     m_pCapture->SaveCaptureState(&stream, progress, settingsOnly, first, last);
 
     m_pCursorMeas->WriteSettings(&stream);
-    if (m_pMeasReport) {
+    std::lock_guard<std::mutex> lock(m_StagedMutex);
+    if (m_Staged.staged && !m_Staged.meas.isEmpty()) {
+        stream.writeRawData(m_Staged.meas.constData(), m_Staged.meas.size());
+    } else if (m_pMeasReport) {
         m_pMeasReport->SaveItems(stream);
     } else {
         LaMeasReport empty;
@@ -78,12 +83,16 @@ void LaSubWindow::WriteSection(jXDataStream &stream, bool settingsOnly, qulonglo
 
     QByteArray timing;
     if (!settingsOnly) {
-        jXDataStream payload(&timing, QIODevice::WriteOnly);
-        if (m_pTimingReport) {
-            m_pTimingReport->SaveToStream(payload);
+        if (m_Staged.staged && m_Staged.hasTiming) {
+            timing = m_Staged.timing;
         } else {
-            LaTimingMeasReport empty;
-            empty.SaveToStream(payload);
+            jXDataStream payload(&timing, QIODevice::WriteOnly);
+            if (m_pTimingReport) {
+                m_pTimingReport->SaveToStream(payload);
+            } else {
+                LaTimingMeasReport empty;
+                empty.SaveToStream(payload);
+            }
         }
     }
     const WindowLayoutRecord layout = !settingsOnly && m_pStoredLayout
@@ -188,18 +197,48 @@ bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
 
 void LaSubWindow::MakeReportsForLoad()
 {
-    if (QThread::currentThread() != thread()) {
-        // A load runs on the busy dialog's worker; the reports belong to the window's thread,
-        // whose busy dialog keeps handling events meanwhile.
-        QMetaObject::invokeMethod(this, [this] { MakeReportsForLoad(); }, Qt::BlockingQueuedConnection);
-        return;
-    }
     if (!m_pMeasReport) {
         m_pMeasReport = new LaMeasReport(this);
         connect(m_pWaveArea, &WaveformArea::sig_CursorUpdate, m_pMeasReport, &LaMeasReport::OnCursorsMoved);
     }
     if (!m_pTimingReport)
         m_pTimingReport = new LaTimingMeasReport(this);
+}
+
+void LaSubWindow::StageLoadedReports(QByteArray measBlock, bool hasTiming, QByteArray timingSettings)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_StagedMutex);
+        m_Staged.staged = true;
+        m_Staged.meas = std::move(measBlock);
+        m_Staged.hasTiming = hasTiming;
+        m_Staged.timing = std::move(timingSettings);
+    }
+    if (QThread::currentThread() == thread())
+        AdoptLoadedReports();
+    else
+        QMetaObject::invokeMethod(this, [this] { AdoptLoadedReports(); }, Qt::QueuedConnection);
+}
+
+void LaSubWindow::AdoptLoadedReports()
+{
+    // Held while the reports change, so that a section the worker writes meanwhile reads either
+    // the staged blocks or the reports that took them.
+    std::lock_guard<std::mutex> lock(m_StagedMutex);
+    if (!m_Staged.staged)
+        return;
+    MakeReportsForLoad();
+    if (!m_Staged.meas.isEmpty()) {
+        jXDataStream in(&m_Staged.meas, QIODevice::ReadOnly);
+        m_pMeasReport->LoadItems(in);
+        if (m_pMeasReport->LastLoadedTag() == LaMeasReport::kTagCurrent)
+            m_pMeasReport->LoadUserInfo(in);
+    }
+    if (m_Staged.hasTiming) {
+        jXDataStream payload(&m_Staged.timing, QIODevice::ReadOnly);
+        m_pTimingReport->LoadFromStream(payload);
+    }
+    m_Staged = StagedReports();
 }
 
 bool LaSubWindow::LoadSection(jXDataStream &s)
@@ -247,26 +286,30 @@ bool LaSubWindow::LoadSection(jXDataStream &s)
         }
 
         m_pCursorMeas->ReadSettings(&s);
-        MakeReportsForLoad();
+        // The measurement block is read into a report of the load's own, and handed to the
+        // window's report as bytes.
+        QByteArray measBlock;
         if (version > 20160418) {
-            m_pMeasReport->LoadItems(s);
-            if (m_pMeasReport->LastLoadedTag() == LaMeasReport::kTagCurrent)
-                m_pMeasReport->LoadUserInfo(s);
+            LaMeasReport loaded;
+            loaded.LoadItems(s);
+            if (loaded.LastLoadedTag() == LaMeasReport::kTagCurrent)
+                loaded.LoadUserInfo(s);
+            jXDataStream out(&measBlock, QIODevice::WriteOnly);
+            loaded.SaveItems(out);
         }
         if (version > 20180408 && !m_pCustRpt->LoadColumns(s, int32_t(version)))
             return false;
+        SectionTail tail;
         if (version > 20180715) {
-            SectionTail tail;
             if (!ReadSectionTail(s, &tail))
                 return false;
             m_iReportKind = tail.reportKind;
-            if (tail.hasTimingSettings) {
-                jXDataStream payload(&tail.timingSettings, QIODevice::ReadOnly);
-                m_pTimingReport->LoadFromStream(payload);
-            }
             if (tail.layout)
                 m_pStoredLayout = std::move(tail.layout);
         }
+        if (s.status() != jXDataStream::Ok)
+            return false;
+        StageLoadedReports(std::move(measBlock), tail.hasTimingSettings, std::move(tail.timingSettings));
         if (s.status() != jXDataStream::Ok)
             return false;
         const uint64_t before = m_pWaveArea->GetCaptureLists()->EntryCount();
@@ -277,6 +320,26 @@ bool LaSubWindow::LoadSection(jXDataStream &s)
     m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
     m_fFileLoaded = true;
     return true;
+}
+
+bool LaSubWindow::LoadLoggerPart(const QString &partFile, int32_t, const QByteArray &extra, qint64 usableMemory,
+                                 const QString &)
+{
+    const qint64 bytes = std::max<qint64>(QFileInfo(partFile).size(), 0);
+    CaptureLists *lists = m_pWaveArea->GetCaptureLists();
+    lists->Clear();
+    const uint64_t usableKiB = uint64_t(std::max<qint64>(usableMemory, 0)) / 1024;
+    m_pWaveArea->SelectSampleStorage(jx::data::LoggerNeedsMappedStorage(uint64_t(bytes), usableKiB));
+    m_pCapture->SetCaptureLists(lists);
+    const bool taken = m_pCapture->ConvertLoggerFile(partFile, lists, quint64(bytes), extra, 0) && lists->EntryCount() > 0;
+    if (taken && lists->PrepareForRead())
+        m_pWaveArea->GetCaptureSummary()->Build(*lists);
+    SetModified(true);
+    if (QThread::currentThread() == thread())
+        m_pWaveArea->ReloadDisplay(true);
+    else
+        QMetaObject::invokeMethod(this, [this] { m_pWaveArea->ReloadDisplay(true); }, Qt::QueuedConnection);
+    return taken;
 }
 
 bool LaSubWindow::LoadForeignFile()

@@ -41,10 +41,16 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QSet>
+#include <QSpinBox>
+#include <QApplication>
+#include <QTimer>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -89,17 +95,17 @@ void ExpectDemoUartText(const CaptureLists &lists, uint64_t period, uint64_t dur
     EXPECT_EQ(text, QByteArray("Hello from the demo!\r\nHello from the demo!\r\n"));
 }
 
-// A UART decode label on channel 5 of the window's capture, at the demo's 100 periods a bit,
-// decoded to its end; its handler (null when it has none).
-LaDecodeHandler *AddDemoUartLabel(WaveformArea &view, uint64_t rate, const char *name)
+// A decode label of decoder on channels of the window's capture, bound with the decoder's
+// defaults and not yet decoded; its handler (null when it has none).
+LaDecodeHandler *BindDemoDecodeLabel(WaveformArea &view, const QString &decoder, const char *name,
+                                     const std::vector<int32_t> &channels)
 {
     CHINFO r;
     r.iType = kLabelDecode;
-    r.iDecodeIndex = GetDecodeIndexFromDecodeName(QStringLiteral("UART(RS232)"));
+    r.iDecodeIndex = GetDecodeIndexFromDecodeName(decoder);
     std::strcpy(r.szName, name);
     r.iHeight = 45;
-    const int32_t channel = 5;
-    r.SetChannels(&channel, 1);
+    r.SetChannels(channels.data(), int(channels.size()));
     EXPECT_TRUE(view.onAddLabel(&r));
     const int label = view.LabelCount() - 1;
     DecodeRowsControl &control = DecodeRowsControl::Of(view);
@@ -107,13 +113,29 @@ LaDecodeHandler *AddDemoUartLabel(WaveformArea &view, uint64_t rate, const char 
     view.RunDecode(label);
     control.m_fNoAutoDecode = false;
     LaDecodeHandler *h = view.DecodeHandler(label);
+    if (h)
+        h->DefaultSetting();
+    return h;
+}
+
+// The last label's decode run to its end.
+void DecodeLastLabel(WaveformArea &view, LaDecodeHandler *h)
+{
+    view.RunDecode(view.LabelCount() - 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }, 60000));
+}
+
+// A UART decode label on channel 5 of the window's capture, at the demo's 100 periods a bit,
+// decoded to its end; its handler (null when it has none).
+LaDecodeHandler *AddDemoUartLabel(WaveformArea &view, uint64_t rate, const char *name)
+{
+    const int32_t channel = 5;
+    LaDecodeHandler *h = BindDemoDecodeLabel(view, QStringLiteral("UART(RS232)"), name, {channel});
     if (!h)
         return nullptr;
-    h->DefaultSetting();
     h->Settings().dwSettings[0] = uint32_t(rate / 100);
     h->Settings().iChannelMap[0] = channel;
-    view.RunDecode(label);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }, 60000));
+    DecodeLastLabel(view, h);
     return h;
 }
 
@@ -410,4 +432,122 @@ TEST_F(DemoRun, ADecodeLabelsColumnInTheTextExportHoldsItsDecodedRecords)
     // The greeting's first byte is among them ("H" is 48 in hexadecimal).
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QByteArray &t) { return t.contains("48"); }))
         << shown.join('|').toStdString();
+}
+
+namespace {
+
+// An I2C decode label on channels 6 (SCL) and 7 (SDA) of the window's capture, decoded to its
+// end; its handler (null when it has none).
+LaDecodeHandler *AddDemoI2cLabel(WaveformArea &view)
+{
+    LaDecodeHandler *h = BindDemoDecodeLabel(view, QStringLiteral("I2C"), "I2C", {6, 7});
+    if (!h)
+        return nullptr;
+    // The channel assignment as the label set-ups give it.
+    DecodeDataSetting assignment;
+    std::memset(&assignment, 0, sizeof assignment);
+    assignment.channels[0] = 6;
+    assignment.channels[1] = 7;
+    assignment.inputCount = 2;
+    h->ApplyDecodeDataSetting(&assignment, false);
+    DecodeLastLabel(view, h);
+    return h;
+}
+
+// The pixels of the second picture's right two thirds (the traces, past the label and channel
+// columns) in colours that the first has nowhere: the boxes of a new decode row are drawn in
+// fills of their own.
+int NewColourPixels(const QImage &before, const QImage &after)
+{
+    QSet<QRgb> old;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            old.insert(before.pixel(x, y));
+    int n = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = after.width() / 3; x < after.width(); ++x)
+            n += !old.contains(after.pixel(x, y));
+    return n;
+}
+
+// The transactions of the report without their time stamps.
+QStringList Transactions(LaDecodeHandler &h)
+{
+    QStringList out;
+    const LaDecodeReport *report = h.Report();
+    for (int row = 0; report && row < report->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 1; column < report->columnCount(); ++column)
+            if (!report->CellText(row, column).trimmed().isEmpty())
+                cells << report->CellText(row, column);
+        out << cells.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(DemoRun, AnI2cLabelShowsItsBoxesAndReportAndItsSettingsDialogDecodesAgain)
+{
+    LaSubWindow window(nullptr);
+    window.resize(1200, 700);
+    window.show();
+    RunDemoCapture(window);
+    WaveformArea &view = *window.Waveform();
+    ASSERT_GT(view.GetCaptureLists()->EntryCount(), 1000u);
+    const QImage before = view.grab().toImage();
+    LaDecodeHandler *h = AddDemoI2cLabel(view);
+    ASSERT_NE(h, nullptr);
+    ASSERT_GT(h->RecordCount(), 0u);
+    // The pack's transactions: the write of 0x12 0x34 to register 0, the register set again and
+    // the two bytes read back after a repeated start.
+    const QStringList kTransactions = {"Start Wr 50 00 12 34", "Start Wr 50 00", "Repeat Start Rd 50 12 34"};
+    EXPECT_EQ(Transactions(*h), kTransactions);
+    // The window's report pane shows them.
+    ASSERT_NE(window.ReportView()->SourceModel(), nullptr);
+    EXPECT_EQ(window.ReportView()->SourceModel()->rowCount(), kTransactions.size());
+    // Its row shows boxes in colours that the view had nowhere before.
+    const QImage after = view.grab().toImage();
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    if (!grabs.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(grabs) + QStringLiteral("/la_window_demo_i2c.png"));
+    EXPECT_GT(NewColourPixels(before, after), 3000) << "no box of the row's records was drawn";
+
+    // The decoder's own dialog from the toolbar's settings button, answered with its OK as soon
+    // as it shows (closed unanswered when it has none, so that the test cannot hang).
+    view.SelectLabels({view.LabelCount() - 1});
+    QString answered;
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            if (++tries < 200)
+                QTimer::singleShot(5, answer);
+            return;
+        }
+        // A block the dialog never stored opens on its defaults (SCL 0, SDA 1): the user picks
+        // the demo's channels in its first two channel rows.
+        const QList<QSpinBox *> spins = dialog->findChildren<QSpinBox *>();
+        if (spins.size() >= 2) {
+            spins[0]->setValue(6);
+            spins[1]->setValue(7);
+        }
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("OK")) {
+                answered = dialog->windowTitle();
+                b->click();
+                return;
+            }
+        dialog->close();
+    };
+    QTimer::singleShot(0, answer);
+    QSignalSpy decodes(&view, &WaveformArea::sig_UpdateDecodeProgress);
+    emit window.ToolBar()->sig_bnLaProtocolSetting_clicked();
+    EXPECT_FALSE(answered.isNull()) << "the decoder's dialog was not answered with OK";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }, 60000));
+    EXPECT_GT(decodes.count(), 0) << "no decode ran after the dialog";
+    EXPECT_EQ(view.DecodeHandler(view.LabelCount() - 1), h);
+    EXPECT_EQ(h->Settings().iChannelMap[0], 6);
+    EXPECT_EQ(h->Settings().iChannelMap[1], 7);
+    EXPECT_EQ(Transactions(*h), kTransactions);
 }

@@ -12,12 +12,17 @@
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 #include "apps/mixscope/shell/project/FileCommandParts.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "core/settings/EnvProperties.h"
+#include "core/settings/Folders.h"
 #include "core/stream/jXDataStream.h"
 #include "testing/ScriptedClock.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QDir>
+#include <QMdiArea>
 #include <QFile>
+#include <QSignalSpy>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMdiSubWindow>
@@ -287,4 +292,28 @@ TEST(ForeignProjectSection, AKind17ProjectGivesItsLabelsAndKinds18And20AreRefuse
         EXPECT_EQ(window.ZoomSelection(), 77);
         EXPECT_EQ(window.Waveform()->GetCaptureLists()->EntryCount(), 0u);
     }
+}
+
+TEST_F(ProjectSection, WithAutoSaveOnAFinishedCaptureIsSavedIntoTheWorkingFolderAndLeavesNoChangeBehind)
+{
+    ASSERT_TRUE(SetEnvSettingValue(5, true));
+    QMdiSubWindow *w = window->createSubWindow(SubWindowKinds::kLogicAnalyser);
+    w->show();
+    window->mdiArea()->setActiveSubWindow(w);
+    LaSubWindow *view = la(0);
+    ASSERT_NE(view, nullptr);
+    QSignalSpy changes(view, &VirtualSubWindow::sig_DataChange);
+    RunDemoCapture(*view);
+    const QStringList saved = QDir(WorkingFolder()).entryList({"ZUV_*.MSW"}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1) << WorkingFolder().toStdString();
+    EXPECT_EQ(changes.count(), 0);
+
+    // The saved project holds the capture (the window's own lists go to its swap file once the
+    // opened one is active).
+    const Transitions captured = TransitionsOf(*view->Waveform()->GetCaptureLists());
+    ASSERT_GT(captured.times.size(), 1000u);
+    window->onOpenFile(WorkingFolder() + saved.first());
+    ASSERT_EQ(window->subWindowCount(), 2);
+    const Transitions loaded = TransitionsOf(*la(1)->Waveform()->GetCaptureLists());
+    EXPECT_TRUE(loaded == captured);
 }

@@ -132,3 +132,53 @@ TEST_F(WindowFlow, ATriggerChannelOutsideTheRecordingAsksBeforeTheStart)
     EXPECT_TRUE(q.text.endsWith("Recording Channels:\n\t0, 1, \n\tDSO CH0\n\nDo you want to continue?"))
         << q.text.toStdString();
 }
+
+TEST_F(WindowFlow, AStreamThatFilledTheInstrumentsMemoryEndsRepeatingAndSaysWhy)
+{
+    const QString kText = "Streaming capture stopped on device memory full!\r\nThe DUT signal speed is faster than "
+                          "device's USB data throughput, please use Device RAM mode instead of Streaming mode to "
+                          "avoid unexpected memory full stop!";
+    ASSERT_TRUE(SetEnvSettingValue(6, 1));
+    const struct
+    {
+        int workMode;
+        bool full;
+        bool warned;
+    } kRows[] = {
+        {LA_WORK_PC_RAM, true, true},
+        {LA_WORK_PC_DISK, true, true},
+        {LA_WORK_DEVICE_RAM, true, false}, // device memory: the flag says nothing of a stream
+        {LA_WORK_PC_RAM, false, false},
+    };
+    for (const auto &r : kRows) {
+        LaSubWindow window(&host);
+        window.Capture()->setLAWorkMode(r.workMode);
+        window.onRepeatStartCapture();
+        ASSERT_TRUE(window.IsCaptureRunning()) << r.workMode;
+        const int before = dialogs.shown().size();
+        if (r.full)
+            window.onDeviceMemoryFull();
+        window.onFinishedCapture();
+        EXPECT_EQ(window.IsRepeat(), !r.warned) << r.workMode << " " << r.full;
+        ASSERT_EQ(dialogs.shown().size(), before + (r.warned ? 1 : 0)) << r.workMode << " " << r.full;
+        if (r.warned) {
+            EXPECT_EQ(dialogs.shown().last().title, "Warning!");
+            EXPECT_EQ(dialogs.shown().last().text, kText);
+            EXPECT_EQ(dialogs.shown().last().buttonTexts, QStringList{"OK"});
+        }
+        window.onStopCapture();
+    }
+}
+
+TEST_F(WindowFlow, TheNextStartForgetsAFullMemory)
+{
+    LaSubWindow window(&host);
+    window.Capture()->setLAWorkMode(LA_WORK_PC_RAM);
+    window.onDeviceMemoryFull();
+    window.onStartCapture();
+    ASSERT_TRUE(window.IsCaptureRunning());
+    EXPECT_FALSE(window.IsMemoryFull());
+    const int before = dialogs.shown().size();
+    window.onFinishedCapture();
+    EXPECT_EQ(dialogs.shown().size(), before);
+}

@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/logicanalyser/toolbar/QuickSetConfirmDialog.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
@@ -205,6 +206,31 @@ TEST_F(QuickEnvWindow, ProtocolAnalyserKindLeavesTheDefaultChannelsAndAnalogLabe
     window->Capture()->FillCaptureConfig(&after);
     EXPECT_EQ(after.i64SampleRate, 200000000);
     EXPECT_EQ(after.i64Threshold_uv[3], 1600000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickEnvWindow, TheConfirmedTriggerTypeBecomesTheEnginesOnlyWhenChosen)
+{
+    const struct
+    {
+        bool keepCurrent;
+        uint32_t type;
+    } kRows[] = {{false, 2}, {true, 0}};
+    for (const auto &r : kRows) {
+        window->Capture()->on_TriggerSetting(0);
+        ASSERT_EQ(window->Capture()->CurrentTrigger().trigType, 0u);
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            auto &confirm = static_cast<QuickSetConfirmDialog &>(d);
+            if (r.keepCurrent)
+                confirm.CurrentButtons().at(0)->click(); // the trigger row
+            d.findChild<QPushButton *>("bnOK")->click();
+        });
+        emit window->ToolBar()->sig_QuickEnvSelectQNP(0, 0);
+        EXPECT_EQ(window->Capture()->CurrentTrigger().trigType, r.type) << r.keepCurrent;
+    }
 }
 
 } // namespace
