@@ -113,9 +113,15 @@ int main(int argc, char **argv)
         JxLogger::setToFile(false, 0);
         JxLogger::setToStandardOutput(false, 0);
 
-        // Help, version and parse errors end the process in here, before any window.
+        // Help, version and parse errors end the program here, before any window, with the
+        // application object's destructor run so that its instance marker goes with it.
         auto parser = std::make_unique<QCommandLineParser>();
-        auto options = std::make_unique<StartupOptions>(ParseStartupOptions(app, *parser, app.isPrimary()));
+        int earlyExit = -1;
+        auto options = std::make_unique<StartupOptions>(ParseStartupOptions(app, *parser, app.isPrimary(), &earlyExit));
+        if (earlyExit >= 0) {
+            jxusb::setBackend(nullptr);
+            return earlyExit;
+        }
 
         const QPixmap picture(QStringLiteral(":/Pic/res/Startup_NR7Z.png"));
         auto splash = std::make_unique<JxSplashScreen>(picture);

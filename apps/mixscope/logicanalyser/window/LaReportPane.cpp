@@ -9,6 +9,7 @@
 #include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
@@ -326,6 +327,8 @@ bool LaSubWindow::FinishFileLoad()
     if (m_fFileLoaded.exchange(false)) {
         m_pWaveArea->ReloadDisplay(true);
         m_pCursorMeas->ApplyReadSettings();
+        m_pCapture->on_UpdateSWFilter();
+        m_pCapture->FinishFileSetup();
         on_ReloadZoomWndAndReport();
     }
     if (m_fSwappedIn.exchange(false)) {

@@ -23,7 +23,9 @@
 #include <QToolBar>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -57,8 +59,9 @@ void LaSubWindow::WriteSection(jXDataStream &stream, bool settingsOnly, qulonglo
 {
     std::atomic<int> *progress = GetProgressPtr();
     stream << kSectionVersion << qint64(m_i32ZoomSel);
-    // The engine does not offer the glitch filter's output size yet: the view saves the lists.
-    *viewOk = m_pWaveArea->onSaveLAW(&stream, settingsOnly, progress, startTS, endTS, 0, &fCancelLoad);
+    // While the software glitch filter is active the view saves its output's size, else 0.
+    const int filterSize = int(std::min<qint64>(m_pCapture->SWFilterOutputSize(), std::numeric_limits<int>::max()));
+    *viewOk = m_pWaveArea->onSaveLAW(&stream, settingsOnly, progress, startTS, endTS, filterSize, &fCancelLoad);
     if (!*viewOk) {
         if (errorText && !*errorText)
             SetError(errorText, fCancelLoad ? "The save was cancelled" : "The waveform could not be written");
@@ -355,5 +358,6 @@ bool LaSubWindow::LoadForeignFile()
     SetDeviceCount(devices);
     for (int i = 0; i < devices; ++i)
         SetSavedSerial(i, loader.m_strDeviceName[i]);
+    m_pCapture->TakeForeignSettings(loader);
     return m_pWaveArea->onLoadForeignLAW(&loader);
 }

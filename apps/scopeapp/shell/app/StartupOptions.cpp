@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace {
 
 const char kHostOption[] = "host";
@@ -39,10 +41,33 @@ quint16 ParsePortValue(const QString &text)
     return ok ? port : 0;
 }
 
-StartupOptions ParseStartupOptions(QCoreApplication &app, QCommandLineParser &parser, bool primaryInstance)
+StartupOptions ParseStartupOptions(QCoreApplication &app, QCommandLineParser &parser, bool primaryInstance,
+                                   int *exitCode)
 {
     setUp(parser);
-    parser.process(app);
+    if (!exitCode) {
+        parser.process(app);
+        return collect(parser, primaryInstance);
+    }
+    // The parser's own answers end the process inside it, past every destructor, so that the
+    // application object's instance marker would outlive it; the same texts are printed here
+    // and the caller ends the program the normal way.
+    *exitCode = -1;
+    if (!parser.parse(app.arguments())) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText()));
+        *exitCode = 1;
+    } else if (parser.isSet(QStringLiteral("help-all"))) {
+        parser.process(app);  // the toolkit's own options as well: its answer is its own
+    } else if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        *exitCode = 0;
+    } else if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        *exitCode = 0;
+    }
+    std::fflush(stdout);
     return collect(parser, primaryInstance);
 }
 

@@ -21,7 +21,10 @@ struct StartupOptions
 quint16 ParsePortValue(const QString &text);
 
 // Sets up parser with the program's description and options and processes the application's
-// arguments; help, version and parse errors are answered by the parser, which ends the process.
-StartupOptions ParseStartupOptions(QCoreApplication &app, QCommandLineParser &parser, bool primaryInstance);
+// arguments; help, version and parse errors are answered with the parser's texts. Without
+// exitCode the parser ends the process itself; with it, *exitCode is the code the program should
+// end with at once (-1: go on).
+StartupOptions ParseStartupOptions(QCoreApplication &app, QCommandLineParser &parser, bool primaryInstance,
+                                   int *exitCode = nullptr);
 // The same over an argument list (the program name first).
 StartupOptions ParseStartupOptions(const QStringList &arguments, QCommandLineParser &parser, bool primaryInstance);

@@ -231,10 +231,12 @@ def case_version(sandbox):
 
 
 def assert_no_window(sandbox):
-    # The parser ends the process before the splash: no box was asked, no server listened.
+    # The program ends before the splash: no box was asked, no server listened, and the
+    # instance marker went with the application object.
     process = sandbox.processes[-1]
     assert boxes(process) == [], boxes(process)
     assert not os.path.exists(sandbox.socket_path)
+    assert markers(sandbox) == [], markers(sandbox)
 
 
 def case_second_instance(sandbox):
