@@ -22,6 +22,7 @@
 #include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -33,6 +34,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The trigger-type menu comes with the menu builders; a test gives the window one.
+class MainWindowTestAccess
+{
+public:
+    static void setTrigTypeMenu(MainWindow &w, QMenu *menu) { w.trigTypeMenu = menu; }
+};
 
 namespace {
 
@@ -269,6 +277,23 @@ TEST_F(EventHandlingTest, ShiftSSwitchesAllChannelsOnThenEveryFourth)
     key(Qt::Key_S, Qt::ShiftModifier);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(window->ctrlParam().IsChannelOn(i), i % 4 == 0) << i;
+}
+
+TEST_F(EventHandlingTest, CtrlTOpensTheTriggerTypeMenusFirstEntryWhenNoneIsCurrent)
+{
+    start();
+    key(Qt::Key_T, Qt::ControlModifier); // no menu yet: nothing runs
+    EXPECT_FALSE(calls.contains(QStringLiteral("on_TrigTypeMenuTriggered 0 0"))) << calls.join(QLatin1Char('|')).toStdString();
+
+    QMenu menu;
+    MainWindowTestAccess::setTrigTypeMenu(*window, &menu);
+    key(Qt::Key_T, Qt::ControlModifier); // an empty menu: nothing either
+    EXPECT_FALSE(calls.contains(QStringLiteral("on_TrigTypeMenuTriggered 0 0")));
+    menu.addAction(QStringLiteral("Edge"));
+    menu.addAction(QStringLiteral("Pattern"));
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(calls.count(QStringLiteral("on_TrigTypeMenuTriggered 0 0")), 1) << calls.join(QLatin1Char('|')).toStdString();
+    MainWindowTestAccess::setTrigTypeMenu(*window, nullptr);
 }
 
 TEST_F(EventHandlingTest, CtrlZeroAsksForTheFirmwareDebugValueInHexAndKeepsIt)
