@@ -81,9 +81,34 @@ template <typename F> F HwEntry(int ordinal)
 // The configuration types of the JSON exchange.
 const JsonSchemaEntry kConfigTypes[] = {{1, "Electrical Validation"}, {2, "Power Sequence"}};
 
-// A standard one-button box through the modal seam.
-void StandardBox(QMessageBox::Icon icon, const QString &title, const QString &text)
+// The splash stays above every other window, so a box or dialog of the start-up would open
+// hidden behind it and the program would seem to hang: the splash steps aside while one is up.
+class SplashAside
 {
+public:
+    explicit SplashAside(QWidget *splash) : m_splash(splash && splash->isVisible() ? splash : nullptr)
+    {
+        if (m_splash)
+            m_splash->hide();
+    }
+    ~SplashAside()
+    {
+        if (m_splash) {
+            m_splash->show();
+            m_splash->raise();
+        }
+    }
+    SplashAside(const SplashAside &) = delete;
+    SplashAside &operator=(const SplashAside &) = delete;
+
+private:
+    QWidget *m_splash;
+};
+
+// A standard one-button box through the modal seam.
+void StandardBox(QWidget *splash, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    SplashAside aside(splash);
     QMessageBox box(icon, title, text, QMessageBox::Ok);
     modalDialogs().execMessageBox(box);
 }
@@ -230,13 +255,13 @@ bool MainWindow::chooseDevices(bool primary, QList<QString> *names)
         found = scanDevices(true);
         for (const _DEV_INFO &d : found) {
             if (d.usbType != 3) {
-                StandardBox(QMessageBox::Information, tr("USB connection"),
+                StandardBox(splash, QMessageBox::Information, tr("USB connection"),
                             tr("For the best experience, please use a USB 3.0 cable and port."));
                 break;
             }
         }
     } else {
-        StandardBox(QMessageBox::Warning, tr("Warning"),
+        StandardBox(splash, QMessageBox::Warning, tr("Warning"),
                     tr("Another") + QStringLiteral(" DSO ") +
                         tr("process detected, this program will continue in DEMO mode to avoid device ownership conflict!"));
     }
@@ -253,6 +278,7 @@ bool MainWindow::chooseDevices(bool primary, QList<QString> *names)
             names->append(QStringLiteral("Demo %1").arg(i + 1));
             devices.append(found.at(i));
         }
+        SplashAside aside(splash);
         ShowJxMessageBox(tr("Demo Mode"), tr("Instrument not found, this program will continue in DEMO mode") + QLatin1Char('!'),
                          1, tr("OK"), QString(), nullptr);
         return true;
@@ -264,8 +290,11 @@ bool MainWindow::chooseDevices(bool primary, QList<QString> *names)
     }
     const std::vector<_DEV_INFO> records(found.begin(), found.end());
     cMultiDevDlg dialog(hwPort.get(), int(records.size()), records.data(), true, nullptr);
-    if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
-        return false;
+    {
+        SplashAside aside(splash);
+        if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
+            return false;
+    }
     for (int index : dialog.GetSelectedDevices()) {
         if (index < 0 || index >= found.size())
             continue;
@@ -277,6 +306,7 @@ bool MainWindow::chooseDevices(bool primary, QList<QString> *names)
 
 void MainWindow::failStartup(const QString &ending)
 {
+    SplashAside aside(splash);
     ShowJxMessageBox(tr("Error"),
                      tr("Unable to connect to the selected device(s)") + QStringLiteral("...\r\n") +
                          tr("Program terminated") + ending,
@@ -294,13 +324,15 @@ void MainWindow::checkCalibrationState()
     auto param = HwEntry<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam);
     for (int i = 0; i < count(hwCtrl); ++i) {
         int64_t value = 0;
-        if (param(hwCtrl, i, 4099, &value) && value == 4135)
+        if (param(hwCtrl, i, 4099, &value) && value == 4135) {
+            SplashAside aside(splash);
             ShowJxMessageBox(tr("Error"),
                              tr("Calibration data corrupted, please restore calibration data back to factory settings "
                                 "to solve this issue, if the problem still exist, please contact your local "
                                 "distributor for further information") +
                                  QStringLiteral("!!"),
                              3, tr("OK"), QString(), this);
+        }
     }
 }
 

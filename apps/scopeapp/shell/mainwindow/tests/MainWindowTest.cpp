@@ -205,6 +205,25 @@ TEST_F(MainWindowTest, TheSplashFollowsTheStartUpSteps)
               "Initializing Environment Components|Loading Last User Settings....");
 }
 
+TEST_F(MainWindowTest, TheSplashStepsAsideForAStartUpBoxAndComesBack)
+{
+    // The splash stays above every window: a box under it would look like a hung start.
+    JxSplashScreen splash(QPixmap(64, 64));
+    splash.show();
+    bool splashVisibleDuringBox = true;
+    QString title;
+    dialogs.actOnNextDialog([&](QDialog &dialog) {
+        title = dialog.windowTitle();
+        splashVisibleDuringBox = splash.isVisible();
+        dialog.accept();
+    });
+    options.primaryInstance = true;
+    window = std::make_unique<MainWindow>(&splash, &options);
+    EXPECT_EQ(title, "Demo Mode");
+    EXPECT_FALSE(splashVisibleDuringBox);
+    EXPECT_TRUE(splash.isVisible());
+}
+
 TEST_F(MainWindowTest, AfterStartUpTheTimersRunAndTheHiddenControlsAreHidden)
 {
     start(true);
