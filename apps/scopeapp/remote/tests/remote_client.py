@@ -77,9 +77,9 @@ class Client:
             else:
                 raise AssertionError('frame type %x' % kind)
 
-    def ask(self, text):
+    def ask(self, text, timeout=READ_TIMEOUT):
         self.sock.sendall(text_frame(text))
-        return self.read_answer()
+        return self.read_answer(timeout)
 
     def drain(self, idle=IDLE):
         """Reads whatever answers still come, until the server has been quiet for a while."""

@@ -57,6 +57,10 @@ class Sandbox:
         env = {k: v for k, v in os.environ.items() if not k.startswith(('XDG_', 'QT_', 'JX_'))}
         env.update(QT_QPA_PLATFORM='offscreen', HOME=self.home, XDG_RUNTIME_DIR=self.runtime, TMPDIR=self.tmp,
                    JX_MODAL_SCRIPT=boxes, JX_MODAL_CLICK='Exit,OK', LC_ALL='C.UTF-8')
+        if 'ASAN_OPTIONS' in env:
+            # The leak checker's suppressions name the system library a leak comes from; its
+            # fast unwinder stops before the frames of Qt's plugins.
+            env['ASAN_OPTIONS'] += ':fast_unwind_on_malloc=0'
         return env
 
     def start(self, name, *args, extra_env=None):
@@ -197,7 +201,7 @@ def connect(sandbox, process):
 def shutdown(client, process):
     """Ends the program as a remote client does; its exit code. One connection serves a whole
     case: the server forgets its client whenever some connection ends."""
-    client.ask('*SHUTDOWN?')  # answered before the window closes
+    client.ask('*SHUTDOWN?', START_TIMEOUT)  # answered before the window closes
     code = wait_for_exit(process)
     client.close()
     return code
@@ -260,7 +264,7 @@ def case_second_instance(sandbox):
     assert markers(sandbox) == [first.pid]
 
     # The first one still answers its clients.
-    result, _, reply = client.ask('*IDN?')
+    result, _, reply = client.ask('*IDN?', START_TIMEOUT)
     assert result == 1 and reply, (result, reply)
     second.terminate()
     wait_for_exit(second)
@@ -296,11 +300,11 @@ def case_killed_primary(sandbox):
 def case_remote_shutdown(sandbox):
     program = sandbox.start('program')
     client = connect(sandbox, program)
-    result, status, reply = client.ask('*IDN?')
+    result, status, reply = client.ask('*IDN?', START_TIMEOUT)
     assert (result, status) == (1, 0), (result, status, reply)
     assert reply.startswith('Model: ') and 'Serial No.: Demo 1' in reply, reply
     assert markers(sandbox) == [program.pid]
-    client.ask('*SHUTDOWN?')
+    client.ask('*SHUTDOWN?', START_TIMEOUT)
     code = wait_for_exit(program)
     assert code == 0, (code, output(program))
     assert markers(sandbox) == []
@@ -333,7 +337,7 @@ def host_port_case(arguments):
     def run(sandbox):
         program = sandbox.start('program', *arguments)
         client = connect(sandbox, program)
-        result, _, _ = client.ask('*IDN?')
+        result, _, _ = client.ask('*IDN?', START_TIMEOUT)
         assert result == 1, result
         listening = listening_sockets(program.pid)
         assert [entry for entry in listening if entry.startswith('tcp')] == [], listening
