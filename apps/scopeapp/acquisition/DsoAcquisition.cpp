@@ -33,6 +33,10 @@ DsoAcquisition::~DsoAcquisition()
         pAnalysis->StopAllThreads(true);
     // The pool tasks hold `this`: none may outlive it, so these waits have no bound.
     WaitUntil([this] { return !bLoopRunning && !bReaderRunning && !bAutoSetRunning && !bCalRunning; }, -1, 100);
+    m_loopTask.waitForFinished();
+    m_readerTask.waitForFinished();
+    m_autoSetTask.waitForFinished();
+    m_calTask.waitForFinished();
     if (bCoreCreated && pApi)
         pApi->ShutdownDevice();
 }
@@ -51,7 +55,7 @@ void DsoAcquisition::Start()
     if (!bLoopRunning.compare_exchange_strong(idle, true))
         return;
     bStopReq = false;
-    QtConcurrent::run([this] { Run(); });
+    m_loopTask = QtConcurrent::run([this] { Run(); });
 }
 
 void DsoAcquisition::Stop(bool wait)
@@ -113,13 +117,13 @@ void DsoAcquisition::setParked()
 
 uint32_t DsoAcquisition::Status() const
 {
-    QMutexLocker lock(&mutexStatus);
+    std::lock_guard<std::mutex> lock(mutexStatus);
     return uStatus;
 }
 
 void DsoAcquisition::SetStatus(uint32_t v)
 {
-    QMutexLocker lock(&mutexStatus);
+    std::lock_guard<std::mutex> lock(mutexStatus);
     uStatus = v;
 }
 

@@ -16,6 +16,7 @@
 #include "common/scope/ev/EvSettings.h"
 #include "common/scope/wave/WaveRecords.h"
 
+#include <QFuture>
 #include <QMutex>
 #include <QVariant>
 #include <QWaitCondition>
@@ -23,6 +24,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class DsoAcquisition
 {
@@ -156,6 +158,9 @@ private:
     SliceWait m_sliceWait;
 
     std::atomic<bool> bLoopRunning{false}, bStopReq{false}, bParked{false}, bFramePending{false};
+    // The pool tasks that hold `this`. Their flags go false inside the tasks, a moment before
+    // they let go of the object's mutexes and conditions: the destructor waits for the tasks too.
+    QFuture<void> m_loopTask, m_readerTask, m_autoSetTask, m_calTask;
     std::atomic<bool> bAutoSetRunning{false}, bAutoSetStopReq{false}, bAutoSetResult{false};
     std::atomic<bool> bCalRunning{false}, bCalResult{false};
     HwStopFlag bCalStopReq;   // the hardware library's stop byte; written by the host only
@@ -168,7 +173,7 @@ private:
     std::atomic<bool> bFreeRun{false};
     std::atomic<bool> bCoreCreated{false};
 
-    mutable QMutex mutexStatus;
+    mutable std::mutex mutexStatus;  // the C++ library's: the thread checker sees its hand-overs
     uint32_t uStatus = kIdle;
     QMutex mutexWait;
     QWaitCondition condWake;

@@ -73,7 +73,7 @@ void DsoAcquisition::RunRollMode()
     bReaderStopReq = false;
     bRollFrameReady = false;
     bReaderRunning = true;   // marked here so that the next entry waits for this reader
-    QtConcurrent::run([this] { RollReader(); });
+    m_readerTask = QtConcurrent::run([this] { RollReader(); });
     bRearmReq = true;   // a new roll acquisition starts with the settings of its first pass
 
     bool fresh = true;

@@ -25,7 +25,7 @@ void DsoAcquisition::StartAutoSet()
         return;
     bAutoSetStopReq = false;
     bAutoSetResult = false;
-    QtConcurrent::run([this] { AutoSet(); });
+    m_autoSetTask = QtConcurrent::run([this] { AutoSet(); });
 }
 
 void DsoAcquisition::StopAutoSet(bool wait)
@@ -43,7 +43,7 @@ void DsoAcquisition::StartCalibration(uint32_t kind)
     iCalKind = kind;
     bCalStopReq.set(false);
     bCalResult = false;
-    QtConcurrent::run([this] { Calibrate(); });
+    m_calTask = QtConcurrent::run([this] { Calibrate(); });
 }
 
 void DsoAcquisition::StopCalibration(bool wait)

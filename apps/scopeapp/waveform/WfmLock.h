@@ -2,12 +2,14 @@
 // through the main window's callbacks as a lock(true) ... lock(false) pair and then read the
 // data it guards through the window's getters, which take it again: so the lock is re-entrant
 // for its owner. An unlock from a thread that does not hold it is refused (a plain mutex
-// would be undefined there).
+// would be undefined there). Its words are guarded by the C++ library's mutex, whose hand-overs
+// the thread checker sees (Qt's own mutex waits on futexes it cannot).
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class WfmLock
 {
@@ -19,14 +21,13 @@ public:
     void Lock()
     {
         const Qt::HANDLE me = QThread::currentThreadId();
-        QMutexLocker guard(&m_mutex);
+        std::unique_lock<std::mutex> guard(m_mutex);
         if (m_depth > 0 && m_owner == me) {
             ++m_depth;
             return;
         }
         ++m_waiting;
-        while (m_depth > 0)
-            m_free.wait(&m_mutex);
+        m_free.wait(guard, [this] { return m_depth == 0; });
         --m_waiting;
         m_owner = me;
         m_depth = 1;
@@ -36,26 +37,26 @@ public:
     bool Unlock()
     {
         const Qt::HANDLE me = QThread::currentThreadId();
-        QMutexLocker guard(&m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         if (m_depth == 0 || m_owner != me)
             return false;
         if (--m_depth == 0) {
             m_owner = nullptr;
-            m_free.wakeOne();
+            m_free.notify_one();
         }
         return true;
     }
 
     bool IsHeld() const
     {
-        QMutexLocker guard(&m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         return m_depth > 0;
     }
 
     // Threads waiting for the lock.
     int Waiting() const
     {
-        QMutexLocker guard(&m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         return m_waiting;
     }
 
@@ -73,8 +74,8 @@ public:
     };
 
 private:
-    mutable QMutex m_mutex;     // guards the words below
-    QWaitCondition m_free;
+    mutable std::mutex m_mutex; // guards the words below
+    std::condition_variable m_free;
     Qt::HANDLE m_owner = nullptr;
     int m_depth = 0;
     int m_waiting = 0;
