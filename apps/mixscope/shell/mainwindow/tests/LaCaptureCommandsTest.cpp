@@ -1,0 +1,107 @@
+// The logic-analyser capture commands on a real window with the run time's demo analyser: start
+// and stop through the tool bar's signals, their refusals, and the sample rate set and read back.
+#include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
+
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
+#include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
+#include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
+#include "testing/ScriptedClock.h"
+#include "testing/subwindow/TestSubWindowHost.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+struct Reply
+{
+    int result;
+    QString text;
+};
+
+class LaCaptureCommands : public ShownMainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ShownMainWindowTest::SetUp();
+        if (!realStoreBuilt())
+            GTEST_SKIP() << "the firmware store and its default pack are not built";
+        clock.setAutoAdvance(true);
+        runtime = std::make_unique<DemoRuntime>();
+        ASSERT_TRUE(runtime->ready()) << runtime->why();
+        RegisterLaRemoteCommands();
+        la = std::make_unique<LaSubWindow>(&host);
+        la->SetDeviceSlot(0, DemoRuntime::kSlot);
+        ASSERT_TRUE(la->SetupDevice());
+    }
+    void TearDown() override
+    {
+        la.reset();
+        for (uint32_t type : {0x2001u, 0x2002u, 0x2007u, 0x2008u, 0x200Au, 0x200Cu})
+            RemoteCommands::registerHandler(type, {});
+        runtime.reset();
+        ShownMainWindowTest::TearDown();
+    }
+
+    Reply run(uint32_t type, const QStringList &args = {})
+    {
+        const RemoteCommands::Handler handler = RemoteCommands::handlerOf(type);
+        EXPECT_TRUE(bool(handler)) << type;
+        Reply r{RemoteCommands::kUnknownType, QString()};
+        if (handler)
+            r.result = handler(*window, la.get(), args, r.text);
+        return r;
+    }
+
+    ScriptedClock clock;
+    TestSubWindowHost host;
+    std::unique_ptr<DemoRuntime> runtime;
+    std::unique_ptr<LaSubWindow> la;
+};
+
+TEST_F(LaCaptureCommands, StartAndStopGoThroughTheToolBarAndRefuseTheWrongState)
+{
+    QSignalSpy starts(la->ToolBar(), &LaToolBar::sig_bnStartCapture_clicked);
+    QSignalSpy stops(la->ToolBar(), &LaToolBar::sig_bnStopCapture_clicked);
+    EXPECT_EQ(run(0x2002).result, 1012);   // nothing runs yet
+    EXPECT_EQ(stops.count(), 0);
+    EXPECT_EQ(run(0x2001).result, 0);
+    EXPECT_EQ(starts.count(), 1);
+    ASSERT_TRUE(la->IsCaptureRunning());
+    EXPECT_EQ(run(0x2001).result, 1011);   // the second start while the first runs
+    EXPECT_EQ(starts.count(), 1);
+    EXPECT_EQ(run(0x2002).result, 0);
+    EXPECT_EQ(stops.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsCaptureRunning(); }, 60000));
+    EXPECT_EQ(run(0x2002).result, 1012);
+}
+
+TEST_F(LaCaptureCommands, TheSampleRateIsSetWithAPrefixAndReadBackWithItsUnit)
+{
+    const int64_t before = la->Capture()->GetSampleRate(false);
+    for (const char *bad : {"", "fast", "M100"}) {
+        SCOPED_TRACE(bad);
+        const QStringList args = *bad ? QStringList{QString::fromLatin1(bad)} : QStringList{};
+        EXPECT_EQ(run(0x2008, args).result, 13);
+    }
+    EXPECT_EQ(run(0x2008, {QStringLiteral("-5M")}).result, 1028);
+    EXPECT_EQ(la->Capture()->GetSampleRate(false), before);   // refusals leave the engine alone
+
+    EXPECT_EQ(run(0x2008, {QStringLiteral("100M")}).result, 0);
+    const int64_t rate = la->Capture()->GetSampleRate(false);
+    const Reply r = run(0x2007);
+    EXPECT_EQ(r.result, RemoteCommands::kText);
+    EXPECT_EQ(rate, 100000000);   // a rate the demo analyser offers
+    EXPECT_EQ(r.text, QStringLiteral("100MHz"));   // the formatter drops a whole number's zero decimal
+}
+
+TEST_F(LaCaptureCommands, ChannelWidthQueryIsUnsupportedAndSlotBTakesOnlyANumber)
+{
+    EXPECT_EQ(run(0x200A).result, 2);
+    EXPECT_EQ(run(0x200C).result, 13);
+    EXPECT_EQ(run(0x200C, {QStringLiteral("one")}).result, 13);
+    EXPECT_EQ(run(0x200C, {QStringLiteral("1")}).result, 0);
+}
+
+} // namespace
