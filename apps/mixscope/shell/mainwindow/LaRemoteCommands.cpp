@@ -76,13 +76,56 @@ int channelWidth(VKRMainWindow &, VirtualSubWindow *, const QStringList &, QStri
     return kNotSupported;
 }
 
+int sampleRateList(VKRMainWindow &, VirtualSubWindow *target, const QStringList &, QString &reply)
+{
+    LaSubWindow *la = laOf(target);
+    if (!la)
+        return kNoWindow;
+    QStringList rates;
+    for (qint64 rate : la->ToolBar()->GetSampleRates(true))
+        rates << QString::number(rate);
+    reply = rates.join(QLatin1Char(','));
+    return kText;
+}
+
+// Argument 0 as a whole decimal number, or false.
+bool readNumber(const QStringList &args, int &n)
+{
+    bool ok = false;
+    n = args.isEmpty() ? 0 : args.at(0).toInt(&ok);
+    return ok;
+}
+
+int setChannelWidth(VKRMainWindow &, VirtualSubWindow *target, const QStringList &args, QString &)
+{
+    LaSubWindow *la = laOf(target);
+    int n = 0;
+    if (!readNumber(args, n))
+        return kBadValue;
+    if (!la)
+        return kNoWindow;
+    la->Capture()->setLaChannelCount(n);
+    la->Capture()->onMemoryChanged(nullptr);
+    return kDone;
+}
+
 // Accepts a number and changes nothing: the slot-B operation of the engine is empty.
 int selectSlotB(VKRMainWindow &, VirtualSubWindow *, const QStringList &args, QString &)
 {
-    bool ok = false;
-    if (!args.isEmpty())
-        args.at(0).toInt(&ok);
-    return ok ? kDone : kBadValue;
+    int n = 0;
+    return readNumber(args, n) ? kDone : kBadValue;
+}
+
+int setTransitionalStorage(VKRMainWindow &, VirtualSubWindow *target, const QStringList &args, QString &)
+{
+    LaSubWindow *la = laOf(target);
+    int n = 0;
+    if (!readNumber(args, n))
+        return kBadValue;
+    if (!la)
+        return kNoWindow;
+    la->Capture()->setTransitionalStorage(n != 0);
+    return kDone;
 }
 
 } // namespace
@@ -91,8 +134,11 @@ void RegisterLaRemoteCommands()
 {
     registerHandler(0x2001, startCapture);
     registerHandler(0x2002, stopCapture);
+    registerHandler(0x2006, sampleRateList);
     registerHandler(0x2007, sampleRate);
     registerHandler(0x2008, setSampleRate);
     registerHandler(0x200A, channelWidth);
+    registerHandler(0x200B, setChannelWidth);
     registerHandler(0x200C, selectSlotB);
+    registerHandler(0x200D, setTransitionalStorage);
 }

@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         la.reset();
-        for (uint32_t type : {0x2001u, 0x2002u, 0x2007u, 0x2008u, 0x200Au, 0x200Cu})
+        for (uint32_t type : {0x2001u, 0x2002u, 0x2006u, 0x2007u, 0x2008u, 0x200Au, 0x200Bu, 0x200Cu, 0x200Du})
             RemoteCommands::registerHandler(type, {});
         runtime.reset();
         ShownMainWindowTest::TearDown();
@@ -102,6 +102,38 @@ TEST_F(LaCaptureCommands, ChannelWidthQueryIsUnsupportedAndSlotBTakesOnlyANumber
     EXPECT_EQ(run(0x200C).result, 13);
     EXPECT_EQ(run(0x200C, {QStringLiteral("one")}).result, 13);
     EXPECT_EQ(run(0x200C, {QStringLiteral("1")}).result, 0);
+}
+
+TEST_F(LaCaptureCommands, TheRateListIsTheToolBarsMenuInDecimal)
+{
+    const Reply r = run(0x2006);
+    EXPECT_EQ(r.result, RemoteCommands::kText);
+    const QStringList rates = r.text.split(QLatin1Char(','));
+    EXPECT_TRUE(rates.contains(QStringLiteral("100000000"))) << r.text.toStdString();
+    EXPECT_FALSE(r.text.endsWith(QLatin1Char(',')));
+    EXPECT_EQ(rates.size(), la->ToolBar()->GetSampleRates(false).size());
+    for (const QString &rate : rates)
+        EXPECT_GT(rate.toLongLong(), 0) << rate.toStdString();
+}
+
+TEST_F(LaCaptureCommands, ChannelWidthAndTransitionalStorageTakeWholeNumbers)
+{
+    for (uint32_t type : {0x200Bu, 0x200Du}) {
+        EXPECT_EQ(run(type).result, 13);
+        EXPECT_EQ(run(type, {QStringLiteral("8.5")}).result, 13);
+    }
+    // Transitional storage shows in the sample word: time stamps widen it to 32 bits or more.
+    EXPECT_EQ(run(0x200D, {QStringLiteral("0")}).result, 0);
+    EXPECT_EQ(run(0x200B, {QStringLiteral("8")}).result, 0);
+    EXPECT_EQ(la->Capture()->LaSel(), 0xFFu);
+    const int32_t plain = la->Capture()->DataWidth();
+    EXPECT_LT(plain, 32);
+    EXPECT_EQ(run(0x200D, {QStringLiteral("2")}).result, 0);   // any number but 0 switches it on
+    EXPECT_EQ(run(0x200B, {QStringLiteral("8")}).result, 0);
+    EXPECT_GE(la->Capture()->DataWidth(), 32);
+    EXPECT_EQ(run(0x200D, {QStringLiteral("0")}).result, 0);
+    EXPECT_EQ(run(0x200B, {QStringLiteral("8")}).result, 0);
+    EXPECT_EQ(la->Capture()->DataWidth(), plain);
 }
 
 } // namespace
