@@ -96,7 +96,9 @@ bool readNumber(const QStringList &args, int &n)
     return ok;
 }
 
-int setChannelWidth(VKRMainWindow &, VirtualSubWindow *target, const QStringList &args, QString &)
+// Hands argument 0, a whole number, to an engine setter.
+template <class Apply>
+int applyNumber(VirtualSubWindow *target, const QStringList &args, Apply apply)
 {
     LaSubWindow *la = laOf(target);
     int n = 0;
@@ -104,9 +106,16 @@ int setChannelWidth(VKRMainWindow &, VirtualSubWindow *target, const QStringList
         return kBadValue;
     if (!la)
         return kNoWindow;
-    la->Capture()->setLaChannelCount(n);
-    la->Capture()->onMemoryChanged(nullptr);
+    apply(*la->Capture(), n);
     return kDone;
+}
+
+int setChannelWidth(VKRMainWindow &, VirtualSubWindow *target, const QStringList &args, QString &)
+{
+    return applyNumber(target, args, [](ZUV_LaCapture &engine, int n) {
+        engine.setLaChannelCount(n);
+        engine.onMemoryChanged(nullptr);
+    });
 }
 
 // Accepts a number and changes nothing: the slot-B operation of the engine is empty.
@@ -118,14 +127,7 @@ int selectSlotB(VKRMainWindow &, VirtualSubWindow *, const QStringList &args, QS
 
 int setTransitionalStorage(VKRMainWindow &, VirtualSubWindow *target, const QStringList &args, QString &)
 {
-    LaSubWindow *la = laOf(target);
-    int n = 0;
-    if (!readNumber(args, n))
-        return kBadValue;
-    if (!la)
-        return kNoWindow;
-    la->Capture()->setTransitionalStorage(n != 0);
-    return kDone;
+    return applyNumber(target, args, [](ZUV_LaCapture &engine, int n) { engine.setTransitionalStorage(n != 0); });
 }
 
 } // namespace
