@@ -1,6 +1,6 @@
 #pragma once
 // The remote commands the main window serves itself (identification, idle state, closing and
-// selecting windows, its own size and screen, its image). The interpreter runs them when no
+// selecting and adding windows, its own size and screen, its image). The interpreter runs them when no
 // registered handler of the same type exists.
 
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"

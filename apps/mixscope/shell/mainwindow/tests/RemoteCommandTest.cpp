@@ -360,4 +360,24 @@ TEST_F(RemoteCommand, ARegisteredHandlerTakesPrecedenceOverTheMainWindowsOwn)
     expectText(run(0x1002), QStringLiteral("1"));
 }
 
+TEST_F(RemoteCommand, AddPageOpensTheKindNamedInAnyCase)
+{
+    // The fixture registers a protocol-analyser kind; without one the main window says so.
+    SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, {});
+    expectError(run(0x1011), 1015);
+    expectError(run(0x1011, {QStringLiteral("DSO")}), 13);
+    EXPECT_EQ(run(0x1011, {QStringLiteral("la")}).result, 0u);
+    EXPECT_EQ(window->subWindowCount(), 1);
+    // "-SN" is case-sensitive: "-sn" and its list are ignored.
+    EXPECT_EQ(run(0x1011, {QStringLiteral("LA"), QStringLiteral("-sn"), QStringLiteral("X")}).result, 0u);
+    EXPECT_EQ(window->subWindowCount(), 2);
+    expectError(run(0x1011, {QStringLiteral("LA"), QStringLiteral("-SN"), QStringLiteral("SIM-0001")}), 2);
+    EXPECT_EQ(window->subWindowCount(), 2);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(run(0x1011, {QStringLiteral("PA")}).result, 0u);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Feature Not Supported!"));
+    EXPECT_EQ(window->subWindowCount(), 2);
+}
+
 } // namespace
