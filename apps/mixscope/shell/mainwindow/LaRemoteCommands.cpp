@@ -134,6 +134,11 @@ int setTransitionalStorage(VKRMainWindow &, VirtualSubWindow *target, const QStr
 
 void RegisterLaRemoteCommands()
 {
+    // The report area numbers its reports as the report-bound commands do.
+    setReportKindQuery([](VirtualSubWindow *window) {
+        const LaSubWindow *la = laOf(window);
+        return la ? la->ReportKind() : kReportNone;
+    });
     registerHandler(0x2001, startCapture);
     registerHandler(0x2002, stopCapture);
     registerHandler(0x2006, sampleRateList);

@@ -40,6 +40,7 @@ protected:
         la.reset();
         for (uint32_t type : {0x2001u, 0x2002u, 0x2006u, 0x2007u, 0x2008u, 0x200Au, 0x200Bu, 0x200Cu, 0x200Du})
             RemoteCommands::registerHandler(type, {});
+        RemoteCommands::setReportKindQuery({});
         runtime.reset();
         ShownMainWindowTest::TearDown();
     }
@@ -134,6 +135,17 @@ TEST_F(LaCaptureCommands, ChannelWidthAndTransitionalStorageTakeWholeNumbers)
     EXPECT_EQ(run(0x200D, {QStringLiteral("0")}).result, 0);
     EXPECT_EQ(run(0x200B, {QStringLiteral("8")}).result, 0);
     EXPECT_EQ(la->Capture()->DataWidth(), plain);
+}
+
+TEST_F(LaCaptureCommands, TheReportKindIsTheOneTheReportAreaShows)
+{
+    for (int kind = RemoteCommands::kReportNone; kind <= RemoteCommands::kReportTiming; ++kind) {
+        la->SetReportKind(kind);
+        EXPECT_EQ(RemoteCommands::reportKindOf(la.get()), kind);
+    }
+    TestSubWindow other(&host);   // no logic-analyser window: no report
+    EXPECT_EQ(RemoteCommands::reportKindOf(&other), RemoteCommands::kReportNone);
+    EXPECT_EQ(RemoteCommands::reportKindOf(nullptr), RemoteCommands::kReportNone);
 }
 
 } // namespace
