@@ -3,8 +3,12 @@
 // and the JSON exchange's answers.
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
+#include "apps/mixscope/remote/RemoteCommandTree.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
+#include "core/remote/JxVISA.h"
+#include "core/remote/RemoteFrames.h"
 
+#include <QDataStream>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
@@ -12,6 +16,9 @@
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QSystemTrayIcon>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 
 namespace {
 
@@ -378,6 +385,72 @@ TEST_F(RemoteCommand, AddPageOpensTheKindNamedInAnyCase)
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Feature Not Supported!"));
     EXPECT_EQ(window->subWindowCount(), 2);
+}
+
+// A client on loopback TCP writes command texts to the server holding the program's command
+// tree, connected to the main window as the program entry connects them.
+TEST_F(RemoteCommand, ALoopbackClientReadsTheMainWindowsState)
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    JxVISA server;
+    server.setCommandTree(RemoteCommandTree, RemoteCommandTreeRows);
+    QObject::connect(&server, &JxVISA::receivedCommand, window.get(), &VKRMainWindow::receivedCommand);
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse, &server, &JxVISA::storeResponse);
+    ASSERT_TRUE(server.startTCPServer(QStringLiteral("127.0.0.1"), port));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }, 5000));
+
+    // One exchange: the text frame when there is one, then the result frame.
+    struct Exchange
+    {
+        QString text;
+        qint32 result = -1, status = -1;
+    };
+    auto ask = [&](const QString &command) {
+        client.write(remoteTextFrame(command));
+        client.flush();
+        QByteArray bytes;
+        Exchange e;
+        (void)QTest::qWaitFor([&] {
+            bytes += client.readAll();
+            QDataStream in(bytes);
+            qint64 magic = 0, type = 0;
+            while (!in.atEnd()) {
+                in >> magic >> type;
+                if (type == RemoteTextFrame)
+                    in >> e.text;
+                else if (type == RemoteResultFrame)
+                    in >> e.result >> e.status;
+                else
+                    break;
+            }
+            return in.status() == QDataStream::Ok && e.result >= 0;
+        }, 5000);
+        return e;
+    };
+
+    Exchange idle = ask(QStringLiteral("*stb?"));
+    EXPECT_EQ(idle.result, 1);
+    EXPECT_EQ(idle.text, QStringLiteral("1"));
+    EXPECT_EQ(ask(QStringLiteral("*WINDOW:SIZE?")).status, 1002);   // no window open yet
+    EXPECT_EQ(ask(QStringLiteral("*FILE:ADDPAGE LA")).result, 0);
+    EXPECT_EQ(window->subWindowCount(), 1);
+    window->setGeometry(100, 100, 1200, 800);
+    const Exchange size = ask(QStringLiteral("*WINDOW:SIZE?"));
+    EXPECT_EQ(size.result, 1);
+    EXPECT_EQ(size.text, QStringLiteral("1200x800"));
+    // A capture command in a window of the test kind: the tree's 0x8 passes, no handler is here.
+    EXPECT_EQ(ask(QStringLiteral("*LA:CAPTURE:START")).status, 9998);
+    EXPECT_EQ(ask(QStringLiteral("*NOSUCH")).status, 9998);
+    EXPECT_EQ(ask(QStringLiteral("*FILE:CLOSE -ALL")).result, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->subWindowCount(), 0);
 }
 
 } // namespace
