@@ -17,6 +17,7 @@
 #include "apps/mixscope/reports/wiring/MeasThresholdDialogRunner.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
@@ -66,6 +67,7 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 void registerFamilies()
 {
     RegisterLaSubWindow();
+    RegisterLaRemoteCommands();
     RegisterSeriesConfigDialog();
     RegisterChannelTrigDialogs();
     RegisterDecodeRows();

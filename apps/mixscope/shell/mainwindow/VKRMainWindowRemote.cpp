@@ -1,7 +1,7 @@
 // The main window's remote-command interpreter: a command's preconditions, its handler from the
 // registry, and exactly one answer before the slot returns; the JSON exchange likewise.
 #include "apps/mixscope/shell/app/JxApplication.h"
-#include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
+#include "apps/mixscope/shell/mainwindow/MainWindowRemoteHandlers.h"
 #include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
@@ -87,6 +87,9 @@ void VKRMainWindow::receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, 
         result = kDone;
     } else if (const Handler handler = handlerOf(uiFnpIndex)) {
         result = handler(*this, target, iaPara, reply);
+    } else if (const Handler own = mainWindowHandlerOf(uiFnpIndex)) {
+        // A registered handler of the same type takes precedence over the main window's own.
+        result = own(*this, target, iaPara, reply);
     }
     if (result == kDone || result == kText || result == kData)
         emit storeResponse(uiJobId, uint(result), 0, result == kText ? reply.toUtf8() : QByteArray());

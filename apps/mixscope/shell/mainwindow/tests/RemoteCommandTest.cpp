@@ -3,12 +3,22 @@
 // and the JSON exchange's answers.
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
+#include "apps/mixscope/remote/RemoteCommandTree.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
+#include "core/remote/JxVISA.h"
+#include "core/remote/RemoteFrames.h"
 
+#include <QDataStream>
 #include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QSystemTrayIcon>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 
 namespace {
 
@@ -70,6 +80,26 @@ protected:
     std::vector<Answer> answers;
     std::vector<JsonAnswer> jsonAnswers;
     std::vector<uint32_t> registered;
+
+    // One command to the interpreter; its answer.
+    Answer run(uint32_t type, const QStringList &args = {}, uint flags = 0)
+    {
+        const size_t before = answers.size();
+        window->receivedCommand(uint(100 + before), type, flags, args, {});
+        EXPECT_EQ(answers.size(), before + 1);
+        return answers.empty() ? Answer{} : answers.back();
+    }
+    static void expectText(const Answer &a, const QString &text)
+    {
+        EXPECT_EQ(a.result, 1u);
+        EXPECT_EQ(a.status, 0u);
+        EXPECT_EQ(QString::fromUtf8(a.bytes), text);
+    }
+    static void expectError(const Answer &a, uint code)
+    {
+        EXPECT_EQ(a.result, 2u);
+        EXPECT_EQ(a.status, code);
+    }
 };
 
 struct PreconditionCase
@@ -219,6 +249,208 @@ TEST_F(RemoteCommand, JsonRequestsAndUnknownDocumentsAnswer9995)
     EXPECT_EQ(jsonAnswers[2].type, QString());
     EXPECT_EQ(jsonAnswers[3].type, QStringLiteral("Power Sequence"));
     EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(RemoteCommand, IdentificationListsEachDeviceAndDemoDevicesAsDemo)
+{
+    expectError(run(0x1001), 1002);
+    TestSubWindow *view = addWindow(SubWindowKinds::kLogicAnalyser);
+    view->SetDeviceCount(0);
+    expectText(run(0x1001), QString());
+    view->SetDeviceCount(2);
+    view->SetModelIdOverride(403);
+    view->SetSerialNumber(0, QStringLiteral("SIM-0001"));
+    view->SetSerialNumber(1, QString());
+    const QString first = QStringLiteral("Model: %1, Serial No.: SIM-0001;").arg(VirtualSubWindow::ModelName(403));
+    ASSERT_FALSE(VirtualSubWindow::ModelName(403).isEmpty());
+    expectText(run(0x1001), first + QStringLiteral(" Model: Demo, Serial No.: Demo;"));
+}
+
+TEST_F(RemoteCommand, IdleStateIsZeroWhileBusyOrAModalDialogIsOpen)
+{
+    expectText(run(0x1002), QStringLiteral("1"));
+    TestSubWindow *view = addWindow(SubWindowKinds::kLogicAnalyser);
+    expectText(run(0x1002), QStringLiteral("1"));
+    view->busy = true;
+    expectText(run(0x1002), QStringLiteral("0"));
+    view->busy = false;
+    QDialog modal(window.get());
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    expectText(run(0x1002), QStringLiteral("0"));
+}
+
+TEST_F(RemoteCommand, CloseDropsModifiedWindowsWithoutAsking)
+{
+    expectError(run(0x100A), 1015);
+    for (int i = 0; i < 3; ++i)
+        addWindow(SubWindowKinds::kLogicAnalyser)->SetModified(true);
+    expectError(run(0x100A, {QStringLiteral("-current")}), 1015);   // keywords are upper case
+    EXPECT_EQ(window->subWindowCount(), 3);
+    EXPECT_EQ(run(0x100A, {QStringLiteral("-CURRENT")}).result, 0u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->subWindowCount(), 2);
+    EXPECT_EQ(run(0x100A, {QStringLiteral("-ALL")}).result, 0u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->subWindowCount(), 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(RemoteCommand, SelectPageActivatesTheNthWindowInCreationOrder)
+{
+    TestSubWindow *first = addWindow(SubWindowKinds::kLogicAnalyser);
+    addWindow(SubWindowKinds::kLogicAnalyser);
+    expectError(run(0x100C), 1015);
+    expectError(run(0x100C, {QStringLiteral("x")}), 1015);
+    expectError(run(0x100C, {QStringLiteral("2")}), 1014);
+    expectError(run(0x100C, {QStringLiteral("-1")}), 1014);
+    EXPECT_EQ(run(0x100C, {QStringLiteral("0")}).result, 0u);
+    EXPECT_EQ(window->activeSubWindow()->widget(), first);
+    EXPECT_EQ(run(0x100C, {QStringLiteral("0")}).result, 0u);   // already active: unchanged
+    EXPECT_EQ(window->activeSubWindow()->widget(), first);
+}
+
+TEST_F(RemoteCommand, WindowSizeIsReadAndSetAroundTheCentre)
+{
+    expectError(run(0x100D), 1002);
+    expectError(run(0x100E, {QStringLiteral("800x600")}), 1002);
+    addWindow(SubWindowKinds::kLogicAnalyser);
+    // Sizes above the window's minimum; centre (1199, 649) by integer halves of the edges.
+    window->setGeometry(600, 250, 1200, 800);
+    expectText(run(0x100D), QStringLiteral("1200x800"));
+    expectError(run(0x100E), 1015);
+    expectError(run(0x100E, {QStringLiteral("large")}), 1015);
+    // A later size replaces an earlier one; the pattern may stand anywhere in the text.
+    EXPECT_EQ(run(0x100E, {QStringLiteral("1600x1000"), QStringLiteral("size=1401x900px")}).result, 0u);
+    EXPECT_EQ(window->geometry(), QRect(1199 - 700, 649 - 450, 1401, 900));
+    expectText(run(0x100D), QStringLiteral("1401x900"));
+    EXPECT_EQ(run(0x100E, {QStringLiteral("-MAXIMIZE"), QStringLiteral("100x100")}).result, 0u);
+    EXPECT_TRUE(window->isMaximized());
+    // Minimising a maximised window changes nothing.
+    EXPECT_EQ(run(0x100E, {QStringLiteral("-MINIMIZE")}).result, 0u);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(RemoteCommand, ScreenCommandsStayOnTheOnlyScreen)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    expectText(run(0x100F), QStringLiteral("0"));
+    expectError(run(0x1010), 1015);
+    expectError(run(0x1010, {QStringLiteral("one")}), 1015);
+    expectError(run(0x1010, {QStringLiteral("-1")}), 1015);
+    const QRect before = window->geometry();
+    for (const char *n : {"0", "5"})
+        EXPECT_EQ(run(0x1010, {QString::fromLatin1(n)}).result, 0u);
+    EXPECT_EQ(window->geometry(), before);
+}
+
+TEST_F(RemoteCommand, SaveImageWritesTheMainWindowsPicture)
+{
+    const QString file = QDir(documents()).filePath(QStringLiteral("main.png"));
+    EXPECT_EQ(run(0x100B, {file}).result, 0u);
+    QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), window->size());
+    expectError(run(0x100B), 1017);
+    expectError(run(0x100B, {QDir(documents()).filePath(QStringLiteral("no/such/folder/x.png"))}), 1017);
+}
+
+TEST_F(RemoteCommand, ARegisteredHandlerTakesPrecedenceOverTheMainWindowsOwn)
+{
+    handle(0x1002, [](VKRMainWindow &, VirtualSubWindow *, const QStringList &, QString &reply) {
+        reply = QStringLiteral("mine");
+        return RemoteCommands::kText;
+    });
+    expectText(run(0x1002), QStringLiteral("mine"));
+    RemoteCommands::registerHandler(0x1002, {});
+    expectText(run(0x1002), QStringLiteral("1"));
+}
+
+TEST_F(RemoteCommand, AddPageOpensTheKindNamedInAnyCase)
+{
+    // The fixture registers a protocol-analyser kind; without one the main window says so.
+    SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, {});
+    expectError(run(0x1011), 1015);
+    expectError(run(0x1011, {QStringLiteral("DSO")}), 13);
+    EXPECT_EQ(run(0x1011, {QStringLiteral("la")}).result, 0u);
+    EXPECT_EQ(window->subWindowCount(), 1);
+    // "-SN" is case-sensitive: "-sn" and its list are ignored.
+    EXPECT_EQ(run(0x1011, {QStringLiteral("LA"), QStringLiteral("-sn"), QStringLiteral("X")}).result, 0u);
+    EXPECT_EQ(window->subWindowCount(), 2);
+    expectError(run(0x1011, {QStringLiteral("LA"), QStringLiteral("-SN"), QStringLiteral("SIM-0001")}), 2);
+    EXPECT_EQ(window->subWindowCount(), 2);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(run(0x1011, {QStringLiteral("PA")}).result, 0u);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Feature Not Supported!"));
+    EXPECT_EQ(window->subWindowCount(), 2);
+}
+
+// A client on loopback TCP writes command texts to the server holding the program's command
+// tree, connected to the main window as the program entry connects them.
+TEST_F(RemoteCommand, ALoopbackClientReadsTheMainWindowsState)
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    JxVISA server;
+    server.setCommandTree(RemoteCommandTree, RemoteCommandTreeRows);
+    QObject::connect(&server, &JxVISA::receivedCommand, window.get(), &VKRMainWindow::receivedCommand);
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse, &server, &JxVISA::storeResponse);
+    ASSERT_TRUE(server.startTCPServer(QStringLiteral("127.0.0.1"), port));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }, 5000));
+
+    // One exchange: the text frame when there is one, then the result frame.
+    struct Exchange
+    {
+        QString text;
+        qint32 result = -1, status = -1;
+    };
+    auto ask = [&](const QString &command) {
+        client.write(remoteTextFrame(command));
+        client.flush();
+        QByteArray bytes;
+        Exchange e;
+        (void)QTest::qWaitFor([&] {
+            bytes += client.readAll();
+            QDataStream in(bytes);
+            qint64 magic = 0, type = 0;
+            while (!in.atEnd()) {
+                in >> magic >> type;
+                if (type == RemoteTextFrame)
+                    in >> e.text;
+                else if (type == RemoteResultFrame)
+                    in >> e.result >> e.status;
+                else
+                    break;
+            }
+            return in.status() == QDataStream::Ok && e.result >= 0;
+        }, 5000);
+        return e;
+    };
+
+    Exchange idle = ask(QStringLiteral("*stb?"));
+    EXPECT_EQ(idle.result, 1);
+    EXPECT_EQ(idle.text, QStringLiteral("1"));
+    EXPECT_EQ(ask(QStringLiteral("*WINDOW:SIZE?")).status, 1002);   // no window open yet
+    EXPECT_EQ(ask(QStringLiteral("*FILE:ADDPAGE LA")).result, 0);
+    EXPECT_EQ(window->subWindowCount(), 1);
+    window->setGeometry(100, 100, 1200, 800);
+    const Exchange size = ask(QStringLiteral("*WINDOW:SIZE?"));
+    EXPECT_EQ(size.result, 1);
+    EXPECT_EQ(size.text, QStringLiteral("1200x800"));
+    // A capture command in a window of the test kind: the tree's 0x8 passes, no handler is here.
+    EXPECT_EQ(ask(QStringLiteral("*LA:CAPTURE:START")).status, 9998);
+    EXPECT_EQ(ask(QStringLiteral("*NOSUCH")).status, 9998);
+    EXPECT_EQ(ask(QStringLiteral("*FILE:CLOSE -ALL")).result, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->subWindowCount(), 0);
 }
 
 } // namespace
