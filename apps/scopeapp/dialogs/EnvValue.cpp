@@ -3,8 +3,10 @@
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <mutex>
 
@@ -49,22 +51,89 @@ bool openStore(EnvSettingsFile &store, bool create)
     return !path.isEmpty() && store.preparePath(path, create ? 0 : 1) == 0;
 }
 
+// The renderer and the analysis workers ask for values on every pass: a value is read from the
+// file again only when the file has changed since (its size or time), or after a write here.
+struct FileStamp
+{
+    bool exists = false;
+    qint64 size = -1;
+    qint64 modifiedMs = -1;
+    bool operator==(const FileStamp &o) const
+    {
+        return exists == o.exists && size == o.size && modifiedMs == o.modifiedMs;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    FileStamp stamp;
+    const QFileInfo info(path);
+    stamp.exists = info.exists();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    }
+    return stamp;
+}
+
+std::mutex g_cacheMutex;
+QString g_cachePath;
+FileStamp g_cacheStamp;
+QHash<QString, QVariant> g_cache; // "i:" or "s:", the default and the key -> value read
+
+template <typename Read> QVariant cachedRead(const QString &id, Read read)
+{
+    const QString path = EnvSettingsPath();
+    const FileStamp stamp = stampOf(path);
+    {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        if (path != g_cachePath || !(stamp == g_cacheStamp)) {
+            g_cache.clear();
+            g_cachePath = path;
+            g_cacheStamp = stamp;
+        }
+        const auto found = g_cache.constFind(id);
+        if (found != g_cache.constEnd())
+            return *found;
+    }
+    const QVariant value = read();
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    if (path == g_cachePath && stamp == g_cacheStamp)
+        g_cache.insert(id, value);
+    return value;
+}
+
+void forgetCache()
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    g_cache.clear();
+    g_cachePath.clear();
+}
+
 int readInt(const char *key, int defaultValue)
 {
-    EnvSettingsFile store;
-    int value = defaultValue;
-    if (openStore(store, false))
-        store.readInt(QString::fromLatin1(key), value, defaultValue);
-    return value;
+    const QString id = QStringLiteral("i:%1:").arg(defaultValue) + QLatin1String(key);
+    return cachedRead(id, [key, defaultValue] {
+               EnvSettingsFile store;
+               int value = defaultValue;
+               if (openStore(store, false))
+                   store.readInt(QString::fromLatin1(key), value, defaultValue);
+               return QVariant(value);
+           })
+        .toInt();
 }
 
 QString readText(const char *key, const QString &defaultValue)
 {
-    EnvSettingsFile store;
-    QString value = defaultValue;
-    if (openStore(store, false))
-        store.readString(QString::fromLatin1(key), value, defaultValue);
-    return value;
+    const QString id = QStringLiteral("s:") + defaultValue + QLatin1Char('\0') + QLatin1String(key);
+    return cachedRead(id, [key, &defaultValue] {
+               EnvSettingsFile store;
+               QString value = defaultValue;
+               if (openStore(store, false))
+                   store.readString(QString::fromLatin1(key), value, defaultValue);
+               return QVariant(value);
+           })
+        .toString();
 }
 
 QString withSlash(QString folder)
@@ -95,14 +164,18 @@ bool writeInt(const char *key, int value)
 {
     std::lock_guard<std::mutex> lock(g_writeMutex);
     EnvSettingsFile store;
-    return openStore(store, true) && store.writeInt(QString::fromLatin1(key), value);
+    const bool ok = openStore(store, true) && store.writeInt(QString::fromLatin1(key), value);
+    forgetCache();
+    return ok;
 }
 
 bool writeText(const char *key, const QString &text)
 {
     std::lock_guard<std::mutex> lock(g_writeMutex);
     EnvSettingsFile store;
-    return openStore(store, true) && store.writeString(QString::fromLatin1(key), text);
+    const bool ok = openStore(store, true) && store.writeString(QString::fromLatin1(key), text);
+    forgetCache();
+    return ok;
 }
 
 } // namespace
