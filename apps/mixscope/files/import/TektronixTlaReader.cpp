@@ -67,7 +67,9 @@ bool parseTitle(const QByteArray &title, Column *column)
         if (colon >= 0) {
             const long hi = std::strtol(range.left(colon).constData(), nullptr, 10);
             const long lo = std::strtol(range.mid(colon + 1).constData(), nullptr, 10);
-            if (hi < lo || hi - lo + 1 > 32)
+            // A negative bit or a range wider than a word is no column of ours;
+            // checking lo first keeps the width sum from overflowing.
+            if (lo < 0 || hi < lo || hi - lo > 31)
                 return false;
             column->width = int(hi - lo + 1);
         }

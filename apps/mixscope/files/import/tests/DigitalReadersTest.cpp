@@ -210,6 +210,8 @@ TEST_F(ImportTest, RefusedFilesLeaveNoProject)
         {"no [Vectors]", tla, "Timestamp\tA\n0\t1\n1\t0\n"},
         {"tla no time", tla, "[Vectors]\nA\tB\n0\t1\n1\t0\n"},
         {"tla 33 bits wide", tla, "[Vectors]\nTimestamp\tA[32:0]\n0\t1\n1\t0\n"},
+        {"tla range at the long's end", tla, "[Vectors]\nTimestamp\tA[9223372036854775807:0]\n0\t1\n1\t0\n"},
+        {"tla negative bit", tla, "[Vectors]\nTimestamp\tA[3:-9223372036854775807]\n0\t1\n1\t0\n"},
         {"tla no stored row", tla, "[Vectors]\nTimestamp\tA\n0\t1\n0\t0\n"},
         {"other no channel line", other, "A Bar position\n0\t1\n1\t0\n"},
         {"other no titles", other, "A Bar position\n//Channel name:\t\r\n0\t1\n1\t0\n"},
