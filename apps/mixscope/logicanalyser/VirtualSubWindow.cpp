@@ -547,12 +547,7 @@ void VirtualSubWindow::ShowDeviceState(bool connected, bool force, int n)
             m_pInfoLabel->setText(IdentityText(n));
             m_pInfoLabel->setStyleSheet(QLatin1String(kPlainStyle));
         } else {
-            if (m_strModelName[n].isEmpty()) {
-                PA_DEV_MODEL_INFO info = {};
-                if (m_pMainWindow && RL::readDeviceInfo(m_pMainWindow->deviceIndexOf(n), info, RL::CurrentModelFamily))
-                    m_strModelName[n] = QString::fromLatin1(info.modelName);
-            }
-            m_pInfoLabel->setText(tr("Demo mode-") + m_strModelName[n]);
+            m_pInfoLabel->setText(tr("Demo mode-") + DeviceModelName(n));
             m_pInfoLabel->setStyleSheet(QLatin1String(kPurpleStyle));
             m_pStateLabel->setText(tr("Device not found"));
             m_pStateLabel->setStyleSheet(QLatin1String(kPurpleStyle));
@@ -563,6 +558,18 @@ void VirtualSubWindow::ShowDeviceState(bool connected, bool force, int n)
         m_pInfoLabel->setText(QStringLiteral("------"));
     }
     m_iLastShownState = int(connected);
+}
+
+QString VirtualSubWindow::DeviceModelName(int n)
+{
+    if (n < 0 || n >= kMaxDevices)
+        return QString();
+    if (m_strModelName[n].isEmpty()) {
+        PA_DEV_MODEL_INFO info = {};
+        if (m_pMainWindow && RL::readDeviceInfo(m_pMainWindow->deviceIndexOf(n), info, RL::CurrentModelFamily))
+            m_strModelName[n] = QString::fromLatin1(info.modelName);
+    }
+    return m_strModelName[n];
 }
 
 // A window only ever reconnects to the device whose serial number it remembers: any other

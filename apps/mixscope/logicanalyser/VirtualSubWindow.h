@@ -81,6 +81,9 @@ public:
     virtual void PrepareFileProcess() = 0;
     virtual bool FinishFileLoad() = 0;
     virtual void PostRestoreLayout();
+    // The open path marks a file whose section another window kind wrote (a waveform-only
+    // file) before LoadFromStream; a kind that can read such files takes the mark.
+    virtual void SetForeignFile(bool) {}
     virtual bool IsBusy() = 0;
     virtual qint64 GetMinSampleRate(int clockMode, int n);
 
@@ -198,6 +201,8 @@ protected:
 
     // One item of device n's information; false when the read fails or n has no device.
     bool ReadInfo(int n, int item, int32_t *buffer);
+    // Device n's model name, an empty one filled first from the run time's device list.
+    QString DeviceModelName(int n);
 
     int m_iDevSlot[kMaxDevices];
     QString m_strSerial[kMaxDevices];

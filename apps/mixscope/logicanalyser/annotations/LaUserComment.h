@@ -39,7 +39,6 @@ public:
     // offset iYOffset) and, while the box is shown, the arrow from the range to the box.
     void DrawMarker(QPainter *pPainter, LPCOMMENT_INFO pCmt, quint64 u64ViewStart, quint64 u64ViewEnd, int iYOffset,
                     QRect rcData, QWidget *pArea);
-    virtual void ApplyUserFont() = 0;
     // Writes the edits into the record now (the timer's end, Return, leaving the title).
     virtual void Commit();
 
@@ -49,6 +48,8 @@ signals:
 
 public slots:
     void onWfmAreaTSChanged();
+    // Re-applies the environment font to the box's text widgets.
+    virtual void ApplyUserFont() = 0;
     // (Re)starts the edit delay: Commit runs kEditDelayMs after the last call.
     void RestartEditTimer();
 

@@ -39,4 +39,8 @@ void RegisterTransitionReport()
         if (auto *r = qobject_cast<LaTransitionReport *>(report))
             r->Reset();
     });
+    SetTransitionReportTimeModeRefresh([](QAbstractTableModel *report) {
+        if (auto *r = qobject_cast<LaTransitionReport *>(report))
+            r->SetTimestampBase(nullptr, 0);
+    });
 }

@@ -61,6 +61,12 @@ TransitionReportReset &TransitionReset()
     return reset;
 }
 
+TransitionReportReset &TransitionTimeModeRefresh()
+{
+    static TransitionReportReset refresh;
+    return refresh;
+}
+
 bool ReadTime(const QModelIndex &index, qint64 *t)
 {
     const QVariant v = index.data(kTimeRole);
@@ -77,6 +83,8 @@ void SetTransitionReportMaker(TransitionReportMaker maker) { TransitionMaker() =
 const TransitionReportMaker &GetTransitionReportMaker() { return TransitionMaker(); }
 void SetTransitionReportReset(TransitionReportReset reset) { TransitionReset() = std::move(reset); }
 const TransitionReportReset &GetTransitionReportReset() { return TransitionReset(); }
+void SetTransitionReportTimeModeRefresh(TransitionReportReset refresh) { TransitionTimeModeRefresh() = std::move(refresh); }
+const TransitionReportReset &GetTransitionReportTimeModeRefresh() { return TransitionTimeModeRefresh(); }
 
 void LaSubWindow::ResetTransitionReport()
 {
@@ -231,6 +239,8 @@ void LaSubWindow::onDecodeRptMenuSel(QAction *action)
         if (m_pWaveArea->IsDecoding()) {
             ShowHintMessage(this, tr("Another decoder is processing, please try again later"));
         } else if (m_pCustRpt->EditColumns(m_pWaveArea, this)) {
+            // Selected in the view too: finished decodes then leave the customised report shown.
+            m_pWaveArea->ClearLastReportLabel();
             m_fCustomReportShown = true;
             On_DataChange();
         }

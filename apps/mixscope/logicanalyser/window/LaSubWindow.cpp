@@ -12,15 +12,23 @@
 #include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
 #include "apps/mixscope/logicanalyser/window/CapturePhase.h"
 #include "apps/mixscope/logicanalyser/window/ChannelActivity.h"
+#include "apps/mixscope/logicanalyser/window/TransitionReportMaker.h"
 #include "apps/mixscope/logicanalyser/window/TriggerChannelCheck.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
+#include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
+#include "apps/mixscope/reports/LaMeasReport.h"
+#include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
+#include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/widgets/JxTableView.h"
+#include "core/decode/LaDecodeReport.h"
 #include "core/settings/EnvProperties.h"
 #include "core/stream/jXDataStream.h"
 #include "platform/os/MemoryStatus.h"
@@ -32,6 +40,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -58,6 +67,12 @@ constexpr int kStatusTickMs = 1000;
 constexpr int kEnvAutoSave = 5;
 constexpr int kEnvRepeatInterval = 6;
 constexpr int kEnvChannelActivity = 14;
+// The ids ApplyEnvSettings acts on besides 11 to 14; 0x235690 is sent after a font change.
+constexpr int kEnvViewSettings = 0;
+constexpr int kEnvReportRowNumbers = 7;
+constexpr int kEnvTimestampMode = 16;
+constexpr int kEnvCursorMeasRows = 23;
+constexpr int kEnvFontChanged = 0x235690;
 
 const char *const kStatusLabelStyle = "border:1px solid grey; border-radius: 5px";
 
@@ -175,57 +190,6 @@ void LaSubWindow::BuildStatusBar()
     connect(m_pCancelButton, &QToolButton::clicked, this, &LaSubWindow::onStopButtonClicked);
 }
 
-void LaSubWindow::ConnectParts()
-{
-    LaToolBar *t = m_pToolBar;
-    WaveformArea *w = m_pWaveArea;
-    ZUV_LaCapture *c = m_pCapture;
-
-    connect(t, &LaToolBar::sigAddLabel_clicked, w, [w] { return w->onAddDefaultLabel(); });
-    connect(t, &LaToolBar::sigOnChInfoChanged, w, &WaveformArea::onLabelUpdate);
-    connect(t, &LaToolBar::sigDelLabel_clicked, w, &WaveformArea::onDelLabelOptionClicked);
-    connect(t, &LaToolBar::sig_bnLaProtocolSetting_clicked, w, &WaveformArea::onbnProtocolSettingClicked);
-    connect(t, &LaToolBar::sig_ShowMsgHintOnWfmArea, w, &WaveformArea::on_ShowMsgHint);
-    connect(t, &LaToolBar::sig_bnConnectDevice_clicked, this, &LaSubWindow::onConnectDevice);
-    connect(t, &LaToolBar::sig_bnStartCapture_clicked, this, &LaSubWindow::onStartCapture);
-    connect(t, &LaToolBar::sig_bnRepeatCapture_clicked, this, &LaSubWindow::onRepeatStartCapture);
-    connect(t, &LaToolBar::sig_bnStopCapture_clicked, this, qOverload<bool>(&LaSubWindow::onStopCapture));
-    connect(t, &LaToolBar::sig_UpdateZoomWnd, this, &LaSubWindow::onUpdateZoomWindow);
-    connect(t, &LaToolBar::sigAddCursor_clicked, w, &WaveformArea::onAddNewCursor);
-    connect(t, &LaToolBar::sig_QuickEnvSelectLA, this, &LaSubWindow::on_QuickEnvSelLA);
-    connect(t, &LaToolBar::sig_bnTimingCheckClicked, this, &LaSubWindow::on_TimingMeasSetupClicked);
-    connect(m_pUi->bnTimingMeas, &QPushButton::clicked, this, &LaSubWindow::on_bnTimingMeas_clicked);
-    connect(t, &LaToolBar::sig_QuickEnvSelectQNP, this, &LaSubWindow::on_QuickEnvSelQNP);
-    connect(t, &LaToolBar::sig_bnAutoThresClicked, this, &LaSubWindow::on_AutoThresholBtnClicked);
-    connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
-    connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
-    connect(t, &LaToolBar::sig_bnLaMemory_clicked, c, &ZUV_LaCapture::onMemoryChanged);
-    // Connected after the engine's dialog, so that it reads what the dialog left.
-    connect(t, &LaToolBar::sig_bnLaMemory_clicked, this, &LaSubWindow::WriteBackLoggerFolder);
-    connect(t, &LaToolBar::sig_bnHideToolBar, this, &VirtualSubWindow::on_ToolbarHide);
-    connect(t, &LaToolBar::sig_SampleRateChanged, c, &ZUV_LaCapture::setSampleRate);
-    connect(t, &LaToolBar::sig_UpdateClkMode, c, &ZUV_LaCapture::setClockMode);
-    connect(t, &LaToolBar::sig_TrigTypeSelected, c, &ZUV_LaCapture::on_TriggerSetting);
-    connect(this, &LaSubWindow::sig_SWFilterDisplayUpdate, t, &LaToolBar::sig_SWFilterDisplayUpdate);
-
-    connect(c, &ZUV_LaCapture::sig_UpdateCaptureInfo, t, &LaToolBar::on_LaCaptureInfoUpdate);
-    connect(c, &ZUV_LaCapture::UpdateTrigCursorPos, w, &WaveformArea::onTrigCursorPosChanged);
-    connect(c, &ZUV_LaCapture::sig_UpdateCaptureTime, w, &WaveformArea::onUpdateCaptureTime);
-    connect(c, &ZUV_LaCapture::sig_UpdateDataWidth, w, &WaveformArea::on_setFwDataWidth);
-    connect(c, &ZUV_LaCapture::ClearRunning, this, &LaSubWindow::onFinishedCapture);
-    connect(c, &ZUV_LaCapture::UpdateCaptureProgress, this, &LaSubWindow::onCaptureProgress);
-    connect(c, &ZUV_LaCapture::sig_ResetDevice, this, &LaSubWindow::onRequestResetDevice, Qt::QueuedConnection);
-
-    connect(w, &WaveformArea::sig_ChannelMaskUpdate_128, c, &ZUV_LaCapture::setChannelMask_128);
-    connect(w, &WaveformArea::sig_OpenTrigSettingDlg, c, &ZUV_LaCapture::on_TriggerSetting);
-    connect(w, &WaveformArea::sig_UpdateDecodeProgress, this, &LaSubWindow::onCaptureProgress);
-    connect(w, &WaveformArea::sig_SetToolbarDisable, this, &LaSubWindow::onSetToolbarDisable);
-    connect(w, &WaveformArea::sig_LabelUpdate, this, &LaSubWindow::on_LabelChanged);
-
-    connect(this, &VirtualSubWindow::sig_StopCapture, this, qOverload<bool>(&LaSubWindow::onStopCapture),
-            Qt::DirectConnection);
-}
-
 // ---- The main window's contract ------------------------------------------------------------
 
 void LaSubWindow::StartStatusTimer() { m_StatusTimer.start(kStatusTickMs); }
@@ -309,13 +273,42 @@ qint64 LaSubWindow::GetMinSampleRate(int, int)
 
 void LaSubWindow::ApplyEnvSettings(QList<int> ids)
 {
-    if (ids.contains(kEnvChannelActivity)) {
-        if (EnvSettingValue(kEnvChannelActivity).toBool())
-            m_ChActivityTimer.start(kStatusTickMs);
-        else
-            m_ChActivityTimer.stop();
+    for (const int id : ids) {
+        switch (id) {
+        case kEnvViewSettings:
+            m_pWaveArea->ApplyEnvSettings();
+            break;
+        case kEnvReportRowNumbers:
+            m_pReportView->VerticalHeader()->setVisible(EnvSettingValue(kEnvReportRowNumbers).toBool());
+            break;
+        case 11:
+        case 12:
+        case 13:
+        case kEnvChannelActivity:
+            if (EnvSettingValue(kEnvChannelActivity).toBool())
+                m_ChActivityTimer.start(kStatusTickMs);
+            else
+                m_ChActivityTimer.stop();
+            m_pWaveArea->ApplyColumnSettings();
+            m_pWaveArea->update();
+            break;
+        case kEnvTimestampMode:
+            m_pWaveArea->RefreshDecodeReportTimeBase();
+            if (m_pCustRpt && m_pCustRpt->Report())
+                m_pCustRpt->Report()->SetTimestampBase(nullptr, 0);
+            if (m_pTransReport && GetTransitionReportTimeModeRefresh())
+                GetTransitionReportTimeModeRefresh()(m_pTransReport);
+            break;
+        case kEnvCursorMeasRows:
+            m_pCursorMeas->RefreshRowCount();
+            break;
+        case kEnvFontChanged:
+            m_pWaveArea->RefreshCommentFonts();
+            break;
+        default:
+            break;
+        }
     }
-    m_pWaveArea->ApplyEnvSettings();
 }
 
 qint64 LaSubWindow::CaptureMemoryNeedMiB(qint64 depth, int sampleBytes)
@@ -458,10 +451,14 @@ void LaSubWindow::onStartCapture()
     m_dbLastProgress = 0;
     m_iLastCaptureFlag = 0;
     m_fCaptureRunning = true;
-    m_fMemoryFull = false;
     SetReportBusy(true);
     ForceStopDecode();
     ResetTransitionReport();
+    if (m_pMeasReport)
+        m_pMeasReport->StopCalc(true);
+    if (m_pTimingReport)
+        for (int i = 0; i < DeviceCount(); ++i)
+            m_pTimingReport->RegisterCapture(true, SerialNumber(i), DeviceModelName(i));
     if (m_pCapture->IsLoggerMode())
         SetSwappedIn(false, false, false);
     On_DataChange();
@@ -554,8 +551,7 @@ void LaSubWindow::onCaptureProgress(double dbProgress, int iCaptureFlag)
         break;
     case kPhaseFilterDone:
         m_fSWFilterRunning = false;
-        m_pWaveArea->ClearBusy();
-        m_pWaveArea->update();
+        RefreshReportsAfterFilter();
         break;
     default:
         break;
@@ -576,10 +572,34 @@ int LaSubWindow::RepeatIntervalMs() const
     }
 }
 
+void LaSubWindow::RefreshReportsAfterFilter()
+{
+    m_pWaveArea->ClearBusy();
+    const bool decodeKind = m_iReportKind == 0 || m_iReportKind == 2;
+    if (decodeKind) {
+        DecodeRowsControl::Of(*m_pWaveArea).onRefreshDecode();
+        // The customised report reads the decoders' results: started once they are in.
+        if (m_pCustRpt->HasColumns() && !m_pWaveArea->HasLastReportLabel())
+            PostSelf(kEventReportStart);
+    } else if (!m_pCustRpt->HasColumns() && m_iReportKind == 3 && m_pMeasReport) {
+        FeedMeasReport();
+    }
+    m_pWaveArea->update();
+}
+
+void LaSubWindow::HandAnalogListsToView()
+{
+    int zuvCount = 0, dsoCount = 0;
+    const AnalogChannelData *zuv = m_pCapture->GetSeriesAnalogData(&zuvCount);
+    const AnalogChannelData *dso = m_pCapture->GetDsoChannelData(&dsoCount);
+    m_pWaveArea->SetAnalogData(zuv, zuvCount, nullptr, dso, dsoCount);
+}
+
 void LaSubWindow::onFinishedCapture()
 {
     const int interval = EnvSettingValue(kEnvRepeatInterval).toInt();
-    const bool memoryFull = m_fMemoryFull && m_pCapture->IsStreamMode();
+    // The read thread ends with status 5 when the instrument's memory filled during a stream.
+    const bool memoryFull = m_pCapture->IsReadStatus5() && m_pCapture->IsStreamMode();
     // A stream that filled the instrument's memory would fill it again: repeating ends here.
     if (m_fRepeat && memoryFull)
         onStopCapture();
@@ -589,17 +609,46 @@ void LaSubWindow::onFinishedCapture()
         m_pCapture->GetCaptureTimes(&stop, &trigger);
         const int64_t stopClock = static_cast<int64_t>(stop), trigClock = static_cast<int64_t>(trigger);
         m_pWaveArea->SetCaptureTimeRange(&stopClock, &trigClock);
-        if (!m_fRepeat) {
+        if (m_pMeasReport)
+            m_pMeasReport->SetLabelsAndCursors(m_pWaveArea->LabelTable(), m_pWaveArea->LabelCount(),
+                                               &m_pWaveArea->CursorInfo());
+        HandAnalogListsToView();
+        if (!m_fRepeat)
             m_pToolBar->SetCaptureRunning(false);
-            SetCaptureEnable(false, false, 0);
+        if (m_pTimingReport) {
+            m_pTimingReport->SetLabels(m_pWaveArea->LabelTable(), m_pWaveArea->LabelCount(), &m_pWaveArea->CursorInfo());
+            m_pTimingReport->RegisterCapture(false, SerialNumber(0), DeviceModelName(0));
         }
-        m_pWaveArea->onStopCaptureEx(!m_fClosing);
+        if (!m_fRepeat)
+            SetCaptureEnable(false, false, 0);
+
+        // The new samples go through the software glitch filter before anything decodes them.
+        m_pCapture->SetCaptureDataPresent(m_pWaveArea->GetCaptureLists()->EntryCount() > 0);
+        m_pCapture->SetNewCaptureData(true);
+        const bool filterPass = m_pCapture->SWFilterActive();
+        VKRMainWindow *main = HostMainWindow();
+        const bool decodeAllowed = !filterPass && !(main && main->fForbidDecoding) && !m_fClosing;
+        m_pWaveArea->onStopCaptureEx(decodeAllowed);
+
+        if (m_pMeasReport)
+            m_pMeasReport->StopCalc(false);
+        m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(m_pCapture->GetSampleRate(false), 0)));
         SetReportBusy(false);
-        if (m_iReportKind == 0 || m_iReportKind == 2)
-            PostSelf(kEventReportStart);
-        ShowReportAfterCapture();
+        if (filterPass) {
+            m_fSWFilterRunning = true;
+            m_pCapture->on_UpdateSWFilter();
+            // No run started (no data to filter): nothing will report its end.
+            if (!m_pCapture->SWFilter().IsBusy())
+                m_fSWFilterRunning = false;
+        } else {
+            if ((m_iReportKind == 0 || m_iReportKind == 2) && !m_pWaveArea->HasLastReportLabel())
+                PostSelf(kEventReportStart);
+            ShowReportAfterCapture();
+        }
         if (!m_fRepeat) {
             SetWatchDogs(1);
+            if (main)
+                main->on_actionStop_triggered();
         }
     }
     const bool autoSaved = EnvSettingValue(kEnvAutoSave).toBool() && AutoSaveAfterCapture();
@@ -755,8 +804,12 @@ bool LaSubWindow::event(QEvent *e)
         onUpdateZoomWindow(m_i32ZoomSel);
         return true;
     case kEventReportStart:
-        if (m_pWaveArea->IsDecoding() && (m_iReportKind == 0 || m_iReportKind == 2))
+        if (m_pWaveArea->HasLastReportLabel() || (m_iReportKind != 0 && m_iReportKind != 2))
+            return true;
+        if (m_pWaveArea->IsDecoding())
             PostSelf(kEventReportStart);
+        else if (m_pCustRpt->HasColumns())
+            m_pCustRpt->StartReport(m_pWaveArea);
         return true;
     case kEventRepeatCycle: {
         const bool busy = m_pWaveArea->IsDecoding() || m_fSWFilterRunning;

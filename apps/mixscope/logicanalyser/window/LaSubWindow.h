@@ -169,9 +169,9 @@ public:
     QProgressBar *ProgressBar() const { return m_pProgressBar; }
     QToolButton *CancelButton() const { return m_pCancelButton; }
     bool IsCaptureRunning() const { return m_fCaptureRunning; }
+    bool IsSWFilterRunning() const { return m_fSWFilterRunning; }
     bool IsRepeat() const { return m_fRepeat; }
     bool IsEnterBlocked() const { return m_fEnterBlocked; }
-    bool IsMemoryFull() const { return m_fMemoryFull; }
     int ZoomSelection() const { return m_i32ZoomSel; }
     int ReportKind() const { return m_iReportKind; }
     // The reports that show themselves (timing check, project load) set the kind they show.
@@ -203,7 +203,7 @@ public:
     LaCursorMeas *CursorMeas() const { return m_pCursorMeas; }
     // Set by the open path for a file another analyser family wrote: the load takes the
     // settings through the loader of such files instead of reading the section.
-    void SetForeignFile(bool foreign) { m_fForeignFile = foreign; }
+    void SetForeignFile(bool foreign) override { m_fForeignFile = foreign; }
 
 signals:
     void UpdateDisplayTS(qulonglong i64Timestamp);
@@ -222,13 +222,13 @@ public slots:
     void onCaptureProgress(double dbProgress, int iCaptureFlag);
     void onStopButtonClicked();
     void onRequestResetDevice();
-    // The instrument's memory filled while streaming: the end of this capture ends repeating
-    // and says why. Cleared by the next start.
-    void onDeviceMemoryFull() { m_fMemoryFull = true; }
     void on_ChActivityTimer();
     void onUpdateZoomWindow(int i32ZoomSel);
     void onZoomUpdate_Entire() { onUpdateZoomWindow(m_i32ZoomSel); }
     void onZoomUpdate_Mask();
+    // A cursor moved in the waveform area: the measurement report, the report view and the zoom
+    // window follow.
+    void on_CursorMoved();
     void onZoomWndMouseEvent(QEvent *pEvent);
     void onSetToolbarDisable(bool fDisable);
     void on_LabelChanged(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpChBackup);
@@ -317,6 +317,7 @@ private:
                                           uint64_t startTS, uint64_t endTS)>;
     bool RunWaveformExport(qint64 startCursor, qint64 endCursor, const ExportCall &call);
     void ConnectParts();
+    void ConnectMainWindow(VKRMainWindow &main);
     void CheckDevice(int n);
     bool ConfirmClose();
     // The trigger-channel question before a start; false when the user does not go on.
@@ -353,6 +354,10 @@ private:
     // window's, which keeps it in its system settings for the next window and run.
     void WriteBackLoggerFolder();
     void WarnMemoryFull();
+    // After a capture or a filter pass: the engine's analog records to the view, and the shown
+    // report brought up to date with the filtered samples.
+    void HandAnalogListsToView();
+    void RefreshReportsAfterFilter();
 
     Ui_LaSubWindow *m_pUi;
     LaToolBar *m_pToolBar = nullptr;
@@ -371,7 +376,6 @@ private:
     bool m_fEnterBlocked = true;
     bool m_fTakeSnapshot = false;
     bool m_fFirstTick = true;
-    bool m_fMemoryFull = false;
     int m_i32ZoomSel = 4;
     int m_iReportKind = 0;
     double m_dbLastProgress = 0;

@@ -321,6 +321,9 @@ bool LaSubWindow::LoadSection(jXDataStream &s)
         m_LoadResult[3] = m_pWaveArea->GetCaptureLists()->EntryCount() != before ? 1 : 0;
     }
     m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
+    // Loaded samples are new to the software filter, which runs on them when it is active.
+    m_pCapture->SetCaptureDataPresent(m_pWaveArea->GetCaptureLists()->EntryCount() > 0);
+    m_pCapture->SetNewCaptureData(true);
     m_fFileLoaded = true;
     return true;
 }

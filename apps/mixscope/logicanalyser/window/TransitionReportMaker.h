@@ -23,3 +23,8 @@ using TransitionReportReset = std::function<void(QAbstractTableModel *report)>;
 
 void SetTransitionReportReset(TransitionReportReset reset);
 const TransitionReportReset &GetTransitionReportReset();
+
+// Makes a report the maker made take the time-stamp display mode again, keeping its time base
+// (after that environment setting changed).
+void SetTransitionReportTimeModeRefresh(TransitionReportReset refresh);
+const TransitionReportReset &GetTransitionReportTimeModeRefresh();

@@ -205,6 +205,8 @@ public:
     // ---- State read by tests and by the start-up ---------------------------------------------------
     QString strStartFile;
     bool fResumeLast = false;
+    // While set, the analyser windows start no decoding at the end of a capture.
+    bool fForbidDecoding = false;
     QMdiArea *mdiArea() const { return m_pMdiArea; }
     vkrStartMenu *startPage() const { return pStartMenu; }
     vkrNewPageWidget *newPageWidget() const { return pNewPage; }
@@ -268,12 +270,12 @@ public slots:
     void requestJSONFile(uint uiJobId, int iConfigType, qlonglong i64Count);
     void on_VISAMonitorSaveCommand(QStringList strCommands);
     void on_VISAMonitorSaveConfig(uint uiHostType, QString strIP, ushort uiPort);
+    void onVISAMonitorClicked();
 
 protected slots:
     void OnStartupBuild();
 
 private slots:
-    void onVISAMonitorClicked();
     void onSysTrayIconMenuTrigger(QAction *pAction);
 
 protected:

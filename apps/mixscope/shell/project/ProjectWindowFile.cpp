@@ -54,6 +54,7 @@ void applyHeaderToWindow(VirtualSubWindow *view, const ProjectFile::HeaderInfo &
     state.progVersion = r.progVersion;
     state.fileFormat = info.version;
     state.waveOnly = info.waveOnly;
+    view->SetForeignFile(info.waveOnly);
     view->SetProtocolId(r.protocolId);
     view->SetDeviceCount(r.devCount);
     // The recorded serials are looked up among the connected devices; without one the window

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for the comment boxes: a widget with the signals and slot the view connects, that
+// A stand-in for the comment boxes: a widget with the signals and slots the view connects, that
 // keeps what it was made with and asks its host what the real boxes ask.
 
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
@@ -18,6 +18,7 @@ public:
     LPCOMMENT_INFO m_record;
     CommentHost &m_host;
     int m_rangeChanges = 0;
+    int m_fontRefreshes = 0;
 
     // As a box's own close button does.
     void AskToBeRemoved() { emit sig_CommentDelete(this); }
@@ -29,4 +30,5 @@ signals:
 
 public slots:
     void onWfmAreaTSChanged() { ++m_rangeChanges; }
+    void ApplyUserFont() { ++m_fontRefreshes; }
 };

@@ -5,6 +5,7 @@
 #include "InteractionFixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 
@@ -112,6 +113,22 @@ TEST_F(Comments, TenAtMostAndThenTheAddEntriesAreDisabled)
     MenuEntry("Remove all notes")->trigger();
     EXPECT_EQ(m_view->CommentCount(), 0);
     EXPECT_EQ(m_main->findChildren<CommentBoxDouble *>().size(), 0);
+}
+
+TEST_F(Comments, AFontChangeReachesEveryRemainingBoxOnce)
+{
+    for (int i = 0; i < 3; ++i)
+        Mark(At(300 + 20 * i, 10), At(320 + 20 * i, 30), i == 1);
+    ASSERT_EQ(m_made.size(), 3u);
+    m_made[0]->AskToBeRemoved();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_view->CommentCount(), 2);
+    m_view->RefreshCommentFonts();
+    for (int i = 0; i < m_view->CommentCount(); ++i) {
+        auto *box = qobject_cast<CommentBoxDouble *>(m_view->CommentBox(i));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->m_fontRefreshes, 1) << i;
+    }
 }
 
 TEST_F(Comments, ARemovedSlotTakesTheLastCommentWhichKeepsItsTitle)

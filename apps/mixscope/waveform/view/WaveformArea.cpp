@@ -17,6 +17,7 @@
 #include "common/triggers/LaTrigRecord.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeHandler.h"
+#include "core/decode/LaDecodeReport.h"
 #include "core/format/DataValueFormat.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvProperties.h"
@@ -874,6 +875,14 @@ void WaveformArea::ReloadDisplay(bool deferDecode)
 bool WaveformArea::HasDecodeHandlers() const
 {
     return std::any_of(m_pDecodeHandler, m_pDecodeHandler + m_iLabelCount, [](LaDecodeHandler *h) { return h; });
+}
+
+void WaveformArea::RefreshDecodeReportTimeBase()
+{
+    for (int i = 0; i < m_iLabelCount; ++i)
+        if (LaDecodeHandler *h = m_pDecodeHandler[i])
+            if (LaDecodeReport *report = h->Report())
+                report->SetTimestampBase(nullptr, 0);
 }
 
 bool WaveformArea::HasUndecodedLabels() const

@@ -104,6 +104,8 @@ public:
     int64_t GetCaptureTime() const { return m_timing.GetCaptureTime(); }
     bool IsDecoding() const { return m_iDecodeRunning != 0; }
     bool HasDecodeHandlers() const;
+    // Every label's decode report takes the time-stamp display mode again, keeping its time base.
+    void RefreshDecodeReportTimeBase();
     bool HasUndecodedLabels() const;
     void ResetLabelCount() { m_iLabelCount = 0; }
     void ClearLastReportLabel() { m_iLastReportLabel = -2; }
@@ -273,6 +275,8 @@ public:
     int CommentCount() const { return m_iCommentCount; }
     LPCOMMENT_INFO CommentRecord(int i) const { return i >= 0 && i < kMaxComments ? m_pCommentInfo[i] : nullptr; }
     QWidget *CommentBox(int i) const { return i >= 0 && i < kMaxComments ? m_pCommentWidget[i].data() : nullptr; }
+    // Every comment box applies the user font again (after a font change).
+    void RefreshCommentFonts();
     QMenu *CommentMenu() const { return m_pMenuComment; }
     int CommentAddState() const { return m_iCommentAddState; }
     // CommentHost

@@ -3,7 +3,7 @@
 // which registers their makers here at start-up; until it does, no comment can be made.
 //
 // A box is a widget with the signals sig_DataChanged() and sig_CommentDelete(QWidget *) and the
-// slot onWfmAreaTSChanged(); the view connects them by name. What a box may ask of the view is
+// slots onWfmAreaTSChanged() and ApplyUserFont(); the view connects and calls them by name. What a box may ask of the view is
 // CommentHost: nothing else of the view reaches it.
 
 #include "apps/mixscope/waveform/view/CommentInfo.h"

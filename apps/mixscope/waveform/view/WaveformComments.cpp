@@ -93,6 +93,13 @@ void WaveformArea::ConnectCommentBox(QWidget *box)
     connect(this, SIGNAL(sig_DisplayRangeChange()), box, SLOT(onWfmAreaTSChanged()), Qt::DirectConnection);
 }
 
+void WaveformArea::RefreshCommentFonts()
+{
+    for (int i = 0; i < m_iCommentCount; ++i)
+        if (QWidget *box = m_pCommentWidget[i])
+            QMetaObject::invokeMethod(box, "ApplyUserFont", Qt::DirectConnection);
+}
+
 void WaveformArea::onCommentAdd()
 {
     auto *action = qobject_cast<QAction *>(sender());

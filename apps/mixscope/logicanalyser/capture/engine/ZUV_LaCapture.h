@@ -198,7 +198,7 @@ public:
     // clock, logger folder, storage mode). The window is told as after a load.
     void TakeForeignSettings(const WaveFileLoader &loader);
     // After a load or swap-in: the loaded trigger type's block and modes built again (sent with
-    // the next run), and the capture information and channel masks told to the window.
+    // the next run), and the capture information told to the window.
     void FinishFileSetup();
     // What the window's save hands the view as the software filter's output: the sample count
     // its last run reported while the filter is active, else 0 (the lists are saved as they are).

@@ -37,8 +37,8 @@ void ZUV_LaCapture::FinishFileSetup()
     // The loaded record's trigger type builds its block and sends its modes, as after a
     // cancelled dialog; the block goes out with the next run.
     rebuildTrigBlocks();
+    // The channel masks stay unsaid: the view would add labels for channels the file has none for.
     EmitCaptureInfo();
-    emit sig_UpdateZuvChMask(static_cast<int>(m_iLASel), static_cast<int>(m_iDsoSel), m_iDevCnt);
 }
 
 qint64 ZUV_LaCapture::SWFilterOutputSize() const { return m_fSWFilterActive ? m_i64SWSize : 0; }

@@ -8,7 +8,10 @@
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/LaDecodeReport.h"
 #include "core/decode/tests/ShippedDecodersFixture.h"
+#include "core/settings/EnvProperties.h"
+#include "core/settings/tests/ShellFolderFixture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -245,6 +248,70 @@ TEST_F(DemoRun, TheDemoAnalyserRunsToTheEndOfItsCapture)
     }
 }
 
+TEST_F(DemoRun, ATimeStampModeChangeRewritesTheDecodeReportsTimeColumn)
+{
+    isolatedHome(); // the setting is written into the test program's own home
+    ReloadEnvSettingCache();
+    ASSERT_TRUE(SetEnvSettingValue(16, 0));
+    TestSubWindowHost host;
+    LaSubWindow window(&host);
+    RunDemoCapture(window);
+    LaDecodeHandler *h = AddDemoUartLabel(*window.Waveform(), uint64_t(window.Capture()->GetSampleRate(false)), "U5");
+    ASSERT_TRUE(h && h->Report() && h->Report()->rowCount() > 2);
+    LaDecodeReport *report = h->Report();
+    const QString relative = report->CellText(2, 0);
+    QSignalSpy changed(report, &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(SetEnvSettingValue(16, 2));
+    window.ApplyEnvSettings({16});
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().column(), 0);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), report->rowCount() - 1);
+    EXPECT_NE(report->CellText(2, 0), relative) << relative.toStdString();
+    window.ApplyEnvSettings({16});
+    EXPECT_EQ(changed.count(), 1) << "an unchanged mode announces nothing";
+    ASSERT_TRUE(SetEnvSettingValue(16, 1));
+}
+
+TEST_F(DemoRun, AnActiveSoftwareGlitchFilterRunsOnTheNewCaptureBeforeAnythingElse)
+{
+    QTemporaryDir blocks;
+    ASSERT_TRUE(blocks.isValid());
+    TestSubWindowHost host;
+    LaSubWindow window(&host);
+    RunDemoCapture(window);
+    // The filter rewrites the samples of a glitch in place: the lists' sample bytes tell.
+    const auto samples = [&window] {
+        const CaptureLists &lists = *window.Waveform()->GetCaptureLists();
+        QByteArray bytes;
+        for (uint64_t i = 0; i < lists.EntryCount(); ++i)
+            bytes.append(reinterpret_cast<const char *>(lists.Sample(i)), lists.m_u16SampleBytes);
+        return bytes;
+    };
+    const QByteArray unfiltered = samples();
+    ASSERT_FALSE(unfiltered.isEmpty());
+
+    // Every channel filtered, pulses under 120 samples dropped (the demo's fastest channel
+    // changes every 50 samples).
+    uint8_t flags[128] = {};
+    for (int c = 0; c < 16; ++c)
+        flags[c] = 1;
+    window.Capture()->SetSWFilterFolder(blocks.path());
+    window.Capture()->onSWFilterUpdate(flags, 0, 120.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Capture()->SWFilter().IsBusy(); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.ProgressBar()->format(), "SWFilter Finished");
+    const QByteArray filteredOnce = samples();
+    ASSERT_NE(filteredOnce, unfiltered) << "the filter changes the demo capture";
+
+    RunDemoCapture(window);
+    EXPECT_TRUE(window.IsSWFilterRunning() || window.Capture()->SWFilter().IsBusy() ||
+                window.ProgressBar()->format() == "SWFilter Finished")
+        << window.ProgressBar()->format().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsSWFilterRunning(); }, 60000));
+    EXPECT_EQ(window.ProgressBar()->format(), "SWFilter Finished");
+    EXPECT_TRUE(samples() == filteredOnce) << "the new capture is filtered as the first one was";
+}
+
 TEST_F(DemoRun, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen)
 {
     // A stand-in transition report, until its own part installs the real one.
@@ -297,6 +364,16 @@ TEST_F(DemoRun, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen
     ASSERT_GT(rows, 0);
     QCoreApplication::processEvents();
     window.grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_custom_report.png");
+
+    // The next capture brings the customised report back by itself once both labels decoded.
+    {
+        QSignalSpy reports(handler, &LaCustomizeRptHandler::sig_UpdateDecodeReport);
+        RunDemoCapture(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.count() > 0 && !handler->IsRunning(); }, 60000));
+        EXPECT_EQ(window.ReportKind(), 2);
+        EXPECT_EQ(window.ReportView()->SourceModel(), handler->Report());
+        EXPECT_EQ(window.ReportView()->SourceRowCount(), rows);
+    }
 
     // A project saved with its report (type 5): the report as text beside it, its name kept
     // inside a folder with a "." in its name.

@@ -56,13 +56,47 @@ protected:
         // A window's status tick in an earlier test may have loaded a run time of its own.
         RuntimeLibraryLoader::unload();
         std::memset(RuntimeLibraryLoader::DeviceSlotTable, 0, sizeof RuntimeLibraryLoader::DeviceSlotTable);
+        Connect(Plan());
+    }
+    virtual sim::SimStreamPlan Plan() const
+    {
         sim::SimStreamPlan p;
         p.totalBytes = 16 * kMiB;
         p.bytesPerSecond = 400 * kMiB;
         p.word = StreamWord;
         p.triggerWord = static_cast<int64_t>(11 * kMiB / 4); // the window around it wraps the 4 MiB ring
         p.markTriggerWord = true;
-        Connect(p);
+        return p;
+    }
+    // A window on the simulated analyser, set up for a PC-memory stream with a 4 MiB ring.
+    void Prepare(LaSubWindow &window)
+    {
+        window.SetDeviceSlot(0, slot);
+        window.SetSerialNumber(0, QString::fromStdString(kSerial));
+        window.SetUsbGeneration(3);
+        window.SetProtocolId(2730); // as the main window gives a logic-analyser window its mode
+        ASSERT_TRUE(window.SetupDevice());
+        LaCaptureConfig config;
+        config.iLaWorkMode = LA_WORK_PC_RAM;
+        config.iLASel = 0xFFFF;
+        config.i64SampleRate = 100000000;
+        config.i64DsoSampleRate = 50000000;
+        window.Capture()->ApplyCaptureConfig(config);
+        window.Capture()->SetMemoryDepth(64 * kMiB); // a ring of at least 4 MiB
+        window.Capture()->CurrentTrigger().trigType = 2;
+        window.Capture()->SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    }
+    // Polls the engine on its status tick until the window's capture has ended.
+    static bool RunToTheEnd(LaSubWindow &window)
+    {
+        window.Capture()->CheckDsoReady();
+        return QTest::qWaitFor(
+            [&] {
+                if (window.Capture()->IsPolling())
+                    window.Capture()->on_CheckDataReady();
+                return !window.IsCaptureRunning();
+            },
+            120000);
     }
     static std::shared_ptr<sim::SimAnalyser> Plain(const std::string &serialNumber)
     {
@@ -82,21 +116,8 @@ TEST_F(HardwareRoad, CaptureThroughTheReadThreadThenUnplugAndPlugBack)
 {
     ASSERT_FALSE(HasFatalFailure());
     LaSubWindow window(&host);
-    window.SetDeviceSlot(0, slot);
-    window.SetSerialNumber(0, QString::fromStdString(kSerial));
-    window.SetUsbGeneration(3);
-    window.SetProtocolId(2730); // as the main window gives a logic-analyser window its mode
-    ASSERT_TRUE(window.SetupDevice());
-
-    LaCaptureConfig config;
-    config.iLaWorkMode = LA_WORK_PC_RAM;
-    config.iLASel = 0xFFFF;
-    config.i64SampleRate = 100000000;
-    config.i64DsoSampleRate = 50000000;
-    window.Capture()->ApplyCaptureConfig(config);
-    window.Capture()->SetMemoryDepth(64 * kMiB); // a ring of at least 4 MiB
-    window.Capture()->CurrentTrigger().trigType = 2;
-    window.Capture()->SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    Prepare(window);
+    ASSERT_FALSE(HasFatalFailure());
 
     const int loadsBefore = analyser->configLoads();
     window.onStartCapture();
@@ -109,14 +130,10 @@ TEST_F(HardwareRoad, CaptureThroughTheReadThreadThenUnplugAndPlugBack)
         MappedModeId(static_cast<int32_t>(window.Capture()->UniqueId()), false, LA_WORK_PC_RAM));
     EXPECT_TRUE(StartsWith(analyser->configImage(), Image(mode))) << "mode " << mode;
     EXPECT_TRUE(analyser->configured());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (window.Capture()->IsPolling())
-                window.Capture()->on_CheckDataReady();
-            return !window.IsCaptureRunning();
-        },
-        120000));
+    ASSERT_TRUE(RunToTheEnd(window));
     EXPECT_EQ(window.ProgressBar()->format(), "Capture Finished!!");
+    EXPECT_FALSE(window.Capture()->IsReadStatus5()) << "a triggered stream ends on its own";
+    EXPECT_TRUE(dialogs.shown().isEmpty());
 
     // The words the ring kept, oldest first, as the run time reports them.
     uint64_t r = 0, w = 0, t = 0;
@@ -186,3 +203,36 @@ TEST_F(HardwareRoad, CaptureThroughTheReadThreadThenUnplugAndPlugBack)
     window.StopStatusTimer();
 }
 
+// The same analyser streaming without ever triggering: the ring fills, the run time's read
+// thread ends as the instrument's memory full, and a repeated capture stops repeating and says why.
+class HardwareRoadWithoutTrigger : public HardwareRoad
+{
+protected:
+    sim::SimStreamPlan Plan() const override
+    {
+        sim::SimStreamPlan p = HardwareRoad::Plan();
+        p.triggerWord = -1;
+        return p;
+    }
+};
+
+TEST_F(HardwareRoadWithoutTrigger, ARepeatedStreamThatFillsTheMemoryStopsRepeatingAndWarns)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    LaSubWindow window(&host);
+    Prepare(window);
+    ASSERT_FALSE(HasFatalFailure());
+    window.onRepeatStartCapture();
+    ASSERT_TRUE(window.IsCaptureRunning());
+    ASSERT_TRUE(RunToTheEnd(window));
+    EXPECT_TRUE(window.Capture()->IsReadStatus5());
+    EXPECT_FALSE(window.IsRepeat());
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    const ShownMessageBox &box = dialogs.shown().last();
+    EXPECT_EQ(box.title, "Warning!");
+    EXPECT_EQ(box.text, "Streaming capture stopped on device memory full!\r\nThe DUT signal speed is faster than "
+                        "device's USB data throughput, please use Device RAM mode instead of Streaming mode to "
+                        "avoid unexpected memory full stop!");
+    EXPECT_EQ(box.buttonTexts, QStringList{"OK"});
+    window.StopStatusTimer();
+}

@@ -294,6 +294,28 @@ TEST(ForeignProjectSection, AKind17ProjectGivesItsLabelsAndKinds18And20AreRefuse
     }
 }
 
+TEST_F(ProjectSection, AnotherFamilysProjectOpenedFromTheMainWindowComesThroughItsLoader)
+{
+    const QString file = folder() + QStringLiteral("other.MSW");
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/mixscope/files/loader/tests/foreign_projects.py"), {"write", file, "kind17", "UART"});
+    ASSERT_TRUE(run.ok()) << run;
+    WaveFileLoader loader;
+    ASSERT_TRUE(loader.LoadProjectSettings(file));
+    QStringList expected;
+    for (const CHINFO &label : loader.m_view.labels)
+        expected << QString::fromLatin1(label.szName);
+    ASSERT_FALSE(expected.isEmpty());
+
+    const int before = window->subWindowCount();
+    window->onOpenFile(file);
+    EXPECT_EQ(window->loadError(), 0);
+    ASSERT_EQ(window->subWindowCount(), before + 1);
+    LaSubWindow *opened = la(before);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(LabelNames(*opened->Waveform()), expected);
+}
+
 TEST_F(ProjectSection, WithAutoSaveOnAFinishedCaptureIsSavedIntoTheWorkingFolderAndLeavesNoChangeBehind)
 {
     ASSERT_TRUE(SetEnvSettingValue(5, true));

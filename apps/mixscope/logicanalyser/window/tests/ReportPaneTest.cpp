@@ -1,5 +1,6 @@
 // The window's report pane: installing a decode report, the menus, go-to, keeping the report in
 // step with the waveform, the proposed save names and the HTML-report settings file.
+#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
 #include "apps/mixscope/logicanalyser/window/LaConversions.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
@@ -10,6 +11,7 @@
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
+#include "core/settings/EnvProperties.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
@@ -215,6 +217,35 @@ TEST_F(ReportPane, TransitionEntriesUseTheInstalledMakerOrSayItIsMissing)
     EXPECT_EQ(asked.size(), window->Waveform()->LabelCount() + 1);
     EXPECT_TRUE(window->TransReportMenu()->actions()[0]->isChecked());
     EXPECT_EQ(window->ReportView()->TableView()->columnWidth(1), 110);
+}
+
+TEST_F(ReportPane, ChangedEnvironmentSettingsReachOnlyThePanesTheyConcern)
+{
+    StampedReport &report = Report(3);
+    SetTransitionReportMaker([&](LaSubWindow &, QAbstractTableModel *, const QVector<int> &) { return &report; });
+    window->onTransRptMenuSel(window->TransReportMenu()->actions()[0]);
+    SetTransitionReportMaker({});
+    QList<QAbstractTableModel *> refreshed;
+    SetTransitionReportTimeModeRefresh([&](QAbstractTableModel *m) { refreshed << m; });
+    ASSERT_TRUE(SetEnvSettingValue(7, true));
+    ASSERT_TRUE(SetEnvSettingValue(14, true));
+    ASSERT_TRUE(SetEnvSettingValue(23, 7));
+    window->ApplyEnvSettings({3, 99, 0});
+    EXPECT_TRUE(refreshed.isEmpty());
+    EXPECT_EQ(window->CursorMeas()->ShownRowCount(), 3) << "23 was not among the changed ids";
+
+    window->ApplyEnvSettings({7, 14, 16, 23});
+    SetTransitionReportTimeModeRefresh({});
+    EXPECT_FALSE(window->ReportView()->VerticalHeader()->isHidden());
+    EXPECT_TRUE(window->Waveform()->IsInfoColumnShown(3));
+    EXPECT_EQ(refreshed, QList<QAbstractTableModel *>{&report});
+    EXPECT_EQ(window->CursorMeas()->ShownRowCount(), 7);
+
+    ASSERT_TRUE(SetEnvSettingValue(7, false));
+    ASSERT_TRUE(SetEnvSettingValue(14, false));
+    window->ApplyEnvSettings({7, 14});
+    EXPECT_TRUE(window->ReportView()->VerticalHeader()->isHidden());
+    EXPECT_FALSE(window->Waveform()->IsInfoColumnShown(3));
 }
 
 TEST_F(ReportPane, SavingTheTimingReportProposesHtmlInsideADottedFolder)

@@ -74,7 +74,7 @@ TEST_F(FileLoad, ForeignProjectSettingsAreTakenOverAndAnnounced)
     }
 }
 
-TEST_F(FileLoad, FinishingALoadBuildsTheLoadedTriggerAndTellsTheMasks)
+TEST_F(FileLoad, FinishingALoadBuildsTheLoadedTriggerAndLeavesTheLabelsToTheFile)
 {
     QByteArray section;
     {
@@ -95,9 +95,6 @@ TEST_F(FileLoad, FinishingALoadBuildsTheLoadedTriggerAndTellsTheMasks)
     QSignalSpy info(&c, &ZUV_LaCapture::sig_UpdateCaptureInfo);
     c.FinishFileSetup();
     EXPECT_EQ(standIn.callsOf("paSetTrigIn"), (std::vector<std::string>{"paSetTrigIn(1,1)"}));
-    ASSERT_EQ(masks.count(), 1);
-    EXPECT_EQ(masks[0][0].toInt(), 0xF0);
-    EXPECT_EQ(masks[0][1].toInt(), 0);
-    EXPECT_EQ(masks[0][2].toInt(), 1);
+    EXPECT_EQ(masks.count(), 0) << "the loaded labels are the file's own";
     EXPECT_EQ(info.count(), 1);
 }
