@@ -20,6 +20,7 @@
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
+#include "apps/mixscope/shell/common/AnalogEnvelopeLists.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
@@ -101,6 +102,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pWaveArea->show();
 
     m_pCapture = new ZUV_LaCapture(this);
+    m_pAnalogEnvelope = std::make_unique<AnalogEnvelopeLists>();
     m_pCapture->setParent(this);
     // The logger folder the user chose last, in place of the engine's default.
     if (VKRMainWindow *main = HostMainWindow(); main && !main->strLaLogDir.isEmpty())
@@ -478,6 +480,7 @@ void LaSubWindow::onStartCapture()
     SetWatchDogs(0);
     m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
     m_pCapture->SetOverviewLists(m_pWaveArea->GetCaptureSummary());
+    m_pCapture->SetAnalogLists(m_pAnalogEnvelope.get());
     m_pCapture->BeginCapture();
     emit sig_CaptureEnable(true);
 }
@@ -592,7 +595,7 @@ void LaSubWindow::HandAnalogListsToView()
     int zuvCount = 0, dsoCount = 0;
     const AnalogChannelData *zuv = m_pCapture->GetSeriesAnalogData(&zuvCount);
     const AnalogChannelData *dso = m_pCapture->GetDsoChannelData(&dsoCount);
-    m_pWaveArea->SetAnalogData(zuv, zuvCount, nullptr, dso, dsoCount);
+    m_pWaveArea->SetAnalogData(zuv, zuvCount, m_pAnalogEnvelope.get(), dso, dsoCount);
 }
 
 void LaSubWindow::onFinishedCapture()

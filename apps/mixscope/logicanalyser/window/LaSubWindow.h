@@ -30,6 +30,7 @@ class JxTableView;
 class LaCursorMeas;
 class LaCustomizeRptHandler;
 class LaMeasDataSource;
+class AnalogEnvelopeLists;
 class LaMeasReport;
 class LaTimingMeasReport;
 class AdvSearchHandler;
@@ -403,6 +404,7 @@ private:
     QPointer<LaRptSaveThread> m_pSaveThread;
     LaMeasReport *m_pMeasReport = nullptr;
     std::unique_ptr<LaMeasDataSource> m_pMeasSource; // shared by both measurement reports
+    std::unique_ptr<AnalogEnvelopeLists> m_pAnalogEnvelope; // the series' analog overview, built by the engine
     LaTimingMeasReport *m_pTimingReport = nullptr;    // made by the first timing set-up
     bool m_fTimingSetupChanged = false;
     AdvSearchHandler *m_pSearch = nullptr;            // the search bar's search, child of the window

@@ -318,6 +318,9 @@ bool LaSubWindow::LoadSection(jXDataStream &s)
         const uint64_t before = m_pWaveArea->GetCaptureLists()->EntryCount();
         m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
         SetProgress(9500);
+        m_pCapture->SetAnalogLists(m_pAnalogEnvelope.get());
+        m_pCapture->AfterLoad();
+        HandAnalogListsToView();
         m_LoadResult[3] = m_pWaveArea->GetCaptureLists()->EntryCount() != before ? 1 : 0;
     }
     m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());

@@ -1595,6 +1595,19 @@ void ZUV_LaCapture::BuildOverview()
         return;
     if (m_pOverview && readable)
         m_pOverview->Build(*m_pCaptureLists);
+    BuildAnalogEnvelopes();
+}
+
+void ZUV_LaCapture::AfterLoad()
+{
+    // The view's loader built the logic overview; the series' envelopes are the engine's.
+    if (m_pCaptureLists)
+        m_pCaptureLists->PrepareForRead();
+    BuildAnalogEnvelopes();
+}
+
+void ZUV_LaCapture::BuildAnalogEnvelopes()
+{
     // The series' analog channels: the highest and lowest sample of every block of 10,000.
     if (!m_pAnalogLists || !m_pSeriesAnalog)
         return;

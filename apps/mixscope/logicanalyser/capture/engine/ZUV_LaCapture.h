@@ -147,6 +147,7 @@ public:
     void AbortCapture(bool flag);
     void StartConversion();
     void BuildOverview() override;
+    void BuildAnalogEnvelopes();
     void ReportReadDone() override;
     void SetSeriesAnalogData(AnalogChannelData *records, int count, int64_t rate) override;
 
@@ -200,6 +201,9 @@ public:
     // After a load or swap-in: the loaded trigger type's block and modes built again (sent with
     // the next run), and the capture information told to the window.
     void FinishFileSetup();
+    // After a window's file load: the per-channel data derived from the loaded samples (the
+    // series' analog envelopes) built again.
+    void AfterLoad();
     // What the window's save hands the view as the software filter's output: the sample count
     // its last run reported while the filter is active, else 0 (the lists are saved as they are).
     qint64 SWFilterOutputSize() const;

@@ -405,6 +405,34 @@ TEST_F(ControllerRules, OverviewInBlocksOfTenThousand)
     EXPECT_EQ(analog.minima(1), (QVector<quint16>{100, 3}));
 }
 
+// After a file load the view has built the logic overview from what it read; the engine builds
+// again only the series' envelopes, from the loaded analog samples.
+TEST_F(ControllerRules, AfterALoadOnlyTheAnalogEnvelopesAreBuiltAgain)
+{
+    ZUV_LaCapture capture(&window);
+    CaptureLists lists;
+    CaptureSummary overview;
+    AnalogEnvelopeLists analog;
+    capture.SetCaptureLists(&lists);
+    capture.SetOverviewLists(&overview);
+    capture.SetAnalogLists(&analog);
+    lists.SetChannelBits(16);
+    for (uint64_t i = 0; i < 15000; ++i) {
+        const uint8_t v[2] = {static_cast<uint8_t>(i & 1), 0};
+        ASSERT_TRUE(lists.AppendEntry(i * 10, v));
+    }
+    auto *records = new AnalogChannelData[1];
+    records[0].samples.assign(10001, 500);
+    records[0].samples[10000] = -7;
+    records[0].sampleCount = 10001;
+    capture.SetSeriesAnalogData(records, 1, 1000000);
+    capture.AfterLoad();
+    EXPECT_EQ(overview.BlockCount(), 0u) << "the view's loader owns the logic overview";
+    ASSERT_EQ(analog.count(), 1);
+    EXPECT_EQ(analog.maxima(0), (QVector<quint16>{500, quint16(-7)}));
+    EXPECT_EQ(analog.minima(0), (QVector<quint16>{500, quint16(-7)}));
+}
+
 // The window may close while the conversion reads: the controller waits for it before its
 // buffer goes.
 TEST_F(ControllerRules, DestroyedDuringTheConversionWaitsForIt)
