@@ -374,22 +374,35 @@ TEST_F(ControllerRules, ZeroScaleCalibrationGivesHeldCodes)
     EXPECT_EQ(c->AnalogSpanToCode(0, 250, false), INT32_MAX);
 }
 
+// A controller with lists of `entries` alternating samples, their overview and the series'
+// envelopes attached.
+struct OverviewBench
+{
+    OverviewBench(TestCaptureWindow &window, uint64_t entries) : capture(&window)
+    {
+        capture.SetCaptureLists(&lists);
+        capture.SetOverviewLists(&overview);
+        capture.SetAnalogLists(&analog);
+        lists.SetChannelBits(16);
+        for (uint64_t i = 0; i < entries; ++i) {
+            const uint8_t v[2] = {static_cast<uint8_t>(i & 1), 0};
+            lists.AppendEntry(i * 10, v);
+        }
+    }
+    CaptureLists lists;
+    CaptureSummary overview;
+    AnalogEnvelopeLists analog;
+    ZUV_LaCapture capture; // last: it goes first
+};
+
 // The overview after a conversion: blocks of 10,000 entries (25,000 give three), and for the
 // series' analog channels the highest and lowest sample of each block.
 TEST_F(ControllerRules, OverviewInBlocksOfTenThousand)
 {
-    ZUV_LaCapture capture(&window);
-    CaptureLists lists;
-    CaptureSummary overview;
-    AnalogEnvelopeLists analog;
-    capture.SetCaptureLists(&lists);
-    capture.SetOverviewLists(&overview);
-    capture.SetAnalogLists(&analog);
-    lists.SetChannelBits(16);
-    for (uint64_t i = 0; i < 25000; ++i) {
-        const uint8_t v[2] = {static_cast<uint8_t>(i & 1), 0};
-        ASSERT_TRUE(lists.AppendEntry(i * 10, v));
-    }
+    OverviewBench bench(window, 25000);
+    ZUV_LaCapture &capture = bench.capture;
+    CaptureSummary &overview = bench.overview;
+    AnalogEnvelopeLists &analog = bench.analog;
     auto *records = new AnalogChannelData[2];
     records[1].samples.resize(12000);
     for (size_t i = 0; i < records[1].samples.size(); ++i)
@@ -409,18 +422,10 @@ TEST_F(ControllerRules, OverviewInBlocksOfTenThousand)
 // again only the series' envelopes, from the loaded analog samples.
 TEST_F(ControllerRules, AfterALoadOnlyTheAnalogEnvelopesAreBuiltAgain)
 {
-    ZUV_LaCapture capture(&window);
-    CaptureLists lists;
-    CaptureSummary overview;
-    AnalogEnvelopeLists analog;
-    capture.SetCaptureLists(&lists);
-    capture.SetOverviewLists(&overview);
-    capture.SetAnalogLists(&analog);
-    lists.SetChannelBits(16);
-    for (uint64_t i = 0; i < 15000; ++i) {
-        const uint8_t v[2] = {static_cast<uint8_t>(i & 1), 0};
-        ASSERT_TRUE(lists.AppendEntry(i * 10, v));
-    }
+    OverviewBench bench(window, 15000);
+    ZUV_LaCapture &capture = bench.capture;
+    CaptureSummary &overview = bench.overview;
+    AnalogEnvelopeLists &analog = bench.analog;
     auto *records = new AnalogChannelData[1];
     records[0].samples.assign(10001, 500);
     records[0].samples[10000] = -7;
