@@ -44,6 +44,16 @@ public:
     LaCursorMeas *CursorPanel() const { return m_pCursorPanel; }
     TextTableModel *Report() const { return m_pReport; }
     int statusTicks = 0;
+    // The protocol-analyser set-up: the protocol ids asked for, what it answers, the model installs.
+    QList<int> protocolSetUps;
+    bool protocolKnown = true;
+    int modelInstalls = 0;
+    bool SetupProtocol(int, int protocolId) override
+    {
+        protocolSetUps << protocolId;
+        return protocolKnown;
+    }
+    void SetModel() override { ++modelInstalls; }
 
     void StartStatusTimer() override {}
     void StopStatusTimer() override {}

@@ -84,6 +84,16 @@ public:
     // The open path marks a file whose section another window kind wrote (a waveform-only
     // file) before LoadFromStream; a kind that can read such files takes the mark.
     virtual void SetForeignFile(bool) {}
+    // The protocol-analyser kind's own set-up once its devices are assigned: the protocol
+    // session for the protocol id (false when the protocol is unknown), then its record models.
+    // Other kinds have nothing to set up.
+    virtual bool SetupProtocol(int sessionId, int protocolId)
+    {
+        (void)sessionId;
+        (void)protocolId;
+        return true;
+    }
+    virtual void SetModel() {}
     virtual bool IsBusy() = 0;
     virtual qint64 GetMinSampleRate(int clockMode, int n);
 

@@ -225,7 +225,9 @@ bool VKRMainWindow::assignDevices(QMdiSubWindow *w, int reopen, int kind, bool r
         if (!last)
             return false;
     }
-    // The protocol-analyser window's own set-up follows in its kind's SetupDevice.
+    // One protocol session per view: its session id is 0.
+    if (kind == SubWindowKinds::kProtocolAnalyser && view->SetupProtocol(0, view->ProtocolId()) && !release)
+        view->SetModel();
     return true;
 }
 
