@@ -1,12 +1,10 @@
 // The logic-analyser capture commands on a real window with the run time's demo analyser: start
 // and stop through the tool bar's signals, their refusals, and the sample rate set and read back.
-#include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
+#include "apps/mixscope/shell/mainwindow/tests/DemoMainWindowFixture.h"
 
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
-#include "testing/ScriptedClock.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
 #include <QSignalSpy>
@@ -19,17 +17,14 @@ struct Reply
     QString text;
 };
 
-class LaCaptureCommands : public ShownMainWindowTest
+class LaCaptureCommands : public DemoMainWindowTest
 {
 protected:
     void SetUp() override
     {
-        ShownMainWindowTest::SetUp();
-        if (!realStoreBuilt())
-            GTEST_SKIP() << "the firmware store and its default pack are not built";
-        clock.setAutoAdvance(true);
-        runtime = std::make_unique<DemoRuntime>();
-        ASSERT_TRUE(runtime->ready()) << runtime->why();
+        DemoMainWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         RegisterLaRemoteCommands();
         la = std::make_unique<LaSubWindow>(&host);
         la->SetDeviceSlot(0, DemoRuntime::kSlot);
@@ -41,8 +36,7 @@ protected:
         for (uint32_t type : {0x2001u, 0x2002u, 0x2006u, 0x2007u, 0x2008u, 0x200Au, 0x200Bu, 0x200Cu, 0x200Du})
             RemoteCommands::registerHandler(type, {});
         RemoteCommands::setReportKindQuery({});
-        runtime.reset();
-        ShownMainWindowTest::TearDown();
+        DemoMainWindowTest::TearDown();
     }
 
     Reply run(uint32_t type, const QStringList &args = {})
@@ -55,9 +49,7 @@ protected:
         return r;
     }
 
-    ScriptedClock clock;
     TestSubWindowHost host;
-    std::unique_ptr<DemoRuntime> runtime;
     std::unique_ptr<LaSubWindow> la;
 };
 

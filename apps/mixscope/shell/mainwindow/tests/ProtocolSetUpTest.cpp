@@ -1,27 +1,20 @@
 // A protocol-analyser window's own set-up after the main window assigned its devices (the run
 // time's demo instrument): its protocol for the window's protocol id, then its record models.
-#include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
+#include "apps/mixscope/shell/mainwindow/tests/DemoMainWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
-#include "testing/ScriptedClock.h"
 #include "testing/subwindow/TestSubWindow.h"
 
 #include <QMdiSubWindow>
 
 namespace {
 
-class ProtocolSetUp : public ShownMainWindowTest
+class ProtocolSetUp : public DemoMainWindowTest
 {
 protected:
     void SetUp() override
     {
-        ShownMainWindowTest::SetUp();
-        if (!realStoreBuilt())
-            GTEST_SKIP() << "the firmware store and its default pack are not built";
-        clock.setAutoAdvance(true);
-        runtime = std::make_unique<DemoRuntime>();
-        ASSERT_TRUE(runtime->ready()) << runtime->why();
+        DemoMainWindowTest::SetUp();
         SubWindowKinds::registerKind(SubWindowKinds::kProtocolAnalyser, [](SubWindowHost *host, QWidget *parent) {
             auto *v = new TestSubWindow(host, parent);
             v->SetWindowKind(SubWindowKinds::kProtocolAnalyser);
@@ -31,12 +24,8 @@ protected:
     void TearDown() override
     {
         window.reset();
-        runtime.reset();
-        ShownMainWindowTest::TearDown();
+        DemoMainWindowTest::TearDown();
     }
-
-    ScriptedClock clock;
-    std::unique_ptr<DemoRuntime> runtime;
 };
 
 } // namespace
