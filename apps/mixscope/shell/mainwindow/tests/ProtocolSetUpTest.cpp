@@ -53,8 +53,9 @@ TEST_F(ProtocolSetUp, RunsForTheWindowsProtocolAndInstallsModelsOnlyWhenItSuccee
         v->protocolKnown = r.known;
         ASSERT_TRUE(window->assignDevices(w, -1, r.kind, r.release)) << r.kind << r.known << r.release;
         EXPECT_EQ(v->protocolSetUps.size(), r.setUps) << r.kind << r.known << r.release;
-        if (r.setUps)
+        if (r.setUps) {
             EXPECT_EQ(v->protocolSetUps[0], 1234);
+        }
         EXPECT_EQ(v->modelInstalls, r.installs) << r.kind << r.known << r.release;
     }
 }
