@@ -16,6 +16,7 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/system/DeviceFamilies.h"
+#include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
@@ -26,6 +27,10 @@
 #include "core/settings/Folders.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -340,14 +345,42 @@ bool LaSubWindow::FinishFileLoad()
         m_pCapture->on_UpdateSWFilter();
         m_pCapture->FinishFileSetup();
         on_ReloadZoomWndAndReport();
+        m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(m_pCapture->GetSampleRate(false), 0)));
+        quint64 stop = 0, trigger = 0;
+        m_pCapture->GetCaptureTimes(&stop, &trigger);
+        const int64_t stopClock = int64_t(stop), trigClock = int64_t(trigger);
+        m_pWaveArea->SetCaptureTimeRange(&stopClock, &trigClock);
+        m_pToolBar->UpdateDeviceInfo(UsbGeneration(), false);
+        HandAnalogListsToView();
+        onCaptureProgress(0.0, 13);
+        if (m_LoadResult[3])
+            WarnDataReduced();
+        // The customised report reads the decoders' results of the loaded capture; a filter
+        // pass brings it back when it ends.
+        if (!m_pCapture->SWFilterActive())
+            PostSelf(kEventReportStart);
     }
     if (m_fSwappedIn.exchange(false)) {
         ForceStopDecode();
         on_ReloadZoomWndAndReport();
+        m_pToolBar->UpdateDeviceInfo(UsbGeneration(), false);
         if (m_fCustomReportShown && (m_iReportKind == 0 || m_iReportKind == 2))
             m_pCustRpt->StartReport(m_pWaveArea);
     }
     return true;
+}
+
+void LaSubWindow::WarnDataReduced()
+{
+    const bool samplesLeft = m_pWaveArea->GetCaptureLists()->EntryCount() > 0;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("ZUV"),
+                    samplesLeft ? tr("Cannot reload full waveform size due to system limitation!!")
+                                : tr("Unable to allocate minimum required size for display this waveform file!!"),
+                    QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    yes->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")));
+    yes->setFont(QFont(QStringLiteral("Arial"), 9));
+    ExecMessageBox(box);
 }
 
 void LaSubWindow::on_ReloadZoomWndAndReport()

@@ -359,6 +359,10 @@ private:
     // report brought up to date with the filtered samples.
     void HandAnalogListsToView();
     void RefreshReportsAfterFilter();
+    // The status tick's look at the settings: a fresh snapshot, or sig_DataChange when they differ.
+    void TakeOrCompareSettingsSnapshot();
+    // A loaded file whose samples the engine had to shorten says so.
+    void WarnDataReduced();
 
     Ui_LaSubWindow *m_pUi;
     LaToolBar *m_pToolBar = nullptr;

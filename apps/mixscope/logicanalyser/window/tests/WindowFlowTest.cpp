@@ -3,6 +3,8 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "core/settings/EnvProperties.h"
+#include "core/stream/jXDataStream.h"
+#include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
@@ -133,3 +135,46 @@ TEST_F(WindowFlow, ATriggerChannelOutsideTheRecordingAsksBeforeTheStart)
         << q.text.toStdString();
 }
 
+
+// A settings change that no slot reported is found by the status tick's snapshot: the first
+// tick takes one, an unchanged window stays unmodified, a change marks it once, and a modified
+// window keeps no snapshot until it is saved.
+TEST_F(WindowFlow, TheStatusTickMarksTheWindowModifiedWhenItsSettingsChange)
+{
+    LaSubWindow window(&host);
+    QSignalSpy changes(&window, &VirtualSubWindow::sig_DataChange);
+    window.OnStatusTimer();
+    EXPECT_FALSE(window.SettingsSnapshot().isEmpty());
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(window.IsModified());
+
+    window.SetReportKind(3);
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(window.IsModified());
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(window.SettingsSnapshot().isEmpty());
+
+    // A save leaves the snapshot of what it wrote: the next ticks see no change.
+    QByteArray section;
+    {
+        jXDataStream out(&section, QIODevice::WriteOnly);
+        ASSERT_TRUE(window.SaveToStream(&out, false, false, -1, -1, nullptr));
+    }
+    window.SetModified(false);
+    window.OnStatusTimer();
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(window.IsModified());
+}
+
+TEST_F(WindowFlow, TheStatusBarsCancelButtonStopsTheCustomisedReport)
+{
+    LaSubWindow window(&host);
+    QSignalSpy stops(&window, &LaSubWindow::sigStopSearchThread);
+    window.onStopButtonClicked();
+    EXPECT_TRUE(window.CustomReport()->IsStopped());
+    EXPECT_EQ(stops.count(), 1);
+}
