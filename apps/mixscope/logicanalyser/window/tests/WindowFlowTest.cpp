@@ -9,6 +9,7 @@
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -177,4 +178,34 @@ TEST_F(WindowFlow, TheStatusBarsCancelButtonStopsTheCustomisedReport)
     window.onStopButtonClicked();
     EXPECT_TRUE(window.CustomReport()->IsStopped());
     EXPECT_EQ(stops.count(), 1);
+}
+
+// A finished load reports its end as phase 13 (no text, a full bar, the report controls free),
+// and the load's fresh snapshot makes the next tick take the loaded settings, not flag them.
+TEST_F(WindowFlow, AFinishedLoadEndsTheProgressAndTakesTheLoadedSettings)
+{
+    LaSubWindow saved(&host);
+    saved.SetReportKind(3);
+    QByteArray section;
+    {
+        jXDataStream out(&section, QIODevice::WriteOnly);
+        ASSERT_TRUE(saved.SaveToStream(&out, false, false, -1, -1, nullptr));
+        ASSERT_TRUE(out.finish());
+    }
+    LaSubWindow window(&host);
+    window.SetFileName(QStringLiteral("loaded.MSW"), 1);
+    window.onCaptureProgress(0.5, 1);
+    ASSERT_EQ(window.ProgressBar()->format(), "Data Transferring... 50.00%");
+    jXDataStream in(&section, QIODevice::ReadOnly);
+    ASSERT_TRUE(window.LoadFromStream(&in, false));
+    window.FinishFileLoad();
+    EXPECT_EQ(window.ProgressBar()->format(), QString());
+    EXPECT_EQ(window.ProgressBar()->value(), 10000);
+    EXPECT_EQ(window.ReportKind(), 3);
+
+    QSignalSpy changes(&window, &VirtualSubWindow::sig_DataChange);
+    window.OnStatusTimer();
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(window.IsModified());
 }
