@@ -38,6 +38,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QThread>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QGuiApplication>
@@ -389,7 +390,8 @@ bool LaSubWindow::SetupDevice()
     const int model = VirtualSubWindow::GetModelId(0);
     const bool scope = model >= 500 && model <= 554;
     m_pWaveArea->SetDeviceChannels(channels, ports, scope);
-    if (m_pWaveArea->LabelCount() == 0) {
+    // Labels are widgets: a set-up on a worker (a file job's) leaves them to the window's thread.
+    if (QThread::currentThread() == thread() && m_pWaveArea->LabelCount() == 0) {
         QList<int> digital, analog;
         for (int i = 0; i < std::max(1, DeviceCount()); ++i) {
             const int base = i * ports * perPort;
@@ -397,6 +399,8 @@ bool LaSubWindow::SetupDevice()
                 digital << base + k;
             if (scope)
                 analog << 4 * i << 4 * i + 1;
+            else
+                analog << base << base + 1;
         }
         m_pWaveArea->onAddLabels(digital, analog);
     }

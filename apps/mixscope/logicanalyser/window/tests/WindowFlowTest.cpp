@@ -2,6 +2,7 @@
 // event 1005, and the keys that a running capture ignores.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
 #include "core/stream/jXDataStream.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
@@ -208,4 +209,28 @@ TEST_F(WindowFlow, AFinishedLoadEndsTheProgressAndTakesTheLoadedSettings)
     window.OnStatusTimer();
     EXPECT_EQ(changes.count(), 0);
     EXPECT_FALSE(window.IsModified());
+}
+
+// A new window's default rows: four logic channels of each device and two scope channels, the
+// first two of the device (or, for a scope model, its own two analog inputs).
+TEST_F(WindowFlow, ANewWindowsSetUpAddsFourLogicAndTwoScopeRows)
+{
+    const struct
+    {
+        int model;
+        QStringList names;
+    } kRows[] = {
+        {0, {"CH-00", "CH-01", "CH-02", "CH-03", "DSO CH0", "DSO CH1"}},
+        {500, {"CH-00", "CH-01", "CH-02", "CH-03", "DSO CH1", "DSO CH2"}},
+    };
+    for (const auto &r : kRows) {
+        LaSubWindow window(&host);
+        if (r.model)
+            window.SetModelIdOverride(r.model);
+        ASSERT_TRUE(window.SetupDevice());
+        QStringList names;
+        for (int i = 0; i < window.Waveform()->LabelCount(); ++i)
+            names << QString::fromLatin1(window.Waveform()->LabelTable()[i].szName);
+        EXPECT_EQ(names, r.names) << "model " << r.model;
+    }
 }
