@@ -586,6 +586,10 @@ void LaSubWindow::onCaptureProgress(double dbProgress, int iCaptureFlag)
     const bool empty = m_pWaveArea->GetCaptureLists()->EntryCount() == 0;
     const CapturePhaseView v = CapturePhaseFor(dbProgress, iCaptureFlag, empty);
     switch (v.effect) {
+    case kPhaseCaptureDone:
+        // A capture or a load has ended: the filter may run on what the lists now hold.
+        m_pCapture->SetCaptureDataPresent(!empty);
+        break;
     case kPhaseAnalysisDone:
         PostSelf(kEventZoomUpdate);
         break;

@@ -1,6 +1,8 @@
 // The window's own flow around a capture: the close question and its save, repeat through
 // event 1005, and the keys that a running capture ignores.
+#include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
@@ -13,6 +15,8 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -232,5 +236,35 @@ TEST_F(WindowFlow, ANewWindowsSetUpAddsFourLogicAndTwoScopeRows)
         for (int i = 0; i < window.Waveform()->LabelCount(); ++i)
             names << QString::fromLatin1(window.Waveform()->LabelTable()[i].szName);
         EXPECT_EQ(names, r.names) << "model " << r.model;
+    }
+}
+
+// The end of a capture or a load (phases 4 and 13) tells the engine that samples exist, so
+// that a glitch filter set afterwards runs on them; an empty capture leaves it nothing to run.
+TEST_F(WindowFlow, TheEndOfACaptureOrLoadLetsTheGlitchFilterRunOnItsSamples)
+{
+    for (const auto &[phase, entries, runs] : {std::tuple{4, 3, true}, std::tuple{13, 3, true},
+                                               std::tuple{13, 0, false}}) {
+        LaSubWindow window(&host);
+        CaptureLists *lists = window.Waveform()->GetCaptureLists();
+        lists->Clear();
+        for (int i = 0; i < entries; ++i) {
+            const uint16_t v = uint16_t(i & 1);
+            lists->AppendEntry(uint64_t(i) * 100, reinterpret_cast<const uint8_t *>(&v));
+        }
+        lists->PrepareForRead();
+        ZUV_LaCapture *engine = window.Capture();
+        engine->SetCaptureLists(lists);
+        engine->SetCaptureDataPresent(false);
+        engine->SetNewCaptureData(true);
+        window.onCaptureProgress(0.0, phase);
+
+        QSignalSpy progress(engine, &ZUV_LaCapture::sig_UpdateWFTConvertProgress);
+        uint8_t flags[128] = {};
+        flags[0] = 1;
+        engine->onSWFilterUpdate(flags, 0, 10.0);
+        const bool started = !progress.isEmpty() && progress.first().at(1).toInt() == 17;
+        EXPECT_EQ(started, runs) << "phase " << phase << ", " << entries << " entries";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !engine->SWFilter().IsBusy(); }, 10000));
     }
 }
