@@ -628,3 +628,39 @@ TEST_F(DemoRun, AnI2cLabelShowsItsBoxesAndReportAndItsSettingsDialogDecodesAgain
     EXPECT_EQ(h->Settings().iChannelMap[1], 7);
     EXPECT_EQ(Transactions(*h), kTransactions);
 }
+
+// The save dialog's estimates: the whole demo capture, a cursor range (the same either way
+// round) that is smaller, nothing without a capture, and never one for VCD.
+TEST_F(DemoRun, TheExportSizeEstimatesFollowTheCursorRange)
+{
+    TestSubWindowHost host;
+    LaSubWindow empty(&host);
+    LaSubWindow window(&host);
+    RunDemoCapture(window);
+    const CaptureLists *lists = window.Waveform()->GetCaptureLists();
+    ASSERT_TRUE(lists && lists->EntryCount() > 4);
+    CURSOR_INFO &cursors = window.Waveform()->CursorInfo();
+    cursors.i64Position[0] = qint64(lists->TimeStamp(1));
+    cursors.i64Position[1] = qint64(lists->TimeStamp(lists->EntryCount() / 4));
+    using Estimate = qint64 (LaSubWindow::*)(int, int);
+    const struct
+    {
+        const char *name;
+        Estimate estimate;
+    } kRows[] = {
+        {"transitions", &LaSubWindow::GetEstimateTransFileSize},
+        {"samples", &LaSubWindow::GetEstimateSampleFileSize},
+        {"Matlab", &LaSubWindow::GetEstimateMatlabFileSize},
+        {"binary", &LaSubWindow::GetEstimateBinFileSize},
+    };
+    for (const auto &r : kRows) {
+        const qint64 whole = (window.*r.estimate)(-1, -1);
+        const qint64 ranged = (window.*r.estimate)(1, 2);
+        EXPECT_GT(ranged, 0) << r.name;
+        EXPECT_LT(ranged, whole) << r.name;
+        EXPECT_EQ((window.*r.estimate)(2, 1), ranged) << r.name;
+        EXPECT_EQ((empty.*r.estimate)(-1, -1), 0) << r.name;
+    }
+    EXPECT_EQ(window.GetEstimateVCDFileSize(-1, -1), 0);
+    EXPECT_EQ(window.GetEstimateVCDFileSize(1, 2), 0);
+}

@@ -12,6 +12,9 @@
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -207,6 +210,8 @@ TEST_F(WindowFlow, AFinishedLoadEndsTheProgressAndTakesTheLoadedSettings)
     EXPECT_EQ(window.ProgressBar()->format(), QString());
     EXPECT_EQ(window.ProgressBar()->value(), 10000);
     EXPECT_EQ(window.ReportKind(), 3);
+    window.resize(900, 600);
+    window.grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_loaded.png");
 
     QSignalSpy changes(&window, &VirtualSubWindow::sig_DataChange);
     window.OnStatusTimer();
