@@ -14,6 +14,7 @@
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
+#include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/system/DeviceFamilies.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
@@ -344,7 +345,17 @@ bool LaSubWindow::FinishFileLoad()
         m_pCursorMeas->ApplyReadSettings();
         m_pCapture->on_UpdateSWFilter();
         m_pCapture->FinishFileSetup();
-        on_ReloadZoomWndAndReport();
+        const bool filterPass = m_pCapture->SWFilterActive();
+        if (m_pTimingReport)
+            m_pTimingReport->MarkAllUncomputed();
+        // An active filter runs on the loaded samples first; its end brings the reports back.
+        if (filterPass) {
+            onUpdateZoomWindow(m_i32ZoomSel);
+            m_pToolBar->on_UpdateZoomWnd(m_i32ZoomSel);
+            UpdateReportButtons(false);
+        } else {
+            on_ReloadZoomWndAndReport();
+        }
         m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(m_pCapture->GetSampleRate(false), 0)));
         quint64 stop = 0, trigger = 0;
         m_pCapture->GetCaptureTimes(&stop, &trigger);
@@ -357,7 +368,7 @@ bool LaSubWindow::FinishFileLoad()
             WarnDataReduced();
         // The customised report reads the decoders' results of the loaded capture; a filter
         // pass brings it back when it ends.
-        if (!m_pCapture->SWFilterActive())
+        if (!filterPass)
             PostSelf(kEventReportStart);
     }
     if (m_fSwappedIn.exchange(false)) {

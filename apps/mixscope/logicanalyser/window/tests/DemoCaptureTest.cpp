@@ -7,6 +7,7 @@
 #include "core/decode/DecodeHostRecords.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/LaDecodeReport.h"
+#include "core/stream/jXDataStream.h"
 #include "core/decode/tests/ShippedDecodersFixture.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/tests/ShellFolderFixture.h"
@@ -663,4 +664,48 @@ TEST_F(DemoRun, TheExportSizeEstimatesFollowTheCursorRange)
     }
     EXPECT_EQ(window.GetEstimateVCDFileSize(-1, -1), 0);
     EXPECT_EQ(window.GetEstimateVCDFileSize(1, 2), 0);
+}
+
+// A capture loaded into a window whose glitch filter is active: the loaded samples go through
+// the filter before any decode label decodes them, and the decode runs once the filter ended.
+TEST_F(DemoRun, ALoadedCaptureIsFilteredBeforeItsDecodeLabelsDecode)
+{
+    QTemporaryDir blocks;
+    ASSERT_TRUE(blocks.isValid());
+    TestSubWindowHost host;
+    LaSubWindow saved(&host);
+    RunDemoCapture(saved);
+    const uint64_t rate = uint64_t(saved.Capture()->GetSampleRate(false));
+    ASSERT_NE(AddDemoUartLabel(*saved.Waveform(), rate, "UART5"), nullptr);
+    QByteArray section;
+    {
+        jXDataStream out(&section, QIODevice::WriteOnly);
+        ASSERT_TRUE(saved.SaveToStream(&out, false, false, -1, -1, nullptr));
+        ASSERT_TRUE(out.finish());
+    }
+
+    LaSubWindow window(&host);
+    window.SetFileName(QStringLiteral("filtered.MSW"), 1);
+    jXDataStream in(&section, QIODevice::ReadOnly);
+    ASSERT_TRUE(window.LoadFromStream(&in, false));
+    uint8_t flags[128] = {};
+    flags[0] = 1;
+    window.Capture()->SetSWFilterFolder(blocks.path());
+    QSignalSpy filterPhases(window.Capture(), &ZUV_LaCapture::sig_UpdateWFTConvertProgress);
+    window.Capture()->onSWFilterUpdate(flags, 0, 20.0);
+    window.FinishFileLoad();
+    bool decodedUnfiltered = window.Waveform()->IsDecoding();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            decodedUnfiltered |= window.Waveform()->IsDecoding() && window.IsSWFilterRunning();
+            return !window.IsSWFilterRunning() && !window.Capture()->SWFilter().IsBusy();
+        },
+        60000));
+    EXPECT_FALSE(decodedUnfiltered) << "a decode ran on the unfiltered samples";
+    ASSERT_FALSE(filterPhases.isEmpty());
+    EXPECT_EQ(filterPhases.first().at(1).toInt(), 17);
+    LaDecodeHandler *h = window.Waveform()->DecodeHandler(window.Waveform()->LabelCount() - 1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Waveform()->IsDecoding() && h->Report() && h->Report()->rowCount() > 0; },
+                                60000));
 }
