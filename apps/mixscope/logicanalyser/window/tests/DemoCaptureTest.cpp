@@ -677,17 +677,8 @@ TEST_F(DemoRun, ALoadedCaptureIsFilteredBeforeItsDecodeLabelsDecode)
     RunDemoCapture(saved);
     const uint64_t rate = uint64_t(saved.Capture()->GetSampleRate(false));
     ASSERT_NE(AddDemoUartLabel(*saved.Waveform(), rate, "UART5"), nullptr);
-    QByteArray section;
-    {
-        jXDataStream out(&section, QIODevice::WriteOnly);
-        ASSERT_TRUE(saved.SaveToStream(&out, false, false, -1, -1, nullptr));
-        ASSERT_TRUE(out.finish());
-    }
-
     LaSubWindow window(&host);
-    window.SetFileName(QStringLiteral("filtered.MSW"), 1);
-    jXDataStream in(&section, QIODevice::ReadOnly);
-    ASSERT_TRUE(window.LoadFromStream(&in, false));
+    ASSERT_TRUE(CopySection(saved, window, QStringLiteral("filtered.MSW")));
     uint8_t flags[128] = {};
     flags[0] = 1;
     window.Capture()->SetSWFilterFolder(blocks.path());

@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
 #include "core/stream/jXDataStream.h"
@@ -194,18 +195,10 @@ TEST_F(WindowFlow, AFinishedLoadEndsTheProgressAndTakesTheLoadedSettings)
 {
     LaSubWindow saved(&host);
     saved.SetReportKind(3);
-    QByteArray section;
-    {
-        jXDataStream out(&section, QIODevice::WriteOnly);
-        ASSERT_TRUE(saved.SaveToStream(&out, false, false, -1, -1, nullptr));
-        ASSERT_TRUE(out.finish());
-    }
     LaSubWindow window(&host);
-    window.SetFileName(QStringLiteral("loaded.MSW"), 1);
     window.onCaptureProgress(0.5, 1);
     ASSERT_EQ(window.ProgressBar()->format(), "Data Transferring... 50.00%");
-    jXDataStream in(&section, QIODevice::ReadOnly);
-    ASSERT_TRUE(window.LoadFromStream(&in, false));
+    ASSERT_TRUE(CopySection(saved, window, QStringLiteral("loaded.MSW")));
     window.FinishFileLoad();
     EXPECT_EQ(window.ProgressBar()->format(), QString());
     EXPECT_EQ(window.ProgressBar()->value(), 10000);
