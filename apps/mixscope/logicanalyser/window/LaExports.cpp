@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/files/export/BinaryExport.h"
+#include "apps/mixscope/files/export/ExportEstimates.h"
 #include "apps/mixscope/files/export/TextExport.h"
 #include "apps/mixscope/files/export/VcdExport.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
@@ -12,6 +13,8 @@
 #include "core/decode/DecodeHostRecords.h"
 #include "core/decode/LaDecodeHandler.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace jf = jx::files;
@@ -100,6 +103,50 @@ bool LaSubWindow::RunWaveformExport(qint64 startCursor, qint64 endCursor, const 
     ctl.pfForceStop = &m_fStopPressed;
     // A failed write answers false, so that the main window keeps the window's modified mark.
     return call(src, ctl, CursorTimeStamp(cursors, startCursor), CursorTimeStamp(cursors, endCursor));
+}
+
+qint64 LaSubWindow::EstimateExport(int startCursor, int endCursor, const EstimateCall &call)
+{
+    const CURSOR_INFO &cursors = m_pWaveArea->CursorInfo();
+    uint64_t startTS = CursorTimeStamp(cursors, startCursor);
+    uint64_t endTS = CursorTimeStamp(cursors, endCursor);
+    // The same range the save would take.
+    if (startTS != jf::kAllOnes && endTS != jf::kAllOnes && endTS < startTS)
+        std::swap(startTS, endTS);
+    std::vector<std::unique_ptr<HandlerDecodeSource>> decodes;
+    const jf::ExportSource src = ExportSourceOf(*m_pWaveArea, decodes);
+    if (!src.lists || src.lists->EntryCount() == 0)
+        return 0;
+    const uint64_t rate = uint64_t(std::max<qint64>(m_pCapture->GetSampleRate(false), 0));
+    const uint64_t bytes = call(src, startTS, endTS, rate, IsClockedMode());
+    return qint64(std::min<uint64_t>(bytes, uint64_t(std::numeric_limits<qint64>::max())));
+}
+
+qint64 LaSubWindow::GetEstimateTransFileSize(int startCursor, int endCursor)
+{
+    return EstimateExport(startCursor, endCursor,
+                          [](const jf::ExportSource &s, uint64_t a, uint64_t b, uint64_t rate, bool) {
+                              return jf::GetEstimateTransFileSize(s, a, b, rate);
+                          });
+}
+
+qint64 LaSubWindow::GetEstimateSampleFileSize(int startCursor, int endCursor)
+{
+    return EstimateExport(startCursor, endCursor,
+                          [](const jf::ExportSource &s, uint64_t a, uint64_t b, uint64_t rate, bool state) {
+                              return state ? jf::GetEstimateStateFileSize(s, a, b, rate)
+                                           : jf::GetEstimateSampleFileSize(s, a, b, rate);
+                          });
+}
+
+qint64 LaSubWindow::GetEstimateMatlabFileSize(int startCursor, int endCursor)
+{
+    return EstimateExport(startCursor, endCursor, jf::GetEstimateMatlabFileSize);
+}
+
+qint64 LaSubWindow::GetEstimateBinFileSize(int startCursor, int endCursor)
+{
+    return EstimateExport(startCursor, endCursor, jf::GetEstimateBinFileSize);
 }
 
 bool LaSubWindow::SaveTransText(QString file, qint64 start, qint64 end, int flags)

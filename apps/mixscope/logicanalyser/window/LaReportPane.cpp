@@ -14,8 +14,10 @@
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
 #include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
+#include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/system/DeviceFamilies.h"
+#include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
@@ -26,6 +28,10 @@
 #include "core/settings/Folders.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -339,15 +345,53 @@ bool LaSubWindow::FinishFileLoad()
         m_pCursorMeas->ApplyReadSettings();
         m_pCapture->on_UpdateSWFilter();
         m_pCapture->FinishFileSetup();
-        on_ReloadZoomWndAndReport();
+        const bool filterPass = m_pCapture->SWFilterActive();
+        if (m_pTimingReport)
+            m_pTimingReport->MarkAllUncomputed();
+        // An active filter runs on the loaded samples first; its end brings the reports back.
+        if (filterPass) {
+            onUpdateZoomWindow(m_i32ZoomSel);
+            m_pToolBar->on_UpdateZoomWnd(m_i32ZoomSel);
+            UpdateReportButtons(false);
+        } else {
+            on_ReloadZoomWndAndReport();
+        }
+        m_pCursorMeas->SampleRateChanged(qulonglong(std::max<qint64>(m_pCapture->GetSampleRate(false), 0)));
+        quint64 stop = 0, trigger = 0;
+        m_pCapture->GetCaptureTimes(&stop, &trigger);
+        const int64_t stopClock = int64_t(stop), trigClock = int64_t(trigger);
+        m_pWaveArea->SetCaptureTimeRange(&stopClock, &trigClock);
+        m_pToolBar->UpdateDeviceInfo(UsbGeneration(), false);
+        HandAnalogListsToView();
+        onCaptureProgress(0.0, 13);
+        if (m_LoadResult[3])
+            WarnDataReduced();
+        // The customised report reads the decoders' results of the loaded capture; a filter
+        // pass brings it back when it ends.
+        if (!filterPass)
+            PostSelf(kEventReportStart);
     }
     if (m_fSwappedIn.exchange(false)) {
         ForceStopDecode();
         on_ReloadZoomWndAndReport();
+        m_pToolBar->UpdateDeviceInfo(UsbGeneration(), false);
         if (m_fCustomReportShown && (m_iReportKind == 0 || m_iReportKind == 2))
             m_pCustRpt->StartReport(m_pWaveArea);
     }
     return true;
+}
+
+void LaSubWindow::WarnDataReduced()
+{
+    const bool samplesLeft = m_pWaveArea->GetCaptureLists()->EntryCount() > 0;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("ZUV"),
+                    samplesLeft ? tr("Cannot reload full waveform size due to system limitation!!")
+                                : tr("Unable to allocate minimum required size for display this waveform file!!"),
+                    QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    yes->setIcon(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")));
+    yes->setFont(QFont(QStringLiteral("Arial"), 9));
+    ExecMessageBox(box);
 }
 
 void LaSubWindow::on_ReloadZoomWndAndReport()

@@ -38,6 +38,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QThread>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QGuiApplication>
@@ -202,6 +203,7 @@ void LaSubWindow::OnStatusTimer()
     if (MainWindow() && MainWindow()->fSystemSuspended())
         return;
     m_StatusTimer.stop();
+    TakeOrCompareSettingsSnapshot();
     if (m_fResetRequest) {
         ReleaseDevices();
         m_fResetRequest = false;
@@ -216,6 +218,34 @@ void LaSubWindow::OnStatusTimer()
         }
     }
     m_StatusTimer.start(kStatusTickMs);
+}
+
+// A settings change that no slot reported (a dialog's field, a label's colour) still makes the
+// window unsaved: the tick compares the settings as a section would write them with the snapshot
+// of the last save or load.
+void LaSubWindow::TakeOrCompareSettingsSnapshot()
+{
+    if (IsModified()) {
+        m_SettingsSnapshot.clear();
+        return;
+    }
+    if (m_fFileLoaded || IsBusy())
+        return;
+    QByteArray settings;
+    {
+        jXDataStream stream(&settings, QIODevice::WriteOnly);
+        if (!SaveSettings(&stream))
+            return;
+        stream.finish();
+    }
+    // A window that has none yet (new, or unsaved changes just saved away) takes this one.
+    if (m_fTakeSnapshot || m_SettingsSnapshot.isEmpty()) {
+        m_SettingsSnapshot = settings;
+        if (!m_pWaveArea->IsDecoding())
+            m_fTakeSnapshot = false;
+    } else if (settings != m_SettingsSnapshot) {
+        emit sig_DataChange();
+    }
 }
 
 void LaSubWindow::CheckDevice(int n)
@@ -340,8 +370,13 @@ void LaSubWindow::ForceStopDecode()
 
 void LaSubWindow::ReleaseCaptureData()
 {
-    if (m_pWaveArea)
+    if (m_pWaveArea) {
+        m_pWaveArea->SetAnalogData(nullptr, 0, nullptr, nullptr, 0);
         m_pWaveArea->GetCaptureLists()->Clear();
+    }
+    // The analog records are in the swap file with the samples.
+    m_pCapture->SetSeriesAnalogData(nullptr, 0, 0);
+    m_pCapture->SetStackedScopeData({}, m_pCapture->StackedScopeRate(), m_pCapture->StackedScopeInfo());
 }
 
 QString LaSubWindow::GetTitleText() { return GetFileName(); }
@@ -355,7 +390,8 @@ bool LaSubWindow::SetupDevice()
     const int model = VirtualSubWindow::GetModelId(0);
     const bool scope = model >= 500 && model <= 554;
     m_pWaveArea->SetDeviceChannels(channels, ports, scope);
-    if (m_pWaveArea->LabelCount() == 0) {
+    // Labels are widgets: a set-up on a worker (a file job's) leaves them to the window's thread.
+    if (QThread::currentThread() == thread() && m_pWaveArea->LabelCount() == 0) {
         QList<int> digital, analog;
         for (int i = 0; i < std::max(1, DeviceCount()); ++i) {
             const int base = i * ports * perPort;
@@ -363,6 +399,8 @@ bool LaSubWindow::SetupDevice()
                 digital << base + k;
             if (scope)
                 analog << 4 * i << 4 * i + 1;
+            else
+                analog << base << base + 1;
         }
         m_pWaveArea->onAddLabels(digital, analog);
     }
@@ -372,7 +410,8 @@ bool LaSubWindow::SetupDevice()
 
 bool LaSubWindow::IsBusy()
 {
-    return m_fCaptureRunning || m_pWaveArea->IsDecoding();
+    return m_fCaptureRunning || m_pWaveArea->IsDecoding() || (m_pTimingReport && m_pTimingReport->IsCalculating()) ||
+           (m_pMeasReport && m_pMeasReport->IsCalculating());
 }
 
 uint64_t LaSubWindow::GetMemorySize(int device)
@@ -513,6 +552,8 @@ void LaSubWindow::onBreakCapture() { m_pCapture->StopCapture(); }
 void LaSubWindow::onStopButtonClicked()
 {
     m_fStopPressed = true;
+    if (m_pCustRpt)
+        m_pCustRpt->StopReport();
     ForceStopDecode();
     emit sigStopSearchThread();
 }
@@ -545,6 +586,10 @@ void LaSubWindow::onCaptureProgress(double dbProgress, int iCaptureFlag)
     const bool empty = m_pWaveArea->GetCaptureLists()->EntryCount() == 0;
     const CapturePhaseView v = CapturePhaseFor(dbProgress, iCaptureFlag, empty);
     switch (v.effect) {
+    case kPhaseCaptureDone:
+        // A capture or a load has ended: the filter may run on what the lists now hold.
+        m_pCapture->SetCaptureDataPresent(!empty);
+        break;
     case kPhaseAnalysisDone:
         PostSelf(kEventZoomUpdate);
         break;
@@ -815,7 +860,8 @@ bool LaSubWindow::event(QEvent *e)
             m_pCustRpt->StartReport(m_pWaveArea);
         return true;
     case kEventRepeatCycle: {
-        const bool busy = m_pWaveArea->IsDecoding() || m_fSWFilterRunning;
+        const bool busy = m_pWaveArea->IsDecoding() || m_fSWFilterRunning ||
+                          (m_pMeasReport && m_pMeasReport->IsCalculating());
         if (busy && m_fRepeat) {
             m_RepeatDelayTimer.start();
             PostSelf(kEventRepeatCycle);

@@ -88,10 +88,12 @@ public:
     bool SaveBinFile(QString file, qint64 start, qint64 end, int flags) override;
     bool SaveVCDFile(QString file, qint64 start, qint64 end, int flags) override;
     bool SaveTrBinFile(QString file, qint64 start, qint64 end, int flags, int dataBits) override;
-    qint64 GetEstimateTransFileSize(int, int) override { return 0; }
-    qint64 GetEstimateSampleFileSize(int, int) override { return 0; }
-    qint64 GetEstimateMatlabFileSize(int, int) override { return 0; }
-    qint64 GetEstimateBinFileSize(int, int) override { return 0; }
+    // The save dialog's size estimates of the exports over the cursor range (LaExports.cpp);
+    // the VCD file's is not estimated.
+    qint64 GetEstimateTransFileSize(int startCursor, int endCursor) override;
+    qint64 GetEstimateSampleFileSize(int startCursor, int endCursor) override;
+    qint64 GetEstimateMatlabFileSize(int startCursor, int endCursor) override;
+    qint64 GetEstimateBinFileSize(int startCursor, int endCursor) override;
     qint64 GetEstimateVCDFileSize(int, int) override { return 0; }
     bool SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, int startCursor, int endCursor,
                       char *errorText) override;
@@ -317,6 +319,10 @@ private:
     using ExportCall = std::function<bool(const jx::files::ExportSource &, const jx::files::ExportControl &,
                                           uint64_t startTS, uint64_t endTS)>;
     bool RunWaveformExport(qint64 startCursor, qint64 endCursor, const ExportCall &call);
+    // One size estimate over the cursors' range, at the capture's sample rate and clock mode.
+    using EstimateCall = std::function<uint64_t(const jx::files::ExportSource &, uint64_t startTS, uint64_t endTS,
+                                                uint64_t rate, bool stateMode)>;
+    qint64 EstimateExport(int startCursor, int endCursor, const EstimateCall &call);
     void ConnectParts();
     void ConnectMainWindow(VKRMainWindow &main);
     void CheckDevice(int n);
@@ -359,6 +365,10 @@ private:
     // report brought up to date with the filtered samples.
     void HandAnalogListsToView();
     void RefreshReportsAfterFilter();
+    // The status tick's look at the settings: a fresh snapshot, or sig_DataChange when they differ.
+    void TakeOrCompareSettingsSnapshot();
+    // A loaded file whose samples the engine had to shorten says so.
+    void WarnDataReduced();
 
     Ui_LaSubWindow *m_pUi;
     LaToolBar *m_pToolBar = nullptr;

@@ -130,6 +130,7 @@ bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool, int start
         SetProgress(9500);
         return true;
     }
+    SetProgress(0);
     ResetTransitionReport();
     CaptureLists *lists = m_pWaveArea->GetCaptureLists();
     const uint16_t bytes = lists->m_u16SampleBytes;
@@ -148,11 +149,21 @@ bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool, int start
         }
         stream->writeRawData(chunk.data(), static_cast<int>(chunk.size()));
     }
+    // The analog records go with the samples; they are let go (ReleaseCaptureData) only once the
+    // caller knows the file holds them.
+    if (stream->status() == jXDataStream::Ok)
+        m_pCapture->SaveAnalogData(stream, false, GetProgressPtr());
     // A write that did not reach the file keeps the data: the caller frees them only on success.
     if (stream->status() != jXDataStream::Ok) {
         SetError(errorText, "The capture could not be written to the swap file");
         return false;
     }
+    // An identity not remembered yet is the attached device's, so that a window swapped out
+    // while its device is away takes back only that device.
+    for (int i = 0; i < DeviceCount(); ++i)
+        if (SavedSerial(i).isEmpty() && !SerialNumber(i).isEmpty())
+            SetSavedSerial(i, SerialNumber(i));
+    SetProgress(9500);
     return true;
 }
 
@@ -160,7 +171,10 @@ bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
 {
     if (!fSwap)
         return LoadSection(*stream);
+    m_LoadResult[0] = 0;
+    m_fTakeSnapshot = true;
     ResetTransitionReport();
+    SetProgress(1000);
     m_fSwappedIn = true;
     qint32 magic = 0;
     uint16_t bytes = 0;
@@ -189,10 +203,25 @@ bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
             lists->AppendEntry(qFromLittleEndian<quint64>(p), reinterpret_cast<const uint8_t *>(p + 8));
     }
     lists->PrepareForRead();
+    if (!m_pCapture->LoadAnalogData(stream, GetProgressPtr())) {
+        lists->Clear();
+        return false;
+    }
     m_pWaveArea->GetCaptureSummary()->Build(*lists);
+    m_pCapture->SetCaptureLists(lists);
+    m_pCapture->SetAnalogLists(m_pAnalogEnvelope.get());
+    m_pCapture->AfterLoad();
+    HandAnalogListsToView();
     m_pWaveArea->onUpdateCaptureTime(static_cast<qulonglong>(captureTime));
     m_pWaveArea->onTrigCursorPosChanged(static_cast<qulonglong>(trigger), trigger >= 0);
     m_pWaveArea->ReloadDisplay(true);
+    SetProgress(9500);
+    // The samples came back as they were swapped out, filtered already: the filter's settings are
+    // applied again for its display, and the samples are not new to it.
+    m_pCapture->SetCaptureDataPresent(lists->EntryCount() > 0);
+    m_pCapture->SetNewCaptureData(false);
+    m_pCapture->onSWFilterUpdate(m_pCapture->SWFilterSetting(), m_pCapture->SWFilterType(),
+                                 m_pCapture->SWFilterParameter());
     return true;
 }
 

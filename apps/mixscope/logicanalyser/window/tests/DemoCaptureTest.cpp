@@ -7,6 +7,7 @@
 #include "core/decode/DecodeHostRecords.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/LaDecodeReport.h"
+#include "core/stream/jXDataStream.h"
 #include "core/decode/tests/ShippedDecodersFixture.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/tests/ShellFolderFixture.h"
@@ -627,4 +628,75 @@ TEST_F(DemoRun, AnI2cLabelShowsItsBoxesAndReportAndItsSettingsDialogDecodesAgain
     EXPECT_EQ(h->Settings().iChannelMap[0], 6);
     EXPECT_EQ(h->Settings().iChannelMap[1], 7);
     EXPECT_EQ(Transactions(*h), kTransactions);
+}
+
+// The save dialog's estimates: the whole demo capture, a cursor range (the same either way
+// round) that is smaller, nothing without a capture, and never one for VCD.
+TEST_F(DemoRun, TheExportSizeEstimatesFollowTheCursorRange)
+{
+    TestSubWindowHost host;
+    LaSubWindow empty(&host);
+    LaSubWindow window(&host);
+    RunDemoCapture(window);
+    const CaptureLists *lists = window.Waveform()->GetCaptureLists();
+    ASSERT_TRUE(lists && lists->EntryCount() > 4);
+    CURSOR_INFO &cursors = window.Waveform()->CursorInfo();
+    cursors.i64Position[0] = qint64(lists->TimeStamp(1));
+    cursors.i64Position[1] = qint64(lists->TimeStamp(lists->EntryCount() / 4));
+    using Estimate = qint64 (LaSubWindow::*)(int, int);
+    const struct
+    {
+        const char *name;
+        Estimate estimate;
+    } kRows[] = {
+        {"transitions", &LaSubWindow::GetEstimateTransFileSize},
+        {"samples", &LaSubWindow::GetEstimateSampleFileSize},
+        {"Matlab", &LaSubWindow::GetEstimateMatlabFileSize},
+        {"binary", &LaSubWindow::GetEstimateBinFileSize},
+    };
+    for (const auto &r : kRows) {
+        const qint64 whole = (window.*r.estimate)(-1, -1);
+        const qint64 ranged = (window.*r.estimate)(1, 2);
+        EXPECT_GT(ranged, 0) << r.name;
+        EXPECT_LT(ranged, whole) << r.name;
+        EXPECT_EQ((window.*r.estimate)(2, 1), ranged) << r.name;
+        EXPECT_EQ((empty.*r.estimate)(-1, -1), 0) << r.name;
+    }
+    EXPECT_EQ(window.GetEstimateVCDFileSize(-1, -1), 0);
+    EXPECT_EQ(window.GetEstimateVCDFileSize(1, 2), 0);
+}
+
+// A capture loaded into a window whose glitch filter is active: the loaded samples go through
+// the filter before any decode label decodes them, and the decode runs once the filter ended.
+TEST_F(DemoRun, ALoadedCaptureIsFilteredBeforeItsDecodeLabelsDecode)
+{
+    QTemporaryDir blocks;
+    ASSERT_TRUE(blocks.isValid());
+    TestSubWindowHost host;
+    LaSubWindow saved(&host);
+    RunDemoCapture(saved);
+    const uint64_t rate = uint64_t(saved.Capture()->GetSampleRate(false));
+    ASSERT_NE(AddDemoUartLabel(*saved.Waveform(), rate, "UART5"), nullptr);
+    LaSubWindow window(&host);
+    ASSERT_TRUE(CopySection(saved, window, QStringLiteral("filtered.MSW")));
+    uint8_t flags[128] = {};
+    flags[0] = 1;
+    window.Capture()->SetSWFilterFolder(blocks.path());
+    QSignalSpy filterPhases(window.Capture(), &ZUV_LaCapture::sig_UpdateWFTConvertProgress);
+    window.Capture()->onSWFilterUpdate(flags, 0, 20.0);
+    window.FinishFileLoad();
+    bool decodedUnfiltered = window.Waveform()->IsDecoding();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            decodedUnfiltered |= window.Waveform()->IsDecoding() && window.IsSWFilterRunning();
+            return !window.IsSWFilterRunning() && !window.Capture()->SWFilter().IsBusy();
+        },
+        60000));
+    EXPECT_FALSE(decodedUnfiltered) << "a decode ran on the unfiltered samples";
+    ASSERT_FALSE(filterPhases.isEmpty());
+    EXPECT_EQ(filterPhases.first().at(1).toInt(), 17);
+    LaDecodeHandler *h = window.Waveform()->DecodeHandler(window.Waveform()->LabelCount() - 1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Waveform()->IsDecoding() && h->Report() && h->Report()->rowCount() > 0; },
+                                60000));
 }

@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "core/stream/jXDataStream.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 
 #include <QTest>
@@ -61,3 +62,17 @@ inline void RunDemoCapture(LaSubWindow &window)
     }
 }
 
+// The window's project section written to memory and read into another window, which takes
+// the given file name first (a load finishes only for a named window).
+inline bool CopySection(LaSubWindow &from, LaSubWindow &into, const QString &fileName)
+{
+    QByteArray section;
+    {
+        jXDataStream out(&section, QIODevice::WriteOnly);
+        if (!from.SaveToStream(&out, false, false, -1, -1, nullptr) || !out.finish())
+            return false;
+    }
+    into.SetFileName(fileName, 1);
+    jXDataStream in(&section, QIODevice::ReadOnly);
+    return into.LoadFromStream(&in, false);
+}

@@ -1,6 +1,8 @@
 // The capture of an inactive window in the swap file: two windows switched back and forth keep
 // their captures, and a swap that cannot write keeps the data and the window active.
 #include "apps/mixscope/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/tests/ShellFolderFixture.h"
@@ -95,4 +97,47 @@ TEST_F(SwapData, ASwapOntoAFullDiskKeepsTheCaptureAndTheWindowActive)
         });
     ASSERT_TRUE(run.ran);
     EXPECT_EQ(run.outcome, "kept active intact reported");
+}
+
+// The stacked oscilloscope's and the series' analog records travel through the swap file with
+// the samples: released while the window is inactive, the same records when it is active again.
+TEST_F(SwapData, AnalogRecordsGoToTheSwapFileAndComeBack)
+{
+    LaSubWindow a(&host), b(&host);
+    Fill(a, 5000, 4);
+    std::vector<AnalogChannelData> scope(2);
+    for (int c = 0; c < 2; ++c) {
+        scope[c].channelByte = int16_t(c);
+        scope[c].sampleCount = 3000;
+        scope[c].samplePeriodPs = 1000;
+        scope[c].sourceValue = 3; // a brand whose samples take two bytes each
+        for (int i = 0; i < 3000; ++i)
+            scope[c].samples.push_back(int16_t((i * 37 + c * 1000) % 4096 - 2048));
+    }
+    a.Capture()->SetStackedScopeData(scope, 1000000000, QByteArray("scope"));
+    auto *series = new AnalogChannelData[1];
+    series[0].sampleCount = 100;
+    series[0].samples.assign(100, int16_t(-5));
+    a.Capture()->SetSeriesAnalogData(series, 1, 250000000);
+    emit a.sig_DataChange();
+
+    ASSERT_TRUE(a.SetSwappedIn(false, true, false)) << a.LastSwapError().toStdString();
+    EXPECT_TRUE(a.Capture()->StackedScopeData().empty());
+    int count = -1;
+    EXPECT_EQ(a.Capture()->GetSeriesAnalogData(&count), nullptr);
+    ASSERT_TRUE(b.SetSwappedIn(true, true, false) || b.IsDataResident());
+    ASSERT_TRUE(b.SetSwappedIn(false, true, false)) << b.LastSwapError().toStdString();
+    ASSERT_TRUE(a.SetSwappedIn(true, true, false));
+
+    const std::vector<AnalogChannelData> &back = a.Capture()->StackedScopeData();
+    ASSERT_EQ(back.size(), 2u);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(back[c].channelByte, c);
+        EXPECT_EQ(back[c].samples, scope[c].samples) << "channel " << c;
+    }
+    const AnalogChannelData *seriesBack = a.Capture()->GetSeriesAnalogData(&count);
+    ASSERT_NE(seriesBack, nullptr);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(seriesBack[0].samples, std::vector<int16_t>(100, int16_t(-5)));
+    EXPECT_EQ(a.GetProgress(), 9500);
 }

@@ -1,14 +1,26 @@
 // The window's own flow around a capture: the close question and its save, repeat through
 // event 1005, and the keys that a running capture ignores.
+#include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
+#include "core/stream/jXDataStream.h"
+#include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -133,3 +145,124 @@ TEST_F(WindowFlow, ATriggerChannelOutsideTheRecordingAsksBeforeTheStart)
         << q.text.toStdString();
 }
 
+
+// A settings change that no slot reported is found by the status tick's snapshot: the first
+// tick takes one, an unchanged window stays unmodified, a change marks it once, and a modified
+// window keeps no snapshot until it is saved.
+TEST_F(WindowFlow, TheStatusTickMarksTheWindowModifiedWhenItsSettingsChange)
+{
+    LaSubWindow window(&host);
+    QSignalSpy changes(&window, &VirtualSubWindow::sig_DataChange);
+    window.OnStatusTimer();
+    EXPECT_FALSE(window.SettingsSnapshot().isEmpty());
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(window.IsModified());
+
+    window.SetReportKind(3);
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(window.IsModified());
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(window.SettingsSnapshot().isEmpty());
+
+    // A save leaves the snapshot of what it wrote: the next ticks see no change.
+    QByteArray section;
+    {
+        jXDataStream out(&section, QIODevice::WriteOnly);
+        ASSERT_TRUE(window.SaveToStream(&out, false, false, -1, -1, nullptr));
+    }
+    window.SetModified(false);
+    window.OnStatusTimer();
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(window.IsModified());
+}
+
+TEST_F(WindowFlow, TheStatusBarsCancelButtonStopsTheCustomisedReport)
+{
+    LaSubWindow window(&host);
+    QSignalSpy stops(&window, &LaSubWindow::sigStopSearchThread);
+    window.onStopButtonClicked();
+    EXPECT_TRUE(window.CustomReport()->IsStopped());
+    EXPECT_EQ(stops.count(), 1);
+}
+
+// A finished load reports its end as phase 13 (no text, a full bar, the report controls free),
+// and the load's fresh snapshot makes the next tick take the loaded settings, not flag them.
+TEST_F(WindowFlow, AFinishedLoadEndsTheProgressAndTakesTheLoadedSettings)
+{
+    LaSubWindow saved(&host);
+    saved.SetReportKind(3);
+    LaSubWindow window(&host);
+    window.onCaptureProgress(0.5, 1);
+    ASSERT_EQ(window.ProgressBar()->format(), "Data Transferring... 50.00%");
+    ASSERT_TRUE(CopySection(saved, window, QStringLiteral("loaded.MSW")));
+    window.FinishFileLoad();
+    EXPECT_EQ(window.ProgressBar()->format(), QString());
+    EXPECT_EQ(window.ProgressBar()->value(), 10000);
+    EXPECT_EQ(window.ReportKind(), 3);
+    window.resize(900, 600);
+    window.grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_loaded.png");
+
+    QSignalSpy changes(&window, &VirtualSubWindow::sig_DataChange);
+    window.OnStatusTimer();
+    window.OnStatusTimer();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(window.IsModified());
+}
+
+// A new window's default rows: four logic channels of each device and two scope channels, the
+// first two of the device (or, for a scope model, its own two analog inputs).
+TEST_F(WindowFlow, ANewWindowsSetUpAddsFourLogicAndTwoScopeRows)
+{
+    const struct
+    {
+        int model;
+        QStringList names;
+    } kRows[] = {
+        {0, {"CH-00", "CH-01", "CH-02", "CH-03", "DSO CH0", "DSO CH1"}},
+        {500, {"CH-00", "CH-01", "CH-02", "CH-03", "DSO CH1", "DSO CH2"}},
+    };
+    for (const auto &r : kRows) {
+        LaSubWindow window(&host);
+        if (r.model)
+            window.SetModelIdOverride(r.model);
+        ASSERT_TRUE(window.SetupDevice());
+        QStringList names;
+        for (int i = 0; i < window.Waveform()->LabelCount(); ++i)
+            names << QString::fromLatin1(window.Waveform()->LabelTable()[i].szName);
+        EXPECT_EQ(names, r.names) << "model " << r.model;
+    }
+}
+
+// The end of a capture or a load (phases 4 and 13) tells the engine that samples exist, so
+// that a glitch filter set afterwards runs on them; an empty capture leaves it nothing to run.
+TEST_F(WindowFlow, TheEndOfACaptureOrLoadLetsTheGlitchFilterRunOnItsSamples)
+{
+    for (const auto &[phase, entries, runs] : {std::tuple{4, 3, true}, std::tuple{13, 3, true},
+                                               std::tuple{13, 0, false}}) {
+        LaSubWindow window(&host);
+        CaptureLists *lists = window.Waveform()->GetCaptureLists();
+        lists->Clear();
+        for (int i = 0; i < entries; ++i) {
+            const uint16_t v = uint16_t(i & 1);
+            lists->AppendEntry(uint64_t(i) * 100, reinterpret_cast<const uint8_t *>(&v));
+        }
+        lists->PrepareForRead();
+        ZUV_LaCapture *engine = window.Capture();
+        engine->SetCaptureLists(lists);
+        engine->SetCaptureDataPresent(false);
+        engine->SetNewCaptureData(true);
+        window.onCaptureProgress(0.0, phase);
+
+        QSignalSpy progress(engine, &ZUV_LaCapture::sig_UpdateWFTConvertProgress);
+        uint8_t flags[128] = {};
+        flags[0] = 1;
+        engine->onSWFilterUpdate(flags, 0, 10.0);
+        const bool started = !progress.isEmpty() && progress.first().at(1).toInt() == 17;
+        EXPECT_EQ(started, runs) << "phase " << phase << ", " << entries << " entries";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !engine->SWFilter().IsBusy(); }, 10000));
+    }
+}
