@@ -111,7 +111,9 @@ void LaSubWindow::BuildReportPane()
     m_pSelectedLabel = m_pTransMenu->addAction(tr("Selected Label"));
     for (QAction *a : {m_pAllLabel, m_pSelectedLabel})
         a->setCheckable(true);
+    m_pAllLabel->setChecked(true);
     m_pUi->tbTransReport->setMenu(m_pTransMenu);
+    m_pUi->tbTransReport->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{ image: url(none.jpg); }"));
     m_pUi->tbTransReport->setPopupMode(QToolButton::InstantPopup);
     m_pDecodeMenu = new QMenu(this);
     m_pUi->pbDecodeRpt->setMenu(m_pDecodeMenu);

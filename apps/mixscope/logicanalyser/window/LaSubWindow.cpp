@@ -26,6 +26,7 @@
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
@@ -44,6 +45,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolTip>
@@ -405,13 +407,19 @@ void LaSubWindow::CaptureTimes(quint64 *stop, quint64 *trigger) const
 
 void LaSubWindow::SetReportBusy(bool busy)
 {
-    const int active = busy ? 1 : 0;
+    const int active = (busy || m_pReportView->SourceModel()) ? 1 : 0;
+    UpdateReportButtons(busy);
     if (active == m_iReportControlsState && !active)
         return;
     m_iReportControlsState = active;
+    if (!busy && !m_pDecodeMenu->actions().isEmpty()) {
+        m_pUi->pbDecodeRpt->setEnabled(true);
+        m_pUi->tbGoto->setEnabled(ShownReportRows() > 0);
+    } else {
+        m_pUi->pbDecodeRpt->setEnabled(false);
+    }
     m_pUi->tbSaveReport->setEnabled(!busy);
     m_pUi->tbMeasRpt->setEnabled(!busy);
-    UpdateReportButtons(busy);
 }
 
 // ---- Capture flow --------------------------------------------------------------------------
@@ -776,7 +784,6 @@ bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
-        case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
             onZoomWndMouseEvent(e);
             return true;
@@ -902,6 +909,10 @@ void LaSubWindow::on_AutoThresholBtnClicked()
 
 void LaSubWindow::keyPressEvent(QKeyEvent *e)
 {
+    if (e->key() == Qt::Key_F3 || (e->key() == Qt::Key_F && (e->modifiers() & Qt::ControlModifier))) {
+        m_pSearch->FocusSearchInput();
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_Escape:
         onStopCapture();
@@ -979,13 +990,21 @@ void LaSubWindow::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    VKRMainWindow *main = HostMainWindow();
+    if (main)
+        main->notifySubWinClose();
     for (int i = 0; i < DeviceCount(); ++i) {
         if (DeviceSlot(i) < kNoDevice) {
+            // Another window of the same device takes it over before the slot is let go.
+            if (main)
+                main->applyDeviceToSubWindow(this, unsigned(DeviceSlot(i)));
             if (RL::isBound())
                 RL::releaseSlot(DeviceSlot(i), false);
             SetDeviceSlot(i, kNoDevice);
         }
     }
+    if (main && main->memoryManager())
+        main->memoryManager()->updateMemoryStatus();
     m_pWaveArea->blockSignals(true);
     e->accept();
 }
@@ -999,5 +1018,18 @@ void LaSubWindow::changeEvent(QEvent *e)
     RetranslateBase();
     m_pToolBar->RetranslateUi();
     m_pWaveArea->RetranslateUi();
+    if (m_pMeasReport)
+        m_pMeasReport->RetranslateHeaders();
+    m_pSearch->RetranslateSearchWidget();
     onCaptureProgress(m_dbLastProgress, m_iLastCaptureFlag);
+    const QList<QAction *> decodeActions = m_pDecodeMenu->actions();
+    if (!decodeActions.isEmpty())
+        decodeActions.last()->setText(tr("Customized Report") + QStringLiteral("..."));
+}
+
+void LaSubWindow::resizeEvent(QResizeEvent *e)
+{
+    VirtualSubWindow::resizeEvent(e);
+    // The zoom window is drawn for the label's width.
+    PostSelf(kEventZoomUpdate);
 }
