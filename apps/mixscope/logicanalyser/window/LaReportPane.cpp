@@ -105,6 +105,8 @@ void LaSubWindow::BuildReportPane()
     // Whichever report is shown takes the pane's height below the buttons.
     m_pUi->verticalLayout->setStretchFactor(m_pUi->tbTimingReport, 1);
     m_pUi->verticalLayout->setStretchFactor(m_pUi->tbMeasReport, 1);
+    // The measurement table fills the pane until a decode or transition report is chosen.
+    m_pReportView->hide();
 
     m_pTransMenu = new QMenu(this);
     m_pAllLabel = m_pTransMenu->addAction(tr("All Label"));

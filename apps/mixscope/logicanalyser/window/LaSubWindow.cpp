@@ -96,10 +96,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     const int ports = VirtualSubWindow::GetPortCount(0);
     const int channels = ports * VirtualSubWindow::GetChannelsPerPort(0) * devices;
     m_pWaveArea = new WaveformArea(false, channels, ports, m_pUi->arWaveArea);
-    // The cursor measurement panel is not part of the form yet; its settings still travel with
-    // the window's section.
     m_pCursorMeas = new LaCursorMeas(this);
-    m_pCursorMeas->hide();
     m_pUi->horizontalLayout_2->insertWidget(0, m_pWaveArea, 1);
     m_pWaveArea->show();
 
@@ -191,6 +188,7 @@ void LaSubWindow::BuildStatusBar()
     bar->addWidget(info);
     bar->addWidget(m_pProgressBar, 5);
     bar->addWidget(m_pCancelButton);
+    bar->addPermanentWidget(m_pCursorMeas, 2);
     connect(m_pCancelButton, &QToolButton::clicked, this, &LaSubWindow::onStopButtonClicked);
 }
 

@@ -3,9 +3,11 @@
 // customised-report entry, and the close telling the main window.
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
+#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/widgets/JxTableView.h"
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
@@ -17,8 +19,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -204,4 +208,27 @@ TEST_F(WindowClose, AnAcceptedCloseTellsTheMainWindow)
     QSignalSpy closes(window.get(), &VKRMainWindow::sig_SubWinClose);
     EXPECT_TRUE(view->close());
     EXPECT_EQ(closes.count(), 1);
+}
+
+TEST_F(WindowEvents, ANewWindowShowsOnlyTheMeasurementTableInItsReportPane)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.ReportView()->isVisible());
+    EXPECT_FALSE(ui.tbTimingReport->isVisible());
+    EXPECT_TRUE(ui.tbMeasReport->isVisible());
+}
+
+TEST_F(WindowEvents, TheStatusBarEndsWithTheCursorMeasurementPanel)
+{
+    window.resize(1000, 606);
+    window.show();
+    QCoreApplication::processEvents();
+    QWidget *panel = window.CursorMeas();
+    ASSERT_EQ(panel->parentWidget(), ui.statusbar);
+    EXPECT_TRUE(panel->isVisible());
+    // Right of the progress bar, at the bar's right end.
+    auto *progress = ui.statusbar->findChild<QProgressBar *>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_GT(panel->geometry().left(), progress->geometry().right());
 }
