@@ -187,6 +187,7 @@ public:
     const cPASaveCSVDat &ReportSaveOptions() const { return m_SaveDat; }
     bool IsReportSaving() const { return m_fReportSaving; }
     const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
+    const QTimer &ChannelActivityTimer() const { return m_ChActivityTimer; }
     // Sample bytes of one capture entry plus its time stamp: what a capture of depth samples
     // needs in memory, in MiB.
     static qint64 CaptureMemoryNeedMiB(qint64 depth, int sampleBytes);

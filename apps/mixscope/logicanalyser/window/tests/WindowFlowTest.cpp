@@ -133,3 +133,27 @@ TEST_F(WindowFlow, ATriggerChannelOutsideTheRecordingAsksBeforeTheStart)
         << q.text.toStdString();
 }
 
+
+// 12 and 13 each restart or stop the channel-activity timer as setting 14 says; the end state
+// is the same as for one of them.
+TEST_F(WindowFlow, TheChannelActivityTimerFollowsSetting14ForEachChangedDisplayId)
+{
+    LaSubWindow window(&host);
+    const struct
+    {
+        bool activity;
+        QList<int> ids;
+        bool running;
+    } kRows[] = {
+        {true, {12, 13}, true}, {false, {12, 13}, false}, {true, {13}, true},
+        {false, {11}, false},   {true, {3, 99}, false}, // ids outside 11 to 14 leave it alone
+    };
+    for (const auto &r : kRows) {
+        ASSERT_TRUE(SetEnvSettingValue(14, r.activity));
+        window.ApplyEnvSettings(r.ids);
+        EXPECT_EQ(window.ChannelActivityTimer().isActive(), r.running) << r.activity << " " << r.ids.size();
+        if (r.running) {
+            EXPECT_EQ(window.ChannelActivityTimer().interval(), 1000);
+        }
+    }
+}
