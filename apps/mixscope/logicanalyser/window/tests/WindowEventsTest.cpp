@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,37 @@ TEST_F(WindowEvents, ALanguageChangeNamesTheCustomisedReportEntryAgain)
     QCoreApplication::sendEvent(&window, &change);
     EXPECT_EQ(menu->actions().last()->text(), "Customized Report...");
     EXPECT_EQ(menu->actions().first()->text(), "UART");
+}
+
+namespace {
+
+// A language whose one text is the status bar's processing phase.
+class ProcessingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "LaSubWindow") == 0 && qstrcmp(source, "Data Processing..") == 0
+                   ? QStringLiteral("Datenverarbeitung..")
+                   : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(WindowEvents, ALanguageChangeShowsTheProgressTextInTheNewLanguage)
+{
+    window.onCaptureProgress(0, 2);
+    ASSERT_EQ(window.ProgressBar()->format(), "Data Processing..");
+    ProcessingTranslator german;
+    QCoreApplication::installTranslator(&german);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    EXPECT_EQ(window.ProgressBar()->format(), "Datenverarbeitung..");
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::sendEvent(&window, &change);
+    EXPECT_EQ(window.ProgressBar()->format(), "Data Processing..");
 }
 
 namespace {
