@@ -1019,7 +1019,9 @@ void LaSubWindow::changeEvent(QEvent *e)
     if (m_pMeasReport)
         m_pMeasReport->RetranslateHeaders();
     m_pSearch->RetranslateSearchWidget();
-    onCaptureProgress(m_dbLastProgress, m_iLastCaptureFlag);
+    // Only the text: the phase's work (a filter's report refresh, which decodes again) is done.
+    const bool empty = m_pWaveArea->GetCaptureLists()->EntryCount() == 0;
+    m_pProgressBar->setFormat(CapturePhaseFor(m_dbLastProgress, m_iLastCaptureFlag, empty).text);
     const QList<QAction *> decodeActions = m_pDecodeMenu->actions();
     if (!decodeActions.isEmpty())
         decodeActions.last()->setText(tr("Customized Report") + QStringLiteral("..."));
