@@ -774,6 +774,12 @@ void LaSubWindow::onZoomWndMouseEvent(QEvent *pEvent)
     m_pWaveArea->ZoomWindowMouseEvent(pEvent, m_pUi->lbZoomWfm->width());
 }
 
+void LaSubWindow::onRedirKeyEvent(QEvent *pEvent)
+{
+    if (pEvent && pEvent->type() == QEvent::KeyPress)
+        keyPressEvent(static_cast<QKeyEvent *>(pEvent));
+}
+
 bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
 {
     // The zoom strip's label hands its mouse to the waveform area.

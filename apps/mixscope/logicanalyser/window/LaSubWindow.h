@@ -232,6 +232,8 @@ public slots:
     // window follow.
     void on_CursorMoved();
     void onZoomWndMouseEvent(QEvent *pEvent);
+    // A key that another widget hands on is the window's own.
+    void onRedirKeyEvent(QEvent *pEvent);
     void onSetToolbarDisable(bool fDisable);
     void on_LabelChanged(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpChBackup);
     void onConnectButtonClicked() {}

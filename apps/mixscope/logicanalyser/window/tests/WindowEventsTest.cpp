@@ -14,6 +14,7 @@
 #include "testing/subwindow/TextTableModel.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -183,6 +184,17 @@ TEST_F(WindowEvents, ALanguageChangeNamesTheCustomisedReportEntryAgain)
     QCoreApplication::sendEvent(&window, &change);
     EXPECT_EQ(menu->actions().last()->text(), "Customized Report...");
     EXPECT_EQ(menu->actions().first()->text(), "UART");
+}
+
+TEST_F(WindowEvents, AHandedOnKeyActsAsTheWindowsOwn)
+{
+    QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QEvent other(QEvent::Enter);
+    window.onRedirKeyEvent(&other);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    window.onRedirKeyEvent(&f8);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, "Device Info");
 }
 
 namespace {
