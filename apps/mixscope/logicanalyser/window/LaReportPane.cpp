@@ -111,13 +111,17 @@ void LaSubWindow::BuildReportPane()
     // Whichever report is shown takes the pane's height below the buttons.
     m_pUi->verticalLayout->setStretchFactor(m_pUi->tbTimingReport, 1);
     m_pUi->verticalLayout->setStretchFactor(m_pUi->tbMeasReport, 1);
+    // The measurement table fills the pane until a decode or transition report is chosen.
+    m_pReportView->hide();
 
     m_pTransMenu = new QMenu(this);
     m_pAllLabel = m_pTransMenu->addAction(tr("All Label"));
     m_pSelectedLabel = m_pTransMenu->addAction(tr("Selected Label"));
     for (QAction *a : {m_pAllLabel, m_pSelectedLabel})
         a->setCheckable(true);
+    m_pAllLabel->setChecked(true);
     m_pUi->tbTransReport->setMenu(m_pTransMenu);
+    m_pUi->tbTransReport->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{ image: url(none.jpg); }"));
     m_pUi->tbTransReport->setPopupMode(QToolButton::InstantPopup);
     m_pDecodeMenu = new QMenu(this);
     m_pUi->pbDecodeRpt->setMenu(m_pDecodeMenu);

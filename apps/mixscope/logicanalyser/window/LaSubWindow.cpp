@@ -26,6 +26,7 @@
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
@@ -45,6 +46,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolTip>
@@ -95,10 +97,7 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     const int ports = VirtualSubWindow::GetPortCount(0);
     const int channels = ports * VirtualSubWindow::GetChannelsPerPort(0) * devices;
     m_pWaveArea = new WaveformArea(false, channels, ports, m_pUi->arWaveArea);
-    // The cursor measurement panel is not part of the form yet; its settings still travel with
-    // the window's section.
     m_pCursorMeas = new LaCursorMeas(this);
-    m_pCursorMeas->hide();
     m_pUi->horizontalLayout_2->insertWidget(0, m_pWaveArea, 1);
     m_pWaveArea->show();
 
@@ -190,6 +189,7 @@ void LaSubWindow::BuildStatusBar()
     bar->addWidget(info);
     bar->addWidget(m_pProgressBar, 5);
     bar->addWidget(m_pCancelButton);
+    bar->addPermanentWidget(m_pCursorMeas, 2);
     connect(m_pCancelButton, &QToolButton::clicked, this, &LaSubWindow::onStopButtonClicked);
 }
 
@@ -444,13 +444,19 @@ void LaSubWindow::CaptureTimes(quint64 *stop, quint64 *trigger) const
 
 void LaSubWindow::SetReportBusy(bool busy)
 {
-    const int active = busy ? 1 : 0;
+    const int active = (busy || m_pReportView->SourceModel()) ? 1 : 0;
+    UpdateReportButtons(busy);
     if (active == m_iReportControlsState && !active)
         return;
     m_iReportControlsState = active;
+    if (!busy && !m_pDecodeMenu->actions().isEmpty()) {
+        m_pUi->pbDecodeRpt->setEnabled(true);
+        m_pUi->tbGoto->setEnabled(ShownReportRows() > 0);
+    } else {
+        m_pUi->pbDecodeRpt->setEnabled(false);
+    }
     m_pUi->tbSaveReport->setEnabled(!busy);
     m_pUi->tbMeasRpt->setEnabled(!busy);
-    UpdateReportButtons(busy);
 }
 
 // ---- Capture flow --------------------------------------------------------------------------
@@ -813,6 +819,12 @@ void LaSubWindow::onZoomWndMouseEvent(QEvent *pEvent)
     m_pWaveArea->ZoomWindowMouseEvent(pEvent, m_pUi->lbZoomWfm->width());
 }
 
+void LaSubWindow::onRedirKeyEvent(QEvent *pEvent)
+{
+    if (pEvent && pEvent->type() == QEvent::KeyPress)
+        keyPressEvent(static_cast<QKeyEvent *>(pEvent));
+}
+
 bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
 {
     // The zoom strip's label hands its mouse to the waveform area.
@@ -821,7 +833,6 @@ bool LaSubWindow::eventFilter(QObject *watched, QEvent *e)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
-        case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
             onZoomWndMouseEvent(e);
             return true;
@@ -948,6 +959,10 @@ void LaSubWindow::on_AutoThresholBtnClicked()
 
 void LaSubWindow::keyPressEvent(QKeyEvent *e)
 {
+    if (e->key() == Qt::Key_F3 || (e->key() == Qt::Key_F && (e->modifiers() & Qt::ControlModifier))) {
+        m_pSearch->FocusSearchInput();
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_Escape:
         onStopCapture();
@@ -1025,13 +1040,21 @@ void LaSubWindow::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    VKRMainWindow *main = HostMainWindow();
+    if (main)
+        main->notifySubWinClose();
     for (int i = 0; i < DeviceCount(); ++i) {
         if (DeviceSlot(i) < kNoDevice) {
+            // Another window of the same device takes it over before the slot is let go.
+            if (main)
+                main->applyDeviceToSubWindow(this, unsigned(DeviceSlot(i)));
             if (RL::isBound())
                 RL::releaseSlot(DeviceSlot(i), false);
             SetDeviceSlot(i, kNoDevice);
         }
     }
+    if (main && main->memoryManager())
+        main->memoryManager()->updateMemoryStatus();
     m_pWaveArea->blockSignals(true);
     e->accept();
 }
@@ -1045,5 +1068,20 @@ void LaSubWindow::changeEvent(QEvent *e)
     RetranslateBase();
     m_pToolBar->RetranslateUi();
     m_pWaveArea->RetranslateUi();
-    onCaptureProgress(m_dbLastProgress, m_iLastCaptureFlag);
+    if (m_pMeasReport)
+        m_pMeasReport->RetranslateHeaders();
+    m_pSearch->RetranslateSearchWidget();
+    // Only the text: the phase's work (a filter's report refresh, which decodes again) is done.
+    const bool empty = m_pWaveArea->GetCaptureLists()->EntryCount() == 0;
+    m_pProgressBar->setFormat(CapturePhaseFor(m_dbLastProgress, m_iLastCaptureFlag, empty).text);
+    const QList<QAction *> decodeActions = m_pDecodeMenu->actions();
+    if (!decodeActions.isEmpty())
+        decodeActions.last()->setText(tr("Customized Report") + QStringLiteral("..."));
+}
+
+void LaSubWindow::resizeEvent(QResizeEvent *e)
+{
+    VirtualSubWindow::resizeEvent(e);
+    // The zoom window is drawn for the label's width.
+    PostSelf(kEventZoomUpdate);
 }

@@ -189,6 +189,7 @@ public:
     const cPASaveCSVDat &ReportSaveOptions() const { return m_SaveDat; }
     bool IsReportSaving() const { return m_fReportSaving; }
     const QTimer &RepeatDelayTimer() const { return m_RepeatDelayTimer; }
+    const QTimer &ChannelActivityTimer() const { return m_ChActivityTimer; }
     // Sample bytes of one capture entry plus its time stamp: what a capture of depth samples
     // needs in memory, in MiB.
     static qint64 CaptureMemoryNeedMiB(qint64 depth, int sampleBytes);
@@ -233,6 +234,8 @@ public slots:
     // window follow.
     void on_CursorMoved();
     void onZoomWndMouseEvent(QEvent *pEvent);
+    // A key that another widget hands on is the window's own.
+    void onRedirKeyEvent(QEvent *pEvent);
     void onSetToolbarDisable(bool fDisable);
     void on_LabelChanged(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpChBackup);
     void onConnectButtonClicked() {}
@@ -288,6 +291,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void BuildStatusBar();

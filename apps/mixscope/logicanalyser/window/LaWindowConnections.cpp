@@ -33,7 +33,6 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sigAddCursor_clicked, w, &WaveformArea::onAddNewCursor);
     connect(t, &LaToolBar::sig_QuickEnvSelectLA, this, &LaSubWindow::on_QuickEnvSelLA);
     connect(t, &LaToolBar::sig_bnTimingCheckClicked, this, &LaSubWindow::on_TimingMeasSetupClicked);
-    connect(m_pUi->bnTimingMeas, &QPushButton::clicked, this, &LaSubWindow::on_bnTimingMeas_clicked);
     connect(t, &LaToolBar::sig_QuickEnvSelectQNP, this, &LaSubWindow::on_QuickEnvSelQNP);
     connect(t, &LaToolBar::sig_bnAutoThresClicked, this, &LaSubWindow::on_AutoThresholBtnClicked);
     connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
@@ -91,6 +90,8 @@ void LaSubWindow::ConnectParts()
     connect(w, &WaveformArea::sig_UpdateDsoStackInfo, t, &LaToolBar::on_DsoStackInfoUpdate);
     connect(w, &WaveformArea::sig_CursorMoved, m_pCursorMeas, &LaCursorMeas::onCursorMoved);
     connect(w, &WaveformArea::sig_CursorMoved, this, &LaSubWindow::on_CursorMoved);
+    m_pCursorMeas->onCursorUpdate(&w->CursorInfo());
+    connect(m_pUi->tbMeasReport, &QTableView::doubleClicked, this, &LaSubWindow::onReportDoubleClicked);
 
     if (VKRMainWindow *main = HostMainWindow())
         ConnectMainWindow(*main);

@@ -16,6 +16,7 @@
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QProgressBar>
 #include <QAbstractTableModel>
 #include <QDir>
 #include <QFile>
@@ -393,4 +394,24 @@ TEST_F(ReportPane, ThePatternExportNeedsACaptureAndItsInstalledPart)
     EXPECT_EQ(runs, 0);
     window->on_BatchConvert(); // unavailable: a hint, nothing else
     EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+}
+
+// A language change translates the status text of the last phase without doing its work again:
+// the software filter's start resets the transition report once.
+TEST_F(ReportPane, ALanguageChangeRepeatsTheLastPhasesTextButNotItsWork)
+{
+    StampedReport &report = Report(3);
+    SetTransitionReportMaker([&](LaSubWindow &, QAbstractTableModel *, const QVector<int> &) { return &report; });
+    window->onTransRptMenuSel(window->TransReportMenu()->actions()[0]);
+    SetTransitionReportMaker({});
+    int resets = 0;
+    SetTransitionReportReset([&](QAbstractTableModel *) { ++resets; });
+    window->onCaptureProgress(0, 17);
+    ASSERT_EQ(resets, 1);
+    window->ProgressBar()->setFormat(QString());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    SetTransitionReportReset({});
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(window->ProgressBar()->format(), "SWFilter Start");
 }

@@ -266,3 +266,27 @@ TEST_F(WindowFlow, TheEndOfACaptureOrLoadLetsTheGlitchFilterRunOnItsSamples)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !engine->SWFilter().IsBusy(); }, 10000));
     }
 }
+
+// Each of the display ids 11 to 14 restarts or stops the channel-activity timer as setting 14
+// says; two of them end as one does.
+TEST_F(WindowFlow, TheChannelActivityTimerFollowsSetting14ForEachChangedDisplayId)
+{
+    LaSubWindow window(&host);
+    const struct
+    {
+        bool activity;
+        QList<int> ids;
+        bool running;
+    } kRows[] = {
+        {true, {12, 13}, true}, {false, {12, 13}, false}, {true, {13}, true},
+        {false, {11}, false},   {true, {3, 99}, false}, // ids outside 11 to 14 leave it alone
+    };
+    for (const auto &r : kRows) {
+        ASSERT_TRUE(SetEnvSettingValue(14, r.activity));
+        window.ApplyEnvSettings(r.ids);
+        EXPECT_EQ(window.ChannelActivityTimer().isActive(), r.running) << r.activity << " " << r.ids.size();
+        if (r.running) {
+            EXPECT_EQ(window.ChannelActivityTimer().interval(), 1000);
+        }
+    }
+}

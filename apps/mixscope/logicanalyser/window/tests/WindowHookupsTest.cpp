@@ -12,6 +12,7 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/logicanalyser/capture/LaQuickEnvSetting.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "common/plugin/PluginContract.h"
 #include "core/decode/DecoderCatalogue.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -231,6 +233,35 @@ TEST_F(QuickEnvWindow, TheConfirmedTriggerTypeBecomesTheEnginesOnlyWhenChosen)
         emit window->ToolBar()->sig_QuickEnvSelectQNP(0, 0);
         EXPECT_EQ(window->Capture()->CurrentTrigger().trigType, r.type) << r.keepCurrent;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Only the threshold row on the proposal: the engine keeps its rate and takes the thresholds.
+TEST_F(QuickEnvWindow, ConfirmingOnlyTheThresholdsKeepsTheCurrentRate)
+{
+    LaQuickEnvSetting current;
+    current.i64SampleRate = 50000000;
+    std::fill(std::begin(current.i64Threshold), std::end(current.i64Threshold), 3300);
+    window->Capture()->ApplyQuickEnv(current);
+    LaCaptureConfig before;
+    window->Capture()->FillCaptureConfig(&before);
+    ASSERT_EQ(before.i64SampleRate, 50000000);
+    ASSERT_EQ(before.i64Threshold_uv[0], 3300000);
+    dialogs.actOnNextDialog([](QDialog &d) {
+        auto &confirm = static_cast<QuickSetConfirmDialog &>(d);
+        confirm.CurrentButtons().at(0)->click(); // trigger
+        confirm.CurrentButtons().at(1)->click(); // sample rate
+        d.findChild<QPushButton *>("bnOK")->click();
+    });
+    emit window->ToolBar()->sig_QuickEnvSelectQNP(0, 0);
+    LaCaptureConfig after;
+    window->Capture()->FillCaptureConfig(&after);
+    EXPECT_EQ(after.i64SampleRate, 50000000);
+    for (int g = 0; g < 16; ++g)
+        EXPECT_EQ(after.i64Threshold_uv[g], 1600000) << g;
 }
 
 } // namespace
