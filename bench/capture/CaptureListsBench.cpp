@@ -186,9 +186,9 @@ void OfWrite(benchmark::State &state, uint64_t entries, double seconds)
 }
 
 // Fields of /proc/self/status in MiB.
-double StatusMiB(const char *field)
+double StatusMiB(const char *field, const char *file = "/proc/self/status")
 {
-    std::ifstream in("/proc/self/status");
+    std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind(field, 0) == 0)
@@ -389,6 +389,8 @@ void BM_FindSampleIndex(benchmark::State &state)
         state.counters["rss_anon_MiB"] = StatusMiB("RssAnon:");
         state.counters["rss_file_MiB"] = StatusMiB("RssFile:");
     }
+    // How much of the anonymous memory (chiefly the look-up hints) the kernel gave huge pages.
+    state.counters["anon_huge_MiB"] = StatusMiB("AnonHugePages:", "/proc/self/smaps_rollup");
 }
 BENCHMARK(BM_FindSampleIndex)->Arg(int(Capture::Mapped))->Arg(int(Capture::Ram))->Arg(int(Capture::MappedBursts));
 

@@ -8,6 +8,7 @@
 #include "plugins/framework/samples/ProgressGate.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,16 @@ std::string formatted(const _PLUGINCFG *cfg, uint32_t value, int bits)
     char text[64];
     FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix, bits, text, sizeof text);
     return text;
+}
+
+// The text of every byte value under the report's radix and flags, formatted once per report:
+// a dense capture has a data byte every few dozen signal changes.
+std::vector<std::string> byteTexts(const _PLUGINCFG *cfg)
+{
+    std::vector<std::string> texts(256);
+    for (uint32_t v = 0; v < 256; ++v)
+        texts[v] = formatted(cfg, v, 8);
+    return texts;
 }
 
 } // namespace
@@ -61,6 +72,7 @@ void VoI2C::WriteReport(ReportWriter *w, _PLUGINCFG *cfg)
     // Report pass progress: from 500 towards 1000, never backwards.
     ProgressGate progress = ProgressGate::Records(cfg, count, 500, 1000);
     int c = 0, k = 0;
+    const std::vector<std::string> byteText = byteTexts(cfg);
     std::string address, ascii, data, column1;
     bool read = false, tenBit = false, stopSeen = false;
     uint32_t tenValue = 0;
@@ -101,7 +113,7 @@ void VoI2C::WriteReport(ReportWriter *w, _PLUGINCFG *cfg)
             break;
         case 0xD:
             ++k;
-            address = formatted(cfg, x, 8);
+            address = byteText[x];
             break;
         case 0x6:
             tenBit = true;
@@ -122,7 +134,7 @@ void VoI2C::WriteReport(ReportWriter *w, _PLUGINCFG *cfg)
         case 0x7:
             ++k;
             read = x & 1;
-            address = formatted(cfg, x, 8);
+            address = byteText[x];
             setColumn1(std::string(read ? "Rd " : "Wr ") + " " + address + " ");
             data.clear();
             ascii.clear();
@@ -157,7 +169,7 @@ void VoI2C::WriteReport(ReportWriter *w, _PLUGINCFG *cfg)
                 k = 0;
             }
             ++k;
-            data = formatted(cfg, x, 8);
+            data = byteText[x];
             ascii += (x >= 0x20 && x <= 0x7F) ? char(x) : '.';
             w->SetColumnText(c + 2, data.c_str());
             break;

@@ -56,7 +56,7 @@ bool SpiReportLine::addValues(uint64_t first, uint64_t second, bool wide, int *s
             FormatValue64(m_flags, uint32_t(values[line]), uint32_t(values[line] >> 32), m_radix, m_bits, cell, kCell,
                           ReportCharNames());
         } else {
-            FormatValueReport(m_flags, uint32_t(values[line]), m_radix, m_bits, cell, kCell);
+            m_values.Format(m_flags, uint32_t(values[line]), m_radix, m_bits, cell, kCell);
             if (m_bits == 7 || m_bits == 8)
                 m_ascii[line] += char(values[line] & 0xFF);
         }

@@ -3,6 +3,8 @@
 // the words of a run into value cells and writes them as one row, or as an SDI row and an SDO
 // row, through the report writer.
 
+#include "plugins/framework/format/ByteValueTexts.h"
+#include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportWriter.h"
 
 #include <cstdint>
@@ -50,4 +52,5 @@ private:
     int64_t m_nsPerSample = 0;
     int64_t m_clock = 0;           // clock of the pending row
     ReportWriter *m_writer = nullptr;
+    ByteValueTexts m_values{&FormatValueReport}; // word texts, each byte value formatted once
 };

@@ -4,6 +4,7 @@
 #include "plugins/dec_uart/UartSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ByteValueTexts.h"
 #include "plugins/framework/format/ValueFormat.h"
 
 #include <cmath>
@@ -89,6 +90,7 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
 
     std::vector<Value> buffer;
     buffer.reserve(size_t(capacity + patterns));
+    ByteValueTexts values(&FormatValueDefault);
 
     auto writeLine = [&](int ch, size_t count, bool onMatch) {
         std::string ascii;
@@ -97,8 +99,8 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             // The value column only where the report has one.
             if (!asciiOnly) {
                 char text[72];
-                int n = FormatValueDefault(cfg->dwFlags, v.value, cfg->dwRadix, Uart::DigitWidth(v.bits), text,
-                                           sizeof text - 1);
+                int n = values.Format(cfg->dwFlags, v.value, cfg->dwRadix, Uart::DigitWidth(v.bits), text,
+                                      sizeof text - 1);
                 if (v.error)
                     text[n++] = '*';
                 text[n] = 0;

@@ -3,6 +3,7 @@
 // list of sample bytes, one entry for the first sample and one for every change of value.
 // Entry i holds its value from ts[i] up to ts[i + 1].
 
+#include "apps/mixscope/data/HugePageAllocator.h"
 #include "core/data/jXListBase.h"
 
 #include <atomic>
@@ -72,12 +73,14 @@ public:
     // own operations (1/64 of the time-stamp list): the time search looks there first and then
     // reads a few cache lines of the capture. Only a hint: the search checks what it finds, so
     // entries appended to the lists directly cost speed, never a wrong answer.
-    std::vector<uint64_t> m_vSparseStamps;
+    template <typename T>
+    using HintVector = std::vector<T, jx::data::HugePageAllocator<T>>; // read at random: huge pages
+    HintVector<uint64_t> m_vSparseStamps;
     // Buckets of equal time over the sparse stamps, laid out when the lists are made readable:
     // bucket b holds the index of the first sparse stamp at or after m_u64BucketStart +
     // b * m_u64BucketWidth, so one read tells the search which sparse stamps to look at.
     // Empty until then; a hint like the stamps themselves.
-    std::vector<uint32_t> m_vTimeBuckets;
+    HintVector<uint32_t> m_vTimeBuckets;
     uint64_t m_u64BucketStart = 0; // ps of bucket 0
     uint64_t m_u64BucketWidth = 1; // ps per bucket
 

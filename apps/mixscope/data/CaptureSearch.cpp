@@ -67,8 +67,8 @@ uint64_t FirstAtOrAfter(const At &at, uint64_t l, uint64_t r, uint64_t tl, uint6
 bool NarrowByHints(const CaptureLists &lists, uint64_t time, uint64_t *l, uint64_t *r, uint64_t *tl, uint64_t *tr)
 {
     constexpr int shift = CaptureLists::kSparseShift;
-    const std::vector<uint64_t> &sparse = lists.m_vSparseStamps;
-    const std::vector<uint32_t> &buckets = lists.m_vTimeBuckets;
+    const auto &sparse = lists.m_vSparseStamps;
+    const auto &buckets = lists.m_vTimeBuckets;
     if (sparse.empty())
         return false;
     // Sparse stamp j is the stamp of entry j << shift; q will be the first at or after time.

@@ -282,7 +282,7 @@ TEST_P(BatchAppend, StoresTheBytesOfEntryByEntryAppends)
     const QByteArray ts = FileBytes(*single.m_pTimeStamps), samples = FileBytes(*single.m_pSamples);
     EXPECT_EQ(ts.size(), qsizetype(accepted * 8 + 1));
     EXPECT_EQ(samples.size(), qsizetype(accepted * width + 1));
-    std::vector<uint64_t> sparse; // the sparse stamps: every 64th accepted one
+    CaptureLists::HintVector<uint64_t> sparse; // the sparse stamps: every 64th accepted one
     for (uint64_t i = 0; i < accepted; i += uint64_t(1) << CaptureLists::kSparseShift)
         sparse.push_back(single.TimeStamp(i));
     EXPECT_EQ(single.m_vSparseStamps, sparse);
