@@ -102,6 +102,12 @@ void LaSubWindow::ConnectMainWindow(VKRMainWindow &main)
     LaToolBar *t = m_pToolBar;
     VKRMainWindow *m = &main;
     connect(t, &LaToolBar::sig_bnStartCapture_clicked, m, &VKRMainWindow::on_actionRun_triggered);
+    // A start the window refused (demo limits, a declined question) is no capture: the main window
+    // would otherwise stay in its capturing state, ignoring tab changes, until the next stop.
+    connect(t, &LaToolBar::sig_bnStartCapture_clicked, m, [this, m] {
+        if (!m_fCaptureRunning)
+            m->on_actionStop_triggered();
+    });
     connect(t, &LaToolBar::sig_bnStopCapture_clicked, m, &VKRMainWindow::on_actionStop_triggered);
     connect(m_pCapture, &ZUV_LaCapture::sig_UpdateDsoInfo, m, &VKRMainWindow::onDsoStackUpdate);
     connect(t, &LaToolBar::sig_bnImportClicked, m, &VKRMainWindow::onImportSetting);

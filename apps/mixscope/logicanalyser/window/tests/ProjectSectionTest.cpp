@@ -4,6 +4,7 @@
 #include "apps/mixscope/data/CaptureLists.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
@@ -292,6 +293,30 @@ TEST(ForeignProjectSection, AKind17ProjectGivesItsLabelsAndKinds18And20AreRefuse
         EXPECT_EQ(window.ZoomSelection(), 77);
         EXPECT_EQ(window.Waveform()->GetCaptureLists()->EntryCount(), 0u);
     }
+}
+
+// The tool bar's start reaches the main window too; a start the window refuses leaves the main
+// window out of its capturing state.
+TEST_F(ProjectSection, ARefusedStartLeavesTheMainWindowOutOfItsCapturingState)
+{
+    QMdiSubWindow *w = window->createSubWindow(SubWindowKinds::kLogicAnalyser);
+    w->show();
+    LaSubWindow *view = qobject_cast<LaSubWindow *>(w->widget());
+    ASSERT_NE(view, nullptr);
+    view->SetDeviceSlot(0, DemoRuntime::kSlot);
+    ASSERT_TRUE(view->SetupDevice());
+    view->SetDeviceCount(2);
+    emit view->ToolBar()->sig_bnStartCapture_clicked();
+    EXPECT_FALSE(view->IsCaptureRunning());
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Stack capture is not supported in Demo mode!"));
+    EXPECT_FALSE(window->isCapturing());
+
+    view->SetDeviceCount(1);
+    emit view->ToolBar()->sig_bnStartCapture_clicked();
+    ASSERT_TRUE(view->IsCaptureRunning());
+    EXPECT_TRUE(window->isCapturing());
+    view->onStopCapture();
 }
 
 TEST_F(ProjectSection, AnotherFamilysProjectOpenedFromTheMainWindowComesThroughItsLoader)
