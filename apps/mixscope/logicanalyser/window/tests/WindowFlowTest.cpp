@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
@@ -33,6 +34,8 @@ protected:
     void TearDown() override
     {
         LaSubWindow::SetSaveRequest({});
+        // A status tick without a device loads the run time to look for one; it goes with the test.
+        RuntimeLibraryLoader::unload();
         ShellFolderTest::TearDown();
     }
     ScriptedModalDialogs dialogs;
