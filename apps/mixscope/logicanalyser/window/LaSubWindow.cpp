@@ -102,7 +102,9 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pWaveArea->show();
 
     m_pCapture = new ZUV_LaCapture(this);
+    // The engine builds the series' envelopes into the window's lists for the window's whole life.
     m_pAnalogEnvelope = std::make_unique<AnalogEnvelopeLists>();
+    m_pCapture->SetAnalogLists(m_pAnalogEnvelope.get());
     m_pCapture->setParent(this);
     // The logger folder the user chose last, in place of the engine's default.
     if (VKRMainWindow *main = HostMainWindow(); main && !main->strLaLogDir.isEmpty())
@@ -525,7 +527,6 @@ void LaSubWindow::onStartCapture()
     SetWatchDogs(0);
     m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
     m_pCapture->SetOverviewLists(m_pWaveArea->GetCaptureSummary());
-    m_pCapture->SetAnalogLists(m_pAnalogEnvelope.get());
     m_pCapture->BeginCapture();
     emit sig_CaptureEnable(true);
 }

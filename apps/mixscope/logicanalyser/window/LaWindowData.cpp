@@ -209,7 +209,6 @@ bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
     }
     m_pWaveArea->GetCaptureSummary()->Build(*lists);
     m_pCapture->SetCaptureLists(lists);
-    m_pCapture->SetAnalogLists(m_pAnalogEnvelope.get());
     m_pCapture->AfterLoad();
     HandAnalogListsToView();
     m_pWaveArea->onUpdateCaptureTime(static_cast<qulonglong>(captureTime));
@@ -347,7 +346,6 @@ bool LaSubWindow::LoadSection(jXDataStream &s)
         const uint64_t before = m_pWaveArea->GetCaptureLists()->EntryCount();
         m_pCapture->SetCaptureLists(m_pWaveArea->GetCaptureLists());
         SetProgress(9500);
-        m_pCapture->SetAnalogLists(m_pAnalogEnvelope.get());
         m_pCapture->AfterLoad();
         HandAnalogListsToView();
         m_LoadResult[3] = m_pWaveArea->GetCaptureLists()->EntryCount() != before ? 1 : 0;

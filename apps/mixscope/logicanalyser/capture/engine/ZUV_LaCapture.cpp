@@ -1600,9 +1600,8 @@ void ZUV_LaCapture::BuildOverview()
 
 void ZUV_LaCapture::AfterLoad()
 {
-    // The view's loader built the logic overview; the series' envelopes are the engine's.
-    if (m_pCaptureLists)
-        m_pCaptureLists->PrepareForRead();
+    // The view's loader made the lists readable and built the logic overview; the series'
+    // envelopes are the engine's.
     BuildAnalogEnvelopes();
 }
 
