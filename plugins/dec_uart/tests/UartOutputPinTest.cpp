@@ -1,0 +1,269 @@
+// Today's output, pinned: generated lines under a table of settings that takes every road of the
+// decoder and the report (frame formats, levels, bit order, start/parity/stop records, two lines,
+// breaks, framing and parity errors, a bit rate a few percent off, glitches, long idle times, a
+// range inside the capture, the format detection, the report's wrapping rules), each decoded by
+// the plug-in as the host loads it. The records the host reads and the report's bytes are hashed
+// and compared with the digests of the decoder as it was; a change of either is a change of
+// behaviour. A row without digests prints them.
+#include "plugins/dec_uart/tests/UartHostFixture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// What a row's capture holds besides characters.
+enum Road : unsigned {
+    kBreaks = 1,      // the line held active longer than a frame
+    kFraming = 2,     // stop bits at the active level
+    kGlitches = 4,    // pulses of a few samples in the idle time
+    kLongIdle = 8,    // gaps of 40 and 400 bit times
+    kMidRange = 16,   // decode from cursor A to cursor B, both inside characters
+    kFast = 32,       // the line 3 % faster than the settings say
+    kSlow = 64,       // the line 3 % slower
+    kCrLf = 128,      // text with CR LF and LF (the pattern rules)
+    kOnlyBreak = 256, // one break and nothing else: too few edges to detect a format from
+};
+
+struct PinRow {
+    const char *name;
+    int dataBits;
+    int parity;     // 0 None, 1 Odd, 2 Even, 3 Mark, 4 Space
+    int stopChoice; // 0: 1, 1: 1.5, 2: 2 stop bits
+    bool idleLow;
+    uint16_t flags;  // decoder flags; without Uart::kFlagNoAutoDetect the format is detected
+    uint32_t word1;  // report width bits of word 1
+    uint32_t word2;  // word 2 bits 0-16 and 28-31 (patterns, wraps, Rx, S/P, invert)
+    unsigned roads;
+    uint64_t seed;
+    uint64_t records; // digest of the records
+    uint64_t report;  // digest of the report
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+constexpr uint16_t kFixed = Uart::kFlagNoAutoDetect;
+constexpr uint16_t kTwo = Uart::kFlagRx;
+constexpr uint16_t kMsb = Uart::kFlagMsbFirst;
+constexpr uint32_t kSP = Uart::kWord2ShowStartStop;
+constexpr uint32_t kInv = Uart::kWord2Invert;
+constexpr uint32_t kWrap = Uart::kWord2WrapAtIdle;
+constexpr uint32_t kLfLf = 0x0A0A;
+
+const PinRow kRows[] = {
+    {"8N1", 8, 0, 0, false, kFixed, 0, kWrap | kLfLf, 0, 1,
+     0x117f00e8754e1b44ull, 0x63936dec9a9ba34full},
+    {"5N1", 5, 0, 0, false, kFixed, 0, kWrap, 0, 2,
+     0x22f7086b51e7bea8ull, 0xb87a1257105166c0ull},
+    {"6E1", 6, 2, 0, false, kFixed, 0, kWrap, 0, 3,
+     0xad30e677b88286a0ull, 0x9f97b09f7126c50eull},
+    {"7O1.5", 7, 1, 1, false, kFixed, 0, kWrap, 0, 4,
+     0xebca1407bf06bf4full, 0x454db6a4f06b3a05ull},
+    {"9M2", 9, 3, 2, false, kFixed, 0, kWrap, 0, 5,
+     0xec020acf974682f3ull, 0x918dd447b9c09bdeull},
+    {"16S1", 16, 4, 0, false, kFixed, 0, kWrap, 0, 6,
+     0x494639b65d870934ull, 0xb783df31743aba41ull},
+    {"16N2 S/P", 16, 0, 2, false, kFixed, 0, kSP, 0, 7,
+     0x579879cbd7ef3699ull, 0x000da021bb67d38bull},
+    {"8E2 idle low", 8, 2, 2, true, kFixed, 0, kWrap, 0, 8,
+     0xdcb70697f1be3eecull, 0x7e9f5083aeb620a3ull},
+    {"8N1 inverted", 8, 0, 0, false, kFixed, 0, kInv, 0, 9,
+     0xd7290970f2d226f8ull, 0x021a2bcf6ef755e7ull},
+    {"8O1 MSB first", 8, 1, 0, false, kFixed | kMsb, 0, kWrap, 0, 10,
+     0x08afa9e993e3f88eull, 0xe070f78b32862ec9ull},
+    {"8E1 S/P", 8, 2, 0, false, kFixed, 0, kSP | kWrap, 0, 11,
+     0x6d39f8b89972d3b0ull, 0x86c578fb06ff54d9ull},
+    {"7N2 S/P idle low fast", 7, 0, 2, true, kFixed, 0, kSP, kFast, 12,
+     0xacc72862d3d385c1ull, 0xacc8cca278b46b1bull},
+    {"8N1 slow", 8, 0, 0, false, kFixed, 0, kWrap, kSlow, 13,
+     0x9337f18284a2f6e0ull, 0x69ef48b4ad493653ull},
+    {"8O1.5 S/P fast", 8, 1, 1, false, kFixed, 0, kSP, kFast, 14,
+     0x8246fc9104d39ce2ull, 0x23c049b20d566f87ull},
+    {"8N1 two lines S/P", 8, 0, 0, false, kFixed | kTwo, 0, kSP | kWrap, 0, 15,
+     0x9769a0436bdeedb0ull, 0xc94524c4f4c5d652ull},
+    {"8N1 two lines Rx decoded", 8, 0, 0, false, kFixed | kTwo, 0, Uart::kWord2DecodeRx | kLfLf,
+     kCrLf, 16,
+     0x23fb37d9c0a6d667ull, 0x01966ad3645cecc4ull},
+    {"8N1 breaks framing S/P", 8, 0, 0, false, kFixed, 0, kSP | kWrap, kBreaks | kFraming, 17,
+     0x9e3ab4676499aedfull, 0x8520306f89edae78ull},
+    {"8E1 breaks framing", 8, 2, 0, false, kFixed, 0, kWrap, kBreaks | kFraming, 18,
+     0x6a464360d43c8da5ull, 0x4b5b6c2a39bb03bfull},
+    {"7S2 breaks framing idle low S/P", 7, 4, 2, true, kFixed, 0, kSP, kBreaks | kFraming, 19,
+     0x37e673d6b1960dacull, 0xfc3a36b04e5f84d9ull},
+    {"8N1 glitches", 8, 0, 0, false, kFixed, 0, kWrap, kGlitches, 20,
+     0x3aaaaddec3229aa3ull, 0x2718ae5b480b3270ull},
+    {"8O1 glitches S/P", 8, 1, 0, false, kFixed, 0, kSP, kGlitches | kFraming, 21,
+     0x22bd8e35e11d907cull, 0x3e6a06e9006b556cull},
+    {"8N1 long idle", 8, 0, 0, false, kFixed, 0, kWrap, kLongIdle, 22,
+     0x281f21c3c0956cacull, 0x10ffaca936adb70aull},
+    {"8E1 long idle S/P two lines", 8, 2, 0, false, kFixed | kTwo, 0, kSP, kLongIdle | kBreaks, 23,
+     0x2042424f7a08ad52ull, 0x6886ab3b3116490cull},
+    {"8N1 mid range S/P", 8, 0, 0, false, kFixed, 0, kSP | kWrap, kMidRange, 24,
+     0xd6fa4a5e99df4b72ull, 0xaf9612eb3a54f9ccull},
+    {"9E1.5 mid range two lines", 9, 2, 1, false, kFixed | kTwo, 0, kWrap, kMidRange | kFraming, 25,
+     0xa3112b9378bcf5e5ull, 0x20a22a5c885da89bull},
+    {"8N1 detected", 8, 0, 0, false, 0, 0, kWrap, 0, 26,
+     0x9d02492404ba9e92ull, 0x8cc0d86b1a55a6cdull},
+    {"7E1 detected S/P", 7, 2, 0, false, 0, 0, kSP, 0, 27,
+     0x418b24957946d556ull, 0x2452e07fd06a1fddull},
+    {"8N1 detected idle low two lines", 8, 0, 0, true, kTwo, 0, kWrap, 0, 28,
+     0xd2643a90eb81729eull, 0xc19ca1b151bdfb11ull},
+    {"8N1 detection fails", 8, 0, 0, false, 0, 0, kWrap, kOnlyBreak, 29,
+     0x668ada2544b6e0d7ull, 0x29a7ae04b1d5e8bfull},
+    {"8N1 CR LF patterns wide", 8, 0, 0, false, kFixed | Uart::kFlagPattern1 | Uart::kFlagPattern2,
+     Uart::kWord1Wide, 0x0A0D, kCrLf, 30,
+     0x55bd4ac3489eca09ull, 0x890858c8d0930b10ull},
+    {"8N1 LF pattern wrap", 8, 0, 0, false, kFixed | Uart::kFlagPattern1 | Uart::kFlagWrapAtIdle, 0, kLfLf,
+     kCrLf | kLongIdle, 31,
+     0x96a66a570c720ae9ull, 0xa43ce653750330cdull},
+    {"8N1 ASCII only two lines", 8, 0, 0, false, kFixed | kTwo, Uart::kWord1AsciiOnly, kWrap, kCrLf, 32,
+     0x4b151b802c4f570eull, 0x3b014d52a236e274ull},
+    {"5N1 inverted MSB idle low S/P framing", 5, 0, 0, true, kFixed | kMsb, 0, kSP | kInv, kFraming, 33,
+     0x789d7f92caa94566ull, 0xab0cc6fc3100eb5bull},
+};
+
+uint64_t fnv1a(uint64_t hash, const void *data, size_t size)
+{
+    const auto *bytes = static_cast<const uint8_t *>(data);
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+constexpr uint64_t kFnvBasis = 0xcbf29ce484222325ull;
+
+// splitmix64: the same numbers on every machine, unlike the standard distributions.
+struct Random {
+    uint64_t state;
+    uint64_t Next()
+    {
+        uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    uint32_t Below(uint32_t n) { return uint32_t(Next() % n); }
+};
+
+constexpr uint32_t kRate = 9600;
+constexpr uint64_t kSampleRate = 1000000;
+
+// One line of the row's format: characters, gaps, errors and glitches from the seed.
+UartLineGenerator line(const PinRow &row, int32_t channel, uint64_t seed, std::vector<LevelChange> *glitches)
+{
+    UartLineFormat f;
+    f.sampleRate = kSampleRate;
+    f.bitRate = kRate * ((row.roads & kFast) ? 1.03 : (row.roads & kSlow) ? 0.97 : 1.0);
+    f.dataBits = row.dataBits;
+    f.parity = row.parity;
+    f.stopBits = 1.0 + 0.5 * row.stopChoice;
+    f.idleHigh = !row.idleLow;
+    f.msbFirst = row.flags & kMsb;
+    UartLineGenerator gen(f, channel, 20 + double(channel) * 7.3);
+    if (row.roads & kOnlyBreak) {
+        gen.AddBreak(25);
+        return gen;
+    }
+    Random random{seed};
+    const uint32_t mask = (1u << row.dataBits) - 1;
+    const double samplesPerBit = double(kSampleRate) / f.bitRate;
+    static const char kText[] = "Hello, line!\r\nOK\r\n0123 abc\n~\x7f\x01";
+    for (int i = 0; i < 70; ++i) {
+        UartChar c;
+        const uint32_t kind = random.Below(10);
+        c.value = (row.roads & kCrLf) && kind < 6 ? uint32_t(uint8_t(kText[random.Below(sizeof kText - 1)]))
+                                                  : uint32_t(random.Next()) & mask;
+        c.value &= mask;
+        const uint32_t gap = random.Below(16);
+        c.gapBits = gap < 6 ? 0 : gap < 12 ? 0.25 * double(gap - 5) : 2 + double(gap - 12) * 1.7;
+        if ((row.roads & kLongIdle) && random.Below(8) == 0)
+            c.gapBits = random.Below(2) ? 40 : 400;
+        c.badParity = row.parity && random.Below(7) == 0;
+        c.badStop = (row.roads & kFraming) && random.Below(6) == 0;
+        if ((row.roads & kBreaks) && random.Below(12) == 0) {
+            gen.AddBreak(12 + double(random.Below(20)), 1 + double(random.Below(3)));
+            c.gapBits = std::max(c.gapBits, 1.0);
+        }
+        if ((row.roads & kGlitches) && c.gapBits * samplesPerBit > 10 && random.Below(3) == 0) {
+            const int64_t at = gen.Position() + int64_t(c.gapBits * samplesPerBit / 2);
+            const int64_t width = 1 + random.Below(3);
+            glitches->push_back({at, channel, row.idleLow});
+            glitches->push_back({at + width, channel, !row.idleLow});
+        }
+        gen.Add(c);
+    }
+    return gen;
+}
+
+class UartOutputPinTest : public UartHostTest, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(UartOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    _PLUGINCFG &cfg = host.Cfg();
+    SetFormat(kRate, row.dataBits, row.parity, row.stopChoice, row.idleLow);
+    cfg.wDecoderFlags = row.flags;
+    Uart::Word(&cfg, 1) = (Uart::Word(&cfg, 1) & ~(Uart::kWord1Wide | Uart::kWord1AsciiOnly)) | row.word1;
+    Uart::Word(&cfg, 2) = (Uart::Word(&cfg, 2) & ~0xF001FFFFu) | row.word2;
+    Uart::Word(&cfg, 3) = Uart::kWord3Stored | 3 | 5 << 4 | 2 << 8;
+
+    std::vector<LevelChange> more;
+    const UartLineGenerator tx = line(row, 0, row.seed, &more);
+    if (row.flags & kTwo) {
+        const UartLineGenerator rx = line(row, 1, row.seed * 1000 + 7, &more);
+        more.insert(more.end(), rx.Changes().begin(), rx.Changes().end());
+        if (!row.idleLow)
+            more.push_back({0, 1, true});
+        more.push_back({rx.Position() + 2000, 1, !row.idleLow});
+    }
+    m_capture = tx.Build(20, more);
+    host.SetCapture(&m_capture, kSampleRate);
+    if (row.roads & kMidRange) {
+        // Cursors A and B, inside characters: the walk starts and ends within a frame.
+        cfg.i64Marks[2] = tx.StartOf(9) + 150;
+        cfg.i64Marks[3] = tx.StartOf(60) + 500;
+        Uart::Word(&cfg, 1) = (Uart::Word(&cfg, 1) & ~0xFF00u) | 3u << 8 | 2u << 12;
+    }
+    const int n = host.Analysis();
+
+    uint64_t records = kFnvBasis;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t code = host.Codes()[size_t(i)];
+        const int64_t position = host.Positions()[size_t(i)];
+        records = fnv1a(records, &code, sizeof code);
+        records = fnv1a(records, &position, sizeof position);
+    }
+    const QByteArray &text = host.Report();
+    const uint64_t report = fnv1a(kFnvBasis, text.constData(), size_t(text.size()));
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records)\n", row.name, (unsigned long long)records,
+                    (unsigned long long)report, n);
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << text.size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UartOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace
