@@ -1,0 +1,61 @@
+// The thresholds the frame tests become agree with the double compares they replace, position by
+// position around each point: small points, integral ones, and points where positions no longer
+// convert exactly (near 2^53 and 2^63), as well as points before 0 or beyond every position.
+#include "plugins/framework/engines/uart/SampleThresholds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using namespace SampleThresholds;
+
+// Positions around x (within [0, INT64_MAX]), in steps that reach past the rounding of x's
+// magnitude and down to every position where positions convert exactly.
+std::vector<int64_t> around(double x)
+{
+    const double ulp = std::isfinite(x) ? std::nextafter(std::fabs(x), INFINITY) - std::fabs(x) : 1.0;
+    const int64_t step = std::max<int64_t>(1, int64_t(ulp / 256));
+    const int64_t centre = !(x < 0x1p63) ? std::numeric_limits<int64_t>::max() : x < 0 ? 0 : int64_t(x);
+    std::vector<int64_t> positions{0, std::numeric_limits<int64_t>::max()};
+    for (int64_t i = -2100; i <= 2100; ++i) {
+        const __int128 p = __int128(centre) + __int128(i) * step;
+        if (p >= 0 && p <= std::numeric_limits<int64_t>::max())
+            positions.push_back(int64_t(p));
+    }
+    return positions;
+}
+
+const double kPoints[] = {0.0, 0.25, 1.0, 1.5, 104.16, 1e6 + 0.5, 0x1p52 - 0.5, 0x1p53 - 1, 0x1p53, 0x1p53 + 2,
+                          0x1p60 + 512, 0x1p62 * 1.75, 0x1p63 - 1024, 0x1p63, 1e19, -0.5, -3.0,
+                          std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+
+TEST(UartFrameThresholdsTest, TheDoubleComparesHoldExactlyAboveTheirThresholds)
+{
+    for (const double x : kPoints) {
+        const int64_t below = LastBelow(x), notAbove = LastNotAbove(x);
+        for (const int64_t p : around(x)) {
+            EXPECT_EQ(p > below, double(p) >= x) << "double(p) >= " << x << " at " << p;
+            EXPECT_EQ(p > notAbove, x < double(p)) << x << " < double(p) at " << p;
+        }
+    }
+}
+
+TEST(UartFrameThresholdsTest, TheFrameLengthTestHoldsExactlyAboveItsThreshold)
+{
+    const int64_t starts[] = {0, 1000, (int64_t(1) << 52) - 100, int64_t(1) << 53, (int64_t(1) << 62) + 3};
+    const double lengths[] = {0.0, 99.84, 1040.0, 4096.5};
+    for (const int64_t from : starts) {
+        for (const double length : lengths) {
+            const int64_t within = LastWithin(from, length);
+            for (const int64_t p : around(double(from) + length))
+                EXPECT_EQ(p > within, double(p) - double(from) > length) << from << " + " << length << " at " << p;
+        }
+    }
+}
+
+} // namespace
