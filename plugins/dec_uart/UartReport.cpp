@@ -22,6 +22,10 @@ struct Value {
 
 const char *const kParityLetters[5] = {"N", "O", "E", "M", "S"};
 
+// The most values a report line holds: the ASCII-only report's 128, and the two pattern values a
+// run's last line may carry beyond them.
+constexpr int kMaxLineValues = 128 + 2;
+
 // The frame summary of the report's first line.
 std::string summaryText(const UartFrameParams &params)
 {
@@ -70,8 +74,15 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     for (int k = 0; k < 16; ++k)
         w->SetColorPair(k, CColorPicker::GetTextColor(k), CColorPicker::GetColor(k));
     w->WriteHeader();
-    for (int c = 0; c < columns; ++c)
-        w->SetColumnColor(c, 2);
+    // The colour pair each column has in the writer, which keeps it from line to line: a line
+    // sets only the columns whose colour changes.
+    int shown[ReportWriter::kColumns];
+    for (int c = 0; c < columns && c < ReportWriter::kColumns; ++c)
+        shown[c] = w->SetColumnColor(c, 2) ? 2 : -1;
+    auto colourColumn = [&](int c, int pair) {
+        if (c < ReportWriter::kColumns && shown[c] != pair && w->SetColumnColor(c, pair))
+            shown[c] = pair;
+    };
     w->SetColumnText(columns - 1, summaryText(m_params).c_str());
 
     const bool decodeRx = Uart::DecodeRx(cfg);
@@ -91,45 +102,48 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     std::vector<Value> buffer;
     buffer.reserve(size_t(capacity + patterns));
     ByteValueTexts values(&FormatValueDefault);
+    // The formatter width of the last value's data bits (every value of a pass has the same).
+    int widthBits = -1, width = 0;
 
     auto writeLine = [&](int ch, size_t count, bool onMatch) {
-        std::string ascii;
+        char ascii[kMaxLineValues + 1];
+        int asciiLength = 0;
         for (size_t i = 0; i < count; ++i) {
             const Value &v = buffer[i];
             // The value column only where the report has one.
             if (!asciiOnly) {
+                if (v.bits != widthBits) {
+                    widthBits = v.bits;
+                    width = Uart::DigitWidth(v.bits);
+                }
                 char text[72];
-                int n = values.Format(cfg->dwFlags, v.value, cfg->dwRadix, Uart::DigitWidth(v.bits), text,
-                                      sizeof text - 1);
+                int n = values.Format(cfg->dwFlags, v.value, cfg->dwRadix, width, text, sizeof text - 1);
                 if (v.error)
                     text[n++] = '*';
                 text[n] = 0;
                 w->SetColumnText(int(1 + i), text);
             }
             if (v.bits <= 8)
-                ascii += v.value >= 32 && v.value <= 126 ? char(v.value) : '.';
+                ascii[asciiLength++] = v.value >= 32 && v.value <= 126 ? char(v.value) : '.';
         }
+        ascii[asciiLength] = 0;
         // A line that begins with CR LF keeps them out of its ASCII text.
-        if (onMatch && count >= 2 && buffer[0].value == 13 && buffer[1].value == 10 && buffer[0].bits <= 8 &&
-            buffer[1].bits <= 8 && ascii.size() >= 2)
-            ascii.erase(0, 2);
-        w->SetColumnText(asciiColumn, ascii.c_str());
-        for (int c = 0; c < columns; ++c)
-            w->SetColumnColor(c, colour[ch]);
+        const bool crLf = onMatch && count >= 2 && buffer[0].value == 13 && buffer[1].value == 10 &&
+                          buffer[0].bits <= 8 && buffer[1].bits <= 8 && asciiLength >= 2;
+        w->SetColumnText(asciiColumn, ascii + (crLf ? 2 : 0));
+        // The channel's colour, the leading pattern columns in the pattern colour when they match.
+        int patterned = 0;
         if (onMatch) {
-            for (int j = 0; j < patterns && size_t(j) < count; ++j) {
-                if (buffer[size_t(j)].value != sequence[j])
-                    break;
-                w->SetColumnColor(1 + j, patternColour);
-            }
+            while (patterned < patterns && size_t(patterned) < count && buffer[size_t(patterned)].value == sequence[patterned])
+                ++patterned;
         } else if (count > size_t(patterns) && patterns > 0) {
             bool all = true;
             for (int j = 0; j < patterns; ++j)
                 all = all && buffer[size_t(j)].value == sequence[j];
-            if (all)
-                for (int j = 0; j < patterns; ++j)
-                    w->SetColumnColor(1 + j, patternColour);
+            patterned = all ? patterns : 0;
         }
+        for (int c = 0; c < columns; ++c)
+            colourColumn(c, c >= 1 && c <= patterned ? patternColour : colour[ch]);
         w->SetColumnText(0, stateText[ch]);
         w->FlushLine();
     };
