@@ -8,6 +8,7 @@
 #include "plugins/framework/format/ValueFormat.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     int shown[ReportWriter::kColumns];
     for (int c = 0; c < columns && c < ReportWriter::kColumns; ++c)
         shown[c] = w->SetColumnColor(c, 2) ? 2 : -1;
+    // The channel and pattern columns of the last line's colours (the same again set nothing new).
+    int lastLine[2] = {-1, -1};
     auto colourColumn = [&](int c, int pair) {
         if (c < ReportWriter::kColumns && shown[c] != pair && w->SetColumnColor(c, pair))
             shown[c] = pair;
@@ -102,8 +105,34 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     std::vector<Value> buffer;
     buffer.reserve(size_t(capacity + patterns));
     ByteValueTexts values(&FormatValueDefault);
-    // The formatter width of the last value's data bits (every value of a pass has the same).
+    // The formatter width of the last value's data bits (every value of a pass has the same), and
+    // the cells of the byte values under it, with and without the error mark, each made once.
     int widthBits = -1, width = 0;
+    struct Cell {
+        char text[20];
+        bool made;
+    };
+    std::vector<Cell> cells(2 * 256);
+    auto cellText = [&](const Value &v, char *text) -> const char * {
+        if (v.bits != widthBits) {
+            widthBits = v.bits;
+            width = Uart::DigitWidth(v.bits);
+            for (Cell &cell : cells)
+                cell.made = false;
+        }
+        Cell *cell = v.value < 256 ? &cells[size_t(v.error) * 256 + v.value] : nullptr;
+        if (cell && cell->made)
+            return cell->text;
+        int n = values.Format(cfg->dwFlags, v.value, cfg->dwRadix, width, text, 72 - 1);
+        if (v.error)
+            text[n++] = '*';
+        text[n] = 0;
+        if (cell && n >= 0 && n < int(sizeof cell->text)) {
+            std::memcpy(cell->text, text, size_t(n) + 1);
+            cell->made = true;
+        }
+        return text;
+    };
 
     auto writeLine = [&](int ch, size_t count, bool onMatch) {
         char ascii[kMaxLineValues + 1];
@@ -112,16 +141,8 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             const Value &v = buffer[i];
             // The value column only where the report has one.
             if (!asciiOnly) {
-                if (v.bits != widthBits) {
-                    widthBits = v.bits;
-                    width = Uart::DigitWidth(v.bits);
-                }
                 char text[72];
-                int n = values.Format(cfg->dwFlags, v.value, cfg->dwRadix, width, text, sizeof text - 1);
-                if (v.error)
-                    text[n++] = '*';
-                text[n] = 0;
-                w->SetColumnText(int(1 + i), text);
+                w->SetColumnText(int(1 + i), cellText(v, text));
             }
             if (v.bits <= 8)
                 ascii[asciiLength++] = v.value >= 32 && v.value <= 126 ? char(v.value) : '.';
@@ -142,8 +163,12 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
                 all = all && buffer[size_t(j)].value == sequence[j];
             patterned = all ? patterns : 0;
         }
-        for (int c = 0; c < columns; ++c)
-            colourColumn(c, c >= 1 && c <= patterned ? patternColour : colour[ch]);
+        if (ch != lastLine[0] || patterned != lastLine[1]) {
+            for (int c = 0; c < columns; ++c)
+                colourColumn(c, c >= 1 && c <= patterned ? patternColour : colour[ch]);
+            lastLine[0] = ch;
+            lastLine[1] = patterned;
+        }
         w->SetColumnText(0, stateText[ch]);
         w->FlushLine();
     };
@@ -171,11 +196,11 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         const int ch = left1 && (!left0 || positions[1]->Get(next[1]) < positions[0]->Get(next[0])) ? 1 : 0;
         buffer.clear();
         while (next[ch] < count[ch]) {
-            const uint32_t code = codes[ch]->Get(next[ch]);
-            const int64_t position = positions[ch]->Get(next[ch]);
-            ++next[ch];
+            const int64_t index = next[ch]++;
+            const uint32_t code = codes[ch]->Get(index);
             const uint32_t type = code & VoUart::kTypeMask;
             if (type == VoUart::kData) {
+                const int64_t position = positions[ch]->Get(index);
                 if (buffer.empty())
                     w->SetClock(position);
                 buffer.push_back({position, int((code >> 20) & 0xF) + 4, (code >> 4) & mask, (code & 0xF) != 0});

@@ -132,49 +132,50 @@ private:
     {
         // The level a bit holds: on an idle-low line the levels are inverted.
         const bool sampled = line.level == m_f.idle;
+        int to = line.bit;
         if (line.state == FrameState::Start) {
             if (m_f.showSP) {
                 line.Append(line.recordPos, pos > line.breakDue ? VoUart::kBreak : VoUart::kStartBit);
                 line.recordPos = TruncToInt64(line.startEdge + m_f.g);
             }
             line.state = FrameState::Data;
-            line.bit = 0;
             line.raw = 0;
             line.parityError = false;
             line.parityBit = 0;
-        }
-        if (line.state == FrameState::Data) {
-            const int from = line.bit;
-            int to = from;
-            while (pos > line.bitDue[to])
-                ++to;
-            if (sampled)
-                line.raw |= (1u << to) - (1u << from);
-            line.bit = to;
-            if (to < m_f.n) {
-                line.due = line.bitDue[to];
+            to = 0;
+            if (!(pos > line.bitDue[0])) {
+                line.bit = 0;
+                line.due = line.bitDue[0];
                 return;
             }
-            line.state = FrameState::Parity;
+        } else if (line.state != FrameState::Data) {
+            settle(line, pos, sampled, atEnd);
+            return;
         }
-        settle(line, pos, sampled, atEnd);
+        // In the data bits, past the next one's centre.
+        const int from = to;
+        do
+            ++to;
+        while (pos > line.bitDue[to]);
+        if (sampled)
+            line.raw |= (1u << to) - (1u << from);
+        line.bit = to;
+        line.due = line.bitDue[to];
+        if (to < m_f.n)
+            return;
+        line.state = m_f.hasParity ? FrameState::Parity : FrameState::Stop;
+        line.due = m_f.hasParity ? line.parityDue : line.stopDue;
+        if (pos > line.due)
+            settle(line, pos, sampled, atEnd);
     }
 
-    // The parity and stop tests.
+    // The parity test, which holds at pos, and the stop test; only with their `due` passed.
     void settle(Line &line, int64_t pos, bool sampled, bool atEnd)
     {
         if (line.state == FrameState::Parity) {
-            if (!m_f.hasParity) {
-                line.state = FrameState::Stop;
-            } else if (pos > line.parityDue) {
-                line.parityBit = uint32_t(sampled);
-                line.parityError =
-                    ParityFails(m_f.parity, __builtin_popcount(line.raw) + int(sampled), uint32_t(sampled));
-                line.state = FrameState::Stop;
-            } else {
-                line.due = line.parityDue;
-                return;
-            }
+            line.parityBit = uint32_t(sampled);
+            line.parityError = ParityFails(m_f.parity, __builtin_popcount(line.raw) + int(sampled), uint32_t(sampled));
+            line.state = FrameState::Stop;
         }
         if (pos <= line.stopDue) {
             line.due = line.stopDue;
@@ -230,7 +231,8 @@ private:
         const double centre = start + m_f.g / 2;
         const int n = m_f.n;
         line.stopPoint = start + m_f.stopOffset;
-        line.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
+        if (m_f.showSP)
+            line.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
         if (start + m_f.frameLength < 0x1p52) {
             // Every point of the frame lies where positions convert exactly.
             line.startDue = SampleThresholds::LastBelowSmall(centre);

@@ -170,7 +170,8 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
                 return true;
             for (int i = 0; i < count; ++i) {
                 const CursorChange &change = batch[i];
-                const bool now0 = line0.In(change);
+                // Alone, the line's channel is the only one in the masked word.
+                const bool now0 = decltype(twoLines)::value ? line0.In(change) : (change.low | change.high) != 0;
                 if (now0 != line0.level)
                     walk.Edge(line0, change.position, now0, false);
                 if constexpr (decltype(twoLines)::value) {
