@@ -26,6 +26,9 @@ enum Road : unsigned {
     kSlow = 64,       // the line 3 % slower
     kCrLf = 128,      // text with CR LF and LF (the pattern rules)
     kOnlyBreak = 256, // one break and nothing else: too few edges to detect a format from
+    kFar = 512,       // the line begins 2^41 samples into the capture
+    kBeyond = 1024,   // the line begins past 2^53, where positions no longer convert exactly
+    kRate57600 = 2048, // 57600 bit/s, a bit length of 17.33 samples, instead of 9600
 };
 
 struct PinRow {
@@ -124,6 +127,16 @@ const PinRow kRows[] = {
      0x96a66a570c720ae9ull, 0xa43ce653750330cdull},
     {"8N1 ASCII only two lines", 8, 0, 0, false, kFixed | kTwo, Uart::kWord1AsciiOnly, kWrap, kCrLf, 32,
      0x4b151b802c4f570eull, 0x3b014d52a236e274ull},
+    {"8E1 S/P far into the capture", 8, 2, 0, false, kFixed, 0, kSP | kWrap, kFar | kFraming, 34,
+     0x4e59a0dc00bb7d3aull, 0x52c3f34f6f054576ull},
+    {"7O2 S/P beyond 2^53", 7, 1, 2, false, kFixed, 0, kSP, kBeyond | kBreaks, 35,
+     0x29080d16090f81f3ull, 0x6acb297225b559baull},
+    {"8N1 beyond 2^53 two lines", 8, 0, 0, false, kFixed | kTwo, 0, kWrap, kBeyond, 36,
+     0xd1fc2166e7294497ull, 0x8946cd2939b34b3eull},
+    {"8O1 57600 S/P", 8, 1, 0, false, kFixed, 0, kSP, kRate57600 | kFraming | kBreaks, 37,
+     0xbcf4b4391ae16840ull, 0xd76055c3c35ebae7ull},
+    {"9N1.5 57600 two lines", 9, 0, 1, false, kFixed | kTwo, 0, kWrap, kRate57600 | kGlitches, 38,
+     0x20ee26894ecac9bfull, 0x601aa72fe6900327ull},
     {"5N1 inverted MSB idle low S/P framing", 5, 0, 0, true, kFixed | kMsb, 0, kSP | kInv, kFraming, 33,
      0x789d7f92caa94566ull, 0xab0cc6fc3100eb5bull},
 };
@@ -155,18 +168,24 @@ struct Random {
 constexpr uint32_t kRate = 9600;
 constexpr uint64_t kSampleRate = 1000000;
 
+uint32_t rateOf(const PinRow &row)
+{
+    return (row.roads & kRate57600) ? 57600 : kRate;
+}
+
 // One line of the row's format: characters, gaps, errors and glitches from the seed.
 UartLineGenerator line(const PinRow &row, int32_t channel, uint64_t seed, std::vector<LevelChange> *glitches)
 {
     UartLineFormat f;
     f.sampleRate = kSampleRate;
-    f.bitRate = kRate * ((row.roads & kFast) ? 1.03 : (row.roads & kSlow) ? 0.97 : 1.0);
+    f.bitRate = rateOf(row) * ((row.roads & kFast) ? 1.03 : (row.roads & kSlow) ? 0.97 : 1.0);
     f.dataBits = row.dataBits;
     f.parity = row.parity;
     f.stopBits = 1.0 + 0.5 * row.stopChoice;
     f.idleHigh = !row.idleLow;
     f.msbFirst = row.flags & kMsb;
-    UartLineGenerator gen(f, channel, 20 + double(channel) * 7.3);
+    const double far = (row.roads & kFar) ? 0x1p41 : (row.roads & kBeyond) ? 0x1p53 + 0x1p20 : 0;
+    UartLineGenerator gen(f, channel, 20 + double(channel) * 7.3 + far * f.bitRate / double(kSampleRate));
     if (row.roads & kOnlyBreak) {
         gen.AddBreak(25);
         return gen;
@@ -210,7 +229,7 @@ TEST_P(UartOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    SetFormat(kRate, row.dataBits, row.parity, row.stopChoice, row.idleLow);
+    SetFormat(rateOf(row), row.dataBits, row.parity, row.stopChoice, row.idleLow);
     cfg.wDecoderFlags = row.flags;
     Uart::Word(&cfg, 1) = (Uart::Word(&cfg, 1) & ~(Uart::kWord1Wide | Uart::kWord1AsciiOnly)) | row.word1;
     Uart::Word(&cfg, 2) = (Uart::Word(&cfg, 2) & ~0xF001FFFFu) | row.word2;
