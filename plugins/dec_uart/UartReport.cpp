@@ -155,7 +155,8 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         // The channel's colour, the leading pattern columns in the pattern colour when they match.
         int patterned = 0;
         if (onMatch) {
-            while (patterned < patterns && size_t(patterned) < count && buffer[size_t(patterned)].value == sequence[patterned])
+            while (patterned < patterns && size_t(patterned) < count &&
+                   buffer[size_t(patterned)].value == sequence[patterned])
                 ++patterned;
         } else if (count > size_t(patterns) && patterns > 0) {
             bool all = true;

@@ -7,6 +7,7 @@
 //
 // Positions are never negative: -1 stands for "from position 0 on", INT64_MAX for "never".
 
+#include <cmath>
 #include <cstdint>
 
 namespace SampleThresholds {
@@ -56,6 +57,33 @@ inline int64_t LastWithin(int64_t from, double length)
     if (from >= 0 && start + length < 0x1p52)
         return from + int64_t(length);
     return LastFailing(start + length, [start, length](int64_t p) { return double(p) - start > length; });
+}
+
+// Frames that start below this position may take their thresholds as start + a constant.
+constexpr double kRelativeLimit = 0x1p40;
+
+// For a point made as start + a + b (start integral, in [0, kRelativeLimit - a - b)), the
+// threshold of its test (`x < double(p)` when strict, else `double(p) >= x`) as start + *rel,
+// whatever the start: where a + b lies far from an integer, the additions' rounding (below
+// 2^-13 there) cannot carry the point across one; where a and b have few fraction bits, the
+// additions are exact. False when neither holds (the threshold is then found frame by frame).
+inline bool RelativeThreshold(double a, double b, bool strict, int64_t *rel)
+{
+    const double t = a + b;
+    if (!(a >= 0 && b >= 0 && t < 0x1p30))
+        return false;
+    const double whole = std::floor(t);
+    const double fraction = t - whole;
+    if (fraction >= 0x1p-9 && fraction <= 1 - 0x1p-9) {
+        // The point is never integral: both tests hold above its floor.
+        *rel = int64_t(whole);
+        return true;
+    }
+    if (std::floor(a * 1024) == a * 1024 && std::floor(b * 1024) == b * 1024) {
+        *rel = strict || fraction != 0 ? int64_t(whole) : int64_t(whole) - 1;
+        return true;
+    }
+    return false;
 }
 
 } // namespace SampleThresholds

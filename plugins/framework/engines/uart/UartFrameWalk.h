@@ -1,8 +1,8 @@
 #pragma once
 // The UART engine's per-change path: one line's frames assembled from its edges. The frame's
-// tests are found as sample thresholds once, at its start edge (SampleThresholds), so an edge
-// costs integer compares; the line's next test is one threshold (`due`), and an edge below it
-// only moves the line's level.
+// tests are sample thresholds (SampleThresholds), so an edge costs integer compares: where the
+// format allows, the same after every start edge and found once a pass, else found at each start
+// edge. The line's next test is one threshold (`due`); an edge below it only moves the level.
 
 #include "plugins/framework/engines/uart/SampleThresholds.h"
 #include "plugins/framework/engines/uart/VoUart.h"
@@ -35,6 +35,12 @@ struct Format {
     bool showSP = false;      // start, parity and stop bits get records of their own
     bool dropFramingErrors = false;
     int64_t frameGapSamples = 0; // an edge this long after the last one ends any frame
+    // The thresholds of every frame that starts below SampleThresholds::kRelativeLimit, after
+    // its start edge, when the format allows that (`relative`): data bit k's (then never at n),
+    // the start bit centre's, the parity bit's and the stop bit's.
+    bool relative = false;
+    int64_t relativeBit[17] = {};
+    int64_t relativeStart = 0, relativeParity = 0, relativeStop = 0;
     int64_t longGapSamples = 0;  // an edge this long after the last one ends a quiet time
 };
 
@@ -61,6 +67,10 @@ struct Line {
     bool parityError = false;
     int64_t startDue = 0, breakDue = 0, parityDue = 0, stopDue = 0;
     int64_t bitDue[17] = {};   // data bit k is taken above bitDue[k]; bitDue[n] never
+    // The data bits' thresholds the frame uses: its own bitDue (base 0), or the format's after
+    // the start edge (base the start edge).
+    const int64_t *bits = bitDue;
+    int64_t base = 0;
 
     bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
     void Append(int64_t position, uint32_t code)
@@ -143,9 +153,9 @@ private:
             line.parityError = false;
             line.parityBit = 0;
             to = 0;
-            if (!(pos > line.bitDue[0])) {
+            if (!(pos - line.base > line.bits[0])) {
                 line.bit = 0;
-                line.due = line.bitDue[0];
+                line.due = line.base + line.bits[0];
                 return;
             }
         } else if (line.state != FrameState::Data) {
@@ -154,15 +164,17 @@ private:
         }
         // In the data bits, past the next one's centre.
         const int from = to;
+        const int64_t since = pos - line.base;
         do
             ++to;
-        while (pos > line.bitDue[to]);
+        while (since > line.bits[to]);
         if (sampled)
             line.raw |= (1u << to) - (1u << from);
         line.bit = to;
-        line.due = line.bitDue[to];
-        if (to < m_f.n)
+        if (to < m_f.n) {
+            line.due = line.base + line.bits[to];
             return;
+        }
         line.state = m_f.hasParity ? FrameState::Parity : FrameState::Stop;
         line.due = m_f.hasParity ? line.parityDue : line.stopDue;
         if (pos > line.due)
@@ -193,7 +205,8 @@ private:
             } else {
                 if (m_f.hasParity)
                     line.Append(TruncToInt64(line.startEdge + m_f.bitOffset[m_f.n]),
-                                VoUart::kParityBit | line.parityBit << 4 | (line.parityError ? VoUart::kParityError : 0));
+                                VoUart::kParityBit | line.parityBit << 4 |
+                                    (line.parityError ? VoUart::kParityError : 0));
                 line.Append(TruncToInt64(line.startEdge + m_f.stopBitOffset),
                             VoUart::kStopBit | (framing ? VoUart::kFramingError : 0));
                 line.recordPos = atEnd ? TruncToInt64(line.startEdge + m_f.frameLength) : pos - 1;
@@ -233,21 +246,31 @@ private:
         line.stopPoint = start + m_f.stopOffset;
         if (m_f.showSP)
             line.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
-        if (start + m_f.frameLength < 0x1p52) {
-            // Every point of the frame lies where positions convert exactly.
-            line.startDue = SampleThresholds::LastBelowSmall(centre);
-            for (int k = 0; k < n; ++k)
-                line.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + m_f.bitOffset[k]);
-            line.parityDue = SampleThresholds::LastBelowSmall(centre + m_f.bitOffset[n]);
-            line.stopDue = SampleThresholds::LastBelowSmall(line.stopPoint);
+        if (m_f.relative && start + m_f.frameLength < SampleThresholds::kRelativeLimit) {
+            line.base = pos;
+            line.bits = m_f.relativeBit;
+            line.startDue = pos + m_f.relativeStart;
+            line.parityDue = pos + m_f.relativeParity;
+            line.stopDue = pos + m_f.relativeStop;
         } else {
-            line.startDue = SampleThresholds::LastBelow(centre);
-            for (int k = 0; k < n; ++k)
-                line.bitDue[k] = SampleThresholds::LastNotAbove(centre + m_f.bitOffset[k]);
-            line.parityDue = SampleThresholds::LastBelow(centre + m_f.bitOffset[n]);
-            line.stopDue = SampleThresholds::LastBelow(line.stopPoint);
+            line.base = 0;
+            line.bits = line.bitDue;
+            if (start + m_f.frameLength < 0x1p52) {
+                // Every point of the frame lies where positions convert exactly.
+                line.startDue = SampleThresholds::LastBelowSmall(centre);
+                for (int k = 0; k < n; ++k)
+                    line.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + m_f.bitOffset[k]);
+                line.parityDue = SampleThresholds::LastBelowSmall(centre + m_f.bitOffset[n]);
+                line.stopDue = SampleThresholds::LastBelowSmall(line.stopPoint);
+            } else {
+                line.startDue = SampleThresholds::LastBelow(centre);
+                for (int k = 0; k < n; ++k)
+                    line.bitDue[k] = SampleThresholds::LastNotAbove(centre + m_f.bitOffset[k]);
+                line.parityDue = SampleThresholds::LastBelow(centre + m_f.bitOffset[n]);
+                line.stopDue = SampleThresholds::LastBelow(line.stopPoint);
+            }
+            line.bitDue[n] = kNever;
         }
-        line.bitDue[n] = kNever;
         line.due = line.startDue;
         const int64_t quiet = std::min(m_f.frameGapSamples, m_f.longGapSamples);
         line.calm = quiet > kNever - pos ? kNever : pos + quiet - 1;

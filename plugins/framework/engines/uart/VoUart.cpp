@@ -119,6 +119,14 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     f.longIdleGap = 30 * g;
     for (int k = 0; k <= n; ++k)
         f.bitOffset[k] = (k + 1) * g;
+    // The start bit's centre is start + g / 2, a data or parity bit's that centre + its offset.
+    using SampleThresholds::RelativeThreshold;
+    f.relative = RelativeThreshold(g / 2, 0, false, &f.relativeStart) &&
+                 RelativeThreshold(g / 2, f.bitOffset[n], false, &f.relativeParity) &&
+                 RelativeThreshold(f.stopOffset, 0, false, &f.relativeStop);
+    for (int k = 0; k < n && f.relative; ++k)
+        f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &f.relativeBit[k]);
+    f.relativeBit[n] = UartWalk::kNever;
     // A gap of round(gap / g) >= 1.5 frames ends any frame: for gaps of 0 or more that is
     // gap / g >= ceil(1.5 frames) - 0.5, which needs no rounding at every change.
     f.frameGapSamples = SamplesReaching(std::ceil(1.5 * frameBits) - 0.5, g);

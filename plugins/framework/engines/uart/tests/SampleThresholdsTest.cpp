@@ -1,6 +1,7 @@
 // The thresholds the frame tests become agree with the double compares they replace, position by
 // position around each point: small points, integral ones, and points where positions no longer
-// convert exactly (near 2^53 and 2^63), as well as points before 0 or beyond every position.
+// convert exactly (near 2^53 and 2^63), as well as points before 0 or beyond every position; and
+// the thresholds taken after a start edge against those found at each start.
 #include "plugins/framework/engines/uart/SampleThresholds.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,48 @@ TEST(UartFrameThresholdsTest, TheFrameLengthTestHoldsExactlyAboveItsThreshold)
             const int64_t within = LastWithin(from, length);
             for (const int64_t p : around(double(from) + length))
                 EXPECT_EQ(p > within, double(p) - double(from) > length) << from << " + " << length << " at " << p;
+        }
+    }
+}
+
+// Bit lengths as the engine's rates give them (integral ones among them), and lengths made to put
+// the points within a hair of an integer.
+std::vector<double> bitLengths()
+{
+    std::vector<double> lengths{104.0, 2.0 + 0x1p-30, 1000.0 + 1e-9, 3.0 - 0x1p-40, 0.75, 7.0 / 3.0, 10.0 + 0x1p-12};
+    for (const double sampleRate : {1e6, 1e7, 1.6e7, 2.4e7, 1e8, 1e9})
+        for (const double bitRate : {300.0, 9600.0, 19200.0, 115200.0, 250000.0, 1e6, 9600.0 * 1.0123})
+            lengths.push_back(sampleRate * 104 / 1000000.0 * 9600.0 / bitRate);
+    return lengths;
+}
+
+TEST(UartFrameThresholdsTest, AThresholdAfterTheStartEdgeIsTheOneFoundAtEachStart)
+{
+    uint64_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed >> 11;
+    };
+    for (const double g : bitLengths()) {
+        const double frameLength = g * 20;
+        for (int k = 0; k <= 17; ++k) {
+            const double offset = (k + 1) * g;
+            int64_t strictRel = 0, rel = 0;
+            const bool strictOk = RelativeThreshold(g / 2, offset, true, &strictRel);
+            const bool ok = RelativeThreshold(g / 2, offset, false, &rel);
+            if (!strictOk && !ok)
+                continue;
+            for (int i = 0; i < 400; ++i) {
+                const int64_t limit = int64_t(kRelativeLimit - frameLength) - 1;
+                const int64_t start = i < 3 ? (i == 0 ? 0 : i == 1 ? 1 : limit) : int64_t(next() % uint64_t(limit));
+                const double point = (double(start) + g / 2) + offset;
+                if (strictOk) {
+                    EXPECT_EQ(start + strictRel, LastNotAbove(point)) << g << " bit " << k << " from " << start;
+                }
+                if (ok) {
+                    EXPECT_EQ(start + rel, LastBelow(point)) << g << " bit " << k << " from " << start;
+                }
+            }
         }
     }
 }
