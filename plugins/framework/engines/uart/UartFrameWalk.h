@@ -143,7 +143,12 @@ private:
         // The level a bit holds: on an idle-low line the levels are inverted.
         const bool sampled = line.level == m_f.idle;
         int to = line.bit;
-        if (line.state == FrameState::Start) {
+        // Most edges fall in the data bits: that state is tested first.
+        if (line.state != FrameState::Data) {
+            if (line.state != FrameState::Start) {
+                settle(line, pos, sampled, atEnd);
+                return;
+            }
             if (m_f.showSP) {
                 line.Append(line.recordPos, pos > line.breakDue ? VoUart::kBreak : VoUart::kStartBit);
                 line.recordPos = TruncToInt64(line.startEdge + m_f.g);
@@ -158,9 +163,6 @@ private:
                 line.due = line.base + line.bits[0];
                 return;
             }
-        } else if (line.state != FrameState::Data) {
-            settle(line, pos, sampled, atEnd);
-            return;
         }
         // In the data bits, past the next one's centre.
         const int from = to;
