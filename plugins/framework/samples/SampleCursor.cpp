@@ -487,3 +487,69 @@ int32_t ProgressDivisor(int64_t records)
     const int64_t d = 4 * (records / 1000);
     return d == 0 ? 1 : int32_t(d);
 }
+
+int SampleCursor::NextChanges(CursorChange *out, int max)
+{
+    int n = 0;
+    while (n < max) {
+        if (!(m_slow || m_pos >= m_last || m_pos == -1)) {
+            n += nextChangesFast(out + n, max - n);
+            continue;
+        }
+        uint8_t word[16];
+        int64_t position = 0;
+        if (!nextChangeSlow(&position, word))
+            break;
+        out[n++] = {position, half(word, 0), half(word, 1)};
+    }
+    return n;
+}
+
+int SampleCursor::nextChangesFast(CursorChange *out, int max)
+{
+    // nextChange<true> with the walk's state in locals: the host's callback is opaque, so members
+    // would be stored and loaded again around every call.
+    const auto sample = m_cfg->pfnSample;
+    const int64_t aheadAt = m_aheadAt;
+    const uint64_t mask0 = m_mask[0], mask1 = m_mask[1];
+    const int64_t last = m_last;
+    uint64_t last0 = m_lastHalf[0], last1 = m_lastHalf[1];
+    int64_t pos = m_pos, mark = m_mark;
+    bool ended = m_ended;
+    uint8_t word[16];
+    auto fetchAt = [&](int64_t index) {
+        if (index == aheadAt) {
+            putHalves(word, m_aheadHalf[0], m_aheadHalf[1]);
+            return m_aheadNext;
+        }
+        return sample(index, word);
+    };
+    int n = 0;
+    while (n < max && pos < last && pos != -1) {
+        mark = pos;
+        int64_t next = fetchAt(mark);
+        uint64_t k0 = half(word, 0) & mask0, k1 = half(word, 1) & mask1;
+        // The last run of the capture reports its start as a change, as it is.
+        if (next != -1) {
+            while (!((k0 ^ last0) | (k1 ^ last1))) {
+                mark = next;
+                next = fetchAt(next);
+                k0 = half(word, 0) & mask0;
+                k1 = half(word, 1) & mask1;
+                if (next == -1)
+                    break;
+            }
+            last0 = k0;
+            last1 = k1;
+        }
+        out[n++] = {mark, k0, k1};
+        ended = next == -1;
+        pos = ended ? last : next;
+    }
+    m_lastHalf[0] = last0;
+    m_lastHalf[1] = last1;
+    m_mark = mark;
+    m_ended = ended;
+    m_pos = pos;
+    return n;
+}

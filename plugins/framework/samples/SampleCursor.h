@@ -31,6 +31,14 @@ struct ChannelBit {
     uint8_t mask = 0;
 };
 
+// A change of the watched channels: its position and the masked sample word as two
+// little-endian halves (channels 0-63 in low, 64-127 in high).
+struct CursorChange {
+    int64_t position;
+    uint64_t low;
+    uint64_t high;
+};
+
 class SampleCursor
 {
 public:
@@ -58,6 +66,11 @@ public:
     {
         return nextChange<true>(position, word);
     }
+    // Up to `max` changes, exactly as that many NextChangeMasked calls would report them, the
+    // cursor left where the last of them leaves it; fewer when the walk ends, 0 where
+    // NextChangeMasked returns false. A decoder's per-change loop then runs over a local array
+    // with its state in registers: no opaque host call and no byte store between two changes.
+    int NextChanges(CursorChange *out, int max);
     // The stored change where the next NextChange starts (the range end once the capture ended).
     int64_t NextStored() const { return m_pos; }
     // Looks ahead of the walk without moving it: the first stored change from NextStored() on and
@@ -146,6 +159,8 @@ private:
     template <bool kMasked>
     [[gnu::always_inline]] bool nextChange(int64_t *position, uint8_t *word);
     bool nextChangeSlow(int64_t *position, uint8_t *word);
+    // NextChanges while the inline path applies; stops where it no longer does.
+    int nextChangesFast(CursorChange *out, int max);
     // The last word as bytes (the halves are little-endian).
     const uint8_t *lastWord() const { return reinterpret_cast<const uint8_t *>(m_lastHalf); }
     void keepLastWord(const uint8_t *word);

@@ -295,3 +295,112 @@ TEST_F(SampleCursorTest, PopStateReturnsToTheSameWordAfterALookAhead)
     EXPECT_EQ(plain[1], std::make_pair(int64_t(15), 3));
     EXPECT_EQ(plain[2], std::make_pair(int64_t(20), 2));
 }
+
+namespace {
+
+// A walk as the per-change calls report it, or as batches of a given size hand it out.
+struct Walk {
+    std::vector<int64_t> positions;
+    std::vector<uint64_t> halves;
+    int calls = 0;
+    int64_t nextStored = 0;
+    bool atEnd = false;
+    bool operator==(const Walk &o) const
+    {
+        return positions == o.positions && halves == o.halves && calls == o.calls && nextStored == o.nextStored &&
+               atEnd == o.atEnd;
+    }
+};
+
+void PrintTo(const Walk &w, std::ostream *os)
+{
+    *os << w.positions.size() << " changes, " << w.calls << " calls, next " << w.nextStored << (w.atEnd ? " at end" : "");
+}
+
+struct BatchCase {
+    const char *name;
+    std::vector<int32_t> channels; // watched, none: every channel
+    int64_t first, last, hostLast;
+    bool lookAhead;                // a look-ahead before the walk
+    bool glitch;                   // the glitch filter (the slow path)
+    uint64_t rate;
+};
+
+} // namespace
+
+// Changes handed out in batches are exactly the per-change walk's, whatever the batch size, with
+// the same host calls and the cursor left in the same place.
+TEST_F(SampleCursorTest, BatchesHandOutThePerChangeWalk)
+{
+    // Channels 0, 3 and 70 (the high half) change at pseudo-random times, with one-sample pulses.
+    std::vector<LevelChange> edges;
+    uint32_t seed = 12345;
+    int64_t t = 5;
+    bool levels[3] = {};
+    const int32_t channels[3] = {0, 3, 70};
+    for (int i = 0; i < 600; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int k = int(seed >> 16) % 3;
+        t += 1 + int64_t((seed >> 8) % 5);
+        levels[k] = !levels[k];
+        edges.push_back({t, channels[k], levels[k]});
+    }
+    const Capture capture = Capture::FromLevels(edges, t + 50);
+    const BatchCase cases[] = {
+        {"every channel", {}, 0, 1 << 30, 0, false, false, 1000000},
+        {"one channel", {3}, 0, 1 << 30, 0, false, false, 1000000},
+        {"both halves", {0, 70}, 0, 1 << 30, 0, false, false, 1000000},
+        {"high half only", {70}, 0, 1 << 30, 0, false, false, 1000000},
+        {"range inside", {0, 3}, 400, 1500, 0, false, false, 1000000},
+        {"host range beyond the capture", {0}, 0, 1 << 30, t + 500, false, false, 1000000},
+        {"after a look-ahead", {0, 3}, 0, 1 << 30, 0, true, false, 1000000},
+        {"glitch filter", {0, 3}, 0, 1 << 30, 0, false, true, 200000000},
+    };
+    for (const BatchCase &bc : cases) {
+        auto walk = [&](int batch) {
+            Use(capture, bc.rate);
+            cfg.i64Last = bc.hostLast;
+            SampleCursor c;
+            c.Init(&cfg, bc.first, bc.last);
+            if (!bc.channels.empty()) {
+                c.ClearChannels();
+                for (int32_t ch : bc.channels)
+                    c.AddChannel(ch);
+            }
+            if (bc.glitch)
+                c.SetGlitchFilter(true, bc.channels[0]);
+            uint8_t word[16];
+            c.Seek(bc.first, word);
+            if (bc.lookAhead)
+                c.ChangeAhead(bc.channels[0], false, bc.last);
+            Walk w;
+            if (batch == 0) {
+                int64_t p = 0;
+                while (c.NextChangeMasked(&p, word)) {
+                    uint64_t h[2];
+                    std::memcpy(h, word, 16);
+                    w.positions.push_back(p);
+                    w.halves.insert(w.halves.end(), {h[0], h[1]});
+                }
+            } else {
+                std::vector<CursorChange> out(size_t(batch) + 1, CursorChange{-7, 7, 7});
+                while (int n = c.NextChanges(out.data(), batch)) {
+                    EXPECT_LE(n, batch);
+                    EXPECT_EQ(out[size_t(batch)].position, -7) << "wrote past the batch";
+                    for (int i = 0; i < n; ++i) {
+                        w.positions.push_back(out[size_t(i)].position);
+                        w.halves.insert(w.halves.end(), {out[size_t(i)].low, out[size_t(i)].high});
+                    }
+                }
+            }
+            w.calls = g_calls;
+            w.nextStored = c.NextStored();
+            w.atEnd = c.AtEnd();
+            return w;
+        };
+        const Walk reference = walk(0);
+        EXPECT_GT(reference.positions.size(), 10u) << bc.name;
+        for (int batch : {1, 2, 7, 256})
+            EXPECT_EQ(walk(batch), reference) << bc.name << ", batches of " << batch;
+    }
+}
