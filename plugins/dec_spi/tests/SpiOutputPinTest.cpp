@@ -38,6 +38,7 @@ struct PinCase {
     bool emptyFrame = false;   // a chip-select pulse without clock after each frame
     bool endMidFrame = false;  // the capture ends inside a word of one more frame
     int64_t rangeStart = 0;    // 0: the buffer head; else cursor A here starts the range
+    int32_t base = 0;          // the bus on channels base..base+3 (cs, clk, mosi, miso)
     uint32_t seed = 1;
     // The digests (FNV-1a 64) of the records and of the report.
     uint64_t records = 0, report = 0;
@@ -73,6 +74,7 @@ struct PinCase {
     PinCase EmptyFrames() const { return with([](PinCase &c) { c.emptyFrame = true; }); }
     PinCase EndMidFrame() const { return with([](PinCase &c) { c.endMidFrame = true; }); }
     PinCase From(int64_t at) const { return with([&](PinCase &c) { c.rangeStart = at; }); }
+    PinCase OnChannels(int32_t b) const { return with([&](PinCase &c) { c.base = b; }); }
     PinCase Seed(uint32_t s) const { return with([&](PinCase &c) { c.seed = s; }); }
     PinCase Pin(uint64_t r, uint64_t t) const { return with([&](PinCase &c) { c.records = r, c.report = t; }); }
 
@@ -123,7 +125,7 @@ struct Values {
 
 Capture busOf(const PinCase &c)
 {
-    SpiBusGenerator g({0, 1, 2, 3}, c.cpol, c.cpha, c.half, c.csActiveLow, 60);
+    SpiBusGenerator g({c.base, c.base + 1, c.base + 2, c.base + 3}, c.cpol, c.cpha, c.half, c.csActiveLow, 60);
     Values v{0x9E3779B97F4A7C15ull * (c.seed + 1)};
     const int bits = c.writeBits > 0 ? 8 : c.bits;
     for (int f = 0; f < c.frames; ++f) {
@@ -171,7 +173,7 @@ void configure(_PLUGINCFG &cfg, const PinCase &c)
     cfg.wDecoderFlags = o;
     static const int32_t kChannels[4][4] = {{0, 2, 3, 1}, {0, 2, 1, -1}, {2, 3, 1, -1}, {2, 1, -1, -1}};
     for (int i = 0; i < 4; ++i)
-        cfg.iChannelMap[i] = kChannels[c.mode][i];
+        cfg.iChannelMap[i] = kChannels[c.mode][i] < 0 ? -1 : kChannels[c.mode][i] + c.base;
     uint32_t w1 = SpiTest::Word1(c.bits, c.columns);
     if (c.reduced)
         w1 |= 0x100;
@@ -198,6 +200,12 @@ const PinCase kCases[] = {
     row("FourWirePartialWords").Partial(3).EmptyFrames().Seed(10).Pin(0x188D2604DD191628ull, 0x14C1C421554B2C7Eull),
     row("FourWireEndsMidFrame").EndMidFrame().Seed(11).Pin(0xEC32700610A32426ull, 0xC6DE5FDB73439F35ull),
     row("FourWireFromCursorA").From(400).Seed(12).Pin(0x22BA2F79E430E7DDull, 0x9142B8256E0BCB07ull),
+    row("FourWireAcrossTheWordHalves").OnChannels(62).Partial(3).Seed(45)
+        .Pin(0xFCD495FCBE791E81ull, 0x5C91569E489E4C54ull),
+    row("FourWireHighChannels").OnChannels(100).Edges(false, true).Seed(46)
+        .Pin(0x0A4A466B19F19C6Aull, 0x1C91CCC65DA7742Full),
+    row("ThreeWireCsHighChannels").Mode(1).OnChannels(64).Lsb().Seed(47)
+        .Pin(0xB84D178D59BEF496ull, 0x865188AEABACBF66ull),
     row("FourWireDelay1").Delay(1).Seed(13).Pin(0xB08BE7E36BE643C2ull, 0x1418990AFA13DFE8ull),
     row("FourWireDelay2SdoFalling").Delay(2).Edges(false, true).Partial(2).Seed(14)
         .Pin(0xF32038567B31B686ull, 0xCDC6E20629D2BCD8ull),
