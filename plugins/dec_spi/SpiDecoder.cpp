@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 SpiDecoder::~SpiDecoder()
 {
@@ -221,6 +222,10 @@ int32_t SpiDecoder::run(SampleCursor *cursor, C &collector)
         cursor->ReadChipSelect(m_word);
     std::memcpy(m_previous, m_word, sizeof m_word);
     m_collector->SetLastClock(clockBit());
+    if constexpr (std::is_same_v<C, SPI2WireDataMode> || std::is_same_v<C, SPI1WireDataMode>) {
+        if (chipSelect && !Spi::Cycle(m_cfg))
+            return chipSelectPass(cursor, gate, end, std::is_same_v<C, SPI2WireDataMode>);
+    }
 
     bool changed = false;
     int64_t pos = 0;
