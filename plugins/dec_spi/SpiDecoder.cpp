@@ -223,8 +223,9 @@ int32_t SpiDecoder::run(SampleCursor *cursor, C &collector)
     std::memcpy(m_previous, m_word, sizeof m_word);
     m_collector->SetLastClock(clockBit());
     if constexpr (std::is_same_v<C, SPI2WireDataMode> || std::is_same_v<C, SPI1WireDataMode>) {
-        if (chipSelect && !Spi::Cycle(m_cfg))
-            return chipSelectPass(cursor, gate, end, std::is_same_v<C, SPI2WireDataMode>);
+        // Without chip select an unusable clock channel still makes one edge at a frame's start.
+        if (!Spi::Cycle(m_cfg) && (chipSelect || m_clockBit.mask != 0))
+            return framedPass(cursor, gate, end, std::is_same_v<C, SPI2WireDataMode>, chipSelect);
     }
 
     bool changed = false;

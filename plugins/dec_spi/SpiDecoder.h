@@ -58,12 +58,15 @@ private:
     template <class C>
     void processChange(C &collector, int64_t *lastWordPos, bool *inFrame, int64_t pos);
     int32_t frameState(int64_t pos);
-    // The pass over batches for chip-select framing with the data taken on the clock edge (one
-    // data line without the cycle, or two), its state in locals; the same records as run().
-    int32_t chipSelectPass(SampleCursor *cursor, ProgressGate &gate, int64_t end, bool twoLines);
+    // The pass over batches for framing by chip select or by a gap on the clock, with the data
+    // taken on the clock edge (one data line without the cycle, or two), its state in locals;
+    // the same records as run().
+    int32_t framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t end, bool twoLines, bool chipSelect);
     enum PassLines { kOneLine, kBothOnOneEdge, kBothOnTheirEdges };
-    template <int kLines, bool kHigh>
-    int32_t chipSelectPass(SampleCursor *cursor, ProgressGate &gate, int64_t end);
+    template <bool kChipSelect>
+    int32_t framedPassOf(SampleCursor *cursor, ProgressGate &gate, int64_t end, int lines, bool high);
+    template <bool kChipSelect, int kLines, bool kHigh>
+    int32_t framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t end);
     // The chip select's level differs from the last accepted one: the cursor's tracker decides.
     int32_t chipSelectAt(SampleCursor *cursor, const CursorChange &c, bool lastLevel, int32_t state,
                          int32_t cursorState);

@@ -247,10 +247,12 @@ const PinCase kCases[] = {
     // 3-wire (two data lines, gap framing)
     row("ThreeWireGuard").Mode(2).Guard(3000).Bus(4, 4, 5, 200).Seed(34)
         .Pin(0x4F6A601CAFC64BA6ull, 0xA8D9B294EAE8D04Aull),
-    row("ThreeWireGuardFallingPartial").Mode(2).Clock(1, 0).Edges(true, true).Guard(2, 1).Bus(4, 3, 5, 300).Partial(3).Seed(35)
-        .Pin(0xC4D9A6EE195FC814ull, 0xB94BC8F012D36317ull),
+    row("ThreeWireGuardFallingPartial").Mode(2).Clock(1, 0).Edges(true, true).Guard(2, 1).Bus(4, 3, 5, 300).Partial(3)
+        .Seed(35).Pin(0xC4D9A6EE195FC814ull, 0xB94BC8F012D36317ull),
     row("ThreeWireGuardDelay2").Mode(2).Guard(3000).Delay(2).Bus(4, 3, 5, 200).Partial(2).Seed(36)
         .Pin(0x73690B9AA01B9BFCull, 0xDF6BF908EDFC486Eull),
+    row("ThreeWireGuardSdoOnTheOtherEdge").Mode(2).Guard(3000).Edges(false, true).Bus(4, 3, 5, 200).Partial(2)
+        .Seed(48).Pin(0x6D1FEE32CF40D337ull, 0xC0A93CE67C505A71ull),
     row("ThreeWireNoGuard").Mode(2).Bus(3, 4).Partial(1).Seed(37).Pin(0x40897B95DC33F460ull, 0x28BF304858A84DC5ull),
     row("ThreeWireGuardEndsMidFrame").Mode(2).Guard(3000).Bus(3, 3, 5, 200).EndMidFrame().From(700).Seed(38)
         .Pin(0xE12AEEF6BBCE204Aull, 0xECC1C7D83634952Aull),

@@ -1,5 +1,5 @@
-// The decode pass of the common buses, framed by chip select with the data taken on the clock
-// edge itself: one data line outside the write/latency/read cycle, or two. It walks the changes
+// The decode pass of the common buses, framed by chip select or by a gap on the clock, with the
+// data taken on the clock edge itself: one data line outside the write/latency/read cycle, or two. It walks the changes
 // in batches with the frame, chip-select and bit state in locals, so that between two changes
 // nothing is stored to memory and nothing is called; the records of a finished word or frame and
 // the chip select's level changes leave the loop. Records as the per-change pass makes them.
@@ -72,29 +72,42 @@ constexpr int kBatch = 128;
     return cursor->ChipSelectState(reinterpret_cast<const uint8_t *>(word), c.position);
 }
 
-int32_t SpiDecoder::chipSelectPass(SampleCursor *cursor, ProgressGate &gate, int64_t end, bool twoLines)
+int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t end, bool twoLines, bool chipSelect)
 {
-    const int32_t channels[4] = {m_clockChannel, cursor->DecoderValue(), channelOf(m_dataInput),
+    const int32_t channels[4] = {m_clockChannel, chipSelect ? cursor->DecoderValue() : -1, channelOf(m_dataInput),
                                  twoLines ? channelOf(m_sdoInput) : -1};
     bool high = false;
     for (int32_t ch : channels)
         high |= ch >= 64 && ch < 128;
     const uint16_t options = Spi::Options(m_cfg);
     const bool sameEdge = !(options & Spi::kOptDataFalling) == !(options & Spi::kOptSdoFalling);
-    if (twoLines && sameEdge)
-        return high ? chipSelectPass<kBothOnOneEdge, true>(cursor, gate, end)
-                    : chipSelectPass<kBothOnOneEdge, false>(cursor, gate, end);
-    if (twoLines)
-        return high ? chipSelectPass<kBothOnTheirEdges, true>(cursor, gate, end)
-                    : chipSelectPass<kBothOnTheirEdges, false>(cursor, gate, end);
-    return high ? chipSelectPass<kOneLine, true>(cursor, gate, end) : chipSelectPass<kOneLine, false>(cursor, gate, end);
+    const int lines = !twoLines ? kOneLine : sameEdge ? kBothOnOneEdge : kBothOnTheirEdges;
+    return chipSelect ? framedPassOf<true>(cursor, gate, end, lines, high)
+                      : framedPassOf<false>(cursor, gate, end, lines, high);
 }
 
-template <int kLines, bool kHigh>
-int32_t SpiDecoder::chipSelectPass(SampleCursor *cursor, ProgressGate &gate, int64_t end)
+template <bool kChipSelect>
+int32_t SpiDecoder::framedPassOf(SampleCursor *cursor, ProgressGate &gate, int64_t end, int lines, bool high)
+{
+    switch (lines) {
+    case kOneLine:
+        return high ? framedPass<kChipSelect, kOneLine, true>(cursor, gate, end)
+                    : framedPass<kChipSelect, kOneLine, false>(cursor, gate, end);
+    case kBothOnOneEdge:
+        return high ? framedPass<kChipSelect, kBothOnOneEdge, true>(cursor, gate, end)
+                    : framedPass<kChipSelect, kBothOnOneEdge, false>(cursor, gate, end);
+    default:
+        return high ? framedPass<kChipSelect, kBothOnTheirEdges, true>(cursor, gate, end)
+                    : framedPass<kChipSelect, kBothOnTheirEdges, false>(cursor, gate, end);
+    }
+}
+
+template <bool kChipSelect, int kLines, bool kHigh>
+int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t end)
 {
     const uint16_t options = Spi::Options(m_cfg);
-    const HalfBit<kHigh> clk(m_clockChannel), cs(cursor->DecoderValue());
+    const HalfBit<kHigh> clk(m_clockChannel), cs(kChipSelect ? cursor->DecoderValue() : -1);
+    const uint64_t clkHigh = clk.At(true);
     constexpr bool kTwoLines = kLines != kOneLine;
     const HalfBit<kHigh> sdi(channelOf(m_dataInput)), sdo(kTwoLines ? channelOf(m_sdoInput) : -1);
     // The clock's bit at each line's sampling edge.
@@ -125,6 +138,13 @@ int32_t SpiDecoder::chipSelectPass(SampleCursor *cursor, ProgressGate &gate, int
     bool csLevel = cs.In(first);
     int32_t csState = SampleCursor::kCsUnknown, cursorCsState = SampleCursor::kCsUnknown;
     uint64_t csExpect = ~uint64_t(0);
+    // Framing by a gap on the clock (guard 0: none, one frame): the frame state and the clock
+    // level and position of its last change, as run() set them up.
+    const int64_t guard = m_guardSamples;
+    const bool gapMarks = !kChipSelect && guard != 0;
+    int32_t state = kBecameInactive;
+    uint64_t previousClk = lastClk;
+    int64_t lastClockChange = m_rangeStart;
 
     // The words of a batch wait here, so that no call is made between two changes.
     SpiWord words[kBatch];
@@ -143,7 +163,11 @@ int32_t SpiDecoder::chipSelectPass(SampleCursor *cursor, ProgressGate &gate, int
             return;
         flushWords();
         if (pending) {
-            closeFrameRecords(wordStart, here);
+            // With a guard time the unfinished word's start closes the frame.
+            if (gapMarks)
+                closeFrameRecords(-1, wordStart);
+            else
+                closeFrameRecords(wordStart, here);
             sdiRegister = sdoRegister = 0;
             sdiCount = sdoCount = 0;
         } else {
@@ -169,43 +193,72 @@ int32_t SpiDecoder::chipSelectPass(SampleCursor *cursor, ProgressGate &gate, int
         for (int i = 0; i < count; ++i) {
             const CursorChange &c = batch[i];
             const int64_t pos = c.position;
-            if (__builtin_expect(cs.Of(c) != csExpect, 0)) {
-                const bool level = cs.In(c);
-                int32_t s;
-                if (level == csLevel) {
-                    if (csState == SampleCursor::kCsBecameActive)
-                        csState = SampleCursor::kCsActive;
-                    else if (csState == SampleCursor::kCsBecameInactive)
-                        csState = SampleCursor::kCsInactive;
-                    s = csState;
-                } else {
-                    s = chipSelectAt(cursor, c, csLevel, csState, cursorCsState);
-                    // A refused change leaves the state as it was; an accepted one always moves it.
-                    if (s != csState)
-                        csLevel = level;
-                    csState = cursorCsState = s;
-                }
-                csExpect = s == kActive ? cs.At(csLevel) : ~uint64_t(0);
-                if (s == kUndetermined)
-                    continue;
-                if (s == kInactive || s == kBecameInactive) {
-                    if (s == kInactive)
+            const uint64_t clock = clk.Of(c);
+            if constexpr (kChipSelect) {
+                if (__builtin_expect(cs.Of(c) != csExpect, 0)) {
+                    const bool level = cs.In(c);
+                    int32_t s;
+                    if (level == csLevel) {
+                        if (csState == SampleCursor::kCsBecameActive)
+                            csState = SampleCursor::kCsActive;
+                        else if (csState == SampleCursor::kCsBecameInactive)
+                            csState = SampleCursor::kCsInactive;
+                        s = csState;
+                    } else {
+                        s = chipSelectAt(cursor, c, csLevel, csState, cursorCsState);
+                        // A refused change leaves the state as it was; an accepted one always moves it.
+                        if (s != csState)
+                            csLevel = level;
+                        csState = cursorCsState = s;
+                    }
+                    csExpect = s == kActive ? cs.At(csLevel) : ~uint64_t(0);
+                    if (s == kUndetermined)
+                        continue;
+                    if (s == kInactive || s == kBecameInactive) {
+                        if (s == kInactive)
+                            inFrame = false;
+                        lastClk = clock;
+                        closeFrame(pos);
+                        continue;
+                    }
+                    if (s == kBecameActive) {
+                        // A frame starts: the clock level now is where its edges are counted from.
+                        sdiRegister = sdoRegister = 0;
+                        sdiCount = sdoCount = 0;
+                        lastClk = clock;
                         inFrame = false;
-                    lastClk = clk.Of(c);
-                    closeFrame(pos);
-                    continue;
+                        frameOpen = true;
+                        continue;
+                    }
                 }
-                if (s == kBecameActive) {
-                    // A frame starts: the clock level now is where its edges are counted from.
+            } else {
+                if (guard > 0) {
+                    if (pos - lastClockChange < guard || state == kBecameInactive)
+                        state = state == kBecameInactive ? kBecameActive : kActive;
+                    else
+                        state = kBecameInactive;
+                    if (previousClk != clock)
+                        lastClockChange = pos;
+                    previousClk = clock;
+                } else {
+                    state = state == kBecameInactive ? kBecameActive : kActive;
+                }
+                if (__builtin_expect(state != kActive, 0)) {
+                    if (state == kBecameInactive) {
+                        closeFrame(pos);
+                        // The clock edge after the gap starts the next frame.
+                        if (guard == 0 || pos != lastClockChange)
+                            continue;
+                        state = kActive;
+                    }
+                    // A frame starts on this change's edge: the level before it is the other one.
                     sdiRegister = sdoRegister = 0;
                     sdiCount = sdoCount = 0;
-                    lastClk = clk.Of(c);
+                    lastClk = clock ^ clkHigh;
                     inFrame = false;
                     frameOpen = true;
-                    continue;
                 }
             }
-            const uint64_t clock = clk.Of(c);
             if (clock == lastClk)
                 continue;
             lastClk = clock;
