@@ -13,7 +13,7 @@
 
 namespace {
 
-char colourCode(int x)
+constexpr char colourCode(int x)
 {
     return x < 10 ? char('0' + x) : char('A' + x - 10);
 }
@@ -37,11 +37,25 @@ struct ByteClasses {
 };
 constexpr ByteClasses kByteClasses;
 
+// The two colour-code characters of each pair.
+struct PairCodes {
+    char of[ReportWriter::kPairs][2];
+    constexpr PairCodes() : of()
+    {
+        for (int k = 0; k < ReportWriter::kPairs; ++k) {
+            of[k][0] = colourCode(2 * k + 2);
+            of[k][1] = colourCode(2 * k + 3);
+        }
+    }
+};
+constexpr PairCodes kPairCodes;
+
 } // namespace
 
-ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell, 0), m_out(kReportMaxLine + 16), m_lanes(kLanes)
+ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell + 8, 0), m_out(kReportMaxLine + 16), m_lanes(kLanes)
 {
     m_line.reserve(kReportMaxHeader + 16);
+    std::fill(std::begin(m_plain), std::end(m_plain), true);
 }
 
 ReportWriter::~ReportWriter()
@@ -119,6 +133,7 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
     m_linePending = false;
     std::fill(m_cells.begin(), m_cells.end(), 0);
     std::fill(std::begin(m_length), std::end(m_length), 0);
+    std::fill(std::begin(m_plain), std::end(m_plain), true);
     std::fill(std::begin(m_extent), std::end(m_extent), 0);
     std::fill(std::begin(m_byteCount), std::end(m_byteCount), 0);
     m_text[0] = m_fill[0] = 0;
@@ -141,10 +156,13 @@ void ReportWriter::putText(int column, const char *text)
     // a longer text left need clearing.
     char *c = cell(column);
     size_t n = 0;
+    uint8_t classes = 0;
     while (n < size_t(kCell - 1) && text[n]) {
         c[n] = text[n];
+        classes |= kByteClasses.of[static_cast<unsigned char>(text[n])];
         ++n;
     }
+    m_plain[column] = classes == 0;
     if (size_t(m_extent[column]) > n)
         std::memset(c + n, 0, size_t(m_extent[column]) - n);
     m_extent[column] = int16_t(n);
@@ -155,6 +173,7 @@ void ReportWriter::putText(int column, const char *text)
 {
     cell(column)[0] = 0;
     m_length[column] = 0;
+    m_plain[column] = true;
     if (m_byteCount[column] > 0) {
         std::memset(cell(column), 0, size_t(m_extent[column]));
         m_extent[column] = 0;
@@ -207,6 +226,7 @@ int ReportWriter::WriteHeader()
         m_line += ',';
         cell(c)[0] = 0;
         m_length[c] = 0;
+        m_plain[c] = true;
     }
     m_line.pop_back();
     m_line += "\r\n";
@@ -241,6 +261,7 @@ int ReportWriter::SetColumnText(int column, const char *text)
         std::memcpy(cell(column), text, size_t(bytes));
         m_extent[column] = int16_t(std::max<int>(m_extent[column], bytes));
         m_length[column] = -1;
+        m_plain[column] = false;
     } else {
         putText(column, text);
     }
@@ -253,6 +274,7 @@ bool ReportWriter::SetColumnByteCount(int column, int count)
         return false;
     m_byteCount[column] = count;
     m_length[column] = -1;
+    m_plain[column] = false;
     m_extent[column] = kCell;
     return true;
 }
@@ -261,6 +283,7 @@ void ReportWriter::ClearColumns()
 {
     std::fill(m_cells.begin(), m_cells.end(), 0);
     std::fill(std::begin(m_length), std::end(m_length), 0);
+    std::fill(std::begin(m_plain), std::end(m_plain), true);
     std::fill(std::begin(m_extent), std::end(m_extent), 0);
     m_linePending = false;
 }
@@ -269,6 +292,23 @@ void ReportWriter::ClearColumns()
 {
     const char *text = cell(column);
     const int count = m_byteCount[column];
+    if (__builtin_expect(count == 0 && m_plain[column], 1)) {
+        // Text that needs no escaping, as most is: copied whole, a short one as one word (the
+        // cells and the line have a word of room beyond their ends).
+        const size_t length = size_t(m_length[column]);
+        *out++ = '"';
+        if (length == 0) {
+            *out++ = ' ';
+        } else if (length <= 8) {
+            std::memcpy(out, text, 8);
+            out += length;
+        } else {
+            std::memcpy(out, text, length);
+            out += length;
+        }
+        *out++ = '"';
+        return out;
+    }
     const size_t length = count > 0 ? size_t(std::min(count, kCell))
                           : m_length[column] >= 0 ? size_t(m_length[column]) : strnlen(text, kCell);
     *out++ = '"';
@@ -303,8 +343,13 @@ void ReportWriter::FlushLine()
     out += 4;
     for (int c = 0; c < m_columns; ++c) {
         const int k = m_columnPair[c];
-        *out++ = colourCode(2 * k + 2);
-        *out++ = colourCode(2 * k + 3);
+        if (__builtin_expect(k >= 0 && k < kPairs, 1)) {
+            std::memcpy(out, kPairCodes.of[k], 2);
+            out += 2;
+        } else {
+            *out++ = colourCode(2 * k + 2);
+            *out++ = colourCode(2 * k + 3);
+        }
     }
     *out++ = '|';
     *out++ = '@';

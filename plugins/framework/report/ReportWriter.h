@@ -101,6 +101,7 @@ private:
     uint32_t m_fill[kColumns] = {};
     std::vector<char> m_cells;          // kColumns x kCell
     int16_t m_length[kColumns] = {};    // a text cell's length (strnlen), -1 not known
+    bool m_plain[kColumns];             // a text cell of known length that needs no escaping
     int16_t m_extent[kColumns] = {};    // a cell's bytes from here on are all 0
     int32_t m_columnPair[kColumns] = {};
     int32_t m_byteCount[kColumns] = {};

@@ -84,6 +84,43 @@ TEST_F(ReportWriterTest, NoColumnsQuotingAndEmptyCells)
     EXPECT_NE(g_text.find("|@0123WX|@1,\"\\\"\\\\..\",\" \"\r\n"), std::string::npos) << g_text;
 }
 
+// Every byte that is quoted as something else, at every place of cells up to three words long,
+// in cells before and after a long one (what a longer text leaves behind is no part of a shorter).
+TEST_F(ReportWriterTest, EveryByteQuotedAtEveryPlace)
+{
+    auto quotedAsItIs = [](const std::string &text) {
+        std::string out = "\"";
+        for (unsigned char b : text)
+            out += b == '"' || b == '\\' ? std::string{'\\', char(b)} : b < 0x20 || b > 0x7F ? "." : std::string(1, char(b));
+        return out + "\"";
+    };
+    Callback();
+    ReportWriter w;
+    w.Open(&cfg, 1, false);
+    w.SetColumnName(0, "A");
+    w.SetColumnName(1, "B");
+    w.WriteHeader();
+    const unsigned char specials[] = {1, 0x1F, '"', '\\', 0x7F, 0x80, 0xFF, ' ', '~'};
+    std::string expected;
+    for (int length = 1; length <= 24; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (unsigned char b : specials) {
+                std::string text(size_t(length), 'x');
+                text[size_t(at)] = char(b);
+                w.SetClock(length);
+                w.SetColumnText(0, text.c_str());
+                w.SetColumnText(1, std::string(size_t(at), 'y').c_str());
+                w.FlushLine();
+                expected += "|@012323|@" + std::to_string(length) + "," + quotedAsItIs(text) + "," +
+                            (at ? quotedAsItIs(std::string(size_t(at), 'y')) : "\" \"") + "\r\n";
+            }
+        }
+    }
+    w.Finish();
+    const size_t header = g_text.find("\r\n") + 2;
+    EXPECT_EQ(g_text.substr(header), expected);
+}
+
 TEST_F(ReportWriterTest, ByteCountCells)
 {
     Callback();
