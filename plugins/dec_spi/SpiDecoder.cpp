@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 SpiDecoder::~SpiDecoder()
 {
@@ -221,6 +222,11 @@ int32_t SpiDecoder::run(SampleCursor *cursor, C &collector)
         cursor->ReadChipSelect(m_word);
     std::memcpy(m_previous, m_word, sizeof m_word);
     m_collector->SetLastClock(clockBit());
+    if constexpr (std::is_same_v<C, SPI2WireDataMode> || std::is_same_v<C, SPI1WireDataMode>) {
+        // Without chip select an unusable clock channel still makes one edge at a frame's start.
+        if (!Spi::Cycle(m_cfg) && (chipSelect || m_clockBit.mask != 0))
+            return framedPass(cursor, gate, end, std::is_same_v<C, SPI2WireDataMode>, chipSelect);
+    }
 
     bool changed = false;
     int64_t pos = 0;

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 
+class ProgressGate;
+
 class SpiDecoder : public PluginDecoder
 {
 public:
@@ -56,6 +58,25 @@ private:
     template <class C>
     void processChange(C &collector, int64_t *lastWordPos, bool *inFrame, int64_t pos);
     int32_t frameState(int64_t pos);
+    // The pass over batches for framing by chip select or by a gap on the clock, with the data
+    // taken on the clock edge (one data line without the cycle, or two), its state in locals;
+    // the same records as run().
+    int32_t framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t end, bool twoLines, bool chipSelect);
+    enum PassLines { kOneLine, kBothOnOneEdge, kBothOnTheirEdges };
+    template <bool kChipSelect>
+    int32_t framedPassOf(SampleCursor *cursor, ProgressGate &gate, int64_t end, int lines, bool high);
+    template <bool kChipSelect, int kLines, bool kHigh>
+    int32_t framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t end);
+    // The chip select's level differs from the last accepted one: the cursor's tracker decides.
+    int32_t chipSelectAt(SampleCursor *cursor, const CursorChange &c, bool lastLevel, int32_t state,
+                         int32_t cursorState);
+    struct SpiWord {
+        int64_t at;             // position of the word's first bit
+        uint64_t first, second; // SDI (or SDA) and SDO values
+    };
+    void appendWords(const SpiWord *words, int count);
+    // A frame's closing records: a partial-word mark (partialStart >= 0) and an idle mark.
+    void closeFrameRecords(int64_t partialStart, int64_t idleAt);
     void appendWord();
     void sdkRecordWalk();
     bool clockBit() const { return m_clockBit.In(m_word); }

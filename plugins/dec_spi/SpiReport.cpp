@@ -55,8 +55,9 @@ void SpiDecoder::WriteReport(ReportWriter *writer)
 
     const int64_t nsPerSample = cfg->u64SampleRate ? int64_t(1000000000ull / cfg->u64SampleRate) : 0;
     SpiReportLine lines[6];
+    int rowPair = -1;
     for (SpiReportLine &l : lines)
-        l.Setup(writer, n, m_reduced, nsPerSample);
+        l.Setup(writer, n, m_reduced, nsPerSample, &rowPair);
     const uint32_t flags = cfg->dwFlags, radix = cfg->dwRadix;
     lines[kIdle].SetKind(Spi::IdleRows(cfg) ? "Idle" : "", false, 0, flags, radix, shown);
     lines[kWord].SetKind(twoLines ? "SDI" : "Data", twoLines, b, flags, radix, shown);

@@ -3,9 +3,12 @@
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/format/FormatValue64.h"
 
-void SpiReportLine::Setup(ReportWriter *writer, int columns, bool reduced, int64_t nsPerSample)
+#include <cstring>
+
+void SpiReportLine::Setup(ReportWriter *writer, int columns, bool reduced, int64_t nsPerSample, int *rowPair)
 {
     m_writer = writer;
+    m_rowPair = rowPair;
     m_columns = columns;
     m_reduced = reduced;
     m_total = columns + 1 + (reduced ? 0 : 2);
@@ -29,9 +32,7 @@ void SpiReportLine::Begin(int64_t clock)
     m_writer->SetClock(clock);
     m_words = 0;
     m_filled[0] = m_filled[1] = 0;
-    m_ascii[0].clear();
-    m_ascii[1].clear();
-    m_duration.clear();
+    m_asciiLength[0] = m_asciiLength[1] = 0;
 }
 
 bool SpiReportLine::addValues(uint64_t first, uint64_t second, bool wide, int *step)
@@ -58,7 +59,7 @@ bool SpiReportLine::addValues(uint64_t first, uint64_t second, bool wide, int *s
         } else {
             m_values.Format(m_flags, uint32_t(values[line]), m_radix, m_bits, cell, kCell);
             if (m_bits == 7 || m_bits == 8)
-                m_ascii[line] += char(values[line] & 0xFF);
+                m_ascii[line][m_asciiLength[line]++] = char(values[line] & 0xFF);
         }
         m_filled[line] = m_words + 1;
     }
@@ -79,33 +80,45 @@ bool SpiReportLine::AddWideWord(uint32_t firstLow, uint32_t firstHigh, uint32_t 
 
 void SpiReportLine::SetDuration(int64_t samples)
 {
-    m_duration.clear();
     if (samples <= 0 || m_reduced)
         return;
-    char text[48];
+    static constexpr char kTitle[] = "Duration: ";
+    constexpr size_t kTitleLength = sizeof kTitle - 1;
+    char text[kTitleLength + 48];
+    std::memcpy(text, kTitle, kTitleLength);
     // From 10^12 ns on the text stays in seconds; a span beyond int64 nanoseconds shows the largest.
     int64_t ns = 0;
     if (__builtin_mul_overflow(samples, m_nsPerSample, &ns))
         ns = INT64_MAX;
-    FormatDuration(ns, text, sizeof text, false);
-    m_duration = std::string("Duration: ") + text;
-    m_writer->SetColumnText(m_columns + 2, m_duration.c_str());
+    FormatDuration(ns, text + kTitleLength, sizeof text - kTitleLength, false);
+    m_writer->SetColumnText(m_columns + 2, text);
 }
 
-void SpiReportLine::writeRow(int pair, const char *text, char (*cells)[kCell], int count, const std::string &ascii)
+void SpiReportLine::setRowColour(int pair)
 {
+    if (*m_rowPair == pair)
+        return;
     for (int c = 0; c < m_total; ++c)
         m_writer->SetColumnColor(c, pair);
+    *m_rowPair = pair;
+}
+
+void SpiReportLine::writeRow(int pair, const char *text, char (*cells)[kCell], int count, int line)
+{
+    setRowColour(pair);
     m_writer->SetColumnText(0, text);
     for (int i = 0; i < count && i < m_columns; ++i)
         m_writer->SetColumnText(i + 1, cells[i]);
-    if (!m_reduced && !ascii.empty()) {
+    const int length = m_asciiLength[line];
+    if (!m_reduced && length > 0) {
         // Control bytes and bytes from 0x80 up read as "."; the writer escapes quotes itself.
-        std::string shown = ascii;
-        for (char &b : shown)
-            if (static_cast<signed char>(b) < 0x1E)
-                b = '.';
-        m_writer->SetColumnText(m_columns + 1, shown.c_str());
+        char shown[kCells + 1];
+        for (int i = 0; i < length; ++i) {
+            const char b = m_ascii[line][i];
+            shown[i] = static_cast<signed char>(b) < 0x1E ? '.' : b;
+        }
+        shown[length] = 0;
+        m_writer->SetColumnText(m_columns + 1, shown);
     }
     m_writer->FlushLine();
 }
@@ -114,8 +127,7 @@ void SpiReportLine::Flush()
 {
     if (m_words == 0) {
         if (!m_text.empty()) {
-            for (int c = 0; c < m_total; ++c)
-                m_writer->SetColumnColor(c, 2);
+            setRowColour(2);
             m_writer->SetColumnText(0, m_text.c_str());
         }
         m_writer->FlushLine();
@@ -123,14 +135,14 @@ void SpiReportLine::Flush()
         return;
     }
     if (!m_twoLines) {
-        writeRow(0, m_text.c_str(), m_cells[0], m_filled[0], m_ascii[0]);
+        writeRow(0, m_text.c_str(), m_cells[0], m_filled[0], 0);
     } else if (m_shown == 0) {
-        writeRow(0, "SDI", m_cells[0], m_filled[0], m_ascii[0]);
+        writeRow(0, "SDI", m_cells[0], m_filled[0], 0);
     } else if (m_shown == 1) {
-        writeRow(1, "SDO", m_cells[1], m_filled[1], m_ascii[1]);
+        writeRow(1, "SDO", m_cells[1], m_filled[1], 1);
     } else {
-        writeRow(0, "SDI", m_cells[0], m_filled[0], m_ascii[0]);
-        writeRow(1, "SDO", m_cells[1], m_filled[1], m_ascii[1]);
+        writeRow(0, "SDI", m_cells[0], m_filled[0], 0);
+        writeRow(1, "SDO", m_cells[1], m_filled[1], 1);
         m_writer->SetClock(m_clock);
         m_writer->FlushLine();
     }

@@ -19,7 +19,9 @@ public:
     static constexpr int kCells = 32;
 
     SpiReportLine() = default;
-    void Setup(ReportWriter *writer, int columns, bool reduced, int64_t nsPerSample);
+    // rowPair: the colour pair that the lines sharing the writer last gave every column of a
+    // row (-1 none yet); the writer keeps a column's colour from line to line.
+    void Setup(ReportWriter *writer, int columns, bool reduced, int64_t nsPerSample, int *rowPair);
     // text: "Data", "Write" ...; two lines: "SDI" and "SDO" rows by `shown` (0 SDI, 1 SDO, 2 both).
     void SetKind(const std::string &text, bool twoLines, int bits, uint32_t flags, uint32_t radix, int shown);
 
@@ -30,27 +32,27 @@ public:
     void SetDuration(int64_t samples);
     void Flush();
 
-    const std::string &Duration() const { return m_duration; }
-
 private:
     bool addValues(uint64_t first, uint64_t second, bool wide, int *step);
-    void writeRow(int pair, const char *text, char (*cells)[kCell], int count, const std::string &ascii);
+    void writeRow(int pair, const char *text, char (*cells)[kCell], int count, int line);
+    void setRowColour(int pair);
 
     bool m_reduced = false;        // no ASCII and Information columns
     int m_total = 0;               // columns of a row
     std::string m_text;            // row title
-    std::string m_duration;        // Information text of the pending row
     bool m_twoLines = false;       // SDI and SDO rows
     int m_bits = 0;                // bits of the values; 0 no values, 1 latency
     uint32_t m_flags = 0, m_radix = 0; // host display flags and radix
     int m_shown = 2;               // lines shown: 0 SDI, 1 SDO, 2 both
     int m_words = 0;               // words in the pending row
-    std::string m_ascii[2];        // bytes of 7- and 8-bit words, per line
+    char m_ascii[2][kCells];       // bytes of 7- and 8-bit words, per line
+    int m_asciiLength[2] = {0, 0};
     char m_cells[2][kCells][kCell] = {};
     int m_filled[2] = {0, 0};
     int m_columns = 8;             // data columns n
     int64_t m_nsPerSample = 0;
     int64_t m_clock = 0;           // clock of the pending row
     ReportWriter *m_writer = nullptr;
+    int *m_rowPair = nullptr;      // shared with the other lines of the report
     ByteValueTexts m_values{&FormatValueReport}; // word texts, each byte value formatted once
 };
