@@ -507,49 +507,59 @@ int SampleCursor::NextChanges(CursorChange *out, int max)
 
 int SampleCursor::nextChangesFast(CursorChange *out, int max)
 {
+    // A high half that is watched, or that an unmasked Seek left behind, is compared too.
+    if (m_mask[1] != 0 || m_lastHalf[1] != 0)
+        return nextChangesFastAs<true>(out, max);
+    return nextChangesFastAs<false>(out, max);
+}
+
+template <bool kHigh>
+int SampleCursor::nextChangesFastAs(CursorChange *out, int max)
+{
     // nextChange<true> with the walk's state in locals: the host's callback is opaque, so members
-    // would be stored and loaded again around every call.
-    const auto sample = m_cfg->pfnSample;
+    // would be stored and loaded again around every call. Without a watched high half it is
+    // neither read nor compared (it stays 0, as its mask leaves it).
+    const PluginSampleAccessFn sample = m_cfg->pfnSample;
     const int64_t aheadAt = m_aheadAt;
-    const uint64_t mask0 = m_mask[0], mask1 = m_mask[1];
     const int64_t last = m_last;
-    uint64_t last0 = m_lastHalf[0], last1 = m_lastHalf[1];
-    int64_t pos = m_pos, mark = m_mark;
-    bool ended = m_ended;
+    const uint64_t mask0 = m_mask[0], mask1 = m_mask[1];
+    uint64_t last0 = m_lastHalf[0], last1 = kHigh ? m_lastHalf[1] : 0;
+    CursorChange *o = out;
+    CursorChange *const end = out + max;
+    int64_t index = m_pos, mark = m_mark, next = 0;
     uint8_t word[16];
-    auto fetchAt = [&](int64_t index) {
-        if (index == aheadAt) {
+    auto fetchAt = [&](int64_t at) {
+        if (__builtin_expect(at == aheadAt, 0)) {
             putHalves(word, m_aheadHalf[0], m_aheadHalf[1]);
             return m_aheadNext;
         }
-        return sample(index, word);
+        return sample(at, word);
     };
-    int n = 0;
-    while (n < max && pos < last && pos != -1) {
-        mark = pos;
-        int64_t next = fetchAt(mark);
-        uint64_t k0 = half(word, 0) & mask0, k1 = half(word, 1) & mask1;
+    auto high = [&] { return kHigh ? half(word, 1) & mask1 : uint64_t(0); };
+    do {
+        mark = index;
+        next = fetchAt(mark);
+        uint64_t k0 = half(word, 0) & mask0, k1 = high();
         // The last run of the capture reports its start as a change, as it is.
         if (next != -1) {
             while (!((k0 ^ last0) | (k1 ^ last1))) {
                 mark = next;
                 next = fetchAt(next);
                 k0 = half(word, 0) & mask0;
-                k1 = half(word, 1) & mask1;
+                k1 = high();
                 if (next == -1)
                     break;
             }
             last0 = k0;
             last1 = k1;
         }
-        out[n++] = {mark, k0, k1};
-        ended = next == -1;
-        pos = ended ? last : next;
-    }
+        *o++ = {mark, k0, k1};
+        index = next;
+    } while (o != end && next != -1 && next < last);
     m_lastHalf[0] = last0;
     m_lastHalf[1] = last1;
     m_mark = mark;
-    m_ended = ended;
-    m_pos = pos;
-    return n;
+    m_ended = next == -1;
+    m_pos = m_ended ? last : next;
+    return int(o - out);
 }

@@ -161,6 +161,8 @@ private:
     bool nextChangeSlow(int64_t *position, uint8_t *word);
     // NextChanges while the inline path applies; stops where it no longer does.
     int nextChangesFast(CursorChange *out, int max);
+    template <bool kHigh>
+    int nextChangesFastAs(CursorChange *out, int max);
     // The last word as bytes (the halves are little-endian).
     const uint8_t *lastWord() const { return reinterpret_cast<const uint8_t *>(m_lastHalf); }
     void keepLastWord(const uint8_t *word);

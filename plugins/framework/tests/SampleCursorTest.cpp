@@ -324,6 +324,7 @@ struct BatchCase {
     bool lookAhead;                // a look-ahead before the walk
     bool glitch;                   // the glitch filter (the slow path)
     uint64_t rate;
+    bool seekFirst = false;        // the Seek before the channels are chosen (an unmasked last word)
 };
 
 } // namespace
@@ -346,6 +347,10 @@ TEST_F(SampleCursorTest, BatchesHandOutThePerChangeWalk)
         edges.push_back({t, channels[k], levels[k]});
     }
     const Capture capture = Capture::FromLevels(edges, t + 50);
+    // Where channel 70 is high: an unmasked Seek there leaves the high half of the last word set.
+    int64_t high70 = 500;
+    while (!capture.Level(high70, 70))
+        ++high70;
     const BatchCase cases[] = {
         {"every channel", {}, 0, 1 << 30, 0, false, false, 1000000},
         {"one channel", {3}, 0, 1 << 30, 0, false, false, 1000000},
@@ -355,6 +360,7 @@ TEST_F(SampleCursorTest, BatchesHandOutThePerChangeWalk)
         {"host range beyond the capture", {0}, 0, 1 << 30, t + 500, false, false, 1000000},
         {"after a look-ahead", {0, 3}, 0, 1 << 30, 0, true, false, 1000000},
         {"glitch filter", {0, 3}, 0, 1 << 30, 0, false, true, 200000000},
+        {"channels chosen after the Seek", {3}, high70, 1 << 30, 0, false, false, 1000000, true},
     };
     for (const BatchCase &bc : cases) {
         auto walk = [&](int batch) {
@@ -362,6 +368,9 @@ TEST_F(SampleCursorTest, BatchesHandOutThePerChangeWalk)
             cfg.i64Last = bc.hostLast;
             SampleCursor c;
             c.Init(&cfg, bc.first, bc.last);
+            uint8_t word[16];
+            if (bc.seekFirst)
+                c.Seek(bc.first, word);
             if (!bc.channels.empty()) {
                 c.ClearChannels();
                 for (int32_t ch : bc.channels)
@@ -369,8 +378,8 @@ TEST_F(SampleCursorTest, BatchesHandOutThePerChangeWalk)
             }
             if (bc.glitch)
                 c.SetGlitchFilter(true, bc.channels[0]);
-            uint8_t word[16];
-            c.Seek(bc.first, word);
+            if (!bc.seekFirst)
+                c.Seek(bc.first, word);
             if (bc.lookAhead)
                 c.ChangeAhead(bc.channels[0], false, bc.last);
             Walk w;
