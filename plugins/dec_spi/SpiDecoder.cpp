@@ -292,12 +292,15 @@ template <class C>
 
 void SpiDecoder::appendWord()
 {
-    const int64_t at = m_collector->WordStart();
-    const bool wide = m_savedWordSize > 32;
     const int32_t status = Spi::Cycle(m_cfg) ? m_collector->TakeStatus() : int32_t(kWord);
-    const uint64_t first = m_collector->FirstValue();
-    const uint64_t second = m_collector->SecondValue();
-    AddRecord(uint32_t(status), at);
+    addWordRecords(uint32_t(status), m_collector->WordStart(), m_collector->FirstValue(), m_collector->SecondValue());
+}
+
+void SpiDecoder::addWordRecords(uint32_t status, int64_t at, uint64_t first, uint64_t second)
+{
+    // A word beyond 32 bits takes two records a value, the high half after the low one.
+    const bool wide = m_savedWordSize > 32;
+    AddRecord(status, at);
     AddRecord(uint32_t(first), at);
     if (wide)
         AddRecord(uint32_t(first >> 32), at);

@@ -78,6 +78,8 @@ private:
     // A frame's closing records: a partial-word mark (partialStart >= 0) and an idle mark.
     void closeFrameRecords(int64_t partialStart, int64_t idleAt);
     void appendWord();
+    // The records of a finished word: its status, then each value's low (and high) half.
+    void addWordRecords(uint32_t status, int64_t at, uint64_t first, uint64_t second);
     void sdkRecordWalk();
     bool clockBit() const { return m_clockBit.In(m_word); }
     int32_t channelOf(int input) const;

@@ -1,8 +1,9 @@
 // The decode pass of the common buses, framed by chip select or by a gap on the clock, with the
-// data taken on the clock edge itself: one data line outside the write/latency/read cycle, or two. It walks the changes
-// in batches with the frame, chip-select and bit state in locals, so that between two changes
-// nothing is stored to memory and nothing is called; the records of a finished word or frame and
-// the chip select's level changes leave the loop. Records as the per-change pass makes them.
+// data taken on the clock edge itself: one data line outside the write/latency/read cycle, or
+// two. It walks the changes in batches with the frame, chip-select and bit state in locals, so
+// that between two changes nothing is stored to memory and nothing is called; the records of a
+// finished word or frame and the chip select's level changes leave the loop. Records as the
+// per-change pass makes them.
 #include "plugins/dec_spi/SpiDecoder.h"
 
 #include "plugins/dec_spi/SpiSettings.h"
@@ -38,17 +39,8 @@ constexpr int kBatch = 128;
 
 [[gnu::noinline]] void SpiDecoder::appendWords(const SpiWord *words, int count)
 {
-    const bool wide = m_savedWordSize > 32;
-    for (int i = 0; i < count; ++i) {
-        const SpiWord &w = words[i];
-        AddRecord(kWord, w.at);
-        AddRecord(uint32_t(w.first), w.at);
-        if (wide)
-            AddRecord(uint32_t(w.first >> 32), w.at);
-        AddRecord(uint32_t(w.second), w.at);
-        if (wide)
-            AddRecord(uint32_t(w.second >> 32), w.at);
-    }
+    for (int i = 0; i < count; ++i)
+        addWordRecords(kWord, words[i].at, words[i].first, words[i].second);
 }
 
 [[gnu::noinline]] void SpiDecoder::closeFrameRecords(int64_t partialStart, int64_t idleAt)
