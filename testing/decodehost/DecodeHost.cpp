@@ -90,6 +90,18 @@ bool reportLine(const char *bytes, uint32_t count)
 
 std::atomic<uint32_t> g_instance{0};
 
+// Empties a report buffer that nobody else holds but keeps its room: a large report would
+// otherwise fault in fresh pages on every decode, and the benchmarks would time the host.
+void emptyKeepingRoom(QByteArray &report)
+{
+    if (report.isDetached() && report.capacity() > 0) {
+        report.reserve(report.capacity());
+        report.resize(0);
+    } else {
+        report.clear();
+    }
+}
+
 } // namespace
 
 QByteArray ReadSharedReport(const char *name)
@@ -258,7 +270,7 @@ int DecodeHost::Analysis()
 {
     m_codes.clear();
     m_positions.clear();
-    m_report.clear();
+    emptyKeepingRoom(m_report);
     if (!m_bind.Analysis)
         return 0;
     if (m_bind.DeleteNotify)
@@ -314,8 +326,11 @@ int DecodeHost::Analysis()
         n = 0;
     }
     Info();
-    if (!callback && m_wantReport)
-        m_report = ReadSharedReport(name);
+    if (!callback && m_wantReport) {
+        ReportMappingView view;
+        if (view.Open(name, false))
+            m_report.append(view.Data(), int(view.TextLength()));
+    }
     std::memcpy(m_cfg->szReportName, name, sizeof name);
     return n;
 }
