@@ -73,13 +73,21 @@ public:
     template <int kWidth>
     int64_t SampleNextAs(int64_t index, uint8_t *word) const
     {
+        int64_t next;
+        return NextRunAs<kWidth>(index, word, &next) ? next : kNotNext;
+    }
+    // SampleNextAs answering whether it served the fetch, so that a caller tests no sentinel.
+    template <int kWidth>
+    bool NextRunAs(int64_t index, uint8_t *word, int64_t *next) const
+    {
         const size_t k = m_hint + 1;
         const int64_t *at = m_index.data();
         if (__builtin_expect(k + 1 >= m_count, 0) || __builtin_expect(at[k] != index, 0))
-            return kNotNext;
+            return false;
         m_hint = k;
         copyWordAs<kWidth>(k, word);
-        return at[k + 1];
+        *next = at[k + 1];
+        return true;
     }
     bool Level(int64_t index, int32_t channel) const;
 

@@ -44,12 +44,18 @@ template <int kWidth>
 int64_t sampleAccessAs(int64_t index, uint8_t *word)
 {
     const Capture *capture = tls.capture;
-    if (__builtin_expect(capture == nullptr || word == nullptr, 0))
-        return sampleElsewhere(index, word);
-    const int64_t next = kWidth ? capture->SampleNextAs<kWidth ? kWidth : 1>(index, word) : capture->SampleNext(index, word);
-    if (__builtin_expect(next == Capture::kNotNext, 0))
-        return sampleElsewhere(index, word);
-    return next;
+    if (__builtin_expect(capture != nullptr && word != nullptr, 1)) {
+        if constexpr (kWidth != 0) {
+            int64_t next;
+            if (__builtin_expect(capture->NextRunAs<kWidth>(index, word, &next), 1))
+                return next;
+        } else {
+            const int64_t next = capture->SampleNext(index, word);
+            if (__builtin_expect(next != Capture::kNotNext, 1))
+                return next;
+        }
+    }
+    return sampleElsewhere(index, word);
 }
 
 int64_t sampleAccess(int64_t index, uint8_t *word)
