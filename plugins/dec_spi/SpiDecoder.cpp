@@ -299,14 +299,14 @@ void SpiDecoder::appendWord()
 void SpiDecoder::addWordRecords(uint32_t status, int64_t at, uint64_t first, uint64_t second)
 {
     // A word beyond 32 bits takes two records a value, the high half after the low one.
-    const bool wide = m_savedWordSize > 32;
-    AddRecord(status, at);
-    AddRecord(uint32_t(first), at);
-    if (wide)
-        AddRecord(uint32_t(first >> 32), at);
-    AddRecord(uint32_t(second), at);
-    if (wide)
-        AddRecord(uint32_t(second >> 32), at);
+    if (m_savedWordSize > 32) {
+        const uint32_t codes[5] = {status, uint32_t(first), uint32_t(first >> 32), uint32_t(second),
+                                   uint32_t(second >> 32)};
+        AddRecords(codes, 5, at);
+    } else {
+        const uint32_t codes[3] = {status, uint32_t(first), uint32_t(second)};
+        AddRecords(codes, 3, at);
+    }
 }
 
 [[gnu::always_inline]] inline int32_t SpiDecoder::frameState(int64_t pos)

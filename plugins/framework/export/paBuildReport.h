@@ -21,6 +21,13 @@ public:
         const bool p = m_positions.Append(position) >= 0;
         return c && p;
     }
+    // Appends n records (a few) that begin at one position, as n AddRecord calls would.
+    bool AddRecords(const uint32_t *codes, int n, int64_t position)
+    {
+        const bool c = m_codes.AppendEach(codes, n);
+        const bool p = m_positions.AppendCopies(position, n);
+        return c && p;
+    }
     void ResetStores()
     {
         m_codes.Reset();

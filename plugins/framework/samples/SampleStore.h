@@ -37,6 +37,39 @@ public:
         }
         return appendSlow(value);
     }
+    // Appends n values (a few) as n Append calls would, with one room test while the current
+    // half holds them all; false when the store refused any.
+    bool AppendEach(const T *values, int n)
+    {
+        if (!m_streams && m_halves && m_halfCount[m_current] < kHalf - n) {
+            T *to = half(m_current) + m_halfCount[m_current];
+            for (int i = 0; i < n; ++i)
+                to[i] = values[i];
+            m_halfCount[m_current] += n;
+            m_total += n;
+            return true;
+        }
+        bool kept = true;
+        for (int i = 0; i < n; ++i)
+            kept &= Append(values[i]) >= 0;
+        return kept;
+    }
+    // AppendEach of n copies of one value.
+    bool AppendCopies(T value, int n)
+    {
+        if (!m_streams && m_halves && m_halfCount[m_current] < kHalf - n) {
+            T *to = half(m_current) + m_halfCount[m_current];
+            for (int i = 0; i < n; ++i)
+                to[i] = value;
+            m_halfCount[m_current] += n;
+            m_total += n;
+            return true;
+        }
+        bool kept = true;
+        for (int i = 0; i < n; ++i)
+            kept &= Append(value) >= 0;
+        return kept;
+    }
     void Reset();
     void Unmap();
     void Finish();

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 class SampleStoreTest : public ::testing::Test
@@ -20,6 +22,14 @@ protected:
     }
     void TearDown() override { ResetMsgStore(); }
     qint64 fileSize(const std::string &path) { return QFileInfo(QString::fromStdString(path)).size(); }
+    // Both stores forward to the host's streams, which it declared as the decoders' two.
+    static void bindToHost(StreamHost &host, CodeStore &codes, PositionStore &positions)
+    {
+        codes.BindHostStream(host.Streams(), kHostStreamCodes);
+        positions.BindHostStream(host.Streams(), kHostStreamPositions);
+        host.Streams()->pfnDeclare(host.Streams()->user, 0, 8);
+        host.Streams()->pfnDeclare(host.Streams()->user, 1, 4);
+    }
     QTemporaryDir dir;
 };
 
@@ -110,6 +120,70 @@ TEST_F(SampleStoreTest, FinishedStoreFollowsTheNextHostsFolder)
     }
 }
 
+// Runs of a few values, appended at once, leave the stores as one Append each would: for every
+// run length and lead-in, so that some run ends exactly at a half's end, across the switch to
+// the second half, the spill and the view.
+TEST_F(SampleStoreTest, RunsAppendAsTheirValuesOneByOne)
+{
+    for (const int n : {3, 4, 5}) {
+        for (int lead = 0; lead < n; ++lead) {
+            SCOPED_TRACE(testing::Message() << "runs of " << n << " after " << lead);
+            CodeStore runs, single;
+            PositionStore copies, singlePositions;
+            runs.Reset();
+            single.Reset();
+            copies.Reset();
+            singlePositions.Reset();
+            int64_t made = 0;
+            for (; made < lead; ++made) {
+                runs.Append(uint32_t(made));
+                single.Append(uint32_t(made));
+                copies.Append(made);
+                singlePositions.Append(made);
+            }
+            uint32_t run[5];
+            while (made < 2 * CodeStore::kHalf + 2 * n) {
+                for (int i = 0; i < n; ++i)
+                    run[i] = uint32_t(made + i) * 2654435761u;
+                ASSERT_TRUE(runs.AppendEach(run, n));
+                ASSERT_TRUE(copies.AppendCopies(made, n));
+                for (int i = 0; i < n; ++i) {
+                    single.Append(run[i]);
+                    singlePositions.Append(made);
+                }
+                made += n;
+            }
+            ASSERT_EQ(runs.Count(), made);
+            ASSERT_EQ(copies.Count(), made);
+            runs.Finish();
+            single.Finish();
+            copies.Finish();
+            singlePositions.Finish();
+            ASSERT_NE(runs.View(), nullptr);
+            ASSERT_NE(copies.View(), nullptr);
+            EXPECT_EQ(std::memcmp(runs.View(), single.View(), size_t(made) * 4), 0);
+            EXPECT_EQ(std::memcmp(copies.View(), singlePositions.View(), size_t(made) * 8), 0);
+        }
+    }
+}
+
+// Bound to a host's streams, a run goes to the host value by value.
+TEST_F(SampleStoreTest, RunsGoToTheHostsStreams)
+{
+    StreamHost host;
+    CodeStore codes;
+    PositionStore positions;
+    bindToHost(host, codes, positions);
+    codes.Reset();
+    const uint32_t run[3] = {7, 8, 9};
+    EXPECT_TRUE(codes.AppendEach(run, 3));
+    EXPECT_TRUE(positions.AppendCopies(500, 3));
+    EXPECT_EQ(host.Codes(), (std::vector<uint32_t>{7, 8, 9}));
+    EXPECT_EQ(host.Positions(), (std::vector<int64_t>{500, 500, 500}));
+    codes.Release();
+    positions.Release();
+}
+
 TEST_F(SampleStoreTest, DropLastAndEmptyStore)
 {
     PositionStore store;
@@ -127,10 +201,7 @@ TEST_F(SampleStoreTest, HostStreamsGetEveryOperation)
     StreamHost host;
     CodeStore codes;
     PositionStore positions;
-    codes.BindHostStream(host.Streams(), kHostStreamCodes);
-    positions.BindHostStream(host.Streams(), kHostStreamPositions);
-    host.Streams()->pfnDeclare(host.Streams()->user, 0, 8);
-    host.Streams()->pfnDeclare(host.Streams()->user, 1, 4);
+    bindToHost(host, codes, positions);
     codes.Reset();
     EXPECT_EQ(codes.Append(10), 1); // the host's count
     EXPECT_EQ(codes.Append(11), 2);
