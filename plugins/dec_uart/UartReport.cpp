@@ -1,24 +1,39 @@
 // The UART report: per line of the bus, its characters gathered into report lines of 16, 32 or
 // 128 values with an ASCII column, wrapped at a pattern, at a full line or at idle and break.
 #include "plugins/dec_uart/UartDecoder.h"
+#include "plugins/dec_uart/UartReportCells.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
-#include "plugins/framework/format/ByteValueTexts.h"
 #include "plugins/framework/format/ValueFormat.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
+using Uart::Narrow;
+using Uart::ValueOf;
+
+// One value of the report line under construction: its record and the record's code.
 struct Value {
-    int64_t position;
-    int bits;
-    uint32_t value;
-    bool error;
+    int64_t index; // its position is read only for a line's first value
+    uint32_t code;
+};
+
+// A store's elements straight from its finished view, through Get where it has none (a store the
+// report reads before it was finished).
+template <typename T>
+class StoreReader
+{
+public:
+    explicit StoreReader(SampleStore<T> &store) : m_store(&store), m_view(store.View()) {}
+    T operator[](int64_t index) const { return m_view ? m_view[index] : m_store->Get(index); }
+
+private:
+    SampleStore<T> *m_store;
+    const T *m_view;
 };
 
 const char *const kParityLetters[5] = {"N", "O", "E", "M", "S"};
@@ -102,66 +117,57 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     const bool two = Uart::RxOn(cfg);
     const int asciiColumn = asciiOnly ? 1 : capacity + 1;
 
-    std::vector<Value> buffer;
-    buffer.reserve(size_t(capacity + patterns));
-    ByteValueTexts values(&FormatValueDefault);
-    // The formatter width of the last value's data bits (every value of a pass has the same), and
-    // the cells of the byte values under it, with and without the error mark, each made once.
-    int widthBits = -1, width = 0;
-    struct Cell {
-        char text[20];
-        bool made;
-    };
-    std::vector<Cell> cells(2 * 256);
-    auto cellText = [&](const Value &v, char *text) -> const char * {
-        if (v.bits != widthBits) {
-            widthBits = v.bits;
-            width = Uart::DigitWidth(v.bits);
-            for (Cell &cell : cells)
-                cell.made = false;
-        }
-        Cell *cell = v.value < 256 ? &cells[size_t(v.error) * 256 + v.value] : nullptr;
-        if (cell && cell->made)
-            return cell->text;
-        int n = values.Format(cfg->dwFlags, v.value, cfg->dwRadix, width, text, 72 - 1);
-        if (v.error)
-            text[n++] = '*';
-        text[n] = 0;
-        if (cell && n >= 0 && n < int(sizeof cell->text)) {
-            std::memcpy(cell->text, text, size_t(n) + 1);
-            cell->made = true;
-        }
-        return text;
-    };
+    // The line under construction.
+    Value line[kMaxLineValues];
+    Uart::ReportCells cells(cfg);
 
-    auto writeLine = [&](int ch, size_t count, bool onMatch) {
+    CodeStore *codeStores[2] = {&m_engine.Codes(0), &m_engine.Codes(1)};
+    const StoreReader<int64_t> positions[2] = {StoreReader<int64_t>(m_engine.Positions(0)),
+                                               StoreReader<int64_t>(m_engine.Positions(1))};
+
+    // Writes the first count of the line's size values and returns how many are left: on a match
+    // (or a full line) the pattern that begins the next line.
+    auto writeLine = [&](int ch, int size, int count, bool onMatch) {
+        // Locals, so that they stay in registers across the writer's calls.
+        ReportWriter *const writer = w;
+        Value *const values = line;
+        Uart::ReportCells *const texts = &cells;
+        const uint32_t valueMask = mask;
+        writer->SetClock(positions[ch][values[0].index]);
         char ascii[kMaxLineValues + 1];
-        int asciiLength = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const Value &v = buffer[i];
-            // The value column only where the report has one.
-            if (!asciiOnly) {
-                char text[72];
-                w->SetColumnText(int(1 + i), cellText(v, text));
+        char *out = ascii;
+        auto addAscii = [&out](uint32_t code, uint32_t value) {
+            if (Narrow(code))
+                *out++ = value >= 32 && value <= 126 ? char(value) : '.';
+        };
+        if (asciiOnly) {
+            for (int i = 0; i < count; ++i)
+                addAscii(values[i].code, ValueOf(values[i].code, valueMask));
+        } else {
+            char text[Uart::ReportCells::kText];
+            for (int i = 0; i < count; ++i) {
+                const uint32_t code = values[i].code;
+                const uint32_t value = ValueOf(code, valueMask);
+                writer->SetColumnText(1 + i, texts->Of(code, value, text));
+                addAscii(code, value);
             }
-            if (v.bits <= 8)
-                ascii[asciiLength++] = v.value >= 32 && v.value <= 126 ? char(v.value) : '.';
         }
-        ascii[asciiLength] = 0;
+        *out = 0;
         // A line that begins with CR LF keeps them out of its ASCII text.
-        const bool crLf = onMatch && count >= 2 && buffer[0].value == 13 && buffer[1].value == 10 &&
-                          buffer[0].bits <= 8 && buffer[1].bits <= 8 && asciiLength >= 2;
-        w->SetColumnText(asciiColumn, ascii + (crLf ? 2 : 0));
+        const bool crLf = onMatch && count >= 2 && ValueOf(values[0].code, valueMask) == 13 &&
+                          ValueOf(values[1].code, valueMask) == 10 && Narrow(values[0].code) &&
+                          Narrow(values[1].code) && out - ascii >= 2;
+        writer->SetColumnText(asciiColumn, ascii + (crLf ? 2 : 0));
         // The channel's colour, the leading pattern columns in the pattern colour when they match.
         int patterned = 0;
         if (onMatch) {
-            while (patterned < patterns && size_t(patterned) < count &&
-                   buffer[size_t(patterned)].value == sequence[patterned])
+            while (patterned < patterns && patterned < count &&
+                   ValueOf(values[patterned].code, valueMask) == sequence[patterned])
                 ++patterned;
-        } else if (count > size_t(patterns) && patterns > 0) {
+        } else if (count > patterns && patterns > 0) {
             bool all = true;
             for (int j = 0; j < patterns; ++j)
-                all = all && buffer[size_t(j)].value == sequence[j];
+                all = all && ValueOf(values[j].code, valueMask) == sequence[j];
             patterned = all ? patterns : 0;
         }
         if (ch != lastLine[0] || patterned != lastLine[1]) {
@@ -170,61 +176,64 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             lastLine[0] = ch;
             lastLine[1] = patterned;
         }
-        w->SetColumnText(0, stateText[ch]);
-        w->FlushLine();
+        writer->SetColumnText(0, stateText[ch]);
+        writer->FlushLine();
+        // The values left over begin the next line.
+        const int rest = size - count;
+        for (int j = 0; j < rest; ++j)
+            values[j] = values[count + j];
+        return rest;
     };
 
-    auto matches = [&]() {
-        if (patterns == 0 || buffer.size() <= size_t(patterns))
-            return false;
-        const size_t base = buffer.size() - size_t(patterns);
-        for (int j = 0; j < patterns; ++j)
-            if (buffer[base + size_t(j)].value != sequence[j])
-                return false;
-        return true;
-    };
-
-    CodeStore *codes[2] = {&m_engine.Codes(0), &m_engine.Codes(1)};
-    PositionStore *positions[2] = {&m_engine.Positions(0), &m_engine.Positions(1)};
-    const int64_t count[2] = {codes[0]->Count(), two ? codes[1]->Count() : 0};
+    const int full = capacity + patterns;
+    // The record types that end a run: none (a type is never 1) unless lines wrap at idle.
+    const uint32_t wrapTypes[2] = {wrapAtIdle ? VoUart::kBreak : 1u, wrapAtIdle ? VoUart::kLongIdle : 1u};
+    const int64_t count[2] = {codeStores[0]->Count(), two ? codeStores[1]->Count() : 0};
     int64_t next[2] = {1, 1}; // record 0 is always an idle record
+    int size = 0;
+
+    // One channel's records from next[ch] into lines, up to its end or a wrap at idle; read gives
+    // a record's code, from the finished view or through the store.
+    auto run = [&](int ch, auto read) {
+        // Locals, so that they stay in registers across the lines written.
+        const int64_t end = count[ch];
+        const int fullAt = full, patternCount = patterns;
+        const uint32_t last = patterns > 0 ? sequence[patterns - 1] : 0, first = sequence[0];
+        const uint32_t wrapA = wrapTypes[0], wrapB = wrapTypes[1];
+        const uint32_t valueMask = mask;
+        int64_t index = next[ch];
+        int n = size;
+        while (index < end) {
+            const uint32_t code = read(index);
+            const uint32_t type = code & VoUart::kTypeMask;
+            if (type == VoUart::kData) {
+                line[n++] = {index++, code};
+                // The pattern ends at this value: compared as the values come, two at most.
+                if (n >= fullAt || (patternCount > 0 && n > patternCount && ValueOf(code, valueMask) == last &&
+                                    (patternCount == 1 || ValueOf(line[n - 2].code, valueMask) == first)))
+                    n = writeLine(ch, n, n - patternCount, true);
+            } else {
+                ++index;
+                if (type == wrapA || type == wrapB)
+                    break;
+            }
+        }
+        next[ch] = index;
+        size = n;
+    };
 
     for (;;) {
         const bool left0 = next[0] < count[0];
         const bool left1 = two && next[1] < count[1];
         if (!left0 && !left1)
             break;
-        const int ch = left1 && (!left0 || positions[1]->Get(next[1]) < positions[0]->Get(next[0])) ? 1 : 0;
-        buffer.clear();
-        while (next[ch] < count[ch]) {
-            const int64_t index = next[ch]++;
-            const uint32_t code = codes[ch]->Get(index);
-            const uint32_t type = code & VoUart::kTypeMask;
-            if (type == VoUart::kData) {
-                const int64_t position = positions[ch]->Get(index);
-                if (buffer.empty())
-                    w->SetClock(position);
-                buffer.push_back({position, int((code >> 20) & 0xF) + 4, (code >> 4) & mask, (code & 0xF) != 0});
-                const bool match = matches();
-                if (match || buffer.size() >= size_t(capacity + patterns)) {
-                    writeLine(ch, buffer.size() - size_t(patterns), true);
-                    buffer.erase(buffer.begin(), buffer.end() - patterns);
-                    if (!buffer.empty()) {
-                        w->SetClock(buffer.front().position);
-                        w->SetColumnText(0, stateText[ch]);
-                    }
-                }
-            } else if ((type == VoUart::kBreak || type == VoUart::kLongIdle) && wrapAtIdle) {
-                if (!buffer.empty()) {
-                    writeLine(ch, buffer.size(), false);
-                    buffer.clear();
-                }
-                break;
-            }
-        }
-        if (!buffer.empty()) {
-            writeLine(ch, buffer.size(), false);
-            buffer.clear();
-        }
+        const int ch = left1 && (!left0 || positions[1][next[1]] < positions[0][next[0]]) ? 1 : 0;
+        CodeStore *const store = codeStores[ch];
+        if (const uint32_t *view = store->View())
+            run(ch, [view](int64_t index) { return view[index]; });
+        else
+            run(ch, [store](int64_t index) { return store->Get(index); });
+        if (size > 0)
+            size = writeLine(ch, size, size, false);
     }
 }

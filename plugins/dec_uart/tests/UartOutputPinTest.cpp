@@ -1,10 +1,10 @@
 // Today's output, pinned: generated lines under a table of settings that takes every road of the
 // decoder and the report (frame formats, levels, bit order, start/parity/stop records, two lines,
 // breaks, framing and parity errors, a bit rate a few percent off, glitches, long idle times, a
-// range inside the capture, the format detection, the report's wrapping rules), each decoded by
-// the plug-in as the host loads it. The records the host reads and the report's bytes are hashed
-// and compared with the digests of the decoder as it was; a change of either is a change of
-// behaviour. A row without digests prints them.
+// range inside the capture, the format detection, the report's wrapping rules and radixes), each
+// decoded by the plug-in as the host loads it. The records the host reads and the report's bytes
+// are hashed and compared with the digests of the decoder as it was; a change of either is a
+// change of behaviour. A row without digests prints them.
 #include "plugins/dec_uart/tests/UartHostFixture.h"
 
 #include <algorithm>
@@ -29,6 +29,7 @@ enum Road : unsigned {
     kFar = 512,       // the line begins 2^41 samples into the capture
     kBeyond = 1024,   // the line begins past 2^53, where positions no longer convert exactly
     kRate57600 = 2048, // 57600 bit/s, a bit length of 17.33 samples, instead of 9600
+    kMany = 4096,      // 300 characters instead of 70: full lines of the ASCII-only report
 };
 
 struct PinRow {
@@ -44,6 +45,8 @@ struct PinRow {
     uint64_t seed;
     uint64_t records; // digest of the records
     uint64_t report;  // digest of the report
+    uint32_t radix = kRadixHex;
+    uint32_t valueFlags = 0; // kCfgGray or none
 };
 
 void PrintTo(const PinRow &row, std::ostream *out)
@@ -139,6 +142,36 @@ const PinRow kRows[] = {
      0x20ee26894ecac9bfull, 0x601aa72fe6900327ull},
     {"5N1 inverted MSB idle low S/P framing", 5, 0, 0, true, kFixed | kMsb, 0, kSP | kInv, kFraming, 33,
      0x789d7f92caa94566ull, 0xab0cc6fc3100eb5bull},
+    // The report's own roads: patterns over two lines, ASCII-only lines, full lines, values wider
+    // than a byte, error marks under every radix.
+    {"8N1 CR LF patterns ASCII only two lines", 8, 0, 0, false,
+     kFixed | kTwo | Uart::kFlagPattern1 | Uart::kFlagPattern2, Uart::kWord1AsciiOnly, 0x0A0D, kCrLf, 39,
+     0x5c9a4bed6fae7b7cull, 0xff310b90ba935595ull},
+    {"8E1 Z pattern ASCII only full lines", 8, 2, 0, false, kFixed | Uart::kFlagPattern1,
+     Uart::kWord1AsciiOnly, 0x5A, kMany | kCrLf, 40,
+     0x26b3fa080e32dd0full, 0xe64e114c2b7bdab3ull},
+    {"8O1 CR LF patterns wide wrap two lines", 8, 1, 0, false,
+     kFixed | kTwo | Uart::kFlagPattern1 | Uart::kFlagPattern2, Uart::kWord1Wide, kWrap | 0x0A0D,
+     kCrLf | kLongIdle | kBreaks | kFraming, 41,
+     0x3cab489e34e0ee50ull, 0xe30ea1e39c74bc9aull},
+    {"8N1 LF pattern full lines wide", 8, 0, 0, false, kFixed | Uart::kFlagPattern1, Uart::kWord1Wide, kLfLf,
+     kMany | kCrLf, 42,
+     0xc91a7d5f45332b37ull, 0x8e4c48d44f53f141ull},
+    {"9E1 patterns two lines decimal", 9, 2, 0, false, kFixed | kTwo | Uart::kFlagPattern1 | Uart::kFlagPattern2,
+     0, kWrap | 0x0A0D, kCrLf | kFraming, 43,
+     0x744c65a7e7b282c4ull, 0xc673000a24cd6886ull, kRadixDec},
+    {"16O1 LF pattern binary", 16, 1, 0, false, kFixed | Uart::kFlagPattern1, 0, kLfLf, kCrLf | kFraming, 44,
+     0xf7a9671b2efddffbull, 0x7975c2b45d78d9ffull, kRadixBin},
+    {"8E1 patterns octal", 8, 2, 0, false, kFixed | Uart::kFlagPattern1 | Uart::kFlagPattern2, 0, 0x0A0D,
+     kCrLf | kFraming, 45,
+     0x4064122e7e96d1f3ull, 0x1ca712457a354f55ull, kRadixOct},
+    {"8E1 patterns ASCII radix wide", 8, 2, 0, false, kFixed | Uart::kFlagPattern1 | Uart::kFlagPattern2,
+     Uart::kWord1Wide, kWrap | 0x0A0D, kCrLf | kFraming | kLongIdle, 46,
+     0x9e6e1634acee30fbull, 0x9ac88a4724e69571ull, kRadixAscii},
+    {"8O1 binary Gray", 8, 1, 0, false, kFixed, 0, kWrap, kFraming, 47,
+     0x8316c2d865bd0bb8ull, 0x5a5fef2ec68b2634ull, kRadixBin, kCfgGray},
+    {"12E1 hex Gray two lines", 12, 2, 0, false, kFixed | kTwo, Uart::kWord1Wide, kWrap, kFraming, 48,
+     0x3c43a424fdb25c91ull, 0x5955da6347b9cd71ull, kRadixHex, kCfgGray},
 };
 
 uint64_t fnv1a(uint64_t hash, const void *data, size_t size)
@@ -194,7 +227,8 @@ UartLineGenerator line(const PinRow &row, int32_t channel, uint64_t seed, std::v
     const uint32_t mask = (1u << row.dataBits) - 1;
     const double samplesPerBit = double(kSampleRate) / f.bitRate;
     static const char kText[] = "Hello, line!\r\nOK\r\n0123 abc\n~\x7f\x01";
-    for (int i = 0; i < 70; ++i) {
+    const int characters = (row.roads & kMany) ? 300 : 70;
+    for (int i = 0; i < characters; ++i) {
         UartChar c;
         const uint32_t kind = random.Below(10);
         c.value = (row.roads & kCrLf) && kind < 6 ? uint32_t(uint8_t(kText[random.Below(sizeof kText - 1)]))
@@ -234,6 +268,8 @@ TEST_P(UartOutputPinTest, RecordsAndReportAreToday)
     Uart::Word(&cfg, 1) = (Uart::Word(&cfg, 1) & ~(Uart::kWord1Wide | Uart::kWord1AsciiOnly)) | row.word1;
     Uart::Word(&cfg, 2) = (Uart::Word(&cfg, 2) & ~0xF001FFFFu) | row.word2;
     Uart::Word(&cfg, 3) = Uart::kWord3Stored | 3 | 5 << 4 | 2 << 8;
+    cfg.dwRadix = row.radix;
+    cfg.dwFlags = (cfg.dwFlags & ~uint32_t(kCfgGray)) | row.valueFlags;
 
     std::vector<LevelChange> more;
     const UartLineGenerator tx = line(row, 0, row.seed, &more);

@@ -1,0 +1,79 @@
+#pragma once
+// The value cells of the UART report, and the fields of the data record codes they are made from.
+// A report writes the same few byte values again and again: each one's cell, with and without the
+// error mark, is made once under the data bits' formatter width; any other value is formatted
+// where it is written.
+
+#include "plugins/dec_uart/UartSettings.h"
+
+#include "plugins/framework/format/ByteValueTexts.h"
+#include "plugins/framework/format/ValueFormat.h"
+
+#include "common/plugin/PluginContract.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+namespace Uart {
+
+// A data record's code: bits 20-23 data bits - 4, bits 4.. the value, bits 0-3 error flags.
+inline uint32_t BitsField(uint32_t code) { return (code >> 20) & 0xF; }
+inline uint32_t ValueOf(uint32_t code, uint32_t mask) { return (code >> 4) & mask; }
+inline bool Narrow(uint32_t code) { return BitsField(code) <= 4; } // up to 8 data bits
+inline bool Marked(uint32_t code) { return (code & 0xF) != 0; }   // parity or framing error
+
+class ReportCells
+{
+public:
+    static constexpr int kText = 72;
+
+    explicit ReportCells(const _PLUGINCFG *cfg) : m_flags(cfg->dwFlags), m_radix(cfg->dwRadix) {}
+
+    // The cell of a data record's value; text (kText bytes) holds it when it is not kept.
+    const char *Of(uint32_t code, uint32_t value, char *text)
+    {
+        if (BitsField(code) != m_field)
+            rekey(BitsField(code));
+        uint32_t key = value < 256 ? value : kNoKey;
+        if (Marked(code) && key != kNoKey)
+            key += 256;
+        if (const char *kept = m_kept[key])
+            return kept;
+        return make(key, value, Marked(code), text);
+    }
+
+private:
+    static constexpr uint32_t kNoKey = 512; // its entry stays null
+    static constexpr int kKept = 20;        // the longest kept cell with its NUL
+
+    void rekey(uint32_t field)
+    {
+        m_field = field;
+        m_width = DigitWidth(int(field) + 4);
+        std::fill(std::begin(m_kept), std::end(m_kept), nullptr);
+    }
+
+    const char *make(uint32_t key, uint32_t value, bool error, char *text)
+    {
+        int n = m_values.Format(m_flags, value, m_radix, m_width, text, kText - 1);
+        if (error)
+            text[n++] = '*';
+        text[n] = 0;
+        if (key != kNoKey && n >= 0 && n < kKept) {
+            std::memcpy(m_texts[key], text, size_t(n) + 1);
+            m_kept[key] = m_texts[key];
+        }
+        return text;
+    }
+
+    const uint32_t m_flags, m_radix;
+    ByteValueTexts m_values{&FormatValueDefault};
+    uint32_t m_field = ~0u; // the data bits field the cells are made for
+    int m_width = 0;
+    const char *m_kept[kNoKey + 1] = {}; // by value, + 256 with the error mark
+    char m_texts[kNoKey][kKept];
+};
+
+} // namespace Uart
