@@ -42,42 +42,51 @@ struct Format {
     int64_t relativeBit[17] = {};
     int64_t relativeStart = 0, relativeParity = 0, relativeStop = 0;
     int64_t longGapSamples = 0;  // an edge this long after the last one ends a quiet time
+    int64_t calmSamples = 0;     // min(frameGapSamples, longGapSamples) - 1
 };
 
-// One decoded line: its level, its last edge and the frame being assembled.
-struct Line {
+// What a line's frames keep besides their next test: read and written once a frame, so it stays
+// in memory while the line's walk state (Line) is held in registers.
+struct LineRecords {
     int slot = 0;
-    int half = 0;              // the channel's half of a change's word, and its bit there
-    uint64_t mask = 0;
     CodeStore *codes = nullptr;
     PositionStore *positions = nullptr;
-    bool level = false;        // level after the last edge
     bool lastShowSP = false;   // the last frame was recorded with its start/parity/stop bits
-    FrameState state = FrameState::Idle;
-    int64_t prevEdge = 0;      // sample of the last edge
-    int64_t due = kNever;      // the frame's next test holds above this position
-    int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
     int64_t recordPos = 0;     // where the next record begins
     double startEdge = 0;      // falling edge of the start bit (samples)
     double stopPoint = 0;      // stop-bit check point of the frame
     double prevStop = 0;       // stop-bit check point of the previous frame
-    int bit = 0;               // data bits taken so far
-    uint32_t raw = 0;          // their sampled levels, data bit k in bit k
-    uint32_t parityBit = 0;
-    bool parityError = false;
-    int64_t startDue = 0, breakDue = 0, parityDue = 0, stopDue = 0;
+    int64_t breakDue = 0, parityDue = 0, stopDue = 0;
     int64_t bitDue[17] = {};   // data bit k is taken above bitDue[k]; bitDue[n] never
-    // The data bits' thresholds the frame uses: its own bitDue (base 0), or the format's after
-    // the start edge (base the start edge).
-    const int64_t *bits = bitDue;
-    int64_t base = 0;
 
-    bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
     void Append(int64_t position, uint32_t code)
     {
         codes->Append(code);
         positions->Append(position);
     }
+};
+
+// One decoded line: its level, its last edge and the frame being assembled. Small and never
+// addressed by the walk's out-of-line parts, so that a copy of it lives in registers.
+struct Line {
+    int half = 0;              // the channel's half of a change's word, and its bit there
+    uint64_t mask = 0;
+    bool level = false;        // level after the last edge
+    FrameState state = FrameState::Idle;
+    int64_t prevEdge = 0;      // sample of the last edge
+    int64_t due = kNever;      // the frame's next test holds above this position
+    int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
+    int bit = 0;               // data bits taken so far
+    uint32_t raw = 0;          // their sampled levels, data bit k in bit k
+    uint32_t parityBit = 0;
+    bool parityError = false;
+    // The data bits' thresholds the frame uses: its own (records->bitDue, base 0), or the
+    // format's after the start edge (base the start edge).
+    const int64_t *bits = nullptr;
+    int64_t base = 0;
+    LineRecords *records = nullptr;
+
+    bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
 };
 
 inline bool ParityFails(int parity, int onesWithParity, uint32_t parityBit)
@@ -97,8 +106,10 @@ public:
     FrameWalk(const Format &format, VoUart *engine, _PLUGINCFG *cfg) : m_f(format), m_engine(engine), m_cfg(cfg) {}
 
     // An edge of the line to `now` at pos; atEnd: the range end, where every line is taken to
-    // leave its idle level (which closes a character whose stop bit has been reached).
-    [[gnu::always_inline]] void Edge(Line &line, int64_t pos, bool now, bool atEnd)
+    // leave its idle level (which closes a character whose stop bit has been reached). True when
+    // it called the deriving decoder, which may have asked to stop: the walk then looks at the
+    // stop word before the next change, as it would at every change.
+    [[gnu::always_inline]] bool Edge(Line &line, int64_t pos, bool now, bool atEnd)
     {
         if (pos > line.due)
             advance(line, pos, atEnd);
@@ -106,7 +117,7 @@ public:
             // Inside a frame and nearer its start edge than any quiet time: nothing else to test.
             line.prevEdge = pos;
             line.level = now;
-            return;
+            return false;
         }
         const int64_t quiet = pos - line.prevEdge;
         if (quiet >= m_f.frameGapSamples) {
@@ -115,25 +126,12 @@ public:
         }
         if (line.state == FrameState::Idle && now != m_f.idle && !atEnd)
             startFrame(line, pos);
-        if (quiet >= m_f.longGapSamples) {
-            m_calledOut = true;
-            m_engine->OnLineIdle(m_cfg, m_engine->Cursor(), line.slot, 0);
-            // The deriving decoder may have handed over other stores.
-            line.codes = &m_engine->Codes(line.slot);
-            line.positions = &m_engine->Positions(line.slot);
-        }
+        const bool calledOut = quiet >= m_f.longGapSamples;
+        if (calledOut)
+            callOut(*line.records);
         line.prevEdge = pos;
         line.level = now;
-    }
-
-    // True once after an edge that called the deriving decoder, which may have asked to stop: the
-    // walk then looks at the stop word before the next change, as it would at every change.
-    bool CalledOut()
-    {
-        if (!m_calledOut)
-            return false;
-        m_calledOut = false;
-        return true;
+        return calledOut;
     }
 
 private:
@@ -149,10 +147,8 @@ private:
                 settle(line, pos, sampled, atEnd);
                 return;
             }
-            if (m_f.showSP) {
-                line.Append(line.recordPos, pos > line.breakDue ? VoUart::kBreak : VoUart::kStartBit);
-                line.recordPos = TruncToInt64(line.startEdge + m_f.g);
-            }
+            if (m_f.showSP)
+                startRecord(*line.records, pos);
             line.state = FrameState::Data;
             line.raw = 0;
             line.parityError = false;
@@ -178,46 +174,68 @@ private:
             return;
         }
         line.state = m_f.hasParity ? FrameState::Parity : FrameState::Stop;
-        line.due = m_f.hasParity ? line.parityDue : line.stopDue;
+        line.due = m_f.hasParity ? line.records->parityDue : line.records->stopDue;
         if (pos > line.due)
             settle(line, pos, sampled, atEnd);
     }
 
     // The parity test, which holds at pos, and the stop test; only with their `due` passed.
-    void settle(Line &line, int64_t pos, bool sampled, bool atEnd)
+    [[gnu::always_inline]] void settle(Line &line, int64_t pos, bool sampled, bool atEnd)
     {
         if (line.state == FrameState::Parity) {
             line.parityBit = uint32_t(sampled);
             line.parityError = ParityFails(m_f.parity, __builtin_popcount(line.raw) + int(sampled), uint32_t(sampled));
             line.state = FrameState::Stop;
         }
-        if (pos <= line.stopDue) {
-            line.due = line.stopDue;
+        const int64_t stopDue = line.records->stopDue;
+        if (pos <= stopDue) {
+            line.due = stopDue;
             return;
         }
-        // A stop bit off the idle level is a framing error; the character is kept, marked, unless
-        // the decoder above wants such characters left out: then the next marker stays where this
-        // character began. A break (a zero character with the line held active) is one of them; a
-        // zero character followed by a long idle time is not.
-        const bool framing = line.level != m_f.idle;
-        if (!(m_f.dropFramingErrors && framing)) {
-            line.Append(line.recordPos, VoUart::DataCode(m_f.n, value(line.raw), line.parityError, framing));
-            if (!m_f.showSP) {
-                line.recordPos = line.stopPoint < double(pos) ? TruncToInt64(line.stopPoint) : pos - 1;
-            } else {
-                if (m_f.hasParity)
-                    line.Append(TruncToInt64(line.startEdge + m_f.bitOffset[m_f.n]),
-                                VoUart::kParityBit | line.parityBit << 4 |
-                                    (line.parityError ? VoUart::kParityError : 0));
-                line.Append(TruncToInt64(line.startEdge + m_f.stopBitOffset),
-                            VoUart::kStopBit | (framing ? VoUart::kFramingError : 0));
-                line.recordPos = atEnd ? TruncToInt64(line.startEdge + m_f.frameLength) : pos - 1;
-            }
-            line.lastShowSP = m_f.showSP;
-        }
-        line.prevStop = line.stopPoint;
+        closeFrame(*line.records, pos, atEnd, line.raw, line.parityBit, line.parityError, line.level != m_f.idle);
         line.state = FrameState::Idle;
         line.due = kNever;
+    }
+
+    // The records of a frame whose stop test held at pos. A stop bit off the idle level
+    // (`framing`) is a framing error; the character is kept, marked, unless the decoder above
+    // wants such characters left out: then the next marker stays where this character began. A
+    // break (a zero character with the line held active) is one of them; a zero character
+    // followed by a long idle time is not.
+    [[gnu::noinline]] void closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, uint32_t parityBit,
+                                      bool parityError, bool framing) const
+    {
+        if (!(m_f.dropFramingErrors && framing)) {
+            r.Append(r.recordPos, VoUart::DataCode(m_f.n, value(raw), parityError, framing));
+            if (!m_f.showSP) {
+                r.recordPos = r.stopPoint < double(pos) ? TruncToInt64(r.stopPoint) : pos - 1;
+            } else {
+                if (m_f.hasParity)
+                    r.Append(TruncToInt64(r.startEdge + m_f.bitOffset[m_f.n]),
+                             VoUart::kParityBit | parityBit << 4 | (parityError ? VoUart::kParityError : 0));
+                r.Append(TruncToInt64(r.startEdge + m_f.stopBitOffset),
+                         VoUart::kStopBit | (framing ? VoUart::kFramingError : 0));
+                r.recordPos = atEnd ? TruncToInt64(r.startEdge + m_f.frameLength) : pos - 1;
+            }
+            r.lastShowSP = m_f.showSP;
+        }
+        r.prevStop = r.stopPoint;
+    }
+
+    // The start bit's record (with "show S/P"), its centre passed at pos.
+    [[gnu::noinline]] void startRecord(LineRecords &r, int64_t pos) const
+    {
+        r.Append(r.recordPos, pos > r.breakDue ? VoUart::kBreak : VoUart::kStartBit);
+        r.recordPos = TruncToInt64(r.startEdge + m_f.g);
+    }
+
+    // The line has been quiet long enough for the deriving decoder to hear of it.
+    [[gnu::noinline]] void callOut(LineRecords &r) const
+    {
+        m_engine->OnLineIdle(m_cfg, m_engine->Cursor(), r.slot, 0);
+        // The deriving decoder may have handed over other stores.
+        r.codes = &m_engine->Codes(r.slot);
+        r.positions = &m_engine->Positions(r.slot);
     }
 
     // The character of the sampled data bits.
@@ -234,54 +252,62 @@ private:
         return reversed;
     }
 
-    // A start edge at pos: the idle record before it, and the frame's tests as thresholds.
-    void startFrame(Line &line, int64_t pos)
+    // A start edge at pos: the frame's first test.
+    [[gnu::always_inline]] void startFrame(Line &line, int64_t pos)
     {
-        const double gap = double(pos) - line.prevStop;
-        line.Append(line.recordPos, gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle);
-        line.startEdge = double(pos);
-        line.recordPos = pos;
+        const FirstTest first = openFrame(*line.records, pos);
         line.state = FrameState::Start;
-        const double start = line.startEdge;
+        line.base = first.base;
+        line.bits = first.bits;
+        line.due = first.due;
+        line.calm = m_f.calmSamples > kNever - pos ? kNever : pos + m_f.calmSamples;
+    }
+
+    struct FirstTest {
+        int64_t base;
+        const int64_t *bits;
+        int64_t due;
+    };
+    // A start edge at pos: the idle record before it, and the frame's tests as thresholds.
+    [[gnu::noinline]] FirstTest openFrame(LineRecords &r, int64_t pos) const
+    {
+        const double gap = double(pos) - r.prevStop;
+        r.Append(r.recordPos, gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle);
+        const double start = double(pos);
+        r.startEdge = start;
+        r.recordPos = pos;
+        r.stopPoint = start + m_f.stopOffset;
+        if (m_f.showSP)
+            r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
+        if (m_f.relative && start + m_f.frameLength < SampleThresholds::kRelativeLimit) {
+            r.parityDue = pos + m_f.relativeParity;
+            r.stopDue = pos + m_f.relativeStop;
+            return {pos, m_f.relativeBit, pos + m_f.relativeStart};
+        }
         const double centre = start + m_f.g / 2;
         const int n = m_f.n;
-        line.stopPoint = start + m_f.stopOffset;
-        if (m_f.showSP)
-            line.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
-        if (m_f.relative && start + m_f.frameLength < SampleThresholds::kRelativeLimit) {
-            line.base = pos;
-            line.bits = m_f.relativeBit;
-            line.startDue = pos + m_f.relativeStart;
-            line.parityDue = pos + m_f.relativeParity;
-            line.stopDue = pos + m_f.relativeStop;
+        int64_t startDue;
+        if (start + m_f.frameLength < 0x1p52) {
+            // Every point of the frame lies where positions convert exactly.
+            startDue = SampleThresholds::LastBelowSmall(centre);
+            for (int k = 0; k < n; ++k)
+                r.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + m_f.bitOffset[k]);
+            r.parityDue = SampleThresholds::LastBelowSmall(centre + m_f.bitOffset[n]);
+            r.stopDue = SampleThresholds::LastBelowSmall(r.stopPoint);
         } else {
-            line.base = 0;
-            line.bits = line.bitDue;
-            if (start + m_f.frameLength < 0x1p52) {
-                // Every point of the frame lies where positions convert exactly.
-                line.startDue = SampleThresholds::LastBelowSmall(centre);
-                for (int k = 0; k < n; ++k)
-                    line.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + m_f.bitOffset[k]);
-                line.parityDue = SampleThresholds::LastBelowSmall(centre + m_f.bitOffset[n]);
-                line.stopDue = SampleThresholds::LastBelowSmall(line.stopPoint);
-            } else {
-                line.startDue = SampleThresholds::LastBelow(centre);
-                for (int k = 0; k < n; ++k)
-                    line.bitDue[k] = SampleThresholds::LastNotAbove(centre + m_f.bitOffset[k]);
-                line.parityDue = SampleThresholds::LastBelow(centre + m_f.bitOffset[n]);
-                line.stopDue = SampleThresholds::LastBelow(line.stopPoint);
-            }
-            line.bitDue[n] = kNever;
+            startDue = SampleThresholds::LastBelow(centre);
+            for (int k = 0; k < n; ++k)
+                r.bitDue[k] = SampleThresholds::LastNotAbove(centre + m_f.bitOffset[k]);
+            r.parityDue = SampleThresholds::LastBelow(centre + m_f.bitOffset[n]);
+            r.stopDue = SampleThresholds::LastBelow(r.stopPoint);
         }
-        line.due = line.startDue;
-        const int64_t quiet = std::min(m_f.frameGapSamples, m_f.longGapSamples);
-        line.calm = quiet > kNever - pos ? kNever : pos + quiet - 1;
+        r.bitDue[n] = kNever;
+        return {0, r.bitDue, startDue};
     }
 
     const Format &m_f;
     VoUart *m_engine;
     _PLUGINCFG *m_cfg;
-    bool m_calledOut = false;
 };
 
 } // namespace UartWalk
