@@ -39,8 +39,17 @@ struct Format {
     // its start edge, when the format allows that (`relative`): data bit k's (then never at n),
     // the start bit centre's, the parity bit's and the stop bit's.
     bool relative = false;
+    int64_t relativeUpTo = -1; // frames starting up to here take them (start + frameLength < the limit)
     int64_t relativeBit[17] = {};
     int64_t relativeStart = 0, relativeParity = 0, relativeStop = 0;
+    int64_t relativeStopFloor = 0; // the stop bit's check point `x < double(p)` holds above it
+    // The data bits a relative frame has taken `since` samples after its start edge, for since
+    // below passedSize (0 unless relative; at most the calm time): one load in place of a walk
+    // along the thresholds. Frames that take their own thresholds start far beyond the table
+    // (base 0, since = pos).
+    static constexpr int64_t kPassedTable = 4096;
+    int64_t passedSize = 0;
+    uint8_t bitsPassed[kPassedTable] = {};
     int64_t longGapSamples = 0;  // an edge this long after the last one ends a quiet time
     int64_t calmSamples = 0;     // min(frameGapSamples, longGapSamples) - 1
 };
@@ -57,7 +66,11 @@ struct LineRecords {
     double stopPoint = 0;      // stop-bit check point of the frame
     double prevStop = 0;       // stop-bit check point of the previous frame
     int64_t breakDue = 0, parityDue = 0, stopDue = 0;
+    int64_t stopAfter = 0;     // the stop point lies below the positions above this
+    int64_t stopFloor = 0;     // and truncates to this
     int64_t bitDue[17] = {};   // data bit k is taken above bitDue[k]; bitDue[n] never
+    uint32_t parityBit = 0;    // the parity bit's sampled level, and whether it fails
+    bool parityError = false;
 
     void Append(int64_t position, uint32_t code)
     {
@@ -78,8 +91,6 @@ struct Line {
     int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
     int bit = 0;               // data bits taken so far
     uint32_t raw = 0;          // their sampled levels, data bit k in bit k
-    uint32_t parityBit = 0;
-    bool parityError = false;
     // The data bits' thresholds the frame uses: its own (records->bitDue, base 0), or the
     // format's after the start edge (base the start edge).
     const int64_t *bits = nullptr;
@@ -111,8 +122,14 @@ public:
     // stop word before the next change, as it would at every change.
     [[gnu::always_inline]] bool Edge(Line &line, int64_t pos, bool now, bool atEnd)
     {
-        if (pos > line.due)
+        if (pos > line.due) {
+            if (line.state == FrameState::Data && withinData(line, pos)) {
+                line.prevEdge = pos;
+                line.level = now;
+                return false;
+            }
             advance(line, pos, atEnd);
+        }
         if (pos <= line.calm && line.state != FrameState::Idle) {
             // Inside a frame and nearer its start edge than any quiet time: nothing else to test.
             line.prevEdge = pos;
@@ -128,13 +145,38 @@ public:
             startFrame(line, pos);
         const bool calledOut = quiet >= m_f.longGapSamples;
         if (calledOut)
-            callOut(*line.records);
+            callOut(m_engine, m_cfg, *line.records);
         line.prevEdge = pos;
         line.level = now;
         return calledOut;
     }
 
 private:
+    // Most edges: in the data bits of a relative frame, within its calm time (the table ends
+    // there), past one or more data bits' centres but not the last. True when that held and
+    // the bits are taken; else nothing changed. Needs neither the line's thresholds nor its calm
+    // position, so that the walk's hot state stays small.
+    [[gnu::always_inline]] bool withinData(Line &line, int64_t pos) const
+    {
+        const int64_t since = pos - line.base;
+        if (!(uint64_t(since) < uint64_t(m_f.passedSize)))
+            return false;
+        const int to = m_f.bitsPassed[since];
+        if (!(to < m_f.n))
+            return false;
+        takeBits(line, to, line.level == m_f.idle);
+        line.due = line.base + m_f.relativeBit[to];
+        return true;
+    }
+
+    // Data bits up to `to` (exclusive) all sampled at the same level.
+    [[gnu::always_inline]] static void takeBits(Line &line, int to, bool sampled)
+    {
+        if (sampled)
+            line.raw |= (1u << to) - (1u << line.bit);
+        line.bit = to;
+    }
+
     // The frame's tests that hold at pos, in frame order; `due` left at the next one.
     [[gnu::always_inline]] void advance(Line &line, int64_t pos, bool atEnd)
     {
@@ -148,11 +190,9 @@ private:
                 return;
             }
             if (m_f.showSP)
-                startRecord(*line.records, pos);
+                startRecord(m_f, *line.records, pos);
             line.state = FrameState::Data;
             line.raw = 0;
-            line.parityError = false;
-            line.parityBit = 0;
             to = 0;
             if (!(pos - line.base > line.bits[0])) {
                 line.bit = 0;
@@ -161,14 +201,12 @@ private:
             }
         }
         // In the data bits, past the next one's centre.
-        const int from = to;
+        line.bit = to;
         const int64_t since = pos - line.base;
         do
             ++to;
         while (since > line.bits[to]);
-        if (sampled)
-            line.raw |= (1u << to) - (1u << from);
-        line.bit = to;
+        takeBits(line, to, sampled);
         if (to < m_f.n) {
             line.due = line.base + line.bits[to];
             return;
@@ -183,8 +221,9 @@ private:
     [[gnu::always_inline]] void settle(Line &line, int64_t pos, bool sampled, bool atEnd)
     {
         if (line.state == FrameState::Parity) {
-            line.parityBit = uint32_t(sampled);
-            line.parityError = ParityFails(m_f.parity, __builtin_popcount(line.raw) + int(sampled), uint32_t(sampled));
+            line.records->parityBit = uint32_t(sampled);
+            line.records->parityError =
+                ParityFails(m_f.parity, __builtin_popcount(line.raw) + int(sampled), uint32_t(sampled));
             line.state = FrameState::Stop;
         }
         const int64_t stopDue = line.records->stopDue;
@@ -192,7 +231,7 @@ private:
             line.due = stopDue;
             return;
         }
-        closeFrame(*line.records, pos, atEnd, line.raw, line.parityBit, line.parityError, line.level != m_f.idle);
+        closeFrame(*line.records, pos, atEnd, line.raw, line.level != m_f.idle);
         line.state = FrameState::Idle;
         line.due = kNever;
     }
@@ -202,17 +241,17 @@ private:
     // wants such characters left out: then the next marker stays where this character began. A
     // break (a zero character with the line held active) is one of them; a zero character
     // followed by a long idle time is not.
-    [[gnu::noinline]] void closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, uint32_t parityBit,
-                                      bool parityError, bool framing) const
+    [[gnu::always_inline]] void closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, bool framing) const
     {
+        const bool parityError = r.parityError;
         if (!(m_f.dropFramingErrors && framing)) {
             r.Append(r.recordPos, VoUart::DataCode(m_f.n, value(raw), parityError, framing));
             if (!m_f.showSP) {
-                r.recordPos = r.stopPoint < double(pos) ? TruncToInt64(r.stopPoint) : pos - 1;
+                r.recordPos = pos > r.stopAfter ? r.stopFloor : pos - 1;
             } else {
                 if (m_f.hasParity)
                     r.Append(TruncToInt64(r.startEdge + m_f.bitOffset[m_f.n]),
-                             VoUart::kParityBit | parityBit << 4 | (parityError ? VoUart::kParityError : 0));
+                             VoUart::kParityBit | r.parityBit << 4 | (parityError ? VoUart::kParityError : 0));
                 r.Append(TruncToInt64(r.startEdge + m_f.stopBitOffset),
                          VoUart::kStopBit | (framing ? VoUart::kFramingError : 0));
                 r.recordPos = atEnd ? TruncToInt64(r.startEdge + m_f.frameLength) : pos - 1;
@@ -223,19 +262,21 @@ private:
     }
 
     // The start bit's record (with "show S/P"), its centre passed at pos.
-    [[gnu::noinline]] void startRecord(LineRecords &r, int64_t pos) const
+    // Out of line, as the walk's other rare parts, and given what it needs: the walk's own
+    // address then never escapes, and its format is read where it lies.
+    [[gnu::noinline]] static void startRecord(const Format &f, LineRecords &r, int64_t pos)
     {
         r.Append(r.recordPos, pos > r.breakDue ? VoUart::kBreak : VoUart::kStartBit);
-        r.recordPos = TruncToInt64(r.startEdge + m_f.g);
+        r.recordPos = TruncToInt64(r.startEdge + f.g);
     }
 
     // The line has been quiet long enough for the deriving decoder to hear of it.
-    [[gnu::noinline]] void callOut(LineRecords &r) const
+    [[gnu::noinline]] static void callOut(VoUart *engine, _PLUGINCFG *cfg, LineRecords &r)
     {
-        m_engine->OnLineIdle(m_cfg, m_engine->Cursor(), r.slot, 0);
+        engine->OnLineIdle(cfg, engine->Cursor(), r.slot, 0);
         // The deriving decoder may have handed over other stores.
-        r.codes = &m_engine->Codes(r.slot);
-        r.positions = &m_engine->Positions(r.slot);
+        r.codes = &engine->Codes(r.slot);
+        r.positions = &engine->Positions(r.slot);
     }
 
     // The character of the sampled data bits.
@@ -260,7 +301,8 @@ private:
         line.base = first.base;
         line.bits = first.bits;
         line.due = first.due;
-        line.calm = m_f.calmSamples > kNever - pos ? kNever : pos + m_f.calmSamples;
+        if (__builtin_add_overflow(pos, m_f.calmSamples, &line.calm))
+            line.calm = kNever;
     }
 
     struct FirstTest {
@@ -269,7 +311,7 @@ private:
         int64_t due;
     };
     // A start edge at pos: the idle record before it, and the frame's tests as thresholds.
-    [[gnu::noinline]] FirstTest openFrame(LineRecords &r, int64_t pos) const
+    [[gnu::always_inline]] FirstTest openFrame(LineRecords &r, int64_t pos) const
     {
         const double gap = double(pos) - r.prevStop;
         r.Append(r.recordPos, gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle);
@@ -277,11 +319,14 @@ private:
         r.startEdge = start;
         r.recordPos = pos;
         r.stopPoint = start + m_f.stopOffset;
+        r.parityBit = 0;
+        r.parityError = false;
         if (m_f.showSP)
             r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
-        if (m_f.relative && start + m_f.frameLength < SampleThresholds::kRelativeLimit) {
+        if (pos <= m_f.relativeUpTo) {
             r.parityDue = pos + m_f.relativeParity;
             r.stopDue = pos + m_f.relativeStop;
+            r.stopAfter = r.stopFloor = pos + m_f.relativeStopFloor;
             return {pos, m_f.relativeBit, pos + m_f.relativeStart};
         }
         const double centre = start + m_f.g / 2;
@@ -302,6 +347,8 @@ private:
             r.stopDue = SampleThresholds::LastBelow(r.stopPoint);
         }
         r.bitDue[n] = kNever;
+        r.stopAfter = SampleThresholds::LastNotAbove(r.stopPoint);
+        r.stopFloor = TruncToInt64(r.stopPoint);
         return {0, r.bitDue, startDue};
     }
 

@@ -123,7 +123,8 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     using SampleThresholds::RelativeThreshold;
     f.relative = RelativeThreshold(g / 2, 0, false, &f.relativeStart) &&
                  RelativeThreshold(g / 2, f.bitOffset[n], false, &f.relativeParity) &&
-                 RelativeThreshold(f.stopOffset, 0, false, &f.relativeStop);
+                 RelativeThreshold(f.stopOffset, 0, false, &f.relativeStop) &&
+                 RelativeThreshold(f.stopOffset, 0, true, &f.relativeStopFloor);
     for (int k = 0; k < n && f.relative; ++k)
         f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &f.relativeBit[k]);
     f.relativeBit[n] = UartWalk::kNever;
@@ -133,6 +134,19 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     const double longGap = 3.15 * g * frameBits;
     f.longGapSamples = firstReaching(longGap, [&](int64_t d) { return double(d) >= longGap; });
     f.calmSamples = std::min(f.frameGapSamples, f.longGapSamples) - 1;
+    if (f.relative) {
+        const double frameLength = f.frameLength;
+        f.relativeUpTo = SampleThresholds::LastFailing(SampleThresholds::kRelativeLimit - frameLength, [&](int64_t p) {
+            return !(double(p) + frameLength < SampleThresholds::kRelativeLimit);
+        });
+        // Up to the end of the calm time, which the edges of a frame looked up here do not leave.
+        f.passedSize = std::clamp<int64_t>(f.calmSamples + 1, 0, f.kPassedTable);
+        for (int64_t since = 0, taken = 0; since < f.passedSize; ++since) {
+            while (since > f.relativeBit[taken])
+                ++taken;
+            f.bitsPassed[since] = uint8_t(taken);
+        }
+    }
 
     int64_t first = 0, last = 0;
     AnalysedRange(cfg, &first, &last);
