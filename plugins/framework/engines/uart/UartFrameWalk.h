@@ -153,20 +153,47 @@ public:
 
 private:
     // Most edges: in the data bits of a relative frame, within its calm time (the table ends
-    // there), past one or more data bits' centres but not the last. True when that held and
-    // the bits are taken; else nothing changed. Needs neither the line's thresholds nor its calm
-    // position, so that the walk's hot state stays small.
+    // there), past one or more data bits' centres, and not past the parity or stop test that
+    // follows the last. True when that held and the bits are taken, as advance takes them; else
+    // nothing changed. Needs neither the line's thresholds nor its calm position, so that the
+    // walk's hot state stays small.
     [[gnu::always_inline]] bool withinData(Line &line, int64_t pos) const
     {
         const int64_t since = pos - line.base;
         if (!(uint64_t(since) < uint64_t(m_f.passedSize)))
             return false;
         const int to = m_f.bitsPassed[since];
-        if (!(to < m_f.n))
+        if (to < m_f.n) {
+            takeBits(line, to, line.level == m_f.idle);
+            line.due = line.base + m_f.relativeBit[to];
+            return true;
+        }
+        if (pos > afterData(line))
             return false;
         takeBits(line, to, line.level == m_f.idle);
-        line.due = line.base + m_f.relativeBit[to];
+        endData(line);
         return true;
+    }
+
+    // The start bit's centre passed at pos: its record, and the data bits next.
+    [[gnu::always_inline]] void beginData(Line &line, int64_t pos) const
+    {
+        if (m_f.showSP)
+            startRecord(m_f, *line.records, pos);
+        line.state = FrameState::Data;
+        line.raw = 0;
+        line.bit = 0;
+    }
+
+    // The test after the last data bit, and the walk's move to it.
+    int64_t afterData(const Line &line) const
+    {
+        return m_f.hasParity ? line.records->parityDue : line.records->stopDue;
+    }
+    void endData(Line &line) const
+    {
+        line.state = m_f.hasParity ? FrameState::Parity : FrameState::Stop;
+        line.due = afterData(line);
     }
 
     // Data bits up to `to` (exclusive) all sampled at the same level.
@@ -189,13 +216,9 @@ private:
                 settle(line, pos, sampled, atEnd);
                 return;
             }
-            if (m_f.showSP)
-                startRecord(m_f, *line.records, pos);
-            line.state = FrameState::Data;
-            line.raw = 0;
+            beginData(line, pos);
             to = 0;
             if (!(pos - line.base > line.bits[0])) {
-                line.bit = 0;
                 line.due = line.base + line.bits[0];
                 return;
             }
@@ -203,16 +226,19 @@ private:
         // In the data bits, past the next one's centre.
         line.bit = to;
         const int64_t since = pos - line.base;
-        do
-            ++to;
-        while (since > line.bits[to]);
+        if (uint64_t(since) < uint64_t(m_f.passedSize)) {
+            to = m_f.bitsPassed[since];
+        } else {
+            do
+                ++to;
+            while (since > line.bits[to]);
+        }
         takeBits(line, to, sampled);
         if (to < m_f.n) {
             line.due = line.base + line.bits[to];
             return;
         }
-        line.state = m_f.hasParity ? FrameState::Parity : FrameState::Stop;
-        line.due = m_f.hasParity ? line.records->parityDue : line.records->stopDue;
+        endData(line);
         if (pos > line.due)
             settle(line, pos, sampled, atEnd);
     }
@@ -329,27 +355,35 @@ private:
             r.stopAfter = r.stopFloor = pos + m_f.relativeStopFloor;
             return {pos, m_f.relativeBit, pos + m_f.relativeStart};
         }
-        const double centre = start + m_f.g / 2;
-        const int n = m_f.n;
+        return {0, r.bitDue, ownThresholds(m_f, r)};
+    }
+
+    // The thresholds of a frame that cannot take the format's, from its own points; the start
+    // bit centre's returned. Out of line: such frames are rare, and the walk's code stays small.
+    [[gnu::noinline]] static int64_t ownThresholds(const Format &f, LineRecords &r)
+    {
+        const double start = r.startEdge;
+        const double centre = start + f.g / 2;
+        const int n = f.n;
         int64_t startDue;
-        if (start + m_f.frameLength < 0x1p52) {
+        if (start + f.frameLength < 0x1p52) {
             // Every point of the frame lies where positions convert exactly.
             startDue = SampleThresholds::LastBelowSmall(centre);
             for (int k = 0; k < n; ++k)
-                r.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + m_f.bitOffset[k]);
-            r.parityDue = SampleThresholds::LastBelowSmall(centre + m_f.bitOffset[n]);
+                r.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + f.bitOffset[k]);
+            r.parityDue = SampleThresholds::LastBelowSmall(centre + f.bitOffset[n]);
             r.stopDue = SampleThresholds::LastBelowSmall(r.stopPoint);
         } else {
             startDue = SampleThresholds::LastBelow(centre);
             for (int k = 0; k < n; ++k)
-                r.bitDue[k] = SampleThresholds::LastNotAbove(centre + m_f.bitOffset[k]);
-            r.parityDue = SampleThresholds::LastBelow(centre + m_f.bitOffset[n]);
+                r.bitDue[k] = SampleThresholds::LastNotAbove(centre + f.bitOffset[k]);
+            r.parityDue = SampleThresholds::LastBelow(centre + f.bitOffset[n]);
             r.stopDue = SampleThresholds::LastBelow(r.stopPoint);
         }
         r.bitDue[n] = kNever;
         r.stopAfter = SampleThresholds::LastNotAbove(r.stopPoint);
         r.stopFloor = TruncToInt64(r.stopPoint);
-        return {0, r.bitDue, startDue};
+        return startDue;
     }
 
     const Format &m_f;
