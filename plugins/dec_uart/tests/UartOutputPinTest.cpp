@@ -30,6 +30,7 @@ enum Road : unsigned {
     kBeyond = 1024,   // the line begins past 2^53, where positions no longer convert exactly
     kRate57600 = 2048, // 57600 bit/s, a bit length of 17.33 samples, instead of 9600
     kMany = 4096,      // 300 characters instead of 70: full lines of the ASCII-only report
+    kRate2400 = 8192,  // 2400 bit/s, a bit length of 416 samples: frames thousands of samples long
 };
 
 struct PinRow {
@@ -140,6 +141,10 @@ const PinRow kRows[] = {
      0xbcf4b4391ae16840ull, 0xd76055c3c35ebae7ull},
     {"9N1.5 57600 two lines", 9, 0, 1, false, kFixed | kTwo, 0, kWrap, kRate57600 | kGlitches, 38,
      0x20ee26894ecac9bfull, 0x601aa72fe6900327ull},
+    {"16O2 2400 framing glitches", 16, 1, 2, false, kFixed, 0, kWrap, kRate2400 | kFraming | kGlitches, 39,
+     0x93379ada4b53fc75ull, 0xe193f08d690869dcull},
+    {"12N1 2400 S/P breaks long idle", 12, 0, 0, false, kFixed, 0, kSP, kRate2400 | kBreaks | kLongIdle, 40,
+     0xdccc1805a9f96819ull, 0x6eaebdaca65a6360ull},
     {"5N1 inverted MSB idle low S/P framing", 5, 0, 0, true, kFixed | kMsb, 0, kSP | kInv, kFraming, 33,
      0x789d7f92caa94566ull, 0xab0cc6fc3100eb5bull},
     // The report's own roads: patterns over two lines, ASCII-only lines, full lines, values wider
@@ -203,7 +208,7 @@ constexpr uint64_t kSampleRate = 1000000;
 
 uint32_t rateOf(const PinRow &row)
 {
-    return (row.roads & kRate57600) ? 57600 : kRate;
+    return (row.roads & kRate57600) ? 57600 : (row.roads & kRate2400) ? 2400 : kRate;
 }
 
 // One line of the row's format: characters, gaps, errors and glitches from the seed.

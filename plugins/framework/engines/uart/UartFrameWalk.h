@@ -39,45 +39,65 @@ struct Format {
     // its start edge, when the format allows that (`relative`): data bit k's (then never at n),
     // the start bit centre's, the parity bit's and the stop bit's.
     bool relative = false;
+    int64_t relativeUpTo = -1; // frames starting up to here take them (start + frameLength < the limit)
     int64_t relativeBit[17] = {};
     int64_t relativeStart = 0, relativeParity = 0, relativeStop = 0;
+    int64_t relativeStopFloor = 0; // the stop bit's check point `x < double(p)` holds above it
+    // The data bits a relative frame has taken `since` samples after its start edge, for since
+    // below passedSize (0 unless relative; at most the calm time): one load in place of a walk
+    // along the thresholds. Frames that take their own thresholds start far beyond the table
+    // (base 0, since = pos).
+    static constexpr int64_t kPassedTable = 4096;
+    int64_t passedSize = 0;
+    uint8_t bitsPassed[kPassedTable] = {};
     int64_t longGapSamples = 0;  // an edge this long after the last one ends a quiet time
+    int64_t calmSamples = 0;     // min(frameGapSamples, longGapSamples) - 1
 };
 
-// One decoded line: its level, its last edge and the frame being assembled.
-struct Line {
+// What a line's frames keep besides their next test: read and written once a frame, so it stays
+// in memory while the line's walk state (Line) is held in registers.
+struct LineRecords {
     int slot = 0;
-    int half = 0;              // the channel's half of a change's word, and its bit there
-    uint64_t mask = 0;
     CodeStore *codes = nullptr;
     PositionStore *positions = nullptr;
-    bool level = false;        // level after the last edge
     bool lastShowSP = false;   // the last frame was recorded with its start/parity/stop bits
-    FrameState state = FrameState::Idle;
-    int64_t prevEdge = 0;      // sample of the last edge
-    int64_t due = kNever;      // the frame's next test holds above this position
-    int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
     int64_t recordPos = 0;     // where the next record begins
     double startEdge = 0;      // falling edge of the start bit (samples)
     double stopPoint = 0;      // stop-bit check point of the frame
     double prevStop = 0;       // stop-bit check point of the previous frame
-    int bit = 0;               // data bits taken so far
-    uint32_t raw = 0;          // their sampled levels, data bit k in bit k
-    uint32_t parityBit = 0;
-    bool parityError = false;
-    int64_t startDue = 0, breakDue = 0, parityDue = 0, stopDue = 0;
+    int64_t breakDue = 0, parityDue = 0, stopDue = 0;
+    int64_t stopAfter = 0;     // the stop point lies below the positions above this
+    int64_t stopFloor = 0;     // and truncates to this
     int64_t bitDue[17] = {};   // data bit k is taken above bitDue[k]; bitDue[n] never
-    // The data bits' thresholds the frame uses: its own bitDue (base 0), or the format's after
-    // the start edge (base the start edge).
-    const int64_t *bits = bitDue;
-    int64_t base = 0;
+    uint32_t parityBit = 0;    // the parity bit's sampled level, and whether it fails
+    bool parityError = false;
 
-    bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
     void Append(int64_t position, uint32_t code)
     {
         codes->Append(code);
         positions->Append(position);
     }
+};
+
+// One decoded line: its level, its last edge and the frame being assembled. Small and never
+// addressed by the walk's out-of-line parts, so that a copy of it lives in registers.
+struct Line {
+    int half = 0;              // the channel's half of a change's word, and its bit there
+    uint64_t mask = 0;
+    bool level = false;        // level after the last edge
+    FrameState state = FrameState::Idle;
+    int64_t prevEdge = 0;      // sample of the last edge
+    int64_t due = kNever;      // the frame's next test holds above this position
+    int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
+    int bit = 0;               // data bits taken so far
+    uint32_t raw = 0;          // their sampled levels, data bit k in bit k
+    // The data bits' thresholds the frame uses: its own (records->bitDue, base 0), or the
+    // format's after the start edge (base the start edge).
+    const int64_t *bits = nullptr;
+    int64_t base = 0;
+    LineRecords *records = nullptr;
+
+    bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
 };
 
 inline bool ParityFails(int parity, int onesWithParity, uint32_t parityBit)
@@ -97,16 +117,24 @@ public:
     FrameWalk(const Format &format, VoUart *engine, _PLUGINCFG *cfg) : m_f(format), m_engine(engine), m_cfg(cfg) {}
 
     // An edge of the line to `now` at pos; atEnd: the range end, where every line is taken to
-    // leave its idle level (which closes a character whose stop bit has been reached).
-    [[gnu::always_inline]] void Edge(Line &line, int64_t pos, bool now, bool atEnd)
+    // leave its idle level (which closes a character whose stop bit has been reached). True when
+    // it called the deriving decoder, which may have asked to stop: the walk then looks at the
+    // stop word before the next change, as it would at every change.
+    [[gnu::always_inline]] bool Edge(Line &line, int64_t pos, bool now, bool atEnd)
     {
-        if (pos > line.due)
+        if (pos > line.due) {
+            if (line.state == FrameState::Data && withinData(line, pos)) {
+                line.prevEdge = pos;
+                line.level = now;
+                return false;
+            }
             advance(line, pos, atEnd);
+        }
         if (pos <= line.calm && line.state != FrameState::Idle) {
             // Inside a frame and nearer its start edge than any quiet time: nothing else to test.
             line.prevEdge = pos;
             line.level = now;
-            return;
+            return false;
         }
         const int64_t quiet = pos - line.prevEdge;
         if (quiet >= m_f.frameGapSamples) {
@@ -115,28 +143,67 @@ public:
         }
         if (line.state == FrameState::Idle && now != m_f.idle && !atEnd)
             startFrame(line, pos);
-        if (quiet >= m_f.longGapSamples) {
-            m_calledOut = true;
-            m_engine->OnLineIdle(m_cfg, m_engine->Cursor(), line.slot, 0);
-            // The deriving decoder may have handed over other stores.
-            line.codes = &m_engine->Codes(line.slot);
-            line.positions = &m_engine->Positions(line.slot);
-        }
+        const bool calledOut = quiet >= m_f.longGapSamples;
+        if (calledOut)
+            callOut(m_engine, m_cfg, *line.records);
         line.prevEdge = pos;
         line.level = now;
-    }
-
-    // True once after an edge that called the deriving decoder, which may have asked to stop: the
-    // walk then looks at the stop word before the next change, as it would at every change.
-    bool CalledOut()
-    {
-        if (!m_calledOut)
-            return false;
-        m_calledOut = false;
-        return true;
+        return calledOut;
     }
 
 private:
+    // Most edges: in the data bits of a relative frame, within its calm time (the table ends
+    // there), past one or more data bits' centres, and not past the parity or stop test that
+    // follows the last. True when that held and the bits are taken, as advance takes them; else
+    // nothing changed. Needs neither the line's thresholds nor its calm position, so that the
+    // walk's hot state stays small.
+    [[gnu::always_inline]] bool withinData(Line &line, int64_t pos) const
+    {
+        const int64_t since = pos - line.base;
+        if (!(uint64_t(since) < uint64_t(m_f.passedSize)))
+            return false;
+        const int to = m_f.bitsPassed[since];
+        if (to < m_f.n) {
+            takeBits(line, to, line.level == m_f.idle);
+            line.due = line.base + m_f.relativeBit[to];
+            return true;
+        }
+        if (pos > afterData(line))
+            return false;
+        takeBits(line, to, line.level == m_f.idle);
+        endData(line);
+        return true;
+    }
+
+    // The start bit's centre passed at pos: its record, and the data bits next.
+    [[gnu::always_inline]] void beginData(Line &line, int64_t pos) const
+    {
+        if (m_f.showSP)
+            startRecord(m_f, *line.records, pos);
+        line.state = FrameState::Data;
+        line.raw = 0;
+        line.bit = 0;
+    }
+
+    // The test after the last data bit, and the walk's move to it.
+    int64_t afterData(const Line &line) const
+    {
+        return m_f.hasParity ? line.records->parityDue : line.records->stopDue;
+    }
+    void endData(Line &line) const
+    {
+        line.state = m_f.hasParity ? FrameState::Parity : FrameState::Stop;
+        line.due = afterData(line);
+    }
+
+    // Data bits up to `to` (exclusive) all sampled at the same level.
+    [[gnu::always_inline]] static void takeBits(Line &line, int to, bool sampled)
+    {
+        if (sampled)
+            line.raw |= (1u << to) - (1u << line.bit);
+        line.bit = to;
+    }
+
     // The frame's tests that hold at pos, in frame order; `due` left at the next one.
     [[gnu::always_inline]] void advance(Line &line, int64_t pos, bool atEnd)
     {
@@ -149,75 +216,93 @@ private:
                 settle(line, pos, sampled, atEnd);
                 return;
             }
-            if (m_f.showSP) {
-                line.Append(line.recordPos, pos > line.breakDue ? VoUart::kBreak : VoUart::kStartBit);
-                line.recordPos = TruncToInt64(line.startEdge + m_f.g);
-            }
-            line.state = FrameState::Data;
-            line.raw = 0;
-            line.parityError = false;
-            line.parityBit = 0;
+            beginData(line, pos);
             to = 0;
             if (!(pos - line.base > line.bits[0])) {
-                line.bit = 0;
                 line.due = line.base + line.bits[0];
                 return;
             }
         }
         // In the data bits, past the next one's centre.
-        const int from = to;
-        const int64_t since = pos - line.base;
-        do
-            ++to;
-        while (since > line.bits[to]);
-        if (sampled)
-            line.raw |= (1u << to) - (1u << from);
         line.bit = to;
+        const int64_t since = pos - line.base;
+        if (uint64_t(since) < uint64_t(m_f.passedSize)) {
+            to = m_f.bitsPassed[since];
+        } else {
+            do
+                ++to;
+            while (since > line.bits[to]);
+        }
+        takeBits(line, to, sampled);
         if (to < m_f.n) {
             line.due = line.base + line.bits[to];
             return;
         }
-        line.state = m_f.hasParity ? FrameState::Parity : FrameState::Stop;
-        line.due = m_f.hasParity ? line.parityDue : line.stopDue;
+        endData(line);
         if (pos > line.due)
             settle(line, pos, sampled, atEnd);
     }
 
     // The parity test, which holds at pos, and the stop test; only with their `due` passed.
-    void settle(Line &line, int64_t pos, bool sampled, bool atEnd)
+    [[gnu::always_inline]] void settle(Line &line, int64_t pos, bool sampled, bool atEnd)
     {
         if (line.state == FrameState::Parity) {
-            line.parityBit = uint32_t(sampled);
-            line.parityError = ParityFails(m_f.parity, __builtin_popcount(line.raw) + int(sampled), uint32_t(sampled));
+            line.records->parityBit = uint32_t(sampled);
+            line.records->parityError =
+                ParityFails(m_f.parity, __builtin_popcount(line.raw) + int(sampled), uint32_t(sampled));
             line.state = FrameState::Stop;
         }
-        if (pos <= line.stopDue) {
-            line.due = line.stopDue;
+        const int64_t stopDue = line.records->stopDue;
+        if (pos <= stopDue) {
+            line.due = stopDue;
             return;
         }
-        // A stop bit off the idle level is a framing error; the character is kept, marked, unless
-        // the decoder above wants such characters left out: then the next marker stays where this
-        // character began. A break (a zero character with the line held active) is one of them; a
-        // zero character followed by a long idle time is not.
-        const bool framing = line.level != m_f.idle;
-        if (!(m_f.dropFramingErrors && framing)) {
-            line.Append(line.recordPos, VoUart::DataCode(m_f.n, value(line.raw), line.parityError, framing));
-            if (!m_f.showSP) {
-                line.recordPos = line.stopPoint < double(pos) ? TruncToInt64(line.stopPoint) : pos - 1;
-            } else {
-                if (m_f.hasParity)
-                    line.Append(TruncToInt64(line.startEdge + m_f.bitOffset[m_f.n]),
-                                VoUart::kParityBit | line.parityBit << 4 |
-                                    (line.parityError ? VoUart::kParityError : 0));
-                line.Append(TruncToInt64(line.startEdge + m_f.stopBitOffset),
-                            VoUart::kStopBit | (framing ? VoUart::kFramingError : 0));
-                line.recordPos = atEnd ? TruncToInt64(line.startEdge + m_f.frameLength) : pos - 1;
-            }
-            line.lastShowSP = m_f.showSP;
-        }
-        line.prevStop = line.stopPoint;
+        closeFrame(*line.records, pos, atEnd, line.raw, line.level != m_f.idle);
         line.state = FrameState::Idle;
         line.due = kNever;
+    }
+
+    // The records of a frame whose stop test held at pos. A stop bit off the idle level
+    // (`framing`) is a framing error; the character is kept, marked, unless the decoder above
+    // wants such characters left out: then the next marker stays where this character began. A
+    // break (a zero character with the line held active) is one of them; a zero character
+    // followed by a long idle time is not.
+    [[gnu::always_inline]] void closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, bool framing) const
+    {
+        const bool parityError = r.parityError;
+        if (!(m_f.dropFramingErrors && framing)) {
+            r.Append(r.recordPos, VoUart::DataCode(m_f.n, value(raw), parityError, framing));
+            if (!m_f.showSP) {
+                r.recordPos = pos > r.stopAfter ? r.stopFloor : pos - 1;
+            } else {
+                if (m_f.hasParity)
+                    r.Append(TruncToInt64(r.startEdge + m_f.bitOffset[m_f.n]),
+                             VoUart::kParityBit | r.parityBit << 4 | (parityError ? VoUart::kParityError : 0));
+                r.Append(TruncToInt64(r.startEdge + m_f.stopBitOffset),
+                         VoUart::kStopBit | (framing ? VoUart::kFramingError : 0));
+                r.recordPos = atEnd ? TruncToInt64(r.startEdge + m_f.frameLength) : pos - 1;
+            }
+            r.lastShowSP = m_f.showSP;
+        }
+        r.prevStop = r.stopPoint;
+    }
+
+    // The start bit's record (with "show S/P"), its centre passed at pos.
+    // Out of line, as the walk's other rare parts, and given what it needs: the walk's own
+    // address then never escapes, and its format is read where it lies.
+    [[gnu::noinline]] static void startRecord(const Format &f, LineRecords &r, int64_t pos)
+    {
+        r.Append(r.recordPos, pos > r.breakDue ? VoUart::kBreak : VoUart::kStartBit);
+        r.recordPos = TruncToInt64(r.startEdge + f.g);
+    }
+
+    // The line has been quiet long enough for the deriving decoder to hear of it.
+    [[gnu::noinline]] static void callOut(VoUart *engine, _PLUGINCFG *cfg, LineRecords &r)
+    {
+        engine->OnLineIdle(cfg, engine->Cursor(), r.slot, 0);
+        // The deriving decoder may have handed over other stores.
+        r.codes = &engine->Codes(r.slot);
+        r.positions = &engine->Positions(r.slot);
     }
 
     // The character of the sampled data bits.
@@ -234,54 +319,76 @@ private:
         return reversed;
     }
 
-    // A start edge at pos: the idle record before it, and the frame's tests as thresholds.
-    void startFrame(Line &line, int64_t pos)
+    // A start edge at pos: the frame's first test.
+    [[gnu::always_inline]] void startFrame(Line &line, int64_t pos)
     {
-        const double gap = double(pos) - line.prevStop;
-        line.Append(line.recordPos, gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle);
-        line.startEdge = double(pos);
-        line.recordPos = pos;
+        const FirstTest first = openFrame(*line.records, pos);
         line.state = FrameState::Start;
-        const double start = line.startEdge;
-        const double centre = start + m_f.g / 2;
-        const int n = m_f.n;
-        line.stopPoint = start + m_f.stopOffset;
+        line.base = first.base;
+        line.bits = first.bits;
+        line.due = first.due;
+        if (__builtin_add_overflow(pos, m_f.calmSamples, &line.calm))
+            line.calm = kNever;
+    }
+
+    struct FirstTest {
+        int64_t base;
+        const int64_t *bits;
+        int64_t due;
+    };
+    // A start edge at pos: the idle record before it, and the frame's tests as thresholds.
+    [[gnu::always_inline]] FirstTest openFrame(LineRecords &r, int64_t pos) const
+    {
+        const double gap = double(pos) - r.prevStop;
+        r.Append(r.recordPos, gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle);
+        const double start = double(pos);
+        r.startEdge = start;
+        r.recordPos = pos;
+        r.stopPoint = start + m_f.stopOffset;
+        r.parityBit = 0;
+        r.parityError = false;
         if (m_f.showSP)
-            line.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
-        if (m_f.relative && start + m_f.frameLength < SampleThresholds::kRelativeLimit) {
-            line.base = pos;
-            line.bits = m_f.relativeBit;
-            line.startDue = pos + m_f.relativeStart;
-            line.parityDue = pos + m_f.relativeParity;
-            line.stopDue = pos + m_f.relativeStop;
-        } else {
-            line.base = 0;
-            line.bits = line.bitDue;
-            if (start + m_f.frameLength < 0x1p52) {
-                // Every point of the frame lies where positions convert exactly.
-                line.startDue = SampleThresholds::LastBelowSmall(centre);
-                for (int k = 0; k < n; ++k)
-                    line.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + m_f.bitOffset[k]);
-                line.parityDue = SampleThresholds::LastBelowSmall(centre + m_f.bitOffset[n]);
-                line.stopDue = SampleThresholds::LastBelowSmall(line.stopPoint);
-            } else {
-                line.startDue = SampleThresholds::LastBelow(centre);
-                for (int k = 0; k < n; ++k)
-                    line.bitDue[k] = SampleThresholds::LastNotAbove(centre + m_f.bitOffset[k]);
-                line.parityDue = SampleThresholds::LastBelow(centre + m_f.bitOffset[n]);
-                line.stopDue = SampleThresholds::LastBelow(line.stopPoint);
-            }
-            line.bitDue[n] = kNever;
+            r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
+        if (pos <= m_f.relativeUpTo) {
+            r.parityDue = pos + m_f.relativeParity;
+            r.stopDue = pos + m_f.relativeStop;
+            r.stopAfter = r.stopFloor = pos + m_f.relativeStopFloor;
+            return {pos, m_f.relativeBit, pos + m_f.relativeStart};
         }
-        line.due = line.startDue;
-        const int64_t quiet = std::min(m_f.frameGapSamples, m_f.longGapSamples);
-        line.calm = quiet > kNever - pos ? kNever : pos + quiet - 1;
+        return {0, r.bitDue, ownThresholds(m_f, r)};
+    }
+
+    // The thresholds of a frame that cannot take the format's, from its own points; the start
+    // bit centre's returned. Out of line: such frames are rare, and the walk's code stays small.
+    [[gnu::noinline]] static int64_t ownThresholds(const Format &f, LineRecords &r)
+    {
+        const double start = r.startEdge;
+        const double centre = start + f.g / 2;
+        const int n = f.n;
+        int64_t startDue;
+        if (start + f.frameLength < 0x1p52) {
+            // Every point of the frame lies where positions convert exactly.
+            startDue = SampleThresholds::LastBelowSmall(centre);
+            for (int k = 0; k < n; ++k)
+                r.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + f.bitOffset[k]);
+            r.parityDue = SampleThresholds::LastBelowSmall(centre + f.bitOffset[n]);
+            r.stopDue = SampleThresholds::LastBelowSmall(r.stopPoint);
+        } else {
+            startDue = SampleThresholds::LastBelow(centre);
+            for (int k = 0; k < n; ++k)
+                r.bitDue[k] = SampleThresholds::LastNotAbove(centre + f.bitOffset[k]);
+            r.parityDue = SampleThresholds::LastBelow(centre + f.bitOffset[n]);
+            r.stopDue = SampleThresholds::LastBelow(r.stopPoint);
+        }
+        r.bitDue[n] = kNever;
+        r.stopAfter = SampleThresholds::LastNotAbove(r.stopPoint);
+        r.stopFloor = TruncToInt64(r.stopPoint);
+        return startDue;
     }
 
     const Format &m_f;
     VoUart *m_engine;
     _PLUGINCFG *m_cfg;
-    bool m_calledOut = false;
 };
 
 } // namespace UartWalk

@@ -123,7 +123,8 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     using SampleThresholds::RelativeThreshold;
     f.relative = RelativeThreshold(g / 2, 0, false, &f.relativeStart) &&
                  RelativeThreshold(g / 2, f.bitOffset[n], false, &f.relativeParity) &&
-                 RelativeThreshold(f.stopOffset, 0, false, &f.relativeStop);
+                 RelativeThreshold(f.stopOffset, 0, false, &f.relativeStop) &&
+                 RelativeThreshold(f.stopOffset, 0, true, &f.relativeStopFloor);
     for (int k = 0; k < n && f.relative; ++k)
         f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &f.relativeBit[k]);
     f.relativeBit[n] = UartWalk::kNever;
@@ -132,6 +133,20 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     f.frameGapSamples = SamplesReaching(std::ceil(1.5 * frameBits) - 0.5, g);
     const double longGap = 3.15 * g * frameBits;
     f.longGapSamples = firstReaching(longGap, [&](int64_t d) { return double(d) >= longGap; });
+    f.calmSamples = std::min(f.frameGapSamples, f.longGapSamples) - 1;
+    if (f.relative) {
+        const double frameLength = f.frameLength;
+        f.relativeUpTo = SampleThresholds::LastFailing(SampleThresholds::kRelativeLimit - frameLength, [&](int64_t p) {
+            return !(double(p) + frameLength < SampleThresholds::kRelativeLimit);
+        });
+        // Up to the end of the calm time, which the edges of a frame looked up here do not leave.
+        f.passedSize = std::clamp<int64_t>(f.calmSamples + 1, 0, f.kPassedTable);
+        for (int64_t since = 0, taken = 0; since < f.passedSize; ++since) {
+            while (since > f.relativeBit[taken])
+                ++taken;
+            f.bitsPassed[since] = uint8_t(taken);
+        }
+    }
 
     int64_t first = 0, last = 0;
     AnalysedRange(cfg, &first, &last);
@@ -140,14 +155,17 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     cursor.ClearChannels();
     const int lineCount = two ? 2 : 1;
     UartWalk::Line lines[2];
+    UartWalk::LineRecords records[2];
     for (int i = 0; i < lineCount; ++i) {
         const int32_t channel = cfg->iChannelMap[i];
         const bool inWord = channel >= 0 && channel < 128;
-        lines[i].slot = i;
+        records[i].slot = i;
+        records[i].codes = &Codes(i);
+        records[i].positions = &Positions(i);
+        lines[i].records = &records[i];
+        lines[i].bits = records[i].bitDue;
         lines[i].half = inWord ? channel >> 6 : 0;
         lines[i].mask = inWord ? uint64_t(1) << (channel & 63) : 0;
-        lines[i].codes = &Codes(i);
-        lines[i].positions = &Positions(i);
         cursor.AddChannel(channel);
     }
     first = cursor.RangeStart();
@@ -167,30 +185,36 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     constexpr int kBatch = 128;
     CursorChange batch[kBatch];
     // One walk for one line and one for two, so that a one-line pass tests nothing of a second.
+    // The lines are walked as copies whose address nothing takes, so that their state stays in
+    // registers, and put back when the walk ends.
     auto walkLines = [&](auto twoLines) {
-        UartWalk::Line &line0 = lines[0];
-        UartWalk::Line &line1 = lines[1];
-        for (;;) {
-            const int count = cursor.NextChanges(batch, kBatch);
-            if (!progress.Step(count > 0 ? batch[count - 1].position : last))
-                return false;
-            if (count == 0)
-                return true;
-            for (int i = 0; i < count; ++i) {
-                const CursorChange &change = batch[i];
-                // Alone, the line's channel is the only one in the masked word.
-                const bool now0 = decltype(twoLines)::value ? line0.In(change) : (change.low | change.high) != 0;
-                if (now0 != line0.level)
-                    walk.Edge(line0, change.position, now0, false);
-                if constexpr (decltype(twoLines)::value) {
-                    const bool now1 = line1.In(change);
-                    if (now1 != line1.level)
-                        walk.Edge(line1, change.position, now1, false);
-                }
-                if (walk.CalledOut() && !progress.Step(change.position))
+        UartWalk::Line line0 = lines[0];
+        UartWalk::Line line1 = lines[1];
+        const bool done = [&] {
+            for (;;) {
+                const int count = cursor.NextChanges(batch, kBatch);
+                if (!progress.Step(count > 0 ? batch[count - 1].position : last))
                     return false;
+                if (count == 0)
+                    return true;
+                for (int i = 0; i < count; ++i) {
+                    const CursorChange &change = batch[i];
+                    // Alone, the line's channel is the only one in the masked word.
+                    const bool now0 = decltype(twoLines)::value ? line0.In(change) : (change.low | change.high) != 0;
+                    bool calledOut = now0 != line0.level && walk.Edge(line0, change.position, now0, false);
+                    if constexpr (decltype(twoLines)::value) {
+                        const bool now1 = line1.In(change);
+                        if (now1 != line1.level)
+                            calledOut |= walk.Edge(line1, change.position, now1, false);
+                    }
+                    if (calledOut && !progress.Step(change.position))
+                        return false;
+                }
             }
-        }
+        }();
+        lines[0] = line0;
+        lines[1] = line1;
+        return done;
     };
     if (!(two ? walkLines(std::true_type()) : walkLines(std::false_type())))
         return false;
@@ -198,10 +222,10 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         if (lines[i].level != !f.idle)
             walk.Edge(lines[i], last, !f.idle, true);
     for (int i = 0; i < lineCount; ++i) {
-        UartWalk::Line &line = lines[i];
-        const int64_t closing = line.lastShowSP ? TruncToInt64(double(line.prevEdge) + g * s) : line.recordPos;
-        line.Append(closing, kLongIdle);
-        line.Append(last, kIdle);
+        UartWalk::LineRecords &r = records[i];
+        const int64_t closing = r.lastShowSP ? TruncToInt64(double(lines[i].prevEdge) + g * s) : r.recordPos;
+        r.Append(closing, kLongIdle);
+        r.Append(last, kIdle);
     }
     return true;
 }
