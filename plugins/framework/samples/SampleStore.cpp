@@ -66,10 +66,24 @@ SampleStore<T>::~SampleStore()
 }
 
 template <typename T>
+void SampleStore<T>::arm()
+{
+    if (!m_streams && m_halves) {
+        T *const current = half(m_current);
+        m_next = current + m_halfCount[m_current];
+        m_stop = current + (kHalf - 1);
+    } else {
+        m_next = m_stop = nullptr;
+    }
+}
+
+template <typename T>
 void SampleStore<T>::AllocBuffers()
 {
-    if (!m_streams && !m_halves)
+    if (!m_streams && !m_halves) {
         m_halves = new T[size_t(2 * kHalf)];
+        arm();
+    }
 }
 
 template <typename T>
@@ -113,6 +127,7 @@ int64_t SampleStore<T>::appendSlow(T value)
         return Count();
     }
     AllocBuffers();
+    settle();
     const int other = 1 - m_current;
     if (m_halfCount[m_current] == kHalf && m_halfCount[other] == kHalf) {
         // Both halves full and nowhere to spill: refuse rather than lose order.
@@ -128,6 +143,7 @@ int64_t SampleStore<T>::appendSlow(T value)
             m_halfCount[m_current] = 0;
         }
     }
+    arm();
     return m_total++;
 }
 
@@ -141,6 +157,7 @@ void SampleStore<T>::Reset()
     m_halfCount[0] = m_halfCount[1] = 0;
     m_spilled = m_total = 0;
     m_current = 0;
+    arm();
     m_windowStart = m_windowCount = 0;
     m_refused = false;
     if (m_file) {
@@ -172,6 +189,7 @@ void SampleStore<T>::Finish()
 {
     if (m_borrowed || m_view || !m_file)
         return;
+    settle();
     const int other = 1 - m_current;
     if (m_halfCount[other] > 0)
         writeElements(half(other), kHalf);
@@ -196,8 +214,10 @@ void SampleStore<T>::Finish()
 template <typename T>
 void SampleStore<T>::freeBuffers()
 {
+    settle();
     delete[] m_halves;
     m_halves = nullptr;
+    arm();
     delete[] m_window;
     m_window = nullptr;
     m_windowStart = m_windowCount = 0;
@@ -208,6 +228,7 @@ T *SampleStore<T>::locate(int64_t index)
 {
     if (!m_halves || index < m_spilled || index >= m_total)
         return nullptr;
+    settle();
     const int64_t n = m_halfCount[m_current];
     const int64_t d = m_total - index;
     if (d <= n)
@@ -315,6 +336,7 @@ T SampleStore<T>::Last()
         return m_total <= m_viewCount ? m_view[m_total - 1] : T{};
     if (!m_halves)
         return T{};
+    settle();
     if (m_halfCount[m_current] > 0)
         return half(m_current)[m_halfCount[m_current] - 1];
     const int other = 1 - m_current;
@@ -326,6 +348,7 @@ void SampleStore<T>::DropLast()
 {
     if (m_streams || m_total == 0 || !m_halves || m_view)
         return;
+    settle();
     if (m_halfCount[m_current] == 0) {
         const int other = 1 - m_current;
         if (m_halfCount[other] == 0)
@@ -334,13 +357,16 @@ void SampleStore<T>::DropLast()
     }
     --m_halfCount[m_current];
     --m_total;
+    arm();
 }
 
 template <typename T>
 void SampleStore<T>::BindHostStream(const HostStreams *streams, int32_t stream)
 {
+    settle();
     m_streams = streams;
     m_stream = stream;
+    arm();
 }
 
 template <typename T>
@@ -368,6 +394,7 @@ void SampleStore<T>::Release()
     m_halfCount[0] = m_halfCount[1] = 0;
     m_spilled = m_total = 0;
     m_current = 0;
+    arm();
 }
 
 template <typename T>

@@ -31,8 +31,8 @@ public:
     // current half has room: a decoder appends at most a few records a change.
     int64_t Append(T value)
     {
-        if (!m_streams && m_halves && m_halfCount[m_current] < kHalf - 1) {
-            half(m_current)[m_halfCount[m_current]++] = value;
+        if (m_next < m_stop) {
+            *m_next++ = value;
             return m_total++;
         }
         return appendSlow(value);
@@ -41,11 +41,10 @@ public:
     // half holds them all; false when the store refused any.
     bool AppendEach(const T *values, int n)
     {
-        if (!m_streams && m_halves && m_halfCount[m_current] < kHalf - n) {
-            T *to = half(m_current) + m_halfCount[m_current];
+        if (m_stop - m_next >= n) {
             for (int i = 0; i < n; ++i)
-                to[i] = values[i];
-            m_halfCount[m_current] += n;
+                m_next[i] = values[i];
+            m_next += n;
             m_total += n;
             return true;
         }
@@ -57,11 +56,10 @@ public:
     // AppendEach of n copies of one value.
     bool AppendCopies(T value, int n)
     {
-        if (!m_streams && m_halves && m_halfCount[m_current] < kHalf - n) {
-            T *to = half(m_current) + m_halfCount[m_current];
+        if (m_stop - m_next >= n) {
             for (int i = 0; i < n; ++i)
-                to[i] = value;
-            m_halfCount[m_current] += n;
+                m_next[i] = value;
+            m_next += n;
             m_total += n;
             return true;
         }
@@ -100,12 +98,23 @@ private:
     int64_t appendSlow(T value);
     T getSlow(int64_t index);
     T *half(int h) const { return m_halves + (h ? kHalf : 0); }
+    // The inline appends write through m_next and leave the current half's count behind:
+    // settle brings the count up to date before the rest of the store looks at it, arm sets
+    // where the inline appends may write after the halves or the current half changed.
+    void settle()
+    {
+        if (m_next)
+            m_halfCount[m_current] = int32_t(m_next - half(m_current));
+    }
+    void arm();
     T *locate(int64_t index);
     bool writeElements(const T *data, int64_t count);
     void freeBuffers();
 
     T *m_halves = nullptr;
-    int32_t m_halfCount[2] = {0, 0};
+    int32_t m_halfCount[2] = {0, 0}; // the current half's is behind m_next until settled
+    T *m_next = nullptr;             // where the next inline append writes; null: none inline
+    T *m_stop = nullptr;             // the current half's last slot: that append takes the slow road
     int64_t m_spilled = 0;
     int64_t m_total = 0;
     int32_t m_current = 0;

@@ -191,9 +191,16 @@ TEST_F(SampleStoreTest, DropLastAndEmptyStore)
     store.Reset();
     store.Append(1);
     store.Append(2);
+    EXPECT_EQ(store.Last(), 2);
     store.DropLast();
     EXPECT_EQ(store.Count(), 1);
     EXPECT_EQ(store.Last(), 1);
+    // Appends after a drop go where the dropped one was.
+    store.Append(3);
+    store.Append(4);
+    EXPECT_EQ(store.Get(1), 3);
+    EXPECT_EQ(store.Last(), 4);
+    EXPECT_EQ(store.Count(), 3);
 }
 
 TEST_F(SampleStoreTest, HostStreamsGetEveryOperation)
