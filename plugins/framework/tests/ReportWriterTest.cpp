@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ protected:
     }
     void Callback() { cfg.pfnReportLine = &collect; }
     void Named(const char *name) { std::strcpy(cfg.szReportName, name); }
+    // A report to the line callback with these titles and pairs 0 .. pairs - 1, its header written.
+    void Start(ReportWriter &w, std::initializer_list<const char *> titles, int pairs = 0)
+    {
+        Callback();
+        w.Open(&cfg, 10, false);
+        int c = 0;
+        for (const char *title : titles)
+            w.SetColumnName(c++, title);
+        for (int k = 0; k < pairs; ++k)
+            w.SetColorPair(k, 0, 0);
+        w.WriteHeader();
+    }
     _PLUGINCFG cfg;
 };
 
@@ -269,4 +282,82 @@ TEST_F(ReportWriterTest, AFullLaneForcesItsOldestLineOut)
     w.FlushLanes();
     w.Finish();
     EXPECT_NE(g_text.find("|@2,\"x\",\" \"\r\n"), std::string::npos) << g_text;
+}
+
+// A column keeps its colour from line to line until it is given another, in plain and in lane
+// lines alike; a pair that was never defined leaves the column as it was.
+TEST_F(ReportWriterTest, ColoursHoldFromLineToLine)
+{
+    ReportWriter w;
+    Start(w, {"C", "C", "C"}, 3);
+    auto line = [&](int64_t clock) {
+        w.SetClock(clock);
+        w.FlushLine();
+    };
+    line(1);
+    w.SetColumnColor(1, 2);
+    line(2);
+    line(3);
+    w.SetColumnColor(0, 1);
+    w.SetColumnColor(2, 3);
+    line(4);
+    w.SetColumnColor(1, 0);
+    line(5);
+    const int32_t limits[2] = {100, 100};
+    w.SetLanes(false, 2, limits);
+    w.SetLaneDefaults(0, std::vector<int32_t>(ReportWriter::kColumns, 2).data());
+    w.SetLaneTime(0, 6);
+    w.SetLaneClock(6);
+    w.SetLaneColumnColor(2, 1);
+    w.SetLaneColumnText(0, "x");
+    w.EndLaneLine();
+    w.SetLaneTime(1, 7);
+    w.SetLaneClock(7);
+    w.SetLaneColumnText(0, "y");
+    w.EndLaneLine();
+    w.FlushLanes();
+    w.SetLanes(false, 1, limits);
+    line(8);
+    w.Finish();
+    const size_t header = g_text.find("\r\n") + 2;
+    EXPECT_EQ(g_text.substr(header), "|@01232323|@1,\" \",\" \",\" \"\r\n"
+                                      "|@01236723|@2,\" \",\" \",\" \"\r\n"
+                                      "|@01236723|@3,\" \",\" \",\" \"\r\n"
+                                      "|@01456723|@4,\" \",\" \",\" \"\r\n"
+                                      "|@01452323|@5,\" \",\" \",\" \"\r\n"
+                                      "|@01676745|@6,\"x\",\" \",\" \"\r\n"
+                                      "|@01676745|@7,\"y\",\" \",\" \"\r\n"
+                                      "|@01676745|@8,\" \",\" \",\" \"\r\n");
+}
+
+// What a line shows of cells that were set before a header that is still to be written, and of
+// a cell that becomes a byte-count cell after it held text.
+TEST_F(ReportWriterTest, CellsAcrossAHeaderAndAByteCount)
+{
+    ReportWriter w;
+    Start(w, {"A", "B"});
+    w.SetClock(1);
+    w.SetColumnText(0, "abcdef");
+    w.SetColumnText(1, "gh");
+    w.FlushLine();
+    // A new title sends the header again before the next line; the text set for that line is
+    // taken into the header.
+    w.SetColumnName(2, "C");
+    w.SetClock(2);
+    w.SetColumnText(1, "late");
+    w.FlushLine();
+    w.SetClock(3);
+    w.SetColumnByteCount(0, 6);
+    w.FlushLine();
+    w.SetClock(4);
+    w.SetColumnText(2, "z");
+    w.FlushLine();
+    w.Finish();
+    // The byte-count cell shows what the last line left of the text, and then its zeros.
+    EXPECT_EQ(g_text, "||000000FFFFFF||Clock,A,B\r\n"
+                      "|@012323|@1,\"abcdef\",\"gh\"\r\n"
+                      "||000000FFFFFF||Clock,,late,C\r\n"
+                      "|@01232323|@2,\" \",\" \",\" \"\r\n"
+                      "|@01232323|@3,\".bcdef\",\" \",\" \"\r\n"
+                      "|@01232323|@4,\"......\",\" \",\"z\"\r\n");
 }
