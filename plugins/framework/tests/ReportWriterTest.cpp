@@ -303,6 +303,12 @@ TEST_F(ReportWriterTest, ColoursHoldFromLineToLine)
     line(4);
     w.SetColumnColor(1, 0);
     line(5);
+    // A run of columns, cut to the columns there are; a pair never defined changes nothing.
+    EXPECT_EQ(w.SetColumnsColor(1, 100, 1), ReportWriter::kColumns - 1);
+    EXPECT_EQ(w.SetColumnsColor(0, 3, 3), 0);
+    line(55);
+    EXPECT_EQ(w.SetColumnsColor(-2, 3, 2), 1);
+    line(56);
     const int32_t limits[2] = {100, 100};
     w.SetLanes(false, 2, limits);
     w.SetLaneDefaults(0, std::vector<int32_t>(ReportWriter::kColumns, 2).data());
@@ -325,6 +331,8 @@ TEST_F(ReportWriterTest, ColoursHoldFromLineToLine)
                                       "|@01236723|@3,\" \",\" \",\" \"\r\n"
                                       "|@01456723|@4,\" \",\" \",\" \"\r\n"
                                       "|@01452323|@5,\" \",\" \",\" \"\r\n"
+                                      "|@01454545|@55,\" \",\" \",\" \"\r\n"
+                                      "|@01674545|@56,\" \",\" \",\" \"\r\n"
                                       "|@01676745|@6,\"x\",\" \",\" \"\r\n"
                                       "|@01676745|@7,\"y\",\" \",\" \"\r\n"
                                       "|@01676745|@8,\" \",\" \",\" \"\r\n");
@@ -360,4 +368,58 @@ TEST_F(ReportWriterTest, CellsAcrossAHeaderAndAByteCount)
                       "|@01232323|@2,\" \",\" \",\" \"\r\n"
                       "|@01232323|@3,\".bcdef\",\" \",\" \"\r\n"
                       "|@01232323|@4,\"......\",\" \",\"z\"\r\n");
+}
+
+// A cell set as known-plain text, alone or in a run of kept texts, leaves the line, and the cell
+// for every later line, exactly as the same text set through the byte check does: cut at 255
+// bytes, what a longer text left behind cleared (a later byte count shows it), a byte-count
+// column taking its bytes.
+TEST_F(ReportWriterTest, PlainCellsReadAsCheckedText)
+{
+    enum Setter { kChecked, kPlain, kKeptRun };
+    const int lengths[] = {5, 0, 12, 3, 16, 9, 24, 1, 300, 2, 8, 17, 4, 7, 11, 6};
+    std::string texts[3];
+    for (int setter = kChecked; setter <= kKeptRun; ++setter) {
+        auto set = [&](ReportWriter &w, int column, const std::string &text) {
+            return setter == kChecked ? w.SetColumnText(column, text.c_str())
+                                      : w.SetColumnPlain(column, text.data(), int(text.size()));
+        };
+        ReportWriter w;
+        Start(w, {"A", "B", "Raw"});
+        w.SetColumnByteCount(2, 4);
+        int64_t clock = 0;
+        for (int length : lengths) {
+            std::string text;
+            for (int i = 0; i < length; ++i)
+                text += char('a' + (i * 7 + length) % 26);
+            const std::string row[3] = {text, text.substr(0, size_t(length / 2)), text + "____"};
+            w.SetClock(++clock);
+            if (setter == kKeptRun && row[2].size() < sizeof ReportWriter::PlainCell::text) {
+                ReportWriter::PlainCell kept[3];
+                const ReportWriter::PlainCell *cells[3];
+                for (int c = 0; c < 3; ++c) {
+                    std::memcpy(kept[c].text, row[c].data(), row[c].size());
+                    kept[c].length = uint8_t(row[c].size());
+                    cells[c] = &kept[c];
+                }
+                EXPECT_EQ(w.SetColumnsPlain(0, 3, cells), 1);
+                EXPECT_EQ(w.SetColumnsPlain(1, 3, cells), 0); // past the last column: nothing set
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(set(w, c, row[c]), 1);
+            }
+            w.FlushLine();
+        }
+        EXPECT_EQ(set(w, 3, "x"), 0); // no such column
+        w.SetClock(++clock);
+        w.SetColumnText(0, "ab");
+        w.SetColumnByteCount(0, 20);
+        w.FlushLine();
+        w.Finish();
+        texts[setter] = g_text;
+        g_text.clear();
+    }
+    EXPECT_NE(texts[kChecked].find("|@01232323|@1,\"fmtah\",\"fm\",\"fmta\"\r\n"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[kPlain], texts[kChecked]);
+    EXPECT_EQ(texts[kKeptRun], texts[kChecked]);
 }
