@@ -50,6 +50,21 @@ struct PairCodes {
 };
 constexpr PairCodes kPairCodes;
 
+// For each pair, the codes of a line whose every column shows it.
+struct UniformCodes {
+    char of[ReportWriter::kPairs][2 * ReportWriter::kColumns];
+    constexpr UniformCodes() : of()
+    {
+        for (int k = 0; k < ReportWriter::kPairs; ++k) {
+            for (int c = 0; c < ReportWriter::kColumns; ++c) {
+                of[k][2 * c] = kPairCodes.of[k][0];
+                of[k][2 * c + 1] = kPairCodes.of[k][1];
+            }
+        }
+    }
+};
+constexpr UniformCodes kUniformCodes;
+
 static_assert(ReportWriter::kColumns <= 64, "the columns set since the last line are one word of bits");
 
 // Blank cells, as a line writes every cell that holds no text.
@@ -284,13 +299,7 @@ int ReportWriter::SetColumnsColor(int first, int count, int pair)
     const int from = std::max(first, 0), to = int(std::min<int64_t>(int64_t(first) + count, kColumns));
     if (to <= from)
         return 0;
-    // In a local copy, whose stores cannot touch the writer's other members.
-    uint16_t code, codes[kColumns];
-    std::memcpy(&code, kPairCodes.of[pair], 2);
-    std::memcpy(codes, m_codes, sizeof codes);
-    for (int c = from; c < to; ++c)
-        codes[c] = code;
-    std::memcpy(m_codes, codes, sizeof codes);
+    std::memcpy(m_codes + 2 * from, kUniformCodes.of[pair] + 2 * from, 2 * size_t(to - from));
     return to - from;
 }
 
