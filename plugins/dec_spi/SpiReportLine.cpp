@@ -1,7 +1,6 @@
 #include "plugins/dec_spi/SpiReportLine.h"
 
 #include "plugins/framework/format/ValueFormat.h"
-#include "plugins/framework/format/FormatValue64.h"
 
 #include <cstring>
 
@@ -15,14 +14,15 @@ void SpiReportLine::Setup(ReportWriter *writer, int columns, bool reduced, int64
     m_nsPerSample = nsPerSample;
 }
 
-void SpiReportLine::SetKind(const std::string &text, bool twoLines, int bits, uint32_t flags, uint32_t radix, int shown)
+void SpiReportLine::SetKind(const char *text, bool twoLines, int bits, uint32_t flags, uint32_t radix, int shown)
 {
     m_text = text;
+    m_textLength = int(std::strlen(text));
     m_twoLines = twoLines;
     m_bits = bits;
-    m_flags = flags;
+    m_ascii7or8 = bits == 7 || bits == 8;
     // The D columns never show characters: the ASCII column does.
-    m_radix = radix == kRadixAscii ? kRadixHex : radix;
+    m_texts.SetKey(flags, radix == kRadixAscii ? kRadixHex : radix, bits);
     m_shown = shown;
 }
 
@@ -31,94 +31,84 @@ void SpiReportLine::Begin(int64_t clock)
     m_clock = clock;
     m_writer->SetClock(clock);
     m_words = 0;
-    m_filled[0] = m_filled[1] = 0;
-    m_asciiLength[0] = m_asciiLength[1] = 0;
-}
-
-bool SpiReportLine::addValues(uint64_t first, uint64_t second, bool wide, int *step)
-{
-    if (m_bits == 0) {
-        *step = 1;
-        return false;
-    }
-    *step = wide ? 5 : 3;
-    if (m_bits == 1)
-        return false;
-    const uint64_t values[2] = {first, second};
-    for (int line = 0; line < 2; ++line) {
-        if (line == 0 && m_twoLines && m_shown == 1)
-            continue;
-        if (line == 1 && !(m_twoLines && m_shown != 0))
-            continue;
-        if (m_words >= kCells)
-            break;
-        char *cell = m_cells[line][m_words];
-        if (wide) {
-            FormatValue64(m_flags, uint32_t(values[line]), uint32_t(values[line] >> 32), m_radix, m_bits, cell, kCell,
-                          ReportCharNames());
-        } else {
-            m_values.Format(m_flags, uint32_t(values[line]), m_radix, m_bits, cell, kCell);
-            if (m_bits == 7 || m_bits == 8)
-                m_ascii[line][m_asciiLength[line]++] = char(values[line] & 0xFF);
-        }
-        m_filled[line] = m_words + 1;
-    }
-    ++m_words;
-    return m_words == m_columns;
-}
-
-bool SpiReportLine::AddWord(uint32_t first, uint32_t second, int *step)
-{
-    return addValues(first, second, false, step);
+    m_asciiEscaped = 0;
 }
 
 bool SpiReportLine::AddWideWord(uint32_t firstLow, uint32_t firstHigh, uint32_t secondLow, uint32_t secondHigh, int *step)
 {
-    return addValues(uint64_t(firstLow) | uint64_t(firstHigh) << 32, uint64_t(secondLow) | uint64_t(secondHigh) << 32,
-                     true, step);
+    if (m_bits <= 1) {
+        *step = m_bits == 0 ? 1 : 5;
+        return false;
+    }
+    *step = 5;
+    const int w = m_words;
+    if (__builtin_expect(w >= kCells, 0))
+        return ++m_words == m_columns;
+    m_row[0][w] = uint64_t(firstLow) | uint64_t(firstHigh) << 32;
+    m_row[1][w] = uint64_t(secondLow) | uint64_t(secondHigh) << 32;
+    return ++m_words == m_columns;
 }
 
 void SpiReportLine::SetDuration(int64_t samples)
 {
     if (samples <= 0 || m_reduced)
         return;
-    static constexpr char kTitle[] = "Duration: ";
-    constexpr size_t kTitleLength = sizeof kTitle - 1;
-    char text[kTitleLength + 48];
-    std::memcpy(text, kTitle, kTitleLength);
-    // From 10^12 ns on the text stays in seconds; a span beyond int64 nanoseconds shows the largest.
-    int64_t ns = 0;
-    if (__builtin_mul_overflow(samples, m_nsPerSample, &ns))
-        ns = INT64_MAX;
-    FormatDuration(ns, text + kTitleLength, sizeof text - kTitleLength, false);
-    m_writer->SetColumnText(m_columns + 2, text);
+    if (samples != m_durationSamples) {
+        static constexpr char kTitle[] = "Duration: ";
+        constexpr size_t kTitleLength = sizeof kTitle - 1;
+        std::memcpy(m_duration, kTitle, kTitleLength);
+        // From 10^12 ns on the text stays in seconds; a span beyond int64 nanoseconds shows the largest.
+        int64_t ns = 0;
+        if (__builtin_mul_overflow(samples, m_nsPerSample, &ns))
+            ns = INT64_MAX;
+        FormatDuration(ns, m_duration + kTitleLength, sizeof m_duration - kTitleLength, false);
+        m_durationLength = int(std::strlen(m_duration));
+        m_durationSamples = samples;
+    }
+    // Digits, a point, a space and the unit: nothing to escape.
+    m_writer->SetColumnPlain(m_columns + 2, m_duration, m_durationLength);
 }
 
 void SpiReportLine::setRowColour(int pair)
 {
     if (*m_rowPair == pair)
         return;
-    for (int c = 0; c < m_total; ++c)
-        m_writer->SetColumnColor(c, pair);
+    m_writer->SetColumnsColor(0, m_total, pair);
     *m_rowPair = pair;
 }
 
-void SpiReportLine::writeRow(int pair, const char *text, char (*cells)[kCell], int count, int line)
+void SpiReportLine::writeRow(int pair, const char *text, int textLength, int line)
 {
     setRowColour(pair);
-    m_writer->SetColumnText(0, text);
-    for (int i = 0; i < count && i < m_columns; ++i)
-        m_writer->SetColumnText(i + 1, cells[i]);
-    const int length = m_asciiLength[line];
-    if (!m_reduced && length > 0) {
-        // Control bytes and bytes from 0x80 up read as "."; the writer escapes quotes itself.
-        char shown[kCells + 1];
-        for (int i = 0; i < length; ++i) {
-            const char b = m_ascii[line][i];
-            shown[i] = static_cast<signed char>(b) < 0x1E ? '.' : b;
+    // Locals: the writer's byte stores would otherwise have every member read again per value.
+    ReportWriter *const writer = m_writer;
+    SpiValueTexts &texts = m_texts;
+    writer->SetColumnPlain(0, text, textLength); // row titles are plain words
+    const uint64_t *words = m_row[line];
+    const int count = m_words < kCells ? m_words : kCells;
+    const ReportWriter::PlainCell *kept[kCells];
+    int keptCount = 0;
+    if (texts.Bytes()) {
+        while (keptCount < count && words[keptCount] < 256) {
+            kept[keptCount] = &texts.Byte(uint8_t(words[keptCount]));
+            ++keptCount;
         }
-        shown[length] = 0;
-        m_writer->SetColumnText(m_columns + 1, shown);
+        writer->SetColumnsPlain(1, keptCount, kept);
+    }
+    for (int i = keptCount; i < count; ++i) {
+        int length = 0;
+        const char *value = texts.Text(words[i], &length);
+        writer->SetColumnPlain(i + 1, value, length);
+    }
+    const int length = m_ascii7or8 ? count : 0;
+    if (!m_reduced && length > 0) {
+        char *shown = m_ascii[line];
+        if (m_asciiEscaped >> line & 1) {
+            shown[length] = 0;
+            m_writer->SetColumnText(m_columns + 1, shown);
+        } else {
+            m_writer->SetColumnPlain(m_columns + 1, shown, length);
+        }
     }
     m_writer->FlushLine();
 }
@@ -126,23 +116,24 @@ void SpiReportLine::writeRow(int pair, const char *text, char (*cells)[kCell], i
 void SpiReportLine::Flush()
 {
     if (m_words == 0) {
-        if (!m_text.empty()) {
+        if (m_textLength > 0) {
             setRowColour(2);
-            m_writer->SetColumnText(0, m_text.c_str());
+            m_writer->SetColumnPlain(0, m_text, m_textLength);
         }
         m_writer->FlushLine();
         m_words = 0;
         return;
     }
     if (!m_twoLines) {
-        writeRow(0, m_text.c_str(), m_cells[0], m_filled[0], 0);
+        writeRow(0, m_text, m_textLength, 0);
     } else if (m_shown == 0) {
-        writeRow(0, "SDI", m_cells[0], m_filled[0], 0);
+        writeRow(0, "SDI", 3, 0);
     } else if (m_shown == 1) {
-        writeRow(1, "SDO", m_cells[1], m_filled[1], 1);
+        writeRow(1, "SDO", 3, 1);
     } else {
-        writeRow(0, "SDI", m_cells[0], m_filled[0], 0);
-        writeRow(1, "SDO", m_cells[1], m_filled[1], 1);
+        writeRow(0, "SDI", 3, 0);
+        writeRow(1, "SDO", 3, 1);
+        // The blank line after the pair: every cell is known empty.
         m_writer->SetClock(m_clock);
         m_writer->FlushLine();
     }

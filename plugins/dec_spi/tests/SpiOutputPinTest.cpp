@@ -29,6 +29,8 @@ struct PinCase {
     bool reduced = false;
     int shown = 2;
     uint32_t radix = kRadixHex;
+    bool idleRows = true;
+    uint32_t displayFlags = 0; // host display flags (Gray code)
     // The bus.
     int cpol = 0, cpha = 0;
     int64_t half = 5;          // samples per clock half-period
@@ -66,6 +68,8 @@ struct PinCase {
     {
         return with([&](PinCase &c) { c.columns = cols, c.reduced = red, c.shown = lines, c.radix = rad; });
     }
+    PinCase NoIdleRows() const { return with([](PinCase &c) { c.idleRows = false; }); }
+    PinCase Display(uint32_t f) const { return with([&](PinCase &c) { c.displayFlags = f; }); }
     PinCase Bus(int f, int w, int64_t h = 5, int64_t gap = 40) const
     {
         return with([&](PinCase &c) { c.frames = f, c.words = w, c.half = h, c.idle = gap; });
@@ -177,12 +181,15 @@ void configure(_PLUGINCFG &cfg, const PinCase &c)
     uint32_t w1 = SpiTest::Word1(c.bits, c.columns);
     if (c.reduced)
         w1 |= 0x100;
+    if (!c.idleRows)
+        w1 &= ~0x20u;
     if (c.writeBits > 0)
         w1 = (w1 & 0xFFFF) | uint32_t(c.latencyBits) << 16;
     cfg.dwSettings[1] = w1;
     cfg.dwSettings[2] = uint32_t(c.writeBits) << 16 | uint32_t(c.readBits);
     cfg.dwSettings[0] = 0x5300 | (c.rangeStart ? 2u : 0u) | (c.guard & 0x3FFF) << 16 | c.guardUnit << 30;
     cfg.dwRadix = c.radix;
+    cfg.dwFlags |= c.displayFlags;
 }
 
 const PinCase kCases[] = {
@@ -226,6 +233,13 @@ const PinCase kCases[] = {
         .Pin(0x28AB3E286EF95E6Eull, 0xF16D170BA83008D1ull),
     row("ReportAsciiRadix").Report(8, false, 2, kRadixAscii).Bus(2, 10).Seed(23)
         .Pin(0x6F048A0CB4828C0Dull, 0x794B7F5E0CC88D10ull),
+    row("ReportWithoutIdleRows").NoIdleRows().EmptyFrames().Seed(49).Pin(0xF1634925E5C2314Full, 0xD131E81EF8A3A720ull),
+    row("ReportOctal12").Bits(12).Report(16, false, 2, kRadixOct).Seed(50)
+        .Pin(0xD2D53BEC01FA8517ull, 0x6938AB1F8053A5E6ull),
+    row("ReportGrayCode").Display(kCfgGray).Seed(51).Pin(0xCEE3E9C57DC7F17Dull, 0xE6CBDA20A0E39D15ull),
+    row("ReportLongFramesSplitRows").Bus(3, 40).Seed(52).Pin(0xEDF638AC8D51756Full, 0x6666F965C83F866Cull),
+    row("ReportDecimal16BitsReducedSdoOnly").Bits(16).Report(6, true, 1, kRadixDec).Bus(3, 9).Seed(53)
+        .Pin(0x3A1530955BA5381Dull, 0x93F41944532E04C1ull),
     // 3-wire with chip select (one data line)
     row("ThreeWireCs").Mode(1).Seed(24).Pin(0x5D13F478C9EAC8A5ull, 0x20A3A39EF30810B4ull),
     row("ThreeWireCsFallingLsb").Mode(1).Clock(1, 0).Edges(true, false).Lsb().Seed(25)

@@ -103,7 +103,7 @@ void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
     SetClock(clock);
     for (int c = 0; c < m_columns; ++c) {
         if (oldest.pairs[c] >= 0 && oldest.pairs[c] < m_pairs)
-            m_columnPair[c] = oldest.pairs[c];
+            setPair(c, oldest.pairs[c]);
         SetColumnText(c, oldest.cells[c]);
     }
     FlushLine();

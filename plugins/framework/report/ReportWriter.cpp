@@ -50,12 +50,51 @@ struct PairCodes {
 };
 constexpr PairCodes kPairCodes;
 
+// For each pair, the codes of a line whose every column shows it.
+struct UniformCodes {
+    char of[ReportWriter::kPairs][2 * ReportWriter::kColumns];
+    constexpr UniformCodes() : of()
+    {
+        for (int k = 0; k < ReportWriter::kPairs; ++k) {
+            for (int c = 0; c < ReportWriter::kColumns; ++c) {
+                of[k][2 * c] = kPairCodes.of[k][0];
+                of[k][2 * c + 1] = kPairCodes.of[k][1];
+            }
+        }
+    }
+};
+constexpr UniformCodes kUniformCodes;
+
+static_assert(ReportWriter::kColumns <= 64, "the columns set since the last line are one word of bits");
+
+// Blank cells, as a line writes every cell that holds no text.
+struct BlankCells {
+    char of[4 * ReportWriter::kColumns];
+    constexpr BlankCells() : of()
+    {
+        for (int c = 0; c < ReportWriter::kColumns; ++c) {
+            of[4 * c] = '"';
+            of[4 * c + 1] = ' ';
+            of[4 * c + 2] = '"';
+            of[4 * c + 3] = ',';
+        }
+    }
+};
+constexpr BlankCells kBlankCells;
+
+uint64_t bit(int column)
+{
+    return uint64_t(1) << column;
+}
+
 } // namespace
 
 ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell + 8, 0), m_out(kReportMaxLine + 16), m_lanes(kLanes)
 {
     m_line.reserve(kReportMaxHeader + 16);
     std::fill(std::begin(m_plain), std::end(m_plain), true);
+    for (int c = 0; c < kColumns; ++c)
+        setPair(c, 0);
 }
 
 ReportWriter::~ReportWriter()
@@ -136,6 +175,7 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
     std::fill(std::begin(m_plain), std::end(m_plain), true);
     std::fill(std::begin(m_extent), std::end(m_extent), 0);
     std::fill(std::begin(m_byteCount), std::end(m_byteCount), 0);
+    m_setColumns = m_countColumns = 0;
     m_text[0] = m_fill[0] = 0;
     return true;
 }
@@ -163,6 +203,7 @@ void ReportWriter::putText(int column, const char *text)
         ++n;
     }
     m_plain[column] = classes == 0;
+    m_setColumns |= bit(column);
     if (size_t(m_extent[column]) > n)
         std::memset(c + n, 0, size_t(m_extent[column]) - n);
     m_extent[column] = int16_t(n);
@@ -228,6 +269,7 @@ int ReportWriter::WriteHeader()
         m_length[c] = 0;
         m_plain[c] = true;
     }
+    m_setColumns = 0;
     m_line.pop_back();
     m_line += "\r\n";
     m_headerPending = false;
@@ -246,8 +288,24 @@ int ReportWriter::SetColumnColor(int column, int pair)
 {
     if (column < 0 || column >= kColumns || pair < 0 || pair >= m_pairs)
         return 0;
-    m_columnPair[column] = pair;
+    setPair(column, pair);
     return 1;
+}
+
+int ReportWriter::SetColumnsColor(int first, int count, int pair)
+{
+    if (pair < 0 || pair >= m_pairs)
+        return 0;
+    const int from = std::max(first, 0), to = int(std::min<int64_t>(int64_t(first) + count, kColumns));
+    if (to <= from)
+        return 0;
+    std::memcpy(m_codes + 2 * from, kUniformCodes.of[pair] + 2 * from, 2 * size_t(to - from));
+    return to - from;
+}
+
+void ReportWriter::setPair(int column, int pair)
+{
+    std::memcpy(&m_codes[2 * column], kPairCodes.of[pair], 2);
 }
 
 int ReportWriter::SetColumnText(int column, const char *text)
@@ -262,9 +320,60 @@ int ReportWriter::SetColumnText(int column, const char *text)
         m_extent[column] = int16_t(std::max<int>(m_extent[column], bytes));
         m_length[column] = -1;
         m_plain[column] = false;
+        // Set, so that the text still shows should the count be taken away before the line.
+        m_setColumns |= bit(column);
     } else {
         putText(column, text);
     }
+    return 1;
+}
+
+int ReportWriter::SetColumnsPlain(int first, int count, const PlainCell *const *cells)
+{
+    if (first < 0 || count <= 0 || count > m_columns - first || !cells)
+        return 0;
+    const uint64_t run = (count == 64 ? ~uint64_t(0) : bit(count) - 1) << first;
+    char *const cellBase = m_cells.data();
+    int16_t *const extent = m_extent;
+    int16_t *const length = m_length;
+    bool *const plain = m_plain;
+    const bool counted = (run & m_countColumns) != 0;
+    bool all = true;
+    for (int i = 0; i < count; ++i) {
+        const PlainCell &p = *cells[i];
+        const int c = first + i, n = p.length;
+        // A text of up to 8 bytes into a cell that held no more: one word, whose bytes past
+        // the text are the kept text's zeros.
+        if (__builtin_expect(n <= 8 && extent[c] <= 8 && !counted, 1)) {
+            std::memcpy(cellBase + size_t(c) * kCell, p.text, 8);
+            extent[c] = length[c] = int16_t(n);
+            plain[c] = true;
+        } else {
+            all = setColumnPlainAside(c, p.text, n) && all;
+        }
+    }
+    m_setColumns |= run;
+    m_linePending = true;
+    return all ? 1 : 0;
+}
+
+int ReportWriter::setColumnPlainAside(int column, const char *text, int length)
+{
+    if (column < 0 || !text || column >= m_columns)
+        return 0;
+    if (m_byteCount[column] > 0 || length < 0)
+        return SetColumnText(column, text);
+    // As putText leaves a cell: the text, what a longer one left cleared, at most kCell - 1 bytes.
+    const size_t n = std::min<size_t>(size_t(length), kCell - 1);
+    char *c = cell(column);
+    std::memcpy(c, text, n);
+    if (size_t(m_extent[column]) > n)
+        std::memset(c + n, 0, size_t(m_extent[column]) - n);
+    m_extent[column] = int16_t(n);
+    m_length[column] = int16_t(n);
+    m_plain[column] = true;
+    m_setColumns |= bit(column);
+    m_linePending = true;
     return 1;
 }
 
@@ -273,6 +382,7 @@ bool ReportWriter::SetColumnByteCount(int column, int count)
     if (column < 0 || column >= m_columns || count < 0)
         return false;
     m_byteCount[column] = count;
+    m_countColumns = count > 0 ? m_countColumns | bit(column) : m_countColumns & ~bit(column);
     m_length[column] = -1;
     m_plain[column] = false;
     m_extent[column] = kCell;
@@ -285,6 +395,7 @@ void ReportWriter::ClearColumns()
     std::fill(std::begin(m_length), std::end(m_length), 0);
     std::fill(std::begin(m_plain), std::end(m_plain), true);
     std::fill(std::begin(m_extent), std::end(m_extent), 0);
+    m_setColumns = 0;
     m_linePending = false;
 }
 
@@ -341,30 +452,72 @@ void ReportWriter::FlushLine()
     char *out = start;
     std::memcpy(out, "|@01", 4);
     out += 4;
-    for (int c = 0; c < m_columns; ++c) {
-        const int k = m_columnPair[c];
-        if (__builtin_expect(k >= 0 && k < kPairs, 1)) {
-            std::memcpy(out, kPairCodes.of[k], 2);
-            out += 2;
-        } else {
-            *out++ = colourCode(2 * k + 2);
-            *out++ = colourCode(2 * k + 3);
-        }
-    }
+    // All the codes, of which the line keeps its columns' (the buffer has room for them all).
+    std::memcpy(out, m_codes, sizeof m_codes);
+    out += 2 * m_columns;
     *out++ = '|';
     *out++ = '@';
     out = std::to_chars(out, out + 24, m_clock).ptr;
     *out++ = ',';
-    for (int c = 0; c < m_columns; ++c) {
-        out = quoted(out, c);
-        *out++ = ',';
-        emptied(c);
-    }
+    out = cellsOfLine(out);
     --out; // the last separator
     *out++ = '\r';
     *out++ = '\n';
     putLine(start, size_t(out - start));
     m_linePending = false;
+}
+
+char *ReportWriter::cellsOfLine(char *out)
+{
+    const uint64_t shown = m_columns == 64 ? ~uint64_t(0) : bit(m_columns) - 1;
+    // The members the loop needs, read once: the line's byte stores could alias them all.
+    const uint64_t counted = m_countColumns;
+    uint64_t live = (m_setColumns | counted) & shown;
+    char *const cellBase = m_cells.data();
+    const int16_t *const lengths = m_length;
+    const bool *const plain = m_plain;
+    int c = 0;
+    // Blank cells are copied as a whole row of them, of which the line keeps what it needs; a
+    // plain text of up to 16 bytes as one 16-byte copy. The cells and the buffer have room: the
+    // buffer holds the longest form of every cell still to come.
+    while (live) {
+        const int next = __builtin_ctzll(live);
+        live &= live - 1;
+        if (next > c) {
+            std::memcpy(out, kBlankCells.of, sizeof kBlankCells.of);
+            out += 4 * (next - c);
+        }
+        char *const text = cellBase + size_t(next) * kCell;
+        if (__builtin_expect(!(counted >> next & 1) && plain[next], 1)) {
+            // As quoted() for plain text.
+            size_t n = size_t(lengths[next]);
+            out[0] = '"';
+            std::memcpy(out + 1, text, 16);
+            if (__builtin_expect(n > 16, 0)) {
+                std::memcpy(out + 1, text, n);
+            } else if (n == 0) {
+                out[1] = ' ';
+                n = 1;
+            }
+            out += 1 + n;
+            std::memcpy(out, "\",", 2);
+            out += 2;
+            // Only the first byte: a column not set again reads empty by its bit, and the
+            // setters rewrite its length and plain flag.
+            text[0] = 0;
+        } else {
+            out = quoted(out, next);
+            *out++ = ',';
+            emptied(next);
+        }
+        c = next + 1;
+    }
+    if (m_columns > c) {
+        std::memcpy(out, kBlankCells.of, sizeof kBlankCells.of);
+        out += 4 * (m_columns - c);
+    }
+    m_setColumns = 0;
+    return out;
 }
 
 ReportHandle ReportWriter::Finish()

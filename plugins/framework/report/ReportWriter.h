@@ -10,12 +10,20 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 class ReportWriter
 {
 public:
+    // A kept short text that needs no escaping (the value texts a decoder shows again and
+    // again): its bytes, zero from `length` on, and its length.
+    struct PlainCell {
+        char text[15] = {};
+        uint8_t length = 0;
+    };
+
     static constexpr int kColumns = 48;
     static constexpr int kPairs = 16;
     static constexpr int kCell = 256;
@@ -34,7 +42,28 @@ public:
     int WriteHeader();
     void SetClock(int64_t clock);
     int SetColumnColor(int column, int pair);
+    // SetColumnPlain for count columns from first, each from its kept text; returns 1 when
+    // every column was set.
+    int SetColumnsPlain(int first, int count, const PlainCell *const *cells);
+    // SetColumnColor for count columns from first; returns how many took the pair.
+    int SetColumnsColor(int first, int count, int pair);
     int SetColumnText(int column, const char *text);
+    // As SetColumnText for text that the caller vouches for: length bytes (no NUL among them)
+    // none of which needs escaping, so the cell is copied without looking at its bytes. On a
+    // byte-count column it is SetColumnText (text then holds the column's count of bytes).
+    // Inline for the short texts of value columns.
+    int SetColumnPlain(int column, const char *text, int length)
+    {
+        if (__builtin_expect(column < 0 || column >= m_columns || !text || length < 0 || length > 16, 0) ||
+            __builtin_expect(m_byteCount[column] > 0 || m_extent[column] > length, 0))
+            return setColumnPlainAside(column, text, length);
+        copyShort(cell(column), text, size_t(length));
+        m_extent[column] = m_length[column] = int16_t(length);
+        m_plain[column] = true;
+        m_setColumns |= uint64_t(1) << column;
+        m_linePending = true;
+        return 1;
+    }
     bool SetColumnByteCount(int column, int count);
     void ClearColumns();
     void FlushLine();
@@ -81,8 +110,29 @@ private:
     char *quoted(char *out, int column) const;
     // A cell's text as strncpy(cell, text, kCell - 1) leaves it.
     void putText(int column, const char *text);
+    // SetColumnPlain for a long text, a byte-count column or a cell a longer text left behind.
+    int setColumnPlainAside(int column, const char *text, int length);
+    // Copies up to 16 bytes without a call: two overlapping words, halves or bytes.
+    [[gnu::always_inline]] static void copyShort(char *to, const char *from, size_t n)
+    {
+        if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
     // After a line or the header: the cell reads empty.
     void emptied(int column);
+    // The cells part of a line: each column quoted, those known empty as a blank cell.
+    char *cellsOfLine(char *out);
+    // A column's pair: the two colour-code characters a line shows for it.
+    void setPair(int column, int pair);
     void resetSlot(Lane &lane, int slot);
     void writeLaneLine(int32_t laneIndex, bool zeroClockAsLast);
     bool plainLanes() const { return m_laneCount <= 1; }
@@ -100,10 +150,16 @@ private:
     uint32_t m_text[kColumns] = {};
     uint32_t m_fill[kColumns] = {};
     std::vector<char> m_cells;          // kColumns x kCell
-    int16_t m_length[kColumns] = {};    // a text cell's length (strnlen), -1 not known
-    bool m_plain[kColumns];             // a text cell of known length that needs no escaping
+    // Of a column set since the last line: its text's length (strnlen), -1 not known, and
+    // whether that text is of known length and needs no escaping.
+    int16_t m_length[kColumns] = {};
+    bool m_plain[kColumns];
     int16_t m_extent[kColumns] = {};    // a cell's bytes from here on are all 0
-    int32_t m_columnPair[kColumns] = {};
+    char m_codes[2 * kColumns];         // the colour codes of each column's pair, as a line starts with them
+    // Columns whose cell was set since the last line: any other text cell reads empty (its
+    // length 0, plain), so a line writes it as a blank cell without looking at it.
+    uint64_t m_setColumns = 0;
+    uint64_t m_countColumns = 0;        // columns with a byte count: always written from the cell
     int32_t m_byteCount[kColumns] = {};
     int64_t m_clock = 0;
     bool m_tempMode = false;
@@ -121,8 +177,8 @@ private:
     int32_t m_lastAllowed = -1;
     std::vector<Lane> m_lanes;
 
-    char *cell(int c) { return &m_cells[size_t(c) * kCell]; }
-    const char *cell(int c) const { return &m_cells[size_t(c) * kCell]; }
+    char *cell(int c) { return m_cells.data() + size_t(c) * kCell; }
+    const char *cell(int c) const { return m_cells.data() + size_t(c) * kCell; }
 };
 
 // Longest possible lines: the header with 16 pairs and 48 titles of 255 characters, and a data

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ protected:
     }
     void Callback() { cfg.pfnReportLine = &collect; }
     void Named(const char *name) { std::strcpy(cfg.szReportName, name); }
+    // A report to the line callback with these titles and pairs 0 .. pairs - 1, its header written.
+    void Start(ReportWriter &w, std::initializer_list<const char *> titles, int pairs = 0)
+    {
+        Callback();
+        w.Open(&cfg, 10, false);
+        int c = 0;
+        for (const char *title : titles)
+            w.SetColumnName(c++, title);
+        for (int k = 0; k < pairs; ++k)
+            w.SetColorPair(k, 0, 0);
+        w.WriteHeader();
+    }
     _PLUGINCFG cfg;
 };
 
@@ -269,4 +282,144 @@ TEST_F(ReportWriterTest, AFullLaneForcesItsOldestLineOut)
     w.FlushLanes();
     w.Finish();
     EXPECT_NE(g_text.find("|@2,\"x\",\" \"\r\n"), std::string::npos) << g_text;
+}
+
+// A column keeps its colour from line to line until it is given another, in plain and in lane
+// lines alike; a pair that was never defined leaves the column as it was.
+TEST_F(ReportWriterTest, ColoursHoldFromLineToLine)
+{
+    ReportWriter w;
+    Start(w, {"C", "C", "C"}, 3);
+    auto line = [&](int64_t clock) {
+        w.SetClock(clock);
+        w.FlushLine();
+    };
+    line(1);
+    w.SetColumnColor(1, 2);
+    line(2);
+    line(3);
+    w.SetColumnColor(0, 1);
+    w.SetColumnColor(2, 3);
+    line(4);
+    w.SetColumnColor(1, 0);
+    line(5);
+    // A run of columns, cut to the columns there are; a pair never defined changes nothing.
+    EXPECT_EQ(w.SetColumnsColor(1, 100, 1), ReportWriter::kColumns - 1);
+    EXPECT_EQ(w.SetColumnsColor(0, 3, 3), 0);
+    line(55);
+    EXPECT_EQ(w.SetColumnsColor(-2, 3, 2), 1);
+    line(56);
+    const int32_t limits[2] = {100, 100};
+    w.SetLanes(false, 2, limits);
+    w.SetLaneDefaults(0, std::vector<int32_t>(ReportWriter::kColumns, 2).data());
+    w.SetLaneTime(0, 6);
+    w.SetLaneClock(6);
+    w.SetLaneColumnColor(2, 1);
+    w.SetLaneColumnText(0, "x");
+    w.EndLaneLine();
+    w.SetLaneTime(1, 7);
+    w.SetLaneClock(7);
+    w.SetLaneColumnText(0, "y");
+    w.EndLaneLine();
+    w.FlushLanes();
+    w.SetLanes(false, 1, limits);
+    line(8);
+    w.Finish();
+    const size_t header = g_text.find("\r\n") + 2;
+    EXPECT_EQ(g_text.substr(header), "|@01232323|@1,\" \",\" \",\" \"\r\n"
+                                      "|@01236723|@2,\" \",\" \",\" \"\r\n"
+                                      "|@01236723|@3,\" \",\" \",\" \"\r\n"
+                                      "|@01456723|@4,\" \",\" \",\" \"\r\n"
+                                      "|@01452323|@5,\" \",\" \",\" \"\r\n"
+                                      "|@01454545|@55,\" \",\" \",\" \"\r\n"
+                                      "|@01674545|@56,\" \",\" \",\" \"\r\n"
+                                      "|@01676745|@6,\"x\",\" \",\" \"\r\n"
+                                      "|@01676745|@7,\"y\",\" \",\" \"\r\n"
+                                      "|@01676745|@8,\" \",\" \",\" \"\r\n");
+}
+
+// What a line shows of cells that were set before a header that is still to be written, and of
+// a cell that becomes a byte-count cell after it held text.
+TEST_F(ReportWriterTest, CellsAcrossAHeaderAndAByteCount)
+{
+    ReportWriter w;
+    Start(w, {"A", "B"});
+    w.SetClock(1);
+    w.SetColumnText(0, "abcdef");
+    w.SetColumnText(1, "gh");
+    w.FlushLine();
+    // A new title sends the header again before the next line; the text set for that line is
+    // taken into the header.
+    w.SetColumnName(2, "C");
+    w.SetClock(2);
+    w.SetColumnText(1, "late");
+    w.FlushLine();
+    w.SetClock(3);
+    w.SetColumnByteCount(0, 6);
+    w.FlushLine();
+    w.SetClock(4);
+    w.SetColumnText(2, "z");
+    w.FlushLine();
+    w.Finish();
+    // The byte-count cell shows what the last line left of the text, and then its zeros.
+    EXPECT_EQ(g_text, "||000000FFFFFF||Clock,A,B\r\n"
+                      "|@012323|@1,\"abcdef\",\"gh\"\r\n"
+                      "||000000FFFFFF||Clock,,late,C\r\n"
+                      "|@01232323|@2,\" \",\" \",\" \"\r\n"
+                      "|@01232323|@3,\".bcdef\",\" \",\" \"\r\n"
+                      "|@01232323|@4,\"......\",\" \",\"z\"\r\n");
+}
+
+// A cell set as known-plain text, alone or in a run of kept texts, leaves the line, and the cell
+// for every later line, exactly as the same text set through the byte check does: cut at 255
+// bytes, what a longer text left behind cleared (a later byte count shows it), a byte-count
+// column taking its bytes.
+TEST_F(ReportWriterTest, PlainCellsReadAsCheckedText)
+{
+    enum Setter { kChecked, kPlain, kKeptRun };
+    const int lengths[] = {5, 0, 12, 3, 16, 9, 24, 1, 300, 2, 8, 17, 4, 7, 11, 6};
+    std::string texts[3];
+    for (int setter = kChecked; setter <= kKeptRun; ++setter) {
+        auto set = [&](ReportWriter &w, int column, const std::string &text) {
+            return setter == kChecked ? w.SetColumnText(column, text.c_str())
+                                      : w.SetColumnPlain(column, text.data(), int(text.size()));
+        };
+        ReportWriter w;
+        Start(w, {"A", "B", "Raw"});
+        w.SetColumnByteCount(2, 4);
+        int64_t clock = 0;
+        for (int length : lengths) {
+            std::string text;
+            for (int i = 0; i < length; ++i)
+                text += char('a' + (i * 7 + length) % 26);
+            const std::string row[3] = {text, text.substr(0, size_t(length / 2)), text + "____"};
+            w.SetClock(++clock);
+            if (setter == kKeptRun && row[2].size() < sizeof ReportWriter::PlainCell::text) {
+                ReportWriter::PlainCell kept[3];
+                const ReportWriter::PlainCell *cells[3];
+                for (int c = 0; c < 3; ++c) {
+                    std::memcpy(kept[c].text, row[c].data(), row[c].size());
+                    kept[c].length = uint8_t(row[c].size());
+                    cells[c] = &kept[c];
+                }
+                EXPECT_EQ(w.SetColumnsPlain(0, 3, cells), 1);
+                EXPECT_EQ(w.SetColumnsPlain(1, 3, cells), 0); // past the last column: nothing set
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(set(w, c, row[c]), 1);
+            }
+            w.FlushLine();
+        }
+        EXPECT_EQ(set(w, 3, "x"), 0); // no such column
+        w.SetClock(++clock);
+        w.SetColumnText(0, "ab");
+        w.SetColumnByteCount(0, 20);
+        w.FlushLine();
+        w.Finish();
+        texts[setter] = g_text;
+        g_text.clear();
+    }
+    EXPECT_NE(texts[kChecked].find("|@01232323|@1,\"fmtah\",\"fm\",\"fmta\"\r\n"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[kPlain], texts[kChecked]);
+    EXPECT_EQ(texts[kKeptRun], texts[kChecked]);
 }
