@@ -136,9 +136,14 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         writer->SetClock(positions[ch][values[0].index]);
         char ascii[kMaxLineValues + 1];
         char *out = ascii;
-        auto addAscii = [&out](uint32_t code, uint32_t value) {
-            if (Narrow(code))
-                *out++ = value >= 32 && value <= 126 ? char(value) : '.';
+        // Quotes and backslashes are the only bytes of the text that the writer escapes.
+        bool asciiPlain = true;
+        auto addAscii = [&out, &asciiPlain](uint32_t code, uint32_t value) {
+            if (Narrow(code)) {
+                const char c = value >= 32 && value <= 126 ? char(value) : '.';
+                asciiPlain &= c != '"' && c != '\\';
+                *out++ = c;
+            }
         };
         if (asciiOnly) {
             for (int i = 0; i < count; ++i)
@@ -148,7 +153,11 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             for (int i = 0; i < count; ++i) {
                 const uint32_t code = values[i].code;
                 const uint32_t value = ValueOf(code, valueMask);
-                writer->SetColumnText(1 + i, texts->Of(code, value, text));
+                const Uart::ReportCells::Cell cell = texts->Of(code, value, text);
+                if (cell.plain)
+                    writer->SetColumnPlain(1 + i, cell.text, cell.length);
+                else
+                    writer->SetColumnText(1 + i, cell.text);
                 addAscii(code, value);
             }
         }
@@ -157,7 +166,11 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         const bool crLf = onMatch && count >= 2 && ValueOf(values[0].code, valueMask) == 13 &&
                           ValueOf(values[1].code, valueMask) == 10 && Narrow(values[0].code) &&
                           Narrow(values[1].code) && out - ascii >= 2;
-        writer->SetColumnText(asciiColumn, ascii + (crLf ? 2 : 0));
+        const char *const shown = ascii + (crLf ? 2 : 0);
+        if (asciiPlain)
+            writer->SetColumnPlain(asciiColumn, shown, int(out - shown));
+        else
+            writer->SetColumnText(asciiColumn, shown);
         // The channel's colour, the leading pattern columns in the pattern colour when they match.
         int patterned = 0;
         if (onMatch) {

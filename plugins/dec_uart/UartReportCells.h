@@ -24,15 +24,34 @@ inline uint32_t ValueOf(uint32_t code, uint32_t mask) { return (code >> 4) & mas
 inline bool Narrow(uint32_t code) { return BitsField(code) <= 4; } // up to 8 data bits
 inline bool Marked(uint32_t code) { return (code & 0xF) != 0; }   // parity or framing error
 
+// Whether a cell's text goes into the report as it is: no byte that the writer escapes or
+// replaces.
+inline bool PlainText(const char *text, int length)
+{
+    for (int i = 0; i < length; ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b < 0x20 || b > 0x7F || b == '"' || b == '\\')
+            return false;
+    }
+    return true;
+}
+
 class ReportCells
 {
 public:
     static constexpr int kText = 72;
 
+    // A value's cell: its text, its length and whether it goes into the report as it is.
+    struct Cell {
+        const char *text;
+        int length;
+        bool plain;
+    };
+
     explicit ReportCells(const _PLUGINCFG *cfg) : m_flags(cfg->dwFlags), m_radix(cfg->dwRadix) {}
 
     // The cell of a data record's value; text (kText bytes) holds it when it is not kept.
-    const char *Of(uint32_t code, uint32_t value, char *text)
+    Cell Of(uint32_t code, uint32_t value, char *text)
     {
         if (BitsField(code) != m_field)
             rekey(BitsField(code));
@@ -40,7 +59,7 @@ public:
         if (Marked(code) && key != kNoKey)
             key += 256;
         if (const char *kept = m_kept[key])
-            return kept;
+            return {kept, m_lengths[key], m_plain[key]};
         return make(key, value, Marked(code), text);
     }
 
@@ -55,17 +74,21 @@ private:
         std::fill(std::begin(m_kept), std::end(m_kept), nullptr);
     }
 
-    const char *make(uint32_t key, uint32_t value, bool error, char *text)
+    Cell make(uint32_t key, uint32_t value, bool error, char *text)
     {
         int n = m_values.Format(m_flags, value, m_radix, m_width, text, kText - 1);
         if (error)
             text[n++] = '*';
         text[n] = 0;
+        const int length = int(strnlen(text, size_t(kText)));
+        const bool plain = PlainText(text, length);
         if (key != kNoKey && n >= 0 && n < kKept) {
             std::memcpy(m_texts[key], text, size_t(n) + 1);
             m_kept[key] = m_texts[key];
+            m_lengths[key] = length;
+            m_plain[key] = plain;
         }
-        return text;
+        return {text, length, plain};
     }
 
     const uint32_t m_flags, m_radix;
@@ -74,6 +97,8 @@ private:
     int m_width = 0;
     const char *m_kept[kNoKey + 1] = {}; // by value, + 256 with the error mark
     char m_texts[kNoKey][kKept];
+    int m_lengths[kNoKey] = {};
+    bool m_plain[kNoKey] = {};
 };
 
 } // namespace Uart
