@@ -25,7 +25,7 @@ void ReportWriter::SetLanes(bool strict, int32_t lanes, const int32_t *limits)
     m_stall = 0;
     if (m_laneCount == 1)
         return;
-    for (Lane &lane : m_lanes) {
+    for (Lane &lane : laneList()) {
         lane.time = 0;
         lane.lastClock = -1;
         std::fill(std::begin(lane.defaults), std::end(lane.defaults), 0);
@@ -44,7 +44,7 @@ void ReportWriter::SetLaneDefaults(int32_t lane, const int32_t *pairs)
 {
     if (lane < 0 || lane >= kLanes || !pairs)
         return;
-    Lane &l = m_lanes[size_t(lane)];
+    Lane &l = laneAt(lane);
     for (int c = 0; c < m_columns; ++c) {
         l.defaults[c] = pairs[c];
         for (LaneSlot &s : l.lines)
@@ -58,7 +58,7 @@ void ReportWriter::SetLaneClock(int64_t clock)
         SetClock(clock);
         return;
     }
-    Lane &lane = m_lanes[size_t(m_currentLane)];
+    Lane &lane = laneAt(m_currentLane);
     if (lane.committed <= 3)
         lane.lines[lane.committed].clock = clock;
 }
@@ -69,7 +69,7 @@ bool ReportWriter::SetLaneColumnColor(int column, int pair)
         return SetColumnColor(column, pair) != 0;
     if (column < 0 || column >= kColumns || pair >= m_pairs)
         return false;
-    Lane &lane = m_lanes[size_t(m_currentLane)];
+    Lane &lane = laneAt(m_currentLane);
     if (lane.committed > 3)
         return false;
     lane.lines[lane.committed].pairs[column] = pair;
@@ -82,7 +82,7 @@ int ReportWriter::SetLaneColumnText(int column, const char *text)
         return SetColumnText(column, text);
     if (column < 0 || !text || column >= m_columns)
         return 0;
-    Lane &lane = m_lanes[size_t(m_currentLane)];
+    Lane &lane = laneAt(m_currentLane);
     lane.lines[0].clock = std::max(lane.lines[0].clock, lane.lastClock);
     if (lane.committed >= kLaneSlots)
         return 0;
@@ -95,7 +95,7 @@ int ReportWriter::SetLaneColumnText(int column, const char *text)
 
 void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
 {
-    Lane &lane = m_lanes[size_t(laneIndex)];
+    Lane &lane = laneAt(laneIndex);
     LaneSlot &oldest = lane.lines[0];
     int64_t clock = oldest.clock;
     if (zeroClockAsLast && clock == 0)
@@ -121,7 +121,7 @@ void ReportWriter::EndLaneLine()
         FlushLine();
         return;
     }
-    Lane &lane = m_lanes[size_t(m_currentLane)];
+    Lane &lane = laneAt(m_currentLane);
     if (lane.committed < kLaneSlots) {
         LaneSlot &open = lane.lines[lane.committed];
         bool set = false;
@@ -142,10 +142,10 @@ void ReportWriter::EndLaneLine()
     }
     int32_t chosen = -1;
     for (int32_t i = 0; i < m_laneCount; ++i) {
-        const Lane &l = m_lanes[size_t(i)];
+        const Lane &l = laneAt(i);
         if (l.committed == 0)
             return;
-        if (chosen < 0 || l.lines[0].clock < m_lanes[size_t(chosen)].lines[0].clock)
+        if (chosen < 0 || l.lines[0].clock < laneAt(chosen).lines[0].clock)
             chosen = i;
     }
     if (chosen >= 0)
@@ -159,8 +159,8 @@ void ReportWriter::FlushLanes()
     for (;;) {
         int32_t chosen = -1;
         for (int32_t i = 0; i < m_laneCount; ++i) {
-            const Lane &l = m_lanes[size_t(i)];
-            if (l.committed > 0 && (chosen < 0 || l.lines[0].clock < m_lanes[size_t(chosen)].lines[0].clock))
+            const Lane &l = laneAt(i);
+            if (l.committed > 0 && (chosen < 0 || l.lines[0].clock < laneAt(chosen).lines[0].clock))
                 chosen = i;
         }
         if (chosen < 0)
@@ -175,14 +175,14 @@ void ReportWriter::SetLaneTime(int32_t lane, int64_t time)
     if (lane < 0 || lane >= kLanes)
         return;
     m_currentLane = lane;
-    m_lanes[size_t(lane)].time = time;
+    laneAt(lane).time = time;
 }
 
 int32_t ReportWriter::OldestLane(const int64_t *times) const
 {
     int32_t best = -1;
     for (int32_t i = 0; i < m_laneCount; ++i)
-        if (m_lanes[size_t(i)].committed > 0 && (best < 0 || times[i] < times[best]))
+        if (laneAt(i).committed > 0 && (best < 0 || times[i] < times[best]))
             best = i;
     return best;
 }
@@ -206,7 +206,7 @@ bool ReportWriter::LaneMayProceed(int32_t lane, int32_t *stepCounter, const int6
     if (m_strict) {
         int64_t current[kLanes];
         for (int i = 0; i < kLanes; ++i)
-            current[i] = m_lanes[size_t(i)].time;
+            current[i] = laneAt(i).time;
         allowed = IsLaneEarliest(current, lane);
     } else {
         allowed = (m_laneCount == 1 || IsLaneEarliest(times, lane)) && *stepCounter < m_limits[lane];
@@ -229,7 +229,7 @@ bool ReportWriter::LaneGate(int32_t lane, int32_t *stepCounter, int64_t time)
             ++m_stall;
             return false;
         }
-        const Lane &l = m_lanes[size_t(lane)];
+        const Lane &l = laneAt(lane);
         const int32_t other = lane == 0 ? 1 : 0;
         allowed = l.committed < 2 || m_limits[other] == -1 || l.lines[0].clock < time;
         if (allowed)
@@ -237,10 +237,10 @@ bool ReportWriter::LaneGate(int32_t lane, int32_t *stepCounter, int64_t time)
     } else if (lane == m_lastAllowed) {
         allowed = true;
     } else {
-        const int64_t mine = m_lanes[size_t(lane)].lines[0].clock;
+        const int64_t mine = laneAt(lane).lines[0].clock;
         allowed = true;
         for (int32_t i = 0; i < m_laneCount; ++i) {
-            const Lane &l = m_lanes[size_t(i)];
+            const Lane &l = laneAt(i);
             if (i != lane && l.committed > 0 && l.lines[0].clock != 0 && l.lines[0].clock < mine)
                 allowed = false;
         }

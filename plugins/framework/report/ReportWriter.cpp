@@ -89,7 +89,7 @@ uint64_t bit(int column)
 
 } // namespace
 
-ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell + 8, 0), m_out(kReportMaxLine + 16), m_lanes(kLanes)
+ReportWriter::ReportWriter() : m_cells(size_t(kColumns) * kCell + 8, 0), m_out(new char[kReportMaxLine + 16])
 {
     m_line.reserve(kReportMaxHeader + 16);
     std::fill(std::begin(m_plain), std::end(m_plain), true);
@@ -448,7 +448,7 @@ void ReportWriter::FlushLine()
     if (m_headerPending)
         WriteHeader();
     // The line is written in place: its longest form fits the buffer (kReportMaxLine).
-    char *const start = m_out.data();
+    char *const start = m_out.get();
     char *out = start;
     std::memcpy(out, "|@01", 4);
     out += 4;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,7 +168,7 @@ private:
     FILE *m_file = nullptr;
     std::string m_tempName;
     std::string m_line;        // header under construction, reserved for the longest
-    std::vector<char> m_out;   // data line under construction, sized for the longest
+    std::unique_ptr<char[]> m_out; // data line under construction, sized for the longest (never read before written)
 
     bool m_strict = false;
     int32_t m_laneCount = 1;
@@ -175,7 +176,16 @@ private:
     int32_t m_limits[kLanes] = {};
     int32_t m_currentLane = 0;
     int32_t m_lastAllowed = -1;
-    std::vector<Lane> m_lanes;
+    // Made on first use: most reports have one lane, and the lanes' cells are large.
+    mutable std::vector<Lane> m_lanes;
+    std::vector<Lane> &laneList() const
+    {
+        if (m_lanes.empty())
+            m_lanes.resize(kLanes);
+        return m_lanes;
+    }
+    Lane &laneAt(int32_t i) { return laneList()[size_t(i)]; }
+    const Lane &laneAt(int32_t i) const { return laneList()[size_t(i)]; }
 
     char *cell(int c) { return m_cells.data() + size_t(c) * kCell; }
     const char *cell(int c) const { return m_cells.data() + size_t(c) * kCell; }
