@@ -149,16 +149,29 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             for (int i = 0; i < count; ++i)
                 addAscii(values[i].code, ValueOf(values[i].code, valueMask));
         } else {
-            char text[Uart::ReportCells::kText];
+            // A line of kept plain cells goes to the writer as one run; any other value is set
+            // on its own.
+            const ReportWriter::PlainCell *kept[kMaxLineValues];
+            bool allKept = count <= writer->ColumnCount() - 1;
             for (int i = 0; i < count; ++i) {
                 const uint32_t code = values[i].code;
                 const uint32_t value = ValueOf(code, valueMask);
-                const Uart::ReportCells::Cell cell = texts->Of(code, value, text);
-                if (cell.plain)
-                    writer->SetColumnPlain(1 + i, cell.text, cell.length);
-                else
-                    writer->SetColumnText(1 + i, cell.text);
+                kept[i] = texts->PlainOf(code, value);
+                allKept &= kept[i] != nullptr;
                 addAscii(code, value);
+            }
+            if (allKept) {
+                writer->SetColumnsPlain(1, count, kept);
+            } else {
+                char text[Uart::ReportCells::kText];
+                for (int i = 0; i < count; ++i) {
+                    const uint32_t code = values[i].code;
+                    const Uart::ReportCells::Cell cell = texts->Of(code, ValueOf(code, valueMask), text);
+                    if (cell.plain)
+                        writer->SetColumnPlain(1 + i, cell.text, cell.length);
+                    else
+                        writer->SetColumnText(1 + i, cell.text);
+                }
             }
         }
         *out = 0;

@@ -8,6 +8,7 @@
 
 #include "plugins/framework/format/ByteValueTexts.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/ReportWriter.h"
 
 #include "common/plugin/PluginContract.h"
 
@@ -63,6 +64,24 @@ public:
         return make(key, value, Marked(code), text);
     }
 
+    // The kept cell of a data record's value as the writer takes a run of them, made on first
+    // use; null for a value that has none (not kept, escaped, or longer than a kept cell).
+    const ReportWriter::PlainCell *PlainOf(uint32_t code, uint32_t value)
+    {
+        if (BitsField(code) != m_field)
+            rekey(BitsField(code));
+        uint32_t key = value < 256 ? value : kNoKey;
+        if (key == kNoKey)
+            return nullptr;
+        if (Marked(code))
+            key += 256;
+        if (!m_kept[key]) {
+            char text[kText];
+            make(key, value, Marked(code), text);
+        }
+        return m_plainOf[key];
+    }
+
 private:
     static constexpr uint32_t kNoKey = 512; // its entry stays null
     static constexpr int kKept = 20;        // the longest kept cell with its NUL
@@ -72,6 +91,7 @@ private:
         m_field = field;
         m_width = DigitWidth(int(field) + 4);
         std::fill(std::begin(m_kept), std::end(m_kept), nullptr);
+        std::fill(std::begin(m_plainOf), std::end(m_plainOf), nullptr);
     }
 
     Cell make(uint32_t key, uint32_t value, bool error, char *text)
@@ -87,6 +107,13 @@ private:
             m_kept[key] = m_texts[key];
             m_lengths[key] = length;
             m_plain[key] = plain;
+            if (plain && length < int(sizeof m_plainCells[key].text)) {
+                ReportWriter::PlainCell &cell = m_plainCells[key];
+                cell = ReportWriter::PlainCell();
+                std::memcpy(cell.text, text, size_t(length));
+                cell.length = uint8_t(length);
+                m_plainOf[key] = &cell;
+            }
         }
         return {text, length, plain};
     }
@@ -99,6 +126,8 @@ private:
     char m_texts[kNoKey][kKept];
     int m_lengths[kNoKey] = {};
     bool m_plain[kNoKey] = {};
+    const ReportWriter::PlainCell *m_plainOf[kNoKey] = {};
+    ReportWriter::PlainCell m_plainCells[kNoKey];
 };
 
 } // namespace Uart
