@@ -6,7 +6,6 @@
 
 #include "plugins/dec_uart/UartSettings.h"
 
-#include "plugins/framework/format/ByteValueTexts.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportWriter.h"
 
@@ -54,80 +53,70 @@ public:
     // The cell of a data record's value; text (kText bytes) holds it when it is not kept.
     Cell Of(uint32_t code, uint32_t value, char *text)
     {
-        if (BitsField(code) != m_field)
-            rekey(BitsField(code));
-        uint32_t key = value < 256 ? value : kNoKey;
-        if (Marked(code) && key != kNoKey)
-            key += 256;
-        if (const char *kept = m_kept[key])
-            return {kept, m_lengths[key], m_plain[key]};
+        const uint32_t key = keyOf(code, value);
+        if (key != kNoKey && m_made[key])
+            return {m_kept[key].text, m_kept[key].length, m_plain[key]};
         return make(key, value, Marked(code), text);
     }
 
     // The kept cell of a data record's value as the writer takes a run of them, made on first
-    // use; null for a value that has none (not kept, escaped, or longer than a kept cell).
+    // use; null for a value that has none (not kept, or escaped).
     const ReportWriter::PlainCell *PlainOf(uint32_t code, uint32_t value)
     {
-        if (BitsField(code) != m_field)
-            rekey(BitsField(code));
-        uint32_t key = value < 256 ? value : kNoKey;
+        const uint32_t key = keyOf(code, value);
         if (key == kNoKey)
             return nullptr;
-        if (Marked(code))
-            key += 256;
-        if (!m_kept[key]) {
+        if (!m_made[key]) {
             char text[kText];
             make(key, value, Marked(code), text);
         }
-        return m_plainOf[key];
+        return m_made[key] && m_plain[key] ? &m_kept[key] : nullptr;
     }
 
 private:
-    static constexpr uint32_t kNoKey = 512; // its entry stays null
-    static constexpr int kKept = 20;        // the longest kept cell with its NUL
+    static constexpr uint32_t kNoKey = 512;
+    // The longest kept text: a kept cell's bytes end in a NUL.
+    static constexpr int kKeptLength = int(sizeof(ReportWriter::PlainCell::text)) - 1;
 
-    void rekey(uint32_t field)
+    // The value's entry (+ 256 with the error mark), kNoKey for a value kept nowhere; the
+    // entries are made again when the data bits change.
+    uint32_t keyOf(uint32_t code, uint32_t value)
     {
-        m_field = field;
-        m_width = DigitWidth(int(field) + 4);
-        std::fill(std::begin(m_kept), std::end(m_kept), nullptr);
-        std::fill(std::begin(m_plainOf), std::end(m_plainOf), nullptr);
+        if (BitsField(code) != m_field) {
+            m_field = BitsField(code);
+            m_width = DigitWidth(int(m_field) + 4);
+            std::fill(std::begin(m_made), std::end(m_made), false);
+        }
+        if (value >= 256)
+            return kNoKey;
+        return Marked(code) ? value + 256 : value;
     }
 
     Cell make(uint32_t key, uint32_t value, bool error, char *text)
     {
-        int n = m_values.Format(m_flags, value, m_radix, m_width, text, kText - 1);
+        int n = FormatValueDefault(m_flags, value, m_radix, m_width, text, kText - 1);
         if (error)
             text[n++] = '*';
         text[n] = 0;
         const int length = int(strnlen(text, size_t(kText)));
         const bool plain = PlainText(text, length);
-        if (key != kNoKey && n >= 0 && n < kKept) {
-            std::memcpy(m_texts[key], text, size_t(n) + 1);
-            m_kept[key] = m_texts[key];
-            m_lengths[key] = length;
+        if (key != kNoKey && length <= kKeptLength) {
+            ReportWriter::PlainCell &cell = m_kept[key];
+            cell = ReportWriter::PlainCell();
+            std::memcpy(cell.text, text, size_t(length));
+            cell.length = uint8_t(length);
             m_plain[key] = plain;
-            if (plain && length < int(sizeof m_plainCells[key].text)) {
-                ReportWriter::PlainCell &cell = m_plainCells[key];
-                cell = ReportWriter::PlainCell();
-                std::memcpy(cell.text, text, size_t(length));
-                cell.length = uint8_t(length);
-                m_plainOf[key] = &cell;
-            }
+            m_made[key] = true;
         }
         return {text, length, plain};
     }
 
     const uint32_t m_flags, m_radix;
-    ByteValueTexts m_values{&FormatValueDefault};
     uint32_t m_field = ~0u; // the data bits field the cells are made for
     int m_width = 0;
-    const char *m_kept[kNoKey + 1] = {}; // by value, + 256 with the error mark
-    char m_texts[kNoKey][kKept];
-    int m_lengths[kNoKey] = {};
-    bool m_plain[kNoKey] = {};
-    const ReportWriter::PlainCell *m_plainOf[kNoKey] = {};
-    ReportWriter::PlainCell m_plainCells[kNoKey];
+    bool m_made[kNoKey] = {};                 // m_kept[key] holds the value's cell
+    bool m_plain[kNoKey] = {};                // and it needs no escaping
+    ReportWriter::PlainCell m_kept[kNoKey];   // by value, + 256 with the error mark
 };
 
 } // namespace Uart

@@ -41,32 +41,12 @@ public:
     // half holds them all; false when the store refused any.
     bool AppendEach(const T *values, int n)
     {
-        if (m_stop - m_next >= n) {
-            for (int i = 0; i < n; ++i)
-                m_next[i] = values[i];
-            m_next += n;
-            m_total += n;
-            return true;
-        }
-        bool kept = true;
-        for (int i = 0; i < n; ++i)
-            kept &= Append(values[i]) >= 0;
-        return kept;
+        return appendRun(n, [values](int i) { return values[i]; });
     }
     // AppendEach of n copies of one value.
     bool AppendCopies(T value, int n)
     {
-        if (m_stop - m_next >= n) {
-            for (int i = 0; i < n; ++i)
-                m_next[i] = value;
-            m_next += n;
-            m_total += n;
-            return true;
-        }
-        bool kept = true;
-        for (int i = 0; i < n; ++i)
-            kept &= Append(value) >= 0;
-        return kept;
+        return appendRun(n, [value](int) { return value; });
     }
     void Reset();
     void Unmap();
@@ -95,6 +75,21 @@ public:
     void Borrow(T *view, int64_t count);
 
 private:
+    template <typename ValueAt>
+    bool appendRun(int n, ValueAt valueAt)
+    {
+        if (m_stop - m_next >= n) {
+            for (int i = 0; i < n; ++i)
+                m_next[i] = valueAt(i);
+            m_next += n;
+            m_total += n;
+            return true;
+        }
+        bool kept = true;
+        for (int i = 0; i < n; ++i)
+            kept &= Append(valueAt(i)) >= 0;
+        return kept;
+    }
     int64_t appendSlow(T value);
     T getSlow(int64_t index);
     T *half(int h) const { return m_halves + (h ? kHalf : 0); }
