@@ -177,6 +177,14 @@ const PinRow kRows[] = {
      0x8316c2d865bd0bb8ull, 0x5a5fef2ec68b2634ull, kRadixBin, kCfgGray},
     {"12E1 hex Gray two lines", 12, 2, 0, false, kFixed | kTwo, Uart::kWord1Wide, kWrap, kFraming, 48,
      0x3c43a424fdb25c91ull, 0x5955da6347b9cd71ull, kRadixHex, kCfgGray},
+    // Byte values under the other radixes at the usual width: kept cells of every length, and
+    // the ASCII radix's quotes, backslashes and control bytes among them.
+    {"8O1 decimal framing two lines", 8, 1, 0, false, kFixed | kTwo, 0, kWrap, kFraming | kLongIdle, 49,
+     0x780b67da8844b91bull, 0x3320dc3aefd29c98ull, kRadixDec},
+    {"8N1 ASCII radix breaks", 8, 0, 0, false, kFixed, 0, kWrap, kBreaks | kFraming | kCrLf, 50,
+     0xdeb958d8bd4fa5cbull, 0xc91cb333b1d18155ull, kRadixAscii},
+    {"7E1 octal LF pattern full lines", 7, 2, 0, false, kFixed | Uart::kFlagPattern1, 0, kLfLf, kMany | kCrLf, 51,
+     0x1392f5589ca525ecull, 0x655092d05e2a8cffull, kRadixOct},
 };
 
 uint64_t fnv1a(uint64_t hash, const void *data, size_t size)
