@@ -9,18 +9,13 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using Uart::Narrow;
 using Uart::ValueOf;
-
-// One value of the report line under construction: its record and the record's code.
-struct Value {
-    int64_t index; // its position is read only for a line's first value
-    uint32_t code;
-};
 
 // A store's elements straight from its finished view, through Get where it has none (a store the
 // report reads before it was finished).
@@ -117,9 +112,11 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     const bool two = Uart::RxOn(cfg);
     const int asciiColumn = asciiOnly ? 1 : capacity + 1;
 
-    // The line under construction.
-    Value line[kMaxLineValues];
-    Uart::ReportCells cells(cfg);
+    // The line under construction: its values' codes and records (whose positions are read only
+    // for a line's first value).
+    uint32_t lineCodes[kMaxLineValues];
+    int64_t lineIndices[kMaxLineValues];
+    Uart::ReportCells cells(cfg, mask);
 
     CodeStore *codeStores[2] = {&m_engine.Codes(0), &m_engine.Codes(1)};
     const StoreReader<int64_t> positions[2] = {StoreReader<int64_t>(m_engine.Positions(0)),
@@ -130,10 +127,11 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     auto writeLine = [&](int ch, int size, int count, bool onMatch) {
         // Locals, so that they stay in registers across the writer's calls.
         ReportWriter *const writer = w;
-        Value *const values = line;
+        uint32_t *const codes = lineCodes;
+        int64_t *const indices = lineIndices;
         Uart::ReportCells *const texts = &cells;
         const uint32_t valueMask = mask;
-        writer->SetClock(positions[ch][values[0].index]);
+        writer->SetClock(positions[ch][indices[0]]);
         char ascii[kMaxLineValues + 1];
         char *out = ascii;
         // Quotes and backslashes are the only bytes of the text that the writer escapes.
@@ -145,40 +143,34 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
                 *out++ = c;
             }
         };
+        // A line of bytes with kept cells goes to the writer as one run of their line forms; any
+        // other value is set on its own.
+        const ReportWriter::LineCell *kept[kMaxLineValues];
         if (asciiOnly) {
             for (int i = 0; i < count; ++i)
-                addAscii(values[i].code, ValueOf(values[i].code, valueMask));
+                addAscii(codes[i], ValueOf(codes[i], valueMask));
+        } else if (texts->LineOf(codes, count, kept, ascii, &asciiPlain) &&
+                   writer->SetColumnsLineCells(1, count, kept)) {
+            out = ascii + count;
         } else {
-            // A line of kept plain cells goes to the writer as one run; any other value is set
-            // on its own.
-            const ReportWriter::PlainCell *kept[kMaxLineValues];
-            bool allKept = count <= writer->ColumnCount() - 1;
+            asciiPlain = true;
+            char text[Uart::ReportCells::kText];
             for (int i = 0; i < count; ++i) {
-                const uint32_t code = values[i].code;
+                const uint32_t code = codes[i];
                 const uint32_t value = ValueOf(code, valueMask);
-                kept[i] = texts->PlainOf(code, value);
-                allKept &= kept[i] != nullptr;
+                const Uart::ReportCells::Cell cell = texts->Of(code, value, text);
+                if (cell.plain)
+                    writer->SetColumnPlain(1 + i, cell.text, cell.length);
+                else
+                    writer->SetColumnText(1 + i, cell.text);
                 addAscii(code, value);
-            }
-            if (allKept) {
-                writer->SetColumnsPlain(1, count, kept);
-            } else {
-                char text[Uart::ReportCells::kText];
-                for (int i = 0; i < count; ++i) {
-                    const uint32_t code = values[i].code;
-                    const Uart::ReportCells::Cell cell = texts->Of(code, ValueOf(code, valueMask), text);
-                    if (cell.plain)
-                        writer->SetColumnPlain(1 + i, cell.text, cell.length);
-                    else
-                        writer->SetColumnText(1 + i, cell.text);
-                }
             }
         }
         *out = 0;
         // A line that begins with CR LF keeps them out of its ASCII text.
-        const bool crLf = onMatch && count >= 2 && ValueOf(values[0].code, valueMask) == 13 &&
-                          ValueOf(values[1].code, valueMask) == 10 && Narrow(values[0].code) &&
-                          Narrow(values[1].code) && out - ascii >= 2;
+        const bool crLf = onMatch && count >= 2 && ValueOf(codes[0], valueMask) == 13 &&
+                          ValueOf(codes[1], valueMask) == 10 && Narrow(codes[0]) && Narrow(codes[1]) &&
+                          out - ascii >= 2;
         const char *const shown = ascii + (crLf ? 2 : 0);
         if (asciiPlain)
             writer->SetColumnPlain(asciiColumn, shown, int(out - shown));
@@ -188,12 +180,12 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         int patterned = 0;
         if (onMatch) {
             while (patterned < patterns && patterned < count &&
-                   ValueOf(values[patterned].code, valueMask) == sequence[patterned])
+                   ValueOf(codes[patterned], valueMask) == sequence[patterned])
                 ++patterned;
         } else if (count > patterns && patterns > 0) {
             bool all = true;
             for (int j = 0; j < patterns; ++j)
-                all = all && ValueOf(values[j].code, valueMask) == sequence[j];
+                all = all && ValueOf(codes[j], valueMask) == sequence[j];
             patterned = all ? patterns : 0;
         }
         if (ch != lastLine[0] || patterned != lastLine[1]) {
@@ -202,30 +194,31 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             lastLine[0] = ch;
             lastLine[1] = patterned;
         }
-        writer->SetColumnText(0, stateText[ch]);
+        writer->SetColumnPlain(0, stateText[ch], 2);
         writer->FlushLine();
         // The values left over begin the next line.
         const int rest = size - count;
-        for (int j = 0; j < rest; ++j)
-            values[j] = values[count + j];
+        for (int j = 0; j < rest; ++j) {
+            codes[j] = codes[count + j];
+            indices[j] = indices[count + j];
+        }
         return rest;
     };
 
     const int full = capacity + patterns;
-    // The record types that end a run: none (a type is never 1) unless lines wrap at idle.
-    const uint32_t wrapTypes[2] = {wrapAtIdle ? VoUart::kBreak : 1u, wrapAtIdle ? VoUart::kLongIdle : 1u};
     const int64_t count[2] = {codeStores[0]->Count(), two ? codeStores[1]->Count() : 0};
     int64_t next[2] = {1, 1}; // record 0 is always an idle record
     int size = 0;
 
     // One channel's records from next[ch] into lines, up to its end or a wrap at idle; read gives
-    // a record's code, from the finished view or through the store.
-    auto run = [&](int ch, auto read) {
+    // a record's code, from the finished view or through the store. Made for each of with and
+    // without patterns and wraps at idle, so that a line of neither tests only for its end.
+    auto run = [&](int ch, auto read, auto withPatterns, auto withWraps) {
+        constexpr bool kPatterns = decltype(withPatterns)::value, kWraps = decltype(withWraps)::value;
         // Locals, so that they stay in registers across the lines written.
         const int64_t end = count[ch];
         const int fullAt = full, patternCount = patterns;
         const uint32_t last = patterns > 0 ? sequence[patterns - 1] : 0, first = sequence[0];
-        const uint32_t wrapA = wrapTypes[0], wrapB = wrapTypes[1];
         const uint32_t valueMask = mask;
         int64_t index = next[ch];
         int n = size;
@@ -233,14 +226,15 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             const uint32_t code = read(index);
             const uint32_t type = code & VoUart::kTypeMask;
             if (type == VoUart::kData) {
-                line[n++] = {index++, code};
+                lineCodes[n] = code;
+                lineIndices[n++] = index++;
                 // The pattern ends at this value: compared as the values come, two at most.
-                if (n >= fullAt || (patternCount > 0 && n > patternCount && ValueOf(code, valueMask) == last &&
-                                    (patternCount == 1 || ValueOf(line[n - 2].code, valueMask) == first)))
-                    n = writeLine(ch, n, n - patternCount, true);
+                if (n >= fullAt || (kPatterns && n > patternCount && ValueOf(code, valueMask) == last &&
+                                    (patternCount == 1 || ValueOf(lineCodes[n - 2], valueMask) == first)))
+                    n = writeLine(ch, n, kPatterns ? n - patternCount : n, true);
             } else {
                 ++index;
-                if (type == wrapA || type == wrapB)
+                if (kWraps && (type == VoUart::kBreak || type == VoUart::kLongIdle))
                     break;
             }
         }
@@ -255,10 +249,18 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             break;
         const int ch = left1 && (!left0 || positions[1][next[1]] < positions[0][next[0]]) ? 1 : 0;
         CodeStore *const store = codeStores[ch];
+        auto runWith = [&](auto read) {
+            using Yes = std::true_type;
+            using No = std::false_type;
+            if (patterns > 0)
+                wrapAtIdle ? run(ch, read, Yes(), Yes()) : run(ch, read, Yes(), No());
+            else
+                wrapAtIdle ? run(ch, read, No(), Yes()) : run(ch, read, No(), No());
+        };
         if (const uint32_t *view = store->View())
-            run(ch, [view](int64_t index) { return view[index]; });
+            runWith([view](int64_t index) { return view[index]; });
         else
-            run(ch, [store](int64_t index) { return store->Get(index); });
+            runWith([store](int64_t index) { return store->Get(index); });
         if (size > 0)
             size = writeLine(ch, size, size, false);
     }

@@ -175,7 +175,7 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
     std::fill(std::begin(m_plain), std::end(m_plain), true);
     std::fill(std::begin(m_extent), std::end(m_extent), 0);
     std::fill(std::begin(m_byteCount), std::end(m_byteCount), 0);
-    m_setColumns = m_countColumns = 0;
+    m_setColumns = m_countColumns = m_runColumns = 0;
     m_text[0] = m_fill[0] = 0;
     return true;
 }
@@ -204,6 +204,7 @@ void ReportWriter::putText(int column, const char *text)
     }
     m_plain[column] = classes == 0;
     m_setColumns |= bit(column);
+    m_runColumns &= ~bit(column);
     if (size_t(m_extent[column]) > n)
         std::memset(c + n, 0, size_t(m_extent[column]) - n);
     m_extent[column] = int16_t(n);
@@ -256,6 +257,7 @@ int ReportWriter::WriteHeader()
 {
     if (!m_headerPending)
         return 0;
+    keepRunInCells();
     m_line.assign("||000000FFFFFF");
     for (int k = 0; k < m_pairs; ++k) {
         appendHex6(m_line, m_text[k]);
@@ -276,12 +278,6 @@ int ReportWriter::WriteHeader()
     if (!m_callbackMode && !m_tempMode)
         m_offset = 0;
     return putLine(m_line.data(), m_line.size()) ? 1 : 0;
-}
-
-void ReportWriter::SetClock(int64_t clock)
-{
-    m_linePending = true;
-    m_clock = clock;
 }
 
 int ReportWriter::SetColumnColor(int column, int pair)
@@ -322,6 +318,7 @@ int ReportWriter::SetColumnText(int column, const char *text)
         m_plain[column] = false;
         // Set, so that the text still shows should the count be taken away before the line.
         m_setColumns |= bit(column);
+        m_runColumns &= ~bit(column);
     } else {
         putText(column, text);
     }
@@ -353,8 +350,52 @@ int ReportWriter::SetColumnsPlain(int first, int count, const PlainCell *const *
         }
     }
     m_setColumns |= run;
+    m_runColumns &= ~run;
     m_linePending = true;
     return all ? 1 : 0;
+}
+
+bool ReportWriter::LineCell::Make(const char *text, int length)
+{
+    if (!text || length < 1 || length > kText)
+        return false;
+    for (int i = 0; i < length; ++i)
+        if (kByteClasses.of[static_cast<unsigned char>(text[i])] != 0)
+            return false;
+    std::memset(form, 0, sizeof form);
+    form[0] = '"';
+    std::memcpy(form + 1, text, size_t(length));
+    std::memcpy(form + 1 + length, "\",", 2);
+    this->length = uint8_t(length + 3);
+    return true;
+}
+
+int ReportWriter::SetColumnsLineCells(int first, int count, const LineCell *const *cells)
+{
+    if (first < 0 || count <= 0 || count > m_columns - first || !cells)
+        return 0;
+    const uint64_t run = (bit(count) - 1) << first;
+    if (run & m_countColumns)
+        return 0;
+    // A column set before shows the run instead: its cell reads empty again.
+    for (uint64_t set = m_setColumns & run; set; set &= set - 1)
+        emptied(__builtin_ctzll(set));
+    m_setColumns &= ~run;
+    m_run = cells;
+    m_runFirst = first;
+    m_runColumns = run;
+    m_linePending = true;
+    return 1;
+}
+
+void ReportWriter::keepRunInCells()
+{
+    for (uint64_t shown = m_runColumns; shown; shown &= shown - 1) {
+        const int c = __builtin_ctzll(shown);
+        const LineCell &kept = *m_run[c - m_runFirst];
+        setColumnPlainAside(c, kept.form + 1, kept.length - 3);
+    }
+    m_runColumns = 0;
 }
 
 int ReportWriter::setColumnPlainAside(int column, const char *text, int length)
@@ -373,6 +414,7 @@ int ReportWriter::setColumnPlainAside(int column, const char *text, int length)
     m_length[column] = int16_t(n);
     m_plain[column] = true;
     m_setColumns |= bit(column);
+    m_runColumns &= ~bit(column);
     m_linePending = true;
     return 1;
 }
@@ -381,6 +423,7 @@ bool ReportWriter::SetColumnByteCount(int column, int count)
 {
     if (column < 0 || column >= m_columns || count < 0)
         return false;
+    keepRunInCells();
     m_byteCount[column] = count;
     m_countColumns = count > 0 ? m_countColumns | bit(column) : m_countColumns & ~bit(column);
     m_length[column] = -1;
@@ -395,7 +438,7 @@ void ReportWriter::ClearColumns()
     std::fill(std::begin(m_length), std::end(m_length), 0);
     std::fill(std::begin(m_plain), std::end(m_plain), true);
     std::fill(std::begin(m_extent), std::end(m_extent), 0);
-    m_setColumns = 0;
+    m_setColumns = m_runColumns = 0;
     m_linePending = false;
 }
 
@@ -472,10 +515,13 @@ char *ReportWriter::cellsOfLine(char *out)
     const uint64_t shown = m_columns == 64 ? ~uint64_t(0) : bit(m_columns) - 1;
     // The members the loop needs, read once: the line's byte stores could alias them all.
     const uint64_t counted = m_countColumns;
-    uint64_t live = (m_setColumns | counted) & shown;
+    const uint64_t runColumns = m_runColumns & shown;
+    uint64_t live = (m_setColumns | counted | runColumns) & shown;
     char *const cellBase = m_cells.data();
     const int16_t *const lengths = m_length;
     const bool *const plain = m_plain;
+    const LineCell *const *const runCells = m_run;
+    const int runFirst = m_runFirst;
     int c = 0;
     // Blank cells are copied as a whole row of them, of which the line keeps what it needs; a
     // plain text of up to 16 bytes as one 16-byte copy. The cells and the buffer have room: the
@@ -486,6 +532,20 @@ char *ReportWriter::cellsOfLine(char *out)
         if (next > c) {
             std::memcpy(out, kBlankCells.of, sizeof kBlankCells.of);
             out += 4 * (next - c);
+        }
+        if (runColumns >> next & 1) {
+            // The kept cells of a run from here on, each its form as one copy.
+            const int end = next + __builtin_ctzll(~(runColumns >> next));
+            const LineCell *const *kept = runCells + (next - runFirst);
+            for (int k = next; k < end; ++k, ++kept) {
+                const LineCell &form = **kept;
+                const size_t n = form.length; // read before the copy, which could alias it
+                std::memcpy(out, form.form, 16);
+                out += n;
+            }
+            live &= ~(bit(end) - 1);
+            c = end;
+            continue;
         }
         char *const text = cellBase + size_t(next) * kCell;
         if (__builtin_expect(!(counted >> next & 1) && plain[next], 1)) {
@@ -516,7 +576,7 @@ char *ReportWriter::cellsOfLine(char *out)
         std::memcpy(out, kBlankCells.of, sizeof kBlankCells.of);
         out += 4 * (m_columns - c);
     }
-    m_setColumns = 0;
+    m_setColumns = m_runColumns = 0;
     return out;
 }
 

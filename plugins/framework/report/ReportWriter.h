@@ -25,6 +25,18 @@ public:
         uint8_t length = 0;
     };
 
+    // A kept cell in the form a data line shows it: the opening quote, the text, the closing
+    // quote and the separator, padded with zeros, and the form's length in the last byte, so that
+    // a line takes it as one 16-byte copy.
+    struct alignas(16) LineCell {
+        static constexpr int kText = 12; // the longest text a form holds
+        char form[15] = {};
+        uint8_t length = 0;
+        // The form of length bytes of text; false (the cell left as it was) for an empty text, a
+        // longer one or one with a byte that the writer escapes or replaces.
+        bool Make(const char *text, int length);
+    };
+
     static constexpr int kColumns = 48;
     static constexpr int kPairs = 16;
     static constexpr int kCell = 256;
@@ -41,11 +53,20 @@ public:
     int SetColumnName(int column, const char *title);
     bool SetColorPair(int pair, uint32_t text, uint32_t fill);
     int WriteHeader();
-    void SetClock(int64_t clock);
+    void SetClock(int64_t clock)
+    {
+        m_linePending = true;
+        m_clock = clock;
+    }
     int SetColumnColor(int column, int pair);
     // SetColumnPlain for count columns from first, each from its kept text; returns 1 when
     // every column was set.
     int SetColumnsPlain(int first, int count, const PlainCell *const *cells);
+    // Shows count kept cells in the columns from first on the next line, each copied from its
+    // form as the line is written: cells and what they point at stay as they are until FlushLine
+    // or ClearColumns. A column set again before then shows its later text. Returns 0 and sets
+    // nothing for a run past the last column or over a column with a byte count.
+    int SetColumnsLineCells(int first, int count, const LineCell *const *cells);
     // SetColumnColor for count columns from first; returns how many took the pair.
     int SetColumnsColor(int first, int count, int pair);
     int SetColumnText(int column, const char *text);
@@ -62,6 +83,7 @@ public:
         m_extent[column] = m_length[column] = int16_t(length);
         m_plain[column] = true;
         m_setColumns |= uint64_t(1) << column;
+        m_runColumns &= ~(uint64_t(1) << column);
         m_linePending = true;
         return 1;
     }
@@ -132,6 +154,9 @@ private:
     void emptied(int column);
     // The cells part of a line: each column quoted, those known empty as a blank cell.
     char *cellsOfLine(char *out);
+    // The kept cells of a run that are still shown, set as plain text (before the header takes
+    // the cells or a byte count reads them).
+    void keepRunInCells();
     // A column's pair: the two colour-code characters a line shows for it.
     void setPair(int column, int pair);
     void resetSlot(Lane &lane, int slot);
@@ -161,6 +186,11 @@ private:
     // length 0, plain), so a line writes it as a blank cell without looking at it.
     uint64_t m_setColumns = 0;
     uint64_t m_countColumns = 0;        // columns with a byte count: always written from the cell
+    // The kept cells of the next line (SetColumnsLineCells): the run's first column, its cells,
+    // and the columns that still show them (none set since).
+    int m_runFirst = 0;
+    const LineCell *const *m_run = nullptr;
+    uint64_t m_runColumns = 0;
     int32_t m_byteCount[kColumns] = {};
     int64_t m_clock = 0;
     bool m_tempMode = false;

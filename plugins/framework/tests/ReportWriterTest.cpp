@@ -423,3 +423,66 @@ TEST_F(ReportWriterTest, PlainCellsReadAsCheckedText)
     EXPECT_EQ(texts[kPlain], texts[kChecked]);
     EXPECT_EQ(texts[kKeptRun], texts[kChecked]);
 }
+
+// A run of kept line cells leaves each line exactly as the same texts set through the byte check
+// do, whatever is set around it: a column set again after the run shows its later text, one set
+// before it shows the run, a byte count set after it reads the run's text, and a header still
+// pending takes them as titles. A run past the last column, over a byte-count column, or of a
+// text a form cannot hold sets nothing.
+TEST_F(ReportWriterTest, LineCellRunsReadAsCheckedText)
+{
+    enum After { kNothing, kTextAfter, kPlainAfter, kTextBefore, kCountAfter, kClearAfter, kPairAfter };
+    const char *const texts[3] = {"5A", "abcdefghijkl", "x"};
+    ReportWriter::LineCell kept[3];
+    const ReportWriter::LineCell *cells[3];
+    for (int c = 0; c < 3; ++c) {
+        ASSERT_TRUE(kept[c].Make(texts[c], int(std::strlen(texts[c]))));
+        cells[c] = &kept[c];
+    }
+    ReportWriter::LineCell refused;
+    for (const char *text : {"", "abcdefghijklm", "a\"b", "a\\b", "a\x01"})
+        EXPECT_FALSE(refused.Make(text, int(std::strlen(text)))) << text;
+    std::string results[2];
+    for (int byRun = 0; byRun < 2; ++byRun) {
+        ReportWriter w;
+        Start(w, {"A", "B", "C", "D"}, 2);
+        int64_t clock = 0;
+        for (int after = kNothing; after <= kPairAfter; ++after) {
+            w.SetClock(++clock);
+            if (after == kTextBefore)
+                w.SetColumnText(2, "before, longer than the run's text");
+            if (byRun) {
+                EXPECT_EQ(w.SetColumnsLineCells(1, 3, cells), 1);
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    w.SetColumnText(1 + c, texts[c]);
+            }
+            if (after == kTextAfter)
+                w.SetColumnText(2, "later \"text\"");
+            if (after == kPlainAfter)
+                w.SetColumnPlain(3, "later", 5);
+            if (after == kCountAfter)
+                w.SetColumnByteCount(1, 3);
+            if (after == kClearAfter)
+                w.ClearColumns();
+            if (after == kPairAfter)
+                w.SetColorPair(1, 0x123456, 0x654321); // the header goes out again, with the cells as titles
+            w.SetColumnText(0, "s");
+            w.FlushLine();
+            if (after == kCountAfter)
+                w.SetColumnByteCount(1, 0);
+        }
+        // Refused runs: past the last column, over a byte-count column.
+        w.SetClock(++clock);
+        EXPECT_EQ(w.SetColumnsLineCells(2, 3, cells), 0);
+        w.SetColumnByteCount(3, 2);
+        EXPECT_EQ(w.SetColumnsLineCells(1, 3, cells), 0);
+        w.SetColumnText(3, "zz");
+        w.FlushLine();
+        w.Finish();
+        results[byRun] = g_text;
+        g_text.clear();
+    }
+    EXPECT_NE(results[0].find("|@1,\"s\",\"5A\",\"abcdefghijkl\",\"x\"\r\n"), std::string::npos) << results[0];
+    EXPECT_EQ(results[1], results[0]);
+}
