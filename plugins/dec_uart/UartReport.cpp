@@ -100,6 +100,10 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
 
     const bool decodeRx = Uart::DecodeRx(cfg);
     const char *const stateText[2] = {decodeRx ? "Rx" : "Tx", decodeRx ? "Tx" : "Rx"};
+    // The state column as a line's run of kept cells begins with it.
+    ReportWriter::LineCell stateCells[2];
+    stateCells[0].Make(stateText[0], 2);
+    stateCells[1].Make(stateText[1], 2);
     const int colour[2] = {decodeRx ? Uart::RxColour(cfg) : Uart::TxColour(cfg),
                            decodeRx ? Uart::TxColour(cfg) : Uart::RxColour(cfg)};
     const int patternColour = Uart::PatternColour(cfg);
@@ -143,16 +147,19 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
                 *out++ = c;
             }
         };
-        // A line of bytes with kept cells goes to the writer as one run of their line forms; any
-        // other value is set on its own.
-        const ReportWriter::LineCell *kept[kMaxLineValues];
+        // A line of bytes with kept cells goes to the writer as one run of their line forms, after
+        // the state; any other value is set on its own.
+        const ReportWriter::LineCell *kept[1 + kMaxLineValues];
+        kept[0] = &stateCells[ch];
         if (asciiOnly) {
+            writer->SetColumnPlain(0, stateText[ch], 2);
             for (int i = 0; i < count; ++i)
                 addAscii(codes[i], ValueOf(codes[i], valueMask));
-        } else if (texts->LineOf(codes, count, kept, ascii, &asciiPlain) &&
-                   writer->SetColumnsLineCells(1, count, kept)) {
+        } else if (texts->LineOf(codes, count, kept + 1, ascii, &asciiPlain) &&
+                   writer->SetColumnsLineCells(0, 1 + count, kept)) {
             out = ascii + count;
         } else {
+            writer->SetColumnPlain(0, stateText[ch], 2);
             asciiPlain = true;
             char text[Uart::ReportCells::kText];
             for (int i = 0; i < count; ++i) {
@@ -194,7 +201,6 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             lastLine[0] = ch;
             lastLine[1] = patterned;
         }
-        writer->SetColumnPlain(0, stateText[ch], 2);
         writer->FlushLine();
         // The values left over begin the next line.
         const int rest = size - count;

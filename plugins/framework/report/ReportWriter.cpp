@@ -82,6 +82,17 @@ struct BlankCells {
 };
 constexpr BlankCells kBlankCells;
 
+// count blank cells at out: a few as one 16-byte copy, more as the whole row, of which the line
+// keeps what it needs (the buffer has room for either).
+[[gnu::always_inline]] inline char *blankCells(char *out, int count)
+{
+    if (count <= 4)
+        std::memcpy(out, kBlankCells.of, 16);
+    else
+        std::memcpy(out, kBlankCells.of, sizeof kBlankCells.of);
+    return out + 4 * count;
+}
+
 uint64_t bit(int column)
 {
     return uint64_t(1) << column;
@@ -370,11 +381,8 @@ bool ReportWriter::LineCell::Make(const char *text, int length)
     return true;
 }
 
-int ReportWriter::SetColumnsLineCells(int first, int count, const LineCell *const *cells)
+int ReportWriter::setColumnsLineCellsAside(int first, uint64_t run, const LineCell *const *cells)
 {
-    if (first < 0 || count <= 0 || count > m_columns - first || !cells)
-        return 0;
-    const uint64_t run = (bit(count) - 1) << first;
     if (run & m_countColumns)
         return 0;
     // A column set before shows the run instead: its cell reads empty again.
@@ -523,16 +531,14 @@ char *ReportWriter::cellsOfLine(char *out)
     const LineCell *const *const runCells = m_run;
     const int runFirst = m_runFirst;
     int c = 0;
-    // Blank cells are copied as a whole row of them, of which the line keeps what it needs; a
-    // plain text of up to 16 bytes as one 16-byte copy. The cells and the buffer have room: the
+    // Blank cells are copied as a row of them, of which the line keeps what it needs; a plain
+    // text of up to 16 bytes as one 16-byte copy. The cells and the buffer have room: the
     // buffer holds the longest form of every cell still to come.
     while (live) {
         const int next = __builtin_ctzll(live);
         live &= live - 1;
-        if (next > c) {
-            std::memcpy(out, kBlankCells.of, sizeof kBlankCells.of);
-            out += 4 * (next - c);
-        }
+        if (next > c)
+            out = blankCells(out, next - c);
         if (runColumns >> next & 1) {
             // The kept cells of a run from here on, each its form as one copy.
             const int end = next + __builtin_ctzll(~(runColumns >> next));
@@ -572,10 +578,8 @@ char *ReportWriter::cellsOfLine(char *out)
         }
         c = next + 1;
     }
-    if (m_columns > c) {
-        std::memcpy(out, kBlankCells.of, sizeof kBlankCells.of);
-        out += 4 * (m_columns - c);
-    }
+    if (m_columns > c)
+        out = blankCells(out, m_columns - c);
     m_setColumns = m_runColumns = 0;
     return out;
 }

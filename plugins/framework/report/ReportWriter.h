@@ -65,8 +65,21 @@ public:
     // Shows count kept cells in the columns from first on the next line, each copied from its
     // form as the line is written: cells and what they point at stay as they are until FlushLine
     // or ClearColumns. A column set again before then shows its later text. Returns 0 and sets
-    // nothing for a run past the last column or over a column with a byte count.
-    int SetColumnsLineCells(int first, int count, const LineCell *const *cells);
+    // nothing for a run past the last column or over a column with a byte count. Inline for the
+    // usual run, over columns that nothing set since the last line.
+    int SetColumnsLineCells(int first, int count, const LineCell *const *cells)
+    {
+        if (__builtin_expect(first < 0 || count <= 0 || count > m_columns - first || !cells, 0))
+            return 0;
+        const uint64_t run = ((uint64_t(1) << count) - 1) << first;
+        if (__builtin_expect((run & (m_setColumns | m_countColumns)) != 0, 0))
+            return setColumnsLineCellsAside(first, run, cells);
+        m_run = cells;
+        m_runFirst = first;
+        m_runColumns = run;
+        m_linePending = true;
+        return 1;
+    }
     // SetColumnColor for count columns from first; returns how many took the pair.
     int SetColumnsColor(int first, int count, int pair);
     int SetColumnText(int column, const char *text);
@@ -133,6 +146,8 @@ private:
     char *quoted(char *out, int column) const;
     // A cell's text as strncpy(cell, text, kCell - 1) leaves it.
     void putText(int column, const char *text);
+    // SetColumnsLineCells over columns set since the last line or with a byte count.
+    int setColumnsLineCellsAside(int first, uint64_t run, const LineCell *const *cells);
     // SetColumnPlain for a long text, a byte-count column or a cell a longer text left behind.
     int setColumnPlainAside(int column, const char *text, int length);
     // Copies up to 16 bytes without a call: two overlapping words, halves or bytes.
