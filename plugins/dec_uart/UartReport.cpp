@@ -8,6 +8,7 @@
 #include "plugins/framework/format/ValueFormat.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -217,9 +218,10 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     int size = 0;
 
     // One channel's records from next[ch] into lines, up to its end or a wrap at idle; read gives
-    // a record's code, from the finished view or through the store. Made for each of with and
-    // without patterns and wraps at idle, so that a line of neither tests only for its end.
-    auto run = [&](int ch, auto read, auto withPatterns, auto withWraps) {
+    // a record's code and readPair two records' (the first in the low half), from the finished
+    // view or through the store. Made for each of with and without patterns and wraps at idle, so
+    // that a line of neither tests only for its end.
+    auto run = [&](int ch, auto read, auto readPair, auto withPatterns, auto withWraps) {
         constexpr bool kPatterns = decltype(withPatterns)::value, kWraps = decltype(withWraps)::value;
         // Locals, so that they stay in registers across the lines written.
         const int64_t end = count[ch];
@@ -228,20 +230,34 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         const uint32_t valueMask = mask;
         int64_t index = next[ch];
         int n = size;
+        // Characters back to back: the idle record before a character and the character.
+        constexpr uint64_t kPairTypes = uint64_t(VoUart::kTypeMask) << 32 | VoUart::kTypeMask;
+        constexpr uint64_t kIdleThenData = uint64_t(VoUart::kData) << 32 | VoUart::kIdle;
         while (index < end) {
-            const uint32_t code = read(index);
+            uint32_t code = read(index);
             const uint32_t type = code & VoUart::kTypeMask;
-            if (type == VoUart::kData) {
+            if (type != VoUart::kData) {
+                ++index;
+                if (kWraps && (type == VoUart::kBreak || type == VoUart::kLongIdle))
+                    break;
+                continue;
+            }
+            for (;;) {
                 lineCodes[n] = code;
                 lineIndices[n++] = index++;
                 // The pattern ends at this value: compared as the values come, two at most.
                 if (n >= fullAt || (kPatterns && n > patternCount && ValueOf(code, valueMask) == last &&
                                     (patternCount == 1 || ValueOf(lineCodes[n - 2], valueMask) == first)))
                     n = writeLine(ch, n, kPatterns ? n - patternCount : n, true);
-            } else {
-                ++index;
-                if (kWraps && (type == VoUart::kBreak || type == VoUart::kLongIdle))
+                // The next character after its idle record (which never wraps a line) is taken
+                // with it; anything else goes by the records one by one.
+                if (index + 1 >= end)
                     break;
+                const uint64_t pair = readPair(index);
+                if ((pair & kPairTypes) != kIdleThenData)
+                    break;
+                code = uint32_t(pair >> 32);
+                ++index;
             }
         }
         next[ch] = index;
@@ -255,18 +271,28 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             break;
         const int ch = left1 && (!left0 || positions[1][next[1]] < positions[0][next[0]]) ? 1 : 0;
         CodeStore *const store = codeStores[ch];
-        auto runWith = [&](auto read) {
+        auto runWith = [&](auto read, auto readPair) {
             using Yes = std::true_type;
             using No = std::false_type;
             if (patterns > 0)
-                wrapAtIdle ? run(ch, read, Yes(), Yes()) : run(ch, read, Yes(), No());
+                wrapAtIdle ? run(ch, read, readPair, Yes(), Yes()) : run(ch, read, readPair, Yes(), No());
             else
-                wrapAtIdle ? run(ch, read, No(), Yes()) : run(ch, read, No(), No());
+                wrapAtIdle ? run(ch, read, readPair, No(), Yes()) : run(ch, read, readPair, No(), No());
         };
-        if (const uint32_t *view = store->View())
-            runWith([view](int64_t index) { return view[index]; });
-        else
-            runWith([store](int64_t index) { return store->Get(index); });
+        if (const uint32_t *view = store->View()) {
+            runWith([view](int64_t index) { return view[index]; },
+                    [view](int64_t index) {
+                        static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first code is the low half");
+                        uint64_t pair;
+                        std::memcpy(&pair, view + index, sizeof pair);
+                        return pair;
+                    });
+        } else {
+            runWith([store](int64_t index) { return store->Get(index); },
+                    [store](int64_t index) {
+                        return uint64_t(store->Get(index)) | uint64_t(store->Get(index + 1)) << 32;
+                    });
+        }
         if (size > 0)
             size = writeLine(ch, size, size, false);
     }
