@@ -118,9 +118,14 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
     const int asciiColumn = asciiOnly ? 1 : capacity + 1;
 
     // The line under construction: its values' codes and records (whose positions are read only
-    // for a line's first value).
+    // for a line's first value), and as the values are gathered, the state's and their line cells,
+    // their ASCII text and their entries together.
+    using Entries = Uart::ReportCells::Entries;
     uint32_t lineCodes[kMaxLineValues];
     int64_t lineIndices[kMaxLineValues];
+    const ReportWriter::LineCell *lineKept[1 + kMaxLineValues];
+    char lineAscii[kMaxLineValues + 1];
+    uint32_t gathered = 0;
     Uart::ReportCells cells(cfg, mask);
 
     CodeStore *codeStores[2] = {&m_engine.Codes(0), &m_engine.Codes(1)};
@@ -137,7 +142,7 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         Uart::ReportCells *const texts = &cells;
         const uint32_t valueMask = mask;
         writer->SetClock(positions[ch][indices[0]]);
-        char ascii[kMaxLineValues + 1];
+        char *const ascii = lineAscii;
         char *out = ascii;
         // Quotes and backslashes are the only bytes of the text that the writer escapes.
         bool asciiPlain = true;
@@ -149,13 +154,16 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             }
         };
         // A line of bytes with kept cells goes to the writer as one run of their line forms, after
-        // the state; any other value is set on its own.
-        const ReportWriter::LineCell *kept[1 + kMaxLineValues];
+        // the state, as gathered or else looked up now; any other value is set on its own.
+        const ReportWriter::LineCell **const kept = lineKept;
         kept[0] = &stateCells[ch];
         if (asciiOnly) {
             writer->SetColumnPlain(0, stateText[ch], 2);
             for (int i = 0; i < count; ++i)
                 addAscii(codes[i], ValueOf(codes[i], valueMask));
+        } else if (Entries::GiveLine(gathered) && writer->SetColumnsLineCells(0, 1 + count, kept)) {
+            asciiPlain = Entries::PlainAscii(gathered);
+            out = ascii + count;
         } else if (texts->LineOf(codes, count, kept + 1, ascii, &asciiPlain) &&
                    writer->SetColumnsLineCells(0, 1 + count, kept)) {
             out = ascii + count;
@@ -203,11 +211,15 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
             lastLine[1] = patterned;
         }
         writer->FlushLine();
-        // The values left over begin the next line.
+        // The values left over begin the next line, gathered again from the entries as they are
+        // now.
         const int rest = size - count;
+        const Entries entries = texts->EntriesNow();
+        gathered = entries.none;
         for (int j = 0; j < rest; ++j) {
             codes[j] = codes[count + j];
             indices[j] = indices[count + j];
+            gathered |= entries.Gather(codes[j], ascii + j, kept + 1 + j);
         }
         return rest;
     };
@@ -229,10 +241,14 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
         const uint32_t last = patterns > 0 ? sequence[patterns - 1] : 0, first = sequence[0];
         const uint32_t valueMask = mask;
         int64_t index = next[ch];
-        int n = size;
-        // Characters back to back: the idle record before a character and the character.
-        constexpr uint64_t kPairTypes = uint64_t(VoUart::kTypeMask) << 32 | VoUart::kTypeMask;
-        constexpr uint64_t kIdleThenData = uint64_t(VoUart::kData) << 32 | VoUart::kIdle;
+        int n = size; // 0: a run begins a line
+        // Characters back to back: the idle record before a character and the character, of the
+        // data bits that the entries are for.
+        constexpr uint64_t kPairFields = uint64_t(VoUart::kTypeMask | Uart::ReportCells::kFieldBits) << 32 |
+                                         VoUart::kTypeMask;
+        Entries entries = cells.EntriesNow();
+        uint64_t idleThenData = uint64_t(VoUart::kData | entries.fieldBits) << 32 | VoUart::kIdle;
+        uint32_t seen = entries.none;
         while (index < end) {
             uint32_t code = read(index);
             const uint32_t type = code & VoUart::kTypeMask;
@@ -242,26 +258,34 @@ void UartDecoder::writeReport(ReportWriter *w, _PLUGINCFG *cfg)
                     break;
                 continue;
             }
+            seen |= entries.Gather(code, lineAscii + n, lineKept + 1 + n);
             for (;;) {
                 lineCodes[n] = code;
                 lineIndices[n++] = index++;
                 // The pattern ends at this value: compared as the values come, two at most.
                 if (n >= fullAt || (kPatterns && n > patternCount && ValueOf(code, valueMask) == last &&
-                                    (patternCount == 1 || ValueOf(lineCodes[n - 2], valueMask) == first)))
+                                    (patternCount == 1 || ValueOf(lineCodes[n - 2], valueMask) == first))) {
+                    gathered = seen;
                     n = writeLine(ch, n, kPatterns ? n - patternCount : n, true);
+                    entries = cells.EntriesNow();
+                    idleThenData = uint64_t(VoUart::kData | entries.fieldBits) << 32 | VoUart::kIdle;
+                    seen = gathered;
+                }
                 // The next character after its idle record (which never wraps a line) is taken
                 // with it; anything else goes by the records one by one.
                 if (index + 1 >= end)
                     break;
                 const uint64_t pair = readPair(index);
-                if ((pair & kPairTypes) != kIdleThenData)
+                if ((pair & kPairFields) != idleThenData)
                     break;
                 code = uint32_t(pair >> 32);
                 ++index;
+                seen |= entries.GatherSameField(code, lineAscii + n, lineKept + 1 + n);
             }
         }
         next[ch] = index;
         size = n;
+        gathered = seen;
     };
 
     for (;;) {

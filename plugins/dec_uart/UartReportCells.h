@@ -49,9 +49,55 @@ public:
         bool plain;
     };
 
+    // A byte's entry, by the low 12 bits of its code (error flags and value): its ASCII
+    // character, whether that is one the writer escapes, whether it has no line cell, and from
+    // bit 16 where its line cell is. Made on first use, for the data bits the entries are for.
+    static constexpr uint32_t kEntryBits = 0xFFF;
+    static constexpr uint32_t kEscaped = 0x100, kNoLineCell = 0x200, kUnmade = 0x400;
+    // Of a line's gathered entries: a value of other data bits than the entries', or entries
+    // that serve no line.
+    static constexpr uint32_t kOtherField = 0x7800;
+    static constexpr uint32_t kFieldBits = 0xF00000; // a code's data bits field
+
+    // The entries as the report's run loop looks each value up while it gathers a line.
+    struct Entries {
+        const uint32_t *of;  // by a code's low 12 bits
+        const char *cells;   // the line cells, at an entry's offset
+        uint32_t fieldBits;  // the data bits field they are for, in a code's place
+        uint32_t none;       // kOtherField when they serve no line (wider values, none made yet)
+
+        // A value's entry of the entries' data bits: its ASCII character into ascii, its line
+        // cell into cell; returns the entry.
+        uint32_t GatherSameField(uint32_t code, char *ascii, const ReportWriter::LineCell **cell) const
+        {
+            const uint32_t entry = of[code & kEntryBits];
+            *ascii = char(entry);
+            *cell = reinterpret_cast<const ReportWriter::LineCell *>(cells + (entry >> 16));
+            return entry;
+        }
+        // As GatherSameField for any value: kOtherField with it when its data bits differ.
+        uint32_t Gather(uint32_t code, char *ascii, const ReportWriter::LineCell **cell) const
+        {
+            return GatherSameField(code, ascii, cell) | ((code ^ fieldBits) & kFieldBits) >> 9;
+        }
+        // Of the entries gathered for a line: whether they give its cells, and its ASCII text.
+        static bool GiveLine(uint32_t gathered) { return !(gathered & (kNoLineCell | kUnmade | kOtherField)); }
+        static bool PlainAscii(uint32_t gathered) { return !(gathered & kEscaped); }
+    };
+    static_assert((kFieldBits >> 9) == kOtherField, "a value's other data bits land on kOtherField");
+
     // mask: the bits of a code's value that the report shows.
     ReportCells(const _PLUGINCFG *cfg, uint32_t mask) : m_flags(cfg->dwFlags), m_radix(cfg->dwRadix), m_mask(mask)
     {
+        std::fill(std::begin(m_entries), std::end(m_entries), kUnmade);
+    }
+
+    // The entries now: those a line that LineOf served last made, until other data bits come.
+    Entries EntriesNow() const
+    {
+        const bool serve = m_mask <= 0xFF && m_entriesField <= 4;
+        return {m_entries, reinterpret_cast<const char *>(m_lineCells), serve ? m_entriesField << 20 : 0,
+                serve ? 0 : kOtherField};
     }
 
     // The cell of a data record's value; text (kText bytes) holds it when it is not kept.
@@ -80,43 +126,28 @@ public:
         }
         // The entries a line lacks are made after it and the line is looked up again: no call in
         // the loop, which keeps its values in registers.
-        uint32_t seen = lookUp(codes, count, field << 20, cells, ascii);
+        uint32_t seen = lookUp(codes, count, cells, ascii);
         if (__builtin_expect(seen & kUnmade, 0)) {
             for (int i = 0; i < count; ++i)
                 if (m_entries[codes[i] & kEntryBits] & kUnmade)
                     makeEntry(codes[i]);
-            seen = lookUp(codes, count, field << 20, cells, ascii);
+            seen = lookUp(codes, count, cells, ascii);
         }
-        *asciiPlain = !(seen & kEscaped);
+        *asciiPlain = Entries::PlainAscii(seen);
         return !(seen & (kNoLineCell | kOtherField));
     }
 
 private:
     static constexpr uint32_t kNoKey = 512;
-    // A byte's entry, by the low 12 bits of its code (error flags and value): its ASCII
-    // character, whether that is one the writer escapes, whether it has no line cell, and from
-    // bit 16 where its line cell is. Made on first use, for the data bits the entries are for.
-    static constexpr uint32_t kEntryBits = 0xFFF;
-    static constexpr uint32_t kEscaped = 0x100, kNoLineCell = 0x200, kUnmade = 0x400;
-    static constexpr uint32_t kOtherField = 0xF00000; // where a code's data bits differ, as lookUp sees them
 
-    // Each value's line cell and ASCII character from its entry; returns the entries' flags
-    // together, and where any code's data bits differ from fieldBits.
-    uint32_t lookUp(const uint32_t *codes, int count, uint32_t fieldBits, const ReportWriter::LineCell **cells,
-                    char *ascii) const
+    // Each value's line cell and ASCII character from its entry; returns the entries gathered.
+    uint32_t lookUp(const uint32_t *codes, int count, const ReportWriter::LineCell **cells, char *ascii) const
     {
-        const uint32_t *const entries = m_entries;
-        const char *const lineCells = reinterpret_cast<const char *>(m_lineCells);
-        uint32_t seen = 0, fields = 0;
-        for (int i = 0; i < count; ++i) {
-            const uint32_t code = codes[i];
-            const uint32_t entry = entries[code & kEntryBits];
-            seen |= entry;
-            fields |= code ^ fieldBits;
-            ascii[i] = char(entry);
-            cells[i] = reinterpret_cast<const ReportWriter::LineCell *>(lineCells + (entry >> 16));
-        }
-        return (seen & (kEscaped | kNoLineCell | kUnmade)) | (fields & kOtherField);
+        const Entries entries = EntriesNow();
+        uint32_t seen = 0;
+        for (int i = 0; i < count; ++i)
+            seen |= entries.Gather(codes[i], ascii + i, cells + i);
+        return seen;
     }
     // The longest kept text: a kept cell's bytes end in a NUL.
     static constexpr int kKeptLength = int(sizeof(ReportWriter::PlainCell::text)) - 1;
