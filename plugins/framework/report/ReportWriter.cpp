@@ -93,6 +93,45 @@ constexpr BlankCells kBlankCells;
     return out + 4 * count;
 }
 
+// The two digits of each number below 100.
+struct DigitPairs {
+    char of[200];
+    constexpr DigitPairs() : of()
+    {
+        for (int k = 0; k < 100; ++k) {
+            of[2 * k] = char('0' + k / 10);
+            of[2 * k + 1] = char('0' + k % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+// A line's clock as std::to_chars writes it; one of up to ten digits (most) two digits a step in
+// 32 bits.
+char *clockText(char *out, int64_t clock)
+{
+    if (clock < 0 || clock > int64_t(UINT32_MAX))
+        return std::to_chars(out, out + 24, clock).ptr;
+    uint32_t v = uint32_t(clock);
+    const int digits = v < 10000 ? (v < 100 ? (v < 10 ? 1 : 2) : (v < 1000 ? 3 : 4))
+                       : v < 1000000 ? (v < 100000 ? 5 : 6)
+                       : v < 100000000 ? (v < 10000000 ? 7 : 8)
+                       : v < 1000000000 ? 9 : 10;
+    char *const end = out + digits;
+    char *p = end;
+    while (v >= 100) {
+        const uint32_t rest = v / 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs.of + 2 * (v - 100 * rest), 2);
+        v = rest;
+    }
+    if (v >= 10)
+        std::memcpy(p - 2, kDigitPairs.of + 2 * v, 2);
+    else
+        p[-1] = char('0' + v);
+    return end;
+}
+
 uint64_t bit(int column)
 {
     return uint64_t(1) << column;
@@ -508,7 +547,7 @@ void ReportWriter::FlushLine()
     out += 2 * m_columns;
     *out++ = '|';
     *out++ = '@';
-    out = std::to_chars(out, out + 24, m_clock).ptr;
+    out = clockText(out, m_clock);
     *out++ = ',';
     out = cellsOfLine(out);
     --out; // the last separator
@@ -543,10 +582,18 @@ char *ReportWriter::cellsOfLine(char *out)
             // The kept cells of a run from here on, each its form as one copy.
             const int end = next + __builtin_ctzll(~(runColumns >> next));
             const LineCell *const *kept = runCells + (next - runFirst);
-            for (int k = next; k < end; ++k, ++kept) {
-                const LineCell &form = **kept;
-                const size_t n = form.length; // read before the copy, which could alias it
-                std::memcpy(out, form.form, 16);
+            const LineCell *const *const keptEnd = kept + (end - next);
+            // Two a step; each length read before its copy, which could alias it.
+            for (; keptEnd - kept >= 2; kept += 2) {
+                const LineCell &a = *kept[0], &b = *kept[1];
+                const size_t n = a.length, m = b.length;
+                std::memcpy(out, a.form, 16);
+                std::memcpy(out + n, b.form, 16);
+                out += n + m;
+            }
+            if (kept != keptEnd) {
+                const size_t n = (*kept)->length;
+                std::memcpy(out, (*kept)->form, 16);
                 out += n;
             }
             live &= ~(bit(end) - 1);

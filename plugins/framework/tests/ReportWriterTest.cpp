@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -485,4 +487,31 @@ TEST_F(ReportWriterTest, LineCellRunsReadAsCheckedText)
     }
     EXPECT_NE(results[0].find("|@1,\"s\",\"5A\",\"abcdefghijkl\",\"x\"\r\n"), std::string::npos) << results[0];
     EXPECT_EQ(results[1], results[0]);
+}
+
+// A line's clock reads as std::to_chars writes it, at every count of digits and either side of
+// the widths the writer converts in.
+TEST_F(ReportWriterTest, ClocksReadAsTheStandardConversion)
+{
+    std::vector<int64_t> clocks = {0, INT64_MIN, INT64_MAX, -1, -10, int64_t(UINT32_MAX), int64_t(UINT32_MAX) + 1};
+    for (int64_t power = 1;; power *= 10) {
+        for (int64_t clock : {power - 1, power, power + 1, 2 * power + 7})
+            clocks.push_back(clock);
+        if (power > INT64_MAX / 10)
+            break;
+        clocks.push_back(9 * power + power / 2);
+    }
+    ReportWriter w;
+    Start(w, {"A"});
+    std::string expected = g_text;
+    for (int64_t clock : clocks) {
+        w.SetClock(clock);
+        w.SetColumnText(0, "x");
+        w.FlushLine();
+        char digits[24];
+        expected += "|@0123|@" + std::string(digits, std::to_chars(digits, digits + sizeof digits, clock).ptr) +
+                    ",\"x\"\r\n";
+    }
+    w.Finish();
+    EXPECT_EQ(g_text, expected);
 }
