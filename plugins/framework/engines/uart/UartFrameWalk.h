@@ -2,7 +2,9 @@
 // The UART engine's per-change path: one line's frames assembled from its edges. The frame's
 // tests are sample thresholds (SampleThresholds), so an edge costs integer compares: where the
 // format allows, the same after every start edge and found once a pass, else found at each start
-// edge. The line's next test is one threshold (`due`); an edge below it only moves the level.
+// edge. A frame's bits are not sampled at their centres but counted at its edges: an edge flips
+// every bit whose centre lies before it, so that the bits' levels are the flips against the level
+// at the stop test, and an edge inside the bits needs neither the level nor the next centre.
 
 #include "plugins/framework/engines/uart/SampleThresholds.h"
 #include "plugins/framework/engines/uart/VoUart.h"
@@ -14,8 +16,24 @@
 namespace UartWalk {
 
 constexpr int64_t kNever = INT64_MAX;
+// A table base that no position lies within the table of: pos - base, unsigned, is 2^63 or more.
+constexpr int64_t kNoTable = INT64_MIN;
 
-enum class FrameState : uint8_t { Idle, Start, Data, Parity, Stop };
+// Start: before the start bit's centre, whose record is made at the edge after it (with "show
+// S/P"; without, a frame begins in Bits). Bits: the data bits and the parity bit, up to the stop
+// test.
+enum class FrameState : uint8_t { Idle, Start, Bits };
+
+// A frame's tests as thresholds after a base: the start edge for the format's (relative) ones, 0
+// for those a frame finds for itself. Each holds for the positions p with p - base above it.
+struct FrameTests {
+    int64_t start = 0;    // the start bit's centre
+    int64_t bit[17] = {}; // data bit k's centre; bit[n] never
+    int64_t parity = 0;   // the parity bit's centre
+    int64_t stop = 0;     // the stop bit's check point
+    int64_t stopAfter = 0; // the stop point lies below p - base above this
+    int64_t stopFloor = 0; // and truncates to base + this
+};
 
 // The frame format of a pass and the offsets from a start edge that its tests are made of, each
 // computed as the frame tests always computed it.
@@ -29,30 +47,42 @@ struct Format {
     int n = 8;                // data bits
     int parity = 0;           // 0 None, 1 Odd, 2 Even, 3 Mark, 4 Space
     int hasParity = 0;
+    uint32_t frameBits = 0;   // a frame's bits as flipped: the data bits, then the parity bit as bit n
     bool idle = true;         // the idle level
     bool msbFirst = false;
     bool invert = false;
     bool showSP = false;      // start, parity and stop bits get records of their own
     bool dropFramingErrors = false;
     int64_t frameGapSamples = 0; // an edge this long after the last one ends any frame
-    // The thresholds of every frame that starts below SampleThresholds::kRelativeLimit, after
-    // its start edge, when the format allows that (`relative`): data bit k's (then never at n),
-    // the start bit centre's, the parity bit's and the stop bit's.
+    // The tests of every frame that starts up to relativeUpTo (start + frameLength below
+    // SampleThresholds::kRelativeLimit), after its start edge, when the format allows that.
     bool relative = false;
-    int64_t relativeUpTo = -1; // frames starting up to here take them (start + frameLength < the limit)
-    int64_t relativeBit[17] = {};
-    int64_t relativeStart = 0, relativeParity = 0, relativeStop = 0;
-    int64_t relativeStopFloor = 0; // the stop bit's check point `x < double(p)` holds above it
-    // The data bits a relative frame has taken `since` samples after its start edge, for since
-    // below passedSize (0 unless relative; at most the calm time): one load in place of a walk
-    // along the thresholds. Frames that take their own thresholds start far beyond the table
-    // (base 0, since = pos).
+    int64_t relativeUpTo = -1;
+    FrameTests relativeTests;
+    // The bits a relative frame's edge flips `since` samples after its start edge (as Passed
+    // gives them), for since below passedSize (0 unless relative; at most the calm time): one
+    // load in place of a walk along the thresholds.
     static constexpr int64_t kPassedTable = 4096;
     int64_t passedSize = 0;
-    uint8_t bitsPassed[kPassedTable] = {};
+    int32_t passed[kPassedTable] = {};
     int64_t longGapSamples = 0;  // an edge this long after the last one ends a quiet time
     int64_t calmSamples = 0;     // min(frameGapSamples, longGapSamples) - 1
 };
+
+// The bits whose centres lie before a frame's edge `since` samples after its base (data bit k as
+// bit k, the parity bit as bit n), from data bit *to on, which the walk moves on; -1 once the
+// stop test holds at the edge.
+inline int32_t Passed(const Format &f, const FrameTests &t, int64_t since, int *to)
+{
+    if (since > t.stop)
+        return -1;
+    int k = *to;
+    while (since > t.bit[k])
+        ++k;
+    *to = k;
+    const uint32_t parityBit = f.hasParity && since > t.parity ? 1u << f.n : 0;
+    return int32_t(((1u << k) - 1) | parityBit);
+}
 
 // What a line's frames keep besides their next test: read and written once a frame, so it stays
 // in memory while the line's walk state (Line) is held in registers.
@@ -65,10 +95,8 @@ struct LineRecords {
     double startEdge = 0;      // falling edge of the start bit (samples)
     double stopPoint = 0;      // stop-bit check point of the frame
     double prevStop = 0;       // stop-bit check point of the previous frame
-    int64_t breakDue = 0, parityDue = 0, stopDue = 0;
-    int64_t stopAfter = 0;     // the stop point lies below the positions above this
-    int64_t stopFloor = 0;     // and truncates to this
-    int64_t bitDue[17] = {};   // data bit k is taken above bitDue[k]; bitDue[n] never
+    int64_t breakDue = 0;
+    FrameTests own;            // the tests of a frame that cannot take the format's
     uint32_t parityBit = 0;    // the parity bit's sampled level, and whether it fails
     bool parityError = false;
 
@@ -87,13 +115,15 @@ struct Line {
     bool level = false;        // level after the last edge
     FrameState state = FrameState::Idle;
     int64_t prevEdge = 0;      // sample of the last edge
-    int64_t due = kNever;      // the frame's next test holds above this position
+    // The base of the format's table while a relative frame is in its bits, else kNoTable.
+    int64_t tableBase = kNoTable;
+    uint32_t flips = 0;        // the frame's bits flipped by its edges so far
+    int64_t due = kNever;      // the frame's next test holds above this position (-1 in the bits)
     int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
-    int bit = 0;               // data bits taken so far
-    uint32_t raw = 0;          // their sampled levels, data bit k in bit k
-    // The data bits' thresholds the frame uses: its own (records->bitDue, base 0), or the
-    // format's after the start edge (base the start edge).
-    const int64_t *bits = nullptr;
+    int bit = 0;               // data bits passed at the frame's last edge that walked its tests
+    // The frame's tests: its own (records->own, base 0), or the format's after the start edge
+    // (base the start edge).
+    const FrameTests *tests = nullptr;
     int64_t base = 0;
     LineRecords *records = nullptr;
 
@@ -114,7 +144,10 @@ inline bool ParityFails(int parity, int onesWithParity, uint32_t parityBit)
 class FrameWalk
 {
 public:
-    FrameWalk(const Format &format, VoUart *engine, _PLUGINCFG *cfg) : m_f(format), m_engine(engine), m_cfg(cfg) {}
+    FrameWalk(const Format &format, VoUart *engine, _PLUGINCFG *cfg)
+        : m_f(format), m_passed(format.passed), m_passedSize(uint64_t(format.passedSize)), m_engine(engine), m_cfg(cfg)
+    {
+    }
 
     // An edge of the line to `now` at pos; atEnd: the range end, where every line is taken to
     // leave its idle level (which closes a character whose stop bit has been reached). True when
@@ -122,14 +155,20 @@ public:
     // stop word before the next change, as it would at every change.
     [[gnu::always_inline]] bool Edge(Line &line, int64_t pos, bool now, bool atEnd)
     {
-        if (pos > line.due) {
-            if (line.state == FrameState::Data && withinData(line, pos)) {
+        // Most edges: in the bits of a relative frame, before its stop test and within its calm
+        // time (the table ends there), so nothing else is tested.
+        const uint64_t since = uint64_t(pos) - uint64_t(line.tableBase);
+        if (since < m_passedSize) {
+            const int32_t passed = m_passed[since];
+            if (passed >= 0) {
+                line.flips ^= uint32_t(passed);
                 line.prevEdge = pos;
                 line.level = now;
                 return false;
             }
-            advance(line, pos, atEnd);
         }
+        if (pos > line.due)
+            advance(line, pos, atEnd);
         if (pos <= line.calm && line.state != FrameState::Idle) {
             // Inside a frame and nearer its start edge than any quiet time: nothing else to test.
             line.prevEdge = pos;
@@ -137,10 +176,8 @@ public:
             return false;
         }
         const int64_t quiet = pos - line.prevEdge;
-        if (quiet >= m_f.frameGapSamples) {
-            line.state = FrameState::Idle;
-            line.due = kNever;
-        }
+        if (quiet >= m_f.frameGapSamples)
+            endFrame(line);
         if (line.state == FrameState::Idle && now != m_f.idle && !atEnd)
             startFrame(line, pos);
         const bool calledOut = quiet >= m_f.longGapSamples;
@@ -152,128 +189,73 @@ public:
     }
 
 private:
-    // Most edges: in the data bits of a relative frame, within its calm time (the table ends
-    // there), past one or more data bits' centres, and not past the parity or stop test that
-    // follows the last. True when that held and the bits are taken, as advance takes them; else
-    // nothing changed. Needs neither the line's thresholds nor its calm position, so that the
-    // walk's hot state stays small.
-    [[gnu::always_inline]] bool withinData(Line &line, int64_t pos) const
-    {
-        const int64_t since = pos - line.base;
-        if (!(uint64_t(since) < uint64_t(m_f.passedSize)))
-            return false;
-        const int to = m_f.bitsPassed[since];
-        if (to < m_f.n) {
-            takeBits(line, to, line.level == m_f.idle);
-            line.due = line.base + m_f.relativeBit[to];
-            return true;
-        }
-        if (pos > afterData(line))
-            return false;
-        takeBits(line, to, line.level == m_f.idle);
-        endData(line);
-        return true;
-    }
-
-    // The start bit's centre passed at pos: its record, and the data bits next.
-    [[gnu::always_inline]] void beginData(Line &line, int64_t pos) const
-    {
-        if (m_f.showSP)
-            startRecord(m_f, *line.records, pos);
-        line.state = FrameState::Data;
-        line.raw = 0;
-        line.bit = 0;
-    }
-
-    // The test after the last data bit, and the walk's move to it.
-    int64_t afterData(const Line &line) const
-    {
-        return m_f.hasParity ? line.records->parityDue : line.records->stopDue;
-    }
-    void endData(Line &line) const
-    {
-        line.state = m_f.hasParity ? FrameState::Parity : FrameState::Stop;
-        line.due = afterData(line);
-    }
-
-    // Data bits up to `to` (exclusive) all sampled at the same level.
-    [[gnu::always_inline]] static void takeBits(Line &line, int to, bool sampled)
-    {
-        if (sampled)
-            line.raw |= (1u << to) - (1u << line.bit);
-        line.bit = to;
-    }
-
-    // The frame's tests that hold at pos, in frame order; `due` left at the next one.
+    // The frame's tests that hold at pos: the start bit's centre, the bits whose centres pass,
+    // the stop test.
     [[gnu::always_inline]] void advance(Line &line, int64_t pos, bool atEnd)
     {
-        // The level a bit holds: on an idle-low line the levels are inverted.
-        const bool sampled = line.level == m_f.idle;
-        int to = line.bit;
-        // Most edges fall in the data bits: that state is tested first.
-        if (line.state != FrameState::Data) {
-            if (line.state != FrameState::Start) {
-                settle(line, pos, sampled, atEnd);
-                return;
-            }
-            beginData(line, pos);
-            to = 0;
-            if (!(pos - line.base > line.bits[0])) {
-                line.due = line.base + line.bits[0];
-                return;
-            }
-        }
-        // In the data bits, past the next one's centre.
-        line.bit = to;
-        const int64_t since = pos - line.base;
-        if (uint64_t(since) < uint64_t(m_f.passedSize)) {
-            to = m_f.bitsPassed[since];
-        } else {
-            do
-                ++to;
-            while (since > line.bits[to]);
-        }
-        takeBits(line, to, sampled);
-        if (to < m_f.n) {
-            line.due = line.base + line.bits[to];
+        if (line.state == FrameState::Start)
+            beginBits(line, pos);
+        const int32_t passed = passedAt(line, pos);
+        if (passed >= 0) {
+            line.flips ^= uint32_t(passed);
             return;
         }
-        endData(line);
-        if (pos > line.due)
-            settle(line, pos, sampled, atEnd);
+        // The stop test holds: the level before this edge is the stop bit's, and the bits' levels
+        // are that level flipped by the edges after their centres.
+        const bool atIdle = line.level == m_f.idle;
+        const uint32_t sampled = line.flips ^ (atIdle ? m_f.frameBits : 0);
+        LineRecords &r = *line.records;
+        const uint32_t parityBit = sampled >> m_f.n;
+        r.parityBit = parityBit;
+        r.parityError = m_f.hasParity && ParityFails(m_f.parity, __builtin_popcount(sampled), parityBit);
+        const FrameTests &t = *line.tests;
+        const int64_t nextRecord = pos - line.base > t.stopAfter ? line.base + t.stopFloor : pos - 1;
+        closeFrame(r, pos, atEnd, sampled & ((1u << m_f.n) - 1), !atIdle, nextRecord);
+        endFrame(line);
     }
 
-    // The parity test, which holds at pos, and the stop test; only with their `due` passed.
-    [[gnu::always_inline]] void settle(Line &line, int64_t pos, bool sampled, bool atEnd)
+    // The bits that pass at pos, from the table while the frame lies within it.
+    [[gnu::always_inline]] int32_t passedAt(Line &line, int64_t pos) const
     {
-        if (line.state == FrameState::Parity) {
-            line.records->parityBit = uint32_t(sampled);
-            line.records->parityError =
-                ParityFails(m_f.parity, __builtin_popcount(line.raw) + int(sampled), uint32_t(sampled));
-            line.state = FrameState::Stop;
-        }
-        const int64_t stopDue = line.records->stopDue;
-        if (pos <= stopDue) {
-            line.due = stopDue;
-            return;
-        }
-        closeFrame(*line.records, pos, atEnd, line.raw, line.level != m_f.idle);
+        const uint64_t since = uint64_t(pos) - uint64_t(line.tableBase);
+        if (since < m_passedSize)
+            return m_passed[since];
+        return Passed(m_f, *line.tests, pos - line.base, &line.bit);
+    }
+
+    // The start bit's centre passed at pos: its record, and the bits next.
+    [[gnu::always_inline]] void beginBits(Line &line, int64_t pos) const
+    {
+        startRecord(m_f, *line.records, pos);
+        enterBits(line);
+    }
+    void enterBits(Line &line) const
+    {
+        line.state = FrameState::Bits;
+        line.due = -1;
+        line.tableBase = line.tests == &m_f.relativeTests ? line.base : kNoTable;
+    }
+    static void endFrame(Line &line)
+    {
         line.state = FrameState::Idle;
         line.due = kNever;
+        line.tableBase = kNoTable;
     }
 
-    // The records of a frame whose stop test held at pos. A stop bit off the idle level
+    // The records of a frame whose stop test held at pos; without S/P the next record begins at
+    // nextRecord. A stop bit off the idle level
     // (`framing`) is a framing error; the character is kept, marked, unless the decoder above
     // wants such characters left out: then the next marker stays where this character began. A
     // break (a zero character with the line held active) is one of them; a zero character
     // followed by a long idle time is not.
-    [[gnu::always_inline]] void closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, bool framing) const
+    [[gnu::always_inline]] void closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, bool framing,
+                                           int64_t nextRecord) const
     {
         const bool parityError = r.parityError;
         if (!(m_f.dropFramingErrors && framing)) {
             r.Append(r.recordPos, VoUart::DataCode(m_f.n, value(raw), parityError, framing));
             if (!m_f.showSP) {
-                r.recordPos = pos > r.stopAfter ? r.stopFloor : pos - 1;
+                r.recordPos = nextRecord;
             } else {
                 if (m_f.hasParity)
                     r.Append(TruncToInt64(r.startEdge + m_f.bitOffset[m_f.n]),
@@ -322,22 +304,25 @@ private:
     // A start edge at pos: the frame's first test.
     [[gnu::always_inline]] void startFrame(Line &line, int64_t pos)
     {
-        const FirstTest first = openFrame(*line.records, pos);
-        line.state = FrameState::Start;
-        line.base = first.base;
-        line.bits = first.bits;
-        line.due = first.due;
+        LineRecords &r = *line.records;
+        openFrame(r, pos);
+        const bool relative = pos <= m_f.relativeUpTo;
+        line.base = relative ? pos : 0;
+        line.tests = relative ? &m_f.relativeTests : ownThresholds(m_f, r);
+        line.flips = 0;
+        line.bit = 0;
+        if (m_f.showSP) {
+            line.state = FrameState::Start;
+            line.due = line.base + line.tests->start;
+        } else {
+            enterBits(line);
+        }
         if (__builtin_add_overflow(pos, m_f.calmSamples, &line.calm))
             line.calm = kNever;
     }
 
-    struct FirstTest {
-        int64_t base;
-        const int64_t *bits;
-        int64_t due;
-    };
-    // A start edge at pos: the idle record before it, and the frame's tests as thresholds.
-    [[gnu::always_inline]] FirstTest openFrame(LineRecords &r, int64_t pos) const
+    // A start edge at pos: the idle record before it.
+    [[gnu::always_inline]] void openFrame(LineRecords &r, int64_t pos) const
     {
         const double gap = double(pos) - r.prevStop;
         r.Append(r.recordPos, gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle);
@@ -345,48 +330,41 @@ private:
         r.startEdge = start;
         r.recordPos = pos;
         r.stopPoint = start + m_f.stopOffset;
-        r.parityBit = 0;
-        r.parityError = false;
         if (m_f.showSP)
             r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
-        if (pos <= m_f.relativeUpTo) {
-            r.parityDue = pos + m_f.relativeParity;
-            r.stopDue = pos + m_f.relativeStop;
-            r.stopAfter = r.stopFloor = pos + m_f.relativeStopFloor;
-            return {pos, m_f.relativeBit, pos + m_f.relativeStart};
-        }
-        return {0, r.bitDue, ownThresholds(m_f, r)};
     }
 
-    // The thresholds of a frame that cannot take the format's, from its own points; the start
-    // bit centre's returned. Out of line: such frames are rare, and the walk's code stays small.
-    [[gnu::noinline]] static int64_t ownThresholds(const Format &f, LineRecords &r)
+    // The thresholds of a frame that cannot take the format's, from its own points. Out of line:
+    // such frames are rare, and the walk's code stays small.
+    [[gnu::noinline]] static const FrameTests *ownThresholds(const Format &f, LineRecords &r)
     {
         const double start = r.startEdge;
         const double centre = start + f.g / 2;
         const int n = f.n;
-        int64_t startDue;
+        FrameTests &t = r.own;
         if (start + f.frameLength < 0x1p52) {
             // Every point of the frame lies where positions convert exactly.
-            startDue = SampleThresholds::LastBelowSmall(centre);
+            t.start = SampleThresholds::LastBelowSmall(centre);
             for (int k = 0; k < n; ++k)
-                r.bitDue[k] = SampleThresholds::LastNotAboveSmall(centre + f.bitOffset[k]);
-            r.parityDue = SampleThresholds::LastBelowSmall(centre + f.bitOffset[n]);
-            r.stopDue = SampleThresholds::LastBelowSmall(r.stopPoint);
+                t.bit[k] = SampleThresholds::LastNotAboveSmall(centre + f.bitOffset[k]);
+            t.parity = SampleThresholds::LastBelowSmall(centre + f.bitOffset[n]);
+            t.stop = SampleThresholds::LastBelowSmall(r.stopPoint);
         } else {
-            startDue = SampleThresholds::LastBelow(centre);
+            t.start = SampleThresholds::LastBelow(centre);
             for (int k = 0; k < n; ++k)
-                r.bitDue[k] = SampleThresholds::LastNotAbove(centre + f.bitOffset[k]);
-            r.parityDue = SampleThresholds::LastBelow(centre + f.bitOffset[n]);
-            r.stopDue = SampleThresholds::LastBelow(r.stopPoint);
+                t.bit[k] = SampleThresholds::LastNotAbove(centre + f.bitOffset[k]);
+            t.parity = SampleThresholds::LastBelow(centre + f.bitOffset[n]);
+            t.stop = SampleThresholds::LastBelow(r.stopPoint);
         }
-        r.bitDue[n] = kNever;
-        r.stopAfter = SampleThresholds::LastNotAbove(r.stopPoint);
-        r.stopFloor = TruncToInt64(r.stopPoint);
-        return startDue;
+        t.bit[n] = kNever;
+        t.stopAfter = SampleThresholds::LastNotAbove(r.stopPoint);
+        t.stopFloor = TruncToInt64(r.stopPoint);
+        return &t;
     }
 
     const Format &m_f;
+    const int32_t *m_passed;
+    uint64_t m_passedSize;
     VoUart *m_engine;
     _PLUGINCFG *m_cfg;
 };

@@ -106,6 +106,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         f.parity = 0;
     const double s = params.stopBits > 0 ? params.stopBits : 1.0;
     f.hasParity = f.parity > 0 ? 1 : 0;
+    f.frameBits = (1u << (n + f.hasParity)) - 1;
     const double frameBits = n + 1 + f.hasParity + s;
     f.idle = params.idleLevel >= 0.5;
     const bool two = cfg->wDecoderFlags & kFlagTwoChannels;
@@ -121,13 +122,15 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         f.bitOffset[k] = (k + 1) * g;
     // The start bit's centre is start + g / 2, a data or parity bit's that centre + its offset.
     using SampleThresholds::RelativeThreshold;
-    f.relative = RelativeThreshold(g / 2, 0, false, &f.relativeStart) &&
-                 RelativeThreshold(g / 2, f.bitOffset[n], false, &f.relativeParity) &&
-                 RelativeThreshold(f.stopOffset, 0, false, &f.relativeStop) &&
-                 RelativeThreshold(f.stopOffset, 0, true, &f.relativeStopFloor);
+    UartWalk::FrameTests &rel = f.relativeTests;
+    f.relative = RelativeThreshold(g / 2, 0, false, &rel.start) &&
+                 RelativeThreshold(g / 2, f.bitOffset[n], false, &rel.parity) &&
+                 RelativeThreshold(f.stopOffset, 0, false, &rel.stop) &&
+                 RelativeThreshold(f.stopOffset, 0, true, &rel.stopFloor);
+    rel.stopAfter = rel.stopFloor;
     for (int k = 0; k < n && f.relative; ++k)
-        f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &f.relativeBit[k]);
-    f.relativeBit[n] = UartWalk::kNever;
+        f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &rel.bit[k]);
+    rel.bit[n] = UartWalk::kNever;
     // A gap of round(gap / g) >= 1.5 frames ends any frame: for gaps of 0 or more that is
     // gap / g >= ceil(1.5 frames) - 0.5, which needs no rounding at every change.
     f.frameGapSamples = SamplesReaching(std::ceil(1.5 * frameBits) - 0.5, g);
@@ -141,11 +144,9 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         });
         // Up to the end of the calm time, which the edges of a frame looked up here do not leave.
         f.passedSize = std::clamp<int64_t>(f.calmSamples + 1, 0, f.kPassedTable);
-        for (int64_t since = 0, taken = 0; since < f.passedSize; ++since) {
-            while (since > f.relativeBit[taken])
-                ++taken;
-            f.bitsPassed[since] = uint8_t(taken);
-        }
+        int taken = 0;
+        for (int64_t since = 0; since < f.passedSize; ++since)
+            f.passed[since] = UartWalk::Passed(f, rel, since, &taken);
     }
 
     int64_t first = 0, last = 0;
@@ -163,7 +164,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         records[i].codes = &Codes(i);
         records[i].positions = &Positions(i);
         lines[i].records = &records[i];
-        lines[i].bits = records[i].bitDue;
+        lines[i].tests = &records[i].own;
         lines[i].half = inWord ? channel >> 6 : 0;
         lines[i].mask = inWord ? uint64_t(1) << (channel & 63) : 0;
         cursor.AddChannel(channel);
