@@ -48,6 +48,7 @@ struct Format {
     int parity = 0;           // 0 None, 1 Odd, 2 Even, 3 Mark, 4 Space
     int hasParity = 0;
     uint32_t frameBits = 0;   // a frame's bits as flipped: the data bits, then the parity bit as bit n
+    uint32_t dataCode = 0;    // a character's record without its value and error bits
     bool idle = true;         // the idle level
     bool msbFirst = false;
     bool invert = false;
@@ -105,6 +106,14 @@ struct LineRecords {
         codes->Append(code);
         positions->Append(position);
     }
+    // Two records, as two Appends.
+    [[gnu::always_inline]] void AppendPair(int64_t position0, uint32_t code0, int64_t position1, uint32_t code1)
+    {
+        const uint32_t twoCodes[2] = {code0, code1};
+        const int64_t twoPositions[2] = {position0, position1};
+        codes->AppendEach(twoCodes, 2);
+        positions->AppendEach(twoPositions, 2);
+    }
 };
 
 // One decoded line: its level, its last edge and the frame being assembled. Small and never
@@ -141,6 +150,13 @@ inline bool ParityFails(int parity, int onesWithParity, uint32_t parityBit)
     }
 }
 
+// A character's record held back to go to the stores with the idle record after it.
+struct Held {
+    bool any = false;
+    int64_t position = 0;
+    uint32_t code = 0;
+};
+
 class FrameWalk
 {
 public:
@@ -162,10 +178,17 @@ public:
             const int32_t passed = m_passed[since];
             if (passed >= 0) {
                 line.flips ^= uint32_t(passed);
-                line.prevEdge = pos;
-                line.level = now;
-                return false;
+            } else {
+                // The stop test holds, still in the calm time: the frame closes, and an edge away
+                // from the idle level starts the next, whose idle record goes with the character's.
+                const bool opens = now != m_f.idle && !atEnd;
+                const Held held = closeBits(line, pos, atEnd, opens);
+                if (opens)
+                    startFrame(line, pos, held);
             }
+            line.prevEdge = pos;
+            line.level = now;
+            return false;
         }
         if (pos > line.due)
             advance(line, pos, atEnd);
@@ -196,12 +219,17 @@ private:
         if (line.state == FrameState::Start)
             beginBits(line, pos);
         const int32_t passed = passedAt(line, pos);
-        if (passed >= 0) {
+        if (passed >= 0)
             line.flips ^= uint32_t(passed);
-            return;
-        }
-        // The stop test holds: the level before this edge is the stop bit's, and the bits' levels
-        // are that level flipped by the edges after their centres.
+        else
+            closeBits(line, pos, atEnd, false);
+    }
+
+    // The stop test holds at pos: the level before this edge is the stop bit's, and the bits'
+    // levels are that level flipped by the edges after their centres. With `hold`, a character
+    // without S/P records is handed back instead of appended.
+    [[gnu::always_inline]] Held closeBits(Line &line, int64_t pos, bool atEnd, bool hold) const
+    {
         const bool atIdle = line.level == m_f.idle;
         const uint32_t sampled = line.flips ^ (atIdle ? m_f.frameBits : 0);
         LineRecords &r = *line.records;
@@ -210,8 +238,9 @@ private:
         r.parityError = m_f.hasParity && ParityFails(m_f.parity, __builtin_popcount(sampled), parityBit);
         const FrameTests &t = *line.tests;
         const int64_t nextRecord = pos - line.base > t.stopAfter ? line.base + t.stopFloor : pos - 1;
-        closeFrame(r, pos, atEnd, sampled & ((1u << m_f.n) - 1), !atIdle, nextRecord);
+        const Held held = closeFrame(r, pos, atEnd, sampled & ((1u << m_f.n) - 1), !atIdle, nextRecord, hold);
         endFrame(line);
+        return held;
     }
 
     // The bits that pass at pos, from the table while the frame lies within it.
@@ -248,12 +277,18 @@ private:
     // wants such characters left out: then the next marker stays where this character began. A
     // break (a zero character with the line held active) is one of them; a zero character
     // followed by a long idle time is not.
-    [[gnu::always_inline]] void closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, bool framing,
-                                           int64_t nextRecord) const
+    [[gnu::always_inline]] Held closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, bool framing,
+                                           int64_t nextRecord, bool hold) const
     {
         const bool parityError = r.parityError;
+        Held held;
         if (!(m_f.dropFramingErrors && framing)) {
-            r.Append(r.recordPos, VoUart::DataCode(m_f.n, value(raw), parityError, framing));
+            const uint32_t code = m_f.dataCode | (value(raw) & 0xFFFF) << 4 | (parityError ? VoUart::kParityError : 0) |
+                                  (framing ? VoUart::kFramingError : 0);
+            if (hold && !m_f.showSP)
+                held = {true, r.recordPos, code};
+            else
+                r.Append(r.recordPos, code);
             if (!m_f.showSP) {
                 r.recordPos = nextRecord;
             } else {
@@ -267,6 +302,7 @@ private:
             r.lastShowSP = m_f.showSP;
         }
         r.prevStop = r.stopPoint;
+        return held;
     }
 
     // The start bit's record (with "show S/P"), its centre passed at pos.
@@ -302,10 +338,10 @@ private:
     }
 
     // A start edge at pos: the frame's first test.
-    [[gnu::always_inline]] void startFrame(Line &line, int64_t pos)
+    [[gnu::always_inline]] void startFrame(Line &line, int64_t pos, Held held = {})
     {
         LineRecords &r = *line.records;
-        openFrame(r, pos);
+        openFrame(r, pos, held);
         const bool relative = pos <= m_f.relativeUpTo;
         line.base = relative ? pos : 0;
         line.tests = relative ? &m_f.relativeTests : ownThresholds(m_f, r);
@@ -321,11 +357,15 @@ private:
             line.calm = kNever;
     }
 
-    // A start edge at pos: the idle record before it.
-    [[gnu::always_inline]] void openFrame(LineRecords &r, int64_t pos) const
+    // A start edge at pos: the idle record before it, after the held character's.
+    [[gnu::always_inline]] void openFrame(LineRecords &r, int64_t pos, Held held) const
     {
         const double gap = double(pos) - r.prevStop;
-        r.Append(r.recordPos, gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle);
+        const uint32_t idle = gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle;
+        if (held.any)
+            r.AppendPair(held.position, held.code, r.recordPos, idle);
+        else
+            r.Append(r.recordPos, idle);
         const double start = double(pos);
         r.startEdge = start;
         r.recordPos = pos;
