@@ -18,21 +18,23 @@ namespace UartWalk {
 constexpr int64_t kNever = INT64_MAX;
 // A table base that no position lies within the table of: pos - base, unsigned, is 2^63 or more.
 constexpr int64_t kNoTable = INT64_MIN;
+// The start of no frame: pos - it, unsigned, is 2^63 or more.
+constexpr int64_t kNoFrame = INT64_MIN;
 
 // Start: before the start bit's centre, whose record is made at the edge after it (with "show
 // S/P"; without, a frame begins in Bits). Bits: the data bits and the parity bit, up to the stop
 // test.
 enum class FrameState : uint8_t { Idle, Start, Bits };
 
-// A frame's tests as thresholds after a base: the start edge for the format's (relative) ones, 0
-// for those a frame finds for itself. Each holds for the positions p with p - base above it.
+// A frame's tests as thresholds after its start edge: the format's (relative) ones, or those a
+// frame finds for itself. Each holds for the positions p with p - start above it.
 struct FrameTests {
     int64_t start = 0;    // the start bit's centre
     int64_t bit[17] = {}; // data bit k's centre; bit[n] never
     int64_t parity = 0;   // the parity bit's centre
     int64_t stop = 0;     // the stop bit's check point
-    int64_t stopAfter = 0; // the stop point lies below p - base above this
-    int64_t stopFloor = 0; // and truncates to base + this
+    int64_t stopAfter = 0; // the stop point lies below the positions above this
+    int64_t stopFloor = 0; // and truncates to this
 };
 
 // The frame format of a pass and the offsets from a start edge that its tests are made of, each
@@ -49,9 +51,11 @@ struct Format {
     int hasParity = 0;
     uint32_t frameBits = 0;   // a frame's bits as flipped: the data bits, then the parity bit as bit n
     uint32_t dataCode = 0;    // a character's record without its value and error bits
+    uint32_t invertBits = 0;  // the data bits with "invert", else 0
+    // Without S/P and without leaving characters out: a character's only record is its own.
+    bool plain = false;
     bool idle = true;         // the idle level
     bool msbFirst = false;
-    bool invert = false;
     bool showSP = false;      // start, parity and stop bits get records of their own
     bool dropFramingErrors = false;
     int64_t frameGapSamples = 0; // an edge this long after the last one ends any frame
@@ -67,6 +71,9 @@ struct Format {
     int64_t passedSize = 0;
     int32_t passed[kPassedTable] = {};
     int64_t longGapSamples = 0;  // an edge this long after the last one ends a quiet time
+    // A relative frame starting at most this after the last closed frame's start edge has a
+    // short idle time before it (the long idle test on doubles cannot hold, whatever rounding).
+    int64_t shortIdleSamples = 0;
     int64_t calmSamples = 0;     // min(frameGapSamples, longGapSamples) - 1
 };
 
@@ -93,13 +100,14 @@ struct LineRecords {
     PositionStore *positions = nullptr;
     bool lastShowSP = false;   // the last frame was recorded with its start/parity/stop bits
     int64_t recordPos = 0;     // where the next record begins
-    double startEdge = 0;      // falling edge of the start bit (samples)
-    double stopPoint = 0;      // stop-bit check point of the frame
-    double prevStop = 0;       // stop-bit check point of the previous frame
+    int64_t prevStart = kNoFrame; // start edge of the last frame closed
     int64_t breakDue = 0;
     FrameTests own;            // the tests of a frame that cannot take the format's
     uint32_t parityBit = 0;    // the parity bit's sampled level, and whether it fails
     bool parityError = false;
+
+    // The stop bit's check point of the last frame closed (0 before any).
+    double PrevStop(const Format &f) const { return prevStart == kNoFrame ? 0.0 : double(prevStart) + f.stopOffset; }
 
     void Append(int64_t position, uint32_t code)
     {
@@ -130,10 +138,9 @@ struct Line {
     int64_t due = kNever;      // the frame's next test holds above this position (-1 in the bits)
     int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
     int bit = 0;               // data bits passed at the frame's last edge that walked its tests
-    // The frame's tests: its own (records->own, base 0), or the format's after the start edge
-    // (base the start edge).
+    int64_t base = 0;          // the frame's start edge
+    // The frame's tests after it: the format's, or its own (records->own).
     const FrameTests *tests = nullptr;
-    int64_t base = 0;
     LineRecords *records = nullptr;
 
     bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
@@ -150,20 +157,10 @@ inline bool ParityFails(int parity, int onesWithParity, uint32_t parityBit)
     }
 }
 
-// A character's record held back to go to the stores with the idle record after it.
-struct Held {
-    bool any = false;
-    int64_t position = 0;
-    uint32_t code = 0;
-};
-
 class FrameWalk
 {
 public:
-    FrameWalk(const Format &format, VoUart *engine, _PLUGINCFG *cfg)
-        : m_f(format), m_passed(format.passed), m_passedSize(uint64_t(format.passedSize)), m_engine(engine), m_cfg(cfg)
-    {
-    }
+    FrameWalk(const Format &format, VoUart *engine, _PLUGINCFG *cfg) : m_f(format), m_engine(engine), m_cfg(cfg) {}
 
     // An edge of the line to `now` at pos; atEnd: the range end, where every line is taken to
     // leave its idle level (which closes a character whose stop bit has been reached). True when
@@ -174,17 +171,21 @@ public:
         // Most edges: in the bits of a relative frame, before its stop test and within its calm
         // time (the table ends there), so nothing else is tested.
         const uint64_t since = uint64_t(pos) - uint64_t(line.tableBase);
-        if (since < m_passedSize) {
-            const int32_t passed = m_passed[since];
+        if (since < uint64_t(m_f.passedSize)) {
+            const int32_t passed = m_f.passed[since];
             if (passed >= 0) {
                 line.flips ^= uint32_t(passed);
             } else {
                 // The stop test holds, still in the calm time: the frame closes, and an edge away
-                // from the idle level starts the next, whose idle record goes with the character's.
-                const bool opens = now != m_f.idle && !atEnd;
-                const Held held = closeBits(line, pos, atEnd, opens);
-                if (opens)
-                    startFrame(line, pos, held);
+                // from the idle level starts the next.
+                const bool starts = now != m_f.idle && !atEnd;
+                if (m_f.plain && starts) {
+                    closeAndStart(line, pos);
+                } else {
+                    closeBits(line, pos, atEnd);
+                    if (starts)
+                        startFrame(line, pos);
+                }
             }
             line.prevEdge = pos;
             line.level = now;
@@ -222,40 +223,22 @@ private:
         if (passed >= 0)
             line.flips ^= uint32_t(passed);
         else
-            closeBits(line, pos, atEnd, false);
-    }
-
-    // The stop test holds at pos: the level before this edge is the stop bit's, and the bits'
-    // levels are that level flipped by the edges after their centres. With `hold`, a character
-    // without S/P records is handed back instead of appended.
-    [[gnu::always_inline]] Held closeBits(Line &line, int64_t pos, bool atEnd, bool hold) const
-    {
-        const bool atIdle = line.level == m_f.idle;
-        const uint32_t sampled = line.flips ^ (atIdle ? m_f.frameBits : 0);
-        LineRecords &r = *line.records;
-        const uint32_t parityBit = sampled >> m_f.n;
-        r.parityBit = parityBit;
-        r.parityError = m_f.hasParity && ParityFails(m_f.parity, __builtin_popcount(sampled), parityBit);
-        const FrameTests &t = *line.tests;
-        const int64_t nextRecord = pos - line.base > t.stopAfter ? line.base + t.stopFloor : pos - 1;
-        const Held held = closeFrame(r, pos, atEnd, sampled & ((1u << m_f.n) - 1), !atIdle, nextRecord, hold);
-        endFrame(line);
-        return held;
+            closeBits(line, pos, atEnd);
     }
 
     // The bits that pass at pos, from the table while the frame lies within it.
     [[gnu::always_inline]] int32_t passedAt(Line &line, int64_t pos) const
     {
         const uint64_t since = uint64_t(pos) - uint64_t(line.tableBase);
-        if (since < m_passedSize)
-            return m_passed[since];
+        if (since < uint64_t(m_f.passedSize))
+            return m_f.passed[since];
         return Passed(m_f, *line.tests, pos - line.base, &line.bit);
     }
 
     // The start bit's centre passed at pos: its record, and the bits next.
     [[gnu::always_inline]] void beginBits(Line &line, int64_t pos) const
     {
-        startRecord(m_f, *line.records, pos);
+        startRecord(m_f, *line.records, line.base, pos);
         enterBits(line);
     }
     void enterBits(Line &line) const
@@ -271,47 +254,85 @@ private:
         line.tableBase = kNoTable;
     }
 
-    // The records of a frame whose stop test held at pos; without S/P the next record begins at
-    // nextRecord. A stop bit off the idle level
+    // At the stop test, which holds at pos, the level before the edge is the stop bit's, and the
+    // bits' levels are that level flipped by the edges after their centres: the data bits, then
+    // the parity bit as bit n.
+    uint32_t sampledBits(const Line &line) const
+    {
+        return line.flips ^ (line.level == m_f.idle ? m_f.frameBits : 0);
+    }
+    bool parityFails(uint32_t sampled) const
+    {
+        return m_f.hasParity && ParityFails(m_f.parity, __builtin_popcount(sampled), sampled >> m_f.n);
+    }
+    uint32_t characterCode(uint32_t sampled, bool framing) const
+    {
+        return m_f.dataCode | (value(sampled) & 0xFFFF) << 4 | (parityFails(sampled) ? VoUart::kParityError : 0) |
+               (framing ? VoUart::kFramingError : 0);
+    }
+    // Without S/P, where the record after the character begins.
+    static int64_t nextRecord(const Line &line, int64_t pos)
+    {
+        const FrameTests &t = *line.tests;
+        return pos - line.base > t.stopAfter ? line.base + t.stopFloor : pos - 1;
+    }
+
+    [[gnu::always_inline]] void closeBits(Line &line, int64_t pos, bool atEnd) const
+    {
+        closeFrame(*line.records, line, pos, atEnd);
+        endFrame(line);
+    }
+
+    // The plain road of a frame closed by the next one's start edge at pos: the character's
+    // record and the idle record before the next frame as one run.
+    [[gnu::always_inline]] void closeAndStart(Line &line, int64_t pos)
+    {
+        LineRecords &r = *line.records;
+        const int64_t characterAt = r.recordPos;
+        const uint32_t character = characterCode(sampledBits(line), line.level != m_f.idle);
+        r.recordPos = nextRecord(line, pos);
+        r.lastShowSP = false;
+        r.prevStart = line.base;
+        r.AppendPair(characterAt, character, r.recordPos, idleCode(r, pos));
+        beginFrame(line, pos);
+    }
+
+    // The records of a frame whose stop test held at pos. A stop bit off the idle level
     // (`framing`) is a framing error; the character is kept, marked, unless the decoder above
     // wants such characters left out: then the next marker stays where this character began. A
     // break (a zero character with the line held active) is one of them; a zero character
     // followed by a long idle time is not.
-    [[gnu::always_inline]] Held closeFrame(LineRecords &r, int64_t pos, bool atEnd, uint32_t raw, bool framing,
-                                           int64_t nextRecord, bool hold) const
+    [[gnu::always_inline]] void closeFrame(LineRecords &r, const Line &line, int64_t pos, bool atEnd) const
     {
-        const bool parityError = r.parityError;
-        Held held;
+        const uint32_t sampled = sampledBits(line);
+        const bool framing = line.level != m_f.idle;
         if (!(m_f.dropFramingErrors && framing)) {
-            const uint32_t code = m_f.dataCode | (value(raw) & 0xFFFF) << 4 | (parityError ? VoUart::kParityError : 0) |
-                                  (framing ? VoUart::kFramingError : 0);
-            if (hold && !m_f.showSP)
-                held = {true, r.recordPos, code};
-            else
-                r.Append(r.recordPos, code);
+            r.Append(r.recordPos, characterCode(sampled, framing));
             if (!m_f.showSP) {
-                r.recordPos = nextRecord;
+                r.recordPos = nextRecord(line, pos);
             } else {
+                const double start = double(line.base);
+                r.parityBit = sampled >> m_f.n;
+                r.parityError = parityFails(sampled);
                 if (m_f.hasParity)
-                    r.Append(TruncToInt64(r.startEdge + m_f.bitOffset[m_f.n]),
-                             VoUart::kParityBit | r.parityBit << 4 | (parityError ? VoUart::kParityError : 0));
-                r.Append(TruncToInt64(r.startEdge + m_f.stopBitOffset),
+                    r.Append(TruncToInt64(start + m_f.bitOffset[m_f.n]),
+                             VoUart::kParityBit | r.parityBit << 4 | (r.parityError ? VoUart::kParityError : 0));
+                r.Append(TruncToInt64(start + m_f.stopBitOffset),
                          VoUart::kStopBit | (framing ? VoUart::kFramingError : 0));
-                r.recordPos = atEnd ? TruncToInt64(r.startEdge + m_f.frameLength) : pos - 1;
+                r.recordPos = atEnd ? TruncToInt64(start + m_f.frameLength) : pos - 1;
             }
             r.lastShowSP = m_f.showSP;
         }
-        r.prevStop = r.stopPoint;
-        return held;
+        r.prevStart = line.base;
     }
 
     // The start bit's record (with "show S/P"), its centre passed at pos.
     // Out of line, as the walk's other rare parts, and given what it needs: the walk's own
     // address then never escapes, and its format is read where it lies.
-    [[gnu::noinline]] static void startRecord(const Format &f, LineRecords &r, int64_t pos)
+    [[gnu::noinline]] static void startRecord(const Format &f, LineRecords &r, int64_t start, int64_t pos)
     {
         r.Append(r.recordPos, pos > r.breakDue ? VoUart::kBreak : VoUart::kStartBit);
-        r.recordPos = TruncToInt64(r.startEdge + f.g);
+        r.recordPos = TruncToInt64(double(start) + f.g);
     }
 
     // The line has been quiet long enough for the deriving decoder to hear of it.
@@ -323,12 +344,11 @@ private:
         r.positions = &engine->Positions(r.slot);
     }
 
-    // The character of the sampled data bits.
-    uint32_t value(uint32_t raw) const
+    // The character of the sampled bits (the data bits and what lies above them).
+    uint32_t value(uint32_t sampled) const
     {
         const int n = m_f.n;
-        if (m_f.invert)
-            raw ^= (1u << n) - 1;
+        const uint32_t raw = (sampled & ((1u << n) - 1)) ^ m_f.invertBits;
         if (!m_f.msbFirst)
             return raw;
         uint32_t reversed = 0;
@@ -337,19 +357,26 @@ private:
         return reversed;
     }
 
-    // A start edge at pos: the frame's first test.
-    [[gnu::always_inline]] void startFrame(Line &line, int64_t pos, Held held = {})
+    // A start edge at pos: the idle record before the frame, and its first test.
+    [[gnu::always_inline]] void startFrame(Line &line, int64_t pos)
     {
         LineRecords &r = *line.records;
-        openFrame(r, pos, held);
-        const bool relative = pos <= m_f.relativeUpTo;
-        line.base = relative ? pos : 0;
-        line.tests = relative ? &m_f.relativeTests : ownThresholds(m_f, r);
+        r.Append(r.recordPos, idleCode(r, pos));
+        beginFrame(line, pos);
+    }
+    [[gnu::always_inline]] void beginFrame(Line &line, int64_t pos)
+    {
+        LineRecords &r = *line.records;
+        r.recordPos = pos;
+        if (m_f.showSP)
+            r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
+        line.base = pos;
+        line.tests = pos <= m_f.relativeUpTo ? &m_f.relativeTests : ownThresholds(m_f, r, pos);
         line.flips = 0;
         line.bit = 0;
         if (m_f.showSP) {
             line.state = FrameState::Start;
-            line.due = line.base + line.tests->start;
+            line.due = pos + line.tests->start;
         } else {
             enterBits(line);
         }
@@ -357,54 +384,53 @@ private:
             line.calm = kNever;
     }
 
-    // A start edge at pos: the idle record before it, after the held character's.
-    [[gnu::always_inline]] void openFrame(LineRecords &r, int64_t pos, Held held) const
+    // The idle record before a frame starting at pos.
+    [[gnu::always_inline]] uint32_t idleCode(const LineRecords &r, int64_t pos) const
     {
-        const double gap = double(pos) - r.prevStop;
-        const uint32_t idle = gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle;
-        if (held.any)
-            r.AppendPair(held.position, held.code, r.recordPos, idle);
-        else
-            r.Append(r.recordPos, idle);
-        const double start = double(pos);
-        r.startEdge = start;
-        r.recordPos = pos;
-        r.stopPoint = start + m_f.stopOffset;
-        if (m_f.showSP)
-            r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
+        if (pos <= m_f.relativeUpTo && uint64_t(pos) - uint64_t(r.prevStart) <= uint64_t(m_f.shortIdleSamples))
+            return VoUart::kIdle;
+        const double gap = double(pos) - r.PrevStop(m_f);
+        return gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle;
     }
 
-    // The thresholds of a frame that cannot take the format's, from its own points. Out of line:
-    // such frames are rare, and the walk's code stays small.
-    [[gnu::noinline]] static const FrameTests *ownThresholds(const Format &f, LineRecords &r)
+    // The tests of a frame starting at `start` that cannot take the format's, from its own
+    // points, after its start. Out of line: such frames are rare, and the walk's code stays small.
+    [[gnu::noinline]] static const FrameTests *ownThresholds(const Format &f, LineRecords &r, int64_t start)
     {
-        const double start = r.startEdge;
-        const double centre = start + f.g / 2;
+        const double startEdge = double(start);
+        const double stopPoint = startEdge + f.stopOffset;
+        const double centre = startEdge + f.g / 2;
         const int n = f.n;
         FrameTests &t = r.own;
-        if (start + f.frameLength < 0x1p52) {
+        if (startEdge + f.frameLength < 0x1p52) {
             // Every point of the frame lies where positions convert exactly.
             t.start = SampleThresholds::LastBelowSmall(centre);
             for (int k = 0; k < n; ++k)
                 t.bit[k] = SampleThresholds::LastNotAboveSmall(centre + f.bitOffset[k]);
             t.parity = SampleThresholds::LastBelowSmall(centre + f.bitOffset[n]);
-            t.stop = SampleThresholds::LastBelowSmall(r.stopPoint);
+            t.stop = SampleThresholds::LastBelowSmall(stopPoint);
         } else {
             t.start = SampleThresholds::LastBelow(centre);
             for (int k = 0; k < n; ++k)
                 t.bit[k] = SampleThresholds::LastNotAbove(centre + f.bitOffset[k]);
             t.parity = SampleThresholds::LastBelow(centre + f.bitOffset[n]);
-            t.stop = SampleThresholds::LastBelow(r.stopPoint);
+            t.stop = SampleThresholds::LastBelow(stopPoint);
         }
+        t.stopAfter = SampleThresholds::LastNotAbove(stopPoint);
+        t.stopFloor = TruncToInt64(stopPoint);
+        // After the start edge, as the format's: positions differ exactly.
+        t.start -= start;
+        for (int k = 0; k < n; ++k)
+            t.bit[k] -= start;
         t.bit[n] = kNever;
-        t.stopAfter = SampleThresholds::LastNotAbove(r.stopPoint);
-        t.stopFloor = TruncToInt64(r.stopPoint);
+        t.parity -= start;
+        t.stop -= start;
+        t.stopAfter -= start;
+        t.stopFloor -= start;
         return &t;
     }
 
     const Format &m_f;
-    const int32_t *m_passed;
-    uint64_t m_passedSize;
     VoUart *m_engine;
     _PLUGINCFG *m_cfg;
 };

@@ -112,9 +112,10 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     f.idle = params.idleLevel >= 0.5;
     const bool two = cfg->wDecoderFlags & kFlagTwoChannels;
     f.msbFirst = cfg->wDecoderFlags & kFlagMsbFirst;
-    f.invert = cfg->dwSettings[2] & kWord2InvertBits;
+    f.invertBits = (cfg->dwSettings[2] & kWord2InvertBits) ? (1u << n) - 1 : 0;
     f.showSP = cfg->dwSettings[2] & kWord2ShowStartStop;
     f.dropFramingErrors = m_dropFramingErrors;
+    f.plain = !f.showSP && !f.dropFramingErrors;
     f.frameLength = g * frameBits;
     f.stopOffset = (frameBits - 0.5) * g;
     f.stopBitOffset = (n + 1 + f.hasParity) * g;
@@ -143,6 +144,9 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         f.relativeUpTo = SampleThresholds::LastFailing(SampleThresholds::kRelativeLimit - frameLength, [&](int64_t p) {
             return !(double(p) + frameLength < SampleThresholds::kRelativeLimit);
         });
+        // Relative frames lie below 2^41 with their stop points: the doubles of the long idle
+        // test round by less than 2^-11 there, far inside the margin of 2 samples.
+        f.shortIdleSamples = std::max<int64_t>(0, int64_t(std::floor(f.stopOffset + f.longIdleGap)) - 2);
         // Up to the end of the calm time, which the edges of a frame looked up here do not leave.
         f.passedSize = std::clamp<int64_t>(f.calmSamples + 1, 0, f.kPassedTable);
         int taken = 0;
