@@ -171,9 +171,9 @@ public:
         // Most edges: in the bits of a relative frame, before its stop test and within its calm
         // time (the table ends there), so nothing else is tested.
         const uint64_t since = uint64_t(pos) - uint64_t(line.tableBase);
-        if (since < uint64_t(m_f.passedSize)) {
+        if (__builtin_expect(since < uint64_t(m_f.passedSize), 1)) {
             const int32_t passed = m_f.passed[since];
-            if (passed >= 0) {
+            if (__builtin_expect(passed >= 0, 1)) {
                 line.flips ^= uint32_t(passed);
             } else {
                 // The stop test holds, still in the calm time: the frame closes, and an edge away

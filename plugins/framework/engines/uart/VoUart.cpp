@@ -193,10 +193,10 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     // One walk for one line and one for two, so that a one-line pass tests nothing of a second.
     // The lines are walked as copies whose address nothing takes, so that their state stays in
     // registers, and put back when the walk ends.
-    auto walkLines = [&](auto twoLines) {
+    auto walkLines = [&](auto twoLines) __attribute__((always_inline)) {
         UartWalk::Line line0 = lines[0];
         UartWalk::Line line1 = lines[1];
-        const bool done = [&] {
+        const bool done = [&]() __attribute__((always_inline)) {
             for (;;) {
                 const int count = cursor.NextChanges(batch, kBatch);
                 if (!progress.Step(count > 0 ? batch[count - 1].position : last))
