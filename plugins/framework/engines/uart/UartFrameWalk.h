@@ -26,8 +26,8 @@ constexpr int64_t kNoFrame = INT64_MIN;
 // test.
 enum class FrameState : uint8_t { Idle, Start, Bits };
 
-// A frame's tests as thresholds after its start edge: the format's (relative) ones, or those a
-// frame finds for itself. Each holds for the positions p with p - start above it.
+// A frame's tests as thresholds after a base: the start edge for the format's (relative) ones, 0
+// for those a frame finds for itself. Each holds for the positions p with p - base above it.
 struct FrameTests {
     int64_t start = 0;    // the start bit's centre
     int64_t bit[17] = {}; // data bit k's centre; bit[n] never
@@ -69,7 +69,7 @@ struct Format {
     // load in place of a walk along the thresholds.
     static constexpr int64_t kPassedTable = 4096;
     int64_t passedSize = 0;
-    int32_t passed[kPassedTable] = {};
+    int32_t passed[kPassedTable]; // left unset beyond passedSize
     int64_t longGapSamples = 0;  // an edge this long after the last one ends a quiet time
     // A relative frame starting at most this after the last closed frame's start edge has a
     // short idle time before it (the long idle test on doubles cannot hold, whatever rounding).
@@ -77,19 +77,33 @@ struct Format {
     int64_t calmSamples = 0;     // min(frameGapSamples, longGapSamples) - 1
 };
 
-// The bits whose centres lie before a frame's edge `since` samples after its base (data bit k as
-// bit k, the parity bit as bit n), from data bit *to on, which the walk moves on; -1 once the
-// stop test holds at the edge.
-inline int32_t Passed(const Format &f, const FrameTests &t, int64_t since, int *to)
+// The bits whose centres lie before a frame's edge `since` samples after its base (data bit k
+// as bit k, the parity bit as bit n), from data bit *to on, which the walk moves on; -1 once the
+// stop test holds at the edge. The tests in frame order: the parity bit's only after the data
+// bits', the stop bit's after those. *next: up to there after the base the answer stays the same.
+inline int32_t Passed(const Format &f, const FrameTests &t, int64_t since, int *to, int64_t *next)
 {
-    if (since > t.stop)
-        return -1;
     int k = *to;
     while (since > t.bit[k])
         ++k;
     *to = k;
-    const uint32_t parityBit = f.hasParity && since > t.parity ? 1u << f.n : 0;
-    return int32_t(((1u << k) - 1) | parityBit);
+    if (k < f.n) {
+        *next = t.bit[k];
+        return int32_t((1u << k) - 1);
+    }
+    uint32_t passed = (1u << f.n) - 1;
+    if (f.hasParity) {
+        if (!(since > t.parity)) {
+            *next = t.parity;
+            return int32_t(passed);
+        }
+        passed |= 1u << f.n;
+    }
+    if (!(since > t.stop)) {
+        *next = t.stop;
+        return int32_t(passed);
+    }
+    return -1;
 }
 
 // What a line's frames keep besides their next test: read and written once a frame, so it stays
@@ -135,12 +149,15 @@ struct Line {
     // The base of the format's table while a relative frame is in its bits, else kNoTable.
     int64_t tableBase = kNoTable;
     uint32_t flips = 0;        // the frame's bits flipped by its edges so far
-    int64_t due = kNever;      // the frame's next test holds above this position (-1 in the bits)
+    int64_t due = kNever;      // the frame's next test holds above this position
+    uint32_t passed = 0;       // and up to there an edge flips these bits
     int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
     int bit = 0;               // data bits passed at the frame's last edge that walked its tests
     int64_t base = 0;          // the frame's start edge
-    // The frame's tests after it: the format's, or its own (records->own).
+    // The frame's tests, after testBase: the format's after the start edge, or its own
+    // (records->own) after position 0.
     const FrameTests *tests = nullptr;
+    int64_t testBase = 0;
     LineRecords *records = nullptr;
 
     bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
@@ -193,6 +210,8 @@ public:
         }
         if (pos > line.due)
             advance(line, pos, atEnd);
+        else
+            line.flips ^= line.passed;
         if (pos <= line.calm && line.state != FrameState::Idle) {
             // Inside a frame and nearer its start edge than any quiet time: nothing else to test.
             line.prevEdge = pos;
@@ -217,9 +236,14 @@ private:
     // the stop test.
     [[gnu::always_inline]] void advance(Line &line, int64_t pos, bool atEnd)
     {
-        if (line.state == FrameState::Start)
+        int32_t passed;
+        if (line.state == FrameState::Start) {
             beginBits(line, pos);
-        const int32_t passed = passedAt(line, pos);
+            passed = passedAt(line, pos);
+        } else {
+            // Edge has found the frame beyond the table.
+            passed = walkTests(line, pos);
+        }
         if (passed >= 0)
             line.flips ^= uint32_t(passed);
         else
@@ -232,7 +256,15 @@ private:
         const uint64_t since = uint64_t(pos) - uint64_t(line.tableBase);
         if (since < uint64_t(m_f.passedSize))
             return m_f.passed[since];
-        return Passed(m_f, *line.tests, pos - line.base, &line.bit);
+        return walkTests(line, pos);
+    }
+    [[gnu::always_inline]] int32_t walkTests(Line &line, int64_t pos) const
+    {
+        int64_t next = 0;
+        const int32_t passed = Passed(m_f, *line.tests, pos - line.testBase, &line.bit, &next);
+        line.due = line.testBase + next;
+        line.passed = uint32_t(passed);
+        return passed;
     }
 
     // The start bit's centre passed at pos: its record, and the bits next.
@@ -241,6 +273,8 @@ private:
         startRecord(m_f, *line.records, line.base, pos);
         enterBits(line);
     }
+    // Every edge in the bits looks at the frame's tests until one beyond the table finds when
+    // they next hold.
     void enterBits(Line &line) const
     {
         line.state = FrameState::Bits;
@@ -251,6 +285,7 @@ private:
     {
         line.state = FrameState::Idle;
         line.due = kNever;
+        line.passed = 0;
         line.tableBase = kNoTable;
     }
 
@@ -274,7 +309,7 @@ private:
     static int64_t nextRecord(const Line &line, int64_t pos)
     {
         const FrameTests &t = *line.tests;
-        return pos - line.base > t.stopAfter ? line.base + t.stopFloor : pos - 1;
+        return pos - line.testBase > t.stopAfter ? line.testBase + t.stopFloor : pos - 1;
     }
 
     [[gnu::always_inline]] void closeBits(Line &line, int64_t pos, bool atEnd) const
@@ -371,12 +406,15 @@ private:
         if (m_f.showSP)
             r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
         line.base = pos;
-        line.tests = pos <= m_f.relativeUpTo ? &m_f.relativeTests : ownThresholds(m_f, r, pos);
+        const bool relative = pos <= m_f.relativeUpTo;
+        line.testBase = relative ? pos : 0;
+        line.tests = relative ? &m_f.relativeTests : ownThresholds(m_f, r, pos);
         line.flips = 0;
+        line.passed = 0;
         line.bit = 0;
         if (m_f.showSP) {
             line.state = FrameState::Start;
-            line.due = pos + line.tests->start;
+            line.due = line.testBase + line.tests->start;
         } else {
             enterBits(line);
         }
@@ -394,7 +432,8 @@ private:
     }
 
     // The tests of a frame starting at `start` that cannot take the format's, from its own
-    // points, after its start. Out of line: such frames are rare, and the walk's code stays small.
+    // points (after position 0). Out of line: such frames are rare, and the walk's code stays
+    // small.
     [[gnu::noinline]] static const FrameTests *ownThresholds(const Format &f, LineRecords &r, int64_t start)
     {
         const double startEdge = double(start);
@@ -416,17 +455,9 @@ private:
             t.parity = SampleThresholds::LastBelow(centre + f.bitOffset[n]);
             t.stop = SampleThresholds::LastBelow(stopPoint);
         }
+        t.bit[n] = kNever;
         t.stopAfter = SampleThresholds::LastNotAbove(stopPoint);
         t.stopFloor = TruncToInt64(stopPoint);
-        // After the start edge, as the format's: positions differ exactly.
-        t.start -= start;
-        for (int k = 0; k < n; ++k)
-            t.bit[k] -= start;
-        t.bit[n] = kNever;
-        t.parity -= start;
-        t.stop -= start;
-        t.stopAfter -= start;
-        t.stopFloor -= start;
         return &t;
     }
 

@@ -150,8 +150,9 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         // Up to the end of the calm time, which the edges of a frame looked up here do not leave.
         f.passedSize = std::clamp<int64_t>(f.calmSamples + 1, 0, f.kPassedTable);
         int taken = 0;
+        int64_t next = 0;
         for (int64_t since = 0; since < f.passedSize; ++since)
-            f.passed[since] = UartWalk::Passed(f, rel, since, &taken);
+            f.passed[since] = UartWalk::Passed(f, rel, since, &taken, &next);
     }
 
     int64_t first = 0, last = 0;
