@@ -20,6 +20,9 @@ constexpr int64_t kNever = INT64_MAX;
 constexpr int64_t kNoTable = INT64_MIN;
 // The start of no frame: pos - it, unsigned, is 2^63 or more.
 constexpr int64_t kNoFrame = INT64_MIN;
+// Answers of the bits passed besides their mask: the stop test holds; the frame's own tests say.
+constexpr int32_t kStopHolds = -1;
+constexpr int32_t kAskFrame = -2;
 
 // Start: before the start bit's centre, whose record is made at the edge after it (with "show
 // S/P"; without, a frame begins in Bits). Bits: the data bits and the parity bit, up to the stop
@@ -64,9 +67,13 @@ struct Format {
     bool relative = false;
     int64_t relativeUpTo = -1;
     FrameTests relativeTests;
+    // Tests whose relative threshold depends on the start, by one: relativeTests holds the lower,
+    // and a frame that needs such a test exactly finds its own thresholds (ambiguous: a data,
+    // parity or stop bit's test, whose edge the table then leaves to the frame).
+    bool ambiguous = false, ambiguousStart = false, ambiguousStopFloor = false;
     // The bits a relative frame's edge flips `since` samples after its start edge (as Passed
-    // gives them), for since below passedSize (0 unless relative; at most the calm time): one
-    // load in place of a walk along the thresholds.
+    // gives them, or kAskFrame), for since below passedSize (0 unless relative; at most the calm
+    // time): one load in place of a walk along the thresholds.
     static constexpr int64_t kPassedTable = 4096;
     int64_t passedSize = 0;
     int32_t passed[kPassedTable]; // left unset beyond passedSize
@@ -192,7 +199,11 @@ public:
             const int32_t passed = m_f.passed[since];
             if (__builtin_expect(passed >= 0, 1)) {
                 line.flips ^= uint32_t(passed);
-            } else {
+                line.prevEdge = pos;
+                line.level = now;
+                return false;
+            }
+            if (passed == kStopHolds) {
                 // The stop test holds, still in the calm time: the frame closes, and an edge away
                 // from the idle level starts the next.
                 const bool starts = now != m_f.idle && !atEnd;
@@ -203,10 +214,11 @@ public:
                     if (starts)
                         startFrame(line, pos);
                 }
+                line.prevEdge = pos;
+                line.level = now;
+                return false;
             }
-            line.prevEdge = pos;
-            line.level = now;
-            return false;
+            // Else the frame's own tests answer at this edge (its tests hold above -1).
         }
         if (pos > line.due)
             advance(line, pos, atEnd);
@@ -254,12 +266,14 @@ private:
     [[gnu::always_inline]] int32_t passedAt(Line &line, int64_t pos) const
     {
         const uint64_t since = uint64_t(pos) - uint64_t(line.tableBase);
-        if (since < uint64_t(m_f.passedSize))
+        if (since < uint64_t(m_f.passedSize) && m_f.passed[since] != kAskFrame)
             return m_f.passed[since];
         return walkTests(line, pos);
     }
     [[gnu::always_inline]] int32_t walkTests(Line &line, int64_t pos) const
     {
+        if (m_f.ambiguous)
+            exactTests(line);
         int64_t next = 0;
         const int32_t passed = Passed(m_f, *line.tests, pos - line.testBase, &line.bit, &next);
         line.due = line.testBase + next;
@@ -279,7 +293,16 @@ private:
     {
         line.state = FrameState::Bits;
         line.due = -1;
-        line.tableBase = line.tests == &m_f.relativeTests ? line.base : kNoTable;
+        line.tableBase = line.base <= m_f.relativeUpTo ? line.base : kNoTable;
+    }
+    // A frame on the format's tests that needs one of those that depend on its start takes its
+    // own.
+    void exactTests(Line &line) const
+    {
+        if (line.tests == &m_f.relativeTests) {
+            line.tests = ownThresholds(m_f, *line.records, line.base);
+            line.testBase = 0;
+        }
     }
     static void endFrame(Line &line)
     {
@@ -306,8 +329,10 @@ private:
                (framing ? VoUart::kFramingError : 0);
     }
     // Without S/P, where the record after the character begins.
-    static int64_t nextRecord(const Line &line, int64_t pos)
+    int64_t nextRecord(Line &line, int64_t pos) const
     {
+        if (m_f.ambiguousStopFloor)
+            exactTests(line);
         const FrameTests &t = *line.tests;
         return pos - line.testBase > t.stopAfter ? line.testBase + t.stopFloor : pos - 1;
     }
@@ -337,7 +362,7 @@ private:
     // wants such characters left out: then the next marker stays where this character began. A
     // break (a zero character with the line held active) is one of them; a zero character
     // followed by a long idle time is not.
-    [[gnu::always_inline]] void closeFrame(LineRecords &r, const Line &line, int64_t pos, bool atEnd) const
+    [[gnu::always_inline]] void closeFrame(LineRecords &r, Line &line, int64_t pos, bool atEnd) const
     {
         const uint32_t sampled = sampledBits(line);
         const bool framing = line.level != m_f.idle;
@@ -413,6 +438,8 @@ private:
         line.passed = 0;
         line.bit = 0;
         if (m_f.showSP) {
+            if (m_f.ambiguousStart)
+                exactTests(line);
             line.state = FrameState::Start;
             line.due = line.testBase + line.tests->start;
         } else {

@@ -3,6 +3,7 @@
 #include "plugins/framework/samples/CaptureMarks.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -125,14 +126,17 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     // The start bit's centre is start + g / 2, a data or parity bit's that centre + its offset.
     using SampleThresholds::RelativeThreshold;
     UartWalk::FrameTests &rel = f.relativeTests;
-    f.relative = RelativeThreshold(g / 2, 0, false, &rel.start) &&
-                 RelativeThreshold(g / 2, f.bitOffset[n], false, &rel.parity) &&
-                 RelativeThreshold(f.stopOffset, 0, false, &rel.stop) &&
-                 RelativeThreshold(f.stopOffset, 0, true, &rel.stopFloor);
+    bool ambiguousBit[17] = {}, ambiguousParity = false, ambiguousStop = false;
+    f.relative = RelativeThreshold(g / 2, 0, false, &rel.start, &f.ambiguousStart) &&
+                 RelativeThreshold(g / 2, f.bitOffset[n], false, &rel.parity, &ambiguousParity) &&
+                 RelativeThreshold(f.stopOffset, 0, false, &rel.stop, &ambiguousStop) &&
+                 RelativeThreshold(f.stopOffset, 0, true, &rel.stopFloor, &f.ambiguousStopFloor);
     rel.stopAfter = rel.stopFloor;
     for (int k = 0; k < n && f.relative; ++k)
-        f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &rel.bit[k]);
+        f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &rel.bit[k], &ambiguousBit[k]);
     rel.bit[n] = UartWalk::kNever;
+    ambiguousParity = ambiguousParity && f.hasParity;
+    f.ambiguous = ambiguousParity || ambiguousStop || std::find(ambiguousBit, ambiguousBit + n, true) != ambiguousBit + n;
     // A gap of round(gap / g) >= 1.5 frames ends any frame: for gaps of 0 or more that is
     // gap / g >= ceil(1.5 frames) - 0.5, which needs no rounding at every change.
     f.frameGapSamples = SamplesReaching(std::ceil(1.5 * frameBits) - 0.5, g);
@@ -153,6 +157,15 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         int64_t next = 0;
         for (int64_t since = 0; since < f.passedSize; ++since)
             f.passed[since] = UartWalk::Passed(f, rel, since, &taken, &next);
+        // The one edge where a test that depends on the start holds or not is the frame's.
+        auto askFrameAt = [&](bool ambiguous, int64_t lower) {
+            if (ambiguous && lower + 1 < f.passedSize)
+                f.passed[lower + 1] = UartWalk::kAskFrame;
+        };
+        for (int k = 0; k < n; ++k)
+            askFrameAt(ambiguousBit[k], rel.bit[k]);
+        askFrameAt(ambiguousParity, rel.parity);
+        askFrameAt(ambiguousStop, rel.stop);
     }
 
     int64_t first = 0, last = 0;
