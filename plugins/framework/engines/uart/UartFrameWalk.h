@@ -55,7 +55,8 @@ struct Format {
     uint32_t frameBits = 0;   // a frame's bits as flipped: the data bits, then the parity bit as bit n
     uint32_t dataCode = 0;    // a character's record without its value and error bits
     uint32_t invertBits = 0;  // the data bits with "invert", else 0
-    // Without S/P and without leaving characters out: a character's only record is its own.
+    // Without S/P and without leaving characters out: a character's only record is its own, and
+    // where the next begins is the same after every start.
     bool plain = false;
     bool idle = true;         // the idle level
     bool msbFirst = false;
@@ -328,11 +329,9 @@ private:
         return m_f.dataCode | (value(sampled) & 0xFFFF) << 4 | (parityFails(sampled) ? VoUart::kParityError : 0) |
                (framing ? VoUart::kFramingError : 0);
     }
-    // Without S/P, where the record after the character begins.
-    int64_t nextRecord(Line &line, int64_t pos) const
+    // Without S/P, where the record after the character begins (the tests exact there).
+    static int64_t nextRecord(const Line &line, int64_t pos)
     {
-        if (m_f.ambiguousStopFloor)
-            exactTests(line);
         const FrameTests &t = *line.tests;
         return pos - line.testBase > t.stopAfter ? line.testBase + t.stopFloor : pos - 1;
     }
@@ -364,6 +363,8 @@ private:
     // followed by a long idle time is not.
     [[gnu::always_inline]] void closeFrame(LineRecords &r, Line &line, int64_t pos, bool atEnd) const
     {
+        if (m_f.ambiguousStopFloor)
+            exactTests(line);
         const uint32_t sampled = sampledBits(line);
         const bool framing = line.level != m_f.idle;
         if (!(m_f.dropFramingErrors && framing)) {

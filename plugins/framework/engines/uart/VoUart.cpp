@@ -116,7 +116,6 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     f.invertBits = (cfg->dwSettings[2] & kWord2InvertBits) ? (1u << n) - 1 : 0;
     f.showSP = cfg->dwSettings[2] & kWord2ShowStartStop;
     f.dropFramingErrors = m_dropFramingErrors;
-    f.plain = !f.showSP && !f.dropFramingErrors;
     f.frameLength = g * frameBits;
     f.stopOffset = (frameBits - 0.5) * g;
     f.stopBitOffset = (n + 1 + f.hasParity) * g;
@@ -135,6 +134,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     for (int k = 0; k < n && f.relative; ++k)
         f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &rel.bit[k], &ambiguousBit[k]);
     rel.bit[n] = UartWalk::kNever;
+    f.plain = !f.showSP && !f.dropFramingErrors && !f.ambiguousStopFloor;
     ambiguousParity = ambiguousParity && f.hasParity;
     f.ambiguous = ambiguousParity || ambiguousStop || std::find(ambiguousBit, ambiguousBit + n, true) != ambiguousBit + n;
     // A gap of round(gap / g) >= 1.5 frames ends any frame: for gaps of 0 or more that is
