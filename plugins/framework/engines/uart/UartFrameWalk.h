@@ -147,7 +147,8 @@ struct LineRecords {
 };
 
 // One decoded line: its level, its last edge and the frame being assembled. Small and never
-// addressed by the walk's out-of-line parts, so that a copy of it lives in registers.
+// addressed by the walk's out-of-line parts, so that a copy of it lives in registers (its
+// LineRecords are handed to the walk beside it, where they lie).
 struct Line {
     int half = 0;              // the channel's half of a change's word, and its bit there
     uint64_t mask = 0;
@@ -163,10 +164,9 @@ struct Line {
     int bit = 0;               // data bits passed at the frame's last edge that walked its tests
     int64_t base = 0;          // the frame's start edge
     // The frame's tests, after testBase: the format's after the start edge, or its own
-    // (records->own) after position 0.
+    // (its LineRecords' own) after position 0.
     const FrameTests *tests = nullptr;
     int64_t testBase = 0;
-    LineRecords *records = nullptr;
 
     bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
 };
@@ -187,11 +187,11 @@ class FrameWalk
 public:
     FrameWalk(const Format &format, VoUart *engine, _PLUGINCFG *cfg) : m_f(format), m_engine(engine), m_cfg(cfg) {}
 
-    // An edge of the line to `now` at pos; atEnd: the range end, where every line is taken to
+    // An edge of the line, whose frames' records are r, to `now` at pos; atEnd: the range end, where every line is taken to
     // leave its idle level (which closes a character whose stop bit has been reached). True when
     // it called the deriving decoder, which may have asked to stop: the walk then looks at the
     // stop word before the next change, as it would at every change.
-    [[gnu::always_inline]] bool Edge(Line &line, int64_t pos, bool now, bool atEnd)
+    [[gnu::always_inline]] bool Edge(Line &line, LineRecords &r, int64_t pos, bool now, bool atEnd)
     {
         // Most edges: in the bits of a relative frame, before its stop test and within its calm
         // time (the table ends there), so nothing else is tested.
@@ -209,11 +209,11 @@ public:
                 // from the idle level starts the next.
                 const bool starts = now != m_f.idle && !atEnd;
                 if (m_f.plain && starts) {
-                    closeAndStart(line, pos);
+                    closeAndStart(line, r, pos);
                 } else {
-                    closeBits(line, pos, atEnd);
+                    closeBits(line, r, pos, atEnd);
                     if (starts)
-                        startFrame(line, pos);
+                        startFrame(line, r, pos);
                 }
                 line.prevEdge = pos;
                 line.level = now;
@@ -222,7 +222,7 @@ public:
             // Else the frame's own tests answer at this edge (its tests hold above -1).
         }
         if (pos > line.due)
-            advance(line, pos, atEnd);
+            advance(line, r, pos, atEnd);
         else
             line.flips ^= line.passed;
         if (pos <= line.calm && line.state != FrameState::Idle) {
@@ -235,10 +235,10 @@ public:
         if (quiet >= m_f.frameGapSamples)
             endFrame(line);
         if (line.state == FrameState::Idle && now != m_f.idle && !atEnd)
-            startFrame(line, pos);
+            startFrame(line, r, pos);
         const bool calledOut = quiet >= m_f.longGapSamples;
         if (calledOut)
-            callOut(m_engine, m_cfg, *line.records);
+            callOut(m_engine, m_cfg, r);
         line.prevEdge = pos;
         line.level = now;
         return calledOut;
@@ -247,34 +247,34 @@ public:
 private:
     // The frame's tests that hold at pos: the start bit's centre, the bits whose centres pass,
     // the stop test.
-    [[gnu::always_inline]] void advance(Line &line, int64_t pos, bool atEnd)
+    [[gnu::always_inline]] void advance(Line &line, LineRecords &r, int64_t pos, bool atEnd)
     {
         int32_t passed;
         if (line.state == FrameState::Start) {
-            beginBits(line, pos);
-            passed = passedAt(line, pos);
+            beginBits(line, r, pos);
+            passed = passedAt(line, r, pos);
         } else {
             // Edge has found the frame beyond the table.
-            passed = walkTests(line, pos);
+            passed = walkTests(line, r, pos);
         }
         if (passed >= 0)
             line.flips ^= uint32_t(passed);
         else
-            closeBits(line, pos, atEnd);
+            closeBits(line, r, pos, atEnd);
     }
 
     // The bits that pass at pos, from the table while the frame lies within it.
-    [[gnu::always_inline]] int32_t passedAt(Line &line, int64_t pos) const
+    [[gnu::always_inline]] int32_t passedAt(Line &line, LineRecords &r, int64_t pos) const
     {
         const uint64_t since = uint64_t(pos) - uint64_t(line.tableBase);
         if (since < uint64_t(m_f.passedSize) && m_f.passed[since] != kAskFrame)
             return m_f.passed[since];
-        return walkTests(line, pos);
+        return walkTests(line, r, pos);
     }
-    [[gnu::always_inline]] int32_t walkTests(Line &line, int64_t pos) const
+    [[gnu::always_inline]] int32_t walkTests(Line &line, LineRecords &r, int64_t pos) const
     {
         if (m_f.ambiguous)
-            exactTests(line);
+            exactTests(line, r);
         int64_t next = 0;
         const int32_t passed = Passed(m_f, *line.tests, pos - line.testBase, &line.bit, &next);
         line.due = line.testBase + next;
@@ -283,9 +283,9 @@ private:
     }
 
     // The start bit's centre passed at pos: its record, and the bits next.
-    [[gnu::always_inline]] void beginBits(Line &line, int64_t pos) const
+    [[gnu::always_inline]] void beginBits(Line &line, LineRecords &r, int64_t pos) const
     {
-        startRecord(m_f, *line.records, line.base, pos);
+        startRecord(m_f, r, line.base, pos);
         enterBits(line);
     }
     // Every edge in the bits looks at the frame's tests until one beyond the table finds when
@@ -298,10 +298,10 @@ private:
     }
     // A frame on the format's tests that needs one of those that depend on its start takes its
     // own.
-    void exactTests(Line &line) const
+    void exactTests(Line &line, LineRecords &r) const
     {
         if (line.tests == &m_f.relativeTests) {
-            line.tests = ownThresholds(m_f, *line.records, line.base);
+            line.tests = ownThresholds(m_f, r, line.base);
             line.testBase = 0;
         }
     }
@@ -336,24 +336,23 @@ private:
         return pos - line.testBase > t.stopAfter ? line.testBase + t.stopFloor : pos - 1;
     }
 
-    [[gnu::always_inline]] void closeBits(Line &line, int64_t pos, bool atEnd) const
+    [[gnu::always_inline]] void closeBits(Line &line, LineRecords &r, int64_t pos, bool atEnd) const
     {
-        closeFrame(*line.records, line, pos, atEnd);
+        closeFrame(r, line, pos, atEnd);
         endFrame(line);
     }
 
     // The plain road of a frame closed by the next one's start edge at pos: the character's
     // record and the idle record before the next frame as one run.
-    [[gnu::always_inline]] void closeAndStart(Line &line, int64_t pos)
+    [[gnu::always_inline]] void closeAndStart(Line &line, LineRecords &r, int64_t pos)
     {
-        LineRecords &r = *line.records;
         const int64_t characterAt = r.recordPos;
         const uint32_t character = characterCode(sampledBits(line), line.level != m_f.idle);
         r.recordPos = nextRecord(line, pos);
         r.lastShowSP = false;
         r.prevStart = line.base;
         r.AppendPair(characterAt, character, r.recordPos, idleCode(r, pos));
-        beginFrame(line, pos);
+        beginFrame(line, r, pos);
     }
 
     // The records of a frame whose stop test held at pos. A stop bit off the idle level
@@ -364,7 +363,7 @@ private:
     [[gnu::always_inline]] void closeFrame(LineRecords &r, Line &line, int64_t pos, bool atEnd) const
     {
         if (m_f.ambiguousStopFloor)
-            exactTests(line);
+            exactTests(line, r);
         const uint32_t sampled = sampledBits(line);
         const bool framing = line.level != m_f.idle;
         if (!(m_f.dropFramingErrors && framing)) {
@@ -419,15 +418,13 @@ private:
     }
 
     // A start edge at pos: the idle record before the frame, and its first test.
-    [[gnu::always_inline]] void startFrame(Line &line, int64_t pos)
+    [[gnu::always_inline]] void startFrame(Line &line, LineRecords &r, int64_t pos)
     {
-        LineRecords &r = *line.records;
         r.Append(r.recordPos, idleCode(r, pos));
-        beginFrame(line, pos);
+        beginFrame(line, r, pos);
     }
-    [[gnu::always_inline]] void beginFrame(Line &line, int64_t pos)
+    [[gnu::always_inline]] void beginFrame(Line &line, LineRecords &r, int64_t pos)
     {
-        LineRecords &r = *line.records;
         r.recordPos = pos;
         if (m_f.showSP)
             r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
@@ -440,7 +437,7 @@ private:
         line.bit = 0;
         if (m_f.showSP) {
             if (m_f.ambiguousStart)
-                exactTests(line);
+                exactTests(line, r);
             line.state = FrameState::Start;
             line.due = line.testBase + line.tests->start;
         } else {

@@ -182,7 +182,6 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         records[i].slot = i;
         records[i].codes = &Codes(i);
         records[i].positions = &Positions(i);
-        lines[i].records = &records[i];
         lines[i].tests = &records[i].own;
         lines[i].half = inWord ? channel >> 6 : 0;
         lines[i].mask = inWord ? uint64_t(1) << (channel & 63) : 0;
@@ -221,11 +220,11 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
                     const CursorChange &change = batch[i];
                     // Alone, the line's channel is the only one in the masked word.
                     const bool now0 = decltype(twoLines)::value ? line0.In(change) : (change.low | change.high) != 0;
-                    bool calledOut = now0 != line0.level && walk.Edge(line0, change.position, now0, false);
+                    bool calledOut = now0 != line0.level && walk.Edge(line0, records[0], change.position, now0, false);
                     if constexpr (decltype(twoLines)::value) {
                         const bool now1 = line1.In(change);
                         if (now1 != line1.level)
-                            calledOut |= walk.Edge(line1, change.position, now1, false);
+                            calledOut |= walk.Edge(line1, records[1], change.position, now1, false);
                     }
                     if (calledOut && !progress.Step(change.position))
                         return false;
@@ -240,7 +239,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         return false;
     for (int i = 0; i < lineCount; ++i)
         if (lines[i].level != !f.idle)
-            walk.Edge(lines[i], last, !f.idle, true);
+            walk.Edge(lines[i], records[i], last, !f.idle, true);
     for (int i = 0; i < lineCount; ++i) {
         UartWalk::LineRecords &r = records[i];
         const int64_t closing = r.lastShowSP ? TruncToInt64(double(lines[i].prevEdge) + g * s) : r.recordPos;
