@@ -66,8 +66,11 @@ constexpr double kRelativeLimit = 0x1p40;
 // threshold of its test (`x < double(p)` when strict, else `double(p) >= x`) as start + *rel,
 // whatever the start: where a + b lies far from an integer, the additions' rounding (below
 // 2^-13 there) cannot carry the point across one; where a and b have few fraction bits, the
-// additions are exact. False when neither holds (the threshold is then found frame by frame).
-inline bool RelativeThreshold(double a, double b, bool strict, int64_t *rel)
+// additions are exact. False when neither holds (the threshold is then found frame by frame),
+// unless `ambiguous` is given: the point then lies within 2^-9 of an integer, on either side
+// depending on the start, so the threshold is start + *rel or start + *rel + 1, and *ambiguous
+// says so (it is left alone otherwise).
+inline bool RelativeThreshold(double a, double b, bool strict, int64_t *rel, bool *ambiguous = nullptr)
 {
     const double t = a + b;
     if (!(a >= 0 && b >= 0 && t < 0x1p30))
@@ -83,7 +86,12 @@ inline bool RelativeThreshold(double a, double b, bool strict, int64_t *rel)
         *rel = strict || fraction != 0 ? int64_t(whole) : int64_t(whole) - 1;
         return true;
     }
-    return false;
+    if (!ambiguous)
+        return false;
+    // The nearest integer, less one: either test fails up to it.
+    *rel = int64_t(fraction < 0.5 ? whole : whole + 1) - 1;
+    *ambiguous = true;
+    return true;
 }
 
 } // namespace SampleThresholds

@@ -3,6 +3,7 @@
 #include "plugins/framework/samples/CaptureMarks.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -106,11 +107,13 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         f.parity = 0;
     const double s = params.stopBits > 0 ? params.stopBits : 1.0;
     f.hasParity = f.parity > 0 ? 1 : 0;
+    f.frameBits = (1u << (n + f.hasParity)) - 1;
+    f.dataCode = DataCode(n, 0, false, false);
     const double frameBits = n + 1 + f.hasParity + s;
     f.idle = params.idleLevel >= 0.5;
     const bool two = cfg->wDecoderFlags & kFlagTwoChannels;
     f.msbFirst = cfg->wDecoderFlags & kFlagMsbFirst;
-    f.invert = cfg->dwSettings[2] & kWord2InvertBits;
+    f.invertBits = (cfg->dwSettings[2] & kWord2InvertBits) ? (1u << n) - 1 : 0;
     f.showSP = cfg->dwSettings[2] & kWord2ShowStartStop;
     f.dropFramingErrors = m_dropFramingErrors;
     f.frameLength = g * frameBits;
@@ -121,13 +124,19 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         f.bitOffset[k] = (k + 1) * g;
     // The start bit's centre is start + g / 2, a data or parity bit's that centre + its offset.
     using SampleThresholds::RelativeThreshold;
-    f.relative = RelativeThreshold(g / 2, 0, false, &f.relativeStart) &&
-                 RelativeThreshold(g / 2, f.bitOffset[n], false, &f.relativeParity) &&
-                 RelativeThreshold(f.stopOffset, 0, false, &f.relativeStop) &&
-                 RelativeThreshold(f.stopOffset, 0, true, &f.relativeStopFloor);
+    UartWalk::FrameTests &rel = f.relativeTests;
+    bool ambiguousBit[17] = {}, ambiguousParity = false, ambiguousStop = false;
+    f.relative = RelativeThreshold(g / 2, 0, false, &rel.start, &f.ambiguousStart) &&
+                 RelativeThreshold(g / 2, f.bitOffset[n], false, &rel.parity, &ambiguousParity) &&
+                 RelativeThreshold(f.stopOffset, 0, false, &rel.stop, &ambiguousStop) &&
+                 RelativeThreshold(f.stopOffset, 0, true, &rel.stopFloor, &f.ambiguousStopFloor);
+    rel.stopAfter = rel.stopFloor;
     for (int k = 0; k < n && f.relative; ++k)
-        f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &f.relativeBit[k]);
-    f.relativeBit[n] = UartWalk::kNever;
+        f.relative = RelativeThreshold(g / 2, f.bitOffset[k], true, &rel.bit[k], &ambiguousBit[k]);
+    rel.bit[n] = UartWalk::kNever;
+    f.plain = !f.showSP && !f.dropFramingErrors && !f.ambiguousStopFloor;
+    ambiguousParity = ambiguousParity && f.hasParity;
+    f.ambiguous = ambiguousParity || ambiguousStop || std::find(ambiguousBit, ambiguousBit + n, true) != ambiguousBit + n;
     // A gap of round(gap / g) >= 1.5 frames ends any frame: for gaps of 0 or more that is
     // gap / g >= ceil(1.5 frames) - 0.5, which needs no rounding at every change.
     f.frameGapSamples = SamplesReaching(std::ceil(1.5 * frameBits) - 0.5, g);
@@ -139,13 +148,24 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         f.relativeUpTo = SampleThresholds::LastFailing(SampleThresholds::kRelativeLimit - frameLength, [&](int64_t p) {
             return !(double(p) + frameLength < SampleThresholds::kRelativeLimit);
         });
+        // Relative frames lie below 2^41 with their stop points: the doubles of the long idle
+        // test round by less than 2^-11 there, far inside the margin of 2 samples.
+        f.shortIdleSamples = std::max<int64_t>(0, int64_t(std::floor(f.stopOffset + f.longIdleGap)) - 2);
         // Up to the end of the calm time, which the edges of a frame looked up here do not leave.
         f.passedSize = std::clamp<int64_t>(f.calmSamples + 1, 0, f.kPassedTable);
-        for (int64_t since = 0, taken = 0; since < f.passedSize; ++since) {
-            while (since > f.relativeBit[taken])
-                ++taken;
-            f.bitsPassed[since] = uint8_t(taken);
-        }
+        int taken = 0;
+        int64_t next = 0;
+        for (int64_t since = 0; since < f.passedSize; ++since)
+            f.passed[since] = UartWalk::Passed(f, rel, since, &taken, &next);
+        // The one edge where a test that depends on the start holds or not is the frame's.
+        auto askFrameAt = [&](bool ambiguous, int64_t lower) {
+            if (ambiguous && lower + 1 < f.passedSize)
+                f.passed[lower + 1] = UartWalk::kAskFrame;
+        };
+        for (int k = 0; k < n; ++k)
+            askFrameAt(ambiguousBit[k], rel.bit[k]);
+        askFrameAt(ambiguousParity, rel.parity);
+        askFrameAt(ambiguousStop, rel.stop);
     }
 
     int64_t first = 0, last = 0;
@@ -162,8 +182,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         records[i].slot = i;
         records[i].codes = &Codes(i);
         records[i].positions = &Positions(i);
-        lines[i].records = &records[i];
-        lines[i].bits = records[i].bitDue;
+        lines[i].tests = &records[i].own;
         lines[i].half = inWord ? channel >> 6 : 0;
         lines[i].mask = inWord ? uint64_t(1) << (channel & 63) : 0;
         cursor.AddChannel(channel);
@@ -187,10 +206,10 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     // One walk for one line and one for two, so that a one-line pass tests nothing of a second.
     // The lines are walked as copies whose address nothing takes, so that their state stays in
     // registers, and put back when the walk ends.
-    auto walkLines = [&](auto twoLines) {
+    auto walkLines = [&](auto twoLines) __attribute__((always_inline)) {
         UartWalk::Line line0 = lines[0];
         UartWalk::Line line1 = lines[1];
-        const bool done = [&] {
+        const bool done = [&]() __attribute__((always_inline)) {
             for (;;) {
                 const int count = cursor.NextChanges(batch, kBatch);
                 if (!progress.Step(count > 0 ? batch[count - 1].position : last))
@@ -201,11 +220,11 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
                     const CursorChange &change = batch[i];
                     // Alone, the line's channel is the only one in the masked word.
                     const bool now0 = decltype(twoLines)::value ? line0.In(change) : (change.low | change.high) != 0;
-                    bool calledOut = now0 != line0.level && walk.Edge(line0, change.position, now0, false);
+                    bool calledOut = now0 != line0.level && walk.Edge(line0, records[0], change.position, now0, false);
                     if constexpr (decltype(twoLines)::value) {
                         const bool now1 = line1.In(change);
                         if (now1 != line1.level)
-                            calledOut |= walk.Edge(line1, change.position, now1, false);
+                            calledOut |= walk.Edge(line1, records[1], change.position, now1, false);
                     }
                     if (calledOut && !progress.Step(change.position))
                         return false;
@@ -220,7 +239,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
         return false;
     for (int i = 0; i < lineCount; ++i)
         if (lines[i].level != !f.idle)
-            walk.Edge(lines[i], last, !f.idle, true);
+            walk.Edge(lines[i], records[i], last, !f.idle, true);
     for (int i = 0; i < lineCount; ++i) {
         UartWalk::LineRecords &r = records[i];
         const int64_t closing = r.lastShowSP ? TruncToInt64(double(lines[i].prevEdge) + g * s) : r.recordPos;

@@ -84,8 +84,22 @@ TEST(UartFrameThresholdsTest, AThresholdAfterTheStartEdgeIsTheOneFoundAtEachStar
             int64_t strictRel = 0, rel = 0;
             const bool strictOk = RelativeThreshold(g / 2, offset, true, &strictRel);
             const bool ok = RelativeThreshold(g / 2, offset, false, &rel);
-            if (!strictOk && !ok)
+            if (!strictOk && !ok) {
+                // Near an integer: each start's threshold is one of two after it.
+                bool strictAmbiguous = false, ambiguous = false;
+                ASSERT_TRUE(RelativeThreshold(g / 2, offset, true, &strictRel, &strictAmbiguous));
+                ASSERT_TRUE(RelativeThreshold(g / 2, offset, false, &rel, &ambiguous));
+                EXPECT_TRUE(strictAmbiguous && ambiguous) << g << " bit " << k;
+                for (int i = 0; i < 400; ++i) {
+                    const int64_t start = int64_t(next() % uint64_t(kRelativeLimit - frameLength - 1));
+                    const double point = (double(start) + g / 2) + offset;
+                    EXPECT_GE(LastNotAbove(point) - start, strictRel) << g << " bit " << k << " from " << start;
+                    EXPECT_LE(LastNotAbove(point) - start, strictRel + 1) << g << " bit " << k << " from " << start;
+                    EXPECT_GE(LastBelow(point) - start, rel) << g << " bit " << k << " from " << start;
+                    EXPECT_LE(LastBelow(point) - start, rel + 1) << g << " bit " << k << " from " << start;
+                }
                 continue;
+            }
             for (int i = 0; i < 400; ++i) {
                 const int64_t limit = int64_t(kRelativeLimit - frameLength) - 1;
                 const int64_t start = i < 3 ? (i == 0 ? 0 : i == 1 ? 1 : limit) : int64_t(next() % uint64_t(limit));

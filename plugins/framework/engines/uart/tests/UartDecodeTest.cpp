@@ -1,6 +1,7 @@
 // The UART engine over generated lines: records and positions, every frame format, errors kept
 // and marked, and the formats it refuses.
 #include "plugins/framework/engines/uart/tests/UartEngineFixture.h"
+#include "plugins/framework/engines/uart/SampleThresholds.h"
 
 #include <limits>
 #include <string>
@@ -145,6 +146,47 @@ TEST_F(UartEngineTest, FramingErrorKeepsTheCharacterMarked)
     EXPECT_EQ(r[3].first & 0xF, VoUart::kFramingError);
     EXPECT_EQ(r[3].second, gen.StartOf(1));
     EXPECT_EQ(r[5].first & 0xF, 0u);
+}
+
+// At 57600 bit/s and 1 MS/s, data bit 0's centre lies within a hair of 26 samples after the start
+// edge, on the side that the rounding of each start's point gives. A pulse against the bit from
+// there to the next sample is sampled, or not, as that frame's own point says, with S/P records
+// (where the pulse is also the first edge after the start bit's centre) and without, back to back
+// and after idle time.
+TEST_F(UartEngineTest, AnEdgeOnACentreThatTheStartDecidesIsTakenAsTheFramesOwnPoint)
+{
+    UartLineFormat f;
+    f.bitRate = 57600;
+    const double g = VoUart::BitLength(f.sampleRate, f.bitRate);
+    int64_t rel = 0;
+    bool ambiguous = false;
+    ASSERT_TRUE(SampleThresholds::RelativeThreshold(g / 2, g, true, &rel, &ambiguous));
+    ASSERT_TRUE(ambiguous);
+    ASSERT_EQ(rel, 25);
+    UartLineGenerator gen(f, 0, 1e5);
+    std::vector<uint32_t> sent;
+    for (int i = 0; i < 300; ++i) {
+        UartChar c;
+        c.value = uint32_t(i * 37 + 11) & 0xFF;
+        c.gapBits = i % 3 == 0 ? 0 : 0.37 * (i % 7);
+        gen.Add(c);
+        sent.push_back(c.value);
+    }
+    std::vector<LevelChange> pulses;
+    std::vector<uint32_t> expected;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const int64_t start = gen.StartOf(i);
+        const bool bit0 = sent[i] & 1;
+        pulses.push_back({start + 26, 0, !bit0});
+        pulses.push_back({start + 27, 0, bit0});
+        const bool passedAtThePulse = (double(start) + g / 2) + g < double(start + 26);
+        expected.push_back(passedAtThePulse ? sent[i] : sent[i] ^ 1);
+    }
+    Use(gen.Build(20, pulses), f.sampleRate);
+    for (const uint32_t word2 : {0u, VoUart::kWord2ShowStartStop}) {
+        cfg.dwSettings[2] = word2;
+        EXPECT_EQ(DataValues(Decode(Params(57600))), expected) << std::hex << word2;
+    }
 }
 
 TEST_F(UartEngineTest, BitRateOfZeroRefusesToDecode)
