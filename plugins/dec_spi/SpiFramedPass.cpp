@@ -33,14 +33,54 @@ struct HalfBit {
     uint64_t low, high;
 };
 
+// A data line's bit of a change as 0 or 1. Without a high channel in the pass the line lies in
+// 0..63 (the pass takes the masked road for any other), so its bit is one shift away.
+template <bool kHigh>
+struct LineBit {
+    explicit LineBit(int32_t channel) : half(channel), shift(channel >= 0 && channel < 64 ? channel : 0) {}
+    uint64_t Of(const CursorChange &c) const { return kHigh ? uint64_t(half.In(c)) : (c.low >> shift) & 1; }
+
+    HalfBit<kHigh> half;
+    int shift;
+};
+
+// The low `bits` bits of a value in reverse order: the pass shifts every word in first bit
+// highest and turns a word sent least significant bit first round once it is whole.
+uint64_t reversedBits(uint64_t v, int32_t bits)
+{
+    v = ((v >> 1) & 0x5555555555555555ull) | ((v & 0x5555555555555555ull) << 1);
+    v = ((v >> 2) & 0x3333333333333333ull) | ((v & 0x3333333333333333ull) << 2);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((v & 0x0F0F0F0F0F0F0F0Full) << 4);
+    return __builtin_bswap64(v) >> (64 - bits);
+}
+
 constexpr int kBatch = 128;
 
 } // namespace
 
 [[gnu::noinline]] void SpiDecoder::appendWords(const SpiWord *words, int count)
 {
-    for (int i = 0; i < count; ++i)
-        addWordRecords(kWord, words[i].at, words[i].first, words[i].second);
+    // The records of a batch's words go to each store as one run, in the order that one
+    // addWordRecords call a word gives them.
+    const int perWord = m_savedWordSize > 32 ? 5 : 3;
+    uint32_t codes[kBatch * 5];
+    int64_t positions[kBatch * 5];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const SpiWord &w = words[i];
+        codes[n] = kWord;
+        if (perWord == 5) {
+            codes[n + 1] = uint32_t(w.first), codes[n + 2] = uint32_t(w.first >> 32);
+            codes[n + 3] = uint32_t(w.second), codes[n + 4] = uint32_t(w.second >> 32);
+        } else {
+            codes[n + 1] = uint32_t(w.first), codes[n + 2] = uint32_t(w.second);
+        }
+        for (int k = 0; k < perWord; ++k)
+            positions[n + k] = w.at;
+        n += perWord;
+    }
+    Codes().AppendEach(codes, n);
+    Positions().AppendEach(positions, n);
 }
 
 [[gnu::noinline]] void SpiDecoder::closeFrameRecords(int64_t partialStart, int64_t idleAt)
@@ -71,6 +111,9 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     bool high = false;
     for (int32_t ch : channels)
         high |= ch >= 64 && ch < 128;
+    // A data line outside 0..63 reads through the masks as well.
+    for (int line = 2; line < (twoLines ? 4 : 3); ++line)
+        high |= channels[line] < 0 || channels[line] >= 64;
     const uint16_t options = Spi::Options(m_cfg);
     const bool sameEdge = !(options & Spi::kOptDataFalling) == !(options & Spi::kOptSdoFalling);
     const int lines = !twoLines ? kOneLine : sameEdge ? kBothOnOneEdge : kBothOnTheirEdges;
@@ -101,18 +144,14 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     const HalfBit<kHigh> clk(m_clockChannel), cs(kChipSelect ? cursor->DecoderValue() : -1);
     const uint64_t clkHigh = clk.At(true);
     constexpr bool kTwoLines = kLines != kOneLine;
-    const HalfBit<kHigh> sdi(channelOf(m_dataInput)), sdo(kTwoLines ? channelOf(m_sdoInput) : -1);
+    const LineBit<kHigh> sdi(channelOf(m_dataInput)), sdo(kTwoLines ? channelOf(m_sdoInput) : -1);
     // The clock's bit at each line's sampling edge.
     const uint64_t sdiEdge = clk.At(!(options & Spi::kOptDataFalling)), sdoEdge = clk.At(!(options & Spi::kOptSdoFalling));
     const int32_t bits = m_savedWordSize;
     const bool msbFirst = options & Spi::kOptMsbFirst;
-    const uint64_t top = uint64_t(1) << (bits - 1);
-    auto shiftIn = [&](uint64_t &reg, bool value) {
-        if (msbFirst)
-            reg = (reg << 1) | uint64_t(value);
-        else
-            reg = (reg >> 1) | (value ? top : 0);
-    };
+    // Every bit goes in at the bottom; a word's value is in its own bit order once it is whole.
+    auto shiftIn = [](uint64_t &reg, uint64_t bit) { reg = (reg << 1) | bit; };
+    auto valueOf = [&](uint64_t reg) { return msbFirst ? reg : reversedBits(reg, bits); };
 
     CursorChange first{0, 0, 0};
     std::memcpy(&first.low, m_word, 8);
@@ -257,8 +296,8 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
             bool done = false;
             uint64_t firstValue = 0, secondValue = 0;
             auto complete = [&] {
-                firstValue = sdiRegister;
-                secondValue = sdoRegister;
+                firstValue = valueOf(sdiRegister);
+                secondValue = kTwoLines ? valueOf(sdoRegister) : 0;
                 sdiRegister = sdoRegister = 0;
                 sdiCount = sdoCount = 0;
                 done = true;
@@ -268,15 +307,15 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
                 if (clock == sdiEdge) {
                     if (sdiCount == 0)
                         wordStart = pos;
-                    shiftIn(sdiRegister, sdi.In(c));
-                    shiftIn(sdoRegister, sdo.In(c));
+                    shiftIn(sdiRegister, sdi.Of(c));
+                    shiftIn(sdoRegister, sdo.Of(c));
                     sdoCount = ++sdiCount;
                     if (sdiCount == bits)
                         complete();
                 }
             } else if (kTwoLines) {
                 // A line that has its word waits for the other (the lines may use different edges).
-                auto take = [&](uint64_t &reg, int32_t &count, bool value) {
+                auto take = [&](uint64_t &reg, int32_t &count, uint64_t value) {
                     if ((sdiCount | sdoCount) == 0)
                         wordStart = pos;
                     shiftIn(reg, value);
@@ -285,13 +324,13 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
                         complete();
                 };
                 if (clock == sdiEdge && sdiCount < bits)
-                    take(sdiRegister, sdiCount, sdi.In(c));
+                    take(sdiRegister, sdiCount, sdi.Of(c));
                 if (clock == sdoEdge && sdoCount < bits)
-                    take(sdoRegister, sdoCount, sdo.In(c));
+                    take(sdoRegister, sdoCount, sdo.Of(c));
             } else if (clock == sdiEdge) {
                 if (sdiCount == 0)
                     wordStart = pos;
-                shiftIn(sdiRegister, sdi.In(c));
+                shiftIn(sdiRegister, sdi.Of(c));
                 if (++sdiCount == bits)
                     complete();
             }
