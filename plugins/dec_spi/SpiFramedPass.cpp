@@ -33,17 +33,6 @@ struct HalfBit {
     uint64_t low, high;
 };
 
-// A data line's bit of a change as 0 or 1. Without a high channel in the pass the line lies in
-// 0..63 (the pass takes the masked road for any other), so its bit is one shift away.
-template <bool kHigh>
-struct LineBit {
-    explicit LineBit(int32_t channel) : half(channel), shift(channel >= 0 && channel < 64 ? channel : 0) {}
-    uint64_t Of(const CursorChange &c) const { return kHigh ? uint64_t(half.In(c)) : (c.low >> shift) & 1; }
-
-    HalfBit<kHigh> half;
-    int shift;
-};
-
 // The low `bits` bits of a value in reverse order: the pass shifts every word in first bit
 // highest and turns a word sent least significant bit first round once it is whole.
 uint64_t reversedBits(uint64_t v, int32_t bits)
@@ -111,9 +100,6 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     bool high = false;
     for (int32_t ch : channels)
         high |= ch >= 64 && ch < 128;
-    // A data line outside 0..63 reads through the masks as well.
-    for (int line = 2; line < (twoLines ? 4 : 3); ++line)
-        high |= channels[line] < 0 || channels[line] >= 64;
     const uint16_t options = Spi::Options(m_cfg);
     const bool sameEdge = !(options & Spi::kOptDataFalling) == !(options & Spi::kOptSdoFalling);
     const int lines = !twoLines ? kOneLine : sameEdge ? kBothOnOneEdge : kBothOnTheirEdges;
@@ -144,13 +130,13 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     const HalfBit<kHigh> clk(m_clockChannel), cs(kChipSelect ? cursor->DecoderValue() : -1);
     const uint64_t clkHigh = clk.At(true);
     constexpr bool kTwoLines = kLines != kOneLine;
-    const LineBit<kHigh> sdi(channelOf(m_dataInput)), sdo(kTwoLines ? channelOf(m_sdoInput) : -1);
+    const HalfBit<kHigh> sdi(channelOf(m_dataInput)), sdo(kTwoLines ? channelOf(m_sdoInput) : -1);
     // The clock's bit at each line's sampling edge.
     const uint64_t sdiEdge = clk.At(!(options & Spi::kOptDataFalling)), sdoEdge = clk.At(!(options & Spi::kOptSdoFalling));
     const int32_t bits = m_savedWordSize;
     const bool msbFirst = options & Spi::kOptMsbFirst;
     // Every bit goes in at the bottom; a word's value is in its own bit order once it is whole.
-    auto shiftIn = [](uint64_t &reg, uint64_t bit) { reg = (reg << 1) | bit; };
+    auto shiftIn = [](uint64_t &reg, bool bit) { reg = reg + reg + bit; };
     auto valueOf = [&](uint64_t reg) { return msbFirst ? reg : reversedBits(reg, bits); };
 
     CursorChange first{0, 0, 0};
@@ -160,7 +146,11 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     uint64_t lastClk = clk.Of(first);
     uint64_t sdiRegister = 0, sdoRegister = 0;
     int32_t sdiCount = 0, sdoCount = 0;
+    // The position of the word's first bit. Where both lines count alike, each bit's position
+    // is kept at its index (one store a bit, no test) and the first one is the word's.
     int64_t wordStart = 0;
+    int64_t bitAt[64] = {};
+    auto firstBit = [&] { return kLines == kBothOnTheirEdges ? wordStart : bitAt[0]; };
     bool inFrame = false, frameOpen = false;
     int64_t lastWordPos = -1;
     // The chip-select tracker as the cursor has it after Init and ReadChipSelect. csExpect is
@@ -196,9 +186,9 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
         if (pending) {
             // With a guard time the unfinished word's start closes the frame.
             if (gapMarks)
-                closeFrameRecords(-1, wordStart);
+                closeFrameRecords(-1, firstBit());
             else
-                closeFrameRecords(wordStart, here);
+                closeFrameRecords(firstBit(), here);
             sdiRegister = sdoRegister = 0;
             sdiCount = sdoCount = 0;
         } else {
@@ -305,17 +295,16 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
             if (kLines == kBothOnOneEdge) {
                 // The lines keep the same count: the per-line rules come to this.
                 if (clock == sdiEdge) {
-                    if (sdiCount == 0)
-                        wordStart = pos;
-                    shiftIn(sdiRegister, sdi.Of(c));
-                    shiftIn(sdoRegister, sdo.Of(c));
+                    bitAt[sdiCount] = pos;
+                    shiftIn(sdiRegister, sdi.In(c));
+                    shiftIn(sdoRegister, sdo.In(c));
                     sdoCount = ++sdiCount;
                     if (sdiCount == bits)
                         complete();
                 }
             } else if (kTwoLines) {
                 // A line that has its word waits for the other (the lines may use different edges).
-                auto take = [&](uint64_t &reg, int32_t &count, uint64_t value) {
+                auto take = [&](uint64_t &reg, int32_t &count, bool value) {
                     if ((sdiCount | sdoCount) == 0)
                         wordStart = pos;
                     shiftIn(reg, value);
@@ -324,18 +313,17 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
                         complete();
                 };
                 if (clock == sdiEdge && sdiCount < bits)
-                    take(sdiRegister, sdiCount, sdi.Of(c));
+                    take(sdiRegister, sdiCount, sdi.In(c));
                 if (clock == sdoEdge && sdoCount < bits)
-                    take(sdoRegister, sdoCount, sdo.Of(c));
+                    take(sdoRegister, sdoCount, sdo.In(c));
             } else if (clock == sdiEdge) {
-                if (sdiCount == 0)
-                    wordStart = pos;
-                shiftIn(sdiRegister, sdi.Of(c));
+                bitAt[sdiCount] = pos;
+                shiftIn(sdiRegister, sdi.In(c));
                 if (++sdiCount == bits)
                     complete();
             }
             if (done) {
-                words[wordCount++] = {wordStart, firstValue, secondValue};
+                words[wordCount++] = {firstBit(), firstValue, secondValue};
                 inFrame = true;
                 lastWordPos = pos;
             }
@@ -348,7 +336,7 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     closeFrame(m_position);
     m_frameOpen = false;
     if (sdiCount | sdoCount)
-        AddRecord(kPartial, wordStart);
+        AddRecord(kPartial, firstBit());
     else if (m_position >= 0)
         AddRecord(kIdle, m_position);
     return 1;
