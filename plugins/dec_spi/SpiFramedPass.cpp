@@ -1,9 +1,9 @@
 // The decode pass of the common buses, framed by chip select or by a gap on the clock, with the
 // data taken on the clock edge itself: one data line outside the write/latency/read cycle, or
 // two. It walks the changes in batches with the frame, chip-select and bit state in locals, so
-// that between two changes nothing is stored to memory and nothing is called; the records of a
-// finished word or frame and the chip select's level changes leave the loop. Records as the
-// per-change pass makes them.
+// that between two changes nothing is called and only a bit's position is stored; the records
+// of a finished word or frame and the chip select's level changes leave the loop. Records as
+// the per-change pass makes them.
 #include "plugins/dec_spi/SpiDecoder.h"
 
 #include "plugins/dec_spi/SpiSettings.h"
@@ -133,11 +133,11 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     const HalfBit<kHigh> sdi(channelOf(m_dataInput)), sdo(kTwoLines ? channelOf(m_sdoInput) : -1);
     // The clock's bit at each line's sampling edge.
     const uint64_t sdiEdge = clk.At(!(options & Spi::kOptDataFalling)), sdoEdge = clk.At(!(options & Spi::kOptSdoFalling));
-    const int32_t bits = m_savedWordSize;
+    const int64_t bits = m_savedWordSize;
     const bool msbFirst = options & Spi::kOptMsbFirst;
     // Every bit goes in at the bottom; a word's value is in its own bit order once it is whole.
     auto shiftIn = [](uint64_t &reg, bool bit) { reg = reg + reg + bit; };
-    auto valueOf = [&](uint64_t reg) { return msbFirst ? reg : reversedBits(reg, bits); };
+    auto valueOf = [&](uint64_t reg) { return msbFirst ? reg : reversedBits(reg, int32_t(bits)); };
 
     CursorChange first{0, 0, 0};
     std::memcpy(&first.low, m_word, 8);
@@ -145,7 +145,9 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     // The collector is fresh; its clock level is that of the first word, as run() set it.
     uint64_t lastClk = clk.Of(first);
     uint64_t sdiRegister = 0, sdoRegister = 0;
-    int32_t sdiCount = 0, sdoCount = 0;
+    // Bits of the word in progress; where both lines take theirs on one edge, SDI's count is
+    // both lines' and SDO's stays 0 (as with one line).
+    int64_t sdiCount = 0, sdoCount = 0;
     // The position of the word's first bit. Where both lines count alike, each bit's position
     // is kept at its index (one store a bit, no test) and the first one is the word's.
     int64_t wordStart = 0;
@@ -197,6 +199,145 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
         inFrame = false;
     };
 
+    // A clock edge of an active frame: the lines whose sampling edge it is (sdiNow, sdoNow) take
+    // their bits, and a whole word waits in words[].
+    auto takeEdge = [&](const CursorChange &c, int64_t pos, bool sdiNow, bool sdoNow) __attribute__((always_inline)) {
+        bool done = false;
+        uint64_t firstValue = 0, secondValue = 0;
+        auto complete = [&] {
+            firstValue = valueOf(sdiRegister);
+            secondValue = kTwoLines ? valueOf(sdoRegister) : 0;
+            sdiRegister = sdoRegister = 0;
+            sdiCount = sdoCount = 0;
+            done = true;
+        };
+        if (kLines == kBothOnOneEdge) {
+            // The lines keep the same count: the per-line rules come to this.
+            if (sdiNow) {
+                bitAt[sdiCount] = pos;
+                shiftIn(sdiRegister, sdi.In(c));
+                shiftIn(sdoRegister, sdo.In(c));
+                ++sdiCount;
+                if (sdiCount == bits)
+                    complete();
+            }
+        } else if (kTwoLines) {
+            // A line that has its word waits for the other (the lines may use different edges).
+            auto take = [&](uint64_t &reg, int64_t &count, bool value) {
+                if ((sdiCount | sdoCount) == 0)
+                    wordStart = pos;
+                shiftIn(reg, value);
+                ++count;
+                if (sdiCount == bits && sdoCount == bits)
+                    complete();
+            };
+            if (sdiNow && sdiCount < bits)
+                take(sdiRegister, sdiCount, sdi.In(c));
+            if (sdoNow && sdoCount < bits)
+                take(sdoRegister, sdoCount, sdo.In(c));
+        } else if (sdiNow) {
+            bitAt[sdiCount] = pos;
+            shiftIn(sdiRegister, sdi.In(c));
+            if (++sdiCount == bits)
+                complete();
+        }
+        if (done) {
+            words[wordCount++] = {firstBit(), firstValue, secondValue};
+            inFrame = true;
+            lastWordPos = pos;
+        }
+    };
+    // One change by the full rules: the chip select's tracker or the gap framing, then the clock.
+    auto change = [&](const CursorChange &c) __attribute__((always_inline)) {
+        const int64_t pos = c.position;
+        const uint64_t clock = clk.Of(c);
+        if constexpr (kChipSelect) {
+            if (__builtin_expect(cs.Of(c) != csExpect, 0)) {
+                const bool level = cs.In(c);
+                int32_t s;
+                if (level == csLevel) {
+                    if (csState == SampleCursor::kCsBecameActive)
+                        csState = SampleCursor::kCsActive;
+                    else if (csState == SampleCursor::kCsBecameInactive)
+                        csState = SampleCursor::kCsInactive;
+                    s = csState;
+                } else {
+                    s = chipSelectAt(cursor, c, csLevel, csState, cursorCsState);
+                    // A refused change leaves the state as it was; an accepted one always moves it.
+                    if (s != csState)
+                        csLevel = level;
+                    csState = cursorCsState = s;
+                }
+                csExpect = s == kActive ? cs.At(csLevel) : ~uint64_t(0);
+                if (s == kUndetermined)
+                    return;
+                if (s == kInactive || s == kBecameInactive) {
+                    if (s == kInactive)
+                        inFrame = false;
+                    lastClk = clock;
+                    closeFrame(pos);
+                    return;
+                }
+                if (s == kBecameActive) {
+                    // A frame starts: the clock level now is where its edges are counted from.
+                    sdiRegister = sdoRegister = 0;
+                    sdiCount = sdoCount = 0;
+                    lastClk = clock;
+                    inFrame = false;
+                    frameOpen = true;
+                    return;
+                }
+            }
+        } else {
+            if (guard > 0) {
+                if (pos - lastClockChange < guard || state == kBecameInactive)
+                    state = state == kBecameInactive ? kBecameActive : kActive;
+                else
+                    state = kBecameInactive;
+                if (previousClk != clock)
+                    lastClockChange = pos;
+                previousClk = clock;
+            } else {
+                state = state == kBecameInactive ? kBecameActive : kActive;
+            }
+            if (__builtin_expect(state != kActive, 0)) {
+                if (state == kBecameInactive) {
+                    closeFrame(pos);
+                    // The clock edge after the gap starts the next frame.
+                    if (guard == 0 || pos != lastClockChange)
+                        return;
+                    state = kActive;
+                }
+                // A frame starts on this change's edge: the level before it is the other one.
+                sdiRegister = sdoRegister = 0;
+                sdiCount = sdoCount = 0;
+                lastClk = clock ^ clkHigh;
+                inFrame = false;
+                frameOpen = true;
+            }
+        }
+        if (clock == lastClk)
+            return;
+        lastClk = clock;
+        takeEdge(c, pos, clock == sdiEdge, clock == sdoEdge);
+    };
+    // Framing by chip select on low channels: while a frame is active the clock and the chip
+    // select read as one key (their bits together) with two expected values, the one of the
+    // last change (restKey) and the one with the clock turned (flipKey); the key of each
+    // line's sampling edge. ~0 never matches: every change then takes the full rules.
+    constexpr bool kKeyed = kChipSelect && !kHigh;
+    const uint64_t watch = (clk.low & cs.low) == 0 ? clk.low | cs.low : 0;
+    uint64_t restKey = ~uint64_t(0), flipKey = ~uint64_t(0), sdiKey = 0, sdoKey = 0;
+    auto rekey = [&] {
+        if (watch != 0 && csExpect != ~uint64_t(0)) {
+            restKey = csExpect | lastClk;
+            flipKey = restKey ^ clk.low;
+            sdiKey = csExpect | sdiEdge;
+            sdoKey = csExpect | sdoEdge;
+        } else {
+            restKey = flipKey = ~uint64_t(0);
+        }
+    };
     CursorChange batch[kBatch];
     bool changed = false;
     for (;;) {
@@ -213,119 +354,25 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
         changed = true;
         for (int i = 0; i < count; ++i) {
             const CursorChange &c = batch[i];
-            const int64_t pos = c.position;
-            const uint64_t clock = clk.Of(c);
-            if constexpr (kChipSelect) {
-                if (__builtin_expect(cs.Of(c) != csExpect, 0)) {
-                    const bool level = cs.In(c);
-                    int32_t s;
-                    if (level == csLevel) {
-                        if (csState == SampleCursor::kCsBecameActive)
-                            csState = SampleCursor::kCsActive;
-                        else if (csState == SampleCursor::kCsBecameInactive)
-                            csState = SampleCursor::kCsInactive;
-                        s = csState;
-                    } else {
-                        s = chipSelectAt(cursor, c, csLevel, csState, cursorCsState);
-                        // A refused change leaves the state as it was; an accepted one always moves it.
-                        if (s != csState)
-                            csLevel = level;
-                        csState = cursorCsState = s;
-                    }
-                    csExpect = s == kActive ? cs.At(csLevel) : ~uint64_t(0);
-                    if (s == kUndetermined)
-                        continue;
-                    if (s == kInactive || s == kBecameInactive) {
-                        if (s == kInactive)
-                            inFrame = false;
-                        lastClk = clock;
-                        closeFrame(pos);
-                        continue;
-                    }
-                    if (s == kBecameActive) {
-                        // A frame starts: the clock level now is where its edges are counted from.
-                        sdiRegister = sdoRegister = 0;
-                        sdiCount = sdoCount = 0;
-                        lastClk = clock;
-                        inFrame = false;
-                        frameOpen = true;
-                        continue;
-                    }
+            if constexpr (kKeyed) {
+                // The clock and chip-select bits together: unchanged, or the clock alone turned
+                // while the frame stays active; anything else takes the full rules.
+                const uint64_t key = c.low & watch;
+                if (key == restKey)
+                    continue;
+                if (__builtin_expect(key == flipKey, 1)) {
+                    // The clock turns back next.
+                    flipKey = restKey;
+                    restKey = key;
+                    takeEdge(c, c.position, key == sdiKey, key == sdoKey);
+                    continue;
                 }
+                if (restKey != ~uint64_t(0))
+                    lastClk = restKey & clk.low;
+                change(c);
+                rekey();
             } else {
-                if (guard > 0) {
-                    if (pos - lastClockChange < guard || state == kBecameInactive)
-                        state = state == kBecameInactive ? kBecameActive : kActive;
-                    else
-                        state = kBecameInactive;
-                    if (previousClk != clock)
-                        lastClockChange = pos;
-                    previousClk = clock;
-                } else {
-                    state = state == kBecameInactive ? kBecameActive : kActive;
-                }
-                if (__builtin_expect(state != kActive, 0)) {
-                    if (state == kBecameInactive) {
-                        closeFrame(pos);
-                        // The clock edge after the gap starts the next frame.
-                        if (guard == 0 || pos != lastClockChange)
-                            continue;
-                        state = kActive;
-                    }
-                    // A frame starts on this change's edge: the level before it is the other one.
-                    sdiRegister = sdoRegister = 0;
-                    sdiCount = sdoCount = 0;
-                    lastClk = clock ^ clkHigh;
-                    inFrame = false;
-                    frameOpen = true;
-                }
-            }
-            if (clock == lastClk)
-                continue;
-            lastClk = clock;
-            bool done = false;
-            uint64_t firstValue = 0, secondValue = 0;
-            auto complete = [&] {
-                firstValue = valueOf(sdiRegister);
-                secondValue = kTwoLines ? valueOf(sdoRegister) : 0;
-                sdiRegister = sdoRegister = 0;
-                sdiCount = sdoCount = 0;
-                done = true;
-            };
-            if (kLines == kBothOnOneEdge) {
-                // The lines keep the same count: the per-line rules come to this.
-                if (clock == sdiEdge) {
-                    bitAt[sdiCount] = pos;
-                    shiftIn(sdiRegister, sdi.In(c));
-                    shiftIn(sdoRegister, sdo.In(c));
-                    sdoCount = ++sdiCount;
-                    if (sdiCount == bits)
-                        complete();
-                }
-            } else if (kTwoLines) {
-                // A line that has its word waits for the other (the lines may use different edges).
-                auto take = [&](uint64_t &reg, int32_t &count, bool value) {
-                    if ((sdiCount | sdoCount) == 0)
-                        wordStart = pos;
-                    shiftIn(reg, value);
-                    ++count;
-                    if (sdiCount == bits && sdoCount == bits)
-                        complete();
-                };
-                if (clock == sdiEdge && sdiCount < bits)
-                    take(sdiRegister, sdiCount, sdi.In(c));
-                if (clock == sdoEdge && sdoCount < bits)
-                    take(sdoRegister, sdoCount, sdo.In(c));
-            } else if (clock == sdiEdge) {
-                bitAt[sdiCount] = pos;
-                shiftIn(sdiRegister, sdi.In(c));
-                if (++sdiCount == bits)
-                    complete();
-            }
-            if (done) {
-                words[wordCount++] = {firstBit(), firstValue, secondValue};
-                inFrame = true;
-                lastWordPos = pos;
+                change(c);
             }
         }
         flushWords();
