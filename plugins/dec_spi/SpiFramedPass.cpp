@@ -47,29 +47,12 @@ constexpr int kBatch = 128;
 
 } // namespace
 
-[[gnu::noinline]] void SpiDecoder::appendWords(const SpiWord *words, int count)
+[[gnu::noinline]] void SpiDecoder::appendWords(const uint32_t *codes, const int64_t *positions, int count)
 {
     // The records of a batch's words go to each store as one run, in the order that one
     // addWordRecords call a word gives them.
-    const int perWord = m_savedWordSize > 32 ? 5 : 3;
-    uint32_t codes[kBatch * 5];
-    int64_t positions[kBatch * 5];
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        const SpiWord &w = words[i];
-        codes[n] = kWord;
-        if (perWord == 5) {
-            codes[n + 1] = uint32_t(w.first), codes[n + 2] = uint32_t(w.first >> 32);
-            codes[n + 3] = uint32_t(w.second), codes[n + 4] = uint32_t(w.second >> 32);
-        } else {
-            codes[n + 1] = uint32_t(w.first), codes[n + 2] = uint32_t(w.second);
-        }
-        for (int k = 0; k < perWord; ++k)
-            positions[n + k] = w.at;
-        n += perWord;
-    }
-    Codes().AppendEach(codes, n);
-    Positions().AppendEach(positions, n);
+    Codes().AppendEach(codes, count);
+    Positions().AppendEach(positions, count);
 }
 
 [[gnu::noinline]] void SpiDecoder::closeFrameRecords(int64_t partialStart, int64_t idleAt)
@@ -170,12 +153,16 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     int64_t lastClockChange = m_rangeStart;
 
     // The words of a batch wait here, so that no call is made between two changes.
-    SpiWord words[kBatch];
-    int wordCount = 0;
+    // Their records, as addWordRecords makes them: the status, then each value's low (and,
+    // beyond 32 bits, high) half, all at the word's first bit.
+    const bool wide = bits > 32;
+    uint32_t codes[kBatch * 5];
+    int64_t positions[kBatch * 5];
+    int recordCount = 0;
     auto flushWords = [&] {
-        if (wordCount) {
-            appendWords(words, wordCount);
-            wordCount = 0;
+        if (recordCount) {
+            appendWords(codes, positions, recordCount);
+            recordCount = 0;
         }
     };
     auto closeFrame = [&](int64_t here) {
@@ -200,7 +187,7 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
     };
 
     // A clock edge of an active frame: the lines whose sampling edge it is (sdiNow, sdoNow) take
-    // their bits, and a whole word waits in words[].
+    // their bits, and a whole word's records wait in codes[] and positions[].
     auto takeEdge = [&](const CursorChange &c, int64_t pos, bool sdiNow, bool sdoNow) __attribute__((always_inline)) {
         bool done = false;
         uint64_t firstValue = 0, secondValue = 0;
@@ -242,7 +229,22 @@ int32_t SpiDecoder::framedPass(SampleCursor *cursor, ProgressGate &gate, int64_t
                 complete();
         }
         if (done) {
-            words[wordCount++] = {firstBit(), firstValue, secondValue};
+            uint32_t *code = codes + recordCount;
+            int64_t *position = positions + recordCount;
+            const int64_t at = firstBit();
+            code[0] = kWord;
+            code[1] = uint32_t(firstValue);
+            if (wide) {
+                code[2] = uint32_t(firstValue >> 32);
+                code[3] = uint32_t(secondValue);
+                code[4] = uint32_t(secondValue >> 32);
+                position[3] = position[4] = at;
+                recordCount += 2;
+            } else {
+                code[2] = uint32_t(secondValue);
+            }
+            position[0] = position[1] = position[2] = at;
+            recordCount += 3;
             inFrame = true;
             lastWordPos = pos;
         }
