@@ -70,11 +70,8 @@ private:
     // The chip select's level differs from the last accepted one: the cursor's tracker decides.
     int32_t chipSelectAt(SampleCursor *cursor, const CursorChange &c, bool lastLevel, int32_t state,
                          int32_t cursorState);
-    struct SpiWord {
-        int64_t at;             // position of the word's first bit
-        uint64_t first, second; // SDI (or SDA) and SDO values
-    };
-    void appendWords(const SpiWord *words, int count);
+    // The records of a batch's words (built as addWordRecords builds a word's), to the stores.
+    void appendWords(const uint32_t *codes, const int64_t *positions, int count);
     // A frame's closing records: a partial-word mark (partialStart >= 0) and an idle mark.
     void closeFrameRecords(int64_t partialStart, int64_t idleAt);
     void appendWord();

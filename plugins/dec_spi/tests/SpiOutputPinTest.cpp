@@ -211,6 +211,10 @@ const PinCase kCases[] = {
         .Pin(0xFCD495FCBE791E81ull, 0x5C91569E489E4C54ull),
     row("FourWireHighChannels").OnChannels(100).Edges(false, true).Seed(46)
         .Pin(0x0A4A466B19F19C6Aull, 0x1C91CCC65DA7742Full),
+    row("FourWireSdoOnTheOtherEdgeLsb").Edges(false, true).Lsb().Bits(12).Seed(54)
+        .Pin(0x8DF6603FDF663198ull, 0xC5CC08CB1D203F84ull),
+    row("FourWireHighChannelsLsb").OnChannels(100).Lsb().Bits(10).Partial(3).Seed(55)
+        .Pin(0xE62C5BC527799529ull, 0xB9577AFCDDA069FBull),
     row("ThreeWireCsHighChannels").Mode(1).OnChannels(64).Lsb().Seed(47)
         .Pin(0xB84D178D59BEF496ull, 0x865188AEABACBF66ull),
     row("FourWireDelay1").Delay(1).Seed(13).Pin(0xB08BE7E36BE643C2ull, 0x1418990AFA13DFE8ull),
@@ -238,6 +242,8 @@ const PinCase kCases[] = {
         .Pin(0xD2D53BEC01FA8517ull, 0x6938AB1F8053A5E6ull),
     row("ReportGrayCode").Display(kCfgGray).Seed(51).Pin(0xCEE3E9C57DC7F17Dull, 0xE6CBDA20A0E39D15ull),
     row("ReportLongFramesSplitRows").Bus(3, 40).Seed(52).Pin(0xEDF638AC8D51756Full, 0x6666F965C83F866Cull),
+    row("ReportManyFramesBackToBack").Bus(60, 16, 5, 20).Seed(57)
+        .Pin(0x96886C6E8217B658ull, 0x2F6BB37EC204CA5Bull),
     row("ReportDecimal16BitsReducedSdoOnly").Bits(16).Report(6, true, 1, kRadixDec).Bus(3, 9).Seed(53)
         .Pin(0x3A1530955BA5381Dull, 0x93F41944532E04C1ull),
     // 3-wire with chip select (one data line)
@@ -267,6 +273,8 @@ const PinCase kCases[] = {
         .Pin(0x73690B9AA01B9BFCull, 0xDF6BF908EDFC486Eull),
     row("ThreeWireGuardSdoOnTheOtherEdge").Mode(2).Guard(3000).Edges(false, true).Bus(4, 3, 5, 200).Partial(2)
         .Seed(48).Pin(0x6D1FEE32CF40D337ull, 0xC0A93CE67C505A71ull),
+    row("ThreeWireGuardLsbSdoOnTheOtherEdge").Mode(2).Guard(3000).Edges(false, true).Lsb().Bus(4, 3, 5, 200).Partial(2)
+        .Seed(56).Pin(0x6999BE267D7EA298ull, 0x3573001CAABB0806ull),
     row("ThreeWireNoGuard").Mode(2).Bus(3, 4).Partial(1).Seed(37).Pin(0x40897B95DC33F460ull, 0x28BF304858A84DC5ull),
     row("ThreeWireGuardEndsMidFrame").Mode(2).Guard(3000).Bus(3, 3, 5, 200).EndMidFrame().From(700).Seed(38)
         .Pin(0xE12AEEF6BBCE204Aull, 0xECC1C7D83634952Aull),
