@@ -454,6 +454,12 @@ const PinCase kCases[] = {
         .Seed(67).Pin(0x116C32E0FF3173A9ull, 0x69BEFF1B04F6E406ull),
     row("RangeEndsAtAPulseAfterAGlitchAndNoise17").Filter(17).Pulses(kSclPairWhileHigh, {6}).EndInPulse(5, 0)
         .Seed(68).Pin(0x2C77479D48B2E05Cull, 0x8034D2470E2D5624ull),
+    row("RangeEndsBetweenAnSdaChangeAndAPulsesEnd").Filter(5).Pulses(kSclAtData, {4}).EndInPulse(4, 3).Seed(69)
+        .Pin(0x3A1DBC4CDBD2A101ull, 0x63C9A6AA0624E769ull),
+    row("RangeEndsBetweenAnSdaChangeAndAPulsesEnd2").Filter(5).Pulses(kSclAtData, {4}).EndInPulse(7, 3).Seed(70)
+        .Pin(0x2E30A36406CAF49Bull, 0xB23BBCEE24191794ull),
+    row("RangeEndsBetweenAnSdaChangeAndAPulsesEnd3").Filter(7).Pulses(kSclAtData, {6}).EndInPulse(10, 4).Seed(71)
+        .Pin(0x564F8F2EF1F22BDFull, 0xA87086F8BB6A1A0Eull),
     row("RangeEndsAtAPulsesEnd").Filter(5).Pulses(kSclWhileHigh, {3}).EndInPulse(5, 3).Seed(62)
         .Pin(0x1690E21C612C376Bull, 0xD8F116C7F7AF9668ull),
     row("RangeBetweenCursors").Range(2, 230, 3, 770).Pulses(kAllSpots, {1, 3}).Roads(kBusRoads).Bus(6, 3)
