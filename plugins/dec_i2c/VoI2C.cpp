@@ -13,17 +13,12 @@ namespace {
 constexpr int kBatch = 128;
 
 // Whether the stored change after the batch's change i lies at or past the range end: the line
-// that changed at i has no later change inside the range to undo its edges with.
-inline bool resumesPastEnd(const SampleCursor &bus, const CursorChange *batch, int i, int n)
+// that changed at i has no later change inside the range to undo its edges with. The cursor
+// walks on from a change only to a stored change inside the range, so that is the walk's last
+// change, and the cursor stands right after it.
+inline bool resumesPastEnd(const SampleCursor &bus, int i, int n)
 {
-    const int64_t last = bus.RangeEnd();
-    if (i + 1 == n)
-        return bus.NextStored() >= last; // the walk stands right after that change
-    if (batch[i + 1].position < last)
-        return false;
-    // The next bus change lies past the range end; a stored change of some other channel may not.
-    const int64_t next = bus.StoredAfter(batch[i].position);
-    return next == -1 || next >= last;
+    return i + 1 == n && bus.NextStored() >= bus.RangeEnd();
 }
 
 // Whether the line, at its level at the batch's change i, changes again before the glitch width
@@ -56,7 +51,7 @@ inline bool resumesPastEnd(const SampleCursor &bus, const CursorChange *batch, i
     if (now != line.actual) {
         line.actual = now;
         if (!line.pastEnd)
-            line.pastEnd = resumesPastEnd(bus, batch, i, n);
+            line.pastEnd = resumesPastEnd(bus, i, n);
     }
     if (now != line.level && (line.pastEnd || !undone(line, bus, batch, i, n, glitch)))
         line.level = now;
@@ -177,7 +172,6 @@ void VoI2C::walk(I2cBusState &s, SampleCursor &bus, ProgressGate &progress, int6
             onStartStop(s, t, ((low & sdaLow) | (high & sdaHigh)) == 0);
         }
     };
-    const int64_t rangeEnd = bus.RangeEnd();
     const int64_t glitch = s.glitch;
 
     // Changes kept from the batch before: the glitch test of each looks at changes after it
@@ -202,17 +196,12 @@ void VoI2C::walk(I2cBusState &s, SampleCursor &bus, ProgressGate &progress, int6
         // The progress step polls the stop word once a batch.
         if (count == 0 || !progress.Step(batch[0].position))
             break;
-        // Changes before `quick` have their next change in the batch and inside the range.
-        int quick = n;
-        while (quick > 0 && batch[quick - 1].position >= rangeEnd)
-            --quick;
-        quick = quick > 0 ? quick - 1 : 0;
         for (int i = 0; i < count; ++i) {
             const CursorChange &c = batch[i];
             const int64_t t = c.position;
-            // Most changes have no other change within the glitch width and are not the range's
+            // Most changes have no other change within the glitch width and are not the walk's
             // last: nothing can undo their edges.
-            if (!kFiltered || (i < quick && batch[i + 1].position >= t + glitch)) {
+            if (!kFiltered || (i + 1 < n && batch[i + 1].position >= t + glitch)) {
                 take(t, c.low, kHigh ? c.high : 0);
                 if (kFiltered) {
                     actualLow = c.low;

@@ -142,14 +142,6 @@ int64_t SampleCursor::ChangeAhead(int32_t channel, bool level, int64_t before)
     return -1;
 }
 
-int64_t SampleCursor::StoredAfter(int64_t index) const
-{
-    if (m_arrayMode || !m_cfg)
-        return -1;
-    uint8_t word[16];
-    return fetch(index, word);
-}
-
 bool SampleCursor::Seek(int64_t index, uint8_t *word)
 {
     if (!word)

@@ -77,9 +77,6 @@ public:
     // before `before` where the channel is not at `level`, or the capture's last stored change
     // when that comes first; -1 when there is none. The first look-up is kept for the walk.
     int64_t ChangeAhead(int32_t channel, bool level, int64_t before);
-    // The stored change after the run that begins at the stored change `index`, as the host
-    // answers for it (-1 after the capture's last); the walk does not move.
-    int64_t StoredAfter(int64_t index) const;
     double EstimateBitPeriod(int32_t channel, int64_t divisor);
     int64_t Rewind();
     uint32_t LabelColorIndex() const { return m_cfg ? m_cfg->dwLabelColor : 0; }
