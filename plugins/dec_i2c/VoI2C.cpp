@@ -5,84 +5,56 @@
 #include "plugins/framework/samples/CaptureMarks.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-enum class Edge { kNone, kRise, kFall };
+// Changes a batch of the walk holds.
+constexpr int kBatch = 128;
 
-// Follows the line, at `now` at bus change t, for the glitch filter's walk (see I2cLine).
-[[gnu::always_inline]] inline void followLine(I2cLine &line, const SampleCursor &bus, bool now, int64_t t)
+// Whether the stored change after the batch's change i lies at or past the range end: the line
+// that changed at i has no later change inside the range to undo its edges with. The cursor
+// walks on from a change only to a stored change inside the range, so that is the walk's last
+// change, and the cursor stands right after it.
+inline bool resumesPastEnd(const SampleCursor &bus, int i, int n)
 {
-    if (now == line.actual)
-        return;
-    line.actual = now;
-    if (line.walk == I2cLine::kAhead) {
-        // The walk stood at this change.
-        line.walk = I2cLine::kAtChange;
-        line.walked = t;
-        line.resumeAt = bus.NextStored();
-    } else if (line.walk == I2cLine::kAtChange) {
-        line.unwalked = t;
-        line.unwalkedResume = bus.NextStored();
-    }
+    return i + 1 == n && bus.NextStored() >= bus.RangeEnd();
 }
 
-// Whether the line, looked at from bus change t, changes again before t + glitch, where the
-// walk over this line alone finds its next change: that change, or the capture's last stored
-// change when the line does not change again; nothing once the range ended behind the walk.
-inline bool undoneWithin(I2cLine &line, SampleCursor &bus, int64_t t, int64_t glitch)
+// Whether the line, at its level at the batch's change i, changes again before the glitch width
+// has passed, looking at the stored changes after i: the first where the line is at the other
+// level, or the capture's last stored change, whichever comes first. The batch answers while
+// its changes reach that far; past its end, the cursor looks ahead.
+[[gnu::always_inline]] inline bool undone(const I2cLine &line, SampleCursor &bus, const CursorChange *batch, int i,
+                                          int n, int64_t glitch)
 {
-    while (line.walk == I2cLine::kAtChange) {
-        // The walk steps once more: it finds nothing once its next stored change is past the range.
-        if (line.resumeAt >= bus.RangeEnd() || line.resumeAt == -1) {
-            line.walk = I2cLine::kEnded;
-            break;
-        }
-        if (line.unwalked >= 0) {
-            line.walked = line.unwalked;
-            line.resumeAt = line.unwalkedResume;
-            line.unwalked = -1;
-            continue;
-        }
-        line.walk = I2cLine::kAhead;
+    const int64_t before = batch[i].position + glitch;
+    int j = i + 1;
+    for (; j < n; ++j) {
+        if (batch[j].position >= before)
+            return false;
+        if (line.In(batch[j]) != line.actual)
+            return true;
     }
-    if (line.walk != I2cLine::kAhead)
-        return false;
-    if (bus.NextStored() >= t + glitch)
-        return false;
-    return bus.ChangeAhead(line.channel, line.actual, t + glitch) >= 0;
+    // The batch's last change, before the width has passed, is the capture's last.
+    if (j > i + 1 && bus.Ended())
+        return true;
+    return bus.ChangeAhead(line.channel, line.actual, before) >= 0;
 }
 
-// The edge of one line at bus change t, or none. With the glitch filter on, an edge that the
-// line undoes within the glitch width is no edge and the line keeps its level.
-[[gnu::always_inline]] inline Edge edgeOf(I2cLine &line, SampleCursor &bus, const uint8_t *word, int64_t t,
-                                          int64_t glitch)
+// Takes one line's level at the batch's change i with the glitch filter on: a level that the
+// line leaves again within the glitch width is a glitch, and the line keeps its accepted level.
+[[gnu::always_inline]] inline void takeFiltered(I2cLine &line, SampleCursor &bus, const CursorChange *batch, int i,
+                                                int n, int64_t glitch)
 {
-    const bool now = line.bit.In(word);
-    if (glitch > 0) {
-        if (now == line.actual) {
-            if (now == line.level || undoneWithin(line, bus, t, glitch))
-                return Edge::kNone;
-        } else if (line.walk == I2cLine::kAhead && now != line.level) {
-            // The common case, followLine and undoneWithin folded: the walk steps to this change
-            // and on ahead of it at once (it has no change left unwalked), or ends with the range.
-            line.actual = now;
-            const int64_t resume = bus.NextStored();
-            if (resume >= bus.RangeEnd() || resume == -1)
-                line.walk = I2cLine::kEnded;
-            else if (resume < t + glitch && bus.ChangeAhead(line.channel, now, t + glitch) >= 0)
-                return Edge::kNone;
-        } else {
-            followLine(line, bus, now, t);
-            if (now == line.level || undoneWithin(line, bus, t, glitch))
-                return Edge::kNone;
-        }
-    } else if (now == line.level) {
-        return Edge::kNone;
+    const bool now = line.In(batch[i]);
+    if (now != line.actual) {
+        line.actual = now;
+        if (!line.pastEnd)
+            line.pastEnd = resumesPastEnd(bus, i, n);
     }
-    line.level = now;
-    (now ? line.lastRise : line.lastFall) = t;
-    return now ? Edge::kRise : Edge::kFall;
+    if (now != line.level && (line.pastEnd || !undone(line, bus, batch, i, n, glitch)))
+        line.level = now;
 }
 
 int64_t markOf(const _PLUGINCFG *cfg, uint32_t which)
@@ -141,11 +113,9 @@ void VoI2C::Decode(_PLUGINCFG *cfg)
     s.longHigh = int64_t(cfg->u64SampleRate / 200);
     s.scl.channel = cfg->iChannelMap[0];
     s.sda.channel = cfg->iChannelMap[1];
-    s.scl.bit = ChannelBit(s.scl.channel);
-    s.sda.bit = ChannelBit(s.sda.channel);
 
     // The bus cursor stops at every change of either line; its look-ahead serves the glitch
-    // filter.
+    // filter where a batch's changes do not reach far enough.
     SampleCursor bus;
     bus.Init(cfg, start, end);
     bus.ClearChannels();
@@ -155,33 +125,110 @@ void VoI2C::Decode(_PLUGINCFG *cfg)
     bus.Seek(start, word);
     for (I2cLine *line : {&s.scl, &s.sda}) {
         line->level = line->actual = SampleCursor::Bit(word, line->channel);
-        line->walked = start;
-        line->resumeAt = bus.NextStored();
+        const bool inRange = line->channel >= 0 && line->channel < 128;
+        const uint64_t bit = inRange ? uint64_t(1) << (line->channel & 63) : 0;
+        line->lowBit = line->channel < 64 ? bit : 0;
+        line->highBit = line->channel >= 64 ? bit : 0;
     }
 
     ProgressGate progress = ProgressGate::Pass(cfg, start, end, 0);
-    for (;;) {
-        // The progress step polls the stop word at every change.
-        int64_t t = 0;
-        if (!bus.NextChangeMasked(&t, word) || t > end)
-            break;
-        const bool atEnd = bus.AtEnd();
-        if (!progress.Step(t))
-            break;
-
-        const Edge scl = edgeOf(s.scl, bus, word, t, s.glitch);
-        const Edge sda = edgeOf(s.sda, bus, word, t, s.glitch);
-        // At a clock edge SDA is data; SDA changing while SCL stays high is a START or a STOP.
-        if (scl == Edge::kRise)
-            onSclRise(s, t);
-        else if (scl == Edge::kFall)
-            onSclFall(s, t);
-        else if (s.scl.level && sda != Edge::kNone)
-            onStartStop(s, t, sda == Edge::kFall);
-        if (atEnd)
-            break;
-    }
+    const bool high = s.scl.highBit != 0 || s.sda.highBit != 0;
+    if (s.glitch > 0)
+        high ? walk<true, true>(s, bus, progress, end) : walk<true, false>(s, bus, progress, end);
+    else
+        high ? walk<false, true>(s, bus, progress, end) : walk<false, false>(s, bus, progress, end);
     append(kIdle, end);
+}
+
+template <bool kFiltered, bool kHigh>
+void VoI2C::walk(I2cBusState &s, SampleCursor &bus, ProgressGate &progress, int64_t end)
+{
+    CursorChange batch[kBatch];
+    // The lines' accepted levels as a change's word holds them, so that a change whose edges no
+    // glitch test can undo is taken with a few word operations; kHigh: a line lies in channels
+    // 64-127, so the high half is compared too.
+    I2cLine scl = s.scl, sda = s.sda;
+    const uint64_t sclLow = scl.lowBit, sclHigh = kHigh ? scl.highBit : 0;
+    const uint64_t sdaLow = sda.lowBit, sdaHigh = kHigh ? sda.highBit : 0;
+    uint64_t levelLow = (scl.level ? sclLow : 0) | (sda.level ? sdaLow : 0);
+    uint64_t levelHigh = (scl.level ? sclHigh : 0) | (sda.level ? sdaHigh : 0);
+    // Where the lines stand in the last change taken (a filtered glitch leaves them off their
+    // accepted levels).
+    uint64_t actualLow = levelLow, actualHigh = levelHigh;
+    auto take = [&](int64_t t, uint64_t low, uint64_t high) __attribute__((always_inline)) {
+        const uint64_t edgesLow = low ^ levelLow, edgesHigh = high ^ levelHigh;
+        levelLow = low;
+        levelHigh = high;
+        const bool sclNow = ((low & sclLow) | (high & sclHigh)) != 0;
+        // At a clock edge SDA is data; SDA changing while SCL stays high is a START or a STOP.
+        if ((edgesLow & sclLow) | (edgesHigh & sclHigh)) {
+            if (sclNow) {
+                onSclRise(s, t, ((low & sdaLow) | (high & sdaHigh)) != 0);
+                s.sclRise = t;
+            } else {
+                onSclFall(s, t);
+            }
+        } else if (sclNow && ((edgesLow & sdaLow) | (edgesHigh & sdaHigh))) {
+            onStartStop(s, t, ((low & sdaLow) | (high & sdaHigh)) == 0);
+        }
+    };
+    const int64_t glitch = s.glitch;
+
+    // Changes kept from the batch before: the glitch test of each looks at changes after it
+    // that the batch did not hold.
+    int held = 0;
+    for (;;) {
+        const int n = held + bus.NextChanges(batch + held, kBatch - held);
+        if (n == 0)
+            break;
+        const bool last = bus.AtEnd();
+        // The changes whose glitch width ends inside the batch; the rest wait for the next one.
+        int ready = n;
+        if (kFiltered && !last) {
+            const int64_t reach = batch[n - 1].position - glitch;
+            while (ready > 0 && batch[ready - 1].position > reach)
+                --ready;
+        }
+        // Those up to the range end; a later one ends the walk.
+        int count = ready;
+        while (count > 0 && batch[count - 1].position > end)
+            --count;
+        // The progress step polls the stop word once a batch.
+        if (count == 0 || !progress.Step(batch[0].position))
+            break;
+        for (int i = 0; i < count; ++i) {
+            const CursorChange &c = batch[i];
+            const int64_t t = c.position;
+            // Most changes have no other change within the glitch width and are not the walk's
+            // last: nothing can undo their edges.
+            if (!kFiltered || (i + 1 < n && batch[i + 1].position >= t + glitch)) {
+                take(t, c.low, kHigh ? c.high : 0);
+                if (kFiltered) {
+                    actualLow = c.low;
+                    actualHigh = kHigh ? c.high : 0;
+                }
+                continue;
+            }
+            // The glitch tests, on the lines as bools.
+            scl.level = ((levelLow & sclLow) | (levelHigh & sclHigh)) != 0;
+            sda.level = ((levelLow & sdaLow) | (levelHigh & sdaHigh)) != 0;
+            scl.actual = ((actualLow & sclLow) | (actualHigh & sclHigh)) != 0;
+            sda.actual = ((actualLow & sdaLow) | (actualHigh & sdaHigh)) != 0;
+            takeFiltered(scl, bus, batch, i, n, glitch);
+            takeFiltered(sda, bus, batch, i, n, glitch);
+            actualLow = c.low;
+            actualHigh = kHigh ? c.high : 0;
+            take(t, (scl.level ? sclLow : 0) | (sda.level ? sdaLow : 0),
+                 (scl.level ? sclHigh : 0) | (sda.level ? sdaHigh : 0));
+        }
+        progress.At(batch[count - 1].position);
+        if (count < ready || last)
+            break;
+        held = n - ready;
+        std::memmove(batch, batch + ready, size_t(held) * sizeof *batch);
+    }
+    s.scl.level = ((levelLow & sclLow) | (levelHigh & sclHigh)) != 0;
+    s.sda.level = ((levelLow & sdaLow) | (levelHigh & sdaHigh)) != 0;
 }
 
 void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
@@ -220,7 +267,7 @@ void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
         takeStop(s, t);
 }
 
-[[gnu::always_inline]] inline void VoI2C::onSclRise(I2cBusState &s, int64_t t)
+[[gnu::always_inline]] inline void VoI2C::onSclRise(I2cBusState &s, int64_t t, bool sda)
 {
     if (s.stretchMode) {
         if (s.inFrame && s.sclFallTime > 0 && double(t - s.sclFallTime) >= s.timeout)
@@ -229,7 +276,7 @@ void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
     }
     if (s.startSeen)
         takeStart(s, t);
-    clockBit(s, t);
+    clockBit(s, t, sda ? 1 : 0);
 }
 
 [[gnu::always_inline]] inline void VoI2C::onSclFall(I2cBusState &s, int64_t t)
@@ -246,7 +293,7 @@ void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
         return;
     }
     // SCL high for more than 5 ms: whatever byte was in progress is abandoned.
-    if (s.scl.lastFall - s.scl.lastRise > s.longHigh) {
+    if (t - s.sclRise > s.longHigh) {
         s.phase = I2cBusState::kNoFrame;
         s.afterFirstAck = 0;
     }
@@ -292,9 +339,8 @@ void VoI2C::takeStop(I2cBusState &s, int64_t t)
 }
 
 // The byte machine: the level of SDA at an SCL rise is the next bit, most significant first.
-[[gnu::always_inline]] inline void VoI2C::clockBit(I2cBusState &s, int64_t t)
+[[gnu::always_inline]] inline void VoI2C::clockBit(I2cBusState &s, int64_t t, uint32_t bit)
 {
-    const uint32_t bit = s.sda.level ? 1 : 0;
     auto shiftAddress = [&](uint32_t width) {
         if (s.addressBits >= width)
             return false;

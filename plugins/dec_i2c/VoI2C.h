@@ -25,28 +25,20 @@
 
 #include <cstdint>
 
+class ProgressGate;
+
 // One bus line as the decode pass follows it.
 struct I2cLine {
-    // Where the glitch filter's walk over this line alone stands. It is not walked apart: the
-    // bus walk sees every change of the line, and what lies ahead comes from its look-ahead.
-    enum Walk : int {
-        kAtChange = 0, // at `walked`, a change of the line (or the range start)
-        kAhead = 1,    // past the current bus change: at the line's next change, or the capture end
-        kEnded = 2,    // the range ended behind it: it finds nothing more
-    };
-
     int32_t channel = 0;     // capture channel of the line
-    ChannelBit bit;          // its bit in a sample word
+    uint64_t lowBit = 0;     // its bit in the low half of a change's word (channels 0-63), else 0
+    uint64_t highBit = 0;    // its bit in the high half (channels 64-127), else 0
     bool level = false;      // accepted level (a filtered glitch leaves it as it was)
     bool actual = false;     // level in the sample word of the current bus change
-    int64_t lastRise = 0;    // sample of the last accepted rising edge
-    int64_t lastFall = 0;    // sample of the last accepted falling edge
+    // Glitch filter: the line's latest change is the last stored change before the range end, so
+    // nothing the range holds can undo an edge of it any more.
+    bool pastEnd = false;
 
-    Walk walk = kAtChange;   // glitch filter: where the line's walk stands
-    int64_t walked = 0;      // glitch filter: the change it stands at (kAtChange)
-    int64_t resumeAt = 0;    // glitch filter: stored change it goes on from (kAtChange)
-    int64_t unwalked = -1;   // glitch filter: a change of the line at the current bus change that it has not walked to, -1 none
-    int64_t unwalkedResume = 0; // glitch filter: where it goes on from after that change
+    bool In(const CursorChange &c) const { return ((c.low & lowBit) | (c.high & highBit)) != 0; }
 };
 
 // Everything one decode pass knows, in one place. Positions are absolute sample indexes.
@@ -93,6 +85,7 @@ struct I2cBusState {
     int64_t openAckPosition = 0; // sample where its record begins (the acknowledge clock)
     int64_t openAckNext = 0;     // sample where the record after it begins (the next byte's first clock)
 
+    int64_t sclRise = 0;         // sample of the last accepted SCL rise
     int64_t sclFallTime = 0;     // clock-stretch mode: sample of the last SCL fall inside a frame
 };
 
@@ -125,15 +118,20 @@ public:
     int32_t DecodeRoutine(_PLUGINCFG *cfg) override;
 
 private:
+    // The walk over the range's changes, a batch at a time; kFiltered: the glitch filter is on;
+    // kHigh: a line lies in channels 64-127.
+    template <bool kFiltered, bool kHigh>
+    void walk(I2cBusState &s, SampleCursor &bus, ProgressGate &progress, int64_t end);
+
     // The bus conditions, each handled where it happens.
     void onStartStop(I2cBusState &s, int64_t t, bool start); // SDA changes while SCL is high
-    void onSclRise(I2cBusState &s, int64_t t);               // a bit is clocked in
+    void onSclRise(I2cBusState &s, int64_t t, bool sda);     // a bit (SDA's accepted level) is clocked in
     void onSclFall(I2cBusState &s, int64_t t);               // a clock ends
     void onTimeout(I2cBusState &s, int64_t t);               // clock-stretch mode: SCL was held low long enough
 
     void takeStart(I2cBusState &s, int64_t t);
     void takeStop(I2cBusState &s, int64_t t);
-    void clockBit(I2cBusState &s, int64_t t);
+    void clockBit(I2cBusState &s, int64_t t, uint32_t bit);
     // Writes a record at the pending position; the next one begins at t.
     void record(I2cBusState &s, uint32_t code, int64_t t)
     {

@@ -117,6 +117,8 @@ public:
     int64_t RangeEnd() const { return m_last; }
     // True once the next NextChange would report nothing more.
     bool AtEnd() const { return m_pos == -1 || m_pos >= m_last; }
+    // True once the walk has reported the capture's last stored change.
+    bool Ended() const { return m_ended; }
     int64_t Position() const { return m_pos; }
     uint8_t DecoderByte() const { return m_decoderByte; }
     int32_t DecoderValue() const { return m_decoderValue; }
