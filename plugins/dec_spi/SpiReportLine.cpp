@@ -12,12 +12,16 @@ void SpiReportLine::Setup(ReportWriter *writer, int columns, bool reduced, int64
     m_reduced = reduced;
     m_total = columns + 1 + (reduced ? 0 : 2);
     m_nsPerSample = nsPerSample;
+    m_sdi.Make("SDI", 3);
+    m_sdo.Make("SDO", 3);
 }
 
 void SpiReportLine::SetKind(const char *text, bool twoLines, int bits, uint32_t flags, uint32_t radix, int shown)
 {
     m_text = text;
     m_textLength = int(std::strlen(text));
+    m_title = ReportWriter::LineCell();
+    m_title.Make(m_text, m_textLength);
     m_twoLines = twoLines;
     m_bits = bits;
     m_ascii7or8 = bits == 7 || bits == 8;
@@ -77,23 +81,37 @@ void SpiReportLine::setRowColour(int pair)
     *m_rowPair = pair;
 }
 
-void SpiReportLine::writeRow(int pair, const char *text, int textLength, int line)
+void SpiReportLine::writeRow(int pair, const ReportWriter::LineCell &title, const char *text, int textLength, int line)
 {
     setRowColour(pair);
     // Locals: the writer's byte stores would otherwise have every member read again per value.
     ReportWriter *const writer = m_writer;
     SpiValueTexts &texts = m_texts;
-    writer->SetColumnPlain(0, text, textLength); // row titles are plain words
     const uint64_t *words = m_row[line];
     const int count = m_words < kCells ? m_words : kCells;
-    const ReportWriter::PlainCell *kept[kCells];
+    // The title and the kept values from the first column on go to the writer as one run of line
+    // cells, which it copies into the line as it writes it; the values after them are set one by one.
+    const ReportWriter::LineCell *run[1 + kCells];
+    const bool titled = title.length > 0;
+    const int first = titled ? 0 : 1;
+    int runCount = 0;
+    if (titled)
+        run[runCount++] = &title;
+    else
+        writer->SetColumnPlain(0, text, textLength); // row titles are plain words
     int keptCount = 0;
     if (texts.Bytes()) {
         while (keptCount < count && words[keptCount] < 256) {
-            kept[keptCount] = &texts.Byte(uint8_t(words[keptCount]));
+            const ReportWriter::LineCell *cell = texts.LineByte(uint8_t(words[keptCount]));
+            if (!cell)
+                break;
+            run[runCount++] = cell;
             ++keptCount;
         }
-        writer->SetColumnsPlain(1, keptCount, kept);
+    }
+    if (runCount > 0 && !writer->SetColumnsLineCells(first, runCount, run)) {
+        for (int i = 0; i < runCount; ++i)
+            writer->SetColumnPlain(first + i, run[i]->form + 1, run[i]->length - 3);
     }
     for (int i = keptCount; i < count; ++i) {
         int length = 0;
@@ -118,21 +136,23 @@ void SpiReportLine::Flush()
     if (m_words == 0) {
         if (m_textLength > 0) {
             setRowColour(2);
-            m_writer->SetColumnPlain(0, m_text, m_textLength);
+            const ReportWriter::LineCell *const title = &m_title;
+            if (m_title.length == 0 || !m_writer->SetColumnsLineCells(0, 1, &title))
+                m_writer->SetColumnPlain(0, m_text, m_textLength);
         }
         m_writer->FlushLine();
         m_words = 0;
         return;
     }
     if (!m_twoLines) {
-        writeRow(0, m_text, m_textLength, 0);
+        writeRow(0, m_title, m_text, m_textLength, 0);
     } else if (m_shown == 0) {
-        writeRow(0, "SDI", 3, 0);
+        writeRow(0, m_sdi, "SDI", 3, 0);
     } else if (m_shown == 1) {
-        writeRow(1, "SDO", 3, 1);
+        writeRow(1, m_sdo, "SDO", 3, 1);
     } else {
-        writeRow(0, "SDI", 3, 0);
-        writeRow(1, "SDO", 3, 1);
+        writeRow(0, m_sdi, "SDI", 3, 0);
+        writeRow(1, m_sdo, "SDO", 3, 1);
         // The blank line after the pair: every cell is known empty.
         m_writer->SetClock(m_clock);
         m_writer->FlushLine();

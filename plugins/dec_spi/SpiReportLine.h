@@ -65,13 +65,17 @@ public:
     void Flush();
 
 private:
-    void writeRow(int pair, const char *text, int textLength, int line);
+    // title: the row title's line cell, empty when it has none (then text shows as plain).
+    void writeRow(int pair, const ReportWriter::LineCell &title, const char *text, int textLength, int line);
     void setRowColour(int pair);
 
     bool m_reduced = false;        // no ASCII and Information columns
     int m_total = 0;               // columns of a row
     const char *m_text = "";       // row title
     int m_textLength = 0;
+    // The titles as a line shows them (the first of a row's run of line cells): m_text, "SDI"
+    // and "SDO"; a title that has no line form is left empty.
+    ReportWriter::LineCell m_title, m_sdi, m_sdo;
     bool m_twoLines = false;       // SDI and SDO rows
     int m_bits = 0;                // bits of the values; 0 no values, 1 latency
     int m_shown = 2;               // lines shown: 0 SDI, 1 SDO, 2 both

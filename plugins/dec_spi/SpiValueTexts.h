@@ -1,15 +1,17 @@
 #pragma once
 // The report texts of one kind of row's values, with their lengths: words of up to 8 bits are
-// formatted once per value and then only looked up, wider words are formatted into a scratch
-// cell each time. Every text is digits (a character radix shows as hex in the value columns),
-// so the writer may take it without checking its bytes.
+// formatted once per value and then only looked up, also in the form a line shows them, wider
+// words are formatted into a scratch cell each time. Every text is digits (a character radix
+// shows as hex in the value columns), so the writer may take it without checking its bytes.
 
 #include "plugins/framework/format/FormatValue64.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportWriter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 class SpiValueTexts
 {
@@ -22,6 +24,7 @@ public:
     {
         m_flags = flags, m_radix = radix, m_bits = bits;
         std::memset(m_known, 0, sizeof m_known);
+        std::fill(std::begin(m_lineOf), std::end(m_lineOf), nullptr);
     }
 
     // True when the words' values all have kept texts (words of up to 8 bits).
@@ -36,6 +39,14 @@ public:
             m_known[value] = true;
         }
         return k;
+    }
+    // The kept line cell of a value below 256; null for a text that has none (too long for one).
+    const ReportWriter::LineCell *LineByte(uint8_t value)
+    {
+        const ReportWriter::LineCell *cell = m_lineOf[value];
+        if (__builtin_expect(!cell, 0))
+            cell = makeLineByte(value);
+        return cell;
     }
     // The text of any value; *length its bytes. Valid until the next call.
     const char *Text(uint64_t value, int *length)
@@ -52,9 +63,19 @@ public:
     }
 
 private:
+    const ReportWriter::LineCell *makeLineByte(uint8_t value)
+    {
+        const ReportWriter::PlainCell &k = Byte(value);
+        if (m_line[value].Make(k.text, k.length))
+            m_lineOf[value] = &m_line[value];
+        return m_lineOf[value];
+    }
+
     uint32_t m_flags = 0, m_radix = 0; // host display flags and radix
     int m_bits = 0;                    // bits of the values
     bool m_known[256] = {};            // m_kept[value] is formatted
     ReportWriter::PlainCell m_kept[256];
+    ReportWriter::LineCell m_line[256];                  // m_kept as a line shows them, where they fit
+    const ReportWriter::LineCell *m_lineOf[256] = {};    // &m_line[value] once made and fitting
     char m_scratch[kCell];
 };

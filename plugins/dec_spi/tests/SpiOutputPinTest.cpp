@@ -246,6 +246,12 @@ const PinCase kCases[] = {
         .Pin(0x96886C6E8217B658ull, 0x2F6BB37EC204CA5Bull),
     row("ReportDecimal16BitsReducedSdoOnly").Bits(16).Report(6, true, 1, kRadixDec).Bus(3, 9).Seed(53)
         .Pin(0x3A1530955BA5381Dull, 0x93F41944532E04C1ull),
+    row("ReportBinary8Bits").Report(16, false, 2, kRadixBin).Bus(3, 20).Seed(58)
+        .Pin(0x3CB24363F94B8EAEull, 0x0BC65AA7FF02B6F1ull),
+    row("ReportOneColumnGrayBinary6Bits").Bits(6).Report(1, true, 0, kRadixBin).Display(kCfgGray).Bus(3, 4).Seed(59)
+        .Pin(0x5DA53661DF3EC27Cull, 0x2B953C53B4EA886Full),
+    row("ReportSdoOnlyDecimal8BitsNoIdleRows").Report(12, false, 1, kRadixDec).NoIdleRows().Bus(4, 30).Seed(60)
+        .Pin(0xA217A4EF7D22516Bull, 0x9AE899A211C2970Cull),
     // 3-wire with chip select (one data line)
     row("ThreeWireCs").Mode(1).Seed(24).Pin(0x5D13F478C9EAC8A5ull, 0x20A3A39EF30810B4ull),
     row("ThreeWireCsFallingLsb").Mode(1).Clock(1, 0).Edges(true, false).Lsb().Seed(25)
