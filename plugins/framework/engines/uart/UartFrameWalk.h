@@ -53,6 +53,7 @@ struct Format {
     int parity = 0;           // 0 None, 1 Odd, 2 Even, 3 Mark, 4 Space
     int hasParity = 0;
     uint32_t frameBits = 0;   // a frame's bits as flipped: the data bits, then the parity bit as bit n
+    uint32_t dataMask = 0;    // the data bits
     uint32_t dataCode = 0;    // a character's record without its value and error bits
     uint32_t invertBits = 0;  // the data bits with "invert", else 0
     // Without S/P and without leaving characters out: a character's only record is its own, and
@@ -209,7 +210,7 @@ public:
                 // from the idle level starts the next.
                 const bool starts = now != m_f.idle && !atEnd;
                 if (m_f.plain && starts) {
-                    closeAndStart(line, r, pos);
+                    closeAndStart(line, r, pos, int64_t(since));
                 } else {
                     closeBits(line, r, pos, atEnd);
                     if (starts)
@@ -290,7 +291,7 @@ private:
     }
     // Every edge in the bits looks at the frame's tests until one beyond the table finds when
     // they next hold.
-    void enterBits(Line &line) const
+    [[gnu::always_inline]] void enterBits(Line &line) const
     {
         line.state = FrameState::Bits;
         line.due = -1;
@@ -298,14 +299,14 @@ private:
     }
     // A frame on the format's tests that needs one of those that depend on its start takes its
     // own.
-    void exactTests(Line &line, LineRecords &r) const
+    [[gnu::always_inline]] void exactTests(Line &line, LineRecords &r) const
     {
         if (line.tests == &m_f.relativeTests) {
             line.tests = ownThresholds(m_f, r, line.base);
             line.testBase = 0;
         }
     }
-    static void endFrame(Line &line)
+    [[gnu::always_inline]] static void endFrame(Line &line)
     {
         line.state = FrameState::Idle;
         line.due = kNever;
@@ -326,7 +327,7 @@ private:
     }
     uint32_t characterCode(uint32_t sampled, bool framing) const
     {
-        return m_f.dataCode | (value(sampled) & 0xFFFF) << 4 | (parityFails(sampled) ? VoUart::kParityError : 0) |
+        return m_f.dataCode | value(sampled) << 4 | (parityFails(sampled) ? VoUart::kParityError : 0) |
                (framing ? VoUart::kFramingError : 0);
     }
     // Without S/P, where the record after the character begins (the tests exact there).
@@ -342,17 +343,43 @@ private:
         endFrame(line);
     }
 
-    // The plain road of a frame closed by the next one's start edge at pos: the character's
-    // record and the idle record before the next frame as one run.
-    [[gnu::always_inline]] void closeAndStart(Line &line, LineRecords &r, int64_t pos)
+    // The plain road of a frame in the format's table closed by the next one's start edge at pos,
+    // `since` samples after its own: the character's record and the idle record before the next
+    // frame as one run. The edge leaves the idle level, so the stop bit was at it (no framing
+    // error), and no record of the pass has its start/parity/stop bits.
+    [[gnu::always_inline]] void closeAndStart(Line &line, LineRecords &r, int64_t pos, int64_t since)
     {
-        const int64_t characterAt = r.recordPos;
-        const uint32_t character = characterCode(sampledBits(line), line.level != m_f.idle);
-        r.recordPos = nextRecord(line, pos);
-        r.lastShowSP = false;
-        r.prevStart = line.base;
-        r.AppendPair(characterAt, character, r.recordPos, idleCode(r, pos));
-        beginFrame(line, r, pos);
+        const int64_t start = line.base;
+        const uint32_t character = characterCode(line.flips ^ m_f.frameBits, false);
+        // Without an ambiguous stop floor the format's is every such frame's own.
+        const FrameTests &t = m_f.relativeTests;
+        const int64_t idleAt = since > t.stopAfter ? start + t.stopFloor : pos - 1;
+        r.prevStart = start;
+        const bool relative = pos <= m_f.relativeUpTo;
+        const uint32_t idle = relative && uint64_t(since) <= uint64_t(m_f.shortIdleSamples)
+                                  ? VoUart::kIdle
+                                  : idleAfterStop(pos, double(start) + m_f.stopOffset);
+        r.AppendPair(r.recordPos, character, idleAt, idle);
+        r.recordPos = pos;
+        if (__builtin_expect(relative, 1))
+            beginRelativeBits(line, pos);
+        else
+            beginFrameAfterIdle(line, r, pos);
+    }
+    // A frame whose tests are the format's after its start edge at pos, in its bits at once. Its
+    // `passed` is left as it was: with the tests due at once, its next edge looks them up.
+    [[gnu::always_inline]] void beginRelativeBits(Line &line, int64_t pos) const
+    {
+        line.base = pos;
+        line.testBase = pos;
+        line.tests = &m_f.relativeTests;
+        line.flips = 0;
+        line.bit = 0;
+        line.state = FrameState::Bits;
+        line.due = -1;
+        line.tableBase = pos;
+        // Relative frames lie far below where this could overflow.
+        line.calm = pos + m_f.calmSamples;
     }
 
     // The records of a frame whose stop test held at pos. A stop bit off the idle level
@@ -407,10 +434,10 @@ private:
     // The character of the sampled bits (the data bits and what lies above them).
     uint32_t value(uint32_t sampled) const
     {
-        const int n = m_f.n;
-        const uint32_t raw = (sampled & ((1u << n) - 1)) ^ m_f.invertBits;
-        if (!m_f.msbFirst)
+        const uint32_t raw = (sampled & m_f.dataMask) ^ m_f.invertBits;
+        if (__builtin_expect(!m_f.msbFirst, 1))
             return raw;
+        const int n = m_f.n;
         uint32_t reversed = 0;
         for (int k = 0; k < n; ++k)
             reversed |= (raw >> k & 1u) << (n - 1 - k);
@@ -421,11 +448,12 @@ private:
     [[gnu::always_inline]] void startFrame(Line &line, LineRecords &r, int64_t pos)
     {
         r.Append(r.recordPos, idleCode(r, pos));
-        beginFrame(line, r, pos);
-    }
-    [[gnu::always_inline]] void beginFrame(Line &line, LineRecords &r, int64_t pos)
-    {
         r.recordPos = pos;
+        beginFrameAfterIdle(line, r, pos);
+    }
+    // The frame's state and first test, its idle record made.
+    [[gnu::always_inline]] void beginFrameAfterIdle(Line &line, LineRecords &r, int64_t pos)
+    {
         if (m_f.showSP)
             r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
         line.base = pos;
@@ -452,7 +480,12 @@ private:
     {
         if (pos <= m_f.relativeUpTo && uint64_t(pos) - uint64_t(r.prevStart) <= uint64_t(m_f.shortIdleSamples))
             return VoUart::kIdle;
-        const double gap = double(pos) - r.PrevStop(m_f);
+        return idleAfterStop(pos, r.PrevStop(m_f));
+    }
+    // ... by the long idle test, after the last closed frame's stop bit check point prevStop.
+    uint32_t idleAfterStop(int64_t pos, double prevStop) const
+    {
+        const double gap = double(pos) - prevStop;
         return gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle;
     }
 

@@ -108,6 +108,7 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     const double s = params.stopBits > 0 ? params.stopBits : 1.0;
     f.hasParity = f.parity > 0 ? 1 : 0;
     f.frameBits = (1u << (n + f.hasParity)) - 1;
+    f.dataMask = (1u << n) - 1;
     f.dataCode = DataCode(n, 0, false, false);
     const double frameBits = n + 1 + f.hasParity + s;
     f.idle = params.idleLevel >= 0.5;
