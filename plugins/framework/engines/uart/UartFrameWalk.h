@@ -56,6 +56,10 @@ struct Format {
     uint32_t dataMask = 0;    // the data bits
     uint32_t dataCode = 0;    // a character's record without its value and error bits
     uint32_t invertBits = 0;  // the data bits with "invert", else 0
+    // LSB first without parity: a frame's flips are its data bits' only, and the record of a
+    // character whose stop bit is idle is idleCharacter with its value flipped by them.
+    bool flipsAreValue = false;
+    uint32_t idleCharacter = 0;
     // Without S/P and without leaving characters out: a character's only record is its own, and
     // where the next begins is the same after every start.
     bool plain = false;
@@ -350,21 +354,26 @@ private:
     [[gnu::always_inline]] void closeAndStart(Line &line, LineRecords &r, int64_t pos, int64_t since)
     {
         const int64_t start = line.base;
-        const uint32_t character = characterCode(line.flips ^ m_f.frameBits, false);
-        // Without an ambiguous stop floor the format's is every such frame's own.
-        const FrameTests &t = m_f.relativeTests;
-        const int64_t idleAt = since > t.stopAfter ? start + t.stopFloor : pos - 1;
+        const uint32_t character = __builtin_expect(m_f.flipsAreValue, 1)
+                                       ? m_f.idleCharacter ^ line.flips << 4
+                                       : characterCode(line.flips ^ m_f.frameBits, false);
+        // Without an ambiguous stop floor the format's is every such frame's own, and its stop
+        // point lies below the positions above stopFloor (= stopAfter): the idle record begins
+        // there, or at pos - 1 when that comes first.
+        const int64_t idleAt = start + std::min(since - 1, m_f.relativeTests.stopFloor);
         r.prevStart = start;
-        const bool relative = pos <= m_f.relativeUpTo;
-        const uint32_t idle = relative && uint64_t(since) <= uint64_t(m_f.shortIdleSamples)
-                                  ? VoUart::kIdle
-                                  : idleAfterStop(pos, double(start) + m_f.stopOffset);
-        r.AppendPair(r.recordPos, character, idleAt, idle);
-        r.recordPos = pos;
-        if (__builtin_expect(relative, 1))
+        if (__builtin_expect(pos <= m_f.relativeUpTo, 1)) {
+            const uint32_t idle = uint64_t(since) <= uint64_t(m_f.shortIdleSamples)
+                                      ? VoUart::kIdle
+                                      : idleAfterStop(pos, double(start) + m_f.stopOffset);
+            r.AppendPair(r.recordPos, character, idleAt, idle);
+            r.recordPos = pos;
             beginRelativeBits(line, pos);
-        else
+        } else {
+            r.AppendPair(r.recordPos, character, idleAt, idleAfterStop(pos, double(start) + m_f.stopOffset));
+            r.recordPos = pos;
             beginFrameAfterIdle(line, r, pos);
+        }
     }
     // A frame whose tests are the format's after its start edge at pos, in its bits at once. Its
     // `passed` is left as it was: with the tests due at once, its next edge looks them up.

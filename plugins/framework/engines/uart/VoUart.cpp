@@ -115,6 +115,8 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     const bool two = cfg->wDecoderFlags & kFlagTwoChannels;
     f.msbFirst = cfg->wDecoderFlags & kFlagMsbFirst;
     f.invertBits = (cfg->dwSettings[2] & kWord2InvertBits) ? (1u << n) - 1 : 0;
+    f.flipsAreValue = !f.msbFirst && !f.hasParity;
+    f.idleCharacter = DataCode(n, f.dataMask ^ f.invertBits, false, false);
     f.showSP = cfg->dwSettings[2] & kWord2ShowStartStop;
     f.dropFramingErrors = m_dropFramingErrors;
     f.frameLength = g * frameBits;
