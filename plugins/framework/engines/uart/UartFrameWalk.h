@@ -168,10 +168,9 @@ struct Line {
     int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
     int bit = 0;               // data bits passed at the frame's last edge that walked its tests
     int64_t base = 0;          // the frame's start edge
-    // The frame's tests, after testBase: the format's after the start edge, or its own
-    // (its LineRecords' own) after position 0.
+    // The frame's tests: the format's, after the start edge, or its own (its LineRecords'
+    // own), after position 0.
     const FrameTests *tests = nullptr;
-    int64_t testBase = 0;
 
     bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
 };
@@ -281,8 +280,9 @@ private:
         if (m_f.ambiguous)
             exactTests(line, r);
         int64_t next = 0;
-        const int32_t passed = Passed(m_f, *line.tests, pos - line.testBase, &line.bit, &next);
-        line.due = line.testBase + next;
+        const int64_t base = testBase(line);
+        const int32_t passed = Passed(m_f, *line.tests, pos - base, &line.bit, &next);
+        line.due = base + next;
         line.passed = uint32_t(passed);
         return passed;
     }
@@ -307,7 +307,6 @@ private:
     {
         if (line.tests == &m_f.relativeTests) {
             line.tests = ownThresholds(m_f, r, line.base);
-            line.testBase = 0;
         }
     }
     [[gnu::always_inline]] static void endFrame(Line &line)
@@ -335,10 +334,11 @@ private:
                (framing ? VoUart::kFramingError : 0);
     }
     // Without S/P, where the record after the character begins (the tests exact there).
-    static int64_t nextRecord(const Line &line, int64_t pos)
+    int64_t nextRecord(const Line &line, int64_t pos) const
     {
         const FrameTests &t = *line.tests;
-        return pos - line.testBase > t.stopAfter ? line.testBase + t.stopFloor : pos - 1;
+        const int64_t base = testBase(line);
+        return pos - base > t.stopAfter ? base + t.stopFloor : pos - 1;
     }
 
     [[gnu::always_inline]] void closeBits(Line &line, LineRecords &r, int64_t pos, bool atEnd) const
@@ -380,7 +380,6 @@ private:
     [[gnu::always_inline]] void beginRelativeBits(Line &line, int64_t pos) const
     {
         line.base = pos;
-        line.testBase = pos;
         line.tests = &m_f.relativeTests;
         line.flips = 0;
         line.bit = 0;
@@ -421,6 +420,9 @@ private:
         }
         r.prevStart = line.base;
     }
+
+    // Where the frame's tests lie after.
+    int64_t testBase(const Line &line) const { return line.tests == &m_f.relativeTests ? line.base : 0; }
 
     // The start bit's record (with "show S/P"), its centre passed at pos.
     // Out of line, as the walk's other rare parts, and given what it needs: the walk's own
@@ -467,7 +469,6 @@ private:
             r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
         line.base = pos;
         const bool relative = pos <= m_f.relativeUpTo;
-        line.testBase = relative ? pos : 0;
         line.tests = relative ? &m_f.relativeTests : ownThresholds(m_f, r, pos);
         line.flips = 0;
         line.passed = 0;
@@ -476,7 +477,7 @@ private:
             if (m_f.ambiguousStart)
                 exactTests(line, r);
             line.state = FrameState::Start;
-            line.due = line.testBase + line.tests->start;
+            line.due = testBase(line) + line.tests->start;
         } else {
             enterBits(line);
         }
