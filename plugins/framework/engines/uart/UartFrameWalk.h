@@ -53,8 +53,13 @@ struct Format {
     int parity = 0;           // 0 None, 1 Odd, 2 Even, 3 Mark, 4 Space
     int hasParity = 0;
     uint32_t frameBits = 0;   // a frame's bits as flipped: the data bits, then the parity bit as bit n
+    uint32_t dataMask = 0;    // the data bits
     uint32_t dataCode = 0;    // a character's record without its value and error bits
     uint32_t invertBits = 0;  // the data bits with "invert", else 0
+    // LSB first without parity: a frame's flips are its data bits' only, and the record of a
+    // character whose stop bit is idle is idleCharacter with its value flipped by them.
+    bool flipsAreValue = false;
+    uint32_t idleCharacter = 0;
     // Without S/P and without leaving characters out: a character's only record is its own, and
     // where the next begins is the same after every start.
     bool plain = false;
@@ -163,10 +168,9 @@ struct Line {
     int64_t calm = -1;         // up to here no edge of the frame can end a quiet time
     int bit = 0;               // data bits passed at the frame's last edge that walked its tests
     int64_t base = 0;          // the frame's start edge
-    // The frame's tests, after testBase: the format's after the start edge, or its own
-    // (its LineRecords' own) after position 0.
+    // The frame's tests: the format's, after the start edge, or its own (its LineRecords'
+    // own), after position 0.
     const FrameTests *tests = nullptr;
-    int64_t testBase = 0;
 
     bool In(const CursorChange &c) const { return ((half ? c.high : c.low) & mask) != 0; }
 };
@@ -209,7 +213,7 @@ public:
                 // from the idle level starts the next.
                 const bool starts = now != m_f.idle && !atEnd;
                 if (m_f.plain && starts) {
-                    closeAndStart(line, r, pos);
+                    closeAndStart(line, r, pos, int64_t(since));
                 } else {
                     closeBits(line, r, pos, atEnd);
                     if (starts)
@@ -276,8 +280,9 @@ private:
         if (m_f.ambiguous)
             exactTests(line, r);
         int64_t next = 0;
-        const int32_t passed = Passed(m_f, *line.tests, pos - line.testBase, &line.bit, &next);
-        line.due = line.testBase + next;
+        const int64_t base = testBase(line);
+        const int32_t passed = Passed(m_f, *line.tests, pos - base, &line.bit, &next);
+        line.due = base + next;
         line.passed = uint32_t(passed);
         return passed;
     }
@@ -290,7 +295,7 @@ private:
     }
     // Every edge in the bits looks at the frame's tests until one beyond the table finds when
     // they next hold.
-    void enterBits(Line &line) const
+    [[gnu::always_inline]] void enterBits(Line &line) const
     {
         line.state = FrameState::Bits;
         line.due = -1;
@@ -298,14 +303,13 @@ private:
     }
     // A frame on the format's tests that needs one of those that depend on its start takes its
     // own.
-    void exactTests(Line &line, LineRecords &r) const
+    [[gnu::always_inline]] void exactTests(Line &line, LineRecords &r) const
     {
         if (line.tests == &m_f.relativeTests) {
             line.tests = ownThresholds(m_f, r, line.base);
-            line.testBase = 0;
         }
     }
-    static void endFrame(Line &line)
+    [[gnu::always_inline]] static void endFrame(Line &line)
     {
         line.state = FrameState::Idle;
         line.due = kNever;
@@ -326,14 +330,15 @@ private:
     }
     uint32_t characterCode(uint32_t sampled, bool framing) const
     {
-        return m_f.dataCode | (value(sampled) & 0xFFFF) << 4 | (parityFails(sampled) ? VoUart::kParityError : 0) |
+        return m_f.dataCode | value(sampled) << 4 | (parityFails(sampled) ? VoUart::kParityError : 0) |
                (framing ? VoUart::kFramingError : 0);
     }
     // Without S/P, where the record after the character begins (the tests exact there).
-    static int64_t nextRecord(const Line &line, int64_t pos)
+    int64_t nextRecord(const Line &line, int64_t pos) const
     {
         const FrameTests &t = *line.tests;
-        return pos - line.testBase > t.stopAfter ? line.testBase + t.stopFloor : pos - 1;
+        const int64_t base = testBase(line);
+        return pos - base > t.stopAfter ? base + t.stopFloor : pos - 1;
     }
 
     [[gnu::always_inline]] void closeBits(Line &line, LineRecords &r, int64_t pos, bool atEnd) const
@@ -342,17 +347,47 @@ private:
         endFrame(line);
     }
 
-    // The plain road of a frame closed by the next one's start edge at pos: the character's
-    // record and the idle record before the next frame as one run.
-    [[gnu::always_inline]] void closeAndStart(Line &line, LineRecords &r, int64_t pos)
+    // The plain road of a frame in the format's table closed by the next one's start edge at pos,
+    // `since` samples after its own: the character's record and the idle record before the next
+    // frame as one run. The edge leaves the idle level, so the stop bit was at it (no framing
+    // error), and no record of the pass has its start/parity/stop bits.
+    [[gnu::always_inline]] void closeAndStart(Line &line, LineRecords &r, int64_t pos, int64_t since)
     {
-        const int64_t characterAt = r.recordPos;
-        const uint32_t character = characterCode(sampledBits(line), line.level != m_f.idle);
-        r.recordPos = nextRecord(line, pos);
-        r.lastShowSP = false;
-        r.prevStart = line.base;
-        r.AppendPair(characterAt, character, r.recordPos, idleCode(r, pos));
-        beginFrame(line, r, pos);
+        const int64_t start = line.base;
+        const uint32_t character = __builtin_expect(m_f.flipsAreValue, 1)
+                                       ? m_f.idleCharacter ^ line.flips << 4
+                                       : characterCode(line.flips ^ m_f.frameBits, false);
+        // Without an ambiguous stop floor the format's is every such frame's own, and its stop
+        // point lies below the positions above stopFloor (= stopAfter): the idle record begins
+        // there, or at pos - 1 when that comes first.
+        const int64_t idleAt = start + std::min(since - 1, m_f.relativeTests.stopFloor);
+        r.prevStart = start;
+        if (__builtin_expect(pos <= m_f.relativeUpTo, 1)) {
+            const uint32_t idle = uint64_t(since) <= uint64_t(m_f.shortIdleSamples)
+                                      ? VoUart::kIdle
+                                      : idleAfterStop(pos, double(start) + m_f.stopOffset);
+            r.AppendPair(r.recordPos, character, idleAt, idle);
+            r.recordPos = pos;
+            beginRelativeBits(line, pos);
+        } else {
+            r.AppendPair(r.recordPos, character, idleAt, idleAfterStop(pos, double(start) + m_f.stopOffset));
+            r.recordPos = pos;
+            beginFrameAfterIdle(line, r, pos);
+        }
+    }
+    // A frame whose tests are the format's after its start edge at pos, in its bits at once. Its
+    // `passed` is left as it was: with the tests due at once, its next edge looks them up.
+    [[gnu::always_inline]] void beginRelativeBits(Line &line, int64_t pos) const
+    {
+        line.base = pos;
+        line.tests = &m_f.relativeTests;
+        line.flips = 0;
+        line.bit = 0;
+        line.state = FrameState::Bits;
+        line.due = -1;
+        line.tableBase = pos;
+        // Relative frames lie far below where this could overflow.
+        line.calm = pos + m_f.calmSamples;
     }
 
     // The records of a frame whose stop test held at pos. A stop bit off the idle level
@@ -386,6 +421,9 @@ private:
         r.prevStart = line.base;
     }
 
+    // Where the frame's tests lie after.
+    int64_t testBase(const Line &line) const { return line.tests == &m_f.relativeTests ? line.base : 0; }
+
     // The start bit's record (with "show S/P"), its centre passed at pos.
     // Out of line, as the walk's other rare parts, and given what it needs: the walk's own
     // address then never escapes, and its format is read where it lies.
@@ -407,10 +445,10 @@ private:
     // The character of the sampled bits (the data bits and what lies above them).
     uint32_t value(uint32_t sampled) const
     {
-        const int n = m_f.n;
-        const uint32_t raw = (sampled & ((1u << n) - 1)) ^ m_f.invertBits;
-        if (!m_f.msbFirst)
+        const uint32_t raw = (sampled & m_f.dataMask) ^ m_f.invertBits;
+        if (__builtin_expect(!m_f.msbFirst, 1))
             return raw;
+        const int n = m_f.n;
         uint32_t reversed = 0;
         for (int k = 0; k < n; ++k)
             reversed |= (raw >> k & 1u) << (n - 1 - k);
@@ -421,16 +459,16 @@ private:
     [[gnu::always_inline]] void startFrame(Line &line, LineRecords &r, int64_t pos)
     {
         r.Append(r.recordPos, idleCode(r, pos));
-        beginFrame(line, r, pos);
-    }
-    [[gnu::always_inline]] void beginFrame(Line &line, LineRecords &r, int64_t pos)
-    {
         r.recordPos = pos;
+        beginFrameAfterIdle(line, r, pos);
+    }
+    // The frame's state and first test, its idle record made.
+    [[gnu::always_inline]] void beginFrameAfterIdle(Line &line, LineRecords &r, int64_t pos)
+    {
         if (m_f.showSP)
             r.breakDue = SampleThresholds::LastWithin(pos, m_f.frameLength);
         line.base = pos;
         const bool relative = pos <= m_f.relativeUpTo;
-        line.testBase = relative ? pos : 0;
         line.tests = relative ? &m_f.relativeTests : ownThresholds(m_f, r, pos);
         line.flips = 0;
         line.passed = 0;
@@ -439,7 +477,7 @@ private:
             if (m_f.ambiguousStart)
                 exactTests(line, r);
             line.state = FrameState::Start;
-            line.due = line.testBase + line.tests->start;
+            line.due = testBase(line) + line.tests->start;
         } else {
             enterBits(line);
         }
@@ -452,7 +490,12 @@ private:
     {
         if (pos <= m_f.relativeUpTo && uint64_t(pos) - uint64_t(r.prevStart) <= uint64_t(m_f.shortIdleSamples))
             return VoUart::kIdle;
-        const double gap = double(pos) - r.PrevStop(m_f);
+        return idleAfterStop(pos, r.PrevStop(m_f));
+    }
+    // ... by the long idle test, after the last closed frame's stop bit check point prevStop.
+    uint32_t idleAfterStop(int64_t pos, double prevStop) const
+    {
+        const double gap = double(pos) - prevStop;
         return gap >= m_f.longIdleGap ? VoUart::kLongIdle : VoUart::kIdle;
     }
 

@@ -108,12 +108,15 @@ bool VoUart::Decode(_PLUGINCFG *cfg, const UartFrameParams &params)
     const double s = params.stopBits > 0 ? params.stopBits : 1.0;
     f.hasParity = f.parity > 0 ? 1 : 0;
     f.frameBits = (1u << (n + f.hasParity)) - 1;
+    f.dataMask = (1u << n) - 1;
     f.dataCode = DataCode(n, 0, false, false);
     const double frameBits = n + 1 + f.hasParity + s;
     f.idle = params.idleLevel >= 0.5;
     const bool two = cfg->wDecoderFlags & kFlagTwoChannels;
     f.msbFirst = cfg->wDecoderFlags & kFlagMsbFirst;
     f.invertBits = (cfg->dwSettings[2] & kWord2InvertBits) ? (1u << n) - 1 : 0;
+    f.flipsAreValue = !f.msbFirst && !f.hasParity;
+    f.idleCharacter = DataCode(n, f.dataMask ^ f.invertBits, false, false);
     f.showSP = cfg->dwSettings[2] & kWord2ShowStartStop;
     f.dropFramingErrors = m_dropFramingErrors;
     f.frameLength = g * frameBits;

@@ -3,6 +3,7 @@
 #include "plugins/framework/engines/uart/tests/UartEngineFixture.h"
 #include "plugins/framework/engines/uart/SampleThresholds.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -186,6 +187,47 @@ TEST_F(UartEngineTest, AnEdgeOnACentreThatTheStartDecidesIsTakenAsTheFramesOwnPo
     for (const uint32_t word2 : {0u, VoUart::kWord2ShowStartStop}) {
         cfg.dwSettings[2] = word2;
         EXPECT_EQ(DataValues(Decode(Params(57600))), expected) << std::hex << word2;
+    }
+}
+
+// Frames whose start edges pass the last position where frames take the format's tests after
+// their start edge (beyond it each finds its own): back to back, after short gaps and after long
+// idle times, with S/P and without, the records are those of the same line near the capture's
+// start, moved along. At 9600 bit/s and 1 MS/s the decoder's bit is 104 samples, so every point
+// of a frame moves with its start edge exactly.
+TEST_F(UartEngineTest, ALineAcrossTheRelativeLimitDecodesAsNearTheStart)
+{
+    UartLineFormat f;
+    ASSERT_EQ(VoUart::BitLength(f.sampleRate, f.bitRate), 104.0);
+    UartLineGenerator gen(f, 0);
+    for (int i = 0; i < 60; ++i) {
+        UartChar c;
+        c.value = uint32_t(i * 53 + 7) & 0xFF;
+        c.gapBits = i % 9 == 4 ? 40 : i % 2 ? 0 : 1.5;
+        c.badStop = i % 11 == 7;
+        gen.Add(c);
+    }
+    // Some thirty characters before the limit.
+    const int64_t moved = int64_t(SampleThresholds::kRelativeLimit) - 31000 - gen.StartOf(0);
+    const Capture nearStart = gen.Build();
+    std::vector<LevelChange> farChanges = gen.Changes();
+    for (LevelChange &c : farChanges)
+        c.index += moved;
+    farChanges.insert(farChanges.begin(), {0, 0, true});
+    const Capture far = Capture::FromLevels(farChanges, nearStart.End() + moved);
+    for (const uint32_t word2 : {0u, VoUart::kWord2ShowStartStop}) {
+        cfg.dwSettings[2] = word2;
+        Use(nearStart, f.sampleRate);
+        const std::vector<Record> expected = Decode(Params(9600));
+        Use(far, f.sampleRate);
+        const std::vector<Record> r = Decode(Params(9600));
+        ASSERT_EQ(r.size(), expected.size()) << word2;
+        ASSERT_GE(r.size(), 120u);
+        // The first idle record begins at 0 in both, and is long only far from it.
+        for (size_t i = 1; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].first, expected[i].first) << word2 << " record " << i;
+            EXPECT_EQ(r[i].second, expected[i].second + moved) << word2 << " record " << i;
+        }
     }
 }
 
