@@ -9,6 +9,7 @@
 #include "plugins/dec_i2c/tests/I2cHostFixture.h"
 
 #include "common/plugin/PluginExports.h"
+#include "testing/decodehost/OutputDigests.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -151,17 +152,6 @@ PinCase row(const char *name)
     c.name = name;
     return c;
 }
-
-uint64_t fnv1a(uint64_t h, const void *data, size_t size)
-{
-    const auto *p = static_cast<const uint8_t *>(data);
-    for (size_t i = 0; i < size; ++i) {
-        h ^= p[i];
-        h *= 0x100000001B3ull;
-    }
-    return h;
-}
-constexpr uint64_t kFnvBasis = 0xCBF29CE484222325ull;
 
 // Bus values from a seed (xorshift).
 struct Values {
@@ -529,15 +519,8 @@ TEST_P(I2cOutputPinTest, RecordsAndReportStayAsPinned)
         ASSERT_GT(n, 0);
     }
 
-    uint64_t records = kFnvBasis;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t code = host.Codes()[size_t(i)];
-        const int64_t position = host.Positions()[size_t(i)];
-        records = fnv1a(records, &code, sizeof code);
-        records = fnv1a(records, &position, sizeof position);
-    }
     const QByteArray &text = host.Report();
-    const uint64_t report = fnv1a(kFnvBasis, text.constData(), size_t(text.size()));
+    const auto [records, report] = DigestsOf(host, n);
     if (c.records == 0 && c.report == 0)
         std::printf("row(\"%s\") ... .Pin(0x%016" PRIX64 "ull, 0x%016" PRIX64 "ull)\n", c.name, records, report);
     EXPECT_EQ(records, c.records) << n << " records";

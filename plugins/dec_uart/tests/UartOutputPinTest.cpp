@@ -6,6 +6,7 @@
 // are hashed and compared with the digests of the decoder as it was; a change of either is a
 // change of behaviour. A row without digests prints them.
 #include "plugins/dec_uart/tests/UartHostFixture.h"
+#include "testing/decodehost/OutputDigests.h"
 
 #include <algorithm>
 #include <cctype>
@@ -221,17 +222,6 @@ const PinRow kRows[] = {
      0xd3312b5057f21cd6ull, 0x5824a070b5e050c5ull},
 };
 
-uint64_t fnv1a(uint64_t hash, const void *data, size_t size)
-{
-    const auto *bytes = static_cast<const uint8_t *>(data);
-    for (size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-constexpr uint64_t kFnvBasis = 0xcbf29ce484222325ull;
-
 // splitmix64: the same numbers on every machine, unlike the standard distributions.
 struct Random {
     uint64_t state;
@@ -337,15 +327,8 @@ TEST_P(UartOutputPinTest, RecordsAndReportAreToday)
     }
     const int n = host.Analysis();
 
-    uint64_t records = kFnvBasis;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t code = host.Codes()[size_t(i)];
-        const int64_t position = host.Positions()[size_t(i)];
-        records = fnv1a(records, &code, sizeof code);
-        records = fnv1a(records, &position, sizeof position);
-    }
     const QByteArray &text = host.Report();
-    const uint64_t report = fnv1a(kFnvBasis, text.constData(), size_t(text.size()));
+    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
     if (row.records == 0 && row.report == 0) {
         std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records)\n", row.name, (unsigned long long)records,
