@@ -513,6 +513,70 @@ int SampleCursor::nextChangesFast(CursorChange *out, int max)
     return nextChangesFastAs<false>(out, max);
 }
 
+namespace {
+
+// The batch walk's state for its usual case: each run the host reports is a change and the walk
+// goes on below `bound` (neither the range end nor the look-ahead's change).
+struct UsualWalk {
+    PluginSampleAccessFn sample;
+    uint64_t bound;
+    uint64_t mask[2];
+    uint64_t last[2];            // masked word of the last change put out
+    int64_t index;               // the stored change to fetch first
+    int64_t next;                // what the host answered last
+    bool fetched;                // the walk stopped on a run it fetched but did not put out
+    alignas(8) uint8_t word[16]; // and the word the host wrote for it
+};
+
+// A half of the host's word, loaded on its own (as SampleCursor::half, for the same reason).
+inline uint64_t hostHalf(const uint8_t *word, int h)
+{
+    uint64_t v;
+    std::memcpy(&v, word + 8 * h, 8);
+    __asm__("" : "+r"(v));
+    return v;
+}
+
+// Puts out usual changes from walk.index on until `end` or the first run that is not one. Its
+// own small frame: the word at a fixed offset, and no more values live across the host's call
+// than the call keeps safe (the position goes out before the call instead of waiting for it).
+template <bool kHigh>
+[[gnu::noinline]] CursorChange *usualChanges(UsualWalk &walk, CursorChange *o, CursorChange *const end)
+{
+    const PluginSampleAccessFn sample = walk.sample;
+    const uint64_t bound = walk.bound, mask0 = walk.mask[0], mask1 = walk.mask[1];
+    uint64_t last0 = walk.last[0], last1 = kHigh ? walk.last[1] : 0;
+    int64_t index = walk.index, next;
+    uint8_t word[16];
+    for (;;) {
+        o->position = index;
+        next = sample(index, word);
+        const uint64_t k0 = hostHalf(word, 0) & mask0, k1 = kHigh ? hostHalf(word, 1) & mask1 : 0;
+        if (__builtin_expect(!((k0 ^ last0) | (k1 ^ last1)) || uint64_t(next) >= bound, 0)) {
+            // Not the usual change: the caller goes on from what the host answered.
+            std::memcpy(walk.word, word, 16);
+            walk.fetched = true;
+            break;
+        }
+        o->low = k0;
+        o->high = k1;
+        ++o;
+        last0 = k0;
+        last1 = k1;
+        index = next;
+        if (o == end) {
+            walk.fetched = false;
+            break;
+        }
+    }
+    walk.next = next;
+    walk.last[0] = last0;
+    walk.last[1] = last1;
+    return o;
+}
+
+} // namespace
+
 template <bool kHigh>
 int SampleCursor::nextChangesFastAs(CursorChange *out, int max)
 {
@@ -526,8 +590,13 @@ int SampleCursor::nextChangesFastAs(CursorChange *out, int max)
     uint64_t last0 = m_lastHalf[0], last1 = kHigh ? m_lastHalf[1] : 0;
     CursorChange *o = out;
     CursorChange *const end = out + max;
-    int64_t index = m_pos, mark = m_mark, next = 0;
-    uint8_t word[16];
+    int64_t index = m_pos, next = 0;
+    UsualWalk walk{sample, 0, {mask0, mask1}, {}, 0, 0, false, {}};
+    uint8_t *const word = walk.word;
+    // Stored changes below the bound are neither the range end nor the look-ahead's, so one
+    // unsigned test rules out both (and the capture end, -1). The walk only goes forward: a
+    // look-ahead behind it is never met, and once it is passed the bound is the range end.
+    walk.bound = uint64_t(aheadAt >= index && aheadAt < last ? aheadAt : last);
     auto fetchAt = [&](int64_t at) {
         if (__builtin_expect(at == aheadAt, 0)) {
             putHalves(word, m_aheadHalf[0], m_aheadHalf[1]);
@@ -537,8 +606,23 @@ int SampleCursor::nextChangesFastAs(CursorChange *out, int max)
     };
     auto high = [&] { return kHigh ? half(word, 1) & mask1 : uint64_t(0); };
     do {
-        mark = index;
-        next = fetchAt(mark);
+        bool fetched = false;
+        if (uint64_t(index) < walk.bound) {
+            walk.index = index;
+            walk.last[0] = last0;
+            walk.last[1] = last1;
+            o = usualChanges<kHigh>(walk, o, end);
+            next = walk.next;
+            last0 = walk.last[0];
+            last1 = walk.last[1];
+            if (!walk.fetched)
+                break;
+            fetched = true;
+        }
+        // A run the usual loop fetched is at the position it put out.
+        int64_t mark = fetched ? o->position : index;
+        if (!fetched)
+            next = fetchAt(mark);
         uint64_t k0 = half(word, 0) & mask0, k1 = high();
         // The last run of the capture reports its start as a change, as it is.
         if (next != -1) {
@@ -555,10 +639,12 @@ int SampleCursor::nextChangesFastAs(CursorChange *out, int max)
         }
         *o++ = {mark, k0, k1};
         index = next;
+        if (index > aheadAt)
+            walk.bound = uint64_t(last);
     } while (o != end && next != -1 && next < last);
     m_lastHalf[0] = last0;
     m_lastHalf[1] = last1;
-    m_mark = mark;
+    m_mark = o[-1].position;
     m_ended = next == -1;
     m_pos = m_ended ? last : next;
     return int(o - out);

@@ -325,6 +325,7 @@ struct BatchCase {
     bool glitch;                   // the glitch filter (the slow path)
     uint64_t rate;
     bool seekFirst = false;        // the Seek before the channels are chosen (an unmasked last word)
+    int64_t aheadFrom = -1;        // a look-ahead from there, then back to the start of the walk
 };
 
 } // namespace
@@ -361,6 +362,9 @@ TEST_F(SampleCursorTest, BatchesHandOutThePerChangeWalk)
         {"after a look-ahead", {0, 3}, 0, 1 << 30, 0, true, false, 1000000},
         {"glitch filter", {0, 3}, 0, 1 << 30, 0, false, true, 200000000},
         {"channels chosen after the Seek", {3}, high70, 1 << 30, 0, false, false, 1000000, true},
+        // The walk meets the look-ahead's change in the middle of a batch.
+        {"a look-ahead further on", {0, 3}, 0, 1 << 30, 0, false, false, 1000000, false, 700},
+        {"a look-ahead further on, one channel", {3}, 0, 1 << 30, 0, false, false, 1000000, false, 900},
     };
     for (const BatchCase &bc : cases) {
         auto walk = [&](int batch) {
@@ -382,6 +386,11 @@ TEST_F(SampleCursorTest, BatchesHandOutThePerChangeWalk)
                 c.Seek(bc.first, word);
             if (bc.lookAhead)
                 c.ChangeAhead(bc.channels[0], false, bc.last);
+            if (bc.aheadFrom >= 0) {
+                c.Seek(bc.aheadFrom, word);
+                c.ChangeAhead(bc.channels[0], false, bc.last);
+                c.Seek(bc.first, word);
+            }
             Walk w;
             if (batch == 0) {
                 int64_t p = 0;
