@@ -134,9 +134,10 @@ void SpiReportLine::writeRow(int pair, const ReportWriter::LineCell &title, cons
 void SpiReportLine::Flush()
 {
     if (m_words == 0) {
+        // The writer reads a run's cells through this pointer when it writes the line.
+        const ReportWriter::LineCell *const title = &m_title;
         if (m_textLength > 0) {
             setRowColour(2);
-            const ReportWriter::LineCell *const title = &m_title;
             if (m_title.length == 0 || !m_writer->SetColumnsLineCells(0, 1, &title))
                 m_writer->SetColumnPlain(0, m_text, m_textLength);
         }
