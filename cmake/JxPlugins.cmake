@@ -1,23 +1,36 @@
 # Decoder plug-ins: one call declares a plug-in, one more its tests, so that every plug-in folder
 # reads the same way.
 
-# A plug-in's module sources may include only the plug-in framework, the shared records and its
-# own folder: what a plug-in carries is then exactly what plugins/framework gives it.
+# What a plug-in carries is exactly what plugins/framework gives it: a plug-in's module sources,
+# and the framework's own, may include only the framework, the shared records (common/), the
+# Qt-free platform layer (platform/os/), the programs' seams (core/seams/: the modal dialogs, the
+# desktop and the clock, which tests replace) and their own folder.
+set(JX_PLUGIN_INCLUDES plugins/framework common platform/os core/seams)
+
 function(jx_check_plugin_includes name)
   file(RELATIVE_PATH own ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  list(JOIN JX_PLUGIN_INCLUDES "/|" allowed)
+  list(JOIN JX_PLUGIN_INCLUDES ", " shown)
   foreach(source IN LISTS ARGN)
     get_filename_component(path ${source} ABSOLUTE)
-    if(path MATCHES "/tests/" OR NOT path MATCHES "\\.(h|cpp)$")
+    file(RELATIVE_PATH shown_source ${CMAKE_SOURCE_DIR} ${path})
+    if(shown_source MATCHES "(^|/)tests/" OR NOT path MATCHES "\\.(h|cpp)$")
       continue()
     endif()
     jx_quoted_includes(${path} headers)
     foreach(header IN LISTS headers)
-      if(NOT header MATCHES "^(plugins/framework/|common/|${own}/)")
-        message(FATAL_ERROR "${name}: ${source} includes \"${header}\"; a plug-in includes only "
-                            "plugins/framework, common and its own folder")
+      if(NOT header MATCHES "^(${allowed}/|${own}/)")
+        message(FATAL_ERROR "${name}: ${shown_source} includes \"${header}\"; a plug-in and the framework "
+                            "include only ${shown} and their own folder")
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# The framework's own sources keep the same rule as the plug-ins that carry them.
+function(jx_check_framework_includes)
+  file(GLOB_RECURSE sources ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  jx_check_plugin_includes(plugin_framework ${sources})
 endfunction()
 
 # A decoder plug-in, loaded at run time from plugin/x64. Its sources are compiled once, into

@@ -1,10 +1,10 @@
 // The capture controller's section of project files (LoadCaptureState) and the swap file's
 // analog records (LoadAnalogData) on any bytes: first byte bit 0 compressed, bit 1 the swap
 // records. A refused section must change nothing; an accepted one holds every sample it counts.
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureStateSection.h"
+#include "apps/mixscope/records/capture/CaptureStateSection.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // reading) on any bytes, compressed when the first byte says so. An accepted section is rebuilt
 // into views and series, written again, and the written section must read back.
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "apps/mixscope/reports/custom/CustRptColumnBlock.h"
 #include "apps/mixscope/reports/custom/CustRptLineReader.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QByteArray>
 

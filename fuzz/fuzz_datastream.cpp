@@ -1,7 +1,7 @@
 // jXDataStream reading any bytes, plain and compressed: a script at the end of the input picks
 // the typed reads (and switches between the modes), the rest is the stream. A read may fail
 // with a status; it must never throw, abort or allocate what the bytes cannot back.
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -3,9 +3,9 @@
 // project's head reader and the view's reader take whole; any other status must leave no
 // project behind.
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
-#include "apps/mixscope/shell/project/ProjectFileFormat.h"
+#include "apps/mixscope/services/project/ProjectFileFormat.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // many of four protocol ids the set holds; the rest is the stream. A refused stream must leave
 // the set as it was; an accepted one must save bytes that load again and save the same.
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The power-sequence settings reader on any document: a load gives entries or a failure that
 // leaves the caller's list as it was.
-#include "apps/mixscope/shell/powerseq/LoadPSSettingsJson.h"
+#include "apps/mixscope/services/powerseq/LoadPSSettingsJson.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cstdlib>

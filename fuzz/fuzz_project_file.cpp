@@ -3,8 +3,8 @@
 // waveform-only files before version 8), whether waveform-only files are accepted and which
 // protocol ids have firmware; the rest is the file. A record that was read must write and read
 // back the same, and a refused file must leave the caller's record as it was.
-#include "apps/mixscope/shell/project/ProjectFileFormat.h"
-#include "core/stream/jXDataStream.h"
+#include "apps/mixscope/services/project/ProjectFileFormat.h"
+#include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QBuffer>

@@ -6,7 +6,7 @@
 #include "common/scope/wave/LogicWaves.h"
 #include "common/scope/wave/WaveBase.h"
 #include "common/scope/wave/WaveRecords.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cstdlib>

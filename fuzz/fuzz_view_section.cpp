@@ -4,7 +4,7 @@
 // or allocate what the bytes cannot back; an accepted section keeps the counts it checked.
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QFile>

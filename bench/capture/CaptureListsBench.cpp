@@ -21,10 +21,10 @@
 //     bisection the look-up replaced, on the same captures; BM_DependentRead: the cost of one
 //     read that waits on memory, to read the others by (both move with the machine's load).
 #include "apps/mixscope/data/CaptureAppender.h"
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
 #include "apps/mixscope/data/CaptureViewRange.h"
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/TempNameSource.h"
 
 #include <QDir>
 #include <QFile>

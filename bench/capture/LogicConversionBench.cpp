@@ -6,7 +6,7 @@
 //   BM_ConvertDeviceRam/idle: a change every 1,000 samples;
 //   BM_Memcpy: a plain copy of the same bytes in the same reads, to read the conversion by
 //     (ratio_to_memcpy = the conversion's samples per second over the copy's).
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
 

@@ -6,7 +6,7 @@
 //     /1: logic channels 0-3 with analog channel 0 at equal rates (slot list 1, 0).
 // Each states input bytes per second (bytes_per_second) and samples per second (samples: logic
 // samples read plus analog samples stored).
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/convert/SeriesCaptureSplitter.h"
 #include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
 

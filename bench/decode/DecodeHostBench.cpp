@@ -2,9 +2,9 @@
 // 5 x 10^7 samples (in memory and in mapped storage) beside the test host on the same samples,
 // the record-flag pass and DecodeDataCvt in records per second, and the decode report model
 // over a million rows (SetReportData, then every cell read once).
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/MappedFile.h"
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/MappedFile.h"
+#include "core/data/TempNameSource.h"
 #include "core/data/jXListRAM.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/LaDecodeReport.h"

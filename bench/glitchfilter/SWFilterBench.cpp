@@ -10,7 +10,7 @@
 //     read back from their block files instead of the lists.
 // The lists are refilled between iterations outside the timing; real time, as the run is on
 // the worker's thread.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 //
 //   BM_PackedSamples: encoding 0, 16-bit samples four to a word, changing every 1 to 4 samples.
 //   BM_Run32: encoding 4, one- and two-word records of 32-bit values with runs of 1 to 1024.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/law/LawDecoders.h"
 
 #include <benchmark/benchmark.h>

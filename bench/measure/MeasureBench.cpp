@@ -1,6 +1,6 @@
 // Throughput of the measurement worker: the edge count walks 10^8 stored changes of a capture in
 // memory (samples per second = changes walked), and the analog statistics read 10^8 samples.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/measure/LaMeasThread.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Protocol record lists: appending 10^6 records to the memory and the file store against a plain
 // buffered write of the same images, random reads of a file store, the filter worker over 10^6
 // records passing one in ten, and a search over 10^6 records that finds nothing.
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/TempNameSource.h"
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"

@@ -1,7 +1,7 @@
 // Throughput of the customised report and of report saving: the merge of two decoder reports of
 // a million lines each by clock (lines per second = lines read from both reports), and the CSV
 // form of a decode report of a million rows (rows per second).
-#include "apps/mixscope/data/MappedFile.h"
+#include "core/data/MappedFile.h"
 #include "apps/mixscope/reports/custom/CustRptMerge.h"
 #include "core/decode/LaDecodeReport.h"
 

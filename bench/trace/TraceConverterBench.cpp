@@ -1,7 +1,7 @@
 // Converts 10^8 trace words (layout A, 32-bit, one sample per word) and reports words/s, beside
 // a memcpy of the same bytes through the same 20 MiB buffer. Two streams: a change every 64th
 // word (a typical slow bus), and a change on every word (the worst case for the lists).
-#include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
+#include "apps/mixscope/services/trace/KX7QTrWaveConverter.h"
 
 #include <benchmark/benchmark.h>
 

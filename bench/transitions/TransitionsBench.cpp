@@ -1,6 +1,6 @@
 // The transition report over 10^8 entries of 16 channels: building its rows (setData) and
 // exporting it, in entries per second, against one masked memcmp pass over the same bytes.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/transitions/LaTransitionReport.h"
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"

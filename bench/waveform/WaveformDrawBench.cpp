@@ -6,10 +6,10 @@
 //   BM_DrawFrame/1: about 20,000 entries per column; BM_DrawFrame/2: about 1,000 per column.
 // Each reports frames per second and the entries per column of its zoom.
 #include "apps/mixscope/data/CaptureAppender.h"
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/data/CaptureViewRange.h"
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/TempNameSource.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 
 #include <QDir>

@@ -4,10 +4,10 @@
 //
 //   BM_Save/<bytes>: the chunked copy out of the lists and the stream's compression.
 //   BM_Load/<bytes>: the stream's uncompression and the appends into the lists.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
 #include "apps/mixscope/waveform/files/WaveformCaptureData.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <benchmark/benchmark.h>
 

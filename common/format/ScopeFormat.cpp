@@ -1,9 +1,9 @@
 #include "common/format/ScopeFormat.h"
 
 #include "common/tables/ScopeTables.h"
-#include "core/format/NumberText.h"
-#include "core/format/ValueParse.h"
-#include "core/format/WholePart.h"
+#include "common/text/NumberText.h"
+#include "common/text/ValueParse.h"
+#include "common/text/WholePart.h"
 
 #include <cmath>
 #include <cstdlib>

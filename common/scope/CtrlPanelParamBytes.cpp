@@ -3,7 +3,7 @@
 // are their little-endian memory images, lists their elements back to back, and the digital
 // rows, labels and analysis items one record per element.
 #include "common/scope/CtrlPanelParam.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QtEndian>
 

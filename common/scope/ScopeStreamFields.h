@@ -3,7 +3,7 @@
 // first field the bytes do not hold and leaves that field and the rest as they were.
 #pragma once
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <cstdint>
 

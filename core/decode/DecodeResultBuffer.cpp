@@ -1,7 +1,7 @@
 #include "core/decode/DecodeResultBuffer.h"
 
-#include "apps/mixscope/data/StorageRule.h"
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/StorageRule.h"
+#include "core/data/TempNameSource.h"
 
 #include <cstring>
 #include <new>

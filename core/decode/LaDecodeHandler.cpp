@@ -1,10 +1,10 @@
 // LaDecodeHandler: construction, binding of a plug-in, settings and the host's messages.
 #include "core/decode/LaDecodeHandler.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/MappedFile.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/MappedFile.h"
 #include "core/data/jXListRAM.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeReport.h"

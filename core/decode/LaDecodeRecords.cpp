@@ -1,8 +1,8 @@
 // LaDecodeHandler: the decoded records, their groups and their conversion through DataConv.
 #include "core/decode/LaDecodeHandler.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/MappedFile.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/MappedFile.h"
 #include "core/data/jXListRAM.h"
 #include "core/decode/DecodeRecordGroups.h"
 #include "core/decode/DecodeResultBuffer.h"

@@ -1,8 +1,8 @@
 // LaDecodeHandler: decode runs on the worker, their hand-over and the report taken over after.
 #include "core/decode/LaDecodeHandler.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/MappedFile.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/MappedFile.h"
 #include "core/data/jXListRAM.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/LaDecodeReport.h"

@@ -1,7 +1,7 @@
 #include "core/decode/LaDecodeThread.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/MappedFile.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/MappedFile.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/LaDecodeHandler.h"
 

@@ -1,6 +1,6 @@
 #include "core/format/TimeFormat.h"
 
-#include "core/format/WholePart.h"
+#include "common/text/WholePart.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "core/format/UnitFormat.h"
 
-#include "core/format/NumberText.h"
-#include "core/format/WholePart.h"
+#include "common/text/NumberText.h"
+#include "common/text/WholePart.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "core/settings/EnvProperties.h"
 
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 #include "core/settings/EnvPropertyTable.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"

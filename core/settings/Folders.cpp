@@ -1,6 +1,6 @@
 #include "core/settings/Folders.h"
 
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 #include "core/seams/FileOperations.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/EnvPropertyTable.h"

@@ -1,6 +1,6 @@
 #include "core/settings/SystemConfig.h"
 
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/seams/UserWarnings.h"
 

@@ -882,11 +882,11 @@ TARGETS = {
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 FIXTURES = [
     ('fuzz_json', 'core/json/tests/fixtures/long-mantissa-tiny-exponent.json', None),
-    ('fuzz_powerseq', 'apps/mixscope/shell/powerseq/tests/fixtures/long-mantissa-tiny-exponent.json', None),
+    ('fuzz_powerseq', 'apps/mixscope/services/powerseq/tests/fixtures/long-mantissa-tiny-exponent.json', None),
     ('fuzz_logger_file', 'libs/acqlink/logger/tests/fixtures/header-size-zero.LOG', None),
-    ('fuzz_datastream', 'core/stream/tests/fixtures/variant-bytearray-list-count.bin',
+    ('fuzz_datastream', 'common/stream/tests/fixtures/variant-bytearray-list-count.bin',
      lambda data: stream_seed(['i32', 'variant'], data, False)),
-    ('fuzz_datastream', 'core/stream/tests/fixtures/block-claims-2gib.bin',
+    ('fuzz_datastream', 'common/stream/tests/fixtures/block-claims-2gib.bin',
      lambda data: stream_seed(['i32'], data, True)),
     ('fuzz_kzr_store', 'core/settings/tests/fixtures/non-utf8-sections.kzr',
      lambda data: data + bytes((i * 37 + 11) & 0xFF for i in range(len(data)))),

@@ -1,6 +1,6 @@
 #include "testing/subwindow/LoggerTestSubWindow.h"
 
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 
 int32_t LoggerTestSubWindow::SplitBaseSizeForModel(int)
 {

@@ -2,7 +2,7 @@
 // The test window standing in for the logic-analyser window in the logger-file conversion: it
 // takes a part's raw data from the run time's reader into its data, and counts the parts.
 
-#include "apps/mixscope/shell/project/LoggerPartWindow.h"
+#include "apps/mixscope/services/project/LoggerPartWindow.h"
 #include "testing/subwindow/TestSubWindow.h"
 
 #include <QStringList>

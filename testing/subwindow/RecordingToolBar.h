@@ -1,7 +1,7 @@
 #pragma once
 // A window toolbar for tests: a plain widget that records the base's three calls as text.
 
-#include "apps/mixscope/logicanalyser/SubWindowToolBar.h"
+#include "apps/mixscope/subwindow/SubWindowToolBar.h"
 
 #include <QLabel>
 #include <QStringList>

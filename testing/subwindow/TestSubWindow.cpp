@@ -1,10 +1,10 @@
 #include "testing/subwindow/TestSubWindow.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/SubWindowHost.h"
+#include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "testing/subwindow/RecordingToolBar.h"
 #include "testing/subwindow/TextTableModel.h"
 

@@ -3,7 +3,7 @@
 // array written as swap data, its section a known text; it shows the base's status bar, a
 // search bar over a small report table and a cursor measurement panel.
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "common/labels/CursorInfo.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // A main window for tests of the analyser windows: answers the host calls from its fields and
 // counts the rescans.
 
-#include "apps/mixscope/logicanalyser/SubWindowHost.h"
+#include "apps/mixscope/subwindow/SubWindowHost.h"
 
 #include <atomic>
 #include <QList>

@@ -4,7 +4,7 @@
 // runs, so a mapped capture is written near the speed of the file itself. While an appender is
 // open, its lists are written through it alone.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/data/CaptureSummary.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "core/data/jXListRAM.h"
 
 #include <vector>

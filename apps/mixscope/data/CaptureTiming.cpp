@@ -1,6 +1,6 @@
 #include "apps/mixscope/data/CaptureTiming.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 void CaptureTiming::SetCaptureTimeRange(CaptureLists &lists, const int64_t *pStopClock,
                                         const int64_t *pTrigClock)

@@ -1,8 +1,8 @@
 #include "apps/mixscope/decode/DecodeLabelSets.h"
 
 #include "apps/mixscope/decode/DecodeRowsControl.h"
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/decode/DecoderCatalogue.h"
 

@@ -1,7 +1,7 @@
 #include "apps/mixscope/decode/DecodeRowPainter.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "core/decode/LaDecodeHandler.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/decode/DecodeLabelSetup.h"
 #include "apps/mixscope/decode/DecodeRowPainter.h"
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"

@@ -1,7 +1,7 @@
 #include "apps/mixscope/decode/QuickEnvLabels.h"
 
 #include "apps/mixscope/decode/DecodeRowsControl.h"
-#include "apps/mixscope/logicanalyser/capture/LaQuickEnvSetting.h"
+#include "apps/mixscope/records/capture/LaQuickEnvSetting.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/decode/LaDecodeHandler.h"
 

@@ -1,6 +1,6 @@
 #include "apps/mixscope/decode/TimingCheckLabels.h"
 
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
 #include <QByteArray>

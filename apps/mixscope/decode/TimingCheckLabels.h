@@ -3,7 +3,7 @@
 // sections (types 4 and 17) of the configuration the timing-measurement report has read. Every
 // channel and name comes from the configuration.
 
-#include "apps/mixscope/shell/powerseq/PSSettings.h"
+#include "apps/mixscope/services/powerseq/PSSettings.h"
 
 #include <QList>
 

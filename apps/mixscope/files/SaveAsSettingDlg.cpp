@@ -1,6 +1,6 @@
 #include "apps/mixscope/files/SaveAsSettingDlg.h"
 
-#include "apps/mixscope/shell/project/RecentFileList.h"
+#include "apps/mixscope/services/project/RecentFileList.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"

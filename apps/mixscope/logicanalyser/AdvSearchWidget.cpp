@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/logicanalyser/SearchColSelWidget.h"
 #include "apps/mixscope/logicanalyser/SearchOptionWidget.h"
-#include "apps/mixscope/shell/dialogs/ButtonIcons.h"
+#include "apps/mixscope/services/dialogs/ButtonIcons.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/CursorColors.h"
 
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 
 QColor CursorColor(int cursor)
 {

@@ -1,8 +1,8 @@
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas_Unit.h"
-#include "apps/mixscope/shell/dialogs/ButtonIcons.h"
+#include "apps/mixscope/services/dialogs/ButtonIcons.h"
 #include "core/settings/EnvProperties.h"
 
 #include <QFrame>

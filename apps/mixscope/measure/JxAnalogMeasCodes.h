@@ -2,7 +2,7 @@
 // Small reads of an analog record shared by the engine's files: the samples it holds, codes
 // clamped into the 12-bit range, and the record's conversion to microvolts.
 
-#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
+#include "apps/mixscope/records/capture/AnalogChannelData.h"
 
 #include <algorithm>
 #include <cstdint>

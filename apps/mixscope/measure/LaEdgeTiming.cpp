@@ -2,7 +2,7 @@
 // low time totals, edge counts and the level of A at an event of B.
 #include "apps/mixscope/measure/LaMeasThread.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "core/format/TimeFormat.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/measure/LaMeasThread.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 #include "apps/mixscope/measure/MeasExtremes.h"

@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/PAAboutDlg.h"
 
 #include "apps/mixscope/protocol/PaDialogPictures.h"
-#include "apps/mixscope/shell/dialogs/ProgramIdentity.h"
+#include "apps/mixscope/services/dialogs/ProgramIdentity.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/protocol/PaDialogPictures.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/widgets/JxBusyWidget.h"
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 

@@ -9,7 +9,7 @@ jx_add_module(mixscope_padialogs
     WaitStopHost.h
     PAWaitStopDlg.h PAWaitStopDlg.cpp
   PUBLIC_DEPS Qt5::Widgets
-  PRIVATE_DEPS mixscope_logicanalyser mixscope_widgets mixscope_shell core_seams core_format)
+  PRIVATE_DEPS mixscope_logicanalyser mixscope_widgets mixscope_services core_seams core_format)
 
 jx_add_test(test_mixscope_padialogs
   SOURCES tests/PaDialogsTest.cpp

@@ -2,7 +2,7 @@
 
 #include "ui_JxVISAMonitorDlg.h"
 
-#include "apps/mixscope/shell/system/StandardMessages.h"
+#include "apps/mixscope/services/system/StandardMessages.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
 #include "core/remote/RemoteCommandTree.h"

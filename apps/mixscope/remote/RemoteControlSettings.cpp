@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/remote/JxVISAMonitorDlg.h"
 #include "apps/mixscope/remote/RemoteCommandTree.h"
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 #include "core/remote/JsonSchemaTable.h"
 #include "core/remote/JxVISA.h"
 #include "core/settings/EnvSettingsFile.h"

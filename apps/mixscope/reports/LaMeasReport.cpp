@@ -1,6 +1,6 @@
 #include "apps/mixscope/reports/LaMeasReport.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/measure/LaMeasThread.h"
 #include "apps/mixscope/measure/LaMeasTypes.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
@@ -9,7 +9,7 @@
 #include "apps/mixscope/reports/LaMeasThresholdDialog.h"
 #include "apps/mixscope/reports/LaMeasTypeTable.h"
 #include "core/seams/ModalDialogs.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QColor>
 #include <QFile>

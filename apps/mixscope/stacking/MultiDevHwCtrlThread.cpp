@@ -1,6 +1,6 @@
 #include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
 
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 
 namespace RL = RuntimeLibraryLoader;
 

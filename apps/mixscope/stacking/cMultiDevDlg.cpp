@@ -1,7 +1,7 @@
 #include "apps/mixscope/stacking/cMultiDevDlg.h"
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
 #include "core/stacking/StackChain.h"
 #include "core/stacking/StackDialogParts.h"

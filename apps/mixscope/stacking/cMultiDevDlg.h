@@ -5,7 +5,7 @@
 // before it, and shows the result on the connection picture. The last stack order is kept in
 // "UserEnv_LA.kzr".
 
-#include "apps/mixscope/shell/binding/PA_DEV_MODEL_INFO.h"
+#include "apps/mixscope/services/binding/PA_DEV_MODEL_INFO.h"
 #include "apps/mixscope/stacking/StackCableStatus.h"
 
 #include "core/stacking/StackDeviceDialog.h"

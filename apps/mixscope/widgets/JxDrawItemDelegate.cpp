@@ -1,6 +1,6 @@
 #include "apps/mixscope/widgets/JxDrawItemDelegate.h"
 
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 
 #include "apps/mixscope/widgets/JxLimitItemModel.h"
 #include "apps/mixscope/widgets/JxTableView.h"

@@ -1,7 +1,7 @@
 #include "apps/mixscope/widgets/cChannelWidget.h"
 
-#include "apps/mixscope/protocol/MeasureDataRate.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/protocol/MeasureDataRate.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/widgets/FormGeometry.h"
 #include "apps/mixscope/widgets/JxSpinBox.h"
 #include "apps/mixscope/widgets/cDetectDataRate.h"

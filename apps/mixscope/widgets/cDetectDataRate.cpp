@@ -1,7 +1,7 @@
 #include "apps/mixscope/widgets/cDetectDataRate.h"
 
-#include "apps/mixscope/protocol/MeasureDataRate.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/protocol/MeasureDataRate.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/seams/ProgramClock.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // channel through the run time, measures the dominant edge rate and draws a small preview of
 // the signal with the intervals between its edges.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 #include <QMutex>
 #include <QPixmap>

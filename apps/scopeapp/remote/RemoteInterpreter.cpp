@@ -2,7 +2,7 @@
 
 #include "apps/scopeapp/remote/RemoteValueTexts.h"
 
-#include "core/format/NumberText.h"
+#include "common/text/NumberText.h"
 
 #include <easylogging++.h>
 

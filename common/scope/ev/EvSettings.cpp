@@ -1,5 +1,5 @@
 #include "common/scope/ev/EvSettings.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QBuffer>
 

@@ -1,5 +1,5 @@
 #include "common/scope/ev/PowerSeqList.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 QByteArray SerializePowerSeqItem(const PowerSeqItem &item)
 {

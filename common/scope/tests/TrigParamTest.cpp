@@ -2,7 +2,7 @@
 // row rules, and the protocol trigger's form with damaged counts.
 #include "common/scope/TrigParamProtocol.h"
 #include "common/scope/TrigParamStandard.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The stream form of an acquisition: its settings item by item, then the device buffers in
 // 1 MiB pieces so that progress can be shown and a stop honoured within one piece.
 #include "common/scope/wave/WaveRecords.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <algorithm>
 #include <cstring>

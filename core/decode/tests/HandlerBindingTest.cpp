@@ -1,7 +1,7 @@
 // Binding a plug-in, the messages the host sends it, and the settings the handler keeps.
 #include "core/decode/tests/DecodeHostFixture.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "core/decode/PluginLibrary.h"
 #include "testing/python/RunPython.h"
 

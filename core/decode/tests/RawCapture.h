@@ -2,7 +2,7 @@
 // Captures for the decode host's tests and benchmarks, as a capture stores them: an entry for the
 // first sample, one for every change of the sample word and one for the last sample.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // The sample-access callback the host gives the plug-ins, over a capture in CaptureLists.
 #include "core/decode/tests/DecodeHostFixture.h"
 
-#include "apps/mixscope/data/StorageRule.h"
+#include "core/data/StorageRule.h"
 #include "core/decode/DecodeResultBuffer.h"
 #include "core/decode/LaDecodeThread.h"
 

@@ -1,6 +1,6 @@
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
-#include "core/format/ValueParse.h"
+#include "common/text/ValueParse.h"
 
 #include "TextCases.h"
 #include "testing/RequireOrSkip.h"

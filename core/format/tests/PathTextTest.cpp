@@ -1,5 +1,5 @@
-#include "core/format/PathText.h"
-#include "core/format/TextElide.h"
+#include "common/text/PathText.h"
+#include "common/text/TextElide.h"
 
 #include "TextCases.h"
 

@@ -1,4 +1,4 @@
-#include "core/format/ValueParse.h"
+#include "common/text/ValueParse.h"
 
 #include <gtest/gtest.h>
 

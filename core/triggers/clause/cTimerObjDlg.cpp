@@ -1,6 +1,6 @@
 #include "core/triggers/clause/cTimerObjDlg.h"
 
-#include "core/format/WholePart.h"
+#include "common/text/WholePart.h"
 #include "core/triggers/clause/cTimerObj.h"
 #include "ui_cTimerObjDlg.h"
 

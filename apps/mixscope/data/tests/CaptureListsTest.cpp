@@ -1,15 +1,15 @@
 // Capture lists: the storage rule, the forced mapped path, record loading, the block summary,
 // the time search and level runs against a plain reference, the busy hand-shake.
 #include "apps/mixscope/data/CaptureBusyGate.h"
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/data/CaptureTiming.h"
-#include "apps/mixscope/data/MappedFile.h"
-#include "apps/mixscope/data/StorageRule.h"
+#include "core/data/MappedFile.h"
+#include "core/data/StorageRule.h"
 #include "apps/mixscope/data/tests/SyntheticCapture.h"
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <atomic>
 #include <QBuffer>

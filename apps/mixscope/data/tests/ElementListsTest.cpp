@@ -1,6 +1,6 @@
 // Element lists in memory and in mapped temporary files: chunking, searches, the finished file,
 // the divisor fall-back and the faults around writing.
-#include "apps/mixscope/data/jXListMapFile.h"
+#include "core/data/jXListMapFile.h"
 #include "core/data/jXListRAM.h"
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
 

@@ -1,6 +1,6 @@
 // The file-backed record list: pages in a temporary file, the write page read before it is
 // written, and page buffers per reading thread.
-#include "apps/mixscope/data/jXListFileExt.h"
+#include "core/data/jXListFileExt.h"
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 // The hint tables' allocator: blocks below 2 MiB from the heap, larger ones 2 MiB-aligned
 // mappings, and a vector that grows and shrinks across that line keeps every value.
-#include "apps/mixscope/data/HugePageAllocator.h"
+#include "core/data/HugePageAllocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // One sample record out of the sample-byte list: in memory (where the list is cut into chunks)
 // and mapped, across a chunk's end, at both ends of the list and past it.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "core/data/jXListRAM.h"
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
 

@@ -2,7 +2,7 @@
 // A reproducible capture for the tests: n entries with pseudo-random gaps and values, 16
 // channel bits, channel 15 changing rarely so that whole summary blocks stay constant on it.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // Points the mapped lists' temporary names at a folder of the test's own, named the way the
 // program names them ("Jx" + process id + counter + ".tmp"), and restores the source after.
 
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/TempNameSource.h"
 
 #include <QCoreApplication>
 #include <QDir>

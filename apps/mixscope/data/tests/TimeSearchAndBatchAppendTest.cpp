@@ -1,9 +1,9 @@
 // The time search against a plain bisection over captures of every shape, and the batch
 // append paths against entry-by-entry appends, byte for byte in the lists' files.
 #include "apps/mixscope/data/CaptureAppender.h"
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
-#include "apps/mixscope/data/jXListMapFile.h"
+#include "core/data/jXListMapFile.h"
 #include "apps/mixscope/data/tests/SyntheticCapture.h"
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
 

@@ -2,8 +2,8 @@
 #include "DecodeRowsFixture.h"
 
 #include "apps/mixscope/decode/DecodeLabelSets.h"
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 
 #include <vector>
 

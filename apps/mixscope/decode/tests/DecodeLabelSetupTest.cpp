@@ -2,7 +2,7 @@
 // over the plug-ins beside the program.
 #include "apps/mixscope/decode/DecodeLabelSetup.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/decode/tests/DecodeHostFixture.h"

@@ -3,7 +3,7 @@
 #include "DecodeRowsFixture.h"
 
 #include "apps/mixscope/decode/QuickEnvLabels.h"
-#include "apps/mixscope/logicanalyser/capture/LaQuickEnvSetting.h"
+#include "apps/mixscope/records/capture/LaQuickEnvSetting.h"
 
 #include <vector>
 

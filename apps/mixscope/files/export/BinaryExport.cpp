@@ -1,6 +1,6 @@
 #include "apps/mixscope/files/export/BinaryExport.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/ExportFile.h"
 #include "apps/mixscope/files/export/ExportRows.h"
 #include "apps/mixscope/files/export/IndexRange.h"

@@ -1,6 +1,6 @@
 #include "apps/mixscope/files/export/IndexRange.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 namespace jx::files {
 namespace {

@@ -4,7 +4,7 @@
 // lists, and hands the result to the project writer. Each reader is a member defined in a file
 // of its own (AgilentCsvReader.cpp, ...). The engine keeps the result of the last conversion.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/import/ConvertedCapture.h"
 #include "apps/mixscope/files/import/ImportChannelSetting.h"
 #include "common/labels/CHINFO.h"

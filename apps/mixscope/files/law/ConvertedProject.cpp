@@ -1,9 +1,9 @@
 #include "apps/mixscope/files/law/ConvertedProject.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureStateSection.h"
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/records/capture/CaptureStateSection.h"
 #include "common/triggers/ClauseTrigRecord.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QSaveFile>
 #include <QtEndian>

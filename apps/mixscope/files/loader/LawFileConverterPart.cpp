@@ -1,7 +1,7 @@
 #include "apps/mixscope/files/loader/LawFileConverterPart.h"
 
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "core/seams/UserWarnings.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 
 #include "apps/mixscope/reports/MeasItem.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QDataStream>
 #include <QFile>

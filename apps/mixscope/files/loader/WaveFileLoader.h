@@ -15,7 +15,7 @@
 // holds (260 labels, 8 devices) or read one item at a time, so a claim larger than the file
 // allocates nothing for it.
 
-#include "apps/mixscope/logicanalyser/TrigSettingTable.h"
+#include "apps/mixscope/records/capture/TrigSettingTable.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
 #include "common/triggers/ClauseTrigRecord.h"
 

@@ -1,7 +1,7 @@
 // The conversion of an older LAW waveform file into a project file.
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/law/ConvertedProject.h"
 #include "apps/mixscope/files/law/LawDecoders.h"
 #include "apps/mixscope/files/law/LawRecords.h"

@@ -1,7 +1,7 @@
 #include "apps/mixscope/files/logger/LaLogCheck.h"
 
 #include "apps/mixscope/files/logger/JxBusyDialog.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QFileInfo>

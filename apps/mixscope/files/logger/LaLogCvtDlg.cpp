@@ -5,7 +5,7 @@
 #include "apps/mixscope/files/logger/LoggerPictures.h"
 #include "apps/mixscope/files/logger/Ui_LaLogCvtDlg.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 
 #include <QTimer>
 

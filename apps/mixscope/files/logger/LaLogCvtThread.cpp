@@ -1,7 +1,7 @@
 #include "apps/mixscope/files/logger/LaLogCvtThread.h"
 
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 
 LaLogCvtThread::LaLogCvtThread(const QString &logPath, const QString &outputFolder, const QList<int> *parts,
                                int loadIndex, VKRMainWindow *mainWindow)

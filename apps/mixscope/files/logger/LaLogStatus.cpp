@@ -3,7 +3,7 @@
 #include "apps/mixscope/files/logger/LoggerVolumeSpace.h"
 #include "apps/mixscope/files/logger/LoggerPictures.h"
 #include "apps/mixscope/files/logger/Ui_LaLogStatus.h"
-#include "apps/mixscope/protocol/ElapsedTimeText.h"
+#include "apps/mixscope/services/protocol/ElapsedTimeText.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "libs/acqlink/acqlink.h"

@@ -1,6 +1,6 @@
 #include "apps/mixscope/files/pattern/DgWaveformFile.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/files/pattern/PGVExpWizard.h"
 
-#include "apps/mixscope/shell/project/RecentFileList.h"
+#include "apps/mixscope/services/project/RecentFileList.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 #include "core/seams/ModalDialogs.h"

@@ -1,6 +1,6 @@
 #include "apps/mixscope/files/pattern/PatternExportRequest.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/pattern/LaFileConvertThread.h"
 #include "apps/mixscope/files/pattern/PGVExpWizard.h"
 

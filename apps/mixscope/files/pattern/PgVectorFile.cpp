@@ -1,6 +1,6 @@
 #include "apps/mixscope/files/pattern/PgVectorFile.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "core/format/UnitFormat.h"
 
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 // Projects written by the import and by the LAW conversion open through the main window as
 // logic-analyser windows holding the labels and transitions they were written with.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/import/ImportEngine.h"
 #include "apps/mixscope/files/import/ImportProjectWriter.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
@@ -8,7 +8,7 @@
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedDesktop.h"

@@ -1,9 +1,9 @@
 // The save-as options dialog driven with QTest: formats and their options, the estimate's
 // threshold, the range lists from the cursors, OK's folder check and extension, the remembered
 // settings, the protocol variant; and the choices reaching the caller as SAVE_AS_OPTION.
-#include "apps/mixscope/files/SaveAsDialogPart.h"
+#include "apps/mixscope/shell/parts/SaveAsDialogPart.h"
 #include "apps/mixscope/files/SaveAsSettingDlg.h"
-#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
+#include "apps/mixscope/services/project/SAVE_AS_OPTION.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 

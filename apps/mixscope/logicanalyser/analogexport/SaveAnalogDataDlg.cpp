@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/analogexport/SaveAnalogDataDlg.h"
 
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"

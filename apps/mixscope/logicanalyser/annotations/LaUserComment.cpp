@@ -1,7 +1,7 @@
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 
 #include "apps/mixscope/waveform/files/ViewSection.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "core/seams/ProgramClock.h"
 
 #include <QHBoxLayout>

@@ -20,7 +20,7 @@
 // covers the whole run, also where it began in an earlier block. Entries whose time stamp does
 // not increase are dropped from the rebuilt lists.
 
-#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterBlockFiles.h"
+#include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
 
 #include <QString>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/glitchfilter/SWGlitchFilter.h"
 
-#include "apps/mixscope/shell/dialogs/ButtonIcons.h"
+#include "apps/mixscope/services/dialogs/ButtonIcons.h"
 #include "core/format/DataValueFormat.h"
 
 #include "ui_SWGlitchFilter.h"

@@ -1,6 +1,6 @@
 // Reconnection by remembered serial number, over the built run time and two simulated analysers
 // behind the USB layer.
-#include "apps/mixscope/shell/binding/tests/LoaderFixture.h"
+#include "apps/mixscope/services/binding/tests/LoaderFixture.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 #include "testing/subwindow/TestSubWindow.h"

@@ -1,6 +1,6 @@
 // The cursor measurement panel: values per mode, cursor menus, the row count setting, and the
 // settings block, read back by Python's struct module.
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/logicanalyser/CursorColors.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas_Unit.h"

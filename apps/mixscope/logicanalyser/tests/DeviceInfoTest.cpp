@@ -1,6 +1,6 @@
 // The device description, the probe check and the release of all devices, against the stand-in
 // run time.
-#include "apps/mixscope/logicanalyser/DeviceInfo.h"
+#include "apps/mixscope/subwindow/DeviceInfo.h"
 #include "apps/mixscope/logicanalyser/tests/StandInWindowFixture.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // A test window over the stand-in run time: the answers of paGetInfo and laReadFWInfo are set
 // per test; message boxes are answered by the scripted modal-dialog seam.
 
-#include "apps/mixscope/shell/binding/tests/LoaderFixture.h"
+#include "apps/mixscope/services/binding/tests/LoaderFixture.h"
 #include "testing/acqlinkx/AcqlinkxControl.h"
 #include "testing/subwindow/TestSubWindow.h"
 #include "testing/subwindow/TestSubWindowHost.h"

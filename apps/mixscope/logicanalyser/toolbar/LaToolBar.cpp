@@ -1,12 +1,12 @@
 // Construction, the plain commands and the run state of the toolbar.
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/toolbar/StandardSampleRates.h"
 #include "apps/mixscope/logicanalyser/toolbar/ToolBarPanels.h"
 #include "apps/mixscope/logicanalyser/toolbar/ToolBarPictures.h"
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
-#include "apps/mixscope/shell/dialogs/JxAbout.h"
+#include "apps/mixscope/services/dialogs/JxAbout.h"
 #include "apps/mixscope/widgets/MyWidgetAction.h"
 #include "core/seams/ModalDialogs.h"
 

@@ -9,7 +9,7 @@
 // .cpp), rate/trigger/clock menus, device and capture information, quick set, cursors, layouts
 // and language, and the protocol-analyser controls.
 
-#include "apps/mixscope/logicanalyser/SubWindowToolBar.h"
+#include "apps/mixscope/subwindow/SubWindowToolBar.h"
 #include "common/labels/CursorInfo.h"
 #include "common/triggers/ClauseTrigRecord.h"
 #include "core/triggers/clause/dialog/AdvTrigOpenFilter.h"

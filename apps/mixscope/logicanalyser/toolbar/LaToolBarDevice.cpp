@@ -2,11 +2,11 @@
 // pages: trigger, rate, clock, thresholds, memory, glitch filters and the stacked oscilloscope.
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/toolbar/StandardSampleRates.h"
 #include "apps/mixscope/logicanalyser/toolbar/ToolBarPanels.h"
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
-#include "apps/mixscope/shell/system/DeviceFamilies.h"
+#include "apps/mixscope/services/system/DeviceFamilies.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

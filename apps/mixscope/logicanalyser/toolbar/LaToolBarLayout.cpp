@@ -4,9 +4,9 @@
 
 #include "apps/mixscope/logicanalyser/toolbar/ToolBarPanels.h"
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
-#include "apps/mixscope/shell/system/MainWindowInfo.h"
-#include "apps/mixscope/shell/system/ProjectFileKind.h"
-#include "core/format/PathText.h"
+#include "apps/mixscope/services/system/MainWindowInfo.h"
+#include "apps/mixscope/services/system/ProjectFileKind.h"
+#include "common/text/PathText.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,9 +2,9 @@
 // bus of a fixed table (some buses with a choice between their own port and the LA inputs).
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/toolbar/QuickSetBusTable.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"
 #include "core/decode/DecoderCatalogue.h"
 

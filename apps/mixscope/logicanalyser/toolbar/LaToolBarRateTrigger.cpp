@@ -3,10 +3,10 @@
 // the rate and forbids most triggers.
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/toolbar/StandardSampleRates.h"
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
-#include "apps/mixscope/shell/common/ProtocolTriggerNames.h"
+#include "apps/mixscope/services/lists/ProtocolTriggerNames.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"
 #include "apps/mixscope/widgets/MyWidgetAction.h"
 #include "common/triggers/TrigType.h"

@@ -1,8 +1,8 @@
 #include "apps/mixscope/logicanalyser/toolbar/QuickSetConfirmDialog.h"
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/toolbar/ToolBarPictures.h"
-#include "apps/mixscope/shell/common/ProtocolTriggerNames.h"
+#include "apps/mixscope/services/lists/ProtocolTriggerNames.h"
 #include "core/format/UnitFormat.h"
 
 #include <QCheckBox>

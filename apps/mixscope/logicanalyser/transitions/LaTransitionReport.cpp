@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/transitions/LaTransitionReport.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/BusValueFormat.h"
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"

@@ -2,7 +2,7 @@
 // the range to its last, one line per change of the shown labels' value.
 #include "apps/mixscope/logicanalyser/transitions/LaTransitionReport.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "common/labels/CursorInfo.h"

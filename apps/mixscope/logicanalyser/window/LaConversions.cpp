@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/window/LaConversions.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/format/TimeFormat.h"

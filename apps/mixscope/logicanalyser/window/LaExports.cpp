@@ -2,7 +2,7 @@
 // the file writers, with the window's progress word and stop flag.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/BinaryExport.h"
 #include "apps/mixscope/files/export/ExportEstimates.h"
 #include "apps/mixscope/files/export/TextExport.h"

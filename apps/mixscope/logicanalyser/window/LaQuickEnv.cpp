@@ -4,7 +4,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
 #include "apps/mixscope/decode/QuickEnvLabels.h"
-#include "apps/mixscope/logicanalyser/capture/LaQuickEnvSetting.h"
+#include "apps/mixscope/records/capture/LaQuickEnvSetting.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/toolbar/QuickSetConfirmDialog.h"

@@ -3,9 +3,9 @@
 // report pane below, and the capture engine it drives. The window never blocks: decoding and the
 // repeat delay are waited for by re-posting its own events 1004 and 1005.
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
-#include "apps/mixscope/shell/project/LoggerPartWindow.h"
+#include "apps/mixscope/services/project/LoggerPartWindow.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "common/labels/CHINFO.h"
 

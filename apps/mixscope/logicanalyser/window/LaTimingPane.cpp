@@ -10,10 +10,10 @@
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
-#include "apps/mixscope/shell/system/DeviceFamilies.h"
+#include "apps/mixscope/services/system/DeviceFamilies.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
-#include "core/format/TextElide.h"
+#include "common/text/TextElide.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/SystemConfig.h"
 

@@ -2,12 +2,12 @@
 // another window is active and read back when this one is active again.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
-#include "apps/mixscope/data/StorageRule.h"
+#include "core/data/StorageRule.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
+#include "apps/mixscope/records/capture/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
@@ -16,7 +16,7 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/shell/project/ProjectWindowFile.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QFileInfo>
 #include <QThread>

@@ -3,8 +3,8 @@
 #include "apps/mixscope/files/export/AnalogExport.h"
 #include "apps/mixscope/logicanalyser/analogexport/SaveAnalogDataDlg.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
-#include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/subwindow/SubWindowKinds.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/seams/ModalDialogs.h"
 

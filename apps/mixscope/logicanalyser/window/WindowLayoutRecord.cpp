@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QSplitter>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // Small builders for the measurement tests: analog records from code arrays, digital captures
 // from (time, value) changes, and one worker that computes single requests on the test thread.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/measure/LaMeasThread.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 

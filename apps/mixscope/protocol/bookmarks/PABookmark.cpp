@@ -1,6 +1,6 @@
 #include "apps/mixscope/protocol/bookmarks/PABookmark.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/search/PASearch.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "apps/mixscope/protocol/capture/PAWaveSink.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
-#include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
+#include "apps/mixscope/services/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "ui_PADeviceDlg.h"

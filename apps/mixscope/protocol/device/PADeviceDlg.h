@@ -5,7 +5,7 @@
 // the protocol settings dialog; in logic-analyser mode it switches the device to the
 // logic-analyser firmware with default thresholds, sample rate and read time-out.
 
-#include "apps/mixscope/shell/binding/PA_DEV_MODEL_INFO.h"
+#include "apps/mixscope/services/binding/PA_DEV_MODEL_INFO.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include "apps/mixscope/protocol/lists/cRecordListToolbar.h"
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"
 #include "core/seams/ModalDialogs.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 
-#include "apps/mixscope/protocol/MeasureDataRate.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/protocol/MeasureDataRate.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 
 #include <cstdint>
 #include <utility>

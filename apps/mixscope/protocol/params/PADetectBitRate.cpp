@@ -1,8 +1,8 @@
 #include "apps/mixscope/protocol/params/PADetectBitRate.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/protocol/MeasureDataRate.h"
-#include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/services/protocol/MeasureDataRate.h"
+#include "apps/mixscope/services/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // images and its searches read.
 
 #include "core/data/jXListBase.h"
-#include "apps/mixscope/data/jXListFileExt.h"
+#include "core/data/jXListFileExt.h"
 #include "core/data/jXListRAM.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 

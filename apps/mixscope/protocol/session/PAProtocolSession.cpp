@@ -1,6 +1,6 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 
-#include "apps/mixscope/protocol/MeasureDataRate.h"
+#include "apps/mixscope/services/protocol/MeasureDataRate.h"
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
 #include "apps/mixscope/protocol/bases/cProtocolStat.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"

@@ -1,6 +1,6 @@
 #include "apps/mixscope/reports/custom/CustRptColumnBlock.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #include "apps/mixscope/reports/custom/CustRptMerge.h"
 
-#include "apps/mixscope/data/MappedFile.h"
+#include "core/data/MappedFile.h"
 #include "apps/mixscope/reports/custom/LabelValueCursor.h"
 
 const QColor kCustRptBasePalette[18] = {

@@ -1,7 +1,7 @@
 #include "apps/mixscope/reports/custom/LaCustRptThread.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/MappedFile.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/MappedFile.h"
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/reports/custom/CustRptMerge.h"
 #include "apps/mixscope/reports/custom/LabelValueCursor.h"

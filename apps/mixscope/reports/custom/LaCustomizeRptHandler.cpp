@@ -1,8 +1,8 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/MappedFile.h"
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/MappedFile.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/reports/custom/CustRptColumnBlock.h"
 #include "apps/mixscope/reports/custom/LaCustRptThread.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptSettingDlg.h"

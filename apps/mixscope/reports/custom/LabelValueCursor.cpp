@@ -1,6 +1,6 @@
 #include "apps/mixscope/reports/custom/LabelValueCursor.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/BusValueFormat.h"
 #include "apps/mixscope/widgets/WideValue.h"
 

@@ -1,6 +1,6 @@
 #include "apps/mixscope/reports/custom/ReportColumnDiscovery.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "common/labels/CursorInfo.h"
 #include "core/decode/DecoderCatalogue.h"

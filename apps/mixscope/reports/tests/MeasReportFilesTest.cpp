@@ -2,7 +2,7 @@
 // blocks of the three stored forms and the CSV file. Also a picture of a filled report.
 #include "apps/mixscope/measure/LaMeasTypes.h"
 #include "apps/mixscope/reports/tests/ReportFixtures.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 // record, capture lists and analog records, a threshold dialog double, and the report shown in
 // a real table view with the real delegate and row buttons.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/reports/LaMeasReportView.h"

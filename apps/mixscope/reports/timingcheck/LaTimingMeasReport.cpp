@@ -1,10 +1,10 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
 #include "apps/mixscope/measure/LaMeasThread.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
-#include "apps/mixscope/shell/dialogs/TimingFuncSelDlg.h"
+#include "apps/mixscope/services/dialogs/TimingFuncSelDlg.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // the devices of the capture; reading rebuilds the rows from the stored sections.
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 bool LaTimingMeasReport::SaveToStream(jXDataStream &s) const
 {

@@ -1,7 +1,7 @@
 #include "apps/mixscope/reports/timingcheck/TimingCheckSettings.h"
 
-#include "apps/mixscope/shell/powerseq/LoadPSSettingsJson.h"
-#include "apps/mixscope/shell/powerseq/PSSettingsNames.h"
+#include "apps/mixscope/services/powerseq/LoadPSSettingsJson.h"
+#include "apps/mixscope/services/powerseq/PSSettingsNames.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 

@@ -3,7 +3,7 @@
 // (".json", also received as text by remote control), both read into one list of sections; the
 // text form written back for the CSV report; the consumers' error texts.
 
-#include "apps/mixscope/shell/powerseq/PSSettings.h"
+#include "apps/mixscope/services/powerseq/PSSettings.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "apps/mixscope/shell/app/JxApplication.h"
 
 #include "apps/mixscope/shell/app/JxApplicationPrivate.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 
 JxApplication::JxApplication(int &argc, char **argv)
     : SingleApplication(argc, argv), d(new JxApplicationPrivate(this))

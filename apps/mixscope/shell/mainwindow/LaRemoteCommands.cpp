@@ -7,7 +7,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "core/format/UnitFormat.h"
-#include "core/format/ValueParse.h"
+#include "common/text/ValueParse.h"
 
 #include <QRegularExpression>
 

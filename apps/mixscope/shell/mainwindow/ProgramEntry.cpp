@@ -1,9 +1,9 @@
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 
 #include "apps/mixscope/protocol/PaDialogPictures.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "apps/mixscope/shell/startup/StartupTrace.h"
+#include "apps/mixscope/services/startup/StartupTrace.h"
 #include "core/remote/JxVISA.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/EnvSettingsFile.h"

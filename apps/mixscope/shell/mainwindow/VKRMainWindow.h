@@ -5,12 +5,12 @@
 // device manager, device start-up with its worker, slot assignment for new windows, slot release
 // at exit, suspend and resume, and the working-directory check after start-up.
 
-#include "apps/mixscope/logicanalyser/SubWindowHost.h"
+#include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "apps/mixscope/shell/mainwindow/cSysEnv.h"
-#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
+#include "apps/mixscope/services/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/shell/startpage/StartPageHost.h"
 
 #include <QMainWindow>

@@ -2,9 +2,9 @@
 // registry, and exactly one answer before the slot returns; the JSON exchange likewise.
 #include "apps/mixscope/shell/app/JxApplication.h"
 #include "apps/mixscope/shell/mainwindow/MainWindowRemoteHandlers.h"
-#include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
+#include "apps/mixscope/subwindow/SubWindowKinds.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "core/remote/JsonSchemaTable.h"
 
 #include <QApplication>

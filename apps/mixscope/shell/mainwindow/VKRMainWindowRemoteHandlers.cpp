@@ -2,7 +2,7 @@
 // the windows through the MDI area in creation order, as the tab bar shows them.
 #include "apps/mixscope/shell/mainwindow/MainWindowRemoteHandlers.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>

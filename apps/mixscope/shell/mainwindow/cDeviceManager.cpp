@@ -1,6 +1,6 @@
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QMessageBox>

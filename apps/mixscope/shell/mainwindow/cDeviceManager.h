@@ -2,7 +2,7 @@
 // The instruments the main window works with: the devices that answered the last scan, the
 // user's selection among them (list index + 1 per selection entry) and demo mode.
 
-#include "apps/mixscope/shell/binding/PA_DEV_MODEL_INFO.h"
+#include "apps/mixscope/services/binding/PA_DEV_MODEL_INFO.h"
 
 #include <QList>
 #include <QObject>

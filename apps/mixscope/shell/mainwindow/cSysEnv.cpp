@@ -1,6 +1,6 @@
 #include "apps/mixscope/shell/mainwindow/cSysEnv.h"
 
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 #include "core/settings/SystemConfig.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "apps/mixscope/shell/project/ProjectWindowFile.h"
 
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
-#include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
-#include "core/stream/jXDataStream.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "apps/mixscope/subwindow/SubWindowKinds.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QBuffer>
 #include <QThread>

@@ -3,7 +3,7 @@
 // it, the atomic save (a sibling file renamed into place only when every step succeeded) and the
 // read of the window's section.
 
-#include "apps/mixscope/shell/project/ProjectFileFormat.h"
+#include "apps/mixscope/services/project/ProjectFileFormat.h"
 
 #include <QObject>
 #include <QSaveFile>

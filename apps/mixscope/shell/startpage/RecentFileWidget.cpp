@@ -1,6 +1,6 @@
 #include "apps/mixscope/shell/startpage/RecentFileWidget.h"
 
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/shell/startpage/StartPageLink.h"
 
-#include "apps/mixscope/shell/dialogs/vkrNewPageWidget.h"
+#include "apps/mixscope/services/dialogs/vkrNewPageWidget.h"
 #include "apps/mixscope/shell/startpage/StartPageHost.h"
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 

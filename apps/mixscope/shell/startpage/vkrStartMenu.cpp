@@ -1,6 +1,6 @@
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 
-#include "apps/mixscope/shell/startpage/ProjectFileWindowType.h"
+#include "apps/mixscope/services/project/ProjectFileWindowType.h"
 #include "apps/mixscope/shell/startpage/RecentFileWidget.h"
 #include "core/seams/Desktop.h"
 #include "core/seams/ModalDialogs.h"

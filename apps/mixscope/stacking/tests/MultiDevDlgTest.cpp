@@ -6,7 +6,7 @@
 #include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
 #include "apps/mixscope/stacking/cMultiDevDlg.h"
 
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "sim/analyser/SimStackPort.h"
 #include "testing/ScriptedClock.h"

@@ -1,6 +1,6 @@
 #include "apps/mixscope/waveform/files/ViewSection.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QtEndian>
 

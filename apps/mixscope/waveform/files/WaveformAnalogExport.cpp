@@ -2,9 +2,9 @@
 // samples, and the export over the landed writer.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/AnalogExport.h"
-#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
+#include "apps/mixscope/records/capture/AnalogChannelData.h"
 
 #include <algorithm>
 

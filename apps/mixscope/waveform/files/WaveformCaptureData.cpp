@@ -1,9 +1,9 @@
 #include "apps/mixscope/waveform/files/WaveformCaptureData.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterBlockFiles.h"
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QtEndian>
 

@@ -4,11 +4,11 @@
 // no widget and stages what needs one for ReloadDisplay.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/files/export/IndexRange.h"
-#include "apps/mixscope/logicanalyser/VirtualSubWindow.h"
-#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterBlockFiles.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
 #include "apps/mixscope/waveform/files/WaveformCaptureData.h"
@@ -20,7 +20,7 @@
 #include "core/decode/LaDecodeHandler.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QMessageBox>
 #include <QMetaObject>

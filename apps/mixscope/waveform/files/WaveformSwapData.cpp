@@ -2,13 +2,13 @@
 // background, and the small queries the window's save and the file converter ask.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
-#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
+#include "apps/mixscope/records/capture/AnalogChannelData.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
 #include "apps/mixscope/waveform/files/WaveformCaptureData.h"
 #include "core/decode/LaDecodeHandler.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
 // Analog rows of the waveform view and the analog value look-up.
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 
-#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
-#include "apps/mixscope/shell/common/AnalogEnvelopeLists.h"
+#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "core/format/UnitFormat.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 // The four information columns between the label area and the waveform rectangle.
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
 #include "apps/mixscope/files/export/BusValueFormat.h"
-#include "apps/mixscope/shell/common/ProtocolTriggerNames.h"
+#include "apps/mixscope/services/lists/ProtocolTriggerNames.h"
 #include "apps/mixscope/waveform/paint/PaintPictures.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "core/format/DataValueFormat.h"
 

@@ -1,10 +1,10 @@
 // The one drawing pass of the waveform view.
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

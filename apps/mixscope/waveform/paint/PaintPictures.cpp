@@ -1,6 +1,6 @@
 #include "apps/mixscope/waveform/paint/PaintPictures.h"
 
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 
 #include <QPainter>
 #include <QPolygon>

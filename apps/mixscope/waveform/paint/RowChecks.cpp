@@ -1,7 +1,7 @@
 // Whether a label's row has data to draw, and the mapping of time to pixels.
 #include "apps/mixscope/waveform/paint/WaveformScene.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 namespace jx::waveform {
 

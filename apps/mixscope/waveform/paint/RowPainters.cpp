@@ -1,11 +1,11 @@
 // Channel, bus and status rows (one painter per kind of digital row).
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/files/export/BusValueFormat.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

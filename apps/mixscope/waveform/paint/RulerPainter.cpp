@@ -3,7 +3,7 @@
 
 #include "apps/mixscope/waveform/paint/PaintPictures.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "core/format/TimeFormat.h"
 
 #include <QDateTime>

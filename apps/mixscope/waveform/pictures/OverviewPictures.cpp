@@ -4,7 +4,7 @@
 
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/pictures/PictureCanvas.h"
 
 #include <QFontMetrics>

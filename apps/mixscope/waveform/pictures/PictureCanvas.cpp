@@ -1,6 +1,6 @@
 #include "apps/mixscope/waveform/pictures/PictureCanvas.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureViewRange.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"

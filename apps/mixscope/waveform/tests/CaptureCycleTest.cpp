@@ -2,7 +2,7 @@
 // the remote view state and the storage rule, over the landed capture lists.
 #include "ViewFixture.h"
 
-#include "apps/mixscope/data/StorageRule.h"
+#include "core/data/StorageRule.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 // driven by QTest presses on the offscreen view.
 #include "InteractionFixture.h"
 
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "core/decode/LaDecodeHandler.h"

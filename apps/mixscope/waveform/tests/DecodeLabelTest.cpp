@@ -2,8 +2,8 @@
 // program of its own so that the other view tests keep an empty decoder list.
 #include "ViewFixture.h"
 
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
-#include "apps/mixscope/logicanalyser/panels/LaChannelSetting.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/panels/LaChannelSetting.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvProperties.h"

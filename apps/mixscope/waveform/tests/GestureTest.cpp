@@ -2,8 +2,8 @@
 // view state afterwards.
 #include "InteractionFixture.h"
 
-#include "apps/mixscope/logicanalyser/panels/LaChannelSetting.h"
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
+#include "apps/mixscope/widgets/panels/LaChannelSetting.h"
+#include "apps/mixscope/records/capture/CaptureDiagnostics.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 
 #include <QDir>

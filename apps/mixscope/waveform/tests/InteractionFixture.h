@@ -6,7 +6,7 @@
 
 #include "ViewFixture.h"
 
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "apps/mixscope/widgets/HintMsgWidget.h"
 #include "core/seams/KeyboardModifiers.h"

@@ -2,10 +2,10 @@
 // the places where the decode rows plug into the view (a recording stand-in registers them).
 #include "ViewFixture.h"
 
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
-#include "apps/mixscope/logicanalyser/panels/LaChannelSetting.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/panels/LaChannelSetting.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "testing/ScriptedModalDialogs.h"

@@ -4,10 +4,10 @@
 // picture drawn on a worker thread while the view repaints.
 #include "ViewFixture.h"
 
-#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
-#include "apps/mixscope/shell/common/AnalogEnvelopeLists.h"
+#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/pictures/ScaleBoxes.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // from the layout rules (1 us per 100-pixel division), the texts from the time rules.
 #include "ViewFixture.h"
 
-#include "apps/mixscope/shell/common/ProtocolTriggerNames.h"
+#include "apps/mixscope/services/lists/ProtocolTriggerNames.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "core/decode/LaDecodeHandler.h"

@@ -5,7 +5,7 @@
 
 #include "PaintRecorder.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "core/decode/DecoderCatalogue.h"

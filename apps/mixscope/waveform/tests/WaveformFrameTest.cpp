@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 
 #include <QPainter>
 

@@ -3,8 +3,8 @@
 // entry capture. The pictures are saved for a person to look at (JX_WIDGET_GRABS).
 #include "InteractionFixture.h"
 
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/records/capture/CaptureDiagnostics.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "core/decode/LaDecodeHandler.h"
 

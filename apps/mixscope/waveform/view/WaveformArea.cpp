@@ -3,10 +3,10 @@
 #include "apps/mixscope/waveform/view/AddMenuCodes.h"
 #include "apps/mixscope/waveform/files/WaveformFileStage.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
 #include "apps/mixscope/data/CaptureSummary.h"
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/PaintPictures.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"

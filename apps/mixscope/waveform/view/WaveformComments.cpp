@@ -2,7 +2,7 @@
 // placing, showing, colouring, finding and removing them.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 

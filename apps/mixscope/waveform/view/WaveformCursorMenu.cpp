@@ -2,9 +2,9 @@
 // and the three right-button menus with their actions.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"

@@ -3,10 +3,10 @@
 // keyboard (the width census and the search prompts). All run on the GUI thread to the end.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/records/capture/CaptureDiagnostics.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/seams/ModalDialogs.h"
 

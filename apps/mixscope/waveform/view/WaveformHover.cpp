@@ -2,13 +2,13 @@
 // the pointer or the value of the row under it.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSearch.h"
 #include "core/data/jXListRAM.h"
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformHoverTip.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/format/DataValueFormat.h"

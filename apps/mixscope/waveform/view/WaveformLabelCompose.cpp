@@ -3,10 +3,10 @@
 // mixed-signal capture's enabled channels, and the stacked oscilloscope's labels.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "apps/mixscope/widgets/jXMessageBox.h"
 #include "core/decode/LaDecodeHandler.h"

@@ -5,10 +5,10 @@
 #include "apps/mixscope/waveform/view/AddMenuCodes.h"
 #include "apps/mixscope/waveform/view/LabelStore.h"
 
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/widgets/jXMessageBox.h"
-#include "apps/mixscope/logicanalyser/panels/LaChannelSetting.h"
+#include "apps/mixscope/widgets/panels/LaChannelSetting.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/format/DataValueFormat.h"

@@ -2,7 +2,7 @@
 // range, jumps, panning with its inertia, and both scroll bars.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "core/seams/ProgramClock.h"

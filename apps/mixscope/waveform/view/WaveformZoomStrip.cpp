@@ -4,11 +4,11 @@
 // own window is never touched.
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
-#include "apps/mixscope/logicanalyser/panels/ChannelLabel.h"
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/records/capture/CaptureDiagnostics.h"
+#include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
-#include "apps/mixscope/waveform/paint/WaveformPalette.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
 #include "apps/mixscope/waveform/pictures/PictureCanvas.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/widgets/charts/GraphSeries.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/widgets/charts/GraphSavedRecords.h"
 #include "core/seams/FileOperations.h"
 #include "core/settings/Folders.h"

@@ -1,6 +1,6 @@
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/widgets/charts/GraphSeries.h"
 #include "apps/mixscope/widgets/charts/JxGraphicView.h"
 

@@ -1,8 +1,8 @@
 // The data-rate detection end to end: the picker's detector thread over the built run time,
 // loaded by name through the binding, and a simulated analyser behind the USB layer that sends
 // a clock as trace words in the detection's capture mode.
-#include "apps/mixscope/protocol/MeasureDataRate.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/protocol/MeasureDataRate.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cDetectDataRate.h"
 #include "apps/mixscope/widgets/tests/I2CSettingsPage.h"

@@ -14,7 +14,7 @@
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
-#include "common/format/ScopePaths.h"
+#include "core/settings/ScopePaths.h"
 #include "core/remote/JsonSchemaTable.h"
 #include "core/remote/JxVISA.h"
 #include "core/seams/ModalDialogs.h"

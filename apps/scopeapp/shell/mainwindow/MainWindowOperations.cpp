@@ -9,7 +9,7 @@
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/support/SupportRoutines.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
-#include "common/format/ScopePaths.h"
+#include "core/settings/ScopePaths.h"
 #include "core/seams/ModalDialogs.h"
 #include "libs/scopehw/scopehw.h"
 

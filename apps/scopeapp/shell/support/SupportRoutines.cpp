@@ -1,6 +1,6 @@
 #include "apps/scopeapp/shell/support/SupportRoutines.h"
 
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "platform/os/UiLanguage.h"
 
 #include <QAbstractItemModel>

@@ -2,7 +2,7 @@
 // blobs a reader must refuse or skip.
 #include "common/scope/ev/EvSettings.h"
 #include "common/scope/ev/PowerSeqList.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>

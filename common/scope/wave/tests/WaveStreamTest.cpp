@@ -2,7 +2,7 @@
 // stop and the streams a reader must refuse.
 #include "common/scope/wave/WaveRecords.h"
 #include "common/scope/wave/tests/WaveFixture.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>

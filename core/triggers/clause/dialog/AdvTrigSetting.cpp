@@ -2,7 +2,7 @@
 
 #include "ui_AdvTrigSetting.h"
 
-#include "core/format/WholePart.h"
+#include "common/text/WholePart.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"
 #include "core/triggers/clause/dialog/ClauseDialogIcons.h"

@@ -2,7 +2,7 @@
 // Small helpers of the export tests: a hand-made capture whose exports can be written out by
 // hand, file reading, and running the independent readers.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/ExportSource.h"
 #include "testing/python/RunPython.h"
 

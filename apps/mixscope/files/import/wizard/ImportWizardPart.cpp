@@ -1,8 +1,8 @@
 #include "apps/mixscope/files/import/wizard/ImportWizardPart.h"
 
 #include "apps/mixscope/files/import/wizard/JxImportWizardDlg.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "core/seams/ModalDialogs.h"
 
 void RegisterImportWizard()

@@ -2,8 +2,8 @@
 
 #include "apps/mixscope/files/import/ImportEngine.h"
 #include "apps/mixscope/files/import/wizard/JxImportWizardForm.h"
-#include "apps/mixscope/shell/system/StandardMessages.h"
-#include "core/format/PathText.h"
+#include "apps/mixscope/services/system/StandardMessages.h"
+#include "common/text/PathText.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QComboBox>

@@ -1,16 +1,16 @@
 // Older LAW files converted into projects: every fixture's status, the project read back by an
 // independent Python reader and by the project's own head and view readers, an older target
 // left whole by every failure, and the inflation that keeps only what zlib produced.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/law/ConvertedProject.h"
 #include "apps/mixscope/files/law/LawDecoders.h"
 #include "apps/mixscope/files/loader/LawFileConverterPart.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
-#include "apps/mixscope/shell/project/ProjectFileFormat.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
+#include "apps/mixscope/services/project/ProjectFileFormat.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
 #include "core/settings/EnvProperties.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/RecordedUserWarnings.h"
 #include "testing/ScriptedDesktop.h"
 #include "testing/fulldisk/FullDisk.h"

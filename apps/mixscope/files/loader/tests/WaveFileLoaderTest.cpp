@@ -4,7 +4,7 @@
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/waveform/tests/ViewFixture.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeHandler.h"

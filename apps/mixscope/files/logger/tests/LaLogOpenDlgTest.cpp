@@ -3,7 +3,7 @@
 #include "apps/mixscope/files/logger/LaLogOpenDlg.h"
 #include "apps/mixscope/files/logger/Ui_LaLogOpenDlg.h"
 #include "apps/mixscope/files/logger/tests/LoggerDialogFixture.h"
-#include "apps/mixscope/shell/project/RecentFileList.h"
+#include "apps/mixscope/services/project/RecentFileList.h"
 #include "core/format/UnitFormat.h"
 
 #include <QDateTime>
@@ -227,7 +227,7 @@ TEST_F(OpenDialog, AChosenPartBecomesTheProjectItsRowNamesAndThatProjectOpens)
     EXPECT_EQ(shownText, QStringLiteral("100% (Finished!)"));
     ASSERT_TRUE(QFile::exists(loadName));
     const jxtest::PythonRun project =
-        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/shell/project/tests/read_project.py"), {loadName});
+        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/services/project/tests/read_project.py"), {loadName});
     ASSERT_TRUE(project.ok()) << project;
     const QJsonObject py = QJsonDocument::fromJson(project.out).object();
     EXPECT_EQ(py["window_type"].toInt(), 1);   // a logic-analyser project

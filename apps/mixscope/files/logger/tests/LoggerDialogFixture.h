@@ -4,13 +4,13 @@
 // from the build, logger files recorded by the run time's logger from a demo slot's stream, and
 // the volume figures given by the test.
 
-#include "apps/mixscope/files/logger/LoggerFileParts.h"
+#include "apps/mixscope/shell/parts/LoggerFileParts.h"
 #include "apps/mixscope/files/logger/LoggerVolumeSpace.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
-#include "apps/mixscope/shell/system/DeviceFamilies.h"
-#include "core/stream/jXDataStream.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
+#include "apps/mixscope/services/system/DeviceFamilies.h"
+#include "common/stream/jXDataStream.h"
 #include "libs/acqlink/logger/tests/PyLogReader.h"
 #include "testing/subwindow/LoggerTestSubWindow.h"
 

@@ -2,8 +2,8 @@
 // shows it, and the full-part rule of the conversion.
 #include "apps/mixscope/files/logger/LaLogOpenDlg.h"
 #include "apps/mixscope/files/logger/LoggerProgressText.h"
-#include "apps/mixscope/protocol/ElapsedTimeText.h"
-#include "apps/mixscope/shell/project/ProjectFileFormat.h"
+#include "apps/mixscope/services/protocol/ElapsedTimeText.h"
+#include "apps/mixscope/services/project/ProjectFileFormat.h"
 
 #include <QProgressBar>
 

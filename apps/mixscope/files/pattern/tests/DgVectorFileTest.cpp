@@ -1,6 +1,6 @@
 // The vector command file against a small Python model of it, byte for byte, over the edge
 // cases of its forms; the refusals write nothing.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/pattern/DgVectorFile.h"
 #include "testing/python/RunPython.h"
 

@@ -1,7 +1,7 @@
 // The pattern generator's waveform file read by Python struct: header, rate block, names,
 // command records, control words and the packed bits of a halved line; and the signal list
 // built from labels.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/pattern/DgWaveformFile.h"
 #include "testing/python/RunPython.h"
 

@@ -1,7 +1,7 @@
 // The export worker over a synthetic capture: its polled progress rises to 1, a cancel mid-way
 // leaves a complete shorter file whose result names the last sample it reached, and a file that
 // could not be written ends with the failure code and an empty range.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/pattern/LaFileConvertThread.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The vector text file: the worked example exact, the loop block's words, the device limit's
 // stop, and the mended cases (short pauses stay plain, an export cancelled before its first
 // transition and an unwritable file write nothing and report nothing).
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/pattern/PgVectorFile.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/capture/convert/ConvertCommon.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "core/settings/Folders.h"
 
 #include <algorithm>

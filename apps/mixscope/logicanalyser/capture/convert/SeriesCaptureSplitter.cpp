@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/capture/convert/SeriesCaptureSplitter.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/convert/ConvertCommon.h"
 #include "apps/mixscope/logicanalyser/capture/convert/DeviceStreamSplitter.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"

@@ -1,7 +1,7 @@
 #include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/records/capture/ZuvSlotLayout.h"
 #include "apps/mixscope/logicanalyser/capture/convert/ConvertCommon.h"
 #include "apps/mixscope/logicanalyser/capture/convert/DeviceSpool.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"

@@ -3,7 +3,7 @@
 // logic analysers and mixed-signal instruments, the series dialog (registered by the series
 // dialogs at start-up) for the LP4W series. The dialog runs through the modal-dialog seam.
 
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
 
 #include <functional>
 

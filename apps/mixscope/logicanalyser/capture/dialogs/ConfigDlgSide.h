@@ -3,7 +3,7 @@
 // capture configuration dialogs share, with the rules that work on those controls alone. Texts
 // are translated in the calling dialog's context.
 
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Small builders the configuration dialogs' forms share: named widgets and layouts, section
 // header rows, information and storage buttons, and the look-ups their rules share.
 
-#include "apps/mixscope/logicanalyser/capture/ChannelLimitTable.h"
+#include "apps/mixscope/records/capture/ChannelLimitTable.h"
 #include "core/format/TimeFormat.h"
 
 #include <QComboBox>

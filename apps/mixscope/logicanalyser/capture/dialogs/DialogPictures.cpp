@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
 
-#include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
+#include "apps/mixscope/records/capture/CaptureInfoPixmap.h"
 
 #include <QtGlobal>
 

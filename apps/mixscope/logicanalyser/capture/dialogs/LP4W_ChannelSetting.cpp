@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/LP4W_ChannelSetting.h"
 
-#include "apps/mixscope/shell/dialogs/TextPositionFonts.h"
+#include "apps/mixscope/services/dialogs/TextPositionFonts.h"
 
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigFormHelpers.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"

@@ -1,7 +1,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 
-#include "apps/mixscope/logicanalyser/capture/CaptureArithmetic.h"
-#include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
+#include "apps/mixscope/records/capture/CaptureArithmetic.h"
+#include "apps/mixscope/records/capture/ZuvSlotLayout.h"
 #include "apps/mixscope/logicanalyser/capture/convert/SeriesCaptureSplitter.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"

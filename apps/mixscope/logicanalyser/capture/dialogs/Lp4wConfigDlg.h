@@ -4,7 +4,7 @@
 // each channel's settings and open the analog channel popup, clock mode, sample rates and
 // storage. It edits its own copy of a LaCaptureConfig and its analog channel block.
 
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/SeriesCaptureInfoPixmap.h"
 
-#include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
+#include "apps/mixscope/records/capture/CaptureInfoPixmap.h"
 
 QPixmap BuildSeriesCaptureInfoPixmap(const LaCaptureConfig &config, const QFont &font)
 {

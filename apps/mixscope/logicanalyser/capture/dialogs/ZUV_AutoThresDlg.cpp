@@ -1,8 +1,8 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZUV_AutoThresDlg.h"
 
-#include "apps/mixscope/logicanalyser/capture/CaptureArithmetic.h"
+#include "apps/mixscope/records/capture/CaptureArithmetic.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/format/UnitFormat.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZuvConfigDlg.h"
 
-#include "apps/mixscope/logicanalyser/capture/CaptureArithmetic.h"
-#include "apps/mixscope/logicanalyser/capture/ChannelLimitTable.h"
-#include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
+#include "apps/mixscope/records/capture/CaptureArithmetic.h"
+#include "apps/mixscope/records/capture/ChannelLimitTable.h"
+#include "apps/mixscope/records/capture/ZuvSlotLayout.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgSide.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigFormHelpers.h"

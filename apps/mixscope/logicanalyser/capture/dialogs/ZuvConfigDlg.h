@@ -4,7 +4,7 @@
 // mode, sample rates, storage mode, memory depth, trigger position and logger folder. It edits
 // its own copy of a LaCaptureConfig and, on OK, gives back one built afresh from its controls.
 
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
 
 #include <QDialog>
 #include <QList>

@@ -8,8 +8,8 @@
 // BuildOverview and SetSeriesAnalogData, which the conversion thread calls while the GUI thread
 // neither polls nor changes the buffer (the running flag is clear, the status timer stopped).
 
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
-#include "apps/mixscope/logicanalyser/TrigSettingTable.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
+#include "apps/mixscope/records/capture/TrigSettingTable.h"
 #include "apps/mixscope/logicanalyser/capture/engine/CaptureSettingItem.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
 #include "apps/mixscope/stacking/dso/StackDso.h"

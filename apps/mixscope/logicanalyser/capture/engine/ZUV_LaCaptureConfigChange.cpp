@@ -6,7 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "common/labels/CHINFO.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/RoundSampleRate.h"
 
 namespace RL = RuntimeLibraryLoader;

@@ -2,7 +2,7 @@
 // armed scope, and reading its channels once both it and the logic analyser have captured.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureStateSection.h"
+#include "apps/mixscope/records/capture/CaptureStateSection.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
 

@@ -4,7 +4,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureStateSection.h"
+#include "apps/mixscope/records/capture/CaptureStateSection.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,8 +6,8 @@
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterWidth.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWGlitchFilter.h"
-#include "apps/mixscope/logicanalyser/panels/GLITCH_FILTER_INFO.h"
-#include "apps/mixscope/logicanalyser/panels/GlitchFilterDlg.h"
+#include "apps/mixscope/widgets/panels/GLITCH_FILTER_INFO.h"
+#include "apps/mixscope/widgets/panels/GlitchFilterDlg.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <algorithm>

@@ -2,13 +2,13 @@
 // threshold per port group, the transitional storage choice and the channels it records.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
-#include "apps/mixscope/logicanalyser/capture/ChannelLimitTable.h"
-#include "apps/mixscope/logicanalyser/capture/LaQuickEnvSetting.h"
-#include "apps/mixscope/logicanalyser/capture/CaptureArithmetic.h"
-#include "apps/mixscope/logicanalyser/capture/StartRules.h"
+#include "apps/mixscope/records/capture/ChannelLimitTable.h"
+#include "apps/mixscope/records/capture/LaQuickEnvSetting.h"
+#include "apps/mixscope/records/capture/CaptureArithmetic.h"
+#include "apps/mixscope/records/capture/StartRules.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/QuickEnvSetting.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/LaTrigRecord.h"
 
 #include <algorithm>

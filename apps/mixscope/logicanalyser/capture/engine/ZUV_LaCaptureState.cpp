@@ -2,9 +2,9 @@
 // filters and the series and stacked-scope analog records, saved and restored.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureStateSection.h"
+#include "apps/mixscope/records/capture/CaptureStateSection.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <algorithm>
 #include <cstring>

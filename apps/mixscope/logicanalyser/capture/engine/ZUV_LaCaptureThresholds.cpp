@@ -4,7 +4,7 @@
 
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZUV_AutoThresDlg.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/format/UnitFormat.h"
 #include "core/seams/ModalDialogs.h"
 

@@ -2,9 +2,9 @@
 // the controller's values, and applied only when every check passes.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
-#include "apps/mixscope/logicanalyser/capture/CaptureArithmetic.h"
+#include "apps/mixscope/records/capture/CaptureArithmetic.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "common/triggers/RoundSampleRate.h"
 

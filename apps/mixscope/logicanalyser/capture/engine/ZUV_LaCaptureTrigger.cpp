@@ -3,13 +3,13 @@
 // current record without showing anything.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
-#include "apps/mixscope/logicanalyser/capture/ChannelLimitTable.h"
+#include "apps/mixscope/records/capture/ChannelLimitTable.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/TrigTypeTable.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
-#include "apps/mixscope/logicanalyser/panels/GLITCH_FILTER_INFO.h"
-#include "apps/mixscope/logicanalyser/panels/GlitchFilterDlg.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/widgets/panels/GLITCH_FILTER_INFO.h"
+#include "apps/mixscope/widgets/panels/GlitchFilterDlg.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "common/triggers/RoundSampleRate.h"

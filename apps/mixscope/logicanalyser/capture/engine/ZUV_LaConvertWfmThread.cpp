@@ -1,12 +1,12 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/convert/TraceSpool.h"
 #include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
+#include "apps/mixscope/records/capture/CaptureDiagnostics.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaConversionSource.h"
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
-#include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
+#include "apps/mixscope/services/trace/KX7QTrWaveConverter.h"
 #include "common/triggers/RoundSampleRate.h"
 
 #include <QDir>

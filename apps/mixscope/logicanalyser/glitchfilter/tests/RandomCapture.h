@@ -4,7 +4,7 @@
 // block boundary one channel carries a 2-entry glitch that straddles it, between runs long
 // enough to stay; optionally time stamps that repeat or step back.
 
-#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterBlockFiles.h"
+#include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/tests/SWFilterFixture.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Names and sizes of the block files, and the start-up clean-up's keep rule.
-#include "apps/mixscope/logicanalyser/glitchfilter/SWFilterBlockFiles.h"
+#include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
 #include "core/settings/Folders.h"
 #include "core/settings/HeldFiles.h"
 

@@ -1,6 +1,6 @@
 // What a run does beyond the rule: later runs start from the unfiltered samples, mapped lists,
 // block files that cannot be written or read, runs refused or stopped, and the files' lifetime.
-#include "apps/mixscope/data/StorageRule.h"
+#include "core/data/StorageRule.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/tests/RandomCapture.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/tests/SWFilterFixture.h"
 #include "core/settings/Folders.h"

@@ -4,8 +4,8 @@
 // receiver in the test's thread that the worker's signals reach queued, as they reach the
 // capture engine.
 
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/TempNameSource.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 
 #include <QCoreApplication>

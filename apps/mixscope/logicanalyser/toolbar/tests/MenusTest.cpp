@@ -3,7 +3,7 @@
 
 #include "apps/mixscope/logicanalyser/toolbar/StandardSampleRates.h"
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/decode/DecoderCatalogue.h"
 
 #include <QLabel>

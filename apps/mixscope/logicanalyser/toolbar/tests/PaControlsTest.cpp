@@ -3,7 +3,7 @@
 #include "apps/mixscope/logicanalyser/toolbar/tests/ToolBarFixture.h"
 
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
-#include "core/format/PathText.h"
+#include "common/text/PathText.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
@@ -303,7 +303,7 @@ TEST_F(ToolBarFixture, OpenFileMenuWithRecentFiles)
     auto project = [&dir](const QString &name, int windowType) {
         const QString path = dir.filePath(name);
         const jxtest::PythonRun run = jxtest::RunPythonScript(
-            QStringLiteral("apps/mixscope/shell/startpage/tests/write_project_header.py"),
+            QStringLiteral("apps/mixscope/services/project/tests/write_project_header.py"),
             {path, "12", "0x16118B03", "file", "Mirel PA files", "19", QString::number(windowType)});
         EXPECT_TRUE(run.ok()) << run;
         return path;

@@ -1,10 +1,10 @@
 // The trigger setting table against streams written and read by Python's struct module, the
 // quick-set confirmation with QTest, and the glitch-filter record.
-#include "apps/mixscope/logicanalyser/TrigSettingTable.h"
-#include "apps/mixscope/logicanalyser/panels/GLITCH_FILTER_INFO.h"
-#include "apps/mixscope/logicanalyser/panels/GlitchFilterDlg.h"
+#include "apps/mixscope/records/capture/TrigSettingTable.h"
+#include "apps/mixscope/widgets/panels/GLITCH_FILTER_INFO.h"
+#include "apps/mixscope/widgets/panels/GlitchFilterDlg.h"
 #include "apps/mixscope/logicanalyser/toolbar/QuickSetConfirmDialog.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/toolbar/tests/ToolBarFixture.h"
 
-#include "apps/mixscope/shell/system/DeviceFamilies.h"
+#include "apps/mixscope/services/system/DeviceFamilies.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"
 
 namespace RL = RuntimeLibraryLoader;

@@ -5,8 +5,8 @@
 // through the scripted modal-dialog seam.
 
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/shell/binding/tests/LoaderFixture.h"
-#include "apps/mixscope/shell/system/MainWindowInfo.h"
+#include "apps/mixscope/services/binding/tests/LoaderFixture.h"
+#include "apps/mixscope/services/system/MainWindowInfo.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 #include "testing/subwindow/TestSubWindow.h"

@@ -1,7 +1,7 @@
 // A small capture of 16 channels and its label table, as the report tests build them.
 #pragma once
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/transitions/LaTransitionReport.h"
 #include "common/labels/CHINFO.h"
 

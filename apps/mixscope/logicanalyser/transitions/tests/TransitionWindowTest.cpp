@@ -1,7 +1,7 @@
 // The transition report as the logic-analyser window shows it: both menu entries over the
 // window's own capture and labels, the clock-mode build, the resets when the capture or the
 // labels change, and the report going with its window.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"

@@ -1,12 +1,12 @@
 // The main window's Save Analog command over a logic-analyser window, through the parts the
 // window registers: the channels offered, nothing to save, the dialog's record and the export
 // of the window's own analog channels into files read back here.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/AnalogExport.h"
-#include "apps/mixscope/logicanalyser/capture/AnalogChannelData.h"
+#include "apps/mixscope/records/capture/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/HintMsgWidget.h"
 #include "core/settings/tests/ShellFolderFixture.h"

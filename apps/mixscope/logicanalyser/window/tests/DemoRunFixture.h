@@ -3,8 +3,8 @@
 
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
-#include "core/stream/jXDataStream.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 
 #include <QTest>

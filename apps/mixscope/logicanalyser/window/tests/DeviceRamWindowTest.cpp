@@ -1,10 +1,10 @@
 // A capture through the window, end to end: a simulated analyser behind the USB layer, the built
 // run time bound by name, the window's start, the engine's polls and the conversion into the
 // waveform area's lists; then the window is grabbed as a user would see it.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"

@@ -2,8 +2,8 @@
 // the USB layer, the built run time bound by name, the firmware of the capture's mode sent at
 // the start, the run time's read thread filling the PC-memory ring, the conversion into the
 // waveform area's lists; then the cable pulled and plugged back.
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/logicanalyser/capture/StartRules.h"
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/records/capture/StartRules.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StreamingAnalyser.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"

@@ -1,11 +1,11 @@
 // The window's part of the logger conversion: one part of a log read into its waveform area by
 // the capture engine, on the conversion's worker, with the lists in RAM or in mapped files by
 // the memory the conversion has, and the display brought up to date on the window's thread.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 

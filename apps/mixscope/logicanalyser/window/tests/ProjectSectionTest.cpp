@@ -1,7 +1,7 @@
 // The window's project section through the main window: a demo capture saved to a real .MSW
 // file and opened again into a new logic-analyser window, the section's frame read by Python,
 // the settings-only save, and sections too old to read.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
@@ -11,11 +11,11 @@
 #include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
 #include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/Folders.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/ScriptedClock.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/TestSubWindowHost.h"

@@ -8,7 +8,7 @@
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
-#include "apps/mixscope/shell/project/SAVE_AS_OPTION.h"
+#include "apps/mixscope/services/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "core/settings/EnvProperties.h"

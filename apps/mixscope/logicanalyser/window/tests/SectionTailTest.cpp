@@ -1,7 +1,7 @@
 // The tail of the window's section: the report kind, the tagged blocks and the end tag, and the
 // 96-byte layout record at its offsets.
 #include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QSplitter>
 #include <QtEndian>

@@ -1,7 +1,7 @@
 // The timing check from the window's tool bar: a configuration file chosen through the file
 // seam, its labels and checks applied, the table shown in the report pane and its verdict
 // computed over the window's capture; refused files and empty configurations said plainly.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"

@@ -1,14 +1,14 @@
 // The window's own flow around a capture: the close question and its save, repeat through
 // event 1005, and the keys that a running capture ignores.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/EnvProperties.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"

@@ -1,6 +1,6 @@
 // The protocol settings archive: its stream form as an independent reader sees it, the read
 // back (legacy ids, the older form, refused streams), copies and the statistics trees it keeps.
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"

@@ -8,7 +8,7 @@
 #include "apps/mixscope/protocol/lists/tests/ListTestWindow.h"
 #include "apps/mixscope/protocol/models/tests/ModelFixture.h"
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"

@@ -6,7 +6,7 @@
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
-#include "apps/mixscope/shell/trace/KX7QTrWaveConverter.h"
+#include "apps/mixscope/services/trace/KX7QTrWaveConverter.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 

@@ -4,7 +4,7 @@
 #include "apps/mixscope/protocol/device/PADeviceDlg.h"
 #include "apps/mixscope/protocol/device/tests/TestWindow.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlink/AcqlinkLibrary.h"

@@ -5,7 +5,7 @@
 #include "apps/mixscope/protocol/device/tests/TestWindow.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"

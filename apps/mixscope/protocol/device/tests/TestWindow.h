@@ -4,7 +4,7 @@
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 
 #include <QEvent>
 #include <QObject>

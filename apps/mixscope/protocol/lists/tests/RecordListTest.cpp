@@ -6,7 +6,7 @@
 #include "apps/mixscope/protocol/lists/cRecordListToolbar.h"
 #include "apps/mixscope/protocol/lists/tests/ListTestWindow.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 

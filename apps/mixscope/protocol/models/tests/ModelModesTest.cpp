@@ -1,7 +1,7 @@
 // The table model's time modes from the environment setting, date-time texts across midnight,
 // capture times, the cells a module names or writes itself, the column tables it installs and
 // the report of a store that lost records.
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/TempNameSource.h"
 #include "apps/mixscope/protocol/models/tests/ModelFixture.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "core/settings/tests/ShellFolderFixture.h"

@@ -1,11 +1,11 @@
 // The page bases under the offscreen platform: what the change tracker watches and what the
 // reset clears (by exact class name), the channel-widget modes, the channel count from the run
 // time, and the configuration pages' slider style.
-#include "apps/mixscope/protocol/MeasureDataRate.h"
+#include "apps/mixscope/services/protocol/MeasureDataRate.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cThresWidget.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"

@@ -1,10 +1,10 @@
 // The parameter block: its header defaults as an independent reader sees them, the sample-rate
 // rules, the take-over of stored blocks of other sizes and layouts (and of malformed ones), the
 // byte writer, and the bit-rate detection against sigrok-cli's guess on the same traces.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/protocol/params/PADetectBitRate.h"
 #include "apps/mixscope/protocol/params/cProtocolParam.h"
-#include "apps/mixscope/protocol/tests/TraceWords.h"
+#include "apps/mixscope/services/protocol/tests/TraceWords.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/python/RunPython.h"
 #include "testing/sigrok/SigrokCli.h"

@@ -1,6 +1,6 @@
 // The module table and the session: selection by id, forwarding, what a session answers without
 // a module, the column-table accessors, the settings folder and the clause block holder.
-#include "apps/mixscope/protocol/MeasureDataRate.h"
+#include "apps/mixscope/services/protocol/MeasureDataRate.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
 #include "apps/mixscope/protocol/session/ClauseFwBlockHolder.h"

@@ -4,7 +4,7 @@
 #include "CustRptFixture.h"
 
 #include "apps/mixscope/reports/custom/LaCustomizeRptSettingDlg.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 

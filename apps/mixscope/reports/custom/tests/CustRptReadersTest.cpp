@@ -1,6 +1,6 @@
 // The two readers of a customised report run: a decoder's report line by line, and the values of
 // channel and bus labels at the capture entries where they change.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/reports/custom/CustRptLineReader.h"
 #include "apps/mixscope/reports/custom/LabelValueCursor.h"
 

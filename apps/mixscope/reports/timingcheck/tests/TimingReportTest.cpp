@@ -4,7 +4,7 @@
 #include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
 #include "apps/mixscope/reports/tests/ReportFixtures.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/protocol/export/HtmlReportOptions.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"

@@ -3,9 +3,9 @@
 // logic-analyser kind.
 
 #include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
-#include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
+#include "apps/mixscope/subwindow/SubWindowKinds.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "apps/mixscope/shell/dialogs/tests/DialogFixture.h"
+#include "apps/mixscope/services/dialogs/tests/DialogFixture.h"
 #include "testing/acqlink/SimBench.h"
 #include "testing/subwindow/TestSubWindow.h"
 

@@ -2,7 +2,7 @@
 // once over a private D-Bus bus with a stand-in logind that hands out the delay inhibitor.
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
 #include "testing/RequireOrSkip.h"
 

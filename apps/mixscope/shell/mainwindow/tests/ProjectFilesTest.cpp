@@ -3,15 +3,15 @@
 // errors, auto-save names, recent lists, environment pages and resume-last.
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/SubWindowHost.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/subwindow/SubWindowHost.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/shell/project/ProjectWindowFile.h"
-#include "apps/mixscope/shell/project/RecentFileList.h"
+#include "apps/mixscope/services/project/RecentFileList.h"
 #include "apps/mixscope/widgets/HintMsgWidget.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/acqlinkx/AcqlinkxControl.h"
 #include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
@@ -46,7 +46,7 @@ QByteArray bytesOf(const QString &path)
 QJsonObject readByPython(const QString &path)
 {
     const jxtest::PythonRun run = jxtest::RunPythonScript(
-        QStringLiteral("apps/mixscope/shell/project/tests/read_project.py"), {path});
+        QStringLiteral("apps/mixscope/services/project/tests/read_project.py"), {path});
     EXPECT_TRUE(run.ok()) << run;
     return QJsonDocument::fromJson(run.out).object();
 }

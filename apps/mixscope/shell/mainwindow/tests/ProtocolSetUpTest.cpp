@@ -2,7 +2,7 @@
 // time's demo instrument): its protocol for the window's protocol id, then its record models.
 #include "apps/mixscope/shell/mainwindow/tests/DemoMainWindowFixture.h"
 
-#include "apps/mixscope/shell/mainwindow/SubWindowKinds.h"
+#include "apps/mixscope/subwindow/SubWindowKinds.h"
 #include "testing/subwindow/TestSubWindow.h"
 
 #include <QMdiSubWindow>

@@ -3,12 +3,12 @@
 // the run time; and with two simulated analysers on USB 3.
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
-#include "apps/mixscope/shell/startup/StartupTrace.h"
+#include "apps/mixscope/services/startup/StartupTrace.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/python/RunPython.h"
 
@@ -68,7 +68,7 @@ protected:
     QList<QPair<int, int>> traceRecords()
     {
         const jxtest::PythonRun reader =
-            jxtest::RunPythonScript(QStringLiteral("apps/mixscope/shell/startup/tests/decode_startup_trace.py"),
+            jxtest::RunPythonScript(QStringLiteral("apps/mixscope/services/startup/tests/decode_startup_trace.py"),
                                     {path("startup.trace"), QString::fromLatin1(StartupTrace::kScramblerKey),
                                      QString::number(StartupTrace::kChainStart)});
         EXPECT_TRUE(reader.ok()) << reader;

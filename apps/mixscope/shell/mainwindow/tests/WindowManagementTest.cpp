@@ -2,7 +2,7 @@
 // themes on grabbed pixels, the capture lock, the language, drops and the device records.
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
-#include "apps/mixscope/shell/dialogs/vkrNewPageWidget.h"
+#include "apps/mixscope/services/dialogs/vkrNewPageWidget.h"
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
 

@@ -1,7 +1,7 @@
 // The start page over real files in a temporary folder: what the recent entries show, what a
 // click on a present or a vanished file does, the add-page buttons by window count, the shrink
 // for small screens, and a look at the page (grabbed to PNG).
-#include "apps/mixscope/shell/dialogs/vkrNewPageWidget.h"
+#include "apps/mixscope/services/dialogs/vkrNewPageWidget.h"
 #include "apps/mixscope/shell/startpage/RecentFileWidget.h"
 #include "apps/mixscope/shell/startpage/StartPageHost.h"
 #include "apps/mixscope/shell/startpage/StartPageLink.h"
@@ -48,7 +48,7 @@ protected:
     {
         const QString path = dir.filePath(name);
         const jxtest::PythonRun run = jxtest::RunPythonScript(
-            QStringLiteral("apps/mixscope/shell/startpage/tests/write_project_header.py"),
+            QStringLiteral("apps/mixscope/services/project/tests/write_project_header.py"),
             {path, "12", "0x16118B03", "file", "Mirel PA files", "19", QString::number(windowType)});
         EXPECT_TRUE(run.ok()) << run;
         return path;

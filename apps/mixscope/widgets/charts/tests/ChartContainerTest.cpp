@@ -1,4 +1,4 @@
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
 #include "apps/mixscope/widgets/charts/JxGraphicView.h"
 #include "apps/mixscope/widgets/charts/tests/ChartTestSupport.h"

@@ -4,7 +4,7 @@
 
 #include "apps/mixscope/files/import/ImportEngine.h"
 #include "apps/mixscope/files/import/wizard/ImportWizardPart.h"
-#include "apps/mixscope/shell/project/FileCommandParts.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // write into and which must be empty again when a converter is gone; the Python writers of the
 // raw inputs; and the capture lists read back as (time, value) pairs.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/convert/tests/ListEntries.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"

@@ -1,7 +1,7 @@
 // The mixed-signal frame decoder on streams and device chunks Python wrote from the nibble
 // layout: the slot-list cases, the values on even and odd nibbles, the clipped flag, the
 // calibration from a record Python wrote, and two instruments' device memories spooled and merged.
-#include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
+#include "apps/mixscope/records/capture/ZuvSlotLayout.h"
 #include "apps/mixscope/logicanalyser/capture/convert/DeviceSpool.h"
 #include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
 #include "apps/mixscope/logicanalyser/capture/convert/tests/ConvertFixture.h"

@@ -2,7 +2,7 @@
 // The capture lists read back as (time, value) pairs, the value from the sample's first bytes
 // (at most 8), for comparing a conversion's result with what it must be.
 
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 
 #include <algorithm>
 #include <cstring>

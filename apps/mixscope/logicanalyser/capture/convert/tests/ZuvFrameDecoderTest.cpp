@@ -1,8 +1,8 @@
 // The mixed-signal stream: a period of one 12-bit sample of analog channel 0 and two logic
 // words, written nibble by nibble into a ring that has wrapped; the decoder gives the logic
 // transitions, the analog samples in order and the trigger time at the trigger's position.
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/logicanalyser/capture/ZuvSlotLayout.h"
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/records/capture/ZuvSlotLayout.h"
 #include "apps/mixscope/logicanalyser/capture/convert/ZuvFrameDecoder.h"
 
 #include <gtest/gtest.h>

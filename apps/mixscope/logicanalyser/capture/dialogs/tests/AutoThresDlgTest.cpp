@@ -5,7 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZUV_AutoThresDlg.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZuvConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/tests/DialogTestSupport.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
 #include "testing/ScriptedModalDialogs.h"

@@ -5,7 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/tests/DialogTestSupport.h"
-#include "apps/mixscope/shell/dialogs/TextPositionFonts.h"
+#include "apps/mixscope/services/dialogs/TextPositionFonts.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"

@@ -1,10 +1,10 @@
 // The controller's section of project files: written to real files and read item by item by an
 // independent Python reader, older and damaged sections written by a Python writer and loaded,
 // the default section, the channel masks of a narrower instrument and the swap-file records.
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureStateSection.h"
+#include "apps/mixscope/records/capture/CaptureStateSection.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include <atomic>

@@ -1,14 +1,14 @@
 // The controller's worked examples: setters with one and several instruments, the mode mapping,
 // the analog block's memory fields, the trigger cursor's analog delay, the firmware channel
 // masks, the selected channels and the last device-memory read.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
-#include "apps/mixscope/shell/common/AnalogEnvelopeLists.h"
+#include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 
-#include "apps/mixscope/logicanalyser/capture/CaptureInfoPixmap.h"
+#include "apps/mixscope/records/capture/CaptureInfoPixmap.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/SeriesCaptureInfoPixmap.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The logic conversions of the conversion thread over raw words handed out as the controller
 // hands them: one instrument (packing by rate, the closing sample, every-sample storage, the
 // trigger) and stacked instruments (alignment skips, combined samples, the trigger distance).
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
 #include "apps/mixscope/logicanalyser/capture/convert/tests/ListEntries.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/FakeConversionSource.h"

@@ -1,7 +1,7 @@
 // A device-memory capture end to end: the controller programs a simulated analyser through the
 // built run time, loaded by name through the binding, polls its information block, reads the
 // memory on the conversion thread and fills the window's lists.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"

@@ -1,6 +1,6 @@
 // The diagnostic files go to the working folder's Diagnostics folder, only when it exists: the
 // information block dump while Control is held, and the trace lines of the drain.
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
+#include "apps/mixscope/records/capture/CaptureDiagnostics.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "core/seams/KeyboardModifiers.h"

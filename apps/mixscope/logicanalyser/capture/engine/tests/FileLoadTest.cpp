@@ -3,7 +3,7 @@
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The controller's glitch filters: the hardware dialog's result, the software filter's width and
 // text, and its worker's runs on real capture lists, whose reports arrive once per run.
-#include "apps/mixscope/data/CaptureLists.h"
-#include "apps/mixscope/data/TempNameSource.h"
+#include "core/data/CaptureLists.h"
+#include "core/data/TempNameSource.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"

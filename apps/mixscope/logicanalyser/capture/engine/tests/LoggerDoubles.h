@@ -5,7 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/LaLogStatusDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
 #include "core/seams/ProgramClock.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

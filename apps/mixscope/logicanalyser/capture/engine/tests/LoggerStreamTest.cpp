@@ -2,7 +2,7 @@
 // streaming analyser, the logger writes its file, the stop (or cancel) and the finish go through the
 // controller's poll, Python reads the file's user block, and the file converts back into the
 // streamed transitions. A sparse copy of the file shows where reading stops.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/convert/tests/ListEntries.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"

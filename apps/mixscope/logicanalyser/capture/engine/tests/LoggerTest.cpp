@@ -1,7 +1,7 @@
 // Stream-to-disk logging on the recording stand-in run time: the start sequence, the user block
 // handed to the logger, the status dialog (scripted) with its timed stop on the test clock, the
 // end of a log (opened, not opened, deleted), the folder that cannot be made and the reads.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/convert/tests/ListEntries.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaLogStatusDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
@@ -9,7 +9,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/LoggerDoubles.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "core/seams/ProgramClock.h"
-#include "core/stream/jXDataStream.h"
+#include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
 #include <QDir>

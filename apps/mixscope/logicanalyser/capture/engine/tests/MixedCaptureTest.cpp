@@ -3,12 +3,12 @@
 // series' interleaved words with its trailer), polls its converter status words, reads the
 // memory on the conversion thread, and lands the logic transitions in the window's lists, the
 // analog records in the controller and their envelopes.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/logicanalyser/capture/convert/tests/ConvertFixture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/SimulatedAnalysers.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
-#include "apps/mixscope/shell/common/AnalogEnvelopeLists.h"
+#include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 
 #include <algorithm>

@@ -3,14 +3,14 @@
 // transitional storage with its replacement file, the series' ring and device memories and the
 // other models' device memories. The analog records go to a real controller, whose
 // post-conversion step fills the envelope lists.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/convert/tests/ConvertFixture.h"
-#include "apps/mixscope/logicanalyser/capture/engine/CaptureDiagnostics.h"
+#include "apps/mixscope/records/capture/CaptureDiagnostics.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/FakeConversionSource.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
-#include "apps/mixscope/shell/common/AnalogEnvelopeLists.h"
+#include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "libs/fwstore/packtool/DemoCapture.h"
 
 #include <QCoreApplication>

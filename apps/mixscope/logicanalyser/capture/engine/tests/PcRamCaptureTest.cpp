@@ -1,12 +1,12 @@
 // A PC-memory capture end to end: the controller starts the run time's read thread on a
 // simulated streaming analyser, the ring runs round until the trigger, and the conversion reads
 // the ring from its oldest byte, across the wrap, into the window's lists.
-#include "apps/mixscope/data/CaptureLists.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StreamingAnalyser.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 
 #include <QTest>

@@ -2,10 +2,10 @@
 // Simulated analysers behind the USB layer for the controller's capture tests, with the built run
 // time bound by name and each instrument connected into a slot of its own.
 
-#include "apps/mixscope/logicanalyser/capture/LaCaptureConfig.h"
+#include "apps/mixscope/records/capture/LaCaptureConfig.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
 #include "testing/ScriptedClock.h"

@@ -3,7 +3,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "core/settings/SystemConfig.h"
 #include "testing/ScriptedClock.h"

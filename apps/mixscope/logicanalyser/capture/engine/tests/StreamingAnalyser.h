@@ -3,7 +3,7 @@
 // the run time bound by name from its private copy and the instrument connected into a slot;
 // the program's clock and boxes scripted.
 
-#include "apps/mixscope/shell/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/stream/SimStreamAnalyser.h"
 #include "testing/ScriptedClock.h"

@@ -1,0 +1,7 @@
+#include "apps/mixscope/services/project/FileCommandParts.h"
+
+FileCommandParts &fileCommandParts()
+{
+    static FileCommandParts parts;
+    return parts;
+}

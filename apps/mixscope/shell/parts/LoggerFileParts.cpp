@@ -1,0 +1,62 @@
+#include "apps/mixscope/shell/parts/LoggerFileParts.h"
+
+#include "apps/mixscope/files/logger/LaLogCheck.h"
+#include "apps/mixscope/files/logger/LaLogOpenDlg.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
+#include "apps/mixscope/services/system/DeviceFamilies.h"
+#include "core/seams/ModalDialogs.h"
+
+#include <cstring>
+
+namespace RL = RuntimeLibraryLoader;
+
+namespace {
+
+bool hasLogSuffix(const QString &name)
+{
+    return name.endsWith(QLatin1String(".log"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool ReadLoggerFileHeader(const QString &path, LA_LOG_HEADER &header)
+{
+    const QByteArray local = path.toUtf8();
+    uint8_t raw[sizeof(LA_LOG_HEADER)] = {};
+    if (!RL::laLogReadFile(local.constData()) || RL::laLogReadHeader(raw, int32_t(sizeof raw)) != int32_t(sizeof raw))
+        return false;
+    std::memcpy(&header, raw, sizeof header);
+    return header.verifyCode == 6150;
+}
+
+void RegisterLoggerFileParts()
+{
+    FileCommandParts &parts = fileCommandParts();
+    parts.checkLoggerFile = [](const QString &name, QWidget *parent) {
+        if (!hasLogSuffix(name))
+            return name;
+        LaLogCheck check(parent);
+        return check.checkFile(name, parent);
+    };
+    parts.isLoggerFile = [](const QString &name, int *family) {
+        if (!hasLogSuffix(name))
+            return false;
+        LA_LOG_HEADER header = {};
+        const bool read = RL::laLogInit(-1) && ReadLoggerFileHeader(name, header);
+        RL::laLogReadFile(nullptr);
+        RL::laLogClose(-1);
+        // A log whose header cannot be read goes on to the open dialog, which then is not
+        // shown: it is no other product's file.
+        if (family)
+            *family = read ? DeviceFamilyOfModel(int(header.modelId)) : RL::CurrentModelFamily;
+        return true;
+    };
+    parts.runLoggerOpenDialog = [](const QString &name, QWidget *parent) {
+        LaLogOpenDlg dialog(name, qobject_cast<VKRMainWindow *>(parent));
+        if (!dialog.isLoaded() || modalDialogs().execDialog(dialog) != QDialog::Accepted)
+            return QString();
+        return dialog.loadFileName();
+    };
+}

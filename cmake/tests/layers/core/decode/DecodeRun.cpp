@@ -1,0 +1,2 @@
+// A decode run that reaches into a program.
+#include "apps/mixscope/data/CaptureSummary.h"
