@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/decode/DecodeLabelSetup.h"
 #include "apps/mixscope/decode/DecodeRowPainter.h"
-#include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
@@ -18,9 +18,9 @@ namespace {
 
 const char kControlName[] = "DecodeRowsControl";
 
-VirtualSubWindow *OwnerWindow(const WaveformArea &view)
+AnalyserWindowDoor *OwnerWindow(const WaveformArea &view)
 {
-    return qobject_cast<VirtualSubWindow *>(FindOwnerSubWindow(&view));
+    return FindAnalyserWindowDoor(&view);
 }
 
 bool HasDecoders()
@@ -101,13 +101,13 @@ void DecodeRowsControl::RunDecode(int label)
 {
     if (!HasDecoders())
         return;
-    VirtualSubWindow *window = OwnerWindow(m_view);
+    AnalyserWindowDoor *window = OwnerWindow(m_view);
     if (!window)
         return;
     const qint64 rate = window->GetEffectiveSampleRate();
     if (rate <= 0)
         return;
-    const int model = window->GetModelId();
+    const int model = window->GetDeviceModelId();
     if (m_view.IsPAMode() && !m_fOneDecodeSetting && m_pDecodeSettings.isEmpty())
         return;
     if (label < 0 && m_view.DecodeRunning() > 0)
@@ -234,7 +234,7 @@ void DecodeRowsControl::onThreadFinished(QObject *handler, int iAnalysisCount)
     LaDecodeHandler *h = m_view.DecodeHandler(i);
     h->onThreadFinished(handler, iAnalysisCount);
     if (LaDecodeReport *report = h->Report()) {
-        VirtualSubWindow *window = OwnerWindow(m_view);
+        AnalyserWindowDoor *window = OwnerWindow(m_view);
         const int64_t captureTime = m_view.GetCaptureTime();
         report->SetTimestampBase(&captureTime, window ? window->GetSampleRate() : 0);
     }
@@ -301,7 +301,7 @@ bool PrepareExternalHandler(WaveformArea &view, int label, LaDecodeHandler *hand
 {
     if (!HasDecoders() || !handler)
         return false;
-    VirtualSubWindow *window = OwnerWindow(view);
+    AnalyserWindowDoor *window = OwnerWindow(view);
     if (!window)
         return false;
     const qint64 rate = window->GetSampleRate();

@@ -8,6 +8,8 @@
 // swap file that holds the data of an inactive window. It also answers single device items
 // (paGetInfo) for the windows, the capture engine, the toolbar and the remote handlers.
 
+#include "apps/mixscope/services/system/AnalyserWindowDoor.h"
+
 #include <atomic>
 #include <QList>
 #include <QMainWindow>
@@ -24,7 +26,7 @@ class SubWindowToolBar;
 class jXDataStream;
 struct SAVE_AS_OPTION;
 
-class VirtualSubWindow : public QMainWindow
+class VirtualSubWindow : public QMainWindow, public AnalyserWindowDoor
 {
     Q_OBJECT
 
@@ -42,10 +44,10 @@ public:
     virtual void StopStatusTimer() = 0;
     virtual void OnStatusTimer() = 0;
     virtual void UpdateStatusBar() = 0;
-    virtual qint64 GetSampleRate() = 0;
-    virtual qint64 GetEffectiveSampleRate();
+    qint64 GetSampleRate() override = 0;
+    qint64 GetEffectiveSampleRate() override;
     virtual void ApplyEnvSettings(QList<int> ids) = 0;
-    virtual void SelectDataStorage(int depth) = 0;
+    void SelectDataStorage(int depth) override = 0;
     virtual void SpareOperation() = 0;
     virtual void ClearWaveform() = 0;
     virtual void ForceStopDecode() = 0;
@@ -106,6 +108,8 @@ public:
     static bool ReadBufferUnit(int slot);
     static int BufferUnit();
     int GetModelId(int n = 0);
+    int GetDeviceModelId() override { return GetModelId(0); }
+    void CancelLoad() override { fCancelLoad = true; }
     bool IsModelSetA();
     bool IsModelSetB();
     static QString ModelName(int modelId);

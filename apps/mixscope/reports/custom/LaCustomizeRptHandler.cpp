@@ -2,7 +2,7 @@
 
 #include "core/data/CaptureLists.h"
 #include "core/data/MappedFile.h"
-#include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/reports/custom/CustRptColumnBlock.h"
 #include "apps/mixscope/reports/custom/LaCustRptThread.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptSettingDlg.h"
@@ -100,7 +100,7 @@ void LaCustomizeRptHandler::onCustReportReady()
         m_pThread = nullptr;
     }
     if (!m_fStopped) {
-        auto *window = qobject_cast<VirtualSubWindow *>(m_pWindow);
+        auto *window = dynamic_cast<AnalyserWindowDoor *>(m_pWindow);
         m_pReport->SetTimestampBase(&m_i64CaptureTime, window ? window->GetSampleRate() : 0);
         emit sig_UpdateDecodeReport(kCustomizedReportName, m_pReport.get(), ColumnWidthArray());
     }

@@ -10,7 +10,7 @@
 namespace jx::pa {
 
 // A statistics node as the constant lists give it: no children, no records. The modules copy
-// it into a PAStatItem (PaStatNodeCopy.h); childCount goes to the item's second field.
+// it into a PAStatItem (protocol/bases/PaStatNodeCopy.h); childCount goes to the item's second field.
 struct PaStatNode
 {
     uint16_t id;         // 0xFFFF ends a list

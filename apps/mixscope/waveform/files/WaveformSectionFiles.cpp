@@ -7,7 +7,7 @@
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/files/export/IndexRange.h"
-#include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
@@ -94,7 +94,7 @@ void WaveformArea::WaitDrawingForFile()
 void WaveformArea::SetFileCaptureWidth(int32_t bytes, int64_t n)
 {
     m_pCaptureLists->SetChannelBits(ChannelBitsForWidth(bytes));
-    if (auto *window = qobject_cast<VirtualSubWindow *>(FindOwnerSubWindow(this)))
+    if (AnalyserWindowDoor *window = FindAnalyserWindowDoor(this))
         window->SelectDataStorage(int(std::min<int64_t>(n, INT32_MAX)));
     else
         m_pCaptureLists->Clear();

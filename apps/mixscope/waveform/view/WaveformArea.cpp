@@ -1,6 +1,7 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
 #include "apps/mixscope/waveform/view/AddMenuCodes.h"
+#include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/waveform/files/WaveformFileStage.h"
 
 #include "core/data/CaptureLists.h"
@@ -77,6 +78,11 @@ QWidget *FindOwnerSubWindow(const QWidget *widget)
 WaveformOwner *FindWaveformOwner(const QWidget *widget)
 {
     return dynamic_cast<WaveformOwner *>(FindOwnerSubWindow(widget));
+}
+
+AnalyserWindowDoor *FindAnalyserWindowDoor(const QWidget *widget)
+{
+    return dynamic_cast<AnalyserWindowDoor *>(FindOwnerSubWindow(widget));
 }
 
 void WaveformArea::SetDecoderNamesSource(DecoderNamesSource source)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class AnalyserWindowDoor;
 class QWidget;
 
 namespace jx::triggers {
@@ -36,3 +37,5 @@ public:
 QWidget *FindOwnerSubWindow(const QWidget *widget);
 // That window as a WaveformOwner, or null.
 WaveformOwner *FindWaveformOwner(const QWidget *widget);
+// That window's door, or null.
+AnalyserWindowDoor *FindAnalyserWindowDoor(const QWidget *widget);

@@ -2,7 +2,7 @@
 // id 0xFFFF and holds no other; a heading's child count equals the nodes that follow it as its
 // children; template lists hold their template row; a module's copy keeps every given field.
 
-#include "apps/mixscope/tables/protocol/PaStatNodeCopy.h"
+#include "apps/mixscope/protocol/bases/PaStatNodeCopy.h"
 #include "apps/mixscope/tables/protocol/PaTables.h"
 
 #include <gtest/gtest.h>
