@@ -1,11 +1,15 @@
 // A decode label's handler prepared from the waveform area's state, with the catalogue scanned
-// over the plug-ins beside the program.
+// over the plug-ins beside the program; a new view scanning that folder for its add menu.
 #include "apps/mixscope/decode/DecodeLabelSetup.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
 
 #include "core/data/CaptureLists.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/decode/tests/DecodeHostFixture.h"
+
+#include <QDir>
+#include <QMenu>
 
 #include <cstring>
 
@@ -54,6 +58,36 @@ TEST_F(DecodeLabelSetupTest, PreparesTheLabelsHandler)
     EXPECT_EQ(h.Settings().i64Marks[2], 3); // cursor A in samples
     view.sampleRate = 0;
     EXPECT_FALSE(PrepareDecodeHandler(view, 1, &h));
+}
+
+// A view made while the catalogue is empty fills it from the plug-in folder and offers every
+// decoder found there in its add menu, in the catalogue's order.
+TEST_F(DecodeHostTest, ANewViewOffersTheDecodersOfThePluginFolder)
+{
+    // An empty plug-in folder in the current directory wins over the one beside the program.
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(path("empty/plugin/x64")));
+    ASSERT_TRUE(QDir::setCurrent(path("empty")));
+    {
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache);
+    }
+    ASSERT_TRUE(QDir::setCurrent(here));
+    ASSERT_TRUE(DisplayNames().isEmpty());
+
+    WaveformArea view(false, 16, 1);
+    ASSERT_GE(DecodeNames().indexOf("I2C"), 0);
+    ASSERT_GE(DecodeNames().indexOf("SPI"), 0);
+    QMenu *decoders = nullptr;
+    for (QMenu *menu : view.findChildren<QMenu *>())
+        if (menu->title() == QLatin1String("Add Protocol Decode"))
+            decoders = menu;
+    ASSERT_NE(decoders, nullptr);
+    QStringList offered;
+    for (QAction *a : decoders->actions())
+        if (!a->data().toString().isEmpty())
+            offered << a->data().toString();
+    EXPECT_EQ(offered, DisplayNames());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "core/format/DataValueFormat.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvProperties.h"
+#include "core/settings/EnvSettingsFile.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -139,6 +140,12 @@ WaveformArea::WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget
     };
     m_pBtnZoomIn = button(QStringLiteral(":/icon/res/ZoomIn.png"), tr("Zoom In"));
     m_pBtnZoomOut = button(QStringLiteral(":/icon/res/ZoomOut.png"), tr("Zoom Out"));
+    // Every view reads the decoders from the plug-in folder as it is made, so that the add menu
+    // and the decode rows offer the plug-ins found now, in their scan order.
+    {
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache);
+    }
     if (fPAMode) {
         m_pBtnStopDecode = button(QStringLiteral(":/icon/res/BusStop.png"), tr("Stop Decoding"));
         m_pBtnDecode = button(QStringLiteral(":/icon/res/BusRefresh.png"), tr("Decode"));
