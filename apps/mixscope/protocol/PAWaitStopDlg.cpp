@@ -1,8 +1,8 @@
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
 
-#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/protocol/PaDialogPictures.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
+#include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/widgets/JxBusyWidget.h"
 #include "common/text/PathText.h"
 #include "core/seams/ModalDialogs.h"
@@ -121,11 +121,12 @@ void PAWaitStopDlg::SetWindowProcess(WaitStopHost *host, QMdiSubWindow *mdi)
     m_bnCancel->hide();
 }
 
-void PAWaitStopDlg::SetSaveAs(WaitStopHost *host, VirtualSubWindow *window, QMdiSubWindow *mdi,
-                              SAVE_AS_OPTION *option, bool cancellable)
+void PAWaitStopDlg::SetSaveAs(WaitStopHost *host, VirtualSubWindow *window, AnalyserWindowDoor *door,
+                              QMdiSubWindow *mdi, SAVE_AS_OPTION *option, bool cancellable)
 {
     setKind(SaveAs, host, tr("Waiting..."));
     m_pWindow = window;
+    m_pWindowDoor = door;
     m_pMdi = mdi;
     m_pSaveAs = option;
     m_bnCancel->setVisible(cancellable);
@@ -138,11 +139,12 @@ void PAWaitStopDlg::SetResume(WaitStopHost *host)
     startProgressTimer();
 }
 
-void PAWaitStopDlg::SetAnalogSave(WaitStopHost *host, VirtualSubWindow *window, QMdiSubWindow *mdi,
-                                  const uint8_t *record)
+void PAWaitStopDlg::SetAnalogSave(WaitStopHost *host, VirtualSubWindow *window, AnalyserWindowDoor *door,
+                                  QMdiSubWindow *mdi, const uint8_t *record)
 {
     setKind(AnalogSave, host, tr("Waiting..."));
     m_pWindow = window;
+    m_pWindowDoor = door;
     m_pMdi = mdi;
     if (record)
         std::memcpy(m_analogRecord, record, sizeof m_analogRecord);
@@ -352,13 +354,13 @@ void PAWaitStopDlg::on_m_bnCancel_clicked()
         QMessageBox box(QMessageBox::Question, tr("File Save"), tr("Do you want to keep the unfinished file?"),
                         QMessageBox::Yes | QMessageBox::No, this);
         m_fKeepUnfinished = modalDialogs().execMessageBox(box) == QMessageBox::Yes;
-        if (m_pWindow)
-            m_pWindow->fCancelLoad = true;
+        if (m_pWindowDoor)
+            m_pWindowDoor->CancelLoad();
         break;
     }
     case AnalogSave:
-        if (m_pWindow)
-            m_pWindow->fCancelLoad = true;
+        if (m_pWindowDoor)
+            m_pWindowDoor->CancelLoad();
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 
+class AnalyserWindowDoor;
 class JxBusyWidget;
 class QLabel;
 class QMdiSubWindow;
@@ -40,15 +41,17 @@ public:
     explicit PAWaitStopDlg(QWidget *parent = nullptr);
     ~PAWaitStopDlg() override;
 
-    // One set-up per kind.
+    // One set-up per kind. window goes to the host's job as it is; door is the same window's,
+    // where a cancel of a job that may be cancelled goes.
     void SetFileProcess(WaitStopHost *host, VirtualSubWindow *window, const QString &fileName, QMdiSubWindow *mdi);
     void SetFileOpen(WaitStopHost *host, const QString &fileName, int value);
     void SetWindowProcess(WaitStopHost *host, QMdiSubWindow *mdi);
     // cancellable: the option's first number is not 0.
-    void SetSaveAs(WaitStopHost *host, VirtualSubWindow *window, QMdiSubWindow *mdi, SAVE_AS_OPTION *option,
-                   bool cancellable);
+    void SetSaveAs(WaitStopHost *host, VirtualSubWindow *window, AnalyserWindowDoor *door, QMdiSubWindow *mdi,
+                   SAVE_AS_OPTION *option, bool cancellable);
     void SetResume(WaitStopHost *host);
-    void SetAnalogSave(WaitStopHost *host, VirtualSubWindow *window, QMdiSubWindow *mdi, const uint8_t *record);
+    void SetAnalogSave(WaitStopHost *host, VirtualSubWindow *window, AnalyserWindowDoor *door, QMdiSubWindow *mdi,
+                       const uint8_t *record);
 
     // The progress window while a new analyser window is prepared (no event loop): 0 logic
     // analyser, 1 protocol analyser, 2 conversion; the bar runs 0 to 10.
@@ -101,6 +104,7 @@ private:
     int m_iKind = FileSave;
     WaitStopHost *m_pHost = nullptr;
     VirtualSubWindow *m_pWindow = nullptr;
+    AnalyserWindowDoor *m_pWindowDoor = nullptr;
     QMdiSubWindow *m_pMdi = nullptr;
     QString m_strFileName;
     int m_iValue = 0;

@@ -11,8 +11,8 @@
 
 class LaLogCvtThread;
 class QTimer;
+class LoggerConversionHost;
 class Ui_LaLogCvtDlg;
-class VKRMainWindow;
 
 class LaLogCvtDlg : public QDialog
 {
@@ -20,7 +20,7 @@ class LaLogCvtDlg : public QDialog
 public:
     // parts (not owned, null for every part) must outlive the dialog's run.
     LaLogCvtDlg(const QString &logPath, const QString &outputFolder, const QList<int> *parts, int loadIndex,
-                VKRMainWindow *mainWindow, QWidget *parent = nullptr);
+                LoggerConversionHost *host, QWidget *parent = nullptr);
     ~LaLogCvtDlg() override;
 
     Ui_LaLogCvtDlg *form() const { return ui.get(); }
@@ -43,7 +43,7 @@ private:
     const QList<int> *m_parts;
     int m_total = 0;
     int m_loadIndex;
-    VKRMainWindow *m_mainWindow;
+    LoggerConversionHost *m_host;
     int m_dotsCounter = 3;
     QTimer *m_timer;
     LaLogCvtThread *m_worker = nullptr;

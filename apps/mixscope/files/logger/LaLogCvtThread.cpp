@@ -1,12 +1,12 @@
 #include "apps/mixscope/files/logger/LaLogCvtThread.h"
 
-#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/files/logger/LoggerConversionHost.h"
 #include "common/text/PathText.h"
 
 LaLogCvtThread::LaLogCvtThread(const QString &logPath, const QString &outputFolder, const QList<int> *parts,
-                               int loadIndex, VKRMainWindow *mainWindow)
+                               int loadIndex, LoggerConversionHost *host)
     : m_logPath(PathFolder(logPath)), m_outputFolder(outputFolder), m_parts(parts), m_loadIndex(loadIndex),
-      m_mainWindow(mainWindow)
+      m_host(host)
 {
 }
 
@@ -14,9 +14,9 @@ void LaLogCvtThread::run()
 {
     bool complete = true;
     QString loadName;
-    if (m_mainWindow)
-        loadName = m_mainWindow->convertLoggerFile(m_logPath, m_outputFolder, m_parts, m_loadIndex, &m_convertedCount,
-                                                   &m_progress, &m_stopRequested, &complete);
+    if (m_host)
+        loadName = m_host->convertLoggerFile(m_logPath, m_outputFolder, m_parts, m_loadIndex, &m_convertedCount,
+                                             &m_progress, &m_stopRequested, &complete);
     emit sig_ThreadFinish(loadName, m_convertedCount.load(), m_stopRequested.load(), complete);
 }
 

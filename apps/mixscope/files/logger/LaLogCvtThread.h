@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-class VKRMainWindow;
+class LoggerConversionHost;
 
 class LaLogCvtThread : public QThread
 {
@@ -16,7 +16,7 @@ class LaLogCvtThread : public QThread
 public:
     // parts (not owned, may be null for every part) must not change while the worker runs.
     LaLogCvtThread(const QString &logPath, const QString &outputFolder, const QList<int> *parts, int loadIndex,
-                   VKRMainWindow *mainWindow);
+                   LoggerConversionHost *host);
 
     // Read by the dialogs' timers while the worker runs.
     int convertedCount() const { return m_convertedCount.load(); }
@@ -43,7 +43,7 @@ private:
     QString m_outputFolder;
     const QList<int> *m_parts;
     int m_loadIndex;
-    VKRMainWindow *m_mainWindow;
+    LoggerConversionHost *m_host;
     std::atomic<bool> m_stopRequested{false};
     std::atomic<int> m_convertedCount{0};   // project files written so far
     std::atomic<int> m_progress{0};         // 0-10000 within the current part

@@ -1,13 +1,13 @@
 #include "apps/mixscope/files/logger/LaLogOpenDlg.h"
 
 #include "apps/mixscope/files/logger/LaLogCvtThread.h"
-#include "apps/mixscope/shell/parts/LoggerFileParts.h"
+#include "apps/mixscope/files/logger/LoggerConversionHost.h"
+#include "apps/mixscope/files/logger/LoggerFileHeader.h"
 #include "apps/mixscope/files/logger/LoggerProgressText.h"
 #include "apps/mixscope/files/logger/LoggerVolumeSpace.h"
 #include "apps/mixscope/files/logger/LoggerPictures.h"
 #include "apps/mixscope/files/logger/Ui_LaLogOpenDlg.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
-#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/services/project/ProjectFileFormat.h"
 #include "apps/mixscope/services/project/RecentFileList.h"
 #include "apps/mixscope/services/system/DeviceFamilies.h"
@@ -63,8 +63,8 @@ QString LogBaseName(const QString &path)
     return name;
 }
 
-LaLogOpenDlg::LaLogOpenDlg(const QString &logPath, VKRMainWindow *parent)
-    : QDialog(parent), ui(std::make_unique<Ui_LaLogOpenDlg>()), m_owner(parent), m_logPath(logPath),
+LaLogOpenDlg::LaLogOpenDlg(const QString &logPath, LoggerConversionHost *host, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui_LaLogOpenDlg>()), m_host(host), m_logPath(logPath),
       m_timer(new QTimer(this)), m_radios(new QButtonGroup(this))
 {
     InitLoggerPictures();
@@ -276,7 +276,7 @@ void LaLogOpenDlg::on_bnCvt_clicked()
         if (ui->tbCvtSel->item(i, ColSelect)->checkState() == Qt::Checked)
             m_parts.append(i);
     const int loadIndex = m_radios->checkedId();
-    m_worker = new LaLogCvtThread(m_logPath, folder, &m_parts, loadIndex, m_owner);
+    m_worker = new LaLogCvtThread(m_logPath, folder, &m_parts, loadIndex, m_host);
     connect(m_worker, &LaLogCvtThread::sig_ThreadFinish, this, &LaLogOpenDlg::onProcThreadFinished,
             Qt::QueuedConnection);
     connect(ui->bnStop, &QPushButton::clicked, m_worker, &LaLogCvtThread::onForceStop, Qt::QueuedConnection);
@@ -290,7 +290,7 @@ void LaLogOpenDlg::onTimer()
 {
     if (!m_worker)
         return;
-    LoggerProgress::showRunning(ui->pbProgress, m_worker->progress(), m_owner ? m_owner->fileProgress() : 0,
+    LoggerProgress::showRunning(ui->pbProgress, m_worker->progress(), m_host ? m_host->fileProgress() : 0,
                                 m_worker->convertedCount(), m_worker->partCount(), m_dotsCounter);
 }
 

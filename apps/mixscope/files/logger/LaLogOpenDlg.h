@@ -11,18 +11,19 @@
 #include <memory>
 
 class LaLogCvtThread;
+class LoggerConversionHost;
 class QButtonGroup;
 class QRadioButton;
 class QTimer;
 class Ui_LaLogOpenDlg;
-class VKRMainWindow;
 
 class LaLogOpenDlg : public QDialog
 {
     Q_OBJECT
 public:
-    // Reads the file at once; check isLoaded before showing the dialog.
-    LaLogOpenDlg(const QString &logPath, VKRMainWindow *parent);
+    // Reads the file at once; check isLoaded before showing the dialog. host converts the
+    // chosen parts (the main window, which is also the parent).
+    LaLogOpenDlg(const QString &logPath, LoggerConversionHost *host, QWidget *parent);
     ~LaLogOpenDlg() override;
 
     bool isLoaded() const { return m_loaded; }
@@ -56,7 +57,7 @@ private:
     void showFinishedMessage(const QString &shown, int files, bool complete);
 
     std::unique_ptr<Ui_LaLogOpenDlg> ui;
-    VKRMainWindow *m_owner;
+    LoggerConversionHost *m_host;
     QString m_logPath;
     QString m_baseName;
     QString m_suffixFormat;

@@ -6,6 +6,7 @@
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/subwindow/DeviceInfo.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
@@ -25,8 +26,6 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
-#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
-#include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/services/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
@@ -107,8 +106,8 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pCapture->SetAnalogLists(m_pAnalogEnvelope.get());
     m_pCapture->setParent(this);
     // The logger folder the user chose last, in place of the engine's default.
-    if (VKRMainWindow *main = HostMainWindow(); main && !main->strLaLogDir.isEmpty())
-        m_pCapture->SetLoggerFolder(main->strLaLogDir);
+    if (MainWindowDoor *main = HostMainWindow(); main && !main->LoggerFolder().isEmpty())
+        m_pCapture->SetLoggerFolder(main->LoggerFolder());
     m_pUi->bnTimingMeas->hide();
 
     // The panels the toolbar builds on demand come from the registry, filled once per process.
@@ -681,8 +680,8 @@ void LaSubWindow::onFinishedCapture()
         m_pCapture->SetCaptureDataPresent(m_pWaveArea->GetCaptureLists()->EntryCount() > 0);
         m_pCapture->SetNewCaptureData(true);
         const bool filterPass = m_pCapture->SWFilterActive();
-        VKRMainWindow *main = HostMainWindow();
-        const bool decodeAllowed = !filterPass && !(main && main->fForbidDecoding) && !m_fClosing;
+        MainWindowDoor *main = HostMainWindow();
+        const bool decodeAllowed = !filterPass && !(main && main->DecodingForbidden()) && !m_fClosing;
         m_pWaveArea->onStopCaptureEx(decodeAllowed);
 
         if (m_pMeasReport)
@@ -703,7 +702,7 @@ void LaSubWindow::onFinishedCapture()
         if (!m_fRepeat) {
             SetWatchDogs(1);
             if (main)
-                main->on_actionStop_triggered();
+                main->CaptureStopped();
         }
     }
     const bool autoSaved = EnvSettingValue(kEnvAutoSave).toBool() && AutoSaveAfterCapture();
@@ -722,28 +721,27 @@ void LaSubWindow::onFinishedCapture()
         WarnMemoryFull();
 }
 
-VKRMainWindow *LaSubWindow::HostMainWindow() const
+MainWindowDoor *LaSubWindow::HostMainWindow() const
 {
-    return dynamic_cast<VKRMainWindow *>(MainWindow());
+    return dynamic_cast<MainWindowDoor *>(MainWindow());
 }
 
 bool LaSubWindow::AutoSaveAfterCapture()
 {
-    VKRMainWindow *main = HostMainWindow();
-    return main && main->onAutoSave_triggered();
+    MainWindowDoor *main = HostMainWindow();
+    return main && main->AutoSaveActiveWindow();
 }
 
 void LaSubWindow::WriteBackLoggerFolder()
 {
-    VKRMainWindow *main = HostMainWindow();
+    MainWindowDoor *main = HostMainWindow();
     if (!main)
         return;
     LaCaptureConfig config;
     m_pCapture->FillCaptureConfig(&config);
-    if (config.strLoggerDir.isEmpty() || config.strLoggerDir == main->strLaLogDir)
+    if (config.strLoggerDir.isEmpty() || config.strLoggerDir == main->LoggerFolder())
         return;
-    main->strLaLogDir = config.strLoggerDir;
-    main->save();
+    main->KeepLoggerFolder(config.strLoggerDir);
 }
 
 void LaSubWindow::WarnMemoryFull()
@@ -1041,21 +1039,21 @@ void LaSubWindow::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
-    VKRMainWindow *main = HostMainWindow();
+    MainWindowDoor *main = HostMainWindow();
     if (main)
-        main->notifySubWinClose();
+        main->SubWindowClosing();
     for (int i = 0; i < DeviceCount(); ++i) {
         if (DeviceSlot(i) < kNoDevice) {
             // Another window of the same device takes it over before the slot is let go.
             if (main)
-                main->applyDeviceToSubWindow(this, unsigned(DeviceSlot(i)));
+                main->HandOverDevice(this, unsigned(DeviceSlot(i)));
             if (RL::isBound())
                 RL::releaseSlot(DeviceSlot(i), false);
             SetDeviceSlot(i, kNoDevice);
         }
     }
-    if (main && main->memoryManager())
-        main->memoryManager()->updateMemoryStatus();
+    if (main)
+        main->UpdateMemoryStatus();
     m_pWaveArea->blockSignals(true);
     e->accept();
 }

@@ -37,6 +37,7 @@ class AdvSearchHandler;
 class QAbstractItemView;
 class LaRptSaveThread;
 class LaToolBar;
+class MainWindowDoor;
 class QAbstractItemModel;
 class QAbstractTableModel;
 class QAction;
@@ -46,7 +47,6 @@ struct QuickSetCaptureParam;
 class QProgressBar;
 class QToolButton;
 class Ui_LaSubWindow;
-class VKRMainWindow;
 class WaveformArea;
 class ZUV_LaCapture;
 struct WindowLayoutRecord;
@@ -328,7 +328,6 @@ private:
                                                 uint64_t rate, bool stateMode)>;
     qint64 EstimateExport(int startCursor, int endCursor, const EstimateCall &call);
     void ConnectParts();
-    void ConnectMainWindow(VKRMainWindow &main);
     void CheckDevice(int n);
     bool ConfirmClose();
     // The trigger-channel question before a start; false when the user does not go on.
@@ -360,7 +359,7 @@ private:
     // it ran.
     bool AutoSaveAfterCapture();
     // The main window that holds the window, when it is the program's (not a test's host).
-    VKRMainWindow *HostMainWindow() const;
+    MainWindowDoor *HostMainWindow() const;
     // After the capture configuration dialog: a logger folder chosen there becomes the main
     // window's, which keeps it in its system settings for the next window and run.
     void WriteBackLoggerFolder();

@@ -1,4 +1,5 @@
-// The window's wiring: its toolbar, capture engine, waveform area, cursor panel and main window.
+// The window's wiring: its toolbar, capture engine, waveform area and cursor panel. The main
+// window wires the toolbar's commands to itself when it creates the window.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
@@ -6,7 +7,6 @@
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
-#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
 
@@ -92,37 +92,6 @@ void LaSubWindow::ConnectParts()
     connect(w, &WaveformArea::sig_CursorMoved, this, &LaSubWindow::on_CursorMoved);
     m_pCursorMeas->onCursorUpdate(&w->CursorInfo());
     connect(m_pUi->tbMeasReport, &QTableView::doubleClicked, this, &LaSubWindow::onReportDoubleClicked);
-
-    if (VKRMainWindow *main = HostMainWindow())
-        ConnectMainWindow(*main);
-}
-
-void LaSubWindow::ConnectMainWindow(VKRMainWindow &main)
-{
-    LaToolBar *t = m_pToolBar;
-    VKRMainWindow *m = &main;
-    connect(t, &LaToolBar::sig_bnStartCapture_clicked, m, &VKRMainWindow::on_actionRun_triggered);
-    // A start the window refused (demo limits, a declined question) is no capture: the main window
-    // would otherwise stay in its capturing state, ignoring tab changes, until the next stop.
-    connect(t, &LaToolBar::sig_bnStartCapture_clicked, m, [this, m] {
-        if (!m_fCaptureRunning)
-            m->on_actionStop_triggered();
-    });
-    connect(t, &LaToolBar::sig_bnStopCapture_clicked, m, &VKRMainWindow::on_actionStop_triggered);
-    connect(m_pCapture, &ZUV_LaCapture::sig_UpdateDsoInfo, m, &VKRMainWindow::onDsoStackUpdate);
-    connect(t, &LaToolBar::sig_bnImportClicked, m, &VKRMainWindow::onImportSetting);
-    connect(t, &LaToolBar::sig_bnSaveFile_clicked, m, qOverload<>(&VKRMainWindow::onSave_triggered));
-    connect(t, &LaToolBar::sig_bnSaveAsFile_clicked, m, &VKRMainWindow::onSaveAs_triggered);
-    connect(t, &LaToolBar::sig_bnSaveAllFile_clicked, m, [m] { m->onSaveAll_triggered(false); });
-    connect(t, &LaToolBar::sig_bnSaveAnalogClicked, m, &VKRMainWindow::onSaveAnalog_triggered);
-    connect(t, &LaToolBar::sig_bnOpenFile_clicked, m, &VKRMainWindow::on_actionOpen_triggered);
-    connect(t, &LaToolBar::sig_bnOpenSelFile, m, &VKRMainWindow::on_actionOpenSelFile_triggered);
-    connect(t, &LaToolBar::sig_bnAddLA_clicked, m, &VKRMainWindow::onAddLA_triggered);
-    connect(t, &LaToolBar::sig_bnAddPA_clicked, m, &VKRMainWindow::onAddPA_triggered);
-    connect(t, &LaToolBar::sig_bnCh2Language, m, &VKRMainWindow::on_actionCh2Language);
-    connect(t, &LaToolBar::sig_bnEnvSettingClicked, m, &VKRMainWindow::onEnvSettingClicked);
-    connect(t, &LaToolBar::sig_bnFontSettingClicked, m, &VKRMainWindow::onFontSettingClicked);
-    connect(t, &LaToolBar::sig_bnVISAMonitorClicked, m, &VKRMainWindow::onVISAMonitorClicked);
 }
 
 void LaSubWindow::on_CursorMoved()

@@ -14,7 +14,7 @@
 #include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
-#include "apps/mixscope/shell/project/ProjectWindowFile.h"
+#include "apps/mixscope/subwindow/ProjectFileState.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "common/stream/jXDataStream.h"
 

@@ -175,7 +175,7 @@ TEST_F(WaitStop, SaveAsCancelAsksWhetherToKeepTheFile)
     for (bool keep : {false, true}) {
         PAWaitStopDlg d;
         window.fCancelLoad = false;
-        d.SetSaveAs(&main, &window, nullptr, nullptr, true);
+        d.SetSaveAs(&main, &window, &window, nullptr, nullptr, true);
         dialogs.answerNext(keep ? QMessageBox::Yes : QMessageBox::No);
         main.script = [&](VirtualSubWindow *) {
             QMetaObject::invokeMethod(d.findChild<QPushButton *>("m_bnCancel"), "click", Qt::BlockingQueuedConnection);
@@ -188,7 +188,7 @@ TEST_F(WaitStop, SaveAsCancelAsksWhetherToKeepTheFile)
         EXPECT_TRUE(window.fCancelLoad);   // cancelled either way
     }
     PAWaitStopDlg plain;
-    plain.SetSaveAs(&main, &window, nullptr, nullptr, false);
+    plain.SetSaveAs(&main, &window, &window, nullptr, nullptr, false);
     EXPECT_TRUE(plain.findChild<QPushButton *>("m_bnCancel")->isHidden());
 }
 
@@ -210,7 +210,7 @@ TEST_F(WaitStop, ResumeKeepsTheReconnectionResult)
 TEST_F(WaitStop, AnalogSaveTakesACopyOfTheRecord)
 {
     uint8_t record[PAWaitStopDlg::kAnalogRecordBytes] = {0x5A};
-    dlg.SetAnalogSave(&main, &window, nullptr, record);
+    dlg.SetAnalogSave(&main, &window, &window, nullptr, record);
     record[0] = 0;
     dlg.exec();
     EXPECT_EQ(main.job, "analog");

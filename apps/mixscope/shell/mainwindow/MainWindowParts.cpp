@@ -7,6 +7,7 @@
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/stacking/cMultiDevDlg.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "core/seams/ModalDialogs.h"
 
 MainWindowParts::~MainWindowParts() = default;
@@ -50,9 +51,11 @@ public:
         case VKRMainWindow::JobReconnect: dialog.SetResume(mainWindow); break;
         case VKRMainWindow::JobFileSave: dialog.SetFileProcess(mainWindow, job.view, job.fileName, job.okWindow); break;
         case VKRMainWindow::JobFileOpen: dialog.SetFileOpen(mainWindow, job.fileName, job.value); break;
-        case VKRMainWindow::JobSaveAs: dialog.SetSaveAs(mainWindow, job.view, job.okWindow, &job.option, false); break;
+        case VKRMainWindow::JobSaveAs:
+            dialog.SetSaveAs(mainWindow, job.view, job.view, job.okWindow, &job.option, false);
+            break;
         case VKRMainWindow::JobAnalogSave:
-            dialog.SetAnalogSave(mainWindow, job.view, job.okWindow,
+            dialog.SetAnalogSave(mainWindow, job.view, job.view, job.okWindow,
                                  reinterpret_cast<const uint8_t *>(job.analogRecord.constData()));
             break;
         case VKRMainWindow::JobConvertToLa:

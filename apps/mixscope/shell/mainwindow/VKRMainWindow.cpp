@@ -14,6 +14,7 @@
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
 #include "apps/mixscope/shell/mainwindow/cStartupThread.h"
+#include "apps/mixscope/shell/mainwindow/LaToolBarWiring.h"
 #include "apps/mixscope/shell/project/ProjectWindowFile.h"
 #include "apps/mixscope/shell/startpage/StartPageLink.h"
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
@@ -478,9 +479,23 @@ void VKRMainWindow::notifySubWinClose()
     emit sig_SubWinClose();
 }
 
+VirtualSubWindow *VKRMainWindow::makeSubWindow(int kind, QWidget *parent)
+{
+    VirtualSubWindow *view = SubWindowKinds::create(kind, this, parent);
+    if (view)
+        ConnectLaToolBar(view, *this);
+    return view;
+}
+
+void VKRMainWindow::UpdateMemoryStatus()
+{
+    if (pMemMng)
+        pMemMng->updateMemoryStatus();
+}
+
 QMdiSubWindow *VKRMainWindow::createSubWindow(int kind)
 {
-    VirtualSubWindow *view = SubWindowKinds::create(kind, this, this);
+    VirtualSubWindow *view = makeSubWindow(kind, this);
     if (!view)
         return nullptr;
     // The file state is made here, in the window's thread, before any file job needs it.

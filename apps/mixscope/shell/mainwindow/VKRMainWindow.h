@@ -5,6 +5,8 @@
 // device manager, device start-up with its worker, slot assignment for new windows, slot release
 // at exit, suspend and resume, and the working-directory check after start-up.
 
+#include "apps/mixscope/files/logger/LoggerConversionHost.h"
+#include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
@@ -46,7 +48,9 @@ class VKRMainWindow : public QMainWindow,
                       public cSysEnv,
                       public SubWindowHost,
                       public StartPageHost,
-                      public WaitStopHost
+                      public WaitStopHost,
+                      public LoggerConversionHost,
+                      public MainWindowDoor
 {
     Q_OBJECT
 
@@ -147,6 +151,20 @@ public:
     std::atomic<int> *progressValue() override { return &iFileProgress; }
     bool fSystemSuspended() const override { return systemSuspended(); }
 
+    // ---- MainWindowDoor --------------------------------------------------------------------------
+    QString LoggerFolder() const override { return strLaLogDir; }
+    void KeepLoggerFolder(const QString &folder) override
+    {
+        strLaLogDir = folder;
+        save();
+    }
+    bool DecodingForbidden() const override { return fForbidDecoding; }
+    void CaptureStopped() override { on_actionStop_triggered(); }
+    bool AutoSaveActiveWindow() override { return onAutoSave_triggered(); }
+    void SubWindowClosing() override { notifySubWinClose(); }
+    void HandOverDevice(VirtualSubWindow *closing, unsigned int slot) override { applyDeviceToSubWindow(closing, slot); }
+    void UpdateMemoryStatus() override;
+
     // ---- StartPageHost ---------------------------------------------------------------------------
     QStringList recentFiles() override;
     void storeRecentFiles(const QStringList &files) override;
@@ -179,14 +197,11 @@ public:
     bool saveWindowFile(VirtualSubWindow *view, const QString &path, const bool *stop);
     bool saveWindowSettingsFile(VirtualSubWindow *view, const QString &path);
     bool saveWindowFileAs(VirtualSubWindow *view, const QString &path, int rangeStart, int rangeEnd);
-    // The parts of a logger file as project files (see the .cpp); the name of part k's file,
-    // the logger file's own name when it is no logger file, empty after a cancel. Runs on the
-    // conversion worker: the count, progress and cancel words are read by the GUI thread.
+    // ---- LoggerConversionHost (see the .cpp; its fileProgress is the busy dialog's, above) -----
     QString convertLoggerFile(const QString &loggerFile, const QString &outputFolder, const QList<int> *parts, int k,
                               std::atomic<int> *converted, std::atomic<int> *progress,
-                              const std::atomic<bool> *cancel, bool *allLoaded);
-    // The split count of a logger file; 0 when it is none.
-    unsigned int readLoggerSplitCount(const QString &path);
+                              const std::atomic<bool> *cancel, bool *allLoaded) override;
+    unsigned int readLoggerSplitCount(const QString &path) override;
     VirtualSubWindow *loggerConversionWindow() const;
 
     // ---- File commands ---------------------------------------------------------------------------
@@ -309,6 +324,9 @@ private:
     void openChosenFile(const QString &name);
     void addRecentFile(const QString &name);
     QMdiSubWindow *createLoadWindow(int kind);
+    // Every analyser window the main window holds is made here: the kind's window, with a
+    // logic-analyser window's toolbar commands wired to the main window.
+    VirtualSubWindow *makeSubWindow(int kind, QWidget *parent);
     void startupBuildPages(int *opened, QMdiSubWindow **last);
     void showLoadError(int code);
     void showUnavailable(const QString &what);

@@ -447,7 +447,7 @@ void VKRMainWindow::openFile(const QString &name, int n, bool *loaded)
             modalDialogs().execMessageBox(box);
             return;
         }
-        pLogCvtWin = SubWindowKinds::create(SubWindowKinds::kLogicAnalyser, this, nullptr);
+        pLogCvtWin = makeSubWindow(SubWindowKinds::kLogicAnalyser, nullptr);
         if (pLogCvtWin)
             ProjectFileState::of(pLogCvtWin);   // in this thread: the conversion runs on another
         fileName = pLogCvtWin ? parts.runLoggerOpenDialog(fileName, this) : QString();

@@ -2,13 +2,12 @@
 
 #include "apps/mixscope/files/logger/LaLogCheck.h"
 #include "apps/mixscope/files/logger/LaLogOpenDlg.h"
+#include "apps/mixscope/files/logger/LoggerFileHeader.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/services/system/DeviceFamilies.h"
 #include "core/seams/ModalDialogs.h"
-
-#include <cstring>
 
 namespace RL = RuntimeLibraryLoader;
 
@@ -20,16 +19,6 @@ bool hasLogSuffix(const QString &name)
 }
 
 } // namespace
-
-bool ReadLoggerFileHeader(const QString &path, LA_LOG_HEADER &header)
-{
-    const QByteArray local = path.toUtf8();
-    uint8_t raw[sizeof(LA_LOG_HEADER)] = {};
-    if (!RL::laLogReadFile(local.constData()) || RL::laLogReadHeader(raw, int32_t(sizeof raw)) != int32_t(sizeof raw))
-        return false;
-    std::memcpy(&header, raw, sizeof header);
-    return header.verifyCode == 6150;
-}
 
 void RegisterLoggerFileParts()
 {
@@ -54,7 +43,8 @@ void RegisterLoggerFileParts()
         return true;
     };
     parts.runLoggerOpenDialog = [](const QString &name, QWidget *parent) {
-        LaLogOpenDlg dialog(name, qobject_cast<VKRMainWindow *>(parent));
+        VKRMainWindow *main = qobject_cast<VKRMainWindow *>(parent);
+        LaLogOpenDlg dialog(name, main, main);
         if (!dialog.isLoaded() || modalDialogs().execDialog(dialog) != QDialog::Accepted)
             return QString();
         return dialog.loadFileName();

@@ -5,24 +5,8 @@
 #include "common/stream/jXDataStream.h"
 
 #include <QBuffer>
-#include <QThread>
 
 #include <algorithm>
-
-ProjectFileState &ProjectFileState::of(VirtualSubWindow *view)
-{
-    auto *state = view->findChild<ProjectFileState *>(QString(), Qt::FindDirectChildrenOnly);
-    if (state)
-        return *state;
-    // A child must be made in its parent's thread; the file jobs run on the busy dialog's
-    // worker while the window's thread waits in that dialog's event loop.
-    if (QThread::currentThread() == view->thread())
-        state = new ProjectFileState(view);
-    else
-        QMetaObject::invokeMethod(
-            view, [view, &state] { state = new ProjectFileState(view); }, Qt::BlockingQueuedConnection);
-    return *state;
-}
 
 ProjectFile::WindowRecord windowRecordOf(VirtualSubWindow *view, int winType)
 {

@@ -4,8 +4,8 @@
 // read of the window's section.
 
 #include "apps/mixscope/services/project/ProjectFileFormat.h"
+#include "apps/mixscope/subwindow/ProjectFileState.h"
 
-#include <QObject>
 #include <QSaveFile>
 #include <QString>
 
@@ -14,31 +14,6 @@
 
 class VirtualSubWindow;
 class jXDataStream;
-
-// What a window keeps of its project file besides what the window base holds: attached to the
-// window as a child, made on first use.
-class ProjectFileState : public QObject
-{
-    Q_OBJECT
-public:
-    static ProjectFileState &of(VirtualSubWindow *view);
-
-    int32_t winType = 0;          // 1 or 2 once a file was read
-    int32_t devWord = 0;          // the device word written and read with the window
-    int32_t fileModelId = 0;      // model id recorded in the file read
-    uint32_t progVersion = 0;     // program version recorded in the file read
-    uint32_t fileFormat = 0;      // version of the file read
-    bool waveOnly = false;
-    bool saving = false;          // the save command works on the window
-    int autoSaveSeq = 0;          // auto-saves of the window so far
-    // Set by the window's read when the file's settings had to be changed (formatChange: the
-    // code of the change, 4950 the removed 300 MHz mode).
-    bool formatChanged = false;
-    int formatChange = 0;
-
-private:
-    explicit ProjectFileState(QObject *parent) : QObject(parent) {}
-};
 
 // The record of a window: winType 0 decides by the window's kind (1 logic analyser, else 2).
 ProjectFile::WindowRecord windowRecordOf(VirtualSubWindow *view, int winType);

@@ -21,7 +21,7 @@ class OpenDialog : public LoggerDialogTest
 protected:
     std::unique_ptr<LaLogOpenDlg> open(const QString &log)
     {
-        auto dialog = std::make_unique<LaLogOpenDlg>(log, window.get());
+        auto dialog = std::make_unique<LaLogOpenDlg>(log, window.get(), window.get());
         EXPECT_TRUE(dialog->isLoaded());
         return dialog;
     }
@@ -364,7 +364,7 @@ TEST_F(OpenDialog, AFileThatIsNoLogIsNotLoaded)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(400, 'x'));
     f.close();
-    LaLogOpenDlg d(path, window.get());
+    LaLogOpenDlg d(path, window.get(), window.get());
     EXPECT_FALSE(d.isLoaded());
     EXPECT_EQ(d.form()->tbCvtSel->rowCount(), 0);
     EXPECT_EQ(d.form()->lbStartTime->text(), QStringLiteral("TextLabel"));
