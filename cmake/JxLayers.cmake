@@ -206,7 +206,7 @@ function(jx_floors)
     endforeach()
   endforeach()
   if(refused)
-    message(${JX_FLOORS_SEVERITY} "Includes that reach up a floor:${refused}\n"
+    message(FATAL_ERROR "Includes that reach up a floor:${refused}\n"
                         "What a family needs of one above it, it asks through a door declared below it.")
   endif()
 endfunction()
