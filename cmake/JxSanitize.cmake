@@ -13,6 +13,14 @@ set_property(CACHE JX_SANITIZE PROPERTY STRINGS "" "address,undefined" "thread")
 # The CTest label of the tests that exercise threads; the ThreadSanitizer pass runs these.
 set(JX_THREAD_TEST_LABEL thread)
 
+# The optimisation and debug information of an instrumented tree (sanitizers, fuzzing), in place
+# of RelWithDebInfo's -O2 -g. Benchmarks are built in the plain tree only.
+macro(jx_sanitizer_tree_optimisation)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  endforeach()
+endmacro()
+
 if(JX_SANITIZE STREQUAL "")
   # A plain tree.
 elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread")
@@ -20,6 +28,9 @@ elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread"
   # the program, so that a test cannot pass over a report.
   add_compile_options(-fsanitize=${JX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${JX_SANITIZE})
+  # A report's stack needs line tables only, and the sanitizers find the same faults at -O1:
+  # full debug information and -O2 would cost half again the tree's compile time.
+  jx_sanitizer_tree_optimisation()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND JX_SANITIZE STREQUAL "thread")
     # Clang's shared ThreadSanitizer run time starts after the system libraries' constructors
     # have allocated (and crashes), and its static one leaves every library undefined symbols.
@@ -94,4 +105,18 @@ function(jx_thread_tests)
       @ONLY)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endforeach()
+endfunction()
+
+# Labels cases of a test program as plain-tree tests: cases that check what an instrumented
+# build cannot show (memory peaks, which the sanitizers' quarantine and shadow memory swell).
+# Under CI=true the suite runs in the AddressSanitizer tree, and the plain tree runs these.
+#   jx_plain_tests(target MATCHING regex)
+set(JX_PLAIN_TEST_LABEL plain)
+function(jx_plain_tests target)
+  cmake_parse_arguments(ARG "" "MATCHING" "" ${ARGN})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_plain_label.cmake)
+  file(CONFIGURE OUTPUT ${script} CONTENT
+    "foreach(test IN LISTS ${target}_TESTS)\n  if(test MATCHES \"@ARG_MATCHING@\")\n    set_property(TEST \${test} APPEND PROPERTY LABELS ${JX_PLAIN_TEST_LABEL})\n  endif()\nendforeach()\n"
+    @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
