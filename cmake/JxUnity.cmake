@@ -14,20 +14,29 @@ set(JX_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch")
 # Targets whose files define the same file-local names.
 set(JX_UNITY_SEPARATE
   acqlink
+  bench_decode
   bench_readqueue
   bench_scopecalc
   core_seams
   core_seams_core
   dec_espi_objects
+  dec_espi_tests
+  dec_i2c_tests
   dec_irda_objects
   dec_mc_swi_decode_tests
+  dec_mii_tests
   dec_oatc6_objects
+  dec_spi_tests
+  dec_uart_tests
+  dec_usb_pd_tests
   jx_testing
   mixscope_capture_dialogs
+  mixscope_custrpt_tests
   mixscope_data
   mixscope_export
   mixscope_import
   mixscope_measure
+  mixscope_paexport
   mixscope_pattern
   mixscope_shell
   mixscope_waveform_paint
@@ -46,12 +55,14 @@ set(JX_UNITY_SEPARATE
   test_capture_controller
   test_capture_dialogs
   test_common_scope
+  test_lawindow
   test_mixscope_lapanels
   test_mixscope_pattern
   test_mixscope_waveform_view
   test_pacore_models
   test_pacore_records
   test_scopeapp_acquisition
+  test_scopecalc_decode_host
   test_scopehw_backend
   test_scopehw_library
   test_scopehw_selfcal
