@@ -116,7 +116,7 @@ function(jx_plain_tests target)
   cmake_parse_arguments(ARG "" "MATCHING" "" ${ARGN})
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_plain_label.cmake)
   file(CONFIGURE OUTPUT ${script} CONTENT
-    "foreach(test IN LISTS ${target}_TESTS)\n  if(test MATCHES \"@ARG_MATCHING@\")\n    set_property(TEST \${test} APPEND PROPERTY LABELS ${JX_PLAIN_TEST_LABEL})\n  endif()\nendforeach()\n"
+    "set(plain)\nforeach(test IN LISTS ${target}_TESTS)\n  if(test MATCHES \"@ARG_MATCHING@\")\n    list(APPEND plain \${test})\n  endif()\nendforeach()\nif(plain)\n  set_tests_properties(\${plain} PROPERTIES LABELS ${JX_PLAIN_TEST_LABEL})\nendif()\n"
     @ONLY)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

@@ -75,5 +75,8 @@ set(JX_UNITY_SEPARATE
 function(jx_apply_unity_build target)
   if(JX_UNITY_BUILD AND NOT target IN_LIST JX_UNITY_SEPARATE)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${JX_UNITY_BATCH_SIZE})
+    # GCC takes the batched files for headers and warns of every anonymous-namespace type used
+    # in another type, which is only a fault in a header.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
