@@ -3,8 +3,8 @@
 #
 # Under CI=true it runs four passes, each a unity build (JX_UNITY_BUILD=ON), and fails when any
 # of them fails:
-#   plain   builds the tree (BUILD_DIR, build/) and runs only the cases that check what an
-#           instrumented build cannot show (CTest label "plain")
+#   plain   builds the tree but its test programs (BUILD_DIR, build/) and runs only the cases
+#           that check what an instrumented build cannot show (CTest label "plain")
 #   asan    the whole suite under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
 #           what they need is built)
@@ -26,11 +26,14 @@ run_ctest() {
   (cd "$dir" && ctest --output-on-failure --parallel "$JOBS" --timeout 600 "$@")
 }
 
-# Under CI the suite runs in the AddressSanitizer tree; the plain tree is built (programs,
-# benchmarks) and runs what only it can check.
+# Under CI the suite runs in the AddressSanitizer tree: the plain tree builds everything but the
+# test programs (target jx_plain_ci) and runs what only it can check.
 pass_plain() {
-  configure_and_build "$BUILD_DIR" || return
-  if [ "${CI:-}" = true ]; then run_ctest "$BUILD_DIR" -L plain "$@"; else run_ctest "$BUILD_DIR" "$@"; fi
+  if [ "${CI:-}" = true ]; then
+    configure_and_build "$BUILD_DIR" "" jx_plain_ci && run_ctest "$BUILD_DIR" -L plain "$@"
+  else
+    configure_and_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"
+  fi
 }
 pass_asan() { configure_and_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"; }
 pass_tsan() { configure_and_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
