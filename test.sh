@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest.
 #
-# Under CI=true it runs four passes and fails when any of them fails:
-#   plain   the suite (BUILD_DIR, build/)
-#   asan    the suite again under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
+# Under CI=true it runs four passes, each a unity build (JX_UNITY_BUILD=ON), and fails when any
+# of them fails:
+#   plain   builds the tree but its test programs (BUILD_DIR, build/) and runs only the cases
+#           that check what an instrumented build cannot show (CTest label "plain")
+#   asan    the whole suite under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
 #           what they need is built)
 #   fuzz    scripts/fuzz_smoke.sh, when the tree has it (build-fuzz/, clang)
-# A person runs one sanitizer pass with JX_SANITIZE=address,undefined or JX_SANITIZE=thread.
+# Each pass prints its wall and CPU time; README.md gives the budget they are held to.
+# Without CI it builds the plain tree and runs the suite there. A person runs one sanitizer
+# pass with JX_SANITIZE=address,undefined or JX_SANITIZE=thread.
 # Arguments go to ctest. JOBS sets the parallelism (default: every processor).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/bootstrap.sh"
@@ -22,7 +26,15 @@ run_ctest() {
   (cd "$dir" && ctest --output-on-failure --parallel "$JOBS" --timeout 600 "$@")
 }
 
-pass_plain() { configure_and_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"; }
+# Under CI the suite runs in the AddressSanitizer tree: the plain tree builds everything but the
+# test programs (target jx_plain_ci) and runs what only it can check.
+pass_plain() {
+  if [ "${CI:-}" = true ]; then
+    configure_and_build "$BUILD_DIR" "" jx_plain_ci && run_ctest "$BUILD_DIR" -L plain "$@"
+  else
+    configure_and_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"
+  fi
+}
 pass_asan() { configure_and_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"; }
 pass_tsan() { configure_and_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
 pass_fuzz() { FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-${BUILD_DIR}-fuzz}" FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}" bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
@@ -54,6 +66,7 @@ run_pass() {
 install_missing_packages
 
 if [ "${CI:-}" = true ]; then
+  export JX_UNITY_BUILD="${JX_UNITY_BUILD:-ON}"
   run_pass plain "$@"
   run_pass asan "$@"
   run_pass tsan "$@"

@@ -10,6 +10,8 @@ add_compile_options(-fsanitize=fuzzer-no-link,${JX_FUZZ_SANITIZERS} -fno-sanitiz
                     -fno-omit-frame-pointer
                     -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/sanitizer-ignorelist.txt)
 add_link_options(-fsanitize=${JX_FUZZ_SANITIZERS})
+# Line tables for the reports, -O1 (JxSanitize.cmake).
+jx_sanitizer_tree_optimisation()
 # Clang puts its static sanitizer run time into the programs only: shared libraries and plug-ins
 # take its symbols from the fuzz program that loads them.
 set(JX_SHARED_NO_UNDEFINED "")

@@ -13,6 +13,14 @@ set_property(CACHE JX_SANITIZE PROPERTY STRINGS "" "address,undefined" "thread")
 # The CTest label of the tests that exercise threads; the ThreadSanitizer pass runs these.
 set(JX_THREAD_TEST_LABEL thread)
 
+# The optimisation and debug information of an instrumented tree (sanitizers, fuzzing), in place
+# of RelWithDebInfo's -O2 -g. Benchmarks are built in the plain tree only.
+macro(jx_sanitizer_tree_optimisation)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  endforeach()
+endmacro()
+
 if(JX_SANITIZE STREQUAL "")
   # A plain tree.
 elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread")
@@ -20,6 +28,9 @@ elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread"
   # the program, so that a test cannot pass over a report.
   add_compile_options(-fsanitize=${JX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${JX_SANITIZE})
+  # A report's stack needs line tables only, and the sanitizers find the same faults at -O1:
+  # full debug information and -O2 would cost half again the tree's compile time.
+  jx_sanitizer_tree_optimisation()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND JX_SANITIZE STREQUAL "thread")
     # Clang's shared ThreadSanitizer run time starts after the system libraries' constructors
     # have allocated (and crashes), and its static one leaves every library undefined symbols.
@@ -95,3 +106,52 @@ function(jx_thread_tests)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endforeach()
 endfunction()
+
+# Labels cases of a test program as plain-tree tests: cases that check what an instrumented
+# build cannot show (memory peaks, which the sanitizers' quarantine and shadow memory swell).
+# Under CI=true the suite runs in the AddressSanitizer tree, and the plain tree runs these.
+#   jx_plain_tests(target MATCHING regex)
+set(JX_PLAIN_TEST_LABEL plain)
+function(jx_plain_tests target)
+  cmake_parse_arguments(ARG "" "MATCHING" "" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY JX_PLAIN_TEST_PROGRAMS ${target})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_plain_label.cmake)
+  file(CONFIGURE OUTPUT ${script} CONTENT
+    "set(plain)\nforeach(test IN LISTS ${target}_TESTS)\n  if(test MATCHES \"@ARG_MATCHING@\")\n    list(APPEND plain \${test})\n  endif()\nendforeach()\nif(plain)\n  set_tests_properties(\${plain} PROPERTIES LABELS ${JX_PLAIN_TEST_LABEL})\nendif()\n"
+    @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# jx_plain_ci: what the plain tree builds under CI=true, where the suite runs in the
+# AddressSanitizer tree: every target of the default build outside the tests/ folders
+# (libraries, plug-ins, programs, tools, packs, benchmarks) and the programs of the plain-tree
+# cases. Made once the whole tree is declared.
+function(_jx_collect_build_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _jx_collect_build_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+function(jx_add_plain_ci_target)
+  add_custom_target(jx_plain_ci)
+  _jx_collect_build_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+    get_target_property(test_program ${target} JX_TEST_PROGRAM)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|UTILITY)$" OR excluded OR test_program
+       OR source_dir MATCHES "/tests(/|$)" OR target STREQUAL "jx_plain_ci")
+      continue()
+    endif()
+    add_dependencies(jx_plain_ci ${target})
+  endforeach()
+  get_property(plain GLOBAL PROPERTY JX_PLAIN_TEST_PROGRAMS)
+  if(plain)
+    add_dependencies(jx_plain_ci ${plain})
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL jx_add_plain_ci_target)

@@ -6,6 +6,7 @@ set(JX_WARNINGS -Wall -Wextra -Winvalid-pch)
 # Dependency rules between the layers (and the link walk the precompiled headers use).
 include(JxLayers)
 include(JxPrecompiledHeaders)
+include(JxUnity)
 
 # Adds every direct sub-folder of the current folder that has a CMakeLists.txt, in name order.
 # Used where folders of one kind accumulate (plug-ins, libraries, program families, benchmarks).
@@ -34,6 +35,7 @@ function(jx_apply_common_options target)
     AUTOMOC ON
     AUTORCC ON
     AUTOUIC ON)
+  jx_apply_unity_build(${target})
 endfunction()
 
 # Internal code compiled once and linked into programs, libraries and tests.

@@ -56,15 +56,19 @@ install_missing_packages() {
 
 # configure_and_build [build folder [sanitizers [target]]]: the plain tree in BUILD_DIR by default;
 # a sanitizer tree (JX_SANITIZE) in a folder of its own, built whole or only for one target.
+# JX_UNITY_BUILD=ON compiles each target in batches (./test.sh sets it under CI=true).
 # Every tree compiles through the same ccache.
 configure_and_build() {
-  local dir="${1:-$BUILD_DIR}" sanitize="${2:-}" target="${3:-}"
-  local launcher=() cached=""
+  local dir="${1:-$BUILD_DIR}" sanitize="${2:-}" target="${3:-}" unity="${JX_UNITY_BUILD:-OFF}"
+  local launcher=() cached="" cached_unity=""
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  [ -f "$dir/CMakeCache.txt" ] && cached="$(sed -n 's/^JX_SANITIZE:STRING=//p' "$dir/CMakeCache.txt")"
-  if [ ! -f "$dir/build.ninja" ] || [ "$cached" != "$sanitize" ]; then
+  if [ -f "$dir/CMakeCache.txt" ]; then
+    cached="$(sed -n 's/^JX_SANITIZE:STRING=//p' "$dir/CMakeCache.txt")"
+    cached_unity="$(sed -n 's/^JX_UNITY_BUILD:BOOL=//p' "$dir/CMakeCache.txt")"
+  fi
+  if [ ! -f "$dir/build.ninja" ] || [ "$cached" != "$sanitize" ] || [ "$cached_unity" != "$unity" ]; then
     cmake -S "$ROOT_DIR" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" \
-      -DJX_SANITIZE="$sanitize"
+      -DJX_SANITIZE="$sanitize" -DJX_UNITY_BUILD="$unity"
   fi
   cmake --build "$dir" --parallel "$JOBS" ${target:+--target "$target"}
 }

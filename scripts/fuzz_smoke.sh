@@ -9,6 +9,7 @@
 # FUZZ_RUNS      inputs per target (default 20000; the decoder plug-in target runs a tenth)
 # FUZZ_JOBS      targets run side by side, and build jobs (default 4)
 # FUZZ_BUILD_DIR the tree (default build-fuzz/ beside build/)
+# JX_UNITY_BUILD ON: a unity build (scripts/bootstrap.sh)
 set -euo pipefail
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -41,7 +42,8 @@ if [ ! -f "$FUZZ_BUILD_DIR/build.ninja" ]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$ROOT_DIR" -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DJX_FUZZ=ON "${launcher[@]}"
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DJX_FUZZ=ON -DJX_UNITY_BUILD="${JX_UNITY_BUILD:-OFF}" \
+        "${launcher[@]}"
 fi
 cmake --build "$FUZZ_BUILD_DIR" --target "${TARGETS[@]}" --parallel "$FUZZ_JOBS"
 

@@ -128,7 +128,7 @@ std::vector<uint8_t> SimController::flash(uint32_t address, size_t length) const
 void SimController::queueBulkIn(const std::vector<uint8_t> &bytes)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    bulkInQueue_.insert(bulkInQueue_.end(), bytes.begin(), bytes.end());
+    bulkInQueue_.append(bytes);
 }
 
 std::vector<SimTransfer> SimController::transfers() const
@@ -401,8 +401,7 @@ int SimController::bulkIn(uint8_t *data, size_t length, uint32_t)
         size_t n = std::min(length, bulkInQueue_.size());
         if (fault_ == Fault::ShortRead)
             n = std::max<size_t>(1, n / 2);
-        std::copy(bulkInQueue_.begin(), bulkInQueue_.begin() + static_cast<std::ptrdiff_t>(n), data);
-        bulkInQueue_.erase(bulkInQueue_.begin(), bulkInQueue_.begin() + static_cast<std::ptrdiff_t>(n));
+        bulkInQueue_.take(data, n);
         result = static_cast<int>(n);
     }
     SimTransfer t;

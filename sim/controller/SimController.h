@@ -10,13 +10,58 @@
 #include "sim/controller/SimEeprom.h"
 #include "sim/controller/SimTransfer.h"
 
-#include <deque>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace sim {
+
+// Bytes the instrument has for bulk IN: appended at the back, taken from the front. One
+// contiguous buffer with a read position, so that a capture block goes in and comes out as one
+// copy each (a byte deque costs a node per 512 bytes, which instrumented builds pay dearly for).
+class SimByteQueue
+{
+public:
+    void append(const uint8_t *data, size_t length)
+    {
+        const size_t at = grow(length);
+        if (length)
+            std::memcpy(bytes_.data() + at, data, length);
+    }
+    void append(const std::vector<uint8_t> &data) { append(data.data(), data.size()); }
+    void appendZeros(size_t length) { grow(length); }
+    size_t size() const { return bytes_.size() - head_; }
+    bool empty() const { return size() == 0; }
+    uint8_t &operator[](size_t index) { return bytes_[head_ + index]; }
+    // Moves the first `length` bytes (at most size()) to `out`.
+    void take(uint8_t *out, size_t length)
+    {
+        std::memcpy(out, bytes_.data() + head_, length);
+        head_ += length;
+        if (head_ == bytes_.size()) {
+            bytes_.clear();
+            head_ = 0;
+        }
+    }
+
+private:
+    size_t grow(size_t length)
+    {
+        // What was taken is dropped once it is most of the buffer.
+        if (head_ > 0 && head_ >= bytes_.size() / 2) {
+            bytes_.erase(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(head_));
+            head_ = 0;
+        }
+        const size_t at = bytes_.size();
+        bytes_.resize(at + length);
+        return at;
+    }
+
+    std::vector<uint8_t> bytes_;
+    size_t head_ = 0;
+};
 
 class SimController : public jxusb::SimDevice
 {
@@ -82,7 +127,7 @@ protected:
 
     mutable std::recursive_mutex mutex_;
     Config config_;
-    std::deque<uint8_t> bulkInQueue_;
+    SimByteQueue bulkInQueue_;
     bool configuring_ = false;   // between B6 and B9
     bool fpgaDone_ = false;
 

@@ -136,7 +136,7 @@ void SimScope::answerRegisterRead(uint32_t first, uint32_t count)
     }
     std::vector<uint8_t> bytes(words.size() * 4);
     std::memcpy(bytes.data(), words.data(), bytes.size());
-    bulkInQueue_.insert(bulkInQueue_.end(), bytes.begin(), bytes.end());
+    bulkInQueue_.append(bytes);
 }
 
 void SimScope::takeCommand(uint32_t command)
@@ -214,7 +214,7 @@ void SimScope::answerDataRead(uint32_t words)
     if (block_.size() != size_t(words) * 4)
         makeBlock(size_t(words) * 4);
     const size_t at = bulkInQueue_.size();
-    bulkInQueue_.insert(bulkInQueue_.end(), block_.begin(), block_.end());
+    bulkInQueue_.append(block_);
     // A disagreeing trailer is the transfer's fault, not the acquisition's.
     if (block_.size() >= 16)
         for (int i = 0; i < 4; ++i)

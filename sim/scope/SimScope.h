@@ -221,6 +221,7 @@ private:
     int blocksSent_ = 0;
     uint64_t acquisition_ = 0;          // counts the acquisitions; varies the noise
     std::vector<uint8_t> block_;        // the acquisition waiting to be read
+    int64_t logicBlockThresholds_ = -1; // the thresholds block_ was made for as a logic block; -1: none
     int64_t blockStart_ = 0;
     uint64_t streamStartMs_ = 0;        // streaming: when the start came
     int64_t streamSent_ = 0;            // streaming: bytes read so far

@@ -159,6 +159,7 @@ void SimScope::makeBlock(size_t bytes)
 {
     if (makeLogicBlock(bytes))
         return;
+    logicBlockThresholds_ = -1;
     const uint32_t control = registerValue(0);
     Layout layout;
     for (int c = 0; c < 4; ++c)
@@ -393,7 +394,7 @@ void SimScope::answerStreamRead(size_t bytes)
         }
     }
     streamSent_ += int64_t(bytes);
-    bulkInQueue_.insert(bulkInQueue_.end(), out.begin(), out.end());
+    bulkInQueue_.append(out);
     ++blocksSent_;
 }
 
@@ -405,12 +406,12 @@ void SimScope::answerSegmentRead(size_t bytes)
     while (segment > 0 && sent + segment <= bytes && segmentsReady_ > 0) {
         ++acquisition_;
         makeBlock(segment);
-        bulkInQueue_.insert(bulkInQueue_.end(), block_.begin(), block_.end());
+        bulkInQueue_.append(block_);
         sent += segment;
         --segmentsReady_;
     }
     if (sent < bytes)
-        bulkInQueue_.insert(bulkInQueue_.end(), bytes - sent, 0);
+        bulkInQueue_.appendZeros(bytes - sent);
     ++blocksSent_;
 }
 

@@ -47,6 +47,12 @@ bool SimScope::makeLogicBlock(size_t bytes)
     if (!in.enabled || !((registerValue(0) >> 13) & 1u))
         return false;
     const uint32_t thresholds = registerValue(32);
+    const uint16_t key = uint16_t(thresholds);
+    // The inputs toggle the same way at the same thresholds: a scan's repeated captures at one
+    // code take the block already made.
+    if (logicBlockThresholds_ == int64_t(thresholds) && block_.size() == bytes && !logicTransitions_.empty() &&
+        logicTransitions_.back().first == key)
+        return true;
     block_.assign(bytes, 0);
     std::vector<int> counts(16, 0);
     // Only the first 64 KiB carry the inputs; the block's rest stays zero.
@@ -73,7 +79,7 @@ bool SimScope::makeLogicBlock(size_t bytes)
         previous = bits;
         std::memcpy(&block_[w * 4], &bits, 4);
     }
-    const uint16_t key = uint16_t(thresholds);
+    logicBlockThresholds_ = thresholds;
     if (!logicTransitions_.empty() && logicTransitions_.back().first == key)
         logicTransitions_.back().second = counts;
     else
@@ -117,7 +123,7 @@ bool SimScope::takeMemoryTestCommand(const uint32_t words[8])
         r[11] = uint8_t(m.error);
         r[14] = m.sizeReady;
         r[15] = calibrated;
-        bulkInQueue_.insert(bulkInQueue_.end(), r, r + 32);
+        bulkInQueue_.append(r, 32);
         break;
     }
     case 2: m.sizeRequested = true; break;
