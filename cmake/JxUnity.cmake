@@ -17,6 +17,7 @@ set(JX_UNITY_SEPARATE
   bench_decode
   bench_readqueue
   bench_scopecalc
+  core_data
   core_seams
   core_seams_core
   dec_espi_objects
@@ -31,6 +32,7 @@ set(JX_UNITY_SEPARATE
   dec_usb_pd_tests
   jx_testing
   mixscope_capture_dialogs
+  mixscope_capture_engine
   mixscope_custrpt_tests
   mixscope_data
   mixscope_export
@@ -38,6 +40,7 @@ set(JX_UNITY_SEPARATE
   mixscope_measure
   mixscope_paexport
   mixscope_pattern
+  mixscope_services
   mixscope_shell
   mixscope_waveform_paint
   mixscope_waveform_pictures
