@@ -31,6 +31,11 @@ elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread"
   # A report's stack needs line tables only, and the sanitizers find the same faults at -O1:
   # full debug information and -O2 would cost half again the tree's compile time.
   jx_sanitizer_tree_optimisation()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC's flow analysis at -O1 under instrumentation takes std::function's and std::regex's
+    # internals for uninitialised reads; the plain tree at -O2 keeps the warning for our code.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND JX_SANITIZE STREQUAL "thread")
     # Clang's shared ThreadSanitizer run time starts after the system libraries' constructors
     # have allocated (and crashes), and its static one leaves every library undefined symbols.

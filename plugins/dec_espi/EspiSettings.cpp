@@ -27,7 +27,7 @@ std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
     if (WordB(cfg) & kRawBytes) {
         std::vector<std::string> raw;
         for (int i = 0; i < 8; ++i) {
-            char t[8];
+            char t[16]; // room for any int, which the compiler cannot rule out
             std::snprintf(t, sizeof t, "D%d", i);
             raw.push_back(t);
         }

@@ -55,7 +55,7 @@ cChannelWidget::cChannelWidget(QWidget *parent)
     Channel_Box = new QGroupBox(this);
     Channel_Box->setObjectName("Channel_Box");
     grid->addWidget(Channel_Box, 0, 0);
-    auto make = [this](auto *w, const char *name, QRect r) {
+    auto make = [](auto *w, const char *name, QRect r) {
         w->setObjectName(name);
         w->setGeometry(r);
         return w;

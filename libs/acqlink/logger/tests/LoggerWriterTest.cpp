@@ -258,8 +258,8 @@ TEST_F(Writer, StalledStopEndsWithoutDeviceProgress)
     auto d = std::make_unique<ScriptedLoggerDevice>();
     d->onRead = [this] { clock.sleepMs(2001); };
     // The device keeps saying 500 units are left; after 5 s without data the drain gives up.
-    for (int i = 0; i < 20; ++i)
-        d->status.push_back(statusBlock(600, 100, 0));
+    d->status.push_back(statusBlock(600, 100, 0));
+    d->repeatStatus = true;
     ScriptedLoggerDevice *raw = d.get();
     ASSERT_TRUE(start(logger, std::move(d)));
     // Counted from the stop: the writer may read status blocks before this thread gets here.

@@ -5,6 +5,7 @@
 #include "libs/acqlink/logger/LoggerDevice.h"
 
 #include <condition_variable>
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -48,6 +49,13 @@ public:
         {
             std::lock_guard<std::mutex> l(m_);
             ++statusReads;
+            if (repeatStatus && status.size() == 1) {
+                // A device that keeps reporting the same state answers it at every read.
+                const Bytes &b = status.front();
+                const size_t n = std::min(b.size(), size_t(1024));
+                std::memcpy(buffer, b.data(), n);
+                return static_cast<int32_t>(n);
+            }
         }
         return take(status, buffer, 1024);
     }
@@ -89,6 +97,8 @@ public:
     uint32_t model = 200;
     uint16_t word = 0;
     std::deque<Bytes> reads, status, chunks;
+    // The last scripted status piece is answered again and again instead of running out.
+    bool repeatStatus = false;
     std::function<void()> onRead, onStatus, onChunk;
     std::vector<uint16_t> modes;
     int stops = 0, statusReads = 0, drains = 0, streamStarts = 0, streamStops = 0, fullStops = 0;
