@@ -5,7 +5,6 @@
 #include "libs/acqlink/logger/LoggerDevice.h"
 
 #include <condition_variable>
-#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -49,15 +48,9 @@ public:
         {
             std::lock_guard<std::mutex> l(m_);
             ++statusReads;
-            if (repeatStatus && status.size() == 1) {
-                // A device that keeps reporting the same state answers it at every read.
-                const Bytes &b = status.front();
-                const size_t n = std::min(b.size(), size_t(1024));
-                std::memcpy(buffer, b.data(), n);
-                return static_cast<int32_t>(n);
-            }
         }
-        return take(status, buffer, 1024);
+        // A device that keeps reporting the same state answers its last piece at every read.
+        return take(status, buffer, 1024, repeatStatus);
     }
     void drain() override { ++drains; }
     bool streamStart() override { return ++streamStarts > 0; }
@@ -104,13 +97,15 @@ public:
     int stops = 0, statusReads = 0, drains = 0, streamStarts = 0, streamStops = 0, fullStops = 0;
 
 private:
-    int32_t take(std::deque<Bytes> &q, uint8_t *buffer, int32_t length)
+    int32_t take(std::deque<Bytes> &q, uint8_t *buffer, int32_t length, bool keepLast = false)
     {
         std::lock_guard<std::mutex> l(m_);
         if (q.empty())
             return 0;
-        Bytes b = std::move(q.front());
-        q.pop_front();
+        const bool keep = keepLast && q.size() == 1;
+        Bytes b = keep ? q.front() : std::move(q.front());
+        if (!keep)
+            q.pop_front();
         const size_t n = std::min(b.size(), static_cast<size_t>(length));
         std::memcpy(buffer, b.data(), n);
         if (reads.empty() && chunks.empty())
