@@ -67,8 +67,13 @@ void JxRC5Analysis::manchesterPass(SampleCursor &cursor)
     LevelChanges changes(cursor, m_channel);
     // Progress over the range, a third of it as the decode's share.
     ProgressGate progress(m_cfg, m_range.start, 333, m_range.end - m_range.start);
-    if (changes.ForEach(progress, [this](int64_t p) { onChange(p); }))
+    if (changes.ForEach(progress, [this](int64_t p) { onChange(p); })) {
+        // A last bit of 0 ends at the idle level: the line staying there up to the range end
+        // completes it like a later change would.
+        if (lastBitHeldIdle(m_s.previous, m_range.end))
+            completeLastBit();
         Codes().Append(kUnknown); // the closing code, without a position
+    }
 }
 
 bool JxRC5Analysis::carrierPass(SampleCursor &cursor, bool pulseLevel, int run)
@@ -96,6 +101,8 @@ bool JxRC5Analysis::carrierPass(SampleCursor &cursor, bool pulseLevel, int run)
         onChange(mark.start);
         onChange(mark.end);
     }
+    if (lastBitHeldIdle(m_s.previous, m_range.end))
+        completeLastBit();
     const bool any = Codes().Count() > 0;
     if (any)
         Codes().Append(kUnknown);
@@ -107,6 +114,7 @@ void JxRC5Analysis::onChange(int64_t p)
     CellState &s = m_s;
     const int64_t q = s.previous;
     s.previous = p;
+    s.lastChange = q;
     if (s.candidate) {
         s.candidate = false;
         if (p - q > m_lo && p - q < 2 * m_hi) {
@@ -162,11 +170,31 @@ bool JxRC5Analysis::onBitChange(int64_t p)
         // A cell boundary: the next bit has the same value.
         s.cellStart = p;
         completeBit(s.value);
+    } else if (lastBitHeldIdle(s.lastChange, p)) {
+        // The frame's last bit ended at the idle level; this change is the next activity.
+        completeLastBit();
+        onChange(p);
     } else if (d > 3 * m_hi) {
         breakFrame(p - m_h);
         return false;
     }
     return true;
+}
+
+bool JxRC5Analysis::lastBitHeldIdle(int64_t last, int64_t until) const
+{
+    const CellState &s = m_s;
+    if (!s.inFrame || s.bits != 13)
+        return false;
+    // The last cell's middle change came, and no change since up to at least the cell's end.
+    const int64_t middle = last - s.cellStart;
+    return middle > m_lo && middle < m_hi && until - s.cellStart > 2 * m_hi;
+}
+
+void JxRC5Analysis::completeLastBit()
+{
+    m_s.cellStart += 2 * m_h;
+    completeBit(m_s.value);
 }
 
 void JxRC5Analysis::completeBit(uint32_t bit)

@@ -49,6 +49,7 @@ private:
     // Where the cell rules stand between changes.
     struct CellState {
         int64_t previous = 0;   // q: the previous change
+        int64_t lastChange = 0; // the change before q
         int64_t anchor = 0;     // A: the last change of the idle search
         int64_t cellStart = 0;  // R: the start of the current bit cell
         int64_t idleEnd = 0;    // B: where a candidate frame's first cell begins
@@ -69,6 +70,10 @@ private:
     void onChange(int64_t p);
     // False when the change broke the frame.
     bool onBitChange(int64_t p);
+    // Whether the frame's last bit, its middle change at `last`, stayed at the idle level until
+    // `until`.
+    bool lastBitHeldIdle(int64_t last, int64_t until) const;
+    void completeLastBit();
     void completeBit(uint32_t bit);
     void breakFrame(int64_t at);
     void writeReport(ReportWriter &w, _PLUGINCFG *cfg);

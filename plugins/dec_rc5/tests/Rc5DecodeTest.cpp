@@ -72,13 +72,28 @@ TEST_F(Rc5HostTest, BrokenFrameGivesUnknownThenTheNextFrameDecodes)
     EXPECT_EQ(decoded[0].address, 11u);
 }
 
-TEST_F(Rc5HostTest, LastCommandBitZeroEndsUnknownAtTheNextActivity)
+TEST_F(Rc5HostTest, LastCommandBitZeroCompletesAtTheEndOfItsCell)
 {
-    const std::vector<Record> records = Records(frames({{1, 0, 3, 4}, {1, 0, 3, 5}}).ToCapture(0));
-    const auto decoded = Frames(records, host.Cfg());
-    ASSERT_EQ(decoded.size(), 1u);
-    EXPECT_EQ(decoded[0].command, 5u);
-    EXPECT_EQ(records[5].first, kUnknown);
+    // A 0 ends at the idle level, so no change closes its cell: the idle line that follows does,
+    // before the next frame and at the end of the capture alike.
+    for (bool idle : {true, false}) {
+        const std::vector<Record> records = Records(frames({{1, 0, 3, 4}, {1, 0, 3, 5}, {1, 0, 3, 2}}, idle).ToCapture(0));
+        const auto decoded = Frames(records, host.Cfg());
+        ASSERT_EQ(decoded.size(), 3u) << idle;
+        EXPECT_EQ(decoded[0].command, 4u);
+        EXPECT_EQ(decoded[1].command, 5u);
+        EXPECT_EQ(decoded[2].command, 2u);
+        for (const Record &r : records)
+            EXPECT_NE(r.first, kUnknown) << idle;
+        // The command record ends where the 14th cell does, 14 x 1,778 µs after the S1 cell begins.
+        EXPECT_NEAR(double(records[5].second - records[0].second), 14 * 1777.8, 60) << idle;
+    }
+    // A frame a bit short is not completed by the idle line.
+    PulseTrain train(1000000, true);
+    train.Space(20000000);
+    AppendManchester(train, Rc5Bits({1, 0, 3, 5}) >> 1, 13);
+    train.Space(100000000);
+    EXPECT_TRUE(Frames(Records(train.ToCapture(0)), host.Cfg()).empty());
 }
 
 TEST_F(Rc5HostTest, ExtendedCommandCarriesItsSeventhBit)

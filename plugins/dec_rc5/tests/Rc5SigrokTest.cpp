@@ -102,3 +102,27 @@ TEST_F(Rc5HostTest, FramesAgreeWithSigrok)
         EXPECT_LE(std::llabs(ours[i].start - theirs[i].start), 889) << i;
     }
 }
+
+TEST_F(Rc5HostTest, HeldEvenCommandAgreesWithSigrok)
+{
+    // A held key repeats its frame every 113.778 ms; an even command ends on a 0 bit.
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    PulseTrain t(1000000, true);
+    t.Space(20000000);
+    for (int i = 0; i < 17; ++i) {
+        AppendRc5Frame(t, {1, 0, 5, 2});
+        t.Space(113778000 - 14 * 2 * kRc5HalfBitNs);
+    }
+    const std::vector<Decoded> ours = Frames(Records(t.ToCapture(0)), host.Cfg());
+    const SigrokResult result = runSigrok(t, ":polarity=active-low:protocol=standard");
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const std::vector<Decoded> theirs = sigrokFrames(result);
+    ASSERT_EQ(ours.size(), 17u);
+    ASSERT_EQ(theirs.size(), ours.size());
+    for (size_t i = 0; i < ours.size(); ++i) {
+        EXPECT_EQ(ours[i].address, 5u) << i;
+        EXPECT_EQ(ours[i].command, 2u) << i;
+        EXPECT_EQ(theirs[i].command, ours[i].command) << i;
+        EXPECT_LE(std::llabs(ours[i].start - theirs[i].start), 889) << i;
+    }
+}

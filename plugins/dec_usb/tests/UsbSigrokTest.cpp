@@ -175,7 +175,7 @@ QString bytesOf(QRandomGenerator &rng, int count)
     return b.join(',');
 }
 
-QString fullSpeedScript(QRandomGenerator &rng)
+QString fullSpeedScript(QRandomGenerator &rng, int rate, int se1)
 {
     QStringList ev{R"(["idle",20])", R"(["reset",3])", R"(["idle",40])"};
     const auto bad = [&](int in) { return rng.bounded(in) == 0 ? QString(R"(,{"crc":%1})").arg(rng.bounded(32)) : QString(); };
@@ -212,7 +212,7 @@ QString fullSpeedScript(QRandomGenerator &rng)
         ev << R"(["idle",30])";
     }
     ev << R"(["reset",4])" << R"(["idle",20])";
-    return QString(R"({"rate":48000000,"events":[%1]})").arg(ev.join(','));
+    return QString(R"({"rate":%1,"se1":%2,"events":[%3]})").arg(rate).arg(se1).arg(ev.join(','));
 }
 
 QString lowSpeedScript(QRandomGenerator &rng)
@@ -234,6 +234,8 @@ QString lowSpeedScript(QRandomGenerator &rng)
 struct SigrokCase {
     const char *name;
     bool low;
+    int rate = 48000000; // full speed only
+    int se1 = 0;         // samples of SE1 at every full-speed K to J change
 };
 
 class UsbSigrokTable : public UsbHostTest, public ::testing::WithParamInterface<SigrokCase>
@@ -247,7 +249,7 @@ TEST_P(UsbSigrokTable, TrafficAgreesWithSigrok)
     JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     const bool low = GetParam().low;
     QRandomGenerator rng(low ? 0x11 : 0x12);
-    const UsbTraffic t = GenerateUsb(low ? lowSpeedScript(rng) : fullSpeedScript(rng));
+    const UsbTraffic t = GenerateUsb(low ? lowSpeedScript(rng) : fullSpeedScript(rng, GetParam().rate, GetParam().se1));
     ASSERT_TRUE(t.ok) << t.error.toStdString();
     SetSpeed(low ? 0 : 2);
     SetRequests(false);
@@ -301,5 +303,8 @@ TEST_P(UsbSigrokTable, TrafficAgreesWithSigrok)
     EXPECT_GT(ourSetups.size(), low ? 10 : 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Usb, UsbSigrokTable, ::testing::Values(SigrokCase{"FullSpeed", false}, SigrokCase{"LowSpeed", true}),
+INSTANTIATE_TEST_SUITE_P(Usb, UsbSigrokTable, ::testing::Values(SigrokCase{"FullSpeed", false}, SigrokCase{"LowSpeed", true},
+                                                           // Lines that cross for a sample or two are a change, not a line state.
+                                                           SigrokCase{"FullSpeedOneSampleSe1", false, 100000000, 1},
+                                                           SigrokCase{"FullSpeedTwoSampleSe1", false, 100000000, 2}),
                          [](const ::testing::TestParamInfo<SigrokCase> &info) { return std::string(info.param.name); });

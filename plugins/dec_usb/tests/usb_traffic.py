@@ -46,9 +46,11 @@ class EndOfCapture(Exception):
 
 
 class Bus:
-    def __init__(self, rate, low):
+    def __init__(self, rate, low, se1=0):
         self.rate = rate
         self.low = low
+        # Samples of SE1 at every K to J change: D+ rising before D- falls.
+        self.se1 = se1
         self.t = 0.0
         self.changes = []
         self.packets = []
@@ -67,6 +69,9 @@ class Bus:
         word = self.lines(state)
         at = int(round(self.t))
         if word != self.state:
+            if self.se1 and self.state == self.lines("K") and word == self.lines("J"):
+                self.changes.append((at, (1, 1)))
+                at += self.se1
             if self.changes and self.changes[-1][0] == at:
                 self.changes[-1] = (at, word)
             else:
@@ -107,7 +112,7 @@ class Bus:
 
 def main():
     script = json.loads(sys.argv[1])
-    bus = Bus(script["rate"], script.get("speed", "full") == "low")
+    bus = Bus(script["rate"], script.get("speed", "full") == "low", script.get("se1", 0))
     try:
         play(bus, script["events"])
         bus.put("J", 8)
