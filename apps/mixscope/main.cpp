@@ -19,6 +19,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/services/startup/StartupTrace.h"
@@ -106,6 +107,7 @@ int main(int argc, char **argv)
     {
         JxApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
+        InitPictures();
         InstallWarningBoxes();
         JxLogger::setLevel(30);
         JxLogger::setEnabled(false, 0);

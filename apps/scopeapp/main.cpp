@@ -5,6 +5,7 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/shell/splash/myStyle.h"
+#include "common/pictures/Pictures.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
 #include "platform/usb/SimRegistry.h"
@@ -105,6 +106,7 @@ int main(int argc, char **argv)
         JxApplication app(argc, argv);
         const auto simulatedScopes = plugSimulatedScopes(simulated);
         std::setlocale(LC_NUMERIC, "C");
+        InitPictures();
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
 

@@ -1,6 +1,6 @@
 #include "apps/mixscope/protocol/PAAboutDlg.h"
 
-#include "apps/mixscope/protocol/PaDialogPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/services/dialogs/ProgramIdentity.h"
 
 #include <QGridLayout>
@@ -11,7 +11,7 @@ PAAboutDlg::PAAboutDlg(QWidget *parent)
     : QDialog(parent), pushButton(new QPushButton(this)), imageLabel(new QLabel(this)), nameLabel(new QLabel),
       verLabel(new QLabel)
 {
-    InitPaDialogPictures();
+    InitPictures();
     setObjectName(QStringLiteral("PAAboutDlg"));
     setWindowTitle(tr("About Protocol Analyzer"));
     setFixedSize(395, 150);

@@ -1,6 +1,6 @@
 #include "apps/mixscope/protocol/PAInitDlg.h"
 
-#include "apps/mixscope/protocol/PaDialogPictures.h"
+#include "common/pictures/Pictures.h"
 #include "core/seams/ProgramClock.h"
 
 #include <QGraphicsPixmapItem>
@@ -13,7 +13,7 @@
 PAInitDlg::PAInitDlg(QWidget *parent)
     : QDialog(parent), m_StartupImg(new QGraphicsView(this)), m_StartupMsg(new QLabel(this))
 {
-    InitPaDialogPictures();
+    InitPictures();
     setObjectName(QStringLiteral("PAInitDlg"));
     setWindowTitle(tr("VKR Startup "));
     resize(638, 419);

@@ -1,6 +1,6 @@
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
 
-#include "apps/mixscope/protocol/PaDialogPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/widgets/JxBusyWidget.h"
@@ -39,7 +39,7 @@ QFont pointFont(int points, bool bold)
 
 PAWaitStopDlg::PAWaitStopDlg(QWidget *parent) : QDialog(parent)
 {
-    InitPaDialogPictures();
+    InitPictures();
     buildForm();
     m_bnCancel->hide();
     m_bnCancel->setCursor(Qt::ForbiddenCursor);

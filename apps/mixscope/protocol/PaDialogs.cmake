@@ -1,14 +1,11 @@
-# The protocol analyser's start-up, about and busy dialogs that the main window shows; their
-# pictures are in PaDialogs.qrc.
+# The protocol analyser's start-up, about and busy dialogs that the main window shows.
 jx_add_module(mixscope_padialogs
   SOURCES
-    PaDialogs.qrc
-    PaDialogPictures.h PaDialogPictures.cpp
     PAInitDlg.h PAInitDlg.cpp
     PAAboutDlg.h PAAboutDlg.cpp
     WaitStopHost.h
     PAWaitStopDlg.h PAWaitStopDlg.cpp
-  PUBLIC_DEPS Qt5::Widgets
+  PUBLIC_DEPS common_pictures Qt5::Widgets
   PRIVATE_DEPS mixscope_logicanalyser mixscope_widgets mixscope_services core_seams core_format)
 
 jx_add_test(test_mixscope_padialogs

@@ -1,4 +1,5 @@
 #include "apps/mixscope/stacking/cMultiDevDlg.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
@@ -44,15 +45,10 @@ QString serialOf(const PA_DEV_MODEL_INFO &record)
 
 } // namespace
 
-static void RegisterStackingPictures()
-{
-    Q_INIT_RESOURCE(Stacking);
-}
-
 cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDetection, QWidget *parent)
     : StackDeviceDialog(kMaxDevices, parent)
 {
-    static const bool registered = (RegisterStackingPictures(), true);
+    static const bool registered = (InitPictures(), true);
     (void)registered;
     buildForm();
     n = qBound(0, n, int(kMaxDevices));

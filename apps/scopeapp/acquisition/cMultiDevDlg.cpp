@@ -1,4 +1,5 @@
 #include "apps/scopeapp/acquisition/cMultiDevDlg.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/scopeapp/acquisition/MultiDevHwCtrlThread.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
@@ -42,11 +43,6 @@ QString modelName(int productId)
 
 } // namespace
 
-static void RegisterAcquisitionPictures()
-{
-    Q_INIT_RESOURCE(Acquisition);
-}
-
 bool cMultiDevDlg::IsStackable(int productId)
 {
     return productId == 500 || productId == 504 || productId == 550 || productId == 553 || productId == 554;
@@ -55,7 +51,7 @@ bool cMultiDevDlg::IsStackable(int productId)
 cMultiDevDlg::cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, bool stackAllowed, QWidget *parent)
     : StackDeviceDialog(kMaxDevices, parent), m_hw(hw)
 {
-    static const bool registered = (RegisterAcquisitionPictures(), true);
+    static const bool registered = (InitPictures(), true);
     (void)registered;
     buildForm();
     // The tables hold 64 instruments; more are left out.

@@ -4,7 +4,7 @@
 #include "apps/scopeapp/triggers/MINILED_ClauseStruct.h"
 #include "apps/scopeapp/triggers/ProtocolTriggerDialogs.h"
 #include "apps/scopeapp/triggers/ProtocolTriggerTable.h"
-#include "core/triggers/clause/dialog/ClauseDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "common/triggers/PackClauseRecord.h"
 #include "common/triggers/ProtocolFwBlock.h"
 
@@ -53,12 +53,6 @@ void WriteChannels(ClauseTrigRecord &target, const int32_t channels[kSignalCount
 
 } // namespace
 
-// The pictures sit in a static library, so their resource is registered by hand.
-static void InitMiniLedIcons()
-{
-    Q_INIT_RESOURCE(MiniLedIcons);
-}
-
 bool RegisterMINILEDTriggerDialog()
 {
     return scopeapp::triggers::RegisterProtocolTriggerDialog(
@@ -74,8 +68,7 @@ MINILED_Trigger::MINILED_Trigger(LPTRIG callerRecord, int, int channelCount, QWi
     , m_iSampleRate(SampleRateOf(callerRecord))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    InitMiniLedIcons();
-    InitClauseDialogIcons();
+    InitPictures();
     SetClause(std::make_unique<MINILED_ClauseStruct>(callerRecord));
     BuildForm();
     ClauseStruct()->m_iSampleRate = m_iSampleRate;

@@ -1,7 +1,7 @@
 #include "core/triggers/channel/AnalogActivityTrigDlg.h"
 
 #include "core/triggers/channel/AnalogTrigDlg.h"
-#include "core/triggers/channel/ChannelTrigDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "ui_AnalogActivityTrigDlg.h"
 
 #include "common/triggers/AnalogTrigSettings.h"
@@ -14,7 +14,7 @@ using namespace jx::triggers;
 AnalogActivityTrigDlg::AnalogActivityTrigDlg(const ClauseTrigRecord *record, int channelCount, QWidget *parent)
     : VirtualSimpleTrig_UI(parent), ui(std::make_unique<Ui::AnalogActivityTrigDlg>()), m_iChannelCount(channelCount)
 {
-    InitChannelTrigDialogIcons();
+    InitPictures();
     ui->setupUi(this);
     FixDialog();
     TakeRecordCopy(record);

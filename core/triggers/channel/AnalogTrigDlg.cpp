@@ -1,6 +1,6 @@
 #include "core/triggers/channel/AnalogTrigDlg.h"
 
-#include "core/triggers/channel/ChannelTrigDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "ui_AnalogTrigDlg.h"
 
 #include "common/triggers/AnalogTrigSettings.h"
@@ -11,7 +11,7 @@ using namespace jx::triggers;
 AnalogTrigDlg::AnalogTrigDlg(const ClauseTrigRecord *record, int channelCount, bool oneBased, QWidget *parent)
     : VirtualSimpleTrig_UI(parent), ui(std::make_unique<Ui::AnalogTrigDlg>()), m_fOneBased(oneBased)
 {
-    InitChannelTrigDialogIcons();
+    InitPictures();
     ui->setupUi(this);
     FixDialog();
     TakeRecordCopy(record);

@@ -1,16 +1,15 @@
 #include "core/triggers/channel/LaTrigButton.h"
+#include "common/pictures/Pictures.h"
 
 #include <QBitmap>
 #include <QImage>
 #include <QPainter>
 #include <QtGlobal>
 
-static void InitChannelTrigResources() { Q_INIT_RESOURCE(ChannelTrigPictures); }
-
 const QImage &ChannelTrigGlyphs()
 {
     static const QImage sheet = [] {
-        InitChannelTrigResources();
+        InitPictures();
         return QImage(QStringLiteral(":/image/res/Trig.bmp")).convertToFormat(QImage::Format_RGB32);
     }();
     return sheet;

@@ -1,6 +1,6 @@
 #include "core/triggers/channel/LaTrigSingle.h"
 
-#include "core/triggers/channel/ChannelTrigDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "core/triggers/channel/LaChannelTrigger.h"
 #include "core/triggers/channel/LaLabelModel.h"
 #include "core/triggers/channel/LaLabelModelItemDelegate.h"
@@ -29,7 +29,7 @@ uint64_t DelayTextToPs(const QString &text, int unitIndex)
 LaTrigSingle::LaTrigSingle(LPTRIG trig, int channelCount, int panelOption, QWidget *parent, ChannelTrigHost host)
     : VirtualMultiTrig_UI(trig, parent, host), ui(std::make_unique<Ui::LaTrigSingle>())
 {
-    InitChannelTrigDialogIcons();
+    InitPictures();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     FixSize();

@@ -1,6 +1,6 @@
 #include "core/triggers/channel/LaTrigTimeout.h"
 
-#include "core/triggers/channel/ChannelTrigDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "core/triggers/channel/ChannelTrigTexts.h"
 #include "core/triggers/channel/LaLabelSource.h"
 #include "core/triggers/channel/TrigPreview.h"
@@ -24,7 +24,7 @@ const char kTimeRed[] = "color:red";
 LaTrigTimeout::LaTrigTimeout(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
     : VirtualMultiTrig_UI(trig, parent, host), ui(std::make_unique<Ui::LaTrigTimeout>())
 {
-    InitChannelTrigDialogIcons();
+    InitPictures();
     ui->setupUi(this);
     m_strLabel.clear();
     m_fLoading = true;

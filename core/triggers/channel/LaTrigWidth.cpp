@@ -1,6 +1,6 @@
 #include "core/triggers/channel/LaTrigWidth.h"
 
-#include "core/triggers/channel/ChannelTrigDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "core/triggers/channel/ChannelTrigTexts.h"
 #include "core/triggers/channel/LaLabelSource.h"
 #include "core/triggers/channel/TrigPreview.h"
@@ -34,7 +34,7 @@ int64_t ReadTimeText(const QString &text, int unit, bool *ok)
 LaTrigWidth::LaTrigWidth(LPTRIG trig, QWidget *parent, ChannelTrigHost host)
     : VirtualMultiTrig_UI(trig, parent, host), ui(std::make_unique<Ui::LaTrigWidth>())
 {
-    InitChannelTrigDialogIcons();
+    InitPictures();
     ui->setupUi(this);
     m_strLabel.clear();
     m_fUpdating = true;

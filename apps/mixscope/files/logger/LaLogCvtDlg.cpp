@@ -3,7 +3,7 @@
 #include "apps/mixscope/files/logger/LaLogCvtThread.h"
 #include "apps/mixscope/files/logger/LoggerConversionHost.h"
 #include "apps/mixscope/files/logger/LoggerProgressText.h"
-#include "apps/mixscope/files/logger/LoggerPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/files/logger/Ui_LaLogCvtDlg.h"
 #include "common/text/PathText.h"
 
@@ -17,7 +17,7 @@ LaLogCvtDlg::LaLogCvtDlg(const QString &logPath, const QString &outputFolder, co
       ui(std::make_unique<Ui_LaLogCvtDlg>()), m_logPath(PathFolder(logPath)), m_outputFolder(outputFolder),
       m_parts(parts), m_loadIndex(loadIndex), m_host(host), m_timer(new QTimer(this))
 {
-    InitLoggerPictures();
+    InitPictures();
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // Without a list: the header's part count, also when the last part holds nothing.

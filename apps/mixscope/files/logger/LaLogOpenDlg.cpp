@@ -5,7 +5,7 @@
 #include "apps/mixscope/files/logger/LoggerFileHeader.h"
 #include "apps/mixscope/files/logger/LoggerProgressText.h"
 #include "apps/mixscope/files/logger/LoggerVolumeSpace.h"
-#include "apps/mixscope/files/logger/LoggerPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/files/logger/Ui_LaLogOpenDlg.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/services/project/ProjectFileFormat.h"
@@ -67,7 +67,7 @@ LaLogOpenDlg::LaLogOpenDlg(const QString &logPath, LoggerConversionHost *host, Q
     : QDialog(parent), ui(std::make_unique<Ui_LaLogOpenDlg>()), m_host(host), m_logPath(logPath),
       m_timer(new QTimer(this)), m_radios(new QButtonGroup(this))
 {
-    InitLoggerPictures();
+    InitPictures();
     ui->setupUi(this);
     ui->bnCvt->setText(tr("Convert to .MSW File"));
     m_radios->setExclusive(true);

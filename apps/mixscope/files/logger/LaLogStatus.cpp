@@ -1,7 +1,7 @@
 #include "apps/mixscope/files/logger/LaLogStatus.h"
 
 #include "apps/mixscope/files/logger/LoggerVolumeSpace.h"
-#include "apps/mixscope/files/logger/LoggerPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/files/logger/Ui_LaLogStatus.h"
 #include "apps/mixscope/services/protocol/ElapsedTimeText.h"
 #include "core/seams/ModalDialogs.h"
@@ -22,7 +22,7 @@ LaLogStatus::LaLogStatus(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui_LaLogStatus>())
 {
-    InitLoggerPictures();
+    InitPictures();
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }

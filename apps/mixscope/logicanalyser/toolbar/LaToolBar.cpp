@@ -4,7 +4,7 @@
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/toolbar/StandardSampleRates.h"
 #include "apps/mixscope/logicanalyser/toolbar/ToolBarPanels.h"
-#include "apps/mixscope/logicanalyser/toolbar/ToolBarPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/services/dialogs/JxAbout.h"
 #include "apps/mixscope/widgets/MyWidgetAction.h"
@@ -26,7 +26,7 @@ QString LaToolBar::s_strMemory;
 
 LaToolBar::LaToolBar(QWidget *parent) : QWidget(parent), m_pUi(new Ui_LaToolBar), m_pOwner(parent)
 {
-    InitToolBarPictures();
+    InitPictures();
     m_pUi->setupUi(this);
     s_strThreshold = tr("Threshold");
     s_strMemory = tr("Memory");

@@ -1,7 +1,7 @@
 #include "apps/mixscope/logicanalyser/toolbar/QuickSetConfirmDialog.h"
 
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
-#include "apps/mixscope/logicanalyser/toolbar/ToolBarPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/services/lists/ProtocolTriggerNames.h"
 #include "core/format/UnitFormat.h"
 
@@ -216,7 +216,7 @@ QuickSetConfirmDialog::QuickSetConfirmDialog(const QString &strDecoderName, Quic
       // The records hold 16 thresholds; a larger count would read past them.
       m_iThresholdCount(std::min(iThresholdCount, kMaxThresholds))
 {
-    InitToolBarPictures();
+    InitPictures();
     m_pUi->setupUi(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
     m_pUi->lbQuickSetType->setText(strDecoderName);

@@ -1,7 +1,7 @@
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
 
 #include "apps/mixscope/logicanalyser/CursorColors.h"
-#include "apps/mixscope/logicanalyser/toolbar/ToolBarPictures.h"
+#include "common/pictures/Pictures.h"
 #include "core/triggers/channel/LaLabelSource.h"
 
 #include "common/triggers/BitPattern.h"
@@ -20,8 +20,6 @@
 
 #include <cmath>
 #include <limits>
-
-static void InitToolPanelPictures() { Q_INIT_RESOURCE(ToolPanelPictures); }
 
 namespace {
 
@@ -81,8 +79,7 @@ QHBoxLayout *PageLayout(QWidget *page, const char *name)
 LaCursorMove::LaCursorMove(QWidget *parent)
     : ToolBarCursorMove(parent)
 {
-    InitToolBarPictures();
-    InitToolPanelPictures();
+    InitPictures();
     BuildForm();
 
     for (const char *unit : kUnits)

@@ -1,4 +1,5 @@
 #include "apps/mixscope/protocol/device/PADeviceDlg.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -15,12 +16,6 @@
 #include <memory>
 
 namespace RL = RuntimeLibraryLoader;
-
-// A static library's pictures are registered only when asked for.
-static void RegisterDevicePictures()
-{
-    Q_INIT_RESOURCE(DevicePictures);
-}
 
 namespace {
 
@@ -53,7 +48,7 @@ QDialog *CreatePAProtocolDlg(PADeviceDlgHost &host, QWidget *parent)
 PADeviceDlg::PADeviceDlg(bool protocolMode, PADeviceDlgHost &host, QWidget *parent, int)
     : QDialog(parent), ui(new Ui::PADeviceDlg), m_host(host), m_fProtocolMode(protocolMode)
 {
-    static const bool registered = (RegisterDevicePictures(), true);
+    static const bool registered = (InitPictures(), true);
     (void)registered;
     ui->setupUi(this);
     setFixedSize(512, 243);

@@ -1,4 +1,5 @@
 #include "apps/mixscope/protocol/export/cPASaveCSV.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/protocol/export/PAHtmlSettings.h"
 #include "apps/mixscope/protocol/export/RecentFileList.h"
@@ -14,19 +15,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-// A static library's pictures are registered only when asked for.
-static void RegisterExportPictures()
-{
-    Q_INIT_RESOURCE(ExportPictures);
-}
-
 namespace {
 
 const char kRecentKey[] = "SaveCSV";
 
 void InitExportPictures()
 {
-    static const bool registered = (RegisterExportPictures(), true);
+    static const bool registered = (InitPictures(), true);
     (void)registered;
 }
 

@@ -1,4 +1,5 @@
 #include "apps/mixscope/protocol/lists/cRecordListToolbar.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"
 
@@ -7,17 +8,10 @@
 #include <QEvent>
 #include <QIntValidator>
 
-static void InitListPictures()
-{
-    // The pictures sit in this static library; the title icon until set is the models' one.
-    Q_INIT_RESOURCE(ListPictures);
-    Q_INIT_RESOURCE(ModelIcons);
-}
-
 cRecordListToolbar::cRecordListToolbar(QWidget *parent)
     : QWidget(parent), ui(new Ui::cRecordListToolbar), m_metrics(QFont(QStringLiteral("Arial"), 9))
 {
-    InitListPictures();
+    InitPictures();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(ui->m_btnTop, &QToolButton::clicked, this, &cRecordListToolbar::onClickTop);

@@ -1,4 +1,5 @@
 #include "apps/mixscope/protocol/models/PADataModel.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/protocol/detail/PADetailText.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
@@ -39,7 +40,7 @@ PADataModel::PADataModel(PAProtocolSession *session, QObject *parent, PARecordSt
         m_pStore = new PAMemoryRecordStore;
         m_pStore->Clear();
     }
-    Q_INIT_RESOURCE(ModelIcons); // the pictures sit in this static library
+    InitPictures();
     connect(this, &PADataModel::UpdateUI, this, &PADataModel::doUpdateUI);
     connect(this, &PADataModel::UpdateDisplayUI, this, &PADataModel::doUpdateDisplayUI);
     const char *const names[4] = {":/icon/res/RptIcon_bookmark.png", ":/icon/res/RptIcon_Find.png",

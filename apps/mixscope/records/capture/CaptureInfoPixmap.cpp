@@ -1,4 +1,5 @@
 #include "apps/mixscope/records/capture/CaptureInfoPixmap.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/records/capture/CaptureArithmetic.h"
 #include "core/format/UnitFormat.h"
@@ -7,10 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-
-static void InitCapturePicturesResource() { Q_INIT_RESOURCE(CapturePictures); }
-
-void InitCapturePictures() { InitCapturePicturesResource(); }
 
 namespace {
 
@@ -57,7 +54,7 @@ void Text(QPainter &painter, int x1, int y1, int x2, int y2, const QString &text
 } // namespace
 
 CaptureInfoLayout LayoutCaptureInfo(const LaCaptureConfig &config, const QFont &font, uint32_t analogBits) {
-  InitCapturePictures();
+  InitPictures();
   CaptureInfoLayout l;
   l.nLa = CountBits(config.iLASel & 0xFFFFu);
   l.nDs = CountBits(config.iDsoSel & analogBits);

@@ -20,10 +20,6 @@ struct CaptureInfoLayout {
   int x1 = 0, x2 = 0, x3 = 0, width = 0;
 };
 
-// The summary pictures live in this module's resources; a static library registers them
-// only when asked.
-void InitCapturePictures();
-
 // analogBits: the analog selection bits counted (16 channels; the series counts all 32).
 CaptureInfoLayout LayoutCaptureInfo(const LaCaptureConfig &config, const QFont &font, uint32_t analogBits = 0xFFFFu);
 QPixmap BuildCaptureInfoPixmap(const LaCaptureConfig &config, const QFont &font);

@@ -1,4 +1,5 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptSettingDlg.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/reports/custom/ReportColumnDiscovery.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -15,12 +16,6 @@
 #include <QVBoxLayout>
 
 #include <cstring>
-
-// A static library's pictures are registered only when asked for.
-static void RegisterCustRptPictures()
-{
-    Q_INIT_RESOURCE(CustRptPictures);
-}
 
 namespace {
 
@@ -56,7 +51,7 @@ LaCustomizeRptSettingDlg::~LaCustomizeRptSettingDlg() = default;
 
 void LaCustomizeRptSettingDlg::BuildForm()
 {
-    RegisterCustRptPictures();
+    InitPictures();
     setObjectName(QStringLiteral("LaCustomizeRptSettingDlg"));
     setWindowTitle(tr("Customized Report Settings"));
     setFont(QFont(QStringLiteral("Arial"), 9));

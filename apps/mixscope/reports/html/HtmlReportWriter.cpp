@@ -1,5 +1,6 @@
 #include "apps/mixscope/reports/html/HtmlReportWriter.h"
 
+#include "common/pictures/Pictures.h"
 #include "core/seams/Desktop.h"
 
 #include <QBuffer>
@@ -9,7 +10,11 @@
 #include <QTextStream>
 #include <QUrl>
 
-static void InitHtmlReportResources() { Q_INIT_RESOURCE(HtmlReportResources); }
+static void InitHtmlReportResources()
+{
+    Q_INIT_RESOURCE(HtmlReportResources);
+    InitPictures();
+}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 
-#include "apps/mixscope/protocol/PaDialogPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/services/startup/StartupTrace.h"
@@ -143,7 +143,7 @@ int RunMixscope(VKRMainWindow &window, const MixscopeCommandLine &commandLine, J
     trace(128);
     QApplication::setWheelScrollLines(1);
     QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
-    InitPaDialogPictures();   // the program's icon is among them
+    InitPictures(); // the program's icon is among them
     window.setWindowIcon(QIcon(QStringLiteral(":/icon/res/ZUV_AP.png")));
     window.setVisible(false);
 

@@ -1,4 +1,5 @@
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
@@ -62,11 +63,13 @@ namespace RL = RuntimeLibraryLoader;
 
 std::atomic<bool> VKRMainWindow::s_fSystemSuspended{false};
 
-// The module's pictures and themes live in a static library: registered by name.
+// The module's themes live in a static library: registered by name; the pictures are the
+// suite's one picture resource.
 static void initResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(MainWindow);
+        InitPictures();
         return true;
     }();
     (void)done;

@@ -1,4 +1,5 @@
 #include "apps/mixscope/shell/startpage/vkrStartMenu.h"
+#include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/services/project/ProjectFileWindowType.h"
 #include "apps/mixscope/shell/startpage/RecentFileWidget.h"
@@ -48,15 +49,9 @@ QFrame *sunkenLine(QWidget *parent, const char *name)
 
 } // namespace
 
-// A static library's resources are registered only when asked for.
-static void RegisterStartPagePictures()
-{
-    Q_INIT_RESOURCE(StartPage);
-}
-
 vkrStartMenu::vkrStartMenu(QWidget *parent) : QWidget(parent)
 {
-    static const bool registered = (RegisterStartPagePictures(), true);
+    static const bool registered = (InitPictures(), true);
     (void)registered;
     buildForm();
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);

@@ -35,7 +35,16 @@ using sim::SimAnalyser;
 
 namespace {
 
-const QColor kOkGreen(0, 150, 0), kNotConnectedOrange(230, 140, 0), kIncorrectRed(210, 0, 0);
+// The colour an indicator picture has 3 pixels below its top, in its middle column: where the
+// dialog's picture is read for it.
+QColor IndicatorColour(const char *resource)
+{
+    const QImage icon(QString::fromLatin1(resource));
+    return icon.isNull() ? QColor() : icon.pixelColor(icon.width() / 2, 3);
+}
+QColor OkColour() { return IndicatorColour(":/icon/res/ZUV/ZuvStackOK.png"); }
+QColor NotConnectedColour() { return IndicatorColour(":/icon/res/ZUV/ZuvStackNC.png"); }
+QColor IncorrectColour() { return IndicatorColour(":/icon/res/ZUV/ZuvStackNG.png"); }
 
 class MultiDev : public ShellFolderTest
 {
@@ -156,12 +165,19 @@ TEST_F(MultiDev, BothCablesFromOneToTwoGiveConnectionOkAndSaveTheOrder)
     bind();
     open();
     ASSERT_TRUE(dlg->findChild<QRadioButton *>("raStack")->isChecked());
+    // The three indicator pictures differ, opaque, where the dialog's picture is read.
+    ASSERT_EQ(OkColour().alpha(), 255);
+    ASSERT_EQ(NotConnectedColour().alpha(), 255);
+    ASSERT_EQ(IncorrectColour().alpha(), 255);
+    ASSERT_NE(OkColour(), NotConnectedColour());
+    ASSERT_NE(OkColour(), IncorrectColour());
+    ASSERT_NE(NotConnectedColour(), IncorrectColour());
     tick();
     EXPECT_TRUE(dlg->stackConnectionOk());
     EXPECT_TRUE(greenTextAtBottomRight());
     EXPECT_TRUE(warning()->isHidden());
-    EXPECT_EQ(indicator(0), kOkGreen);
-    EXPECT_EQ(indicator(1), kOkGreen);
+    EXPECT_EQ(indicator(0), OkColour());
+    EXPECT_EQ(indicator(1), OkColour());
     EXPECT_TRUE(ok()->isEnabled());
     saveGrab("multi_device_ok.png");
 
@@ -192,10 +208,10 @@ TEST_F(MultiDev, ClockOnlyTellsTrigInNotConnectedAndBlinksItsIndicator)
     saveGrab("multi_device_clock_only.png");
     tick();
     const QColor trigSecond = indicator(1), clkSecond = indicator(0);
-    EXPECT_EQ(clkFirst, kOkGreen);
-    EXPECT_EQ(clkSecond, kOkGreen);   // steady
+    EXPECT_EQ(clkFirst, OkColour());
+    EXPECT_EQ(clkSecond, OkColour());   // steady
     // Shown on exactly one of two ticks.
-    EXPECT_NE(trigFirst == kNotConnectedOrange, trigSecond == kNotConnectedOrange);
+    EXPECT_NE(trigFirst == NotConnectedColour(), trigSecond == NotConnectedColour());
     EXPECT_FALSE(greenTextAtBottomRight());
 }
 
@@ -212,7 +228,7 @@ TEST_F(MultiDev, CablesFromTheWrongDeviceAreIncorrect)
     EXPECT_EQ(warning()->text(), "Clk-In connection incorrect, Trig-In connection incorrect!");
     const QColor first = indicator(0);
     tick();
-    EXPECT_NE(first == kIncorrectRed, indicator(0) == kIncorrectRed);
+    EXPECT_NE(first == IncorrectColour(), indicator(0) == IncorrectColour());
     EXPECT_FALSE(ok()->isEnabled());
 }
 

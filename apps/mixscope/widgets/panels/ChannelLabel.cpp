@@ -1,6 +1,7 @@
 #include "apps/mixscope/widgets/panels/ChannelLabel.h"
 
 #include "apps/mixscope/widgets/panels/PanelPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/services/dialogs/TextPositionFonts.h"
 #include "common/labels/CHINFO.h"
 
@@ -50,7 +51,7 @@ QColor KindBackground(int kind)
 
 ChannelLabel::ChannelLabel(QWidget *parent) : QWidget(parent), m_strLabel("Label"), m_strDecode("Decode")
 {
-    InitPanelPictures();
+    InitPictures();
     setObjectName(QStringLiteral("ChannelLabel"));
     resize(265, 73);
     setFont(ArialFont(10));

@@ -1,6 +1,7 @@
 #include "apps/mixscope/widgets/panels/GlitchFilterDlg.h"
 
 #include "apps/mixscope/widgets/panels/PanelPictures.h"
+#include "common/pictures/Pictures.h"
 #include "core/format/DataValueFormat.h"
 
 #include <QCheckBox>
@@ -57,7 +58,7 @@ GlitchFilterDlg::GlitchFilterDlg(const GLITCH_FILTER_INFO &info, uint64_t sample
       // The mask has room for 128 channels; a larger count would write past it.
       m_iChCount(std::clamp(channelCount, 0, kGlitchFilterChannels))
 {
-    InitPanelPictures();
+    InitPictures();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildForm();
     for (int i = 0; i < m_iChCount; ++i) {

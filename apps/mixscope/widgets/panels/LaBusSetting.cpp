@@ -1,6 +1,7 @@
 #include "apps/mixscope/widgets/panels/LaBusSetting.h"
 
 #include "apps/mixscope/widgets/panels/PanelPictures.h"
+#include "common/pictures/Pictures.h"
 #include "core/format/DataValueFormat.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ LaBusSetting::LaBusSetting(LPCHINFO record, int channelCount, int podCount, bool
     : QDialog(parent), m_pRecord(record), m_iChCount(std::max(channelCount, 0)),
       m_iRowCount(std::clamp(channelCount, 0, kPositions)), m_iPodCount(podCount), m_fPortOffset(portOffset)
 {
-    InitPanelPictures();
+    InitPictures();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildForm();
     BuildPositions();

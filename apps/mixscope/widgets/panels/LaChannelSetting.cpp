@@ -2,6 +2,7 @@
 
 #include "apps/mixscope/widgets/panels/LaBusSetting.h"
 #include "apps/mixscope/widgets/panels/PanelPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/widgets/FlagGuard.h"
 #include "apps/mixscope/widgets/JxInputDialog.h"
 #include "core/decode/DecoderCatalogue.h"
@@ -145,7 +146,7 @@ LaChannelSetting::LaChannelSetting(LPCHINFO record, LPCHINFO stored, int channel
     : QWidget(parent), m_pStored(stored), m_iChCount(std::max(channelCount, 0)), m_iPodCount(podCount),
       m_fPortOffset(portOffset), m_fMixedSignal(mixedSignal), m_pCloseTimer(std::make_unique<QTimer>())
 {
-    InitPanelPictures();
+    InitPictures();
     setWindowFlags((windowFlags() | Qt::SplashScreen | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowContextHelpButtonHint);
     BuildForm();

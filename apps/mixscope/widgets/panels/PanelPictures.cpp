@@ -1,18 +1,5 @@
 #include "apps/mixscope/widgets/panels/PanelPictures.h"
 
-#include <QtGlobal>
-
-static void RegisterPanelResources()
-{
-    Q_INIT_RESOURCE(LaPanels);
-}
-
-void InitPanelPictures()
-{
-    static const bool registered = (RegisterPanelResources(), true);
-    (void)registered;
-}
-
 QFont ArialFont(int points)
 {
     QFont font(QStringLiteral("Arial"));

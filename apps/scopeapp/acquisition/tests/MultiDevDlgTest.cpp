@@ -106,17 +106,26 @@ protected:
     QString warning() const { return dlg->findChild<QLabel *>("lbStackWarning")->text(); }
     bool warningShown() const { return !dlg->findChild<QLabel *>("lbStackWarning")->isHidden(); }
     bool okEnabled() const { return dlg->findChild<QPushButton *>("okButton")->isEnabled(); }
+    // The colour a mark picture has 3 pixels below its top, in its middle column: where the
+    // dialog's picture is read for it.
+    static QColor markColour(const char *resource)
+    {
+        const QImage mark(QString::fromLatin1(resource));
+        return mark.isNull() ? QColor() : mark.pixelColor(mark.width() / 2, 3);
+    }
     // The mark at the top (TRIG, 0) or the bottom (REF, 1): 'O' OK, 'G' NG, 'C' NC, '-' none.
     char mark(int which) const
     {
+        static const QColor ok = markColour(":/Pic/res/ZuvStackOK.png"), ng = markColour(":/Pic/res/ZuvStackNG.png"),
+                            nc = markColour(":/Pic/res/ZuvStackNC.png");
         const QImage img = dlg->findChild<QLabel *>("lbImageStack")->pixmap(Qt::ReturnByValue).toImage();
         const int y = which == 0 ? 10 : 170 - 9;
-        const QColor c = img.pixelColor(155 - 8 + 3, y + 3);
-        if (c == QColor(0, 160, 0))
+        const QColor c = img.pixelColor(155, y + 3);
+        if (c == ok)
             return 'O';
-        if (c == QColor(210, 0, 0))
+        if (c == ng)
             return 'G';
-        if (c == QColor(230, 140, 0))
+        if (c == nc)
             return 'C';
         return '-';
     }

@@ -1,4 +1,5 @@
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "common/pictures/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,11 @@
 #include <tuple>
 #include <utility>
 
-// The pictures and the style sheet sit in this static library.
+// The style sheet sits in this static library; the pictures are the suite's one picture resource.
 static void initFormResources()
 {
     Q_INIT_RESOURCE(FormResources);
+    InitPictures();
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/triggers/RoundSampleRate.h"
 #include "core/seams/ModalDialogs.h"
-#include "core/triggers/channel/ChannelTrigDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "core/triggers/channel/LaTrigSingle.h"
 #include "core/triggers/channel/multi/DrawSequence.h"
 #include "core/triggers/channel/multi/JxPushButton.h"
@@ -65,7 +65,7 @@ MultiTrigDlg::MultiTrigDlg(LPTRIG trig, int channelCount, bool groupFlag, QWidge
     : VirtualMultiTrig_UI(trig, parent), ui(std::make_unique<Ui::MultiTrigDlg>()),
       m_iChannelCount(std::clamp(channelCount, 0, kTrigChannelCount)), m_bGroupFlag(groupFlag)
 {
-    InitChannelTrigDialogIcons();
+    InitPictures();
     m_rows = {SeqRow{kSeqEnd}, SeqRow{kSeqOrButton}};
     std::memset(&m_SeqBlock, 0, sizeof m_SeqBlock);
     ui->setupUi(this);

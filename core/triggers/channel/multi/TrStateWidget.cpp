@@ -1,6 +1,6 @@
 #include "core/triggers/channel/multi/TrStateWidget.h"
 
-#include "core/triggers/channel/ChannelTrigDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "core/triggers/channel/LaChannelTrigger.h"
 #include "core/triggers/channel/LaLabelModel.h"
 #include "core/triggers/channel/LaLabelModelItemDelegate.h"
@@ -15,7 +15,7 @@ TrStateWidget::TrStateWidget(int slot, LaTrigRecord *record, MultiTrigSeqBlock *
     : QWidget(parent), ui(std::make_unique<Ui::TrStateWidget>()), m_iSlot(std::clamp(slot, 0, kMultiTrigSlotCount - 1)),
       m_pRecord(record), m_pBlock(block), m_bGroupFlag(groupFlag)
 {
-    InitChannelTrigDialogIcons();
+    InitPictures();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 

@@ -5,7 +5,7 @@
 #include "common/text/WholePart.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"
-#include "core/triggers/clause/dialog/ClauseDialogIcons.h"
+#include "common/pictures/Pictures.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -59,7 +59,7 @@ AdvTrigSetting::AdvTrigSetting(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::AdvTrigSetting>())
 {
-    InitClauseDialogIcons();
+    InitPictures();
     m_ui->setupUi(this);
     m_settings = LoadSettings();
     ShowSettings();

@@ -2,7 +2,7 @@
 
 #include "ui_GetDecoderSettingDlg.h"
 
-#include "core/triggers/clause/dialog/ClauseDialogIcons.h"
+#include "common/pictures/Pictures.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -13,7 +13,7 @@ GetDecoderSettingDlg::GetDecoderSettingDlg(const QString &decoderName, WaveformL
     , m_pLabels(labels)
     , m_strDecoderName(decoderName)
 {
-    InitClauseDialogIcons();
+    InitPictures();
     m_ui->setupUi(this);
     m_pModel = new QStandardItemModel(0, 2, this);
     m_pModel->setHorizontalHeaderLabels({tr("Label Name"), tr("Decode")});

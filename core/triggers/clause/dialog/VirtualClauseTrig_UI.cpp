@@ -2,7 +2,7 @@
 
 #include "core/seams/ModalDialogs.h"
 #include "core/triggers/clause/dialog/ClauseAdvSetting.h"
-#include "core/triggers/clause/dialog/ClauseDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "core/triggers/clause/dialog/GetDecoderSettingDlg.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
 #include "core/triggers/clause/dialog/cJxClosableBtn.h"
@@ -71,7 +71,7 @@ VirtualClauseTrig_UI::VirtualClauseTrig_UI(LPTRIG callerRecord, QWidget *parent,
     , m_layout(layout)
     , m_iScopeExtraWidth(std::max(0, scopeExtraWidth))
 {
-    InitClauseDialogIcons();
+    InitPictures();
     setFont(layout == ClauseDialogLayout::Scope ? QApplication::font() : QFont(QStringLiteral("Arial"), 9));
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 }

@@ -1,6 +1,6 @@
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
 
-#include "core/triggers/clause/dialog/ClauseDialogIcons.h"
+#include "common/pictures/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,7 +37,7 @@ QColor MarkColour(int code)
 cClauseObjBtn::cClauseObjBtn(QWidget *parent)
     : QPushButton(parent)
 {
-    InitClauseDialogIcons();
+    InitPictures();
     std::fill(m_iObjects, m_iObjects + kObjectSlots, -1);
 }
 

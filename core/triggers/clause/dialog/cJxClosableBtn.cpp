@@ -1,6 +1,6 @@
 #include "core/triggers/clause/dialog/cJxClosableBtn.h"
 
-#include "core/triggers/clause/dialog/ClauseDialogIcons.h"
+#include "common/pictures/Pictures.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
 
 #include <QMouseEvent>
@@ -17,7 +17,7 @@ cJxClosableBtn::cJxClosableBtn(const QString &iconPath, int iconWidth, int iconH
     , m_iIconWidth(iconWidth)
     , m_iIconHeight(iconHeight)
 {
-    InitClauseDialogIcons();
+    InitPictures();
 }
 
 bool cJxClosableBtn::HitCloseCross(const QPoint &point) const

@@ -3,7 +3,7 @@
 #include "apps/mixscope/services/dialogs/TextPositionFonts.h"
 
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigFormHelpers.h"
-#include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/widgets/JxInputDialog.h"
 #include "core/format/UnitFormat.h"
@@ -88,7 +88,7 @@ QString LP4W_ChannelSetting::SensitivityText(double x)
 LP4W_ChannelSetting::LP4W_ChannelSetting(const CtrlPanelParam *pCtrlParam, int channel, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint)
 {
-    InitCaptureDialogPictures();
+    InitPictures();
     BuildForm();
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
     m_channel = channel;

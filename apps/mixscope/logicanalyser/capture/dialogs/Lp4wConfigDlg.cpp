@@ -7,7 +7,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgSide.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigFormHelpers.h"
-#include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/LP4W_ChannelSetting.h"
 #include "apps/mixscope/tables/palettes/PaletteColor.h"
 #include "apps/mixscope/widgets/FlagGuard.h"
@@ -115,7 +115,7 @@ double SeriesCalcMemRatio(uint32_t laMask, uint32_t dsoMask, int64_t laRate, int
 Lp4wConfigDlg::Lp4wConfigDlg(const LaCaptureConfig &config, int trigType, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Lp4wConfigForm>())
 {
-    InitCaptureDialogPictures();
+    InitPictures();
     BuildForm();
     SetInfoToolTips();
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);

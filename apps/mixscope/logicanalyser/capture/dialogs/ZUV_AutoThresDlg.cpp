@@ -1,7 +1,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZUV_AutoThresDlg.h"
 
 #include "apps/mixscope/records/capture/CaptureArithmetic.h"
-#include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/format/UnitFormat.h"
 
@@ -119,7 +119,7 @@ double HistogramBinVolts(const uint8_t *record, int channel, int bin)
 ZUV_AutoThresDlg::ZUV_AutoThresDlg(int32_t slot, int32_t channelCount, uint32_t channelMask, QWidget *parent)
     : QDialog(parent)
 {
-    InitCaptureDialogPictures();
+    InitPictures();
     setObjectName(QStringLiteral("ZUV_AutoThresDlg"));
     resize(504, 414);
     QFont arial = font();

@@ -6,7 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgParts.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigDlgSide.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ConfigFormHelpers.h"
-#include "apps/mixscope/logicanalyser/capture/dialogs/DialogPictures.h"
+#include "common/pictures/Pictures.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZUV_AutoThresDlg.h"
 #include "apps/mixscope/widgets/FlagGuard.h"
 #include "core/format/TimeFormat.h"
@@ -97,7 +97,7 @@ void checkByMask(const QList<QPushButton *> &buttons, uint32_t mask)
 ZuvConfigDlg::ZuvConfigDlg(const LaCaptureConfig &config, int trigType, QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<ZuvConfigForm>())
 {
-    InitCaptureDialogPictures();
+    InitPictures();
     BuildForm();
     SetInfoToolTips();
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);

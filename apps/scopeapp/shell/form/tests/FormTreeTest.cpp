@@ -160,7 +160,10 @@ TEST_F(FormTree, EveryWidgetHasTheClassParentPlaceSizesPoliciesFontFocusAndIconO
         if (row.icon) {
             const QImage expected(QString::fromLatin1(row.icon));
             ASSERT_FALSE(expected.isNull()) << "the picture is in the resources";
-            EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+            // Compared premultiplied: an icon keeps its pixmap premultiplied, which rounds the
+            // colour of a half-transparent edge pixel on the way back.
+            EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         } else {
             EXPECT_TRUE(shown.isNull());
         }

@@ -1,0 +1,36 @@
+#include "common/pictures/tests/PictureNames.h"
+
+namespace picture_names {
+
+namespace {
+
+QStringList Numbered(const char *format, int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QString::asprintf(format, i);
+    return names;
+}
+
+} // namespace
+
+const std::vector<BuiltName> &BuiltNames()
+{
+    static const std::vector<BuiltName> table = {
+        // The oscilloscope's language button shows the flag of the language code it switched to:
+        // the language menu's three codes.
+        {QStringLiteral(":/Pic/res/%1.png"),
+         {QStringLiteral(":/Pic/res/en.png"), QStringLiteral(":/Pic/res/zh_TW.png"),
+          QStringLiteral(":/Pic/res/zh_CN.png")}},
+        // The search label's four animation frames.
+        {QStringLiteral(":/image/res/WZK_SearchTxt_%1.png"),
+         {QStringLiteral(":/image/res/WZK_SearchTxt_0.png"), QStringLiteral(":/image/res/WZK_SearchTxt_1.png"),
+          QStringLiteral(":/image/res/WZK_SearchTxt_2.png"), QStringLiteral(":/image/res/WZK_SearchTxt_3.png")}},
+        // The channel picker's channel marks, channels 0 to 15: unused ones and the chosen ones.
+        {QStringLiteral(":/image/res/PA_LA_D%02d.png"), Numbered(":/image/res/PA_LA_D%02d.png", 0, 15)},
+        {QStringLiteral(":/image/res/PA_LA_R%02d.png"), Numbered(":/image/res/PA_LA_R%02d.png", 0, 15)},
+    };
+    return table;
+}
+
+} // namespace picture_names
