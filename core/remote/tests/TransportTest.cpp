@@ -106,6 +106,18 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+// AddressSanitizer keeps freed blocks resident in its quarantine (256 MiB unless set otherwise):
+// the bound on the resident size grows by that much and the quarantine's shadow and the
+// allocator's caches, and the live heap is bounded as well.
+constexpr qint64 kQuarantineBytes = qint64(320) << 20;
+qint64 liveHeapBytes() { return qint64(__sanitizer_get_current_allocated_bytes()); }
+#else
+constexpr qint64 kQuarantineBytes = 0;
+qint64 liveHeapBytes() { return 0; }
+#endif
+
 // A blocking socket connected to the host, without Qt: what such a client sends is held by the
 // server alone, not by the test.
 int rawConnect(Transport transport, const QString &localPath, quint16 port)
@@ -421,6 +433,7 @@ TEST_P(TransportTest, StalledClientsHoldBoundedMemoryAndAreClosedWhileOthersAreA
     for (int i = 0; i < 3; ++i)
         good.push_back(connectClient());
     const qint64 before = residentBytes();
+    const qint64 heapBefore = liveHeapBytes();
     ASSERT_GT(before, 0);
 
     // Each stalled client starts a frame of 1 MiB and sends three quarters of it; the first few
@@ -457,6 +470,7 @@ TEST_P(TransportTest, StalledClientsHoldBoundedMemoryAndAreClosedWhileOthersAreA
     std::vector<QByteArray> pending(good.size());
     std::vector<Clock::time_point> askedAt(good.size());
     qint64 peak = before;
+    qint64 heapPeak = heapBefore;
     bool late = false;
     auto serveGood = [&] {
         for (size_t i = 0; i < good.size(); ++i) {
@@ -474,6 +488,7 @@ TEST_P(TransportTest, StalledClientsHoldBoundedMemoryAndAreClosedWhileOthersAreA
                 late = true;
         }
         peak = std::max(peak, residentBytes());
+        heapPeak = std::max(heapPeak, liveHeapBytes());
     };
     const bool flooded = pumpUntil([&] {
         serveGood();
@@ -490,7 +505,9 @@ TEST_P(TransportTest, StalledClientsHoldBoundedMemoryAndAreClosedWhileOthersAreA
 
     // What the server held stayed near its bound of 16 MiB; each stalled client alone would
     // have held 768 KiB, 375 MiB in all.
-    EXPECT_LT(peak - before, qint64(96) << 20) << "before " << before << " peak " << peak;
+    constexpr qint64 kBound = qint64(96) << 20;
+    EXPECT_LT(peak - before, kBound + kQuarantineBytes) << "before " << before << " peak " << peak;
+    EXPECT_LT(heapPeak - heapBefore, kBound) << "live heap before " << heapBefore << " peak " << heapPeak;
 
     // Every stalled connection is closed: at once beyond the bounds, the others after the
     // time-out, and not before it.
