@@ -41,11 +41,7 @@ public:
 
     void setCommandHandler(RemoteCommandHandler handler) { m_handler = handler; }
     void setFrameTimeout(int ms);
-    int frameTimeout() const { return m_frameTimeoutMs; }
-
     int connectionCount() const { return int(m_connections.size()); }
-    // Bytes held for the connections' requests (unfinished frames and frames not yet taken).
-    qint64 heldBytes() const { return m_heldBytes; }
 
 public slots:
     // Sends the answer of a command to the connection that sent it: a text or data frame when
@@ -132,8 +128,8 @@ private:
     RemoteCommandHandler m_handler = nullptr;
     QHash<QIODevice *, std::shared_ptr<Client>> m_connections;
     QHash<uint32_t, QIODevice *> m_jobs;  // job id to the connection that sent the command
-    Asking *m_asking = nullptr;
-    qint64 m_heldBytes = 0;
+    Asking *m_asking = nullptr;           // innermost command being handed over, or none
+    qint64 m_heldBytes = 0;               // bytes the connections' requests hold, all together
     int m_frameTimeoutMs = DefaultFrameTimeoutMs;
     QTimer *m_frameTimer;
 };
