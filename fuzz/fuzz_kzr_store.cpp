@@ -32,13 +32,11 @@ QString keyFrom(FuzzedDataProvider &in)
     return key;
 }
 
-// The bytes in front of the key's section (or all that reads see, for a new section).
+// The bytes in front of the key's section (the whole file, NUL bytes included, for a new section).
 QByteArray bytesInFront(const QByteArray &file, const QString &key)
 {
-    const int zero = file.indexOf('\0');
-    const QByteArray readable = zero < 0 ? file : file.left(zero);
-    const int found = readable.indexOf((QLatin1Char('[') + key + QLatin1Char(']')).toUtf8());
-    return found < 0 ? readable : readable.left(found);
+    const int found = file.indexOf((QLatin1Char('[') + key + QLatin1Char(']')).toUtf8());
+    return found < 0 ? file : file.left(found);
 }
 
 void check(bool ok, const QByteArray &before, const QString &path, const QString &key)

@@ -98,3 +98,8 @@ void JxVISALocal::flushConnection(QIODevice *connection)
 {
     flushAs<QLocalSocket>(connection);
 }
+
+void JxVISALocal::abortConnection(QIODevice *connection)
+{
+    abortAs<QLocalSocket>(connection);
+}

@@ -30,6 +30,7 @@ private slots:
 
 private:
     void flushConnection(QIODevice *connection) override;
+    void abortConnection(QIODevice *connection) override;
 
     QLocalServer *m_server = nullptr;  // owned; none while stopped
     QString m_name;

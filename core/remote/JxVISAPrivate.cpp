@@ -40,7 +40,8 @@ int onServerThread(Work work)
 } // namespace
 
 JxVISAPrivate::JxVISAPrivate(JxVISA *owner)
-    : QObject(nullptr), m_owner(owner), m_history(new QStandardItemModel(0, 3))
+    : QObject(nullptr), m_owner(owner), m_frameTimeoutMs(JxVISAStreamHost::DefaultFrameTimeoutMs),
+      m_history(new QStandardItemModel(0, 3))
 {
     m_history->setHorizontalHeaderLabels({QStringLiteral("Timestamp"), QStringLiteral("Command"), QStringLiteral("Return")});
     s_instance.store(this);
@@ -218,6 +219,7 @@ bool JxVISAPrivate::startLocalServer(const QString &name)
     delete m_local;
     m_local = new JxVISALocal(this);
     m_local->setCommandHandler(&JxVISAPrivate::writeCommand);
+    m_local->setFrameTimeout(m_frameTimeoutMs);
     return m_local->startListening(name);
 }
 
@@ -228,6 +230,7 @@ bool JxVISAPrivate::startTCPServer(const QString &address, quint16 port)
     delete m_tcp;
     m_tcp = new JxVISATCP(this);
     m_tcp->setCommandHandler(&JxVISAPrivate::writeCommand);
+    m_tcp->setFrameTimeout(m_frameTimeoutMs);
     return m_tcp->startListening(address, port);
 }
 
@@ -301,4 +304,22 @@ QString JxVISAPrivate::hostErrorString(unsigned kind) const
 QString JxVISAPrivate::localServerPath() const
 {
     return m_local ? m_local->fullServerName() : QString();
+}
+
+void JxVISAPrivate::setFrameTimeout(int ms)
+{
+    m_frameTimeoutMs = ms;
+    if (m_local)
+        m_local->setFrameTimeout(ms);
+    if (m_tcp)
+        m_tcp->setFrameTimeout(ms);
+}
+
+int JxVISAPrivate::connectionCount(unsigned kind) const
+{
+    if (kind == JxVISAHostLocal && m_local)
+        return m_local->connectionCount();
+    if (kind == JxVISAHostTCP && m_tcp)
+        return m_tcp->connectionCount();
+    return 0;
 }

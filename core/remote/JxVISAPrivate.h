@@ -78,6 +78,12 @@ public:
     // Where the local-socket transport listens (empty when it does not).
     QString localServerPath() const;
 
+    // How long the local-socket and TCP hosts wait for a frame to be whole, for the hosts that
+    // run and those started later (JxVISAStreamHost::DefaultFrameTimeoutMs unless set).
+    void setFrameTimeout(int ms);
+    // Connections the local-socket or TCP host has open (0 for other kinds or a stopped host).
+    int connectionCount(unsigned kind) const;
+
 private:
     int acceptCommand(uint32_t *jobId, const QString &text);
     int copyReply(char *buffer, int64_t count, int64_t *copied) const;
@@ -88,6 +94,7 @@ private:
     JxVISATCP *m_tcp = nullptr;
     JxVISARPC *m_rpc = nullptr;
     bool m_internal = false;  // host kind 1
+    int m_frameTimeoutMs;
     const RemoteCommandRow *m_rows = nullptr;
     int m_rowCount = 0;
     QStandardItemModel *m_history;

@@ -4,48 +4,198 @@
 #include "core/remote/RemoteFrames.h"
 
 #include <QIODevice>
+#include <QTimer>
 
-JxVISAStreamHost::JxVISAStreamHost(QObject *parent) : QObject(parent) {}
+namespace {
+
+// No job: the intake did not name one (job ids are below 32768).
+constexpr uint32_t NoJob = 0xFFFFFFFFu;
+
+} // namespace
+
+JxVISAStreamHost::JxVISAStreamHost(QObject *parent) : QObject(parent), m_frameTimer(new QTimer(this))
+{
+    connect(m_frameTimer, &QTimer::timeout, this, &JxVISAStreamHost::checkFrameClocks);
+    setFrameTimeout(DefaultFrameTimeoutMs);
+}
+
+JxVISAStreamHost::~JxVISAStreamHost() = default;
+
+void JxVISAStreamHost::setFrameTimeout(int ms)
+{
+    m_frameTimeoutMs = qMax(1, ms);
+    // A stalled connection is closed between one and one and a quarter time-outs after its
+    // frame began.
+    m_frameTimer->setInterval(qMax(1, m_frameTimeoutMs / 4));
+}
 
 void JxVISAStreamHost::adoptConnection(QIODevice *connection)
 {
-    m_client = connection;
-    connect(connection, &QIODevice::readyRead, this, [this, connection] { readRequest(connection); });
+    if (m_connections.size() >= MaxConnections) {
+        disconnect(connection, nullptr, this, nullptr);
+        abortConnection(connection);
+        connection->deleteLater();
+        return;
+    }
+    m_connections.insert(connection, std::make_shared<Client>());
+    connect(connection, &QIODevice::readyRead, this, [this, connection] { readRequests(connection); });
+    connect(connection, &QIODevice::bytesWritten, this, [this, connection] {
+        const auto found = m_connections.constFind(connection);
+        if (found != m_connections.constEnd() && (*found)->paused && connection->bytesToWrite() <= MaxUnsentBytes)
+            readRequests(connection);
+    });
 }
 
 void JxVISAStreamHost::connectionClosed(QIODevice *connection)
 {
-    // Whichever connection went, the answers have nowhere to go until a client connects again.
-    m_client = nullptr;
-    m_partial.remove(connection);
+    if (!m_connections.contains(connection))
+        return;
+    forget(connection);
     connection->deleteLater();
 }
 
-void JxVISAStreamHost::forgetClient()
+void JxVISAStreamHost::forget(QIODevice *connection)
 {
-    m_client = nullptr;
-    m_partial.clear();
+    const auto found = m_connections.find(connection);
+    if (found == m_connections.end())
+        return;
+    m_heldBytes -= (*found)->heldCounted;
+    m_connections.erase(found);
+    for (auto job = m_jobs.begin(); job != m_jobs.end();) {
+        if (job.value() == connection)
+            job = m_jobs.erase(job);
+        else
+            ++job;
+    }
+    for (Asking *asking = m_asking; asking; asking = asking->outer)
+        if (asking->connection == connection)
+            asking->connection = nullptr;
 }
 
-void JxVISAStreamHost::readRequest(QIODevice *connection)
+void JxVISAStreamHost::dropConnection(QIODevice *connection)
 {
-    QByteArray bytes = m_partial.take(connection) + connection->readAll();
-    const RemoteRequest request = decodeRemoteRequest(bytes);
-    if (request.state == RemoteRequestState::Incomplete) {
-        m_partial.insert(connection, bytes);
+    if (!m_connections.contains(connection))
+        return;
+    forget(connection);
+    disconnect(connection, nullptr, this, nullptr);
+    abortConnection(connection);
+    connection->deleteLater();
+}
+
+void JxVISAStreamHost::forgetClients()
+{
+    for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it)
+        disconnect(it.key(), nullptr, this, nullptr);
+    m_connections.clear();
+    m_jobs.clear();
+    for (Asking *asking = m_asking; asking; asking = asking->outer)
+        asking->connection = nullptr;
+    m_heldBytes = 0;
+    m_frameTimer->stop();
+}
+
+void JxVISAStreamHost::readRequests(QIODevice *connection)
+{
+    const auto found = m_connections.constFind(connection);
+    if (found == m_connections.constEnd())
+        return;
+    // The record stays valid while a command runs, even when the connection goes meanwhile.
+    const std::shared_ptr<Client> client = *found;
+    if (client->busy)
+        return;  // a command of this connection runs an event loop: the frames after it wait
+    client->busy = true;
+    const QPointer<JxVISAStreamHost> self(this);
+    const QPointer<QIODevice> alive(connection);
+    bool tookFrame = false;
+    for (;;) {
+        // A client that does not read its answers is not read from until it does.
+        client->paused = connection->bytesToWrite() > MaxUnsentBytes;
+        if (client->paused)
+            break;
+        RemoteRequest request;
+        if (!client->requests.takeFrame(request)) {
+            const QByteArray more = connection->read(ReadChunkBytes);
+            if (more.isEmpty())
+                break;
+            client->requests.append(more);
+            continue;
+        }
+        tookFrame = true;
+        if (request.state != RemoteRequestState::Command || !m_handler)
+            continue;
+        runCommand(connection, request.text);
+        if (!self || !alive || m_connections.value(connection) != client)
+            return;
+    }
+    client->busy = false;
+    settle(connection, *client, tookFrame);
+}
+
+void JxVISAStreamHost::runCommand(QIODevice *connection, const QString &text)
+{
+    // The intake writes the job id before the interpreter runs; an answer given at once is
+    // matched to this command through it.
+    uint32_t jobId = NoJob;
+    Asking asking;
+    asking.connection = connection;
+    asking.jobId = &jobId;
+    asking.outer = m_asking;
+    m_asking = &asking;
+    m_handler(&jobId, text.toUtf8().constData());
+    m_asking = asking.outer;
+    if (!asking.answered && jobId != NoJob && asking.connection)
+        m_jobs.insert(jobId, connection);
+}
+
+void JxVISAStreamHost::settle(QIODevice *connection, Client &client, bool tookFrame)
+{
+    const qint64 held = client.requests.size();
+    m_heldBytes += held - client.heldCounted;
+    client.heldCounted = held;
+    if (m_heldBytes > MaxHeldBytes) {
+        dropConnection(connection);
         return;
     }
-    if (request.state != RemoteRequestState::Command || !m_handler)
-        return;
-    uint32_t jobId = 0;
-    m_handler(&jobId, request.text.toUtf8().constData());
+    if (client.requests.isEmpty() || client.paused)
+        client.frameClock.invalidate();
+    else if (tookFrame || !client.frameClock.isValid())
+        client.frameClock.start();
+    if (client.frameClock.isValid() && !m_frameTimer->isActive())
+        m_frameTimer->start();
+}
+
+void JxVISAStreamHost::checkFrameClocks()
+{
+    QList<QIODevice *> late;
+    bool waiting = false;
+    for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it) {
+        const Client &client = **it;
+        if (!client.frameClock.isValid() || client.busy)
+            continue;
+        if (client.frameClock.hasExpired(m_frameTimeoutMs))
+            late.append(it.key());
+        else
+            waiting = true;
+    }
+    for (QIODevice *connection : late)
+        dropConnection(connection);
+    if (!waiting)
+        m_frameTimer->stop();
 }
 
 void JxVISAStreamHost::receivedResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, const QByteArray &baResponse)
 {
-    Q_UNUSED(uiJobId);
-    QIODevice *client = m_client.data();
-    if (!client)
+    QIODevice *client = nullptr;
+    bool matched = false;
+    for (Asking *asking = m_asking; asking && !matched; asking = asking->outer)
+        if (!asking->answered && *asking->jobId == uiJobId) {
+            asking->answered = true;
+            client = asking->connection.data();
+            matched = true;
+        }
+    if (!matched)
+        client = m_jobs.take(uiJobId);
+    if (!client || !m_connections.contains(client))
         return;
     QByteArray frames;
     if (uiCmdResult == RemoteCmdText) {

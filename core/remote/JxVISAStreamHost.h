@@ -1,41 +1,65 @@
 #pragma once
 // What the local-socket and TCP transports share: the framed protocol on their connections.
-// The connection accepted last is the current client and gets every answer, whichever
-// connection sent the command. A request that arrives in pieces is gathered until its frame is
-// whole; whatever follows a whole frame in the same arrival is dropped.
+// Every connection is a client of its own: its requests are gathered and taken frame by frame
+// (requests written back to back are each a command), and the answer to a command goes back on
+// the connection that sent it, whoever else is connected. A client that sends and waits sees
+// one answer per request, as it always did.
+//
+// Anyone who can connect may send anything, so what a client can make the server hold is
+// bounded: at most MaxConnections at once (later ones are closed at once), MaxHeldBytes of
+// unfinished frames over all connections (the connection that would pass it is closed), a frame
+// must be whole within the frame time-out after its first bytes came (else its connection is
+// closed), and a connection with more than MaxUnsentBytes of answers it has not read is not read
+// from until it has taken them.
 
 #include "core/remote/JxVISAHandlers.h"
+#include "core/remote/RemoteRequestStream.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <type_traits>
 
 class QIODevice;
+class QTimer;
 
 class JxVISAStreamHost : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int MaxConnections = 256;
+    static constexpr int MaxHeldBytes = 16 << 20;
+    static constexpr qint64 MaxUnsentBytes = 1 << 20;
+    static constexpr int DefaultFrameTimeoutMs = 5000;
+    // Bytes taken from a connection at a time: what a paused connection can leave in memory.
+    static constexpr qint64 ReadChunkBytes = 64 << 10;
+
     void setCommandHandler(RemoteCommandHandler handler) { m_handler = handler; }
+    void setFrameTimeout(int ms);
+    int connectionCount() const { return int(m_connections.size()); }
 
 public slots:
-    // Sends the answer of a command to the current client: a text or data frame when the result
-    // carries reply data, then the result frame. Without a current client nothing is sent.
+    // Sends the answer of a command to the connection that sent it: a text or data frame when
+    // the result carries reply data, then the result frame. An answer to a command of no
+    // connection of this host, or of one that has closed, is not sent.
     void receivedResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, const QByteArray &baResponse);
 
 protected:
     explicit JxVISAStreamHost(QObject *parent);
+    ~JxVISAStreamHost() override;
 
-    // A new connection becomes the current client; the one before stays open and may still
-    // send commands. The transport calls connectionClosed when the connection disconnects.
+    // A connection the server accepted; beyond MaxConnections it is closed at once.
     void adoptConnection(QIODevice *connection);
+    // Forgets the connection, its unfinished frame and the answers it still waits for.
     void connectionClosed(QIODevice *connection);
-    void forgetClient();
+    void forgetClients();
     virtual void flushConnection(QIODevice *connection) = 0;
+    virtual void abortConnection(QIODevice *connection) = 0;
 
     // What both kinds of server (QLocalServer, QTcpServer) are asked alike.
     template <class Server>
@@ -43,6 +67,7 @@ protected:
     {
         while (auto *connection = server->nextPendingConnection()) {
             using Socket = std::remove_pointer_t<decltype(connection)>;
+            connection->setReadBufferSize(ReadChunkBytes);
             connect(connection, &Socket::disconnected, this, [this, connection] { connectionClosed(connection); });
             adoptConnection(connection);
         }
@@ -55,7 +80,7 @@ protected:
     template <class Server>
     void closeServer(Server *&server)
     {
-        forgetClient();
+        forgetClients();
         if (!server)
             return;
         server->close();
@@ -68,11 +93,43 @@ protected:
         if (auto *socket = qobject_cast<Socket *>(connection))
             socket->flush();
     }
+    template <class Socket>
+    static void abortAs(QIODevice *connection)
+    {
+        if (auto *socket = qobject_cast<Socket *>(connection))
+            socket->abort();
+    }
 
 private:
-    void readRequest(QIODevice *connection);
+    struct Client
+    {
+        RemoteRequestStream requests;
+        QElapsedTimer frameClock;  // running while an unfinished frame is held
+        qint64 heldCounted = 0;    // the part of m_heldBytes that is this client's
+        bool busy = false;         // its frames are being taken (a command may run an event loop)
+        bool paused = false;       // not read from: too many answers unsent
+    };
+    // The command being handed to the intake, for an answer given before the intake returns.
+    struct Asking
+    {
+        QPointer<QIODevice> connection;
+        const uint32_t *jobId = nullptr;
+        bool answered = false;
+        Asking *outer = nullptr;  // a command of another connection whose event loop runs this one
+    };
 
-    QPointer<QIODevice> m_client;           // the connection accepted last, or none
+    void readRequests(QIODevice *connection);
+    void runCommand(QIODevice *connection, const QString &text);
+    void settle(QIODevice *connection, Client &client, bool tookFrame);
+    void dropConnection(QIODevice *connection);
+    void forget(QIODevice *connection);
+    void checkFrameClocks();
+
     RemoteCommandHandler m_handler = nullptr;
-    QHash<QIODevice *, QByteArray> m_partial;  // a request's first pieces, per connection
+    QHash<QIODevice *, std::shared_ptr<Client>> m_connections;
+    QHash<uint32_t, QIODevice *> m_jobs;  // job id to the connection that sent the command
+    Asking *m_asking = nullptr;           // innermost command being handed over, or none
+    qint64 m_heldBytes = 0;               // bytes the connections' requests hold, all together
+    int m_frameTimeoutMs = DefaultFrameTimeoutMs;
+    QTimer *m_frameTimer;
 };

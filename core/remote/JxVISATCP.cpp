@@ -60,3 +60,8 @@ void JxVISATCP::flushConnection(QIODevice *connection)
 {
     flushAs<QTcpSocket>(connection);
 }
+
+void JxVISATCP::abortConnection(QIODevice *connection)
+{
+    abortAs<QTcpSocket>(connection);
+}

@@ -29,6 +29,7 @@ private slots:
 
 private:
     void flushConnection(QIODevice *connection) override;
+    void abortConnection(QIODevice *connection) override;
 
     QTcpServer *m_server = nullptr;  // owned; none while stopped
 };

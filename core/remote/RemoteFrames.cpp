@@ -74,7 +74,11 @@ RemoteRequest decodeRemoteRequest(const QByteArray &bytes)
     request.state = RemoteRequestState::Command;
     const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
     const uint32_t count = qFromBigEndian<quint32>(p + 16);
-    if (count == 0xFFFFFFFFu || count % 2 != 0 || count > RemoteMaxTextBytes)
+    if (count == 0xFFFFFFFFu) {
+        request.frameSize = 20;
+        return request;
+    }
+    if (count % 2 != 0 || count > RemoteMaxTextBytes)
         return request;
     // The count is checked against what arrived before anything is allocated for it.
     if (uint64_t(bytes.size()) - 20u < count) {
@@ -84,5 +88,6 @@ RemoteRequest decodeRemoteRequest(const QByteArray &bytes)
     request.text.resize(int(count / 2));
     for (uint32_t i = 0; i < count / 2; ++i)
         request.text[int(i)] = QChar(qFromBigEndian<quint16>(p + 20 + 2 * i));
+    request.frameSize = int(20 + count);
     return request;
 }

@@ -34,6 +34,10 @@ struct RemoteRequest
 {
     RemoteRequestState state = RemoteRequestState::Dropped;
     QString text;
+    // Bytes the frame takes at the start of the input: for a command whose end is known (a usable
+    // or a null string), 20 plus its byte count; 0 when where the next frame starts cannot be
+    // known (an unusable count, another magic or type), and for an incomplete frame.
+    int frameSize = 0;
 };
 
 // Decodes the frame at the start of bytes; whatever follows it is not looked at. A string whose

@@ -127,9 +127,11 @@ bool EnvSettingsFile::readText(QString &text) const
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    // The whole file is the text: a NUL byte (a damaged file, or one another program wrote) is a
+    // character like any other, so the sections behind it stay readable and a rewrite finds
+    // them where they are.
     const QByteArray bytes = file.readAll();
-    const int zero = bytes.indexOf('\0');
-    text = QString::fromUtf8(bytes.constData(), zero < 0 ? bytes.size() : zero);
+    text = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;
 }
 
@@ -230,18 +232,15 @@ bool EnvSettingsFile::writeSection(const QString &key, const QString &section)
         return false;
 
     // The section is spliced into the file's bytes: every other byte stays as it was, also
-    // bytes that are not UTF-8 and whatever follows a NUL, where reads stop. The search runs
-    // over the part that reads see, as theirs does.
-    const int zero = bytes.indexOf('\0');
-    const int readable = zero < 0 ? bytes.size() : zero;
+    // bytes that are not UTF-8 and NUL bytes. The search runs over the whole file, as reads do.
     const QByteArray marker = (QLatin1Char('[') + key + QLatin1Char(']')).toUtf8();
-    const int found = bytes.left(readable).indexOf(marker);
-    int start = readable;
-    int end = readable;
+    const int found = bytes.indexOf(marker);
+    int start = bytes.size();
+    int end = bytes.size();
     if (found >= 0) {
         start = found;
         const int next = bytes.indexOf('[', found + marker.size());
-        end = next >= 0 && next < readable ? next : readable;
+        end = next >= 0 ? next : bytes.size();
     }
     bytes.replace(start, end - start, section.toUtf8());
 

@@ -1,7 +1,8 @@
 #pragma once
 // The ".kzr" settings store: one text file of named sections
 //     "[" key "]" CR LF  value  ";" CR LF
-// in UTF-8, read and rewritten whole on every call; nothing is cached.
+// in UTF-8, read and rewritten whole on every call; nothing is cached. The text is every byte
+// of the file, a NUL byte included.
 // Reads give 0 when the key was found and 1 otherwise.
 
 #include <QString>
@@ -38,8 +39,8 @@ public:
     bool writeInt(const QString &key, int value);
     bool writeUInt(const QString &key, unsigned int value);
     bool writeInt64(const QString &key, int64_t value);
-    // A text holding "[", ";" or a NUL is refused: each would cut the section (a NUL the
-    // whole file) when read back.
+    // A text holding "[", ";" or a NUL is refused: "[" and ";" would cut the section when read
+    // back, and other readers of these files take a NUL for the end of the text.
     bool writeString(const QString &key, const QString &text);
     bool writeBytes(const QString &key, const void *buffer, int n);
 

@@ -586,6 +586,10 @@ def remote_frame_seeds():
         'count-beyond-bytes': remote_frame('ABCD', count=1000),
         'data-frame': remote_frame('x', frame_type=0x9497),
         'cut-header': remote_frame('*IDN?')[:12],
+        # Several frames in a row, one of them with an unusable count, then half a frame.
+        'back-to-back': remote_frame('*IDN?') + remote_frame('*FILE:LOAD a') + remote_frame('', count=0xFFFFFFFF)
+                        + remote_frame('*STB?') + remote_frame('AB', count=3) + remote_frame('*IDN?')
+                        + remote_frame('*LA:CAPTURE:START')[:21],
     }
 
 

@@ -57,6 +57,10 @@ JxVISAMonitorDlg::~JxVISAMonitorDlg() = default;
 
 void JxVISAMonitorDlg::fillAddressList()
 {
+    // The loopback address comes first and is the default: whoever reaches the server drives
+    // the instruments, so reaching it from the network is the user's own choice of an address
+    // below.
+    ui->cbIP->addItem(QHostAddress(QHostAddress::LocalHost).toString());
     for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces())
         for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
             const QHostAddress ip = entry.ip();
@@ -101,6 +105,12 @@ void JxVISAMonitorDlg::setConfig(uint uiHostType, const QString &strIP, ushort u
     for (int i = 0; i < ui->cbIP->count() && index < 0; ++i)
         if (ui->cbIP->itemText(i).compare(strIP, Qt::CaseInsensitive) == 0)
             index = i;
+    // "0.0.0.0" (every address of the machine) is what earlier versions stored for the RPC host:
+    // a file that holds it keeps its meaning.
+    if (index < 0 && QHostAddress(strIP) == QHostAddress(QHostAddress::AnyIPv4)) {
+        ui->cbIP->addItem(QHostAddress(QHostAddress::AnyIPv4).toString());
+        index = ui->cbIP->count() - 1;
+    }
     ui->cbIP->setCurrentIndex(index >= 0 ? index : 0);
     ui->spPort->setValue(qBound(5025, int(uiPort), 5050));
     // A host that listens stays the one shown, whatever was saved.

@@ -23,8 +23,9 @@ public:
     ~JxVISAMonitorDlg() override;
 
     // Saved host settings: kind 4 checks TCP, 8 gRPC (any other kind neither); the address is
-    // selected in the address list (its first entry when absent); the port is shown clamped to
-    // 5025 ... 5050. A host that listens keeps its choice shown.
+    // selected in the address list (its first entry, the loopback address, when absent; a saved
+    // "0.0.0.0" is added to the list); the port is shown clamped to 5025 ... 5050. A host that
+    // listens keeps its choice shown.
     void setConfig(uint uiHostType, const QString &strIP, ushort uiPort);
     // Saved command lines, appended to the command box (which keeps at most 10).
     void appendCommands(const QStringList &strCommands);

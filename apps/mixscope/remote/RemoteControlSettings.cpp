@@ -48,7 +48,7 @@ void RemoteControlSettings::prepareServer(JxVISA &server, JsonSchemaTable &schem
         const QString localName = QString::fromLatin1(JxVISALocalServerName);
         if (options->host.compare(QStringLiteral("grpc"), Qt::CaseInsensitive) == 0) {
             if (server.startRPCServer(options->port))
-                on_VISAMonitorSaveConfig(JxVISAHostRPC, QStringLiteral("0.0.0.0"), options->port);
+                on_VISAMonitorSaveConfig(JxVISAHostRPC, rpcHostAddress(), options->port);
             else
                 server.startLocalServer(localName);
         } else {
@@ -124,6 +124,17 @@ bool RemoteControlSettings::readVisaSettings(uint &uiHostType, QString &strIP, u
         uiHostType = JxVISAHostRPC;
     uiPort = ushort(uint(port) & 0xFFFFu);
     return hostFound && ipFound && portFound;
+}
+
+QString RemoteControlSettings::rpcHostAddress() const
+{
+    // A new file gets the loopback address, so that a later TCP start from the monitor listens
+    // on this machine only unless the user picks a network address.
+    QString address;
+    EnvSettingsFile file;
+    if (openSettings(file) && file.readString(kIpKey, address, QString()) == 0 && !address.isEmpty())
+        return address;
+    return QStringLiteral("127.0.0.1");
 }
 
 QStringList RemoteControlSettings::readVisaCommandItems() const

@@ -31,7 +31,7 @@ public:
 
     // Hands the server the command tree and the schema table their rows; then, with options,
     // starts the RPC host for a host "grpc" (any letter case) and, when that starts, stores it
-    // as the saved host; otherwise, and for any other host, starts the local socket. Without
+    // as the saved host (with rpcHostAddress); otherwise, and for any other host, starts the local socket. Without
     // options no host is started.
     void prepareServer(JxVISA &server, JsonSchemaTable &schemas, const RemoteServerOptions *options);
 
@@ -51,6 +51,10 @@ public:
     bool readVisaSettings(uint &uiHostType, QString &strIP, ushort &uiPort) const;
     // The saved command lines, as many as the stored count (empty lines included).
     QStringList readVisaCommandItems() const;
+
+    // The address stored with an RPC host started from the command line: the one the file holds
+    // (an earlier "0.0.0.0", or the user's choice), else the loopback address "127.0.0.1".
+    QString rpcHostAddress() const;
 
 private:
     QPointer<JxVISAMonitorDlg> m_monitor;

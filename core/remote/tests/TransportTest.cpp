@@ -1,12 +1,15 @@
 // Clients on loopback talking to the local-socket and the TCP transport: the same framed exchange
-// over both, then what each transport does about its name or port.
+// over both, many clients at once and clients that stall, then what each transport does about
+// its name or port.
 #include "RemoteTestTree.h"
 
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
 #include "core/remote/RemoteFrames.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -14,11 +17,20 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <ostream>
+#include <thread>
+#include <vector>
+#include <poll.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -33,6 +45,47 @@ struct Answer
     QByteArray reply;
 };
 
+// One answer as a client reads it: the reply text (of a text frame) and the result frame.
+struct ReadAnswer
+{
+    qint32 result = -1;
+    qint32 status = -1;
+    QString text;
+    bool operator==(const ReadAnswer &o) const { return result == o.result && status == o.status && text == o.text; }
+};
+
+void PrintTo(const ReadAnswer &a, std::ostream *os)
+{
+    *os << "(" << a.result << ", " << a.status << ", \"" << a.text.toStdString() << "\")";
+}
+
+// Takes the whole answers at the start of bytes (text frames and result frames only).
+QList<ReadAnswer> takeAnswers(QByteArray &bytes)
+{
+    QList<ReadAnswer> answers;
+    for (;;) {
+        QDataStream in(bytes);
+        ReadAnswer answer;
+        qint64 magic = 0, type = 0;
+        in >> magic >> type;
+        if (in.status() != QDataStream::Ok)
+            break;
+        if (type == RemoteTextFrame) {
+            in >> answer.text >> magic >> type;
+            if (in.status() != QDataStream::Ok)
+                break;
+        }
+        EXPECT_EQ(magic, RemoteFrameMagic);
+        EXPECT_EQ(type, RemoteResultFrame);
+        in >> answer.result >> answer.status;
+        if (in.status() != QDataStream::Ok)
+            break;
+        answers.append(answer);
+        bytes.remove(0, int(in.device()->pos()));
+    }
+    return answers;
+}
+
 enum class Transport { Local, TCP };
 
 // A free loopback port: bound once by the system's choice, then given back.
@@ -41,6 +94,98 @@ quint16 freePort()
     QTcpServer s;
     EXPECT_TRUE(s.listen(QHostAddress::LocalHost, 0));
     return s.serverPort();
+}
+
+// Resident size of this process, from the kernel's count of its pages.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+// AddressSanitizer keeps freed blocks resident in its quarantine (256 MiB unless set otherwise):
+// the bound on the resident size grows by that much and the quarantine's shadow and the
+// allocator's caches, and the live heap is bounded as well.
+constexpr qint64 kQuarantineBytes = qint64(320) << 20;
+qint64 liveHeapBytes() { return qint64(__sanitizer_get_current_allocated_bytes()); }
+#else
+constexpr qint64 kQuarantineBytes = 0;
+qint64 liveHeapBytes() { return 0; }
+#endif
+
+// A blocking socket connected to the host, without Qt: what such a client sends is held by the
+// server alone, not by the test.
+int rawConnect(Transport transport, const QString &localPath, quint16 port)
+{
+    if (transport == Transport::Local) {
+        const QByteArray path = QFile::encodeName(localPath);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (size_t(path.size()) >= sizeof address.sun_path)
+            return -1;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// Sends all bytes, or as many as the peer takes before it closes.
+void rawSend(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        data += n;
+        size -= size_t(n);
+    }
+}
+
+// Whether the server has closed the raw connection (after what it sent, nothing is to be read).
+bool rawClosed(int fd)
+{
+    pollfd p {fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0)
+        return false;
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+// Runs the event loop until done() holds or the time is up, without the pauses of QTest's
+// waits: the server then reads as fast as a program's event loop lets it.
+template <class Done>
+bool pumpUntil(Done done, int timeoutMs)
+{
+    QTimer wake;  // keeps the loop turning when nothing else happens
+    wake.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.hasExpired(timeoutMs))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 class TransportTest : public ::testing::TestWithParam<Transport>
@@ -55,7 +200,15 @@ protected:
                          [this](uint id, uint type, uint, QStringList args, QStringList) {
                              m_types.append(type);
                              m_arguments.append(args);
-                             m_visa.storeResponse(id, m_answer.result, m_answer.status, m_answer.reply);
+                             Answer answer = m_answer;
+                             if (m_echo)
+                                 answer = {RemoteCmdText, 0, args.join(' ').toUtf8()};
+                             if (!m_deferred)
+                                 m_visa.storeResponse(id, answer.result, answer.status, answer.reply);
+                             else
+                                 QTimer::singleShot(0, &m_visa, [this, id, answer] {
+                                     m_visa.storeResponse(id, answer.result, answer.status, answer.reply);
+                                 });
                          });
         ASSERT_TRUE(startHost());
     }
@@ -68,6 +221,7 @@ protected:
         return d()->startTCPServer(QStringLiteral("127.0.0.1"), m_port);
     }
 
+    unsigned kind() const { return GetParam() == Transport::Local ? JxVISAHostLocal : JxVISAHostTCP; }
     QString socketName() const { return m_dir.path() + QStringLiteral("/Wnetm_WMX"); }
     JxVISAPrivate *d() { return m_visa.privatePart(); }
 
@@ -96,6 +250,24 @@ protected:
         return bytes;
     }
 
+    // Waits until the client has n whole answers (or the time-out) and gives them.
+    static QList<ReadAnswer> answers(QIODevice &client, int n, QByteArray &pending)
+    {
+        QList<ReadAnswer> got;
+        (void)QTest::qWaitFor([&] {
+            pending += client.readAll();
+            got += takeAnswers(pending);
+            return got.size() >= n;
+        }, 10000);
+        return got;
+    }
+    static QList<ReadAnswer> answers(QIODevice &client, int n)
+    {
+        QByteArray pending;
+        return answers(client, n, pending);
+    }
+    static ReadAnswer echoed(const QString &text) { return {RemoteCmdText, 0, text}; }
+
     static void send(QIODevice &client, const QByteArray &bytes)
     {
         client.write(bytes);
@@ -109,6 +281,8 @@ protected:
     JxVISA m_visa;
     quint16 m_port = 0;
     Answer m_answer{RemoteCmdDone, 0, {}};
+    bool m_echo = false;      // answer each command with its arguments as the text
+    bool m_deferred = false;  // answer from the event loop, after the intake has returned
     QList<uint> m_types;
     QList<QStringList> m_arguments;
 };
@@ -152,28 +326,232 @@ TEST_P(TransportTest, AnErrorIsOneResultFrameAndEmptyDataStillSendsADataFrame)
                                                         "000000005C748290000000003B4C96E0000008100000000"));
 }
 
-TEST_P(TransportTest, BackToBackRequestsGiveOneCommandAndAFrameInPiecesIsGathered)
+TEST_P(TransportTest, BackToBackRequestsAreEachACommandAndAFrameInPiecesIsGathered)
 {
     auto client = connectClient();
-    send(*client, remoteTextFrame("*IDN?") + remoteTextFrame("*FILE:LOAD"));
-    receive(*client, 24);
-    EXPECT_EQ(m_types, QList<uint>({0x1001u}));
+    m_echo = true;
+    send(*client, remoteTextFrame("*IDN? one") + remoteTextFrame("*FILE:LOAD two"));
+    EXPECT_EQ(answers(*client, 2), QList<ReadAnswer>({echoed("one"), echoed("two")}));
+    EXPECT_EQ(m_types, QList<uint>({0x1001u, 0x1003u}));
 
+    // A frame and a half, then the rest of the second one with a third whole one.
     const QString text = QString::fromUtf8("*FILE:LOAD \"/data/Messung ä 测.MSW\"");
-    const QByteArray frame = remoteTextFrame(text);
-    send(*client, frame.left(7));
-    send(*client, frame.mid(7, 20));
-    send(*client, frame.mid(27));
-    receive(*client, 24);
-    ASSERT_EQ(m_types, QList<uint>({0x1001u, 0x1003u}));
-    EXPECT_EQ(m_arguments.last(), QStringList({QString::fromUtf8("/data/Messung ä 测.MSW")}));
+    const QByteArray frames = remoteTextFrame("*IDN? a") + remoteTextFrame(text) + remoteTextFrame("*IDN? c");
+    const int cut = remoteTextFrame("*IDN? a").size() + 9;
+    send(*client, frames.left(7));
+    send(*client, frames.mid(7, cut - 7));
+    EXPECT_EQ(answers(*client, 1), QList<ReadAnswer>({echoed("a")}));
+    send(*client, frames.mid(cut));
+    EXPECT_EQ(answers(*client, 2),
+              QList<ReadAnswer>({echoed(QString::fromUtf8("/data/Messung ä 测.MSW")), echoed("c")}));
+    EXPECT_EQ(m_types.size(), 5);
+}
+
+TEST_P(TransportTest, ALargeFrameAndAFloodOfFramesAreTakenWhole)
+{
+    m_echo = true;
+    auto client = connectClient();
+    // The largest text a request may carry, then a thousand small ones in one write.
+    const QString large = QStringLiteral("*IDN? ") + QString((int(RemoteMaxTextBytes) / 2) - 6, QLatin1Char('x'));
+    send(*client, remoteTextFrame(large));
+    const QList<ReadAnswer> got = answers(*client, 1);
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got[0].text.size(), large.size() - 6);
+    QByteArray frames;
+    for (int i = 0; i < 1000; ++i)
+        frames += remoteTextFrame(QStringLiteral("*IDN? %1").arg(i));
+    send(*client, frames);
+    const QList<ReadAnswer> flood = answers(*client, 1000);
+    ASSERT_EQ(flood.size(), 1000);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(flood[i], echoed(QString::number(i))) << i;
+}
+
+TEST_P(TransportTest, AClientThatClosesLeavesTheNewerOnesAnswered)
+{
+    m_echo = true;
+    struct Case
+    {
+        const char *name;
+        QByteArray olderSends;  // what the older client sends before it closes
+    };
+    const QByteArray frame = remoteTextFrame("*IDN? older");
+    for (const Case &c : {Case{"nothing", {}}, Case{"half a frame", frame.left(frame.size() / 2)},
+                          Case{"a whole frame", frame}}) {
+        auto older = connectClient();
+        auto newer = connectClient();
+        if (!c.olderSends.isEmpty())
+            send(*older, c.olderSends);
+        older->close();
+        // The newer one asks before and after the server has seen the older one go.
+        send(*newer, remoteTextFrame("*IDN? first"));
+        EXPECT_EQ(answers(*newer, 1), QList<ReadAnswer>({echoed("first")})) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d()->connectionCount(kind()) == 1; }, 10000)) << c.name;
+        send(*newer, remoteTextFrame("*IDN? second"));
+        EXPECT_EQ(answers(*newer, 1), QList<ReadAnswer>({echoed("second")})) << c.name;
+    }
+}
+
+TEST_P(TransportTest, EveryClientGetsItsOwnAnswersAtOnceAndLater)
+{
+    m_echo = true;
+    for (const bool deferred : {false, true}) {
+        m_deferred = deferred;
+        std::vector<std::unique_ptr<QIODevice>> clients;
+        for (int i = 0; i < 200; ++i)
+            clients.push_back(connectClient());
+        // The first connected asks first; every client asks before any answer is read.
+        for (int i = 0; i < 200; ++i)
+            send(*clients[size_t(i)], remoteTextFrame(QStringLiteral("*IDN? %1").arg(i)));
+        for (int i = 0; i < 200; ++i) {
+            const QString own = QString::number(i);
+            ASSERT_EQ(answers(*clients[size_t(i)], 1), QList<ReadAnswer>({echoed(own)})) << i << " deferred " << deferred;
+        }
+        // And none got more than its own.
+        QTest::qWait(20);
+        for (auto &client : clients)
+            EXPECT_EQ(client->readAll(), QByteArray());
+    }
+}
+
+TEST_P(TransportTest, StalledClientsHoldBoundedMemoryAndAreClosedWhileOthersAreAnswered)
+{
+    // 500 stalled clients and the test's own connections need more descriptors than the usual
+    // soft limit.
+    rlimit files {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    ASSERT_GE(files.rlim_cur, rlim_t(1200));
+
+    constexpr int kStalled = 500;
+    constexpr int kTimeoutMs = 400;  // the test's own: short, so that the run stays short
+    d()->setFrameTimeout(kTimeoutMs);
+    m_echo = true;
+
+    std::vector<std::unique_ptr<QIODevice>> good;
+    for (int i = 0; i < 3; ++i)
+        good.push_back(connectClient());
+    const qint64 before = residentBytes();
+    const qint64 heapBefore = liveHeapBytes();
+    ASSERT_GT(before, 0);
+
+    // Each stalled client starts a frame of 1 MiB and sends three quarters of it; the first few
+    // only the first 10 bytes of one, and note when.
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSmall = 4;
+    std::vector<int> fds(kStalled, -1);
+    std::vector<Clock::time_point> sentAt(kSmall);
+    std::atomic<bool> done{false};
+    const QString localPath = d()->localServerPath();
+    const Transport transport = GetParam();
+    const quint16 port = m_port;
+    std::thread stall([&] {
+        const QByteArray header = QByteArray::fromHex("0000000005C748290000000000003E2700100000");
+        const QByteArray body(768 << 10, 'A');
+        for (int i = 0; i < kStalled; ++i) {
+            const int fd = rawConnect(transport, localPath, port);
+            fds[size_t(i)] = fd;
+            if (fd < 0)
+                continue;
+            if (i < kSmall) {
+                rawSend(fd, header.constData(), 10);
+                sentAt[size_t(i)] = Clock::now();
+                continue;
+            }
+            rawSend(fd, header.constData(), size_t(header.size()));
+            rawSend(fd, body.constData(), size_t(body.size()));
+        }
+        done = true;
+    });
+
+    // Meanwhile the others ask in turn, each its next question once it has its answer.
+    std::vector<int> asked(good.size(), 0), answered(good.size(), 0);
+    std::vector<QByteArray> pending(good.size());
+    std::vector<Clock::time_point> askedAt(good.size());
+    qint64 peak = before;
+    qint64 heapPeak = heapBefore;
+    bool late = false;
+    auto serveGood = [&] {
+        for (size_t i = 0; i < good.size(); ++i) {
+            pending[i] += good[i]->readAll();
+            for (const ReadAnswer &a : takeAnswers(pending[i])) {
+                EXPECT_EQ(a, echoed(QStringLiteral("%1 %2").arg(i).arg(answered[i])));
+                ++answered[i];
+            }
+            if (answered[i] == asked[i]) {
+                send(*good[i], remoteTextFrame(QStringLiteral("*IDN? %1 %2").arg(i).arg(asked[i])));
+                ++asked[i];
+                askedAt[i] = Clock::now();
+            }
+            else if (Clock::now() - askedAt[i] > std::chrono::seconds(20))
+                late = true;
+        }
+        peak = std::max(peak, residentBytes());
+        heapPeak = std::max(heapPeak, liveHeapBytes());
+    };
+    const bool flooded = pumpUntil([&] {
+        serveGood();
+        return done.load();
+    }, 240000);
+    // The sender may wait for the server to read: the event loop runs until it is through.
+    while (!done)
+        pumpUntil([&] { return done.load(); }, 1000);
+    stall.join();
+    ASSERT_TRUE(flooded) << "the stalled clients were not all sent within the time";
+    EXPECT_FALSE(late) << "a client waited more than 20 s for its answer";
+    for (size_t i = 0; i < good.size(); ++i)
+        EXPECT_GT(answered[i], 0) << i;
+
+    // What the server held stayed near its bound of 16 MiB; each stalled client alone would
+    // have held 768 KiB, 375 MiB in all.
+    constexpr qint64 kBound = qint64(96) << 20;
+    EXPECT_LT(peak - before, kBound + kQuarantineBytes) << "before " << before << " peak " << peak;
+    EXPECT_LT(heapPeak - heapBefore, kBound) << "live heap before " << heapBefore << " peak " << heapPeak;
+
+    // Every stalled connection is closed: at once beyond the bounds, the others after the
+    // time-out, and not before it.
+    std::vector<Clock::time_point> closedAt(kSmall);
+    auto allClosed = [&] {
+        serveGood();
+        bool all = true;
+        for (int i = 0; i < kStalled; ++i) {
+            if (fds[size_t(i)] < 0)
+                continue;
+            if (!rawClosed(fds[size_t(i)])) {
+                all = false;
+                continue;
+            }
+            if (i < kSmall && closedAt[size_t(i)] == Clock::time_point())
+                closedAt[size_t(i)] = Clock::now();
+            ::close(fds[size_t(i)]);
+            fds[size_t(i)] = -1;
+        }
+        return all;
+    };
+    for (int i = 0; i < kSmall; ++i)
+        ASSERT_GE(fds[size_t(i)], 0) << i;
+    EXPECT_TRUE(pumpUntil(allClosed, 60000));
+    for (int i = 0; i < kSmall; ++i)
+        EXPECT_GE(closedAt[size_t(i)] - sentAt[size_t(i)], std::chrono::milliseconds(kTimeoutMs)) << i;
+    for (int fd : fds)
+        if (fd >= 0)
+            ::close(fd);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d()->connectionCount(kind()) == int(good.size()); }, 30000));
+
+    // And the others are still answered.
+    const int before2 = answered[0];
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        serveGood();
+        return answered[0] > before2 + 2;
+    }, 30000));
 }
 
 TEST_P(TransportTest, AForeignFrameIsDroppedWithoutAnAnswer)
 {
     auto first = connectClient();
     send(*first, QByteArray::fromHex("00000000DEADBEEF0000000000003E27") + "xx");
-    // A second client takes over the answers; its command arrives on a connection of its own.
+    // The client stays open and its connection keeps working for the others.
     auto second = connectClient();
     send(*second, remoteTextFrame("*IDN?"));
     EXPECT_EQ(receive(*second, 24).size(), 24);

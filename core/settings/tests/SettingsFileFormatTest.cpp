@@ -117,12 +117,12 @@ TEST_F(FormatTest, ReadsOfHandWrittenFiles)
         EXPECT_EQ(value, c.value) << c.raw;
     }
 
-    // The text ends at a zero byte.
+    // A zero byte is a character of the text: what follows it reads as well.
     static const char zeroInside[] = "[K]\r\n5;\r\n\0[J]\r\n6;\r\n";
     EnvSettingsFile zeroStore = storeWith(QByteArray(zeroInside, int(sizeof(zeroInside)) - 1));
     int afterZero = 99;
-    EXPECT_EQ(zeroStore.readInt("J", afterZero, -1), 1);
-    EXPECT_EQ(afterZero, -1);
+    EXPECT_EQ(zeroStore.readInt("J", afterZero, -1), 0);
+    EXPECT_EQ(afterZero, 6);
 
     struct TextCase
     {

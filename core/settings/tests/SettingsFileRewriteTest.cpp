@@ -131,16 +131,25 @@ TEST_F(RewriteTest, BytesThatAreNotUtf8InOtherSectionsSurviveARewrite)
     EXPECT_EQ(bytes(), expected + "[New]\r\nx;\r\n");
 }
 
-TEST_F(RewriteTest, ANulFromOutsideStaysAndNewSectionsGoWhereReadsSeeThem)
+TEST_F(RewriteTest, ANulFromOutsideIsAByteOfItsSectionAndLaterSectionsStayReadable)
 {
-    // Reads stop at the NUL; the section goes in front of it and the bytes behind it stay.
-    const QByteArray withNul("[A]\r\n1;\r\n\0[B]\r\n2;\r\n", 20);
+    // A file damaged by something else: a NUL inside the value of B.
+    const QByteArray withNul("[A]\r\n1;\r\n[B]\r\nx\0y;\r\n[C]\r\n7;\r\n", 29);
     EnvSettingsFile store = storeWith(withNul);
-    ASSERT_TRUE(store.writeInt("C", 3));
-    EXPECT_EQ(bytes(), QByteArray("[A]\r\n1;\r\n[C]\r\n3;\r\n\0[B]\r\n2;\r\n", 29));
-    ASSERT_TRUE(store.writeInt("A", 4));
-    EXPECT_EQ(bytes(), QByteArray("[A]\r\n4;\r\n[C]\r\n3;\r\n\0[B]\r\n2;\r\n", 29));
-    int c = 0;
+    ASSERT_TRUE(store.writeInt("D", 1));
+    ASSERT_TRUE(store.writeInt("A", 2));
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\n2;\r\n[B]\r\nx\0y;\r\n[C]\r\n7;\r\n[D]\r\n1;\r\n", 38));
+
+    QString b;
+    EXPECT_EQ(store.readString("B", b, "missing"), 0);
+    EXPECT_EQ(b, QString::fromLatin1("x\0y", 3));
+    int c = 0, d = 0;
     EXPECT_EQ(store.readInt("C", c, -1), 0);
-    EXPECT_EQ(c, 3);
+    EXPECT_EQ(c, 7);
+    EXPECT_EQ(store.readInt("D", d, -1), 0);
+    EXPECT_EQ(d, 1);
+
+    // Rewriting the section that holds the NUL replaces it with the rest of the section.
+    ASSERT_TRUE(store.writeString("B", "z"));
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\n2;\r\n[B]\r\nz;\r\n[C]\r\n7;\r\n[D]\r\n1;\r\n"));
 }

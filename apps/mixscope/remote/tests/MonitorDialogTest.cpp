@@ -140,7 +140,13 @@ TEST_F(MonitorDialogTest, SavedHostSettingsAreShownWithinTheDialogsBounds)
     m_dialog->setConfig(JxVISAHostRPC, "203.0.113.250", 80);
     EXPECT_TRUE(child<QRadioButton>("ragRPCServer")->isChecked());
     EXPECT_EQ(child<QSpinBox>("spPort")->value(), 5025);
-    EXPECT_EQ(addresses->currentIndex(), addresses->count() > 0 ? 0 : -1);
+    EXPECT_EQ(addresses->currentIndex(), 0);
+    EXPECT_EQ(addresses->currentText(), "127.0.0.1");
+    // What earlier versions stored for the RPC host, every address of the machine, is kept.
+    const int offered = addresses->count();
+    m_dialog->setConfig(JxVISAHostRPC, "0.0.0.0", 5030);
+    EXPECT_EQ(addresses->currentText(), "0.0.0.0");
+    EXPECT_EQ(addresses->count(), offered + 1);
     m_dialog->setConfig(JxVISAHostTCP, "", 6000);
     EXPECT_TRUE(child<QRadioButton>("raTcpServer")->isChecked());
     EXPECT_EQ(child<QSpinBox>("spPort")->value(), 5050);
@@ -170,10 +176,10 @@ TEST_F(MonitorDialogTest, TcpStartsInPlaceOfTheLocalSocketAndStopsBackToIt)
 {
     ScriptedModalDialogs boxes;
     QSignalSpy saved(m_dialog.data(), &JxVISAMonitorDlg::saveConfig);
-    // The loopback address is not offered (the list holds the machine's network addresses); put
-    // it there as an address of this machine that every test host has.
-    child<QComboBox>("cbIP")->insertItem(0, "127.0.0.1");
-    child<QComboBox>("cbIP")->setCurrentIndex(0);
+    // The loopback address is offered first and chosen unless the user picks another.
+    ASSERT_GE(child<QComboBox>("cbIP")->count(), 1);
+    EXPECT_EQ(child<QComboBox>("cbIP")->itemText(0), "127.0.0.1");
+    EXPECT_EQ(child<QComboBox>("cbIP")->currentText(), "127.0.0.1");
 
     // A port in the dialog's range that another program holds: the warning has no detail.
     QTcpServer other;

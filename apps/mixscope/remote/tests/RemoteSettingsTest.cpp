@@ -6,12 +6,18 @@
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QComboBox>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 
 #include <map>
 
@@ -118,6 +124,46 @@ TEST_F(RemoteSettingsTest, HostTextsAreCaseSensitiveAndOtherKindsAreNotStored)
     host = 0;
     EXPECT_TRUE(m_settings.readVisaSettings(host, ip, port));
     EXPECT_EQ(host, 0u);
+}
+
+TEST_F(RemoteSettingsTest, ANewSettingsFileListensOnTheLoopbackAddressAndAStoredAddressStays)
+{
+    // The RPC host from the command line stores the loopback address in a new file.
+    EXPECT_EQ(m_settings.rpcHostAddress(), "127.0.0.1");
+
+    // The monitor on a new file: the loopback address is chosen, and TCP listens there.
+    JxVISA server;
+    ASSERT_TRUE(server.startLocalServer(QString::fromLatin1(JxVISALocalServerName)));
+    ScriptedModalDialogs boxes;
+    JxVISAMonitorDlg *dialog = m_settings.showMonitor(nullptr);
+    auto *addresses = dialog->findChild<QComboBox *>("cbIP");
+    EXPECT_EQ(addresses->itemText(0), "127.0.0.1");
+    EXPECT_EQ(addresses->currentText(), "127.0.0.1");
+    quint16 port = 5025;
+    for (QTcpServer probe; port <= 5050 && !probe.listen(QHostAddress::LocalHost, port);)
+        ++port;
+    ASSERT_LE(port, 5050) << "no free port in 5025 ... 5050";
+    dialog->findChild<QSpinBox *>("spPort")->setValue(port);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("btnStartStop"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    ASSERT_TRUE(server.privatePart()->isHostRunning(JxVISAHostTCP));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(client.waitForConnected(10000));
+    uint host = 0;
+    QString ip;
+    ushort stored = 0;
+    ASSERT_TRUE(m_settings.readVisaSettings(host, ip, stored));
+    EXPECT_EQ(ip, "127.0.0.1");
+    delete dialog;
+
+    // A stored "0.0.0.0", as earlier versions stored it for the RPC host, stays what is stored
+    // and what the monitor shows.
+    m_settings.on_VISAMonitorSaveConfig(JxVISAHostRPC, "0.0.0.0", 5040);
+    EXPECT_EQ(m_settings.rpcHostAddress(), "0.0.0.0");
+    dialog = m_settings.showMonitor(nullptr);
+    EXPECT_EQ(dialog->findChild<QComboBox *>("cbIP")->currentText(), "0.0.0.0");
+    delete dialog;
 }
 
 TEST_F(RemoteSettingsTest, TheServerAsTheMainWindowPreparesIt)

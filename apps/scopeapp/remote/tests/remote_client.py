@@ -29,7 +29,6 @@ class Client:
     def __init__(self, kind, where):
         self.kind, self.where = kind, where
         self.sock = None
-        self.stale = []
 
     def open(self):
         if self.kind == 'unix':
@@ -95,21 +94,12 @@ class Client:
 
 
 def ready(client):
-    """A fresh connection that answers. The server forgets its current client when any connection
-    ends, and it may see the end of the connection closed here after the new one began; then the
-    new one gets no answers. A second new connection, with the first kept open, is answered."""
+    """A fresh connection, answered at once: a connection that closed before, whatever it left
+    unfinished, takes nothing of the new one's with it."""
     client.close()
-    for attempt in range(5):
-        client.open()
-        client.sock.sendall(text_frame('*NUMCHS?'))
-        try:
-            if client.read_answer(0.5) == (1, 0, '4'):
-                return
-        except socket.timeout:
-            pass
-        client.stale.append(client.sock)  # closing it now would make the server forget the next one
-        client.sock = None
-    raise AssertionError('the server answers no new connection')
+    client.open()
+    client.sock.sendall(text_frame('*NUMCHS?'))
+    assert client.read_answer() == (1, 0, '4')
 
 
 def still_answers(client, what):
@@ -193,11 +183,11 @@ def main():
     client.drain(2.0)
     still_answers(client, 'random bytes')
 
-    # 10^4 commands back to back: what arrives together is one command; every answer is whole.
+    # 10^4 commands back to back: each is a command of its own, and every answer is whole.
     ready(client)
     client.sock.sendall(text_frame('*NUMCHS?') * 10000)
     answers = client.drain(2.0)
-    assert 1 <= answers <= 10000, answers
+    assert answers == 10000, answers
     still_answers(client, 'flood of commands')
 
     # 64 MiB of garbage, once plain and once behind a valid header with the largest count.

@@ -236,7 +236,7 @@ void MainWindow::startRemoteServer(const StartupOptions &options)
     if (options.primaryInstance) {
         if (options.hostType.compare(QLatin1String("grpc"), Qt::CaseInsensitive) == 0) {
             if (visa->startRPCServer(options.port))
-                on_VISAMonitorSaveConfig(JxVISAHostRPC, QStringLiteral("0.0.0.0"), options.port);
+                on_VISAMonitorSaveConfig(JxVISAHostRPC, QStringLiteral("127.0.0.1"), options.port);
             else
                 visa->startLocalServer(localName);
         } else {

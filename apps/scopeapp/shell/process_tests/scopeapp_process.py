@@ -199,8 +199,7 @@ def connect(sandbox, process):
 
 
 def shutdown(client, process):
-    """Ends the program as a remote client does; its exit code. One connection serves a whole
-    case: the server forgets its client whenever some connection ends."""
+    """Ends the program as a remote client does; its exit code."""
     client.ask('*SHUTDOWN?', START_TIMEOUT)  # answered before the window closes
     code = wait_for_exit(process)
     client.close()
