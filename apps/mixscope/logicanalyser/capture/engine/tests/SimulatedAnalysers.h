@@ -21,9 +21,10 @@
 #include <string>
 #include <vector>
 
-// Simulated family-4 analysers behind the USB layer, the built run time bound by name, each
-// instrument connected into a slot of its own.
-template <typename Base>
+// Simulated family-4 analysers behind the USB layer, the built run time bound by name (beside
+// the stand-in firmware store, or the real store with its default packs), each instrument
+// connected into a slot of its own.
+template <typename Base, AcqlinkLibrary::Store kStore = AcqlinkLibrary::Store::StandIn>
 class SimulatedAnalysers : public Base
 {
 protected:
@@ -112,7 +113,7 @@ protected:
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;
     StreamBench bench; // in place before the run time is loaded and until it is unloaded
-    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
+    AcqlinkLibrary lib{kStore};
     std::vector<std::shared_ptr<sim::SimAnalyser>> analysers;
     std::vector<int32_t> vmSlots;
 };
