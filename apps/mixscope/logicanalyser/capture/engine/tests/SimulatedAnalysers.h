@@ -8,6 +8,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
+#include "sim/analyser/SimInstruments.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -63,6 +64,23 @@ protected:
             bench.registry.plug("sim:0" + std::to_string(d + 1), analyser);
             analysers.push_back(analyser);
         }
+        Bind(count);
+    }
+
+    // The analysers a run without hardware plugs in (JX_SIM_ANALYSER), as they come, then bound
+    // and connected.
+    void PlugProgramInstruments(int count)
+    {
+        ASSERT_TRUE(lib.loaded()) << lib.unbound();
+        clock.setAutoAdvance(true);
+        analysers = sim::makeSimInstruments(count);
+        for (int d = 0; d < count; ++d)
+            bench.registry.plug("sim:0" + std::to_string(d + 1), analysers[static_cast<size_t>(d)]);
+        Bind(count);
+    }
+
+    void Bind(int count)
+    {
         RuntimeLibraryLoader::setLibraryFolder(QString::fromStdString(lib.folder()));
         RuntimeLibraryLoader::setSystemSearch(false);
         ASSERT_TRUE(RuntimeLibraryLoader::load());
