@@ -28,7 +28,7 @@
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/usb/SimRegistry.h"
-#include "sim/analyser/SimInstruments.h"
+#include "sim/stream/SimInstruments.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

@@ -8,7 +8,7 @@
 
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/settings/tests/ShellFolderFixture.h"
-#include "sim/analyser/SimInstruments.h"
+#include "sim/stream/SimInstruments.h"
 #include "sim/analyser/SimStackPort.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"

@@ -8,7 +8,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
-#include "sim/analyser/SimInstruments.h"
+#include "sim/stream/SimInstruments.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -73,9 +73,10 @@ protected:
     {
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
         clock.setAutoAdvance(true);
-        analysers = sim::makeSimInstruments(count);
-        for (int d = 0; d < count; ++d)
-            bench.registry.plug("sim:0" + std::to_string(d + 1), analysers[static_cast<size_t>(d)]);
+        for (const auto &analyser : sim::makeSimInstruments(count)) {
+            analysers.push_back(analyser);
+            bench.registry.plug("sim:0" + std::to_string(analysers.size()), analyser);
+        }
         Bind(count);
     }
 

@@ -1,13 +1,16 @@
 // The analysers a run without hardware plugs in (JX_SIM_ANALYSER) behind the built run time and
-// the real firmware store with its default packs: single and stacked device-memory captures
-// through the real capture path hold their signal model's samples, and a start with analog
-// channels finds the converters ready.
+// the real firmware store with its default packs: single and stacked device-memory captures and
+// a stream to the PC through the real capture path hold their signal model's samples, and a
+// start with analog channels finds the converters ready.
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/SimulatedAnalysers.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
+#include "common/triggers/LaTrigFwBlocks.h"
 #include "testing/RequireOrSkip.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,51 @@ TEST_F(SimulatedInstruments, StackedDeviceMemoryCaptureHoldsBothInstrumentsSigna
     }
     EXPECT_TRUE(rec.triggerValid);
     EXPECT_EQ(rec.events.last(), "ClearRunning");
+}
+
+// A stream to the PC: the ring keeps the window around the trigger, and every sample the lists
+// hold is the signal model's at its distance from the trigger.
+TEST_F(SimulatedInstruments, PcMemoryStreamHoldsTheSignalModelAroundTheTrigger)
+{
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(100000000);
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(64 << 20); // a ring of at least 4 MiB
+    capture.CurrentTrigger().trigType = 2; // a single-level trigger's block
+    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    capture.BeginCapture();
+    capture.CheckDsoReady();
+    ASSERT_TRUE(capture.IsRunning());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (capture.IsPolling())
+                capture.on_CheckDataReady();
+            return !capture.IsPolling();
+        },
+        120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+    ExpectNoBox();
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+    ASSERT_TRUE(rec.triggerValid);
+    constexpr uint64_t kPeriodPs = 10000;
+    const int64_t trigger = static_cast<int64_t>(rec.trigger / kPeriodPs);
+    const auto got = Entries(lists, 2);
+    ASSERT_GT(got.size(), 100000u);
+    const auto steps = static_cast<int64_t>(got.back().first / kPeriodPs) + 1;
+    // The trigger word's mark (bit 30) shows on channel 14 of its first sample, as the
+    // instruments deliver it.
+    const auto want = Expected(steps, kPeriodPs, true, [&](int64_t j) {
+        return sim::simLogicSignal(0, j - trigger) | (j == trigger ? 0x4000u : 0u);
+    });
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want) << "the lists differ from the signal model";
 }
 
 // With analog channels chosen the start waits for the converters: the analysers report them

@@ -1,6 +1,7 @@
-#include "sim/analyser/SimInstruments.h"
+#include "sim/stream/SimInstruments.h"
 
 #include "sim/analyser/SimStackPort.h"
+#include "sim/stream/SimStreamPlan.h"
 
 #include <cstdio>
 
@@ -22,9 +23,15 @@ std::string simSerial(int device)
     return text;
 }
 
-std::vector<std::shared_ptr<SimAnalyser>> makeSimInstruments(int count)
+uint32_t simStreamWord(int device, uint64_t word)
 {
-    std::vector<std::shared_ptr<SimAnalyser>> out;
+    const int64_t first = 2 * (static_cast<int64_t>(word) - kSimStreamTriggerWord);
+    return static_cast<uint32_t>(simLogicSignal(device, first)) << 16 | simLogicSignal(device, first + 1);
+}
+
+std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
+{
+    std::vector<std::shared_ptr<SimStreamAnalyser>> out;
     for (int d = 0; d < count; ++d) {
         SimAnalyser::Config config;
         config.modelId = 403;
@@ -34,7 +41,15 @@ std::vector<std::shared_ptr<SimAnalyser>> makeSimInstruments(int count)
         // packed as the logic conversion reads it.
         config.capture.family = 3;
         config.capture.packedBits = -1;
-        auto analyser = std::make_shared<SimAnalyser>(config);
+        auto analyser = std::make_shared<SimStreamAnalyser>(config);
+        SimStreamPlan plan;
+        plan.totalBytes = kSimStreamBytes;
+        plan.bytesPerSecond = 400 * 1024 * 1024;
+        plan.word = [d](uint64_t i) { return simStreamWord(d, i); };
+        plan.triggerWord = kSimStreamTriggerWord;
+        plan.markTriggerWord = true;   // channel 14 is low: bit 30 is free for the mark
+        plan.whenAsked = true;
+        analyser->setPlan(plan);
         {
             auto lock = analyser->captureLock();
             analyser->capture().setPattern([d](int64_t i) { return simLogicSignal(d, i); });
