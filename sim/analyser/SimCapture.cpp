@@ -229,7 +229,8 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
             std::memcpy(status, statusWords_, sizeof status);
             if (stackPort)
                 stackPort->overlayStatus(status);
-            if (analogStatus_)
+            // Cabled devices report their connectors in the same words while no capture runs.
+            if (analogStatus_ && (armed || !stackPort))
                 overlayAnalogStatus(status);
             for (uint32_t i = 0; i < words; ++i)
                 put32(out, i < 32 ? status[i] : 0);

@@ -56,6 +56,9 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
             SimCapture::InfoBlock info;
             info.unfinishedPolls = 3;
             analyser->capture().setInfoBlock(info);
+            SimCapture::AnalogStatus analog;
+            analog.unfinishedPolls = 3;
+            analyser->capture().setAnalogStatus(analog);
         }
         if (d > 0) {
             wireStackClock(*out.back(), *analyser);

@@ -193,8 +193,9 @@ TEST_F(SimulatedInstruments, PcMemoryStreamHoldsTheSignalModelAroundTheTrigger)
 }
 
 // With analog channels chosen the start waits for the converters: the analysers report them
-// ready, so the start goes on without the hardware-failure box.
-TEST_F(SimulatedInstruments, StartWithAnalogChannelsFindsTheConvertersReady)
+// ready, so the start goes on without the hardware-failure box, and their run state words take
+// the device-memory capture to its end.
+TEST_F(SimulatedInstruments, CaptureWithAnalogChannelsFindsTheConvertersReadyAndEnds)
 {
     PlugProgramInstruments(1);
     if (HasFatalFailure())
@@ -204,14 +205,20 @@ TEST_F(SimulatedInstruments, StartWithAnalogChannelsFindsTheConvertersReady)
     capture.SetCaptureLists(&lists);
     capture.setVMIndex(vmSlots.data(), 1);
     LaCaptureConfig config = Config(100000000);
-    config.iDsoSel = 0x3;
+    config.iLASel = 0x000F;
+    config.iDsoSel = 0x0001;
+    config.i64DsoSampleRate = 100000000;
     capture.ApplyCaptureConfig(config);
     capture.SetMemoryDepth(kDepth);
-    capture.BeginCapture();
-    capture.CheckDsoReady();
-    EXPECT_TRUE(capture.IsRunning());
+    capture.setLaMode(2730);
+    capture.CurrentTrigger().trigType = 2;
+    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    RunToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
     ExpectNoBox();
-    capture.StopCapture();
+    EXPECT_EQ(rec.events.first(), "SetRunning");
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
 }
 
 } // namespace simulated_instruments_test
