@@ -128,6 +128,8 @@ public:
     bool IsDeviceConnected() override { return DeviceSlot(0) != kNoDevice; }
     QString SerialText(int device) override { return SerialNumber(device); }
     QWidget *DialogParent() override { return this; }
+    // The channel-trigger dialogs offer the waveform area's labels.
+    LaLabelSource *LabelSource() override;
 
     // ---- What the waveform area asks of its window ----
     bool IsOffline() override { return DeviceSlot(0) == kNoDevice; }
