@@ -270,6 +270,8 @@ public slots:
                              quint64 i64EndIndex);
     // The measurement report (LaMeasPane.cpp).
     void on_tbMeasRpt_clicked();
+    // A click in the measurement report edits the cell (an empty row's type list opens at once).
+    void on_tbMeasReport_clicked(const QModelIndex &index);
     // The zoom window for the stored selection, and the report shown again over the data now
     // held: "All Label" when nothing else was shown, the ticked transition entry, or the decode
     // of labels whose decode did not complete run again.

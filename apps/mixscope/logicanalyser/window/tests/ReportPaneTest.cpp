@@ -18,6 +18,8 @@
 
 #include <QProgressBar>
 #include <QAbstractTableModel>
+#include <QComboBox>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -368,6 +370,25 @@ TEST_F(ReportPane, TheMeasurementReportIsMadeOnFirstShowingWithItsRowButtons)
     window->Form()->tbMeasRpt->click();
     EXPECT_EQ(window->MeasReport(), report);
     window->grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_meas_report.png");
+}
+
+// An empty row's "Click to Add..." opens the list of measurement types on a click, not only on F2.
+TEST_F(ReportPane, AClickOnAnEmptyMeasurementRowOpensTheTypeList)
+{
+    window->Form()->tbMeasRpt->setEnabled(true);
+    window->Form()->tbMeasRpt->click();
+    QTableView *table = window->Form()->tbMeasReport;
+    ASSERT_NE(table->model(), nullptr);
+    const QModelIndex cell = table->model()->index(0, 0);
+    ASSERT_EQ(cell.data().toString(), QStringLiteral("Click to Add..."));
+    EXPECT_EQ(table->findChild<QComboBox *>(), nullptr);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(cell).center());
+    auto *editor = table->findChild<QComboBox *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_GT(editor->count(), 0);
+    EXPECT_TRUE(table->visualRect(cell).contains(editor->geometry().center()));
+    editor->hidePopup();
 }
 
 TEST(ConvertFinishedText, NamesBothRangesAndTheShareConverted)
