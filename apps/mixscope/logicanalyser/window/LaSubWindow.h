@@ -319,6 +319,7 @@ private:
     void FeedTimingReport();
     // After a capture: the transition report when no label decodes, or again when it is shown.
     void ShowReportAfterCapture();
+    void WarnNoReportToSave();
     // The model of the shown report by the report kind, or null.
     QAbstractItemModel *ShownReportModel() const;
     int ShownReportRows() const;

@@ -1,6 +1,7 @@
 // The window's report pane: installing a decode report, the menus, go-to, keeping the report in
 // step with the waveform, the proposed save names and the HTML-report settings file.
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
 #include "apps/mixscope/logicanalyser/window/LaConversions.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
@@ -283,6 +284,27 @@ TEST_F(ReportPane, SavingTheTimingReportProposesHtmlInsideADottedFolder)
     Install(&empty);
     window->Form()->tbSaveReport->click();
     EXPECT_EQ(dialogs.shownDialogs().size(), 2);
+}
+
+// Save Report of the File tab with no report shown, and with a report without rows: nothing is
+// written, and a box says why.
+TEST_F(ReportPane, SaveReportWithoutRowsToSaveSaysSo)
+{
+    auto *fileTabButton = window->ToolBar()->findChild<QToolButton *>(QStringLiteral("bnSaveRpt"));
+    ASSERT_NE(fileTabButton, nullptr);
+    window->ToolBar()->setEnabled(true);
+    fileTabButton->click();
+    StampedReport &empty = Report(0);
+    Install(&empty);
+    window->Form()->tbSaveReport->setEnabled(true);
+    window->Form()->tbSaveReport->click();
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    for (const ShownMessageBox &box : dialogs.shown()) {
+        EXPECT_EQ(box.title, QStringLiteral("Save Report"));
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("There is no report to save"))) << box.text.toStdString();
+    }
+    EXPECT_FALSE(window->IsReportSaving());
 }
 
 TEST(HtmlEnvFile, AThreeLineDetailIsReadWholeAndTheKeysAfterItStillCount)
