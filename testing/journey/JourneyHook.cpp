@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -238,15 +239,23 @@ bool matches(ObjectIds &ids, QObject *object, const QJsonObject &f)
 
 QList<QObject *> everything()
 {
+    // A pop-up menu is a window of its own and a child of its owner: each object once.
     QList<QObject *> all;
+    QSet<QObject *> seen;
+    auto add = [&](QObject *o) {
+        if (!seen.contains(o)) {
+            seen.insert(o);
+            all.append(o);
+        }
+    };
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        all.append(top);
+        add(top);
         for (QObject *child : top->findChildren<QObject *>())
             if (child->isWidgetType() || qobject_cast<QAction *>(child))
-                all.append(child);
+                add(child);
     }
     for (QObject *child : qApp->findChildren<QAction *>())
-        all.append(child);
+        add(child);
     return all;
 }
 
@@ -501,7 +510,7 @@ private:
                 } else if (button == Qt::RightButton) {
                     // A press and release, and the context-menu request a desktop sends with it.
                     QTest::mouseClick(guard, button, Qt::NoModifier, where);
-                    if (guard) {
+                    if (guard && !QApplication::activePopupWidget()) {
                         QContextMenuEvent menu(QContextMenuEvent::Mouse, where, guard->mapToGlobal(where));
                         QCoreApplication::sendEvent(guard, &menu);
                     }

@@ -348,15 +348,15 @@ class Program:
 
     def pick(self, *path, timeout=WAIT_TIMEOUT):
         """Chooses an item of the pop-up menu on screen, through its sub-menus: pick("Add
-        Protocol Decode", "I2C")."""
+        Protocol Decode", "I2C"). Returns the sub-menu the last item opened, if it opens one."""
         menu = self.popup(timeout)
-        for i, text in enumerate(path):
+        for text in path:
             reply = self.do('pick', id=menu['id'], text=text)
-            if i + 1 < len(path):
-                check(reply.get('submenu'), '"%s" opens no sub-menu' % text)
-                sub = reply['submenu']
-                self.wait_until(lambda: self.rpc('get', id=sub).get('visible'), 'the sub-menu of "%s"' % text)
-                menu = self.get(sub)
+            sub = reply.get('submenu')
+            if not sub:
+                return None
+            self.wait_until(lambda: self.rpc('get', id=sub).get('visible'), 'the sub-menu of "%s"' % text)
+            menu = self.get(sub)
         return menu
 
     def menu_items(self, timeout=WAIT_TIMEOUT):
@@ -382,10 +382,14 @@ class Program:
         SHOTS.append(label)
         path = os.path.join(self.out, '%02d-%s.png' % (len(SHOTS), re.sub(r'[^\w.-]+', '_', label)))
         reply = self.rpc('grab', id=w['id'], path=path)
-        if reply.get('ok'):
-            self.shots.append(path)
-            return path
-        return None
+        if not reply.get('ok'):
+            return None
+        self.shots.append(path)
+        # A pop-up menu is a window of its own: it gets a picture beside the window's.
+        popup = self.windows().get('popup')
+        if popup:
+            self.rpc('grab', id=popup['id'], path=path[:-4] + '-menu.png')
+        return path
 
     def dump(self, w=None, **filters):
         """Every visible widget (inside `w`), for finding one's name while writing a journey."""
@@ -498,6 +502,46 @@ def open_project(app, path, timeout=START_TIMEOUT):
     # The new window's title is the file's path, shortened where it is long.
     answer_boxes(app, until=lambda: frames() - before, timeout=timeout)
     return app.get(sorted(frames() - before)[0])
+
+
+def waveform_area(app):
+    """The logic-analyser window's waveform view."""
+    return app.wait_for(**{'class': 'WaveformArea'})
+
+
+def open_label_menu(app, row=0):
+    """Right-clicks the label column of the waveform view on the row-th label shown whole and
+    returns the label menu."""
+    area = waveform_area(app)
+    top = area['geometry'][1]
+    def shown_labels():
+        labels = [w for w in app.find_in(area, **{'class': 'ChannelLabel', 'visible': True})
+                  if w['geometry'][1] >= top + 30 and w['geometry'][1] + w['geometry'][3] <= top + area['geometry'][3]]
+        return sorted(labels, key=lambda w: w['geometry'][1])
+    labels = app.wait_until(shown_labels, 'the labels of the waveform view')
+    g = labels[min(row, len(labels) - 1)]['geometry']
+    app.click(area, button='right', x=g[0] - area['geometry'][0] + g[2] // 3,
+              y=g[1] - top + g[3] // 2)
+    return app.popup()
+
+
+def read_env_file(path):
+    """The sections of a settings file of the "[key]" + hex bytes + ";" kind, as {key: bytes}."""
+    sections, key, data = {}, None, []
+    with open(path, encoding='latin-1') as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith('[') and line.endswith(']'):
+                key, data = line[1:-1], []
+                continue
+            if key is None:
+                continue
+            end = line.endswith(';')
+            data += [int(x, 16) for x in line.rstrip(';').split()]
+            if end:
+                sections[key] = bytes(data)
+                key = None
+    return sections
 
 
 def project_length(path):
