@@ -448,7 +448,21 @@ def answer_boxes(app, answers=('OK',), until=None, timeout=WAIT_TIMEOUT):
 def open_la_window(app):
     """Add Logic Analyzer on the start page; returns the window's Go button once it shows."""
     app.click(app.wait_for(name='bnAddLA', text='Add Logic Analyzer'))
-    return app.wait_enabled(app.wait_for(name='bnLaStart', timeout=START_TIMEOUT), timeout=START_TIMEOUT)
+    def go():
+        # With more than one instrument the device dialog asks first: one instrument alone.
+        m = app.modal()
+        if m and m.get('class') == 'cMultiDevDlg':
+            single = app.find_in(m, name='raSingle', visible=True)
+            ok = app.find_in(m, name='okButton', visible=True)
+            if single and ok and ok[0]['enabled']:
+                if not single[0].get('checked'):
+                    app.click(single[0])
+                else:
+                    app.click(ok[0])
+            return None
+        found = app.find(name='bnLaStart', visible=True)
+        return found[0] if found and found[0]['enabled'] and not m else None
+    return app.wait_until(go, 'the logic-analyser window\'s Go button', START_TIMEOUT)
 
 
 def la_window(app):
