@@ -99,8 +99,9 @@ int SimCapture::packedBits() const
 {
     if (config_.packedBits > 0)
         return config_.packedBits;
-    const int width = parameterBlock.size() > 137 ? 2 << (parameterBlock[137] & 7) : 0;
-    return width == 8 || width == 16 || width == 32 ? width : 16;
+    // Fewer than eight channels still take a byte a sample.
+    const int n = parameterBlock.size() > 137 ? parameterBlock[137] & 7 : 7;
+    return n <= 2 ? 8 : n <= 4 ? 2 << n : 16;
 }
 
 uint32_t SimCapture::packedWord(int64_t firstSample, int bits) const

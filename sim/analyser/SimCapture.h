@@ -29,7 +29,7 @@ public:
         // 0: sample words one after another, counts in 16-sample units. 8, 16 or 32: the memory
         // as the logic conversion reads it, 32-bit words of 32 / packedBits samples with the
         // first in the top bits, counts in 16-byte units. -1: packed at the width the last
-        // parameter block gives (byte 137, bits 0-2: 2 << n bits), 16 where it gives none of these.
+        // parameter block gives (byte 137, bits 0-2: 2 << n bits, n up to 4; at least 8), else 16.
         int packedBits = 0;
     };
 

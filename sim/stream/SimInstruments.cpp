@@ -7,6 +7,13 @@
 
 namespace sim {
 
+namespace {
+
+constexpr int kBinZeroVolts = 255;
+constexpr int kBin3V3 = 222;
+
+} // namespace
+
 uint16_t simLogicSignal(int device, int64_t i)
 {
     const uint64_t u = static_cast<uint64_t>(i + (int64_t{1} << 40) + 1000 * device);
@@ -56,6 +63,17 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
             SimCapture::InfoBlock info;
             info.unfinishedPolls = 3;
             analyser->capture().setInfoBlock(info);
+            // The level histograms the threshold detection reads: channels 0-13 toggle between
+            // 0 V and 3.3 V, channel 14 stays at 0 V and channel 15 at 3.3 V (bins as the
+            // instrument's default calibration places them).
+            std::vector<uint32_t> histogram(2 * 8192, 0);
+            for (int set = 0; set < 2; ++set)
+                for (int c = 0; c < 16; ++c) {
+                    uint32_t *bins = histogram.data() + set * 8192 + c * 512;
+                    bins[kBinZeroVolts] = c == 15 ? 0 : c == 14 ? 2000 : 1000;
+                    bins[kBin3V3] = c == 14 ? 0 : c == 15 ? 2000 : 1000;
+                }
+            analyser->capture().setHistogram(histogram);
             SimCapture::AnalogStatus analog;
             analog.unfinishedPolls = 3;
             analyser->capture().setAnalogStatus(analog);

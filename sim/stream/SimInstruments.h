@@ -19,6 +19,7 @@ namespace sim {
 // (negative before it): channels 0-13 count in binary, channel 0 changing every 8 samples
 // (instrument 0 counts up, instrument 1 down, and so on alternately, from a start of its own),
 // channel 14 low and channel 15 high. Never zero, so that no sample looks like unwritten memory.
+// The level histograms of the threshold detection agree: 0 V and 3.3 V.
 uint16_t simLogicSignal(int device, int64_t i);
 
 // Serial number of simulated instrument `device` (0-based): "SIM-0001", "SIM-0002", ...

@@ -1,124 +1,122 @@
-"""Journeys of the analyser program with simulated analysers (JX_SIM_ANALYSER=2): the capture
-path of real instruments, single and stacked, and what it captures."""
+"""Journeys of the analyser program on two simulated analysers (JX_SIM_ANALYSER=2): their logic
+inputs follow sim/stream/SimInstruments.h (channels 0-13 count in binary, channel 0 changing every
+eight samples; the first analyser counts up, the second down), and their stacking cables are
+chained."""
 import os
+import time
 
-from journeys import (START_TIMEOUT, JourneyFailure, answer_boxes, check, journey, launch, save_project)
+from journeys import (answer_boxes, capture_finished, check, journey, launch, save_project)
 from project_file import read_project
 
-# Boxes that tell of a capture path or a firmware pack that failed the simulated instruments.
-FAULT_TITLES = ('dwNewUniqueID Err', 'Device H/W Failed')
+SIM = {'JX_SIM_ANALYSER': '2'}
 
 
-def check_no_fault_boxes(app, shown, where):
-    faults = [s for s in shown if s.get('title') in FAULT_TITLES
-              or any(t in (s.get('message') or s.get('text') or '') for t in ('UID=', 'ADC status failed'))]
-    check(not faults, '%s showed fault boxes: %r' % (where, [(s.get('title'), s.get('text')) for s in faults]))
-
-
-def open_sim_la_window(app, stacked):
-    """Add Logic Analyzer with two simulated analysers: the device dialog, single or stacked,
-    then the window's Go button once it can be pressed."""
+def add_la_window(app, stack):
+    """Add Logic Analyzer, then Single Device Mode (the first analyser) or Stack Mode (both, once
+    the cables are seen); returns the new window's Go button."""
+    before = {w['id'] for w in app.find(name='bnLaStart')}
     app.click(app.wait_for(name='bnAddLA', text='Add Logic Analyzer'))
-    dialog = app.wait_modal(cls='cMultiDevDlg', timeout=START_TIMEOUT)
-    app.click(app.wait_for(name='raStack' if stacked else 'raSingle'))
-    ok = app.wait_for(name='okButton')
-    # The dialog checks the stacking cables ("Detecting...") before it lets the stack be taken.
-    ok = app.wait_enabled(ok, timeout=START_TIMEOUT)
-    app.shot('device-dialog', dialog)
+    app.wait_modal(cls='cMultiDevDlg')
+    if not stack:
+        app.click(app.wait_for(name='raSingle'))
+    ok = app.wait_enabled(app.wait_for(name='okButton'), timeout=60)
+    app.shot('stack-detected' if stack else 'single-chosen')
     app.click(ok)
-    go = app.wait_enabled(app.wait_for(name='bnLaStart', timeout=START_TIMEOUT), timeout=START_TIMEOUT)
-    check_no_fault_boxes(app, app.shown(), 'opening the window')
-    return go
+    said = answer_boxes(app, until=lambda: {w['id'] for w in app.find(name='bnLaStart', visible=True)} - before,
+                        timeout=60)
+    check(not said, 'boxes after the device choice: %r' % said)
+    new = sorted({w['id'] for w in app.find(name='bnLaStart', visible=True)} - before)[0]
+    return app.wait_enabled(app.get(new), timeout=60)
 
 
-def capture(app, go, timeout=START_TIMEOUT):
-    """Go, and wait until the capture has been taken and analysed (the Go button is back and the
-    status says the analysis finished); returns the boxes shown meanwhile."""
+def logic_only(app):
+    """Capture Settings: all sixteen logic channels on and the analog channels off, so that the
+    capture is the logic inputs'."""
+    app.click(app.wait_for(name='bnZuvConfig', visible=True))
+    dialog = app.wait_modal(cls='ZuvConfigDlg')
+    for w in app.find_in(dialog, visible=True):
+        name = w.get('name', '')
+        if not name.startswith('bnCh'):
+            continue
+        analog = name.endswith('_2')
+        if bool(w.get('checked')) == analog:
+            app.click(w)
+    app.click(app.wait_for(name='bnOK', text='OK'))
+    app.no_modal()
+
+
+def capture(app, go):
+    """Go, and the boxes it meets (there must be none) until the capture has been analysed."""
     app.shown()
     app.click(go)
-    def ready():
-        g = app.get(go)
-        return g['visible'] and g['enabled'] and g['text'] == 'Go'
-    # While it runs, Stop stands in Go's place.
-    app.wait_until(lambda: not ready() or app.modal(), 'the capture to start')
-    said = answer_boxes(app, until=lambda: ready() and app.find(contains='Analysis Finished', visible=True),
-                        timeout=timeout)
-    shown = app.shown()
-    check_no_fault_boxes(app, shown, 'the capture')
-    check(not said, 'the capture asked: %r' % said)
-    return shown
+    said = answer_boxes(app, until=lambda: capture_finished(app), timeout=60)
+    check(not said, 'boxes during the capture: %r' % said)
 
 
-def steps_of(values):
-    """The value changes of a sequence, repeats left out."""
-    out = []
-    for v in values:
-        if not out or out[-1] != v:
-            out.append(v)
-    return out
-
-
-def check_counter(samples, shift, bits, direction, who):
-    """The simulated inputs count in binary on channels 0 up, one step a change of channel 0:
-    the captured channels' bits step by one, up for the first instrument, down for the second."""
+def counts(samples, shift, bits, up):
+    """Whether the field of `bits` bits at `shift` steps by one (up or down, modulo its range)
+    wherever it changes, and changes at least a hundred times."""
     mask = (1 << bits) - 1
-    seq = steps_of([(s >> shift) & mask for s in samples])
-    check(len(seq) > 16, '%s: the capture changes %d times' % (who, len(seq)))
-    wrong = [(a, b) for a, b in zip(seq, seq[1:]) if (b - a) % (mask + 1) != direction % (mask + 1)]
-    check(not wrong, '%s: %d of %d steps are not %+d (first %r)' % (who, len(wrong), len(seq) - 1, direction, wrong[:4]))
+    values = [(s >> shift) & mask for s in samples]
+    steps = [(b - a) % (mask + 1) for a, b in zip(values, values[1:]) if a != b]
+    return len(steps) >= 100 and all(s == (1 if up else mask) for s in steps)
 
 
-def captured_project(app, name):
+def saved_capture(app, name):
     path = os.path.join(app.out, name)
     save_project(app, path)
-    p = read_project(path)
-    w = p['waveform']
-    check(w.get('sample_count', 0) > 100, 'the capture holds %d samples' % w.get('sample_count', 0))
+    w = read_project(path)['waveform']
     ts = w['timestamps']
-    check(all(a < b for a, b in zip(ts, ts[1:])), 'time stamps do not rise')
-    return p, w
+    check(w['sample_count'] > 100, '%s holds %d samples' % (name, w['sample_count']))
+    check(all(a < b for a, b in zip(ts, ts[1:])), '%s: time stamps do not rise' % name)
+    check(w['trigger_valid'] and ts[0] <= w['trigger_ts'] <= ts[-1], '%s: no trigger inside the capture' % name)
+    return w
 
 
-def low_channels(w, first):
-    """How many channels from `first` on the window captures as labels of one channel each."""
-    chans = {lab['channels'][0] for lab in w['labels'] if lab['type'] == 0 and lab['channels']}
-    n = 0
-    while first + n in chans:
-        n += 1
-    return n
-
-
-@journey('mixscope', timeout=300, expect_fail='the simulated analysers\' capture path (a single capture never ends)')
-def sim_capture_single(args):
-    """One simulated analyser of two, a capture through the real path: the project holds the
-    instrument's counting inputs."""
-    app, main = launch(args, env={'JX_SIM_ANALYSER': 2})
-    check_no_fault_boxes(app, app.shown(), 'start-up')
-    go = open_sim_la_window(app, stacked=False)
-    app.shot('window')
+@journey('mixscope', timeout=300,
+         expect_fail='the simulated analysers stream transitional storage (the window\'s default capture '
+                     'mode) as trace words of their signal model')
+def sim_single_and_stacked_capture(args):
+    """A single and a stacked capture on the simulated analysers hold their signal model."""
+    app, main = launch(args, env=SIM)
+    go = add_la_window(app, stack=False)
+    logic_only(app)
     capture(app, go)
-    app.shot('captured')
-    p, w = captured_project(app, 'single.MSW')
-    check(p['serials'] == ['SIM-0001'], 'the window\'s devices %r' % p['serials'])
-    bits = low_channels(w, 0)
-    check(bits >= 4, 'the window captures %d channels' % bits)
-    check_counter(w['samples'], 0, bits, +1, 'SIM-0001')
+    app.shot('single-captured')
+    w = saved_capture(app, 'single.MSW')
+    # Channels 0-3 of the first analyser count up; no change between the counts' steps.
+    check(counts(w['samples'], 0, 4, up=True), 'the single capture does not count: %r' % w['samples'][:12])
+    gaps = {b - a for a, b in zip(w['timestamps'][1:-2], w['timestamps'][2:-1])}
+    check(len(gaps) == 1, 'the single capture\'s changes are not evenly spaced: %r' % sorted(gaps)[:6])
+
+    go = add_la_window(app, stack=True)
+    logic_only(app)
+    capture(app, go)
+    app.shot('stacked-captured')
+    w = saved_capture(app, 'stacked.MSW')
+    # The first analyser's channels count up in the low half, the second's down at bit 16.
+    check(counts(w['samples'], 0, 4, up=True), 'the first analyser does not count up: %r' % w['samples'][:12])
+    check(counts(w['samples'], 16, 4, up=False), 'the second analyser does not count down: %r' % w['samples'][:12])
     app.quit()
 
 
-@journey('mixscope', timeout=300, expect_fail='the simulated analysers\' capture path (a stacked capture ends with one sample)')
-def sim_capture_stacked(args):
-    """Two simulated analysers stacked: one capture holds both instruments' inputs, the first
-    counting up and the second down."""
-    app, main = launch(args, env={'JX_SIM_ANALYSER': 2})
-    go = open_sim_la_window(app, stacked=True)
-    app.shot('window')
-    capture(app, go)
-    app.shot('captured')
-    p, w = captured_project(app, 'stacked.MSW')
-    check(p['serials'] == ['SIM-0001', 'SIM-0002'], 'the window\'s devices %r' % p['serials'])
-    bits = low_channels(w, 0)
-    check(bits >= 4 and low_channels(w, 16) == bits, 'the window captures %d + %d channels' % (bits, low_channels(w, 16)))
-    check_counter(w['samples'], 0, bits, +1, 'SIM-0001')
-    check_counter(w['samples'], 16, bits, -1, 'SIM-0002')
+@journey('mixscope')
+def sim_auto_detect_shows_no_firmware_box(args):
+    """The threshold Auto Detect on a simulated analyser loads its histogram mode without a
+    firmware box, and its quick detection finds the inputs' 0 V / 3.3 V swing (so that its
+    dialog need not open)."""
+    app, main = launch(args, env=SIM)
+    add_la_window(app, stack=False)
+    app.shown()
+    app.click(app.wait_for(name='bnAutoThres', visible=True))
+    # The quick detection finds the levels, so no dialog follows; a few seconds show any box
+    # that a repeated selection would raise.
+    deadline = time.time() + 5
+    said = answer_boxes(app, until=lambda: time.time() > deadline, timeout=30)
+    check(not said, 'boxes during Auto Detect: %r' % said)
+    boxes = [b for b in app.shown() if 'UID=' in str(b.get('text')) or 'dwNewUniqueID' in str(b.get('title'))]
+    check(not boxes, 'firmware boxes were shown: %r' % boxes)
+    check(not [b for b in app.shown() if b.get('class') == 'ZUV_AutoThresDlg'],
+          'the quick detection found no levels, so the Auto Detect dialog opened')
+    app.shot('auto-detected')
     app.quit()
