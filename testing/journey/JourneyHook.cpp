@@ -264,6 +264,9 @@ QJsonArray tableOf(QAbstractItemModel *model, const QModelIndex &parent, int dep
     QJsonArray rows;
     if (!model)
         return rows;
+    // A model that hands its rows to the view as it scrolls hands them all here.
+    for (int k = 0; k < 1000 && model->canFetchMore(parent); ++k)
+        model->fetchMore(parent);
     const int rowCount = std::min(model->rowCount(parent), 5000);
     for (int r = 0; r < rowCount; ++r) {
         QJsonArray cells;
