@@ -143,8 +143,9 @@ class Program:
         if env['QT_QPA_PLATFORM'] == 'xcb':
             env['DISPLAY'] = os.environ.get('DISPLAY', '')
         env.update({k: str(v) for k, v in extra_env.items()})
-        self.stdout_path = os.path.join(root, 'stdout.log')
-        self.stderr_path = os.path.join(root, 'stderr.log')
+        # One pair of logs a start, so that a journey's second start keeps the first's.
+        self.stdout_path = os.path.join(root, 'stdout-%d.log' % len(RUNNING))
+        self.stderr_path = os.path.join(root, 'stderr-%d.log' % len(RUNNING))
         self.stdout = open(self.stdout_path, 'wb')
         self.stderr = open(self.stderr_path, 'wb')
         bin_dir = os.path.dirname(os.path.abspath(self.args.bin))
@@ -594,7 +595,7 @@ def main(argv=None):
     if not args.plugins:
         args.plugins = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.bin))), 'plugin', 'x64')
     os.makedirs(args.out, exist_ok=True)
-    for old in glob.glob(os.path.join(args.out, '*.png')):
+    for old in glob.glob(os.path.join(args.out, '*.png')) + glob.glob(os.path.join(args.out, '*.log')):
         os.remove(old)
     j = JOURNEYS[args.name]
     if j['expect_fail']:
