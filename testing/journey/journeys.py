@@ -169,9 +169,11 @@ class Program:
         self.pid = self.rpc('ping')['pid']
 
     def stderr_tail(self, n=40):
+        """The last n lines of the program's error output (all of it for None)."""
         try:
             with open(self.stderr_path, 'rb') as f:
-                return b''.join(f.readlines()[-n:]).decode('utf-8', 'replace')
+                lines = f.readlines()
+                return b''.join(lines if n is None else lines[-n:]).decode('utf-8', 'replace')
         except OSError:
             return ''
 
@@ -207,9 +209,12 @@ class Program:
                     pass
                 time.sleep(0.3)
         code = self.stop()
-        log = self.stderr_tail(400)
+        log = self.stderr_tail(None)
         for marker in ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime error:', 'WARNING: ThreadSanitizer'):
-            check(marker not in log, '%s reported a sanitizer fault:\n%s' % (self.name, log))
+            check(marker not in log, '%s reported a sanitizer fault:\n%s' % (self.name, self.stderr_tail(80)))
+        # Qt refuses an object its parent on another thread, and the object is lost.
+        check('Cannot create children for a parent that is in a different thread' not in log,
+              '%s made objects for a parent on another thread (see %s)' % (self.name, self.stderr_path))
         return code
 
     def stop(self):
