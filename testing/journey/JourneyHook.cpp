@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -238,15 +239,23 @@ bool matches(ObjectIds &ids, QObject *object, const QJsonObject &f)
 
 QList<QObject *> everything()
 {
+    // A pop-up menu is a window of its own and a child of its owner: each object once.
     QList<QObject *> all;
+    QSet<QObject *> seen;
+    auto add = [&](QObject *o) {
+        if (!seen.contains(o)) {
+            seen.insert(o);
+            all.append(o);
+        }
+    };
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        all.append(top);
+        add(top);
         for (QObject *child : top->findChildren<QObject *>())
             if (child->isWidgetType() || qobject_cast<QAction *>(child))
-                all.append(child);
+                add(child);
     }
     for (QObject *child : qApp->findChildren<QAction *>())
-        all.append(child);
+        add(child);
     return all;
 }
 
@@ -255,6 +264,9 @@ QJsonArray tableOf(QAbstractItemModel *model, const QModelIndex &parent, int dep
     QJsonArray rows;
     if (!model)
         return rows;
+    // A model that hands its rows to the view as it scrolls hands them all here.
+    for (int k = 0; k < 1000 && model->canFetchMore(parent); ++k)
+        model->fetchMore(parent);
     const int rowCount = std::min(model->rowCount(parent), 5000);
     for (int r = 0; r < rowCount; ++r) {
         QJsonArray cells;
@@ -501,7 +513,7 @@ private:
                 } else if (button == Qt::RightButton) {
                     // A press and release, and the context-menu request a desktop sends with it.
                     QTest::mouseClick(guard, button, Qt::NoModifier, where);
-                    if (guard) {
+                    if (guard && !QApplication::activePopupWidget()) {
                         QContextMenuEvent menu(QContextMenuEvent::Mouse, where, guard->mapToGlobal(where));
                         QCoreApplication::sendEvent(guard, &menu);
                     }

@@ -143,8 +143,9 @@ class Program:
         if env['QT_QPA_PLATFORM'] == 'xcb':
             env['DISPLAY'] = os.environ.get('DISPLAY', '')
         env.update({k: str(v) for k, v in extra_env.items()})
-        self.stdout_path = os.path.join(root, 'stdout.log')
-        self.stderr_path = os.path.join(root, 'stderr.log')
+        # One pair of logs a start, so that a journey's second start keeps the first's.
+        self.stdout_path = os.path.join(root, 'stdout-%d.log' % len(RUNNING))
+        self.stderr_path = os.path.join(root, 'stderr-%d.log' % len(RUNNING))
         self.stdout = open(self.stdout_path, 'wb')
         self.stderr = open(self.stderr_path, 'wb')
         bin_dir = os.path.dirname(os.path.abspath(self.args.bin))
@@ -168,9 +169,11 @@ class Program:
         self.pid = self.rpc('ping')['pid']
 
     def stderr_tail(self, n=40):
+        """The last n lines of the program's error output (all of it for None)."""
         try:
             with open(self.stderr_path, 'rb') as f:
-                return b''.join(f.readlines()[-n:]).decode('utf-8', 'replace')
+                lines = f.readlines()
+                return b''.join(lines if n is None else lines[-n:]).decode('utf-8', 'replace')
         except OSError:
             return ''
 
@@ -206,9 +209,12 @@ class Program:
                     pass
                 time.sleep(0.3)
         code = self.stop()
-        log = self.stderr_tail(400)
+        log = self.stderr_tail(None)
         for marker in ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime error:', 'WARNING: ThreadSanitizer'):
-            check(marker not in log, '%s reported a sanitizer fault:\n%s' % (self.name, log))
+            check(marker not in log, '%s reported a sanitizer fault:\n%s' % (self.name, self.stderr_tail(80)))
+        # Qt refuses an object its parent on another thread, and the object is lost.
+        check('Cannot create children for a parent that is in a different thread' not in log,
+              '%s made objects for a parent on another thread (see %s)' % (self.name, self.stderr_path))
         return code
 
     def stop(self):
@@ -348,15 +354,15 @@ class Program:
 
     def pick(self, *path, timeout=WAIT_TIMEOUT):
         """Chooses an item of the pop-up menu on screen, through its sub-menus: pick("Add
-        Protocol Decode", "I2C")."""
+        Protocol Decode", "I2C"). Returns the sub-menu the last item opened, if it opens one."""
         menu = self.popup(timeout)
-        for i, text in enumerate(path):
+        for text in path:
             reply = self.do('pick', id=menu['id'], text=text)
-            if i + 1 < len(path):
-                check(reply.get('submenu'), '"%s" opens no sub-menu' % text)
-                sub = reply['submenu']
-                self.wait_until(lambda: self.rpc('get', id=sub).get('visible'), 'the sub-menu of "%s"' % text)
-                menu = self.get(sub)
+            sub = reply.get('submenu')
+            if not sub:
+                return None
+            self.wait_until(lambda: self.rpc('get', id=sub).get('visible'), 'the sub-menu of "%s"' % text)
+            menu = self.get(sub)
         return menu
 
     def menu_items(self, timeout=WAIT_TIMEOUT):
@@ -382,10 +388,14 @@ class Program:
         SHOTS.append(label)
         path = os.path.join(self.out, '%02d-%s.png' % (len(SHOTS), re.sub(r'[^\w.-]+', '_', label)))
         reply = self.rpc('grab', id=w['id'], path=path)
-        if reply.get('ok'):
-            self.shots.append(path)
-            return path
-        return None
+        if not reply.get('ok'):
+            return None
+        self.shots.append(path)
+        # A pop-up menu is a window of its own: it gets a picture beside the window's.
+        popup = self.windows().get('popup')
+        if popup:
+            self.rpc('grab', id=popup['id'], path=path[:-4] + '-menu.png')
+        return path
 
     def dump(self, w=None, **filters):
         """Every visible widget (inside `w`), for finding one's name while writing a journey."""
@@ -444,7 +454,21 @@ def answer_boxes(app, answers=('OK',), until=None, timeout=WAIT_TIMEOUT):
 def open_la_window(app):
     """Add Logic Analyzer on the start page; returns the window's Go button once it shows."""
     app.click(app.wait_for(name='bnAddLA', text='Add Logic Analyzer'))
-    return app.wait_enabled(app.wait_for(name='bnLaStart', timeout=START_TIMEOUT), timeout=START_TIMEOUT)
+    def go():
+        # With more than one instrument the device dialog asks first: one instrument alone.
+        m = app.modal()
+        if m and m.get('class') == 'cMultiDevDlg':
+            single = app.find_in(m, name='raSingle', visible=True)
+            ok = app.find_in(m, name='okButton', visible=True)
+            if single and ok and ok[0]['enabled']:
+                if not single[0].get('checked'):
+                    app.click(single[0])
+                else:
+                    app.click(ok[0])
+            return None
+        found = app.find(name='bnLaStart', visible=True)
+        return found[0] if found and found[0]['enabled'] and not m else None
+    return app.wait_until(go, 'the logic-analyser window\'s Go button', START_TIMEOUT)
 
 
 def la_window(app):
@@ -500,6 +524,46 @@ def open_project(app, path, timeout=START_TIMEOUT):
     return app.get(sorted(frames() - before)[0])
 
 
+def waveform_area(app):
+    """The logic-analyser window's waveform view."""
+    return app.wait_for(**{'class': 'WaveformArea'})
+
+
+def open_label_menu(app, row=0):
+    """Right-clicks the label column of the waveform view on the row-th label shown whole and
+    returns the label menu."""
+    area = waveform_area(app)
+    top = area['geometry'][1]
+    def shown_labels():
+        labels = [w for w in app.find_in(area, **{'class': 'ChannelLabel', 'visible': True})
+                  if w['geometry'][1] >= top + 30 and w['geometry'][1] + w['geometry'][3] <= top + area['geometry'][3]]
+        return sorted(labels, key=lambda w: w['geometry'][1])
+    labels = app.wait_until(shown_labels, 'the labels of the waveform view')
+    g = labels[min(row, len(labels) - 1)]['geometry']
+    app.click(area, button='right', x=g[0] - area['geometry'][0] + g[2] // 3,
+              y=g[1] - top + g[3] // 2)
+    return app.popup()
+
+
+def read_env_file(path):
+    """The sections of a settings file of the "[key]" + hex bytes + ";" kind, as {key: bytes}."""
+    sections, key, data = {}, None, []
+    with open(path, encoding='latin-1') as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith('[') and line.endswith(']'):
+                key, data = line[1:-1], []
+                continue
+            if key is None:
+                continue
+            end = line.endswith(';')
+            data += [int(x, 16) for x in line.rstrip(';').split()]
+            if end:
+                sections[key] = bytes(data)
+                key = None
+    return sections
+
+
 def project_length(path):
     """The length a project file records at offset 8 (0 until its save has finished)."""
     with open(path, 'rb') as f:
@@ -536,7 +600,7 @@ def main(argv=None):
     if not args.plugins:
         args.plugins = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.bin))), 'plugin', 'x64')
     os.makedirs(args.out, exist_ok=True)
-    for old in glob.glob(os.path.join(args.out, '*.png')):
+    for old in glob.glob(os.path.join(args.out, '*.png')) + glob.glob(os.path.join(args.out, '*.log')):
         os.remove(old)
     j = JOURNEYS[args.name]
     if j['expect_fail']:

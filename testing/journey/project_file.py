@@ -5,6 +5,7 @@ measurement and measurement report blocks; the tagged tail)."""
 import os
 import struct
 import sys
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from stream_blocks import split_blocks  # noqa: E402
@@ -81,6 +82,7 @@ def read_project(path):
     if out['window_type'] != 1:
         return out
     # The logic-analyser window's section.
+    out['body'] = body
     out['section_version'] = r.i64()
     out['zoom'] = r.i64()
     out['waveform'] = read_waveform(r)
@@ -90,7 +92,8 @@ def read_project(path):
 
 
 def read_waveform(r):
-    w = {'marker': r.i32(), 'format': r.i32(), 'settings_only': bool(r.i8()),
+    start = r.pos
+    w = {'at': start, 'marker': r.i32(), 'format': r.i32(), 'settings_only': bool(r.i8()),
          'display_start': r.i64(), 'capture_end': r.i64(), 'display_span': r.i64(),
          'time_div_index': r.i32(), 'view_word': r.i32()}
     labels = r.i32()
@@ -116,6 +119,7 @@ def read_waveform(r):
     cursor = r.raw(240)
     w['cursor_shown'] = list(cursor[:26])
     w['cursor_positions'] = list(struct.unpack_from('<26q', cursor, 32))
+    w['data_at'] = r.pos
     if not w['settings_only']:
         n = r.i32()
         width = r.i32()
@@ -126,6 +130,7 @@ def read_waveform(r):
         w['timestamps'] = list(struct.unpack('<%dQ' % n, r.raw(8 * n)))
         raw = r.raw(width * n)
         w['samples'] = [int.from_bytes(raw[i * width:(i + 1) * width], 'little') for i in range(n)]
+    w['data_end'] = r.pos
     if r.i32() != 0:
         raise ValueError('the waveform part does not close its data with 0')
     return w
@@ -178,9 +183,32 @@ def read_tail(body, after_waveform):
     return out
 
 
+def write_with_capture(src, dst, timestamps, samples):
+    """A copy of project `src` whose capture is the given change list (time stamps in ps, sample
+    words), its capture end the last time stamp: the file a capture of that signal would leave."""
+    p = read_project(src)
+    body, w = p['body'], p['waveform']
+    width = w['sample_width']
+    data = struct.pack('>ii', len(samples), width) + struct.pack('<%dQ' % len(timestamps), *timestamps)
+    data += b''.join(v.to_bytes(width, 'little') for v in samples)
+    head = bytearray(body[:w['data_at']])
+    struct.pack_into('>q', head, w['at'] + 9 + 8, timestamps[-1])   # capture end
+    body = bytes(head) + data + body[w['data_end']:]
+    blocks = b''
+    for k in range(0, len(body), 10485760):
+        part = body[k:k + 10485760]
+        packed = zlib.compress(part)
+        blocks += struct.pack('>II', 4 + len(packed), len(part)) + packed
+    out = bytearray(open(src, 'rb').read(16)) + blocks
+    struct.pack_into('<Q', out, 8, len(out))
+    with open(dst, 'wb') as f:
+        f.write(out)
+
+
 if __name__ == '__main__':
     import json
     p = read_project(sys.argv[1])
+    p.pop('body', None)
     w = p.get('waveform', {})
     for key in ('timestamps', 'samples'):
         if key in w:

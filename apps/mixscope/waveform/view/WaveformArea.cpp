@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
@@ -213,6 +214,12 @@ void WaveformArea::BuildAddMenu()
 
 void WaveformArea::RetranslateUi()
 {
+    // A window being loaded learns its device's channels on the file job's worker thread; the
+    // texts and the add menu's entries (objects of this view) are renewed on the view's thread.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &WaveformArea::RetranslateUi, Qt::QueuedConnection);
+        return;
+    }
     if (m_fPAMode) {
         m_pBtnStopDecode->setToolTip(tr("Stop Decoding"));
         m_pBtnDecode->setToolTip(tr("Decode"));
