@@ -181,8 +181,10 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
     // 12. Form wiring and the first window.
     wireForm();
 
-    // 13. Repaint timer.
-    connect(&repaintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
+    // 13. Repaint timer: the waveform area is repainted at most once a tick, and only after the
+    // renderer drew something new. The rest of the window repaints itself as its widgets change;
+    // repainting all of it on every tick kept a processor busy for pictures that never changed.
+    connect(&repaintTimer, &QTimer::timeout, this, &MainWindow::onRepaintTimer);
     repaintTimer.start(33);
 
     // 14. Language.
@@ -366,6 +368,7 @@ void MainWindow::createLibraryObjects()
     cb.evSettings = &MainWindow::evSettingsCallback;
     cb.psList = &MainWindow::powerSeqSettingsCallback;
     acquisition->SetCallbacks(cb);
+    acquisition->SetFrameInterval(kLiveFrameIntervalMs);
     acquisition->Start();
 }
 
