@@ -121,6 +121,7 @@ int main(int argc, char **argv)
     int code = 0;
     {
         JxApplication app(argc, argv);
+        WatchEnvironmentModalWindows(app);
         const auto simulatedScopes = plugSimulatedScopes(simulated);
         std::setlocale(LC_NUMERIC, "C");
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
