@@ -65,10 +65,19 @@ TEST(AcquisitionLoop, StatusWordsFollowTheHardwareAndTheHeaderFlag)
 }
 
 // The live view's pace: with an interval set, a pass starts that long after the one before at
-// the earliest, however quickly the host takes each frame.
+// the earliest, however quickly the host takes each frame (here at once, inside the
+// notification, so that no hand-over slice passes any time).
 TEST(AcquisitionLoop, AFrameIntervalSpacesThePasses)
 {
     Rig r;
+    DsoAcquisition::Callbacks cb;
+    cb.ctrlParam = [&r] { return r.host.get(); };
+    cb.finished = [&r] {
+        ++r.host.frames;
+        r.acq.WakeUp();
+    };
+    cb.hostFlags = [] { return 0; };
+    r.acq.SetCallbacks(cb);
     r.acq.SetFrameInterval(200);
     std::mutex guard;
     std::vector<qint64> reads;
@@ -79,10 +88,7 @@ TEST(AcquisitionLoop, AFrameIntervalSpacesThePasses)
         }
     };
     r.acq.Start();
-    for (int k = 1; k <= 4; ++k) {
-        ASSERT_TRUE(eventually([&] { return r.host.frames.load() == k; }));
-        r.host.consume(r.acq);
-    }
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() >= 4; }));
     r.acq.Stop(true);
     r.hw.spy = nullptr;
     ASSERT_GE(reads.size(), 4u);
