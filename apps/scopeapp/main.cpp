@@ -29,17 +29,18 @@ namespace {
 // What the simulated scopes' inputs see: four waveforms that fit the default screen (1 V/div
 // through the default x10 probe, so 100 mV/div at the input; 100 us/div; an edge trigger on CH1 at
 // 1.6 V, 160 mV at the input), sampled on bench time so that the untriggered ones drift as they
-// would on a bench. Each further scope's signals run a little faster.
+// would on a bench (none of their frequencies is a multiple of 5 Hz, the live view's frame rate,
+// so they never come back in step with it). Each further scope's signals run a little faster.
 void benchSignals(sim::SimScope::Options &options, int scope)
 {
     using sim::Waveform;
     const double detune = 1.0 + 0.05 * (scope - 1);
     options.signal[0] = sim::Wave(Waveform::Sine, 0.25, 2000.0 * detune);
-    options.signal[1] = sim::Wave(Waveform::Square, 0.075, 1000.0 * detune, 0.05);
+    options.signal[1] = sim::Wave(Waveform::Square, 0.075, 1003.0 * detune, 0.05);
     options.signal[1].riseTime = 5e-6;
     options.signal[1].ringing = 0.1;
-    options.signal[2] = sim::Wave(Waveform::Triangle, 0.075, 3300.0 * detune, -0.05);
-    options.signal[3] = sim::Wave(Waveform::RampUp, 0.05, 700.0 * detune, 0.05);
+    options.signal[2] = sim::Wave(Waveform::Triangle, 0.075, 3303.0 * detune, -0.05);
+    options.signal[3] = sim::Wave(Waveform::RampUp, 0.05, 702.0 * detune, 0.05);
     options.benchTime = true;
 }
 
