@@ -181,9 +181,10 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
     // 12. Form wiring and the first window.
     wireForm();
 
-    // 13. Repaint timer: the waveform area is repainted at most once a tick, and only after the
-    // renderer drew something new. The rest of the window repaints itself as its widgets change;
-    // repainting all of it on every tick kept a processor busy for pictures that never changed.
+    // 13. Repaint timer: each tick repaints the waveform area only when the renderer drew a pass
+    // that has not been asked to be shown yet. The rest of the window repaints itself as its
+    // widgets change; repainting all of it on every tick kept a processor busy for pictures
+    // that never changed.
     connect(&repaintTimer, &QTimer::timeout, this, &MainWindow::onRepaintTimer);
     repaintTimer.start(33);
 
