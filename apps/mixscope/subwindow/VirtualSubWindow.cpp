@@ -567,7 +567,15 @@ QString VirtualSubWindow::DeviceModelName(int n)
     if (m_strModelName[n].isEmpty()) {
         PA_DEV_MODEL_INFO info = {};
         if (m_pMainWindow && RL::readDeviceInfo(m_pMainWindow->deviceIndexOf(n), info, RL::CurrentModelFamily))
-            m_strModelName[n] = QString::fromLatin1(info.modelName);
+            m_strModelName[n] = QString::fromLatin1(info.modelName, int(qstrnlen(info.modelName, sizeof info.modelName)));
+        // A demo device has no place in the device list: the run time names the model that runs
+        // in the window's slot.
+        const int slot = m_iDevSlot[n];
+        if (m_strModelName[n].isEmpty() && slot >= 0 && slot < kNoDevice) {
+            char model[256] = {};
+            if (RL::paGetInfo(slot, 3, model))
+                m_strModelName[n] = QString::fromLatin1(model, int(qstrnlen(model, sizeof model - 1)));
+        }
     }
     return m_strModelName[n];
 }

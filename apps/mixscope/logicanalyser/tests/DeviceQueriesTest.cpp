@@ -237,6 +237,17 @@ TEST_F(DeviceQueries, DemoDeviceBlinksAndLeavesTheStateLabelAlone)
     EXPECT_EQ(state->text(), "Device not found");
 }
 
+// A demo device is in no device list: its model name is what the run time calls the model in
+// the window's slot.
+TEST_F(DeviceQueries, ADemoDeviceIsNamedAfterTheModelInItsSlot)
+{
+    const char name[] = "ZUV-4016";
+    infoBytes(3, name, sizeof name);
+    window->ShowDeviceState(false, true, 0);
+    EXPECT_EQ(window->InfoLabel()->text(), QStringLiteral("Demo mode-ZUV-4016"));
+    EXPECT_EQ(window->StateLabel()->text(), "Device not found");
+}
+
 TEST_F(DeviceQueries, RealDeviceShowsItsIdentityAndItsLoss)
 {
     window->SetSerialNumber(0, "A1B2C3");

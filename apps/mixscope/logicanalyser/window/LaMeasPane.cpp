@@ -91,3 +91,9 @@ void LaSubWindow::on_tbMeasRpt_clicked()
     }
     m_iReportKind = 3;
 }
+
+void LaSubWindow::on_tbMeasReport_clicked(const QModelIndex &index)
+{
+    if (index.isValid())
+        m_pUi->tbMeasReport->edit(index);
+}

@@ -525,11 +525,23 @@ void LaSubWindow::on_tbGoto_clicked()
 
 // ---- Saving the shown report ---------------------------------------------------------------
 
+// Saving without a report, or with an empty one, writes nothing; the user is told why rather
+// than left with a button that seems dead.
+void LaSubWindow::WarnNoReportToSave()
+{
+    QMessageBox box(QMessageBox::Information, tr("Save Report"),
+                    tr("There is no report to save: the report pane shows no report with rows yet."),
+                    QMessageBox::Ok, this);
+    ExecMessageBox(box);
+}
+
 void LaSubWindow::on_tbSaveReport_clicked()
 {
     QAbstractItemModel *model = ShownReportModel();
-    if (!model)
+    if (!model) {
+        WarnNoReportToSave();
         return;
+    }
     const int kind = m_iReportKind;
     cPASaveCSVDat &o = m_SaveDat;
     o.iTotalLines = model->rowCount();
@@ -543,8 +555,10 @@ void LaSubWindow::on_tbSaveReport_clicked()
         o.dwOptionVisible |= 0x48;
     else if (kind == 2)
         o.dwOptionVisible |= 0x40;
-    if (o.iTotalLines == 0)
+    if (o.iTotalLines == 0) {
+        WarnNoReportToSave();
         return;
+    }
     QString name = CutFileExtension(GetFileName());
     if (!GetFileName().contains(QLatin1Char('/')))
         name = WorkingFolder() + name;

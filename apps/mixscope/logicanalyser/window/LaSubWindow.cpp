@@ -10,6 +10,7 @@
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
 #include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
 #include "apps/mixscope/logicanalyser/window/CapturePhase.h"
 #include "apps/mixscope/logicanalyser/window/ChannelActivity.h"
@@ -111,8 +112,14 @@ LaSubWindow::LaSubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pUi->bnTimingMeas->hide();
 
     // The panels the toolbar builds on demand come from the registry, filled once per process.
+    // The cursor-move panel lists and searches the labels of its window's waveform area.
     static std::once_flag panelsRegistered;
-    std::call_once(panelsRegistered, [] { RegisterToolPanels(); });
+    std::call_once(panelsRegistered, [] {
+        RegisterToolPanels([](LaCursorMove *panel, QWidget *owner) {
+            if (auto *window = qobject_cast<LaSubWindow *>(owner); window && window->Waveform())
+                panel->SetWaveformArea(window->Waveform(), window->Waveform());
+        });
+    });
     m_pToolBar = new LaToolBar(this);
     m_pUi->toolBar->addWidget(m_pToolBar);
     SetToolBars(m_pToolBar, m_pUi->toolBar);
@@ -193,6 +200,8 @@ void LaSubWindow::BuildStatusBar()
     bar->addPermanentWidget(m_pCursorMeas, 2);
     connect(m_pCancelButton, &QToolButton::clicked, this, &LaSubWindow::onStopButtonClicked);
 }
+
+LaLabelSource *LaSubWindow::LabelSource() { return m_pWaveArea; }
 
 // ---- The main window's contract ------------------------------------------------------------
 

@@ -128,6 +128,8 @@ public:
     bool IsDeviceConnected() override { return DeviceSlot(0) != kNoDevice; }
     QString SerialText(int device) override { return SerialNumber(device); }
     QWidget *DialogParent() override { return this; }
+    // The channel-trigger dialogs offer the waveform area's labels.
+    LaLabelSource *LabelSource() override;
 
     // ---- What the waveform area asks of its window ----
     bool IsOffline() override { return DeviceSlot(0) == kNoDevice; }
@@ -268,6 +270,8 @@ public slots:
                              quint64 i64EndIndex);
     // The measurement report (LaMeasPane.cpp).
     void on_tbMeasRpt_clicked();
+    // A click in the measurement report edits the cell (an empty row's type list opens at once).
+    void on_tbMeasReport_clicked(const QModelIndex &index);
     // The zoom window for the stored selection, and the report shown again over the data now
     // held: "All Label" when nothing else was shown, the ticked transition entry, or the decode
     // of labels whose decode did not complete run again.
@@ -315,6 +319,7 @@ private:
     void FeedTimingReport();
     // After a capture: the transition report when no label decodes, or again when it is shown.
     void ShowReportAfterCapture();
+    void WarnNoReportToSave();
     // The model of the shown report by the report kind, or null.
     QAbstractItemModel *ShownReportModel() const;
     int ShownReportRows() const;

@@ -209,7 +209,9 @@ public:
     void runSaveJob(VirtualSubWindow *view, const QString &fileName, QMdiSubWindow *okWindow, const QString &titleSuffix);
     void runSaveAsJob(VirtualSubWindow *view, QMdiSubWindow *okWindow, const SAVE_AS_OPTION &option);
     bool saveEnvironmentPages();
-    void resumeNextPage();
+    // The next existing page of the last environment opened; the page count when it was read
+    // (0 when no environment was kept).
+    int resumeNextPage();
     int loadError() const { return iLoadError; }
     bool fileJobOk() const { return fFileJobOk; }
     uint32_t fileFormat() const { return uiFileFormat; }

@@ -17,6 +17,7 @@
 #include "apps/mixscope/shell/mainwindow/cStartupThread.h"
 #include "apps/mixscope/services/startup/StartupTrace.h"
 #include "apps/mixscope/services/system/DeviceFamilies.h"
+#include "core/decode/DecoderCatalogue.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
@@ -46,6 +47,12 @@ void VKRMainWindow::startUp()
 {
     fStartupDone = false;
     load();
+    // The decoder lists exist from start-up on, for every user of them that comes before the
+    // first waveform view (the start page's batch converter, the menus of reopened windows).
+    {
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache);
+    }
     trace(101);
     strLanguage.clear();
     setLanguage(iLanguage < 0 || iLanguage > 2 ? UiLanguageName() : QLatin1String(kLanguageNames[iLanguage]));

@@ -973,14 +973,23 @@ bool VKRMainWindow::saveEnvironmentPages()
 
 void VKRMainWindow::onResumeLast_triggered()
 {
-    if (!fResumeLast) {
+    const bool chosen = !fResumeLast;
+    if (chosen) {
         fResumeLast = true;
         iResumePage = 0;
     }
-    resumeNextPage();
+    // The environment is kept when the program closes: before the first close there is none,
+    // and a silent menu entry looks broken.
+    if (resumeNextPage() == 0 && chosen) {
+        QMessageBox box(QMessageBox::Information, tr("Load Last Setting"),
+                        tr("There is no last setting to load yet: the settings of the open windows are kept "
+                           "when the program closes."),
+                        QMessageBox::Ok, this);
+        modalDialogs().execMessageBox(box);
+    }
 }
 
-void VKRMainWindow::resumeNextPage()
+int VKRMainWindow::resumeNextPage()
 {
     EnvSettingsFile file;
     int count = 0;
@@ -993,10 +1002,11 @@ void VKRMainWindow::resumeNextPage()
         ++iResumePage;
         if (QFile::exists(page)) {
             onOpenFile(page);
-            return;
+            return count;
         }
     }
     fResumeLast = false;
+    return count;
 }
 
 void VKRMainWindow::startupBuildPages(int *opened, QMdiSubWindow **last)

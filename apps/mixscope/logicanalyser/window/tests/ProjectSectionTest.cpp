@@ -364,3 +364,47 @@ TEST_F(ProjectSection, WithAutoSaveOnAFinishedCaptureIsSavedIntoTheWorkingFolder
     const Transitions loaded = TransitionsOf(*la(1)->Waveform()->GetCaptureLists());
     EXPECT_TRUE(loaded == captured);
 }
+
+// A project opened and closed again without a change asks nothing: neither the load nor the
+// status ticks after it count as a change. The settings the ticks compare hold the current
+// layout, so a resized main window does count, and its close asks.
+TEST_F(ProjectSection, AReopenedProjectAsksToSaveOnlyAfterAChange)
+{
+    QMdiSubWindow *w = DemoWindow();
+    LaSubWindow *first = la(0);
+    ASSERT_NE(first, nullptr);
+    const QString path = folder() + QStringLiteral("unchanged.MSW");
+    first->SetUntitled(1);
+    first->SetModified(true);
+    dialogs.chooseNext(path);
+    ASSERT_TRUE(window->onSave_triggered(w));
+    ASSERT_FALSE(first->IsModified());
+    const int askedBefore = dialogs.shown().size(); // the demo capture's own notices
+
+    window->onOpenFile(path);
+    ASSERT_EQ(window->loadError(), 0);
+    ASSERT_EQ(window->subWindowCount(), 2);
+    LaSubWindow *opened = la(1);
+    ASSERT_NE(opened, nullptr);
+    // The status timer's ticks, with the events a load posts handled in between.
+    auto tick = [&] {
+        QTest::qWait(50);
+        opened->OnStatusTimer();
+        QCoreApplication::processEvents();
+    };
+    for (int n = 0; n < 3; ++n) {
+        tick();
+        EXPECT_FALSE(opened->IsModified()) << "after status tick " << n;
+    }
+    EXPECT_EQ(dialogs.shown().size(), askedBefore);
+
+    window->resize(window->width() - 120, window->height() - 80);
+    tick();
+    tick();
+    EXPECT_TRUE(opened->IsModified());
+    dialogs.clickNext(QStringLiteral("No"));
+    window->mdiArea()->subWindowList(QMdiArea::CreationOrder).value(1)->close();
+    EXPECT_EQ(window->subWindowCount(), 1);
+    ASSERT_EQ(dialogs.shown().size(), askedBefore + 1);
+    EXPECT_TRUE(dialogs.shown().last().text.startsWith(QStringLiteral("Save changes to")));
+}

@@ -1,6 +1,7 @@
 // The window's report pane: installing a decode report, the menus, go-to, keeping the report in
 // step with the waveform, the proposed save names and the HTML-report settings file.
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
 #include "apps/mixscope/logicanalyser/window/LaConversions.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
@@ -18,6 +19,8 @@
 
 #include <QProgressBar>
 #include <QAbstractTableModel>
+#include <QComboBox>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -283,6 +286,27 @@ TEST_F(ReportPane, SavingTheTimingReportProposesHtmlInsideADottedFolder)
     EXPECT_EQ(dialogs.shownDialogs().size(), 2);
 }
 
+// Save Report of the File tab with no report shown, and with a report without rows: nothing is
+// written, and a box says why.
+TEST_F(ReportPane, SaveReportWithoutRowsToSaveSaysSo)
+{
+    auto *fileTabButton = window->ToolBar()->findChild<QToolButton *>(QStringLiteral("bnSaveRpt"));
+    ASSERT_NE(fileTabButton, nullptr);
+    window->ToolBar()->setEnabled(true);
+    fileTabButton->click();
+    StampedReport &empty = Report(0);
+    Install(&empty);
+    window->Form()->tbSaveReport->setEnabled(true);
+    window->Form()->tbSaveReport->click();
+    EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    for (const ShownMessageBox &box : dialogs.shown()) {
+        EXPECT_EQ(box.title, QStringLiteral("Save Report"));
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("There is no report to save"))) << box.text.toStdString();
+    }
+    EXPECT_FALSE(window->IsReportSaving());
+}
+
 TEST(HtmlEnvFile, AThreeLineDetailIsReadWholeAndTheKeysAfterItStillCount)
 {
     QTemporaryDir dir;
@@ -368,6 +392,25 @@ TEST_F(ReportPane, TheMeasurementReportIsMadeOnFirstShowingWithItsRowButtons)
     window->Form()->tbMeasRpt->click();
     EXPECT_EQ(window->MeasReport(), report);
     window->grab().toImage().save(QCoreApplication::applicationDirPath() + "/lawindow_meas_report.png");
+}
+
+// An empty row's "Click to Add..." opens the list of measurement types on a click, not only on F2.
+TEST_F(ReportPane, AClickOnAnEmptyMeasurementRowOpensTheTypeList)
+{
+    window->Form()->tbMeasRpt->setEnabled(true);
+    window->Form()->tbMeasRpt->click();
+    QTableView *table = window->Form()->tbMeasReport;
+    ASSERT_NE(table->model(), nullptr);
+    const QModelIndex cell = table->model()->index(0, 0);
+    ASSERT_EQ(cell.data().toString(), QStringLiteral("Click to Add..."));
+    EXPECT_EQ(table->findChild<QComboBox *>(), nullptr);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(cell).center());
+    auto *editor = table->findChild<QComboBox *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_GT(editor->count(), 0);
+    EXPECT_TRUE(table->visualRect(cell).contains(editor->geometry().center()));
+    editor->hidePopup();
 }
 
 TEST(ConvertFinishedText, NamesBothRangesAndTheShareConverted)

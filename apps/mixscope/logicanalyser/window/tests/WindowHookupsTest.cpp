@@ -20,10 +20,12 @@
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,19 @@ protected:
     {
         owned.reset();
         RuntimeLibraryLoader::unload();
+    }
+    // A window without device starts without labels: the first four channels get theirs.
+    void AddChannelLabels()
+    {
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(window.Waveform()->onAddDefaultLabel(false));
+    }
+    QStringList LabelNames()
+    {
+        QStringList out;
+        for (int i = 0; i < window.Waveform()->LabelCount(); ++i)
+            out << QString::fromUtf8(window.Waveform()->LabelTable()[i].szName);
+        return out;
     }
     int ShownCursors()
     {
@@ -88,6 +103,66 @@ TEST_F(WindowHookups, TriggerTypeChoicesOpenTheTypesDialog)
     emit window.Waveform()->sig_OpenTrigSettingDlg(2);
     EXPECT_EQ(dialogs.shownDialogs().size(), 2);
     ClearTrigDialogs();
+}
+
+// The width dialog's label list, the single-level dialog's Label tab and the cursor panel's
+// "By Edge" channel list hold the waveform area's labels.
+TEST_F(WindowHookups, TheChannelTriggerDialogsOfferTheViewsLabels)
+{
+    RegisterChannelTrigDialogs();
+    AddChannelLabels();
+    const QStringList names = LabelNames();
+    ASSERT_EQ(names.size(), 4);
+    QStringList widthList, singleList;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto *list = d.findChild<QComboBox *>(QStringLiteral("cbChLabelSel"));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            widthList << list->itemText(i);
+    });
+    emit window.ToolBar()->sig_TrigTypeSelected(5); // width
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto *table = d.findChild<QTableView *>(QStringLiteral("tbLabelSetting"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->model(), nullptr);
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            singleList << table->model()->index(r, 0).data().toString();
+    });
+    emit window.ToolBar()->sig_TrigTypeSelected(2); // single level
+    ASSERT_EQ(dialogs.shownDialogs().size(), 2);
+    EXPECT_EQ(widthList, names);
+    EXPECT_EQ(singleList, names);
+    ClearTrigDialogs();
+}
+
+TEST_F(WindowHookups, TheCursorPanelsEdgeListFollowsTheViewsLabels)
+{
+    QWidget *panel = window.ToolBar()->findChild<QWidget *>(QStringLiteral("LaCursorMove"));
+    ASSERT_NE(panel, nullptr);
+    auto *channels = panel->findChild<QComboBox *>(QStringLiteral("cbChannel"));
+    ASSERT_NE(channels, nullptr);
+    AddChannelLabels();
+    WaveformArea *view = window.Waveform();
+    auto channelItems = [&] {
+        QStringList out;
+        for (int i = 0; i < channels->count(); ++i)
+            out << channels->itemText(i) + QStringLiteral("=") + channels->itemData(i).toString();
+        return out;
+    };
+    QStringList expected;
+    for (int i = 0; i < view->LabelCount(); ++i) {
+        const CHINFO &l = view->LabelTable()[i];
+        for (int c = 0; c < l.iChCount; ++c)
+            expected << QString::fromUtf8(l.szName) + "(" + view->GetChannelName(l.Channel(c)) + ")=" +
+                            QString::number(l.Channel(c));
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(channelItems(), expected);
+    EXPECT_TRUE(panel->isEnabledTo(window.ToolBar())); // the tool bar itself waits for the first status tick
+    // A label added later is offered too: the panel follows the view's label changes.
+    const int before = channels->count();
+    ASSERT_TRUE(view->onAddDefaultParallelBus(false));
+    EXPECT_EQ(channels->count(), before + 8);
 }
 
 TEST_F(WindowHookups, TheCursorButtonsReachTheView)

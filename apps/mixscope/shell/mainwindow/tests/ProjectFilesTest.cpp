@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QTabBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include <cstring>
@@ -533,6 +534,22 @@ TEST_F(ProjectFiles, ResumeLastOverMissingFilesEndsAtOnce)
     EXPECT_EQ(window->resumePage(), 3);
     EXPECT_EQ(window->subWindowCount(), 0);
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// Before the first close no environment was kept: the start page's button says so and opens
+// nothing.
+TEST_F(ProjectFiles, LoadLastSettingOnAFirstRunSaysThereIsNothingToLoad)
+{
+    ASSERT_FALSE(QFile::exists(WorkingFolder() + QStringLiteral("LastEnvironment.kzr")));
+    auto *button = window->findChild<QToolButton *>(QStringLiteral("bnResumeLast"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Load Last Setting"));
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(QStringLiteral("no last setting"))) << dialogs.shown()[0].text.toStdString();
+    EXPECT_FALSE(window->fResumeLast);
+    EXPECT_EQ(window->subWindowCount(), 0);
 }
 
 // ---- Logger files ------------------------------------------------------------------------------
