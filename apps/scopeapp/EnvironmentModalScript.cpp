@@ -1,7 +1,9 @@
 #include "apps/scopeapp/EnvironmentModalScript.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,14 +52,23 @@ int EnvironmentModalScript::execDialog(QDialog &dialog)
 {
     // A dialog's text is what its labels show; its buttons are listed like a box's.
     QStringList texts, buttons;
+    QAbstractButton *chosen = nullptr;
     for (const QLabel *label : dialog.findChildren<QLabel *>())
         if (!label->text().isEmpty())
             texts << label->text();
-    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
         buttons << button->text();
+        if (!chosen && button->isEnabled() && m_clicks.contains(button->text().remove(QLatin1Char('&'))))
+            chosen = button;
+    }
     record(QStringLiteral("dialog"), dialog.windowTitle(), texts.join(QLatin1Char('\n')), buttons);
-    dialog.done(QDialog::Rejected);
-    return QDialog::Rejected;
+    // The dialog's own handler of the button decides what the click means.
+    dialog.setResult(QDialog::Rejected);
+    if (chosen)
+        chosen->click();
+    if (dialog.isVisible() || !chosen)
+        dialog.done(dialog.result());
+    return dialog.result();
 }
 
 QAction *EnvironmentModalScript::execMenu(QMenu &, const QPoint &)
@@ -94,6 +105,21 @@ QString EnvironmentModalScript::saveFileName(QWidget *, const QString &caption, 
     return {};
 }
 
+bool EnvironmentModalScript::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && !(widget->windowType() == Qt::ToolTip || widget->windowType() == Qt::Popup))
+            record(QStringLiteral("window"), widget->windowTitle(), QString::fromLatin1(widget->metaObject()->className()),
+                   {});
+    }
+    return false;
+}
+
+namespace {
+EnvironmentModalScript *g_script = nullptr;
+}
+
 bool InstallEnvironmentModalScript()
 {
     const QString logPath = qEnvironmentVariable("JX_MODAL_SCRIPT");
@@ -102,5 +128,12 @@ bool InstallEnvironmentModalScript()
     static EnvironmentModalScript script(
         logPath, qEnvironmentVariable("JX_MODAL_CLICK").split(QLatin1Char(','), Qt::SkipEmptyParts));
     setModalDialogs(&script);
+    g_script = &script;
     return true;
+}
+
+void WatchEnvironmentModalWindows(QCoreApplication &app)
+{
+    if (g_script)
+        app.installEventFilter(g_script);
 }

@@ -4,13 +4,19 @@
 // JX_MODAL_SCRIPT names a file: every box is then appended to it as one JSON line (title, text,
 // button texts) and answered without being shown: by the first of its buttons whose text is
 // listed in JX_MODAL_CLICK (comma-separated), else by its escape button. Dialogs are listed
-// with their labels' texts and rejected, choosers cancelled and pop-up menus dismissed.
+// with their labels' texts and answered by the first of their enabled buttons so listed, else
+// rejected; choosers are cancelled and pop-up menus dismissed. Every window the program shows
+// (splash, main window, a dialog shown without the seam) is listed too, kind "window", with its
+// title and class as title and text, so that a test sees from outside when each appeared.
 
 #include "core/seams/ModalDialogs.h"
 
+#include <QObject>
 #include <QStringList>
 
-class EnvironmentModalScript final : public ModalDialogs
+class QCoreApplication;
+
+class EnvironmentModalScript final : public QObject, public ModalDialogs
 {
 public:
     EnvironmentModalScript(const QString &logPath, const QStringList &clicks);
@@ -27,6 +33,8 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                          QString *selectedFilter, QFileDialog::Options options) override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void record(const QString &kind, const QString &title, const QString &text, const QStringList &buttons);
 
@@ -37,3 +45,5 @@ private:
 // Installs the script when the environment asks for it; answers whether it did. The object
 // lives for the rest of the process.
 bool InstallEnvironmentModalScript();
+// Once the application object exists: the installed script lists the windows shown from then on.
+void WatchEnvironmentModalWindows(QCoreApplication &app);

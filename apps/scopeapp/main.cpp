@@ -27,6 +27,24 @@
 
 namespace {
 
+// What the simulated scopes' inputs see: four waveforms that fit the default screen (1 V/div
+// through the default x10 probe, so 100 mV/div at the input; 100 us/div; an edge trigger on CH1 at
+// 1.6 V, 160 mV at the input), sampled on bench time so that the untriggered ones drift as they
+// would on a bench (none of their frequencies is a multiple of 5 Hz, the live view's frame rate,
+// so they never come back in step with it). Each further scope's signals run a little faster.
+void benchSignals(sim::SimScope::Options &options, int scope)
+{
+    using sim::Waveform;
+    const double detune = 1.0 + 0.05 * (scope - 1);
+    options.signal[0] = sim::Wave(Waveform::Sine, 0.25, 2000.0 * detune);
+    options.signal[1] = sim::Wave(Waveform::Square, 0.075, 1003.0 * detune, 0.05);
+    options.signal[1].riseTime = 5e-6;
+    options.signal[1].ringing = 0.1;
+    options.signal[2] = sim::Wave(Waveform::Triangle, 0.075, 3303.0 * detune, -0.05);
+    options.signal[3] = sim::Wave(Waveform::RampUp, 0.05, 702.0 * detune, 0.05);
+    options.benchTime = true;
+}
+
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
 // without hardware takes the hardware road.
 std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
@@ -36,6 +54,7 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
     for (int i = 1; i <= std::min(count, 4); ++i) {
         sim::SimScope::Options options;
         options.controller.speed = jxusb::Speed::Super;
+        benchSignals(options, i);
         char text[16];
         std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
         options.serial = text;
@@ -104,6 +123,7 @@ int main(int argc, char **argv)
     int code = 0;
     {
         JxApplication app(argc, argv);
+        WatchEnvironmentModalWindows(app);
         const auto simulatedScopes = plugSimulatedScopes(simulated);
         std::setlocale(LC_NUMERIC, "C");
         InitPictures();

@@ -287,7 +287,8 @@ std::vector<uint8_t> SimScope::identityBytes(uint32_t modelId, const std::string
 }
 
 SimScope::SimScope(const Options &options)
-    : SimController(options.controller), options_(options), board_(options.boardTemperature16 / 16.0)
+    : SimController(options.controller), options_(options), benchStartMs_(jxusb::nowMs()),
+      board_(options.boardTemperature16 / 16.0)
 {
     if (options.identityReadable)
         writeStore(identityOffset(), identityBytes(options.modelId, options.serial));

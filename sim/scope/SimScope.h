@@ -41,6 +41,11 @@ public:
         // The inputs: sampled at the image's rate, coded through its front end and resolution,
         // placed so that the slot-0 edge trigger's crossing sits at the trigger sample.
         SignalModel signal;
+        // false: every acquisition samples the inputs from time 0, so that tests see the same
+        // samples each time. true: an acquisition samples them from the moment it is made (the
+        // USB clock), as on a bench: a triggered input stands still, the others drift, and the
+        // trigger is searched from there.
+        bool benchTime = false;
         // What the instrument's calibration record describes: each channel's true gain over the
         // nominal one and the codes (of 256) its zero lies off the mid code.
         struct HiddenCalibration
@@ -206,7 +211,7 @@ private:
     void answerSegmentRead(size_t bytes);
     void makeBlock(size_t bytes);
     int32_t codeAt(int channel, int64_t k, const FrontEnd &frontEnd, double rate) const;
-    int64_t findTrigger(const std::vector<int> &channels, double rate) const;
+    int64_t findTrigger(const std::vector<int> &channels, double rate, int64_t from) const;
 
     Options options_;
     std::vector<Command> commands_;
@@ -223,6 +228,7 @@ private:
     std::vector<uint8_t> block_;        // the acquisition waiting to be read
     int64_t logicBlockThresholds_ = -1; // the thresholds block_ was made for as a logic block; -1: none
     int64_t blockStart_ = 0;
+    uint64_t benchStartMs_ = 0;         // bench time: the USB clock's reading at construction
     uint64_t streamStartMs_ = 0;        // streaming: when the start came
     int64_t streamSent_ = 0;            // streaming: bytes read so far
     int segmentsReady_ = 0;             // segmented: captured and not read

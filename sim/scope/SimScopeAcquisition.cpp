@@ -125,9 +125,10 @@ int32_t SimScope::codeAt(int channel, int64_t k, const FrontEnd &f, double rate)
     return CodeOf(options_.signal.sample(channel, k, rate, acquisition_), f);
 }
 
-// The absolute sample index of the first slot-0 edge crossing at or after the trigger sample:
-// the code passes the level code (held as 16 bits) in the slope's direction. -1: none (free run).
-int64_t SimScope::findTrigger(const std::vector<int> &on, double rate) const
+// The absolute sample index of the first slot-0 edge crossing at or after the trigger sample
+// (counted from `from`): the code passes the level code (held as 16 bits) in the slope's
+// direction. -1: none (free run).
+int64_t SimScope::findTrigger(const std::vector<int> &on, double rate, int64_t from) const
 {
     const uint32_t source = registerValue(8) & 7u;
     if (options_.sample || source > 3 || std::find(on.begin(), on.end(), int(source)) == on.end())
@@ -142,7 +143,7 @@ int64_t SimScope::findTrigger(const std::vector<int> &on, double rate) const
     const uint32_t type = registerValue(16);
     const bool rising = type & 1u;
     const bool checked = ((type >> 1) ^ type) & 1u;
-    const int64_t start = std::max<int64_t>(triggerSample(), 1);
+    const int64_t start = from + std::max<int64_t>(triggerSample(), 1);
     int32_t before = codeAt(int(source), start - 1, f, rate) << shift;
     for (int64_t k = start; k < start + kTriggerSearch; ++k) {
         const int32_t now = codeAt(int(source), k, f, rate) << shift;
@@ -185,8 +186,9 @@ void SimScope::makeBlock(size_t bytes)
         block_[i + 1] = uint8_t(word >> 8);
     }
     const size_t data = history ? bytes - head : bytes >= kTrailerBytes ? bytes - kTrailerBytes : 0;
-    const int64_t found = n ? findTrigger(layout.on, rate) : -1;
-    const int64_t first = found >= 0 ? found - triggerSample() : 0;
+    const int64_t now = options_.benchTime && rate > 0 ? int64_t(double(jxusb::nowMs() - benchStartMs_) * 1e-3 * rate) : 0;
+    const int64_t found = n ? findTrigger(layout.on, rate, now) : -1;
+    const int64_t first = found >= 0 ? found - triggerSample() : now;
     blockStart_ = first;
     // The internal reference (bit 5) replaces the inputs by 0 V; at 8 bits each of the eight
     // interleaved sub-converters adds its own offset, and the block starts with a marker word.

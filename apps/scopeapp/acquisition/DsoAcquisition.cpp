@@ -7,6 +7,8 @@
 #include <QMutexLocker>
 #include <QtConcurrent/QtConcurrent>
 
+#include <algorithm>
+
 namespace {
 
 // Bound of a wait for the loop to park: the loop parks within one 100 ms slice or one status
@@ -161,6 +163,21 @@ void DsoAcquisition::waitHandOver(const std::function<bool()> &done, bool atLeas
     }
 }
 
+void DsoAcquisition::waitFrameInterval(qint64 since)
+{
+    QMutexLocker lock(&mutexWait);
+    while (!bStopReq && !bRearmReq && !bPauseReq) {
+        const qint64 left = since + m_frameIntervalMs - programClock().elapsedMs();
+        if (left <= 0)
+            break;
+        const int slice = int(std::min<qint64>(left, 100));
+        if (m_sliceWait)
+            m_sliceWait(condWake, mutexWait, slice);
+        else
+            condWake.wait(&mutexWait, ulong(slice));
+    }
+}
+
 void DsoAcquisition::Run()
 {
     bLoopRunning = true;
@@ -192,6 +209,7 @@ void DsoAcquisition::RunNormal()
     }
     bool fresh = true, armed = false;
     int s = 0;
+    qint64 passStart = -1;   // when the last armed pass began
     while (!bStopReq) {
         const CtrlPanelParam P = hostRecord();
         if (P.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream | ModeFlag::kValidation))
@@ -210,6 +228,13 @@ void DsoAcquisition::RunNormal()
             continue;
         }
         bParked = false;
+        if (m_frameIntervalMs > 0 && passStart >= 0) {
+            waitFrameInterval(passStart);
+            passStart = -1;   // a re-arm that cut the wait short starts its pass at once
+            if (bStopReq || bPauseReq || bRearmReq)
+                continue;
+        }
+        passStart = programClock().elapsedMs();
         SetStatus(kArmed);
         if (!pHwCtrl->ApplySettings(P))
             continue;   // the next pass retries

@@ -59,6 +59,10 @@ public:
 
     void SetCallbacks(const Callbacks &callbacks);
     void setSliceWait(SliceWait wait) { m_sliceWait = std::move(wait); }
+    // The live view's pace: a normal-mode pass starts at most once per `ms` (0, the default: as
+    // soon as the host has taken the last frame). An instrument that answers at once would
+    // otherwise be re-armed as fast as the processor allows, for pictures nobody can see.
+    void SetFrameInterval(int ms) { m_frameIntervalMs = ms; }
 
     void Start();
     void Stop(bool wait);
@@ -143,6 +147,9 @@ private:
     // Under mutexWait: slices until done() or stop; `atLeastOne` waits one slice whatever done() says.
     void waitHandOver(const std::function<bool()> &done, bool atLeastOne = false);
     void waitSlice();
+    // Under no lock: waits until `period` ms have passed since `since` (program clock), or stop,
+    // pause or re-arm is asked for.
+    void waitFrameInterval(qint64 since);
     bool waitParked();
     // The loop idles or waits for the host: whoever waits for that is woken.
     void setParked();
@@ -156,6 +163,7 @@ private:
     AcqAutomation *pApi;
     Callbacks m_cb;
     SliceWait m_sliceWait;
+    std::atomic<int> m_frameIntervalMs{0};
 
     std::atomic<bool> bLoopRunning{false}, bStopReq{false}, bParked{false}, bFramePending{false};
     // The pool tasks that hold `this`. Their flags go false inside the tasks, a moment before

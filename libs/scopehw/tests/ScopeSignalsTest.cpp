@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -317,6 +318,69 @@ TEST(ScopeSignals, TheStatisticsUnitAgreesWithNumpyOnTheSamplesSent)
     EXPECT_NEAR(result.mean, 0.1, 0.002);
     EXPECT_NEAR(result.acRms, std::sqrt(0.45 * 0.45 / 2 + 0.01 * 0.01), 0.004);
     EXPECT_NEAR(result.frequency, 5e6, 5e6 * 0.01);
+}
+
+// A channel of a read frame in volts at the input.
+std::vector<double> inputVolts(WAVE_DATA &w, int c)
+{
+    std::unique_ptr<WaveBase> view(w.CreateWave(c));
+    const WaveScaleRecord &k = w.scaleRecords[c];
+    std::vector<double> v(size_t(view->GetLength()));
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = k.probeFactor * (k.voltsPerCode * (view->GetRawSample(int(i)) - k.zeroCode) + k.offset);
+    return v;
+}
+
+// What the running program's simulated scopes do: on bench time each acquisition samples the
+// inputs where the clock has moved them. The trace is the model's (its span and period); the
+// triggered input comes back the same from one acquisition to the next, an untriggered one of
+// another frequency at another phase, as on a bench.
+TEST(ScopeSignals, OnBenchTimeTheTriggeredInputStandsAndTheOthersDrift)
+{
+    Acq s = {"bench time", 8, 10000000, {}, 0, 160000};
+    s.ch[0] = channel(100000, Wave(sim::Waveform::Sine, 0.25, 2000));
+    s.ch[2] = channel(100000, Wave(sim::Waveform::Triangle, 0.075, 3300, -0.05));
+    sim::SimScope::Options o;
+    o.benchTime = true;
+    Bench b(s, "ZS-BT1", o);
+    ASSERT_EQ(b.opened, 1);
+    int64_t first = 0;
+    WAVE_DATA *w = b.acquire(s, &first);
+    ASSERT_TRUE(w->dataPresent);
+    const std::vector<double> sine = inputVolts(*w, 0), triangle = inputVolts(*w, 2);
+    ASSERT_GT(sine.size(), 8000u);
+    const double code = std::fabs(w->scaleRecords[0].voltsPerCode * w->scaleRecords[0].probeFactor);
+    EXPECT_NEAR(*std::max_element(sine.begin(), sine.end()), 0.25, 2 * code);
+    EXPECT_NEAR(*std::min_element(sine.begin(), sine.end()), -0.25, 2 * code);
+    EXPECT_NEAR(*std::max_element(triangle.begin(), triangle.end()), 0.025, 2 * code);
+    EXPECT_NEAR(*std::min_element(triangle.begin(), triangle.end()), -0.125, 2 * code);
+    // Rising passes of 0 V, one period of 2 kHz (5000 samples at 10 MS/s) apart.
+    std::vector<size_t> rising;
+    for (size_t i = 1; i < sine.size(); ++i)
+        if (sine[i - 1] < 0 && sine[i] >= 0)
+            rising.push_back(i);
+    ASSERT_GE(rising.size(), 2u);
+    for (size_t j = 1; j < rising.size(); ++j)
+        EXPECT_NEAR(double(rising[j] - rising[j - 1]), 5000.0, 2.0);
+
+    // The instrument captures again as soon as a block is read: the frame after the next one is
+    // the acquisition of 37 ms later, 74 periods of the trigger's input and 122.1 of the triangle's.
+    b.bench.clock.sleepMs(37);
+    int64_t later = 0;
+    b.acquire(s, &later);
+    EXPECT_EQ(later, first);
+    w = b.acquire(s, &later);
+    ASSERT_TRUE(w->dataPresent);
+    EXPECT_EQ(later - first, 370000);
+    const std::vector<double> sine2 = inputVolts(*w, 0), triangle2 = inputVolts(*w, 2);
+    ASSERT_EQ(sine2.size(), sine.size());
+    double sineMoved = 0, triangleMoved = 0;
+    for (size_t i = 0; i < sine.size(); ++i) {
+        sineMoved = std::max(sineMoved, std::fabs(sine2[i] - sine[i]));
+        triangleMoved = std::max(triangleMoved, std::fabs(triangle2[i] - triangle[i]));
+    }
+    EXPECT_LE(sineMoved, code * 1.01);
+    EXPECT_GT(triangleMoved, 0.03);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <vector>
+
 namespace {
 
 struct Rig
@@ -59,6 +62,38 @@ TEST(AcquisitionLoop, StatusWordsFollowTheHardwareAndTheHeaderFlag)
         EXPECT_TRUE(r.hw.runFresh()[0]);
         EXPECT_EQ(r.hw.runFresh()[1], c.header);
     }
+}
+
+// The live view's pace: with an interval set, a pass starts that long after the one before at
+// the earliest, however quickly the host takes each frame (here at once, inside the
+// notification, so that no hand-over slice passes any time).
+TEST(AcquisitionLoop, AFrameIntervalSpacesThePasses)
+{
+    Rig r;
+    DsoAcquisition::Callbacks cb;
+    cb.ctrlParam = [&r] { return r.host.get(); };
+    cb.finished = [&r] {
+        ++r.host.frames;
+        r.acq.WakeUp();
+    };
+    cb.hostFlags = [] { return 0; };
+    r.acq.SetCallbacks(cb);
+    r.acq.SetFrameInterval(200);
+    std::mutex guard;
+    std::vector<qint64> reads;
+    r.hw.spy = [&](bool read) {
+        if (read) {
+            std::lock_guard<std::mutex> lock(guard);
+            reads.push_back(r.host.clock.elapsedMs());
+        }
+    };
+    r.acq.Start();
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() >= 4; }));
+    r.acq.Stop(true);
+    r.hw.spy = nullptr;
+    ASSERT_GE(reads.size(), 4u);
+    for (size_t i = 1; i < reads.size(); ++i)
+        EXPECT_GE(reads[i] - reads[i - 1], 200) << i;
 }
 
 TEST(AcquisitionLoop, TheNextPassWaitsForTheHostAndAReArmDuringPollingContinues)

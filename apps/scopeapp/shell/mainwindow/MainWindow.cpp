@@ -181,8 +181,11 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
     // 12. Form wiring and the first window.
     wireForm();
 
-    // 13. Repaint timer.
-    connect(&repaintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
+    // 13. Repaint timer: each tick repaints the waveform area only when the renderer drew a pass
+    // that has not been asked to be shown yet. The rest of the window repaints itself as its
+    // widgets change; repainting all of it on every tick kept a processor busy for pictures
+    // that never changed.
+    connect(&repaintTimer, &QTimer::timeout, this, &MainWindow::onRepaintTimer);
     repaintTimer.start(33);
 
     // 14. Language.
@@ -366,6 +369,7 @@ void MainWindow::createLibraryObjects()
     cb.evSettings = &MainWindow::evSettingsCallback;
     cb.psList = &MainWindow::powerSeqSettingsCallback;
     acquisition->SetCallbacks(cb);
+    acquisition->SetFrameInterval(kLiveFrameIntervalMs);
     acquisition->Start();
 }
 

@@ -95,6 +95,10 @@ public:
     // Environment keys read and written here.
     static constexpr int DSO_ENV_LANG = 0x1234567, DSO_LOAD_LAST_ENV = 0x133064;
     static constexpr int kEnvUseDefaultSettings = 4;
+    // The live view's pace: at most five acquisitions a second are armed and shown. Each one
+    // costs the draw pass and the painting of the waveform area (about 13 ms of a processor), so
+    // an idle program stays well below a tenth of one.
+    static constexpr int kLiveFrameIntervalMs = 200;
 
     MainWindow(JxSplashScreen *splash, const StartupOptions *options, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -232,6 +236,7 @@ public slots:
     void onVisaUpdate(int item, int type);
     void on_ThresBtnClicked();
     void on_RefreshWaveformArea();
+    void onRepaintTimer();
     void on_ChBtnClicked();
     void onAutoSaveTimer();
     void onWatchDogTimer();
@@ -379,6 +384,7 @@ private:
     std::atomic<uint64_t> drawPasses{0};
     std::atomic<int> channelsPerDevice{0};
     uint64_t framesShown = 0;
+    uint64_t repaintedPasses = 0;   // the draw passes whose picture was asked to be painted
 
     DsoAnalysis *analysis = nullptr;
     DsoDisplay *display = nullptr;

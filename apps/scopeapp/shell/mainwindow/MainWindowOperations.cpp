@@ -187,9 +187,17 @@ void MainWindow::onAcquisitionNotifyFinished()
 
 void MainWindow::on_RefreshWaveformArea()
 {
+    repaintedPasses = drawPasses.load();
     if (WfmSubWnd *sub = activeSubWindow())
         if (QWidget *canvas = sub->drawingWidget())
             canvas->update();
+}
+
+// The tick repaints what a draw pass left unshown (its queued repaint request not yet taken).
+void MainWindow::onRepaintTimer()
+{
+    if (drawPasses.load() != repaintedPasses)
+        on_RefreshWaveformArea();
 }
 
 void MainWindow::onDecodeUpdate()

@@ -110,12 +110,22 @@ def output(process):
     return process.out.read().decode('utf-8', 'replace')
 
 
-def boxes(process):
+def listed(process):
+    """Everything the modal script listed: boxes, dialogs, choosers, menus and shown windows."""
     try:
         with open(process.boxes, encoding='utf-8') as f:
             return [json.loads(line) for line in f if line.strip()]
     except FileNotFoundError:
         return []
+
+
+def boxes(process):
+    return [entry for entry in listed(process) if entry['kind'] != 'window']
+
+
+def windows(process):
+    """The classes of the windows shown, in order."""
+    return [entry['text'] for entry in listed(process) if entry['kind'] == 'window']
 
 
 def alive(process):
@@ -322,6 +332,81 @@ def case_simulated_scope(sandbox):
     assert shutdown(client, program) == 0
 
 
+# A fresh start, demo or on two simulated scopes (the device dialog answered with OK): the splash
+# is the first window, shown at once; the instruments' bring-up waits (each EEPROM read of a
+# scope waits 2.5 s before it starts) come after it.
+FIRST_WINDOW_BOUND = 5.0
+IDLE_SETTLE = 3.0
+IDLE_SPAN = 5.0
+IDLE_BOUND = 0.10
+
+
+def start_live(sandbox, simulated):
+    extra = {'JX_SIM_SCOPE': '2'} if simulated else {}
+    started = time.monotonic()
+    program = sandbox.start('program', extra_env=extra)
+    shown = {}
+
+    def window(cls):
+        def seen():
+            alive(program)
+            if cls in windows(program):
+                shown.setdefault(cls, time.monotonic() - started)
+                return True
+            return False
+        return seen
+
+    wait_until('the splash', window('JxSplashScreen'), START_TIMEOUT)
+    wait_until('the main window', window('MainWindow'), START_TIMEOUT)
+    assert shown['JxSplashScreen'] < FIRST_WINDOW_BOUND, shown
+    titles_seen = titles(program)
+    if simulated:
+        assert 'Demo Mode' not in titles_seen and 'Error' not in titles_seen, boxes(program)
+        dialogs = [b for b in boxes(program) if b['kind'] == 'dialog']
+        assert dialogs and 'OK' in dialogs[0]['buttons'], boxes(program)
+    else:
+        assert 'Demo Mode' in titles_seen, boxes(program)
+    return program, shown
+
+
+def cpu_seconds(pid):
+    with open('/proc/%d/stat' % pid) as f:
+        fields = f.read().rsplit(')', 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
+
+
+def first_window_case(simulated):
+    def run(sandbox):
+        program, shown = start_live(sandbox, simulated)
+        client = connect(sandbox, program)
+        result, _, reply = client.ask('*IDN?', START_TIMEOUT)
+        # Either simulated scope: the dialog lists them in the order their bring-ups ended.
+        assert result == 1 and ('Serial No.: ZS-SIM0' if simulated else 'Serial No.: Demo 1') in reply, \
+            (result, reply, shown)
+        assert shutdown(client, program) == 0
+    return run
+
+
+def idle_cpu_case(simulated):
+    # The live view runs (the traces change with every acquisition) while nobody touches the
+    # program: its own processor time over a few seconds stays below a tenth of one processor.
+    def run(sandbox):
+        program, _ = start_live(sandbox, simulated)
+        client = connect(sandbox, program)
+        result, _, _ = client.ask('*IDN?', START_TIMEOUT)
+        assert result == 1, result
+        time.sleep(IDLE_SETTLE)
+        alive(program)
+        used, began = cpu_seconds(program.pid), time.monotonic()
+        time.sleep(IDLE_SPAN)
+        share = (cpu_seconds(program.pid) - used) / (time.monotonic() - began)
+        alive(program)
+        assert share < IDLE_BOUND, 'idle at %.1f %% of a processor' % (share * 100)
+        print('idle at %.1f %% of a processor' % (share * 100))
+        assert shutdown(client, program) == 0
+    return run
+
+
 # Host and port options as typed: the primary serves on the local socket in every case (the RPC
 # library is absent, so grpc falls back to it) and listens on no TCP port; a port that is not a
 # 16-bit decimal number is taken as 0 without a parse error.
@@ -346,6 +431,8 @@ def host_port_case(arguments):
 
 CASES = {name[len('case_'):]: fn for name, fn in globals().items() if name.startswith('case_')}
 CASES.update({name: host_port_case(arguments) for name, arguments in HOST_PORT_CASES.items()})
+CASES.update({'first_window_demo': first_window_case(False), 'first_window_simulated': first_window_case(True),
+              'idle_cpu_demo': idle_cpu_case(False), 'idle_cpu_simulated': idle_cpu_case(True)})
 
 
 def main():

@@ -1,0 +1,59 @@
+"""Journeys of the oscilloscope program: the live view, in demo mode and on simulated scopes."""
+import re
+import subprocess
+import time
+
+from journeys import check, journey, launch
+
+# The idle live program's own processor time is bound where the build is plain: an instrumented
+# build (AddressSanitizer) costs several times as much per acquisition, so there it is reported.
+IDLE_SETTLE = 2.0
+IDLE_SPAN = 5.0
+IDLE_BOUND = 0.10
+
+
+def instrumented(args):
+    try:
+        ldd = subprocess.run(['ldd', args.bin], capture_output=True, text=True, timeout=60).stdout
+    except (OSError, subprocess.SubprocessError):
+        return False
+    return bool(re.search(r'\blib(asan|tsan|ubsan)\.so', ldd))
+
+
+def canvas_pictures(app, label, count=3, apart=1.0):
+    """Pictures of the waveform area, `apart` seconds after one another, as PNG bytes."""
+    canvas = app.wait_for(name='wfmCanvas', visible=True)
+    pictures = []
+    for k in range(count):
+        if k:
+            time.sleep(apart)
+        path = app.shot('%s-live-%d' % (label, k + 1), canvas)
+        check(path, 'no picture of the waveform area')
+        with open(path, 'rb') as f:
+            pictures.append(f.read())
+    return pictures
+
+
+def live(args, label, env):
+    app, _ = launch(args, env=env)
+    app.shot(label + '-main')
+    # The live view runs: the traces move from one picture to the next.
+    pictures = canvas_pictures(app, label)
+    check(len(set(pictures)) > 1, '%s: the live traces do not change' % label)
+    # Then nobody touches the program for a while.
+    time.sleep(IDLE_SETTLE)
+    used, began = app.cpu_seconds(), time.monotonic()
+    time.sleep(IDLE_SPAN)
+    share = (app.cpu_seconds() - used) / (time.monotonic() - began)
+    print('%s: idle at %.1f %% of a processor' % (label, share * 100))
+    if not instrumented(args):
+        check(share < IDLE_BOUND, '%s: idle at %.1f %% of a processor' % (label, share * 100))
+    app.quit()
+
+
+@journey('scopeapp', timeout=300)
+def live_demo_and_simulated(args):
+    """Demo mode, then two simulated scopes (the device dialog answered with OK): the live traces
+    change, and the idle program stays below a tenth of a processor."""
+    live(args, 'demo', {})
+    live(args, 'simulated', {'JX_SIM_SCOPE': '2'})
