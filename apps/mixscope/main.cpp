@@ -28,7 +28,7 @@
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/usb/SimRegistry.h"
-#include "sim/analyser/SimAnalyser.h"
+#include "sim/stream/SimInstruments.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -42,22 +42,17 @@
 namespace {
 
 // JX_SIM_ANALYSER=n: n simulated family-4 analysers on USB 3 stand in for instruments, so that
-// a run without hardware takes the hardware road.
+// a run without hardware takes the hardware road; their stacking cables are plugged in a chain.
 void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 {
     const int count = qEnvironmentVariableIntValue("JX_SIM_ANALYSER");
     if (count <= 0)
         return;
-    for (int i = 1; i <= std::min(count, 8); ++i) {
-        sim::SimAnalyser::Config config;
-        config.modelId = 403;
-        config.speed = jxusb::Speed::Super;
-        config.capture.family = 4;
-        char text[16];
-        std::snprintf(text, sizeof text, "SIM-%04d", i);
-        config.serial = text;
-        std::snprintf(text, sizeof text, "sim:%02d", i);
-        registry.plug(text, std::make_shared<sim::SimAnalyser>(config));
+    const auto analysers = sim::makeSimInstruments(std::min(count, 8));
+    for (size_t i = 0; i < analysers.size(); ++i) {
+        char path[16];
+        std::snprintf(path, sizeof path, "sim:%02d", static_cast<int>(i) + 1);
+        registry.plug(path, analysers[i]);
     }
     jxusb::setBackend(&registry);
 }

@@ -69,16 +69,16 @@ void SimCapture::fillMemory()
         delivered_ = false;
         return;
     }
-    if (config_.packedBits > 0) {
+    if (config_.packedBits != 0) {
         // The counts are 16-byte units here, as the firmware's write address.
-        const int bits = config_.packedBits;
+        const int bits = packedBits();
         totalBytes_ = total;
         preTriggerSamples = pre * 8 / bits + info_.triggerOffset;
         capturedSamples = total * 8 / bits;
         memory_.assign(static_cast<size_t>(total), 0);
         const int64_t perWord = 32 / bits;
         for (int64_t w = 0; w * 4 < total; ++w) {
-            const uint32_t v = packedWord(w * perWord);
+            const uint32_t v = packedWord(w * perWord, bits);
             std::memcpy(memory_.data() + w * 4, &v, 4);
         }
         delivered_ = false;
@@ -95,9 +95,17 @@ void SimCapture::fillMemory()
     delivered_ = false;
 }
 
-uint32_t SimCapture::packedWord(int64_t firstSample) const
+int SimCapture::packedBits() const
 {
-    const int bits = config_.packedBits;
+    if (config_.packedBits > 0)
+        return config_.packedBits;
+    // Fewer than eight channels still take a byte a sample.
+    const int n = parameterBlock.size() > 137 ? parameterBlock[137] & 7 : 7;
+    return n <= 2 ? 8 : n <= 4 ? 2 << n : 16;
+}
+
+uint32_t SimCapture::packedWord(int64_t firstSample, int bits) const
+{
     const uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
     uint32_t word = 0;
     for (int j = 0; j < 32 / bits; ++j) {
@@ -222,7 +230,8 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
             std::memcpy(status, statusWords_, sizeof status);
             if (stackPort)
                 stackPort->overlayStatus(status);
-            if (analogStatus_)
+            // Cabled devices report their connectors in the same words while no capture runs.
+            if (analogStatus_ && (armed || !stackPort))
                 overlayAnalogStatus(status);
             for (uint32_t i = 0; i < words; ++i)
                 put32(out, i < 32 ? status[i] : 0);

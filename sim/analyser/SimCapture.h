@@ -28,7 +28,8 @@ public:
         bool stacked = false;      // stacked mixed-signal model (configuration writes)
         // 0: sample words one after another, counts in 16-sample units. 8, 16 or 32: the memory
         // as the logic conversion reads it, 32-bit words of 32 / packedBits samples with the
-        // first in the top bits, counts in 16-byte units.
+        // first in the top bits, counts in 16-byte units. -1: packed at the width the last
+        // parameter block gives (byte 137, bits 0-2: 2 << n bits, n up to 4; at least 8), else 16.
         int packedBits = 0;
     };
 
@@ -109,7 +110,8 @@ private:
     void queueStatusBlock(std::deque<uint8_t> &out);
     void queueInfoBlock(std::deque<uint8_t> &out);
     void dropUnreadInfoBlock(std::deque<uint8_t> &out);
-    uint32_t packedWord(int64_t firstSample) const;
+    uint32_t packedWord(int64_t firstSample, int bits) const;
+    int packedBits() const;
     void overlayAnalogStatus(uint32_t *status);
 
     Config config_;
@@ -117,7 +119,8 @@ private:
     std::vector<uint8_t> memory_;
     std::vector<uint8_t> image_;
     bool delivered_ = false;
-    uint32_t statusWords_[32] = {0x26864000u};
+    // Word 5: the analog converters are ready, as the firmware reports them once configured.
+    uint32_t statusWords_[32] = {0x26864000u, 0, 0, 0, 0, 0x1000040u};
     uint32_t checkWord_ = 0x200;
     bool infoBlock_ = false;
     bool analogStatus_ = false;

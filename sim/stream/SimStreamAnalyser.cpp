@@ -131,6 +131,11 @@ void SimStreamAnalyser::onBulkData(const uint8_t *data, size_t length)
         return;
     const uint8_t command = data[20];
     const uint16_t mode = static_cast<uint16_t>(data[21] | data[22] << 8);
+    if (plan_.whenAsked && !running_ && command == 3) {
+        const std::vector<uint8_t> &block = capture().parameterBlock;
+        if (block.size() <= 139 || !(block[139] & 0x80))
+            return;   // a device-memory run
+    }
     if (command == 5) {
         running_ = false;
         front_.clear();
@@ -144,7 +149,10 @@ void SimStreamAnalyser::onBulkData(const uint8_t *data, size_t length)
 
 void SimStreamAnalyser::cancelBulkIn()
 {
-    if (planned_)
+    std::unique_lock<std::recursive_mutex> lock(mutex_);
+    const bool streamed = planned_ && !(plan_.whenAsked && !running_);
+    lock.unlock();
+    if (streamed)
         cancelled_ = true;
     else
         SimAnalyser::cancelBulkIn();
@@ -185,7 +193,7 @@ int SimStreamAnalyser::frameIn(uint8_t *data, size_t length)
 int SimStreamAnalyser::bulkIn(uint8_t *data, size_t length, uint32_t timeoutMs)
 {
     std::unique_lock<std::recursive_mutex> lock(mutex_);
-    if (!planned_) {
+    if (!planned_ || (plan_.whenAsked && !running_)) {
         lock.unlock();
         return SimAnalyser::bulkIn(data, length, timeoutMs);
     }

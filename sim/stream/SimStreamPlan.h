@@ -26,6 +26,9 @@ struct SimStreamPlan
     // instrument holds those bytes in its memory, so they come even in a pause of the stream.
     uint32_t statusOffset = 0;
     bool frames = false;               // LA-mode family 4: 32 KB frames, each with a 4-word trailer
+    // Streams only the runs whose parameter block asks for the stream to the PC (bit 15 of the
+    // 16-bit word at byte 138); the other runs keep their capture in device memory.
+    bool whenAsked = false;
     uint32_t frameBytes = 32768;
 
     // The data word as delivered (the trigger bit applied).

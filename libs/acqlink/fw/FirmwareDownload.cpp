@@ -129,7 +129,8 @@ bool PA_VModle::download(uint32_t mode)
     JxFWMng *c = familyClient(family);
     const int32_t index = c ? c->indexOf(uid) : -1;
     if (index < 0) {
-        jxusb::hostMessage("UID=" + std::to_string(static_cast<int32_t>(uid)), "dwNewUniqueID Err");
+        if (firstReportOfMissingMode(uid))
+            jxusb::hostMessage("UID=" + std::to_string(static_cast<int32_t>(uid)), "dwNewUniqueID Err");
         return false;
     }
     const std::vector<uint8_t> image = isDemo() ? c->demo(index) : c->code(index);

@@ -46,6 +46,13 @@ void releaseStoreClients()
         c.reset();
 }
 
+bool firstReportOfMissingMode(uint32_t uid)
+{
+    RuntimeState &s = rt();
+    std::lock_guard<std::mutex> lock(s.missingModesMutex);
+    return s.missingModesReported.insert(uid).second;
+}
+
 uint32_t &slotMode(int32_t listIndex)
 {
     RuntimeState &s = rt();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,14 @@ struct RuntimeState
     std::array<uint32_t, 33> modeTable{};  // mode last downloaded per list index; 0x80000000 none
     bool modeTableUsed = false;
     int32_t dgFamily = 0;                  // data-generator family selector (RWCtrlB type 9)
+    // Unique ids the pack was found without and the user was told of: a mode the host selects
+    // again and again (a repeating measurement, every start) fails quietly after the first box.
+    std::mutex missingModesMutex;
+    std::set<uint32_t> missingModesReported;
 };
+
+// True the first time this run time meets the unique id missing from the pack.
+bool firstReportOfMissingMode(uint32_t uid);
 
 RuntimeState &rt();
 

@@ -124,12 +124,23 @@ TEST(FirmwareSwitch, EnableBeforeAnySelectionFails)
     EXPECT_EQ(lib.paEnableDL_FW(1), 0);
 }
 
-TEST_F(Firmware, UnknownModeIsReportedToTheHost)
+// The box tells of a missing mode once: a host that asks for it again and again (a repeating
+// measurement, every start) meets a quiet failure, never a stream of boxes.
+TEST_F(Firmware, UnknownModeIsReportedToTheHostOnce)
 {
     connect(200, 1);
     EXPECT_EQ(lib.paSelectProtocol(0, 999), 0);
     ASSERT_EQ(bench.messages.size(), 1u);
     EXPECT_EQ(bench.messages[0], "dwNewUniqueID Err: UID=999");
+    for (int again = 0; again < 5; ++again)
+        EXPECT_EQ(lib.paSelectProtocol(0, 999), 0);
+    EXPECT_EQ(bench.messages.size(), 1u);
+    EXPECT_EQ(lib.paSelectProtocol(0, 998), 0);
+    ASSERT_EQ(bench.messages.size(), 2u);
+    EXPECT_EQ(bench.messages[1], "dwNewUniqueID Err: UID=998");
+    // A mode the pack holds still loads.
+    EXPECT_EQ(lib.paSelectProtocol(0, 613), 1);
+    EXPECT_EQ(bench.messages.size(), 2u);
 }
 
 TEST_F(Firmware, CheckIdAnswersFromTheOpenPack)

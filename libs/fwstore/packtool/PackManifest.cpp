@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -132,6 +133,54 @@ bool readMode(const rapidjson::Value &entry, const std::string &folder, const st
     return true;
 }
 
+// Runs of variant ids that share one earlier mode's image: {"uidRanges": [[first, last], ...],
+// "type": t, "name": "...", "aliasOf": uid}. Ids the manifest lists one by one keep their own
+// entry; each id of the runs is taken once.
+bool readAliasRanges(const rapidjson::Value &entry, const std::map<uint32_t, int32_t> &known,
+                     std::set<uint32_t> &listed, PackPlan &plan, std::string &error)
+{
+    constexpr uint64_t kMostRangeIds = 65536;
+    const rapidjson::Value &ranges = entry["uidRanges"];
+    if (!ranges.IsArray() || !entry.HasMember("type") || !entry["type"].IsUint() || entry["type"].GetUint() > 255
+        || !entry.HasMember("aliasOf") || entry.HasMember("uid") || entry.HasMember("image")
+        || entry.HasMember("demo")) {
+        error = "\"uidRanges\" needs \"type\" (0-255) and \"aliasOf\", and no \"uid\", \"image\" or \"demo\"";
+        return false;
+    }
+    const auto target = entry["aliasOf"].IsUint() ? known.find(entry["aliasOf"].GetUint()) : known.end();
+    if (target == known.end()) {
+        error = "aliasOf must name the uid of an earlier mode without alias";
+        return false;
+    }
+    PackModePlan mode;
+    mode.type = static_cast<uint8_t>(entry["type"].GetUint());
+    mode.aliasOf = target->second;
+    if (!readText(entry, "name", 16, mode.name, error))
+        return false;
+    uint64_t total = 0;
+    for (const auto &range : ranges.GetArray()) {
+        if (!range.IsArray() || range.Size() != 2 || !range[0].IsUint() || !range[1].IsUint()
+            || range[0].GetUint() > range[1].GetUint()) {
+            error = "each of \"uidRanges\" must be [first, last] with first <= last";
+            return false;
+        }
+        total += static_cast<uint64_t>(range[1].GetUint()) - range[0].GetUint() + 1;
+        if (total > kMostRangeIds) {
+            error = "\"uidRanges\" name more than " + std::to_string(kMostRangeIds) + " ids";
+            return false;
+        }
+    }
+    for (const auto &range : ranges.GetArray()) {
+        for (uint64_t uid = range[0].GetUint(); uid <= range[1].GetUint(); ++uid) {
+            if (!listed.insert(static_cast<uint32_t>(uid)).second)
+                continue;
+            mode.uid = static_cast<uint32_t>(uid);
+            plan.modes.push_back(mode);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool readPackManifest(const std::string &path, PackPlan &plan, std::string &error)
@@ -169,7 +218,18 @@ bool readPackManifest(const std::string &path, PackPlan &plan, std::string &erro
     }
     const std::string folder = folderOf(path);
     std::map<uint32_t, int32_t> known; // uid -> index of a mode with its own content
+    std::set<uint32_t> listed;         // the uids the manifest lists one by one
+    for (const auto &entry : document["modes"].GetArray())
+        if (entry.IsObject() && entry.HasMember("uid") && entry["uid"].IsUint())
+            listed.insert(entry["uid"].GetUint());
     for (const auto &entry : document["modes"].GetArray()) {
+        if (entry.IsObject() && entry.HasMember("uidRanges")) {
+            if (!readAliasRanges(entry, known, listed, plan, error)) {
+                error = path + ": mode " + std::to_string(plan.modes.size()) + ": " + error;
+                return false;
+            }
+            continue;
+        }
         PackModePlan mode;
         if (!readMode(entry, folder, known, mode, error)) {
             error = path + ": mode " + std::to_string(plan.modes.size()) + ": " + error;

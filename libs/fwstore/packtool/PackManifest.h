@@ -7,7 +7,10 @@
 //                  "demo":  {"file": "..."} | {"synthetic": "trace" | "tokens"},
 //                  "aliasOf": 200,           // uid of an earlier mode whose image and demo it uses
 //                  "normalFreq": [...], "normalChMode": "...", "trFreq": [...], "trChMode": "...",
-//                  "triggerMask": [w0, ..., w7] } ] }
+//                  "triggerMask": [w0, ..., w7] },
+//                { "uidRanges": [[first, last], ...], "type": 0, "name": "...", "aliasOf": 2230 } ] }
+// A "uidRanges" entry gives every id of its ranges that no entry lists by itself an alias of one
+// earlier mode (the variants a mode is downloaded as: by rate, storage and channel option).
 // File names are relative to the manifest's folder.
 
 #include "PackPlan.h"

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -108,12 +109,43 @@ TEST_P(PackBuilderLayouts, WritesWhatTheManifestNames)
 
 INSTANTIATE_TEST_SUITE_P(Versions, PackBuilderLayouts, ::testing::Values(1002, 1003, 1004, 1999, 2000));
 
+// Runs of variant ids become one alias each, in order; ids the pack lists on their own keep
+// their entry (listed before or after the runs).
+TEST_F(PackBuilder, IdRangesBecomeAliasesOfOneImage)
+{
+    const std::vector<uint8_t> image = randomBytes(5000, 7);
+    writeBytes(dir.filePath("a.img"), image);
+    const QJsonObject manifest{
+        {"version", 2000},
+        {"modes",
+         QJsonArray{QJsonObject{{"uid", 2230}, {"type", 1}, {"name", "Own"}, {"image", QJsonObject{{"file", "a.img"}}}},
+                    QJsonObject{{"uid", 2232}, {"type", 1}, {"name", "Listed"}, {"aliasOf", 2230}},
+                    QJsonObject{{"uidRanges", QJsonArray{QJsonArray{2230, 2233}, QJsonArray{9230, 9230}}},
+                                {"type", 0}, {"name", "Variant"}, {"aliasOf", 2230}},
+                    QJsonObject{{"uid", 2233}, {"type", 2}, {"name", "Later"}, {"aliasOf", 2230}}}}};
+    ASSERT_EQ(build(manifest, dir.filePath("pack.bin")), 0);
+    const QJsonArray modes = readBack(dir.filePath("pack.bin"))["modes"].toArray();
+    ASSERT_EQ(modes.size(), 5);
+    const int uids[] = {2230, 2232, 2231, 9230, 2233};
+    const int types[] = {1, 1, 0, 0, 2};
+    for (int i = 0; i < modes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(modes[i]["uid"].toInt(), uids[i]);
+        EXPECT_EQ(modes[i]["type"].toInt(), types[i]);
+        EXPECT_EQ(readOut(i, "image"), image);
+    }
+    EXPECT_EQ(modes[2]["name"].toString(), "Variant");
+}
+
 TEST_F(PackBuilder, RefusesManifestsItCannotWrite)
 {
     const QJsonObject mode{{"uid", 1}, {"type", 1}, {"name", "m"}, {"image", QJsonObject{{"synthetic", "fpga"}}}};
     QJsonObject longName = mode;
     longName["name"] = "Sixteen chars..."; // the old layout needs room for a terminator
     QJsonObject badAlias{{"uid", 2}, {"type", 1}, {"aliasOf", 99}};
+    auto ranges = [](const QJsonArray &list) {
+        return QJsonObject{{"uidRanges", list}, {"type", 0}, {"aliasOf", 1}};
+    };
     const QJsonObject cases[] = {
         {{"version", 1004}, {"modes", QJsonArray{mode}}},              // record 1 missing
         {{"version", 2001}, {"modes", QJsonArray{mode, mode}}},        // no such layout
@@ -121,6 +153,10 @@ TEST_F(PackBuilder, RefusesManifestsItCannotWrite)
         {{"version", 2000}, {"modes", QJsonArray{mode, badAlias}}},
         {{"version", 1004}, {"innerVersion", 4000}, {"modes", QJsonArray{mode, mode}}},
         {{"version", 2000}, {"modes", QJsonArray{QJsonObject{{"uid", 1}, {"type", 1}, {"image", QJsonObject{{"file", "absent.bin"}}}}}}},
+        {{"version", 2000}, {"modes", QJsonArray{mode, ranges({QJsonArray{5, 4}})}}},            // backwards
+        {{"version", 2000}, {"modes", QJsonArray{mode, ranges({QJsonArray{5}})}}},               // not a pair
+        {{"version", 2000}, {"modes", QJsonArray{mode, ranges({QJsonArray{0, 70000}})}}},        // too many ids
+        {{"version", 2000}, {"modes", QJsonArray{ranges({QJsonArray{2, 3}}), mode}}},            // alias of a later mode
     };
     for (const QJsonObject &manifest : cases) {
         SCOPED_TRACE(QJsonDocument(manifest).toJson(QJsonDocument::Compact).toStdString());
@@ -135,14 +171,18 @@ TEST_F(PackBuilder, DefaultPackHoldsOneModePerFamilyWithImageAndDemoData)
 {
     const QJsonObject index = readBack(QString(JX_BUILD_DIR) + "/lib/LAFwPack.bin");
     const QJsonArray modes = index["modes"].toArray();
-    // The family-4 start-up and idle modes the program selects at start-up are there too.
-    ASSERT_EQ(modes.size(), 12);
-    int withDemo = 0;
+    // The family-4 start-up, idle, stack-identity and histogram modes, and the variants of the
+    // family's modes (rate, storage and channel option) that the program downloads, are there too.
+    ASSERT_GT(modes.size(), 2000);
+    int withDemo = 0, variants = 0;
+    auto size = [&](int i, const char *kind) { return QFileInfo(dir.filePath(QString("out/mode%1.%2").arg(i).arg(kind))).size(); };
     for (int i = 0; i < modes.size(); ++i) {
-        EXPECT_FALSE(readOut(i, "image").empty()) << i;
-        withDemo += readOut(i, "demo").empty() ? 0 : 1;
+        EXPECT_GT(size(i, "image"), 0) << i;
+        withDemo += size(i, "demo") > 0 ? 1 : 0;
+        variants += modes[i]["type"].toInt() == 0 ? 1 : 0;
     }
-    EXPECT_EQ(withDemo, 10); // all but the two start-up images
+    EXPECT_EQ(withDemo, modes.size() - 2); // all but the two start-up images
+    EXPECT_EQ(variants, modes.size() - 14);
 }
 
 } // namespace

@@ -70,12 +70,21 @@ def read_2000(pack, key, counter):
     decryptor = Cipher(algorithms.AES(key), cipher_modes.CTR(counter)).decryptor()
     table = decryptor.update(pack[64:64 + count * 256]) + decryptor.finalize()
     modes = []
+    blocks = {}  # aliases share their owner's blocks: each is inflated once
+
+    def inflate(offset, length):
+        if not length:
+            return b""
+        if (offset, length) not in blocks:
+            blocks[(offset, length)] = zlib.decompress(pack[offset:offset + length])
+        return blocks[(offset, length)]
+
     for i in range(count):
         e = table[i * 256:(i + 1) * 256]
         _, uid, code_offset, demo_offset, code_size, _, code_len, _, demo_size, _, demo_len = \
             struct.unpack_from("<11I", e, 0)
-        image = zlib.decompress(pack[code_offset:code_offset + code_len]) if code_len else b""
-        demo = zlib.decompress(pack[demo_offset:demo_offset + demo_len]) if demo_len else b""
+        image = inflate(code_offset, code_len)
+        demo = inflate(demo_offset, demo_len)
         assert len(image) == code_size and len(demo) == demo_size
         modes.append({"uid": uid, "type": e[176], "name": e[112:128].split(b"\0")[0].decode("latin-1"),
                       "image": image, "demo": demo})
@@ -89,10 +98,21 @@ def main():
     version = struct.unpack_from("<I", pack, 4)[0]
     result = read_2000(pack, bytes.fromhex(key), bytes.fromhex(counter)) if version == 2000 \
         else read_old(pack, int(constant))
+    # The same bytes (an alias's) are written once and linked under each name; the entries keep
+    # their bytes alive, so that an id is never reused for other bytes.
+    written = {}
     for i, mode in enumerate(result["modes"]):
         for kind in ("image", "demo"):
-            with open(os.path.join(out, "mode%d.%s" % (i, kind)), "wb") as f:
-                f.write(mode.pop(kind))
+            data = mode.pop(kind)
+            name = os.path.join(out, "mode%d.%s" % (i, kind))
+            first = written.get((id(data), kind)) if data else None
+            if first:
+                os.link(first[0], name)
+                continue
+            with open(name, "wb") as f:
+                f.write(data)
+            if data:
+                written[(id(data), kind)] = (name, data)
     with open(os.path.join(out, "index.json"), "w") as f:
         json.dump(result, f)
 

@@ -8,12 +8,14 @@
 
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "sim/stream/SimInstruments.h"
 #include "sim/analyser/SimStackPort.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 #include "testing/python/RunPython.h"
+#include "testing/RequireOrSkip.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,7 +39,10 @@ namespace {
 
 const QColor kOkGreen(0, 150, 0), kNotConnectedOrange(230, 140, 0), kIncorrectRed(210, 0, 0);
 
-class MultiDev : public ShellFolderTest
+// The stack detection on simulated analysers, beside the stand-in firmware store or the real
+// one with its default packs.
+template <AcqlinkLibrary::Store kStore>
+class MultiDevOn : public ShellFolderTest
 {
 protected:
     void SetUp() override
@@ -140,13 +145,38 @@ protected:
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;
     SimBench bench;
-    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
+    AcqlinkLibrary lib{kStore};
     std::vector<std::shared_ptr<SimAnalyser>> devices;
     std::vector<PA_DEV_MODEL_INFO> records;
     std::unique_ptr<cMultiDevDlg> dlg;
 };
 
+using MultiDev = MultiDevOn<AcqlinkLibrary::Store::StandIn>;
+using MultiDevDefaultPack = MultiDevOn<AcqlinkLibrary::Store::Real>;
+
 } // namespace
+
+// The analysers a run without hardware plugs in, on the default packs: the stack-identity mode
+// loads and the chained cables are seen, so that stack mode can be chosen.
+TEST_F(MultiDevDefaultPack, TheProgramsSimulatedAnalysersAreDetectedAsAStack)
+{
+    JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the real firmware store and its default packs are not built");
+    for (const auto &dev : sim::makeSimInstruments(2)) {
+        bench.registry.plug("sim:0" + std::to_string(++bench.plugged), dev);
+        devices.push_back(dev);
+    }
+    bind();
+    open();
+    ASSERT_TRUE(dlg->findChild<QRadioButton *>("raStack")->isChecked());
+    tick();
+    EXPECT_TRUE(dlg->stackConnectionOk());
+    EXPECT_TRUE(warning()->isHidden());
+    EXPECT_TRUE(ok()->isEnabled());
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.shown().first().title.toStdString() << ": "
+                                           << dialogs.shown().first().text.toStdString();
+    ok()->click();
+    EXPECT_EQ(dlg->selectedDevices(), (QList<int>{0, 1}));
+}
 
 TEST_F(MultiDev, BothCablesFromOneToTwoGiveConnectionOkAndSaveTheOrder)
 {

@@ -274,6 +274,37 @@ TEST_F(AutoThres, SimulatedAnalyserLevelsTooCloseGiveNoThreshold)
     EXPECT_TRUE(dlg.IsChannelActive(0));
 }
 
+// A pack without the instrument's histogram mode (model 220 stores it under 0x2200016, which the
+// stand-in store lacks): the repeating measurement tells of it in one box, never a stream of
+// them, and Cancel still ends the dialog.
+TEST_F(AutoThres, MissingHistogramModeShowsOneBoxAcrossRepeatedMeasurements)
+{
+    sim::SimAnalyser::Config c;
+    c.modelId = 220;
+    c.serial = "SIM-220";
+    bench.registry.plug("sim:01", std::make_shared<sim::SimAnalyser>(c));
+    Bind();
+    if (HasFatalFailure())
+        return;
+    // The binding prepares family-4 instruments only; this one is connected by hand.
+    slot = 0;
+    RL::DeviceSlotTable[0] = 1;
+    ASSERT_EQ(RL::paConnectDev(slot, 0, 1), 1);
+    ZUV_AutoThresDlg dlg(slot, 16, 0xFFFF);
+    // Three background measurements, as the open dialog repeats them; what each worker asked
+    // the GUI to show is shown before the next.
+    for (int round = 0; round < 3; ++round) {
+        dlg.StartDetection();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.MeasurementFinished(); }, 30000)) << round;
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, "dwNewUniqueID Err");
+    EXPECT_EQ(dialogs.shown()[0].text, QString("UID=%1").arg(0x2200016));
+    Child<QPushButton>(dlg, "bnCancel")->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
 TEST_F(AutoThres, DestroyedWhileMeasuringWaitsForTheMeasurement)
 {
     ConnectSimulated({{0, {{222, 1000}, {255, 1000}}}});

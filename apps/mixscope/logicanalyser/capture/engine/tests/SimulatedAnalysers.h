@@ -8,6 +8,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
+#include "sim/stream/SimInstruments.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -21,9 +22,10 @@
 #include <string>
 #include <vector>
 
-// Simulated family-4 analysers behind the USB layer, the built run time bound by name, each
-// instrument connected into a slot of its own.
-template <typename Base>
+// Simulated family-4 analysers behind the USB layer, the built run time bound by name (beside
+// the stand-in firmware store, or the real store with its default packs), each instrument
+// connected into a slot of its own.
+template <typename Base, AcqlinkLibrary::Store kStore = AcqlinkLibrary::Store::StandIn>
 class SimulatedAnalysers : public Base
 {
 protected:
@@ -62,6 +64,24 @@ protected:
             bench.registry.plug("sim:0" + std::to_string(d + 1), analyser);
             analysers.push_back(analyser);
         }
+        Bind(count);
+    }
+
+    // The analysers a run without hardware plugs in (JX_SIM_ANALYSER), as they come, then bound
+    // and connected.
+    void PlugProgramInstruments(int count)
+    {
+        ASSERT_TRUE(lib.loaded()) << lib.unbound();
+        clock.setAutoAdvance(true);
+        for (const auto &analyser : sim::makeSimInstruments(count)) {
+            analysers.push_back(analyser);
+            bench.registry.plug("sim:0" + std::to_string(analysers.size()), analyser);
+        }
+        Bind(count);
+    }
+
+    void Bind(int count)
+    {
         RuntimeLibraryLoader::setLibraryFolder(QString::fromStdString(lib.folder()));
         RuntimeLibraryLoader::setSystemSearch(false);
         ASSERT_TRUE(RuntimeLibraryLoader::load());
@@ -112,7 +132,7 @@ protected:
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;
     StreamBench bench; // in place before the run time is loaded and until it is unloaded
-    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
+    AcqlinkLibrary lib{kStore};
     std::vector<std::shared_ptr<sim::SimAnalyser>> analysers;
     std::vector<int32_t> vmSlots;
 };

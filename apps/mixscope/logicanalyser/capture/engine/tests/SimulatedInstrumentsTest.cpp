@@ -1,0 +1,224 @@
+// The analysers a run without hardware plugs in (JX_SIM_ANALYSER) behind the built run time and
+// the real firmware store with its default packs: single and stacked device-memory captures and
+// a stream to the PC through the real capture path hold their signal model's samples, and a
+// start with analog channels finds the converters ready.
+#include "core/data/CaptureLists.h"
+#include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/SimulatedAnalysers.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
+#include "common/triggers/LaTrigFwBlocks.h"
+#include "testing/RequireOrSkip.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace simulated_instruments_test {
+
+constexpr int64_t kDepth = 1 << 20; // 1 MiB of device memory
+constexpr int64_t kSamples = kDepth / 2; // 16 channels
+
+class SimulatedInstruments : public SimulatedAnalysers<::testing::Test, AcqlinkLibrary::Store::Real>
+{
+protected:
+    void SetUp() override
+    {
+        JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the real firmware store and its default packs are not built");
+    }
+
+    // The lists' entries (time stamp, sample of `bytes` bytes).
+    static std::vector<std::pair<uint64_t, uint64_t>> Entries(const CaptureLists &lists, int bytes)
+    {
+        std::vector<std::pair<uint64_t, uint64_t>> out;
+        for (size_t i = 0; i < lists.EntryCount(); ++i) {
+            uint64_t v = 0;
+            std::memcpy(&v, lists.Sample(i), static_cast<size_t>(bytes));
+            out.emplace_back(lists.TimeStamp(i), v);
+        }
+        return out;
+    }
+
+    // What the lists must hold of `steps` samples, period `periodPs`: an entry where the value
+    // changes, then the closing entry the conversion adds: one instrument's at the end of its
+    // memory when the last microsecond held no change, the merged instruments' at their last
+    // sample.
+    template <typename Value>
+    static std::vector<std::pair<uint64_t, uint64_t>> Expected(int64_t steps, uint64_t periodPs, bool merged, Value value)
+    {
+        std::vector<std::pair<uint64_t, uint64_t>> out;
+        uint64_t last = 0;
+        for (int64_t j = 0; j < steps; ++j) {
+            const uint64_t v = value(j);
+            if (j == 0 || v != last)
+                out.emplace_back(static_cast<uint64_t>(j) * periodPs, v);
+            last = v;
+        }
+        const uint64_t end = static_cast<uint64_t>(merged ? steps - 1 : steps) * periodPs;
+        if (merged ? out.back().first != end : out.back().first + 1000000 <= end)
+            out.emplace_back(end, last);
+        return out;
+    }
+
+    void ExpectNoBox()
+    {
+        for (const auto &shown : dialogs.shown())
+            ADD_FAILURE() << shown.title.toStdString() << ": " << shown.text.toStdString();
+    }
+
+    TestCaptureWindow window;
+    CaptureLists lists;
+};
+
+// Sixteen channels (two-byte samples in memory) and eight (one-byte samples): the instrument
+// packs its memory at the width the run time gave it.
+class SingleSimulatedInstrument : public SimulatedInstruments, public ::testing::WithParamInterface<uint32_t>
+{
+};
+
+TEST_P(SingleSimulatedInstrument, DeviceMemoryCaptureHoldsTheSignalModel)
+{
+    const uint32_t channels = GetParam();
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(100000000);
+    config.iLASel = channels;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(kDepth);
+    RunToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
+    ExpectNoBox();
+    const int64_t samples = channels > 0xFF ? kSamples : kDepth;
+    const int64_t trigger = samples / 2;
+    EXPECT_EQ(capture.TriggerAddress(0), trigger);
+    EXPECT_TRUE(rec.triggerValid);
+    const auto want = Expected(samples, 10000, false, [&](int64_t j) { return sim::simLogicSignal(0, j - trigger) & channels; });
+    const auto got = Entries(lists, 2);
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want) << "the lists differ from the signal model";
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SingleSimulatedInstrument, ::testing::Values(0xFFFFu, 0x00FFu));
+
+// Two analysers stacked at 100 kHz: 32-bit samples, instrument 0's logic in the low half; the
+// first instrument drops the eight samples its cascade delay asks.
+TEST_F(SimulatedInstruments, StackedDeviceMemoryCaptureHoldsBothInstrumentsSignals)
+{
+    PlugProgramInstruments(2);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 2);
+    capture.ApplyCaptureConfig(Config(100000));
+    capture.SetMemoryDepth(kDepth);
+    RunToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
+    ExpectNoBox();
+    const int64_t trigger = kSamples / 2;
+    for (int d = 0; d < 2; ++d)
+        EXPECT_EQ(capture.TriggerAddress(d), trigger) << d;
+    ASSERT_EQ(lists.m_u16SampleBytes, 4);
+    const int64_t skips[2] = {8, 0};
+    const auto want = Expected(kSamples - skips[0], 10000000, true, [&](int64_t j) {
+        return uint64_t(sim::simLogicSignal(0, j + skips[0] - trigger))
+               | uint64_t(sim::simLogicSignal(1, j + skips[1] - trigger)) << 16;
+    });
+    const auto got = Entries(lists, 4);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i].first, want[i].first) << "entry " << i;
+        ASSERT_EQ(got[i].second, want[i].second) << "entry " << i;
+    }
+    EXPECT_TRUE(rec.triggerValid);
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+}
+
+// A stream to the PC: the ring keeps the window around the trigger, and every sample the lists
+// hold is the signal model's at its distance from the trigger.
+TEST_F(SimulatedInstruments, PcMemoryStreamHoldsTheSignalModelAroundTheTrigger)
+{
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(100000000);
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(64 << 20); // a ring of at least 4 MiB
+    capture.CurrentTrigger().trigType = 2; // a single-level trigger's block
+    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    capture.BeginCapture();
+    capture.CheckDsoReady();
+    ASSERT_TRUE(capture.IsRunning());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (capture.IsPolling())
+                capture.on_CheckDataReady();
+            return !capture.IsPolling();
+        },
+        120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+    ExpectNoBox();
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+    ASSERT_TRUE(rec.triggerValid);
+    constexpr uint64_t kPeriodPs = 10000;
+    const int64_t trigger = static_cast<int64_t>(rec.trigger / kPeriodPs);
+    const auto got = Entries(lists, 2);
+    ASSERT_GT(got.size(), 100000u);
+    const auto steps = static_cast<int64_t>(got.back().first / kPeriodPs) + 1;
+    // The trigger word's mark (bit 30) shows on channel 14 of its first sample, as the
+    // instruments deliver it.
+    const auto want = Expected(steps, kPeriodPs, true, [&](int64_t j) {
+        return sim::simLogicSignal(0, j - trigger) | (j == trigger ? 0x4000u : 0u);
+    });
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want) << "the lists differ from the signal model";
+}
+
+// With analog channels chosen the start waits for the converters: the analysers report them
+// ready, so the start goes on without the hardware-failure box, and their run state words take
+// the device-memory capture to its end.
+TEST_F(SimulatedInstruments, CaptureWithAnalogChannelsFindsTheConvertersReadyAndEnds)
+{
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(100000000);
+    config.iLASel = 0x000F;
+    config.iDsoSel = 0x0001;
+    config.i64DsoSampleRate = 100000000;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(kDepth);
+    capture.setLaMode(2730);
+    capture.CurrentTrigger().trigType = 2;
+    capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
+    RunToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
+    ExpectNoBox();
+    EXPECT_EQ(rec.events.first(), "SetRunning");
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+}
+
+} // namespace simulated_instruments_test

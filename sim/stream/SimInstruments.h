@@ -1,0 +1,37 @@
+// The simulated analysers a run without hardware plugs in (JX_SIM_ANALYSER): family-4 mixed-signal
+// analysers (model 403) that answer the capture path as their firmware does - converters ready,
+// the information block polled until the capture has finished, the memory packed at the width
+// the parameter block gives, or streamed to the PC when the run asks for it - with their logic
+// inputs driven by one signal model, and their stacking connectors cabled as the stack picture
+// shows (each device's Clk-In and Trig-In from the device before it).
+#pragma once
+
+#include "sim/stream/SimStreamAnalyser.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// The logic inputs of simulated instrument `device` at sample `i` counted from the trigger sample
+// (negative before it): channels 0-13 count in binary, channel 0 changing every 8 samples
+// (instrument 0 counts up, instrument 1 down, and so on alternately, from a start of its own),
+// channel 14 low and channel 15 high. Never zero, so that no sample looks like unwritten memory.
+// The level histograms of the threshold detection agree: 0 V and 3.3 V.
+uint16_t simLogicSignal(int device, int64_t i);
+
+// Serial number of simulated instrument `device` (0-based): "SIM-0001", "SIM-0002", ...
+std::string simSerial(int device);
+
+// What a stream to the PC delivers: 16 MiB of words of two samples (the first in the top half),
+// triggered on the first sample of word kSimStreamTriggerWord.
+constexpr uint64_t kSimStreamBytes = 16 * 1024 * 1024;
+constexpr int64_t kSimStreamTriggerWord = 11 * 1024 * 1024 / 4;
+uint32_t simStreamWord(int device, uint64_t word);
+
+// `count` analysers as the program plugs them, their stacking connectors cabled in a chain.
+std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count);
+
+} // namespace sim

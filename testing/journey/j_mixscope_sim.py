@@ -1,0 +1,122 @@
+"""Journeys of the analyser program on two simulated analysers (JX_SIM_ANALYSER=2): their logic
+inputs follow sim/stream/SimInstruments.h (channels 0-13 count in binary, channel 0 changing every
+eight samples; the first analyser counts up, the second down), and their stacking cables are
+chained."""
+import os
+import time
+
+from journeys import (answer_boxes, capture_finished, check, journey, launch, save_project)
+from project_file import read_project
+
+SIM = {'JX_SIM_ANALYSER': '2'}
+
+
+def add_la_window(app, stack):
+    """Add Logic Analyzer, then Single Device Mode (the first analyser) or Stack Mode (both, once
+    the cables are seen); returns the new window's Go button."""
+    before = {w['id'] for w in app.find(name='bnLaStart')}
+    app.click(app.wait_for(name='bnAddLA', text='Add Logic Analyzer'))
+    app.wait_modal(cls='cMultiDevDlg')
+    if not stack:
+        app.click(app.wait_for(name='raSingle'))
+    ok = app.wait_enabled(app.wait_for(name='okButton'), timeout=60)
+    app.shot('stack-detected' if stack else 'single-chosen')
+    app.click(ok)
+    said = answer_boxes(app, until=lambda: {w['id'] for w in app.find(name='bnLaStart', visible=True)} - before,
+                        timeout=60)
+    check(not said, 'boxes after the device choice: %r' % said)
+    new = sorted({w['id'] for w in app.find(name='bnLaStart', visible=True)} - before)[0]
+    return app.wait_enabled(app.get(new), timeout=60)
+
+
+def logic_only(app):
+    """Capture Settings: all sixteen logic channels on and the analog channels off, so that the
+    capture is the logic inputs'."""
+    app.click(app.wait_for(name='bnZuvConfig', visible=True))
+    dialog = app.wait_modal(cls='ZuvConfigDlg')
+    for w in app.find_in(dialog, visible=True):
+        name = w.get('name', '')
+        if not name.startswith('bnCh'):
+            continue
+        analog = name.endswith('_2')
+        if bool(w.get('checked')) == analog:
+            app.click(w)
+    app.click(app.wait_for(name='bnOK', text='OK'))
+    app.no_modal()
+
+
+def capture(app, go):
+    """Go, and the boxes it meets (there must be none) until the capture has been analysed."""
+    app.shown()
+    app.click(go)
+    said = answer_boxes(app, until=lambda: capture_finished(app), timeout=60)
+    check(not said, 'boxes during the capture: %r' % said)
+
+
+def counts(samples, shift, bits, up):
+    """Whether the field of `bits` bits at `shift` steps by one (up or down, modulo its range)
+    wherever it changes, and changes at least a hundred times."""
+    mask = (1 << bits) - 1
+    values = [(s >> shift) & mask for s in samples]
+    steps = [(b - a) % (mask + 1) for a, b in zip(values, values[1:]) if a != b]
+    return len(steps) >= 100 and all(s == (1 if up else mask) for s in steps)
+
+
+def saved_capture(app, name):
+    path = os.path.join(app.out, name)
+    save_project(app, path)
+    w = read_project(path)['waveform']
+    ts = w['timestamps']
+    check(w['sample_count'] > 100, '%s holds %d samples' % (name, w['sample_count']))
+    check(all(a < b for a, b in zip(ts, ts[1:])), '%s: time stamps do not rise' % name)
+    check(w['trigger_valid'] and ts[0] <= w['trigger_ts'] <= ts[-1], '%s: no trigger inside the capture' % name)
+    return w
+
+
+@journey('mixscope', timeout=300,
+         expect_fail='the simulated analysers stream transitional storage (the window\'s default capture '
+                     'mode) as trace words of their signal model')
+def sim_single_and_stacked_capture(args):
+    """A single and a stacked capture on the simulated analysers hold their signal model."""
+    app, main = launch(args, env=SIM)
+    go = add_la_window(app, stack=False)
+    logic_only(app)
+    capture(app, go)
+    app.shot('single-captured')
+    w = saved_capture(app, 'single.MSW')
+    # Channels 0-3 of the first analyser count up; no change between the counts' steps.
+    check(counts(w['samples'], 0, 4, up=True), 'the single capture does not count: %r' % w['samples'][:12])
+    gaps = {b - a for a, b in zip(w['timestamps'][1:-2], w['timestamps'][2:-1])}
+    check(len(gaps) == 1, 'the single capture\'s changes are not evenly spaced: %r' % sorted(gaps)[:6])
+
+    go = add_la_window(app, stack=True)
+    logic_only(app)
+    capture(app, go)
+    app.shot('stacked-captured')
+    w = saved_capture(app, 'stacked.MSW')
+    # The first analyser's channels count up in the low half, the second's down at bit 16.
+    check(counts(w['samples'], 0, 4, up=True), 'the first analyser does not count up: %r' % w['samples'][:12])
+    check(counts(w['samples'], 16, 4, up=False), 'the second analyser does not count down: %r' % w['samples'][:12])
+    app.quit()
+
+
+@journey('mixscope')
+def sim_auto_detect_shows_no_firmware_box(args):
+    """The threshold Auto Detect on a simulated analyser loads its histogram mode without a
+    firmware box, and its quick detection finds the inputs' 0 V / 3.3 V swing (so that its
+    dialog need not open)."""
+    app, main = launch(args, env=SIM)
+    add_la_window(app, stack=False)
+    app.shown()
+    app.click(app.wait_for(name='bnAutoThres', visible=True))
+    # The quick detection finds the levels, so no dialog follows; a few seconds show any box
+    # that a repeated selection would raise.
+    deadline = time.time() + 5
+    said = answer_boxes(app, until=lambda: time.time() > deadline, timeout=30)
+    check(not said, 'boxes during Auto Detect: %r' % said)
+    boxes = [b for b in app.shown() if 'UID=' in str(b.get('text')) or 'dwNewUniqueID' in str(b.get('title'))]
+    check(not boxes, 'firmware boxes were shown: %r' % boxes)
+    check(not [b for b in app.shown() if b.get('class') == 'ZUV_AutoThresDlg'],
+          'the quick detection found no levels, so the Auto Detect dialog opened')
+    app.shot('auto-detected')
+    app.quit()

@@ -1,0 +1,569 @@
+#!/usr/bin/python3
+"""Journey tests: the real programs started as processes and driven through their widgets.
+
+The program is started from the build tree with a fresh home folder, the offscreen platform and
+the tree's plug-in folder, with libjx_journey_hook.so preloaded; the hook answers requests on a
+local socket (one JSON object a line each way). Journeys are functions marked with @journey in
+the j_*.py modules beside this file; each runs as one CTest test, journey.<program>.<name>.
+
+Run one by hand:
+    /usr/bin/python3 testing/journey/journeys.py --bin build/bin/mixscope \\
+        --hook build/lib/libjx_journey_hook.so --plugins build/plugin/x64 \\
+        --out /tmp/j demo_save_reopen
+(or `ctest -R journey.mixscope.demo_save_reopen` in the build folder). Screenshots, the
+program's output and the boxes it showed land in --out.
+"""
+import argparse
+import glob
+import importlib
+import json
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Time-outs are bounds, not expectations: CI runs the programs under AddressSanitizer with
+# fifteen tests at a time, so every wait is long and ends as soon as its condition holds.
+START_TIMEOUT = 120
+WAIT_TIMEOUT = 60
+REPLY_TIMEOUT = 60
+
+JOURNEYS = {}
+RUNNING = []
+SHOTS = []
+
+
+def journey(program, name=None, timeout=240, expect_fail=None):
+    """Marks a journey of `program` ("mixscope" or "scopeapp"). `expect_fail` names what the
+    journey waits on (a fault not mended yet); CTest then expects it to fail."""
+    def mark(fn):
+        key = name or fn.__name__
+        JOURNEYS[key] = {'fn': fn, 'program': program, 'timeout': timeout, 'expect_fail': expect_fail}
+        return fn
+    return mark
+
+
+class JourneyFailure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise JourneyFailure(message)
+
+
+def plain(text):
+    return (text or '').replace('&', '').strip()
+
+
+class Widget(dict):
+    """One widget or action as the hook described it; `app` refreshes and drives it."""
+
+    def __init__(self, app, data):
+        super().__init__(data)
+        self.app = app
+
+    @property
+    def id(self):
+        return self['id']
+
+    def refresh(self):
+        return self.app.get(self)
+
+    def click(self, **kw):
+        return self.app.click(self, **kw)
+
+    def __repr__(self):
+        return '<%s %r %r #%d>' % (self.get('class'), self.get('name'), self.get('text'), self['id'])
+
+
+class Program:
+    """A running program with the hook inside it."""
+
+    def __init__(self, args, name, env=None, extra_args=()):
+        self.args = args
+        self.out = os.path.abspath(args.out)
+        self.name = name
+        self.shots = []
+        self.shown_read = 0
+        self.sock = None
+        self.buffer = b''
+        self.proc = None
+        RUNNING.append(self)
+        self._start(env or {}, list(extra_args))
+
+    # ---- process ----
+    def _preload(self):
+        """The hook, after the sanitizer run times an instrumented program links (AddressSanitizer
+        must come first in the list of loaded libraries)."""
+        libs = []
+        try:
+            ldd = subprocess.run(['ldd', self.args.bin], capture_output=True, text=True, timeout=60).stdout
+        except (OSError, subprocess.SubprocessError):
+            ldd = ''
+        for lib in ('libasan', 'libubsan', 'libtsan'):
+            m = re.search(r'\s%s\.so[^\s]*\s=>\s(\S+)' % lib, ldd)
+            if m:
+                libs.append(m.group(1))
+        libs.append(os.path.abspath(self.args.hook))
+        return ':'.join(libs)
+
+    def _start(self, extra_env, extra_args):
+        root = self.out
+        self.home = os.path.join(root, 'home')
+        run = os.path.join(root, 'run')
+        tmp = os.path.join(root, 'tmp')
+        for d in (self.home, run, tmp):
+            shutil.rmtree(d, ignore_errors=True)
+            os.makedirs(d)
+        os.chmod(run, 0o700)
+        self.socket_path = os.path.join(run, 'hook.sock')
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(('XDG_', 'JX_SIM_', 'JX_MODAL_')) and k not in ('DISPLAY', 'WAYLAND_DISPLAY')}
+        env.update({
+            'HOME': self.home,
+            'XDG_CONFIG_HOME': os.path.join(self.home, '.config'),
+            'XDG_DATA_HOME': os.path.join(self.home, '.local/share'),
+            'XDG_CACHE_HOME': os.path.join(self.home, '.cache'),
+            'XDG_RUNTIME_DIR': run,
+            'TMPDIR': tmp,
+            'QT_QPA_PLATFORM': os.environ.get('QT_QPA_PLATFORM', 'offscreen') or 'offscreen',
+            'USBPORT_KEY_PREFIX': 'journey%d_' % os.getpid(),
+            'JX_JOURNEY_SOCKET': self.socket_path,
+            'LD_PRELOAD': self._preload(),
+            'LC_ALL': 'C.UTF-8',
+        })
+        if env['QT_QPA_PLATFORM'] == 'xcb':
+            env['DISPLAY'] = os.environ.get('DISPLAY', '')
+        env.update({k: str(v) for k, v in extra_env.items()})
+        self.stdout_path = os.path.join(root, 'stdout.log')
+        self.stderr_path = os.path.join(root, 'stderr.log')
+        self.stdout = open(self.stdout_path, 'wb')
+        self.stderr = open(self.stderr_path, 'wb')
+        bin_dir = os.path.dirname(os.path.abspath(self.args.bin))
+        self.proc = subprocess.Popen([os.path.abspath(self.args.bin)] + extra_args, cwd=bin_dir, env=env,
+                                     stdout=self.stdout, stderr=self.stderr, start_new_session=True)
+        deadline = time.monotonic() + START_TIMEOUT
+        while True:
+            self._check_alive()
+            if os.path.exists(self.socket_path):
+                try:
+                    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                    s.connect(self.socket_path)
+                    s.settimeout(REPLY_TIMEOUT)
+                    self.sock = s
+                    break
+                except OSError:
+                    s.close()
+            if time.monotonic() > deadline:
+                raise JourneyFailure('%s did not start its hook within %d s' % (self.name, START_TIMEOUT))
+            time.sleep(0.1)
+        self.pid = self.rpc('ping')['pid']
+
+    def stderr_tail(self, n=40):
+        try:
+            with open(self.stderr_path, 'rb') as f:
+                return b''.join(f.readlines()[-n:]).decode('utf-8', 'replace')
+        except OSError:
+            return ''
+
+    def _check_alive(self):
+        if self.proc.poll() is not None:
+            raise JourneyFailure('%s ended (code %s):\n%s' % (self.name, self.proc.returncode, self.stderr_tail()))
+
+    def cpu_seconds(self):
+        """The process's own user + system time so far."""
+        with open('/proc/%d/stat' % self.proc.pid) as f:
+            fields = f.read().rsplit(')', 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
+
+    def quit(self, timeout=WAIT_TIMEOUT, answers=('No', "Don't Save", 'Discard', 'OK', 'Yes')):
+        """Closes the program as a person does, answering the boxes its closing asks, and
+        returns its exit code. A report of the sanitizers fails the journey."""
+        if self.proc.poll() is None:
+            try:
+                self.rpc('quit')
+            except (JourneyFailure, OSError):
+                pass
+            deadline = time.monotonic() + timeout
+            while self.proc.poll() is None and time.monotonic() < deadline:
+                try:
+                    modal = self.rpc('windows').get('modal')
+                    if modal:
+                        for text in answers:
+                            if self.rpc('button', id=modal['id'], text=text).get('ok'):
+                                break
+                        else:
+                            self.rpc('close', id=modal['id'])
+                except (JourneyFailure, OSError, ValueError):
+                    pass
+                time.sleep(0.3)
+        code = self.stop()
+        log = self.stderr_tail(400)
+        for marker in ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime error:', 'WARNING: ThreadSanitizer'):
+            check(marker not in log, '%s reported a sanitizer fault:\n%s' % (self.name, log))
+        return code
+
+    def stop(self):
+        """Ends the program if it still runs (first politely) and returns its exit code."""
+        if self.sock:
+            self.sock.close()
+            self.sock = None
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(30)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait(30)
+        self.stdout.close()
+        self.stderr.close()
+        return self.proc.returncode
+
+    # ---- requests ----
+    def rpc(self, cmd, **kw):
+        kw['cmd'] = cmd
+        if self.sock is None:
+            raise JourneyFailure('%s: no connection to the hook' % self.name)
+        self.sock.sendall(json.dumps(kw).encode() + b'\n')
+        while b'\n' not in self.buffer:
+            try:
+                part = self.sock.recv(1 << 20)
+            except socket.timeout:
+                self._check_alive()
+                raise JourneyFailure('%s: no answer to %s within %d s' % (self.name, cmd, REPLY_TIMEOUT))
+            if not part:
+                self._check_alive()
+                raise JourneyFailure('%s: the hook closed the connection' % self.name)
+            self.buffer += part
+        line, self.buffer = self.buffer.split(b'\n', 1)
+        return json.loads(line)
+
+    def do(self, cmd, **kw):
+        reply = self.rpc(cmd, **kw)
+        check(reply.get('ok'), '%s %s failed: %s' % (cmd, kw, reply.get('error')))
+        return reply
+
+    def find(self, **filters):
+        return [Widget(self, d) for d in self.do('find', **filters)['found']]
+
+    def find_in(self, parent, **filters):
+        return [Widget(self, d) for d in self.do('children', id=parent.id, **filters)['found']]
+
+    def wait_until(self, fn, what, timeout=WAIT_TIMEOUT, interval=0.2):
+        """Calls fn until it returns something true and returns that; fails after `timeout`."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self._check_alive()
+            value = fn()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                self.shot('timeout')
+                raise JourneyFailure('%s: waited %d s for %s' % (self.name, timeout, what))
+            time.sleep(interval)
+
+    def wait_for(self, timeout=WAIT_TIMEOUT, **filters):
+        """The first shown widget that matches, once there is one."""
+        filters.setdefault('visible', True)
+        return self.wait_until(lambda: (self.find(**filters) or [None])[0], 'a widget %s' % filters, timeout)
+
+    def get(self, w, **kw):
+        return Widget(self, self.do('get', id=w['id'] if isinstance(w, dict) else w, **kw))
+
+    def click(self, w, **kw):
+        return self.do('click', id=w['id'], **kw)
+
+    def wait_enabled(self, w, timeout=WAIT_TIMEOUT):
+        """`w` again, once it is enabled (and shown)."""
+        return self.wait_until(lambda: (lambda x: x if x.get('enabled') and x.get('visible') else None)(self.get(w)),
+                               '%r to be enabled' % (w,), timeout)
+
+    def set(self, w, value):
+        return self.do('set', id=w['id'], value=value)
+
+    def keys(self, w, text='', key=''):
+        return self.do('keys', id=w['id'], text=text, key=key)
+
+    def windows(self):
+        return self.rpc('windows')
+
+    def modal(self):
+        m = self.windows().get('modal')
+        return Widget(self, m) if m else None
+
+    def wait_modal(self, timeout=WAIT_TIMEOUT, **filters):
+        """The modal box or dialog on top, once one shows (and matches `filters`, title= or
+        cls= or contains= a text of it)."""
+        def ready():
+            m = self.modal()
+            if not m:
+                return None
+            if 'title' in filters and plain(m.get('title')) != plain(filters['title']):
+                return None
+            if 'cls' in filters and m.get('class') != filters['cls']:
+                return None
+            return m
+        return self.wait_until(ready, 'a modal window %s' % filters, timeout)
+
+    def no_modal(self, timeout=WAIT_TIMEOUT):
+        self.wait_until(lambda: self.modal() is None, 'no modal window', timeout)
+
+    def press(self, window, text):
+        """Clicks the shown button with `text` inside `window` (a box or dialog)."""
+        return self.do('button', id=window['id'], text=text)
+
+    def shown(self):
+        """The boxes and dialogs shown since the last call: title, text, buttons."""
+        reply = self.do('shown', **{'from': self.shown_read})
+        self.shown_read = reply['count']
+        return reply['shown']
+
+    def action(self, text, within=None, timeout=WAIT_TIMEOUT):
+        """A QAction by its text (mnemonics left out), the first visible one."""
+        filters = {'class': 'QAction', 'text': text}
+        if within:
+            filters['within'] = within['id']
+        def first():
+            found = [a for a in self.find(**filters) if a.get('visible', True)]
+            return found[0] if found else None
+        return self.wait_until(first, 'the action "%s"' % text, timeout)
+
+    def trigger(self, text, within=None):
+        a = self.action(text, within)
+        check(a['enabled'], 'the action "%s" is disabled' % text)
+        self.do('trigger', id=a['id'])
+        return a
+
+    def popup(self, timeout=WAIT_TIMEOUT):
+        p = self.wait_until(lambda: self.windows().get('popup'), 'a pop-up menu', timeout)
+        return Widget(self, p)
+
+    def pick(self, *path, timeout=WAIT_TIMEOUT):
+        """Chooses an item of the pop-up menu on screen, through its sub-menus: pick("Add
+        Protocol Decode", "I2C")."""
+        menu = self.popup(timeout)
+        for i, text in enumerate(path):
+            reply = self.do('pick', id=menu['id'], text=text)
+            if i + 1 < len(path):
+                check(reply.get('submenu'), '"%s" opens no sub-menu' % text)
+                sub = reply['submenu']
+                self.wait_until(lambda: self.rpc('get', id=sub).get('visible'), 'the sub-menu of "%s"' % text)
+                menu = self.get(sub)
+        return menu
+
+    def menu_items(self, timeout=WAIT_TIMEOUT):
+        menu = self.popup(timeout)
+        return [Widget(self, a) for a in self.do('children', id=menu['id'], **{'class': 'QAction'})['found']
+                if plain(a.get('text'))]
+
+    def choose_file(self, path, timeout=WAIT_TIMEOUT):
+        """Answers the file chooser on screen with `path`."""
+        dialog = self.wait_until(lambda: (self.find(**{'class': 'QFileDialog', 'visible': True}) or [None])[0],
+                                 'a file chooser', timeout)
+        self.do('select_file', id=dialog['id'], path=path)
+        self.wait_until(lambda: not self.find(**{'class': 'QFileDialog', 'visible': True}), 'the chooser to close')
+
+    def shot(self, label, w=None):
+        """Saves a picture of a window (the main window unless `w`) under --out."""
+        if w is None:
+            tops = [t for t in self.windows().get('windows', []) if t.get('class') != 'QMenu']
+            if not tops:
+                return None
+            m = self.windows().get('modal')
+            w = m or max(tops, key=lambda t: t['geometry'][2] * t['geometry'][3])
+        SHOTS.append(label)
+        path = os.path.join(self.out, '%02d-%s.png' % (len(SHOTS), re.sub(r'[^\w.-]+', '_', label)))
+        reply = self.rpc('grab', id=w['id'], path=path)
+        if reply.get('ok'):
+            self.shots.append(path)
+            return path
+        return None
+
+    def dump(self, w=None, **filters):
+        """Every visible widget (inside `w`), for finding one's name while writing a journey."""
+        filters.setdefault('visible', True)
+        found = self.find_in(w, **filters) if w else self.find(**filters)
+        return '\n'.join(repr(x) for x in found)
+
+
+# ---- the programs' own first steps, shared by the journeys ----
+
+def pass_first_run(app, timeout=START_TIMEOUT):
+    """Answers what a first start shows before the main window (a language or notice box) and
+    returns the main window."""
+    def main_window():
+        m = app.modal()
+        if m:
+            for text in ('OK', 'Ok', 'Close', 'Yes', 'Continue'):
+                if app.rpc('button', id=m['id'], text=text).get('ok'):
+                    break
+            else:
+                app.rpc('close', id=m['id'])
+            return None
+        mains = app.find(**{'class': 'QMainWindow', 'visible': True})
+        return mains[0] if mains else None
+    return app.wait_until(main_window, 'the main window', timeout, interval=0.5)
+
+
+def launch(args, env=None, extra_args=(), first_run=True):
+    """Starts the program of --bin with a fresh home folder (and `env`: JX_SIM_ANALYSER=2 ...);
+    with first_run, answers its first-start dialogs and returns (program, main window)."""
+    app = Program(args, os.path.basename(args.bin), env=env, extra_args=extra_args)
+    if not first_run:
+        return app, None
+    return app, pass_first_run(app)
+
+
+def answer_boxes(app, answers=('OK',), until=None, timeout=WAIT_TIMEOUT):
+    """Answers the message boxes that show until `until()` is true (or, without `until`, until
+    none is on screen), each with the first of `answers` it offers; returns what they said."""
+    said = []
+    def settled():
+        m = app.modal()
+        if m and m.get('class') == 'QMessageBox':
+            said.append('%s: %s' % (m.get('title'), m.get('message')))
+            for text in answers:
+                if app.rpc('button', id=m['id'], text=text).get('ok'):
+                    break
+            else:
+                app.rpc('close', id=m['id'])
+            return False
+        return until() if until else m is None
+    app.wait_until(settled, 'the boxes to be answered', timeout)
+    return said
+
+
+def open_la_window(app):
+    """Add Logic Analyzer on the start page; returns the window's Go button once it shows."""
+    app.click(app.wait_for(name='bnAddLA', text='Add Logic Analyzer'))
+    return app.wait_enabled(app.wait_for(name='bnLaStart', timeout=START_TIMEOUT), timeout=START_TIMEOUT)
+
+
+def la_window(app):
+    """The logic-analyser sub-window on screen."""
+    return app.wait_for(**{'class': 'LaSubWindow'})
+
+
+def la_tab(app, name):
+    """Shows the tool-bar page `name` ("File", "Capture", "Adv. Capture", "Cursor") of the
+    logic-analyser window."""
+    for bar in app.find(**{'class': 'QTabBar', 'visible': True}):
+        if name in bar.get('items', []):
+            app.set(bar, name)
+            return bar
+    for tabs in app.find(**{'class': 'QTabWidget', 'visible': True}):
+        if name in tabs.get('items', []):
+            app.set(tabs, name)
+            return tabs
+    raise JourneyFailure('no tool-bar page "%s"' % name)
+
+
+def capture_finished(app):
+    return app.find(contains='Analysis Finished', visible=True)
+
+
+def demo_capture(app, timeout=START_TIMEOUT):
+    """Go in demo mode: answers the probe and demo notices and waits until the capture has been
+    analysed. Returns the texts of the boxes it answered."""
+    app.shown()
+    app.click(app.wait_enabled(app.wait_for(name='bnLaStart')))
+    return answer_boxes(app, until=lambda: capture_finished(app), timeout=timeout)
+
+
+def save_project(app, path, timeout=START_TIMEOUT):
+    """File > Save of the window on screen, into `path`; waits until the file is whole."""
+    if os.path.exists(path):
+        os.remove(path)
+    app.trigger('Save')
+    app.choose_file(path)
+    answer_boxes(app, until=lambda: os.path.exists(path) and os.path.getsize(path) > 16
+                 and project_length(path) == os.path.getsize(path), timeout=timeout)
+
+
+def open_project(app, path, timeout=START_TIMEOUT):
+    """File > Open of `path`; returns the new window's frame once it shows."""
+    def frames():
+        return {w['id'] for w in app.find(**{'class': 'QMdiSubWindow', 'visible': True})}
+    before = frames()
+    app.trigger('Open')
+    app.choose_file(path)
+    # The new window's title is the file's path, shortened where it is long.
+    answer_boxes(app, until=lambda: frames() - before, timeout=timeout)
+    return app.get(sorted(frames() - before)[0])
+
+
+def project_length(path):
+    """The length a project file records at offset 8 (0 until its save has finished)."""
+    with open(path, 'rb') as f:
+        head = f.read(16)
+    return int.from_bytes(head[8:16], 'little') if len(head) == 16 else 0
+
+
+def load_modules():
+    for path in sorted(glob.glob(os.path.join(HERE, 'j_*.py'))):
+        importlib.import_module(os.path.splitext(os.path.basename(path))[0])
+
+
+def main(argv=None):
+    sys.path.insert(0, HERE)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--bin', help='the program, from the build tree')
+    parser.add_argument('--hook', help='libjx_journey_hook.so')
+    parser.add_argument('--plugins', help='the plug-in folder (build/plugin/x64)')
+    parser.add_argument('--source', default=os.path.dirname(os.path.dirname(HERE)), help='the source tree')
+    parser.add_argument('--out', help='folder for screenshots and logs')
+    parser.add_argument('--list', action='store_true', help='print "program name timeout expect_fail" lines')
+    parser.add_argument('name', nargs='?')
+    args = parser.parse_args(argv)
+    load_modules()
+    if args.list:
+        for key, j in sorted(JOURNEYS.items()):
+            print('%s %s %d %d' % (j['program'], key, j['timeout'], 1 if j['expect_fail'] else 0))
+        return 0
+    if args.name not in JOURNEYS:
+        parser.error('no journey %r (have: %s)' % (args.name, ', '.join(sorted(JOURNEYS))))
+    for need in ('bin', 'hook', 'out'):
+        if not getattr(args, need):
+            parser.error('--%s is needed' % need)
+    if not args.plugins:
+        args.plugins = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.bin))), 'plugin', 'x64')
+    os.makedirs(args.out, exist_ok=True)
+    for old in glob.glob(os.path.join(args.out, '*.png')):
+        os.remove(old)
+    j = JOURNEYS[args.name]
+    if j['expect_fail']:
+        print('expected to fail until: %s' % j['expect_fail'])
+    started = time.monotonic()
+    try:
+        j['fn'](args)
+    except Exception:
+        for app in RUNNING:
+            if app.proc and app.proc.poll() is None:
+                try:
+                    app.shot('failed')
+                except Exception:
+                    pass
+        traceback.print_exc()
+        print('journey %s FAILED after %.1f s; screenshots and logs in %s' % (args.name, time.monotonic() - started, args.out))
+        return 1
+    finally:
+        for app in RUNNING:
+            if app.proc:
+                app.stop()
+    print('journey %s passed in %.1f s; screenshots in %s' % (args.name, time.monotonic() - started, args.out))
+    return 0
+
+
+if __name__ == '__main__':
+    # The journey modules import this file as "journeys"; run that one copy, not __main__.
+    sys.path.insert(0, HERE)
+    import journeys
+    sys.exit(journeys.main())
