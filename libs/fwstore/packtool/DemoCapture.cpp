@@ -1,6 +1,7 @@
 #include "DemoCapture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -242,6 +243,38 @@ std::vector<uint8_t> demoTokenCapture()
             putWord(out, 0xC0000000u | static_cast<uint32_t>(repeat));
             further -= repeat;
         }
+    }
+    return out;
+}
+
+std::vector<uint8_t> demoMixedSignalCapture()
+{
+    uint64_t trigger = 0, duration = 0;
+    const std::vector<DemoChange> changes = demoCaptureChanges(trigger, duration);
+    // Codes of the converters' uncalibrated transfer: code = zero - volts / step.
+    constexpr double kZero = 2039.854842, kStep = 0.012472655;
+    const double pi = std::acos(-1.0);
+    auto code = [&](double volts) {
+        return static_cast<uint32_t>(std::clamp(std::lround(kZero - volts / kStep), 1L, 4094L));
+    };
+    std::vector<uint8_t> out((duration * kDemoFrameNibbles + 1) / 2, 0);
+    uint64_t nibble = 0;
+    auto put = [&](uint32_t value, int nibbles) {
+        for (int k = 0; k < nibbles; ++k, ++nibble)
+            out[nibble / 2] |= static_cast<uint8_t>(((value >> (4 * k)) & 0xF) << (nibble % 2 ? 4 : 0));
+    };
+    size_t next = 0;
+    uint32_t logic = 0;
+    for (uint64_t i = 0; i < duration; ++i) {
+        while (next < changes.size() && changes[next].time <= i)
+            logic = changes[next++].value;
+        const double sine = 1.5 * std::sin(2 * pi * static_cast<double>(i) / kDemoSinePeriod);
+        const uint64_t phase = i % kDemoTrianglePeriod;
+        const double rise = static_cast<double>(phase) / (kDemoTrianglePeriod / 2);
+        const double triangle = phase < kDemoTrianglePeriod / 2 ? 2.0 * rise : 2.0 * (2.0 - rise);
+        put(code(sine), 3);
+        put(logic & 0xF, 1);
+        put(code(triangle), 3);
     }
     return out;
 }

@@ -33,3 +33,14 @@ std::vector<uint8_t> demoTraceCapture();
 // bits 0-15, the further periods the value holds in bits 16-27, the trigger mark in bit 28.
 // Repeat token (bits 31-30 = 11): further periods of the last value in bits 0-28.
 std::vector<uint8_t> demoTokenCapture();
+
+// The mixed-signal frame stream of the analysers' demo in the setup a demo window starts with:
+// logic channels 0-3 and analog channels 0 and 1, both at the logic rate. One frame a sample
+// period, 7 nibbles (the low half of a byte first): analog channel 0 (12 bits, low nibble
+// first), the logic word (channels 0-3 of the demo capture above), analog channel 1. The analog
+// inputs carry, in the converters' uncalibrated codes (code = 2039.854842 - volts / 0.012472655),
+// a sine of 1.5 V amplitude (channel 0) and a triangle from 0 V to 2 V (channel 1).
+constexpr int kDemoFrameNibbles = 7;
+constexpr uint64_t kDemoSinePeriod = 25000;    // sample periods
+constexpr uint64_t kDemoTrianglePeriod = 10000; // sample periods
+std::vector<uint8_t> demoMixedSignalCapture();

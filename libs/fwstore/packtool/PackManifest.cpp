@@ -56,6 +56,8 @@ bool readContent(const rapidjson::Value &source, const std::string &folder, cons
             out = demoTraceCapture();
         else if (kind == "tokens")
             out = demoTokenCapture();
+        else if (kind == "frames")
+            out = demoMixedSignalCapture();
         else {
             error = "unknown synthetic content " + kind;
             return false;

@@ -242,8 +242,11 @@ TEST(FwDemoCapture, DefaultPackServesTheseCapturesThroughTheLibrary)
     lib.FW_Close();
     ASSERT_EQ(lib.FW_Init("LAFwPack.bin"), 1);
     EXPECT_EQ(lib.demo(lib.FW_GetIndex(200)), demoTokenCapture());
-    for (uint32_t uid : {300u, 1300u, 2230u, 2730u})
+    for (uint32_t uid : {300u, 1300u, 2230u})
         EXPECT_EQ(lib.demo(lib.FW_GetIndex(uid)), demoTraceCapture()) << uid;
+    // The mixed-signal modes (stream to the PC, device memory) hand out frames.
+    for (uint32_t uid : {2730u, 2731u})
+        EXPECT_EQ(lib.demo(lib.FW_GetIndex(uid)), demoMixedSignalCapture()) << uid;
     lib.FW_Close();
 }
 

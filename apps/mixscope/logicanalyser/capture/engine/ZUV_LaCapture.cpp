@@ -120,6 +120,27 @@ double F64(const uint8_t *p, size_t at)
     return v;
 }
 
+// Bytes of a frame stream up to its last frame that is not all zeros: the run time pads what a
+// demo instrument hands out with zeros, which no converter writes (as at the end of a device
+// memory, such frames are no samples).
+uint64_t FramedBytes(const std::vector<char> &data, int64_t frameNibbles)
+{
+    if (frameNibbles <= 0)
+        return data.size();
+    auto nibble = [&](uint64_t n) { return (static_cast<uint8_t>(data[n / 2]) >> (n % 2 ? 4 : 0)) & 0xF; };
+    const uint64_t F = static_cast<uint64_t>(frameNibbles);
+    uint64_t frames = 2 * data.size() / F;
+    while (frames > 0) {
+        bool zero = true;
+        for (uint64_t n = (frames - 1) * F; zero && n < frames * F; ++n)
+            zero = nibble(n) == 0;
+        if (!zero)
+            break;
+        --frames;
+    }
+    return (frames * F + 1) / 2;
+}
+
 } // namespace
 
 ZUV_LaCapture::ZUV_LaCapture(LaCaptureWindow *window) : m_pWindow(window)
@@ -1255,6 +1276,12 @@ bool ZUV_LaCapture::ReadDemoWords()
     constexpr int32_t kDemoReadBytes = 64 * 1024 * 1024;
     std::vector<char> words(static_cast<size_t>(kDemoReadBytes));
     const uint32_t slot = m_uiSlot[0];
+    if (m_fSeries && m_iDsoSel != 0) {
+        // The series' demo is converted as logic trace words: read from the logic mode, not
+        // from the mixed-signal modes' frames.
+        RL::selectProtocol(slot, 2230);
+        RL::laRun(slot);
+    }
     int32_t n = RL::laReadSRAM(slot, words.data(), kDemoReadBytes);
     if (n <= 0) {
         // The pack keeps demo words with the window's own mode, not with the storage variants
@@ -1558,6 +1585,17 @@ void ZUV_LaCapture::ConfigureConversion(ZUV_LaConvertWfmThread &thread)
             std::memset(cal, 0, kAnalogCabInfoSize);
         CompleteAnalogCabInfo(cal);
         LoadAnalogCabInfoFile(s.correction[k], k);
+    }
+    if (s.demo && s.analogMask != 0 && !s.series && !m_DemoWords.empty()) {
+        // A demo instrument's mixed-signal modes hand out the frame stream their stream to PC
+        // memory delivers: the block is one pass of the ring, triggered where the trigger
+        // position puts it.
+        const uint64_t n = FramedBytes(m_DemoWords, ZuvFrameBits(m_iLASel, s.analogMask, m_i64SampleRate, m_i64DsoSampleRate) / 4);
+        s.dataBuffer = m_DemoWords.data();
+        s.dataBufferSize = s.validBytes = s.ringSize = s.ringEnd = n;
+        s.ringStart = 0;
+        s.triggerOffset = n * static_cast<uint64_t>(TriggerPercent()) / 100;
+        s.workMode = LA_WORK_PC_RAM;
     }
     if (m_fSeries)
         for (int ch = 0; ch < 32; ++ch) {

@@ -42,9 +42,9 @@ void ZUV_LaConvertWfmThread::run()
         emit Done();
         return;
     }
-    // A demo instrument delivers logic trace words whatever the storage mode and the analog
-    // selection asked for.
-    if (s.analogMask == 0 || s.demo) {
+    // A demo instrument delivers logic trace words whatever the storage mode asked for; with
+    // analog channels its mixed-signal modes deliver frames (the series' demo stays logic only).
+    if (s.analogMask == 0 || (s.demo && s.series)) {
         const bool trace = s.transitional || s.demo;
         if (trace && s.deviceCount <= 1)
             ConvertTrace();

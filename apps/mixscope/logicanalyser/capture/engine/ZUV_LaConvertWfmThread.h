@@ -39,7 +39,7 @@ public:
         uint32_t inputOptions = 0;
         int32_t sampleWidth = 16;       // bits of one logic sample: 8 or 16
         bool transitional = false;
-        bool demo = false;              // a demo instrument: its words are trace words
+        bool demo = false;              // a demo instrument: trace words, or frames with analog channels
         bool everySample = false;       // a clock mode is set: every sample is stored
         bool clock6 = false;
         bool wideWords = false;         // 64-bit sample words
