@@ -14,7 +14,7 @@ DEBIAN_PACKAGES=(
   libusb-1.0-0-dev libjs-jquery
   libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build ccache pkg-config build-essential
-  libssl-dev libasound2-dev fonts-liberation2 locales
+  libssl-dev libasound2-dev fonts-liberation2 fonts-wqy-microhei locales
   sigrok-cli tshark edid-decode python3 python3-crcmod python3-cryptography python3-numpy python3-pyscard
   chromium chromium-driver python3-selenium
   util-linux clang libclang-rt-14-dev dbus-daemon
