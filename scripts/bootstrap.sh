@@ -14,7 +14,7 @@ DEBIAN_PACKAGES=(
   libusb-1.0-0-dev libjs-jquery
   libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build ccache pkg-config build-essential
-  libssl-dev libasound2-dev fonts-liberation2 fonts-dejavu-core locales
+  libssl-dev libasound2-dev fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei locales
   librsvg2-bin
   sigrok-cli tshark edid-decode python3 python3-crcmod python3-cryptography python3-numpy python3-pyscard
   chromium chromium-driver python3-selenium

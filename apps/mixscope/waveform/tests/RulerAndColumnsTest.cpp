@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -120,6 +121,47 @@ TEST_F(RulerAndColumns, AcquisitionTimeOnlyWhenKnown)
     m_view->onUpdateCaptureTime(1700000000123ull);
     Prepare();
     EXPECT_TRUE(acquired().endsWith(QStringLiteral(".123"))) << acquired().toStdString();
+}
+
+// The whole pass draws the cursor bar after the ruler: every ruler text must lie below the bar's
+// fill and inside the ruler, the division labels side by side, the acquisition time left of the
+// waveform rectangle.
+TEST_F(RulerAndColumns, RulerTextsFitTheRulerBelowTheCursorBar)
+{
+    Append(0, 0);
+    Append(T(2000), 1);
+    m_view->onTrigCursorPosChanged(T(437), true);
+    m_view->onUpdateCaptureTime(1700000000123ull);
+    Prepare();
+    const QRect bar = m_view->CursorBarRect(), ruler = m_view->TimeRulerRect(), wf = m_view->WaveformRect();
+    const QRect labels = m_view->LabelAreaRect();
+    PaintRecording r = Record([&](QPainter &A, QPainter &B) { DrawView(A, B, m_scene, m_frame); });
+    const int fillBottom = bar.top() + 18; // the bar's overlay fill covers rows bar.y1 .. bar.y1 + 18
+    std::vector<QRectF> divisionLabels;
+    bool acquired = false;
+    const QImage device(1, 1, QImage::Format_ARGB32); // the recorder measures as an image does
+    for (const auto &t : r.TextsIn(ruler)) {
+        SCOPED_TRACE(t.text.toStdString());
+        const bool isAcquired = t.text.startsWith(QStringLiteral("Acquired: "));
+        // The glyphs' ink, from the baseline the recorder kept.
+        const QFontMetricsF fm(isAcquired ? m_scene.arial9 : m_scene.arial7, const_cast<QImage *>(&device));
+        const QRectF ink = fm.tightBoundingRect(t.text).translated(t.box.left(), t.box.top() + fm.ascent());
+        EXPECT_GE(ink.top(), fillBottom + 1.0);
+        EXPECT_LE(ink.bottom(), ruler.bottom() + 1.0);
+        if (isAcquired) {
+            acquired = true;
+            EXPECT_GE(t.box.left(), labels.left());
+            EXPECT_LE(t.box.right(), wf.left());
+        } else {
+            divisionLabels.push_back(t.box);
+        }
+    }
+    EXPECT_TRUE(acquired);
+    ASSERT_EQ(divisionLabels.size(), 10u);
+    std::sort(divisionLabels.begin(), divisionLabels.end(),
+              [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    for (size_t k = 1; k < divisionLabels.size(); ++k)
+        EXPECT_LT(divisionLabels[k - 1].right(), divisionLabels[k].left()) << k;
 }
 
 TEST_F(RulerAndColumns, StackedFlagsAreShorterTheLowerTheirLetter)

@@ -8,6 +8,7 @@
 #include "apps/mixscope/widgets/WaveformPalette.h"
 
 #include <QPainter>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -156,10 +157,14 @@ TEST_F(WaveformFrame, SnapshotWhileBusyAndNoticeAfterResize)
     m_view->resize(m_view->width() + 40, m_view->height());
     m_view->LayoutRegions(false);
     busy = Grab(QStringLiteral("waveform_resized_notice"));
-    // Rows are status rows now, and the notice box is light grey.
+    // Rows are status rows now, and the notice box is light grey: it ends hs + 11 rows above the
+    // waveform rectangle's bottom.
+    const auto *bar = m_view->findChild<QScrollBar *>(QStringLiteral("wdHScrollBar"));
+    ASSERT_NE(bar, nullptr);
+    const int noticeRow = m_view->WaveformRect().bottom() - bar->height() - 13;
     int grey = 0;
     for (int x = m_view->WaveformRect().left(); x < m_view->WaveformRect().right(); ++x)
-        grey += busy.pixelColor(x, m_view->WaveformRect().bottom() - 30) == QColor(Qt::lightGray) ? 1 : 0;
+        grey += busy.pixelColor(x, noticeRow) == QColor(Qt::lightGray) ? 1 : 0;
     EXPECT_GT(grey, 100);
 
     m_view->onStopCapture();

@@ -265,7 +265,10 @@ void WaveformArea::LayoutRegions(bool force)
         return;
     m_rcLayout = now;
     const int W = width(), H = height();
-    const int hs = m_wdHScrollBar->sizeHint().height(), vs = m_wdVScrollBar->sizeHint().width();
+    // The bars keep the form's 20 pixels (the layout below gives them back the same size): the
+    // cursor bar, the ruler's label band and the acquisition time are sized for that, and a
+    // style's slimmer bar would leave the ruler's texts under the cursor bar.
+    const int hs = m_wdHScrollBar->height(), vs = m_wdVScrollBar->width();
     m_rcCursorBar = QRect(QPoint(1, 1), QPoint(W - 3, hs - 1));
     m_rcTimeRuler = QRect(QPoint(1, hs), QPoint(W - 3, 2 * hs + 1));
     const int y1 = 2 * hs + 1, y2 = H - 3 - hs;

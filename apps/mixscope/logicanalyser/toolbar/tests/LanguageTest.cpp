@@ -7,12 +7,16 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -135,4 +139,63 @@ TEST_F(ToolBarFixture, LanguageFlagWithoutAMainWindowIsEnglish)
     EXPECT_EQ(b->Ui()->tabWidget->tabText(0), "File");
     EXPECT_EQ(b->Ui()->bnGlitchFilter->text(), "Glitch Filter\n");
     main->setAccessibleName(QStringLiteral("VKRMainWindow"));
+}
+
+namespace language_pictures_test {
+
+// A pixel with ink: the pictures' text is drawn anti-aliased on transparency.
+bool Ink(QRgb pixel) { return qAlpha(pixel) > 64; }
+
+// Ink pixels of a picture inside a rectangle.
+int InkIn(const QImage &image, const QRect &r)
+{
+    int ink = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink += Ink(image.pixel(x, y)) ? 1 : 0;
+    return ink;
+}
+
+} // namespace language_pictures_test
+
+// The two Chinese names are four glyphs each beside the flag. A name drawn without a font for its
+// script shows four hollow "missing glyph" boxes instead: ink only round each cell's edge.
+TEST_F(ToolBarFixture, ChineseLanguageNamesAreGlyphsNotBoxes)
+{
+    using language_pictures_test::Ink;
+    using language_pictures_test::InkIn;
+    const QFontDatabase fonts;
+    EXPECT_FALSE(fonts.families(QFontDatabase::TraditionalChinese).isEmpty());
+    EXPECT_FALSE(fonts.families(QFontDatabase::SimplifiedChinese).isEmpty());
+
+    constexpr int kFlagWidth = 26;
+    for (const char *name : {":/image/res/tw.png", ":/image/res/cn.png"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = QImage(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(picture.size(), QSize(80, 22));
+        int left = picture.width(), right = -1;
+        for (int x = kFlagWidth; x < picture.width(); ++x)
+            if (InkIn(picture, QRect(x, 0, 1, picture.height())) > 0) {
+                left = std::min(left, x);
+                right = x;
+            }
+        ASSERT_GT(right - left, 20);
+        const int cell = (right - left + 1) / 4;
+        for (int c = 0; c < 4; ++c) {
+            QRect box(left + c * cell, 0, cell, picture.height());
+            // The cell's own ink, then its inside two pixels in from every edge.
+            int top = box.bottom(), bottom = box.top(), x1 = box.right(), x2 = box.left();
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (Ink(picture.pixel(x, y))) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                        x1 = std::min(x1, x);
+                        x2 = std::max(x2, x);
+                    }
+            ASSERT_LT(top, bottom) << "cell " << c;
+            const QRect inside(QPoint(x1 + 2, top + 2), QPoint(x2 - 2, bottom - 2));
+            EXPECT_GT(InkIn(picture, inside), 3) << "cell " << c;
+        }
+    }
 }
