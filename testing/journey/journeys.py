@@ -601,8 +601,8 @@ def main(argv=None):
         args.plugins = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.bin))), 'plugin', 'x64')
     os.makedirs(args.out, exist_ok=True)
     # What an earlier run left (pictures, logs, saved files) never stands in for this run's.
-    for old in glob.glob(os.path.join(args.out, '*')):
-        if os.path.isfile(old):
+    for pattern in ('*.png', '*.log', '*.MSW', '*.bin'):
+        for old in glob.glob(os.path.join(args.out, pattern)):
             os.remove(old)
     j = JOURNEYS[args.name]
     if j['expect_fail']:
