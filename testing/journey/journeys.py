@@ -600,8 +600,10 @@ def main(argv=None):
     if not args.plugins:
         args.plugins = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.bin))), 'plugin', 'x64')
     os.makedirs(args.out, exist_ok=True)
-    for old in glob.glob(os.path.join(args.out, '*.png')) + glob.glob(os.path.join(args.out, '*.log')):
-        os.remove(old)
+    # What an earlier run left (pictures, logs, saved files) never stands in for this run's.
+    for pattern in ('*.png', '*.log', '*.MSW', '*.bin'):
+        for old in glob.glob(os.path.join(args.out, pattern)):
+            os.remove(old)
     j = JOURNEYS[args.name]
     if j['expect_fail']:
         print('expected to fail until: %s' % j['expect_fail'])
