@@ -8,7 +8,7 @@ the j_*.py modules beside this file; each runs as one CTest test, journey.<progr
 
 Run one by hand:
     /usr/bin/python3 testing/journey/journeys.py --bin build/bin/mixscope \\
-        --hook build/lib/libjx_journey_hook.so --plugins build/plugin/x64 \\
+        --hook build/tests/libjx_journey_hook.so --plugins build/plugin/x64 \\
         --out /tmp/j demo_save_reopen
 (or `ctest -R journey.mixscope.demo_save_reopen` in the build folder). Screenshots, the
 program's output and the boxes it showed land in --out.
