@@ -18,6 +18,8 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/widgets/JxTableView.h"
+#include "apps/mixscope/widgets/WaveformPalette.h"
+#include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "testing/python/RunPython.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
 #include "apps/mixscope/logicanalyser/window/LaConversions.h"
@@ -247,6 +249,82 @@ TEST_F(DemoRun, TheDemoAnalyserRunsToTheEndOfItsCapture)
         QCoreApplication::processEvents();
         window.grab().toImage().save(QDir::current().absoluteFilePath("lawindow_demo.png"));
     }
+}
+
+namespace demo_analog_rows {
+
+// Per column of the left three quarters of a row's waveform area (the scale texts sit on the
+// right), the mean height of the pixels in about the label's colour (a trace's smoothed edges
+// included); columns without any are left out.
+std::vector<double> ColumnMeans(const QImage &image, const QRect &area, int top, int height, const QColor &colour)
+{
+    auto near = [&](const QColor &c) {
+        return std::abs(c.red() - colour.red()) <= 60 && std::abs(c.green() - colour.green()) <= 60
+               && std::abs(c.blue() - colour.blue()) <= 60;
+    };
+    std::vector<double> means;
+    for (int x = area.left(); x < area.left() + area.width() * 3 / 4; ++x) {
+        double sum = 0;
+        int n = 0;
+        for (int y = std::max(top, 0); y < std::min(top + height, image.height()); ++y)
+            if (near(image.pixelColor(x, y))) {
+                sum += y;
+                ++n;
+            }
+        if (n > 0)
+            means.push_back(sum / n - top);
+    }
+    return means;
+}
+
+} // namespace demo_analog_rows
+
+// The demo window's analog rows (DSO CH0 and CH1) draw the captured signals: a trace that rises
+// and falls across the row, where a row without data shows its even hatching.
+TEST_F(DemoRun, TheDemosAnalogRowsDrawTheirTraces)
+{
+    TestSubWindowHost host;
+    LaSubWindow window(&host);
+    window.resize(1200, 700);
+    window.show();
+    QCoreApplication::processEvents();
+    RunDemoCapture(window, DemoChannels::WindowDefault);
+    int count = 0;
+    ASSERT_NE(window.Capture()->GetSeriesAnalogData(&count), nullptr) << "the capture holds analog records";
+    WaveformArea &view = *window.Waveform();
+    std::vector<int> rows;
+    for (int i = 0; i < view.LabelCount(); ++i)
+        if (view.LabelTable()[i].iType == kLabelScope)
+            rows.push_back(i);
+    ASSERT_EQ(rows.size(), size_t(2));
+    // Per analog row, how far the mean height of its coloured pixels moves across the row.
+    int grabs = 0;
+    auto spreads = [&] {
+        view.update();
+        QCoreApplication::processEvents();
+        const QImage image = view.grab().toImage();
+        SaveWidgetGrab(QPixmap::fromImage(image), QStringLiteral("lawindow_demo_analog_rows%1").arg(grabs++));
+        std::vector<double> out;
+        for (int i : rows) {
+            const CHINFO &label = view.LabelTable()[i];
+            const std::vector<double> means =
+                demo_analog_rows::ColumnMeans(image, view.WaveformRect(), view.RowTop(i), label.iHeight,
+                                              jx::waveform::PaletteColour(int(label.uiColor)));
+            EXPECT_GT(means.size(), size_t(view.WaveformRect().width() / 2)) << label.szName;
+            out.push_back(means.empty() ? 0.0
+                                        : *std::max_element(means.begin(), means.end())
+                                              - *std::min_element(means.begin(), means.end()));
+        }
+        return out;
+    };
+    const std::vector<double> traced = spreads();
+    for (size_t k = 0; k < rows.size(); ++k)
+        EXPECT_GT(traced[k], view.LabelTable()[rows[k]].iHeight / 6.0) << view.LabelTable()[rows[k]].szName;
+    // The same rows without data show the even hatching, which this measure tells apart.
+    view.SetAnalogData(nullptr, 0, nullptr, nullptr, 0);
+    const std::vector<double> hatched = spreads();
+    for (size_t k = 0; k < rows.size(); ++k)
+        EXPECT_LT(hatched[k], view.LabelTable()[rows[k]].iHeight / 12.0) << view.LabelTable()[rows[k]].szName;
 }
 
 TEST_F(DemoRun, ATimeStampModeChangeRewritesTheDecodeReportsTimeColumn)

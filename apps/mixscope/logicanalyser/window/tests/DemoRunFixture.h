@@ -48,11 +48,23 @@ private:
     bool m_ready = false;
 };
 
+// The channels a demo capture records: all 16 logic channels (the demo's serial buses sit on
+// channels 5 to 11), or the window's own first setup (logic channels 0-3 and analog channels 0
+// and 1, whose mixed-signal frames hold only those).
+enum class DemoChannels { AllLogic, WindowDefault };
+
 // Runs one demo capture in the window to its end.
-inline void RunDemoCapture(LaSubWindow &window)
+inline void RunDemoCapture(LaSubWindow &window, DemoChannels channels = DemoChannels::AllLogic)
 {
     window.SetDeviceSlot(0, DemoRuntime::kSlot);
     ASSERT_TRUE(window.SetupDevice());
+    if (channels == DemoChannels::AllLogic) {
+        LaCaptureConfig config;
+        window.Capture()->FillCaptureConfig(&config);
+        config.iLASel = 0xFFFF;
+        config.iDsoSel = 0;
+        window.Capture()->ApplyCaptureConfig(config);
+    }
     window.onStartCapture();
     if (window.IsCaptureRunning()) {
         window.Capture()->CheckDsoReady();
