@@ -195,7 +195,7 @@ TEST(ConverterOnTheDefaultPack, DemoTraceCaptureIsTheBuildersChangeList)
     store.FW_Close();
     ASSERT_EQ(store.FW_Init("LAFwPack.bin"), 1);
     FakeCapture capture;
-    capture.data = store.demo(store.FW_GetIndex(2730));
+    capture.data = store.demo(store.FW_GetIndex(2230)); // a logic-only mode
     store.FW_Close();
     ASSERT_FALSE(capture.data.empty());
 
