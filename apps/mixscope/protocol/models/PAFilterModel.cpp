@@ -183,6 +183,11 @@ void PAFilterModel::EndWorker(bool keepMap)
 
 void PAFilterModel::StopFilter()
 {
+    // The worker learns that its run is over before the pass-through shows: a module test that
+    // watches the filter's state must find the run ended when it returns, or the worker would
+    // examine the next record before EndWorker says so.
+    if (m_state)
+        m_state->run = false;
     m_fPassThrough = true;
     if (m_state) {
         EndWorker(false);
