@@ -159,7 +159,10 @@ def markers(sandbox):
     creators' pids."""
     files = [f for f in os.listdir(sandbox.tmp) if f.startswith('qipc_sharedmemory_MirelZDT')]
     keys = {ftok(os.path.join(sandbox.tmp, f)) for f in files}
-    return [segment['cpid'] for segment in segments() if segment['key'] in keys]
+    # A key is made of a few bits of the file's inode, so another sandbox's live segment may share
+    # it: only segments this sandbox's programs made count.
+    return [segment['cpid'] for segment in segments()
+            if segment['key'] in keys and segment['cpid'] in sandbox.pids]
 
 
 def listening_sockets(pid):
