@@ -60,7 +60,22 @@ run_pass() {
   "pass_$name" "$@" || status=$?
   summary+=("$(awk -v n="$name" -v st="$status" -v t0="$start" -v t1="$(date +%s.%N)" -v c0="$cpu" -v c1="$(children_cpu)" \
     'BEGIN { printf "%-6s %-7s wall %7.1f s  cpu %8.1f s", n, (st == 0 ? "passed" : "FAILED"), t1 - t0, c1 - c0 }')")
-  [ "$status" -eq 0 ] || failed=1
+  [ "$status" -eq 0 ] || { failed=1; note_failed_tests "$name"; }
+}
+
+# note_failed_tests pass: adds the cases CTest last saw fail in that pass's tree to the summary,
+# so that the end of a long log still says what broke.
+note_failed_tests() {
+  local log
+  case "$1" in
+    plain) log="$BUILD_DIR" ;;
+    asan) log="$ASAN_DIR" ;;
+    tsan) log="$TSAN_DIR" ;;
+    *) return 0 ;;
+  esac
+  log="$log/Testing/Temporary/LastTestsFailed.log"
+  [ -f "$log" ] || return 0
+  while IFS= read -r line; do summary+=("       failed: ${line#*:}"); done <"$log"
 }
 
 install_missing_packages
