@@ -1,8 +1,7 @@
 #include "libs/usbport/manager/UsbManager.h"
 
-#include <QByteArray>
-
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <signal.h>
 #include <unistd.h>
@@ -24,13 +23,13 @@ bool processGone(uint64_t pid)
 
 struct SharedLock
 {
-    explicit SharedLock(QSharedMemory &m) : memory(m), locked(m.lock()) {}
+    explicit SharedLock(jxos::SharedSegment &m) : memory(m), locked(m.lock()) {}
     ~SharedLock()
     {
         if (locked)
             memory.unlock();
     }
-    QSharedMemory &memory;
+    jxos::SharedSegment &memory;
     bool locked;
 };
 
@@ -56,29 +55,44 @@ DeviceRecord widen(const OldDeviceRecord &o)
     return r;
 }
 
-QString UsbManager::registryKey()
+namespace {
+std::string keyPrefix()
 {
-    return QString::fromLocal8Bit(qgetenv("USBPORT_KEY_PREFIX")) + QStringLiteral("usbportSharedDataV2");
+    const char *prefix = std::getenv("USBPORT_KEY_PREFIX");
+    return prefix ? prefix : "";
+}
+} // namespace
+
+std::string UsbManager::registryKey()
+{
+    return keyPrefix() + "usbportSharedDataV2";
 }
 
-QString UsbManager::olderRegistryKey()
+std::string UsbManager::olderRegistryKey()
 {
-    return QString::fromLocal8Bit(qgetenv("USBPORT_KEY_PREFIX")) + QStringLiteral("usbportSharedData");
+    return keyPrefix() + "usbportSharedData";
 }
 
 UsbManager::UsbManager() : shared_(registryKey()), copy_(std::make_unique<DeviceRegistry>())
 {
     std::memset(copy_.get(), 0, sizeof(DeviceRegistry));
-    if (shared_.create(sizeof(DeviceRegistry), QSharedMemory::ReadWrite)) {
-        data_ = shared_.data();
-        {
-            SharedLock lock(shared_);
-            std::memset(data_, 0, sizeof(DeviceRegistry));
+    // A registry that its last process removes between our create and attach is made again.
+    for (int attempt = 0; attempt < 3 && !data_; ++attempt) {
+        if (shared_.create(sizeof(DeviceRegistry))) {
+            data_ = shared_.data();
+            {
+                SharedLock lock(shared_);
+                std::memset(data_, 0, sizeof(DeviceRegistry));
+            }
+            migrateOlder();
+        } else if (shared_.error() != jxos::SharedSegment::Error::AlreadyExists) {
+            break;
+        } else if (shared_.attach()) {
+            if (shared_.size() >= sizeof(DeviceRegistry))
+                data_ = shared_.data();
+            else
+                break;
         }
-        migrateOlder();
-    } else if (shared_.error() == QSharedMemory::AlreadyExists && shared_.attach(QSharedMemory::ReadWrite)
-               && shared_.size() >= static_cast<int>(sizeof(DeviceRegistry))) {
-        data_ = shared_.data();
     }
 }
 
@@ -92,16 +106,16 @@ UsbManager::~UsbManager()
 
 void UsbManager::migrateOlder()
 {
-    QSharedMemory older(olderRegistryKey());
-    if (!older.attach(QSharedMemory::ReadOnly))
+    jxos::SharedSegment older(olderRegistryKey());
+    if (!older.attach())
         return;
-    if (older.size() != static_cast<int>(sizeof(OldDeviceRegistry))) {
+    if (older.size() != sizeof(OldDeviceRegistry)) {
         older.detach();
         return;
     }
     auto old = std::make_unique<OldDeviceRegistry>();
     older.lock();
-    std::memcpy(old.get(), older.constData(), sizeof(OldDeviceRegistry));
+    std::memcpy(old.get(), older.data(), sizeof(OldDeviceRegistry));
     older.unlock();
     older.detach();
     SharedLock lock(shared_);

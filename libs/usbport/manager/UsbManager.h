@@ -8,10 +8,11 @@
 #include "libs/usbport/manager/DeviceScanner.h"
 #include "libs/usbport/manager/RegistryRecords.h"
 
-#include <QSharedMemory>
+#include "platform/os/SharedSegment.h"
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace usbport {
@@ -29,8 +30,8 @@ public:
     ~UsbManager();
 
     // The registry keys, with the prefix of USBPORT_KEY_PREFIX (keeps parallel test runs apart).
-    static QString registryKey();
-    static QString olderRegistryKey();
+    static std::string registryKey();
+    static std::string olderRegistryKey();
 
     bool attached() const { return data_ != nullptr; }
     bool RegisterProcess();
@@ -55,7 +56,7 @@ private:
     void freeDeadProcesses();
 
     std::recursive_mutex mutex_;
-    QSharedMemory shared_;
+    jxos::SharedSegment shared_;
     void *data_ = nullptr;
     DeviceScanner scanner_;
     std::unique_ptr<DeviceRegistry> copy_;

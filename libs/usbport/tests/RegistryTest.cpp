@@ -3,8 +3,9 @@
 // struct, and the migration of an older segment.
 #include "libs/usbport/manager/RegistryRecords.h"
 
+#include "platform/os/SharedSegment.h"
+
 #include <QProcess>
-#include <QSharedMemory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ TEST_F(RegistryTest, SeventeenthProcessIsRefusedAndAKilledOneLeavesNoStaleId)
 TEST_F(RegistryTest, DeviceInfoLayoutAndAMigratedOlderSegmentReadByPythonStruct)
 {
     // An older segment of exactly 20,368 bytes with one owner record.
-    QSharedMemory older(prefix + QStringLiteral("usbportSharedData"));
+    jxos::SharedSegment older((prefix + QStringLiteral("usbportSharedData")).toStdString());
     ASSERT_TRUE(older.create(sizeof(usbport::OldDeviceRegistry)));
     auto old = std::make_unique<usbport::OldDeviceRegistry>();
     std::memset(old.get(), 0, sizeof *old);
