@@ -89,6 +89,16 @@ foreach(entry IN LISTS _jx_sanitize_env)
   string(APPEND _jx_sanitize_text
     "if(DEFINED ENV{${var}})\n  set(ENV{${var}} \"${value}:\$ENV{${var}}\")\nelse()\n  set(ENV{${var}} \"${value}\")\nendif()\n")
 endforeach()
+if(JX_SANITIZE STREQUAL "address,undefined")
+  # No OpenCL platform for the AddressSanitizer suite: the OpenCL run time loads a compiler whose
+  # thread-local blocks the leak checker of this toolchain can misread at exit (its guess of the
+  # C library's block header depends on where the heap put the block, so any change can make a
+  # program crash in the checker). Programs see an empty vendor folder and take the processor
+  # transform; the FFT tests, declared with jx_opencl_tests, keep the real platform.
+  set(_jx_no_opencl ${CMAKE_BINARY_DIR}/opencl-vendors-none)
+  file(MAKE_DIRECTORY ${_jx_no_opencl})
+  string(APPEND _jx_sanitize_text "set(ENV{OCL_ICD_VENDORS} \"${_jx_no_opencl}\")\n")
+endif()
 file(CONFIGURE OUTPUT ${_jx_sanitize_ctest} CONTENT "${_jx_sanitize_text}" @ONLY)
 # The top folder's include runs before any sub-folder's tests are listed.
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${_jx_sanitize_ctest})
@@ -107,6 +117,19 @@ function(jx_thread_tests)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_thread_label.cmake)
     file(CONFIGURE OUTPUT ${script} CONTENT
       "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS ${JX_THREAD_TEST_LABEL})\nendif()\n"
+      @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endforeach()
+endfunction()
+
+# Cases of a test program that exercise the OpenCL platform itself: they keep the system's
+# OpenCL vendors in every tree.
+#   jx_opencl_tests(target ...)
+function(jx_opencl_tests)
+  foreach(target IN LISTS ARGN)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_opencl_env.cmake)
+    file(CONFIGURE OUTPUT ${script} CONTENT
+      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION OCL_ICD_VENDORS=unset:)\nendif()\n"
       @ONLY)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endforeach()
