@@ -23,11 +23,25 @@ struct BusWords
     // One whole frame: START, address and data bytes ACKed, STOP.
     BusWords &Frame(std::initializer_list<uint8_t> bytes);
 
+    // The same bus as SCL (bit 0) and SDA (bit 1) samples, one byte a sample, each phase of a
+    // clock (data set-up, SCL high, SCL low) `phase` samples long, idle before and after.
+    std::vector<uint8_t> LogicTrace(int phase = 4) const;
+
     const uint8_t *Data() const { return reinterpret_cast<const uint8_t *>(words.data()); }
     int64_t Length() const { return int64_t(words.size() * 4); }
 
 private:
     BusWords &Word(uint32_t data);
+
+    // What was put on the bus, in order, for the logic trace (events carry no bus level).
+    enum class Op : uint8_t { Start, Restart, Stop, Byte };
+    struct Step
+    {
+        Op op;
+        uint8_t value;
+        bool nack;
+    };
+    std::vector<Step> m_steps;
 };
 
 } // namespace i2ctest
