@@ -11,6 +11,10 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "core/data/jXListRAM.h"
+#include "testing/python/RunPython.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -424,6 +428,29 @@ TEST_F(HidSession, FirmwareAndHardwareBlocks)
     EXPECT_EQ(B::Get<uint16_t>(hw, 132), 9);
     EXPECT_EQ(B::Get<uint16_t>(hw, 134), 10);
     EXPECT_EQ(B::Get<uint16_t>(hw, 388), 2);
+}
+
+TEST_F(HidSession, BlocksReadByPython)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto save = [&](const char *name, const uint8_t *data, int n) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(reinterpret_cast<const char *>(data), n), n);
+    };
+    save("hid_param.bin", session.GetParamData(), P::kSize);
+    uint8_t *block = nullptr;
+    ASSERT_EQ(session.GetFwConfig(&block), 548);
+    save("hid_fw.bin", block, 548);
+    delete[] block;
+    uint8_t hw[390];
+    char tag[16];
+    ASSERT_EQ(session.GetHwConfig(hw, sizeof hw, tag, 0), 1);
+    save("hid_hw.bin", hw, sizeof hw);
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/mixscope/protocol/modules/i2c/tests/module_blocks.py"), {QStringLiteral("hid"), dir.path()});
+    EXPECT_TRUE(run.ok()) << run << run.out.toStdString();
 }
 
 TEST_F(HidSession, SetParamBlockPicksTheColumnsOfTheStoredMode)

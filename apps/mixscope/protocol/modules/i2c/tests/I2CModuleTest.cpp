@@ -10,6 +10,10 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "core/data/jXListRAM.h"
+#include "testing/python/RunPython.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -543,6 +547,36 @@ TEST_F(I2CSession, DecodeReturnsTheRecordCount)
     const BusWords w = BusWords().Frame({0xA0, 0x01}).Frame({0xA1});
     EXPECT_EQ(session.RunProtocolDecode(w.Data(), w.Length(), 3), 3);
     EXPECT_EQ(session.RunProtocolDecode(w.Data(), w.Length(), 2), 5);
+}
+
+// The default blocks read back by Python's struct at their layouts' offsets.
+TEST_F(I2CSession, BlocksReadByPython)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto save = [&](const char *name, const uint8_t *data, int n) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(reinterpret_cast<const char *>(data), n), n);
+    };
+    save("i2c_param.bin", session.GetParamData(), P::kSize);
+    uint8_t *block = nullptr;
+    ASSERT_EQ(session.GetFwConfig(&block), -307);
+    save("i2c_fw.bin", block, P::kFwBufferSize);
+    delete[] block;
+    uint8_t hw[390];
+    char tag[8];
+    ASSERT_EQ(session.GetHwConfig(hw, sizeof hw, tag, 0), 1);
+    save("i2c_hw.bin", hw, sizeof hw);
+    uint8_t *b = session.GetParamData();
+    b[P::kStretchCheck] = b[P::kTimeoutCheck] = 1;
+    B::Put<int32_t>(b, P::kTimeoutNs, 1000);
+    ASSERT_EQ(session.GetFwConfig(&block), -307);
+    save("i2c_fw_stretch.bin", block, P::kFwBufferSize);
+    delete[] block;
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/mixscope/protocol/modules/i2c/tests/module_blocks.py"), {QStringLiteral("i2c"), dir.path()});
+    EXPECT_TRUE(run.ok()) << run << run.out.toStdString();
 }
 
 TEST_F(I2CSession, EmptyBlockParsesNothing)
