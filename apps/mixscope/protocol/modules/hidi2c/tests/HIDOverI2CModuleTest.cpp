@@ -262,6 +262,20 @@ TEST_F(HidSession, StartWithoutStopAppendsToTheTransaction)
     EXPECT_EQ(rows()[1], field("Command(0100)", "Op Code(RESET);Report Type(RESERVED);Report ID(0h)"));
 }
 
+// In 10-bit mode the header shows the two address bytes' 10-bit address, the statistics count it
+// under that address, and the parameter block records that the last transaction showed one.
+TEST_F(HidSession, TenBitAddressInTenBitMode)
+{
+    B::Put<int32_t>(session.GetParamData(), P::kAddrMode, 2);
+    decode(BusWords().Start().Byte(0xF4).Byte(0x34, true).Bytes({0x05, 0x00, 0x00, 0x01}).Stop());
+    ASSERT_GE(list.GetCount(), 1u);
+    EXPECT_EQ(list.GetAt(0)->m_cells[1].toUInt(), 0x234u | 1u << 24);
+    EXPECT_EQ(B::Get<int32_t>(session.GetParamData(), P::kTenBitShown), 1);
+    const PAStatList &t = *session.GetStatData(0);
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_STREQ(t[1].szName, "10 bit Address: 234");
+}
+
 TEST_F(HidSession, StatisticsOfADescriptorRead)
 {
     BusWords w;
