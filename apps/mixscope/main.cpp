@@ -14,6 +14,8 @@
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
+#include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
+#include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/shell/parts/MeasThresholdDialogRunner.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
@@ -79,6 +81,8 @@ void registerFamilies()
     RegisterSaveAsDialog();
     InstallImportProjectWriter();
     RegisterImportWizard();
+    RegisterI2CModule();
+    RegisterHIDoverI2CModule();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());

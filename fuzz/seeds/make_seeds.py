@@ -384,6 +384,44 @@ def hid_params_seeds():
     }
 
 
+def pa_i2c_module_seeds():
+    # Byte 0: bit 0 HID over I2C, bits 1-2 the reader, bit 3 the input's length as size word.
+    def word(data, periods=1):
+        return struct.pack('<I', (periods & 0x1F) << 24 | (data & 0xFFFFFF))
+
+    def byte(v, nack=0):
+        return word(0x1000 | v << 1 | nack)
+    start, restart, stop = word(0x800), word(0x400), word(0x200)
+    frame = start + byte(0xA0) + byte(0x01) + byte(0x02, 1) + stop
+    ten = start + byte(0xF4) + byte(0x34) + byte(0x56) + restart + byte(0xF5) + byte(0x78) + stop
+    hid = start + byte(0xA8) + byte(0x01) + byte(0x00) + restart + byte(0xA9) + b''.join(
+        byte(b) for b in [0x1E, 0, 0, 1] + list(range(26))) + stop
+    long = start + byte(0xA0) + b''.join(byte(i & 0xFF) for i in range(1100)) + stop
+    i2c_param = bytearray(464)
+    struct.pack_into('<iI', i2c_param, 0, 464, 2240)
+    struct.pack_into('<iiii', i2c_param, 408, 5, 14, 15, 2)
+    hid_param = bytearray(432)
+    struct.pack_into('<iI', hid_param, 0, 432, 2300)
+    i2c_filter = bytearray(124)
+    struct.pack_into('<i', i2c_filter, 0, 124)
+    i2c_filter[4] = 1
+    i2c_filter[116] = 1
+    struct.pack_into('<i', i2c_filter, 120, 9)
+    hid_filter = bytearray(64)
+    struct.pack_into('<iiiii', hid_filter, 0, 64, 1, 1, 1, 1)
+    return {
+        'i2c-param': bytes([0]) + bytes(i2c_param),
+        'hid-param': bytes([1]) + bytes(hid_param),
+        'i2c-param-short': bytes([8]) + bytes(i2c_param[:300]),
+        'i2c-filter': bytes([2]) + bytes(i2c_filter),
+        'hid-filter': bytes([3]) + bytes(hid_filter),
+        'i2c-words': bytes([4, 0, 3]) + frame + ten,
+        'i2c-words-8bit': bytes([4, 1, 0]) + frame + ten + long,
+        'hid-words': bytes([5, 0, 5]) + hid + frame,
+        'hid-words-10bit': bytes([5, 2, 0]) + ten + hid,
+    }
+
+
 def bsdl_seeds():
     ops = ''.join('    "OP%d (%s),\" &\n' % (i, format(i, '040b')) for i in range(130))
     return {
@@ -868,6 +906,7 @@ TARGETS = {
     'fuzz_lpt_address_table': lpt_address_table_seeds,
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
+    'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

@@ -1,16 +1,15 @@
 #pragma once
-// The HID descriptor's field rows and the report descriptor's item tables, with the namers of
-// item values and the walk that splits report-descriptor bytes into items. Carried by both HID
+// The HID descriptor's field rows and the walk that splits report-descriptor bytes into items
+// (the item tables and their namers are common/hid's). Carried by both HID
 // plug-ins (HID over I2C and HID over SPI); constant tables, searched linearly, each ended by a
 // terminator row. The only state is the walk state its caller keeps.
+
+#include "common/hid/HidItemTables.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace hid {
-
-// Which table names an item's data value.
-enum class HidNamer : uint8_t { None, UsagePage, Usage, Collection, MainFlags, UnitExponent, Unit, ReportId, Delimiter };
 
 // One two-byte field of the HID descriptor. Row 0 is the register address a HID over I2C host
 // writes before reading the descriptor; rows 1-15 are the 30-byte descriptor itself.
@@ -21,44 +20,6 @@ struct HidDescField {
 };
 constexpr int32_t kHidDescFieldRows = 16;
 extern const HidDescField HidDescFieldTable[kHidDescFieldRows + 1];
-
-// One recognised short-item prefix byte (tag, type and size bits together).
-struct HidItem {
-    const char *name;  // nullptr ends the table
-    uint8_t prefix;
-    uint8_t length;    // bytes including the prefix: 1, 2, 3 or 5
-    HidNamer namer;
-};
-constexpr int32_t kHidItemRows = 57;
-extern const HidItem HidItemTable[kHidItemRows + 1];
-
-struct HidValueName {
-    uint32_t key;
-    const char *text; // nullptr ends the table
-};
-extern const HidValueName UsagePageNames[];
-extern const HidValueName UsageNames[];
-extern const HidValueName CollectionNames[];
-extern const HidValueName UnitNames[];
-struct HidFlagName {
-    uint32_t mask;
-    const char *clear;
-    const char *set;
-};
-extern const HidFlagName MainFlagNames[9];
-extern const char *const UnitExponentNames[16];
-extern const char *const DelimiterNames[2];
-
-struct HidItemLookup {
-    bool found = false;
-    const char *name = nullptr;
-    int32_t length = 2; // an unknown prefix is taken with one data byte
-    HidNamer namer = HidNamer::None;
-};
-HidItemLookup FindHidItem(uint8_t prefix);
-
-// The namer's text for a value; false (and an empty text) when the namer gives nothing.
-bool NameHidItemValue(HidNamer namer, uint32_t value, char *text, size_t size);
 
 // The walk over one report descriptor, kept by the caller across its bytes.
 struct ReportDescWalk {
