@@ -4,6 +4,7 @@
 #include "core/triggers/i2c/I2C_ClauseStruct.h"
 #include "core/triggers/i2c/I2C_TrigObj.h"
 #include "core/triggers/i2c/I2C_TrigObjWidget.h"
+#include "core/triggers/clause/dialog/cClauseObjBtn.h"
 #include "core/triggers/i2c/I2C_Trigger.h"
 #include "core/triggers/i2c/cSetClkStretchingDlg.h"
 #include "core/triggers/i2c/tests/I2CTestRecords.h"
@@ -13,6 +14,7 @@
 #include "ui_cSetClkStretchingDlg.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QTest>
 
@@ -67,6 +69,10 @@ TEST(I2CTriggerDialog, AFreshDialogOverAnEmptyRecordOpensInTheDefaultState)
     EXPECT_TRUE(f.spSCK->isHidden());
     EXPECT_TRUE(f.raI2CPort->isHidden());
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+    // The pointer over the state shows its condition's editor.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(dialog.Box(0), &enter);
+    EXPECT_TRUE(dialog.ClauseStruct()->Condition(0)->EditorWidget()->isVisibleTo(&dialog));
     SaveGrab(dialog, "i2c_trigger");
     SaveGrab(*dialog.ClauseStruct()->Condition(0)->EditorWidget(), "i2c_condition_editor");
 }
