@@ -5,6 +5,7 @@
 #include "core/triggers/i2c/I2C_ClauseStruct.h"
 #include "core/triggers/i2c/I2C_TrigObj.h"
 #include "core/triggers/i2c/I2C_TrigObjWidget.h"
+#include "core/triggers/i2c/tests/I2CTestRecords.h"
 #include "ui_I2C_TrigObjWidget.h"
 
 #include <QTest>
@@ -78,13 +79,6 @@ QStringList Texts(I2C_TrigObjWidget &w)
             QString::number(w.AddressEqual()), QString::number(w.DataEqual())};
 }
 
-ClauseTrigRecord ZeroRecord()
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    return r;
-}
-
 const Case kCases[] = {
     {"empty condition", {}, {{0, 0x01}}, "XXh"},
     {"7-bit 50h Read ACK", {0, "50h", 1, 1}, {{0, 0x01}, {1, 0xA1}, {4, 0xFF}, {7, 0x10}}, "50h"},
@@ -113,6 +107,7 @@ const Case kCases[] = {
 } // namespace i2ccondtest
 
 using namespace i2ccondtest;
+using i2ctest::ZeroRecord;
 
 TEST(I2CCondition, EachCaseStoresItsEntryAndLoadsBackToTheSameTexts)
 {
