@@ -420,6 +420,26 @@ def pa_i2c_module_seeds():
         'hid-words': bytes([5, 0, 5]) + hid + frame,
         'hid-words-10bit': bytes([5, 2, 0]) + ten + hid,
     }
+def i2c_trig_record_seeds():
+    # An empty record, a reset I2C record (Start of frame, SCL 0, SDA 1) and one whose conditions
+    # and offsets sit at the edges (offsets 252-255, four data bytes, 10-bit addresses).
+    def reset():
+        r = bytearray(2288)
+        struct.pack_into('<I', r, 0, 0x006508F0)
+        r[344] = 0x20
+        struct.pack_into('<ii', r, 329, 0, 1)
+        return r
+    edges = reset()
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<Q', edges, 32, 400000000)
+    struct.pack_into('<I', edges, 340, 0xFFFFFFFF)
+    for n in range(8):
+        e = 363 + 18 * n
+        edges[e:e + 18] = bytes([0xE2, 0xF6, 0xFF, 0, 0xFF, 0xFF, 0, 0x77, 0xFF] + [0xFF] * 9)
+        edges[118 + n] = n % 4
+        edges[126 + n] = 252 + n % 4
+        edges[121 + n] = 55 + n
+    return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
 
 
 def bsdl_seeds():
@@ -907,6 +927,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
+    'fuzz_i2c_trig_record': i2c_trig_record_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

@@ -3,9 +3,12 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "common/triggers/LaTrigRecord.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -398,5 +401,71 @@ TEST_F(TriggerSelection, TheProgramsChannelTriggerDialogsOpenWithTheirTitles)
         EXPECT_EQ(capture->FwTrigBlock().size(), 412u) << type;
         capture->on_TriggerSetting(type); // and silently
         EXPECT_EQ(capture->CurrentTrigger().trigType, uint32_t(type));
+    }
+}
+
+TEST_F(TriggerSelection, TheProgramsI2CFamilyDialogsOpenAndTheirOkLeavesTheirBlock)
+{
+    ClearTrigDialogs();
+    RegisterI2CFamilyTrigDialogs();
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    const struct { int type; const char *dialog; const char *title; } rows[] = {
+        {9, "I2C_Trigger", "I2C Trigger Settings"},
+        {29, "HIDoverI2C_Trigger", "HIDoverI2C Trigger Settings"},
+    };
+    for (const auto &row : rows) {
+        connect();
+        QString className;
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            className = QString::fromLatin1(d.metaObject()->className());
+            // The channel pickers are the program's; SDA on channel 6.
+            const QList<QSpinBox *> pickers = d.findChildren<QSpinBox *>();
+            for (QSpinBox *picker : pickers)
+                if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->value() == 1)
+                    picker->setValue(6);
+            if (!grabs.isEmpty()) {
+                d.show();
+                QCoreApplication::processEvents();
+                d.grab().save(QString::fromLocal8Bit(grabs) + QString("/trigger_type_%1.png").arg(row.type));
+            }
+            d.findChild<QPushButton *>("bnOK")->click();
+        });
+        emit menu.sig_TrigTypeSelected(row.type);
+        EXPECT_EQ(className.toStdString(), row.dialog);
+        ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+        EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), row.title);
+        const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
+        EXPECT_EQ(trig.trigType, uint32_t(row.type));
+        const std::vector<uint8_t> &block = capture->FwTrigBlock();
+        ASSERT_EQ(block.size(), 307u) << row.type;
+        EXPECT_EQ(block[8], 0);
+        EXPECT_EQ(block[9], 6);
+        EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 337, 170), 0);
+        int32_t sda = 0;
+        std::memcpy(&sda, jx::triggers::RecordBytes(trig) + 333, 4);
+        EXPECT_EQ(sda, 6);
+    }
+}
+
+TEST_F(TriggerSelection, TheI2CFamilyDefaultRecordsForTheProtocolAnalyser)
+{
+    ClearTrigDialogs();
+    RegisterI2CFamilyTrigDialogs();
+    for (const auto &row : {std::pair<int32_t, uint32_t>{2240, 9}, {2300, 29}}) {
+        jx::triggers::ClauseTrigRecord record;
+        std::memset(&record, 0x5A, sizeof record);
+        const int32_t channels[2] = {4, 5};
+        MakeDefaultTrigRecord(&record, row.first, 100000, 0, channels, false, nullptr, 0);
+        const uint8_t *bytes = jx::triggers::RecordBytes(record);
+        EXPECT_EQ(record.trigType, row.second);
+        EXPECT_EQ(record.sampleRate, 200000000u);
+        EXPECT_EQ(record.encodeSampleRate, 200000000u);
+        EXPECT_EQ(record.captureFlags & 1u, 1u);
+        EXPECT_EQ(bytes[344], 0x20);
+        int32_t scl = 0, sda = 0;
+        std::memcpy(&scl, bytes + 329, 4);
+        std::memcpy(&sda, bytes + 333, 4);
+        EXPECT_EQ(scl, 4);
+        EXPECT_EQ(sda, 5);
     }
 }
