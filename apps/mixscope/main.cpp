@@ -16,6 +16,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
+#include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/shell/parts/MeasThresholdDialogRunner.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
@@ -84,6 +85,7 @@ void registerFamilies()
     InstallImportProjectWriter();
     RegisterImportWizard();
     RegisterI2CModule();
+    InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

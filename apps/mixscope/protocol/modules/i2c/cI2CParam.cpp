@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/modules/i2c/cI2CParam.h"
 
 #include "apps/mixscope/protocol/session/ClauseFwBlockHolder.h"
+#include "common/triggers/I2CFamilyRecord.h"
 
 #include <cstring>
 
@@ -8,13 +9,6 @@ namespace B = PAParamBlock;
 namespace P = I2CParamBlock;
 
 const int64_t kI2CSampleRates[6] = {1000000, 2000000, 5000000, 10000000, 20000000, 50000000};
-
-int32_t I2CSamplePeriodNs(int64_t rate)
-{
-    if (rate <= 0)
-        rate = 200000000;
-    return rate > 200000000 ? 4 : int32_t(1000000000 / rate);
-}
 
 cI2CParam::cI2CParam() : cProtocolParam(m_block, P::kSize)
 {
@@ -94,7 +88,7 @@ int cI2CParam::BuildFwConfig()
     params[3] = uint8_t((stretch || violation ? 0x80 : 0) | (timeout ? 0x40 : 0) | (stretch ? 0x20 : 0) |
                         (timeout ? 0x10 : 0) | (violation ? 0x08 : 0));
     const int32_t timeoutNs = B::Get<int32_t>(m_block, P::kTimeoutNs);
-    const int32_t samples = timeoutNs / I2CSamplePeriodNs(int64_t(SampleRate()));
+    const int32_t samples = timeoutNs / int32_t(jx::triggers::SamplePeriodNs(int64_t(SampleRate())));
     params[4] = uint8_t(samples);
     params[5] = uint8_t(samples >> 8);
     params[6] = uint8_t(samples >> 16);

@@ -33,9 +33,6 @@ constexpr int kFwTrigType = 9;
 
 // The page's sample rates, by rate index.
 extern const int64_t kI2CSampleRates[6];
-// Whole nanoseconds per sample: 1,000,000,000 / rate up to 200 MHz (a rate of 0 counts as
-// 200 MHz), 4 above.
-int32_t I2CSamplePeriodNs(int64_t rate);
 
 class cI2CParam : public cProtocolParam
 {

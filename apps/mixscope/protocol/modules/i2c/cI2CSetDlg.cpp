@@ -5,6 +5,7 @@
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cThresWidget.h"
+#include "common/triggers/I2CFamilyRecord.h"
 #include "ui_cI2CSetDlg.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void cI2CSetDlg::SettingOK()
     B::Put<int32_t>(b, P::kRateIndex, index);
     const int64_t rate = kI2CSampleRates[std::min(index, 5)];
     B::Put<int64_t>(b, B::kSampleRate, rate);
-    B::Put<int32_t>(b, P::kPeriodNs, I2CSamplePeriodNs(rate));
+    B::Put<int32_t>(b, P::kPeriodNs, int32_t(jx::triggers::SamplePeriodNs(rate)));
     B::Put<int32_t>(b, P::kMarker, 5);
     const int mv = m_pThres->GetThreshold();
     B::Put<uint16_t>(b, B::kThreshold134, uint16_t(mv));
