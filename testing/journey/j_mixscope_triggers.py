@@ -58,3 +58,23 @@ def trigger_dialogs_list_labels(args):
     for name in sorted(wanted):
         check(any(e.startswith(name + '(') for e in entries), 'By Edge lists %r, not %s' % (entries, name))
     app.quit()
+
+
+@journey('mixscope')
+def i2c_trigger_dialogs(args):
+    """The Trigger menu's I2C entry opens its dialog, whose Timing Violation button opens its own;
+    Cancel leaves each without a box. (The demo model offers no HID over I2C trigger.)"""
+    app, main = launch(args)
+    open_la_window(app)
+    app.shown()
+    i2c = open_trigger_dialog(app, 'I2C', 'I2C_Trigger')
+    app.shot('i2c-trigger-dialog')
+    app.press(i2c, 'Timing Violation')
+    violation = app.wait_modal(cls='SetI2CTimingViolationDlg')
+    app.shot('i2c-timing-violation-dialog')
+    app.press(violation, 'Cancel')
+    app.press(app.wait_modal(cls='I2C_Trigger'), 'Cancel')
+    app.no_modal()
+    shown = [d.get('class') for d in app.shown()]
+    check(shown == ['I2C_Trigger', 'SetI2CTimingViolationDlg'], 'shown: %r' % shown)
+    app.quit()

@@ -232,7 +232,9 @@ void VirtualClauseTrig_UI::SetupClauseUI(QWidget *diagramWidget, int maxEventCou
 
     advButton = new QPushButton(AdvancedText(false), diagram);
     const QRect group = groupBox->geometry();
-    const int advWidth = metrics.horizontalAdvance(advButton->text()) + 15;
+    // Text width + 15 is what the button needs without a style's padding; a style sheet's padding
+    // would clip the text, so the button is never narrower than its own size hint.
+    const int advWidth = std::max(metrics.horizontalAdvance(advButton->text()) + 15, advButton->sizeHint().width());
     const int advHeight = metrics.height() + 5;
     advButton->setGeometry(group.right() + 4 - advWidth + 1, group.bottom() + 15, advWidth, advHeight);
     advButton->setEnabled(false);

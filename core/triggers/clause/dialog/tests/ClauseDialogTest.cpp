@@ -495,7 +495,8 @@ TEST(ClauseDialogAnalyser, AnalyserLayoutFollowsTheFontsMeasures)
     const QRect adv = dialog.advButton->geometry();
     EXPECT_EQ(adv.right(), dialog.groupBox->geometry().right() + 4);
     EXPECT_EQ(adv.top(), dialog.groupBox->geometry().bottom() + 15);
-    EXPECT_EQ(adv.width(), metrics.horizontalAdvance(dialog.advButton->text()) + 15);
+    EXPECT_EQ(adv.width(), std::max(metrics.horizontalAdvance(dialog.advButton->text()) + 15,
+                                    dialog.advButton->sizeHint().width()));
     EXPECT_FALSE(dialog.advButton->isEnabled());
 }
 
