@@ -37,6 +37,7 @@ bool BitStreamDecoder::SetClock(int n, int32_t channel, bool onRising, bool onFa
     if (!l)
         return false;
     l->clock = channel;
+    l->clockBit = ChangeBit(channel);
     l->onRising = onRising;
     l->onFalling = onFalling;
     l->startOnRising = startOnRising;
@@ -50,6 +51,7 @@ bool BitStreamDecoder::SetChipSelect(int n, int32_t channel, bool activeHigh, bo
     if (!l)
         return false;
     l->chipSelect = channel;
+    l->csBit = ChangeBit(channel);
     l->csActiveHigh = activeHigh;
     l->useCs = use;
     l->cs0 = l->csPrev = false;
@@ -63,7 +65,9 @@ bool BitStreamDecoder::SetDataChannels(int n, const int32_t *channels, int count
     BitLane *l = lane(n);
     if (!l)
         return false;
-    l->data.assign(channels, channels + (channels && count > 0 ? count : 0));
+    l->data.clear();
+    for (int i = 0; channels && i < count; ++i)
+        l->data.push_back(ChangeBit(channels[i]));
     l->msbFirst = false;
     ResetWord(n);
     return true;
@@ -84,6 +88,7 @@ bool BitStreamDecoder::Start(SampleCursor *cursor, int64_t first, int64_t last)
     if (!cursor)
         return false;
     cursor->Init(m_cfg, first, last);
+    m_next = m_count = 0;
     uint8_t word[16] = {};
     const bool ok = cursor->Seek(first, word);
     m_position = cursor->RangeStart();
@@ -102,11 +107,11 @@ bool BitStreamDecoder::Start(SampleCursor *cursor, int64_t first, int64_t last)
     return ok;
 }
 
-void BitStreamDecoder::sample(BitLane &l, const uint8_t *word)
+void BitStreamDecoder::sample(BitLane &l, const CursorChange &change)
 {
     l.positions.push_back(m_position);
-    for (int32_t channel : l.data) {
-        const uint64_t bit = SampleCursor::Bit(word, channel) ? 1 : 0;
+    for (const ChangeBit &channel : l.data) {
+        const uint64_t bit = channel.In(change) ? 1 : 0;
         if (l.msbFirst)
             l.word = l.word * 2 + bit;
         else if (l.bitCount < 64)
@@ -160,19 +165,23 @@ bool BitStreamDecoder::Step()
 {
     if (!m_cursor)
         return false;
-    uint8_t word[16] = {};
-    int64_t position = 0;
-    if (!m_cursor->NextChange(&position, word))
-        return false;
-    m_position = position;
+    if (m_next == m_count) {
+        // No channel is masked out: each change is the whole word, as NextChange gives it.
+        m_next = 0;
+        m_count = m_cursor->NextChanges(m_batch, kBatch);
+        if (m_count == 0)
+            return false;
+    }
+    const CursorChange &word = m_batch[m_next++];
+    m_position = word.position;
     for (size_t i = 0; i < m_lanes.size(); ++i) {
         BitLane &l = m_lanes[i];
         LaneTiming &t = m_timings[i];
-        l.clock0 = SampleCursor::Bit(word, l.clock);
+        l.clock0 = l.clockBit.In(word);
         const bool rising = l.clock0 && !l.clockPrev;
         const bool falling = !l.clock0 && l.clockPrev;
         if (l.useCs) {
-            l.cs0 = SampleCursor::Bit(word, l.chipSelect);
+            l.cs0 = l.csBit.In(word);
             const bool csRise = l.cs0 && !l.csPrev, csFall = !l.cs0 && l.csPrev;
             if (csRise || csFall) {
                 if (csRise == l.csActiveHigh) {

@@ -7,13 +7,15 @@
 //
 // Every user switches lane mode on before configuring lanes; until then the configuration and
 // query operations answer false. SetDataChannels clears the bit order, so it comes first.
+//
+// Step takes the changes in batches (SampleCursor::NextChanges): the cursor runs up to a batch
+// ahead of Position(), so between Start and the end of the walk the cursor is the engine's alone.
 
 #include "common/plugin/PluginContract.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <cstdint>
 #include <vector>
-
-class SampleCursor;
 
 // The clock of one lane as measured since its frame began (picoseconds and hertz from the
 // block's sample rate; 0 until measured).
@@ -74,7 +76,8 @@ private:
     struct BitLane {
         int32_t clock = 0;              // clock channel
         int32_t chipSelect = 0;         // chip-select channel
-        std::vector<int32_t> data;      // data channels, sampled in this order
+        std::vector<ChangeBit> data;    // data channels, sampled in this order
+        ChangeBit clockBit, csBit;      // the clock and chip-select channels' bits
         int wordBits = 0;               // bits per word
         uint64_t mask = 0;              // wordBits low one bits
         int bitCount = 0;               // bits shifted into the current word
@@ -95,7 +98,7 @@ private:
 
     BitLane *lane(int n);
     const BitLane *lane(int n) const;
-    void sample(BitLane &l, const uint8_t *word);
+    void sample(BitLane &l, const CursorChange &change);
     void measure(LaneTiming &t);
     void activate(BitLane &l, LaneTiming &t);
 
@@ -105,4 +108,7 @@ private:
     std::vector<LaneTiming> m_timings;
     int64_t m_position = 0;
     bool m_laneMode = false;
+    static constexpr int kBatch = 64;
+    int m_next = 0, m_count = 0; // the batch's next change, and its changes
+    CursorChange m_batch[kBatch];
 };
