@@ -34,6 +34,7 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
     const Microwire::EepromPart &part = Microwire::Part(Microwire::PartNumber(cfg));
     BitStreamDecoder sampler(cfg);
     sampler.SetLaneMode(true);
+    sampler.SetTimesWanted(false); // only the clock period in samples is read
     sampler.SetLaneCount(2);
     const bool rising[2] = {Microwire::DiRising(cfg), Microwire::DoRising(cfg)};
     for (int l = 0; l < 2; ++l) {

@@ -2,16 +2,6 @@
 
 #include "plugins/framework/samples/SampleCursor.h"
 
-BitStreamDecoder::BitLane *BitStreamDecoder::lane(int n)
-{
-    return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr;
-}
-
-const BitStreamDecoder::BitLane *BitStreamDecoder::lane(int n) const
-{
-    return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr;
-}
-
 bool BitStreamDecoder::SetLaneCount(int n)
 {
     if (!m_laneMode)
@@ -133,20 +123,14 @@ void BitStreamDecoder::activate(BitLane &l, LaneTiming &t)
     t = LaneTiming();
 }
 
-void BitStreamDecoder::measure(LaneTiming &t)
+void BitStreamDecoder::measureTimes(LaneTiming &t)
 {
-    ++t.edges;
-    if (!t.seenRise || !t.seenFall)
-        return;
     const double rate = double(m_cfg->u64SampleRate);
     auto ps = [&](uint64_t samples) { return rate > 0 ? uint64_t(double(samples) * 1e12 / rate) : 0; };
-    if (t.lastEdgeRising) {
-        t.lowSamples = t.lastRise - t.lastFall;
+    if (t.lastEdgeRising)
         t.lowPs = ps(t.lowSamples);
-    } else {
-        t.highSamples = t.lastFall - t.lastRise;
+    else
         t.highPs = ps(t.highSamples);
-    }
     if (t.edges != 3)
         return;
     t.periodSamples = t.highSamples + t.lowSamples;
@@ -159,6 +143,59 @@ void BitStreamDecoder::measure(LaneTiming &t)
     t.periodSamplesAverage = average(t.periodSamplesAverage, t.periodSamples);
     ++t.periods;
     t.edges = 1;
+}
+
+[[gnu::always_inline]] inline void BitStreamDecoder::stepLane(BitLane &l, LaneTiming &t, const CursorChange &word)
+{
+    l.clock0 = l.clockBit.In(word);
+    const bool csNow = l.useCs ? l.csBit.In(word) : l.cs0;
+    // Most changes of a lane move neither its clock nor its chip select (its data lines change
+    // between the clock's edges): only the levels settle.
+    if (l.clock0 == l.clockPrev && csNow == l.csPrev) {
+        if (!l.useCs)
+            l.active = true;
+        return;
+    }
+    const bool rising = l.clock0 && !l.clockPrev;
+    const bool falling = !l.clock0 && l.clockPrev;
+    if (l.useCs) {
+        l.cs0 = csNow;
+        const bool csRise = l.cs0 && !l.csPrev, csFall = !l.cs0 && l.csPrev;
+        if (csRise || csFall) {
+            if (csRise == l.csActiveHigh) {
+                activate(l, t);
+            } else {
+                l.active = false;
+                l.frameEndFlag = true;
+                l.frameEnd = m_position;
+            }
+        }
+    } else {
+        l.active = true;
+    }
+    if (l.active) {
+        if (rising && l.onRising && (l.started || l.startOnRising)) {
+            l.started = true;
+            sample(l, word);
+        } else if (falling && l.onFalling && (l.started || !l.startOnRising)) {
+            l.started = true;
+            sample(l, word);
+        }
+        if (l.started && (rising || falling)) {
+            t.lastEdgeRising = rising;
+            if (rising) {
+                t.seenRise = true;
+                t.lastRise = uint64_t(m_position);
+            } else {
+                t.seenFall = true;
+                t.lastFall = uint64_t(m_position);
+            }
+            measure(t);
+            (rising ? t.seenFall : t.seenRise) = false;
+        }
+    }
+    l.clockPrev = l.clock0;
+    l.csPrev = l.cs0;
 }
 
 bool BitStreamDecoder::Step()
@@ -174,64 +211,11 @@ bool BitStreamDecoder::Step()
     }
     const CursorChange &word = m_batch[m_next++];
     m_position = word.position;
-    for (size_t i = 0; i < m_lanes.size(); ++i) {
-        BitLane &l = m_lanes[i];
-        LaneTiming &t = m_timings[i];
-        l.clock0 = l.clockBit.In(word);
-        const bool rising = l.clock0 && !l.clockPrev;
-        const bool falling = !l.clock0 && l.clockPrev;
-        if (l.useCs) {
-            l.cs0 = l.csBit.In(word);
-            const bool csRise = l.cs0 && !l.csPrev, csFall = !l.cs0 && l.csPrev;
-            if (csRise || csFall) {
-                if (csRise == l.csActiveHigh) {
-                    activate(l, t);
-                } else {
-                    l.active = false;
-                    l.frameEndFlag = true;
-                    l.frameEnd = m_position;
-                }
-            }
-        } else {
-            l.active = true;
-        }
-        if (l.active) {
-            if (rising && l.onRising && (l.started || l.startOnRising)) {
-                l.started = true;
-                sample(l, word);
-            } else if (falling && l.onFalling && (l.started || !l.startOnRising)) {
-                l.started = true;
-                sample(l, word);
-            }
-            if (l.started && (rising || falling)) {
-                t.lastEdgeRising = rising;
-                if (rising) {
-                    t.seenRise = true;
-                    t.lastRise = uint64_t(m_position);
-                } else {
-                    t.seenFall = true;
-                    t.lastFall = uint64_t(m_position);
-                }
-                measure(t);
-                (rising ? t.seenFall : t.seenRise) = false;
-            }
-        }
-        l.clockPrev = l.clock0;
-        l.csPrev = l.cs0;
-    }
+    BitLane *l = m_lanes.data();
+    LaneTiming *t = m_timings.data();
+    for (BitLane *const end = l + m_lanes.size(); l != end; ++l, ++t)
+        stepLane(*l, *t, word);
     return true;
-}
-
-bool BitStreamDecoder::WordReady(int n) const
-{
-    const BitLane *l = lane(n);
-    return l && l->ready;
-}
-
-bool BitStreamDecoder::LaneActive(int n) const
-{
-    const BitLane *l = lane(n);
-    return l && l->active;
 }
 
 uint64_t BitStreamDecoder::TakeWord(int n, std::vector<int64_t> *positions, bool takeUnfinished, bool reset)
@@ -286,10 +270,4 @@ int64_t BitStreamDecoder::ClockPeriod(int n) const
 {
     const LaneTiming *t = Timing(n);
     return t ? int64_t(t->periodSamples) : 0;
-}
-
-int BitStreamDecoder::BitCount(int n) const
-{
-    const BitLane *l = lane(n);
-    return l ? l->bitCount : 0;
 }

@@ -47,6 +47,10 @@ public:
     // Replaces the data channels; clears the word and the MSB-first flag.
     bool SetDataChannels(int lane, const int32_t *channels, int count);
     bool SetMsbFirst(int lane, bool msbFirst);
+    // Whether the lanes' clock times in picoseconds and hertz, and the averages, are kept (they
+    // are by default). A decoder that reads only ClockPeriod leaves them out: its walk then does
+    // no floating-point division at the clock's edges.
+    void SetTimesWanted(bool wanted) { m_timesWanted = wanted; }
 
     // Binds the cursor to [first, last] and takes the levels at first. A lane whose chip select
     // is already active there becomes active only at its next activation.
@@ -56,8 +60,17 @@ public:
     // The position of the change the last Step reached.
     int64_t Position() const { return m_position; }
 
-    bool WordReady(int lane) const;
-    bool LaneActive(int lane) const;
+    // Inline: a decoder asks them at every change.
+    bool WordReady(int n) const
+    {
+        const BitLane *l = lane(n);
+        return l && l->ready;
+    }
+    bool LaneActive(int n) const
+    {
+        const BitLane *l = lane(n);
+        return l && l->active;
+    }
     // The word (0 and nothing copied when the lane is missing, or the word is not ready unless
     // takeUnfinished); positions gets one sample position per sampling edge, oldest first.
     uint64_t TakeWord(int lane, std::vector<int64_t> *positions, bool takeUnfinished, bool reset);
@@ -70,7 +83,11 @@ public:
     // The last measured clock period in samples (0 before one was measured).
     int64_t ClockPeriod(int lane) const;
     // Bits shifted into the current word.
-    int BitCount(int lane) const;
+    int BitCount(int n) const
+    {
+        const BitLane *l = lane(n);
+        return l ? l->bitCount : 0;
+    }
 
 private:
     struct BitLane {
@@ -96,10 +113,34 @@ private:
         int64_t frameStart = 0, frameEnd = 0;
     };
 
-    BitLane *lane(int n);
-    const BitLane *lane(int n) const;
+    BitLane *lane(int n) { return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr; }
+    const BitLane *lane(int n) const
+    {
+        return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr;
+    }
     void sample(BitLane &l, const CursorChange &change);
-    void measure(LaneTiming &t);
+    void measure(LaneTiming &t)
+    {
+        ++t.edges;
+        if (!t.seenRise || !t.seenFall)
+            return;
+        if (t.lastEdgeRising)
+            t.lowSamples = t.lastRise - t.lastFall;
+        else
+            t.highSamples = t.lastFall - t.lastRise;
+        if (m_timesWanted) {
+            measureTimes(t);
+            return;
+        }
+        if (t.edges != 3)
+            return;
+        t.periodSamples = t.highSamples + t.lowSamples;
+        ++t.periods;
+        t.edges = 1;
+    }
+    // measure's times in picoseconds and hertz, and the averages.
+    void measureTimes(LaneTiming &t);
+    void stepLane(BitLane &l, LaneTiming &t, const CursorChange &word);
     void activate(BitLane &l, LaneTiming &t);
 
     _PLUGINCFG *m_cfg;
@@ -108,6 +149,7 @@ private:
     std::vector<LaneTiming> m_timings;
     int64_t m_position = 0;
     bool m_laneMode = false;
+    bool m_timesWanted = true;
     static constexpr int kBatch = 64;
     int m_next = 0, m_count = 0; // the batch's next change, and its changes
     CursorChange m_batch[kBatch];
