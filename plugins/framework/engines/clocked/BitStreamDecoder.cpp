@@ -218,30 +218,6 @@ bool BitStreamDecoder::Step()
     return true;
 }
 
-uint64_t BitStreamDecoder::TakeWord(int n, std::vector<int64_t> *positions, bool takeUnfinished, bool reset)
-{
-    BitLane *l = lane(n);
-    if (!l || (!takeUnfinished && !l->ready))
-        return 0;
-    if (positions)
-        *positions = l->positions;
-    const uint64_t value = l->word;
-    if (reset)
-        ResetWord(n);
-    return value;
-}
-
-void BitStreamDecoder::ResetWord(int n)
-{
-    BitLane *l = lane(n);
-    if (!l)
-        return;
-    l->bitCount = 0;
-    l->word = 0;
-    l->ready = false;
-    l->positions.clear();
-}
-
 int64_t BitStreamDecoder::TakeFrameEnd(int n, bool clear)
 {
     BitLane *l = lane(n);

@@ -73,8 +73,31 @@ public:
     }
     // The word (0 and nothing copied when the lane is missing, or the word is not ready unless
     // takeUnfinished); positions gets one sample position per sampling edge, oldest first.
-    uint64_t TakeWord(int lane, std::vector<int64_t> *positions, bool takeUnfinished, bool reset);
-    void ResetWord(int lane);
+    // Inline, as ResetWord: a decoder may take or drop a lane's bits at every change.
+    uint64_t TakeWord(int n, std::vector<int64_t> *positions, bool takeUnfinished, bool reset)
+    {
+        BitLane *l = lane(n);
+        if (!l || (!takeUnfinished && !l->ready))
+            return 0;
+        if (positions)
+            *positions = l->positions;
+        const uint64_t value = l->word;
+        if (reset)
+            resetWord(*l);
+        return value;
+    }
+    void ResetWord(int n)
+    {
+        if (BitLane *l = lane(n))
+            resetWord(*l);
+    }
+    // The sample position of the last sampling edge of the current word (0 when it has none),
+    // for a decoder that takes bits one at a time without copying their positions.
+    int64_t LastSample(int n) const
+    {
+        const BitLane *l = lane(n);
+        return l && !l->positions.empty() ? l->positions.back() : 0;
+    }
     // Where chip select last became inactive (0 when none since the last clear).
     int64_t TakeFrameEnd(int lane, bool clear);
     // Where chip select last became active (0 when none).
@@ -119,6 +142,13 @@ private:
         return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr;
     }
     void sample(BitLane &l, const CursorChange &change);
+    static void resetWord(BitLane &l)
+    {
+        l.bitCount = 0;
+        l.word = 0;
+        l.ready = false;
+        l.positions.clear();
+    }
     void measure(LaneTiming &t)
     {
         ++t.edges;
