@@ -36,10 +36,13 @@ struct LayerState {
     ReportHandle report;
 };
 
-LayerState &state()
+// At namespace scope, so that the calls a decoder makes at every change (the cursor, the stop
+// word, the progress) reach it without a function-local static's guard.
+LayerState g_state;
+
+inline LayerState &state()
 {
-    static LayerState s;
-    return s;
+    return g_state;
 }
 
 int32_t &err()
