@@ -79,7 +79,7 @@ void HidI2cDecoder::run(const PluginSettingsV2 &s, int64_t first, int64_t last)
     }
 
     int64_t pos = start;
-    while (FwCursorNextChange(0, &pos, word)) {
+    while (FwCursorNextChangeMasked(0, &pos, word)) {
         if (FwCheckStop() & 2)
             return; // what was written stays; the range end is not added
         FwUpdateProgress(pos - start);
@@ -124,7 +124,7 @@ bool HidI2cDecoder::isGlitch(int32_t cursor, int64_t *next, int64_t pos, int64_t
 {
     uint8_t word[16];
     for (int32_t step = 0; *next <= pos && step < 15; ++step) {
-        if (!FwCursorNextChange(cursor, next, word)) {
+        if (!FwCursorNextChangeMasked(cursor, next, word)) {
             *next = std::numeric_limits<int64_t>::max();
             break;
         }

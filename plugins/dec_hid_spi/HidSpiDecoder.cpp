@@ -52,7 +52,7 @@ bool HidSpiDecoder::DecodeCapture(const PluginSettingsV2 &s)
     uint8_t inMosi = 0, inMiso = 0;
     int64_t byteAt = 0, pos = start;
     bool stopped = false;
-    while (FwCursorNextChange(&pos, word)) {
+    while (FwCursorNextChangeMasked(&pos, word)) {
         if (FwCheckStop() & 2) {
             stopped = true;
             break;

@@ -6,6 +6,7 @@
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/NominalTime.h"
 #include "plugins/framework/samples/ProgressGate.h"
+#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ void VoJVC::decodePass(SampleCursor &cursor, int32_t channel)
     SampleCursor ahead;
     WatchOneChannel(ahead, m_cfg, m_range, channel);
     const ChannelBit bit(channel);
+    const ChangeBit changeBit(channel);
 
     m_s = PassState();
     Positions().Append(start);
@@ -74,17 +76,20 @@ void VoJVC::decodePass(SampleCursor &cursor, int32_t channel)
     int64_t lookAhead = 0;
     bool ended = false;
     int64_t edge = 0;
-    while (cursor.NextChangeMasked(&edge, word)) {
+    // Both walks batched: the host then answers each cursor's changes in order.
+    ChangeBatch changes(cursor), aheadChanges(ahead);
+    const CursorChange *change = nullptr, *aheadChange = nullptr;
+    while (changes.Next(&edge, &change)) {
         if (!progress.Step(edge))
             return; // stopped: what was decoded stays, without the closing filler
-        const bool level = bit.In(word);
+        const bool level = changeBit.In(*change);
         while (lookAhead <= edge) {
-            if (!ahead.NextChangeMasked(&lookAhead, aheadWord)) {
+            if (!aheadChanges.Next(&lookAhead, &aheadChange)) {
                 lookAhead = end;
                 break;
             }
         }
-        if (!ended && !ahead.NextChangeMasked(&lookAhead, aheadWord))
+        if (!ended && !aheadChanges.Next(&lookAhead, &aheadChange))
             ended = true;
         if (lookAhead - edge <= kSpikeSamples && !ended)
             continue;

@@ -34,6 +34,7 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
     const Microwire::EepromPart &part = Microwire::Part(Microwire::PartNumber(cfg));
     BitStreamDecoder sampler(cfg);
     sampler.SetLaneMode(true);
+    sampler.SetTimesWanted(false); // only the clock period in samples is read
     sampler.SetLaneCount(2);
     const bool rising[2] = {Microwire::DiRising(cfg), Microwire::DoRising(cfg)};
     for (int l = 0; l < 2; ++l) {
@@ -274,12 +275,11 @@ inline bool VoMicrowire::takeBit(int line, uint32_t *bit, int64_t *at)
 {
     BitStreamDecoder &s = *m_bus.sampler;
     discardBits(1 - line);
-    // Most changes sample nothing: skip the copy of the positions then.
+    // Most changes sample nothing; a bit is taken without copying its position.
     if (s.BitCount(line) == 0)
         return false;
-    const uint64_t value = s.TakeWord(line, &m_bus.positions, true, true);
-    *bit = uint32_t(value & 1);
-    *at = m_bus.positions.back();
+    *at = s.LastSample(line);
+    *bit = uint32_t(s.TakeWord(line, nullptr, true, true) & 1);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/NominalTime.h"
+#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <algorithm>
@@ -90,15 +91,23 @@ void JxNECAnalysis::decodePass(SampleCursor &cursor, bool markLevel)
     int64_t heldAt = 0;
     bool heldLevel = false;
     int64_t at = 0;
-    while (cursor.NextChangeMasked(&at, word)) {
+    ChangeBatch changes(cursor);
+    const CursorChange *change = nullptr;
+    const ChangeBit changeBit(m_channel);
+    while (changes.Next(&at, &change)) {
         if (PluginStopRequested(m_cfg))
             return; // the records so far stay
+        // With a positive divisor, at / divisor passes the stored progress only from
+        // (progress + 1) x divisor on: the division waits for that.
         if (divisor != 0) {
-            const int64_t p = at / divisor;
-            if (p > PluginLoadProgress(m_cfg) && p <= 1000)
-                PluginStoreProgress(m_cfg, int32_t(p));
+            const int32_t stored = PluginLoadProgress(m_cfg);
+            if (divisor < 0 || at < 0 || __int128(at) >= (__int128(stored) + 1) * divisor) {
+                const int64_t p = at / divisor;
+                if (p > stored && p <= 1000)
+                    PluginStoreProgress(m_cfg, int32_t(p));
+            }
         }
-        const bool level = bit.In(word);
+        const bool level = changeBit.In(*change);
         if (!m_glitch) {
             onChange(at, level);
             continue;

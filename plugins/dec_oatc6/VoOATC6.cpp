@@ -139,6 +139,7 @@ bool VoOATC6::RunDecode(_PLUGINCFG *cfg)
 
     BitStreamDecoder sampler(cfg);
     sampler.SetLaneMode(true);
+    sampler.SetTimesWanted(false); // no clock time is read
     sampler.SetLaneCount(2);
     for (int l = 0; l < 2; ++l) {
         sampler.SetWordBits(l, 8);

@@ -4,6 +4,7 @@
 
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/ProgressGate.h"
+#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/usb/UsbPid.h"
 
@@ -143,10 +144,14 @@ bool CVoUsb::walk(SampleCursor &cursor)
     int64_t se0Start = 0, packetStart = 0, eopStart = 0;
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
     int64_t pos = 0;
-    while (cursor.NextChange(&pos, word)) {
+    // Only D+ and D- are watched and read: the batched walk's masked words hold all of them.
+    ChangeBatch changes(cursor);
+    const CursorChange *change = nullptr;
+    const ChangeBit jChange(m_jLine), kChange(m_kLine);
+    while (changes.Next(&pos, &change)) {
         if (!progress.Step(pos))
             return false;
-        const bool j = jBit.In(word), k = kBit.In(word);
+        const bool j = jChange.In(*change), k = kChange.In(*change);
         const bool se0 = !j && !k, toJ = j && !k;
         if (excursion && !inSe0 && !m_lowSpeed && double(pos - previousChange) > silence)
             excursion = false;
@@ -224,6 +229,22 @@ void CVoUsb::endExcursion(int64_t packetStart, int64_t eopStart, int64_t eopEnd,
     unknown(packetStart, eopEnd);
 }
 
+namespace {
+
+// std::llround, inline for the finite values of less than 2^52 that bit positions take (the
+// library's call at every bit of every packet was a good part of the decode); anything else goes
+// to std::llround. Half-way values round away from zero, as it has them.
+inline int64_t roundToInt(double x)
+{
+    if (!(x > -0x1p52 && x < 0x1p52))
+        return std::llround(x);
+    const int64_t whole = int64_t(x);   // toward zero
+    const double part = x - double(whole); // exact below 2^52
+    return part >= 0.5 ? whole + 1 : part <= -0.5 ? whole - 1 : whole;
+}
+
+} // namespace
+
 bool CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, size_t limit, Levels &out) const
 {
     out.level.clear();
@@ -255,7 +276,7 @@ bool CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
         }
         for (int m = drop; m < n; ++m) {
             out.level.push_back(uint8_t(level ^ inversion));
-            out.at.push_back(start + std::llround(m * t.samplesPerBit));
+            out.at.push_back(start + roundToInt(m * t.samplesPerBit));
         }
         if (limit && out.Size() >= limit)
             break;
@@ -280,7 +301,7 @@ bool CVoUsb::decodePacket(size_t firstEdge, int64_t eopStart, const Timing &t, b
         // PRE: idle, then a low-speed packet with full-speed polarity, to its own end of packet.
         m_preSeen = true;
         m_packet.push_back({kPid + pattern, pidAt});
-        const int64_t pidEnd = lv.at[15] + std::llround(t.samplesPerBit);
+        const int64_t pidEnd = lv.at[15] + roundToInt(t.samplesPerBit);
         size_t e = firstEdge + 2;
         while (e < m_edges.size() && m_edges[e] < pidEnd + t.bitPeriod / 2)
             e += 2;

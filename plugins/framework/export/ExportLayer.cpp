@@ -18,6 +18,11 @@ namespace {
 struct LayerCursor {
     SampleCursor cursor;
     bool cleared = false;
+    // Changes FwCursorNextChangeMasked fetched ahead of the walk, and the next one to give.
+    static constexpr int kBatch = 64;
+    int next = 0, count = 0;
+    CursorChange batch[kBatch];
+    void Forget() { next = count = 0; }
 };
 
 // The layer's state: one context, one writer and up to 16 cursors at a time per plug-in.
@@ -31,10 +36,13 @@ struct LayerState {
     ReportHandle report;
 };
 
-LayerState &state()
+// At namespace scope, so that the calls a decoder makes at every change (the cursor, the stop
+// word, the progress) reach it without a function-local static's guard.
+LayerState g_state;
+
+inline LayerState &state()
 {
-    static LayerState s;
-    return s;
+    return g_state;
 }
 
 int32_t &err()
@@ -310,6 +318,7 @@ bool FwCursorSeek(int32_t cursor, const int64_t *index, uint8_t *word)
         err() = kFwNullOutput;
         return false;
     }
+    c->Forget();
     return c->cursor.Seek(index ? *index : c->cursor.RangeStart(), word);
 }
 
@@ -324,7 +333,35 @@ bool FwCursorNextChange(int32_t cursor, int64_t *position, uint8_t *word)
         err() = kFwNullOutput;
         return false;
     }
+    // Changes fetched ahead for the masked walk are given first: the walk stays in order.
+    if (c->next < c->count)
+        return FwCursorNextChangeMasked(cursor, position, word);
     return c->cursor.NextChange(position, word);
+}
+
+bool FwCursorNextChangeMasked(int64_t *position, uint8_t *word) { return FwCursorNextChangeMasked(0, position, word); }
+
+bool FwCursorNextChangeMasked(int32_t cursor, int64_t *position, uint8_t *word)
+{
+    LayerCursor *c = cursorAt(cursor);
+    if (!c)
+        return false;
+    if (!word) {
+        err() = kFwNullOutput;
+        return false;
+    }
+    if (c->next == c->count) {
+        c->next = 0;
+        c->count = c->cursor.NextChanges(c->batch, LayerCursor::kBatch);
+        if (c->count == 0)
+            return c->cursor.NextChangeMasked(position, word); // false, the position as it leaves it
+    }
+    const CursorChange &change = c->batch[c->next++];
+    std::memcpy(word, &change.low, 8);
+    std::memcpy(word + 8, &change.high, 8);
+    if (position)
+        *position = change.position;
+    return true;
 }
 
 bool FwCursorAddChannel(int32_t channel) { return FwCursorAddChannel(0, channel); }

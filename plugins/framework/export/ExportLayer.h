@@ -90,6 +90,12 @@ bool FwCursorSeek(const int64_t *index, uint8_t *word);
 bool FwCursorSeek(int32_t cursor, const int64_t *index, uint8_t *word);
 bool FwCursorNextChange(int64_t *position, uint8_t *word);
 bool FwCursorNextChange(int32_t cursor, int64_t *position, uint8_t *word);
+// As FwCursorNextChange, with the word holding only the watched channels (as
+// SampleCursor::NextChangeMasked gives it), off the batched walk: the cursor fetches its changes
+// a batch at a time. A decoder that reads only the channels it added takes this one. Until the
+// next seek, FwCursorNextChange on the cursor gives the fetched changes first, masked likewise.
+bool FwCursorNextChangeMasked(int64_t *position, uint8_t *word);
+bool FwCursorNextChangeMasked(int32_t cursor, int64_t *position, uint8_t *word);
 // The change mask: after a clear and until a channel is added, every change counts.
 bool FwCursorAddChannel(int32_t channel);
 bool FwCursorAddChannel(int32_t cursor, int32_t channel);

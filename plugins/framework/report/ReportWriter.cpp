@@ -481,7 +481,10 @@ bool ReportWriter::SetColumnByteCount(int column, int count)
 
 void ReportWriter::ClearColumns()
 {
-    std::fill(m_cells.begin(), m_cells.end(), 0);
+    // Only what each cell holds: its bytes from its extent on are 0 already (a report that
+    // clears the columns at every line otherwise zeroes all 48 cells of 256 bytes each time).
+    for (int c = 0; c < kColumns; ++c)
+        std::memset(cell(c), 0, size_t(m_extent[c]));
     std::fill(std::begin(m_length), std::end(m_length), 0);
     std::fill(std::begin(m_plain), std::end(m_plain), true);
     std::fill(std::begin(m_extent), std::end(m_extent), 0);

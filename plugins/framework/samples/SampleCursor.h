@@ -39,6 +39,21 @@ struct CursorChange {
     uint64_t high;
 };
 
+// A channel's bit in a batched change (CursorChange), located once as a mask of each half: the
+// per-change read is two ands and a test. A channel outside 0..127 reads as 0.
+struct ChangeBit {
+    ChangeBit() = default;
+    explicit ChangeBit(int32_t channel)
+        : low(channel >= 0 && channel < 64 ? uint64_t(1) << channel : 0),
+          high(channel >= 64 && channel < 128 ? uint64_t(1) << (channel - 64) : 0)
+    {
+    }
+    bool In(const CursorChange &c) const { return ((c.low & low) | (c.high & high)) != 0; }
+
+    uint64_t low = 0;
+    uint64_t high = 0;
+};
+
 class SampleCursor
 {
 public:

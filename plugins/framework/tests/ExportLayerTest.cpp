@@ -302,6 +302,48 @@ TEST_F(ExportLayerTest, NumberedCursorsWalkTheirOwnRangesAndChannels)
     EXPECT_EQ(FwLastError(), kFwNoObject);
 }
 
+// The batched walk a decoder takes when it reads only its channels: the same changes as the
+// plain walk, the watched bits as they are, nothing else in the word; the plain walk after it on
+// the same cursor goes on from the batch, and a seek starts both again.
+TEST_F(ExportLayerTest, TheMaskedWalkGivesThePlainWalksChanges)
+{
+    FwBindContext(&cfg);
+    ASSERT_TRUE(FwCursorOpen(0, 20));
+    ASSERT_TRUE(FwCursorClearChannels(0));
+    ASSERT_TRUE(FwCursorAddChannel(0, 0));
+    struct Step {
+        int64_t position;
+        int bit;
+        bool operator==(const Step &o) const { return position == o.position && bit == o.bit; }
+    };
+    uint8_t word[16];
+    int64_t t = -1;
+    auto walk = [&](bool masked, bool mixed) {
+        std::vector<Step> steps;
+        EXPECT_TRUE(FwCursorSeek(0, nullptr, word));
+        for (int k = 0; k < 8; ++k) {
+            const bool useMasked = masked && !(mixed && k % 2);
+            std::memset(word, 0xEE, sizeof word);
+            if (!(useMasked ? FwCursorNextChangeMasked(0, &t, word) : FwCursorNextChange(0, &t, word)))
+                break;
+            if (useMasked)
+                EXPECT_EQ(word[0] & ~1, 0) << "only channel 0 in the word";
+            steps.push_back({t, word[0] & 1});
+        }
+        return std::make_pair(steps, t);
+    };
+    const auto plain = walk(false, false);
+    EXPECT_FALSE(plain.first.empty());
+    EXPECT_EQ(walk(true, false).first, plain.first);
+    EXPECT_EQ(walk(true, false).second, plain.second) << "where the walk leaves the position at its end";
+    EXPECT_EQ(walk(true, true).first, plain.first);
+    EXPECT_FALSE(FwCursorNextChangeMasked(0, &t, nullptr));
+    EXPECT_EQ(FwLastError(), kFwNullOutput);
+    EXPECT_FALSE(FwCursorNextChangeMasked(5, &t, word));
+    EXPECT_EQ(FwLastError(), kFwNoObject);
+    FwCursorCloseAll();
+}
+
 TEST_F(ExportLayerTest, CursorNumbersAndCountsOutsideTheirRangeAreRefused)
 {
     FwBindContext(&cfg);

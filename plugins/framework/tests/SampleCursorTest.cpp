@@ -1,4 +1,5 @@
 // The cursor over a run-length capture served through the sample-access callback.
+#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "testing/decodehost/Capture.h"
 
@@ -420,5 +421,40 @@ TEST_F(SampleCursorTest, BatchesHandOutThePerChangeWalk)
         EXPECT_GT(reference.positions.size(), 10u) << bc.name;
         for (int batch : {1, 2, 7, 256})
             EXPECT_EQ(walk(batch), reference) << bc.name << ", batches of " << batch;
+    }
+}
+
+// One change at a time off the batched walk, as NextChangeMasked gives them: positions, the
+// channel's level (ChangeBit), and where the walk leaves the position once it has ended.
+TEST_F(SampleCursorTest, ChangeBatchGivesThePerChangeWalk)
+{
+    std::vector<LevelChange> edges;
+    for (int64_t i = 0; i < 300; ++i)
+        edges.push_back({10 + 3 * i + (i % 7), int32_t(i % 3 == 0 ? 70 : i % 2), (i / 3) % 2 == 0});
+    const Capture capture = Capture::FromLevels(edges, 1200);
+    for (const int64_t last : {int64_t(1) << 30, int64_t(500)}) {
+        auto walk = [&](bool batched) {
+            Use(capture);
+            SampleCursor c;
+            c.Init(&cfg, 0, last);
+            c.ClearChannels();
+            c.AddChannel(1);
+            c.AddChannel(70);
+            uint8_t word[16];
+            c.Seek(0, word);
+            std::vector<int64_t> seen;
+            ChangeBatch batch(c);
+            const ChangeBit one(1), seventy(70);
+            const CursorChange *change = nullptr;
+            int64_t p = -5;
+            while (batched ? batch.Next(&p, &change) : c.NextChangeMasked(&p, word))
+                seen.insert(seen.end(), {p, batched ? one.In(*change) : SampleCursor::Bit(word, 1),
+                                         batched ? seventy.In(*change) : SampleCursor::Bit(word, 70)});
+            seen.push_back(p);
+            return seen;
+        };
+        const std::vector<int64_t> reference = walk(false);
+        EXPECT_GT(reference.size(), 100u);
+        EXPECT_EQ(walk(true), reference) << last;
     }
 }

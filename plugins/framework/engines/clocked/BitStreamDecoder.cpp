@@ -2,16 +2,6 @@
 
 #include "plugins/framework/samples/SampleCursor.h"
 
-BitStreamDecoder::BitLane *BitStreamDecoder::lane(int n)
-{
-    return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr;
-}
-
-const BitStreamDecoder::BitLane *BitStreamDecoder::lane(int n) const
-{
-    return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr;
-}
-
 bool BitStreamDecoder::SetLaneCount(int n)
 {
     if (!m_laneMode)
@@ -37,6 +27,7 @@ bool BitStreamDecoder::SetClock(int n, int32_t channel, bool onRising, bool onFa
     if (!l)
         return false;
     l->clock = channel;
+    l->clockBit = ChangeBit(channel);
     l->onRising = onRising;
     l->onFalling = onFalling;
     l->startOnRising = startOnRising;
@@ -50,6 +41,7 @@ bool BitStreamDecoder::SetChipSelect(int n, int32_t channel, bool activeHigh, bo
     if (!l)
         return false;
     l->chipSelect = channel;
+    l->csBit = ChangeBit(channel);
     l->csActiveHigh = activeHigh;
     l->useCs = use;
     l->cs0 = l->csPrev = false;
@@ -63,7 +55,9 @@ bool BitStreamDecoder::SetDataChannels(int n, const int32_t *channels, int count
     BitLane *l = lane(n);
     if (!l)
         return false;
-    l->data.assign(channels, channels + (channels && count > 0 ? count : 0));
+    l->data.clear();
+    for (int i = 0; channels && i < count; ++i)
+        l->data.push_back(ChangeBit(channels[i]));
     l->msbFirst = false;
     ResetWord(n);
     return true;
@@ -84,6 +78,7 @@ bool BitStreamDecoder::Start(SampleCursor *cursor, int64_t first, int64_t last)
     if (!cursor)
         return false;
     cursor->Init(m_cfg, first, last);
+    m_next = m_count = 0;
     uint8_t word[16] = {};
     const bool ok = cursor->Seek(first, word);
     m_position = cursor->RangeStart();
@@ -102,11 +97,11 @@ bool BitStreamDecoder::Start(SampleCursor *cursor, int64_t first, int64_t last)
     return ok;
 }
 
-void BitStreamDecoder::sample(BitLane &l, const uint8_t *word)
+void BitStreamDecoder::sample(BitLane &l, const CursorChange &change)
 {
     l.positions.push_back(m_position);
-    for (int32_t channel : l.data) {
-        const uint64_t bit = SampleCursor::Bit(word, channel) ? 1 : 0;
+    for (const ChangeBit &channel : l.data) {
+        const uint64_t bit = channel.In(change) ? 1 : 0;
         if (l.msbFirst)
             l.word = l.word * 2 + bit;
         else if (l.bitCount < 64)
@@ -128,20 +123,14 @@ void BitStreamDecoder::activate(BitLane &l, LaneTiming &t)
     t = LaneTiming();
 }
 
-void BitStreamDecoder::measure(LaneTiming &t)
+void BitStreamDecoder::measureTimes(LaneTiming &t)
 {
-    ++t.edges;
-    if (!t.seenRise || !t.seenFall)
-        return;
     const double rate = double(m_cfg->u64SampleRate);
     auto ps = [&](uint64_t samples) { return rate > 0 ? uint64_t(double(samples) * 1e12 / rate) : 0; };
-    if (t.lastEdgeRising) {
-        t.lowSamples = t.lastRise - t.lastFall;
+    if (t.lastEdgeRising)
         t.lowPs = ps(t.lowSamples);
-    } else {
-        t.highSamples = t.lastFall - t.lastRise;
+    else
         t.highPs = ps(t.highSamples);
-    }
     if (t.edges != 3)
         return;
     t.periodSamples = t.highSamples + t.lowSamples;
@@ -156,97 +145,77 @@ void BitStreamDecoder::measure(LaneTiming &t)
     t.edges = 1;
 }
 
+[[gnu::always_inline]] inline void BitStreamDecoder::stepLane(BitLane &l, LaneTiming &t, const CursorChange &word)
+{
+    l.clock0 = l.clockBit.In(word);
+    const bool csNow = l.useCs ? l.csBit.In(word) : l.cs0;
+    // Most changes of a lane move neither its clock nor its chip select (its data lines change
+    // between the clock's edges): only the levels settle.
+    if (l.clock0 == l.clockPrev && csNow == l.csPrev) {
+        if (!l.useCs)
+            l.active = true;
+        return;
+    }
+    const bool rising = l.clock0 && !l.clockPrev;
+    const bool falling = !l.clock0 && l.clockPrev;
+    if (l.useCs) {
+        l.cs0 = csNow;
+        const bool csRise = l.cs0 && !l.csPrev, csFall = !l.cs0 && l.csPrev;
+        if (csRise || csFall) {
+            if (csRise == l.csActiveHigh) {
+                activate(l, t);
+            } else {
+                l.active = false;
+                l.frameEndFlag = true;
+                l.frameEnd = m_position;
+            }
+        }
+    } else {
+        l.active = true;
+    }
+    if (l.active) {
+        if (rising && l.onRising && (l.started || l.startOnRising)) {
+            l.started = true;
+            sample(l, word);
+        } else if (falling && l.onFalling && (l.started || !l.startOnRising)) {
+            l.started = true;
+            sample(l, word);
+        }
+        if (l.started && (rising || falling)) {
+            t.lastEdgeRising = rising;
+            if (rising) {
+                t.seenRise = true;
+                t.lastRise = uint64_t(m_position);
+            } else {
+                t.seenFall = true;
+                t.lastFall = uint64_t(m_position);
+            }
+            measure(t);
+            (rising ? t.seenFall : t.seenRise) = false;
+        }
+    }
+    l.clockPrev = l.clock0;
+    l.csPrev = l.cs0;
+}
+
 bool BitStreamDecoder::Step()
 {
     if (!m_cursor)
         return false;
-    uint8_t word[16] = {};
-    int64_t position = 0;
-    if (!m_cursor->NextChange(&position, word))
-        return false;
-    m_position = position;
-    for (size_t i = 0; i < m_lanes.size(); ++i) {
-        BitLane &l = m_lanes[i];
-        LaneTiming &t = m_timings[i];
-        l.clock0 = SampleCursor::Bit(word, l.clock);
-        const bool rising = l.clock0 && !l.clockPrev;
-        const bool falling = !l.clock0 && l.clockPrev;
-        if (l.useCs) {
-            l.cs0 = SampleCursor::Bit(word, l.chipSelect);
-            const bool csRise = l.cs0 && !l.csPrev, csFall = !l.cs0 && l.csPrev;
-            if (csRise || csFall) {
-                if (csRise == l.csActiveHigh) {
-                    activate(l, t);
-                } else {
-                    l.active = false;
-                    l.frameEndFlag = true;
-                    l.frameEnd = m_position;
-                }
-            }
-        } else {
-            l.active = true;
-        }
-        if (l.active) {
-            if (rising && l.onRising && (l.started || l.startOnRising)) {
-                l.started = true;
-                sample(l, word);
-            } else if (falling && l.onFalling && (l.started || !l.startOnRising)) {
-                l.started = true;
-                sample(l, word);
-            }
-            if (l.started && (rising || falling)) {
-                t.lastEdgeRising = rising;
-                if (rising) {
-                    t.seenRise = true;
-                    t.lastRise = uint64_t(m_position);
-                } else {
-                    t.seenFall = true;
-                    t.lastFall = uint64_t(m_position);
-                }
-                measure(t);
-                (rising ? t.seenFall : t.seenRise) = false;
-            }
-        }
-        l.clockPrev = l.clock0;
-        l.csPrev = l.cs0;
+    if (m_next == m_count) {
+        // No channel is masked out: each change is the whole word, as NextChange gives it.
+        m_next = 0;
+        m_count = m_cursor->NextChanges(m_batch, kBatch);
+        if (m_count == 0)
+            return false;
     }
+    const CursorChange &word = m_batch[m_next++];
+    m_position = word.position;
+    BitLane *l = m_lanes.data();
+    LaneTiming *t = m_timings.data();
+    for (BitLane *const end = l + m_lanes.size(); l != end; ++l, ++t)
+        stepLane(*l, *t, word);
     return true;
-}
-
-bool BitStreamDecoder::WordReady(int n) const
-{
-    const BitLane *l = lane(n);
-    return l && l->ready;
-}
-
-bool BitStreamDecoder::LaneActive(int n) const
-{
-    const BitLane *l = lane(n);
-    return l && l->active;
-}
-
-uint64_t BitStreamDecoder::TakeWord(int n, std::vector<int64_t> *positions, bool takeUnfinished, bool reset)
-{
-    BitLane *l = lane(n);
-    if (!l || (!takeUnfinished && !l->ready))
-        return 0;
-    if (positions)
-        *positions = l->positions;
-    const uint64_t value = l->word;
-    if (reset)
-        ResetWord(n);
-    return value;
-}
-
-void BitStreamDecoder::ResetWord(int n)
-{
-    BitLane *l = lane(n);
-    if (!l)
-        return;
-    l->bitCount = 0;
-    l->word = 0;
-    l->ready = false;
-    l->positions.clear();
 }
 
 int64_t BitStreamDecoder::TakeFrameEnd(int n, bool clear)
@@ -277,10 +246,4 @@ int64_t BitStreamDecoder::ClockPeriod(int n) const
 {
     const LaneTiming *t = Timing(n);
     return t ? int64_t(t->periodSamples) : 0;
-}
-
-int BitStreamDecoder::BitCount(int n) const
-{
-    const BitLane *l = lane(n);
-    return l ? l->bitCount : 0;
 }

@@ -7,13 +7,15 @@
 //
 // Every user switches lane mode on before configuring lanes; until then the configuration and
 // query operations answer false. SetDataChannels clears the bit order, so it comes first.
+//
+// Step takes the changes in batches (SampleCursor::NextChanges): the cursor runs up to a batch
+// ahead of Position(), so between Start and the end of the walk the cursor is the engine's alone.
 
 #include "common/plugin/PluginContract.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <cstdint>
 #include <vector>
-
-class SampleCursor;
 
 // The clock of one lane as measured since its frame began (picoseconds and hertz from the
 // block's sample rate; 0 until measured).
@@ -45,6 +47,10 @@ public:
     // Replaces the data channels; clears the word and the MSB-first flag.
     bool SetDataChannels(int lane, const int32_t *channels, int count);
     bool SetMsbFirst(int lane, bool msbFirst);
+    // Whether the lanes' clock times in picoseconds and hertz, and the averages, are kept (they
+    // are by default). A decoder that reads only ClockPeriod leaves them out: its walk then does
+    // no floating-point division at the clock's edges.
+    void SetTimesWanted(bool wanted) { m_timesWanted = wanted; }
 
     // Binds the cursor to [first, last] and takes the levels at first. A lane whose chip select
     // is already active there becomes active only at its next activation.
@@ -54,12 +60,44 @@ public:
     // The position of the change the last Step reached.
     int64_t Position() const { return m_position; }
 
-    bool WordReady(int lane) const;
-    bool LaneActive(int lane) const;
+    // Inline: a decoder asks them at every change.
+    bool WordReady(int n) const
+    {
+        const BitLane *l = lane(n);
+        return l && l->ready;
+    }
+    bool LaneActive(int n) const
+    {
+        const BitLane *l = lane(n);
+        return l && l->active;
+    }
     // The word (0 and nothing copied when the lane is missing, or the word is not ready unless
     // takeUnfinished); positions gets one sample position per sampling edge, oldest first.
-    uint64_t TakeWord(int lane, std::vector<int64_t> *positions, bool takeUnfinished, bool reset);
-    void ResetWord(int lane);
+    // Inline, as ResetWord: a decoder may take or drop a lane's bits at every change.
+    uint64_t TakeWord(int n, std::vector<int64_t> *positions, bool takeUnfinished, bool reset)
+    {
+        BitLane *l = lane(n);
+        if (!l || (!takeUnfinished && !l->ready))
+            return 0;
+        if (positions)
+            *positions = l->positions;
+        const uint64_t value = l->word;
+        if (reset)
+            resetWord(*l);
+        return value;
+    }
+    void ResetWord(int n)
+    {
+        if (BitLane *l = lane(n))
+            resetWord(*l);
+    }
+    // The sample position of the last sampling edge of the current word (0 when it has none),
+    // for a decoder that takes bits one at a time without copying their positions.
+    int64_t LastSample(int n) const
+    {
+        const BitLane *l = lane(n);
+        return l && !l->positions.empty() ? l->positions.back() : 0;
+    }
     // Where chip select last became inactive (0 when none since the last clear).
     int64_t TakeFrameEnd(int lane, bool clear);
     // Where chip select last became active (0 when none).
@@ -68,13 +106,18 @@ public:
     // The last measured clock period in samples (0 before one was measured).
     int64_t ClockPeriod(int lane) const;
     // Bits shifted into the current word.
-    int BitCount(int lane) const;
+    int BitCount(int n) const
+    {
+        const BitLane *l = lane(n);
+        return l ? l->bitCount : 0;
+    }
 
 private:
     struct BitLane {
         int32_t clock = 0;              // clock channel
         int32_t chipSelect = 0;         // chip-select channel
-        std::vector<int32_t> data;      // data channels, sampled in this order
+        std::vector<ChangeBit> data;    // data channels, sampled in this order
+        ChangeBit clockBit, csBit;      // the clock and chip-select channels' bits
         int wordBits = 0;               // bits per word
         uint64_t mask = 0;              // wordBits low one bits
         int bitCount = 0;               // bits shifted into the current word
@@ -93,10 +136,41 @@ private:
         int64_t frameStart = 0, frameEnd = 0;
     };
 
-    BitLane *lane(int n);
-    const BitLane *lane(int n) const;
-    void sample(BitLane &l, const uint8_t *word);
-    void measure(LaneTiming &t);
+    BitLane *lane(int n) { return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr; }
+    const BitLane *lane(int n) const
+    {
+        return m_laneMode && n >= 0 && n < int(m_lanes.size()) ? &m_lanes[size_t(n)] : nullptr;
+    }
+    void sample(BitLane &l, const CursorChange &change);
+    static void resetWord(BitLane &l)
+    {
+        l.bitCount = 0;
+        l.word = 0;
+        l.ready = false;
+        l.positions.clear();
+    }
+    void measure(LaneTiming &t)
+    {
+        ++t.edges;
+        if (!t.seenRise || !t.seenFall)
+            return;
+        if (t.lastEdgeRising)
+            t.lowSamples = t.lastRise - t.lastFall;
+        else
+            t.highSamples = t.lastFall - t.lastRise;
+        if (m_timesWanted) {
+            measureTimes(t);
+            return;
+        }
+        if (t.edges != 3)
+            return;
+        t.periodSamples = t.highSamples + t.lowSamples;
+        ++t.periods;
+        t.edges = 1;
+    }
+    // measure's times in picoseconds and hertz, and the averages.
+    void measureTimes(LaneTiming &t);
+    void stepLane(BitLane &l, LaneTiming &t, const CursorChange &word);
     void activate(BitLane &l, LaneTiming &t);
 
     _PLUGINCFG *m_cfg;
@@ -105,4 +179,8 @@ private:
     std::vector<LaneTiming> m_timings;
     int64_t m_position = 0;
     bool m_laneMode = false;
+    bool m_timesWanted = true;
+    static constexpr int kBatch = 64;
+    int m_next = 0, m_count = 0; // the batch's next change, and its changes
+    CursorChange m_batch[kBatch];
 };

@@ -1,0 +1,125 @@
+// Today's output, pinned: generated HID over I2C traffic (descriptors, GET_REPORT, input reads,
+// SET_POWER and plain writes, glitches on both lines, stretched clocks) under a table of address
+// modes, glitch filters and the host's clock-stretch mode, each decoded by the plug-in as the host
+// loads it. The records and the report's bytes are hashed and compared with the digests of the
+// decoder as it was; a change of either is a change of behaviour. A row without digests prints
+// them.
+#include "plugins/dec_hid_i2c/tests/HidI2cHostFixture.h"
+#include "plugins/framework/hid/tests/HidDescriptors.h"
+#include "testing/decodehost/OutputDigests.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace HidI2cPin {
+
+struct PinRow {
+    const char *name;
+    uint32_t flags;   // the +1696 flags word
+    bool stretchMode; // the host's clock-stretch mode
+    bool glitches;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"7-bit filter 3", 0x20000009, false, false, 1, 0x6fc79a69843a890bull, 0x916195ccdf1d8893ull},
+    {"7-bit filter 3 glitches", 0x20000009, false, true, 2, 0x6ab5d544d269ef9full, 0xa31fa28f1daa32ffull},
+    {"7-bit no filter glitches", 0x20000001, false, true, 3, 0xfab5cf901906ba37ull, 0x5edaf242af379343ull},
+    {"8-bit filter 5 glitches", 0x4000000A, false, true, 4, 0x54a160450bb015b7ull, 0x03bda908a7b1070bull},
+    {"10-bit filter 1", 0x0000000C, false, false, 5, 0xd66f6f6a57246c1full, 0xe7aedbdf64d542aeull},
+    {"clock stretch mode", 0x20000009, true, true, 6, 0x18e2f22004f5c30dull, 0xaa6087fc9f2eed9eull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+std::vector<uint8_t> bytes(Random &random, size_t n)
+{
+    std::vector<uint8_t> b(n);
+    for (uint8_t &v : b)
+        v = uint8_t(random.Next());
+    return b;
+}
+
+Capture traffic(const PinRow &row)
+{
+    I2cBusGenerator bus(0, 1, 50);
+    HidI2cTraffic hid(bus, 0x2C, (row.flags & 4) ? HidI2cTraffic::Addressing::Bits10 : HidI2cTraffic::Addressing::Bits7);
+    Random random{row.seed};
+    for (int k = 0; k < 24; ++k) {
+        if (row.glitches && random.Below(2) == 0)
+            bus.Glitch(int32_t(random.Below(2)), 5 + random.Below(400), 1 + random.Below(5));
+        if (random.Below(5) == 0)
+            bus.StretchNext(100 + random.Below(900));
+        switch (random.Below(6)) {
+        case 0: hid.ReadHidDescriptor(hidtest::HidDescriptor(uint16_t(0x20 + random.Below(64)))); break;
+        case 1: hid.GetReport(uint8_t(random.Below(16)), bytes(random, 1 + random.Below(6))); break;
+        case 2: {
+            std::vector<uint8_t> input = bytes(random, 2 + random.Below(10));
+            input[0] = uint8_t(input.size());
+            input[1] = 0;
+            hid.Read(input);
+            break;
+        }
+        case 3: hid.SetPower(uint8_t(random.Below(2))); break;
+        case 4: hid.Write(bytes(random, 1 + random.Below(5))); break;
+        default: hid.WriteRead(bytes(random, 2), bytes(random, 1 + random.Below(8))); break;
+        }
+        bus.Idle(20 + random.Below(500));
+    }
+    return bus.Build();
+}
+
+class HidI2cOutputPinTest : public HidI2cHostTest, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(HidI2cOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    SetFlags(row.flags);
+    if (row.stretchMode)
+        host.Cfg().wDecoderFlags |= 8;
+    m_capture = traffic(row);
+    host.SetCapture(&m_capture, 10000000);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HidI2cOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace HidI2cPin

@@ -1,0 +1,124 @@
+// Today's output, pinned: generated HID over SPI traffic (read approvals answered with input
+// report headers and bodies, fragments, output reports, SET_POWER, selections cut short) decoded
+// over the whole capture and from cursor A to cursor B, by the plug-in as the host loads it. The
+// records and the report's bytes are hashed and compared with the digests of the decoder as it
+// was; a change of either is a change of behaviour. A row without digests prints them.
+#include "plugins/dec_hid_spi/tests/HidSpiHostFixture.h"
+#include "testing/decodehost/OutputDigests.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace HidSpiPin {
+
+struct PinRow {
+    const char *name;
+    int64_t half;  // samples per half clock
+    bool midRange; // cursor A to cursor B
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"1 MHz", 5, false, 1, 0x93ffff6c2a4eba48ull, 0xbf9842336b289054ull},
+    {"250 kHz", 20, false, 2, 0xb8b1099d48522b69ull, 0x9adfa3f28b8dd2a8ull},
+    {"1 MHz mid range", 5, true, 3, 0xd0be76d26b06a76eull, 0xa4a9b2f2be6fb072ull},
+    {"2.5 MHz", 2, false, 4, 0xe4fc8c4bd1143dccull, 0xe7e7ef3decb33c46ull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+std::vector<uint8_t> bytes(Random &random, size_t n)
+{
+    std::vector<uint8_t> b(n);
+    for (uint8_t &v : b)
+        v = uint8_t(random.Next());
+    return b;
+}
+
+Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
+{
+    SpiBusGenerator bus(SpiBusGenerator::Lines{}, 0, 0, row.half);
+    HidSpiTraffic hid(bus);
+    Random random{row.seed};
+    for (int k = 0; k < 30; ++k) {
+        if (k == 6)
+            *cursorA = bus.Now() + 3 * row.half + 1;
+        if (k == 24)
+            *cursorB = bus.Now() + 9 * row.half + 1;
+        switch (random.Below(6)) {
+        case 0: {
+            const std::vector<uint8_t> body =
+                HidSpiTraffic::Body(uint8_t(1 + random.Below(3)), uint8_t(random.Below(8)), bytes(random, 1 + random.Below(12)));
+            hid.ReadApproval(0x001000, HidSpiTraffic::Header(uint16_t(body.size()), random.Below(4) != 0));
+            hid.ReadApproval(0x001000, body);
+            break;
+        }
+        case 1: hid.OutputReport(0x002000, uint8_t(random.Below(8)), uint8_t(random.Below(8)), bytes(random, random.Below(10))); break;
+        case 2: hid.SetPower(0x002000, uint8_t(random.Below(2))); break;
+        case 3: hid.Frame(bytes(random, 1 + random.Below(4))); break; // a selection cut short
+        case 4: hid.ReadApproval(0x001000 + random.Below(4) * 0x100, bytes(random, random.Below(20))); break;
+        default: hid.Frame(bytes(random, 2 + random.Below(8)), bytes(random, 2 + random.Below(8))); break;
+        }
+        bus.Idle(10 + random.Below(200));
+    }
+    return bus.Build();
+}
+
+class HidSpiOutputPinTest : public HidSpiHostTest, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(HidSpiOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    int64_t cursorA = 0, cursorB = 0;
+    m_capture = traffic(row, &cursorA, &cursorB);
+    _PLUGINCFG &cfg = host.Cfg();
+    if (row.midRange) {
+        cfg.i64Marks[2] = cursorA;
+        cfg.i64Marks[3] = cursorB;
+        cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u | 3u << 4;
+    }
+    host.SetCapture(&m_capture, 10000000);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HidSpiOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace HidSpiPin
