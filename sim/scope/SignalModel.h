@@ -5,6 +5,7 @@
 // tests that need no USB path.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -82,7 +83,22 @@ int32_t CodeOf(double volts, const FrontEnd &frontEnd);
 // The same code before rounding and clipping (in 8-bit or 16-bit code units), and its quantisation
 // with a dither offset u in [0, 1) of one step (an ADC's own noise on a steady input).
 double CodeValueOf(double volts, const FrontEnd &frontEnd);
-int32_t QuantiseCode(double value, int bits, double u);
+// Inline and free of reference-taking helpers: a steady block quantises thousands of codes each,
+// and under the sanitizers an out-of-line call with addressable temporaries costs a stack frame
+// apiece. The clamps compare as std::min and std::max do.
+inline int32_t QuantiseCode(double value, int bits, double u)
+{
+    if (bits <= 8) {
+        const double c = std::floor(value + u);
+        const double high = 255.0 < c ? 255.0 : c;
+        return int32_t(0.0 < high ? high : 0.0);
+    }
+    const double lsb = double(1 << (16 - (bits < 16 ? bits : 16)));
+    const double c = std::floor(value / lsb + u) * lsb;
+    const double top = 65536.0 - lsb;
+    const double high = top < c ? top : c;
+    return int32_t(0.0 < high ? high : 0.0);
+}
 
 // A waveform record made straight from the model: one device, the channels of `mask` interleaved
 // in the instrument's layout for their count and resolution, `samples` per channel at `rate`,

@@ -213,19 +213,37 @@ void SimScope::makeBlock(size_t bytes)
     // One period of each steady channel's codes: dither and sub-converter repeat within it.
     constexpr size_t kPeriod = 4096;
     constexpr double kGolden = 0.6180339887498949;
+    // Every lane's dither runs the same course through the period.
+    std::vector<double> dither;
     std::vector<int32_t> pattern[4];
     for (int s = 0; s < layout.lanes; ++s) {
         const int c = n >= 3 ? s : n ? layout.on[size_t(s)] : 0;
         if (!isSteady[c] || !pattern[c].empty())
             continue;
+        if (dither.empty()) {
+            dither.resize(kPeriod);
+            double u = std::fmod(double(acquisition_) * 0.3819660112501051, 1.0);
+            for (double &d : dither) {
+                d = u;
+                u += kGolden;
+                if (u >= 1.0)
+                    u -= 1.0;
+            }
+        }
         pattern[c].resize(kPeriod);
-        double u = std::fmod(double(acquisition_) * 0.3819660112501051, 1.0);
-        for (size_t i = 0; i < kPeriod; ++i) {
-            const size_t j = i * size_t(layout.lanes) + size_t(s);
-            pattern[c][i] = QuantiseCode(steady[c] + (subConverters ? sub[j % 8] : 0.0), fe[c].bits, u);
-            u += kGolden;
-            if (u >= 1.0)
-                u -= 1.0;
+        int32_t *codes = pattern[c].data();
+        const int bits = fe[c].bits;
+        if (subConverters) {
+            // The sub-converter a sample meets repeats every eight samples of the frame stream.
+            double level[8];
+            for (size_t k = 0; k < 8; ++k)
+                level[k] = steady[c] + sub[k];
+            for (size_t i = 0; i < kPeriod; ++i)
+                codes[i] = QuantiseCode(level[(i * size_t(layout.lanes) + size_t(s)) % 8], bits, dither[i]);
+        } else {
+            const double level = steady[c];
+            for (size_t i = 0; i < kPeriod; ++i)
+                codes[i] = QuantiseCode(level, bits, dither[i]);
         }
     }
     const bool statsOn = (control >> 2) & 1u;
@@ -241,16 +259,23 @@ void SimScope::makeBlock(size_t bytes)
     }
     if (allSteady) {
         // Steady inputs: one period of frames, repeated.
+        // Lane by lane, so that the per-sample loop holds no decision.
         std::vector<uint8_t> period(kPeriod * frame);
-        for (size_t i = 0; i < kPeriod; ++i)
-            for (int s = 0; s < layout.lanes; ++s) {
-                const int c = n >= 3 ? s : layout.on[size_t(s)];
-                const int32_t code = (control >> (28 + c)) & 1u ? pattern[c][i] : (wide ? 0x8000 : 128);
-                uint8_t *out = &period[i * frame + size_t(s) * size_t(layout.width)];
-                out[0] = uint8_t(code);
-                if (wide)
+        for (int s = 0; s < layout.lanes; ++s) {
+            const int c = n >= 3 ? s : layout.on[size_t(s)];
+            uint8_t *out = period.data() + size_t(s) * size_t(layout.width);
+            const int32_t idle = wide ? 0x8000 : 128;
+            const int32_t *codes = (control >> (28 + c)) & 1u ? pattern[c].data() : nullptr;
+            if (wide)
+                for (size_t i = 0; i < kPeriod; ++i, out += frame) {
+                    const int32_t code = codes ? codes[i] : idle;
+                    out[0] = uint8_t(code);
                     out[1] = uint8_t(code >> 8);
-            }
+                }
+            else
+                for (size_t i = 0; i < kPeriod; ++i, out += frame)
+                    out[0] = uint8_t(codes ? codes[i] : idle);
+        }
         const size_t total = frames * frame;
         for (size_t at = 0; at < total; at += period.size())
             std::memcpy(&block_[head + lead + at], period.data(), std::min(period.size(), total - at));
