@@ -160,8 +160,7 @@ bool ZD5T_HW::captureArmed(int count, uint32_t bytes)
 void ZD5T_HW::PrepareCalibrationAcquisition()
 {
     static const int64_t kRates[5] = {250000000, 125000000, 100000000, 50000000, 25000000};
-    const int32_t depth = 64000;
-    SetParam(1001, &depth);
+    SetParam(1001, &calibrationDepth_);
     SetParam(1000, &kRates[std::min(std::max(resolutionMode_, 0), 4)]);
     const int32_t zero = 0;
     SetParam(2001, &zero);
