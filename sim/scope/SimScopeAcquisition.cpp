@@ -221,45 +221,6 @@ void SimScope::makeBlock(size_t bytes)
     const size_t frames = n ? (data - lead) / frame : 0;
     // A block shorter than the period holds its start only.
     const size_t periodFrames = std::min(kPeriod, frames);
-    // Every lane's dither runs the same course through the period. The periods are kept between
-    // blocks for their room only.
-    std::vector<int32_t> (&pattern)[4] = steadyPeriods_;
-    bool made[4] = {false, false, false, false};
-    bool dithered = false;
-    for (int s = 0; s < layout.lanes; ++s) {
-        const int c = n >= 3 ? s : n ? layout.on[size_t(s)] : 0;
-        if (!isSteady[c] || made[c])
-            continue;
-        made[c] = true;
-        if (!dithered) {
-            dithered = true;
-            steadyDither_.resize(periodFrames);
-            double u = std::fmod(double(acquisition_) * 0.3819660112501051, 1.0);
-            for (double &d : steadyDither_) {
-                d = u;
-                u += kGolden;
-                if (u >= 1.0)
-                    u -= 1.0;
-            }
-        }
-        const double *dither = steadyDither_.data();
-        pattern[c].resize(periodFrames);
-        int32_t *codes = pattern[c].data();
-        const int bits = fe[c].bits;
-        if (subConverters) {
-            // The sub-converter a sample meets repeats every eight samples of the frame stream.
-            const SteadyQuantiser level[8] = {{steady[c] + sub[0], bits}, {steady[c] + sub[1], bits},
-                                              {steady[c] + sub[2], bits}, {steady[c] + sub[3], bits},
-                                              {steady[c] + sub[4], bits}, {steady[c] + sub[5], bits},
-                                              {steady[c] + sub[6], bits}, {steady[c] + sub[7], bits}};
-            for (size_t i = 0; i < periodFrames; ++i)
-                codes[i] = level[(i * size_t(layout.lanes) + size_t(s)) % 8](dither[i]);
-        } else {
-            const SteadyQuantiser level(steady[c], bits);
-            for (size_t i = 0; i < periodFrames; ++i)
-                codes[i] = level(dither[i]);
-        }
-    }
     const bool statsOn = (control >> 2) & 1u;
     const int statsChannel = int((control >> 24) & 3u);
     std::vector<int32_t> statsCodes;
@@ -269,29 +230,73 @@ void SimScope::makeBlock(size_t bytes)
         if (((control >> (28 + c)) & 1u) && !isSteady[c])
             allSteady = false;
     }
+    // The codes of steady channel c in lane s over the period, handed to put(i, code) in order.
+    // Every lane's dither runs the same course through the period.
+    const double startDither = std::fmod(double(acquisition_) * 0.3819660112501051, 1.0);
+    auto steadyCodes = [&](int c, int s, auto &&put) {
+        const int bits = fe[c].bits;
+        double u = startDither;
+        if (subConverters) {
+            // The sub-converter a sample meets repeats every eight samples of the frame stream.
+            const SteadyQuantiser level[8] = {{steady[c] + sub[0], bits}, {steady[c] + sub[1], bits},
+                                              {steady[c] + sub[2], bits}, {steady[c] + sub[3], bits},
+                                              {steady[c] + sub[4], bits}, {steady[c] + sub[5], bits},
+                                              {steady[c] + sub[6], bits}, {steady[c] + sub[7], bits}};
+            size_t k = size_t(s) % 8;
+            for (size_t i = 0; i < periodFrames; ++i) {
+                put(i, level[k](u));
+                k = (k + size_t(layout.lanes)) % 8;
+                u += kGolden;
+                if (u >= 1.0)
+                    u -= 1.0;
+            }
+        } else {
+            const SteadyQuantiser level(steady[c], bits);
+            for (size_t i = 0; i < periodFrames; ++i) {
+                put(i, level(u));
+                u += kGolden;
+                if (u >= 1.0)
+                    u -= 1.0;
+            }
+        }
+    };
     if (allSteady) {
-        // Steady inputs: one period of frames, repeated.
-        // The first period in place, lane by lane so that the per-sample loop holds no decision;
-        // then copies of it.
+        // Steady inputs: one period of frames in place, lane by lane, then copies of it.
         uint8_t *const samples = block_.data() + head + lead;
         for (int s = 0; s < layout.lanes; ++s) {
             const int c = n >= 3 ? s : layout.on[size_t(s)];
-            uint8_t *out = samples + size_t(s) * size_t(layout.width);
-            const int32_t idle = wide ? 0x8000 : 128;
-            const int32_t *codes = (control >> (28 + c)) & 1u ? pattern[c].data() : nullptr;
-            if (wide)
-                for (size_t i = 0; i < periodFrames; ++i, out += frame) {
-                    const int32_t code = codes ? codes[i] : idle;
-                    out[0] = uint8_t(code);
-                    out[1] = uint8_t(code >> 8);
-                }
+            uint8_t *const out = samples + size_t(s) * size_t(layout.width);
+            const bool enabled = (control >> (28 + c)) & 1u;
+            if (wide && enabled)
+                steadyCodes(c, s, [out, frame](size_t i, int32_t code) {
+                    out[i * frame] = uint8_t(code);
+                    out[i * frame + 1] = uint8_t(code >> 8);
+                });
+            else if (enabled)
+                steadyCodes(c, s, [out, frame](size_t i, int32_t code) { out[i * frame] = uint8_t(code); });
             else
-                for (size_t i = 0; i < periodFrames; ++i, out += frame)
-                    out[0] = uint8_t(codes ? codes[i] : idle);
+                for (size_t i = 0; i < periodFrames; ++i) {
+                    out[i * frame] = uint8_t(wide ? 0x8000 : 128);
+                    if (wide)
+                        out[i * frame + 1] = uint8_t(0x8000 >> 8);
+                }
         }
         const size_t period = periodFrames * frame, total = frames * frame;
         for (size_t at = period; at < total; at += period)
             std::memcpy(samples + at, samples, std::min(period, total - at));
+    }
+    // Otherwise a period of each steady channel's codes, for the frame loop below (the periods
+    // are kept between blocks for their room only).
+    std::vector<int32_t> (&pattern)[4] = steadyPeriods_;
+    bool made[4] = {false, false, false, false};
+    for (int s = 0; s < (allSteady ? 0 : layout.lanes); ++s) {
+        const int c = n >= 3 ? s : n ? layout.on[size_t(s)] : 0;
+        if (!isSteady[c] || made[c])
+            continue;
+        made[c] = true;
+        pattern[c].resize(periodFrames);
+        int32_t *const codes = pattern[c].data();
+        steadyCodes(c, s, [codes](size_t i, int32_t code) { codes[i] = code; });
     }
     for (size_t i = 0; i < (allSteady ? 0 : frames); ++i) {
         uint8_t *out = &block_[head + lead + i * frame];
