@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include <sys/ipc.h>
+#include <sys/sem.h>
 #include <sys/shm.h>
 
 namespace {
@@ -65,41 +66,47 @@ class ScopeInstanceTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_runtime.isValid() && m_temp.isValid()); }
 
-    // The marker's key file in this test's folder, where the copies look for it.
+    // The marker's key file in this test's folder, where the copies look for it, and the key file
+    // of the system semaphore that guards the segment.
     QString keyFile() const
     {
         const QString native = QSharedMemory(QString::fromLatin1(JxApplication::ownershipKey())).nativeKey();
         return m_temp.filePath(QFileInfo(native).fileName());
     }
-
-    // A segment's key keeps only 16 bits of its key file's inode, so a file of this folder may
-    // share its key with another sandbox's live segment, and the copy would then find the marker
-    // taken. Before a copy makes the file, it is made here, again until its key is free; the
-    // copies take the file they find. Files given up stay in the folder, so that their inodes are
-    // not handed out again at once.
-    void reserveFreeKey()
+    QString semaphoreKeyFile() const
     {
-        const QString path = keyFile();
+        return m_temp.filePath(QFileInfo(keyFile()).fileName().replace(QLatin1String("qipc_sharedmemory_"),
+                                                                       QLatin1String("qipc_systemsem_")));
+    }
+
+    // A key keeps only 16 bits of its key file's inode, so a file of this folder may share its key
+    // with another sandbox's live segment or semaphore, and the copy would then find the marker
+    // taken or its guard gone. Before a copy makes either file, it is made here, again until its
+    // key is free; the copies take the files they find (and keep a semaphore file they did not
+    // make). Files given up stay in the folder, so that their inodes are not handed out again.
+    void reserveFreeKey(const QString &path, bool segment)
+    {
         if (QFile::exists(path))
-            return;   // the segment of an earlier copy of this test, kept on purpose
+            return;   // an earlier copy's, kept on purpose
         for (int attempt = 0; attempt < 100; ++attempt) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
             file.close();
             const key_t key = ::ftok(path.toUtf8().constData(), 'Q');
             ASSERT_NE(key, -1);
-            if (::shmget(key, 0, 0) < 0 && errno == ENOENT)
+            if ((segment ? ::shmget(key, 0, 0) : ::semget(key, 1, 0)) < 0 && errno == ENOENT)
                 return;
-            ASSERT_TRUE(QFile::rename(path, m_temp.filePath(QStringLiteral("taken-%1").arg(attempt))));
+            ASSERT_TRUE(QFile::rename(path, m_temp.filePath(QStringLiteral("taken-%1-%2").arg(segment).arg(attempt))));
         }
-        FAIL() << "no free segment key in 100 key files";
+        FAIL() << "no free key in 100 key files for " << path.toStdString();
     }
 
     // The lock and the segment's key file in folders of this test's own, so that no real copy of
     // the program (or a parallel test) meets these.
     void start(QProcess &probe, const QStringList &arguments)
     {
-        reserveFreeKey();
+        reserveFreeKey(semaphoreKeyFile(), false);
+        reserveFreeKey(keyFile(), true);
         if (HasFatalFailure())
             return;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
