@@ -92,15 +92,6 @@ double CodeValueOf(double volts, const FrontEnd &f)
     return f.bits <= 8 ? 128.0 + counts : 32768.0 + counts * 256.0;
 }
 
-int32_t QuantiseCode(double value, int bits, double u)
-{
-    if (bits <= 8)
-        return int32_t(std::max(0.0, std::min(std::floor(value + u), 255.0)));
-    const double lsb = double(1 << (16 - std::min(bits, 16)));
-    const double c = std::floor(value / lsb + u) * lsb;
-    return int32_t(std::max(0.0, std::min(c, 65536.0 - lsb)));
-}
-
 int32_t CodeOf(double volts, const FrontEnd &f)
 {
     const double counts = f.voltsPerDiv != 0.0 ? (volts + f.shift) / f.voltsPerDiv * 25.6 * f.gainError + f.zeroError : 0.0;

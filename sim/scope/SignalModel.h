@@ -5,6 +5,7 @@
 // tests that need no USB path.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -82,7 +83,56 @@ int32_t CodeOf(double volts, const FrontEnd &frontEnd);
 // The same code before rounding and clipping (in 8-bit or 16-bit code units), and its quantisation
 // with a dither offset u in [0, 1) of one step (an ADC's own noise on a steady input).
 double CodeValueOf(double volts, const FrontEnd &frontEnd);
-int32_t QuantiseCode(double value, int bits, double u);
+// Inline and free of reference-taking helpers: a steady block quantises thousands of codes each,
+// and under the sanitizers an out-of-line call with addressable temporaries costs a stack frame
+// apiece. The clamps compare as std::min and std::max do.
+inline int32_t QuantiseCode(double value, int bits, double u)
+{
+    if (bits <= 8) {
+        const double c = std::floor(value + u);
+        const double high = 255.0 < c ? 255.0 : c;
+        return int32_t(0.0 < high ? high : 0.0);
+    }
+    const double lsb = double(1 << (16 - (bits < 16 ? bits : 16)));
+    const double c = std::floor(value / lsb + u) * lsb;
+    const double top = 65536.0 - lsb;
+    const double high = top < c ? top : c;
+    return int32_t(0.0 < high ? high : 0.0);
+}
+
+// QuantiseCode of one value under many dithers, the same codes at the cost of an addition and
+// two comparisons each: the floor (and the division by the step) is taken once, since the code
+// of value + u, u in [0, 1), lies at the floor of the value or one or two steps above it.
+class SteadyQuantiser
+{
+public:
+    SteadyQuantiser(double value, int bits)
+        : value_(value), bits_(bits), lsb_(bits <= 8 ? 1.0 : double(1 << (16 - (bits < 16 ? bits : 16)))),
+          scaled_(bits <= 8 ? value : value / lsb_), exact_(std::fabs(scaled_) < 4503599627370496.0),
+          base_(exact_ ? std::floor(scaled_) : 0.0)
+    {
+    }
+    int32_t operator()(double u) const
+    {
+        if (!exact_)   // NaN, infinite or beyond 2^52: the steps above the floor are not exact
+            return QuantiseCode(value_, bits_, u);
+        const double x = scaled_ + u;
+        double c = base_ + double(x >= base_ + 1.0) + double(x >= base_ + 2.0);
+        if (bits_ > 8)
+            c *= lsb_;
+        const double top = bits_ <= 8 ? 255.0 : 65536.0 - lsb_;
+        const double high = top < c ? top : c;
+        return int32_t(0.0 < high ? high : 0.0);
+    }
+
+private:
+    double value_;
+    int bits_;
+    double lsb_;
+    double scaled_;
+    bool exact_;
+    double base_;
+};
 
 // A waveform record made straight from the model: one device, the channels of `mask` interleaved
 // in the instrument's layout for their count and resolution, `samples` per channel at `rate`,

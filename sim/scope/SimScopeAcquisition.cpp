@@ -175,7 +175,9 @@ void SimScope::makeBlock(size_t bytes)
     for (int c = 0; c < 4; ++c)
         fe[c] = frontEnd(c);
 
-    block_.assign(bytes, 0);
+    // Every byte is written below (the samples, the header) or cleared (the rest and the
+    // trailer's gap), so the block is not cleared first.
+    block_.resize(bytes);
     // A history image sends a header of 1 KiB per channel (the segment's words) before the
     // samples, and no trailer.
     const bool history = historyImage();
@@ -185,6 +187,8 @@ void SimScope::makeBlock(size_t bytes)
         block_[i] = uint8_t(word);
         block_[i + 1] = uint8_t(word >> 8);
     }
+    if (head % 2)
+        block_[head - 1] = 0;
     const size_t data = history ? bytes - head : bytes >= kTrailerBytes ? bytes - kTrailerBytes : 0;
     const int64_t now = options_.benchTime && rate > 0 ? int64_t(double(jxusb::nowMs() - benchStartMs_) * 1e-3 * rate) : 0;
     const int64_t found = n ? findTrigger(layout.on, rate, now) : -1;
@@ -213,47 +217,86 @@ void SimScope::makeBlock(size_t bytes)
     // One period of each steady channel's codes: dither and sub-converter repeat within it.
     constexpr size_t kPeriod = 4096;
     constexpr double kGolden = 0.6180339887498949;
-    std::vector<int32_t> pattern[4];
-    for (int s = 0; s < layout.lanes; ++s) {
-        const int c = n >= 3 ? s : n ? layout.on[size_t(s)] : 0;
-        if (!isSteady[c] || !pattern[c].empty())
-            continue;
-        pattern[c].resize(kPeriod);
-        double u = std::fmod(double(acquisition_) * 0.3819660112501051, 1.0);
-        for (size_t i = 0; i < kPeriod; ++i) {
-            const size_t j = i * size_t(layout.lanes) + size_t(s);
-            pattern[c][i] = QuantiseCode(steady[c] + (subConverters ? sub[j % 8] : 0.0), fe[c].bits, u);
-            u += kGolden;
-            if (u >= 1.0)
-                u -= 1.0;
-        }
-    }
+    const size_t frame = size_t(layout.lanes) * size_t(layout.width);
+    const size_t frames = n ? (data - lead) / frame : 0;
+    // A block shorter than the period holds its start only.
+    const size_t periodFrames = std::min(kPeriod, frames);
     const bool statsOn = (control >> 2) & 1u;
     const int statsChannel = int((control >> 24) & 3u);
     std::vector<int32_t> statsCodes;
-    const size_t frame = size_t(layout.lanes) * size_t(layout.width);
-    const size_t frames = n ? (data - lead) / frame : 0;
     bool allSteady = !statsOn && n > 0;
     for (int s = 0; s < layout.lanes; ++s) {
         const int c = n >= 3 ? s : n ? layout.on[size_t(s)] : 0;
         if (((control >> (28 + c)) & 1u) && !isSteady[c])
             allSteady = false;
     }
-    if (allSteady) {
-        // Steady inputs: one period of frames, repeated.
-        std::vector<uint8_t> period(kPeriod * frame);
-        for (size_t i = 0; i < kPeriod; ++i)
-            for (int s = 0; s < layout.lanes; ++s) {
-                const int c = n >= 3 ? s : layout.on[size_t(s)];
-                const int32_t code = (control >> (28 + c)) & 1u ? pattern[c][i] : (wide ? 0x8000 : 128);
-                uint8_t *out = &period[i * frame + size_t(s) * size_t(layout.width)];
-                out[0] = uint8_t(code);
-                if (wide)
-                    out[1] = uint8_t(code >> 8);
+    // The codes of steady channel c in lane s over the period, handed to put(i, code) in order.
+    // Every lane's dither runs the same course through the period.
+    const double startDither = std::fmod(double(acquisition_) * 0.3819660112501051, 1.0);
+    auto steadyCodes = [&](int c, int s, auto &&put) {
+        const int bits = fe[c].bits;
+        double u = startDither;
+        if (subConverters) {
+            // The sub-converter a sample meets repeats every eight samples of the frame stream.
+            const SteadyQuantiser level[8] = {{steady[c] + sub[0], bits}, {steady[c] + sub[1], bits},
+                                              {steady[c] + sub[2], bits}, {steady[c] + sub[3], bits},
+                                              {steady[c] + sub[4], bits}, {steady[c] + sub[5], bits},
+                                              {steady[c] + sub[6], bits}, {steady[c] + sub[7], bits}};
+            size_t k = size_t(s) % 8;
+            for (size_t i = 0; i < periodFrames; ++i) {
+                put(i, level[k](u));
+                k = (k + size_t(layout.lanes)) % 8;
+                u += kGolden;
+                if (u >= 1.0)
+                    u -= 1.0;
             }
-        const size_t total = frames * frame;
-        for (size_t at = 0; at < total; at += period.size())
-            std::memcpy(&block_[head + lead + at], period.data(), std::min(period.size(), total - at));
+        } else {
+            const SteadyQuantiser level(steady[c], bits);
+            for (size_t i = 0; i < periodFrames; ++i) {
+                put(i, level(u));
+                u += kGolden;
+                if (u >= 1.0)
+                    u -= 1.0;
+            }
+        }
+    };
+    if (allSteady) {
+        // Steady inputs: one period of frames in place, lane by lane, then copies of it.
+        uint8_t *const samples = block_.data() + head + lead;
+        for (int s = 0; s < layout.lanes; ++s) {
+            const int c = n >= 3 ? s : layout.on[size_t(s)];
+            uint8_t *const out = samples + size_t(s) * size_t(layout.width);
+            const bool enabled = (control >> (28 + c)) & 1u;
+            if (wide && enabled)
+                steadyCodes(c, s, [out, frame](size_t i, int32_t code) {
+                    out[i * frame] = uint8_t(code);
+                    out[i * frame + 1] = uint8_t(code >> 8);
+                });
+            else if (enabled)
+                steadyCodes(c, s, [out, frame](size_t i, int32_t code) { out[i * frame] = uint8_t(code); });
+            else
+                for (size_t i = 0; i < periodFrames; ++i) {
+                    out[i * frame] = uint8_t(wide ? 0x8000 : 128);
+                    if (wide)
+                        out[i * frame + 1] = uint8_t(0x8000 >> 8);
+                }
+        }
+        const size_t period = periodFrames * frame, total = frames * frame;
+        for (size_t at = period; at < total; at += period)
+            std::memcpy(samples + at, samples, std::min(period, total - at));
+    }
+    // Otherwise a period of each steady channel's codes, for the frame loop below (the periods
+    // are kept between blocks for their room only).
+    std::vector<int32_t> (&pattern)[4] = steadyPeriods_;
+    bool made[4] = {false, false, false, false};
+    for (int s = 0; s < (allSteady ? 0 : layout.lanes); ++s) {
+        const int c = n >= 3 ? s : n ? layout.on[size_t(s)] : 0;
+        if (!isSteady[c] || made[c])
+            continue;
+        made[c] = true;
+        pattern[c].resize(periodFrames);
+        int32_t *const codes = pattern[c].data();
+        steadyCodes(c, s, [codes](size_t i, int32_t code) { codes[i] = code; });
     }
     for (size_t i = 0; i < (allSteady ? 0 : frames); ++i) {
         uint8_t *out = &block_[head + lead + i * frame];
@@ -275,6 +318,7 @@ void SimScope::makeBlock(size_t bytes)
                 statsCodes.push_back(code);
         }
     }
+    std::fill(block_.begin() + std::ptrdiff_t(head + lead + frames * frame), block_.end(), uint8_t(0));
     if (!history && bytes >= kTrailerBytes) {
         uint32_t status = ((control >> 28) & 0xFu) << 25 | ((control >> 11) & 3u) << 29 | options_.trailerByte;
         putU32(&block_[data + 8], status);

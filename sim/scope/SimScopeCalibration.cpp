@@ -57,25 +57,27 @@ bool SimScope::makeLogicBlock(size_t bytes)
     std::vector<int> counts(16, 0);
     // Only the first 64 KiB carry the inputs; the block's rest stays zero.
     const size_t words = std::min<size_t>(bytes / 4, 65536 / 4);
+    // An input whose two levels lie on one side of its threshold stays; only those the threshold
+    // splits toggle, at their period.
+    const uint16_t code[2] = {uint16_t(thresholds), uint16_t(thresholds >> 16)};
+    uint32_t steady = 0;
+    std::vector<int> toggling;
+    for (int k = 0; k < 16; ++k) {
+        const int t = code[k / 8];
+        const int low = int(in.level[k]) - int(in.swing[k]), high = int(in.level[k]) + int(in.swing[k]);
+        if (t <= low)
+            steady |= 1u << k;   // both input levels lie above the threshold
+        else if (t <= high && in.period[k] > 0)
+            toggling.push_back(k);
+    }
     uint32_t previous = 0;
     for (size_t w = 1; w < words; w += 2) {
-        const uint16_t code[2] = {uint16_t(thresholds), uint16_t(thresholds >> 16)};
-        uint32_t bits = 0;
-        for (int k = 0; k < 16; ++k) {
-            const int t = code[k / 8];
-            const int low = int(in.level[k]) - int(in.swing[k]), high = int(in.level[k]) + int(in.swing[k]);
-            bool on;
-            if (t <= low)
-                on = true;   // both input levels lie above the threshold
-            else if (t > high)
-                on = false;
-            else
-                on = in.period[k] > 0 && ((w / 2) / size_t(in.period[k])) % 2 == 1;
-            bits |= uint32_t(on) << k;
-        }
+        uint32_t bits = steady;
+        for (int k : toggling)
+            bits |= uint32_t(((w / 2) / size_t(in.period[k])) % 2 == 1) << k;
         if (w > 1 && w * 4 < 65520)
-            for (int k = 0; k < 16; ++k)
-                counts[size_t(k)] += ((bits ^ previous) >> k) & 1u;
+            for (uint32_t changed = bits ^ previous; changed; changed &= changed - 1)
+                ++counts[size_t(__builtin_ctz(changed))];
         previous = bits;
         std::memcpy(&block_[w * 4], &bits, 4);
     }

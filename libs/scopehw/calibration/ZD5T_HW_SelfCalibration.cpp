@@ -160,8 +160,7 @@ bool ZD5T_HW::captureArmed(int count, uint32_t bytes)
 void ZD5T_HW::PrepareCalibrationAcquisition()
 {
     static const int64_t kRates[5] = {250000000, 125000000, 100000000, 50000000, 25000000};
-    const int32_t depth = 64000;
-    SetParam(1001, &depth);
+    SetParam(1001, &calibrationDepth_);
     SetParam(1000, &kRates[std::min(std::max(resolutionMode_, 0), 4)]);
     const int32_t zero = 0;
     SetParam(2001, &zero);
@@ -214,19 +213,27 @@ bool ZD5T_HW::CaptureFrame(uint8_t *buffer, uint32_t &bytes, bool arm)
 bool ZD5T_HW::ExtractChannelSamples(int channel, const uint8_t *buffer, uint32_t bytes, uint16_t *samples,
                                     int &count) const
 {
-    std::vector<int> on;
-    for (int c = 0; c < 4; ++c)
-        if ((live_.channelMask() >> c) & 1u)
-            on.push_back(c);
-    const auto lane = std::find(on.begin(), on.end(), channel);
+    const uint32_t mask = live_.channelMask() & 0xFu;
     const int capacity = count;
     count = 0;
-    if (lane == on.end() || !buffer || !samples)
+    if (channel < 0 || channel > 3 || !((mask >> channel) & 1u) || !buffer || !samples)
         return false;
+    // The frame holds the enabled channels in order; a channel's lane is the count of those below it.
     const size_t width = resolutionMode_ >= 1 && resolutionMode_ <= 4 ? 2 : 1;
-    const size_t frame = on.size() * width, at = size_t(lane - on.begin()) * width;
-    for (size_t i = at; i + width <= bytes && count < capacity; i += frame)
-        samples[count++] = width == 2 ? uint16_t(buffer[i] | buffer[i + 1] << 8) : buffer[i];
+    const size_t lanes = size_t(__builtin_popcount(mask));
+    const size_t lane = size_t(__builtin_popcount(mask & ((1u << channel) - 1u)));
+    const size_t frame = lanes * width, at = lane * width;
+    const size_t whole = bytes >= at + width ? (bytes - at - width) / frame + 1 : 0;
+    const size_t n = capacity > 0 ? std::min(whole, size_t(capacity)) : 0;
+    // The width is decided once: the calibration extracts every frame of every measurement.
+    const uint8_t *p = buffer + at;
+    if (width == 2)
+        for (size_t k = 0; k < n; ++k, p += frame)
+            samples[k] = uint16_t(p[0] | p[1] << 8);
+    else
+        for (size_t k = 0; k < n; ++k, p += frame)
+            samples[k] = p[0];
+    count = int(n);
     return count > 0;
 }
 
@@ -245,10 +252,12 @@ double ZD5T_HW::MeasureChannelLevel(int n, int mid, int channel, uint8_t *buffer
             ++empty;
             continue;
         }
-        double sum = 0;
+        // Codes of 16 bits, fewer than 2^31 of them: the sum stays below 2^47, exact in whole
+        // numbers as it was in a double, so the mean is the same and the loop cheaper.
+        uint64_t sum = 0;
         for (int i = 0; i < count; ++i)
             sum += samples[i];
-        values.push_back(sum / count - mid);
+        values.push_back(double(sum) / count - mid);
     }
     return TrimmedMean(values);
 }

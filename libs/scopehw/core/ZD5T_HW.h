@@ -201,6 +201,9 @@ public:
     // The function generator's LAN resource, tried when no USB generator answers (the full
     // calibration creates the generator when the host gives no source).
     void setGeneratorResource(const QString &resource) { generatorResource_ = resource; }
+    // The samples each calibration capture holds: the instrument's 64,000. A test against the
+    // simulated front end, whose steady inputs repeat every 4,096 samples, may take fewer.
+    void setCalibrationDepth(int32_t samples) { calibrationDepth_ = samples; }
     // What the last full calibration through SetParam 0x62170000 reported.
     int lastCalibrationResult() const { return lastCalibrationResult_; }
 
@@ -257,6 +260,7 @@ private:
     int lastCalibrationResult_ = 0;
     std::unique_ptr<TekAFG> generator_;   // only while a calibration runs without a source
     QString generatorResource_;
+    int32_t calibrationDepth_ = 64000;
     bool pollMemoryTestStatus(std::vector<uint8_t> &reply);
 
     // The demo object's signal settings per channel (kept; the demo read does not use them).

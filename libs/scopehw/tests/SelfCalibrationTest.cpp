@@ -132,6 +132,11 @@ struct Rig
         usb->GetDeviceCount();
         usb->OpenDevice(0);
         hw.reset(new ZD5T_HW(usb.get(), 0, folder()));
+        // The simulated front end's steady inputs repeat every 4,096 samples, so captures of
+        // 8,000 measure what the instrument's 64,000 do, at an eighth of the cost under the
+        // sanitizers. JX_FULL_CALIBRATION=1 calibrates at the full depth.
+        if (!qEnvironmentVariableIsSet("JX_FULL_CALIBRATION"))
+            hw->setCalibrationDepth(8000);
         gScope = scope.get();
         gLog = SourceLog();
         gTripVolts = NAN;

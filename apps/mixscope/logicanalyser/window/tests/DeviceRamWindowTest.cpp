@@ -4,7 +4,7 @@
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
@@ -56,8 +56,7 @@ protected:
     {
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
         // A window's status tick in an earlier test may have loaded a run time of its own.
-        RL::unload();
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+        RunTimeSlots::Reset();
         clock.setAutoAdvance(true);
         analyser = Analyser("SIM-0001");
         {
@@ -68,20 +67,10 @@ protected:
             analyser->capture().setInfoBlock(info);
         }
         bench.registry.plug("sim:01", analyser);
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RL::load());
+        ASSERT_TRUE(RunTimeSlots::Bind(lib.folder()));
         ASSERT_TRUE(RL::connectSlot(slot, 0, 0, 4));
     }
-    void TearDown() override
-    {
-        if (slot >= 0)
-            RL::releaseSlot(slot, false);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
+    void TearDown() override { RunTimeSlots::Release(slot); }
 
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;

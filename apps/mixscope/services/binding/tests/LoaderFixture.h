@@ -2,26 +2,21 @@
 // The binding's process-wide state, put back after every test; a scripted modal-dialog seam so
 // that no box blocks.
 
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 class LoaderFixture : public ::testing::Test
 {
 protected:
     void TearDown() override
     {
-        RuntimeLibraryLoader::unload();
-        RuntimeLibraryLoader::setLibraryFolder(QString());
-        RuntimeLibraryLoader::setSystemSearch(true);
+        RunTimeSlots::Unbind();
         RuntimeLibraryLoader::setDemoModeQuery(nullptr);
         RuntimeLibraryLoader::CurrentModelFamily = 4;
         RuntimeLibraryLoader::realDeviceCount = 0;
         RuntimeLibraryLoader::demoModelCount = 0;
-        std::memset(RuntimeLibraryLoader::DeviceSlotTable, 0, sizeof RuntimeLibraryLoader::DeviceSlotTable);
     }
 
     int takenSlots() const

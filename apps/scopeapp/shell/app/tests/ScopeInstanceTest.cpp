@@ -2,14 +2,21 @@
 // primary and holds the "Mirel_ZD5T" segment, a second is neither; a SIGKILL leaves the segment
 // behind with no holder, and the next copy is primary, clears it and makes its own; a normal
 // exit removes it.
+#include "apps/scopeapp/shell/app/JxApplication.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/ipc.h>
+#include <sys/sem.h>
 #include <sys/shm.h>
 
 namespace {
@@ -59,10 +66,49 @@ class ScopeInstanceTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_runtime.isValid() && m_temp.isValid()); }
 
+    // The marker's key file in this test's folder, where the copies look for it, and the key file
+    // of the system semaphore that guards the segment.
+    QString keyFile() const
+    {
+        const QString native = QSharedMemory(QString::fromLatin1(JxApplication::ownershipKey())).nativeKey();
+        return m_temp.filePath(QFileInfo(native).fileName());
+    }
+    QString semaphoreKeyFile() const
+    {
+        return m_temp.filePath(QFileInfo(keyFile()).fileName().replace(QLatin1String("qipc_sharedmemory_"),
+                                                                       QLatin1String("qipc_systemsem_")));
+    }
+
+    // A key keeps only 16 bits of its key file's inode, so a file of this folder may share its key
+    // with another sandbox's live segment or semaphore, and the copy would then find the marker
+    // taken or its guard gone. Before a copy makes either file, it is made here, again until its
+    // key is free; the copies take the files they find (and keep a semaphore file they did not
+    // make). Files given up stay in the folder, so that their inodes are not handed out again.
+    void reserveFreeKey(const QString &path, bool segment)
+    {
+        if (QFile::exists(path))
+            return;   // an earlier copy's, kept on purpose
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+            file.close();
+            const key_t key = ::ftok(path.toUtf8().constData(), 'Q');
+            ASSERT_NE(key, -1);
+            if ((segment ? ::shmget(key, 0, 0) : ::semget(key, 1, 0)) < 0 && errno == ENOENT)
+                return;
+            ASSERT_TRUE(QFile::rename(path, m_temp.filePath(QStringLiteral("taken-%1-%2").arg(segment).arg(attempt))));
+        }
+        FAIL() << "no free key in 100 key files for " << path.toStdString();
+    }
+
     // The lock and the segment's key file in folders of this test's own, so that no real copy of
     // the program (or a parallel test) meets these.
     void start(QProcess &probe, const QStringList &arguments)
     {
+        reserveFreeKey(semaphoreKeyFile(), false);
+        reserveFreeKey(keyFile(), true);
+        if (HasFatalFailure())
+            return;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         env.insert(QStringLiteral("TMPDIR"), m_temp.path());
@@ -118,7 +164,7 @@ TEST_F(ScopeInstanceTest, AKilledPrimaryLeavesAStaleMarkerThatTheNextPrimaryRepl
     QProcess first;
     const Answer a = startHolder(first);
     ASSERT_EQ(a.lines, kPrimary);
-    ASSERT_TRUE(a.native.startsWith(m_temp.path())) << a.native.toStdString();
+    ASSERT_EQ(a.native, keyFile());
     EXPECT_EQ(segmentAttachments(a.native), 1);
     EXPECT_TRUE(ipcsListsSegment(a.native));
 
@@ -144,6 +190,7 @@ TEST_F(ScopeInstanceTest, AfterANormalExitTheNextCopyIsPrimaryAndNoMarkerStays)
 {
     const Answer once = runOnce();
     EXPECT_EQ(once.lines, kPrimary);
+    EXPECT_EQ(once.native, keyFile());
     EXPECT_EQ(segmentAttachments(once.native), -1);
     EXPECT_EQ(runOnce().lines, kPrimary);
 }

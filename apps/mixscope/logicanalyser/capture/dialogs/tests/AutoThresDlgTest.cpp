@@ -5,7 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZUV_AutoThresDlg.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZuvConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/tests/DialogTestSupport.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -40,22 +40,12 @@ using Bins = std::map<int, uint32_t>;
 class AutoThres : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        if (slot >= 0)
-            RL::releaseSlot(slot, false);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
+    void TearDown() override { RunTimeSlots::Release(slot); }
 
     void Bind()
     {
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RL::load());
+        ASSERT_TRUE(RunTimeSlots::Bind(lib.folder()));
     }
 
     void ConnectDemo()
@@ -65,9 +55,7 @@ protected:
             return;
         // The family's demonstration model (403) without a start-up image, which the stand-in
         // firmware store does not carry; the histogram mode has one.
-        slot = 0;
-        RL::DeviceSlotTable[0] = 1;
-        ASSERT_EQ(RL::paConnectDev(slot, -1, 4), 1);
+        ASSERT_TRUE(RunTimeSlots::ConnectIntoSlotZero(slot, -1, 4));
     }
 
     // A family-4 analyser whose histogram mode answers with the given histograms (both sets).
@@ -287,9 +275,7 @@ TEST_F(AutoThres, MissingHistogramModeShowsOneBoxAcrossRepeatedMeasurements)
     if (HasFatalFailure())
         return;
     // The binding prepares family-4 instruments only; this one is connected by hand.
-    slot = 0;
-    RL::DeviceSlotTable[0] = 1;
-    ASSERT_EQ(RL::paConnectDev(slot, 0, 1), 1);
+    ASSERT_TRUE(RunTimeSlots::ConnectIntoSlotZero(slot, 0, 1));
     ZUV_AutoThresDlg dlg(slot, 16, 0xFFFF);
     // Three background measurements, as the open dialog repeats them; what each worker asked
     // the GUI to show is shown before the next.

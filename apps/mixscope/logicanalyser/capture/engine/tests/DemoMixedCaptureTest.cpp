@@ -6,7 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "libs/fwstore/packtool/DemoCapture.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/ScriptedClock.h"
@@ -21,8 +21,6 @@
 #include <cstring>
 
 namespace demo_mixed_capture_test {
-
-namespace RL = RuntimeLibraryLoader;
 
 // The demo analyser has no serial: that is what makes it the demo for the controller.
 class DemoWindow : public TestCaptureWindow
@@ -39,24 +37,11 @@ protected:
         JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the real firmware store and its default packs are not built");
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
         clock.setAutoAdvance(true);
-        RL::unload();
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RL::load());
-        RL::DeviceSlotTable[0] = 1;
-        ASSERT_EQ(RL::paConnectDev(0, -1, 4), 1);
-        slot = 0;
+        RunTimeSlots::Reset();
+        ASSERT_TRUE(RunTimeSlots::Bind(lib.folder()));
+        ASSERT_TRUE(RunTimeSlots::ConnectIntoSlotZero(slot, -1, 4));
     }
-    void TearDown() override
-    {
-        if (slot >= 0)
-            RL::releaseSlot(slot, false);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
+    void TearDown() override { RunTimeSlots::Release(slot); }
 
     // A demo capture in the storage mode given, run to its end the window's way.
     void Capture(ZUV_LaCapture &capture, CaptureRecorder &rec, int workMode)

@@ -5,7 +5,7 @@
 #include "apps/mixscope/records/capture/LaCaptureConfig.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
 #include "sim/stream/SimInstruments.h"
@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,9 +81,7 @@ protected:
 
     void Bind(int count)
     {
-        RuntimeLibraryLoader::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RuntimeLibraryLoader::setSystemSearch(false);
-        ASSERT_TRUE(RuntimeLibraryLoader::load());
+        ASSERT_TRUE(RunTimeSlots::Bind(lib.folder()));
         ASSERT_EQ(RuntimeLibraryLoader::realDeviceCount, count);
         for (int d = 0; d < count; ++d) {
             int32_t slot = -1;
@@ -94,12 +91,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int32_t slot : vmSlots)
-            RuntimeLibraryLoader::releaseSlot(slot, false);
-        RuntimeLibraryLoader::unload();
-        RuntimeLibraryLoader::setLibraryFolder(QString());
-        RuntimeLibraryLoader::setSystemSearch(true);
-        std::memset(RuntimeLibraryLoader::DeviceSlotTable, 0, sizeof RuntimeLibraryLoader::DeviceSlotTable);
+        RunTimeSlots::Release(vmSlots);
         Base::TearDown();
     }
 

@@ -3,7 +3,7 @@
 // the run time bound by name from its private copy and the instrument connected into a slot;
 // the program's clock and boxes scripted.
 
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/stream/SimStreamAnalyser.h"
 #include "testing/ScriptedClock.h"
@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 class StreamingAnalyser : public ::testing::Test
@@ -29,20 +28,10 @@ protected:
         analyser = std::make_shared<sim::SimStreamAnalyser>(c);
         analyser->setPlan(plan);
         bench.registry.plug("sim:01", analyser);
-        RuntimeLibraryLoader::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RuntimeLibraryLoader::setSystemSearch(false);
-        ASSERT_TRUE(RuntimeLibraryLoader::load());
+        ASSERT_TRUE(RunTimeSlots::Bind(lib.folder()));
         ASSERT_TRUE(RuntimeLibraryLoader::connectSlot(slot, 0, 0, 4));
     }
-    void TearDown() override
-    {
-        if (slot >= 0)
-            RuntimeLibraryLoader::releaseSlot(slot, false);
-        RuntimeLibraryLoader::unload();
-        RuntimeLibraryLoader::setLibraryFolder(QString());
-        RuntimeLibraryLoader::setSystemSearch(true);
-        std::memset(RuntimeLibraryLoader::DeviceSlotTable, 0, sizeof RuntimeLibraryLoader::DeviceSlotTable);
-    }
+    void TearDown() override { RunTimeSlots::Release(slot); }
 
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;

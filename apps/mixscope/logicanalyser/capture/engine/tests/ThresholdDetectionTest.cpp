@@ -3,40 +3,24 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
 class DemoThresholds : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        if (slot >= 0)
-            RL::releaseSlot(slot, false);
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-    }
+    void TearDown() override { RunTimeSlots::Release(slot); }
     void ConnectDemo()
     {
         ASSERT_TRUE(lib.loaded()) << lib.unbound();
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RL::load());
+        ASSERT_TRUE(RunTimeSlots::Bind(lib.folder()));
         // The family's demonstration model, whose histogram mode the run time answers itself.
-        slot = 0;
-        RL::DeviceSlotTable[0] = 1;
-        ASSERT_EQ(RL::paConnectDev(slot, -1, 4), 1);
+        ASSERT_TRUE(RunTimeSlots::ConnectIntoSlotZero(slot, -1, 4));
     }
 
     StreamBench bench;
