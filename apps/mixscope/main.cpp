@@ -14,6 +14,8 @@
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
+#include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/protocol/window/PaWindowKind.h"
 #include "apps/mixscope/shell/parts/MeasThresholdDialogRunner.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
@@ -63,6 +65,7 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 void registerFamilies()
 {
     RegisterLaSubWindow();
+    RegisterPaSubWindow();
     RegisterLaRemoteCommands();
     RegisterSeriesConfigDialog();
     RegisterChannelTrigDialogs();
@@ -80,6 +83,11 @@ void registerFamilies()
     InstallImportProjectWriter();
     RegisterImportWizard();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
+        auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
+        auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        return main && frame && main->onSave_triggered(frame);
+    });
+    PASubWindow::SetSaveRequest([](PASubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
         return main && frame && main->onSave_triggered(frame);
