@@ -6,9 +6,11 @@
 // VirtualSubWindow operations and SetModel, the shared toolbar (a child of the window) sends it
 // the user's commands.
 
+#include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 
 #include <QModelIndex>
+#include <QMutex>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -31,6 +33,7 @@ class PASideLists;
 class QLabel;
 class QProgressBar;
 class QTableView;
+class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QToolButton;
@@ -139,8 +142,20 @@ public:
     };
     void BuildSettingsSet(const QList<DeviceProtocol> &protocols);
     // The capture worker while a capture runs, and the stop every close and stop path uses.
-    PACapture *Capture() const { return m_pCapture; }
+    bool HasCaptureWorker() const;
     void CancelDecode();
+    // Analyser 0, logger 1, monitor 2 (the mode pages come with their own part).
+    int OperatingMode() const { return m_iOperatingMode; }
+    bool RepeatSetting(int *limit) const;
+    int RecordLimit() const;
+    bool DoubleRateFlag();
+    void AddMarkerRow(const QString &text);
+    // The marker rows added so far, and how often a stop waited for its worker with the dialog.
+    const QStringList &MarkerRows() const { return m_strMarkers; }
+    int StopWaits() const { return m_iStopWaits; }
+    // The limit-stop and drain-stop flags the periodic checks set.
+    void SetLimitStop(bool on) { m_fLimitStop = on; }
+    void SetDrainStop(bool on) { m_fDrainStop = on; }
 
 signals:
     void sig_SetTabViewIndex(QModelIndex);
@@ -229,6 +244,12 @@ public slots:
     void onCaptureStart();
     void onCaptureStopCheck();
     void onCaptureStopCheck(bool fDevFull);
+    void onCapturePause();
+    void SetCaptureRunning();
+    void ClearCaptureRunning();
+    bool PauseCaptureRunning();
+    void onSetTotalTimeStamp(qulonglong ui64ms);
+    void onSetCaptureForceStop(QNP_FW_TRIG_INFO info);
     void DoDir_PauseCaptureRunning(bool *pfPaused, bool fPause);
     void BreakBackgroundThread();
 
@@ -261,6 +282,12 @@ private:
     int DetailColumn(int table) const;
     void ScrollToRow(int row);
     void StopCaptureWorker();
+    void StartCapture();
+    void FinishCaptureStop(bool fDevFull);
+    void EndCaptureUi(bool stopped);
+    void WaitForCaptureEnd();
+    void CheckProbe();
+    uint8_t *ModeSettings() const;
     void StopWorkers();
 
     std::unique_ptr<Ui_PASubWindow> m_pUi;
@@ -278,7 +305,19 @@ private:
     QList<QWidget *> m_statusFields;
     QLabel *m_pPacketLabel = nullptr;
     QLabel *m_pProtocolLabel = nullptr;
+    mutable QMutex m_captureLock;      // the worker pointer, cleared from the capture thread
     PACapture *m_pCapture = nullptr;
+    QPointer<QThread> m_pCaptureThread;
+    std::atomic<bool> m_fCaptureThreadStopped{true};
+    int m_iOperatingMode = 0;
+    bool m_fPaused = false;
+    bool m_fStopHandled = false;
+    bool m_fDrainStop = false;
+    bool m_fLimitStop = false;
+    bool m_fForceStopReceived = false;
+    uint8_t m_forceStopInfo[1024] = {};
+    QStringList m_strMarkers;
+    int m_iStopWaits = 0;
 
     bool m_fSharedStore = true;
     int m_iTableCount = 1;
