@@ -135,6 +135,7 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
         m_pModel[size_t(t)]->SetFilterModel(m_pFilter[size_t(t)]);
 
     m_pToolBar = new LaToolBar(this);
+    SetToolBars(m_pToolBar, m_pUi->toolBar);
     SetProtocolId(int(kInitialProtocolId));
     m_pCursorMeas = new LaCursorMeas(m_pUi->statusBar);
     m_pUi->statusBar->addPermanentWidget(m_pCursorMeas);
@@ -710,7 +711,7 @@ void PASubWindow::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void PASubWindow::OnSetEnableCaptureBtn(bool enabled) { m_pToolBar->SetStopEnabled(!enabled); }
+void PASubWindow::OnSetEnableCaptureBtn(bool enabled) { m_pToolBar->SetVisibleStopEnabled(enabled); }
 
 void PASubWindow::on_ShowWarning(QString &strTitle, QString &stText)
 {
