@@ -55,7 +55,8 @@ def pa_window_demo(args):
     pa_journey(args, None, 'demo')
 
 
-@journey('mixscope')
+@journey('mixscope', expect_fail='the capture worker\'s stop waits for a first data block, which the '
+                              'simulated analysers never send in protocol mode')
 def pa_window_sim(args):
     """The same with two simulated analysers behind the USB layer."""
     pa_journey(args, {'JX_SIM_ANALYSER': '2'}, 'sim')

@@ -46,7 +46,6 @@ namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
-constexpr int kEnvReportByteNumber = 20;  // "Report Data Display Byte Number"
 constexpr int kEnvShowStatistics = 26;     // "Show Statistic Report on startup"
 constexpr int kRestoreLayoutEvent = 1007;
 constexpr int kWakeWorkerEvent = 1006;

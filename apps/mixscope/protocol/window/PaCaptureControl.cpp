@@ -191,9 +191,9 @@ void PASubWindow::StartCapture()
     connect(capture, &PACapture::DataChange, this, &VirtualSubWindow::On_DataChange);
     connect(capture, &PACapture::sigDataLost, this, &PASubWindow::OnDataLost);
     connect(capture, &PACapture::sig_SetCaptureForceStop, this, &PASubWindow::onSetCaptureForceStop);
-    // The models take the total time from the capture thread; they keep it under their own lock.
+    // The models' times are read by the views: the total time reaches them in the GUI thread.
     connect(capture, &PACapture::sig_SetTotalTimeStamp, this, &PASubWindow::onSetTotalTimeStamp,
-            Qt::DirectConnection);
+            Qt::QueuedConnection);
 
     const uint32_t protocol = uint32_t(ProtocolId());
     const qint64 rate = GetSampleRate();
