@@ -500,8 +500,8 @@ void PACapture::process()
     int32_t info[64] = {};
     if (m_iDevCount > 0 && RL::paGetInfo(m_iSlots[0], 8, info))
         m_i64DeviceMemoryMiB.store(info[0]);
-    m_fForceStop.store(false);
-    m_fDevFullStop.store(false);
+    // The stop flags start clear; one set before this point (a stop asked for while the
+    // thread was starting) is kept, so that the capture still ends.
 
     // The module replaces the pointer to the mode word by its new block.
     alignas(8) uint8_t modeWord[64] = {};
@@ -577,12 +577,16 @@ void PACapture::process()
     if (decodeWorkerAlive()) {
         if (m_pLogger)
             m_pLogger->ClearStopFileSize();
-        if (m_decode->paused.load() && m_iMode == kLogger) {
+        const bool paused = m_decode->paused.load() || m_decode->pauseRequest.load();
+        if (paused && m_iMode == kLogger) {
             m_decode->abort.store(true);
             m_decode->TogglePause();
         } else {
             setDecodePriority(m_dataFlowPriority);
-            // The capture is over: whatever ended it, the decode worker drains and ends.
+            // The capture is over: whatever ended it, a paused decode worker goes on, and it
+            // drains and ends.
+            if (m_decode->pauseRequest.load())
+                m_decode->TogglePause();
             if (m_iMode != kMonitor && !m_decode->stop.load())
                 setDecodeStop(m_decode->idleSleepMs.load());
         }
