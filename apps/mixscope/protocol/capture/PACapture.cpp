@@ -254,6 +254,7 @@ void PACapture::StopDecode() { setDecodeStop(m_decode ? m_decode->idleSleepMs.lo
 void PACapture::EndMonitorWait()
 {
     QMutexLocker lock(&m_pauseLock);
+    m_fWaitEnded.store(true);
     m_fPauseRequest.store(false);
     m_pauseChanged.wakeAll();
     while (m_fPaused.load() && !m_fLoopEnded.load())
@@ -739,7 +740,9 @@ void PACapture::RunMonitorLoop()
     }
     auto aborted = [this] { return !decodeWorkerAlive() || m_decode->abort.load(); };
     // A stop that did not end the wait first ends it now.
-    auto keepWaiting = [this] { return m_fPauseRequest.load() && !m_fForceStop.load() && !m_fDevFullStop.load(); };
+    auto keepWaiting = [this] {
+        return m_fPauseRequest.load() && !m_fWaitEnded.load() && !m_fForceStop.load() && !m_fDevFullStop.load();
+    };
     auto percentOf = [M](int64_t amount) -> int {
         if (M <= 0)
             return 0;

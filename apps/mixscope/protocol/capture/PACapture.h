@@ -186,7 +186,8 @@ private:
     std::atomic<bool> m_fStopAfterDrain{false};
     std::atomic<bool> m_fPauseRequest{false};
     std::atomic<bool> m_fPaused{false};
-    std::atomic<bool> m_fLoopEnded{false};   // the mode's loop is over: nobody waits for it any more
+    std::atomic<bool> m_fLoopEnded{false};
+    std::atomic<bool> m_fWaitEnded{false};   // EndMonitorWait came (perhaps before the loop began)   // the mode's loop is over: nobody waits for it any more
     std::atomic<int> m_iMonitorPhase{0};
     std::atomic<int> m_iMonitorProgress{0};
     QMutex m_pauseLock;

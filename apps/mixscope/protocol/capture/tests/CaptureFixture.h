@@ -82,7 +82,11 @@ void UnregisterRecordingModule();
 class RecordingMonitor : public PAMonitorPage
 {
 public:
-    void SetStatus(int index) override { statuses.push_back(index); }
+    void SetStatus(int index) override
+    {
+        statuses.push_back(index);
+        statusCalls.fetch_add(1);
+    }
     void SetProgress(int percent) override { progress = percent; }
     void SetWritePosition(int) override {}
     void SetTransferred(int64_t bytes) override { transferred = bytes; }
@@ -98,6 +102,7 @@ public:
     std::vector<int> statuses;
     std::vector<bool> runs;
     std::atomic<int> progress{0};
+    std::atomic<int> statusCalls{0};
     std::atomic<int64_t> transferred{0};
     std::atomic<bool> noTrigger{false};
     int memoryMiB = 1;

@@ -223,8 +223,9 @@ TEST_P(StopAnywhere, BothWorkersEnd)
     start(c);
     if (!p.beforeStart) {
         ASSERT_TRUE(waitForCall("paInitReadQueue(0"));
-        if (p.blocksBefore > 0 || p.pauseFirst)
+        if (p.blocksBefore > 0 || p.pauseFirst) {
             ASSERT_TRUE(waitForDecodeCalls(1));
+        }
         ASSERT_TRUE(waitForDecoded(size_t(p.blocksBefore) * 4096));
         if (p.pauseFirst)
             c->OnPauseState();
