@@ -19,9 +19,9 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -30,7 +30,7 @@ namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
-constexpr unsigned long kWaitSliceMs = 100;   // a wait re-checks its predicate at least this often
+constexpr std::chrono::milliseconds kWaitSlice{100};   // a wait re-checks its predicate at least this often
 constexpr uint32_t kInfoTag = 0x96946217u;
 constexpr qint64 kDeviceFullQuietMs = 5000;
 
@@ -66,8 +66,8 @@ PACapture::PACapture(const int *slotList, int deviceCount, PAProtocolSession *se
         m_pDecodeThread = new QThread;
         ui->moveToThread(m_pDecodeThread);
         connect(m_pDecodeThread, &QThread::started, ui, &PACaptureUI::processReadAndUI);
-        connect(ui, &PACaptureUI::finished, m_pDecodeThread, &QThread::quit);
-        connect(ui, &PACaptureUI::finished, ui, &QObject::deleteLater);
+        // The worker quits its thread itself as it finishes, and this worker deletes both once
+        // the thread has ended: nothing is left queued for a thread that is gone.
         connect(ui, &PACaptureUI::finished, this, &PACapture::CaptutrUIStopped, Qt::DirectConnection);
     }
     if (PACaptureUI *ui = m_pCaptureUI.load()) {
@@ -95,21 +95,17 @@ PACapture::PACapture(PAProtocolSession *session, PADataModel *model1, CaptureLis
 
 PACapture::~PACapture()
 {
-    if (m_pDecodeThread) {
-        if (!m_fDecodeStarted) {
-            // Never run: the worker is still ours.
-            delete m_pCaptureUI.exchange(nullptr);
-        } else {
-            m_decode->abort.store(true);
-            m_decode->Wake();
-            m_pDecodeThread->quit();
-            m_pDecodeThread->wait();
-        }
-        delete m_pDecodeThread;
-    } else if (!m_fDecodeStarted) {
-        delete m_pCaptureUI.exchange(nullptr);
+    if (m_pDecodeThread && m_fDecodeStarted) {
+        m_decode->abort.store(true);
+        m_decode->Wake();
+        m_pDecodeThread->quit();
+        m_pDecodeThread->wait();
+        while (!m_decode->exited.load(std::memory_order_acquire))
+            QThread::yieldCurrentThread();
     }
-    QMutexLocker lock(&m_filesLock);
+    delete m_pDecodeWorker;
+    delete m_pDecodeThread;
+    std::lock_guard<std::mutex> lock(m_filesLock);
     for (paFileShare *f : m_files)
         delete f;
     m_files.clear();
@@ -121,7 +117,7 @@ bool PACapture::OpenWorkFiles()
 {
     paFileShareCommon *list[kSlotPlaces] = {};
     {
-        QMutexLocker lock(&m_filesLock);
+        std::lock_guard<std::mutex> lock(m_filesLock);
         const QString temp = TempFolder();
         if (m_iMode == kAnalyser && m_iDevCount >= 2) {
             for (int i = 0; i < m_iDevCount; ++i)
@@ -144,6 +140,7 @@ bool PACapture::OpenWorkFiles()
     } else {
         auto *ui = new PACaptureUI(m_iSlots, m_pSession, kChunkSize, perDevice, m_iMode);
         m_decode = ui->Control();
+        m_pDecodeWorker = ui;
         m_pCaptureUI.store(ui);
     }
     return true;
@@ -153,7 +150,7 @@ void PACapture::deleteWorkFiles()
 {
     if (m_decode)
         m_decode->SetFiles(nullptr, 0);
-    QMutexLocker lock(&m_filesLock);
+    std::lock_guard<std::mutex> lock(m_filesLock);
     for (paFileShare *f : m_files)
         delete f;
     m_files.clear();
@@ -161,7 +158,7 @@ void PACapture::deleteWorkFiles()
 
 QString PACapture::WorkFileName() const
 {
-    QMutexLocker lock(&m_filesLock);
+    std::lock_guard<std::mutex> lock(m_filesLock);
     return m_strWorkFile;
 }
 
@@ -207,7 +204,11 @@ void PACapture::setDecodePriority(QThread::Priority p)
         m_pDecodeThread->setPriority(p);
 }
 
-bool PACapture::decodeWorkerAlive() const { return m_pCaptureUI.load() != nullptr; }
+// The decode worker exists until its loop has ended (CaptutrUIStopped follows a moment later).
+bool PACapture::decodeWorkerAlive() const
+{
+    return m_pCaptureUI.load() != nullptr && !(m_decode && m_decode->finished.load());
+}
 
 bool PACapture::HasDecodeWorker() const { return decodeWorkerAlive(); }
 
@@ -237,28 +238,28 @@ void PACapture::Stop(bool fDevFull)
     m_fForceStop.store(!fDevFull);
     if (m_iMode != kMonitor)
         setDecodeStop(5);
-    QMutexLocker lock(&m_pauseLock);
-    m_pauseChanged.wakeAll();
+    std::unique_lock<std::mutex> lock(m_pauseLock);
+    m_pauseChanged.notify_all();
 }
 
 void PACapture::StopAfterDrain()
 {
     m_fStopAfterDrain.store(true);
     setDecodeStop(5);
-    QMutexLocker lock(&m_pauseLock);
-    m_pauseChanged.wakeAll();
+    std::unique_lock<std::mutex> lock(m_pauseLock);
+    m_pauseChanged.notify_all();
 }
 
 void PACapture::StopDecode() { setDecodeStop(m_decode ? m_decode->idleSleepMs.load() : 0); }
 
 void PACapture::EndMonitorWait()
 {
-    QMutexLocker lock(&m_pauseLock);
+    std::unique_lock<std::mutex> lock(m_pauseLock);
     m_fWaitEnded.store(true);
     m_fPauseRequest.store(false);
-    m_pauseChanged.wakeAll();
+    m_pauseChanged.notify_all();
     while (m_fPaused.load() && !m_fLoopEnded.load())
-        m_pauseChanged.wait(&m_pauseLock, kWaitSliceMs);
+        m_pauseChanged.wait_for(lock, kWaitSlice);
 }
 
 void PACapture::SetRecordLimit(int n)
@@ -286,7 +287,7 @@ int PACapture::BufferFillPercent(bool *running)
 {
     if (!running || !*running)
         return 0;
-    QMutexLocker lock(&m_filesLock);
+    std::lock_guard<std::mutex> lock(m_filesLock);
     if (m_files.empty())
         return 0;
     const int64_t w = m_files.front()->WritePos(), r = m_files.front()->ReadPos();
@@ -329,12 +330,12 @@ void PACapture::onSetTotalTimeStamp(quint64 ui64Time) { emit sig_SetTotalTimeSta
 void PACapture::OnPauseState()
 {
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         const bool pausing = !m_fPauseRequest.load();
         m_fPauseRequest.store(pausing);
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
         while (pausing && !m_fPaused.load() && !m_fLoopEnded.load())
-            m_pauseChanged.wait(&m_pauseLock, kWaitSliceMs);
+            m_pauseChanged.wait_for(lock, kWaitSlice);
     }
     OnPauseUIState();
 }
@@ -349,14 +350,14 @@ void PACapture::pausePoint()
 {
     if (!m_fPauseRequest.load())
         return;
-    QMutexLocker lock(&m_pauseLock);
+    std::unique_lock<std::mutex> lock(m_pauseLock);
     m_fPaused.store(true);
-    m_pauseChanged.wakeAll();
+    m_pauseChanged.notify_all();
     // A stop ends the pause as well: a paused loop must never outlive the capture.
     while (m_fPauseRequest.load() && !m_fForceStop.load() && !m_fDevFullStop.load() && !m_fStopAfterDrain.load())
-        m_pauseChanged.wait(&m_pauseLock, kWaitSliceMs);
+        m_pauseChanged.wait_for(lock, kWaitSlice);
     m_fPaused.store(false);
-    m_pauseChanged.wakeAll();
+    m_pauseChanged.notify_all();
 }
 
 void PACapture::stampModels(bool markTime)
@@ -383,9 +384,9 @@ void PACapture::waitDecodeFinished()
 {
     if (!m_decode)
         return;
-    QMutexLocker lock(&m_decode->mutex);
+    std::unique_lock<std::mutex> lock(m_decode->mutex);
     while (!m_decode->finished.load())
-        m_decode->changed.wait(&m_decode->mutex, kWaitSliceMs);
+        m_decode->changed.wait_for(lock, kWaitSlice);
 }
 
 // ---- The capture ---------------------------------------------------------------------------------
@@ -568,10 +569,10 @@ void PACapture::process()
         RunMonitorLoop();
     }
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         m_fLoopEnded.store(true);
         m_fPaused.store(false);
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
     }
 
     setCapturePriority(QThread::LowestPriority);
@@ -734,9 +735,9 @@ void PACapture::RunMonitorLoop()
     m_iMonitorPhase.store(0);
     m_iMonitorProgress.store(0);
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         m_fPaused.store(true);   // the loop counts as waiting
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
     }
     auto aborted = [this] { return !decodeWorkerAlive() || m_decode->abort.load(); };
     // A stop that did not end the wait first ends it now.
@@ -829,9 +830,9 @@ void PACapture::RunMonitorLoop()
     const int64_t limit = M;
     m_iMonitorPhase.store(2);
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         m_fPaused.store(false);
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
     }
     paFileShare *f = m_files.empty() ? nullptr : m_files.front();
     int64_t total = 0;
@@ -872,10 +873,10 @@ void PACapture::RunMonitorLoopEndProc()
     programClock().sleepMs(1000);
     m_iMonitorPhase.store(4);
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         m_fPaused.store(false);
         m_fLoopEnded.store(true);
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
     }
     setCapturePriority(QThread::LowPriority);
     setDecodePriority(m_dataFlowPriority);

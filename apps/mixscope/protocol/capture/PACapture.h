@@ -19,16 +19,16 @@
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CaptureLists;
@@ -166,13 +166,16 @@ private:
     std::atomic<int> m_capturePriority{int(QThread::InheritPriority)};
     std::atomic<int> m_decodePriority{int(QThread::InheritPriority)};
 
-    // The decode worker deletes itself; its flags stay reachable through the control block.
+    // The decode worker while it runs (cleared by CaptutrUIStopped as it finishes); owned, and
+    // deleted with its thread once that has ended. Its flags stay reachable through the
+    // control block.
     std::atomic<PACaptureUI *> m_pCaptureUI{nullptr};
+    PACaptureUI *m_pDecodeWorker = nullptr;
     std::shared_ptr<PADecodeControl> m_decode;
     PADataModel *m_pModel1 = nullptr;
     PADataModel *m_pModel2 = nullptr;
 
-    mutable QMutex m_filesLock;   // the work-file list, against the fill query and the decode worker
+    mutable std::mutex m_filesLock;   // the work-file list, against the fill query and the decode worker
     std::vector<paFileShare *> m_files;
     QString m_strWorkFile;
 
@@ -190,8 +193,8 @@ private:
     std::atomic<bool> m_fWaitEnded{false};   // EndMonitorWait came (perhaps before the loop began)   // the mode's loop is over: nobody waits for it any more
     std::atomic<int> m_iMonitorPhase{0};
     std::atomic<int> m_iMonitorProgress{0};
-    QMutex m_pauseLock;
-    QWaitCondition m_pauseChanged;
+    std::mutex m_pauseLock;
+    std::condition_variable m_pauseChanged;
 
     // File decode.
     std::vector<uint8_t> m_fileBuffer;

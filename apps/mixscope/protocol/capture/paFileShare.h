@@ -5,13 +5,14 @@
 // Positions are 64-bit byte offsets. A file that failed to open behaves as empty: reads and
 // writes give 0.
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 class paFileShareCommon : public QObject
 {
@@ -63,5 +64,5 @@ public:
     int64_t WriteAt(int64_t position, const void *buffer, int64_t n);
 
 private:
-    QMutex *m_pMutex;
+    std::unique_ptr<std::mutex> m_pMutex;
 };

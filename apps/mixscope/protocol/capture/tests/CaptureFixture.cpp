@@ -116,6 +116,9 @@ bool StandInWorld::join(int timeoutMs)
     if (!thread)
         return true;
     const bool done = thread->wait(unsigned(timeoutMs));
+    // The capture's last step is seen here before anything of it is deleted.
+    while (done && !ended.load(std::memory_order_acquire))
+        QThread::yieldCurrentThread();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return done;
 }
