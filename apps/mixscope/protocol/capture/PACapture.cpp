@@ -184,6 +184,11 @@ bool PACapture::FinishLoggerPart()
     const int64_t n = m_pLogger->HeaderAreaSize();
     std::vector<uint8_t> head(size_t(std::max<int64_t>(n, 0)), 0);
     m_pLogger->FillHeaderArea(head.data());
+    if (f->WritePos() <= n) {
+        // Only the reserved head: the part received no data and is not kept.
+        f->Truncate();
+        return f->FinishAs(m_pLogger->FinishPartName());
+    }
     f->Seek(0);
     f->WriteAt(0, head.data(), n);
     f->SetReadPos(n);
@@ -236,8 +241,10 @@ void PACapture::Stop(bool fDevFull)
     programClock().sleepMs(100);
     m_fDevFullStop.store(fDevFull);
     m_fForceStop.store(!fDevFull);
-    if (m_iMode != kMonitor)
+    if (m_iMode != kMonitor) {
+        setModelsLive(false);
         setDecodeStop(5);
+    }
     std::unique_lock<std::mutex> lock(m_pauseLock);
     m_pauseChanged.notify_all();
 }
@@ -245,12 +252,17 @@ void PACapture::Stop(bool fDevFull)
 void PACapture::StopAfterDrain()
 {
     m_fStopAfterDrain.store(true);
+    setModelsLive(false);
     setDecodeStop(5);
     std::unique_lock<std::mutex> lock(m_pauseLock);
     m_pauseChanged.notify_all();
 }
 
-void PACapture::StopDecode() { setDecodeStop(m_decode ? m_decode->idleSleepMs.load() : 0); }
+void PACapture::StopDecode()
+{
+    setModelsLive(false);
+    setDecodeStop(m_decode ? m_decode->idleSleepMs.load() : 0);
+}
 
 void PACapture::EndMonitorWait()
 {
@@ -273,6 +285,7 @@ void PACapture::AttachModels(PADataModel *model1, PADataModel *model2, CaptureLi
 {
     m_pModel1 = model1;
     m_pModel2 = model2;
+    m_fCaptureLists = captureLists != nullptr;
     if (PACaptureUI *ui = m_pCaptureUI.load(); ui && !m_fDecodeStarted)
         ui->AttachModels(model1, model2, captureLists, summaryLists);
 }
@@ -372,6 +385,13 @@ void PACapture::stampModels(bool markTime)
         else
             QMetaObject::invokeMethod(m, [m, now] { m->SetStartTime(now); }, Qt::AutoConnection);
     }
+}
+
+void PACapture::setModelsLive(bool on)
+{
+    for (PADataModel *m : {m_pModel1, m_pModel2})
+        if (m)
+            QMetaObject::invokeMethod(m, [m, on] { m->SetUpdatesEnabled(on); }, Qt::AutoConnection);
 }
 
 void PACapture::readTrigInfo(int slot, QNP_FW_TRIG_INFO &info)
@@ -532,6 +552,7 @@ void PACapture::process()
     const int32_t queueBytes = int32_t(std::min<int64_t>(q * 4096, std::numeric_limits<int32_t>::max()));
 
     stampModels(false);
+    setModelsLive(m_iMode == kAnalyser);
     for (int i = 0; i < m_iDevCount; ++i) {
         if (m_iMode == kMonitor) {
             RL::laRun(m_iSlots[i]);
@@ -595,6 +616,8 @@ void PACapture::process()
     }
     // Even an aborted decode worker is waited for: the work files go next.
     waitDecodeFinished();
+    if (m_fCaptureLists)
+        setModelsLive(true);
     if (m_iMode == kLogger)
         FinishLoggerPart();
 

@@ -145,6 +145,8 @@ private:
     void waitDecodeFinished();
     bool reserveHeadArea();
     void stampModels(bool markTime);
+    // The models' live-update switch: called in the models' thread directly, else queued to it.
+    void setModelsLive(bool on);
     void setCapturePriority(QThread::Priority p);
     void setDecodePriority(QThread::Priority p);
     void deleteWorkFiles();
@@ -174,6 +176,7 @@ private:
     std::shared_ptr<PADecodeControl> m_decode;
     PADataModel *m_pModel1 = nullptr;
     PADataModel *m_pModel2 = nullptr;
+    bool m_fCaptureLists = false;
 
     mutable std::mutex m_filesLock;   // the work-file list, against the fill query and the decode worker
     std::vector<paFileShare *> m_files;

@@ -98,14 +98,6 @@ int PACaptureUI::SummaryProgress() { return g_summaryProgress.load(); }
 
 void PACaptureUI::OnPauseState() { m_control->TogglePause(); }
 
-void PACaptureUI::setLiveUpdate(bool on)
-{
-    // The models belong to the GUI thread: the switch is queued to it, never waited for.
-    for (PADataModel *m : {m_pModel1, m_pModel2})
-        if (m)
-            QMetaObject::invokeMethod(m, [m, on] { m->SetUpdatesEnabled(on); }, Qt::AutoConnection);
-}
-
 int64_t PACaptureUI::recordCount() const
 {
     return m_pModel1 && m_pModel1->Store() ? int64_t(m_pModel1->Store()->GetCount()) : 0;
@@ -155,20 +147,17 @@ void PACaptureUI::processReadAndUI()
         m_pSession->PrepareDecode(m_pModel1 ? m_pModel1->Store() : nullptr, m_pCaptureLists, nullptr,
                                   m_pModel2 ? m_pModel2->Store() : nullptr);
     }
-    setLiveUpdate(m_iMode == 0);
+    // The models' live-update switches are the capture worker's (PACapture): one thread hands
+    // them to the models' thread, which never waits for them.
     g_summaryProgress.store(0);
 
     int state = 3;
     bool reading = true;
-    bool stopSeen = false;
     std::vector<int64_t> counts(size_t(std::max(m_iCount, 1)), 0);
     for (;;) {
         if (c.abort.load())
             state = 0;
         if (c.stop.load()) {
-            if (!stopSeen)
-                setLiveUpdate(false);
-            stopSeen = true;
             if (state == 3 || c.abort.load())
                 state = 0;
             else if (state == 2)
@@ -231,7 +220,6 @@ void PACaptureUI::processReadAndUI()
     if (m_pCaptureLists) {
         BuildSummaryLists(m_pCaptureLists, m_pSummaryLists);
         c.noSamples.store(m_pCaptureLists->EntryCount() == 0);
-        setLiveUpdate(true);
         for (PADataModel *m : {m_pModel1, m_pModel2})
             if (m && m->Store())
                 m->Store()->ReleaseReader();

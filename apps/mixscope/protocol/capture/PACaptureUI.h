@@ -102,7 +102,6 @@ private:
     // One pass of the loop's hand-over: the chunks of every device, interleaved in 8-byte units
     // when there are several.
     void decodeChunks(const std::vector<int64_t> &counts, int state);
-    void setLiveUpdate(bool on);
     int64_t recordCount() const;
 
     std::shared_ptr<PADecodeControl> m_control;

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 paFileShareCommon::paFileShareCommon(const QString &fileName) : m_strFileName(fileName)
 {
@@ -108,4 +109,16 @@ int64_t paFileShare::WriteAt(int64_t position, const void *buffer, int64_t n)
     if (fseeko(m_pFile, off_t(position), SEEK_SET) != 0)
         return 0;
     return int64_t(std::fwrite(buffer, 1, size_t(n), m_pFile));
+}
+
+void paFileShare::Truncate()
+{
+    std::lock_guard<std::mutex> lock(*m_pMutex);
+    if (m_pFile) {
+        std::fflush(m_pFile);
+        if (ftruncate(fileno(m_pFile), 0) != 0)
+            return;
+    }
+    m_i64ReadPos.store(0);
+    m_i64WritePos.store(0);
 }

@@ -62,6 +62,8 @@ public:
     bool FinishAs(const QString &newName) override;
     // Writes n bytes at position (the logger part's head area) without moving either position.
     int64_t WriteAt(int64_t position, const void *buffer, int64_t n);
+    // Empties the file; both positions go to 0.
+    void Truncate();
 
 private:
     std::unique_ptr<std::mutex> m_pMutex;

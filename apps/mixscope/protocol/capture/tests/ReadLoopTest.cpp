@@ -4,6 +4,9 @@
 // more than 5000 ms without data (never before a first block), the drain stop ends on an empty
 // device, a demo force stop at the first empty read; and a stop at any point ends both workers.
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
+#include "apps/mixscope/protocol/models/PADataModel.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +198,29 @@ TEST_F(ReadLoop, BlocksReachTheModuleInOrderWhileTheCaptureRuns)
     const auto last = block(200);
     want.insert(want.end(), last.begin(), last.end());
     EXPECT_EQ(moduleRecord().bytes(), want);
+}
+
+// The record models belong to the window's thread: the workers' time stamps and live-update
+// switches reach them queued, never called from the capture or decode thread.
+TEST_F(ReadLoop, ModelStampsAreQueuedToTheModelsThread)
+{
+    PADataModel model1(&session, nullptr, nullptr, 0), model2(&session, nullptr, nullptr, 1);
+    const QDateTime before = model1.StartTime();
+    static const int slotList[2] = {0, -1};
+    auto *c = new PACapture(slotList, -1, &session, nullptr, PACapture::kAnalyser, nullptr, nullptr);
+    c->AttachModels(&model1, &model2, nullptr, nullptr);
+    start(c);
+    ASSERT_TRUE(waitForCall("paInitReadQueue(0"));
+    c->Stop(false);
+    ASSERT_TRUE(join());
+    EXPECT_EQ(model1.StartTime(), before);
+    EXPECT_FALSE(model1.MarkTime().isValid());
+    QCoreApplication::processEvents();
+    const QDateTime stamped = clock.currentDateTime();
+    EXPECT_EQ(model1.StartTime(), stamped);
+    EXPECT_EQ(model2.StartTime(), stamped);
+    EXPECT_EQ(model1.MarkTime(), stamped);
+    EXPECT_EQ(model2.MarkTime(), stamped);
 }
 
 // Wherever the stop comes, the capture and its decode worker end.
