@@ -19,9 +19,9 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -30,7 +30,7 @@ namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
-constexpr unsigned long kWaitSliceMs = 100;   // a wait re-checks its predicate at least this often
+constexpr std::chrono::milliseconds kWaitSlice{100};   // a wait re-checks its predicate at least this often
 constexpr uint32_t kInfoTag = 0x96946217u;
 constexpr qint64 kDeviceFullQuietMs = 5000;
 
@@ -66,8 +66,8 @@ PACapture::PACapture(const int *slotList, int deviceCount, PAProtocolSession *se
         m_pDecodeThread = new QThread;
         ui->moveToThread(m_pDecodeThread);
         connect(m_pDecodeThread, &QThread::started, ui, &PACaptureUI::processReadAndUI);
-        connect(ui, &PACaptureUI::finished, m_pDecodeThread, &QThread::quit);
-        connect(ui, &PACaptureUI::finished, ui, &QObject::deleteLater);
+        // The worker quits its thread itself as it finishes, and this worker deletes both once
+        // the thread has ended: nothing is left queued for a thread that is gone.
         connect(ui, &PACaptureUI::finished, this, &PACapture::CaptutrUIStopped, Qt::DirectConnection);
     }
     if (PACaptureUI *ui = m_pCaptureUI.load()) {
@@ -95,21 +95,17 @@ PACapture::PACapture(PAProtocolSession *session, PADataModel *model1, CaptureLis
 
 PACapture::~PACapture()
 {
-    if (m_pDecodeThread) {
-        if (!m_fDecodeStarted) {
-            // Never run: the worker is still ours.
-            delete m_pCaptureUI.exchange(nullptr);
-        } else {
-            m_decode->abort.store(true);
-            m_decode->Wake();
-            m_pDecodeThread->quit();
-            m_pDecodeThread->wait();
-        }
-        delete m_pDecodeThread;
-    } else if (!m_fDecodeStarted) {
-        delete m_pCaptureUI.exchange(nullptr);
+    if (m_pDecodeThread && m_fDecodeStarted) {
+        m_decode->abort.store(true);
+        m_decode->Wake();
+        m_pDecodeThread->quit();
+        m_pDecodeThread->wait();
+        while (!m_decode->exited.load(std::memory_order_acquire))
+            QThread::yieldCurrentThread();
     }
-    QMutexLocker lock(&m_filesLock);
+    delete m_pDecodeWorker;
+    delete m_pDecodeThread;
+    std::lock_guard<std::mutex> lock(m_filesLock);
     for (paFileShare *f : m_files)
         delete f;
     m_files.clear();
@@ -121,7 +117,7 @@ bool PACapture::OpenWorkFiles()
 {
     paFileShareCommon *list[kSlotPlaces] = {};
     {
-        QMutexLocker lock(&m_filesLock);
+        std::lock_guard<std::mutex> lock(m_filesLock);
         const QString temp = TempFolder();
         if (m_iMode == kAnalyser && m_iDevCount >= 2) {
             for (int i = 0; i < m_iDevCount; ++i)
@@ -144,6 +140,7 @@ bool PACapture::OpenWorkFiles()
     } else {
         auto *ui = new PACaptureUI(m_iSlots, m_pSession, kChunkSize, perDevice, m_iMode);
         m_decode = ui->Control();
+        m_pDecodeWorker = ui;
         m_pCaptureUI.store(ui);
     }
     return true;
@@ -153,7 +150,7 @@ void PACapture::deleteWorkFiles()
 {
     if (m_decode)
         m_decode->SetFiles(nullptr, 0);
-    QMutexLocker lock(&m_filesLock);
+    std::lock_guard<std::mutex> lock(m_filesLock);
     for (paFileShare *f : m_files)
         delete f;
     m_files.clear();
@@ -161,7 +158,7 @@ void PACapture::deleteWorkFiles()
 
 QString PACapture::WorkFileName() const
 {
-    QMutexLocker lock(&m_filesLock);
+    std::lock_guard<std::mutex> lock(m_filesLock);
     return m_strWorkFile;
 }
 
@@ -187,6 +184,11 @@ bool PACapture::FinishLoggerPart()
     const int64_t n = m_pLogger->HeaderAreaSize();
     std::vector<uint8_t> head(size_t(std::max<int64_t>(n, 0)), 0);
     m_pLogger->FillHeaderArea(head.data());
+    if (f->WritePos() <= n) {
+        // Only the reserved head: the part received no data and is not kept.
+        f->Truncate();
+        return f->FinishAs(m_pLogger->FinishPartName());
+    }
     f->Seek(0);
     f->WriteAt(0, head.data(), n);
     f->SetReadPos(n);
@@ -207,7 +209,11 @@ void PACapture::setDecodePriority(QThread::Priority p)
         m_pDecodeThread->setPriority(p);
 }
 
-bool PACapture::decodeWorkerAlive() const { return m_pCaptureUI.load() != nullptr; }
+// The decode worker exists until its loop has ended (CaptutrUIStopped follows a moment later).
+bool PACapture::decodeWorkerAlive() const
+{
+    return m_pCaptureUI.load() != nullptr && !(m_decode && m_decode->finished.load());
+}
 
 bool PACapture::HasDecodeWorker() const { return decodeWorkerAlive(); }
 
@@ -235,29 +241,37 @@ void PACapture::Stop(bool fDevFull)
     programClock().sleepMs(100);
     m_fDevFullStop.store(fDevFull);
     m_fForceStop.store(!fDevFull);
-    if (m_iMode != kMonitor)
+    if (m_iMode != kMonitor) {
+        setModelsLive(false);
         setDecodeStop(5);
-    QMutexLocker lock(&m_pauseLock);
-    m_pauseChanged.wakeAll();
+    }
+    std::unique_lock<std::mutex> lock(m_pauseLock);
+    m_pauseChanged.notify_all();
 }
 
 void PACapture::StopAfterDrain()
 {
     m_fStopAfterDrain.store(true);
+    setModelsLive(false);
     setDecodeStop(5);
-    QMutexLocker lock(&m_pauseLock);
-    m_pauseChanged.wakeAll();
+    std::unique_lock<std::mutex> lock(m_pauseLock);
+    m_pauseChanged.notify_all();
 }
 
-void PACapture::StopDecode() { setDecodeStop(m_decode ? m_decode->idleSleepMs.load() : 0); }
+void PACapture::StopDecode()
+{
+    setModelsLive(false);
+    setDecodeStop(m_decode ? m_decode->idleSleepMs.load() : 0);
+}
 
 void PACapture::EndMonitorWait()
 {
-    QMutexLocker lock(&m_pauseLock);
+    std::unique_lock<std::mutex> lock(m_pauseLock);
+    m_fWaitEnded.store(true);
     m_fPauseRequest.store(false);
-    m_pauseChanged.wakeAll();
+    m_pauseChanged.notify_all();
     while (m_fPaused.load() && !m_fLoopEnded.load())
-        m_pauseChanged.wait(&m_pauseLock, kWaitSliceMs);
+        m_pauseChanged.wait_for(lock, kWaitSlice);
 }
 
 void PACapture::SetRecordLimit(int n)
@@ -271,6 +285,7 @@ void PACapture::AttachModels(PADataModel *model1, PADataModel *model2, CaptureLi
 {
     m_pModel1 = model1;
     m_pModel2 = model2;
+    m_fCaptureLists = captureLists != nullptr;
     if (PACaptureUI *ui = m_pCaptureUI.load(); ui && !m_fDecodeStarted)
         ui->AttachModels(model1, model2, captureLists, summaryLists);
 }
@@ -285,7 +300,7 @@ int PACapture::BufferFillPercent(bool *running)
 {
     if (!running || !*running)
         return 0;
-    QMutexLocker lock(&m_filesLock);
+    std::lock_guard<std::mutex> lock(m_filesLock);
     if (m_files.empty())
         return 0;
     const int64_t w = m_files.front()->WritePos(), r = m_files.front()->ReadPos();
@@ -328,12 +343,12 @@ void PACapture::onSetTotalTimeStamp(quint64 ui64Time) { emit sig_SetTotalTimeSta
 void PACapture::OnPauseState()
 {
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         const bool pausing = !m_fPauseRequest.load();
         m_fPauseRequest.store(pausing);
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
         while (pausing && !m_fPaused.load() && !m_fLoopEnded.load())
-            m_pauseChanged.wait(&m_pauseLock, kWaitSliceMs);
+            m_pauseChanged.wait_for(lock, kWaitSlice);
     }
     OnPauseUIState();
 }
@@ -348,14 +363,14 @@ void PACapture::pausePoint()
 {
     if (!m_fPauseRequest.load())
         return;
-    QMutexLocker lock(&m_pauseLock);
+    std::unique_lock<std::mutex> lock(m_pauseLock);
     m_fPaused.store(true);
-    m_pauseChanged.wakeAll();
+    m_pauseChanged.notify_all();
     // A stop ends the pause as well: a paused loop must never outlive the capture.
     while (m_fPauseRequest.load() && !m_fForceStop.load() && !m_fDevFullStop.load() && !m_fStopAfterDrain.load())
-        m_pauseChanged.wait(&m_pauseLock, kWaitSliceMs);
+        m_pauseChanged.wait_for(lock, kWaitSlice);
     m_fPaused.store(false);
-    m_pauseChanged.wakeAll();
+    m_pauseChanged.notify_all();
 }
 
 void PACapture::stampModels(bool markTime)
@@ -372,6 +387,13 @@ void PACapture::stampModels(bool markTime)
     }
 }
 
+void PACapture::setModelsLive(bool on)
+{
+    for (PADataModel *m : {m_pModel1, m_pModel2})
+        if (m)
+            QMetaObject::invokeMethod(m, [m, on] { m->SetUpdatesEnabled(on); }, Qt::AutoConnection);
+}
+
 void PACapture::readTrigInfo(int slot, QNP_FW_TRIG_INFO &info)
 {
     std::memset(info.bytes, 0, sizeof info.bytes);
@@ -382,9 +404,9 @@ void PACapture::waitDecodeFinished()
 {
     if (!m_decode)
         return;
-    QMutexLocker lock(&m_decode->mutex);
+    std::unique_lock<std::mutex> lock(m_decode->mutex);
     while (!m_decode->finished.load())
-        m_decode->changed.wait(&m_decode->mutex, kWaitSliceMs);
+        m_decode->changed.wait_for(lock, kWaitSlice);
 }
 
 // ---- The capture ---------------------------------------------------------------------------------
@@ -500,8 +522,8 @@ void PACapture::process()
     int32_t info[64] = {};
     if (m_iDevCount > 0 && RL::paGetInfo(m_iSlots[0], 8, info))
         m_i64DeviceMemoryMiB.store(info[0]);
-    m_fForceStop.store(false);
-    m_fDevFullStop.store(false);
+    // The stop flags start clear; one set before this point (a stop asked for while the
+    // thread was starting) is kept, so that the capture still ends.
 
     // The module replaces the pointer to the mode word by its new block.
     alignas(8) uint8_t modeWord[64] = {};
@@ -530,6 +552,7 @@ void PACapture::process()
     const int32_t queueBytes = int32_t(std::min<int64_t>(q * 4096, std::numeric_limits<int32_t>::max()));
 
     stampModels(false);
+    setModelsLive(m_iMode == kAnalyser);
     for (int i = 0; i < m_iDevCount; ++i) {
         if (m_iMode == kMonitor) {
             RL::laRun(m_iSlots[i]);
@@ -567,28 +590,34 @@ void PACapture::process()
         RunMonitorLoop();
     }
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         m_fLoopEnded.store(true);
         m_fPaused.store(false);
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
     }
 
     setCapturePriority(QThread::LowestPriority);
     if (decodeWorkerAlive()) {
         if (m_pLogger)
             m_pLogger->ClearStopFileSize();
-        if (m_decode->paused.load() && m_iMode == kLogger) {
+        const bool paused = m_decode->paused.load() || m_decode->pauseRequest.load();
+        if (paused && m_iMode == kLogger) {
             m_decode->abort.store(true);
             m_decode->TogglePause();
         } else {
             setDecodePriority(m_dataFlowPriority);
-            // The capture is over: whatever ended it, the decode worker drains and ends.
+            // The capture is over: whatever ended it, a paused decode worker goes on, and it
+            // drains and ends.
+            if (m_decode->pauseRequest.load())
+                m_decode->TogglePause();
             if (m_iMode != kMonitor && !m_decode->stop.load())
                 setDecodeStop(m_decode->idleSleepMs.load());
         }
     }
     // Even an aborted decode worker is waited for: the work files go next.
     waitDecodeFinished();
+    if (m_fCaptureLists)
+        setModelsLive(true);
     if (m_iMode == kLogger)
         FinishLoggerPart();
 
@@ -729,13 +758,15 @@ void PACapture::RunMonitorLoop()
     m_iMonitorPhase.store(0);
     m_iMonitorProgress.store(0);
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         m_fPaused.store(true);   // the loop counts as waiting
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
     }
     auto aborted = [this] { return !decodeWorkerAlive() || m_decode->abort.load(); };
     // A stop that did not end the wait first ends it now.
-    auto keepWaiting = [this] { return m_fPauseRequest.load() && !m_fForceStop.load() && !m_fDevFullStop.load(); };
+    auto keepWaiting = [this] {
+        return m_fPauseRequest.load() && !m_fWaitEnded.load() && !m_fForceStop.load() && !m_fDevFullStop.load();
+    };
     auto percentOf = [M](int64_t amount) -> int {
         if (M <= 0)
             return 0;
@@ -822,9 +853,9 @@ void PACapture::RunMonitorLoop()
     const int64_t limit = M;
     m_iMonitorPhase.store(2);
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         m_fPaused.store(false);
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
     }
     paFileShare *f = m_files.empty() ? nullptr : m_files.front();
     int64_t total = 0;
@@ -865,10 +896,10 @@ void PACapture::RunMonitorLoopEndProc()
     programClock().sleepMs(1000);
     m_iMonitorPhase.store(4);
     {
-        QMutexLocker lock(&m_pauseLock);
+        std::unique_lock<std::mutex> lock(m_pauseLock);
         m_fPaused.store(false);
         m_fLoopEnded.store(true);
-        m_pauseChanged.wakeAll();
+        m_pauseChanged.notify_all();
     }
     setCapturePriority(QThread::LowPriority);
     setDecodePriority(m_dataFlowPriority);

@@ -19,16 +19,16 @@
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CaptureLists;
@@ -145,6 +145,8 @@ private:
     void waitDecodeFinished();
     bool reserveHeadArea();
     void stampModels(bool markTime);
+    // The models' live-update switch: called in the models' thread directly, else queued to it.
+    void setModelsLive(bool on);
     void setCapturePriority(QThread::Priority p);
     void setDecodePriority(QThread::Priority p);
     void deleteWorkFiles();
@@ -166,13 +168,17 @@ private:
     std::atomic<int> m_capturePriority{int(QThread::InheritPriority)};
     std::atomic<int> m_decodePriority{int(QThread::InheritPriority)};
 
-    // The decode worker deletes itself; its flags stay reachable through the control block.
+    // The decode worker while it runs (cleared by CaptutrUIStopped as it finishes); owned, and
+    // deleted with its thread once that has ended. Its flags stay reachable through the
+    // control block.
     std::atomic<PACaptureUI *> m_pCaptureUI{nullptr};
+    PACaptureUI *m_pDecodeWorker = nullptr;
     std::shared_ptr<PADecodeControl> m_decode;
     PADataModel *m_pModel1 = nullptr;
     PADataModel *m_pModel2 = nullptr;
+    bool m_fCaptureLists = false;
 
-    mutable QMutex m_filesLock;   // the work-file list, against the fill query and the decode worker
+    mutable std::mutex m_filesLock;   // the work-file list, against the fill query and the decode worker
     std::vector<paFileShare *> m_files;
     QString m_strWorkFile;
 
@@ -186,11 +192,12 @@ private:
     std::atomic<bool> m_fStopAfterDrain{false};
     std::atomic<bool> m_fPauseRequest{false};
     std::atomic<bool> m_fPaused{false};
-    std::atomic<bool> m_fLoopEnded{false};   // the mode's loop is over: nobody waits for it any more
+    std::atomic<bool> m_fLoopEnded{false};
+    std::atomic<bool> m_fWaitEnded{false};   // EndMonitorWait came (perhaps before the loop began)   // the mode's loop is over: nobody waits for it any more
     std::atomic<int> m_iMonitorPhase{0};
     std::atomic<int> m_iMonitorProgress{0};
-    QMutex m_pauseLock;
-    QWaitCondition m_pauseChanged;
+    std::mutex m_pauseLock;
+    std::condition_variable m_pauseChanged;
 
     // File decode.
     std::vector<uint8_t> m_fileBuffer;

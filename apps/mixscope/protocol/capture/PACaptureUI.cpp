@@ -12,10 +12,10 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -23,7 +23,7 @@ namespace {
 std::atomic<int> g_summaryProgress{0};
 
 constexpr int kNoDataSleepMs = 100;
-constexpr unsigned long kWaitSliceMs = 100;   // a wait re-checks its predicate at least this often
+constexpr std::chrono::milliseconds kWaitSlice{100};   // a wait re-checks its predicate at least this often
 
 } // namespace
 
@@ -31,26 +31,26 @@ constexpr unsigned long kWaitSliceMs = 100;   // a wait re-checks its predicate 
 
 bool PADecodeControl::TogglePause()
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     const bool pausing = !pauseRequest.load();
     pauseRequest.store(pausing);
-    changed.wakeAll();
+    changed.notify_all();
     if (!pausing)
         return false;
     while (!paused.load() && !finished.load() && !abort.load())
-        changed.wait(&mutex, kWaitSliceMs);
+        changed.wait_for(lock, kWaitSlice);
     return paused.load();
 }
 
 void PADecodeControl::Wake()
 {
-    QMutexLocker lock(&mutex);
-    changed.wakeAll();
+    std::lock_guard<std::mutex> lock(mutex);
+    changed.notify_all();
 }
 
 void PADecodeControl::SetFiles(paFileShareCommon *const *workFiles, int count)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     for (int i = 0; i < 8; ++i)
         files[i] = workFiles && i < count ? workFiles[i] : nullptr;
 }
@@ -97,14 +97,6 @@ void PACaptureUI::AttachModels(PADataModel *model1, PADataModel *model2, Capture
 int PACaptureUI::SummaryProgress() { return g_summaryProgress.load(); }
 
 void PACaptureUI::OnPauseState() { m_control->TogglePause(); }
-
-void PACaptureUI::setLiveUpdate(bool on)
-{
-    // The models belong to the GUI thread: the switch is queued to it, never waited for.
-    for (PADataModel *m : {m_pModel1, m_pModel2})
-        if (m)
-            QMetaObject::invokeMethod(m, [m, on] { m->SetUpdatesEnabled(on); }, Qt::AutoConnection);
-}
 
 int64_t PACaptureUI::recordCount() const
 {
@@ -155,40 +147,37 @@ void PACaptureUI::processReadAndUI()
         m_pSession->PrepareDecode(m_pModel1 ? m_pModel1->Store() : nullptr, m_pCaptureLists, nullptr,
                                   m_pModel2 ? m_pModel2->Store() : nullptr);
     }
-    setLiveUpdate(m_iMode == 0);
+    // The models' live-update switches are the capture worker's (PACapture): one thread hands
+    // them to the models' thread, which never waits for them.
     g_summaryProgress.store(0);
 
     int state = 3;
     bool reading = true;
-    bool stopSeen = false;
     std::vector<int64_t> counts(size_t(std::max(m_iCount, 1)), 0);
     for (;;) {
         if (c.abort.load())
             state = 0;
         if (c.stop.load()) {
-            if (!stopSeen)
-                setLiveUpdate(false);
-            stopSeen = true;
             if (state == 3 || c.abort.load())
                 state = 0;
             else if (state == 2)
                 state = 1;
         }
         if (c.pauseRequest.load()) {
-            QMutexLocker lock(&c.mutex);
+            std::unique_lock<std::mutex> lock(c.mutex);
             c.paused.store(true);
-            c.changed.wakeAll();
+            c.changed.notify_all();
             while (c.pauseRequest.load() && !c.abort.load())
-                c.changed.wait(&c.mutex, kWaitSliceMs);
+                c.changed.wait_for(lock, kWaitSlice);
             c.paused.store(false);
-            c.changed.wakeAll();
+            c.changed.notify_all();
             reading = !c.abort.load();
             if (c.abort.load())
                 state = 0;
         }
         paFileShareCommon *files[kMaxSlots];
         {
-            QMutexLocker lock(&c.mutex);
+            std::lock_guard<std::mutex> lock(c.mutex);
             std::copy(std::begin(c.files), std::end(c.files), files);
         }
         if (!files[0])
@@ -231,7 +220,6 @@ void PACaptureUI::processReadAndUI()
     if (m_pCaptureLists) {
         BuildSummaryLists(m_pCaptureLists, m_pSummaryLists);
         c.noSamples.store(m_pCaptureLists->EntryCount() == 0);
-        setLiveUpdate(true);
         for (PADataModel *m : {m_pModel1, m_pModel2})
             if (m && m->Store())
                 m->Store()->ReleaseReader();
@@ -244,14 +232,15 @@ void PACaptureUI::processReadAndUI()
     cPAFWData *fw = m_pSession ? m_pSession->GetFwData() : nullptr;
     const quint64 total = fw ? fw->Time() : 0;
     {
-        QMutexLocker lock(&c.mutex);
+        std::lock_guard<std::mutex> lock(c.mutex);
         c.finished.store(true);
-        c.changed.wakeAll();
+        c.changed.notify_all();
     }
     emit sig_SetTotalTimeStamp(total);
     emit finished();
     if (QThread *t = QThread::currentThread(); t != QCoreApplication::instance()->thread())
         t->quit();
+    c.exited.store(true, std::memory_order_release);
 }
 
 void PACaptureUI::BuildSummaryLists(CaptureLists *captureLists, CaptureSummary *summaryLists)

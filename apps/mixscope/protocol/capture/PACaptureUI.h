@@ -5,19 +5,18 @@
 // overview. Decode states: 3 first pass, 2 running, 1 draining after a stop request, 0 done.
 //
 // The capture worker and the window steer it through PADecodeControl, a block of flags they
-// share with it (and keep after it has deleted itself): stop, abort, pause, end of data, idle
+// share with it (and keep after it has finished): stop, abort, pause, end of data, idle
 // sleep and record limit, all atomic; a pause and its acknowledgement are waited for on a
 // condition with a predicate, so no wake-up is lost and a finished worker never keeps anyone
 // waiting.
 
-#include <QList>
-#include <QMutex>
 #include <QObject>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CaptureLists;
@@ -35,14 +34,18 @@ struct PADecodeControl
     std::atomic<bool> endOfData{false};   // the capture delivers nothing more
     std::atomic<bool> noSamples{false};
     std::atomic<bool> finished{false};    // the loop has ended (set before finished() is emitted)
+    // The worker's last step in its thread: whoever deletes the worker after the thread has
+    // ended reads it first, so that every access the thread made is ordered before the delete
+    // (the thread's own end is not seen by the race checker through Qt).
+    std::atomic<bool> exited{false};
     std::atomic<int> idleSleepMs{20};
     std::atomic<int64_t> recordLimit{-1}; // -1 without limit
     std::atomic<bool> deviceFill{false};  // device memory full (trigger information)
     std::atomic<int> lastFillPercent{0};
     int firstSlot = -1;                   // run-time slot of the first device
 
-    QMutex mutex;                         // guards the waits below and the work-file pointers
-    QWaitCondition changed;               // any of the flags above changed
+    std::mutex mutex;                     // guards the waits below and the work-file pointers
+    std::condition_variable changed;      // any of the flags above changed
     // The work files (not owned; the capture worker owns them and replaces them at a logger
     // split), one per device; under the mutex.
     paFileShareCommon *files[8] = {};
@@ -99,7 +102,6 @@ private:
     // One pass of the loop's hand-over: the chunks of every device, interleaved in 8-byte units
     // when there are several.
     void decodeChunks(const std::vector<int64_t> &counts, int state);
-    void setLiveUpdate(bool on);
     int64_t recordCount() const;
 
     std::shared_ptr<PADecodeControl> m_control;

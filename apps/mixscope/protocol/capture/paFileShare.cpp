@@ -3,9 +3,9 @@
 #include "core/settings/Folders.h"
 
 #include <QFile>
-#include <QMutexLocker>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 paFileShareCommon::paFileShareCommon(const QString &fileName) : m_strFileName(fileName)
 {
@@ -45,15 +45,15 @@ bool paFileShareCommon::finishAs(const QString &newName)
     return false;
 }
 
-paFileShare::paFileShare(const QString &fileName) : paFileShareCommon(fileName), m_pMutex(new QMutex) {}
+paFileShare::paFileShare(const QString &fileName) : paFileShareCommon(fileName), m_pMutex(std::make_unique<std::mutex>()) {}
 
-paFileShare::~paFileShare() { delete m_pMutex; }
+paFileShare::~paFileShare() = default;
 
 int64_t paFileShare::Read(void *buffer, int64_t n)
 {
     if (!m_pFile || !buffer || n <= 0)
         return 0;
-    QMutexLocker lock(m_pMutex);
+    std::lock_guard<std::mutex> lock(*m_pMutex);
     const int64_t r = m_i64ReadPos.load();
     // Never past what was written: the stream may hold more after a rewrite of the head area.
     const int64_t available = m_i64WritePos.load() - r;
@@ -72,7 +72,7 @@ int64_t paFileShare::Write(const void *buffer, int64_t n)
 {
     if (!m_pFile || !buffer || n <= 0)
         return 0;
-    QMutexLocker lock(m_pMutex);
+    std::lock_guard<std::mutex> lock(*m_pMutex);
     const int64_t w = m_i64WritePos.load();
     if (fseeko(m_pFile, off_t(w), SEEK_SET) != 0)
         return 0;
@@ -85,19 +85,19 @@ bool paFileShare::Seek(int64_t position)
 {
     if (!m_pFile)
         return false;
-    QMutexLocker lock(m_pMutex);
+    std::lock_guard<std::mutex> lock(*m_pMutex);
     return fseeko(m_pFile, off_t(position), SEEK_SET) == 0;
 }
 
 void paFileShare::SetReadPos(int64_t position)
 {
-    QMutexLocker lock(m_pMutex);
+    std::lock_guard<std::mutex> lock(*m_pMutex);
     m_i64ReadPos.store(position);
 }
 
 bool paFileShare::FinishAs(const QString &newName)
 {
-    QMutexLocker lock(m_pMutex);
+    std::lock_guard<std::mutex> lock(*m_pMutex);
     return finishAs(newName);
 }
 
@@ -105,8 +105,20 @@ int64_t paFileShare::WriteAt(int64_t position, const void *buffer, int64_t n)
 {
     if (!m_pFile || !buffer || n <= 0)
         return 0;
-    QMutexLocker lock(m_pMutex);
+    std::lock_guard<std::mutex> lock(*m_pMutex);
     if (fseeko(m_pFile, off_t(position), SEEK_SET) != 0)
         return 0;
     return int64_t(std::fwrite(buffer, 1, size_t(n), m_pFile));
+}
+
+void paFileShare::Truncate()
+{
+    std::lock_guard<std::mutex> lock(*m_pMutex);
+    if (m_pFile) {
+        std::fflush(m_pFile);
+        if (ftruncate(fileno(m_pFile), 0) != 0)
+            return;
+    }
+    m_i64ReadPos.store(0);
+    m_i64WritePos.store(0);
 }

@@ -5,13 +5,14 @@
 // Positions are 64-bit byte offsets. A file that failed to open behaves as empty: reads and
 // writes give 0.
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 class paFileShareCommon : public QObject
 {
@@ -61,7 +62,9 @@ public:
     bool FinishAs(const QString &newName) override;
     // Writes n bytes at position (the logger part's head area) without moving either position.
     int64_t WriteAt(int64_t position, const void *buffer, int64_t n);
+    // Empties the file; both positions go to 0.
+    void Truncate();
 
 private:
-    QMutex *m_pMutex;
+    std::unique_ptr<std::mutex> m_pMutex;
 };
