@@ -18,6 +18,8 @@
 #include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
+#include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/protocol/window/PaWindowKind.h"
 #include "apps/mixscope/shell/parts/MeasThresholdDialogRunner.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
@@ -67,6 +69,7 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 void registerFamilies()
 {
     RegisterLaSubWindow();
+    RegisterPaSubWindow();
     RegisterLaRemoteCommands();
     RegisterSeriesConfigDialog();
     RegisterChannelTrigDialogs();
@@ -88,6 +91,11 @@ void registerFamilies()
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
+        auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
+        auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        return main && frame && main->onSave_triggered(frame);
+    });
+    PASubWindow::SetSaveRequest([](PASubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
         return main && frame && main->onSave_triggered(frame);

@@ -17,7 +17,10 @@ AcqlinkxStandIn::AcqlinkxStandIn()
     callCount = reinterpret_cast<AcqlinkxCallCount>(dlsym(handle_, "acqlinkx_callCount"));
     call = reinterpret_cast<AcqlinkxCall>(dlsym(handle_, "acqlinkx_call"));
     reset = reinterpret_cast<AcqlinkxReset>(dlsym(handle_, "acqlinkx_reset"));
-    if (!setResult || !setBytes || !callCount || !call)
+    queueBytes = reinterpret_cast<AcqlinkxQueueBytes>(dlsym(handle_, "acqlinkx_queueBytes"));
+    queuedCount = reinterpret_cast<AcqlinkxQueuedCount>(dlsym(handle_, "acqlinkx_queuedCount"));
+    setQuiet = reinterpret_cast<AcqlinkxSetQuiet>(dlsym(handle_, "acqlinkx_setQuiet"));
+    if (!setResult || !setBytes || !callCount || !call || !queueBytes || !queuedCount || !setQuiet)
         reset = nullptr;
     if (reset)
         reset();

@@ -21,6 +21,12 @@ typedef void (*AcqlinkxSetBytes)(const char *name, int32_t key, const void *byte
 typedef int32_t (*AcqlinkxCallCount)(void);
 // Copies call i ("paConnectDev(0,1,4)") into text; its length, -1 past the last call.
 typedef int32_t (*AcqlinkxCall)(int32_t i, char *text, int32_t size);
+// Queues an answer used once (in order, before the fixed bytes) for an out buffer: for
+// paReadQueueData (key: the slot) each queued block is handed out by one call.
+typedef void (*AcqlinkxQueueBytes)(const char *name, int32_t key, const void *bytes, int32_t length);
+typedef int32_t (*AcqlinkxQueuedCount)(const char *name, int32_t key);
+// Polled entry points can be left out of the record (on = 1).
+typedef void (*AcqlinkxSetQuiet)(const char *name, int32_t on);
 }
 
 #ifdef __cplusplus
@@ -51,6 +57,9 @@ public:
     AcqlinkxSetBytes setBytes = nullptr;
     AcqlinkxCallCount callCount = nullptr;
     AcqlinkxCall call = nullptr;
+    AcqlinkxQueueBytes queueBytes = nullptr;
+    AcqlinkxQueuedCount queuedCount = nullptr;
+    AcqlinkxSetQuiet setQuiet = nullptr;
 
 private:
     void *handle_ = nullptr;

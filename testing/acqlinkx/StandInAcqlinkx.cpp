@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <set>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -25,6 +27,12 @@ struct Script
     std::vector<std::string> calls;
     std::map<Key, int64_t> results;
     std::map<Key, std::vector<uint8_t>> bytes;
+    // Answers used once each, in order, before the fixed bytes above.
+    std::map<Key, std::deque<std::vector<uint8_t>>> queued;
+    // Entry points whose calls are answered but not recorded (polled ones).
+    std::set<std::string> quiet;
+    // The block paReadQueueData handed out last, per slot (valid until the slot's next call).
+    std::map<int32_t, std::vector<uint8_t>> lastBlock;
 };
 
 Script &script()
@@ -49,6 +57,11 @@ void put(std::ostringstream &out, T value)
 template <typename... A>
 void record(const char *name, A... args)
 {
+    {
+        std::lock_guard<std::mutex> lock(script().mutex);
+        if (!script().quiet.empty() && script().quiet.count(name))
+            return;
+    }
     std::ostringstream out;
     out << name << '(';
     int i = 0;
@@ -78,14 +91,24 @@ int64_t fill(const char *name, int32_t key, void *buffer, int64_t capacity)
     if (!buffer)
         return 0;
     std::lock_guard<std::mutex> lock(script().mutex);
-    auto it = find(script().bytes, name, key);
-    if (it == script().bytes.end())
-        return 0;
-    int64_t n = int64_t(it->second.size());
+    const std::vector<uint8_t> *answer = nullptr;
+    std::vector<uint8_t> once;
+    auto q = find(script().queued, name, key);
+    if (q != script().queued.end() && !q->second.empty()) {
+        once = std::move(q->second.front());
+        q->second.pop_front();
+        answer = &once;
+    } else {
+        auto it = find(script().bytes, name, key);
+        if (it == script().bytes.end())
+            return 0;
+        answer = &it->second;
+    }
+    int64_t n = int64_t(answer->size());
     if (capacity >= 0)
         n = std::min(n, capacity);
     if (n > 0)
-        std::memcpy(buffer, it->second.data(), size_t(n));
+        std::memcpy(buffer, answer->data(), size_t(n));
     return n;
 }
 
@@ -99,6 +122,32 @@ STANDIN_CONTROL void acqlinkx_reset(void)
     script().calls.clear();
     script().results.clear();
     script().bytes.clear();
+    script().queued.clear();
+    script().quiet.clear();
+    script().lastBlock.clear();
+}
+
+STANDIN_CONTROL void acqlinkx_queueBytes(const char *name, int32_t key, const void *bytes, int32_t length)
+{
+    std::lock_guard<std::mutex> lock(script().mutex);
+    const uint8_t *p = static_cast<const uint8_t *>(bytes);
+    script().queued[{name, key}].emplace_back(p, p + std::max(length, 0));
+}
+
+STANDIN_CONTROL int32_t acqlinkx_queuedCount(const char *name, int32_t key)
+{
+    std::lock_guard<std::mutex> lock(script().mutex);
+    auto it = script().queued.find({name, key});
+    return it == script().queued.end() ? 0 : int32_t(it->second.size());
+}
+
+STANDIN_CONTROL void acqlinkx_setQuiet(const char *name, int32_t on)
+{
+    std::lock_guard<std::mutex> lock(script().mutex);
+    if (on)
+        script().quiet.insert(name);
+    else
+        script().quiet.erase(name);
 }
 
 STANDIN_CONTROL void acqlinkx_setResult(const char *name, int32_t key, int64_t value)
@@ -259,6 +308,20 @@ uint8_t paReadQueueData(int32_t s, uint8_t **b, int32_t *n)
         *b = nullptr;
     if (n)
         *n = 0;
+    // Blocks queued for the slot come out one per call; the queue empty, the call finds none.
+    {
+        std::lock_guard<std::mutex> lock(script().mutex);
+        auto q = script().queued.find({"paReadQueueData", s});
+        if (q != script().queued.end() && !q->second.empty()) {
+            std::vector<uint8_t> &held = script().lastBlock[s];
+            held = std::move(q->second.front());
+            q->second.pop_front();
+            if (b && n && !held.empty()) {
+                *b = held.data();
+                *n = int32_t(held.size());
+            }
+        }
+    }
     ANSWER(uint8_t, paReadQueueData, s);
 }
 int32_t paReadQueueDataCnt(int32_t s) { record("paReadQueueDataCnt", s); ANSWER(int32_t, paReadQueueDataCnt, s); }

@@ -52,6 +52,9 @@ public:
     void SyncFilterProgress();
     void SetStartTime(const QDateTime &start);
     void SetEndTime(const QDateTime &end) { m_end = end; }
+    // The capture's second reference time (a force stop, the end of the data, a logger start).
+    void SetMarkTime(const QDateTime &mark) { m_mark = mark; }
+    QDateTime MarkTime() const { return m_mark; }
     QDateTime StartTime() const { return m_start; }
     void SetTotalTime(quint64 ps);
     void RefreshTimeMode();
@@ -100,7 +103,7 @@ private:
     int m_iShown = 0;
     uint32_t m_examinedShown = 0; // filter progress the views have been told of
     uint64_t m_u64LastTime = 0;
-    QDateTime m_start, m_end;
+    QDateTime m_start, m_end, m_mark;
     bool m_fDateTime = false, m_fSampleCount = false, m_fBeginAtZero = false;
     int m_iBytesPerCell = 8;
     bool m_fLineBreak = true;

@@ -17,8 +17,6 @@
 
 namespace RL = RuntimeLibraryLoader;
 
-Q_DECLARE_METATYPE(QNP_FW_TRIG_INFO)
-
 namespace {
 
 constexpr int kTraceFile = 1;

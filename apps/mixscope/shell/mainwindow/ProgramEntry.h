@@ -5,6 +5,7 @@
 
 #include "apps/mixscope/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
+#include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 
 #include <QProxyStyle>
 #include <QString>
@@ -15,13 +16,6 @@
 
 class JxVISA;
 class VKRMainWindow;
-
-// The record protocol-analyser windows pass through queued connections: 1024 plain bytes.
-struct QNP_FW_TRIG_INFO
-{
-    uint8_t bytes[1024] = {};
-};
-static_assert(sizeof(QNP_FW_TRIG_INFO) == 1024, "trigger information record is 1024 bytes");
 
 // Registers QNP_FW_TRIG_INFO (and its reference name) once; the type id.
 int registerFwTrigInfoType();

@@ -1,0 +1,424 @@
+// Capture control of the window: start, the running state the worker reports, stop, the
+// repetition boundary and the end of a running capture worker.
+//
+// The worker's SetRunning and ClearRunning come from the capture thread. There only the shared
+// words change (the running flag, the worker pointer under its lock); whatever touches the
+// window's widgets, models, searches or the main window is queued to the GUI thread, and the
+// worker never waits for it.
+#include "apps/mixscope/protocol/window/PASubWindow.h"
+
+#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/protocol/bookmarks/PASideLists.h"
+#include "apps/mixscope/protocol/capture/PACapture.h"
+#include "apps/mixscope/protocol/models/PADataModel.h"
+#include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/params/cProtocolParam.h"
+#include "apps/mixscope/protocol/records/PAReportRecord.h"
+#include "apps/mixscope/protocol/search/PASearchThreads.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/subwindow/MainWindowDoor.h"
+#include "apps/mixscope/subwindow/SubWindowHost.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "core/seams/ModalDialogs.h"
+#include "core/seams/ProgramClock.h"
+#include "platform/os/MemoryStatus.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QThread>
+
+#include <cstring>
+
+namespace RL = RuntimeLibraryLoader;
+
+namespace {
+
+// Where the analyser mode settings sit in the module's parameter block.
+constexpr int kRepeatSwitch = 284;    // byte: repeat the capture
+constexpr int kRepeatTimes = 288;     // 32-bit: repetitions, 0 endless
+constexpr int kLineLimitSwitch = 312; // byte: stop after a number of records
+constexpr int kLineLimitMode = 316;   // 32-bit: 0 custom, 1 maximum, 2 minimum
+constexpr int kLineLimitCustom = 320; // 32-bit: the custom count
+constexpr int kDoubleRateByte = 56;   // bit 0: double rate at 2 GHz and above
+constexpr int kParamBytesNeeded = 324;
+
+constexpr int kMaxRecordLimit = 50000000;
+
+int32_t ParamInt(const uint8_t *p, int offset)
+{
+    int32_t v = 0;
+    std::memcpy(&v, p + offset, 4);
+    return v;
+}
+
+} // namespace
+
+uint8_t *PASubWindow::ModeSettings() const
+{
+    // A block too short for the mode settings has none.
+    uint8_t *p = m_pSession->GetParamData();
+    if (!p || (m_pSession->m_pParam && m_pSession->m_pParam->BlockSize() < kParamBytesNeeded))
+        return nullptr;
+    return p;
+}
+
+bool PASubWindow::RepeatSetting(int *limit) const
+{
+    if (m_fLimitStop)
+        return false;
+    if (OperatingMode() != 0)
+        return false;
+    if (m_fDrainStop) {
+        if (limit)
+            *limit = 0;
+        return true;
+    }
+    const uint8_t *p = ModeSettings();
+    if (!p || p[kRepeatSwitch] == 0)
+        return false;
+    if (limit)
+        *limit = ParamInt(p, kRepeatTimes);
+    return true;
+}
+
+int PASubWindow::RecordLimit() const
+{
+    const uint8_t *p = ModeSettings();
+    if (p && p[kLineLimitSwitch] != 0) {
+        switch (ParamInt(p, kLineLimitMode)) {
+        case 1: return kMaxRecordLimit;
+        case 2: return 10000;
+        default: return std::min(ParamInt(p, kLineLimitCustom), kMaxRecordLimit);
+        }
+    }
+    return QueryMemoryStatus().totalPhysicalBytes / 1048576 < 8193 ? 17510400 : 70041600;
+}
+
+bool PASubWindow::DoubleRateFlag()
+{
+    if (GetSampleRate() < 2000000000)
+        return false;
+    const uint8_t *p = ModeSettings();
+    return p && (p[kDoubleRateByte] & 1);
+}
+
+void PASubWindow::AddMarkerRow(const QString &text)
+{
+    PAReportRecord r;
+    r.m_u64Time = PAReportRecord::kNoTime;
+    r.m_u8Flags = 15;
+    r.m_cells[0] = QStringLiteral("*** ") + text;
+    for (int t = 0; t < (m_fSharedStore ? 1 : 2); ++t) {
+        r.m_u8Table = uint8_t(t);
+        QMutexLocker lock(m_pModel[size_t(t)]->TableLock());
+        m_pModel[size_t(t)]->Store()->Append(&r);
+    }
+    m_strMarkers << text;
+}
+
+void PASubWindow::CheckProbe()
+{
+    int32_t b[64] = {};
+    if (RL::paGetInfo(DeviceSlot(0), 14, b) && b[0] == 1)
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Probe not detected"),
+                    tr("Unable to detect probe connection, please connect probe before running acquisition!"),
+                    QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    modalDialogs().execMessageBox(box);
+}
+
+// ---- Start ----------------------------------------------------------------------------------
+
+void PASubWindow::onCaptureStart()
+{
+    BreakBackgroundThread();
+    SetRepeatCounter(0);
+    StartCapture();
+}
+
+void PASubWindow::StartCapture()
+{
+    if (DeviceSlot(0) >= kNoDevice)
+        return;
+    m_UpdateTimer.start(kRefreshMs);
+    StopCaptureWorker();
+    m_pPacketLabel->setStyleSheet(
+        QStringLiteral("border:1px solid grey; border-radius: 5px;background:rgb(204, 255, 204)"));
+    for (int kind = 0; kind < PASideLists::kKinds; ++kind)
+        m_pSideLists->ResetRecordLists(kind);
+
+    int slotList[PACapture::kSlotPlaces];
+    const int devices = std::min(std::max(1, DeviceCount()), PACapture::kSlotPlaces - 1);
+    for (int i = 0; i < PACapture::kSlotPlaces; ++i)
+        slotList[i] = i < devices ? DeviceSlot(i) : -1;
+    const bool demo = IsDemoDevice();
+
+    auto *thread = new QThread;
+    auto *capture = new PACapture(slotList, demo ? -devices : devices, m_pSession.get(), thread, OperatingMode(),
+                                  nullptr, nullptr, nullptr);
+    capture->moveToThread(thread);
+    m_fCaptureThreadStopped = false;
+    m_pCaptureThread = thread;
+
+    connect(thread, &QThread::started, capture, &PACapture::process);
+    connect(capture, &PACapture::finished, thread, &QThread::quit);
+    connect(capture, &PACapture::finished, capture, &QObject::deleteLater);
+    connect(capture, &PACapture::finished, this, [this] { m_fCaptureThreadStopped = true; },
+            Qt::DirectConnection);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, &m_UpdateTimer, &QTimer::stop);
+    // The running state: the shared words now, the window's part queued.
+    connect(capture, &PACapture::SetRunning, this, [this] { m_fCaptureRunning = true; }, Qt::DirectConnection);
+    connect(capture, &PACapture::SetRunning, this, &PASubWindow::SetCaptureRunning, Qt::QueuedConnection);
+    connect(capture, &PACapture::ClearRunning, this,
+            [this] {
+                QMutexLocker lock(&m_captureLock);
+                m_pCapture = nullptr;
+                m_fCaptureRunning = false;
+            },
+            Qt::DirectConnection);
+    connect(capture, &PACapture::ClearRunning, this, &PASubWindow::ClearCaptureRunning, Qt::QueuedConnection);
+    connect(capture, &PACapture::ClearRunning, this, &PASubWindow::UpdateDataModelUI, Qt::QueuedConnection);
+    connect(capture, &PACapture::EndAdd, this, &PASubWindow::EndAddRow, Qt::QueuedConnection);
+    connect(capture, &PACapture::sigUpdateSampleRate, m_pCursorMeas, &LaCursorMeas::SampleRateChanged);
+    connect(capture, &PACapture::DataChange, this, &VirtualSubWindow::On_DataChange);
+    connect(capture, &PACapture::sigDataLost, this, &PASubWindow::OnDataLost);
+    connect(capture, &PACapture::sig_SetCaptureForceStop, this, &PASubWindow::onSetCaptureForceStop);
+    // The models' times are read by the views: the total time reaches them in the GUI thread.
+    connect(capture, &PACapture::sig_SetTotalTimeStamp, this, &PASubWindow::onSetTotalTimeStamp,
+            Qt::QueuedConnection);
+
+    const uint32_t protocol = uint32_t(ProtocolId());
+    const qint64 rate = GetSampleRate();
+    for (int i = 0; i < devices; ++i)
+        RL::selectProtocolEx(DeviceSlot(i), protocol, uint64_t(rate), DoubleRateFlag() ? 1 : 0);
+
+    SetModel();
+    capture->SetRecordLimit(RecordLimit());
+    for (PADataModel *m : m_pModel)
+        m->ResetRows();
+    m_pSession->ResetDecode();
+    m_pUi->detialEdit->clear();
+    m_pUi->detailEdit2->clear();
+    capture->AttachModels(m_pModel[0], m_fSharedStore ? nullptr : m_pModel[1], nullptr, nullptr);
+    emit sig_DataChange();
+
+    CheckProbe();
+    m_fLimitStop = false;
+    m_fForceStopReceived = false;
+    m_pToolBar->SetCaptureRunning(true);
+    emit sig_SetEnableCaptureBtn(false);
+    SetCaptureEnable(true, RepeatCounter() > 0);
+
+    int limit = 0;
+    if (RepeatSetting(&limit))
+        AddMarkerRow(QStringLiteral("Repetitive %1 times").arg(RepeatCounter() + 1));
+    else
+        AddMarkerRow(QStringLiteral("Capture Started"));
+    if (demo)
+        AddMarkerRow(QStringLiteral("Demo mode"));
+    m_fFollowLatest = {{true, true}};
+
+    {
+        QMutexLocker lock(&m_captureLock);
+        m_pCapture = capture;
+    }
+    m_fRefreshEnabled = true;
+    thread->start(QThread::InheritPriority);
+    QThread::yieldCurrentThread();
+    thread->setPriority(QThread::NormalPriority);
+}
+
+// ---- Running state --------------------------------------------------------------------------
+
+void PASubWindow::SetCaptureRunning()
+{
+    m_fDrainStop = false;
+    m_fPaused = false;
+    m_fStopHandled = false;
+    if (OperatingMode() != 1)
+        emit sig_SetEnableCaptureBtn(true);
+}
+
+void PASubWindow::ClearCaptureRunning()
+{
+    if (MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(MainWindow()))
+        main->CaptureStopped();
+    // A capture that ended by itself (its record limit, a lost device) ends like a stop.
+    if (!m_fStopHandled)
+        EndCaptureUi(false);
+}
+
+void PASubWindow::onSetCaptureForceStop(QNP_FW_TRIG_INFO info)
+{
+    m_fForceStopReceived = true;
+    std::memcpy(m_forceStopInfo, &info, std::min(sizeof m_forceStopInfo, sizeof info));
+}
+
+void PASubWindow::onSetTotalTimeStamp(qulonglong ui64ms)
+{
+    for (PADataModel *m : m_pModel)
+        if (m)
+            m->SetTotalTime(ui64ms);
+}
+
+// ---- Stop -----------------------------------------------------------------------------------
+
+void PASubWindow::onCaptureStopCheck() { onCaptureStopCheck(false); }
+
+void PASubWindow::onCaptureStopCheck(bool fDevFull)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, fDevFull] { onCaptureStopCheck(fDevFull); }, Qt::QueuedConnection);
+        return;
+    }
+    FinishCaptureStop(fDevFull);
+}
+
+void PASubWindow::FinishCaptureStop(bool fDevFull)
+{
+    if (!m_fCaptureRunning.load() && !HasCaptureWorker())
+        return;
+    m_fStopHandled = true;
+    m_pUi->tableView->setEnabled(false);
+    m_pUi->tableView_2->setEnabled(false);
+    const bool worker = HasCaptureWorker();
+    {
+        QMutexLocker lock(&m_captureLock);
+        if (m_pCapture) {
+            if (m_fDrainStop)
+                m_pCapture->StopAfterDrain();
+            else
+                m_pCapture->Stop(fDevFull);
+        }
+    }
+    // The first run's stop is shown as waited for; later runs of a repetition stop quietly.
+    if (RepeatCounter() == 0 && worker)
+        ++m_iStopWaits;
+    WaitForCaptureEnd();
+    if (worker)
+        AddMarkerRow(QStringLiteral("Capture Stopped"));
+    int limit = 0;
+    if (worker && !m_fLimitStop && RepeatSetting(&limit) && limit != RepeatCounter())
+        if (MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(MainWindow()))
+            main->AutoSaveActiveWindow();
+    EndCaptureUi(true);
+}
+
+void PASubWindow::EndCaptureUi(bool stopped)
+{
+    (void)stopped;
+    // The decode worker holds the tables still while it drains; the finished capture shows.
+    for (PADataModel *m : m_pModel)
+        m->SetUpdatesEnabled(true);
+    m_pToolBar->SetCaptureRunning(false);
+    SetCaptureEnable(false, true);
+    m_pUi->tableView->setEnabled(true);
+    m_pUi->tableView_2->setEnabled(true);
+    RefreshTables();
+    SetPcapButton();
+}
+
+bool PASubWindow::HasCaptureWorker() const
+{
+    QMutexLocker lock(&m_captureLock);
+    return m_pCapture != nullptr;
+}
+
+void PASubWindow::WaitForCaptureEnd()
+{
+    // Both workers end on every stop; the events keep the queued signals of the workers flowing.
+    while (HasCaptureWorker() || !m_fCaptureThreadStopped.load()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        programClock().sleepMs(1);
+    }
+    // The worker is deleted as its thread ends: nothing of it runs after this.
+    if (m_pCaptureThread)
+        m_pCaptureThread->wait();
+    QCoreApplication::processEvents();
+}
+
+void PASubWindow::StopCaptureWorker()
+{
+    if (!HasCaptureWorker())
+        return;
+    {
+        QMutexLocker lock(&m_captureLock);
+        if (m_pCapture)
+            m_pCapture->Stop(false);
+    }
+    WaitForCaptureEnd();
+}
+
+void PASubWindow::CancelDecode()
+{
+    QMutexLocker lock(&m_captureLock);
+    if (m_pCapture)
+        m_pCapture->StopDecode();
+}
+
+// ---- Repetition -----------------------------------------------------------------------------
+
+void PASubWindow::onCapturePause()
+{
+    if (m_UpdateTimer.isActive())
+        m_UpdateTimer.stop();
+    else
+        m_UpdateTimer.start(kRefreshMs);
+}
+
+bool PASubWindow::PauseCaptureRunning()
+{
+    if (!m_fCaptureRunning.load())
+        return false;
+    int limit = 0;
+    if (!RepeatSetting(&limit))
+        return false;
+    if (limit != 0 && limit == RepeatCounter() + 1)
+        return false;
+    m_fPaused = true;
+    if (OperatingMode() == 0)
+        for (int i = 0; i < std::max(1, DeviceCount()) && i < kMaxDevices; ++i)
+            RL::paPauseReadQueue(DeviceSlot(i), 1);
+    m_pUi->tableView->setEnabled(false);
+    m_pUi->tableView_2->setEnabled(false);
+    {
+        QMutexLocker lock(&m_captureLock);
+        if (m_pCapture)
+            m_pCapture->OnPauseUIState();
+    }
+    // The main window's auto-save of the finished run raises the counter.
+    MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(MainWindow());
+    if (!(main && main->AutoSaveActiveWindow()))
+        SetRepeatCounter(RepeatCounter() + 1);
+    m_pModel[1]->ResetRows();
+    m_pSession->ResetDecode();
+    RefreshTables();
+    AddMarkerRow(QStringLiteral("Repetitive %1 times").arg(RepeatCounter() + 1));
+    {
+        QMutexLocker lock(&m_captureLock);
+        if (m_pCapture)
+            m_pCapture->OnPauseUIState();
+    }
+    m_pUi->tableView->setEnabled(true);
+    m_pUi->tableView_2->setEnabled(true);
+    if (OperatingMode() == 0)
+        for (int i = 0; i < std::max(1, DeviceCount()) && i < kMaxDevices; ++i)
+            RL::paPauseReadQueue(DeviceSlot(i), 0);
+    m_fPaused = false;
+    SetModified(true);
+    return true;
+}
+
+void PASubWindow::DoDir_PauseCaptureRunning(bool *pfPaused, bool fPause)
+{
+    if (pfPaused)
+        *pfPaused = fPause && m_fCaptureRunning.load();
+}
