@@ -61,6 +61,8 @@ PACapture::PACapture(const int *slotList, int deviceCount, PAProtocolSession *se
         m_iDevCount = i + 1;
     }
     m_dataFlowPriority = KernelVersionHasDigit5() ? QThread::NormalPriority : QThread::HighPriority;
+    // The force-stop snapshot travels to the window's thread by value.
+    qRegisterMetaType<QNP_FW_TRIG_INFO>("QNP_FW_TRIG_INFO");
     if (OpenWorkFiles()) {
         PACaptureUI *ui = m_pCaptureUI.load();
         m_pDecodeThread = new QThread;
@@ -510,7 +512,6 @@ void PACapture::setUp(int s, const uint8_t *param, const uint8_t *block, int blo
 
 void PACapture::process()
 {
-    ProgramClock &clock = programClock();
     if (m_pDecodeThread) {
         m_fDecodeStarted = true;
         m_pDecodeThread->start(QThread::InheritPriority);
@@ -627,7 +628,6 @@ void PACapture::process()
     deleteWorkFiles();
     for (int i = 0; i < m_iDevCount; ++i)
         RL::paSetWatchDog(m_iSlots[i], 1);
-    (void)clock;
     emit finished();
     if (QThread *t = QThread::currentThread(); t != QCoreApplication::instance()->thread())
         t->quit();
@@ -640,7 +640,8 @@ void PACapture::RunCaptureLoop(bool fReadData)
     bool seenData = false;
     QNP_FW_TRIG_INFO snapshot;
     bool snapshotTaken = false, forceHandled = false;
-    bool leave = false;
+    // Without a device no read would ever come back empty to end the loop.
+    bool leave = m_iDevCount == 0;
     while (fReadData && !leave) {
         pausePoint();
         bool anyData = false;
@@ -753,6 +754,10 @@ void PACapture::RunMonitorLoop()
 {
     ProgramClock &clock = programClock();
     const int s = m_iSlots[0];
+    if (m_iDevCount == 0) {
+        RunMonitorLoopEndProc();
+        return;
+    }
     const int64_t m = m_pMonitor ? m_pMonitor->MemoryMiB() : 0;
     const int64_t M = m * 1048576;
     m_iMonitorPhase.store(0);

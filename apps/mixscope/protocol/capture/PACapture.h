@@ -121,6 +121,9 @@ public slots:
     void OnWaveProgress(int iProgress);
     void onSetTotalTimeStamp(quint64 ui64Time);
 
+    // The signals are emitted in the capture thread (sig_SetTotalTimeStamp in the decode thread):
+    // a window connects them so that its handlers run in its own thread (queued), and the
+    // workers wait for none of them.
 signals:
     void finished();
     void AddRow(QList<QVariant> *qDataList);

@@ -223,6 +223,23 @@ TEST_F(ReadLoop, ModelStampsAreQueuedToTheModelsThread)
     EXPECT_EQ(model2.MarkTime(), stamped);
 }
 
+TEST_F(ReadLoop, ACaptureWithoutDevicesEndsByItself)
+{
+    static const int none[1] = {-1};
+    for (int mode : {int(PACapture::kAnalyser), int(PACapture::kMonitor)}) {
+        ended.store(false);
+        RecordingMonitor monitor;
+        auto *c = new PACapture(none, 0, &session, nullptr, mode, nullptr, &monitor);
+        start(c);
+        ASSERT_TRUE(join()) << mode;
+        EXPECT_FALSE(c->HasDecodeWorker());
+        delete capture;
+        capture = nullptr;
+        delete thread;
+        thread = nullptr;
+    }
+}
+
 // Wherever the stop comes, the capture and its decode worker end.
 struct StopPoint
 {
