@@ -15,6 +15,7 @@
 #include "sim/analyser/SimCapture.h"
 #include "sim/controller/SimEeprom.h"
 #include "sim/controller/SimTransfer.h"
+#include "sim/controller/SimTransferLog.h"
 
 #include <atomic>
 #include <deque>
@@ -117,7 +118,7 @@ private:
     bool bootIds_;
     SimEeprom eeprom_;
     bool addressingEnabled_ = false;
-    std::vector<SimTransfer> transfers_;
+    SimTransferLog transfers_;
 
     // configuration loads
     bool configured_ = false;

@@ -9,6 +9,7 @@
 #include "platform/usb/SimRegistry.h"
 #include "sim/controller/SimEeprom.h"
 #include "sim/controller/SimTransfer.h"
+#include "sim/controller/SimTransferLog.h"
 
 #include <cstring>
 #include <functional>
@@ -152,7 +153,7 @@ private:
     std::vector<uint8_t> directData_;
     bool directPending_ = false;
     bool directResult_ = false;
-    std::vector<SimTransfer> log_;
+    SimTransferLog log_;
 };
 
 } // namespace sim

@@ -341,3 +341,27 @@ TEST(SimCapture, HistogramReadsAnswerSet2ThenSet1InTurn)
         EXPECT_EQ(Word(out, 4 * 8191), first + 8191);
     }
 }
+
+TEST(SimAnalyser, ItsTransferLogKeepsOnlyTheLatestWithinItsBounds)
+{
+    // A program polling a simulated analyser for hours must not keep every refused read.
+    SimAnalyser dev(SimAnalyser::Config{});
+    uint8_t block[512] = {};
+    for (size_t i = 0; i < SimTransferLog::kMaxTransfers + 10; ++i)
+        dev.bulkIn(block, sizeof block, 0);
+    EXPECT_EQ(dev.transfers().size(), SimTransferLog::kMaxTransfers);
+
+    SimTransferLog log;
+    SimTransfer big;
+    big.data.assign(SimTransferLog::kMaxBytes / 4 + 1, 0xAB);
+    for (int i = 0; i < 8; ++i) {
+        big.value = uint16_t(i);
+        log.push_back(big);
+    }
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(static_cast<std::vector<SimTransfer>>(log).back().value, 7);
+    SimTransfer huge;
+    huge.data.assign(SimTransferLog::kMaxBytes + 1, 0);
+    log.push_back(huge);
+    EXPECT_EQ(log.size(), 1u) << "the latest transfer stays, however large";
+}
