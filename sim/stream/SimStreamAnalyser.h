@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <deque>
+#include <vector>
 
 namespace sim {
 
@@ -40,11 +41,22 @@ private:
     size_t takeData(uint8_t *out, size_t length, bool ignoreRate = false);
     void queueStatusBlock();
     int frameIn(uint8_t *data, size_t length);
+    // The run's data words from `first` into `out` (4-byte aligned or not), checksummed.
+    void runWords(uint64_t first, uint8_t *out, size_t count);
     void start();
+    void startLaModeRun();
 
     SimStreamPlan plan_;
     bool planned_ = false;
     bool running_ = false;
+    // What the current run delivers: its bytes, trigger word, frames or raw words, and its words
+    // (the plan's, its trace words, or the LA-mode frame source).
+    uint64_t runBytes_ = 0;
+    int64_t runTrigger_ = -1;
+    bool runFrames_ = false;
+    bool runTrace_ = false;
+    SimStreamPlan::FrameFill runFill_;
+    std::vector<uint32_t> scratch_;
     uint64_t startMs_ = 0;
     uint64_t position_ = 0;                   // data bytes delivered
     std::deque<uint8_t> front_;               // bytes to deliver before the stream goes on

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -219,6 +220,77 @@ TEST_F(SimulatedInstruments, CaptureWithAnalogChannelsFindsTheConvertersReadyAnd
     ExpectNoBox();
     EXPECT_EQ(rec.events.first(), "SetRunning");
     EXPECT_EQ(rec.events.last(), "ClearRunning");
+}
+
+} // namespace simulated_instruments_test
+
+namespace simulated_instruments_test {
+
+// The window's default modes on the simulated analysers, through the whole path: Go's start
+// sequence, the status timer's polls, the read thread or the device reads, the conversion.
+class SimulatedDefaultModes : public SimulatedInstruments
+{
+protected:
+    // Starts the capture and runs the status timer until the conversion has ended.
+    void RunPolled(ZUV_LaCapture &capture, CaptureRecorder &rec)
+    {
+        capture.BeginCapture();
+        capture.CheckDsoReady();
+        ASSERT_TRUE(capture.IsRunning());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (capture.IsPolling())
+                    capture.on_CheckDataReady();
+                return !capture.IsPolling();
+            },
+            120000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+        ExpectNoBox();
+        EXPECT_EQ(rec.events.last(), "ClearRunning");
+    }
+
+    // Every change the lists hold is the signal model's, `step` periods after the one before,
+    // with the trigger on one of them; at least `atLeast` of them.
+    static void ExpectCountingChanges(const std::vector<std::pair<uint64_t, uint64_t>> &got, uint64_t periodPs,
+                                      uint64_t triggerPs, size_t atLeast,
+                                      const std::function<uint64_t(int64_t)> &model)
+    {
+        ASSERT_GT(got.size(), atLeast);
+        ASSERT_EQ(triggerPs % periodPs, 0u);
+        for (size_t i = 0; i + 1 < got.size(); ++i) {
+            const int64_t at = (static_cast<int64_t>(got[i].first) - static_cast<int64_t>(triggerPs)) / static_cast<int64_t>(periodPs);
+            ASSERT_EQ(got[i].second, model(at)) << "entry " << i << " at " << got[i].first;
+            if (i > 0) {
+                ASSERT_EQ(got[i].first - got[i - 1].first, 8 * periodPs) << "entry " << i;
+            }
+        }
+    }
+};
+
+// Sixteen channels streamed to the PC with transitional storage (the window's default once the
+// analog channels are off): the instrument streams trace words, the ring keeps the window
+// around the trigger, and no memory-full end is reported.
+TEST_F(SimulatedDefaultModes, TransitionalStreamHoldsTheSignalModel)
+{
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(50000000);
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    capture.CurrentTrigger().captureFlags |= kCaptureFlagTransitional;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(40 << 20);
+    RunPolled(capture, rec);
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(capture.IsReadStatus5()) << "the stream ended on a full device memory";
+    ASSERT_TRUE(rec.triggerValid);
+    ExpectCountingChanges(Entries(lists, 2), 20000, rec.trigger, 1000000,
+                          [](int64_t j) { return sim::simLogicSignal(0, j); });
 }
 
 } // namespace simulated_instruments_test
