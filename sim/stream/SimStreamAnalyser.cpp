@@ -17,6 +17,8 @@ constexpr uint32_t kRunBit = 0x80u;           // capture register 0: the capture
 constexpr uint32_t kFrameEnd = 1u;            // trailer flags: the stream's last frame
 constexpr uint32_t kFrameTrigger = 2u;        //   the trigger falls in this frame
 constexpr uint32_t kChunkLast = 8u;           //   the last chunk of a device memory
+constexpr uint32_t kEndMark = 0x123454u;      // the frame that ends a stream the bridge stopped
+constexpr uint8_t kBridgeStop = 0x88;         // bridge command: end the LA-mode stream
 
 uint32_t u32(const uint8_t *p, size_t at)
 {
@@ -80,6 +82,7 @@ void SimStreamAnalyser::start()
     runTrigger_ = plan_.triggerWord;
     runFrames_ = plan_.frames;
     runFill_ = nullptr;
+    endRequested_ = false;
     const std::vector<uint8_t> &block = capture().parameterBlock;
     runTrace_ = plan_.traceWord && !plan_.frames && block.size() > 46 && (block[46] & 0x10);
 }
@@ -193,6 +196,13 @@ void SimStreamAnalyser::onBulkData(const uint8_t *data, size_t length)
     }
 }
 
+bool SimStreamAnalyser::onVendorOut(uint8_t request, uint16_t, uint16_t, const uint8_t *data, uint16_t length, int &)
+{
+    if ((request == 0xCC || request == 0xCD) && length == 5 && data && data[4] == kBridgeStop && running_ && runFrames_)
+        endRequested_ = true;
+    return false;
+}
+
 void SimStreamAnalyser::cancelBulkIn()
 {
     std::unique_lock<std::recursive_mutex> lock(mutex_);
@@ -213,12 +223,17 @@ int SimStreamAnalyser::frameIn(uint8_t *data, size_t length)
         return -1;
     const uint64_t words = std::min(perFrame, totalWords - first);
     const size_t bytes = static_cast<size_t>(words + 4) * 4;
-    if (length < bytes || availableBytes() < position_ + words * 4)
+    if (length < bytes || (!endRequested_ && availableBytes() < position_ + words * 4))
         return -1;
     runWords(first, data, static_cast<size_t>(words));
     uint32_t flags = 0, pos = 0;
     if (first + words >= totalWords)
         flags |= kFrameEnd | kChunkLast;
+    if (endRequested_) {
+        // The stream ends with this frame; nothing follows it.
+        flags = kEndMark;
+        running_ = false;
+    }
     if (runTrigger_ >= static_cast<int64_t>(first) && runTrigger_ < static_cast<int64_t>(first + words)) {
         flags |= kFrameTrigger;
         const uint32_t p = static_cast<uint32_t>(runTrigger_ - static_cast<int64_t>(first));

@@ -35,6 +35,8 @@ public:
 
 protected:
     void onBulkData(const uint8_t *data, size_t length) override;
+    bool onVendorOut(uint8_t request, uint16_t value, uint16_t index, const uint8_t *data, uint16_t length,
+                     int &result) override;
 
 private:
     uint64_t availableBytes() const;          // data made available so far (lock held)
@@ -55,6 +57,7 @@ private:
     int64_t runTrigger_ = -1;
     bool runFrames_ = false;
     bool runTrace_ = false;
+    bool endRequested_ = false;               // the bridge asked an LA-mode stream to end
     SimStreamPlan::FrameFill runFill_;
     std::vector<uint32_t> scratch_;
     uint64_t startMs_ = 0;
