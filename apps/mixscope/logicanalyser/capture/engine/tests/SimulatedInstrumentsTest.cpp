@@ -293,4 +293,92 @@ TEST_F(SimulatedDefaultModes, TransitionalStreamHoldsTheSignalModel)
                           [](int64_t j) { return sim::simLogicSignal(0, j); });
 }
 
+// Logic channels 0-3 and analog channels 0 and 1 streamed to the PC at 50 MHz (the window's
+// first setup): the LA-mode frames carry the signal model's logic word and both converters'
+// codes, period after period, from the trigger on.
+TEST_F(SimulatedDefaultModes, MixedSignalStreamHoldsTheLogicAndAnalogSignals)
+{
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(50000000);
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    config.iLASel = 0x000F;
+    config.iDsoSel = 0x0003;
+    config.i64DsoSampleRate = 50000000;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(8 << 20);
+    capture.setLaMode(2730);
+    RunPolled(capture, rec);
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(capture.IsReadStatus5());
+    ASSERT_TRUE(rec.triggerValid);
+    // Seven nibbles a period: the 8 MiB ring holds about 2.4 million periods.
+    ExpectCountingChanges(Entries(lists, 2), 20000, 0, 250000, [](int64_t j) { return sim::simLogicSignal(0, j) & 0xFu; });
+    int count = 0;
+    const AnalogChannelData *records = capture.GetSeriesAnalogData(&count);
+    ASSERT_NE(records, nullptr);
+    ASSERT_GE(count, 2);
+    for (int c = 0; c < 2; ++c) {
+        const AnalogChannelData &r = records[c];
+        ASSERT_GT(r.sampleCount, 2000000) << "channel " << c;
+        ASSERT_LE(static_cast<size_t>(r.sampleCount), r.samples.size());
+        for (int64_t t = 0; t < r.sampleCount; ++t)
+            ASSERT_EQ(r.samples[static_cast<size_t>(t)], sim::simAnalogCode(sim::simAnalogVolts(0, c, t)))
+                << "channel " << c << " sample " << t;
+    }
+    for (int c = 2; c < count; ++c)
+        EXPECT_TRUE(records[c].samples.empty()) << "channel " << c;
+}
+
+// Two analysers stacked, sixteen channels each in transitional storage in device memory: each
+// memory holds trace words of its instrument's signal, and the merge puts the first
+// instrument's channels in the low half and the second's above them.
+TEST_F(SimulatedDefaultModes, StackedTransitionalCaptureHoldsBothInstrumentsSignals)
+{
+    PlugProgramInstruments(2);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 2);
+    capture.CurrentTrigger().captureFlags |= kCaptureFlagTransitional;
+    capture.ApplyCaptureConfig(Config(50000000));
+    capture.SetMemoryDepth(kDepth);
+    RunToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
+    ExpectNoBox();
+    ASSERT_EQ(lists.m_u16SampleBytes, 4);
+    const auto got = Entries(lists, 4);
+    // A megabyte of trace words: a quarter of a million changes of each instrument.
+    ASSERT_GT(got.size(), 200000u);
+    ASSERT_TRUE(rec.triggerValid);
+    constexpr uint64_t kPeriodPs = 20000;
+    size_t checked = 0;
+    for (size_t i = 0; i + 1 < got.size(); ++i) {
+        const int64_t j = (static_cast<int64_t>(got[i].first) - static_cast<int64_t>(rec.trigger)) / static_cast<int64_t>(kPeriodPs);
+        const uint16_t low = static_cast<uint16_t>(got[i].second), high = static_cast<uint16_t>(got[i].second >> 16);
+        // Each half is its instrument's signal at some sample: instrument 0 counts up, 1 down.
+        ASSERT_EQ(low & 0xC000u, 0x8000u) << "entry " << i;
+        ASSERT_EQ(high & 0xC000u, 0x8000u) << "entry " << i;
+        if (i > 0) {
+            const uint16_t pl = static_cast<uint16_t>(got[i - 1].second), ph = static_cast<uint16_t>(got[i - 1].second >> 16);
+            ASSERT_TRUE(low == pl || low == (((pl + 1) & 0x3FFFu) | 0x8000u)) << "entry " << i;
+            ASSERT_TRUE(high == ph || high == (((ph - 1) & 0x3FFFu) | 0x8000u)) << "entry " << i;
+        }
+        if (j == 0) {
+            EXPECT_EQ(low, sim::simLogicSignal(0, 0)) << "the first instrument's value at the trigger";
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 200000u);
+}
+
 } // namespace simulated_instruments_test
