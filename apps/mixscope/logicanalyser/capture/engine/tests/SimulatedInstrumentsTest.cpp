@@ -350,15 +350,15 @@ TEST_F(SimulatedDefaultModes, StackedTransitionalCaptureHoldsBothInstrumentsSign
     capture.setVMIndex(vmSlots.data(), 2);
     capture.CurrentTrigger().captureFlags |= kCaptureFlagTransitional;
     capture.ApplyCaptureConfig(Config(50000000));
-    capture.SetMemoryDepth(kDepth);
+    capture.SetMemoryDepth(24 << 20); // more than one 20 MiB chunk of each instrument
     RunToEnd(capture, rec);
     if (HasFatalFailure())
         return;
     ExpectNoBox();
     ASSERT_EQ(lists.m_u16SampleBytes, 4);
     const auto got = Entries(lists, 4);
-    // A megabyte of trace words: a quarter of a million changes of each instrument.
-    ASSERT_GT(got.size(), 200000u);
+    // 24 MiB of trace words: six million changes of each instrument.
+    ASSERT_GT(got.size(), 6000000u);
     ASSERT_TRUE(rec.triggerValid);
     constexpr uint64_t kPeriodPs = 20000;
     size_t checked = 0;
@@ -378,7 +378,7 @@ TEST_F(SimulatedDefaultModes, StackedTransitionalCaptureHoldsBothInstrumentsSign
         }
         ++checked;
     }
-    EXPECT_GT(checked, 200000u);
+    EXPECT_GT(checked, 6000000u);
 }
 
 } // namespace simulated_instruments_test
