@@ -1,8 +1,10 @@
 // A simulated analyser that streams a long capture: once run it makes the plan's data available
 // on the USB clock at the plan's rate and delivers it on bulk IN as the instruments do - raw
-// sample words read in blocks (with a status block placed in the data after each status
-// request), or the 32 KB frames of the LA-mode family-4 instruments. Stop (command 5) ends the
-// delivery. What was delivered is counted and checksummed, for comparison with what a reader
+// sample words (or trace words with transitional storage) read in blocks, with a status block
+// placed in the data after each status request, or the 32 KB frames of the LA-mode family-4
+// instruments, laid out from the capture registers. Stop (command 5) ends the delivery; an
+// LA-mode stream ends with an end-marked frame when the bridge stops it (0x88), or when
+// register 0 stops the capture. What was delivered is counted and checksummed, for comparison with what a reader
 // received.
 #pragma once
 
