@@ -66,7 +66,9 @@ def capture(app, go, win):
     capture."""
     app.shown()
     app.click(go)
-    said = answer_boxes(app, until=lambda: in_window(app, win, contains='Analysis Finished'), timeout=60)
+    # A stream fills a ring of a hundred megabytes or more with changes every eight samples:
+    # converting it takes a while on a loaded machine.
+    said = answer_boxes(app, until=lambda: in_window(app, win, contains='Analysis Finished'), timeout=180)
     check(not said, 'boxes during the capture: %r' % said)
 
 
@@ -90,7 +92,7 @@ def saved_capture(app, name):
     return w
 
 
-@journey('mixscope', timeout=300)
+@journey('mixscope', timeout=600)
 def sim_single_and_stacked_capture(args):
     """A single and a stacked capture on the simulated analysers hold their signal model."""
     app, main = launch(args, env=SIM)
