@@ -28,7 +28,9 @@ def add_la_window(app, stack):
                         timeout=60)
     check(not said, 'boxes after the device choice: %r' % said)
     new = sorted({w['id'] for w in app.find(name='bnLaStart', visible=True)} - before)[0]
-    return app.wait_enabled(app.get(new), timeout=60)
+    # A window opened beside one that holds a long capture waits while that capture goes to
+    # the window's swap file.
+    return app.wait_enabled(app.get(new), timeout=180)
 
 
 def window_of(app, go):
