@@ -2,6 +2,7 @@
 
 #include "sim/analyser/SimStackPort.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace sim {
@@ -37,7 +38,51 @@ void SimCapture::setStatusWord(int index, uint32_t value)
 
 // Capture length and trigger position from what the instrument was given: the pre/post counts of
 // the parameter block (in count units), or register 7 of the register-driven instruments.
-void SimCapture::fillMemory()
+bool SimCapture::transitional() const
+{
+    // Byte 46 bit 4: the logic-analyser mode is off, the firmware stores transitions.
+    return parameterBlock.size() > 46 && (parameterBlock[46] & 0x10);
+}
+
+// Transitional storage: trace words (layout A) of the pattern's changes, the trigger mark on
+// the word of the trigger sample, as many as the memory holds, about preBytes of them before it.
+void SimCapture::fillTrace(int64_t preBytes, int64_t totalBytes)
+{
+    totalBytes_ = totalBytes & ~int64_t{3};
+    memory_.assign(static_cast<size_t>(totalBytes_), 0);
+    const int64_t step = patternStep_;
+    const int64_t words = totalBytes_ / 4;
+    int64_t s = -(preBytes / 4) * step;
+    int64_t since = 0;   // periods since the last word
+    bool first = true;
+    uint32_t last = 0;
+    int64_t w = 0;
+    auto put = [&](uint32_t word) { std::memcpy(memory_.data() + 4 * w++, &word, 4); };
+    while (w < words) {
+        const uint32_t v = pattern_(s) & 0xFFFFFFu;
+        const bool trigger = s == 0;
+        if (first || v != last || trigger) {
+            while (since > 31 && w < words) {
+                const int64_t gap = std::min<int64_t>(since - 31, 0xFFFFFF);
+                put(0x80000000u | static_cast<uint32_t>(gap));
+                since -= gap;
+            }
+            if (w == words)
+                break;
+            put((trigger ? 0x40000000u : 0u) | static_cast<uint32_t>(first ? 0 : since) << 24 | v);
+            last = v;
+            first = false;
+            since = 0;
+        }
+        since += step;
+        s += step;
+    }
+    capturedSamples = s + (preBytes / 4) * step;
+    preTriggerSamples = (preBytes / 4) * step;
+    delivered_ = false;
+}
+
+void SimCapture::fillMemory(bool registerArm)
 {
     int64_t pre = 0, total = 0;
     const std::vector<uint8_t> &b = parameterBlock;
@@ -61,12 +106,22 @@ void SimCapture::fillMemory()
     }
     infoAnswers = 0;
     statusAnswers = 0;
+    if (registerArm && registerRunsStreamed_) {
+        memory_.clear();
+        totalBytes_ = 0;
+        delivered_ = true;
+        return;
+    }
     if (!image_.empty()) {
         memory_ = image_;
         totalBytes_ = static_cast<int64_t>(memory_.size());
         preTriggerSamples = pre;
         capturedSamples = total;
         delivered_ = false;
+        return;
+    }
+    if (config_.packedBits != 0 && transitional()) {
+        fillTrace(pre, total);
         return;
     }
     if (config_.packedBits != 0) {
@@ -213,7 +268,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
                 stackPort->registerWritten(reg, registers[reg]);
             if (reg == 0 && !wasArmed && ((registers[0] >> 7) & 1)) {
                 armed = true;
-                fillMemory();
+                fillMemory(true);
             }
         }
         return true;

@@ -48,6 +48,12 @@ public:
     explicit SimCapture(const Config &config) : config_(config) {}
 
     void setPattern(Pattern pattern) { pattern_ = std::move(pattern); }
+    // The pattern changes at most every `samples` samples (from sample 0 on): transitional
+    // storage looks at it only there.
+    void setPatternStep(int64_t samples) { patternStep_ = samples > 0 ? samples : 1; }
+    // Runs armed through register 0 are delivered by the streaming side: their memory is not
+    // filled here.
+    void setRegisterRunsStreamed(bool on) { registerRunsStreamed_ = on; }
     // The memory a run leaves, byte for byte, in place of the pattern (mixed-signal frames,
     // interleaved words, chunk trailers as the instrument writes them); empty: the pattern again.
     void setMemoryImage(std::vector<uint8_t> image) { image_ = std::move(image); }
@@ -105,7 +111,9 @@ public:
     std::shared_ptr<SimStackPort> stackPort;
 
 private:
-    void fillMemory();
+    void fillMemory(bool registerArm = false);
+    void fillTrace(int64_t preBytes, int64_t totalBytes);
+    bool transitional() const;
     void queueMemory(std::deque<uint8_t> &out);
     void queueStatusBlock(std::deque<uint8_t> &out);
     void queueInfoBlock(std::deque<uint8_t> &out);
@@ -116,6 +124,8 @@ private:
 
     Config config_;
     Pattern pattern_ = [](int64_t i) { return static_cast<uint32_t>(i); };
+    int64_t patternStep_ = 1;
+    bool registerRunsStreamed_ = false;
     std::vector<uint8_t> memory_;
     std::vector<uint8_t> image_;
     bool delivered_ = false;

@@ -1,9 +1,13 @@
 #include "sim/stream/SimInstruments.h"
 
 #include "sim/analyser/SimStackPort.h"
+#include "sim/stream/SimMixedSignalStream.h"
 #include "sim/stream/SimStreamPlan.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace sim {
 
@@ -11,6 +15,10 @@ namespace {
 
 constexpr int kBinZeroVolts = 255;
 constexpr int kBin3V3 = 222;
+// The converters' uncalibrated transfer: code = zero - volts / step.
+constexpr double kCodeZero = 2039.854842;
+constexpr double kCodeStep = 0.012472655;
+constexpr uint64_t kEndless = uint64_t{1} << 46;   // bytes: more than any PC buffer takes
 
 } // namespace
 
@@ -21,6 +29,26 @@ uint16_t simLogicSignal(int device, int64_t i)
     if (device % 2)
         count = ~count & 0x3FFF;
     return static_cast<uint16_t>(0x8000u | count);
+}
+
+double simAnalogVolts(int device, int channel, int64_t i)
+{
+    const int64_t u = i + (int64_t{1} << 40) + 250 * channel + 100 * device;
+    if (channel % 2 == 0)
+        return 1.5 * std::sin(2 * std::acos(-1.0) * static_cast<double>(u % 2000) / 2000.0);
+    const int64_t phase = u % 1000;
+    return phase < 500 ? 2.0 * static_cast<double>(phase) / 500.0 : 2.0 * static_cast<double>(1000 - phase) / 500.0;
+}
+
+uint16_t simAnalogCode(double volts)
+{
+    return static_cast<uint16_t>(std::clamp(std::lround(kCodeZero - volts / kCodeStep), 1L, 4094L));
+}
+
+uint32_t simTraceWord(int device, uint64_t word)
+{
+    const int64_t w = static_cast<int64_t>(word) - kSimStreamTriggerWord;
+    return (w == 0 ? 0x40000000u : 0u) | 8u << 24 | simLogicSignal(device, 8 * w);
 }
 
 std::string simSerial(int device)
@@ -50,16 +78,33 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
         config.capture.packedBits = -1;
         auto analyser = std::make_shared<SimStreamAnalyser>(config);
         SimStreamPlan plan;
-        plan.totalBytes = kSimStreamBytes;
+        plan.totalBytes = kEndless;
         plan.bytesPerSecond = 400 * 1024 * 1024;
         plan.word = [d](uint64_t i) { return simStreamWord(d, i); };
         plan.triggerWord = kSimStreamTriggerWord;
         plan.markTriggerWord = true;   // channel 14 is low: bit 30 is free for the mark
         plan.whenAsked = true;
+        plan.traceWord = [d](uint64_t i) { return simTraceWord(d, i); };
+        plan.laModeFrames = [d](const uint32_t *registers, uint64_t triggerWord) -> SimStreamPlan::FrameFill {
+            // The converter codes of one period of each input, computed once for the run.
+            auto codes = std::make_shared<std::vector<uint16_t>>(16 * 2000);
+            for (int c = 0; c < 16; ++c)
+                for (int64_t i = 0; i < 2000; ++i)
+                    (*codes)[static_cast<size_t>(c * 2000 + i)] = simAnalogCode(simAnalogVolts(d, c, i));
+            auto stream = std::make_shared<SimMixedSignalStream>(
+                registers, [d](int64_t i) { return simLogicSignal(d, i); },
+                [codes](int c, int64_t i) {
+                    return (*codes)[static_cast<size_t>(c * 2000 + ((i % 2000) + 2000) % 2000)];
+                },
+                triggerWord);
+            return [stream](uint64_t first, uint32_t *out, size_t count) { stream->fill(first, out, count); };
+        };
         analyser->setPlan(plan);
         {
             auto lock = analyser->captureLock();
             analyser->capture().setPattern([d](int64_t i) { return simLogicSignal(d, i); });
+            analyser->capture().setPatternStep(8);
+            analyser->capture().setRegisterRunsStreamed(true);
             SimCapture::InfoBlock info;
             info.unfinishedPolls = 3;
             analyser->capture().setInfoBlock(info);

@@ -1,9 +1,10 @@
 // The simulated analysers a run without hardware plugs in (JX_SIM_ANALYSER): family-4 mixed-signal
 // analysers (model 403) that answer the capture path as their firmware does - converters ready,
 // the information block polled until the capture has finished, the memory packed at the width
-// the parameter block gives, or streamed to the PC when the run asks for it - with their logic
-// inputs driven by one signal model, and their stacking connectors cabled as the stack picture
-// shows (each device's Clk-In and Trig-In from the device before it).
+// the parameter block gives or holding trace words with transitional storage, streamed to the
+// PC when the run asks for it, and in the mixed-signal (LA-mode) modes the frames of logic and
+// analog samples - with their inputs driven by one signal model, and their stacking connectors
+// cabled as the stack picture shows (each device's Clk-In and Trig-In from the device before it).
 #pragma once
 
 #include "sim/stream/SimStreamAnalyser.h"
@@ -22,14 +23,22 @@ namespace sim {
 // The level histograms of the threshold detection agree: 0 V and 3.3 V.
 uint16_t simLogicSignal(int device, int64_t i);
 
+// The analog inputs of simulated instrument `device` at sample `i` of its converter counted from
+// the trigger sample, in volts: even channels a sine of 1.5 V amplitude over 2000 samples (each
+// channel a quarter period later than the one before), odd channels a triangle from 0 V to 2 V
+// over 1000 samples; simAnalogCode gives the code the uncalibrated converter reads for a voltage.
+double simAnalogVolts(int device, int channel, int64_t i);
+uint16_t simAnalogCode(double volts);
+
 // Serial number of simulated instrument `device` (0-based): "SIM-0001", "SIM-0002", ...
 std::string simSerial(int device);
 
-// What a stream to the PC delivers: 16 MiB of words of two samples (the first in the top half),
-// triggered on the first sample of word kSimStreamTriggerWord.
-constexpr uint64_t kSimStreamBytes = 16 * 1024 * 1024;
+// What a stream to the PC delivers: words of two samples (the first in the top half), or with
+// transitional storage trace words (a change every 8 samples), triggered on the first sample of
+// word kSimStreamTriggerWord, for as long as the PC reads (the instrument's memory never fills).
 constexpr int64_t kSimStreamTriggerWord = 11 * 1024 * 1024 / 4;
 uint32_t simStreamWord(int device, uint64_t word);
+uint32_t simTraceWord(int device, uint64_t word);
 
 // `count` analysers as the program plugs them, their stacking connectors cabled in a chain.
 std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count);

@@ -11,6 +11,14 @@ namespace {
 constexpr uint32_t kBlockTag = 0x17629496u;
 constexpr uint32_t kStatusTag = 0x96946217u;
 constexpr uint32_t kReadRequestTag = 0x57423275u;
+constexpr uint32_t kRegWriteTag = 0x57421206u;
+constexpr uint32_t kFrameArea = 0x30000u;     // area 3, where the LA-mode modes' frames are read
+constexpr uint32_t kRunBit = 0x80u;           // capture register 0: the capture runs
+constexpr uint32_t kFrameEnd = 1u;            // trailer flags: the stream's last frame
+constexpr uint32_t kFrameTrigger = 2u;        //   the trigger falls in this frame
+constexpr uint32_t kChunkLast = 8u;           //   the last chunk of a device memory
+constexpr uint32_t kEndMark = 0x123454u;      // the frame that ends a stream the bridge stopped
+constexpr uint8_t kBridgeStop = 0x88;         // bridge command: end the LA-mode stream
 
 uint32_t u32(const uint8_t *p, size_t at)
 {
@@ -70,29 +78,61 @@ void SimStreamAnalyser::start()
     front_.clear();
     checksum_ = StreamChecksum();
     ++runs_;
+    runBytes_ = plan_.totalBytes;
+    runTrigger_ = plan_.triggerWord;
+    runFrames_ = plan_.frames;
+    runFill_ = nullptr;
+    endRequested_ = false;
+    const std::vector<uint8_t> &block = capture().parameterBlock;
+    runTrace_ = plan_.traceWord && !plan_.frames && block.size() > 46 && (block[46] & 0x10);
+}
+
+// An LA-mode run: the registers give its layout and its length and trigger (register 7: the
+// 32 KiB units before the trigger in bits 0-15, after it in bits 16-31).
+void SimStreamAnalyser::startLaModeRun()
+{
+    start();
+    const uint32_t *registers = capture().registers;
+    const uint64_t pre = static_cast<uint64_t>(registers[7] & 0xFFFF) * 0x8000;
+    const uint64_t total = pre + static_cast<uint64_t>(registers[7] >> 16) * 0x8000;
+    if (total > 0)
+        runBytes_ = total;
+    runTrigger_ = static_cast<int64_t>(pre / 4);
+    runFrames_ = true;
+    runTrace_ = false;
+    runFill_ = plan_.laModeFrames(registers, pre / 4);
+}
+
+void SimStreamAnalyser::runWords(uint64_t first, uint8_t *out, size_t count)
+{
+    scratch_.resize(count);
+    if (runFill_) {
+        runFill_(first, scratch_.data(), count);
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            scratch_[i] = runTrace_ ? plan_.traceWord(first + i) : plan_.dataWord(first + i);
+    }
+    for (size_t i = 0; i < count; ++i)
+        checksum_.addWord(scratch_[i]);
+    std::memcpy(out, scratch_.data(), 4 * count);
 }
 
 uint64_t SimStreamAnalyser::availableBytes() const
 {
     const uint64_t elapsed = jxusb::nowMs() - startMs_;
     if (plan_.burstBytes && plan_.burstGapMs)
-        return std::min(plan_.totalBytes, (elapsed / plan_.burstGapMs + 1) * plan_.burstBytes) & ~uint64_t{3};
+        return std::min(runBytes_, (elapsed / plan_.burstGapMs + 1) * plan_.burstBytes) & ~uint64_t{3};
     if (!plan_.bytesPerSecond)
-        return plan_.totalBytes;
+        return runBytes_;
     const double made = static_cast<double>(elapsed) * static_cast<double>(plan_.bytesPerSecond) / 1000.0;
-    return made >= static_cast<double>(plan_.totalBytes) ? plan_.totalBytes : static_cast<uint64_t>(made) & ~uint64_t{3};
+    return made >= static_cast<double>(runBytes_) ? runBytes_ : static_cast<uint64_t>(made) & ~uint64_t{3};
 }
 
 size_t SimStreamAnalyser::takeData(uint8_t *out, size_t length, bool ignoreRate)
 {
-    const uint64_t avail = ignoreRate ? plan_.totalBytes : availableBytes();
+    const uint64_t avail = ignoreRate ? runBytes_ : availableBytes();
     const uint64_t n = std::min<uint64_t>(length & ~size_t{3}, avail > position_ ? avail - position_ : 0);
-    const uint64_t first = position_ / 4;
-    for (uint64_t i = 0; i < n / 4; ++i) {
-        const uint32_t w = plan_.dataWord(first + i);
-        std::memcpy(out + 4 * i, &w, 4);
-        checksum_.addWord(w);
-    }
+    runWords(position_ / 4, out, static_cast<size_t>(n / 4));
     position_ += n;
     return static_cast<size_t>(n);
 }
@@ -107,11 +147,11 @@ void SimStreamAnalyser::queueStatusBlock()
     uint8_t block[1024] = {};
     put32(block, 0, kStatusTag);
     put32(block, 4, kStatusTag);
-    const bool done = position_ >= plan_.totalBytes;
+    const bool done = position_ >= runBytes_;
     block[44] = done ? 0 : 1;   // write position in the device ring; equal to the read position once drained
     block[46] = 0;
     put32(block, 48, done ? 1u : 0u);
-    const bool triggered = plan_.triggerWord >= 0 && position_ / 4 > static_cast<uint64_t>(plan_.triggerWord);
+    const bool triggered = runTrigger_ >= 0 && position_ / 4 > static_cast<uint64_t>(runTrigger_);
     put32(block, 56, triggered ? 0x40000u : 0u);
     front_.insert(front_.end(), block, block + sizeof block);
     ++statusBlocks_;
@@ -122,11 +162,20 @@ void SimStreamAnalyser::onBulkData(const uint8_t *data, size_t length)
     SimAnalyser::onBulkData(data, length);
     if (!planned_)
         return;
-    if (plan_.frames) {
-        if (length == 32 && u32(data, 20) == kReadRequestTag && !running_)
+    if (length == 32 && u32(data, 20) == kReadRequestTag && !running_) {
+        if (plan_.frames)
             start();
+        else if (plan_.laModeFrames && u32(data, 24) == kFrameArea && (capture().registers[0] & kRunBit))
+            startLaModeRun();
         return;
     }
+    // An LA-mode run ends when register 0 stops the capture.
+    if (runFrames_ && running_ && length == 32 && u32(data, 0) == kRegWriteTag && !(capture().registers[0] & kRunBit)) {
+        running_ = false;
+        return;
+    }
+    if (plan_.frames)
+        return;
     if (length < 24 || u32(data, 16) != kBlockTag)
         return;
     const uint8_t command = data[20];
@@ -147,6 +196,13 @@ void SimStreamAnalyser::onBulkData(const uint8_t *data, size_t length)
     }
 }
 
+bool SimStreamAnalyser::onVendorOut(uint8_t request, uint16_t, uint16_t, const uint8_t *data, uint16_t length, int &)
+{
+    if ((request == 0xCC || request == 0xCD) && length == 5 && data && data[4] == kBridgeStop && running_ && runFrames_)
+        endRequested_ = true;
+    return false;
+}
+
 void SimStreamAnalyser::cancelBulkIn()
 {
     std::unique_lock<std::recursive_mutex> lock(mutex_);
@@ -161,25 +217,26 @@ void SimStreamAnalyser::cancelBulkIn()
 int SimStreamAnalyser::frameIn(uint8_t *data, size_t length)
 {
     const uint64_t perFrame = plan_.frameBytes / 4 - 4;
-    const uint64_t totalWords = plan_.totalBytes / 4;
+    const uint64_t totalWords = runBytes_ / 4;
     const uint64_t first = position_ / 4;
     if (first >= totalWords)
         return -1;
     const uint64_t words = std::min(perFrame, totalWords - first);
     const size_t bytes = static_cast<size_t>(words + 4) * 4;
-    if (length < bytes || availableBytes() < position_ + words * 4)
+    if (length < bytes || (!endRequested_ && availableBytes() < position_ + words * 4))
         return -1;
-    for (uint64_t i = 0; i < words; ++i) {
-        const uint32_t w = plan_.dataWord(first + i);
-        std::memcpy(data + 4 * i, &w, 4);
-        checksum_.addWord(w);
-    }
+    runWords(first, data, static_cast<size_t>(words));
     uint32_t flags = 0, pos = 0;
     if (first + words >= totalWords)
-        flags |= 1;
-    if (plan_.triggerWord >= static_cast<int64_t>(first) && plan_.triggerWord < static_cast<int64_t>(first + words)) {
-        flags |= 2;
-        const uint32_t p = static_cast<uint32_t>(plan_.triggerWord - static_cast<int64_t>(first));
+        flags |= kFrameEnd | kChunkLast;
+    if (endRequested_) {
+        // The stream ends with this frame; nothing follows it.
+        flags = kEndMark;
+        running_ = false;
+    }
+    if (runTrigger_ >= static_cast<int64_t>(first) && runTrigger_ < static_cast<int64_t>(first + words)) {
+        flags |= kFrameTrigger;
+        const uint32_t p = static_cast<uint32_t>(runTrigger_ - static_cast<int64_t>(first));
         pos = (0u - p - 5u) & 0x1FFFu;
     }
     put32(data, static_cast<size_t>(words) * 4, 0);
@@ -200,7 +257,7 @@ int SimStreamAnalyser::bulkIn(uint8_t *data, size_t length, uint32_t timeoutMs)
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (cancelled_.exchange(false) || !running_ || !data)
             return -1;
-        if (plan_.frames) {
+        if (runFrames_) {
             const int n = frameIn(data, length);
             if (n > 0)
                 return n;
@@ -217,11 +274,11 @@ int SimStreamAnalyser::bulkIn(uint8_t *data, size_t length, uint32_t timeoutMs)
         // Nothing yet: wait on the USB clock for what the rate makes available, at most the
         // transfer's time-out.
         uint32_t wait = timeoutMs;
-        if (plan_.burstBytes && plan_.burstGapMs && position_ < plan_.totalBytes) {
+        if (plan_.burstBytes && plan_.burstGapMs && position_ < runBytes_) {
             const uint64_t next = (jxusb::nowMs() - startMs_) / plan_.burstGapMs * plan_.burstGapMs + plan_.burstGapMs;
             wait = static_cast<uint32_t>(std::min<uint64_t>(next - (jxusb::nowMs() - startMs_), timeoutMs));
-        } else if (plan_.bytesPerSecond && position_ < plan_.totalBytes) {
-            const uint64_t want = std::min<uint64_t>(plan_.frames ? plan_.frameBytes : length, plan_.totalBytes - position_);
+        } else if (plan_.bytesPerSecond && position_ < runBytes_) {
+            const uint64_t want = std::min<uint64_t>(runFrames_ ? plan_.frameBytes : length, runBytes_ - position_);
             const uint64_t reachMs = (position_ + want) * 1000 / plan_.bytesPerSecond + 1;
             const uint64_t now = jxusb::nowMs() - startMs_;
             wait = static_cast<uint32_t>(std::min<uint64_t>(reachMs > now ? reachMs - now : 1, timeoutMs));

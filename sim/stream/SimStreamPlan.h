@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <functional>
 
 namespace sim {
@@ -26,6 +27,15 @@ struct SimStreamPlan
     // instrument holds those bytes in its memory, so they come even in a pause of the stream.
     uint32_t statusOffset = 0;
     bool frames = false;               // LA-mode family 4: 32 KB frames, each with a 4-word trailer
+    // Trace words for the runs whose parameter block asks for transitional storage (bit 4 of
+    // byte 46): layout A, the trigger mark already on its word; empty: `word` serves them too.
+    std::function<uint32_t(uint64_t)> traceWord;
+    // The frames of the LA-mode runs, which the run time arms through capture register 0 and
+    // reads from area 3: a source of their data words made at the run from the capture registers
+    // and the data word the trigger falls on (the registers' pre-trigger count); empty: such
+    // runs keep to the capture side.
+    using FrameFill = std::function<void(uint64_t first, uint32_t *out, size_t count)>;
+    std::function<FrameFill(const uint32_t *registers, uint64_t triggerWord)> laModeFrames;
     // Streams only the runs whose parameter block asks for the stream to the PC (bit 15 of the
     // 16-bit word at byte 138); the other runs keep their capture in device memory.
     bool whenAsked = false;

@@ -171,8 +171,12 @@ QJsonObject describe(ObjectIds &ids, QObject *object)
         d.insert(QStringLiteral("value"), s->value());
     if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
         d.insert(QStringLiteral("value"), s->value());
-    if (auto *s = qobject_cast<QAbstractSlider *>(w))
+    if (auto *s = qobject_cast<QAbstractSlider *>(w)) {
         d.insert(QStringLiteral("value"), s->value());
+        d.insert(QStringLiteral("minimum"), s->minimum());
+        d.insert(QStringLiteral("maximum"), s->maximum());
+        d.insert(QStringLiteral("pageStep"), s->pageStep());
+    }
     if (auto *c = qobject_cast<QComboBox *>(w))
         d.insert(QStringLiteral("index"), c->currentIndex());
     if (auto *p = qobject_cast<QProgressBar *>(w))
@@ -557,6 +561,9 @@ private:
                 s->setValue(v.toInt());
             } else if (auto *s = qobject_cast<QDoubleSpinBox *>(w)) {
                 s->setValue(v.toDouble());
+            } else if (auto *s = qobject_cast<QAbstractSlider *>(w)) {
+                // As a drag of the bar: the value moves and the owner follows it.
+                s->setValue(v.toInt());
             } else if (auto *t = qobject_cast<QTabWidget *>(w)) {
                 int i = v.isDouble() ? v.toInt() : -1;
                 for (int k = 0; i < 0 && k < t->count(); ++k)

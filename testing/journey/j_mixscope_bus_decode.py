@@ -5,7 +5,7 @@ import os
 
 import bus_traffic
 from journeys import (check, demo_capture, journey, launch, open_label_menu, open_la_window, open_project,
-                      save_project)
+                      save_project, table_rows)
 from project_file import write_with_capture
 
 
@@ -25,13 +25,12 @@ def data_bytes(headers, rows, address_column=None):
 
 def report_bytes(app, want, what, address_column=None):
     """The bytes of the decode report once it lists as many as `want` (the decode fills it while
-    it runs), and its rows."""
+    it runs), and its rows: the whole report, scrolled through as a user reads it."""
     table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
     seen = {}
     def enough():
-        got = app.get(table)
-        seen['rows'] = [r['cells'] for r in got.get('rows') or []]
-        seen['bytes'] = data_bytes(got.get('headers') or [], seen['rows'], address_column) if seen['rows'] else []
+        headers, seen['rows'] = table_rows(app, table)
+        seen['bytes'] = data_bytes(headers, seen['rows'], address_column) if seen['rows'] else []
         return len(seen['bytes']) >= len(want)
     try:
         app.wait_until(enough, '%d bytes in the %s report' % (len(want), what))
@@ -104,8 +103,7 @@ def bus_decode_matches_sigrok(args):
     app.quit()
 
 
-@journey('mixscope', timeout=300,
-         expect_fail='the SPI report leaves out the last data row the waveform row shows (0F)')
+@journey('mixscope', timeout=300)
 def spi_decode_matches_sigrok(args):
     """3-wire SPI (SCK on CH-00, data on CH-01, chip select on CH-03): the SPI report lists the
     bytes sigrok-cli decodes from the same samples."""

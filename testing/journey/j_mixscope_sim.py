@@ -5,17 +5,19 @@ chained."""
 import os
 import time
 
-from journeys import (answer_boxes, capture_finished, check, journey, launch, save_project)
+from journeys import JourneyFailure, answer_boxes, check, journey, launch, save_project
 from project_file import read_project
 
 SIM = {'JX_SIM_ANALYSER': '2'}
 
 
 def add_la_window(app, stack):
-    """Add Logic Analyzer, then Single Device Mode (the first analyser) or Stack Mode (both, once
-    the cables are seen); returns the new window's Go button."""
+    """Add Logic Analyzer (on the start page, or beside the window tabs once a window is open),
+    then Single Device Mode (the first analyser) or Stack Mode (both, once the cables are seen);
+    returns the new window's Go button."""
     before = {w['id'] for w in app.find(name='bnLaStart')}
-    app.click(app.wait_for(name='bnAddLA', text='Add Logic Analyzer'))
+    app.click(app.wait_until(lambda: ([w for w in app.find(name='bnAddLA', visible=True) if w.get('enabled')]
+                                      or [None])[0], 'an Add Logic Analyzer button'))
     app.wait_modal(cls='cMultiDevDlg')
     if not stack:
         app.click(app.wait_for(name='raSingle'))
@@ -26,13 +28,29 @@ def add_la_window(app, stack):
                         timeout=60)
     check(not said, 'boxes after the device choice: %r' % said)
     new = sorted({w['id'] for w in app.find(name='bnLaStart', visible=True)} - before)[0]
-    return app.wait_enabled(app.get(new), timeout=60)
+    # A window opened beside one that holds a long capture waits while that capture goes to
+    # the window's swap file.
+    return app.wait_enabled(app.get(new), timeout=180)
 
 
-def logic_only(app):
-    """Capture Settings: all sixteen logic channels on and the analog channels off, so that the
-    capture is the logic inputs'."""
-    app.click(app.wait_for(name='bnZuvConfig', visible=True))
+def window_of(app, go):
+    """The logic-analyser window whose Go button is `go`: the windows opened before it stay
+    open (and shown) behind it, so its widgets are looked for in it."""
+    for win in app.find(**{'class': 'LaSubWindow'}):
+        if any(w.id == go.id for w in app.find_in(win, name='bnLaStart')):
+            return win
+    raise JourneyFailure('no window holds the Go button %r' % (go,))
+
+
+def in_window(app, win, **filters):
+    found = app.find_in(win, visible=True, **filters)
+    return found[0] if found else None
+
+
+def logic_only(app, win):
+    """Capture Settings of window `win`: all sixteen logic channels on and the analog channels
+    off, so that the capture is the logic inputs'."""
+    app.click(app.wait_until(lambda: in_window(app, win, name='bnZuvConfig'), 'the Capture Settings button'))
     dialog = app.wait_modal(cls='ZuvConfigDlg')
     for w in app.find_in(dialog, visible=True):
         name = w.get('name', '')
@@ -45,11 +63,14 @@ def logic_only(app):
     app.no_modal()
 
 
-def capture(app, go):
-    """Go, and the boxes it meets (there must be none) until the capture has been analysed."""
+def capture(app, go, win):
+    """Go, and the boxes it meets (there must be none) until window `win` has analysed the
+    capture."""
     app.shown()
     app.click(go)
-    said = answer_boxes(app, until=lambda: capture_finished(app), timeout=60)
+    # A stream fills a ring of a hundred megabytes or more with changes every eight samples:
+    # converting it takes a while on a loaded machine.
+    said = answer_boxes(app, until=lambda: in_window(app, win, contains='Analysis Finished'), timeout=180)
     check(not said, 'boxes during the capture: %r' % said)
 
 
@@ -73,15 +94,14 @@ def saved_capture(app, name):
     return w
 
 
-@journey('mixscope', timeout=300,
-         expect_fail='the simulated analysers stream transitional storage (the window\'s default capture '
-                     'mode) as trace words of their signal model')
+@journey('mixscope', timeout=600)
 def sim_single_and_stacked_capture(args):
     """A single and a stacked capture on the simulated analysers hold their signal model."""
     app, main = launch(args, env=SIM)
     go = add_la_window(app, stack=False)
-    logic_only(app)
-    capture(app, go)
+    win = window_of(app, go)
+    logic_only(app, win)
+    capture(app, go, win)
     app.shot('single-captured')
     w = saved_capture(app, 'single.MSW')
     # Channels 0-3 of the first analyser count up; no change between the counts' steps.
@@ -90,8 +110,9 @@ def sim_single_and_stacked_capture(args):
     check(len(gaps) == 1, 'the single capture\'s changes are not evenly spaced: %r' % sorted(gaps)[:6])
 
     go = add_la_window(app, stack=True)
-    logic_only(app)
-    capture(app, go)
+    win = window_of(app, go)
+    logic_only(app, win)
+    capture(app, go, win)
     app.shot('stacked-captured')
     w = saved_capture(app, 'stacked.MSW')
     # The first analyser's channels count up in the low half, the second's down at bit 16.

@@ -494,6 +494,37 @@ def capture_finished(app):
     return app.find(contains='Analysis Finished', visible=True)
 
 
+def table_rows(app, table):
+    """Every row of the report table `table` (its headers and rows), as a user reads them: the
+    table shows a window of the report's rows, and the scroll bar beside it (sbVScroll of the
+    same JxTableView) moves the window down the report."""
+    got = app.get(table)
+    headers = got.get('headers') or []
+    rows = dict(enumerate(r['cells'] for r in got.get('rows') or []))
+    bar = None
+    for box in app.find(**{'class': 'JxTableView'}):
+        if any(w.id == table['id'] for w in app.find_in(box, name='tvTableView')):
+            bars = app.find_in(box, name='sbVScroll')
+            bar = bars[0] if bars else None
+            break
+    info = app.get(bar) if bar else {}
+    if not rows or not info.get('visible') or info.get('maximum', 0) <= info.get('minimum', 0):
+        return headers, [rows[k] for k in sorted(rows)]
+    was = info['value']
+    step = max(1, min(info.get('pageStep') or 1, len(rows)))
+    at = info['minimum']
+    while True:
+        app.set(bar, at)
+        offset = app.get(bar)['value']
+        for i, r in enumerate(app.get(table).get('rows') or []):
+            rows[offset + i] = r['cells']
+        if at >= info['maximum']:
+            break
+        at = min(at + step, info['maximum'])
+    app.set(bar, was)
+    return headers, [rows[k] for k in sorted(rows)]
+
+
 def demo_capture(app, timeout=START_TIMEOUT):
     """Go in demo mode: answers the probe and demo notices and waits until the capture has been
     analysed. Returns the texts of the boxes it answered."""

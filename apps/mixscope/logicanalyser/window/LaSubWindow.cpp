@@ -203,6 +203,16 @@ void LaSubWindow::BuildStatusBar()
 
 LaLabelSource *LaSubWindow::LabelSource() { return m_pWaveArea; }
 
+QList<const CHINFO *> LaSubWindow::ChannelLabels()
+{
+    QList<const CHINFO *> labels;
+    if (!m_pWaveArea || !m_pWaveArea->LabelTable())
+        return labels;
+    for (int i = 0; i < m_pWaveArea->LabelCount(); ++i)
+        labels << m_pWaveArea->LabelTable() + i;
+    return labels;
+}
+
 // ---- The main window's contract ------------------------------------------------------------
 
 void LaSubWindow::StartStatusTimer() { m_StatusTimer.start(kStatusTickMs); }
@@ -855,6 +865,9 @@ void LaSubWindow::onSetToolbarDisable(bool fDisable) { m_pToolBar->setEnabled(!f
 
 void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO)
 {
+    // A series instrument's analog channels take the volts/div and offset their labels ask.
+    if (m_pCapture)
+        m_pCapture->updateAnalogScalesFromLabels();
     ResetTransitionReport();
     FeedMeasReport();
     FeedTimingReport();

@@ -130,6 +130,8 @@ public:
     QWidget *DialogParent() override { return this; }
     // The channel-trigger dialogs offer the waveform area's labels.
     LaLabelSource *LabelSource() override;
+    // The waveform area's labels, in their order (the series' analog scales follow them).
+    QList<const CHINFO *> ChannelLabels() override;
 
     // ---- What the waveform area asks of its window ----
     bool IsOffline() override { return DeviceSlot(0) == kNoDevice; }

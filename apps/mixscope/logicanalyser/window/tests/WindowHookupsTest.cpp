@@ -135,6 +135,19 @@ TEST_F(WindowHookups, TheChannelTriggerDialogsOfferTheViewsLabels)
     ClearTrigDialogs();
 }
 
+// The capture controller reads the view's labels through the window (the series' analog channels
+// take the scales their labels ask): the same records, in the view's order.
+TEST_F(WindowHookups, TheControllerSeesTheViewsLabels)
+{
+    LaCaptureWindow &asController = window;
+    EXPECT_TRUE(asController.ChannelLabels().isEmpty());
+    AddChannelLabels();
+    const QList<const CHINFO *> labels = asController.ChannelLabels();
+    ASSERT_EQ(labels.size(), window.Waveform()->LabelCount());
+    for (int i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(labels[i], window.Waveform()->LabelTable() + i) << i;
+}
+
 TEST_F(WindowHookups, TheCursorPanelsEdgeListFollowsTheViewsLabels)
 {
     QWidget *panel = window.ToolBar()->findChild<QWidget *>(QStringLiteral("LaCursorMove"));

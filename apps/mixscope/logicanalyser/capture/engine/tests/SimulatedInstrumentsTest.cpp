@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -219,6 +220,165 @@ TEST_F(SimulatedInstruments, CaptureWithAnalogChannelsFindsTheConvertersReadyAnd
     ExpectNoBox();
     EXPECT_EQ(rec.events.first(), "SetRunning");
     EXPECT_EQ(rec.events.last(), "ClearRunning");
+}
+
+} // namespace simulated_instruments_test
+
+namespace simulated_instruments_test {
+
+// The window's default modes on the simulated analysers, through the whole path: Go's start
+// sequence, the status timer's polls, the read thread or the device reads, the conversion.
+class SimulatedDefaultModes : public SimulatedInstruments
+{
+protected:
+    // Starts the capture and runs the status timer until the conversion has ended.
+    void RunPolled(ZUV_LaCapture &capture, CaptureRecorder &rec)
+    {
+        capture.BeginCapture();
+        capture.CheckDsoReady();
+        ASSERT_TRUE(capture.IsRunning());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (capture.IsPolling())
+                    capture.on_CheckDataReady();
+                return !capture.IsPolling();
+            },
+            120000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+        ExpectNoBox();
+        EXPECT_EQ(rec.events.last(), "ClearRunning");
+    }
+
+    // Every change the lists hold is the signal model's, `step` periods after the one before,
+    // with the trigger on one of them; at least `atLeast` of them.
+    static void ExpectCountingChanges(const std::vector<std::pair<uint64_t, uint64_t>> &got, uint64_t periodPs,
+                                      uint64_t triggerPs, size_t atLeast,
+                                      const std::function<uint64_t(int64_t)> &model)
+    {
+        ASSERT_GT(got.size(), atLeast);
+        ASSERT_EQ(triggerPs % periodPs, 0u);
+        for (size_t i = 0; i + 1 < got.size(); ++i) {
+            const int64_t at = (static_cast<int64_t>(got[i].first) - static_cast<int64_t>(triggerPs)) / static_cast<int64_t>(periodPs);
+            ASSERT_EQ(got[i].second, model(at)) << "entry " << i << " at " << got[i].first;
+            if (i > 0) {
+                ASSERT_EQ(got[i].first - got[i - 1].first, 8 * periodPs) << "entry " << i;
+            }
+        }
+    }
+};
+
+// Sixteen channels streamed to the PC with transitional storage (the window's default once the
+// analog channels are off): the instrument streams trace words, the ring keeps the window
+// around the trigger, and no memory-full end is reported.
+TEST_F(SimulatedDefaultModes, TransitionalStreamHoldsTheSignalModel)
+{
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(50000000);
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    capture.CurrentTrigger().captureFlags |= kCaptureFlagTransitional;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(40 << 20);
+    RunPolled(capture, rec);
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(capture.IsReadStatus5()) << "the stream ended on a full device memory";
+    ASSERT_TRUE(rec.triggerValid);
+    ExpectCountingChanges(Entries(lists, 2), 20000, rec.trigger, 1000000,
+                          [](int64_t j) { return sim::simLogicSignal(0, j); });
+}
+
+// Logic channels 0-3 and analog channels 0 and 1 streamed to the PC at 50 MHz (the window's
+// first setup): the LA-mode frames carry the signal model's logic word and both converters'
+// codes, period after period, from the trigger on.
+TEST_F(SimulatedDefaultModes, MixedSignalStreamHoldsTheLogicAndAnalogSignals)
+{
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 1);
+    LaCaptureConfig config = Config(50000000);
+    config.iLaWorkMode = LA_WORK_PC_RAM;
+    config.iLASel = 0x000F;
+    config.iDsoSel = 0x0003;
+    config.i64DsoSampleRate = 50000000;
+    capture.ApplyCaptureConfig(config);
+    capture.SetMemoryDepth(8 << 20);
+    capture.setLaMode(2730);
+    RunPolled(capture, rec);
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(capture.IsReadStatus5());
+    ASSERT_TRUE(rec.triggerValid);
+    // Seven nibbles a period: the 8 MiB ring holds about 2.4 million periods.
+    ExpectCountingChanges(Entries(lists, 2), 20000, 0, 250000, [](int64_t j) { return sim::simLogicSignal(0, j) & 0xFu; });
+    int count = 0;
+    const AnalogChannelData *records = capture.GetSeriesAnalogData(&count);
+    ASSERT_NE(records, nullptr);
+    ASSERT_GE(count, 2);
+    for (int c = 0; c < 2; ++c) {
+        const AnalogChannelData &r = records[c];
+        ASSERT_GT(r.sampleCount, 2000000) << "channel " << c;
+        ASSERT_LE(static_cast<size_t>(r.sampleCount), r.samples.size());
+        for (int64_t t = 0; t < r.sampleCount; ++t)
+            ASSERT_EQ(r.samples[static_cast<size_t>(t)], sim::simAnalogCode(sim::simAnalogVolts(0, c, t)))
+                << "channel " << c << " sample " << t;
+    }
+    for (int c = 2; c < count; ++c)
+        EXPECT_TRUE(records[c].samples.empty()) << "channel " << c;
+}
+
+// Two analysers stacked, sixteen channels each in transitional storage in device memory: each
+// memory holds trace words of its instrument's signal, and the merge puts the first
+// instrument's channels in the low half and the second's above them.
+TEST_F(SimulatedDefaultModes, StackedTransitionalCaptureHoldsBothInstrumentsSignals)
+{
+    PlugProgramInstruments(2);
+    if (HasFatalFailure())
+        return;
+    ZUV_LaCapture capture(&window);
+    CaptureRecorder rec(capture);
+    capture.SetCaptureLists(&lists);
+    capture.setVMIndex(vmSlots.data(), 2);
+    capture.CurrentTrigger().captureFlags |= kCaptureFlagTransitional;
+    capture.ApplyCaptureConfig(Config(50000000));
+    capture.SetMemoryDepth(24 << 20); // more than one 20 MiB chunk of each instrument
+    RunToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
+    ExpectNoBox();
+    ASSERT_EQ(lists.m_u16SampleBytes, 4);
+    const auto got = Entries(lists, 4);
+    // 24 MiB of trace words: six million changes of each instrument.
+    ASSERT_GT(got.size(), 6000000u);
+    ASSERT_TRUE(rec.triggerValid);
+    constexpr uint64_t kPeriodPs = 20000;
+    size_t checked = 0;
+    for (size_t i = 0; i + 1 < got.size(); ++i) {
+        const int64_t j = (static_cast<int64_t>(got[i].first) - static_cast<int64_t>(rec.trigger)) / static_cast<int64_t>(kPeriodPs);
+        const uint16_t low = static_cast<uint16_t>(got[i].second), high = static_cast<uint16_t>(got[i].second >> 16);
+        // Each half is its instrument's signal at some sample: instrument 0 counts up, 1 down.
+        ASSERT_EQ(low & 0xC000u, 0x8000u) << "entry " << i;
+        ASSERT_EQ(high & 0xC000u, 0x8000u) << "entry " << i;
+        if (i > 0) {
+            const uint16_t pl = static_cast<uint16_t>(got[i - 1].second), ph = static_cast<uint16_t>(got[i - 1].second >> 16);
+            ASSERT_TRUE(low == pl || low == (((pl + 1) & 0x3FFFu) | 0x8000u)) << "entry " << i;
+            ASSERT_TRUE(high == ph || high == (((ph - 1) & 0x3FFFu) | 0x8000u)) << "entry " << i;
+        }
+        if (j == 0) {
+            EXPECT_EQ(low, sim::simLogicSignal(0, 0)) << "the first instrument's value at the trigger";
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 6000000u);
 }
 
 } // namespace simulated_instruments_test
