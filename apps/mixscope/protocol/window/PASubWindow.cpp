@@ -419,7 +419,7 @@ QString PASubWindow::GetTitleText()
              IsModified() ? QStringLiteral("*") : QStringLiteral(" "));
 }
 
-QString PASubWindow::GetReportIcon() { return QStringLiteral(":/icon/res/WZK_ProtocolAnalyzer.png"); }
+QString PASubWindow::GetReportIcon() { return QStringLiteral(":/icon/res/WZK_PARpt.png"); }
 
 bool PASubWindow::IsBusy() { return m_fCaptureRunning.load() || (m_pWaveArea && m_pWaveArea->IsDataBusy()); }
 
