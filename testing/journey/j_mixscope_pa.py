@@ -21,7 +21,7 @@ def open_pa_window(app):
     return app.wait_until(start, 'the protocol-analyser window\'s start button', 120)
 
 
-def start_stop(app, start):
+def start_stop(app, start, stop_timeout=120):
     """Start, let it run, stop: the boxes that come (probe, demo notice) are answered."""
     app.click(app.wait_enabled(start))
     def enabled(name):
@@ -30,10 +30,10 @@ def start_stop(app, start):
     answer_boxes(app, until=lambda: enabled('bnPaStop'), timeout=120)
     app.shot('pa-capturing')
     app.click(app.wait_for(name='bnPaStop', visible=True))
-    answer_boxes(app, until=lambda: enabled('bnPaStart'), timeout=120)
+    answer_boxes(app, until=lambda: enabled('bnPaStart'), timeout=stop_timeout)
 
 
-def pa_journey(args, env, label):
+def pa_journey(args, env, label, stop_timeout=120):
     app, main = launch(args, env=env)
     start = open_pa_window(app)
     window = app.wait_for(**{'class': 'PASubWindow'})
@@ -41,7 +41,7 @@ def pa_journey(args, env, label):
     app.shot(label + '-new-window')
     table = app.wait_for(name='tableView', visible=True)
     check(table is not None, 'the window shows no record table')
-    start_stop(app, start)
+    start_stop(app, start, stop_timeout)
     app.shot(label + '-after-stop')
     # The start, demo and stop markers are rows of the table whatever the protocol decodes.
     rows = app.get(app.wait_for(name='tableView', visible=True)).get('rows') or []
@@ -59,4 +59,5 @@ def pa_window_demo(args):
                               'simulated analysers never send in protocol mode')
 def pa_window_sim(args):
     """The same with two simulated analysers behind the USB layer."""
-    pa_journey(args, {'JX_SIM_ANALYSER': '2'}, 'sim')
+    # While the stop cannot end, a short wait keeps the expected failure inside the test's time.
+    pa_journey(args, {'JX_SIM_ANALYSER': '2'}, 'sim', stop_timeout=30)

@@ -174,6 +174,26 @@ TEST_F(ZoomStrip, PressesAndDragsMoveTheView)
     EXPECT_FALSE(m_view->IsPanning());
 }
 
+TEST_F(ZoomStrip, CursorMarksAndPressesKeepOutOfTheListsWhileACaptureRebuildsThem)
+{
+    // The strip's cursor and mouse handling read the capture's stretch outside a drawing pass:
+    // while the data gate is busy they must read nothing (a capture may be replacing the lists).
+    MakeTwelve();
+    m_view->onDataUpdate();
+    m_view->CursorInfo().fShow[0] = 1;
+    m_view->CursorInfo().i64Position[0] = int64_t(T(10000));
+    ASSERT_GE(m_view->ZoomCursorX(0, kW), 0);
+    m_view->BusyGate().SetBusy();
+    EXPECT_EQ(m_view->ZoomCursorX(0, kW), -1);
+    const uint64_t start = m_view->GetDisplayStart();
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(200, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    m_view->ZoomWindowMouseEvent(&e, kW);
+    EXPECT_EQ(m_view->GetDisplayStart(), start);
+    m_view->BusyGate().ClearBusy();
+    EXPECT_GE(m_view->ZoomCursorX(0, kW), 0);
+    EXPECT_FALSE(m_view->BusyGate().IsDrawing()) << "a read outside a pass leaves no pass open";
+}
+
 TEST_F(ZoomStrip, ASingleEntryCaptureBehavesAsAnEmptyOne)
 {
     MakeOwnedView();

@@ -585,7 +585,7 @@ private:
     std::unique_ptr<CaptureLists> m_pCaptureLists;
     std::unique_ptr<CaptureSummary> m_pCaptureSummary;
     CaptureViewRange m_range;
-    CaptureBusyGate m_gate;
+    mutable CaptureBusyGate m_gate;
     CaptureTiming m_timing;
     bool m_fMappedStorage = false;
     int64_t m_i64PrevTrigTS = -1;

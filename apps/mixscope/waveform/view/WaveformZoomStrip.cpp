@@ -60,12 +60,19 @@ int WaveformArea::GetZoomWindowHeight(int selection) const
 
 bool WaveformArea::CaptureStretch(uint64_t *ts0, uint64_t *tN) const
 {
-    const uint64_t n = m_pCaptureLists->EntryCount();
-    if (n == 0)
+    // The zoom strip's mouse and cursor handling read outside a drawing pass: they too must keep
+    // out of the lists while a capture rebuilds them.
+    const bool inPass = m_gate.IsDrawing();
+    if (!inPass && !m_gate.BeginDraw())
         return false;
-    *ts0 = m_pCaptureLists->TimeStamp(0);
-    *tN = m_pCaptureLists->TimeStamp(n - 1);
-    return true;
+    const uint64_t n = m_pCaptureLists->EntryCount();
+    if (n > 0) {
+        *ts0 = m_pCaptureLists->TimeStamp(0);
+        *tN = m_pCaptureLists->TimeStamp(n - 1);
+    }
+    if (!inPass)
+        m_gate.EndDraw();
+    return n > 0;
 }
 
 jx::waveform::WaveformWindow WaveformArea::WholeCaptureWindow(uint64_t start, uint64_t span, int columns,
