@@ -54,7 +54,7 @@ private:
     QString m_folder, m_path;
 };
 
-std::vector<uint8_t> block(uint8_t seed)
+std::vector<uint8_t> loggedBlock(uint8_t seed)
 {
     std::vector<uint8_t> b(4096);
     for (size_t i = 0; i < b.size(); ++i)
@@ -67,7 +67,7 @@ QByteArray part(uint8_t number, std::initializer_list<uint8_t> blocks)
     QByteArray want(TestLogger::kHead, 'H');
     want[0] = char('0' + number);
     for (uint8_t b : blocks) {
-        const auto bytes = block(b);
+        const auto bytes = loggedBlock(b);
         want.append(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
     }
     return want;
@@ -85,7 +85,7 @@ TEST_F(LoggerMode, PartsAreSplitWhenDueAndFinishedWithTheirHeadArea)
     auto *c = new PACapture(slotList, 1, &session, nullptr, PACapture::kLogger, &logger, nullptr);
     c->SetLoggerBudget(409600);
     for (uint8_t k = 1; k <= 3; ++k)
-        queueBlock(0, block(k));
+        queueBlock(0, loggedBlock(k));
     start(c);
     ASSERT_TRUE(waitForCall("paInitReadQueue(0,4096,409600)"));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -94,7 +94,7 @@ TEST_F(LoggerMode, PartsAreSplitWhenDueAndFinishedWithTheirHeadArea)
     c->Stop(false);
     queueTrigInfo(0, 0, 0);
     queueTrigInfo(0, 0, 0);
-    queueBlock(0, block(4));
+    queueBlock(0, loggedBlock(4));
     ASSERT_TRUE(join());
 
     QFile first(folder + QStringLiteral("Log_test_0.LOG")), second(folder + QStringLiteral("Log_test_1.LOG"));
