@@ -105,6 +105,8 @@ void SimStreamAnalyser::startLaModeRun()
 
 void SimStreamAnalyser::runWords(uint64_t first, uint8_t *out, size_t count)
 {
+    if (count == 0)
+        return;
     scratch_.resize(count);
     if (runFill_) {
         runFill_(first, scratch_.data(), count);
