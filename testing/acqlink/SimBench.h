@@ -39,6 +39,22 @@ public:
         return dev;
     }
 
+    // A protocol analyser (model 313, 32-bit capture words) whose memory holds `words`, then gap
+    // words of no periods.
+    std::shared_ptr<sim::SimAnalyser> plugWordMemory(std::vector<uint32_t> words)
+    {
+        sim::SimAnalyser::Config c;
+        c.modelId = 313;
+        c.capture.family = 3;
+        c.capture.sampleBytes = 4;
+        auto dev = plug(c);
+        auto lock = dev->captureLock();
+        dev->capture().setPattern([words = std::move(words)](int64_t i) {
+            return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
+        });
+        return dev;
+    }
+
     jxusb::SimRegistry registry;
     jxusb::ManualClock clock;
     std::vector<std::string> messages;

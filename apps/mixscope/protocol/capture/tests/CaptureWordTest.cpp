@@ -304,18 +304,7 @@ TEST(ProtocolCapture, SimulatedAnalyserBlockDecodedIntoRecords)
     SimBench bench;
     AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
     ASSERT_TRUE(lib.loaded()) << lib.unbound();
-    sim::SimAnalyser::Config c;
-    c.modelId = 313;
-    c.capture.family = 3;
-    c.capture.sampleBytes = 4;
-    auto dev = bench.plug(c);
-    {
-        auto lock = dev->captureLock();
-        // The rest of the memory: gap words of no periods.
-        dev->capture().setPattern([&words](int64_t i) {
-            return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
-        });
-    }
+    bench.plugWordMemory(words);
     ASSERT_EQ(lib.paInit(), 1);
     ASSERT_EQ(lib.paDevQueryCnt(), 1);
     ASSERT_EQ(lib.paConnectDev(0, 0, 3), 1);
