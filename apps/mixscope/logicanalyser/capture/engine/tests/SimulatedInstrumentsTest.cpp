@@ -32,6 +32,24 @@ protected:
         JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the real firmware store and its default packs are not built");
     }
 
+    // Starts the capture and runs the status timer until the conversion has ended.
+    void RunPolled(ZUV_LaCapture &capture, CaptureRecorder &rec)
+    {
+        capture.BeginCapture();
+        capture.CheckDsoReady();
+        ASSERT_TRUE(capture.IsRunning());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (capture.IsPolling())
+                    capture.on_CheckDataReady();
+                return !capture.IsPolling();
+            },
+            120000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+        ExpectNoBox();
+        EXPECT_EQ(rec.events.last(), "ClearRunning");
+    }
+
     // The lists' entries (time stamp, sample of `bytes` bytes).
     static std::vector<std::pair<uint64_t, uint64_t>> Entries(const CaptureLists &lists, int bytes)
     {
@@ -165,19 +183,9 @@ TEST_F(SimulatedInstruments, PcMemoryStreamHoldsTheSignalModelAroundTheTrigger)
     capture.SetMemoryDepth(64 << 20); // a ring of at least 4 MiB
     capture.CurrentTrigger().trigType = 2; // a single-level trigger's block
     capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
-    capture.BeginCapture();
-    capture.CheckDsoReady();
-    ASSERT_TRUE(capture.IsRunning());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (capture.IsPolling())
-                capture.on_CheckDataReady();
-            return !capture.IsPolling();
-        },
-        120000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
-    ExpectNoBox();
-    EXPECT_EQ(rec.events.last(), "ClearRunning");
+    RunPolled(capture, rec);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(rec.triggerValid);
     constexpr uint64_t kPeriodPs = 10000;
     const int64_t trigger = static_cast<int64_t>(rec.trigger / kPeriodPs);
@@ -231,24 +239,6 @@ namespace simulated_instruments_test {
 class SimulatedDefaultModes : public SimulatedInstruments
 {
 protected:
-    // Starts the capture and runs the status timer until the conversion has ended.
-    void RunPolled(ZUV_LaCapture &capture, CaptureRecorder &rec)
-    {
-        capture.BeginCapture();
-        capture.CheckDsoReady();
-        ASSERT_TRUE(capture.IsRunning());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (capture.IsPolling())
-                    capture.on_CheckDataReady();
-                return !capture.IsPolling();
-            },
-            120000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
-        ExpectNoBox();
-        EXPECT_EQ(rec.events.last(), "ClearRunning");
-    }
-
     // Every change the lists hold is the signal model's, `step` periods after the one before,
     // with the trigger on one of them; at least `atLeast` of them.
     static void ExpectCountingChanges(const std::vector<std::pair<uint64_t, uint64_t>> &got, uint64_t periodPs,
