@@ -31,3 +31,17 @@ void CaptureBusyGate::EndDraw()
 {
     m_fDrawing.store(false);
 }
+
+CaptureWriteHold::CaptureWriteHold(CaptureBusyGate &gate, bool onGuiThread) : m_gate(gate)
+{
+    if (onGuiThread)
+        return;
+    m_fRaised = !gate.IsBusy();
+    gate.WaitDataIdle();
+}
+
+CaptureWriteHold::~CaptureWriteHold()
+{
+    if (m_fRaised)
+        m_gate.ClearBusy();
+}

@@ -33,3 +33,20 @@ private:
     std::atomic<bool> m_fDrawing{false};
     PollFunction m_poll;
 };
+
+// A writer's hold on the lists for one scope. Off the GUI thread it waits for the drawing pass in
+// flight and keeps later ones out until it ends; on the GUI thread no pass can be in flight, so
+// it holds nothing. A hold taken while the gate is already up (a capture that froze the
+// picture) leaves the flag to whoever raised it.
+class CaptureWriteHold
+{
+public:
+    CaptureWriteHold(CaptureBusyGate &gate, bool onGuiThread);
+    ~CaptureWriteHold();
+    CaptureWriteHold(const CaptureWriteHold &) = delete;
+    CaptureWriteHold &operator=(const CaptureWriteHold &) = delete;
+
+private:
+    CaptureBusyGate &m_gate;
+    bool m_fRaised = false;
+};

@@ -312,6 +312,24 @@ TEST(CaptureBusy, WriterWaitsForTheDrawingPassAndDrawingSkipsWhileBusy)
     gate.EndDraw();
 }
 
+TEST(CaptureBusy, AWorkerHoldKeepsPassesOutAndLeavesAFlagItDidNotRaise)
+{
+    CaptureBusyGate gate;
+    gate.SetPollFunction([] { std::this_thread::yield(); });
+    std::thread([&] {
+        const CaptureWriteHold hold(gate, false);
+        EXPECT_FALSE(gate.BeginDraw());
+    }).join();
+    EXPECT_FALSE(gate.IsBusy()) << "the hold that raised the flag lowers it";
+    gate.SetBusy(); // a capture froze the picture first
+    std::thread([&] { const CaptureWriteHold hold(gate, false); }).join();
+    EXPECT_TRUE(gate.IsBusy()) << "the capture's flag outlives a hold inside it";
+    gate.ClearBusy();
+    // On the GUI thread no pass is in flight and nothing is held.
+    const CaptureWriteHold onGui(gate, true);
+    EXPECT_FALSE(gate.IsBusy());
+}
+
 TEST(CaptureTimingTest, CaptureTimeFromTriggerOrStopClock)
 {
     CaptureLists lists;

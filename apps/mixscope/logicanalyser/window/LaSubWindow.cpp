@@ -391,6 +391,7 @@ void LaSubWindow::ForceStopDecode()
 void LaSubWindow::ReleaseCaptureData()
 {
     if (m_pWaveArea) {
+        const CaptureWriteHold hold = m_pWaveArea->HoldCaptureLists();
         m_pWaveArea->SetAnalogData(nullptr, 0, nullptr, nullptr, 0);
         m_pWaveArea->GetCaptureLists()->Clear();
     }

@@ -184,30 +184,34 @@ bool LaSubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
     if (stream->status() != jXDataStream::Ok || magic != kSwapMagic || bytes == 0 || bytes > kMaxSampleBytes)
         return false;
     CaptureLists *lists = m_pWaveArea->GetCaptureLists();
-    lists->Clear();
-    lists->SetChannelBits(static_cast<uint16_t>(bytes * 8));
-    if (lists->m_u16SampleBytes != bytes)
-        return false;
-    // The entries arrive chunk by chunk, so a count larger than the file holds allocates no more
-    // than the file's bytes.
-    std::vector<char> chunk;
-    for (uint64_t first = 0; first < count; first += kChunkEntries) {
-        const uint64_t n = std::min<uint64_t>(kChunkEntries, count - first);
-        chunk.resize(n * (8 + bytes));
-        if (stream->readRawData(chunk.data(), static_cast<int>(chunk.size())) != static_cast<int>(chunk.size())) {
+    {
+        // The swap-in refills the lists on the busy dialog's worker while the GUI thread may draw.
+        const CaptureWriteHold hold = m_pWaveArea->HoldCaptureLists();
+        lists->Clear();
+        lists->SetChannelBits(static_cast<uint16_t>(bytes * 8));
+        if (lists->m_u16SampleBytes != bytes)
+            return false;
+        // The entries arrive chunk by chunk, so a count larger than the file holds allocates no
+        // more than the file's bytes.
+        std::vector<char> chunk;
+        for (uint64_t first = 0; first < count; first += kChunkEntries) {
+            const uint64_t n = std::min<uint64_t>(kChunkEntries, count - first);
+            chunk.resize(n * (8 + bytes));
+            if (stream->readRawData(chunk.data(), static_cast<int>(chunk.size())) != static_cast<int>(chunk.size())) {
+                lists->Clear();
+                return false;
+            }
+            const char *p = chunk.data();
+            for (uint64_t i = 0; i < n; ++i, p += 8 + bytes)
+                lists->AppendEntry(qFromLittleEndian<quint64>(p), reinterpret_cast<const uint8_t *>(p + 8));
+        }
+        lists->PrepareForRead();
+        if (!m_pCapture->LoadAnalogData(stream, GetProgressPtr())) {
             lists->Clear();
             return false;
         }
-        const char *p = chunk.data();
-        for (uint64_t i = 0; i < n; ++i, p += 8 + bytes)
-            lists->AppendEntry(qFromLittleEndian<quint64>(p), reinterpret_cast<const uint8_t *>(p + 8));
+        m_pWaveArea->GetCaptureSummary()->Build(*lists);
     }
-    lists->PrepareForRead();
-    if (!m_pCapture->LoadAnalogData(stream, GetProgressPtr())) {
-        lists->Clear();
-        return false;
-    }
-    m_pWaveArea->GetCaptureSummary()->Build(*lists);
     m_pCapture->SetCaptureLists(lists);
     m_pCapture->AfterLoad();
     HandAnalogListsToView();

@@ -746,8 +746,12 @@ void WaveformArea::onClearWaveform()
 void WaveformArea::onClearWaveformEx()
 {
     StopAllDecodes();
-    m_pCaptureLists->Clear();
-    update();
+    // A swap-out clears the lists on the busy dialog's worker while the GUI thread may draw.
+    {
+        const CaptureWriteHold hold = HoldCaptureLists();
+        m_pCaptureLists->Clear();
+    }
+    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::AutoConnection);
 }
 
 void WaveformArea::WaitDataIdle()

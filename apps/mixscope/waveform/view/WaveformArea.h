@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -95,6 +96,8 @@ public:
     void ClearBusy();
     bool IsDataBusy() const { return m_gate.IsBusy(); }
     CaptureBusyGate &BusyGate() { return m_gate; }
+    // Keeps the drawing passes out of the lists while a caller on any thread rewrites them.
+    CaptureWriteHold HoldCaptureLists() { return CaptureWriteHold(m_gate, QThread::currentThread() == thread()); }
     void SetCaptureTimeRange(const int64_t *pStopClock, const int64_t *pTrigClock);
     void ReloadDisplay(bool deferDecode);
     void UpdateMaxTimeDivIndex();
