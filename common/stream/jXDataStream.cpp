@@ -3,13 +3,23 @@
 #include <QBuffer>
 #include <QFileDevice>
 #include <QMetaType>
+#include <QThread>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
 // deflate packs at most about 1032 bytes into one; a block claiming more is not one we wrote.
 constexpr qint64 kMaxInflateRatio = 1032;
 constexpr qint64 kInflateSlack = 1024;
+
+// Blocks compressed at once: each holds about 10 MB of input and its output while it waits.
+size_t compressingLimit()
+{
+    static const size_t limit = size_t(std::clamp(QThread::idealThreadCount(), 1, 6));
+    return limit;
+}
 
 // The value types the suite's files keep in a QVariant. Any other type in a stream is refused:
 // Qt would build containers and registered types from counts it has not checked.
@@ -60,6 +70,7 @@ jXDataStream::~jXDataStream()
 {
     if (m_fPendingWrite && m_fCompress && !m_block.isEmpty())
         writeBlock();
+    writeCompressedBlocks(0);
     m_pBlockStream.reset();
     m_pBlockDevice.reset();
     m_pDeviceStream.reset();
@@ -87,6 +98,7 @@ void jXDataStream::setCompressMode(bool on)
         // Nothing written must be lost when a caller switches back: the pending block goes out.
         if (m_fPendingWrite && !m_block.isEmpty())
             writeBlock();
+        writeCompressedBlocks(0);
         m_pBlockStream.reset();
         m_pBlockDevice.reset();
         m_block.clear();
@@ -103,18 +115,30 @@ void jXDataStream::noteDeviceWrite()
 
 bool jXDataStream::writeBlock()
 {
-    const QByteArray packed = qCompress(m_block, -1);
-    *m_pDeviceStream << packed;
-    noteDeviceWrite();
-    m_block.clear();
+    // The worker owns its copy of the block; the buffer starts afresh for the next one.
+    m_compressing.push_back(
+        std::async(std::launch::async, [block = std::move(m_block)] { return qCompress(block, -1); }));
+    m_block = QByteArray();
     newBlockStream();
+    writeCompressedBlocks(compressingLimit() - 1);
     return m_status != WriteFailed;
+}
+
+void jXDataStream::writeCompressedBlocks(size_t keep)
+{
+    while (m_compressing.size() > keep) {
+        const QByteArray packed = m_compressing.front().get();
+        m_compressing.pop_front();
+        *m_pDeviceStream << packed;
+        noteDeviceWrite();
+    }
 }
 
 bool jXDataStream::finish()
 {
     if (m_fPendingWrite && m_fCompress && !m_block.isEmpty())
         writeBlock();
+    writeCompressedBlocks(0);
     m_fPendingWrite = false;
     if (auto *file = qobject_cast<QFileDevice *>(m_pDeviceStream->device())) {
         if (file->isOpen() && (file->openMode() & QIODevice::WriteOnly) &&

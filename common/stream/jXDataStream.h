@@ -7,6 +7,11 @@
 // Unlike a bare QDataStream, the stream keeps a status: a block that does not uncompress, a
 // read past the end and a failed device write are reported, and finish() writes the last
 // block and says whether it reached the device.
+//
+// A long write compresses its blocks on worker threads, a few at a time, and puts them on the
+// device in their order: the bytes are those of one block after the other, only sooner. The
+// device holds every block once finish() returns, the compress mode is switched off or the
+// stream is destroyed.
 
 #include <QByteArray>
 #include <QDataStream>
@@ -15,6 +20,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
+#include <future>
 #include <memory>
 
 class QBuffer;
@@ -99,6 +106,9 @@ private:
     void flushBlock();
     void fetchBlock();
     bool writeBlock();
+    // Puts the compressed blocks on the device, oldest first, until at most `keep` are still
+    // being compressed.
+    void writeCompressedBlocks(size_t keep);
     void newBlockStream();
     void noteRead(const QDataStream &s);
     // What a length-prefixed read is about to take: a QVariant's type must be one the suite's
@@ -115,6 +125,7 @@ private:
     std::unique_ptr<QBuffer> m_pBlockDevice;
     std::unique_ptr<QDataStream> m_pBlockStream;
     QDataStream *m_pCurrent = nullptr;
+    std::deque<std::future<QByteArray>> m_compressing; // blocks handed to workers, in order
     bool m_fPendingWrite = false;
     Status m_status = Ok;
 };

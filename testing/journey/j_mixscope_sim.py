@@ -47,11 +47,18 @@ def in_window(app, win, **filters):
     return found[0] if found else None
 
 
-def logic_only(app, win):
+def logic_only(app, win, device_ram=False):
     """Capture Settings of window `win`: all sixteen logic channels on and the analog channels
-    off, so that the capture is the logic inputs'."""
+    off, so that the capture is the logic inputs', and the least memory the slider offers, so
+    that a capture, its save and its swap-out stay small; with device_ram the capture goes to
+    the instrument's memory instead of the stream to the PC."""
     app.click(app.wait_until(lambda: in_window(app, win, name='bnZuvConfig'), 'the Capture Settings button'))
     dialog = app.wait_modal(cls='ZuvConfigDlg')
+    if device_ram:
+        app.click(app.wait_until(lambda: in_window(app, dialog, name='raStoreDevRam'), 'Store to Device RAM'))
+    memory = app.find_in(dialog, name='slMemory', visible=True)
+    check(memory, 'the Capture Settings have no memory slider')
+    app.set(memory[0], memory[0]['minimum'])
     for w in app.find_in(dialog, visible=True):
         name = w.get('name', '')
         if not name.startswith('bnCh'):
@@ -59,6 +66,7 @@ def logic_only(app, win):
         analog = name.endswith('_2')
         if bool(w.get('checked')) == analog:
             app.click(w)
+    app.shot('capture-settings', dialog)
     app.click(app.wait_for(name='bnOK', text='OK'))
     app.no_modal()
 
@@ -94,9 +102,15 @@ def saved_capture(app, name):
     return w
 
 
+# The count checks read the start of a capture: a stream to the PC holds tens of millions of
+# changes, and a few hundred thousand show whether the inputs count.
+HEAD = 200000
+
+
 @journey('mixscope', timeout=600)
-def sim_single_and_stacked_capture(args):
-    """A single and a stacked capture on the simulated analysers hold their signal model."""
+def sim_single_capture(args):
+    """A single capture streamed to the PC from the first simulated analyser holds its signal
+    model."""
     app, main = launch(args, env=SIM)
     go = add_la_window(app, stack=False)
     win = window_of(app, go)
@@ -104,10 +118,23 @@ def sim_single_and_stacked_capture(args):
     capture(app, go, win)
     app.shot('single-captured')
     w = saved_capture(app, 'single.MSW')
+    samples, ts = w['samples'][:HEAD], w['timestamps'][:HEAD]
     # Channels 0-3 of the first analyser count up; no change between the counts' steps.
-    check(counts(w['samples'], 0, 4, up=True), 'the single capture does not count: %r' % w['samples'][:12])
-    gaps = {b - a for a, b in zip(w['timestamps'][1:-2], w['timestamps'][2:-1])}
+    check(counts(samples, 0, 4, up=True), 'the single capture does not count: %r' % samples[:12])
+    gaps = {b - a for a, b in zip(ts[1:-2], ts[2:-1])}
     check(len(gaps) == 1, 'the single capture\'s changes are not evenly spaced: %r' % sorted(gaps)[:6])
+    app.quit()
+
+
+@journey('mixscope', timeout=600)
+def sim_stacked_capture(args):
+    """A stacked capture on both simulated analysers, opened beside a window that holds a capture
+    (which goes to its swap file meanwhile), holds both signal models."""
+    app, main = launch(args, env=SIM)
+    go = add_la_window(app, stack=False)
+    win = window_of(app, go)
+    logic_only(app, win, device_ram=True)
+    capture(app, go, win)
 
     go = add_la_window(app, stack=True)
     win = window_of(app, go)
@@ -115,9 +142,10 @@ def sim_single_and_stacked_capture(args):
     capture(app, go, win)
     app.shot('stacked-captured')
     w = saved_capture(app, 'stacked.MSW')
+    samples = w['samples'][:HEAD]
     # The first analyser's channels count up in the low half, the second's down at bit 16.
-    check(counts(w['samples'], 0, 4, up=True), 'the first analyser does not count up: %r' % w['samples'][:12])
-    check(counts(w['samples'], 16, 4, up=False), 'the second analyser does not count down: %r' % w['samples'][:12])
+    check(counts(samples, 0, 4, up=True), 'the first analyser does not count up: %r' % samples[:12])
+    check(counts(samples, 16, 4, up=False), 'the second analyser does not count down: %r' % samples[:12])
     app.quit()
 
 

@@ -2,6 +2,7 @@
 compressed blocks, the main window's record and the logic-analyser window's section as far as a
 journey checks it (the waveform part with its labels, cursors, trigger and samples; the cursor
 measurement and measurement report blocks; the tagged tail)."""
+import array
 import os
 import struct
 import sys
@@ -91,6 +92,20 @@ def read_project(path):
     return out
 
 
+# array type codes of the unsigned words of 1, 2, 4 and 8 bytes on this machine
+WORD_TYPES = {array.array(code).itemsize: code for code in 'BHILQ' if array.array(code).itemsize in (1, 2, 4, 8)}
+
+
+def little_endian_words(raw, width):
+    """The unsigned little-endian words of `width` bytes in `raw`, read in one pass (a capture
+    holds tens of millions of them)."""
+    words = array.array(WORD_TYPES[width])
+    words.frombytes(raw)
+    if sys.byteorder != 'little':
+        words.byteswap()
+    return words.tolist()
+
+
 def read_waveform(r):
     start = r.pos
     w = {'at': start, 'marker': r.i32(), 'format': r.i32(), 'settings_only': bool(r.i8()),
@@ -127,9 +142,12 @@ def read_waveform(r):
             raise ValueError('capture of %d samples of %d bytes' % (n, width))
         w['sample_count'] = n
         w['sample_width'] = width
-        w['timestamps'] = list(struct.unpack('<%dQ' % n, r.raw(8 * n)))
+        w['timestamps'] = little_endian_words(r.raw(8 * n), 8)
         raw = r.raw(width * n)
-        w['samples'] = [int.from_bytes(raw[i * width:(i + 1) * width], 'little') for i in range(n)]
+        if width in WORD_TYPES:
+            w['samples'] = little_endian_words(raw, width)
+        else:
+            w['samples'] = [int.from_bytes(raw[i * width:(i + 1) * width], 'little') for i in range(n)]
     w['data_end'] = r.pos
     if r.i32() != 0:
         raise ValueError('the waveform part does not close its data with 0')

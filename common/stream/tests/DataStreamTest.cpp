@@ -162,6 +162,29 @@ TEST(DataStream, CompressedDocumentReadsBackAcrossTheCut)
     EXPECT_EQ(in.status(), jXDataStream::Ok);
 }
 
+// More blocks than are compressed at once: each reaches the device in its place, as the bytes
+// that one qCompress after the other gives (a save of a long capture is dozens of blocks).
+TEST(DataStream, BlocksCompressedTogetherKeepTheirOrderAndBytes)
+{
+    constexpr int kBlocks = 9;
+    QByteArray blob, expected;
+    {
+        QDataStream framing(&expected, QIODevice::WriteOnly);
+        framing.setVersion(jXDataStream::kVersion);
+        jXDataStream s(&blob, QIODevice::ReadWrite);
+        s.setCompressMode(true);
+        for (int b = 0; b < kBlocks; ++b) {
+            QByteArray block(jXDataStream::kBlockLimit + 1, char('a' + b));
+            block[b] = 'z';
+            s.writeRawData(block.constData(), block.size());
+            framing << qCompress(block, -1);
+        }
+        EXPECT_TRUE(s.finish());
+    }
+    EXPECT_EQ(blob.size(), expected.size());
+    EXPECT_TRUE(blob == expected);
+}
+
 TEST(DataStream, ExactlyTheLimitCutsNoBlockAndTheNextValueCutsAfterIt)
 {
     QByteArray blob;
@@ -172,6 +195,7 @@ TEST(DataStream, ExactlyTheLimitCutsNoBlockAndTheNextValueCutsAfterIt)
         s.writeRawData(chunk.constData(), chunk.size());
         EXPECT_TRUE(blob.isEmpty());
         s << qint8(1);
+        EXPECT_TRUE(s.finish()); // the cut block may still be compressing until then
         EXPECT_FALSE(blob.isEmpty());
     } // right after a cut: no further block
     EXPECT_EQ(BlockSizes(blob, 0), std::vector<int>{jXDataStream::kBlockLimit + 1});

@@ -3,6 +3,7 @@
 #include "plugins/dec_mii/tests/MiiHostFixture.h"
 
 #include <random>
+#include <string>
 
 namespace {
 
@@ -55,15 +56,20 @@ TEST_F(MiiHostileBus, AnyWordsOnRandomLevels)
     }
 }
 
-// Frames of every interface with random preambles, SFDs, lengths and bytes, enable and error
-// lines dropping at random, idle and error periods between them.
-TEST_F(MiiHostileBus, BrokenFramesOnEveryInterface)
+// Frames of one interface and direction with random preambles, SFDs, lengths and bytes, enable
+// and error lines dropping at random, idle and error periods between them. One case per
+// interface word, so that the eight run side by side.
+class MiiHostileFrames : public MiiHostileBus, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(MiiHostileFrames, BrokenFramesStayInOrder)
 {
     using namespace MiiWord;
     const uint32_t words[] = {kMiiTx, kMiiRx, kRmiiTx, kRmiiRx, kGmiiTx, kGmiiRx, kRgmiiTx, kRgmiiRx};
-    std::mt19937_64 rng(777);
-    for (int run = 0; run < 3000; ++run) {
-        const int k = int(rng() % 8), iface = k / 2;
+    const int k = GetParam(), iface = k / 2;
+    std::mt19937_64 rng(777 + uint64_t(k));
+    for (int run = 0; run < 375; ++run) {
         uint32_t word0 = words[k];
         if (rng() % 3 == 0)
             word0 |= kSlowRgmii;
@@ -104,5 +110,13 @@ TEST_F(MiiHostileBus, BrokenFramesOnEveryInterface)
         DecodeInOrder(capture, kRates[rng() % 8], capture.End(), run);
     }
 }
+
+std::string InterfaceName(const ::testing::TestParamInfo<int> &info)
+{
+    static const char *const names[] = {"MiiTx", "MiiRx", "RmiiTx", "RmiiRx", "GmiiTx", "GmiiRx", "RgmiiTx", "RgmiiRx"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Interfaces, MiiHostileFrames, ::testing::Range(0, 8), InterfaceName);
 
 } // namespace
