@@ -3,8 +3,7 @@
 // of typed data one of the HID descriptor patterns (HIDDescriptorChoices). It uses the I2C
 // condition entry; its equal flags and data acknowledges are never set.
 
-#include "core/triggers/clause/cTrigObj.h"
-#include "core/triggers/i2c/I2CConditionFields.h"
+#include "core/triggers/i2c/I2CFamilyTrigObj.h"
 
 class HIDoverI2C_TrigObjWidget;
 
@@ -12,22 +11,20 @@ namespace jx::triggers::hidrec {
 constexpr int kAddressModeOffset = 113;  // + n
 constexpr int kChoiceOffset = 121;       // + n
 constexpr int kOffsetOffset = 129;       // + n
-constexpr int kInUseOffset = 231;        // bit n: condition n sits in a state
 } // namespace jx::triggers::hidrec
 
-class HIDoverI2C_TrigObj : public cTrigObj
+class HIDoverI2C_TrigObj : public I2CFamilyTrigObj
 {
     Q_OBJECT
 
 public:
     HIDoverI2C_TrigObj(int32_t state, int32_t number, bool withEditor = true);
 
-    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
-    void Reset() override;
-    void UpdateEditor() override;
-
     HIDoverI2C_TrigObjWidget *EditorWidget() const;
 
-    jx::triggers::I2CConditionFields m_Fields;
     uint8_t m_u8Choice = 0; // row in HIDDescriptorChoices
+
+protected:
+    void StoreConditionBytes(uint8_t *bytes, int n) override;
+    void LoadConditionBytes(const uint8_t *bytes, int n) override;
 };

@@ -3,6 +3,7 @@
 #include "core/triggers/clause/cEditValueChecker.h"
 #include "core/triggers/hidi2c/HIDDescriptorChoices.h"
 #include "core/triggers/hidi2c/HIDoverI2C_TrigObj.h"
+#include "core/triggers/i2c/I2CAddressEditors.h"
 #include "ui_HIDoverI2C_TrigObjWidget.h"
 
 using namespace jx::triggers;
@@ -15,13 +16,7 @@ HIDoverI2C_TrigObjWidget::HIDoverI2C_TrigObjWidget(HIDoverI2C_TrigObj *condition
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    {
-        const QSignalBlocker block(ui->cbAddressMode);
-        ui->cbAddressMode->addItems({tr("7-Bit Addressing"), tr("8-Bit Addressing (Include R/W)"),
-                                     tr("10-Bit Addressing")});
-    }
-    ui->cbAddr_RW->addItems({QStringLiteral("---"), tr("Read"), tr("Write")});
-    ui->cbAddr_ACK->addItems({QStringLiteral("---"), tr("ACK"), tr("NACK")});
+    Address().FillChoices();
     m_pChecker->RemoveAll();
     m_pChecker->AddEdit(ui->edAddr_Value, 8);
     {
@@ -37,13 +32,17 @@ HIDoverI2C_TrigObjWidget::HIDoverI2C_TrigObjWidget(HIDoverI2C_TrigObj *condition
 
 HIDoverI2C_TrigObjWidget::~HIDoverI2C_TrigObjWidget() = default;
 
+I2CAddressEditors HIDoverI2C_TrigObjWidget::Address() const
+{
+    return I2CAddressEditorsOf(*ui);
+}
+
 void HIDoverI2C_TrigObjWidget::StoreCondition()
 {
     if (!m_pCondition)
         return;
     I2CConditionFields &f = m_pCondition->m_Fields;
-    const int mode = ui->cbAddressMode->currentIndex();
-    StoreAddress(f, mode, ui->edAddr_Value->text(), ui->cbAddr_RW->currentIndex(), ui->cbAddr_ACK->currentIndex());
+    Address().Store(f);
     f.dataNackNibble = 0;
     f.dataAckNibble = 0;
     f.dataNackBits = 0;
@@ -60,22 +59,13 @@ void HIDoverI2C_TrigObjWidget::StoreCondition()
     f.fixedOffset = row->fixedOffset ? 1 : 0;
     f.offset = row->fixedOffset ? row->offset : 0;
     m_pCondition->m_u8Choice = uint8_t(index < 0 ? 0 : index);
-    f.addressMode = uint8_t(mode);
 }
 
 void HIDoverI2C_TrigObjWidget::LoadCondition()
 {
     if (!m_pCondition)
         return;
-    const I2CConditionFields &f = m_pCondition->m_Fields;
-    const I2CAddressView address = LoadAddress(f);
-    {
-        const QSignalBlocker block(ui->cbAddressMode);
-        ui->cbAddressMode->setCurrentIndex(address.mode);
-    }
-    ui->edAddr_Value->setText(address.text);
-    ui->cbAddr_RW->setCurrentIndex(address.rw);
-    ui->cbAddr_ACK->setCurrentIndex(address.ack);
+    Address().Load(m_pCondition->m_Fields);
     const int choice = m_pCondition->m_u8Choice < kHIDDescriptorChoiceCount ? m_pCondition->m_u8Choice : 0;
     if (ui->cbDescriptor->currentIndex() == choice)
         on_cbDescriptor_currentIndexChanged(choice); // as a choice of it would
@@ -86,13 +76,7 @@ void HIDoverI2C_TrigObjWidget::LoadCondition()
 
 void HIDoverI2C_TrigObjWidget::ResetEditor()
 {
-    {
-        const QSignalBlocker block(ui->cbAddressMode);
-        ui->cbAddressMode->setCurrentIndex(0);
-    }
-    ui->edAddr_Value->setText(QStringLiteral("XXh"));
-    ui->cbAddr_RW->setCurrentIndex(0);
-    ui->cbAddr_ACK->setCurrentIndex(0);
+    Address().Reset();
     {
         const QSignalBlocker block(ui->cbDescriptor);
         ui->cbDescriptor->setCurrentIndex(0);
@@ -102,20 +86,13 @@ void HIDoverI2C_TrigObjWidget::ResetEditor()
 
 void HIDoverI2C_TrigObjWidget::UpdateEditState()
 {
-    const int mode = ui->cbAddressMode->currentIndex();
-    ui->cbAddr_RW->setEnabled(mode == kAddress7Bit || mode == kAddress10Bit);
-    m_pChecker->RemoveEdit(ui->edAddr_Value);
-    m_pChecker->AddEdit(ui->edAddr_Value, uint8_t(mode == kAddress7Bit ? 7 : mode == kAddress8Bit ? 8 : 10));
+    Address().UpdateEditState(*m_pChecker);
     m_pChecker->CheckAll();
 }
 
 void HIDoverI2C_TrigObjWidget::on_cbAddressMode_currentIndexChanged(int index)
 {
-    const QString text = ui->edAddr_Value->text();
-    if ((index == kAddress7Bit || index == kAddress8Bit) && text.compare(QLatin1String("XXXh"), Qt::CaseInsensitive) == 0)
-        ui->edAddr_Value->setText(QStringLiteral("XXh"));
-    else if (index == kAddress10Bit && text.compare(QLatin1String("XXh"), Qt::CaseInsensitive) == 0)
-        ui->edAddr_Value->setText(QStringLiteral("XXXh"));
+    Address().SwapDontCareText(index);
     UpdateEditState();
 }
 

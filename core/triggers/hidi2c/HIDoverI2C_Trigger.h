@@ -4,64 +4,35 @@
 // OK stores it into the caller's record, Cancel leaves that record untouched. BuildFwBlock
 // gives the 307-byte firmware block of the stored record, in the I2C trigger's layout.
 
-#include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
+#include "core/triggers/i2c/I2CFamilyTrigger.h"
 
 #include <memory>
 
 class HIDoverI2C_ClauseStruct;
-class QSpinBox;
 
 namespace Ui {
 class HIDoverI2C_Trigger;
 }
 
-class HIDoverI2C_Trigger : public VirtualClauseTrig_UI
+class HIDoverI2C_Trigger : public I2CFamilyTrigger
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFwBlockSize = 307;
     static constexpr int kChMapBegin = 9;
 
     // value is not used by this dialog.
     HIDoverI2C_Trigger(jx::triggers::LPTRIG record, int value, int channelCount, QWidget *parent = nullptr);
     ~HIDoverI2C_Trigger() override;
 
-    int GetFwBlockSize() override { return kFwBlockSize; }
-    // The block from the record; usedChannels becomes (SCL, SDA).
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
-    bool ExchangeSettings(bool toRecord) override;
-    // portMapping: the "I2C Port" byte the reset record keeps.
-    void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool portMapping) override;
-    void UpdateTiming() override {}
-    bool IsPortMapping() override;
-    QStringList GetMappingNames() override;
     int GetChMapBegin() override { return kChMapBegin; }
-    void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target) override;
-    // The default record with these two channels (SCL, SDA) and port-mapping byte.
-    static void MakeDefaultRecord(jx::triggers::ClauseTrigRecord *target, const int32_t channels[2], bool portMapping);
 
     HIDoverI2C_ClauseStruct *ClauseStruct() const;
     Ui::HIDoverI2C_Trigger *Form() const { return ui.get(); }
-    QSpinBox *SclPicker() const { return m_pSclPicker; }
-    QSpinBox *SdaPicker() const { return m_pSdaPicker; }
 
 public slots:
     void on_bnDefault_clicked();
-    void on_bnOK_clicked();
-    void on_bnCancel_clicked();
-    void on_raLaPort_clicked();
-    void on_raI2CPort_clicked();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void UpdatePortState();
-
     std::unique_ptr<Ui::HIDoverI2C_Trigger> ui;
-    QSpinBox *m_pSclPicker = nullptr;
-    QSpinBox *m_pSdaPicker = nullptr;
-    int m_iChannelCount;
 };

@@ -41,33 +41,13 @@ uint32_t LimitFactor(uint64_t rate)
 } // namespace
 
 I2C_ClauseStruct::I2C_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
-    : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
+    : I2CFamilyClauseStruct(record, [withEditors](int32_t n) { return new I2C_TrigObj(n, n, withEditors); })
 {
-    for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new I2C_TrigObj(n, n, withEditors));
-    CreateFrameworkObjects();
 }
 
 I2C_TrigObj *I2C_ClauseStruct::Condition(int n) const
 {
     return n >= 0 && n < kEventObjectCount ? static_cast<I2C_TrigObj *>(GetObject(n)) : nullptr;
-}
-
-void I2C_ClauseStruct::SetSignalChannel(int signal, int channel)
-{
-    if (signal == 0)
-        WriteAt<int32_t>(m_Record, kSclOffset, channel);
-    else if (signal == 1)
-        WriteAt<int32_t>(m_Record, kSdaOffset, channel);
-}
-
-int I2C_ClauseStruct::GetSignalChannel(int signal)
-{
-    if (signal == 0)
-        return ReadAt<int32_t>(m_Record, kSclOffset);
-    if (signal == 1)
-        return ReadAt<int32_t>(m_Record, kSdaOffset);
-    return -1;
 }
 
 bool I2C_ClauseStruct::EncodeProtocol(bool encode)
@@ -80,10 +60,7 @@ bool I2C_ClauseStruct::EncodeProtocol(bool encode)
         const int64_t period = SamplePeriodNs(int64_t(rate));
         const uint32_t factor = LimitFactor(rate);
 
-        uint8_t simple = uint8_t(bytes[kSimpleOffset] & ~0x40);
-        for (int f = 1; f < kSimpleFlags; ++f)
-            simple = m_fSimple[f] ? uint8_t(simple | kSimpleBits[f]) : uint8_t(simple & ~kSimpleBits[f]);
-        bytes[kSimpleOffset] = simple;
+        EncodeSimpleEvents(true);
         uint8_t violation = uint8_t(bytes[kViolationOffset] & ~0xC0);
         violation = m_TimingLimits.enable ? uint8_t(violation | kViolationBit) : uint8_t(violation & ~kViolationBit);
         bytes[kViolationOffset] = violation;
@@ -104,19 +81,13 @@ bool I2C_ClauseStruct::EncodeProtocol(bool encode)
         if (word & kWordTimeout)
             word = (word & 0xFFu) | uint32_t(m_ClockStretch.timeoutNs / uint64_t(period)) << kWordCountShift;
         WriteAt<uint32_t>(m_Record, kClkStretchWordOffset, word);
-        bytes[kPortMappingOffset] = m_fPortMapping ? 1 : 0;
-        PropagateStates(&m_Record);
-        m_Record.captureFlags |= 1u;
-        m_fValid = true;
+        StoreFamilyTail();
         return true;
     }
 
     ExchangeClauses(false);
     const uint32_t factor = LimitFactor(DefaultedRate(m_Record));
-    const uint8_t simple = bytes[kSimpleOffset];
-    m_fSimple[0] = false;
-    for (int f = 1; f < kSimpleFlags; ++f)
-        m_fSimple[f] = (simple & kSimpleBits[f]) != 0;
+    EncodeSimpleEvents(false);
     m_TimingLimits.enable = (bytes[kViolationOffset] & kViolationBit) != 0;
     for (int i = 0; i < I2CTimingLimits::kCount; ++i)
         m_TimingLimits.limits[i] = uint16_t(ReadAt<uint16_t>(m_Record, kLimitsOffset + 2 * i) * factor);
@@ -126,8 +97,7 @@ bool I2C_ClauseStruct::EncodeProtocol(bool encode)
     m_ClockStretch.violationCheck = (word & kWordViolation) != 0;
     m_ClockStretch.timeoutNs = ReadAt<uint32_t>(m_Record, kTimeoutOffset);
     m_u32TimeoutLoaded = m_ClockStretch.timeoutNs;
-    m_fPortMapping = bytes[kPortMappingOffset] != 0;
     m_fClkStretchEnable = bytes[kClkStretchEnableOffset] != 0;
-    m_fValid = (m_Record.captureFlags & 1u) != 0;
+    LoadFamilyTail();
     return true;
 }

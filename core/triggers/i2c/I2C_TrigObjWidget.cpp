@@ -2,6 +2,7 @@
 
 #include "common/pictures/Pictures.h"
 #include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/i2c/I2CAddressEditors.h"
 #include "core/triggers/i2c/I2C_TrigObj.h"
 #include "ui_I2C_TrigObjWidget.h"
 
@@ -11,11 +12,6 @@ namespace {
 
 const char kEquIcon[] = ":/image/res/WZK_EQU.png";
 const char kNeqIcon[] = ":/image/res/WZK_NEQ.png";
-
-int AddressWidth(int mode)
-{
-    return mode == kAddress7Bit ? 7 : mode == kAddress8Bit ? 8 : 10;
-}
 
 } // namespace
 
@@ -28,13 +24,7 @@ I2C_TrigObjWidget::I2C_TrigObjWidget(I2C_TrigObj *condition, QWidget *parent)
     InitPictures();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    {
-        const QSignalBlocker block(ui->cbAddressMode);
-        ui->cbAddressMode->addItems({tr("7-Bit Addressing"), tr("8-Bit Addressing (Include R/W)"),
-                                     tr("10-Bit Addressing")});
-    }
-    ui->cbAddr_RW->addItems({QStringLiteral("---"), tr("Read"), tr("Write")});
-    ui->cbAddr_ACK->addItems({QStringLiteral("---"), tr("ACK"), tr("NACK")});
+    Address().FillChoices();
     for (int k = 0; k < 4; ++k) {
         DataAck(k)->addItems({QStringLiteral("---"), tr("ACK"), tr("NACK")});
         connect(DataEdit(k), &QLineEdit::textChanged, this, [this] { UpdateOffsetLimit(); });
@@ -51,6 +41,11 @@ I2C_TrigObjWidget::I2C_TrigObjWidget(I2C_TrigObj *condition, QWidget *parent)
 }
 
 I2C_TrigObjWidget::~I2C_TrigObjWidget() = default;
+
+I2CAddressEditors I2C_TrigObjWidget::Address() const
+{
+    return I2CAddressEditorsOf(*ui);
+}
 
 QLineEdit *I2C_TrigObjWidget::DataEdit(int k) const
 {
@@ -69,8 +64,7 @@ void I2C_TrigObjWidget::StoreCondition()
     if (!m_pCondition)
         return;
     I2CConditionFields &f = m_pCondition->m_Fields;
-    const int mode = ui->cbAddressMode->currentIndex();
-    StoreAddress(f, mode, ui->edAddr_Value->text(), ui->cbAddr_RW->currentIndex(), ui->cbAddr_ACK->currentIndex());
+    Address().Store(f);
     f.dataNackNibble = 0;
     f.dataAckNibble = 0;
     f.dataNackBits = 0;
@@ -91,7 +85,6 @@ void I2C_TrigObjWidget::StoreCondition()
     f.dataAckNibble = f.dataAckBits;
     f.fixedOffset = ui->raFixOfs->isChecked() ? 1 : 0;
     f.offset = f.fixedOffset ? uint8_t(ui->spOffset->value()) : 0;
-    f.addressMode = uint8_t(mode);
 }
 
 void I2C_TrigObjWidget::LoadCondition()
@@ -99,15 +92,7 @@ void I2C_TrigObjWidget::LoadCondition()
     if (!m_pCondition)
         return;
     const I2CConditionFields &f = m_pCondition->m_Fields;
-    const I2CAddressView address = LoadAddress(f);
-    {
-        // The stored text stands as it is: no "XXh"/"XXXh" swap while loading.
-        const QSignalBlocker block(ui->cbAddressMode);
-        ui->cbAddressMode->setCurrentIndex(address.mode);
-    }
-    ui->edAddr_Value->setText(address.text);
-    ui->cbAddr_RW->setCurrentIndex(address.rw);
-    ui->cbAddr_ACK->setCurrentIndex(address.ack);
+    Address().Load(f);
     m_fAddrEqual = f.addressEqual != 0;
     m_fDataEqual = f.dataEqual != 0;
     for (int k = 0; k < 4; ++k) {
@@ -125,13 +110,7 @@ void I2C_TrigObjWidget::LoadCondition()
 
 void I2C_TrigObjWidget::ResetEditor()
 {
-    {
-        const QSignalBlocker block(ui->cbAddressMode);
-        ui->cbAddressMode->setCurrentIndex(0);
-    }
-    ui->edAddr_Value->setText(QStringLiteral("XXh"));
-    ui->cbAddr_RW->setCurrentIndex(0);
-    ui->cbAddr_ACK->setCurrentIndex(0);
+    Address().Reset();
     for (int k = 0; k < 4; ++k) {
         DataEdit(k)->setText(QStringLiteral("XXh"));
         DataAck(k)->setCurrentIndex(0);
@@ -160,13 +139,10 @@ void I2C_TrigObjWidget::UpdateOffsetLimit()
 
 void I2C_TrigObjWidget::UpdateEditState()
 {
-    const int mode = ui->cbAddressMode->currentIndex();
-    ui->cbAddr_RW->setEnabled(mode == kAddress7Bit || mode == kAddress10Bit);
     const bool fixed = !ui->raAnyPos->isChecked();
     ui->lbOffset->setEnabled(fixed);
     ui->spOffset->setEnabled(fixed);
-    m_pChecker->RemoveEdit(ui->edAddr_Value);
-    m_pChecker->AddEdit(ui->edAddr_Value, uint8_t(AddressWidth(mode)));
+    Address().UpdateEditState(*m_pChecker);
     m_pChecker->CheckAll();
 }
 
@@ -178,11 +154,7 @@ void I2C_TrigObjWidget::UpdateEquIcons()
 
 void I2C_TrigObjWidget::on_cbAddressMode_currentIndexChanged(int index)
 {
-    const QString text = ui->edAddr_Value->text();
-    if ((index == kAddress7Bit || index == kAddress8Bit) && text.compare(QLatin1String("XXXh"), Qt::CaseInsensitive) == 0)
-        ui->edAddr_Value->setText(QStringLiteral("XXh"));
-    else if (index == kAddress10Bit && text.compare(QLatin1String("XXh"), Qt::CaseInsensitive) == 0)
-        ui->edAddr_Value->setText(QStringLiteral("XXXh"));
+    Address().SwapDontCareText(index);
     UpdateEditState();
 }
 

@@ -4,6 +4,8 @@
 // acknowledges and the data's = / not-equal button. Created hidden by its condition, which owns
 // it; the condition's store and load go through StoreCondition and LoadCondition.
 
+#include "core/triggers/i2c/I2CFamilyTrigObj.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -11,13 +13,14 @@
 class I2C_TrigObj;
 class QComboBox;
 class QLineEdit;
+class I2CAddressEditors;
 class cEditValueChecker;
 
 namespace Ui {
 class I2C_TrigObjWidget;
 }
 
-class I2C_TrigObjWidget : public QWidget
+class I2C_TrigObjWidget : public QWidget, public I2CFamilyConditionEditor
 {
     Q_OBJECT
 
@@ -26,10 +29,10 @@ public:
     ~I2C_TrigObjWidget() override;
 
     // Editor into the condition's fields, and back.
-    void StoreCondition();
-    void LoadCondition();
+    void StoreCondition() override;
+    void LoadCondition() override;
     // Every entry don't-care, every choice "---", both equal flags set; the offset choice stays.
-    void ResetEditor();
+    void ResetEditor() override;
     // Enables what the mode and offset choice allow, re-registers the address entry for its
     // width and judges every entry.
     void UpdateEditState();
@@ -47,6 +50,7 @@ public slots:
     void on_bnDataEqu_clicked();
 
 private:
+    I2CAddressEditors Address() const;
     QLineEdit *DataEdit(int k) const;
     QComboBox *DataAck(int k) const;
     // Offset + significant data bytes is one byte in the entry: the offset stops where the sum

@@ -1,0 +1,234 @@
+#include "core/triggers/i2c/I2CFamilyTrigger.h"
+
+#include "common/pictures/Pictures.h"
+#include "common/triggers/I2CFamilyRecord.h"
+#include "common/triggers/ProtocolFwBlock.h"
+#include "core/triggers/i2c/I2CChannelPicker.h"
+#include "core/triggers/i2c/I2CFamilyClauseStruct.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace jx::triggers;
+using namespace jx::triggers::i2crec;
+
+namespace {
+
+constexpr uint64_t kDefaultRecordRate = 200000000;
+
+int32_t ChannelOf(const ClauseTrigRecord &record, int offset)
+{
+    int32_t channel = 0;
+    std::memcpy(&channel, RecordBytes(record) + offset, 4);
+    return channel;
+}
+
+void PutChannel(ClauseTrigRecord &record, int offset, int32_t channel)
+{
+    std::memcpy(RecordBytes(record) + offset, &channel, 4);
+}
+
+// A cleared record with the reset header, the Start event and the port-mapping byte.
+void StartFamilyRecord(ClauseTrigRecord &target, bool portMapping)
+{
+    std::memset(&target, 0, sizeof target);
+    std::memcpy(&target, &kClauseRecordResetHeader, 4);
+    uint8_t *bytes = RecordBytes(target);
+    bytes[kSimpleOffset] |= kSimpleBits[1];
+    bytes[kPortMappingOffset] = portMapping ? 1 : 0;
+}
+
+} // namespace
+
+I2CFamilyTrigger::I2CFamilyTrigger(LPTRIG callerRecord, int channelCount, QWidget *parent)
+    : VirtualClauseTrig_UI(callerRecord, parent)
+    , m_iChannelCount(std::max(1, channelCount))
+{
+    InitPictures();
+}
+
+void I2CFamilyTrigger::SetupFamilyForm(const I2CFamilyTriggerForm &form, std::unique_ptr<I2CFamilyClauseStruct> structure,
+                                       const QFont &pickerFont)
+{
+    m_form = form;
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetClause(std::move(structure));
+
+    m_pSclPicker = CreateTrigChannelPicker(this);
+    m_pSdaPicker = CreateTrigChannelPicker(this);
+    auto *diagramWidget = new QWidget(m_form.gbClauseTrig);
+    diagramWidget->move(0, 0);
+    QWidget *editor = FamilyStruct()->GetObject(0)->Editor();
+    SetupClauseUI(diagramWidget, kEventObjectCount, editor->sizeHint(), 0, false);
+    m_form.gbClauseTrig->setFixedSize(diagramWidget->size());
+    diagramWidget->installEventFilter(this);
+
+    m_form.raI2CPort->hide();
+    m_form.raLaPort->hide();
+    m_form.spSCK->hide();
+    m_form.spSDA->hide();
+    for (QSpinBox *picker : {m_pSclPicker, m_pSdaPicker}) {
+        picker->setFont(pickerFont);
+        picker->setRange(0, m_iChannelCount - 1);
+    }
+    m_form.hlSCK->addWidget(m_pSclPicker);
+    m_form.hlSDA->addWidget(m_pSdaPicker);
+}
+
+I2CFamilyClauseStruct *I2CFamilyTrigger::FamilyStruct() const
+{
+    return static_cast<I2CFamilyClauseStruct *>(clause.get());
+}
+
+bool I2CFamilyTrigger::eventFilter(QObject *watched, QEvent *event)
+{
+    // The advanced panel widens the diagram: its group box follows.
+    if (watched == diagram && event->type() == QEvent::Resize)
+        m_form.gbClauseTrig->setFixedSize(diagram->size());
+    return VirtualClauseTrig_UI::eventFilter(watched, event);
+}
+
+void I2CFamilyTrigger::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    DrawStateDiagram(painter);
+}
+
+void I2CFamilyTrigger::UpdatePortState()
+{
+    const bool la = m_form.raLaPort->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_form.lbSCK, m_form.lbSDA, m_form.spSCK, m_form.spSDA,
+                                                       m_pSclPicker, m_pSdaPicker})
+        w->setEnabled(la);
+}
+
+bool I2CFamilyTrigger::ExchangeSettings(bool toRecord)
+{
+    I2CFamilyClauseStruct *family = FamilyStruct();
+    QCheckBox *const simple[I2CFamilyClauseStruct::kSimpleFlags] = {nullptr,       m_form.ckStart, m_form.ckRStart,
+                                                                    m_form.ckStop, m_form.ckACK,   m_form.ckNACK};
+    if (toRecord) {
+        ExchangeClauses(true);
+        family->m_fPortMapping = m_form.raI2CPort->isChecked();
+        family->SetSignalChannel(0, m_pSclPicker->value());
+        family->SetSignalChannel(1, m_pSdaPicker->value());
+        family->m_fSimple[0] = false;
+        for (int f = 1; f < I2CFamilyClauseStruct::kSimpleFlags; ++f)
+            family->m_fSimple[f] = simple[f]->isChecked();
+        ExchangeFamilyControls(true);
+        family->SetVersion(kClauseLayoutVersionEncoded);
+        family->EncodeProtocol(true);
+        family->m_fValid = true;
+        if (record) {
+            family->CopyRecordOut(record);
+            StoreEncodeSampleRate(false, record);
+        }
+        return true;
+    }
+    family->EncodeProtocol(false);
+    ExchangeClauses(false);
+    m_form.raI2CPort->setChecked(family->m_fPortMapping);
+    m_form.raLaPort->setChecked(!family->m_fPortMapping);
+    m_pSclPicker->setValue(family->GetSignalChannel(0));
+    m_pSdaPicker->setValue(family->GetSignalChannel(1));
+    family->m_fSimple[0] = false;
+    for (int f = 1; f < I2CFamilyClauseStruct::kSimpleFlags; ++f)
+        simple[f]->setChecked(family->m_fSimple[f]);
+    ExchangeFamilyControls(false);
+    UpdatePortState();
+    return true;
+}
+
+std::unique_ptr<uint8_t[]> I2CFamilyTrigger::BuildFwBlock()
+{
+    return PackFamilyFwBlock();
+}
+
+std::unique_ptr<uint8_t[]> I2CFamilyTrigger::PackFamilyFwBlock()
+{
+    auto block = std::make_unique<uint8_t[]>(kFwBlockSize);
+    std::memset(block.get(), 0, kFwBlockSize);
+    if (!record)
+        return block;
+    const int32_t scl = ChannelOf(*record, kSclOffset);
+    const int32_t sda = ChannelOf(*record, kSdaOffset);
+    block[kProtocolFwChannelMapOffset] = uint8_t(RemapTrigChannel(scl, mode, mode));
+    block[kProtocolFwChannelMapOffset + 1] = uint8_t(RemapTrigChannel(sda, mode, mode));
+    PackI2CFamilyRecord(record, block.get() + kProtocolFwHeaderSize, kFwBlockSize - kProtocolFwHeaderSize);
+    usedChannels = {scl, sda};
+    return block;
+}
+
+void I2CFamilyTrigger::ResetRecord(ClauseTrigRecord *target, bool portMapping)
+{
+    if (!target)
+        return;
+    StartFamilyRecord(*target, portMapping);
+    PutChannel(*target, kSclOffset, 0);
+    PutChannel(*target, kSdaOffset, 1);
+}
+
+void I2CFamilyTrigger::MakeDefaultRecord(ClauseTrigRecord *target)
+{
+    const int32_t channels[2] = {0, 1};
+    MakeDefaultRecord(target, channels, false);
+}
+
+void I2CFamilyTrigger::MakeDefaultRecord(ClauseTrigRecord *target, const int32_t channels[2], bool portMapping)
+{
+    if (!target)
+        return;
+    StartFamilyRecord(*target, portMapping);
+    target->encodeSampleRate = kDefaultRecordRate;
+    PutChannel(*target, kSclOffset, channels ? channels[0] : 0);
+    PutChannel(*target, kSdaOffset, channels ? channels[1] : 1);
+}
+
+bool I2CFamilyTrigger::IsPortMapping()
+{
+    return clause && FamilyStruct()->m_fPortMapping;
+}
+
+QStringList I2CFamilyTrigger::GetMappingNames()
+{
+    return {QStringLiteral("SCL"), QStringLiteral("SDA")};
+}
+
+void I2CFamilyTrigger::DefaultFamilyControls()
+{
+    m_form.raLaPort->setChecked(true);
+    m_pSclPicker->setValue(0);
+    m_pSdaPicker->setValue(1);
+    for (QCheckBox *box : {m_form.ckStart, m_form.ckRStart, m_form.ckStop, m_form.ckACK, m_form.ckNACK})
+        box->setChecked(false);
+}
+
+void I2CFamilyTrigger::on_bnOK_clicked()
+{
+    RebuildRecord();
+    accept();
+}
+
+void I2CFamilyTrigger::on_bnCancel_clicked()
+{
+    reject();
+}
+
+void I2CFamilyTrigger::on_raLaPort_clicked()
+{
+    UpdatePortState();
+}
+
+void I2CFamilyTrigger::on_raI2CPort_clicked()
+{
+    UpdatePortState();
+}
