@@ -1,7 +1,7 @@
 #pragma once
 // The HID over I2C page of the protocol settings dialog: channels, threshold and address mode.
 
-#include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
+#include "apps/mixscope/protocol/modules/common/cI2CFamilySetDlg.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace Ui {
 class cHIDOverI2CSetDlg;
 }
 
-class cHIDOverI2CSetDlg : public cCommonSetDlg
+class cHIDOverI2CSetDlg : public cI2CFamilySetDlg
 {
     Q_OBJECT
 public:

@@ -3,23 +3,16 @@
 // channels, address mode, clock-stretching checks and sample-rate choice), the firmware-block
 // holder of the I2C trigger type and the buffer the firmware block is built in.
 
-#include "apps/mixscope/protocol/params/cProtocolParam.h"
+#include "apps/mixscope/protocol/modules/common/cI2CFamilyParam.h"
 
 #include <cstdint>
 
 namespace I2CParamBlock {
 constexpr int kSize = 464;
 constexpr uint32_t kProtocolId = 2240;
-constexpr int kExtPort = 8;           // byte: 1 = SCL/SDA on the extended port (channels 14, 15)
+using namespace I2CBusParamBlock;    // port, channels, address mode (8, 30, 408-428)
 constexpr int kColumnLayout = 14;     // byte: 32 once confirmed or captured (the Error column)
-constexpr int kExtPortChMask = 30;    // u16
 constexpr int kRemapFlags = 56;       // byte: bit 0 the channel-remap flag of the firmware block
-constexpr int kMarker = 408;          // i32, always 5
-constexpr int kScl = 412;             // i32
-constexpr int kSda = 416;             // i32
-constexpr int kAddrMode = 420;        // i32: 0 7-bit, 1 8-bit (R/W in the address), 2 10-bit
-constexpr int kConstant4 = 424;       // i32, always 4
-constexpr int kTenBitShown = 428;     // i32: the parser's last frame was shown as 10-bit
 constexpr int kClkStretchOn = 432;    // byte: the page's "Clock Stretching" box
 constexpr int kStretchCheck = 433;    // byte
 constexpr int kTimeoutCheck = 434;    // byte
@@ -34,28 +27,21 @@ constexpr int kFwTrigType = 9;
 // The page's sample rates, by rate index.
 extern const int64_t kI2CSampleRates[6];
 
-class cI2CParam : public cProtocolParam
+class cI2CParam : public cI2CFamilyParam
 {
 public:
-    static constexpr int kHwConfigSize = 390;
-
     cI2CParam();
     ~cI2CParam() override;
 
-    // Null: the defaults (true); else the core's copy of a stored block.
-    bool LoadParam(const uint8_t *stored) override;
-    bool GetSummary(char *buffer, int size) override;
-    // The 390-byte hardware block and the tag "I2C"; 0 (only the tag written) for a null or short
-    // buffer, else 1.
-    int GetHwConfig(uint8_t *buffer, int size, char *tag, int extra) override;
-
-    void SetDefaults();
+    void SetDefaults() override;
     // Builds the 307-byte firmware block into the buffer; its length (0 when it fails).
     int BuildFwConfig();
     const uint8_t *FwBuffer() const { return m_fw; }
 
-    int32_t AddrMode() const;
-    bool ExtPort() const { return m_block[I2CParamBlock::kExtPort] != 0; }
+protected:
+    // Tag "I2C".
+    const char *HwConfigTag() const override { return "I2C"; }
+    void PutHwConfigWords(uint8_t *buffer) const override;
 
 private:
     uint8_t m_block[I2CParamBlock::kSize] = {};

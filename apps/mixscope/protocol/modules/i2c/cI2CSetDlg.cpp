@@ -13,23 +13,14 @@
 namespace B = PAParamBlock;
 namespace P = I2CParamBlock;
 
-cI2CSetDlg::cI2CSetDlg(cI2CParam *param, QWidget *parent) : ui(std::make_unique<Ui::cI2CSetDlg>()), m_pParam(param)
+cI2CSetDlg::cI2CSetDlg(cI2CParam *param, QWidget *parent)
+    : cI2CFamilySetDlg(param), ui(std::make_unique<Ui::cI2CSetDlg>()), m_pParam(param)
 {
     setParent(parent);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     uint8_t *b = m_pParam->Block();
-    ui->m_ChannelGridLayout->addWidget(m_pChannel);
-    m_pChannel->DetectChannelCount = 17;
-    m_pChannel->Init(PAChannelWidgetMode(B::Get<uint32_t>(b, B::kProtocolId)), 2, 6, m_pThres, false, false);
-    m_pChannel->SetTitle(QStringLiteral("I2C Ver. 2.1"));
-    m_pChannel->SetChannelLabel(0, QStringLiteral("SCK"));
-    m_pChannel->SetChannelLabel(1, QStringLiteral("SDA"));
-    const bool ext = m_pParam->ExtPort();
-    // The port choice shows what the block holds, so that OK keeps it.
-    m_pChannel->SetLAPort(ext);
-    m_pChannel->SetRowChannel(0, ext ? 0 : B::Get<int32_t>(b, P::kScl));
-    m_pChannel->SetRowChannel(1, ext ? 1 : B::Get<int32_t>(b, P::kSda));
+    SetupBusChannels(ui->m_ChannelGridLayout, QStringLiteral("I2C Ver. 2.1"));
 
     ui->m_CB_AddrMode->addItem(tr("7-bit addressing"));
     ui->m_CB_AddrMode->addItem(tr("8-bit addressing (Include R/W in Address)"));
@@ -40,9 +31,7 @@ cI2CSetDlg::cI2CSetDlg(cI2CParam *param, QWidget *parent) : ui(std::make_unique<
     ui->m_CB_AddrMode->setCurrentIndex(std::clamp(B::Get<int32_t>(b, P::kAddrMode), 0, 1));
     ui->cbSampleRate->setCurrentIndex(std::clamp(B::Get<int32_t>(b, P::kRateIndex), 0, 5));
 
-    ui->m_ThresGridLayout->addWidget(m_pThres);
-    m_pThres->SetThresEnabled(!ext);
-    m_pThres->SetThreshold(B::Get<uint16_t>(b, B::kThreshold134));
+    SetupBusThreshold(ui->m_ThresGridLayout);
 
     const bool stretching = b[P::kClkStretchOn] != 0;
     ui->ckClkStretching->setChecked(stretching);
@@ -64,30 +53,13 @@ void cI2CSetDlg::ClearCheckBytes()
 
 void cI2CSetDlg::SettingOK()
 {
-    cChannelWidget::StopDataRateDetect();
+    StoreBusSettings(ui->m_CB_AddrMode->currentIndex());
     uint8_t *b = m_pParam->Block();
-    const bool ext = m_pChannel->IsExtendedPort();
-    b[P::kExtPort] = ext ? 1 : 0;
-    const int scl = m_pChannel->GetRowChannel(0);
-    const int sda = m_pChannel->GetRowChannel(1);
-    B::Put<int32_t>(b, P::kScl, scl);
-    B::Put<int32_t>(b, P::kSda, sda);
-    if (ext) {
-        B::Put<uint16_t>(b, P::kExtPortChMask, 0xC000);
-    } else {
-        B::Put<uint64_t>(b, B::kChannelMask, (uint64_t(1) << (sda & 63)) | (uint64_t(1) << (scl & 63)));
-        B::Put<uint64_t>(b, B::kSecondMask, 0);
-    }
-    B::Put<int32_t>(b, P::kAddrMode, ui->m_CB_AddrMode->currentIndex());
     const int index = std::max(0, ui->cbSampleRate->currentIndex());
     B::Put<int32_t>(b, P::kRateIndex, index);
     const int64_t rate = kI2CSampleRates[std::min(index, 5)];
     B::Put<int64_t>(b, B::kSampleRate, rate);
     B::Put<int32_t>(b, P::kPeriodNs, int32_t(jx::triggers::SamplePeriodNs(rate)));
-    B::Put<int32_t>(b, P::kMarker, 5);
-    const int mv = m_pThres->GetThreshold();
-    B::Put<uint16_t>(b, B::kThreshold134, uint16_t(mv));
-    B::Put<uint16_t>(b, B::kThreshold2, uint16_t(mv));
     b[P::kClkStretchOn] = ui->ckClkStretching->isChecked() ? 1 : 0;
     b[P::kColumnLayout] = 32;
     m_u8Changed = m_u8Changed2 = 0;
@@ -95,13 +67,9 @@ void cI2CSetDlg::SettingOK()
 
 void cI2CSetDlg::SettingDefault()
 {
-    m_pChannel->SetLAPort(false);
-    m_pChannel->SetRowChannel(0, 0);
-    m_pChannel->SetRowChannel(1, 1);
+    DefaultBusSettings(false);
     ui->cbSampleRate->setCurrentIndex(2);
     ui->m_CB_AddrMode->setCurrentIndex(0);
-    m_pThres->SetThreshold(1600);
-    m_pThres->SetThresEnabled(true);
     ui->ckClkStretching->setChecked(false);
     ui->bnClkStretching->setEnabled(false);
     ClearCheckBytes();

@@ -2,7 +2,7 @@
 // The I2C page of the protocol settings dialog: channels, threshold, address mode, sample rate
 // and the clock-stretching checks, edited in the module's parameter block.
 
-#include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
+#include "apps/mixscope/protocol/modules/common/cI2CFamilySetDlg.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace Ui {
 class cI2CSetDlg;
 }
 
-class cI2CSetDlg : public cCommonSetDlg
+class cI2CSetDlg : public cI2CFamilySetDlg
 {
     Q_OBJECT
 public:
