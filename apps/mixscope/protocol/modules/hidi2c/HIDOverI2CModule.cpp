@@ -1,5 +1,6 @@
 #include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
 
+#include "apps/mixscope/protocol/modules/common/I2CFamilyModule.h"
 #include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CFilterWidget.h"
 #include "apps/mixscope/protocol/modules/hidi2c/cHIDOverI2CFilter.h"
 #include "apps/mixscope/protocol/modules/hidi2c/cHIDOverI2CParam.h"
@@ -26,45 +27,23 @@ const PAColumnDesc k10[] = HID_COLUMNS("Address(10b)", 105);
 #undef HID_COLUMNS
 
 cHIDOverI2CParam *paramOf(PAProtocolSession *s) { return static_cast<cHIDOverI2CParam *>(s->m_pParam.get()); }
-cPAHIDOverI2C_FWData *readerOf(PAProtocolSession *s)
-{
-    return static_cast<cPAHIDOverI2C_FWData *>(s->m_pFwData.get());
-}
 
 int create(PAProtocolSession *s, uint32_t id)
 {
-    s->m_pColumns = std::make_unique<PAColumnTable>(HIDOverI2CColumnList(0));
-    s->m_pFwData = std::make_unique<cPAHIDOverI2C_FWData>(s, s->m_pColumns->Count());
-    s->m_pParam = std::make_unique<cHIDOverI2CParam>();
-    s->m_pStat = std::make_unique<cHIDOverI2CStat>(s);
-    s->m_pFilter = std::make_unique<cHIDOverI2CFilter>(s);
-    B::Put<uint32_t>(s->m_pParam->Block(), B::kProtocolId, id);
-    s->m_columnOrder.assign(kHIDOverI2CColumnOrder, kHIDOverI2CColumnOrder + 6);
-    return 1;
+    return CreateI2CFamilySession<cPAHIDOverI2C_FWData, cHIDOverI2CParam, cHIDOverI2CStat, cHIDOverI2CFilter>(
+        s, id, HIDOverI2CColumnList(0), kHIDOverI2CColumnOrder);
 }
 
 void preCreate(PAProtocolSession *) {}
 
 int decode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
 {
-    cPAHIDOverI2C_FWData *r = readerOf(s);
-    cHIDOverI2CParam *p = paramOf(s);
-    if (!r || !p)
-        return 0;
-    if (phase == 3)
-        r->StartCapture(length, p->Block()[B::kLaSideCapture] != 0);
-    r->ClearBlockState();
-    if (phase == 0) {
-        r->Flush();
+    const auto restart = [s](cPAHIDOverI2C_FWData &r) {
+        r.Flush();
         if (s->m_pStat)
             s->m_pStat->ResetCounters();
-    }
-    if (!r->SetSource(data, length))
-        return 0;
-    for (uint32_t code = r->NextWord(); code != PACaptureWord::kEnd; code = r->NextWord())
-        if (code == PACaptureWord::kData)
-            r->ParseWord();
-    return int(r->Counter());
+    };
+    return RunI2CFamilyDecode<cPAHIDOverI2C_FWData, cHIDOverI2CParam>(s, data, length, phase, restart);
 }
 
 int fwConfig(PAProtocolSession *s, uint8_t **block)
@@ -74,18 +53,6 @@ int fwConfig(PAProtocolSession *s, uint8_t **block)
         return 0;
     *block = p->NewFwBlock();
     return P::kFwBlockSize;
-}
-
-cCommonSetDlg *settingPage(PAProtocolSession *s)
-{
-    cHIDOverI2CParam *p = paramOf(s);
-    return p ? new cHIDOverI2CSetDlg(p) : nullptr;
-}
-
-cCommonFilterDlg *filterPage(PAProtocolSession *s, int)
-{
-    auto *f = static_cast<cHIDOverI2CFilter *>(s->m_pFilter.get());
-    return f ? new HIDOverI2CFilterWidget(f) : nullptr;
 }
 
 bool setParamBlock(PAProtocolSession *s, const uint8_t *stored)
@@ -117,8 +84,8 @@ bool RegisterHIDoverI2CModule()
     ops.PreCreateProtocol = &preCreate;
     ops.RunProtocolDecode = &decode;
     ops.GetFwConfig = &fwConfig;
-    ops.CreateSettingWidget = &settingPage;
-    ops.CreateFilterWidget = &filterPage;
+    ops.CreateSettingWidget = &MakeI2CFamilySettingPage<cHIDOverI2CSetDlg, cHIDOverI2CParam>;
+    ops.CreateFilterWidget = &MakeI2CFamilyFilterPage<HIDOverI2CFilterWidget, cHIDOverI2CFilter>;
     ops.SetParamBlock = &setParamBlock;
     ops.GetRecordTypeName = &typeName;
     return PARegisterProtocolModule(P::kProtocolId, ops);

@@ -1,5 +1,6 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 
+#include "apps/mixscope/protocol/modules/common/I2CFamilyModule.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CFilterWidget.h"
 #include "apps/mixscope/protocol/modules/i2c/cI2CFilter.h"
 #include "apps/mixscope/protocol/modules/i2c/cI2CParam.h"
@@ -34,43 +35,24 @@ const PAColumnDesc k10e[] = I2C_COLUMNS("Address(10b)", 105, I2C_ERROR);
 const char *const kTypeNames[7] = {"Start", "Repeat Start", "Rd", "Wr", "S", "RS", "P"};
 
 cI2CParam *paramOf(PAProtocolSession *s) { return static_cast<cI2CParam *>(s->m_pParam.get()); }
-cPAI2C_FWData *readerOf(PAProtocolSession *s) { return static_cast<cPAI2C_FWData *>(s->m_pFwData.get()); }
 
 int create(PAProtocolSession *s, uint32_t id)
 {
-    s->m_pColumns = std::make_unique<PAColumnTable>(I2CColumnList(0, false));
-    s->m_pFwData = std::make_unique<cPAI2C_FWData>(s, s->m_pColumns->Count());
-    s->m_pParam = std::make_unique<cI2CParam>();
-    s->m_pStat = std::make_unique<cI2CStat>(s);
-    s->m_pFilter = std::make_unique<cI2CFilter>(s);
-    B::Put<uint32_t>(s->m_pParam->Block(), B::kProtocolId, id);
-    s->m_columnOrder.assign(kI2CColumnOrder, kI2CColumnOrder + 6);
-    return 1;
+    return CreateI2CFamilySession<cPAI2C_FWData, cI2CParam, cI2CStat, cI2CFilter>(s, id, I2CColumnList(0, false),
+                                                                                  kI2CColumnOrder);
 }
 
 void preCreate(PAProtocolSession *) {}
 
 int decode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
 {
-    cPAI2C_FWData *r = readerOf(s);
-    cI2CParam *p = paramOf(s);
-    if (!r || !p)
-        return 0;
-    if (phase == 3)
-        r->StartCapture(length, p->Block()[B::kLaSideCapture] != 0);
-    r->ClearBlockState();
-    if (phase == 0) {
+    const auto restart = [s](cPAI2C_FWData &r) {
         if (s->m_pStat)
             s->m_pStat->ResetCounters();
-        r->EmitPending();
-        r->Flush();
-    }
-    if (!r->SetSource(data, length))
-        return 0;
-    for (uint32_t code = r->NextWord(); code != PACaptureWord::kEnd; code = r->NextWord())
-        if (code == PACaptureWord::kData)
-            r->ParseWord();
-    return int(r->Counter());
+        r.EmitPending();
+        r.Flush();
+    };
+    return RunI2CFamilyDecode<cPAI2C_FWData, cI2CParam>(s, data, length, phase, restart);
 }
 
 int fwConfig(PAProtocolSession *s, uint8_t **block)
@@ -83,18 +65,6 @@ int fwConfig(PAProtocolSession *s, uint8_t **block)
     std::memcpy(copy, p->FwBuffer(), P::kFwBufferSize);
     *block = copy;
     return -length;
-}
-
-cCommonSetDlg *settingPage(PAProtocolSession *s)
-{
-    cI2CParam *p = paramOf(s);
-    return p ? new cI2CSetDlg(p) : nullptr;
-}
-
-cCommonFilterDlg *filterPage(PAProtocolSession *s, int)
-{
-    auto *f = static_cast<cI2CFilter *>(s->m_pFilter.get());
-    return f ? new I2CFilterWidget(f) : nullptr;
 }
 
 bool setParamBlock(PAProtocolSession *s, const uint8_t *stored)
@@ -137,8 +107,8 @@ bool RegisterI2CModule()
     ops.PreCreateProtocol = &preCreate;
     ops.RunProtocolDecode = &decode;
     ops.GetFwConfig = &fwConfig;
-    ops.CreateSettingWidget = &settingPage;
-    ops.CreateFilterWidget = &filterPage;
+    ops.CreateSettingWidget = &MakeI2CFamilySettingPage<cI2CSetDlg, cI2CParam>;
+    ops.CreateFilterWidget = &MakeI2CFamilyFilterPage<I2CFilterWidget, cI2CFilter>;
     ops.SetParamBlock = &setParamBlock;
     ops.GetRecordTypeName = &typeName;
     return PARegisterProtocolModule(P::kProtocolId, ops);
