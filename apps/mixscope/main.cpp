@@ -11,6 +11,7 @@
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -76,6 +77,7 @@ void registerFamilies()
     RegisterChannelTrigDialogs();
     RegisterI2CFamilyTrigDialogs();
     RegisterBissCTrigDialogs();
+    RegisterCANTrigDialogs();
     RegisterDecodeRows();
     RegisterCommentBoxes();
     RegisterTransitionReport();

@@ -6,6 +6,7 @@
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/shell/splash/myStyle.h"
 #include "apps/scopeapp/triggers/BissCTriggerDialog.h"
+#include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "common/pictures/Pictures.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
@@ -130,6 +131,7 @@ int main(int argc, char **argv)
         InitPictures();
         // The protocol trigger families the trigger-type menu opens by id.
         RegisterBissCTriggerDialog();
+        RegisterCANTriggerDialog();
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
 

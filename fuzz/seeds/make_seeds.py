@@ -465,6 +465,32 @@ def bissc_trig_record_seeds():
     return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
 
 
+def can_trig_record_seeds():
+    # An empty record, a reset CAN record at 100 MHz (start of frame, 400 kbit/s, 250/125) and a
+    # stored one at the edges (a rate of 2^63, bit rates of 1 and 0, a sample point of 65, modes
+    # past 4, data offsets of 63, CAN FD and the port flag on).
+    def reset():
+        r = bytearray(2288)
+        struct.pack_into('<I', r, 0, 0x006508F0)
+        struct.pack_into('<Q', r, 32, 100000000)
+        r[333] = 0x20
+        struct.pack_into('<IHH', r, 121, 400000, 0, 0)
+        struct.pack_into('<HH', r, 335, 250, 125)
+        return r
+    edges = reset()
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<Q', edges, 32, 1 << 63)
+    struct.pack_into('<IIIB', edges, 121, 1, 0, 65, 1)
+    edges[112] = 1
+    edges[231] = 0xFF
+    struct.pack_into('<i', edges, 329, 300)
+    for n in range(8):
+        edges[113 + n] = n
+        e = 344 + 27 * n
+        edges[e:e + 27] = bytes([0xFF] * 11) + bytes([0xA5] * 16)
+    return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
+
+
 def bsdl_seeds():
     ops = ''.join('    "OP%d (%s),\" &\n' % (i, format(i, '040b')) for i in range(130))
     return {
@@ -952,6 +978,7 @@ TARGETS = {
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,
+    'fuzz_can_trig_record': can_trig_record_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,
