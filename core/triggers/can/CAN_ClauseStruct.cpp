@@ -8,24 +8,6 @@
 using namespace jx::triggers;
 using namespace jx::triggers::can;
 
-namespace {
-
-template <typename T>
-T ReadAt(const ClauseTrigRecord &record, int offset)
-{
-    T value;
-    std::memcpy(&value, RecordBytes(record) + offset, sizeof value);
-    return value;
-}
-
-template <typename T>
-void WriteAt(ClauseTrigRecord &record, int offset, T value)
-{
-    std::memcpy(RecordBytes(record) + offset, &value, sizeof value);
-}
-
-} // namespace
-
 uint16_t jx::triggers::can::RoundSamples(double samples)
 {
     const double v = samples + 0.5;

@@ -58,20 +58,6 @@ QSpinBox *CreatePicker(QWidget *parent)
     return new QSpinBox(parent);
 }
 
-template <typename T>
-T ReadAt(const ClauseTrigRecord &record, int offset)
-{
-    T value;
-    std::memcpy(&value, RecordBytes(record) + offset, sizeof value);
-    return value;
-}
-
-template <typename T>
-void WriteAt(ClauseTrigRecord &record, int offset, T value)
-{
-    std::memcpy(RecordBytes(record) + offset, &value, sizeof value);
-}
-
 void ClearWithMark(ClauseTrigRecord &record)
 {
     std::memset(&record, 0, sizeof record);
