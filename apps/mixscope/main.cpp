@@ -10,6 +10,8 @@
 #include "apps/mixscope/shell/parts/PatternExportPart.h"
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -74,6 +76,8 @@ void registerFamilies()
     RegisterSeriesConfigDialog();
     RegisterChannelTrigDialogs();
     RegisterI2CFamilyTrigDialogs();
+    RegisterBissCTrigDialogs();
+    RegisterCANTrigDialogs();
     RegisterDecodeRows();
     RegisterCommentBoxes();
     RegisterTransitionReport();

@@ -5,6 +5,8 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/shell/splash/myStyle.h"
+#include "apps/scopeapp/triggers/BissCTriggerDialog.h"
+#include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "common/pictures/Pictures.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
@@ -127,6 +129,9 @@ int main(int argc, char **argv)
         const auto simulatedScopes = plugSimulatedScopes(simulated);
         std::setlocale(LC_NUMERIC, "C");
         InitPictures();
+        // The protocol trigger families the trigger-type menu opens by id.
+        RegisterBissCTriggerDialog();
+        RegisterCANTriggerDialog();
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
 

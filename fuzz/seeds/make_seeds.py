@@ -442,6 +442,55 @@ def i2c_trig_record_seeds():
     return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
 
 
+def bissc_trig_record_seeds():
+    # An empty record, a reset BiSS-C record (start of frame, MA 0, SLO 1, 338 = 100) and a
+    # stored one at the edges (a rate of 2^63, channels past 255, data sizes past 8, bypass on).
+    def reset():
+        r = bytearray(2288)
+        struct.pack_into('<I', r, 0, 0x006508F0)
+        r[341] = 0x40
+        r[342] = 0x80
+        struct.pack_into('<iiHHB', r, 328, 0, 1, 2000, 100, 12)
+        struct.pack_into('<Q', r, 232, 50000000)
+        return r
+    edges = reset()
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<Q', edges, 32, 1 << 63)
+    struct.pack_into('<ii', edges, 328, -5, 300)
+    edges[112] = 1
+    edges[231] = 0xFF
+    for n in range(8):
+        e = 343 + 25 * n
+        edges[e:e + 25] = bytes([0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x5A, 0xF0, 0xF4, 0x8F]) + bytes([0xA5] * 16)
+    return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
+
+
+def can_trig_record_seeds():
+    # An empty record, a reset CAN record at 100 MHz (start of frame, 400 kbit/s, 250/125) and a
+    # stored one at the edges (a rate of 2^63, bit rates of 1 and 0, a sample point of 65, modes
+    # past 4, data offsets of 63, CAN FD and the port flag on).
+    def reset():
+        r = bytearray(2288)
+        struct.pack_into('<I', r, 0, 0x006508F0)
+        struct.pack_into('<Q', r, 32, 100000000)
+        r[333] = 0x20
+        struct.pack_into('<IHH', r, 121, 400000, 0, 0)
+        struct.pack_into('<HH', r, 335, 250, 125)
+        return r
+    edges = reset()
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<Q', edges, 32, 1 << 63)
+    struct.pack_into('<IIIB', edges, 121, 1, 0, 65, 1)
+    edges[112] = 1
+    edges[231] = 0xFF
+    struct.pack_into('<i', edges, 329, 300)
+    for n in range(8):
+        edges[113 + n] = n
+        e = 344 + 27 * n
+        edges[e:e + 27] = bytes([0xFF] * 11) + bytes([0xA5] * 16)
+    return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
+
+
 def bsdl_seeds():
     ops = ''.join('    "OP%d (%s),\" &\n' % (i, format(i, '040b')) for i in range(130))
     return {
@@ -928,6 +977,8 @@ TARGETS = {
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,
+    'fuzz_bissc_trig_record': bissc_trig_record_seeds,
+    'fuzz_can_trig_record': can_trig_record_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

@@ -98,6 +98,6 @@ bool TrigParam_Protocol::OpenTriggerDialog(const QString &title, int channelCoun
     // they were. The block first: the dialogs name their channels while they build it.
     const std::unique_ptr<uint8_t[]> block = dialog->BuildFwBlock();
     aProgram = BlockBytes(block.get(), dialog->GetFwBlockSize());
-    listChannel = dialog->GetTrigChannels();
+    listChannel = dialog->GetUsedChannels();
     return ok;
 }

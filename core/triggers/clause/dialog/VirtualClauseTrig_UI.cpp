@@ -98,6 +98,11 @@ void VirtualClauseTrig_UI::ResetRecordChannels(ClauseTrigRecord *, const int *, 
 {
 }
 
+QList<int> VirtualClauseTrig_UI::GetUsedChannels()
+{
+    return GetTrigChannels();
+}
+
 QList<int> VirtualClauseTrig_UI::GetTrigChannels()
 {
     return usedChannels;

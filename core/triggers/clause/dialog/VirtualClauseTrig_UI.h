@@ -70,6 +70,9 @@ public:
     // The protocol families rely on this order of the operations.
     virtual void SetWidgetMode(bool mode);
     virtual void SetDecoderSource(WaveformLabelTable *source);
+    // The oscilloscope program's question, asked after BuildFwBlock: the channels the trigger
+    // uses (GetTrigChannels unless the protocol names them from its record).
+    virtual QList<int> GetUsedChannels();
     virtual int GetFwBlockSize() = 0;
     // A new block of GetFwBlockSize bytes: the protocol firmware block built from the record,
     // channel bytes through RemapTrigChannel(channel, mode, mode); refills usedChannels.

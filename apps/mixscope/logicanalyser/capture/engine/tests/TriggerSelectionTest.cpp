@@ -3,6 +3,8 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -468,4 +470,121 @@ TEST_F(TriggerSelection, TheI2CFamilyDefaultRecordsForTheProtocolAnalyser)
         EXPECT_EQ(scl, 4);
         EXPECT_EQ(sda, 5);
     }
+}
+
+TEST_F(TriggerSelection, TheProgramsBissCDialogOpensAndItsOkLeavesItsBlock)
+{
+    ClearTrigDialogs();
+    RegisterBissCTrigDialogs();
+    connect();
+    QString className;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        className = QString::fromLatin1(d.metaObject()->className());
+        // The channel pickers are the program's; SLO on channel 6.
+        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
+            if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->value() == 1)
+                picker->setValue(6);
+        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+        if (!grabs.isEmpty()) {
+            d.show();
+            QCoreApplication::processEvents();
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_45.png");
+        }
+        d.findChild<QPushButton *>("bnOK")->click();
+    });
+    emit menu.sig_TrigTypeSelected(45);
+    EXPECT_EQ(className.toStdString(), "BissC_Trigger");
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "BiSS-C Trigger Settings");
+    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
+    EXPECT_EQ(trig.trigType, 45u);
+    const std::vector<uint8_t> &block = capture->FwTrigBlock();
+    ASSERT_EQ(block.size(), 344u);
+    EXPECT_EQ(block[8], 0);
+    EXPECT_EQ(block[9], 6);
+    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 336, 207), 0);
+}
+
+TEST_F(TriggerSelection, TheBissCDefaultRecordForTheProtocolAnalyser)
+{
+    ClearTrigDialogs();
+    RegisterBissCTrigDialogs();
+    jx::triggers::ClauseTrigRecord record;
+    std::memset(&record, 0x5A, sizeof record);
+    const int32_t channels[2] = {4, 5};
+    MakeDefaultTrigRecord(&record, 2270, 100000, 0, channels, false, nullptr, 0);
+    const uint8_t *bytes = jx::triggers::RecordBytes(record);
+    EXPECT_EQ(record.trigType, 45u);
+    EXPECT_EQ(record.sampleRate, 200000000u);
+    EXPECT_EQ(bytes[341], 0x40);
+    EXPECT_EQ(bytes[342], 0);
+    EXPECT_EQ(bytes[340], 12);
+    int32_t ma = 0, slo = 0;
+    std::memcpy(&ma, bytes + 328, 4);
+    std::memcpy(&slo, bytes + 332, 4);
+    EXPECT_EQ(ma, 4);
+    EXPECT_EQ(slo, 5);
+}
+
+TEST_F(TriggerSelection, TheProgramsCanDialogOpensAndItsOkLeavesItsBlock)
+{
+    ClearTrigDialogs();
+    RegisterCANTrigDialogs();
+    connect();
+    QString className;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        className = QString::fromLatin1(d.metaObject()->className());
+        // The channel pickers are the program's; CAN_L on channel 3.
+        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
+            if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->isEnabled())
+                picker->setValue(3);
+        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+        if (!grabs.isEmpty()) {
+            d.show();
+            QCoreApplication::processEvents();
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_8.png");
+        }
+        d.findChild<QPushButton *>("bnOK")->click();
+    });
+    emit menu.sig_TrigTypeSelected(8);
+    EXPECT_EQ(className.toStdString(), "CAN_Trigger");
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "CAN Trigger Settings");
+    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
+    EXPECT_EQ(trig.trigType, 8u);
+    const std::vector<uint8_t> &block = capture->FwTrigBlock();
+    ASSERT_EQ(block.size(), 364u);
+    EXPECT_EQ(block[8], 3);
+    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 227), 0);
+}
+
+TEST_F(TriggerSelection, TheCanDefaultRecordForTheProtocolAnalyserTakesTheModulesSettings)
+{
+    ClearTrigDialogs();
+    RegisterCANTrigDialogs();
+    uint8_t settings[440] = {};
+    const uint32_t kbits = 4000;
+    std::memcpy(settings + 424, &kbits, 4);
+    settings[428] = 1;
+    jx::triggers::ClauseTrigRecord record;
+    std::memset(&record, 0x5A, sizeof record);
+    const int32_t channels[1] = {6};
+    MakeDefaultTrigRecord(&record, 2280, 250000, 100000000, channels, false, settings, 440);
+    const uint8_t *bytes = jx::triggers::RecordBytes(record);
+    EXPECT_EQ(record.trigType, 8u);
+    int32_t channel = 0;
+    uint32_t bitRate = 0, dataRate = 0;
+    uint16_t spb = 0, dspb = 0;
+    std::memcpy(&channel, bytes + 329, 4);
+    std::memcpy(&bitRate, bytes + 121, 4);
+    std::memcpy(&dataRate, bytes + 125, 4);
+    std::memcpy(&spb, bytes + 335, 2);
+    std::memcpy(&dspb, bytes + 339, 2);
+    EXPECT_EQ(channel, 6);
+    EXPECT_EQ(bitRate, 250000u);
+    EXPECT_EQ(dataRate, 4000000u);
+    EXPECT_EQ(spb, 800);
+    EXPECT_EQ(dspb, 50);
+    EXPECT_EQ(bytes[333] & 0x20, 0x20);
+    EXPECT_EQ(bytes[343] & 0x40, 0x40);
 }

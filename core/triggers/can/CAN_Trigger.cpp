@@ -1,0 +1,543 @@
+#include "core/triggers/can/CAN_Trigger.h"
+
+#include "common/pictures/Pictures.h"
+#include "common/text/ValueParse.h"
+#include "common/triggers/PackClauseRecord.h"
+#include "common/triggers/ProtocolFwBlock.h"
+#include "core/format/UnitFormat.h"
+#include "core/triggers/can/CAN_ClauseStruct.h"
+#include "core/triggers/can/CAN_TrigObj.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+using namespace jx::triggers;
+using namespace jx::triggers::can;
+
+namespace {
+
+constexpr uint64_t kDefaultRecordRate = 200000000;
+constexpr uint32_t kResetBitRate = 400000;
+constexpr int32_t kPortChannel = 15;
+constexpr int kParamDataRateOffset = 424;   // CAN FD data rate, kbit/s
+constexpr int kParamIsoCrcOffset = 428;     // bit 0: ISO CRC
+constexpr double kTimingFraction = 0.7875;  // where a capture samples the bit
+constexpr int kMinSamplePoint = 70;
+constexpr int kMaxSamplePoint = 80;
+constexpr int kSelectorIndent = 35;
+constexpr int kScopeExtraWidth = 40;
+constexpr const char *kRateStyle = "font: 9pt \"Arial\";";
+
+CAN_Trigger::ChannelPickerFactory &pickerFactory()
+{
+    static CAN_Trigger::ChannelPickerFactory stored;
+    return stored;
+}
+
+QSpinBox *CreatePicker(QWidget *parent)
+{
+    if (pickerFactory())
+        if (QSpinBox *picker = pickerFactory()(parent))
+            return picker;
+    return new QSpinBox(parent);
+}
+
+void ClearWithMark(ClauseTrigRecord &record)
+{
+    std::memset(&record, 0, sizeof record);
+    std::memcpy(&record, &kClauseRecordResetHeader, 4);
+}
+
+// "125K", "83.30K", "1.50M": the frequency text without its "Hz".
+QString RateText(uint32_t rate)
+{
+    QString text = FormatFrequency(double(rate), 2);
+    text.chop(2);
+    return text;
+}
+
+uint32_t RateFromText(const QString &text)
+{
+    const double value = ParseValueWithPrefix(text);
+    // A text that is no rate (negative, no number, beyond 32 bits) stores 0.
+    if (!(value > 0.0) || value >= 4294967296.0)
+        return 0;
+    return uint32_t(std::llround(value));
+}
+
+} // namespace
+
+void CAN_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
+{
+    pickerFactory() = std::move(factory);
+}
+
+CAN_Trigger::CAN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
+    : VirtualClauseTrig_UI(callerRecord, parent, layout, layout == ClauseDialogLayout::Scope ? kScopeExtraWidth : 0)
+    , m_iChannelCount(std::max(1, channelCount))
+{
+    InitPictures();
+    BuildForm();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetClause(std::make_unique<CAN_ClauseStruct>(callerRecord));
+
+    // Each selector under its line's button, indented.
+    m_pCanLPicker = CreatePicker(groupBox_3);
+    m_pCanHPicker = CreatePicker(groupBox_3);
+    auto *lines = static_cast<QGridLayout *>(groupBox_3->layout());
+    int row = 0;
+    for (auto [button, picker] : {std::pair<QRadioButton *, QSpinBox *>{radioButton, m_pCanLPicker},
+                                  {radioButton_2, m_pCanHPicker}}) {
+        lines->addWidget(button, 2 + 2 * row, 0, 1, 2);
+        auto *indented = new QHBoxLayout;
+        indented->setContentsMargins(kSelectorIndent, 0, 0, 0);
+        indented->addWidget(picker);
+        picker->setFont(QFont(QStringLiteral("Arial"), 9));
+        lines->addLayout(indented, 3 + 2 * row, 0, 1, 2);
+        ++row;
+    }
+    spCH->setRange(0, m_iChannelCount - 1);
+
+    auto *diagramWidget = new QWidget(gbClauseTrig);
+    diagramWidget->move(0, 0);
+    QWidget *editor = ClauseStruct()->GetObject(0)->Editor();
+    SetupClauseUI(diagramWidget, kEventObjectCount, editor->sizeHint(), 0, false);
+    gbClauseTrig->setFixedSize(diagramWidget->size());
+    diagramWidget->installEventFilter(this);
+    SetOkButton(clause.get(), bnOK);
+
+    cbChInput->addItems({tr("CAN L"), tr("CAN H")});
+    for (uint32_t rate : {33300u, 50000u, 83300u, 100000u, 125000u, 250000u, 400000u, 500000u, 800000u, 1000000u})
+        cbDataRate->addItem(RateText(rate));
+    for (uint32_t rate = 500000; rate <= 10000000; rate += 500000)
+        cbFDDataRate->addItem(RateText(rate));
+    m_sdSamplePoint->setRange(kMinSamplePoint, kMaxSamplePoint);
+
+    QMetaObject::connectSlotsByName(this);
+    ExchangeSettings(false);
+    if (!ClauseStruct()->m_fValid)
+        on_bnDefault_clicked();
+
+    for (QSpinBox *picker : {m_pCanLPicker, m_pCanHPicker})
+        picker->setRange(0, m_iChannelCount - 1);
+    raLaPort_3->setChecked(true);
+    raCAN_Port->hide();
+    raLaPort_3->hide();
+    m_pCanLPicker->setValue(spCH->value());
+    m_pCanHPicker->setValue(spCH->value());
+    radioButton->setText(QStringLiteral("CAN_L"));
+    radioButton_2->setText(QStringLiteral("CAN_H"));
+    SelectLine(cbChInput->currentIndex() != 0);
+    cbChInput->hide();
+    spCH->hide();
+    UpdatePortState();
+    RefreshSamplePointLabel();
+}
+
+CAN_Trigger::~CAN_Trigger() = default;
+
+CAN_ClauseStruct *CAN_Trigger::ClauseStruct() const
+{
+    return static_cast<CAN_ClauseStruct *>(clause.get());
+}
+
+void CAN_Trigger::BuildForm()
+{
+    setObjectName(QStringLiteral("CAN_Trigger"));
+    setWindowTitle(tr("Dialog"));
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    auto *top = new QVBoxLayout(this);
+    auto *body = new QHBoxLayout;
+    top->addLayout(body);
+    auto *column = new QVBoxLayout;
+    body->addLayout(column);
+
+    groupBox_3 = new QGroupBox(tr("Channel"), this);
+    groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
+    auto *lines = new QGridLayout(groupBox_3);
+    raCAN_Port = new QRadioButton(tr("CAN Port"), groupBox_3);
+    raCAN_Port->setObjectName(QStringLiteral("raCAN_Port"));
+    raLaPort_3 = new QRadioButton(tr("LA Port"), groupBox_3);
+    raLaPort_3->setObjectName(QStringLiteral("raLaPort_3"));
+    cbChInput = new QComboBox(groupBox_3);
+    cbChInput->setObjectName(QStringLiteral("cbChInput"));
+    spCH = new QSpinBox(groupBox_3);
+    spCH->setObjectName(QStringLiteral("spCH"));
+    // The line buttons choose apart from the port buttons.
+    radioButton = new QRadioButton(groupBox_3);
+    radioButton->setObjectName(QStringLiteral("radioButton"));
+    radioButton_2 = new QRadioButton(groupBox_3);
+    radioButton_2->setObjectName(QStringLiteral("radioButton_2"));
+    auto *portGroup = new QButtonGroup(groupBox_3);
+    portGroup->addButton(raCAN_Port);
+    portGroup->addButton(raLaPort_3);
+    auto *lineGroup = new QButtonGroup(groupBox_3);
+    lineGroup->addButton(radioButton);
+    lineGroup->addButton(radioButton_2);
+    lines->addWidget(raCAN_Port, 0, 0);
+    lines->addWidget(raLaPort_3, 0, 1);
+    lines->addWidget(cbChInput, 1, 0);
+    lines->addWidget(spCH, 1, 1);
+    column->addWidget(groupBox_3);
+
+    groupBox = new QGroupBox(tr("Data Rate"), this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    auto *rateRow = new QHBoxLayout(groupBox);
+    cbDataRate = new QComboBox(groupBox);
+    cbDataRate->setObjectName(QStringLiteral("cbDataRate"));
+    cbDataRate->setEditable(true);
+    cbDataRate->setMaxCount(50);
+    cbDataRate->setStyleSheet(QString::fromLatin1(kRateStyle));
+    rateRow->addWidget(cbDataRate);
+    rateRow->addWidget(new QLabel(tr("bps"), groupBox));
+    column->addWidget(groupBox);
+
+    m_cbCANFD = new QGroupBox(tr("CAN FD"), this);
+    m_cbCANFD->setObjectName(QStringLiteral("m_cbCANFD"));
+    m_cbCANFD->setCheckable(true);
+    m_cbCANFD->setChecked(false);
+    auto *fd = new QVBoxLayout(m_cbCANFD);
+    auto *crcRow = new QHBoxLayout;
+    raIsoCRC = new QRadioButton(tr("ISO-CRC"), m_cbCANFD);
+    raIsoCRC->setObjectName(QStringLiteral("raIsoCRC"));
+    raNonIsoCRC = new QRadioButton(tr("Non ISO-CRC"), m_cbCANFD);
+    raNonIsoCRC->setObjectName(QStringLiteral("raNonIsoCRC"));
+    crcRow->addWidget(raIsoCRC);
+    crcRow->addWidget(raNonIsoCRC);
+    fd->addLayout(crcRow);
+    groupBox_4 = new QGroupBox(tr("Data Phase"), m_cbCANFD);
+    groupBox_4->setObjectName(QStringLiteral("groupBox_4"));
+    auto *phaseRow = new QHBoxLayout(groupBox_4);
+    cbFDDataRate = new QComboBox(groupBox_4);
+    cbFDDataRate->setObjectName(QStringLiteral("cbFDDataRate"));
+    cbFDDataRate->setEditable(true);
+    cbFDDataRate->setMaxCount(50);
+    cbFDDataRate->setStyleSheet(QString::fromLatin1(kRateStyle));
+    auto *label_2 = new QLabel(tr("bps"), groupBox_4);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    phaseRow->addWidget(cbFDDataRate);
+    phaseRow->addWidget(label_2);
+    fd->addWidget(groupBox_4);
+    m_txtSamplePoint = new QLabel(tr("Sample Point [00%]"), m_cbCANFD);
+    m_txtSamplePoint->setObjectName(QStringLiteral("m_txtSamplePoint"));
+    m_sdSamplePoint = new QSlider(Qt::Horizontal, m_cbCANFD);
+    m_sdSamplePoint->setObjectName(QStringLiteral("m_sdSamplePoint"));
+    fd->addWidget(m_txtSamplePoint);
+    fd->addWidget(m_sdSamplePoint);
+    column->addWidget(m_cbCANFD);
+
+    gbSimpleTrig = new QGroupBox(tr("Simple Trigger"), this);
+    gbSimpleTrig->setObjectName(QStringLiteral("gbSimpleTrig"));
+    gbSimpleTrig->setCheckable(false);
+    auto *simple = new QGridLayout(gbSimpleTrig);
+    const struct { QCheckBox **box; const char *name; const char *text; } checks[] = {
+        {&ckStartFrame, "ckStartFrame", QT_TR_NOOP("Start of frame")},
+        {&ckEndFrame, "ckEndFrame", QT_TR_NOOP("End of frame")},
+        {&ckDataFrame, "ckDataFrame", QT_TR_NOOP("Data frame")},
+        {&ckRemoteFrame, "ckRemoteFrame", QT_TR_NOOP("Remote frame")},
+        {&ckErrorFrame, "ckErrorFrame", QT_TR_NOOP("Error frame")},
+        {&ckOverloadFrame, "ckOverloadFrame", QT_TR_NOOP("Overload frame")},
+        {&ckAckErrorFrame, "ckAckErrorFrame", QT_TR_NOOP("ACK Error")},
+        {&ckCRCErrorFrame, "ckCRCErrorFrame", QT_TR_NOOP("CRC Error")},
+    };
+    int i = 0;
+    for (const auto &c : checks) {
+        *c.box = new QCheckBox(tr(c.text), gbSimpleTrig);
+        (*c.box)->setObjectName(QString::fromLatin1(c.name));
+        simple->addWidget(*c.box, i / 2, i % 2);
+        ++i;
+    }
+    column->addWidget(gbSimpleTrig);
+    column->addStretch();
+
+    gbClauseTrig = new QGroupBox(tr("Clause Trigger"), this);
+    gbClauseTrig->setObjectName(QStringLiteral("gbClauseTrig"));
+    gbClauseTrig->setCheckable(false);
+    body->addWidget(gbClauseTrig, 0, Qt::AlignTop);
+
+    auto *buttons = new QHBoxLayout;
+    bnDefault = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_DEFAULT.png")), tr("Default"), this);
+    bnDefault->setObjectName(QStringLiteral("bnDefault"));
+    bnOK = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), tr("OK"), this);
+    bnOK->setObjectName(QStringLiteral("bnOK"));
+    bnOK->setIconSize(QSize(12, 12));
+    bnCancel = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), tr("Cancel"), this);
+    bnCancel->setObjectName(QStringLiteral("bnCancel"));
+    bnCancel->setIconSize(QSize(12, 12));
+    for (QPushButton *button : {bnDefault, bnOK, bnCancel})
+        button->setAutoDefault(false);
+    buttons->addWidget(bnDefault);
+    buttons->addStretch();
+    buttons->addWidget(bnOK);
+    buttons->addWidget(bnCancel);
+    top->addLayout(buttons);
+}
+
+bool CAN_Trigger::eventFilter(QObject *watched, QEvent *event)
+{
+    // The advanced panel widens the diagram: its group box follows.
+    if (watched == diagram && event->type() == QEvent::Resize)
+        gbClauseTrig->setFixedSize(diagram->size());
+    return VirtualClauseTrig_UI::eventFilter(watched, event);
+}
+
+void CAN_Trigger::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    DrawStateDiagram(painter);
+}
+
+void CAN_Trigger::SelectLine(bool canH)
+{
+    (canH ? radioButton_2 : radioButton)->setChecked(true);
+    m_pCanHPicker->setEnabled(canH);
+    m_pCanLPicker->setEnabled(!canH);
+    cbChInput->setCurrentIndex(canH ? 1 : 0);
+}
+
+void CAN_Trigger::UpdatePortState()
+{
+    const bool la = raLaPort_3->isChecked();
+    spCH->setEnabled(la);
+    cbChInput->setEnabled(la);
+}
+
+void CAN_Trigger::RefreshSamplePointLabel()
+{
+    m_txtSamplePoint->setText(tr("Sample Point [%1%]").arg(m_sdSamplePoint->value()));
+}
+
+bool CAN_Trigger::ExchangeSettings(bool toRecord)
+{
+    CAN_ClauseStruct *family = ClauseStruct();
+    if (toRecord) {
+        ExchangeClauses(true);
+        family->m_fCanPort = raCAN_Port->isChecked();
+        family->SetSignalChannel(0, spCH->value());
+        uint32_t flags = 0;
+        const std::pair<QCheckBox *, uint32_t> bits[] = {
+            {ckDataFrame, kFlagData},        {ckEndFrame, kFlagEnd},           {ckErrorFrame, kFlagError},
+            {ckOverloadFrame, kFlagOverload}, {ckRemoteFrame, kFlagRemote},    {ckStartFrame, kFlagStart},
+            {ckAckErrorFrame, kFlagAckError}, {ckCRCErrorFrame, kFlagCrcError}};
+        if (cbChInput->currentIndex() != 0)
+            flags |= kFlagCanH;
+        for (const auto &[box, bit] : bits)
+            if (box->isChecked())
+                flags |= bit;
+        family->m_u32Flags = flags;
+        family->m_u32BitRate = RateFromText(cbDataRate->currentText());
+        family->m_u32DataBitRate = RateFromText(cbFDDataRate->currentText());
+        family->m_u32SamplePoint = uint32_t(m_sdSamplePoint->value());
+        family->m_fIsoCrc = raIsoCRC->isChecked();
+        family->m_fCanFd = m_cbCANFD->isChecked();
+        family->SetVersion(kClauseLayoutVersionEncoded);
+        family->EncodeProtocol(true);
+        family->m_fValid = true;
+        if (record) {
+            family->CopyRecordOut(record);
+            StoreEncodeSampleRate(false, record);
+        }
+        return true;
+    }
+    family->EncodeProtocol(false);
+    ExchangeClauses(false);
+    (family->m_fCanPort ? raCAN_Port : raLaPort_3)->setChecked(true);
+    spCH->setValue(family->GetSignalChannel(0));
+    cbChInput->setCurrentIndex((family->m_u32Flags & kFlagCanH) ? 1 : 0);
+    ckDataFrame->setChecked(family->m_u32Flags & kFlagData);
+    ckEndFrame->setChecked(family->m_u32Flags & kFlagEnd);
+    ckErrorFrame->setChecked(family->m_u32Flags & kFlagError);
+    ckOverloadFrame->setChecked(family->m_u32Flags & kFlagOverload);
+    ckRemoteFrame->setChecked(family->m_u32Flags & kFlagRemote);
+    ckStartFrame->setChecked(family->m_u32Flags & kFlagStart);
+    ckAckErrorFrame->setChecked(family->m_u32Flags & kFlagAckError);
+    ckCRCErrorFrame->setChecked(family->m_u32Flags & kFlagCrcError);
+    cbDataRate->setEditText(RateText(family->m_u32BitRate));
+    cbFDDataRate->setEditText(RateText(family->m_u32DataBitRate));
+    if (family->m_u32SamplePoint < uint32_t(kMinSamplePoint) || family->m_u32SamplePoint > uint32_t(kMaxSamplePoint))
+        family->m_u32SamplePoint = kMaxSamplePoint;
+    m_sdSamplePoint->setValue(int(family->m_u32SamplePoint));
+    (family->m_fIsoCrc ? raIsoCRC : raNonIsoCRC)->setChecked(true);
+    m_cbCANFD->setChecked(family->m_fCanFd);
+    UpdatePortState();
+    RefreshSamplePointLabel();
+    return true;
+}
+
+QList<int> CAN_Trigger::GetUsedChannels()
+{
+    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
+    return {ReadAt<int32_t>(source, kChannelOffset)};
+}
+
+std::unique_ptr<uint8_t[]> CAN_Trigger::BuildFwBlock()
+{
+    auto block = std::make_unique<uint8_t[]>(kFwBlockSize);
+    std::memset(block.get(), 0, kFwBlockSize);
+    if (!record)
+        return block;
+    const uint8_t *bytes = RecordBytes(*record);
+    const int32_t channel = ReadAt<int32_t>(*record, kChannelOffset);
+    block[kProtocolFwChannelMapOffset] = uint8_t(RemapTrigChannel(channel, mode, mode));
+    uint8_t *out = block.get() + kProtocolFwHeaderSize;
+    PackClauseRecord(&record->program, out);
+    out += kPackedClauseProgramSize;
+    std::memcpy(out, bytes + kFlagsLowOffset, kOptionBytes);
+    out += kOptionBytes;
+    std::memcpy(out, bytes + kEntryOffset, size_t(kEntrySize) * kEventObjectCount);
+    if (Layout() != ClauseDialogLayout::Scope)
+        usedChannels = {channel};
+    return block;
+}
+
+void CAN_Trigger::ResetRecord(ClauseTrigRecord *target, bool port)
+{
+    if (!target)
+        return;
+    const uint64_t rate = target->sampleRate;
+    ClearWithMark(*target);
+    target->sampleRate = rate;
+    uint8_t *bytes = RecordBytes(*target);
+    bytes[kFlagsLowOffset] |= uint8_t(kFlagStart);
+    WriteAt<int32_t>(*target, kChannelOffset, port ? kPortChannel : 0);
+    bytes[kResetPortOffset] = port ? 1 : 0;
+    bytes[kPortOffset] = port ? 1 : 0;
+    uint16_t spb, sp;
+    TimingPair(double(rate), kResetBitRate, 0.5, spb, sp);
+    WriteAt<uint16_t>(*target, kSpbOffset, spb);
+    WriteAt<uint16_t>(*target, kSpOffset, sp);
+    WriteAt<uint32_t>(*target, kBitRateOffset, kResetBitRate);
+}
+
+void CAN_Trigger::UpdateTiming()
+{
+    UpdateTiming(record);
+}
+
+void CAN_Trigger::UpdateTiming(ClauseTrigRecord *target)
+{
+    if (!target)
+        return;
+    const double rate = double(StoredSampleRate(target->sampleRate));
+    uint16_t spb, sp;
+    TimingPair(rate, ReadAt<uint32_t>(*target, kBitRateOffset), kTimingFraction, spb, sp);
+    WriteAt<uint16_t>(*target, kSpbOffset, spb);
+    WriteAt<uint16_t>(*target, kSpOffset, sp);
+    TimingPair(rate, ReadAt<uint32_t>(*target, kDataBitRateOffset), kTimingFraction, spb, sp);
+    WriteAt<uint16_t>(*target, kDataSpbOffset, spb);
+    WriteAt<uint16_t>(*target, kDataSpOffset, sp);
+}
+
+bool CAN_Trigger::IsPortMapping()
+{
+    return clause && ClauseStruct()->m_fCanPort;
+}
+
+void CAN_Trigger::MakeDefaultRecord(ClauseTrigRecord *)
+{
+    // The default needs the CAN module's parameter block: see the static form.
+}
+
+void CAN_Trigger::MakeDefaultRecord(ClauseTrigRecord *target, const int32_t *channels, int32_t bitRate, bool port,
+                                    const uint8_t *params, int32_t paramLength)
+{
+    if (!target || !params || paramLength < kModuleParamLength)
+        return;
+    ClearWithMark(*target);
+    target->sampleRate = kDefaultRecordRate;
+    target->encodeSampleRate = kDefaultRecordRate;
+    uint8_t *bytes = RecordBytes(*target);
+    bytes[kFlagsLowOffset] |= uint8_t(kFlagStart);
+    WriteAt<int32_t>(*target, kChannelOffset, port ? kPortChannel : (channels ? channels[0] : 0));
+    const uint32_t rate = bitRate > 0 ? uint32_t(bitRate) : 0;
+    WriteAt<uint32_t>(*target, kBitRateOffset, rate);
+    bytes[kPortOffset] = port ? 1 : 0;
+    uint16_t spb, sp;
+    TimingPair(double(kDefaultRecordRate), rate, 0.5, spb, sp);
+    WriteAt<uint16_t>(*target, kSpbOffset, spb);
+    WriteAt<uint16_t>(*target, kSpOffset, sp);
+    // The module keeps the CAN FD data rate in kbit/s; the record in bit/s.
+    uint32_t kbits = 0;
+    std::memcpy(&kbits, params + kParamDataRateOffset, 4);
+    const uint64_t dataRate = uint64_t(kbits) * 1000u;
+    const uint32_t stored = dataRate > 0xFFFFFFFFu ? 0 : uint32_t(dataRate);
+    WriteAt<uint32_t>(*target, kDataBitRateOffset, stored);
+    TimingPair(double(kDefaultRecordRate), stored, 0.5, spb, sp);
+    WriteAt<uint16_t>(*target, kDataSpbOffset, spb);
+    WriteAt<uint16_t>(*target, kDataSpOffset, sp);
+    if (params[kParamIsoCrcOffset] & 1)
+        bytes[kIsoCrcOffset] |= kIsoCrcBit;
+}
+
+void CAN_Trigger::on_bnDefault_clicked()
+{
+    raLaPort_3->setChecked(true);
+    radioButton->setChecked(true);
+    m_pCanLPicker->setValue(0);
+    SelectLine(false);
+    spCH->setValue(0);
+    for (QCheckBox *box : {ckStartFrame, ckEndFrame, ckDataFrame, ckRemoteFrame, ckErrorFrame, ckOverloadFrame,
+                           ckAckErrorFrame, ckCRCErrorFrame})
+        box->setChecked(false);
+    cbDataRate->setEditText(QStringLiteral("500K"));
+    cbFDDataRate->setEditText(QStringLiteral("5M"));
+    raIsoCRC->setChecked(true);
+    m_sdSamplePoint->setValue(kMaxSamplePoint);
+    RefreshSamplePointLabel();
+    m_cbCANFD->setChecked(false);
+    UpdatePortState();
+    ResetClauses();
+}
+
+void CAN_Trigger::on_bnOK_clicked()
+{
+    spCH->setValue(radioButton->isChecked() ? m_pCanLPicker->value() : m_pCanHPicker->value());
+    RebuildRecord();
+    accept();
+}
+
+void CAN_Trigger::on_bnCancel_clicked()
+{
+    reject();
+}
+
+void CAN_Trigger::on_raLaPort_3_clicked()
+{
+    UpdatePortState();
+}
+
+void CAN_Trigger::on_raCAN_Port_clicked()
+{
+    UpdatePortState();
+}
+
+void CAN_Trigger::on_radioButton_clicked()
+{
+    SelectLine(false);
+}
+
+void CAN_Trigger::on_radioButton_2_clicked()
+{
+    SelectLine(true);
+}
+
+void CAN_Trigger::on_m_sdSamplePoint_sliderMoved(int position)
+{
+    m_txtSamplePoint->setText(tr("Sample Point [%1%]").arg(position));
+}
