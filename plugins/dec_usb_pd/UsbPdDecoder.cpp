@@ -247,15 +247,16 @@ void UsbPdDecoder::onBit(int line, int bit, int64_t start, int64_t end)
         fail(s);
         return;
     }
-    // The last 20 bits with their starts.
-    s.window = (s.window >> 1) | (uint32_t(bit) << 19);
-    s.starts[s.startsHead] = start;
-    s.startsHead = s.startsHead == 19 ? 0 : s.startsHead + 1;
-    s.windowBits = s.windowBits < 20 ? s.windowBits + 1 : 20;
-    if (s.stage == Stage::kOrderedSet)
+    if (s.stage == Stage::kOrderedSet) {
+        // The last 20 bits with their starts (only the ordered-set search reads them).
+        s.window = (s.window >> 1) | (uint32_t(bit) << 19);
+        s.starts[s.startsHead] = start;
+        s.startsHead = s.startsHead == 19 ? 0 : s.startsHead + 1;
+        s.windowBits = s.windowBits < 20 ? s.windowBits + 1 : 20;
         orderedSetBit(line, s, end);
-    else
+    } else {
         fieldBit(line, s, bit, start, end);
+    }
 }
 
 void UsbPdDecoder::huntBit(CcChannelState &s, int bit, int64_t start, int64_t end)
