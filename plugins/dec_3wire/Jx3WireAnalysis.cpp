@@ -75,25 +75,60 @@ bool Jx3WireAnalysis::walk(_PLUGINCFG *cfg)
     ProgressGate progress(cfg, start, 1, int64_t(2 * ((__int128(m_cursor.RangeEnd()) - start) / 1000)), 0,
                           ProgressGate::kUnbounded);
 
-    int64_t position = 0;
-    while (m_cursor.NextChange(&position, b.word)) {
+    // The changes in batches, each line located once, the levels before each change in locals:
+    // the handlers run only at a chip-select change or a taken edge inside a frame, and the
+    // host's stop word is polled once a batch.
+    const ChangeBit csBit(b.channels[CS]), clockBit(b.channels[WR]), dataBit(b.channels[DATA]),
+        rdBit(b.channels[RD]);
+    const bool falling = b.fallingEdge, eeprom = b.eeprom, rdClocks = !b.eeprom && b.rdUsed;
+    bool prevCs = b.prevCs, prevClock = b.prevClock, prevRd = b.prevRd;
+    int64_t lastChange = b.lastChange;
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = m_cursor.NextChanges(batch, kBatch)) > 0;) {
         if (PluginStopRequested(cfg))
             return false;
-        progress.At(position);
-        const bool cs = level(CS), clock = level(WR), rd = level(RD);
-        if (cs != b.prevCs && cs != b.csActiveLow) {
-            onChipSelect();
-            onClockEdges(position, clock, rd);
-        } else if (cs != b.prevCs && b.inFrame) {
-            onChipRelease();
-        } else if (b.inFrame) {
-            onClockEdges(position, clock, rd);
+        progress.At(batch[n - 1].position);
+        for (int i = 0; i < n; ++i) {
+            const CursorChange &c = batch[i];
+            const int64_t position = c.position;
+            const bool cs = csBit.In(c), clock = clockBit.In(c), rd = rdBit.In(c);
+            if (__builtin_expect(cs != prevCs, 0)) {
+                b.prevClock = prevClock;
+                b.prevRd = prevRd;
+                b.lastChange = lastChange;
+                b.dataNow = dataBit.In(c);
+                b.rdNow = rd;
+                if (cs != b.csActiveLow) {
+                    onChipSelect();
+                    onClockEdges(position, clock, rd);
+                } else if (b.inFrame) {
+                    onChipRelease();
+                }
+            } else if (b.inFrame) {
+                // With the RD line, a step with a WR edge takes no RD edge.
+                if (taken(falling, prevClock, clock)) {
+                    b.dataNow = dataBit.In(c);
+                    b.rdNow = rd;
+                    if (eeprom)
+                        onEepromClock(position);
+                    else
+                        onDriverWrite(position);
+                } else if (rdClocks && taken(falling, prevRd, rd)) {
+                    b.dataNow = dataBit.In(c);
+                    onDriverRead(position);
+                }
+            }
+            prevCs = cs;
+            prevClock = clock;
+            prevRd = rd;
+            lastChange = position;
         }
-        b.prevCs = cs;
-        b.prevClock = clock;
-        b.prevRd = rd;
-        b.lastChange = position;
     }
+    b.prevCs = prevCs;
+    b.prevClock = prevClock;
+    b.prevRd = prevRd;
+    b.lastChange = lastChange;
     return onEndOfRange(cfg);
 }
 
@@ -134,7 +169,7 @@ void Jx3WireAnalysis::onClockEdges(int64_t position, bool clock, bool rd)
 void Jx3WireAnalysis::onEepromClock(int64_t position)
 {
     ThreeWireBus &b = m_bus;
-    takeBit(position, b.read && b.fieldDone ? level(RD) : level(DATA));
+    takeBit(position, b.read && b.fieldDone ? b.rdNow : b.dataNow);
     if (!b.known) {
         // A start bit and two opcode bits.
         if (b.count == 2)
@@ -178,7 +213,7 @@ void Jx3WireAnalysis::onEepromClock(int64_t position)
 void Jx3WireAnalysis::onDriverWrite(int64_t position)
 {
     ThreeWireBus &b = m_bus;
-    takeBit(position, level(DATA));
+    takeBit(position, b.dataNow);
     if (!b.known) {
         // Three mode bits.
         if (b.count != 3 || b.fieldDone)
@@ -219,7 +254,7 @@ void Jx3WireAnalysis::onDriverRead(int64_t position)
 {
     ThreeWireBus &b = m_bus;
     ++b.count;
-    b.shift = b.shift * 2 + (level(DATA) ? 1 : 0);
+    b.shift = b.shift * 2 + (b.dataNow ? 1 : 0);
     if (b.count == 4) {
         record(kData | reversed4(b.shift & 0xF), b.fieldEnd);
         endField(position);

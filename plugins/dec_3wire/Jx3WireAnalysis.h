@@ -28,7 +28,9 @@ struct ThreeWireBus {
     int dataBits = 0;                   // EEPROM data width of the organisation, in bits
 
     // The lines.
-    uint8_t word[16] = {};              // sample word at the current change, one bit per channel
+    uint8_t word[16] = {};              // sample word at the range start, one bit per channel
+    bool dataNow = false;               // DATA (DI) level at the current change
+    bool rdNow = false;                 // RD (DO) level at the current change
     bool prevCs = false;                // CS level before the current change
     bool prevClock = false;             // WR (SK) level before the current change
     bool prevRd = false;                // RD (DO) level before the current change

@@ -18,6 +18,18 @@ std::string value(const _PLUGINCFG *cfg, uint32_t v, int bits)
     return text;
 }
 
+// The line forms of every value of a width, made once a report; false when one of them cannot be
+// kept (too long, or a byte the writer escapes), and the lines then take their texts.
+bool keepValues(const _PLUGINCFG *cfg, int bits, ReportWriter::LineCell *cells)
+{
+    for (uint32_t v = 0; v < (1u << bits); ++v) {
+        const std::string text = value(cfg, v, bits);
+        if (!cells[v].Make(text.data(), int(text.size())))
+            return false;
+    }
+    return true;
+}
+
 const char *operationName(uint32_t code)
 {
     if (code & Jx3WireAnalysis::kRead)
@@ -132,6 +144,10 @@ void Jx3WireAnalysis::driverReport(ReportWriter *w, _PLUGINCFG *cfg)
 
     const int64_t n = Positions().Count();
     ProgressGate progress = ProgressGate::Records(cfg, n, 750);
+    // A data line shows an address and a nibble: both from kept cells.
+    ReportWriter::LineCell addressCell[128], nibbleCell[16];
+    const bool kept = keepValues(cfg, 7, addressCell) && keepValues(cfg, 4, nibbleCell);
+    const ReportWriter::LineCell *run[2];
     uint32_t address = 0;
     bool lineWritten = false;
     for (int64_t i = 0; i < n; ++i) {
@@ -158,9 +174,16 @@ void Jx3WireAnalysis::driverReport(ReportWriter *w, _PLUGINCFG *cfg)
                 w->SetClock(position);
                 if (!(code & kWriteHalf))
                     ++address;
-                w->SetColumnText(2, value(cfg, address & 0x7F, 7).c_str());
             }
-            w->SetColumnText(3, value(cfg, code & 0xF, 4).c_str());
+            run[0] = &addressCell[address & 0x7F];
+            run[1] = &nibbleCell[code & 0xF];
+            // After the address record its column holds the address already.
+            const bool cells = kept && (lineWritten ? w->SetColumnsLineCells(2, 2, run) : w->SetColumnsLineCells(3, 1, run + 1));
+            if (!cells) {
+                if (lineWritten)
+                    w->SetColumnText(2, value(cfg, address & 0x7F, 7).c_str());
+                w->SetColumnText(3, value(cfg, code & 0xF, 4).c_str());
+            }
             w->FlushLine();
             lineWritten = true;
         } else if (code & (kIdle | kUnknown)) {

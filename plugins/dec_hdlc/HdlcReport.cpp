@@ -24,6 +24,17 @@ std::string hex(const char *format, uint32_t value)
     return text;
 }
 
+// "%02X " of every byte, made once: the data column adds one per byte.
+struct HexBytes {
+    char text[256][4];
+    HexBytes()
+    {
+        for (int v = 0; v < 256; ++v)
+            std::snprintf(text[v], sizeof text[v], "%02X ", v);
+    }
+};
+const HexBytes kHexSpaced;
+
 std::string bits(uint32_t value, int count)
 {
     std::string text;
@@ -224,7 +235,7 @@ void VoHDLC::WriteReport(ReportWriter *writer)
                     walk.analyseControl();
                     walk.controlCount = 0;
                 }
-                walk.data += hex("%02X ", t);
+                walk.data.append(kHexSpaced.text[t & 0xFF], 3);
                 ++walk.dataCount;
                 if (walk.dataCount % 16 == 0) {
                     walk.text(9, walk.data, 3);
@@ -260,7 +271,7 @@ void VoHDLC::WriteReport(ReportWriter *writer)
                 if (walk.afterCount == 0)
                     writer->SetClock(p);
                 if (walk.after.size() + 3 <= kTextLimit)
-                    walk.after += hex("%02X ", t);
+                    walk.after.append(kHexSpaced.text[t & 0xFF], 3);
                 ++walk.afterCount;
                 break;
             default:

@@ -83,18 +83,24 @@ bool VoIrDA::walk(_PLUGINCFG *cfg, const EdgeFn &onEdge)
     m_cursor->Seek(m_first, word);
     bool level = SampleCursor::Bit(word, m_channel) != invert;
     int64_t prev = m_first;
-    int64_t pos = 0;
     ProgressGate progress(cfg, m_first, 1000, m_last > m_first ? m_last - m_first : 0, 0, ProgressGate::kUnbounded);
-    while (m_cursor->NextChange(&pos, word)) {
-        const bool now = SampleCursor::Bit(word, m_channel) != invert;
-        if (now == level)
-            continue;
-        progress.At(pos);
+    // The changes in batches; the stop word once a batch.
+    const ChangeBit bit(m_channel);
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = m_cursor->NextChanges(batch, kBatch)) > 0;) {
         if (PluginStopRequested(cfg))
             return false;
-        onEdge(pos, now, pos - prev, prev, false);
-        prev = pos;
-        level = now;
+        for (int i = 0; i < n; ++i) {
+            const bool now = bit.In(batch[i]) != invert;
+            if (now == level)
+                continue;
+            const int64_t pos = batch[i].position;
+            progress.At(pos);
+            onEdge(pos, now, pos - prev, prev, false);
+            prev = pos;
+            level = now;
+        }
     }
     // The level that lasts to the end of the range ends there.
     if (m_last > prev)

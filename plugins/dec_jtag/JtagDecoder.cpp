@@ -365,10 +365,20 @@ void JtagDecoder::Decode(const PluginSettingsV2 &s)
     r.state = (trst && !level(word, r.channel[kTrstInput])) ? kTestLogicReset : kRunTestIdle;
     append(r.state, position);
 
-    while (FwCursorNextChange(&position, word)) {
-        if (FwCheckStop() & 2)
-            break;
-        FwUpdateProgress(position);
+    // The layer fetches the changes in batches; the stop word and the progress once every 64
+    // changes (and the progress at the last one, as before).
+    int sincePoll = 0;
+    bool polled = true;
+    while (FwCursorNextChangeMasked(&position, word)) {
+        if (++sincePoll == 64) {
+            sincePoll = 0;
+            polled = true;
+            if (FwCheckStop() & 2)
+                break;
+            FwUpdateProgress(position);
+        } else {
+            polled = false;
+        }
         const int clock = level(word, r.channel[kTck]);
         const int tms = level(word, r.channel[kTms]);
         const int edge = clock - clockBefore;
@@ -391,6 +401,8 @@ void JtagDecoder::Decode(const PluginSettingsV2 &s)
             twoWireSample(position, edge, tmsChanged, tms, clock);
         }
     }
+    if (!polled)
+        FwUpdateProgress(position);
     FwCursorClose();
 }
 

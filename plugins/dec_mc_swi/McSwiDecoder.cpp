@@ -4,6 +4,7 @@
 #include "plugins/dec_mc_swi/McSwiTables.h"
 #include "plugins/framework/samples/CaptureMarks.h"
 #include "plugins/framework/samples/ChannelGuard.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <algorithm>
@@ -227,7 +228,6 @@ bool DecodeSwi(_PLUGINCFG *cfg, paBuildReport &stores, void *decoderObject)
     cursor->ClearChannels();
     const int32_t channel = cfg->iChannelMap[0];
     cursor->AddChannel(channel);
-    const ChannelBit line(channel);
 
     SwiState s{cfg, stores, double(cfg->u64SampleRate) / 1e9};
     const int64_t first = cursor->RangeStart(), last = cursor->RangeEnd();
@@ -235,20 +235,28 @@ bool DecodeSwi(_PLUGINCFG *cfg, paBuildReport &stores, void *decoderObject)
     uint8_t word[16];
     cursor->Seek(first, word);
     bool level = true; // the line is taken as high
-    int64_t previous = first, pos = first;
-    while (cursor->NextChange(&pos, word)) {
-        if (PluginStopRequested(cfg) || last == first)
+    int64_t previous = first;
+    // The changes in batches; the stop word and the progress once a batch (an empty range stops
+    // at once, as its progress gate says).
+    ProgressGate progress = ProgressGate::Pass(cfg, first, last, 0);
+    const ChangeBit bit(channel);
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int k; (k = cursor->NextChanges(batch, kBatch)) > 0;) {
+        if (!progress.Step(batch[k - 1].position))
             return false;
-        UpdateProgress(cfg, first, last, pos, 0);
-        const bool now = line.In(word);
-        const bool rising = !level && now, falling = level && !now;
-        level = now;
-        if (falling && s.tokenState != 0)
-            s.commit(pos);
-        if (s.bitCount == 8)
-            s.byteComplete(pos, previous);
-        s.token(pos, rising, falling);
-        previous = pos;
+        for (int i = 0; i < k; ++i) {
+            const int64_t pos = batch[i].position;
+            const bool now = bit.In(batch[i]);
+            const bool rising = !level && now, falling = level && !now;
+            level = now;
+            if (falling && s.tokenState != 0)
+                s.commit(pos);
+            if (s.bitCount == 8)
+                s.byteComplete(pos, previous);
+            s.token(pos, rising, falling);
+            previous = pos;
+        }
     }
     if (s.byteCount >= 2)
         s.writePacket(std::min(s.byteCount, kPacketBytes), false);

@@ -9,6 +9,7 @@
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/report/ReportWalk.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <cstdio>
@@ -20,11 +21,20 @@ enum Pair { kPairFrom, kPairTo, kPairPlain, kPairGood, kPairWrong };
 enum Column { kColFlag, kColCount, kColOpcode, kColParam1, kColParam2, kColD0, kColChecksum = 13 };
 constexpr int kColumns = 14, kDataColumns = 8;
 
+// "%02X" of every byte, made once.
+struct HexBytes {
+    char text[256][3];
+    HexBytes()
+    {
+        for (int v = 0; v < 256; ++v)
+            std::snprintf(text[v], sizeof text[v], "%02X", v);
+    }
+};
+const HexBytes kHex;
+
 std::string hex2(uint32_t byte)
 {
-    char t[8];
-    std::snprintf(t, sizeof t, "%02X", byte & 0xFF);
-    return t;
+    return std::string(kHex.text[byte & 0xFF], 2);
 }
 
 } // namespace
@@ -80,9 +90,10 @@ void VoMC_SWI::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     };
 
     const SampleRange range = Range(cfg);
+    ProgressGate progress = ProgressGate::Pass(cfg, range.start, range.end, 1);
     ReportWalk::ForEachRecord(cfg, 1, [&] { return Codes().Count(); }, [&](int64_t i) {
         position = Positions().Get(i);
-        if (range.start == range.end || !UpdateProgress(cfg, range.start, range.end, position, 1))
+        if (!progress.Step(position))
             return false;
         const uint32_t code = Codes().Get(i);
         const int dir = (code & kToDevice) ? kPairTo : kPairFrom;
@@ -132,7 +143,9 @@ void VoMC_SWI::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
                 w.SetClock(position);
                 dataColumn = 0;
             }
-            cell(kColD0 + dataColumn++, dir, hex2(byte));
+            w.SetColumnColor(kColD0 + dataColumn, dir);
+            w.SetColumnPlain(kColD0 + dataColumn++, kHex.text[byte], 2);
+            pending = true;
             break;
         case kKindChecksumGood:
         case kKindChecksumWrong:

@@ -57,12 +57,16 @@ void VoSmartCard::collectEdges(_PLUGINCFG *cfg, int32_t channel, PositionStore &
     uint8_t word[16] = {};
     cursor.Seek(cursor.RangeStart(), word);
     bool level = SampleCursor::Bit(word, channel);
-    int64_t pos = 0;
-    while (cursor.NextChange(&pos, word)) {
-        const bool now = SampleCursor::Bit(word, channel);
-        if (now && !level)
-            edges.Append(pos);
-        level = now;
+    // The clock's changes are most of the capture's: taken in batches.
+    const ChangeBit bit(channel);
+    CursorChange batch[256];
+    for (int n; (n = cursor.NextChanges(batch, 256)) > 0;) {
+        for (int i = 0; i < n; ++i) {
+            const bool now = bit.In(batch[i]);
+            if (now && !level)
+                edges.Append(batch[i].position);
+            level = now;
+        }
     }
     edges.Finish();
 }

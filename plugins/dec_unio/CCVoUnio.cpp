@@ -2,6 +2,7 @@
 
 #include "plugins/dec_unio/UnioSettings.h"
 
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
@@ -274,10 +275,12 @@ bool CCVoUnio::decodeFrames(SampleCursor &cursor)
         lvl = level(m_word);
     };
 
+    // The progress by a gate: no 128-bit division at every change.
+    ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
     while (cursor.NextChange(&e, m_word)) {
         if (stopped())
             break;
-        UpdateProgress(m_cfg, first, last, e, 0);
+        progress.At(e);
         if (resync && resyncAt < e) {
             cursor.Seek(resyncAt - 1, m_word);
             lvl = level(m_word);

@@ -98,15 +98,21 @@ bool UsbPdDecoder::RunDecode(_PLUGINCFG *cfg)
     const ChannelBit bits[2] = {ChannelBit(cc[0]), ChannelBit(cc[1])};
     bool level[2] = {bits[0].In(word), bits[1].In(word)};
     ProgressGate progress = ProgressGate::Pass(cfg, cursor.RangeStart(), cursor.RangeEnd(), 0);
-    int64_t p = 0;
-    while (cursor.NextChangeMasked(&p, word)) {
-        if (!progress.Step(p))
+    // The changes in batches: the stop word and the progress once a batch.
+    const ChangeBit lines[2] = {ChangeBit(cc[0]), ChangeBit(cc[1])};
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        if (!progress.Step(batch[n - 1].position))
             return false;
-        for (int line = 0; line < 2; ++line) {
-            const bool now = bits[line].In(word);
-            if (now != level[line]) {
-                level[line] = now;
-                onEdge(line, p);
+        for (int i = 0; i < n; ++i) {
+            const CursorChange &c = batch[i];
+            for (int line = 0; line < 2; ++line) {
+                const bool now = lines[line].In(c);
+                if (now != level[line]) {
+                    level[line] = now;
+                    onEdge(line, c.position);
+                }
             }
         }
     }
@@ -241,16 +247,16 @@ void UsbPdDecoder::onBit(int line, int bit, int64_t start, int64_t end)
         fail(s);
         return;
     }
-    // The last 20 bits with their starts.
-    s.window = (s.window >> 1) | (uint32_t(bit) << 19);
-    for (int i = 0; i < 19; ++i)
-        s.starts[i] = s.starts[i + 1];
-    s.starts[19] = start;
-    s.windowBits = s.windowBits < 20 ? s.windowBits + 1 : 20;
-    if (s.stage == Stage::kOrderedSet)
+    if (s.stage == Stage::kOrderedSet) {
+        // The last 20 bits with their starts (only the ordered-set search reads them).
+        s.window = (s.window >> 1) | (uint32_t(bit) << 19);
+        s.starts[s.startsHead] = start;
+        s.startsHead = s.startsHead == 19 ? 0 : s.startsHead + 1;
+        s.windowBits = s.windowBits < 20 ? s.windowBits + 1 : 20;
         orderedSetBit(line, s, end);
-    else
+    } else {
         fieldBit(line, s, bit, start, end);
+    }
 }
 
 void UsbPdDecoder::huntBit(CcChannelState &s, int bit, int64_t start, int64_t end)
@@ -300,7 +306,7 @@ void UsbPdDecoder::orderedSetBit(int line, CcChannelState &s, int64_t end)
             fail(s);
         return;
     }
-    write(s, kOrderedSet + uint32_t(m), s.starts[0]);
+    write(s, kOrderedSet + uint32_t(m), s.starts[s.startsHead]); // the oldest of the 20
     s.window = 0;
     s.windowBits = 0;
     if (m == kHardReset || m == kCableReset) {

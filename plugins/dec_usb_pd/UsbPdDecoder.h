@@ -77,7 +77,8 @@ private:
         // The last 20 bits (newest in bit 19) with their starts, for the ordered set.
         uint32_t window = 0;
         int windowBits = 0;
-        int64_t starts[20] = {};
+        int64_t starts[20] = {};   // a ring: the next start goes to startsHead, the oldest is there
+        int startsHead = 0;
         int searched = 0;          // bits looked at by the tolerant search
         // Field assembly.
         uint64_t symbols = 0;      // bits of the current field, first bit lowest

@@ -332,28 +332,35 @@ double SampleCursor::EstimateBitPeriod(int32_t channel, int64_t divisor)
     Seek(m_first, word);
     bool level = Bit(word, channel);
     int64_t previous = m_first;
-    int64_t position = 0;
-    while (NextChange(&position, word)) {
-        const bool now = Bit(word, channel);
-        if (now == level)
-            continue;
-        if (--budget < 0)
-            break;
-        const int64_t width = position - previous;
-        if (width >= minWidth && width > 0) {
-            auto it = std::find_if(clusters.begin(), clusters.end(), [&](const Cluster &c) {
-                return c.first - tolerance <= width && width <= c.first + tolerance;
-            });
-            if (it != clusters.end()) {
-                ++it->count;
-                it->sum += width;
-            } else {
-                clusters.push_back({width, 1, width});
+    // In batches: on a capture where other watched lines change often (a clock beside the line)
+    // most changes are not the channel's. The channel is one the cursor watches; the callers seek
+    // again afterwards, so the batch read ahead of the last change looked at does not matter.
+    const ChangeBit bit(channel);
+    CursorChange batch[256];
+    for (int n; budget >= 0 && (n = NextChanges(batch, 256)) > 0;) {
+        for (int i = 0; i < n; ++i) {
+            const bool now = bit.In(batch[i]);
+            if (now == level)
+                continue;
+            if (--budget < 0)
+                break;
+            const int64_t position = batch[i].position;
+            const int64_t width = position - previous;
+            if (width >= minWidth && width > 0) {
+                auto it = std::find_if(clusters.begin(), clusters.end(), [&](const Cluster &c) {
+                    return c.first - tolerance <= width && width <= c.first + tolerance;
+                });
+                if (it != clusters.end()) {
+                    ++it->count;
+                    it->sum += width;
+                } else {
+                    clusters.push_back({width, 1, width});
+                }
+                ++accepted;
             }
-            ++accepted;
+            previous = position;
+            level = now;
         }
-        previous = position;
-        level = now;
     }
     if (accepted < 2)
         return 0.0;

@@ -92,6 +92,8 @@ public:
     // before `before` where the channel is not at `level`, or the capture's last stored change
     // when that comes first; -1 when there is none. The first look-up is kept for the walk.
     int64_t ChangeAhead(int32_t channel, bool level, int64_t before);
+    // The bit length of a watched channel from its pulse widths; the walk leaves the cursor anywhere
+    // past where it started (seek before walking on).
     double EstimateBitPeriod(int32_t channel, int64_t divisor);
     int64_t Rewind();
     uint32_t LabelColorIndex() const { return m_cfg ? m_cfg->dwLabelColor : 0; }

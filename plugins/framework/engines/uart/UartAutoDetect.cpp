@@ -14,17 +14,37 @@ enum class FrameState { Idle, Start, Data, Parity, Stop };
 
 } // namespace
 
-double VoUart::searchCandidate(_PLUGINCFG *cfg, int32_t channel, int64_t first, int64_t last, double g,
-                               int dataBits, int parity, int idle, int number, bool msbFirst)
+VoUart::LineEdges VoUart::readEdges(_PLUGINCFG *cfg, int32_t channel, int64_t first, int64_t last, int most)
 {
+    LineEdges line;
     SampleCursor cursor;
     cursor.Init(cfg, first, last);
     cursor.ClearChannels();
     cursor.AddChannel(channel);
     uint8_t word[16] = {};
     cursor.Seek(cursor.RangeStart(), word);
-    bool level = SampleCursor::Bit(word, channel);
-    int64_t prevEdge = cursor.RangeStart();
+    line.start = cursor.RangeStart();
+    line.end = cursor.RangeEnd();
+    line.level = SampleCursor::Bit(word, channel);
+    const ChangeBit bit(channel);
+    bool level = line.level;
+    CursorChange batch[256];
+    for (int n; int(line.positions.size()) < most && (n = cursor.NextChanges(batch, 256)) > 0;) {
+        for (int i = 0; i < n && int(line.positions.size()) < most; ++i) {
+            const bool now = bit.In(batch[i]);
+            if (now != level)
+                line.positions.push_back(batch[i].position);
+            level = now;
+        }
+    }
+    return line;
+}
+
+double VoUart::searchCandidate(_PLUGINCFG *cfg, const LineEdges &line, double g, int dataBits, int parity, int idle,
+                               int number, bool msbFirst)
+{
+    bool level = line.level;
+    int64_t prevEdge = line.start;
     const int d = dataBits + 1 + (parity ? 1 : 0) + 1;
 
     FrameState state = FrameState::Idle;
@@ -32,24 +52,22 @@ double VoUart::searchCandidate(_PLUGINCFG *cfg, int32_t channel, int64_t first, 
     uint32_t value = 0;
     int bit = 0, ones = 0;
     int64_t frames = 0, framingErrors = 0, parityErrors = 0;
-    int edges = 0;
+    size_t edges = 0;
     for (;;) {
         int64_t pos = 0;
-        bool more = cursor.NextChange(&pos, word);
-        bool now;
+        // Each level change in turn; past the last one the range end, as if the line changed there.
+        const bool more = edges < line.positions.size();
+        const bool now = !level;
         bool final = false;
         if (!more) {
-            pos = cursor.RangeEnd();
-            now = !level;
+            pos = line.end;
             final = true;
         } else {
-            now = SampleCursor::Bit(word, channel);
-            if (now == level)
-                continue;
-            if (++edges > kMaxEdges)
+            pos = line.positions[edges];
+            if (++edges > size_t(kMaxEdges))
                 final = true;
         }
-        if (!StepProgress(cfg, cursor.RangeStart(), cursor.RangeEnd(), pos, 0, number, 30))
+        if (!StepProgress(cfg, line.start, line.end, pos, 0, number, 30))
             break;
         const bool before = level;
         const double k = std::round(double(pos - prevEdge) / g);
@@ -143,6 +161,7 @@ UartFrameParams VoUart::SearchFormat(_PLUGINCFG *cfg, int slot)
         return result;
 
     const double g = BitLength(rate, estimate);
+    const LineEdges line = readEdges(cfg, channel, first, last, kMaxEdges + 1);
     static const int kDataBits[5] = {8, 9, 7, 10, 6};
     double best = std::numeric_limits<double>::infinity();
     int bestData = 0, bestParity = 0, bestIdle = 0;
@@ -151,8 +170,7 @@ UartFrameParams VoUart::SearchFormat(_PLUGINCFG *cfg, int slot)
         for (int parity = 0; parity < 3; ++parity) {
             for (int idle = 1; idle >= 0; --idle) {
                 ++number;
-                const double score = searchCandidate(cfg, channel, first, last, g, dataBits, parity, idle, number,
-                                                     msbFirst);
+                const double score = searchCandidate(cfg, line, g, dataBits, parity, idle, number, msbFirst);
                 if (score < best) {
                     best = score;
                     bestData = dataBits;

@@ -19,6 +19,7 @@
 #include "common/plugin/PluginContract.h"
 
 #include <cstdint>
+#include <vector>
 
 class VoUart
 {
@@ -122,8 +123,15 @@ public:
     }
 
 private:
-    double searchCandidate(_PLUGINCFG *cfg, int32_t channel, int64_t first, int64_t last, double g, int dataBits,
-                           int parity, int idle, int number, bool msbFirst);
+    // The line's first level changes over the search range, read once for all the trial formats.
+    struct LineEdges {
+        int64_t start = 0, end = 0;     // the cursor's range
+        bool level = false;             // the line's level at the range start
+        std::vector<int64_t> positions; // its first level changes, at most one past those looked at
+    };
+    static LineEdges readEdges(_PLUGINCFG *cfg, int32_t channel, int64_t first, int64_t last, int most);
+    double searchCandidate(_PLUGINCFG *cfg, const LineEdges &line, double g, int dataBits, int parity, int idle,
+                           int number, bool msbFirst);
 
     CodeStore m_codes[2];
     PositionStore m_positions[2];

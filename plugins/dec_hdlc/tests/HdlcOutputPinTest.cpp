@@ -1,0 +1,138 @@
+// Today's output, pinned: generated HDLC lines (I-, S- and U-frames with runs of ones that need
+// zero insertion, several opening flags, aborted and bad-FCS frames, raw bytes and broken UART
+// characters) in each of the five line codings under a table of bit orders, FCS widths, 16-bit
+// address and control, inverted lines, a range inside the capture and radixes, each decoded by the
+// plug-in as the host loads it. The records and the report's bytes are hashed and compared with
+// the digests of the decoder as it was; a change of either is a change of behaviour. A row
+// without digests prints them.
+#include "plugins/dec_hdlc/tests/HdlcHostFixture.h"
+#include "testing/decodehost/OutputDigests.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace HdlcPin {
+
+struct PinRow {
+    const char *name;
+    HdlcLineGenerator::Coding coding;
+    bool msb, fcs32, wide, inverted, midRange;
+    uint32_t radix;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+using L = HdlcLineGenerator;
+
+const PinRow kRows[] = {
+    {"NRZI-0 MSB", L::kNrzi0, true, false, false, false, false, kRadixHex, 1, 0x6581430c1afe7717ull, 0x2584e9bb9115adedull},
+    {"NRZI-0 LSB FCS-32 decimal", L::kNrzi0, false, true, false, false, false, kRadixDec, 2, 0xdf76fff340f4b15eull, 0xf7843165dadf7bbdull},
+    {"NRZI-1 wide", L::kNrzi1, true, false, true, false, false, kRadixHex, 3, 0x9886f298645c41abull, 0x487a772cf40defa3ull},
+    {"UART MSB", L::kUart, true, false, false, false, false, kRadixHex, 4, 0x47216956a7ecc72dull, 0x0047bc9cb7df6b73ull},
+    {"NRZ space inverted", L::kNrzSpace, true, false, false, true, false, kRadixHex, 5, 0xa832ee8901a30e9full, 0x560c0f09af1fc563ull},
+    {"Manchester FCS-32 binary", L::kManchester, true, true, false, false, false, kRadixBin, 6, 0x8d117f418130f560ull, 0x484d81cdfbd315ccull},
+    {"NRZI-0 mid range", L::kNrzi0, true, false, false, false, true, kRadixHex, 7, 0xa5fb653bbb2de8beull, 0x4259a0b9d50091c5ull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+// Control bytes of I-, S- and U-frames as the line sends them.
+const uint8_t kControls[] = {0x10, 0x32, 0x54, 0x01, 0x21, 0x05, 0x09, 0x03, 0x13, 0x2F, 0x3F, 0x43, 0x63, 0x87};
+
+Capture line(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
+{
+    L g(row.coding, 104); // 9600 bit/s at 1 MHz, as the fixture configures
+    Random random{row.seed};
+    g.Idle(40);
+    for (int k = 0; k < 30; ++k) {
+        if (k == 4)
+            *cursorA = g.Now() + 17;
+        if (k == 26)
+            *cursorB = g.Now() + 29;
+        std::vector<uint8_t> body{uint8_t(random.Next())};
+        if (row.wide)
+            body.push_back(uint8_t(random.Next()));
+        body.push_back(kControls[random.Below(sizeof kControls)]);
+        if (row.wide)
+            body.push_back(uint8_t(random.Next()));
+        for (uint32_t i = random.Below(3) == 0 ? 0 : random.Below(40); i > 0; --i)
+            body.push_back(random.Below(5) == 0 ? 0xFF : random.Below(5) == 0 ? 0x7E : uint8_t(random.Next()));
+        std::vector<uint8_t> frame = L::WithFcs(body, row.fcs32);
+        switch (random.Below(8)) {
+        case 0: frame.back() ^= 0x04; break;           // a wrong FCS
+        case 1: frame.resize(1 + random.Below(2)); break; // too short to hold an FCS
+        default: break;
+        }
+        if (row.coding == L::kUart && random.Below(6) == 0) {
+            g.RawBytes({0x7E, body[0]});
+            g.BrokenCharacter(uint8_t(random.Next()));
+            g.RawBytes({uint8_t(random.Next()), 0x7E});
+        } else {
+            g.Frame(frame, 1 + int(random.Below(3)), random.Below(10) == 0 ? 0x7F : 0x7E);
+        }
+        g.Idle(random.Below(4) == 0 ? 8 + random.Below(200) : 2);
+    }
+    return g.Build(40, row.inverted);
+}
+
+class HdlcOutputPinTest : public HdlcHostTest, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(HdlcOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    _PLUGINCFG &cfg = host.Cfg();
+    Configure(row.coding, row.msb, row.fcs32, row.wide);
+    if (row.inverted)
+        cfg.dwSettings[0] |= 0x10000000;
+    cfg.dwRadix = row.radix;
+    int64_t cursorA = 0, cursorB = 0;
+    m_capture = line(row, &cursorA, &cursorB);
+    if (row.midRange) {
+        cfg.i64Marks[2] = cursorA;
+        cfg.i64Marks[3] = cursorB;
+        cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFF0000u) | 2u << 20 | 3u << 16;
+    }
+    host.SetCapture(&m_capture, kRate);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HdlcOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace HdlcPin
