@@ -617,9 +617,12 @@ void PASubWindow::OnStatusTimer()
             int newSlot = kNoDevice;
             QString serial;
             if (ConnectDevice(0, &newSlot, &serial, false, false)) {
-                if (RL::selectProtocol(DeviceSlot(0), uint32_t(ProtocolId())))
+                // The window takes the slot only once its protocol runs there; otherwise it
+                // stays without device and tries again at a later check.
+                if (RL::selectProtocol(newSlot, uint32_t(ProtocolId()))) {
+                    SetDeviceSlot(0, newSlot);
                     SetupDevice();
-                else {
+                } else {
                     RL::unload();
                     RL::load();
                 }
@@ -627,6 +630,8 @@ void PASubWindow::OnStatusTimer()
         }
     } else if (RL::paIsConnectDev(slot) < 0) {
         onCaptureStopCheck(false);
+        // The device that went is the one a reconnection looks for.
+        SetSavedSerial(0, SerialNumber(0));
         RL::releaseSlot(slot, true);
         SetDeviceSlot(0, kNoDevice);
     }
