@@ -58,10 +58,14 @@ void queueProtocolStatus(std::deque<uint8_t> &out, uint64_t deliveredBytes)
 
 } // namespace
 
+// A run streamed to the PC (bit 15 of the 16-bit word at 138) with the protocol engine on (bit 6
+// of byte 47 clear: a logic capture sets it) and the engine's configuration behind the family's
+// header.
 bool SimCapture::carriesProtocolConfig(const uint8_t *data, size_t length) const
 {
     const size_t header = protocolHeaderBytes(config_.family);
-    return length > header && std::any_of(data + header, data + length, [](uint8_t b) { return b != 0; });
+    return length > std::max<size_t>(header, 139) && (data[139] & 0x80) && !(data[47] & 0x40) &&
+           std::any_of(data + header, data + length, [](uint8_t b) { return b != 0; });
 }
 
 uint64_t SimCapture::protocolAvailableWords() const

@@ -7,8 +7,9 @@
 // capture controller polls: magic words, a write address that grows, finished after a number of
 // polls, trigger state and position, armed and the memory-status bit.
 //
-// Given a protocol engine's configuration (a parameter block with configuration bytes after its
-// header), the analyser runs as a protocol analyser: a run starts a stream of capture words to
+// Given a protocol engine's configuration (a parameter block that streams to the PC with the
+// protocol engine on, configuration bytes after its header), the analyser runs as a protocol
+// analyser: a run starts a stream of capture words to
 // the PC that goes on, idle bus or not, until the stop command; a status request places the
 // trigger information in the stream behind the words captured so far, with the memory's write
 // and read positions (equal: the PC has everything the device wrote). The forced-trigger run

@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
+#include "apps/mixscope/protocol/capture/PACapture.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
@@ -629,6 +630,11 @@ void PASubWindow::OnStatusTimer()
             }
         }
     } else if (RL::paIsConnectDev(slot) < 0) {
+        {
+            QMutexLocker lock(&m_captureLock);
+            if (m_pCapture)
+                m_pCapture->DeviceLost();
+        }
         onCaptureStopCheck(false);
         // The device that went is the one a reconnection looks for.
         SetSavedSerial(0, SerialNumber(0));

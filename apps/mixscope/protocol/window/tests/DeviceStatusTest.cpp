@@ -84,6 +84,7 @@ TEST_F(DeviceStatus, AnAnalyserUnpluggedDuringARunStopsItAndIsReconnectedWhenPlu
     ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
     window->SetDeviceSlot(0, slot);
     window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
+    window->SetUsbGeneration(3);   // a real device: no demo capture
     window->StartStatusTimer();
     window->onCaptureStart();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
