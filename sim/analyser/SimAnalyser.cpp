@@ -2,6 +2,8 @@
 
 #include "sim/analyser/SimIdentity.h"
 
+#include "platform/usb/UsbClock.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -501,10 +503,22 @@ int SimAnalyser::bulkOut(const uint8_t *data, size_t length, uint32_t)
     return result;
 }
 
-int SimAnalyser::bulkIn(uint8_t *data, size_t length, uint32_t)
+int SimAnalyser::bulkIn(uint8_t *data, size_t length, uint32_t timeoutMs)
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::unique_lock<std::recursive_mutex> lock(mutex_);
     int result = -1;
+    if (configured_ && data && bulkIn_.empty() && capture_.protocolStreaming()) {
+        // The protocol stream: what the run has captured, else a short wait for the next words
+        // (short, for the host holds its device list while it reads).
+        if (capture_.streamProtocol(bulkIn_, length) == 0) {
+            const uint64_t wait = std::min<uint64_t>(capture_.protocolWaitMs(), timeoutMs);
+            lock.unlock();
+            jxusb::sleepMs(static_cast<uint32_t>(std::max<uint64_t>(wait, 1)));
+            lock.lock();
+            if (bulkIn_.empty())
+                capture_.streamProtocol(bulkIn_, length);
+        }
+    }
     if (cancel_.exchange(false)) {
         result = -1;
     } else if (configured_ && data && !bulkIn_.empty()) {

@@ -2,7 +2,10 @@
 
 #include "sim/analyser/SimStackPort.h"
 
+#include "platform/usb/UsbClock.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace sim {
@@ -28,7 +31,89 @@ void put32(std::deque<uint8_t> &out, uint32_t v)
         out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
+// The parameter block's header as the run time builds it for the family; a protocol engine's
+// configuration follows it in the same command.
+size_t protocolHeaderBytes(int family)
+{
+    switch (family) {
+    case 1: case 2: case 6: return 340;
+    case 0: case 5: case 8: return 108;
+    default: return 172;
+    }
+}
+
+// What the device answers a status request with in protocol mode: the trigger information, its
+// marker in the first eight words, the memory's write position at 44 and read position at 46
+// (units of 64 bytes, wrapping at 65536) and no flags at 48 (memory not full, not halted).
+void queueProtocolStatus(std::deque<uint8_t> &out, uint64_t deliveredBytes)
+{
+    uint8_t block[1024] = {};
+    for (int i = 0; i < 8; ++i)
+        std::memcpy(block + 4 * i, &kStatusTag, 4);
+    const uint16_t position = static_cast<uint16_t>(deliveredBytes / 64);
+    std::memcpy(block + 44, &position, 2);
+    std::memcpy(block + 46, &position, 2);
+    out.insert(out.end(), block, block + sizeof block);
+}
+
 } // namespace
+
+// A run streamed to the PC (bit 15 of the 16-bit word at 138) with the protocol engine on (bit 6
+// of byte 47 clear: a logic capture sets it) and the engine's configuration behind the family's
+// header.
+bool SimCapture::carriesProtocolConfig(const uint8_t *data, size_t length) const
+{
+    const size_t header = protocolHeaderBytes(config_.family);
+    return length > std::max<size_t>(header, 139) && (data[139] & 0x80) && !(data[47] & 0x40) &&
+           std::any_of(data + header, data + length, [](uint8_t b) { return b != 0; });
+}
+
+uint64_t SimCapture::protocolAvailableWords() const
+{
+    const uint64_t elapsed = jxusb::nowMs() - protocolStartMs_;
+    return (elapsed / kProtocolChunkMs + 1) * (kProtocolChunkBytes / 4);
+}
+
+size_t SimCapture::streamProtocol(std::deque<uint8_t> &out, size_t maxBytes)
+{
+    if (!protocolRunning_)
+        return 0;
+    const uint64_t available = protocolAvailableWords();
+    const uint64_t words = std::min<uint64_t>(available - protocolWords_, maxBytes / 4);
+    const Pattern &word = protocolPattern_ ? protocolPattern_ : pattern_;
+    for (uint64_t i = 0; i < words; ++i)
+        put32(out, word(static_cast<int64_t>(protocolWords_ + i)));
+    protocolWords_ += words;
+    return static_cast<size_t>(words * 4);
+}
+
+uint64_t SimCapture::protocolWaitMs() const
+{
+    if (!protocolRunning_ || protocolAvailableWords() > protocolWords_)
+        return 0;
+    const uint64_t elapsed = jxusb::nowMs() - protocolStartMs_;
+    return kProtocolChunkMs - elapsed % kProtocolChunkMs;
+}
+
+// A run command in protocol mode: a status request, or the run, which starts the stream (a run
+// while it streams, as after each status request or the forced trigger of a stop, goes on).
+void SimCapture::protocolRun(uint16_t mode, std::deque<uint8_t> &out)
+{
+    if (mode & 2) {
+        // Behind what was captured before the request (a bounded part of a long unread stretch).
+        streamProtocol(out, size_t{1} << 20);
+        queueProtocolStatus(out, protocolWords_ * 4);
+        return;
+    }
+    if (mode & 1)
+        return;
+    armed = true;
+    if (!protocolRunning_) {
+        protocolRunning_ = true;
+        protocolStartMs_ = jxusb::nowMs();
+        protocolWords_ = 0;
+    }
+}
 
 void SimCapture::setStatusWord(int index, uint32_t value)
 {
@@ -319,6 +404,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
     switch (d[20]) {
     case 1:
         parameterBlock = block;
+        protocolMode_ = carriesProtocolConfig(d, n);
         break;
     case 6:
         triggerBlock = block;
@@ -326,6 +412,10 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
     case 3: {
         runBlocks.push_back(block);
         const uint16_t mode = static_cast<uint16_t>(d[21] | d[22] << 8);
+        if (protocolMode_) {
+            protocolRun(mode, out);
+            break;
+        }
         if (infoBlock_)
             dropUnreadInfoBlock(out);
         if (!armed) {
@@ -340,6 +430,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
     }
     case 5:
         armed = false;
+        protocolRunning_ = false;
         out.clear();
         break;
     default:

@@ -6,6 +6,14 @@
 // given an information block, its status answers are the firmware information block that the
 // capture controller polls: magic words, a write address that grows, finished after a number of
 // polls, trigger state and position, armed and the memory-status bit.
+//
+// Given a protocol engine's configuration (a parameter block that streams to the PC with the
+// protocol engine on, configuration bytes after its header), the analyser runs as a protocol
+// analyser: a run starts a stream of capture words to
+// the PC that goes on, idle bus or not, until the stop command; a status request places the
+// trigger information in the stream behind the words captured so far, with the memory's write
+// and read positions (equal: the PC has everything the device wrote). The forced-trigger run
+// that follows a stop request keeps the stream going, so that the PC reads up to the stop.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +56,8 @@ public:
     explicit SimCapture(const Config &config) : config_(config) {}
 
     void setPattern(Pattern pattern) { pattern_ = std::move(pattern); }
+    // The protocol stream's capture word at a word index from the run; unset: the pattern.
+    void setProtocolPattern(Pattern pattern) { protocolPattern_ = std::move(pattern); }
     // The pattern changes at most every `samples` samples (from sample 0 on): transitional
     // storage looks at it only there.
     void setPatternStep(int64_t samples) { patternStep_ = samples > 0 ? samples : 1; }
@@ -93,6 +103,19 @@ public:
     // Takes one bulk-OUT transfer; bytes to answer go to `out`. False when it was no packet or block.
     bool take(const uint8_t *data, size_t length, std::deque<uint8_t> &out);
 
+    // The protocol stream: a protocol run makes kProtocolChunkBytes of capture words available at
+    // once and as many again every kProtocolChunkMs of the USB clock.
+    static constexpr size_t kProtocolChunkBytes = 4096;
+    static constexpr uint64_t kProtocolChunkMs = 4;
+    bool protocolMode() const { return protocolMode_; }
+    bool protocolStreaming() const { return protocolRunning_; }
+    // Appends the words the run has made available and not yet handed out, at most maxBytes;
+    // the number of bytes appended.
+    size_t streamProtocol(std::deque<uint8_t> &out, size_t maxBytes);
+    // Milliseconds of the USB clock until more words are available (0: some are now).
+    uint64_t protocolWaitMs() const;
+    uint64_t protocolWordsSent() const { return protocolWords_; }
+
     // Observations.
     std::vector<uint8_t> parameterBlock;                 // last command-1 block (up to 1024 bytes)
     std::vector<uint8_t> triggerBlock;                   // last command-6 block
@@ -121,6 +144,9 @@ private:
     uint32_t packedWord(int64_t firstSample, int bits) const;
     int packedBits() const;
     void overlayAnalogStatus(uint32_t *status);
+    bool carriesProtocolConfig(const uint8_t *data, size_t length) const;
+    void protocolRun(uint16_t mode, std::deque<uint8_t> &out);
+    uint64_t protocolAvailableWords() const;
 
     Config config_;
     Pattern pattern_ = [](int64_t i) { return static_cast<uint32_t>(i); };
@@ -139,6 +165,12 @@ private:
     int64_t totalBytes_ = 0;
     std::vector<uint32_t> histogram_;
     int histogramReads_ = 0;
+    // protocol mode
+    Pattern protocolPattern_;
+    bool protocolMode_ = false;        // the last parameter block configured a protocol engine
+    bool protocolRunning_ = false;     // a protocol run streams to the PC
+    uint64_t protocolStartMs_ = 0;     // USB clock at the run
+    uint64_t protocolWords_ = 0;       // words handed out since the run
 };
 
 } // namespace sim

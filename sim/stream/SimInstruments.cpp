@@ -104,6 +104,8 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
             auto lock = analyser->captureLock();
             analyser->capture().setPattern([d](int64_t i) { return simLogicSignal(d, i); });
             analyser->capture().setPatternStep(8);
+            // Run as protocol analysers, their inputs are an idle bus: gap words of no periods.
+            analyser->capture().setProtocolPattern([](int64_t) { return 0x80000000u; });
             analyser->capture().setRegisterRunsStreamed(true);
             SimCapture::InfoBlock info;
             info.unfinishedPolls = 3;

@@ -162,7 +162,8 @@ void SimStreamAnalyser::queueStatusBlock()
 void SimStreamAnalyser::onBulkData(const uint8_t *data, size_t length)
 {
     SimAnalyser::onBulkData(data, length);
-    if (!planned_)
+    // A protocol engine streams its capture words through the capture side, whatever the plan.
+    if (!planned_ || capture().protocolMode())
         return;
     if (length == 32 && u32(data, 20) == kReadRequestTag && !running_) {
         if (plan_.frames)
@@ -208,7 +209,7 @@ bool SimStreamAnalyser::onVendorOut(uint8_t request, uint16_t, uint16_t, const u
 void SimStreamAnalyser::cancelBulkIn()
 {
     std::unique_lock<std::recursive_mutex> lock(mutex_);
-    const bool streamed = planned_ && !(plan_.whenAsked && !running_);
+    const bool streamed = planned_ && (running_ || (!plan_.whenAsked && !capture().protocolMode()));
     lock.unlock();
     if (streamed)
         cancelled_ = true;
@@ -252,7 +253,7 @@ int SimStreamAnalyser::frameIn(uint8_t *data, size_t length)
 int SimStreamAnalyser::bulkIn(uint8_t *data, size_t length, uint32_t timeoutMs)
 {
     std::unique_lock<std::recursive_mutex> lock(mutex_);
-    if (!planned_ || (plan_.whenAsked && !running_)) {
+    if (!planned_ || (!running_ && (plan_.whenAsked || capture().protocolMode()))) {
         lock.unlock();
         return SimAnalyser::bulkIn(data, length, timeoutMs);
     }

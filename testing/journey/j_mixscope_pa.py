@@ -55,9 +55,7 @@ def pa_window_demo(args):
     pa_journey(args, None, 'demo')
 
 
-@journey('mixscope', expect_fail='the capture worker\'s stop waits for a first data block, which the '
-                              'simulated analysers never send in protocol mode')
+@journey('mixscope')
 def pa_window_sim(args):
     """The same with two simulated analysers behind the USB layer."""
-    # While the stop cannot end, a short wait keeps the expected failure inside the test's time.
-    pa_journey(args, {'JX_SIM_ANALYSER': '2'}, 'sim', stop_timeout=30)
+    pa_journey(args, {'JX_SIM_ANALYSER': '2'}, 'sim')

@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
 
 #include "common/pictures/Pictures.h"
+#include "apps/mixscope/protocol/PaCaptureStopDoor.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/widgets/JxBusyWidget.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int kFileProgressRange = 10000;
 constexpr int kShownNameLength = 32;
 constexpr int kBusyPollMs = 10;
+constexpr int kDecodeEndFlag = 6;
 
 QFont pointFont(int points, bool bold)
 {
@@ -43,6 +45,14 @@ PAWaitStopDlg::PAWaitStopDlg(QWidget *parent) : QDialog(parent)
     buildForm();
     m_bnCancel->hide();
     m_bnCancel->setCursor(Qt::ForbiddenCursor);
+}
+
+PAWaitStopDlg::PAWaitStopDlg(PaCaptureStopDoor *window, QWidget *parent) : QDialog(parent)
+{
+    InitPictures();
+    buildForm();
+    m_pStopWindow = window;
+    m_iKind = WindowProcess;
 }
 
 PAWaitStopDlg::~PAWaitStopDlg() = default;
@@ -206,6 +216,37 @@ int PAWaitStopDlg::exec()
     connect(worker, &PAWaitStopThread::finished, worker, &QObject::deleteLater);
     connect(worker, &PAWaitStopThread::finished, this, &QWidget::close);
 
+    if (m_pStopWindow) {
+        if (!m_pStopWindow->StopHasWorker()) {
+            delete worker;
+            delete thread;
+            return 0;
+        }
+        // Without samples there is no waveform to decode and no buffer to drain worth a bar.
+        m_fWaveDecodeDone = false;
+        if (m_pStopWindow->StopDecodeIdle()) {
+            m_progressBar->hide();
+            m_fWaveDecodeDone = true;
+        } else {
+            m_progressBar->setRange(0, 100);
+            m_progressBar->setValue(0);
+            m_progressBar->show();
+        }
+        connect(thread, &QThread::started, worker, &PAWaitStopThread::process);
+        if (QObject *area = m_pStopWindow->StopWaveformArea())
+            connect(area, SIGNAL(sig_UpdateDecodeProgress(double, int)), this, SLOT(DecodeProcess(double, int)));
+        connect(this, &PAWaitStopDlg::sig_UpdatePADataProgress, this, &PAWaitStopDlg::PADataProcess);
+        connect(this, &PAWaitStopDlg::sig_UpdatePADataProgressMsg, this, &PAWaitStopDlg::PADataProcessMsg);
+        m_strMsg2->clear();
+        thread->start(QThread::InheritPriority);
+        QThread::yieldCurrentThread();
+        const int result = QDialog::exec();
+        if (QObject *area = m_pStopWindow->StopWaveformArea())
+            disconnect(area, nullptr, this, nullptr);
+        thread->wait();
+        return result;
+    }
+
     // The jobs that report their own progress keep the label and bar; the others show the busy
     // overlay until the main window names the file it works on.
     if (m_iKind != Resume && m_iKind != AnalogSave) {
@@ -274,10 +315,58 @@ void PAWaitStopDlg::runTask()
     }
 }
 
+void PAWaitStopDlg::watchCaptureStop()
+{
+    PaCaptureStopDoor *w = m_pStopWindow;
+    const bool waveDecode = w->StopWaveformDecodeFollows();
+    while (w->StopCaptureRunning() && !m_fCancelled) {
+        w->StopUpdateStatusBar();
+        int progress = 0;
+        bool report = true;
+        if (w->StopMonitorTransferring()) {
+            progress = w->StopMonitorProgress();
+            emit sig_UpdatePADataProgressMsg(w->StopPhaseText());
+        } else if (w->StopHasWorker()) {
+            progress = 100 - w->StopBufferFillPercent();
+            if (waveDecode)
+                progress = progress / 2 + w->StopSummaryProgress() / 10;
+        } else {
+            report = false;
+        }
+        if (report)
+            emit sig_UpdatePADataProgress(progress);
+        programClock().sleepMs(kWatchMs);
+    }
+    if (waveDecode && !m_fWaveDecodeDone) {
+        emit sig_EnableCancel(true);
+        while (!m_fWaveDecodeDone && !m_fCancelled)
+            programClock().sleepMs(kBusyPollMs);
+    }
+    emit sig_EnableCancel(false);
+    w->StopUpdateStatusBar();
+    programClock().sleepMs(kWatchMs);
+}
+
+void PAWaitStopThread::process()
+{
+    m_pDialog->watchCaptureStop();
+    emit finished();
+}
+
 void PAWaitStopThread::processBusy()
 {
     m_pDialog->runTask();
     emit finished();
+}
+
+void PAWaitStopDlg::DecodeProcess(double dbProgress, int iCaptureFlag)
+{
+    if (iCaptureFlag == kDecodeEndFlag) {
+        m_fWaveDecodeDone = true;
+        m_progressBar->setValue(100);
+    } else {
+        m_progressBar->setValue(int(dbProgress * 100 + 60));
+    }
 }
 
 void PAWaitStopDlg::PADataProcess(int iProgress)
@@ -365,4 +454,6 @@ void PAWaitStopDlg::on_m_bnCancel_clicked()
     default:
         break;
     }
+    if (m_pStopWindow)
+        m_pStopWindow->CancelDecode();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The small modal dialog that keeps the user informed while a main-window job runs: saving,
-// opening, switching a window, save as, the reconnection after a resume, saving analog data.
-// While the dialog's event loop runs, a worker on a second thread runs the job and then waits
-// until the main window says it is over. Without its event loop the dialog is also the main
+// The small modal dialog that keeps the user informed while a main-window job runs (saving,
+// opening, switching a window, save as, the reconnection after a resume, saving analog data) or
+// while a protocol-analyser window's capture stops. While the dialog's event loop runs, a worker
+// on a second thread runs the job and then waits until the main window says it is over, or
+// watches the stopping capture and feeds the progress bar until the capture has ended. Without its event loop the dialog is also the main
 // window's progress window while it prepares a new analyser window.
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 class AnalyserWindowDoor;
 class JxBusyWidget;
+class PaCaptureStopDoor;
 class QLabel;
 class QMdiSubWindow;
 class QProgressBar;
@@ -39,6 +41,8 @@ public:
 
     // For the main window's jobs: the cancel button is hidden until a job that may be cancelled.
     explicit PAWaitStopDlg(QWidget *parent = nullptr);
+    // For a protocol-analyser window's capture stop (kind 2, the cancel button shown).
+    PAWaitStopDlg(PaCaptureStopDoor *window, QWidget *parent);
     ~PAWaitStopDlg() override;
 
     // One set-up per kind. window goes to the host's job as it is; door is the same window's,
@@ -70,6 +74,10 @@ public:
 
     // Run on the worker thread: the job of the kind, then the wait for the main window's end.
     void runTask();
+    // Run on the worker thread for a capture stop: the watch until the capture has ended.
+    void watchCaptureStop();
+    bool isCaptureStop() const { return m_pStopWindow != nullptr; }
+    static constexpr int kWatchMs = 300;
 
 public slots:
     int exec() override;
@@ -81,9 +89,13 @@ public slots:
     void OnFileNameChange(bool fLoad, QString strFileName);
     void OnSetMsg2(QString strMsg);
     void OnProgressUpdateTimer();
+    // The waveform area's decode progress: flag 6 ends it.
+    void DecodeProcess(double dbProgress, int iCaptureFlag);
 
 signals:
     void sig_EnableCancel(bool fEnCancel);
+    void sig_UpdatePADataProgress(int iProgress);
+    void sig_UpdatePADataProgressMsg(QString strMsg);
 
 private slots:
     void on_m_bnCancel_clicked();
@@ -111,6 +123,8 @@ private:
     SAVE_AS_OPTION *m_pSaveAs = nullptr;
     uint8_t m_analogRecord[kAnalogRecordBytes] = {};
     QString m_strTitle;
+    PaCaptureStopDoor *m_pStopWindow = nullptr;
+    std::atomic<bool> m_fWaveDecodeDone{false};   // finished, or not needed
 
     std::atomic<bool> m_fCancelled{false};
     std::atomic<bool> m_fBusy{false};
@@ -126,6 +140,7 @@ public:
     explicit PAWaitStopThread(PAWaitStopDlg *dialog) : m_pDialog(dialog) {}
 
 public slots:
+    void process();
     void processBusy();
 
 signals:

@@ -3,7 +3,7 @@ jx_add_module(mixscope_padialogs
   SOURCES
     PAInitDlg.h PAInitDlg.cpp
     PAAboutDlg.h PAAboutDlg.cpp
-    WaitStopHost.h
+    WaitStopHost.h PaCaptureStopDoor.h
     PAWaitStopDlg.h PAWaitStopDlg.cpp
   PUBLIC_DEPS common_pictures Qt5::Widgets
   PRIVATE_DEPS mixscope_logicanalyser mixscope_widgets mixscope_services core_seams core_format)

@@ -2,6 +2,8 @@
 #include "sim/analyser/SimAnalyser.h"
 #include "sim/analyser/SimIdentity.h"
 
+#include "platform/usb/UsbClock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -364,4 +366,79 @@ TEST(SimAnalyser, ItsTransferLogKeepsOnlyTheLatestWithinItsBounds)
     huge.data.assign(SimTransferLog::kMaxBytes + 1, 0);
     log.push_back(huge);
     EXPECT_EQ(log.size(), 1u) << "the latest transfer stays, however large";
+}
+
+namespace {
+
+// A command-1 block as a protocol capture sends it: the family's 172-byte header asking for the
+// stream to the PC, then the protocol engine's configuration.
+std::vector<uint8_t> ProtocolConfigBlock(bool engineOn, bool streamed)
+{
+    std::vector<uint8_t> b(1024, 0);
+    const uint32_t tag = 0x17629496u;
+    std::memcpy(b.data() + 16, &tag, 4);
+    b[20] = 1;
+    b[139] = streamed ? 0x80 : 0;
+    b[47] = engineOn ? 0 : 0x40;
+    b[172] = 0x5A;
+    return b;
+}
+
+} // namespace
+
+TEST(SimCapture, AProtocolRunStreamsUntilTheStopAndItsStatusShowsTheMemoryRead)
+{
+    jxusb::ManualClock clock;
+    jxusb::setUsbClock(&clock);
+    sim::SimCapture::Config config;
+    config.family = 4;
+    sim::SimCapture capture(config);
+    capture.setProtocolPattern([](int64_t i) { return 0xC0000000u | static_cast<uint32_t>(i); });
+    std::deque<uint8_t> out;
+    const struct
+    {
+        bool engineOn, streamed, protocol;
+    } blocks[] = {{true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto &b : blocks) {
+        const auto block = ProtocolConfigBlock(b.engineOn, b.streamed);
+        ASSERT_TRUE(capture.take(block.data(), block.size(), out));
+        EXPECT_EQ(capture.protocolMode(), b.protocol) << b.engineOn << b.streamed;
+    }
+    const auto run = RunBlock(0);
+    ASSERT_TRUE(capture.take(run.data(), run.size(), out));
+    EXPECT_TRUE(out.empty());
+    ASSERT_TRUE(capture.protocolStreaming());
+    // The first chunk at once, the next after its interval on the USB clock.
+    EXPECT_EQ(capture.streamProtocol(out, 1 << 20), sim::SimCapture::kProtocolChunkBytes);
+    EXPECT_EQ(Word(out, 0), 0xC0000000u);
+    EXPECT_EQ(Word(out, out.size() - 4), 0xC0000000u | 1023);
+    EXPECT_EQ(capture.streamProtocol(out, 1 << 20), 0u);
+    EXPECT_GT(capture.protocolWaitMs(), 0u);
+    clock.sleepMs(uint32_t(sim::SimCapture::kProtocolChunkMs));
+    EXPECT_EQ(capture.protocolWaitMs(), 0u);
+    out.clear();
+    // A status request: the words captured since, then the trigger information, whose write
+    // and read positions meet (the PC has all the device wrote).
+    const auto status = RunBlock(2);
+    ASSERT_TRUE(capture.take(status.data(), status.size(), out));
+    ASSERT_EQ(out.size(), sim::SimCapture::kProtocolChunkBytes + 1024);
+    const size_t at = sim::SimCapture::kProtocolChunkBytes;
+    EXPECT_EQ(Word(out, at), 0x96946217u);
+    EXPECT_EQ(Word(out, at + 4), 0x96946217u);
+    const uint32_t positions = Word(out, at + 44);
+    EXPECT_EQ(positions & 0xFFFF, positions >> 16);
+    EXPECT_EQ(positions & 0xFFFF, 2 * sim::SimCapture::kProtocolChunkBytes / 64);
+    EXPECT_EQ(Word(out, at + 48), 0u) << "not full, not halted";
+    // The forced trigger of a stop request goes on with the stream; the stop command ends it.
+    const auto forced = RunBlock(0x80);
+    ASSERT_TRUE(capture.take(forced.data(), forced.size(), out));
+    EXPECT_TRUE(capture.protocolStreaming());
+    EXPECT_EQ(capture.protocolWordsSent(), 2 * sim::SimCapture::kProtocolChunkBytes / 4);
+    std::vector<uint8_t> stop = RunBlock(0);
+    stop[20] = 5;
+    ASSERT_TRUE(capture.take(stop.data(), stop.size(), out));
+    EXPECT_FALSE(capture.protocolStreaming());
+    clock.sleepMs(100);
+    EXPECT_EQ(capture.streamProtocol(out, 1 << 20), 0u);
+    jxusb::setUsbClock(nullptr);
 }

@@ -717,7 +717,7 @@ void PACapture::RunCaptureLoop(bool fReadData)
                         break;
                     }
                 }
-                if (m_fForceStop.load() && m_fDemo) {
+                if (m_fForceStop.load() && (m_fDemo || m_fDeviceLost.load())) {
                     leave = true;
                     break;
                 }

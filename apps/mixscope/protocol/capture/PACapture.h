@@ -68,6 +68,9 @@ public:
     void Stop(bool fDevFull);
     void StopAfterDrain();
     void StopDecode();
+    // The instrument went away: a stop then ends at the next empty read, as in a demo capture,
+    // for no block will come to carry the stop handshake.
+    void DeviceLost() { m_fDeviceLost.store(true); }
     // Monitor mode: ends the wait for the trigger (or the stop).
     void EndMonitorWait();
     void SetRecordLimit(int n);
@@ -191,6 +194,7 @@ private:
     QThread::Priority m_dataFlowPriority = QThread::HighPriority;
 
     std::atomic<bool> m_fForceStop{false};
+    std::atomic<bool> m_fDeviceLost{false};
     std::atomic<bool> m_fDevFullStop{false};
     std::atomic<bool> m_fStopAfterDrain{false};
     std::atomic<bool> m_fPauseRequest{false};

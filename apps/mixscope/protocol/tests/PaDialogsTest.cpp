@@ -1,9 +1,11 @@
 // The start-up, about and busy dialogs of the protocol analyser under offscreen: Escape on the
 // splash, the 300 ms per start-up line on the scripted clock, the busy dialog's jobs run on its
-// worker thread against a recording main window, its cancel rules, and a look at each (PNG).
+// worker thread against a recording main window, its cancel rules, its watch over a stopping
+// capture of a scripted protocol-analyser window, and a look at each (PNG).
 #include "apps/mixscope/protocol/PAAboutDlg.h"
 #include "apps/mixscope/protocol/PAInitDlg.h"
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
+#include "apps/mixscope/protocol/PaCaptureStopDoor.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 
 #include "testing/ScriptedClock.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,7 +94,161 @@ protected:
     QPushButton *cancel() { return dlg.findChild<QPushButton *>("m_bnCancel"); }
 };
 
+// The waveform area's decode progress, as the window's waveform area sends it.
+class DecodeProgressSource : public QObject
+{
+    Q_OBJECT
+signals:
+    void sig_UpdateDecodeProgress(double dbProgress, int iCaptureFlag);
+};
+
+// A protocol-analyser window whose capture is stopping: it answers the dialog's worker from the
+// fields, and its capture ends at the status-bar request that runningRequests counts down to.
+class StoppingWindow : public PaCaptureStopDoor
+{
+public:
+    bool StopCaptureRunning() const override { return running; }
+    bool StopHasWorker() const override { return worker; }
+    bool StopDecodeIdle() const override { return idle; }
+    bool StopMonitorTransferring() const override { return transferring; }
+    int StopMonitorProgress() const override { return monitorProgress; }
+    QString StopPhaseText() const override { return QStringLiteral("Data Transferring..."); }
+    int StopBufferFillPercent() const override { return fill; }
+    int StopSummaryProgress() const override { return summary; }
+    bool StopWaveformDecodeFollows() const override { return waveDecode; }
+    QObject *StopWaveformArea() const override { return const_cast<DecodeProgressSource *>(&area); }
+    void StopUpdateStatusBar() override
+    {
+        if (++statusRequests >= runningRequests)
+            running = false;
+    }
+    void CancelDecode() override { ++decodeCancels; }
+
+    std::atomic<bool> running{true}, worker{true}, idle{false}, transferring{false}, waveDecode{false};
+    std::atomic<int> monitorProgress{0}, fill{0}, summary{0};
+    std::atomic<int> statusRequests{0}, runningRequests{3}, decodeCancels{0};
+    DecodeProgressSource area;
+};
+
+struct CaptureStop : ::testing::Test
+{
+    CaptureStop() { clock.setAutoAdvance(true); }
+    // Runs the dialog; step runs every few milliseconds on the GUI thread while it is open.
+    int run(PAWaitStopDlg &dlg, std::function<void()> step = {})
+    {
+        QTimer ticks;
+        if (step) {
+            QObject::connect(&ticks, &QTimer::timeout, step);
+            ticks.start(5);
+        }
+        return dlg.exec();
+    }
+    QProgressBar *bar(PAWaitStopDlg &d) { return d.findChild<QProgressBar *>("m_progressBar"); }
+    QPushButton *cancel(PAWaitStopDlg &d) { return d.findChild<QPushButton *>("m_bnCancel"); }
+    ScriptedClock clock;
+    StoppingWindow window;
+    QWidget parent;
+};
+
 } // namespace
+
+TEST_F(CaptureStop, WithoutAWorkerItReturnsAtOnce)
+{
+    window.worker = false;
+    PAWaitStopDlg dlg(&window, &parent);
+    EXPECT_EQ(dlg.taskKind(), 2);
+    EXPECT_TRUE(dlg.isCaptureStop());
+    EXPECT_EQ(run(dlg), 0);
+    EXPECT_EQ(window.statusRequests, 0);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(CaptureStop, WatchesTheDrainUntilTheCaptureHasEnded)
+{
+    struct Case
+    {
+        const char *name;
+        bool transferring, waveDecode;
+        int fill, summary, monitor;
+        int progress;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"buffer drain", false, false, 30, 0, 0, 70, "Waiting..."},
+        // With a waveform decode to follow the drain counts half, the summary lists a tenth.
+        {"drain and summary", false, true, 40, 500, 0, 80, "Waiting..."},
+        {"monitor transfer", true, false, 90, 0, 42, 42, "Data Transferring..."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoppingWindow w;
+        w.transferring = c.transferring;
+        w.waveDecode = c.waveDecode;
+        w.fill = c.fill;
+        w.summary = c.summary;
+        w.monitorProgress = c.monitor;
+        PAWaitStopDlg dlg(&w, &parent);
+        EXPECT_FALSE(cancel(dlg)->isHidden()) << "a capture stop shows its cancel button";
+        // The decode of the waveform ends at the start, so the dialog does not wait for it here.
+        if (c.waveDecode)
+            QTimer::singleShot(0, &w.area, [&] { emit w.area.sig_UpdateDecodeProgress(1.0, 6); });
+        run(dlg);
+        EXPECT_FALSE(w.running);
+        // The status bar is asked for while running and once more at the end.
+        EXPECT_EQ(w.statusRequests, 4);
+        EXPECT_EQ(bar(dlg)->maximum(), 100);
+        EXPECT_EQ(bar(dlg)->value(), c.progress);
+        EXPECT_EQ(dlg.findChild<QLabel *>("m_strMsg")->text(), c.message);
+        EXPECT_TRUE(cancel(dlg)->isHidden()) << "the end hides the cancel button";
+        EXPECT_EQ(w.decodeCancels, 0);
+    }
+}
+
+TEST_F(CaptureStop, NoSamplesNoBarAndNoWaveformWait)
+{
+    window.idle = true;
+    window.waveDecode = true;
+    PAWaitStopDlg dlg(&window, &parent);
+    run(dlg);
+    EXPECT_TRUE(bar(dlg)->isHidden());
+    EXPECT_EQ(window.decodeCancels, 0);
+}
+
+TEST_F(CaptureStop, TheWaveformDecodeIsWaitedForAndMayBeCancelled)
+{
+    window.waveDecode = true;
+    {
+        // The decode's progress moves the bar; its end flag ends the wait.
+        PAWaitStopDlg dlg(&window, &parent);
+        int steps = 0;
+        run(dlg, [&] {
+            if (window.running || cancel(dlg)->isHidden())
+                return;
+            // Capture over, decode wait on: the cancel button is offered meanwhile.
+            if (++steps == 1)
+                emit window.area.sig_UpdateDecodeProgress(0.25, 1);
+            else if (steps == 2)
+                EXPECT_EQ(bar(dlg)->value(), 85);
+            else if (steps == 3)
+                emit window.area.sig_UpdateDecodeProgress(1.0, 6);
+        });
+        EXPECT_GE(steps, 3);
+        EXPECT_EQ(bar(dlg)->value(), 100);
+        EXPECT_FALSE(dlg.isCancelled());
+        EXPECT_EQ(window.decodeCancels, 0);
+    }
+    {
+        StoppingWindow w;
+        w.waveDecode = true;
+        PAWaitStopDlg dlg(&w, &parent);
+        run(dlg, [&] {
+            if (!w.running && !cancel(dlg)->isHidden() && !dlg.isCancelled())
+                cancel(dlg)->click();
+        });
+        EXPECT_TRUE(dlg.isCancelled());
+        EXPECT_EQ(w.decodeCancels, 1) << "a cancel goes to the window's decode";
+    }
+}
 
 TEST(PAInitDlgTest, EscapeLeavesItOpen)
 {
@@ -238,3 +395,5 @@ TEST_F(WaitStop, PrepareStepsWithoutTheEventLoop)
     dlg.SetProgressValue(4);
     saveGrab(dlg, "pa_wait_stop_dialog.png");
 }
+
+#include "PaDialogsTest.moc"

@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
+#include "apps/mixscope/protocol/capture/PACapture.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
@@ -617,16 +618,26 @@ void PASubWindow::OnStatusTimer()
             int newSlot = kNoDevice;
             QString serial;
             if (ConnectDevice(0, &newSlot, &serial, false, false)) {
-                if (RL::selectProtocol(DeviceSlot(0), uint32_t(ProtocolId())))
+                // The window takes the slot only once its protocol runs there; otherwise it
+                // stays without device and tries again at a later check.
+                if (RL::selectProtocol(newSlot, uint32_t(ProtocolId()))) {
+                    SetDeviceSlot(0, newSlot);
                     SetupDevice();
-                else {
+                } else {
                     RL::unload();
                     RL::load();
                 }
             }
         }
     } else if (RL::paIsConnectDev(slot) < 0) {
+        {
+            QMutexLocker lock(&m_captureLock);
+            if (m_pCapture)
+                m_pCapture->DeviceLost();
+        }
         onCaptureStopCheck(false);
+        // The device that went is the one a reconnection looks for.
+        SetSavedSerial(0, SerialNumber(0));
         RL::releaseSlot(slot, true);
         SetDeviceSlot(0, kNoDevice);
     }

@@ -6,6 +6,7 @@
 // VirtualSubWindow operations and SetModel, the shared toolbar (a child of the window) sends it
 // the user's commands.
 
+#include "apps/mixscope/protocol/PaCaptureStopDoor.h"
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 
@@ -41,7 +42,7 @@ class Ui_PASubWindow;
 class WaveformArea;
 class cRecordList;
 
-class PASubWindow : public VirtualSubWindow
+class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor
 {
     Q_OBJECT
 
@@ -143,7 +144,19 @@ public:
     void BuildSettingsSet(const QList<DeviceProtocol> &protocols);
     // The capture worker while a capture runs, and the stop every close and stop path uses.
     bool HasCaptureWorker() const;
-    void CancelDecode();
+    void CancelDecode() override;
+    // What the wait dialog of a capture stop watches (from its worker thread).
+    bool StopCaptureRunning() const override { return m_fCaptureRunning.load(); }
+    bool StopHasWorker() const override { return HasCaptureWorker(); }
+    bool StopDecodeIdle() const override;
+    bool StopMonitorTransferring() const override;
+    int StopMonitorProgress() const override;
+    QString StopPhaseText() const override;
+    int StopBufferFillPercent() const override;
+    int StopSummaryProgress() const override;
+    bool StopWaveformDecodeFollows() const override;
+    QObject *StopWaveformArea() const override;
+    void StopUpdateStatusBar() override { emit sig_UpdateStatusBar(); }
     // Analyser 0, logger 1, monitor 2 (the mode pages come with their own part).
     int OperatingMode() const { return m_iOperatingMode; }
     bool RepeatSetting(int *limit) const;

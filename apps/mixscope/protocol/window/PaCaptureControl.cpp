@@ -9,10 +9,12 @@
 
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/protocol/PAWaitStopDlg.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/capture/PACapture.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/params/cProtocolParam.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
@@ -300,8 +302,11 @@ void PASubWindow::FinishCaptureStop(bool fDevFull)
         }
     }
     // The first run's stop is shown as waited for; later runs of a repetition stop quietly.
-    if (RepeatCounter() == 0 && worker)
+    if (RepeatCounter() == 0 && worker) {
         ++m_iStopWaits;
+        PAWaitStopDlg wait(this, this);
+        modalDialogs().execDialog(wait);
+    }
     WaitForCaptureEnd();
     if (worker)
         AddMarkerRow(QStringLiteral("Capture Stopped"));
@@ -355,6 +360,55 @@ void PASubWindow::StopCaptureWorker()
             m_pCapture->Stop(false);
     }
     WaitForCaptureEnd();
+}
+
+bool PASubWindow::StopDecodeIdle() const
+{
+    QMutexLocker lock(&m_captureLock);
+    return !m_pCapture || m_pCapture->DecodeIdle();
+}
+
+bool PASubWindow::StopMonitorTransferring() const
+{
+    QMutexLocker lock(&m_captureLock);
+    return m_pCapture && m_pCapture->IsMonitorTransferring();
+}
+
+int PASubWindow::StopMonitorProgress() const
+{
+    QMutexLocker lock(&m_captureLock);
+    return m_pCapture ? m_pCapture->MonitorProgress() : 0;
+}
+
+QString PASubWindow::StopPhaseText() const
+{
+    QMutexLocker lock(&m_captureLock);
+    return m_pCapture ? m_pCapture->PhaseText() : QString();
+}
+
+int PASubWindow::StopBufferFillPercent() const
+{
+    QMutexLocker lock(&m_captureLock);
+    bool running = true;
+    return m_pCapture ? m_pCapture->BufferFillPercent(&running) : 0;
+}
+
+int PASubWindow::StopSummaryProgress() const
+{
+    QMutexLocker lock(&m_captureLock);
+    return m_pCapture ? m_pCapture->SummaryProgress() : 0;
+}
+
+bool PASubWindow::StopWaveformDecodeFollows() const
+{
+    // The include-waveform switch as the start wrote it into the parameter block.
+    const uint8_t *p = m_pSession ? m_pSession->GetParamData() : nullptr;
+    return p && p[PAParamBlock::kLaSideCapture] != 0 && m_pWaveArea && m_pWaveArea->HasDecodeHandlers();
+}
+
+QObject *PASubWindow::StopWaveformArea() const
+{
+    return m_pWaveArea;
 }
 
 void PASubWindow::CancelDecode()

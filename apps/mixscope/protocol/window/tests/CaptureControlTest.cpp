@@ -62,11 +62,16 @@ TEST_F(CaptureControl, ADemoCaptureStartsMarksAndStops)
     StartAndWaitRunning();
     EXPECT_EQ(window->MarkerRows(), (QStringList{"Capture Started", "Demo mode"}));
     EXPECT_TRUE(window->IsBusy());
+    // The first run's stop runs the wait dialog, whose worker watches the capture until it ends.
+    dialogs.actOnNextDialog([](QDialog &d) { d.exec(); });
     window->onCaptureStopCheck();
     EXPECT_FALSE(window->HasCaptureWorker());
     EXPECT_FALSE(window->IsCaptureRunning());
     EXPECT_EQ(window->MarkerRows().last(), QStringLiteral("Capture Stopped"));
     EXPECT_EQ(window->StopWaits(), 1);
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("PAWaitStopDlg"));
+    EXPECT_TRUE(dialogs.shownDialogs().last().hadParent);
     EXPECT_TRUE(window->Ui()->tableView->isEnabled());
     // The marker rows are records of the table.
     Refresh();
@@ -90,6 +95,8 @@ TEST_F(CaptureControl, ARepeatLimitOfThreeGivesThreeRunsAndNoFourth)
     window->onCaptureStopCheck();
     // A later run of a repetition stops without the wait dialog.
     EXPECT_EQ(window->StopWaits(), 0);
+    for (const ShownDialog &d : dialogs.shownDialogs())
+        EXPECT_NE(d.className, QStringLiteral("PAWaitStopDlg"));
 }
 
 TEST_F(CaptureControl, RepeatLimitZeroRepeatsUntilStopped)

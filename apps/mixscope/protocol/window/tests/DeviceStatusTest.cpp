@@ -1,5 +1,6 @@
 // The one-second device check on a simulated analyser behind the USB layer: a device that goes
-// away leaves the window without device (slot 32), and one plugged back is connected again.
+// away, idle or in the middle of a capture, leaves the window without device (slot 32), and the
+// same analyser plugged back is connected again at a later check.
 #include "apps/mixscope/protocol/window/tests/PaWindowFixture.h"
 
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
@@ -34,13 +35,17 @@ protected:
         std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
         PaWindowFixture::TearDown();
     }
-    std::shared_ptr<sim::SimAnalyser> plug()
+    std::shared_ptr<sim::SimAnalyser> plug(const std::string &serial = std::string())
     {
         sim::SimAnalyser::Config c;
         c.modelId = 403;
         c.capture.family = 4;
-        c.serial = "SIM-" + std::to_string(bench.plugged + 1);
-        return bench.plug(c);
+        c.serial = serial.empty() ? "SIM-" + std::to_string(bench.plugged + 1) : serial;
+        auto dev = bench.plug(c);
+        // Run as a protocol analyser it watches an idle bus.
+        auto lock = dev->captureLock();
+        dev->capture().setProtocolPattern([](int64_t) { return 0x80000000u; });
+        return dev;
     }
     SimBench bench;
     AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
@@ -67,6 +72,48 @@ TEST_F(DeviceStatus, AnUnpluggedAnalyserLeavesTheWindowWithoutDevice)
     }, 30000));
     EXPECT_TRUE(window->StatusTimer()->isActive()) << "the window keeps checking";
     EXPECT_FALSE(window->IsCaptureRunning());
+}
+
+TEST_F(DeviceStatus, AnAnalyserUnpluggedDuringARunStopsItAndIsReconnectedWhenPluggedBack)
+{
+    ASSERT_TRUE(SetEnvSettingValue(10, 1));   // reconnect automatically
+    plug("SIM-0001");
+    ASSERT_TRUE(RL::load());
+    Open(2240);
+    int32_t slot = -1;
+    ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
+    window->SetDeviceSlot(0, slot);
+    window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
+    window->SetUsbGeneration(3);   // a real device: no demo capture
+    window->StartStatusTimer();
+    window->onCaptureStart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+
+    bench.registry.unplug("sim:01");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        window->OnStatusTimer();
+        return window->DeviceSlot(0) == PASubWindow::kNoDevice;
+    }, 60000));
+    EXPECT_FALSE(window->IsCaptureRunning()) << "the lost device's capture is stopped";
+    EXPECT_FALSE(window->HasCaptureWorker());
+    EXPECT_EQ(window->MarkerRows().value(window->MarkerRows().size() - 1), QStringLiteral("Capture Stopped"));
+    EXPECT_EQ(window->SavedSerial(0), QStringLiteral("SIM-0001")) << "the lost device is remembered";
+
+    // Not while it is away: the checks come round and find nothing.
+    for (int i = 0; i < 4; ++i)
+        window->OnStatusTimer();
+    EXPECT_EQ(window->DeviceSlot(0), PASubWindow::kNoDevice);
+
+    plug("SIM-0001");
+    int ticks = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        ++ticks;
+        window->OnStatusTimer();
+        return window->DeviceSlot(0) < PASubWindow::kNoDevice;
+    }, 60000));
+    EXPECT_GE(RL::paIsConnectDev(window->DeviceSlot(0)), 0) << "the slot is the analyser plugged back";
+    EXPECT_TRUE(window->StatusTimer()->isActive());
+    EXPECT_EQ(window->ProtocolId(), 2240);
 }
 
 } // namespace
