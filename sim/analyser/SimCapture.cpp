@@ -64,7 +64,7 @@ void queueProtocolStatus(std::deque<uint8_t> &out, uint64_t deliveredBytes)
 bool SimCapture::carriesProtocolConfig(const uint8_t *data, size_t length) const
 {
     const size_t header = protocolHeaderBytes(config_.family);
-    return length > std::max<size_t>(header, 139) && (data[139] & 0x80) && !(data[47] & 0x40) &&
+    return protocolStream_ && length > std::max<size_t>(header, 139) && (data[139] & 0x80) && !(data[47] & 0x40) &&
            std::any_of(data + header, data + length, [](uint8_t b) { return b != 0; });
 }
 

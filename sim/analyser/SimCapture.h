@@ -108,6 +108,9 @@ public:
     static constexpr size_t kProtocolChunkBytes = 4096;
     static constexpr uint64_t kProtocolChunkMs = 4;
     bool protocolMode() const { return protocolMode_; }
+    // Off: runs configured for a protocol engine are treated as any other (a stand-in that only
+    // answers the rate detection's trace-word runs, which carry the selected protocol's bytes).
+    void setProtocolStream(bool on) { protocolStream_ = on; }
     bool protocolStreaming() const { return protocolRunning_; }
     // Appends the words the run has made available and not yet handed out, at most maxBytes;
     // the number of bytes appended.
@@ -167,6 +170,7 @@ private:
     int histogramReads_ = 0;
     // protocol mode
     Pattern protocolPattern_;
+    bool protocolStream_ = true;       // protocol runs stream capture words (setProtocolStream)
     bool protocolMode_ = false;        // the last parameter block configured a protocol engine
     bool protocolRunning_ = false;     // a protocol run streams to the PC
     uint64_t protocolStartMs_ = 0;     // USB clock at the run

@@ -39,6 +39,9 @@ SimDetectorCapture::SimDetectorCapture(const Config &config, const SimClockSigna
     plan.totalBytes = clock.captureBytes;
     plan.word = [clock](uint64_t i) { return clockTraceWord(clock, i); };
     setPlan(plan);
+    // Its detection runs stream the plan's trace words even with a protocol selected.
+    auto lock = captureLock();
+    capture().setProtocolStream(false);
 }
 
 void SimDetectorCapture::onBulkData(const uint8_t *data, size_t length)

@@ -3,6 +3,7 @@
 // conversions both condition kinds (typed data bytes, HID descriptor choices) share: the
 // address text of the editor to address bytes and back, and the fields to the 18-byte entry.
 
+#include "core/triggers/clause/PatternWord.h"
 #include "core/triggers/i2c/I2CConditionEntry.h"
 
 #include <QString>
@@ -65,9 +66,5 @@ struct I2CAddressView
 // The fields' address as the editor shows it.
 I2CAddressView LoadAddress(const I2CConditionFields &fields);
 
-// A byte of value and mask as its pattern text ("12h", "XXh", "1X0X0000b").
-QString PatternText(uint32_t value, uint32_t mask, int width);
-// A pattern text read into value and mask of a width; an unreadable text gives all don't-care.
-void ReadPattern(const QString &text, int width, uint32_t &value, uint32_t &mask);
 
 } // namespace jx::triggers
