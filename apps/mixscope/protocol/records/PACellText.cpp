@@ -113,8 +113,22 @@ QString PAByteDumpText(const QByteArray &cell, int bytesPerCell, bool lineBreak)
 QVariant PACellText(const QVariant &cell, int32_t valueType, int32_t format, PAProtocolSession *session,
                     int bytesPerCell, bool lineBreak)
 {
+    // A text in a column of numbers or type names is a row's own words (the window's marker
+    // rows: "*** Capture Started"), shown as they are rather than read as the number 0.
+    const bool text = cell.userType() == QMetaType::QString;
     switch (format) {
     case 1: return cell.toString();
+    case 2:
+    case 3:
+    case 5:
+    case 9:
+    case 11:
+        if (text)
+            return cell.toString();
+        break;
+    default: break;
+    }
+    switch (format) {
     case 2:
     case 3:
     case 5: return PANumberText(PACellNumber(cell), valueType, format);
