@@ -3,6 +3,7 @@
 #include "common/pictures/Pictures.h"
 #include "common/triggers/PackClauseRecord.h"
 #include "common/triggers/ProtocolFwBlock.h"
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
 #include "core/triggers/bissc/BissC_ClauseStruct.h"
 #include "core/triggers/bissc/BissC_TrigObj.h"
 
@@ -41,10 +42,7 @@ BissC_Trigger::ChannelPickerFactory &pickerFactory()
 
 QSpinBox *CreatePicker(QWidget *parent)
 {
-    if (pickerFactory())
-        if (QSpinBox *picker = pickerFactory()(parent))
-            return picker;
-    return new QSpinBox(parent);
+    return MakeChannelPicker(pickerFactory(), parent);
 }
 
 int32_t ChannelAt(const ClauseTrigRecord &record, int offset)
@@ -62,13 +60,6 @@ void PutChannel(ClauseTrigRecord &record, int offset, int32_t channel)
 void PutWord(ClauseTrigRecord &record, int offset, uint16_t word)
 {
     std::memcpy(RecordBytes(record) + offset, &word, 2);
-}
-
-// The size-and-version mark over a cleared record.
-void ClearWithMark(ClauseTrigRecord &record)
-{
-    std::memset(&record, 0, sizeof record);
-    std::memcpy(&record, &kClauseRecordResetHeader, 4);
 }
 
 } // namespace
@@ -104,12 +95,7 @@ BissC_Trigger::BissC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
         grid->addWidget(picker, row++, 1);
     }
 
-    auto *diagramWidget = new QWidget(gbClauseTrig);
-    diagramWidget->move(0, 0);
-    QWidget *editor = ClauseStruct()->GetObject(0)->Editor();
-    SetupClauseUI(diagramWidget, kEventObjectCount, editor->sizeHint(), 0, false);
-    gbClauseTrig->setFixedSize(diagramWidget->size());
-    diagramWidget->installEventFilter(this);
+    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
     SetOkButton(clause.get(), bnOK);
 
     QMetaObject::connectSlotsByName(this);
@@ -127,14 +113,8 @@ BissC_ClauseStruct *BissC_Trigger::ClauseStruct() const
 
 void BissC_Trigger::BuildForm()
 {
-    setObjectName(QStringLiteral("BissC_Trigger"));
-    setWindowTitle(tr("Dialog"));
-    setFont(QFont(QStringLiteral("Arial"), 9));
-    auto *top = new QVBoxLayout(this);
-    auto *body = new QHBoxLayout;
-    top->addLayout(body);
-    auto *column = new QVBoxLayout;
-    body->addLayout(column);
+    const ClauseFormFrame frame = BeginClauseForm(this, staticMetaObject, QStringLiteral("BissC_Trigger"));
+    QVBoxLayout *column = frame.column;
 
     gbChannel = new QGroupBox(tr("Channel"), this);
     gbChannel->setObjectName(QStringLiteral("gbChannel"));
@@ -192,36 +172,17 @@ void BissC_Trigger::BuildForm()
     errors->addWidget(ckCRC6Err);
     errors->addWidget(ckCRC4Err);
     column->addWidget(groupBox_4);
-    column->addStretch();
 
-    gbClauseTrig = new QGroupBox(tr("Clause Trigger"), this);
-    gbClauseTrig->setObjectName(QStringLiteral("gbClauseTrig"));
-    gbClauseTrig->setCheckable(false);
-    body->addWidget(gbClauseTrig, 0, Qt::AlignTop);
-
-    auto *buttons = new QHBoxLayout;
-    bnDefault = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_DEFAULT.png")), tr("Default"), this);
-    bnDefault->setObjectName(QStringLiteral("bnDefault"));
-    bnOK = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), tr("OK"), this);
-    bnOK->setObjectName(QStringLiteral("bnOK"));
-    bnOK->setIconSize(QSize(12, 12));
-    bnCancel = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), tr("Cancel"), this);
-    bnCancel->setObjectName(QStringLiteral("bnCancel"));
-    bnCancel->setIconSize(QSize(12, 12));
-    for (QPushButton *button : {bnDefault, bnOK, bnCancel})
-        button->setAutoDefault(false);
-    buttons->addWidget(bnDefault);
-    buttons->addStretch();
-    buttons->addWidget(bnOK);
-    buttons->addWidget(bnCancel);
-    top->addLayout(buttons);
+    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
+    gbClauseTrig = end.gbClauseTrig;
+    bnDefault = end.buttons.bnDefault;
+    bnOK = end.buttons.bnOK;
+    bnCancel = end.buttons.bnCancel;
 }
 
 bool BissC_Trigger::eventFilter(QObject *watched, QEvent *event)
 {
-    // The advanced panel widens the diagram: its group box follows.
-    if (watched == diagram && event->type() == QEvent::Resize)
-        gbClauseTrig->setFixedSize(diagram->size());
+    FollowDiagramResize(*this, gbClauseTrig, watched, event);
     return VirtualClauseTrig_UI::eventFilter(watched, event);
 }
 
@@ -246,13 +207,7 @@ bool BissC_Trigger::ExchangeSettings(bool toRecord)
         const int length = leBitLength->text().trimmed().toInt(&number, 10);
         family->m_iDataLength = number ? length : 0;
         family->m_u8DataType = uint8_t(std::max(0, cbType->currentIndex()));
-        family->SetVersion(kClauseLayoutVersionEncoded);
-        family->EncodeProtocol(true);
-        family->m_fValid = true;
-        if (record) {
-            family->CopyRecordOut(record);
-            StoreEncodeSampleRate(false, record);
-        }
+        StoreEncodedSettings(*this, *family, family->m_fValid);
         return true;
     }
     family->EncodeProtocol(false);

@@ -8,6 +8,7 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: there GetUsedChannels
 // names the channels, BuildFwBlock leaves usedChannels alone and MakeDefaultRecord does nothing.
 
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 
 #include <QSpinBox>
@@ -29,7 +30,7 @@ class BissC_Trigger : public VirtualClauseTrig_UI
 
 public:
     static constexpr int kFwBlockSize = 344;
-    using ChannelPickerFactory = std::function<QSpinBox *(QWidget *parent)>;
+    using ChannelPickerFactory = jx::triggers::ChannelPickerFactory;
 
     // reserved is not used by this dialog.
     BissC_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,

@@ -4,6 +4,7 @@
 #include "common/text/ValueParse.h"
 #include "common/triggers/PackClauseRecord.h"
 #include "common/triggers/ProtocolFwBlock.h"
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
 #include "core/format/UnitFormat.h"
 #include "core/triggers/can/CAN_ClauseStruct.h"
 #include "core/triggers/can/CAN_TrigObj.h"
@@ -52,16 +53,7 @@ CAN_Trigger::ChannelPickerFactory &pickerFactory()
 
 QSpinBox *CreatePicker(QWidget *parent)
 {
-    if (pickerFactory())
-        if (QSpinBox *picker = pickerFactory()(parent))
-            return picker;
-    return new QSpinBox(parent);
-}
-
-void ClearWithMark(ClauseTrigRecord &record)
-{
-    std::memset(&record, 0, sizeof record);
-    std::memcpy(&record, &kClauseRecordResetHeader, 4);
+    return MakeChannelPicker(pickerFactory(), parent);
 }
 
 // "125K", "83.30K", "1.50M": the frequency text without its "Hz".
@@ -114,12 +106,7 @@ CAN_Trigger::CAN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     }
     spCH->setRange(0, m_iChannelCount - 1);
 
-    auto *diagramWidget = new QWidget(gbClauseTrig);
-    diagramWidget->move(0, 0);
-    QWidget *editor = ClauseStruct()->GetObject(0)->Editor();
-    SetupClauseUI(diagramWidget, kEventObjectCount, editor->sizeHint(), 0, false);
-    gbClauseTrig->setFixedSize(diagramWidget->size());
-    diagramWidget->installEventFilter(this);
+    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
     SetOkButton(clause.get(), bnOK);
 
     cbChInput->addItems({tr("CAN L"), tr("CAN H")});
@@ -159,14 +146,8 @@ CAN_ClauseStruct *CAN_Trigger::ClauseStruct() const
 
 void CAN_Trigger::BuildForm()
 {
-    setObjectName(QStringLiteral("CAN_Trigger"));
-    setWindowTitle(tr("Dialog"));
-    setFont(QFont(QStringLiteral("Arial"), 9));
-    auto *top = new QVBoxLayout(this);
-    auto *body = new QHBoxLayout;
-    top->addLayout(body);
-    auto *column = new QVBoxLayout;
-    body->addLayout(column);
+    const ClauseFormFrame frame = BeginClauseForm(this, staticMetaObject, QStringLiteral("CAN_Trigger"));
+    QVBoxLayout *column = frame.column;
 
     groupBox_3 = new QGroupBox(tr("Channel"), this);
     groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
@@ -264,36 +245,17 @@ void CAN_Trigger::BuildForm()
         ++i;
     }
     column->addWidget(gbSimpleTrig);
-    column->addStretch();
 
-    gbClauseTrig = new QGroupBox(tr("Clause Trigger"), this);
-    gbClauseTrig->setObjectName(QStringLiteral("gbClauseTrig"));
-    gbClauseTrig->setCheckable(false);
-    body->addWidget(gbClauseTrig, 0, Qt::AlignTop);
-
-    auto *buttons = new QHBoxLayout;
-    bnDefault = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_DEFAULT.png")), tr("Default"), this);
-    bnDefault->setObjectName(QStringLiteral("bnDefault"));
-    bnOK = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), tr("OK"), this);
-    bnOK->setObjectName(QStringLiteral("bnOK"));
-    bnOK->setIconSize(QSize(12, 12));
-    bnCancel = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), tr("Cancel"), this);
-    bnCancel->setObjectName(QStringLiteral("bnCancel"));
-    bnCancel->setIconSize(QSize(12, 12));
-    for (QPushButton *button : {bnDefault, bnOK, bnCancel})
-        button->setAutoDefault(false);
-    buttons->addWidget(bnDefault);
-    buttons->addStretch();
-    buttons->addWidget(bnOK);
-    buttons->addWidget(bnCancel);
-    top->addLayout(buttons);
+    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
+    gbClauseTrig = end.gbClauseTrig;
+    bnDefault = end.buttons.bnDefault;
+    bnOK = end.buttons.bnOK;
+    bnCancel = end.buttons.bnCancel;
 }
 
 bool CAN_Trigger::eventFilter(QObject *watched, QEvent *event)
 {
-    // The advanced panel widens the diagram: its group box follows.
-    if (watched == diagram && event->type() == QEvent::Resize)
-        gbClauseTrig->setFixedSize(diagram->size());
+    FollowDiagramResize(*this, gbClauseTrig, watched, event);
     return VirtualClauseTrig_UI::eventFilter(watched, event);
 }
 
@@ -346,13 +308,7 @@ bool CAN_Trigger::ExchangeSettings(bool toRecord)
         family->m_u32SamplePoint = uint32_t(m_sdSamplePoint->value());
         family->m_fIsoCrc = raIsoCRC->isChecked();
         family->m_fCanFd = m_cbCANFD->isChecked();
-        family->SetVersion(kClauseLayoutVersionEncoded);
-        family->EncodeProtocol(true);
-        family->m_fValid = true;
-        if (record) {
-            family->CopyRecordOut(record);
-            StoreEncodeSampleRate(false, record);
-        }
+        StoreEncodedSettings(*this, *family, family->m_fValid);
         return true;
     }
     family->EncodeProtocol(false);

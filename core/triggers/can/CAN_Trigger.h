@@ -9,6 +9,7 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: there GetUsedChannels
 // names the channel, BuildFwBlock leaves usedChannels alone and MakeDefaultRecord does nothing.
 
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 
 #include <QSpinBox>
@@ -32,7 +33,7 @@ public:
     static constexpr int kFwBlockSize = 364;
     static constexpr int kChMapBegin = 15;
     static constexpr int kModuleParamLength = 440;   // the CAN module's parameter block
-    using ChannelPickerFactory = std::function<QSpinBox *(QWidget *parent)>;
+    using ChannelPickerFactory = jx::triggers::ChannelPickerFactory;
 
     // reserved is not used by this dialog.
     CAN_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,

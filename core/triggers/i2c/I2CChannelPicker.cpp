@@ -1,5 +1,7 @@
 #include "core/triggers/i2c/I2CChannelPicker.h"
 
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
+
 namespace {
 
 TrigChannelPickerFactory &factory()
@@ -17,8 +19,5 @@ void SetTrigChannelPickerFactory(TrigChannelPickerFactory made)
 
 QSpinBox *CreateTrigChannelPicker(QWidget *parent)
 {
-    if (factory())
-        if (QSpinBox *picker = factory()(parent))
-            return picker;
-    return new QSpinBox(parent);
+    return jx::triggers::MakeChannelPicker(factory(), parent);
 }

@@ -3,6 +3,7 @@
 #include "common/pictures/Pictures.h"
 #include "common/triggers/I2CFamilyRecord.h"
 #include "common/triggers/ProtocolFwBlock.h"
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
 #include "core/triggers/i2c/I2CChannelPicker.h"
 #include "core/triggers/i2c/I2CFamilyClauseStruct.h"
 
@@ -65,12 +66,8 @@ void I2CFamilyTrigger::SetupFamilyForm(const I2CFamilyTriggerForm &form, std::un
 
     m_pSclPicker = CreateTrigChannelPicker(this);
     m_pSdaPicker = CreateTrigChannelPicker(this);
-    auto *diagramWidget = new QWidget(m_form.gbClauseTrig);
-    diagramWidget->move(0, 0);
-    QWidget *editor = FamilyStruct()->GetObject(0)->Editor();
-    SetupClauseUI(diagramWidget, kEventObjectCount, editor->sizeHint(), 0, false);
-    m_form.gbClauseTrig->setFixedSize(diagramWidget->size());
-    diagramWidget->installEventFilter(this);
+    PlaceDiagramInBox(*this, m_form.gbClauseTrig, kEventObjectCount,
+                      FamilyStruct()->GetObject(0)->Editor()->sizeHint());
 
     m_form.raI2CPort->hide();
     m_form.raLaPort->hide();
@@ -91,9 +88,7 @@ I2CFamilyClauseStruct *I2CFamilyTrigger::FamilyStruct() const
 
 bool I2CFamilyTrigger::eventFilter(QObject *watched, QEvent *event)
 {
-    // The advanced panel widens the diagram: its group box follows.
-    if (watched == diagram && event->type() == QEvent::Resize)
-        m_form.gbClauseTrig->setFixedSize(diagram->size());
+    FollowDiagramResize(*this, m_form.gbClauseTrig, watched, event);
     return VirtualClauseTrig_UI::eventFilter(watched, event);
 }
 
@@ -125,13 +120,7 @@ bool I2CFamilyTrigger::ExchangeSettings(bool toRecord)
         for (int f = 1; f < I2CFamilyClauseStruct::kSimpleFlags; ++f)
             family->m_fSimple[f] = simple[f]->isChecked();
         ExchangeFamilyControls(true);
-        family->SetVersion(kClauseLayoutVersionEncoded);
-        family->EncodeProtocol(true);
-        family->m_fValid = true;
-        if (record) {
-            family->CopyRecordOut(record);
-            StoreEncodeSampleRate(false, record);
-        }
+        StoreEncodedSettings(*this, *family, family->m_fValid);
         return true;
     }
     family->EncodeProtocol(false);
