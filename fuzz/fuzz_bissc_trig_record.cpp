@@ -6,12 +6,7 @@
 // stored record's own.
 #include "core/triggers/bissc/BissC_ClauseStruct.h"
 #include "core/triggers/bissc/BissC_Trigger.h"
-#include "fuzz/FuzzSupport.h"
-
-#include <QApplication>
-#include <QScreen>
-
-#include <sanitizer/lsan_interface.h>
+#include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -30,17 +25,7 @@ ClauseTrigRecord g_stored;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::QuietQt();
-    setenv("HOME", fuzz::ScratchFolder().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "fuzz_bissc_trig_record";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: Qt's font and platform caches stay reachable.
-    static QApplication *app = new QApplication(argc, argv);
-    (void)app;
-    for (QScreen *screen : QGuiApplication::screens())
-        __lsan_ignore_object(screen);
+    fuzz::StartOffscreenApplication("fuzz_bissc_trig_record");
     std::memset(&g_stored, 0, sizeof g_stored);
     g_dialog = new BissC_Trigger(&g_stored, 0, 64);
     return 0;

@@ -9,12 +9,7 @@
 #include "core/triggers/i2c/I2CConditionEntry.h"
 #include "core/triggers/i2c/I2C_ClauseStruct.h"
 #include "core/triggers/i2c/I2C_TrigObj.h"
-#include "fuzz/FuzzSupport.h"
-
-#include <QApplication>
-#include <QScreen>
-
-#include <sanitizer/lsan_interface.h>
+#include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -53,17 +48,7 @@ void RoundTrip(Family &family, const ClauseTrigRecord &input, int offsetBase)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    fuzz::QuietQt();
-    setenv("HOME", fuzz::ScratchFolder().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "fuzz_i2c_trig_record";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: Qt's font and platform caches stay reachable.
-    static QApplication *app = new QApplication(argc, argv);
-    (void)app;
-    for (QScreen *screen : QGuiApplication::screens())
-        __lsan_ignore_object(screen);
+    fuzz::StartOffscreenApplication("fuzz_i2c_trig_record");
     g_i2c = new I2C_ClauseStruct(nullptr, true);
     g_hid = new HIDoverI2C_ClauseStruct(nullptr, true);
     return 0;
