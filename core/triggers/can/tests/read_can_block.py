@@ -9,20 +9,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 '..', '..', '..', '..', 'common', 'triggers', 'tests'))
-import pack_clause  # noqa: E402
+import protocol_block  # noqa: E402
 
 
 def main():
-    block = open(sys.argv[1], 'rb').read()
-    record = open(sys.argv[2], 'rb').read()
-    assert len(record) == 2288, len(record)
-    out = {'length': len(block)}
-    mark, flags = struct.unpack_from('<II', record, 0)
-    out['mark_size'] = mark & 0xFFFF
-    out['version'] = mark >> 16
-    out['flags'] = flags
-    out['rate'], = struct.unpack_from('<Q', record, 32)
-    out['timing_rate'], = struct.unpack_from('<Q', record, 232)
+    block, record = protocol_block.read_pair(sys.argv)
+    out = protocol_block.header_fields(block, record)
     out['port'] = record[112]
     out['bit_rate'], out['data_bit_rate'], out['sample_point'] = struct.unpack_from('<III', record, 121)
     out['fd'] = record[133]
@@ -48,11 +40,10 @@ def main():
     if block:
         out['header_zero'] = int(not any(block[0:8]) and not any(block[9:48]))
         out['block_channel'] = block[8]
-        out['program_packed'] = int(block[48:137] == pack_clause.pack(record[240:328]))
+        out['program_packed'] = protocol_block.program_packed(block, record)
         out['options_copied'] = int(block[137:148] == record[333:344])
         out['entries_copied'] = int(block[148:364] == record[344:560])
-    for key, value in out.items():
-        print('%s=%d' % (key, value))
+    protocol_block.print_fields(out)
 
 
 if __name__ == '__main__':
