@@ -1,6 +1,8 @@
 #include "testing/python/RunPython.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace jxtest {
 
@@ -35,6 +37,23 @@ PythonRun RunPython(const QStringList &arguments, int timeoutMs)
 PythonRun RunPythonScript(const QString &sourcePath, const QStringList &arguments, int timeoutMs)
 {
     return RunPython(QStringList{QStringLiteral(JX_SOURCE_DIR "/") + sourcePath} + arguments, timeoutMs);
+}
+
+PythonRun RunPythonScriptOnFiles(const QString &sourcePath, const std::vector<std::pair<QString, QByteArray>> &files,
+                                 int timeoutMs)
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const auto &[name, bytes] : files) {
+        QFile f(dir.filePath(name));
+        if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+            PythonRun failed;
+            failed.err = "cannot write the files";
+            return failed;
+        }
+        paths << f.fileName();
+    }
+    return RunPythonScript(sourcePath, paths, timeoutMs);
 }
 
 std::ostream &operator<<(std::ostream &out, const PythonRun &run)

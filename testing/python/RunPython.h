@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <ostream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace jxtest {
 
@@ -25,6 +30,26 @@ PythonRun RunPython(const QStringList &arguments, int timeoutMs = 120000);
 
 // A script of the tree by its path below the source folder ("libs/x/tests/read.py"), with its arguments.
 PythonRun RunPythonScript(const QString &sourcePath, const QStringList &arguments = {}, int timeoutMs = 120000);
+
+// The files, each a name and its bytes, written into a fresh temporary folder, and the script of
+// the tree run on their paths in the order given: a reader of what a test built. Files that
+// cannot be written give a run that did not finish, "cannot write the files" in err.
+PythonRun RunPythonScriptOnFiles(const QString &sourcePath, const std::vector<std::pair<QString, QByteArray>> &files,
+                                 int timeoutMs = 120000);
+
+// A reader's "name=value" lines by name (decimal values); lines without a name are passed over.
+template <typename Value>
+std::map<std::string, Value> NameValueLines(const QByteArray &out)
+{
+    std::map<std::string, Value> fields;
+    for (const QByteArray &line : out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            fields[line.left(eq).toStdString()] = std::is_unsigned<Value>::value ? Value(line.mid(eq + 1).toULongLong())
+                                                                                 : Value(line.mid(eq + 1).toLongLong());
+    }
+    return fields;
+}
 
 // For test messages: "exit 1: <standard error>" and the like.
 std::ostream &operator<<(std::ostream &out, const PythonRun &run);

@@ -52,35 +52,19 @@ T At(const ClauseTrigRecord &r, int offset)
     return v;
 }
 
-bool WriteFile(const QString &path, const void *data, size_t n)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(static_cast<const char *>(data), qint64(n)) == qint64(n);
-}
-
 // The record (and the block when given) through the Python reader; empty on failure.
 std::map<std::string, unsigned long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block,
                                                          int length, std::string &error)
 {
-    QTemporaryDir dir;
-    std::map<std::string, unsigned long long> fields;
-    if (!dir.isValid() || !WriteFile(dir.filePath("block.bin"), block, block ? size_t(length) : 0)
-        || !WriteFile(dir.filePath("record.bin"), &record, sizeof record)) {
-        error = "cannot write the files";
-        return fields;
-    }
-    const jxtest::PythonRun run = jxtest::RunPythonScript("core/triggers/can/tests/read_can_block.py",
-                                                          {dir.filePath("block.bin"), dir.filePath("record.bin")});
+    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
+        "core/triggers/can/tests/read_can_block.py",
+        {{QStringLiteral("block.bin"), QByteArray(reinterpret_cast<const char *>(block), block ? length : 0)},
+         {QStringLiteral("record.bin"), QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record))}});
     if (!run.ok()) {
         error = run.err.toStdString();
-        return fields;
+        return {};
     }
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            fields[line.left(eq).toStdString()] = line.mid(eq + 1).toULongLong();
-    }
-    return fields;
+    return jxtest::NameValueLines<unsigned long long>(run.out);
 }
 
 // A grab for a person to look at, when JX_WIDGET_GRABS names a folder.
