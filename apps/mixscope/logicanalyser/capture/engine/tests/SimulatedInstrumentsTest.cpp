@@ -32,22 +32,12 @@ protected:
         JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the real firmware store and its default packs are not built");
     }
 
-    // Starts the capture and runs the status timer until the conversion has ended.
+    // Runs the capture to its end; no box may have been shown on the way.
     void RunPolled(ZUV_LaCapture &capture, CaptureRecorder &rec)
     {
-        capture.BeginCapture();
-        capture.CheckDsoReady();
-        ASSERT_TRUE(capture.IsRunning());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (capture.IsPolling())
-                    capture.on_CheckDataReady();
-                return !capture.IsPolling();
-            },
-            120000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
-        ExpectNoBox();
-        EXPECT_EQ(rec.events.last(), "ClearRunning");
+        RunPolledToEnd(capture, rec);
+        if (!HasFatalFailure())
+            ExpectNoBox();
     }
 
     // The lists' entries (time stamp, sample of `bytes` bytes).
