@@ -133,7 +133,10 @@ cPASaveCSVDat &PASubWindow::CsvSaveDat()
 void PASubWindow::ConnectExports()
 {
     for (cRecordList *panel : m_panels)
-        Wire(panel, &cRecordList::sigSaveRptList, this, &PASubWindow::on_SaveRptList);
+        if (connect(panel, &cRecordList::sigSaveRptList, this, &PASubWindow::on_SaveRptList))
+            ++m_iMadeConnections;
+        else
+            ++m_iFailedConnections;
 }
 
 QString PASubWindow::DefaultExportName() const

@@ -215,6 +215,9 @@ TEST_P(PacketFileReadBack, TsharkAndCapinfosReadWhatWasWritten)
         frameRecord(1, 3500000000, "11 12 13 14 15 16", "21-22-23-24-25-26", "86DD",
                     bytes({2, 1, 2, 3, 4, 9, 9, 9, 9})),
         frameRecord(1, 4000000000, "31:32:33:34:35:36", "41:42:43:44:45:46", "0806", QByteArray(1, char(1)) + big),
+        // The second layout (cells 0-2 and 7) with a kind-3 data cell.
+        frameRecord(2, 5000000000, "51-52-53-54-55-56", "61 62 63 64 65 66", "88:B5",
+                    bytes({3, 0, 0, 0, 0, 2, 1, 2, 3, 4, 9, 9, 9, 9})),
     };
     const int64_t startMs = 1700000000000;
     std::vector<PcapFrame> frames;
@@ -226,7 +229,7 @@ TEST_P(PacketFileReadBack, TsharkAndCapinfosReadWhatWasWritten)
         if (valid)
             frames.push_back(f);
     }
-    ASSERT_EQ(frames.size(), 3u);
+    ASSERT_EQ(frames.size(), 4u);
     ASSERT_TRUE(WritePacketFile(path, GetParam(), sourceOf(frames)));
 
     const QByteArray fields = runTool(QStringLiteral("tshark"),
@@ -237,13 +240,14 @@ TEST_P(PacketFileReadBack, TsharkAndCapinfosReadWhatWasWritten)
                                        QStringLiteral("eth.src"), QStringLiteral("-e"), QStringLiteral("eth.type")});
     ASSERT_FALSE(fields.isNull()) << "tshark could not read " << path.toStdString();
     const QList<QByteArray> lines = fields.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 3) << fields.constData();
+    ASSERT_EQ(lines.size(), 4) << fields.constData();
     const char *const expected[][6] = {
         {"1700000000.000001000", "18", "18", "01:02:03:04:05:06", "0a:0b:0c:0d:0e:0f", "0x0800"},
         {"1700000000.003500000", "18", "18", "11:12:13:14:15:16", "21:22:23:24:25:26", "0x86dd"},
         {"1700000000.004000000", "70000", "65535", "31:32:33:34:35:36", "41:42:43:44:45:46", "0x0806"},
+        {"1700000000.005000000", "18", "18", "51:52:53:54:55:56", "61:62:63:64:65:66", "0x88b5"},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QList<QByteArray> cols = lines[i].trimmed().split('\t');
         ASSERT_EQ(cols.size(), 6) << lines[i].constData();
         for (int c = 0; c < 6; ++c)
@@ -269,7 +273,7 @@ TEST_P(PacketFileReadBack, TsharkAndCapinfosReadWhatWasWritten)
         EXPECT_EQ(le32(raw, third + 20), 65535u);
         EXPECT_EQ(le32(raw, third + 24), 70000u);
         EXPECT_EQ(le32(raw, third + 65568 - 4), 65568u);
-        EXPECT_EQ(raw.size(), third + 65568);
+        EXPECT_EQ(raw.size(), third + 65568 + 52);
     }
 }
 
