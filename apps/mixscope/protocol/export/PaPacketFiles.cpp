@@ -32,6 +32,41 @@ void put32(QByteArray &out, uint32_t v)
     out.append(b, 4);
 }
 
+bool isSeparator(ushort u) { return u == '-' || u == ':' || u == ' '; }
+
+// The first n bytes of the digit pairs into out, in one pass; false on a character that is not a
+// digit or when fewer than n pairs are there. The caller has checked the digit count.
+bool hexInto(const QString &text, int n, char *out)
+{
+    int hi = -1, at = 0;
+    for (const QChar ch : text) {
+        if (at == n)
+            break;
+        const ushort u = ch.unicode();
+        if (isSeparator(u))
+            continue;
+        const int d = hexDigit(u);
+        if (d < 0)
+            return false;
+        if (hi < 0) {
+            hi = d;
+        } else {
+            out[at++] = char(hi * 16 + d);
+            hi = -1;
+        }
+    }
+    return at == n;
+}
+
+// Exactly 2n digits after dropping the separators.
+bool hexFieldInto(const QString &text, int n, char *out)
+{
+    int digits = 0;
+    for (const QChar ch : text)
+        digits += isSeparator(ch.unicode()) ? 0 : 1;
+    return digits == 2 * n && hexInto(text, n, out);
+}
+
 struct Layout
 {
     int destination, source, type, data;
@@ -97,22 +132,13 @@ void appendHeader(QByteArray &out, PacketFileFormat format)
 
 QByteArray HexTextToBytes(const QString &text, int n)
 {
-    QString digits = text;
-    digits.remove(QLatin1Char('-')).remove(QLatin1Char(':')).remove(QLatin1Char(' '));
-    if (n > 0 && digits.size() != 2 * n)
+    int digits = 0;
+    for (const QChar ch : text)
+        digits += isSeparator(ch.unicode()) ? 0 : 1;
+    if ((n > 0 && digits != 2 * n) || digits < 2)
         return {};
-    if (digits.size() < 2)
-        return {};
-    QByteArray out;
-    out.reserve(digits.size() / 2);
-    for (int i = 0; i + 1 < digits.size(); i += 2) {
-        const int hi = hexDigit(digits[i].unicode());
-        const int lo = hexDigit(digits[i + 1].unicode());
-        if (hi < 0 || lo < 0)
-            return {};
-        out.append(char(hi * 16 + lo));
-    }
-    return out;
+    QByteArray out(digits / 2, Qt::Uninitialized);
+    return hexInto(text, out.size(), out.data()) ? out : QByteArray();
 }
 
 QByteArray RecordDataBytes(const QByteArray &cell)
@@ -145,15 +171,20 @@ QByteArray BuildEthernetFrame(const PAReportRecord &record, int lastColumn, bool
     for (const Layout &l : kLayouts) {
         if (!(l.data < lastColumn) || l.data >= PAReportRecord::kCells)
             continue;
-        const QByteArray destination = HexTextToBytes(record.m_cells[l.destination].toString(), 6);
-        const QByteArray source = HexTextToBytes(record.m_cells[l.source].toString(), 6);
-        const QByteArray type = HexTextToBytes(record.m_cells[l.type].toString(), 2);
+        char header[14];
+        if (!hexFieldInto(record.m_cells[l.destination].toString(), 6, header)
+            || !hexFieldInto(record.m_cells[l.source].toString(), 6, header + 6)
+            || !hexFieldInto(record.m_cells[l.type].toString(), 2, header + 12))
+            continue;
         const QByteArray payload = RecordDataBytes(record.m_cells[l.data].toByteArray());
-        if (destination.size() != 6 || source.size() != 6 || type.size() != 2 || payload.isEmpty())
+        if (payload.isEmpty())
             continue;
         if (valid)
             *valid = true;
-        return destination + source + type + payload;
+        QByteArray frame;
+        frame.reserve(14 + payload.size());
+        frame.append(header, 14).append(payload);
+        return frame;
     }
     return {};
 }
