@@ -10,4 +10,4 @@ jx_add_module(mixscope_padialogs
 
 jx_add_test(test_mixscope_padialogs
   SOURCES tests/PaDialogsTest.cpp
-  DEPS mixscope_padialogs mixscope_logicanalyser jx_testing jx_testing_subwindow Qt5::Test)
+  DEPS mixscope_padialogs mixscope_paexport mixscope_logicanalyser jx_testing jx_testing_subwindow Qt5::Test)

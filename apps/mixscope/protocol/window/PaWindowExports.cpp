@@ -288,10 +288,17 @@ void PASubWindow::on_SaveCSV()
 
 void PASubWindow::on_SaveRptList(int iType, cPASaveCSVDat SaveDat)
 {
-    // The statistics list is rebuilt from the statistics selection by the side lists as they
-    // show it; the export reads what the list holds.
     m_iSideListExport = iType;
+    // The statistics list is rebuilt from the current selection, and its records are taken once
+    // so that the saved rows do not move under the save.
+    if (m_pSideLists) {
+        if (iType == 2)
+            m_pSideLists->UpdateStatisticsListCounts();
+        m_pSideLists->BeginListReport(iType);
+    }
     StartCsvExport(SaveDat);
+    if (m_pSideLists)
+        m_pSideLists->EndListReport();
 }
 
 void PASubWindow::StartCsvExport(const cPASaveCSVDat &SaveDat)

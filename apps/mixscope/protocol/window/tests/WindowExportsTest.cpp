@@ -3,15 +3,19 @@
 // busy dialog's report-save job, the free-space warning, and the navigator's statistics file.
 #include "PaWindowFixture.h"
 
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
+#include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "core/settings/EnvProperties.h"
 #include "testing/python/RunPython.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -251,6 +255,28 @@ protected:
     }
 };
 
+TEST_F(WindowTextExports, SaveToTextFromTheToolbarWritesTheNameTheDialogConfirms)
+{
+    Open();
+    Fill(0, 5);
+    const QString name = Path("rows.TXT");
+    QString offered;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto *edit = d.findChild<QComboBox *>(QStringLiteral("cbSaveFileName"));
+        ASSERT_NE(edit, nullptr);
+        offered = edit->currentText();
+        edit->setEditText(name);
+        d.findChild<QPushButton *>(QStringLiteral("bnOK"))->click();
+    });
+    emit window->ToolBar()->sig_bnSaveCSV_clicked();
+    EXPECT_TRUE(offered.endsWith(QStringLiteral(".TXT"))) << offered.toStdString();
+    EXPECT_EQ(window->CsvSaveDat().strFileName, name);
+    const QJsonArray files = ReadByPython({name});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].toObject()[QStringLiteral("rows")].toInt(), 6);
+    EXPECT_EQ(files[0].toObject()[QStringLiteral("last")].toArray()[1].toString(), QStringLiteral("d4"));
+}
+
 TEST_F(WindowTextExports, SeventyThousandRowsSplitIntoThreeParts)
 {
     Open();
@@ -327,6 +353,34 @@ TEST_F(WindowTextExports, TheExportRunsAsTheBusyDialogsReportSaveJob)
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files[0].toObject()[QStringLiteral("rows")].toInt(), 1201);
     window.reset();
+}
+
+TEST_F(WindowTextExports, ASideListSaveWritesTheListsHeaderAndCells)
+{
+    Open();
+    Fill(0, 10);
+    cRecordList *bookmarks = window->SideListPanels()[3];
+    bookmarks->SetColumnCount(2);
+    bookmarks->SetColumn(0, 0, QStringLiteral("No."), 40);
+    bookmarks->SetColumn(1, 1, QStringLiteral("Time"), 80);
+    bookmarks->UpdateCount(3);
+    // The window's answer to the list, as the side lists give it.
+    QObject::connect(bookmarks, &cRecordList::sigQueryDisplayData,
+                     [](QVariant &dat, QModelIndex index, int, int) {
+                         dat = QStringLiteral("r%1c%2").arg(index.row()).arg(index.column());
+                     });
+    cPASaveCSVDat dat;
+    dat.strFileName = Path("marks.CSV");
+    dat.fCsvFormat = true;
+    dat.iTotalLines = 3;
+    emit bookmarks->sigSaveRptList(3, dat);
+    const QJsonArray files = ReadByPython({Path("marks.CSV")});
+    ASSERT_EQ(files.size(), 1);
+    const QJsonObject part = files[0].toObject();
+    EXPECT_EQ(part[QStringLiteral("rows")].toInt(), 4);
+    EXPECT_EQ(part[QStringLiteral("header")].toArray()[0].toString(), QStringLiteral("No."));
+    EXPECT_EQ(part[QStringLiteral("header")].toArray()[1].toString(), QStringLiteral("Time"));
+    EXPECT_EQ(part[QStringLiteral("last")].toArray()[1].toString(), QStringLiteral("=\"r2c1\""));
 }
 
 TEST_F(WindowTextExports, TheNavigatorSaveWritesTheStatisticsTree)
