@@ -4,7 +4,7 @@
 
 #include <QSaveFile>
 
-namespace {
+namespace pa_packet_files {
 
 constexpr int kFlushBytes = 1 << 20;
 constexpr uint32_t kEthernet = 1;
@@ -128,7 +128,9 @@ void appendHeader(QByteArray &out, PacketFileFormat format)
     put32(out, 20);
 }
 
-} // namespace
+} // namespace pa_packet_files
+
+using namespace pa_packet_files;
 
 QByteArray HexTextToBytes(const QString &text, int n)
 {

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace {
+namespace pa_text_export {
 
 constexpr int kFlushBytes = 1 << 20;
 // The quoting buffer starts at this size and grows with a longer cell.
@@ -38,7 +38,9 @@ private:
     bool m_ok = true;
 };
 
-} // namespace
+} // namespace pa_text_export
+
+using namespace pa_text_export;
 
 bool CsvExcelQuote(QString &buffer)
 {
