@@ -2,9 +2,12 @@
 // the time-stamp split, the cell limit, rich-text cells, the free-space guard, cancel and the
 // navigator's statistics file.
 #include "apps/mixscope/protocol/export/PaTextExport.h"
+#include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -195,6 +198,38 @@ TEST_F(TextExport, TheNavigatorFileListsChildrenBelowTheirParent)
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[1].toArray()[0].toString(), QStringLiteral(" "));
     EXPECT_EQ(rows[1].toArray()[1].toString(), QStringLiteral("ID(1A3)"));
+}
+
+TEST(TextExportFullDisk, AWriteThatFailsIsReportedAndTheOldFileStaysWhole)
+{
+    jxtest::FullDiskOptions disk;
+    disk.room = 64 * 1024;
+    const std::string old = "rows saved before";
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        disk,
+        [&old](const std::string &folder) {
+            QFile f(QString::fromStdString(folder + "/rows.CSV"));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(old.data(), qint64(old.size()));
+        },
+        [](const std::string &folder) -> std::string {
+            // As the window saves a part: through a sibling that is renamed only when all went out.
+            TableSource source(std::vector<QStringList>(200000, QStringList{QStringLiteral("0:0:1.000 2us"),
+                                                                            QStringLiteral("payload bytes")}));
+            QSaveFile file(QString::fromStdString(folder + "/rows.CSV"));
+            if (!file.open(QIODevice::WriteOnly))
+                return "could not open";
+            const PaTextPartResult result = WriteTextExportPart(&file, source, options(200000, 2, true));
+            if (result != PaTextPartResult::WriteFailed)
+                return "reported success";
+            file.cancelWriting();
+            return "";
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "") << jxtest::kindName(run.kind);
+    ASSERT_EQ(run.after.count("rows.CSV"), 1u);
+    EXPECT_EQ(run.after.at("rows.CSV"), old);
+    EXPECT_EQ(run.after.size(), 1u);
 }
 
 TEST(CsvQuote, DoublesEveryQuoteWhateverTheLength)
