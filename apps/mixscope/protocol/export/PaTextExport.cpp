@@ -18,7 +18,24 @@ class PartOutput
 {
 public:
     explicit PartOutput(QIODevice *out) : m_out(out) { m_block.reserve(kFlushBytes + 4096); }
-    void Append(const QString &text) { m_block.append(text.toUtf8()); }
+    void Append(const QString &text)
+    {
+        // Most cells are ASCII: their bytes go straight in; any other text is encoded whole.
+        const int at = m_block.size();
+        const int n = text.size();
+        m_block.resize(at + n);
+        char *d = m_block.data() + at;
+        const QChar *c = text.constData();
+        for (int i = 0; i < n; ++i) {
+            const ushort u = c[i].unicode();
+            if (u >= 0x80) {
+                m_block.resize(at);
+                m_block.append(text.toUtf8());
+                return;
+            }
+            d[i] = char(u);
+        }
+    }
     void Append(QLatin1String text) { m_block.append(text.data(), text.size()); }
     void Append(char c) { m_block.append(c); }
     bool FlushIfFull() { return m_block.size() < kFlushBytes || Flush(); }
@@ -37,6 +54,30 @@ private:
     QByteArray m_block;
     bool m_ok = true;
 };
+
+// What one pass over a cell finds: markup, quotes, commas.
+struct CellScan
+{
+    bool markup = false;
+    bool quote = false;
+    bool comma = false;
+};
+
+CellScan scanCell(const QString &text)
+{
+    // The four characters of interest all lie below 64: one mask test per character.
+    constexpr uint64_t kMarks = (uint64_t(1) << '<') | (uint64_t(1) << '&') | (uint64_t(1) << '"') | (uint64_t(1) << ',');
+    CellScan s;
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (u >= 64 || !((kMarks >> u) & 1u))
+            continue;
+        s.markup |= u == '<' || u == '&';
+        s.quote |= u == '"';
+        s.comma |= u == ',';
+    }
+    return s;
+}
 
 } // namespace pa_text_export
 
@@ -105,12 +146,15 @@ PaTextPartResult WriteTextExportPart(QIODevice *out, PaTextExportSource &source,
                 break;
             if (o.limit >= 1 && o.limit < text.size())
                 text.truncate(o.limit);
+            CellScan scan = scanCell(text);
             // A rich text (a detail column's) goes on lines of its own; the next line keeps the
             // columns in place with a comma for each column before this one.
-            if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('&'))) {
+            if (scan.markup) {
                 const QString plain = PAHtmlPlainText(text);
-                if (plain.size() != text.size())
+                if (plain.size() != text.size()) {
                     text = QLatin1String("\r\n") + plain + QLatin1String("\r\n") + QString(j, QLatin1Char(','));
+                    scan = scanCell(text);
+                }
             }
             if (j == 0 && o.separateTimestamp && !text.isEmpty()) {
                 const int blank = text.indexOf(QLatin1Char(' '));
@@ -124,15 +168,14 @@ PaTextPartResult WriteTextExportPart(QIODevice *out, PaTextExportSource &source,
                     output.Append(text.mid(blank + 1));
                 }
             } else if (o.csv) {
-                quote = text;
-                CsvExcelQuote(quote);
-                if (quote.contains(QLatin1Char(','))) {
-                    output.Append('"');
+                output.Append(scan.comma ? QLatin1String("\"") : QLatin1String("=\""));
+                if (scan.quote) {
+                    quote = text;
+                    CsvExcelQuote(quote);
+                    output.Append(quote);
                 } else {
-                    output.Append('=');
-                    output.Append('"');
+                    output.Append(text);
                 }
-                output.Append(quote);
                 output.Append('"');
             } else {
                 output.Append(text);
