@@ -399,8 +399,15 @@ void PASubWindow::RunCsvExport(const cPASaveCSVDat &SaveDat)
     o.columnCount = qMax(0, lastColumn - o.firstColumn + 1);
     o.limit = SaveDat.fLimitColumnBytes ? int(SaveDat.dwColumnByteLimit) : -1;
     o.cancelled = [this] { return m_fExportCancel.load(); };
-    o.progress = [this](int progress, int rows) {
-        SetProgress(progress);
+    // The busy dialog's bar shows the main window's progress value.
+    std::atomic<int> *shown = MainWindow() ? MainWindow()->progressValue() : nullptr;
+    const auto setProgress = [this, shown](int value) {
+        SetProgress(value);
+        if (shown)
+            shown->store(value);
+    };
+    o.progress = [this, setProgress](int progress, int rows) {
+        setProgress(progress);
         ShowExportProgress(rows, false);
     };
     const int rowEnd = qMin(lastRow + 1, SaveDat.fSaveRange ? lastRow + 1 : SaveDat.iTotalLines);
@@ -418,7 +425,7 @@ void PASubWindow::RunCsvExport(const cPASaveCSVDat &SaveDat)
         if (!file.open(QIODevice::WriteOnly)) {
             ExportWarning(title, tr("Failed to open file!"));
         } else {
-            SetProgress(0);
+            setProgress(0);
             const PaTextPartResult result = WriteTextExportPart(&file, source, o);
             if (result == PaTextPartResult::WriteFailed) {
                 file.cancelWriting();
@@ -429,7 +436,7 @@ void PASubWindow::RunCsvExport(const cPASaveCSVDat &SaveDat)
                 ExportWarning(title, tr("Failed to write %1!").arg(QDir::toNativeSeparators(name)));
                 break;
             }
-            SetProgress(10000);
+            setProgress(10000);
             if (result == PaTextPartResult::LowDisk)
                 ExportWarning(title, tr("Less than 10 MB free on the disk: %1 was cut short.")
                                          .arg(QDir::toNativeSeparators(name)));

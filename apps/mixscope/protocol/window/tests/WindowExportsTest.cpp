@@ -349,6 +349,7 @@ TEST_F(WindowTextExports, TheExportRunsAsTheBusyDialogsReportSaveJob)
     EXPECT_EQ(ended.count(), 1);
     ASSERT_GE(lines.count(), 2);
     EXPECT_EQ(lines[1][0].toString(), QStringLiteral("Process 1000 lines"));
+    EXPECT_EQ(jobHost.progress.load(), 10000); // what the dialog's bar reads
     const QJsonArray files = ReadByPython({Path("job.TXT")});
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files[0].toObject()[QStringLiteral("rows")].toInt(), 1201);
