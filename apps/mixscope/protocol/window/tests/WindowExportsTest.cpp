@@ -320,6 +320,22 @@ TEST_F(WindowTextExports, LowDiskSpaceWarnsAndKeepsThePartsWrittenSoFar)
     EXPECT_EQ(files[1].toObject()[QStringLiteral("rows")].toInt(), 2001); // cut at row 2000 of 2500
 }
 
+TEST_F(WindowTextExports, APartThatCannotBeOpenedIsReportedAndTheNextIsTried)
+{
+    Open();
+    Fill(0, 10);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("base_0.CSV"))); // a folder where part 0 should go
+    cPASaveCSVDat dat = SplitExport(10);
+    dat.iLinesPerFile = 5;
+    window->StartCsvExport(dat);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Save to TXT/CSV file"));
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Failed to open file!"));
+    const QJsonArray files = ReadByPython({Path("base_1.CSV")});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].toObject()[QStringLiteral("rows")].toInt(), 6);
+}
+
 TEST_F(WindowTextExports, TheExportRunsAsTheBusyDialogsReportSaveJob)
 {
     JobHost jobHost;
