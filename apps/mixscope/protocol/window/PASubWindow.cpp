@@ -167,6 +167,7 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pUi->detailWidget->raise();
 
     BuildSideLists();
+    ConnectExports();
     for (auto &s : m_search)
         s = std::make_unique<PASearchThreads>();
     for (int t = 0; t < 2; ++t)
