@@ -303,6 +303,8 @@ void PASubWindow::ConnectToolBar()
     row->setMinimumHeight(h);
     row->setMaximumHeight(h);
     row->setSizePolicy(row->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    // The window is never narrower than the toolbar that covers the row.
+    row->setMinimumWidth(t->minimumWidth());
     t->setGeometry(QRect(row->pos(), row->size()));
     t->show();
 

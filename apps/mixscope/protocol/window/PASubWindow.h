@@ -259,7 +259,8 @@ public slots:
     void BreakBackgroundThread();
 
     // ==== Side lists, bookmarks, goto, search, filters and view toggles ====================
-    // (PaWindowSideLists.cpp, PaWindowSearch.cpp, PaWindowFilters.cpp, PaFilterWidgets.cpp)
+    // (PaWindowSideLists.cpp, PaWindowSearch.cpp, PaWindowFilters.cpp, PaFilterWidgets.cpp,
+    // PaWindowDevice.cpp)
 signals:
     void sig_FilterApplyClick();
     void sig_FilterClearClick();

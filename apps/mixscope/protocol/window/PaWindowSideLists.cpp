@@ -77,7 +77,8 @@ cRecordList *PASubWindow::CreateSideList(int kind, QTableView *view)
             after = d;
     tabifyDockWidget(after, panel);
 
-    for (QTabBar *bar : findChildren<QTabBar *>())
+    // The dock tab bars (the toolbar's own pages keep their look).
+    for (QTabBar *bar : findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
         bar->setStyleSheet(QStringLiteral("font-family: Arial;font-style: normal;font-size: 10pt"));
     if (QWidget *label2 = m_statusFields.value(1))
         label2->setStyleSheet(
