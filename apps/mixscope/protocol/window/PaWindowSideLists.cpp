@@ -328,17 +328,20 @@ void PASubWindow::onGotoRec(int iRec, int iID)
     if (!model || row >= model->rowCount())
         return;
     m_fFollowLatest[size_t(m_iCurrentTable)] = false;
-    const QModelIndex index = model->index(row, 0);
-    table->setCurrentIndex(index);
-    table->selectRow(row);
-
-    // A row whose top is already in view stays where it is.
+    // A row whose top is already in view stays where it is (asked before the selection, which
+    // scrolls by itself).
     QScrollBar *bar = table->verticalScrollBar();
     const int top = table->rowViewportPosition(row);
     const int room = table->height() - table->horizontalHeader()->height() - 2 * table->horizontalScrollBar()->height();
     const bool visible = top >= 0 && top <= room;
+    const int first = table->rowAt(0) < 0 ? bar->value() : table->rowAt(0);
+    const QModelIndex index = model->index(row, 0);
+    const bool autoScroll = table->hasAutoScroll();
+    table->setAutoScroll(false);
+    table->setCurrentIndex(index);
+    table->selectRow(row);
+    table->setAutoScroll(autoScroll);
     if (!visible) {
-        const int first = table->rowAt(0) < 0 ? bar->value() : table->rowAt(0);
         if (iRec < 0 || row - first < 1)
             bar->setValue(row);
         else
