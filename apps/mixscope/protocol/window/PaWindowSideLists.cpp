@@ -104,6 +104,8 @@ void PASubWindow::RebuildSideLists()
         shown[size_t(kind)] = !panels.empty() && panels.front()->SavedShown();
     }
     RemoveSideLists();
+    QObject::connect(this, &PASubWindow::sig_OnUpdateResultWinData, this, &PASubWindow::OnUpdateResultWinData,
+                     Qt::UniqueConnection);
     m_pSideLists->SetTables(m_iTableCount, uint32_t(ProtocolId()));
     addDockWidget(Qt::BottomDockWidgetArea, m_pUi->waveWidget);
     for (int kind = 0; kind < PASideLists::kKinds; ++kind)
