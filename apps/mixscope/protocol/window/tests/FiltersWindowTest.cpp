@@ -203,3 +203,18 @@ TEST_F(FiltersWindow, AWorkersWarningHoldsTheWorkerUntilTheBoxIsClosed)
 }
 
 } // namespace filters_window_test
+
+namespace filters_window_test {
+
+TEST_F(FiltersWindow, TheToolbarsDeviceCommandRunsTheDeviceListOverTheWindow)
+{
+    Open();
+    dialogs.rejectNextDialog();
+    emit window->ToolBar()->sig_bnConnectDevice_clicked();
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(dialogs.shownDialogs()[0].className, QStringLiteral("PADeviceDlg"));
+    // Nothing was connected: the window still has no device.
+    EXPECT_EQ(window->DeviceSlot(0), PASubWindow::kNoDevice);
+}
+
+} // namespace filters_window_test
