@@ -715,7 +715,8 @@ void PASubWindow::OnSetEnableCaptureBtn(bool enabled) { m_pToolBar->SetVisibleSt
 
 void PASubWindow::on_ShowWarning(QString &strTitle, QString &stText)
 {
-    QMessageBox box(QMessageBox::Warning, strTitle, stText, QMessageBox::Ok, this);
+    // A top-level box: it shows even while the window itself is minimised or hidden.
+    QMessageBox box(QMessageBox::Warning, strTitle, stText, QMessageBox::Ok, nullptr);
     modalDialogs().execMessageBox(box);
 }
 

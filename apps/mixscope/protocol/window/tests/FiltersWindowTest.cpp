@@ -200,6 +200,7 @@ TEST_F(FiltersWindow, AWorkersWarningHoldsTheWorkerUntilTheBoxIsClosed)
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Save"));
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Disk full"));
     EXPECT_EQ(dialogs.shown()[0].icon, QMessageBox::Warning);
+    EXPECT_FALSE(dialogs.shown()[0].hadParent);
 }
 
 } // namespace filters_window_test
