@@ -77,15 +77,6 @@ constexpr uint32_t kHiddenProtocol = 0x41005DC;
 
 void PASubWindow::SetSaveRequest(SaveRequest request) { SaveHook() = std::move(request); }
 
-void PASubWindow::WireByName(QObject *sender, const char *signal, QObject *receiver, const char *slot,
-                             Qt::ConnectionType type)
-{
-    if (sender && receiver && QObject::connect(sender, signal, receiver, slot, type))
-        ++m_iMadeConnections;
-    else
-        ++m_iFailedConnections;
-}
-
 PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
     : VirtualSubWindow(mainWindow, parent), m_pUi(new Ui_PASubWindow)
 {

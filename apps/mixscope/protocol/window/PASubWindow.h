@@ -391,8 +391,6 @@ private:
     template <typename Sender, typename Signal, typename Receiver, typename Slot>
     void Wire(Sender *sender, Signal signal, Receiver *receiver, Slot slot,
               Qt::ConnectionType type = Qt::AutoConnection);
-    void WireByName(QObject *sender, const char *signal, QObject *receiver, const char *slot,
-                    Qt::ConnectionType type = Qt::AutoConnection);
     void BuildStatusFields();
     void ConnectToolBar();
     void ConnectWindow();
