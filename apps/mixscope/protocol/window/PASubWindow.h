@@ -7,6 +7,8 @@
 // the user's commands.
 
 #include "apps/mixscope/protocol/PaCaptureStopDoor.h"
+#include "apps/mixscope/protocol/bases/PAStatItem.h"
+#include "apps/mixscope/protocol/settings/PAProtocolDlgHost.h"
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 
@@ -38,11 +40,12 @@ class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QToolButton;
+class JxGraphicContainer;
 class Ui_PASubWindow;
 class WaveformArea;
 class cRecordList;
 
-class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor
+class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public PAProtocolDlgHost
 {
     Q_OBJECT
 
@@ -65,7 +68,7 @@ public:
     void StopStatusTimer() override;
     void OnStatusTimer() override;
     void UpdateStatusBar() override;
-    qint64 GetSampleRate() override { return 0; }
+    qint64 GetSampleRate() override;
     void ApplyEnvSettings(QList<int>) override {}
     void SelectDataStorage(int) override {}
     void SpareOperation() override {}
@@ -170,6 +173,31 @@ public:
     void SetLimitStop(bool on) { m_fLimitStop = on; }
     void SetDrainStop(bool on) { m_fDrainStop = on; }
 
+    // ---- Protocol settings and protocol switching ----------------------------------------
+    // The settings dialog's door: the window's device, protocol, session and settings set.
+    QWidget *DialogParent() override { return this; }
+    uint32_t CurrentProtocolId() const override { return uint32_t(ProtocolId()); }
+    int32_t FirstDeviceSlot() const override { return DeviceSlot(0); }
+    PAProtocolSession *ProtocolSession() override { return m_pSession.get(); }
+    PAProtocolSettingsSet *ProtocolSettings() override { return m_pSettings.get(); }
+    void AssignProtocolSettings(const PAProtocolSettingsSet &settings) override;
+    bool HasModifiedRecords() override;
+    void SaveModifiedRecords() override;
+    // The module of id and the table count it fills; false (nothing changed) for an unknown id.
+    bool SelectProtocol(PAProtocolSession *session, int id) override;
+    void SetDisplayKind(bool graphic) override { m_iDisplayKind = graphic ? 1 : 0; }
+    int DisplayKind() const { return m_iDisplayKind; }
+    // The protocol id and the toolbar's waveform kind it allows.
+    void SetFWID(uint32_t dwID, bool fSecondary = false) override;
+    void ClearGraphicItem() override;
+    void RestoreGraphicItem() override;
+    void SetGraphicContainer(JxGraphicContainer *container) { m_pGraphicContainer = container; }
+    JxGraphicContainer *GraphicContainer() const { return m_pGraphicContainer; }
+    // true: the mode settings (80 bytes from 276) of the protocol's stored block into the
+    // window; false: back into the stored block of the window's protocol, stored again.
+    void SaveModeSettings(bool fSave);
+    bool SettingsDialogOpen() const { return m_fSettingDlg; }
+
 signals:
     void sig_SetTabViewIndex(QModelIndex);
     void sig_UpdateStatusBar();
@@ -221,7 +249,7 @@ public slots:
     void onGotoRec(int row, int table = -1);
 
     // ---- commands of the toolbar and the form --------------------------------------------
-    void onProtocolSetting() {}
+    void onProtocolSetting();
     void onMemorySetting() {}
     void On_ConvertLaSave(bool) {}
     void onConnectDevice() {}
@@ -354,4 +382,11 @@ private:
     int m_iMadeConnections = 0;
     QString m_strLastHint;
     bool m_fClosing = false;
+
+    // Protocol settings: what the dialog's run saves and puts back or replaces.
+    uint8_t m_savedModeSettings[80] = {};
+    bool m_fModeSettingsSaved = false;
+    std::array<PAStatList, 2> m_savedStat;
+    QList<uint32_t> m_savedMarks[2];
+    JxGraphicContainer *m_pGraphicContainer = nullptr;
 };
