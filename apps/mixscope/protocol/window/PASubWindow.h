@@ -41,6 +41,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QToolButton;
 class JxGraphicContainer;
+class cCommonFilterDlg;
 class Ui_PASubWindow;
 class WaveformArea;
 class cRecordList;
@@ -197,6 +198,11 @@ public:
     // window; false: back into the stored block of the window's protocol, stored again.
     void SaveModeSettings(bool fSave);
     bool SettingsDialogOpen() const { return m_fSettingDlg; }
+    // The module's filter widgets (one per table) in the "Hide Items" pane, wired to the
+    // window's filter signals; then the stored filter state given back to the module.
+    void ResetFilterSettings();
+    void ReapplyFilterState();
+    cCommonFilterDlg *FilterWidget(int t) const { return m_pFilterWidget[size_t(t & 1)]; }
 
 signals:
     void sig_SetTabViewIndex(QModelIndex);
@@ -210,6 +216,11 @@ signals:
     void sig_FinishLoad();
     void sig_TableView_Show(int);
     void sig_ChangeWindowMenu(QStringList);
+    // The "Hide Items" pane's filter commands, received by the filter widgets.
+    void sig_FilterApplyClick();
+    void sig_FilterClearClick();
+    void sig_FilterApplyOnly();
+    void sig_FilterUpdate2UI();
 
 public slots:
     // ---- records and tables --------------------------------------------------------------
@@ -389,4 +400,5 @@ private:
     std::array<PAStatList, 2> m_savedStat;
     QList<uint32_t> m_savedMarks[2];
     JxGraphicContainer *m_pGraphicContainer = nullptr;
+    std::array<cCommonFilterDlg *, 2> m_pFilterWidget{{nullptr, nullptr}};
 };

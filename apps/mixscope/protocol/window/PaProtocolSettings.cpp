@@ -9,6 +9,7 @@
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/search/PASearch.h"
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -157,6 +159,8 @@ void PASubWindow::onProtocolSetting()
     const int answer = modalDialogs().execDialog(*dialog);
     dialog.reset();
     if (answer != QDialog::Accepted) {
+        ResetFilterSettings();
+        ReapplyFilterState();
         // The dialog re-created the module of the window's protocol: its statistics and marks
         // come back from the copies.
         for (int t = 0; t < 2; ++t) {
@@ -192,4 +196,74 @@ void PASubWindow::onProtocolSetting()
     emit m_pToolBar->sig_bnSearchChange(QString(), nullptr, field ? std::max(0, field->currentIndex()) : 0);
     SetTableCount(m_iTableCount);
     m_fSettingDlg = false;
+}
+
+void PASubWindow::ResetFilterSettings()
+{
+    if (m_pFilterWidget[0] || m_pFilterWidget[1]) {
+        disconnect(this, &PASubWindow::sig_FilterApplyClick, nullptr, nullptr);
+        disconnect(this, &PASubWindow::sig_FilterClearClick, nullptr, nullptr);
+        disconnect(this, &PASubWindow::sig_FilterApplyOnly, nullptr, nullptr);
+        disconnect(this, &PASubWindow::sig_FilterUpdate2UI, nullptr, nullptr);
+        // The scroll area may hold one of them: it lets go before they go.
+        QWidget *shown = m_pUi->saFilterWidget->widget();
+        for (cCommonFilterDlg *&w : m_pFilterWidget) {
+            if (w && w == shown)
+                m_pUi->saFilterWidget->takeWidget();
+            delete w;
+            w = nullptr;
+        }
+    }
+    const int slot = DeviceSlot(0);
+    m_pFilterWidget[0] = m_pSession->CreateFilterWidget(slot, 0);
+    m_pFilterWidget[1] = m_iTableCount == 2 ? m_pSession->CreateFilterWidget(slot, 1) : nullptr;
+    for (cCommonFilterDlg *w : m_pFilterWidget)
+        if (w) {
+            w->hide();
+            w->setParent(m_pUi->saFilterWidget);
+        }
+
+    QWidget *previous = m_pUi->saFilterWidget->takeWidget();
+    // The form's empty page stays the window's; a filter widget taken out is one of the above.
+    if (previous && previous->parent() == m_pUi->saFilterWidget->viewport())
+        previous->setParent(m_pUi->saFilterWidget);
+    if (previous)
+        previous->hide();
+    const bool resizable = m_pSession->GetCapabilityBit0(slot);
+    cCommonFilterDlg *current = m_pFilterWidget[size_t(m_fSharedStore ? 0 : (m_iCurrentTable & 1))];
+    if (!current)
+        current = m_pFilterWidget[0];
+    m_pUi->saFilterWidget->setWidgetResizable(resizable);
+    if (current) {
+        m_pUi->saFilterWidget->setWidget(current);
+        current->show();
+    }
+
+    for (cCommonFilterDlg *w : m_pFilterWidget) {
+        if (!w)
+            continue;
+        connect(this, &PASubWindow::sig_FilterApplyClick, w, &cCommonFilterDlg::FilterApply, Qt::DirectConnection);
+        connect(this, &PASubWindow::sig_FilterClearClick, w, &cCommonFilterDlg::FilterClear, Qt::DirectConnection);
+        connect(this, &PASubWindow::sig_FilterApplyOnly, w, &cCommonFilterDlg::FilterApply, Qt::DirectConnection);
+        connect(this, &PASubWindow::sig_FilterUpdate2UI, w, &cCommonFilterDlg::FilterUpdate2UI,
+                Qt::DirectConnection);
+        if (w == m_pFilterWidget[0]) {
+            connect(this, &PASubWindow::sig_FilterClearClick, this, &PASubWindow::OnNeedRepiant,
+                    Qt::QueuedConnection);
+            connect(this, &PASubWindow::sig_FilterClearClick, this, &VirtualSubWindow::On_DataChange);
+        }
+    }
+}
+
+void PASubWindow::ReapplyFilterState()
+{
+    if (m_pModel[0])
+        m_pSession->PrepareDecode(m_pModel[0]->Store(), m_pWaveArea ? m_pWaveArea->GetCaptureLists() : nullptr,
+                                  nullptr, m_pModel[1] ? m_pModel[1]->Store() : nullptr);
+    if (!m_pSettings)
+        return;
+    const int table = m_fSharedStore ? 0 : m_iCurrentTable;
+    if (const uint8_t *stored = m_pSettings->FindExtraBlock(uint32_t(ProtocolId()), table))
+        m_pSession->SetFilterBlock(stored, table);
+    emit sig_FilterUpdate2UI();
 }

@@ -101,6 +101,7 @@ void PASubWindow::SetModelConnect()
             if (const int w = m_pSession->ColumnWidth(c, second); w > 0)
                 Table(t)->setColumnWidth(c, w);
     }
+    ResetFilterSettings();
     const int bytes = EnvSettingValue(kEnvReportByteNumber).toInt() * 8 + 8;
     for (PADataModel *m : m_pModel)
         m->SetBytesPerCell(bytes);

@@ -9,6 +9,7 @@
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/cI2CParam.h"
+#include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/settings/RQT_PAProtocolDlg.h"
@@ -27,7 +28,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -450,6 +453,30 @@ TEST_F(ProtocolSettings, TheDeviceListRunsTheWindowsSettingsDialogAfterConnectin
     EXPECT_EQ(list.result(), QDialog::Accepted);
     EXPECT_EQ(window->ProtocolId(), int(kCAN));
     EXPECT_NE(window->DeviceSlot(0), slot);
+}
+
+} // namespace
+} // namespace pawindow_settings_test
+
+namespace pawindow_settings_test {
+namespace {
+
+TEST_F(ProtocolSettings, TheHideItemsPaneHoldsTheModulesFilterWidgetAgainAfterCancel)
+{
+    window->ResetFilterSettings();
+    QPointer<cCommonFilterDlg> first = window->FilterWidget(0);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(window->FilterWidget(1), nullptr);
+    auto *pane = window->findChild<QScrollArea *>("saFilterWidget");
+    EXPECT_EQ(pane->widget(), first.data());
+    Run([&](QDialog &d) {
+        List(d)->setCurrentRow(RowOf(d, kCAN));
+        Click(d, "CancelButton");
+    });
+    // The module was made again: so was its filter widget, in the pane.
+    ASSERT_NE(window->FilterWidget(0), nullptr);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(pane->widget(), window->FilterWidget(0));
 }
 
 } // namespace
