@@ -70,10 +70,10 @@ public:
     void OnStatusTimer() override;
     void UpdateStatusBar() override;
     qint64 GetSampleRate() override;
-    void ApplyEnvSettings(QList<int>) override {}
-    void SelectDataStorage(int) override {}
+    void ApplyEnvSettings(QList<int> ids) override;
+    void SelectDataStorage(int depth) override;
     void SpareOperation() override {}
-    void ClearWaveform() override {}
+    void ClearWaveform() override;
     void ForceStopDecode() override;
     void ReleaseCaptureData() override;
     QString GetTitleText() override;

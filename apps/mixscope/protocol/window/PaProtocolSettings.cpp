@@ -17,7 +17,10 @@
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
+#include "core/data/CaptureLists.h"
 #include "core/seams/ModalDialogs.h"
+#include "core/settings/EnvProperties.h"
+#include "platform/os/MemoryStatus.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,6 +37,9 @@ namespace {
 constexpr int kModeSettingsOffset = 276;
 constexpr int kModeSettingsBytes = 80;
 constexpr int kProtocolField = 2;   // the status bar's protocol name
+constexpr int kEnvViewSettings = 0;
+constexpr int kEnvTimestampMode = 16;
+constexpr int kEnvReportByteNumber = 20; // data bytes shown per cell: value x 8 + 8
 
 bool NoWaveformSupport(uint32_t id)
 {
@@ -125,6 +131,48 @@ qint64 PASubWindow::GetSampleRate()
     qint64 rate = 0;
     std::memcpy(&rate, block.data() + 16, sizeof rate);
     return rate;
+}
+
+void PASubWindow::ApplyEnvSettings(QList<int> ids)
+{
+    for (const int id : ids) {
+        switch (id) {
+        case kEnvViewSettings:
+            if (m_pWaveArea)
+                m_pWaveArea->ApplyEnvSettings();
+            break;
+        case kEnvTimestampMode:
+            for (PADataModel *m : m_pModel)
+                m->RefreshTimeMode();
+            break;
+        case kEnvReportByteNumber: {
+            const int bytes = EnvSettingValue(kEnvReportByteNumber).toInt() * 8 + 8;
+            for (PADataModel *m : m_pModel)
+                m->SetBytesPerCell(bytes);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void PASubWindow::SelectDataStorage(int depth)
+{
+    if (!m_pWaveArea || !m_pWaveArea->GetCaptureLists())
+        return;
+    const qint64 needMiB = (qint64(depth) * (m_pWaveArea->GetCaptureLists()->m_u16SampleBytes + 8)) >> 20;
+    const qint64 usableMiB = qint64(QueryMemoryStatus().availablePhysicalBytes / 1024 * 8 / 10 / 1024);
+    m_pWaveArea->SelectSampleStorage(needMiB > usableMiB);
+}
+
+void PASubWindow::ClearWaveform()
+{
+    if (!m_pWaveArea)
+        return;
+    m_pWaveArea->WaitDataIdle();
+    m_pWaveArea->onClearWaveformEx();
+    m_pWaveArea->ClearBusy();
 }
 
 void PASubWindow::onProtocolSetting()

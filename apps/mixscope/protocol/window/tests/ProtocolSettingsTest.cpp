@@ -7,6 +7,7 @@
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/device/PADeviceDlg.h"
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
+#include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/cI2CParam.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
@@ -17,6 +18,7 @@
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+#include "core/settings/EnvProperties.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -477,6 +479,29 @@ TEST_F(ProtocolSettings, TheHideItemsPaneHoldsTheModulesFilterWidgetAgainAfterCa
     ASSERT_NE(window->FilterWidget(0), nullptr);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(pane->widget(), window->FilterWidget(0));
+}
+
+} // namespace
+} // namespace pawindow_settings_test
+
+namespace pawindow_settings_test {
+namespace {
+
+TEST_F(ProtocolSettings, TheWindowFollowsTheBytesPerCellSettingAndReadsItsSampleRate)
+{
+    ASSERT_TRUE(SetEnvSettingValue(20, 2));
+    window->ApplyEnvSettings({20});
+    EXPECT_EQ(window->DataModel(0)->BytesPerCell(), 24);
+    EXPECT_EQ(window->DataModel(1)->BytesPerCell(), 24);
+    // Ids the window does not act on change nothing.
+    ASSERT_TRUE(SetEnvSettingValue(20, 0));
+    window->ApplyEnvSettings({7, 33});
+    EXPECT_EQ(window->DataModel(0)->BytesPerCell(), 24);
+
+    uint64_t rate = 0;
+    std::memcpy(&rate, LiveBlock(*window->Session()).data() + 16, 8);
+    EXPECT_GT(rate, 0u);
+    EXPECT_EQ(window->GetSampleRate(), qint64(rate));
 }
 
 } // namespace
