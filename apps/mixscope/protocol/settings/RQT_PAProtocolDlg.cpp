@@ -73,6 +73,7 @@ RQT_PAProtocolDlg::RQT_PAProtocolDlg(PAProtocolDlgHost *window)
             item->setData(Qt::UserRole, id);
         }
         m_pList->sortItems(Qt::AscendingOrder);
+        m_pList->setCurrentRow(-1);
     }
     for (int row = 0; row < m_pList->count(); ++row) {
         if (m_pList->item(row)->data(Qt::UserRole).toUInt() == m_uOpeningId) {

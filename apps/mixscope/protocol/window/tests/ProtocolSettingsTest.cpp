@@ -506,3 +506,23 @@ TEST_F(ProtocolSettings, TheWindowFollowsTheBytesPerCellSettingAndReadsItsSample
 
 } // namespace
 } // namespace pawindow_settings_test
+
+namespace pawindow_settings_test {
+namespace {
+
+TEST_F(ProtocolSettings, TheWindowsProtocolFirstInTheListStillGetsItsPage)
+{
+    ASSERT_TRUE(window->SetupProtocol(0, int(kCAN)));
+    window->SetFWID(kCAN);
+    bool page = false;
+    Run([&](QDialog &d) {
+        EXPECT_EQ(List(d)->currentRow(), 0);
+        page = Dlg(d).SettingPage() != nullptr;
+        Click(d, "CancelButton");
+    });
+    EXPECT_TRUE(page);
+    EXPECT_EQ(window->Session()->ProtocolId(), kCAN);
+}
+
+} // namespace
+} // namespace pawindow_settings_test
