@@ -32,7 +32,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+// Named: the window's other files sit beside this one in a unity build.
+namespace pa_protocol_settings {
 
 constexpr int kModeSettingsOffset = 276;
 constexpr int kModeSettingsBytes = 80;
@@ -49,7 +50,9 @@ bool NoWaveformSupport(uint32_t id)
     return false;
 }
 
-} // namespace
+} // namespace pa_protocol_settings
+
+namespace ps = pa_protocol_settings;
 
 void PASubWindow::AssignProtocolSettings(const PAProtocolSettingsSet &settings)
 {
@@ -87,7 +90,7 @@ void PASubWindow::SetFWID(uint32_t dwID, bool fSecondary)
 {
     SetProtocolId(int(dwID));
     int kind = 0;
-    if (NoWaveformSupport(dwID) && !fSecondary)
+    if (ps::NoWaveformSupport(dwID) && !fSecondary)
         kind = 2;
     else if (dwID == 310 || dwID == 340 || dwID == 320)
         kind = fSecondary ? 1 : 0;
@@ -109,17 +112,17 @@ void PASubWindow::SaveModeSettings(bool fSave)
     const uint32_t id = uint32_t(ProtocolId());
     const uint8_t *stored = m_pSettings->FindParamBlock(id);
     const int size = m_pSettings->ParamBlockSize(id);
-    if (!stored || size < kModeSettingsOffset + kModeSettingsBytes)
+    if (!stored || size < ps::kModeSettingsOffset + ps::kModeSettingsBytes)
         return;
     if (fSave) {
-        std::memcpy(m_savedModeSettings, stored + kModeSettingsOffset, kModeSettingsBytes);
+        std::memcpy(m_savedModeSettings, stored + ps::kModeSettingsOffset, ps::kModeSettingsBytes);
         m_fModeSettingsSaved = true;
         return;
     }
     if (!m_fModeSettingsSaved)
         return;
     std::vector<uint8_t> block(stored, stored + size);
-    std::memcpy(block.data() + kModeSettingsOffset, m_savedModeSettings, kModeSettingsBytes);
+    std::memcpy(block.data() + ps::kModeSettingsOffset, m_savedModeSettings, ps::kModeSettingsBytes);
     m_pSettings->StoreParamBlock(id, block.data(), size);
 }
 
@@ -137,16 +140,16 @@ void PASubWindow::ApplyEnvSettings(QList<int> ids)
 {
     for (const int id : ids) {
         switch (id) {
-        case kEnvViewSettings:
+        case ps::kEnvViewSettings:
             if (m_pWaveArea)
                 m_pWaveArea->ApplyEnvSettings();
             break;
-        case kEnvTimestampMode:
+        case ps::kEnvTimestampMode:
             for (PADataModel *m : m_pModel)
                 m->RefreshTimeMode();
             break;
-        case kEnvReportByteNumber: {
-            const int bytes = EnvSettingValue(kEnvReportByteNumber).toInt() * 8 + 8;
+        case ps::kEnvReportByteNumber: {
+            const int bytes = EnvSettingValue(ps::kEnvReportByteNumber).toInt() * 8 + 8;
             for (PADataModel *m : m_pModel)
                 m->SetBytesPerCell(bytes);
             break;
@@ -226,7 +229,7 @@ void PASubWindow::onProtocolSetting()
 
     SaveModeSettings(false);
     const int index = m_pSettings ? m_pSettings->IndexOf(uint32_t(ProtocolId())) : -1;
-    if (auto *field = qobject_cast<QLabel *>(m_statusFields.value(kProtocolField)); field && index >= 0)
+    if (auto *field = qobject_cast<QLabel *>(m_statusFields.value(ps::kProtocolField)); field && index >= 0)
         field->setText(m_pSettings->Name(index));
     m_pUi->detialEdit->clear();
     m_pUi->detailEdit2->clear();
