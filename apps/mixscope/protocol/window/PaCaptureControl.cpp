@@ -14,6 +14,7 @@
 #include "apps/mixscope/protocol/capture/PACapture.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/modes/PAModeSettings.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/params/cProtocolParam.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
@@ -38,26 +39,11 @@
 #include <cstring>
 
 namespace RL = RuntimeLibraryLoader;
+namespace MS = PAModeSettings;
 
 namespace {
 
-// Where the analyser mode settings sit in the module's parameter block.
-constexpr int kRepeatSwitch = 284;    // byte: repeat the capture
-constexpr int kRepeatTimes = 288;     // 32-bit: repetitions, 0 endless
-constexpr int kLineLimitSwitch = 312; // byte: stop after a number of records
-constexpr int kLineLimitMode = 316;   // 32-bit: 0 custom, 1 maximum, 2 minimum
-constexpr int kLineLimitCustom = 320; // 32-bit: the custom count
-constexpr int kDoubleRateByte = 56;   // bit 0: double rate at 2 GHz and above
-constexpr int kParamBytesNeeded = 324;
-
-constexpr int kMaxRecordLimit = 50000000;
-
-int32_t ParamInt(const uint8_t *p, int offset)
-{
-    int32_t v = 0;
-    std::memcpy(&v, p + offset, 4);
-    return v;
-}
+constexpr int kDoubleRateByte = 56; // bit 0: double rate at 2 GHz and above
 
 } // namespace
 
@@ -65,7 +51,7 @@ uint8_t *PASubWindow::ModeSettings() const
 {
     // A block too short for the mode settings has none.
     uint8_t *p = m_pSession->GetParamData();
-    if (!p || (m_pSession->m_pParam && m_pSession->m_pParam->BlockSize() < kParamBytesNeeded))
+    if (!p || (m_pSession->m_pParam && m_pSession->m_pParam->BlockSize() < MS::kBytesNeeded))
         return nullptr;
     return p;
 }
@@ -82,23 +68,18 @@ bool PASubWindow::RepeatSetting(int *limit) const
         return true;
     }
     const uint8_t *p = ModeSettings();
-    if (!p || p[kRepeatSwitch] == 0)
+    if (!p || !MS::Flag(p, MS::kRTRepeat))
         return false;
     if (limit)
-        *limit = ParamInt(p, kRepeatTimes);
+        *limit = MS::Int(p, MS::kRTRepeatTimes);
     return true;
 }
 
 int PASubWindow::RecordLimit() const
 {
     const uint8_t *p = ModeSettings();
-    if (p && p[kLineLimitSwitch] != 0) {
-        switch (ParamInt(p, kLineLimitMode)) {
-        case 1: return kMaxRecordLimit;
-        case 2: return 10000;
-        default: return std::min(ParamInt(p, kLineLimitCustom), kMaxRecordLimit);
-        }
-    }
+    if (const int limit = p ? MS::LineLimit(p) : 0)
+        return limit;
     return QueryMemoryStatus().totalPhysicalBytes / 1048576 < 8193 ? 17510400 : 70041600;
 }
 
