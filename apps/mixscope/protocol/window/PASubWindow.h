@@ -395,7 +395,7 @@ private:
     bool m_fClosing = false;
 
     // Protocol settings: what the dialog's run saves and puts back or replaces.
-    uint8_t m_savedModeSettings[80] = {};
+    uint8_t m_savedModeSettings[80] = {}; // the mode settings' carried-over range
     bool m_fModeSettingsSaved = false;
     std::array<PAStatList, 2> m_savedStat;
     QList<uint32_t> m_savedMarks[2];

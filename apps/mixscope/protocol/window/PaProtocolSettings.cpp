@@ -9,6 +9,7 @@
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/modes/PAModeSettings.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/search/PASearch.h"
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
@@ -35,8 +36,10 @@
 // Named: the window's other files sit beside this one in a unity build.
 namespace pa_protocol_settings {
 
-constexpr int kModeSettingsOffset = 276;
-constexpr int kModeSettingsBytes = 80;
+// The mode settings a change of protocol carries over (the rest of them stay the protocol's).
+constexpr int kModeSettingsOffset = PAModeSettings::kCarriedFirst;
+constexpr int kModeSettingsBytes = PAModeSettings::kCarriedLength;
+static_assert(kModeSettingsBytes == 80, "the window keeps 80 bytes of them");
 constexpr int kProtocolField = 2;   // the status bar's protocol name
 constexpr int kEnvViewSettings = 0;
 constexpr int kEnvTimestampMode = 16;
