@@ -9,6 +9,8 @@
 #include "apps/mixscope/protocol/PaCaptureStopDoor.h"
 #include "apps/mixscope/protocol/PaReportSaveDoor.h"
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
+#include "apps/mixscope/protocol/bases/PAStatItem.h"
+#include "apps/mixscope/protocol/settings/PAProtocolDlgHost.h"
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 
@@ -41,6 +43,8 @@ class QAction;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QToolButton;
+class JxGraphicContainer;
+class cCommonFilterDlg;
 class Ui_PASubWindow;
 class WaveformArea;
 class cCommonFilterDlg;
@@ -49,7 +53,7 @@ class WaitStopHost;
 struct PAReportRecord;
 enum class PacketFileFormat;
 
-class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public PaReportSaveDoor
+class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public PaReportSaveDoor, public PAProtocolDlgHost
 {
     Q_OBJECT
 
@@ -72,11 +76,11 @@ public:
     void StopStatusTimer() override;
     void OnStatusTimer() override;
     void UpdateStatusBar() override;
-    qint64 GetSampleRate() override { return 0; }
-    void ApplyEnvSettings(QList<int>) override {}
-    void SelectDataStorage(int) override {}
+    qint64 GetSampleRate() override;
+    void ApplyEnvSettings(QList<int> ids) override;
+    void SelectDataStorage(int depth) override;
     void SpareOperation() override {}
-    void ClearWaveform() override {}
+    void ClearWaveform() override;
     void ForceStopDecode() override;
     void ReleaseCaptureData() override;
     QString GetTitleText() override;
@@ -177,6 +181,33 @@ public:
     void SetLimitStop(bool on) { m_fLimitStop = on; }
     void SetDrainStop(bool on) { m_fDrainStop = on; }
 
+    // ---- Protocol settings and protocol switching ----------------------------------------
+    // The settings dialog's door: the window's device, protocol, session and settings set.
+    QWidget *DialogParent() override { return this; }
+    uint32_t CurrentProtocolId() const override { return uint32_t(ProtocolId()); }
+    int32_t FirstDeviceSlot() const override { return DeviceSlot(0); }
+    PAProtocolSession *ProtocolSession() override { return m_pSession.get(); }
+    PAProtocolSettingsSet *ProtocolSettings() override { return m_pSettings.get(); }
+    void AssignProtocolSettings(const PAProtocolSettingsSet &settings) override;
+    bool HasModifiedRecords() override;
+    void SaveModifiedRecords() override;
+    // The module of id and the table count it fills; false (nothing changed) for an unknown id.
+    bool SelectProtocol(PAProtocolSession *session, int id) override;
+    void SetDisplayKind(bool graphic) override { m_iDisplayKind = graphic ? 1 : 0; }
+    int DisplayKind() const { return m_iDisplayKind; }
+    // The protocol id and the toolbar's waveform kind it allows.
+    void SetFWID(uint32_t dwID, bool fSecondary = false) override;
+    void ClearGraphicItem() override;
+    void RestoreGraphicItem() override;
+    void SetGraphicContainer(JxGraphicContainer *container) { m_pGraphicContainer = container; }
+    JxGraphicContainer *GraphicContainer() const { return m_pGraphicContainer; }
+    // true: the mode settings (80 bytes from 276) of the protocol's stored block into the
+    // window; false: back into the stored block of the window's protocol, stored again.
+    void SaveModeSettings(bool fSave);
+    bool SettingsDialogOpen() const { return m_fSettingDlg; }
+    // The stored filter state given back to the module after its filter widgets were made again.
+    void ReapplyFilterState();
+
 signals:
     void sig_SetTabViewIndex(QModelIndex);
     void sig_UpdateStatusBar();
@@ -227,7 +258,7 @@ public slots:
     void on_TableView2HintTimer();
 
     // ---- commands of the toolbar and the form --------------------------------------------
-    void onProtocolSetting() {}
+    void onProtocolSetting();
     void onMemorySetting() {}
     void On_ConvertLaSave(bool) {}
     void onTunningClicked() {}
@@ -465,6 +496,13 @@ private:
     int m_iMadeConnections = 0;
     QString m_strLastHint;
     bool m_fClosing = false;
+
+    // Protocol settings: what the dialog's run saves and puts back or replaces.
+    uint8_t m_savedModeSettings[80] = {}; // the mode settings' carried-over range
+    bool m_fModeSettingsSaved = false;
+    std::array<PAStatList, 2> m_savedStat;
+    QList<uint32_t> m_savedMarks[2];
+    JxGraphicContainer *m_pGraphicContainer = nullptr;
 };
 
 // Every part of the window wires through this, so that the construction counts its connections.
