@@ -222,7 +222,7 @@ public slots:
 
     // ---- commands of the toolbar and the form --------------------------------------------
     void onProtocolSetting() {}
-    void onMemorySetting() {}
+    void onMemorySetting();
     void On_ConvertLaSave(bool) {}
     void onConnectDevice() {}
     void onTunningClicked() {}
@@ -265,6 +265,12 @@ public slots:
     void onSetCaptureForceStop(QNP_FW_TRIG_INFO info);
     void DoDir_PauseCaptureRunning(bool *pfPaused, bool fPause);
     void BreakBackgroundThread();
+
+    // ---- operating-mode dialog -------------------------------------------------------------
+public:
+    // The parameter block of the current protocol in the settings set gets the module's live
+    // block, with the PC-memory limit on at 50 % (device set-up).
+    void StoreCurrentParamBlock();
 
 protected:
     bool event(QEvent *e) override;
