@@ -89,7 +89,7 @@ void cPACfgRT::SettingDefault()
     m_pUi->m_DeviceRAM_progressBar->setValue(kDefaultPercent);
     m_pUi->m_PCRAM_Slider->setValue(kDefaultPercent);
     m_pUi->m_PCRAM_progressBar->setValue(kDefaultPercent);
-    ShowPcMemory();
+    on_SliderChange();
     m_pUi->m_cbLineNum_Cust->setChecked(true);
     m_pUi->m_cbLineNum_CustEd->setValue(kDefaultCustomCount);
 }
@@ -103,7 +103,7 @@ void cPACfgRT::on_m_cbDeviceRAM_clicked(bool checked) { SetSliderStyle(m_pUi->m_
 
 void cPACfgRT::on_m_cbPCRAM_clicked(bool checked) { SetSliderStyle(m_pUi->m_PCRAM_Slider, checked); }
 
-void cPACfgRT::ShowPcMemory()
+void cPACfgRT::on_SliderChange()
 {
     const int share = std::max(1, m_pUi->m_PCRAM_Slider->value());
     const int64_t mb = int64_t(MS::Int(m_pBlock, MS::kUsablePcMemoryKB)) / 1024 * share / 100;

@@ -31,7 +31,7 @@ private slots:
 private:
     void Load();
     // The usable PC memory at the PC slider's share.
-    void ShowPcMemory();
+    void on_SliderChange();
 
     std::unique_ptr<Ui::cPACfgRT> m_pUi;
 };

@@ -266,8 +266,8 @@ public slots:
     void DoDir_PauseCaptureRunning(bool *pfPaused, bool fPause);
     void BreakBackgroundThread();
 
-    // ---- operating-mode dialog -------------------------------------------------------------
 public:
+    // ---- operating-mode dialog (onMemorySetting above) -----------------------------------
     // The parameter block of the current protocol in the settings set gets the module's live
     // block, with the PC-memory limit on at 50 % (device set-up).
     void StoreCurrentParamBlock();

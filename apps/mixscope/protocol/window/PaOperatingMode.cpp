@@ -27,7 +27,9 @@ constexpr int kDeviceSetupPercent = 50;
 
 void PASubWindow::onMemorySetting()
 {
-    if (!m_pSettings)
+    // The mode of a running capture stays as it started (the toolbar's button is disabled then;
+    // the main window's command comes here too).
+    if (!m_pSettings || IsCaptureRunning())
         return;
     const uint32_t id = uint32_t(ProtocolId());
     const uint8_t *stored = m_pSettings->FindParamBlock(id);
