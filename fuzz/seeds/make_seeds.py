@@ -465,6 +465,32 @@ def bissc_trig_record_seeds():
     return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
 
 
+def pa_mode_settings_seeds():
+    # The first byte ends the dialog (0 OK, 1 Default and OK, 2 Cancel); then the header's bytes
+    # from offset 276: the record after a header reset, a monitor record at its edges, and one
+    # with every value out of its control's range.
+    def record(**values):
+        r = bytearray(124)
+        fields = {'mode': (0, '<i', 0), 'repeat': (8, 'B', 1), 'pcpercent': (20, '<I', 50),
+                  'rtpercent': (28, '<I', 50), 'custom': (44, '<I', 1000000), 'process': (52, 'B', 1),
+                  'mtpercent': (68, '<I', 50), 'position': (72, '<i', 50), 'wait': (76, '<i', 1),
+                  'action': (116, '<i', 0), 'seconds': (120, '<i', 0)}
+        for name, (offset, fmt, default) in fields.items():
+            struct.pack_into(fmt, r, offset, values.get(name, default))
+        return bytes(r)
+    reset = record()
+    edges = record(mode=2, position=100, wait=0, action=2, seconds=300, mtpercent=1)
+    wild = bytearray(record(mode=-1, repeat=7, rtpercent=0, custom=5, mtpercent=1000, position=-20,
+                            wait=4, action=3, seconds=400))
+    struct.pack_into('<i', wild, 12, -5)            # repeat times
+    struct.pack_into('<I', wild, 32, 0xFFFFFFFF)    # the reserved word
+    struct.pack_into('<i', wild, 40, 9)             # line-limit mode
+    struct.pack_into('<i', wild, 48, 12)            # split index
+    return {'reset-ok': b'\x00' + reset, 'reset-default': b'\x01' + reset, 'edges-ok': b'\x00' + edges,
+            'edges-cancel': b'\x02' + edges, 'wild-ok': b'\x00' + bytes(wild), 'wild-cancel': b'\x02' + bytes(wild),
+            'short': b'\x00' + reset[:30]}
+
+
 def can_trig_record_seeds():
     # An empty record, a reset CAN record at 100 MHz (start of frame, 400 kbit/s, 250/125) and a
     # stored one at the edges (a rate of 2^63, bit rates of 1 and 0, a sample point of 65, modes
@@ -979,6 +1005,7 @@ TARGETS = {
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,
     'fuzz_can_trig_record': can_trig_record_seeds,
+    'fuzz_pa_mode_settings': pa_mode_settings_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

@@ -104,4 +104,28 @@ def pa_protocol_dialog_sim(args):
     start_stop(app, start)
     rows = app.get(app.wait_for(name='tableView', visible=True)).get('rows') or []
     check(len(rows) >= 2, 'the table holds no marker rows: %r' % rows[:5])
+
+
+@journey('mixscope')
+def pa_mode_dialog_sim(args):
+    """Over a protocol-analyser window on a simulated analyser, the main window's "Protocol
+    Configuration" command opens the operating-mode dialog; Protocol Monitor and OK change the
+    toolbar's mode button."""
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '1'})
+    open_pa_window(app)
+    check(app.wait_for(**{'class': 'PASubWindow'}) is not None, 'no protocol-analyser window')
+    app.trigger('Protocol Configuration')
+    dialog = app.wait_modal(cls='PAConfigDlg')
+    check(plain(dialog.get('title')) == 'Configuration', 'the mode dialog is titled %r' % dialog.get('title'))
+    check(app.find_in(dialog, name='m_OP_Realtime', visible=True), 'the dialog offers no operating modes')
+    app.shot('mode-dialog', dialog)
+    app.click(app.find_in(dialog, name='m_OP_Monitor', visible=True)[0])
+    app.click(app.find_in(dialog, name='m_rbTrig_Stop', visible=True)[0])
+    app.shot('mode-dialog-monitor', dialog)
+    app.click(app.find_in(dialog, name='bnOK', visible=True)[0])
+    app.no_modal()
+    def monitor_mode():
+        found = app.find(name='bnPaMemory', visible=True)
+        return found and 'Protocol Monitor' in (found[0].get('text') or '')
+    app.wait_until(monitor_mode, 'the mode button showing "Protocol Monitor"')
     app.quit()

@@ -29,6 +29,10 @@ public:
     virtual void HandOverDevice(VirtualSubWindow *closing, unsigned int slot) = 0;
     // The memory figures read again, after a window gave its capture memory back.
     virtual void UpdateMemoryStatus() = 0;
+    // The memory a window may plan with, in KiB (80 % of what is available, read again now), and
+    // the PC-memory limit in percent the windows keep to (a value above 100 is taken as 50).
+    virtual int UsableMemoryKB() = 0;
+    virtual void SetMemoryLimitPercent(int percent) = 0;
 
 protected:
     MainWindowDoor() = default;

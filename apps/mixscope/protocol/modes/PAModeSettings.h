@@ -52,6 +52,31 @@ inline void SetInt(uint8_t *block, int offset, int32_t v) { PAParamBlock::Put<in
 inline bool Flag(const uint8_t *block, int offset) { return block[offset] != 0; }
 inline void SetFlag(uint8_t *block, int offset, bool on) { block[offset] = on ? 1 : 0; }
 
+// The values a reset of the common header writes: analyser mode, endless repetition, no record
+// limit (custom 1000000), half of the memory, the monitor waiting for its trigger at 50 %. The
+// usable memory, the reserved word, the monitor's triggered action and its wait stay as they are.
+inline void ResetDefaults(uint8_t *block)
+{
+    SetInt(block, kOperatingMode, kAnalyser);
+    SetFlag(block, kRTRepeat, true);
+    SetInt(block, kRTRepeatTimes, 0);
+    SetFlag(block, kPCRamLimit, false);
+    SetInt(block, kPCRamLimitPercent, 50);
+    SetFlag(block, kRTDeviceRamLimit, false);
+    SetInt(block, kRTDeviceRamPercent, 50);
+    SetFlag(block, kLineLimit, false);
+    SetInt(block, kLineLimitMode, 0);
+    SetInt(block, kLineLimitCustom, 1000000);
+    SetInt(block, kLogSplitSize, 0);
+    SetFlag(block, kLogProcessAfterStop, true);
+    SetFlag(block, kMTRepeat, false);
+    SetInt(block, kMTRepeatTimes, 0);
+    SetFlag(block, kMTDeviceRamLimit, false);
+    SetInt(block, kMTDeviceRamPercent, 50);
+    SetInt(block, kMTTriggerPosition, 50);
+    SetInt(block, kMTWaitMode, 1);
+}
+
 inline int OperatingMode(const uint8_t *block)
 {
     const int32_t mode = Int(block, kOperatingMode);
@@ -78,7 +103,7 @@ inline int LineLimit(const uint8_t *block)
 // The logger's split size in MiB for the stored index; 0 when the parts are not split.
 inline int64_t LogSplitSizeMiB(const uint8_t *block)
 {
-    static constexpr int64_t kSizes[] = {0, 10, 100, 1024, 10240, 102400};
+    static constexpr int64_t kSizes[] = {0, 10, 100, 1000, 10000, 100000};
     const int32_t index = Int(block, kLogSplitSize);
     return index > 0 && index < 6 ? kSizes[index] : 0;
 }

@@ -45,9 +45,3 @@ void PASortPair(int &first, int &second)
     if (second < first)
         std::swap(first, second);
 }
-
-const char cPACfgCommon::kSliderStyle[] =
-    "QSlider::groove:horizontal {                 border: 1px solid #999999;height: 8px; background: "
-    "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #B1B1B1, stop:1 #c4c4c4); margin: 2px 0;     }";
-
-void cPACfgCommon::SetSliderStyle(bool plain) { setStyleSheet(plain ? QString() : QString::fromLatin1(kSliderStyle)); }

@@ -1,8 +1,6 @@
 #pragma once
 // Small services of the protocol settings and filter pages.
 
-#include <QWidget>
-
 #include <cstdint>
 
 // The mode a protocol's settings page hands its channel picker (cChannelWidget::Init); 0 for an
@@ -13,14 +11,3 @@ int PAChannelWidgetMode(uint32_t protocolId);
 int PAPageChannelCount();
 // Orders a range: first <= second afterwards.
 void PASortPair(int &first, int &second);
-
-// The analyser's configuration pages.
-class cPACfgCommon : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit cPACfgCommon(QWidget *parent = nullptr) : QWidget(parent) {}
-    // The configuration pages' slider groove, or the plain style.
-    void SetSliderStyle(bool plain);
-    static const char kSliderStyle[];
-};

@@ -1,5 +1,6 @@
 #include "apps/mixscope/protocol/params/cProtocolParam.h"
 
+#include "apps/mixscope/protocol/modes/PAModeSettings.h"
 #include "apps/mixscope/protocol/session/ClauseFwBlockHolder.h"
 
 #include <algorithm>
@@ -33,23 +34,7 @@ void cProtocolParam::ResetHeader(uint8_t *block, int size, bool full)
     B::Put<uint64_t>(block, B::kSecondMask, ~0ull);
     // The common fields the capture set-up and the pages read.
     block[268] = 1;
-    B::Put<uint32_t>(block, 276, 0);
-    block[284] = 1;
-    B::Put<uint32_t>(block, 288, 0);
-    block[292] = 0;
-    B::Put<uint32_t>(block, 296, 50);
-    block[300] = 0;
-    B::Put<uint32_t>(block, 304, 50);
-    block[312] = 0;
-    B::Put<uint32_t>(block, 316, 0);
-    B::Put<uint64_t>(block, 320, 1000000);
-    block[328] = 1;
-    block[332] = 0;
-    B::Put<uint32_t>(block, 336, 0);
-    block[340] = 0;
-    B::Put<uint32_t>(block, 344, 50);
-    B::Put<uint32_t>(block, 348, 50);
-    B::Put<uint32_t>(block, 352, 1);
+    PAModeSettings::ResetDefaults(block);
 }
 
 // A stored block of the module's size is taken as it stands. A smaller one is taken over by its

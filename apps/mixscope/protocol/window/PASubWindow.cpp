@@ -578,6 +578,7 @@ bool PASubWindow::SetupDevice()
         SetTableCount(tables);
         result = false;
     }
+    StoreCurrentParamBlock();
     const int index = m_pSettings->IndexOf(uint32_t(ProtocolId()));
     if (index >= 0)
         m_pProtocolLabel->setText(m_pSettings->Name(index));

@@ -259,7 +259,7 @@ public slots:
 
     // ---- commands of the toolbar and the form --------------------------------------------
     void onProtocolSetting();
-    void onMemorySetting() {}
+    void onMemorySetting();
     void On_ConvertLaSave(bool) {}
     void onTunningClicked() {}
     void on_IncludeWavefrom(int, bool, bool) {}
@@ -409,6 +409,12 @@ private:
     bool m_fFillingSearchFields = false;
     int m_iSearchResets = 0;
     // ==== end of side lists, bookmarks, goto, search, filters ==============================
+
+public:
+    // ---- operating-mode dialog (onMemorySetting above) -----------------------------------
+    // The parameter block of the current protocol in the settings set gets the module's live
+    // block, with the PC-memory limit on at 50 % (device set-up).
+    void StoreCurrentParamBlock();
 
 protected:
     bool event(QEvent *e) override;

@@ -164,6 +164,8 @@ public:
     void SubWindowClosing() override { notifySubWinClose(); }
     void HandOverDevice(VirtualSubWindow *closing, unsigned int slot) override { applyDeviceToSubWindow(closing, slot); }
     void UpdateMemoryStatus() override;
+    int UsableMemoryKB() override;
+    void SetMemoryLimitPercent(int percent) override;
 
     // ---- StartPageHost ---------------------------------------------------------------------------
     QStringList recentFiles() override;
@@ -257,7 +259,7 @@ public slots:
     void on_actionConfigure_triggered() {}
     // The protocol settings dialog of the current protocol-analyser window.
     void on_actionProtocol_triggered();
-    void on_actionProtocol_Configuration_triggered() {}
+    void on_actionProtocol_Configuration_triggered();
     void on_subWindowActivated(QMdiSubWindow *pWin);
     void OnShowStartupText(QString text);
     void on_actionCh2Language(QString &name) { setLanguage(name); }

@@ -2,6 +2,7 @@
 // reset clears (by exact class name), the channel-widget modes, the channel count from the run
 // time, and the configuration pages' slider style.
 #include "apps/mixscope/services/protocol/MeasureDataRate.h"
+#include "apps/mixscope/protocol/modes/cPACfgCommon.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
@@ -175,22 +176,22 @@ TEST(Pages, SortPair)
 
 TEST(Pages, SliderStyleByteForByte)
 {
-    cPACfgCommon page;
-    page.SetSliderStyle(false);
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *slider = new QSlider(Qt::Horizontal, &page);
+    cPACfgCommon::SetSliderStyle(slider, false);
     const QByteArray expected = QByteArray("QSlider::groove:horizontal {") + QByteArray(17, ' ')
                                 + "border: 1px solid #999999;height: 8px; background: qlineargradient(x1:0, y1:0, "
                                   "x2:0, y2:1, stop:0 #B1B1B1, stop:1 #c4c4c4); margin: 2px 0;"
                                 + QByteArray(5, ' ') + "}";
-    EXPECT_EQ(page.styleSheet().toLatin1(), expected);
-    auto *layout = new QVBoxLayout(&page);
-    auto *slider = new QSlider(Qt::Horizontal, &page);
+    EXPECT_EQ(slider->styleSheet().toLatin1(), expected);
     slider->setValue(40);
     layout->addWidget(new QLabel("Threshold", &page));
     layout->addWidget(slider);
     page.resize(240, 60);
     SaveWidgetGrab(page.grab(), "pacore_slider_style");
-    page.SetSliderStyle(true);
-    EXPECT_TRUE(page.styleSheet().isEmpty());
+    cPACfgCommon::SetSliderStyle(slider, true);
+    EXPECT_TRUE(slider->styleSheet().isEmpty());
 }
 
 TEST(Pages, FilterPageSlotsAreThere)

@@ -7,18 +7,22 @@
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
+#include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/columns/PAColumnTable.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/modes/PAModeSettings.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
+#include "apps/mixscope/shell/mainwindow/cMemManager.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -112,6 +116,44 @@ TEST_F(MainWindowWiring, ASearchTypedInTheToolbarABookmarkFromTheTableAndHideIte
     EXPECT_TRUE(pa->FilterModel(0)->IsFilterActive());
     pa->Ui()->m_FilterClear->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pa->FilterModel(0)->IsFilterActive(); }, 30000));
+}
+
+TEST_F(MainWindowWiring, ProtocolConfigurationOpensTheModeDialogOfTheCurrentWindow)
+{
+    QAction *command = window->findChild<QAction *>(QStringLiteral("actionProtocol_Configuration"));
+    ASSERT_NE(command, nullptr);
+    const int shown = dialogs.shownDialogs().size();
+    command->trigger();   // no window: nothing to configure
+    EXPECT_EQ(dialogs.shownDialogs().size(), shown);
+
+    QMdiSubWindow *frame = window->createSubWindow(SubWindowKinds::kProtocolAnalyser);
+    auto *pa = qobject_cast<PASubWindow *>(frame->widget());
+    ASSERT_NE(pa, nullptr);
+    frame->show();
+    ASSERT_TRUE(pa->SetupProtocol(0, 2240));
+    pa->BuildSettingsSet({{2240, QStringLiteral("I2C")}});
+    pa->StoreCurrentParamBlock();
+    EXPECT_EQ(window->memoryManager()->iMemoryPercent, 50);
+    dialogs.actOnNextDialog([](QDialog &d) {
+        d.findChild<QRadioButton *>(QStringLiteral("m_OP_Logger"))->click();
+        d.findChild<QPushButton *>(QStringLiteral("bnOK"))->click();
+    });
+    command->trigger();
+    ASSERT_EQ(dialogs.shownDialogs().size(), shown + 1);
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("PAConfigDlg"));
+    EXPECT_EQ(pa->OperatingMode(), 1);
+    const uint8_t *stored = pa->SettingsSet()->FindParamBlock(2240);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(PAModeSettings::Int(stored, PAModeSettings::kUsablePcMemoryKB), window->memoryManager()->iUsableKB);
+}
+
+TEST_F(MainWindowWiring, AMemoryLimitAboveAHundredPercentIsTakenAsHalf)
+{
+    const struct { int given, kept; } cases[] = {{30, 30}, {100, 100}, {101, 50}, {-1, 50}, {0, 0}};
+    for (const auto &c : cases) {
+        window->SetMemoryLimitPercent(c.given);
+        EXPECT_EQ(window->memoryManager()->iMemoryPercent, c.kept) << c.given;
+    }
 }
 
 } // namespace
