@@ -102,7 +102,7 @@ void XBaseT1S_TrigObjWidget::BuildForm()
     setFont(QFont(QStringLiteral("Arial")));
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(4, 2, 4, 2);
-    top->setSpacing(3);
+    top->setSpacing(1);
 
     // An address: six entries with "-" between them.
     auto addressRow = [this, top](QLabel *title, QLineEdit *(&entries)[6], const char *prefix) {
@@ -151,7 +151,9 @@ void XBaseT1S_TrigObjWidget::BuildForm()
     spOfs = new QSpinBox(cbOffset);
     spOfs->setObjectName(QStringLiteral("spOfs"));
     spOfs->setRange(0, kMaxDataOffset);
-    (new QHBoxLayout(cbOffset))->addWidget(spOfs);
+    auto *offsetRow = new QHBoxLayout(cbOffset);
+    offsetRow->setContentsMargins(6, 0, 6, 2);
+    offsetRow->addWidget(spOfs);
     dataRow->addWidget(cbOffset);
     dataRow->addStretch();
     top->addLayout(dataRow);
@@ -183,6 +185,11 @@ void XBaseT1S_TrigObjWidget::BuildForm()
     }
     top->addWidget(gbRaw);
     top->addStretch();
+    // The oscilloscope program's condition area has a fixed height: the groups sit close.
+    for (QGroupBox *group : {gbIPv4, gbRaw}) {
+        group->layout()->setContentsMargins(6, 2, 6, 2);
+        group->layout()->setSpacing(2);
+    }
 
     QWidget *order = in_DA[0];
     auto chain = [&order](QWidget *next) {

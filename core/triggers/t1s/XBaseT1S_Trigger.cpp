@@ -32,7 +32,7 @@ constexpr int kDefaultFirstNs = 20;
 constexpr int kDefaultSecondNs = 60;
 constexpr int kDefaultPreambleMax = 6;
 constexpr int kDefaultPreambleMin = 1;
-constexpr int kScopeExtraWidth = 360;   // the frame editor is wider than the scope's condition area
+constexpr int kScopeExtraWidth = 140;   // the frame editor is wider than the scope's condition area
 
 } // namespace
 
