@@ -621,6 +621,18 @@ TEST_F(TriggerSelection, TheProgramsT1SDialogOpensAndItsOkLeavesItsBlock)
     EXPECT_EQ(block[8], 9);
     // The option bytes and the eight entries behind the packed program, as the record holds them.
     EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 427), 0);
+
+    // A run sends the block to the instrument whole, under the type's firmware id.
+    capture->ApplyCaptureConfig(DeviceRamConfig(0xFFFF, 0));
+    capture->SetMemoryDepth(256ll << 20);
+    window.connected = false;
+    standIn.reset();
+    ASSERT_TRUE(capture->RunCapture());
+    EXPECT_EQ(callCount("paSendCmd(1,1,p,564)"), 1);
+    const auto calls = standIn.calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string &c) {
+        return c.rfind("paSelectProtocolOC(1," + std::to_string(0x4100514) + ",", 0) == 0;
+    }));
 }
 
 TEST_F(TriggerSelection, TheT1SDefaultRecordForTheProtocolAnalyserIsTheZeroedRecord)
