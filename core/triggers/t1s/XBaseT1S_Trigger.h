@@ -15,6 +15,8 @@
 #include <QSpinBox>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class XBaseT1S_ClauseStruct;
 class QCheckBox;

@@ -7,13 +7,13 @@
 #include "core/triggers/t1s/XBaseT1S_TrigObj.h"
 #include "core/triggers/t1s/XBaseT1S_TrigObjWidget.h"
 #include "core/triggers/t1s/XBaseT1S_Trigger.h"
+#include "core/triggers/channel/tests/SaveGrab.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
 #include "testing/python/RunPython.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,15 +59,14 @@ Fields ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int 
     return jxtest::NameValueLines<unsigned long long>(run.out);
 }
 
-// A grab for a person to look at, when JX_WIDGET_GRABS names a folder.
-void SaveGrab(QWidget &widget, const QString &name)
+// Shown first, so that the grab has its layout.
+void GrabShown(QWidget &widget, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (qEnvironmentVariableIsEmpty("JX_WIDGET_GRABS"))
         return;
     widget.show();
     QCoreApplication::processEvents();
-    widget.grab().save(folder + "/" + name + ".png");
+    SaveGrab(widget.grab(), name);
 }
 
 void ShowCondition(XBaseT1S_Trigger &dialog, int box)
@@ -357,7 +356,7 @@ TEST(XBaseT1STrigger, AFreshDialogOnAnUnsetRecordShowsTheDefaults)
     EXPECT_EQ(dialog.boxCount, 1);   // one clause state
     ShowCondition(dialog, 0);
     EXPECT_TRUE(dialog.ClauseStruct()->Condition(0)->EditorWidget()->isVisibleTo(&dialog));
-    SaveGrab(dialog, "t1s_trigger_defaults");
+    GrabShown(dialog, "t1s_trigger_defaults");
 }
 
 TEST(XBaseT1STrigger, PositionsConvertBothWaysAndThePreambleLimits)
@@ -454,7 +453,7 @@ TEST(XBaseT1STrigger, ScopeVariantNamesItsChannelAndConvertsWithThePlainPeriod)
     const ClauseTrigRecord zero = ZeroRecord(1234);
     EXPECT_EQ(std::memcmp(&zero, &untouched, sizeof zero), 0);
     ShowCondition(dialog, 0);
-    SaveGrab(dialog, "t1s_trigger_scope");
+    GrabShown(dialog, "t1s_trigger_scope");
 }
 
 TEST(XBaseT1STrigger, SignalChannelIndexes)
@@ -539,6 +538,6 @@ TEST(XBaseT1STrigger, SingleConditionDialogEntryAndArea)
         EXPECT_EQ(std::memcmp(dialog.m_Entry, entry, 52), 0);
         const uint8_t zero[128] = {};
         EXPECT_EQ(std::memcmp(dialog.m_Area, zero, 128), 0);
-        SaveGrab(dialog, "t1s_single_condition");
+        GrabShown(dialog, "t1s_single_condition");
     }
 }
