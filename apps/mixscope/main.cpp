@@ -13,6 +13,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
@@ -79,6 +80,7 @@ void registerFamilies()
     RegisterI2CFamilyTrigDialogs();
     RegisterBissCTrigDialogs();
     RegisterCANTrigDialogs();
+    RegisterT1STrigDialogs();
     RegisterDecodeRows();
     RegisterCommentBoxes();
     RegisterTransitionReport();

@@ -517,6 +517,37 @@ def can_trig_record_seeds():
     return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
 
 
+def t1s_trig_record_seeds():
+    # An empty record, a reset 10BASE-T1S record (one state, preamble 6 / 1, positions 4 / 12 of
+    # 200 MHz, a zero rate) and a stored one at the edges (a rate of 2^63, a timing rate of 1, a
+    # channel past 255, the port, every flag bit, data types past 1, offsets past 1499, masks
+    # everywhere).
+    def reset():
+        r = bytearray(2288)
+        struct.pack_into('<I', r, 0, 0x006508F0)
+        r[48:112] = b'\xff' * 64
+        struct.pack_into('<I', r, 48, 0x80000001)
+        r[243] = 1
+        r[244] = 1
+        struct.pack_into('<H', r, 245, 0x0200)
+        r[250] = 1
+        r[336:341] = bytes([0x61, 4, 12, 20, 13])
+        return r
+    edges = reset()
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<QQ', edges, 32, 1 << 63, 0)
+    struct.pack_into('<Q', edges, 232, 1)
+    struct.pack_into('<i', edges, 328, 300)
+    edges[332] = 1
+    edges[333:344] = b'\xff' * 11
+    edges[231] = 0xFF
+    for n in range(8):
+        edges[129 + n] = n
+        e = 344 + 52 * n
+        edges[e:e + 52] = bytes([0xFF] * 36) + bytes([0xA5] * 16)
+    return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
+
+
 def bsdl_seeds():
     ops = ''.join('    "OP%d (%s),\" &\n' % (i, format(i, '040b')) for i in range(130))
     return {
@@ -1006,6 +1037,7 @@ TARGETS = {
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,
     'fuzz_can_trig_record': can_trig_record_seeds,
     'fuzz_pa_mode_settings': pa_mode_settings_seeds,
+    'fuzz_t1s_trig_record': t1s_trig_record_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

@@ -1,34 +1,12 @@
 #include "core/triggers/bissc/BissC_ClauseStruct.h"
 
 #include "core/triggers/bissc/BissC_TrigObj.h"
+#include "core/triggers/clause/RecordField.h"
 
 #include <cstring>
 
 using namespace jx::triggers;
 using namespace jx::triggers::bissc;
-
-namespace {
-
-template <typename T>
-T ReadAt(const ClauseTrigRecord &record, int offset)
-{
-    T value;
-    std::memcpy(&value, RecordBytes(record) + offset, sizeof value);
-    return value;
-}
-
-template <typename T>
-void WriteAt(ClauseTrigRecord &record, int offset, T value)
-{
-    std::memcpy(RecordBytes(record) + offset, &value, sizeof value);
-}
-
-uint8_t WithBit(uint8_t byte, uint8_t bit, bool on)
-{
-    return on ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
-}
-
-} // namespace
 
 uint16_t jx::triggers::bissc::TwoMicrosecondSamples(uint64_t storedRate)
 {

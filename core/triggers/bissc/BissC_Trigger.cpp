@@ -34,15 +34,9 @@ constexpr uint16_t kDefaultTwoMicros = 400;   // at the default record's 200 MHz
 constexpr uint16_t kResetTwoMicros = 100;
 constexpr int kScopeExtraWidth = 120;         // the condition editor is wider than the diagram's area
 
-BissC_Trigger::ChannelPickerFactory &pickerFactory()
-{
-    static BissC_Trigger::ChannelPickerFactory stored;
-    return stored;
-}
-
 QSpinBox *CreatePicker(QWidget *parent)
 {
-    return MakeChannelPicker(pickerFactory(), parent);
+    return MakeChannelPicker(FamilyPickerFactory<BissC_Trigger>(), parent);
 }
 
 int32_t ChannelAt(const ClauseTrigRecord &record, int offset)
@@ -66,7 +60,7 @@ void PutWord(ClauseTrigRecord &record, int offset, uint16_t word)
 
 void BissC_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
 {
-    pickerFactory() = std::move(factory);
+    FamilyPickerFactory<BissC_Trigger>() = std::move(factory);
 }
 
 BissC_Trigger::BissC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)

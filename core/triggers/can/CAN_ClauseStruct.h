@@ -11,6 +11,7 @@
 //   bits 8-15, 335/337 samples per bit and sample point (arbitration), 339/341 the same for the
 //   data phase (u16), 343 bit 6 ISO CRC, 344 + 27 i the eight 27-byte condition entries.
 
+#include "core/triggers/clause/RecordField.h"
 #include "core/triggers/clause/cClauseTrig_Virtual.h"
 
 #include <cstdint>
@@ -50,21 +51,6 @@ constexpr uint32_t kFlagStart = 1u << 5;
 constexpr uint32_t kFlagAckError = 1u << 9;
 constexpr uint32_t kFlagCrcError = 1u << 10;
 constexpr uint32_t kFlagCanH = 1u << 15;
-
-// A field of the record at a byte offset, little-endian.
-template <typename T>
-T ReadAt(const ClauseTrigRecord &record, int offset)
-{
-    T value;
-    std::memcpy(&value, RecordBytes(record) + offset, sizeof value);
-    return value;
-}
-
-template <typename T>
-void WriteAt(ClauseTrigRecord &record, int offset, T value)
-{
-    std::memcpy(RecordBytes(record) + offset, &value, sizeof value);
-}
 
 // A sample count as the record keeps it: + 0.5, truncated toward zero, low 16 bits.
 uint16_t RoundSamples(double samples);

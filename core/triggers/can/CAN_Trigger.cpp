@@ -45,15 +45,9 @@ constexpr int kSelectorIndent = 35;
 constexpr int kScopeExtraWidth = 40;
 constexpr const char *kRateStyle = "font: 9pt \"Arial\";";
 
-CAN_Trigger::ChannelPickerFactory &pickerFactory()
-{
-    static CAN_Trigger::ChannelPickerFactory stored;
-    return stored;
-}
-
 QSpinBox *CreatePicker(QWidget *parent)
 {
-    return MakeChannelPicker(pickerFactory(), parent);
+    return MakeChannelPicker(FamilyPickerFactory<CAN_Trigger>(), parent);
 }
 
 // "125K", "83.30K", "1.50M": the frequency text without its "Hz".
@@ -77,7 +71,7 @@ uint32_t RateFromText(const QString &text)
 
 void CAN_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
 {
-    pickerFactory() = std::move(factory);
+    FamilyPickerFactory<CAN_Trigger>() = std::move(factory);
 }
 
 CAN_Trigger::CAN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)

@@ -29,6 +29,13 @@ struct ClauseTrigRecord;
 // factory, or one that makes none, leaves a plain spin box.
 using ChannelPickerFactory = std::function<QSpinBox *(QWidget *parent)>;
 QSpinBox *MakeChannelPicker(const ChannelPickerFactory &factory, QWidget *parent);
+// The factory a family's dialogs make their channel pickers with, one per family (Dialog).
+template <typename Dialog>
+ChannelPickerFactory &FamilyPickerFactory()
+{
+    static ChannelPickerFactory stored;
+    return stored;
+}
 
 struct ClauseButtonRow
 {

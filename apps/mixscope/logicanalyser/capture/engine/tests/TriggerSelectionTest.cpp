@@ -6,6 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "common/triggers/LaTrigRecord.h"
 
 #include <QCoreApplication>
@@ -587,4 +588,64 @@ TEST_F(TriggerSelection, TheCanDefaultRecordForTheProtocolAnalyserTakesTheModule
     EXPECT_EQ(dspb, 50);
     EXPECT_EQ(bytes[333] & 0x20, 0x20);
     EXPECT_EQ(bytes[343] & 0x40, 0x40);
+}
+
+TEST_F(TriggerSelection, TheProgramsT1SDialogOpensAndItsOkLeavesItsBlock)
+{
+    ClearTrigDialogs();
+    RegisterT1STrigDialogs();
+    connect();
+    QString className;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        className = QString::fromLatin1(d.metaObject()->className());
+        // The DATA picker is the program's; DATA on channel 9.
+        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
+            if (picker->metaObject()->className() == QByteArray("JxSpinBox"))
+                picker->setValue(9);
+        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+        if (!grabs.isEmpty()) {
+            d.show();
+            QCoreApplication::processEvents();
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_48.png");
+        }
+        d.findChild<QPushButton *>("bnOK")->click();
+    });
+    emit menu.sig_TrigTypeSelected(48);
+    EXPECT_EQ(className.toStdString(), "XBaseT1S_Trigger");
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "10BASE-T1S Trigger Settings");
+    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
+    EXPECT_EQ(trig.trigType, 48u);
+    const std::vector<uint8_t> &block = capture->FwTrigBlock();
+    ASSERT_EQ(block.size(), 564u);
+    EXPECT_EQ(block[8], 9);
+    // The option bytes and the eight entries behind the packed program, as the record holds them.
+    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 427), 0);
+
+    // A run sends the block to the instrument whole, under the type's firmware id.
+    capture->ApplyCaptureConfig(DeviceRamConfig(0xFFFF, 0));
+    capture->SetMemoryDepth(256ll << 20);
+    window.connected = false;
+    standIn.reset();
+    ASSERT_TRUE(capture->RunCapture());
+    EXPECT_EQ(callCount("paSendCmd(1,1,p,564)"), 1);
+    const auto calls = standIn.calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string &c) {
+        return c.rfind("paSelectProtocolOC(1," + std::to_string(0x4100514) + ",", 0) == 0;
+    }));
+}
+
+TEST_F(TriggerSelection, TheT1SDefaultRecordForTheProtocolAnalyserIsTheZeroedRecord)
+{
+    ClearTrigDialogs();
+    RegisterT1STrigDialogs();
+    jx::triggers::ClauseTrigRecord record;
+    std::memset(&record, 0x5A, sizeof record);
+    const int32_t channels[1] = {6};
+    MakeDefaultTrigRecord(&record, 0x4100514, 0, 0, channels, false, nullptr, 0);
+    EXPECT_EQ(record.trigType, 48u);
+    EXPECT_EQ(record.sampleRate, 200000000u);
+    EXPECT_EQ(record.captureFlags, 1u);
+    const uint8_t *bytes = jx::triggers::RecordBytes(record);
+    EXPECT_EQ(std::count(bytes + 40, bytes + sizeof record, 0), int(sizeof record) - 40);
 }
