@@ -167,6 +167,7 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pUi->detailWidget->raise();
 
     BuildSideLists();
+    InitStatisticsPanel();
     for (auto &s : m_search)
         s = std::make_unique<PASearchThreads>();
     for (int t = 0; t < 2; ++t)
@@ -288,15 +289,17 @@ void PASubWindow::BuildStatusFields()
     };
     m_pPacketLabel = label(tr("Packet:---"), kFieldStyle);
     m_pPacketLabel->setStyleSheet(kGreenStyle);
-    label(QStringLiteral("------"), kFieldStyle);
-    label(QStringLiteral("------"),
+    QLabel *state = label(QStringLiteral("------"), kFieldStyle);
+    m_pProtocolLabel = label(QStringLiteral("------"),
           QStringLiteral("border:1px solid grey; border-radius: 5px;background:rgb(255, 204, 153);"));
     label(QStringLiteral("---"), kFieldStyle);
     progress();
     progress();
-    m_pProtocolLabel = label(QStringLiteral("------"), kFieldStyle);
+    QLabel *info = label(QStringLiteral("------"), kFieldStyle);
     label(QString(), kGreenStyle)->hide();
     progress();
+    // The device state and the device's name are the base's to show.
+    SetStatusLabels(state, info);
 }
 
 void PASubWindow::ConnectToolBar()
@@ -645,12 +648,6 @@ void PASubWindow::OnStatusTimer()
     m_StatusTimer.start(kStatusMs);
 }
 
-void PASubWindow::UpdateStatusBar()
-{
-    const uint64_t n = m_pModel[0] ? m_pModel[0]->RecordCount() : 0;
-    m_pPacketLabel->setText(n ? tr("Packet:%1").arg(n) : tr("Packet:---"));
-}
-
 void PASubWindow::ForceStopDecode()
 {
     if (m_pWaveArea)
@@ -735,10 +732,4 @@ void PASubWindow::onPALineTextEdited(QString text)
     const int line = text.toInt(&ok);
     if (ok && line > 0)
         onGotoRec(line - 1, -1);
-}
-
-void PASubWindow::onEnableRangeToggled(bool on)
-{
-    m_pUi->rangeStartEdit->setEnabled(on);
-    m_pUi->rangeEndEdit->setEnabled(on);
 }

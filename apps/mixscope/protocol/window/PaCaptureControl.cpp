@@ -196,6 +196,7 @@ void PASubWindow::StartCapture()
     CheckProbe();
     m_fLimitStop = false;
     m_fForceStopReceived = false;
+    ResetStatusChecks();
     m_pToolBar->SetCaptureRunning(true);
     emit sig_SetEnableCaptureBtn(false);
     SetCaptureEnable(true, RepeatCounter() > 0);
