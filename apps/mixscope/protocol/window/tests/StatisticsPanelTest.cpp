@@ -229,7 +229,11 @@ TEST_F(StatisticsPanel, ANestedNavigatorItemShowsItsOwnSubListAndItsRecordsReach
 
     int updates = 0;
     QObject::connect(window.get(), &PASubWindow::sig_OnUpdateResultWinData, [&] { ++updates; });
-    window->on_statTreeWidget_itemClicked(Statistics()->topLevelItem(1), 0);
+    // A click reaches the window through the form's slot by name.
+    QTreeWidgetItem *nack = Statistics()->topLevelItem(1);
+    Statistics()->scrollToItem(nack);
+    QTest::mouseClick(Statistics()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Statistics()->visualItemRect(nack).center());
     EXPECT_EQ(window->StatisticsSelection()->text(0), QStringLiteral("NACK"));
     EXPECT_EQ(window->SideLists()->StatisticsRecordsOfSelection(), QList<int32_t>{7});
     EXPECT_EQ(updates, 1);
