@@ -300,12 +300,13 @@ void PASubWindow::CheckStopConditions()
             m_fStopRequested = true;
     }
 
+    // The request is noted before the stop runs: the stop's wait lets refreshes run meanwhile.
     if (!PAWorkingFolderHasSpace()) {
+        m_fStopRequested = true;
         if (mode == MS::kLogger && m_loggerStop)
             m_loggerStop(false);
         else
             emit sig_StopCapture(false);
-        m_fStopRequested = true;
         return;
     }
 
