@@ -3,8 +3,9 @@
 #
 # Under CI=true it runs four passes, each a unity build (JX_UNITY_BUILD=ON), and fails when any
 # of them fails:
-#   plain   builds the tree but its test programs (BUILD_DIR, build/) and runs only the cases
-#           that check what an instrumented build cannot show (CTest label "plain")
+#   plain   builds the tree but its test programs (BUILD_DIR, build/, without debug information)
+#           and runs only the cases that check what an instrumented build cannot show (CTest
+#           label "plain")
 #   asan    the whole suite under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
 #           what they need is built)
@@ -30,7 +31,7 @@ run_ctest() {
 # test programs (target jx_plain_ci) and runs what only it can check.
 pass_plain() {
   if [ "${CI:-}" = true ]; then
-    configure_and_build "$BUILD_DIR" "" jx_plain_ci && run_ctest "$BUILD_DIR" -L plain "$@"
+    JX_DEBUG_INFO=none configure_and_build "$BUILD_DIR" "" jx_plain_ci && run_ctest "$BUILD_DIR" -L plain "$@"
   else
     configure_and_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"
   fi

@@ -21,8 +21,25 @@ macro(jx_sanitizer_tree_optimisation)
   endforeach()
 endmacro()
 
+# The debug information of a plain tree: full for a developer's build; CI's plain pass, which
+# builds the tree but runs only a handful of cases in it, compiles without (a third less compile
+# time). Instrumented trees always have line tables.
+set(JX_DEBUG_INFO full CACHE STRING "Debug information of a plain tree: full, lines or none")
+set_property(CACHE JX_DEBUG_INFO PROPERTY STRINGS full lines none)
+
 if(JX_SANITIZE STREQUAL "")
-  # A plain tree.
+  if(JX_DEBUG_INFO STREQUAL "lines")
+    set(_jx_plain_debug "-g1")
+  elseif(JX_DEBUG_INFO STREQUAL "none")
+    set(_jx_plain_debug "")
+  elseif(NOT JX_DEBUG_INFO STREQUAL "full")
+    message(FATAL_ERROR "JX_DEBUG_INFO must be full, lines or none (got '${JX_DEBUG_INFO}')")
+  endif()
+  if(NOT JX_DEBUG_INFO STREQUAL "full")
+    foreach(lang C CXX)
+      string(STRIP "-O2 ${_jx_plain_debug} -DNDEBUG" CMAKE_${lang}_FLAGS_RELWITHDEBINFO)
+    endforeach()
+  endif()
 elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread")
   # Frame pointers keep the reports' stacks whole at -O2; no recovery: the first fault ends
   # the program, so that a test cannot pass over a report.

@@ -18,7 +18,7 @@ DEBIAN_PACKAGES=(
   librsvg2-bin
   sigrok-cli tshark edid-decode python3 python3-crcmod python3-cryptography python3-numpy python3-pyscard
   chromium chromium-driver python3-selenium
-  util-linux clang libclang-rt-14-dev dbus-daemon
+  util-linux clang libclang-rt-14-dev lld dbus-daemon
 )
 
 missing_packages() {
@@ -57,19 +57,23 @@ install_missing_packages() {
 
 # configure_and_build [build folder [sanitizers [target]]]: the plain tree in BUILD_DIR by default;
 # a sanitizer tree (JX_SANITIZE) in a folder of its own, built whole or only for one target.
-# JX_UNITY_BUILD=ON compiles each target in batches (./test.sh sets it under CI=true).
+# JX_UNITY_BUILD=ON compiles each target in batches (./test.sh sets it under CI=true);
+# JX_DEBUG_INFO (full, lines, none) is the plain tree's debug information.
 # Every tree compiles through the same ccache.
 configure_and_build() {
   local dir="${1:-$BUILD_DIR}" sanitize="${2:-}" target="${3:-}" unity="${JX_UNITY_BUILD:-OFF}"
-  local launcher=() cached="" cached_unity=""
+  local debug="${JX_DEBUG_INFO:-full}"
+  local launcher=() cached="" cached_unity="" cached_debug=""
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   if [ -f "$dir/CMakeCache.txt" ]; then
     cached="$(sed -n 's/^JX_SANITIZE:STRING=//p' "$dir/CMakeCache.txt")"
     cached_unity="$(sed -n 's/^JX_UNITY_BUILD:BOOL=//p' "$dir/CMakeCache.txt")"
+    cached_debug="$(sed -n 's/^JX_DEBUG_INFO:STRING=//p' "$dir/CMakeCache.txt")"
   fi
-  if [ ! -f "$dir/build.ninja" ] || [ "$cached" != "$sanitize" ] || [ "$cached_unity" != "$unity" ]; then
+  if [ ! -f "$dir/build.ninja" ] || [ "$cached" != "$sanitize" ] || [ "$cached_unity" != "$unity" ] \
+     || [ "${cached_debug:-full}" != "$debug" ]; then
     cmake -S "$ROOT_DIR" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" \
-      -DJX_SANITIZE="$sanitize" -DJX_UNITY_BUILD="$unity"
+      -DJX_SANITIZE="$sanitize" -DJX_UNITY_BUILD="$unity" -DJX_DEBUG_INFO="$debug"
   fi
   cmake --build "$dir" --parallel "$JOBS" ${target:+--target "$target"}
 }

@@ -28,6 +28,9 @@ protected:
             reset();
     }
     QString recorder = TestPluginPath("dec_test_recorder");
+    // The log lives in the plug-in's memory: held loaded here, it outlasts the handler's own
+    // unloading of the library.
+    PluginLibrary recorderHeld{recorder};
 };
 
 TEST_F(HandlerBindingTest, BindingCallsThePluginInOrder)

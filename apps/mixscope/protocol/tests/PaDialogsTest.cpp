@@ -192,6 +192,11 @@ TEST_F(CaptureStop, WatchesTheDrainUntilTheCaptureHasEnded)
         // The decode of the waveform ends at the start, so the dialog does not wait for it here.
         if (c.waveDecode)
             QTimer::singleShot(0, &w.area, [&] { emit w.area.sig_UpdateDecodeProgress(1.0, 6); });
+        if (c.monitor == 0 && !c.waveDecode) {
+            PAWaitStopDlg shown(&w, &parent);
+            saveGrab(shown, QStringLiteral("pa_capture_stop_dialog.png"));
+            shown.hide();
+        }
         run(dlg);
         EXPECT_FALSE(w.running);
         // The status bar is asked for while running and once more at the end.

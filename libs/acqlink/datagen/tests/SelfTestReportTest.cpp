@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,32 @@ QStringList lines(const char *report)
     return l;
 }
 
+// The self test leaves diagnostic dumps in the temporary folder: one of the test's own, removed
+// with it, so that runs do not pile dumps up in the machine's.
+class SelfTest : public ::testing::Test
+{
+protected:
+    SelfTest() : m_saved(qgetenv("TMPDIR")), m_hadTmp(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", m_dir.path().toLocal8Bit());
+    }
+    ~SelfTest() override
+    {
+        if (m_hadTmp)
+            qputenv("TMPDIR", m_saved);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+    bool m_hadTmp;
+};
+
 } // namespace
 
-TEST(SelfTest, NoInstrumentGivesTheDetailedReport)
+TEST_F(SelfTest, NoInstrumentGivesTheDetailedReport)
 {
     SimBench bench;
     AcqlinkLibrary lib;
@@ -43,7 +67,7 @@ TEST(SelfTest, NoInstrumentGivesTheDetailedReport)
     EXPECT_EQ(l.back(), "Initialized Device Count...0");
 }
 
-TEST(SelfTest, EachInstrumentIsConnectedByItsOwnIndex)
+TEST_F(SelfTest, EachInstrumentIsConnectedByItsOwnIndex)
 {
     SimBench bench;
     SimAnalyser::Config c;
@@ -72,7 +96,7 @@ TEST(SelfTest, EachInstrumentIsConnectedByItsOwnIndex)
               transfersOf(*second, sim::SimTransfer::ControlIn, 0xB3).size());
 }
 
-TEST(SelfTest, ReportIsBoundedByTheBuffer)
+TEST_F(SelfTest, ReportIsBoundedByTheBuffer)
 {
     SimBench bench;
     AcqlinkLibrary lib;

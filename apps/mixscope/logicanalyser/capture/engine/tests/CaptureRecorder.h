@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 struct CaptureRecorder
 {
@@ -34,3 +37,21 @@ struct CaptureRecorder
     qulonglong trigger = 0;
     bool triggerValid = false;
 };
+
+// Starts the capture the window's way and runs the status timer's ticks for as long as the
+// capture polls (a streamed capture may take many); then waits, bounded, for the conversion's end.
+inline void RunPolledToEnd(ZUV_LaCapture &capture, CaptureRecorder &rec)
+{
+    capture.BeginCapture();
+    capture.CheckDsoReady(); // the scope-ready tick: no stacked oscilloscope
+    ASSERT_TRUE(capture.IsRunning());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (capture.IsPolling())
+                capture.on_CheckDataReady();
+            return !capture.IsPolling();
+        },
+        120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+    EXPECT_EQ(rec.events.last(), "ClearRunning");
+}

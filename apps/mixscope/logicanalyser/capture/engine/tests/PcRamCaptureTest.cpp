@@ -67,18 +67,9 @@ TEST_F(PcRamCapture, TheWrappedRingGivesThePlansTransitions)
     capture.SetFwTrigBlock(std::vector<uint8_t>(sizeof(jx::triggers::LaTrigFwBlock), 0));
     CaptureRecorder rec(capture);
 
-    capture.BeginCapture();
-    capture.CheckDsoReady();
-    ASSERT_TRUE(capture.IsRunning());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (capture.IsPolling())
-                capture.on_CheckDataReady();
-            return !capture.IsPolling();
-        },
-        120000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
-    EXPECT_EQ(rec.events.last(), "ClearRunning");
+    RunPolledToEnd(capture, rec);
+    if (HasFatalFailure())
+        return;
 
     // The words the ring kept, oldest first, as the run time reports them.
     uint64_t r = 0, w = 0, t = 0;

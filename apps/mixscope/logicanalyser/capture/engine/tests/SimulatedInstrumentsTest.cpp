@@ -7,13 +7,19 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/SimulatedAnalysers.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
+#include "apps/mixscope/logicanalyser/capture/engine/tests/TestTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "testing/RequireOrSkip.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -32,22 +38,12 @@ protected:
         JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the real firmware store and its default packs are not built");
     }
 
-    // Starts the capture and runs the status timer until the conversion has ended.
+    // Runs the capture to its end; no box may have been shown on the way.
     void RunPolled(ZUV_LaCapture &capture, CaptureRecorder &rec)
     {
-        capture.BeginCapture();
-        capture.CheckDsoReady();
-        ASSERT_TRUE(capture.IsRunning());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (capture.IsPolling())
-                    capture.on_CheckDataReady();
-                return !capture.IsPolling();
-            },
-            120000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
-        ExpectNoBox();
-        EXPECT_EQ(rec.events.last(), "ClearRunning");
+        RunPolledToEnd(capture, rec);
+        if (!HasFatalFailure())
+            ExpectNoBox();
     }
 
     // The lists' entries (time stamp, sample of `bytes` bytes).
@@ -369,6 +365,57 @@ TEST_F(SimulatedDefaultModes, StackedTransitionalCaptureHoldsBothInstrumentsSign
         ++checked;
     }
     EXPECT_GT(checked, 6000000u);
+}
+
+} // namespace simulated_instruments_test
+
+namespace simulated_instruments_test {
+
+// A protocol trigger chosen in its dialog reaches the instrument: the block the dialog's OK left
+// in the engine is among the bytes the run time sent the simulated analyser when the capture
+// started.
+TEST_F(SimulatedInstruments, AProtocolTriggerChosenInItsDialogIsSentToTheInstrument)
+{
+    struct Family
+    {
+        const char *name;
+        int type;
+        void (*registerDialogs)();
+    };
+    const Family families[] = {{"BiSS-C", 45, RegisterBissCTrigDialogs}, {"CAN", 8, RegisterCANTrigDialogs}};
+    PlugProgramInstruments(1);
+    if (HasFatalFailure())
+        return;
+    for (const Family &f : families) {
+        SCOPED_TRACE(f.name);
+        ClearTrigDialogs();
+        f.registerDialogs();
+        ZUV_LaCapture capture(&window);
+        CaptureRecorder rec(capture);
+        capture.SetCaptureLists(&lists);
+        capture.setVMIndex(vmSlots.data(), 1);
+        capture.ApplyCaptureConfig(Config(100000000));
+        capture.SetMemoryDepth(kDepth);
+        dialogs.actOnNextDialog([](QDialog &d) { d.findChild<QPushButton *>("bnOK")->click(); });
+        capture.on_TriggerSetting(f.type);
+        ASSERT_EQ(capture.CurrentTrigger().trigType, uint32_t(f.type));
+        const size_t before = analysers[0]->transfers().size();
+        RunToEnd(capture, rec);
+        if (HasFatalFailure())
+            break;
+        // The block as the start made it again for the capture's rate.
+        const std::vector<uint8_t> block = capture.FwTrigBlock();
+        ASSERT_GT(block.size(), 64u);
+        const auto transfers = analysers[0]->transfers();
+        const bool sent = std::any_of(transfers.begin() + long(std::min(before, transfers.size())), transfers.end(),
+                                      [&](const sim::SimTransfer &t) {
+                                          return (t.kind == sim::SimTransfer::BulkOut || t.kind == sim::SimTransfer::ControlOut)
+                                                 && std::search(t.data.begin(), t.data.end(), block.begin(), block.end())
+                                                        != t.data.end();
+                                      });
+        EXPECT_TRUE(sent) << "no transfer to the analyser carried the " << block.size() << "-byte trigger block";
+    }
+    ClearTrigDialogs();
 }
 
 } // namespace simulated_instruments_test
