@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -246,6 +247,34 @@ TEST_F(StatisticsPanel, ANestedNavigatorItemShowsItsOwnSubListAndItsRecordsReach
     EXPECT_EQ(Navigator()->topLevelItemCount(), 0);
     EXPECT_EQ(Statistics()->topLevelItemCount(), 0);
     EXPECT_TRUE(window->SideLists()->StatisticsRecordsOfSelection().isEmpty());
+}
+
+TEST_F(StatisticsPanel, WithTwoPortsTheNavigatorShowsTheCurrentTablesListAlone)
+{
+    window.reset();
+    Open(68158990);   // a module with two record tables
+    ASSERT_EQ(window->TableCount(), 2);
+    PAProtocolSession *s = window->Session();
+    {
+        QMutexLocker lock(&s->m_pStat->Lock());
+        *s->m_pStat->Tree() = ListOf({{"Port A", 2, 5, 5, {}, nullptr}, {"A1", 0, 1, 1, {}, nullptr},
+                                      {"A2", 0, 2, 2, {}, nullptr}});
+    }
+    {
+        QMutexLocker lock(&s->m_pStat2->Lock());
+        *s->m_pStat2->Tree() = ListOf({{"Port B", 0, 7, 7, {}, nullptr}});
+    }
+    Fill(0, 3);
+    Fill(1, 3);
+    window->UpdateStatistics();
+    EXPECT_EQ(Column(Navigator(), 0), (QStringList{"Port A", "A1", "A2"}));
+
+    // The second table becomes current as the user clicks it.
+    QTableView *second = window->Table(1);
+    QTest::mouseClick(second->viewport(), Qt::LeftButton, Qt::NoModifier, second->visualRect(second->model()->index(0, 0)).center());
+    ASSERT_EQ(window->CurrentTable(), 1);
+    EXPECT_EQ(Column(Navigator(), 0), QStringList{"Port B"}) << "nothing of the first table's tree is left";
+    EXPECT_EQ(Column(Navigator(), 1), QStringList{"7"});
 }
 
 } // namespace statistics_panel
