@@ -205,13 +205,15 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
 PASubWindow::~PASubWindow()
 {
     m_fClosing = true;
-    if (m_pWaveArea) {
+    if (m_pWaveArea)
         m_pWaveArea->SetDecodeRunning(0);
+    // The capture worker writes into the models, and its queued signals reach the cursor
+    // readout, which reads the waveform area: it ends before they go.
+    StopCaptureWorker();
+    if (m_pWaveArea) {
         delete m_pWaveArea;
         m_pWaveArea = nullptr;
     }
-    // The capture worker writes into the models: it ends before they go.
-    StopCaptureWorker();
     StopWorkers();
     for (cRecordList *panel : m_panels) {
         removeDockWidget(panel);
@@ -219,6 +221,9 @@ PASubWindow::~PASubWindow()
     }
     m_panels.clear();
     m_pSideLists.reset();
+    // A search lets go of the record lists it read as it goes: before the filters and models.
+    for (auto &s : m_search)
+        s.reset();
     for (int t = 0; t < 2; ++t) {
         delete m_pFilter[size_t(t)];
         m_pFilter[size_t(t)] = nullptr;
