@@ -2,6 +2,8 @@
 
 #include "common/pictures/Pictures.h"
 #include "apps/mixscope/protocol/PaCaptureStopDoor.h"
+#include "apps/mixscope/protocol/PaReportSaveDoor.h"
+#include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/widgets/JxBusyWidget.h"
@@ -142,6 +144,15 @@ void PAWaitStopDlg::SetSaveAs(WaitStopHost *host, VirtualSubWindow *window, Anal
     m_bnCancel->setVisible(cancellable);
 }
 
+void PAWaitStopDlg::SetReportSave(WaitStopHost *host, PaReportSaveDoor *window, const cPASaveCSVDat &record)
+{
+    setKind(ReportSave, host, tr("Waiting..."));
+    m_pReportWindow = window;
+    m_pReportSave = std::make_unique<cPASaveCSVDat>(record);
+    m_bnCancel->show();
+    startProgressTimer();
+}
+
 void PAWaitStopDlg::SetResume(WaitStopHost *host)
 {
     setKind(Resume, host, tr("System Resumed from suspend, reconnecting USB device") + QStringLiteral("..."));
@@ -249,7 +260,7 @@ int PAWaitStopDlg::exec()
 
     // The jobs that report their own progress keep the label and bar; the others show the busy
     // overlay until the main window names the file it works on.
-    if (m_iKind != Resume && m_iKind != AnalogSave) {
+    if (m_iKind != Resume && m_iKind != AnalogSave && m_iKind != ReportSave) {
         m_progressBar->hide();
         m_strMsg->hide();
         m_pBusy = new JxBusyWidget(this);
@@ -295,6 +306,13 @@ void PAWaitStopDlg::runTask()
         case SaveAs:
             emit sig_EnableCancel(true);
             m_pHost->OnFileProcFinishSaveAs(m_pWindow, m_pMdi, m_pSaveAs);
+            break;
+        case ReportSave:
+            emit sig_EnableCancel(true);
+            if (m_pReportWindow && m_pReportSave)
+                m_pReportWindow->RunReportSave(*m_pReportSave);
+            else
+                m_fBusy = false;
             break;
         case Resume:
             m_fResumeResult = m_pHost->ReconnectAfterResume();
@@ -447,6 +465,10 @@ void PAWaitStopDlg::on_m_bnCancel_clicked()
             m_pWindowDoor->CancelLoad();
         break;
     }
+    case ReportSave:
+        if (m_pReportWindow)
+            m_pReportWindow->CancelReportSave();
+        break;
     case AnalogSave:
         if (m_pWindowDoor)
             m_pWindowDoor->CancelLoad();

@@ -10,11 +10,14 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <cstdint>
 
 class AnalyserWindowDoor;
 class JxBusyWidget;
 class PaCaptureStopDoor;
+class PaReportSaveDoor;
+class cPASaveCSVDat;
 class QLabel;
 class QMdiSubWindow;
 class QProgressBar;
@@ -33,6 +36,7 @@ public:
         FileOpen = 1,
         WindowProcess = 2,
         SaveAs = 3,
+        ReportSave = 4,
         Resume = 6,
         AnalogSave = 7,
     };
@@ -53,6 +57,8 @@ public:
     // cancellable: the option's first number is not 0.
     void SetSaveAs(WaitStopHost *host, VirtualSubWindow *window, AnalyserWindowDoor *door, QMdiSubWindow *mdi,
                    SAVE_AS_OPTION *option, bool cancellable);
+    // A copy of the record is kept for the job.
+    void SetReportSave(WaitStopHost *host, PaReportSaveDoor *window, const cPASaveCSVDat &record);
     void SetResume(WaitStopHost *host);
     void SetAnalogSave(WaitStopHost *host, VirtualSubWindow *window, AnalyserWindowDoor *door, QMdiSubWindow *mdi,
                        const uint8_t *record);
@@ -121,6 +127,8 @@ private:
     QString m_strFileName;
     int m_iValue = 0;
     SAVE_AS_OPTION *m_pSaveAs = nullptr;
+    PaReportSaveDoor *m_pReportWindow = nullptr;
+    std::unique_ptr<cPASaveCSVDat> m_pReportSave;
     uint8_t m_analogRecord[kAnalogRecordBytes] = {};
     QString m_strTitle;
     PaCaptureStopDoor *m_pStopWindow = nullptr;

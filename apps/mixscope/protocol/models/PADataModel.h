@@ -67,6 +67,8 @@ public:
     void SetBookmarkList(const QVector<qint64> *records) { m_pBookmarks = records; }
     void SetFilterModel(PAFilterModel *filter) { m_pFilter = filter; }
     void SetBytesPerCell(int bytes) { m_iBytesPerCell = bytes; }
+    int BytesPerCell() const { return m_iBytesPerCell; }
+    bool LineBreak() const { return m_fLineBreak; }
     void SetLineBreak(bool on) { m_fLineBreak = on; }
     void SetUpdatesEnabled(bool on) { m_fUpdates = on; }
     // A store append or page read failed since the store was last cleared.

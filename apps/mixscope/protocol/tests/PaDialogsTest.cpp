@@ -5,6 +5,8 @@
 #include "apps/mixscope/protocol/PAAboutDlg.h"
 #include "apps/mixscope/protocol/PAInitDlg.h"
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
+#include "apps/mixscope/protocol/PaReportSaveDoor.h"
+#include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
 #include "apps/mixscope/protocol/PaCaptureStopDoor.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 
@@ -377,6 +379,47 @@ TEST_F(WaitStop, AnalogSaveTakesACopyOfTheRecord)
     dlg.exec();
     EXPECT_EQ(main.job, "analog");
     EXPECT_EQ(main.analogFirstByte, 0x5A);
+}
+
+// A protocol-analyser window whose text export the dialog runs: it records the record it was
+// handed and the thread, and clicks the dialog's cancel when asked to.
+class ReportSavingWindow : public PaReportSaveDoor
+{
+public:
+    void RunReportSave(const cPASaveCSVDat &record) override
+    {
+        fileName = record.strFileName;
+        jobThread = QThread::currentThread();
+        if (clickCancel)
+            QMetaObject::invokeMethod(clickCancel, "click", Qt::BlockingQueuedConnection);
+        emit host->waitStopSignals()->sig_ForceStop();
+    }
+    void CancelReportSave() override { ++cancels; }
+    WaitStopHost *host = nullptr;
+    QPushButton *clickCancel = nullptr;
+    QString fileName;
+    QThread *jobThread = nullptr;
+    int cancels = 0;
+};
+
+TEST_F(WaitStop, ReportSaveRunsTheWindowsExportWithACopyAndCancelReachesIt)
+{
+    ReportSavingWindow saving;
+    saving.host = &main;
+    cPASaveCSVDat record;
+    record.strFileName = QStringLiteral("/tmp/rows.CSV");
+    dlg.SetReportSave(&main, &saving, record);
+    record.strFileName.clear();
+    EXPECT_EQ(dlg.taskKind(), int(PAWaitStopDlg::ReportSave));
+    EXPECT_FALSE(cancel()->isHidden());
+    EXPECT_EQ(message()->text(), "Waiting...");
+    saving.clickCancel = cancel();
+    dlg.exec();
+    EXPECT_EQ(saving.fileName, "/tmp/rows.CSV");
+    EXPECT_NE(saving.jobThread, QThread::currentThread());
+    EXPECT_EQ(saving.cancels, 1);
+    EXPECT_TRUE(dlg.isCancelled());
+    EXPECT_FALSE(dlg.isBusy());
 }
 
 TEST_F(WaitStop, PrepareStepsWithoutTheEventLoop)

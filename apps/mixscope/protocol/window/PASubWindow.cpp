@@ -168,6 +168,7 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
 
     BuildSideLists();
     InitStatisticsPanel();
+    ConnectExports();
     for (auto &s : m_search)
         s = std::make_unique<PASearchThreads>();
     for (int t = 0; t < 2; ++t)

@@ -7,7 +7,9 @@
 // the user's commands.
 
 #include "apps/mixscope/protocol/PaCaptureStopDoor.h"
+#include "apps/mixscope/protocol/PaReportSaveDoor.h"
 #include "apps/mixscope/protocol/bases/PAStatItem.h"
+#include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 
@@ -42,8 +44,11 @@ class QToolButton;
 class Ui_PASubWindow;
 class WaveformArea;
 class cRecordList;
+class WaitStopHost;
+struct PAReportRecord;
+enum class PacketFileFormat;
 
-class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor
+class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public PaReportSaveDoor
 {
     Q_OBJECT
 
@@ -231,8 +236,6 @@ public slots:
     void on_SearchChange(QString, QLabel *, int) { OnNeedRepiant(); }
     void on_SearchNext(bool) {}
     void on_SearchReset() {}
-    void on_SaveCSV() {}
-    void on_SavePCAP() {}
     void on_ShowSearchResult(bool on) { ShowSideLists(0, on); }
     void on_ShowTrigger(bool on) { ShowSideLists(1, on); }
     void on_ShowStatistic(bool on) { ShowSideLists(2, on); }
@@ -245,7 +248,6 @@ public slots:
     void on_m_FilterApply_clicked() {}
     void on_m_FilterClear_clicked() {}
     void on_statTreeWidget_clicked(const QModelIndex &) {}
-    void on_NavSaveBtnClicked() {}
     void on_splitterMoved(int, int) { PlaceNavSaveButton(); }
 
     // ---- capture control -----------------------------------------------------------------
@@ -325,6 +327,46 @@ private:
     QString m_strElapsed;
     LoggerStop m_loggerStop;
     QNP_FW_TRIG_INFO m_trigInfo;           // the device's last trigger information
+
+    // ---- Exports: packet files, text and CSV files, the navigator's statistics -------------
+public slots:
+    void on_SavePCAP();
+    void on_SaveCSV();
+    void on_SaveRptList(int iType, cPASaveCSVDat SaveDat);
+    void on_NavSaveBtnClicked();
+
+public:
+    // The export list of the export table as a PCAP or PCAPNG file; false when nothing was written.
+    bool WritePcapFile(const QString &fileName);
+    bool WritePcapngFile(const QString &fileName);
+    static QByteArray BuildEthernetFrame(const PAReportRecord &record, int lastColumn, bool *valid);
+    uint64_t PcapTimestamp(uint64_t time, int table);
+    // The text export the record describes, under the busy dialog (at once without a main window
+    // that runs such jobs).
+    void StartCsvExport(const cPASaveCSVDat &SaveDat);
+    void RunCsvExport(const cPASaveCSVDat &SaveDat);
+    void ShowExportProgress(int lines, bool withFile);
+    QString SideListCellText(int kind, int row, int column, int table);
+    // The window's export choices, offered again by the next export.
+    cPASaveCSVDat &CsvSaveDat();
+    QString NavSaveFileName() const { return m_strNavSaveFile; }
+    // Bytes free where an export part goes (negative: storage not ready); tests install their own.
+    using FreeSpaceProbe = std::function<int64_t(const QString &fileName)>;
+    static void SetExportFreeSpaceProbe(FreeSpaceProbe probe);
+    // PaReportSaveDoor: the busy dialog's report-list job and its cancel.
+    void RunReportSave(const cPASaveCSVDat &record) override { RunCsvExport(record); }
+    void CancelReportSave() override { m_fExportCancel = true; }
+
+private:
+    void ConnectExports();
+    bool WritePacketExport(const QString &fileName, PacketFileFormat format);
+    QString DefaultExportName() const;
+    void ExportWarning(const QString &title, const QString &text);
+    std::unique_ptr<cPASaveCSVDat> m_pSaveDat;
+    std::atomic<bool> m_fExportCancel{false};
+    int m_iSideListExport = -1;
+    WaitStopHost *m_pExportHost = nullptr;
+    QString m_strNavSaveFile;
 
 protected:
     bool event(QEvent *e) override;
