@@ -9,12 +9,16 @@
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/modes/PAModeSettings.h"
+#include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
+#include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
 
 #include <cstring>
 
@@ -102,6 +106,39 @@ TEST_F(StatusBar, TheSearchFieldShowsTheCurrentTablesMessage)
     find(QStringLiteral("zz"));
     EXPECT_EQ(Label(7)->text(), QStringLiteral("Search text 'zz' not found!"));
     EXPECT_TRUE(Label(7)->styleSheet().contains(QStringLiteral("255, 153, 104")));
+    window->SetDeviceSlot(0, PASubWindow::kNoDevice);
+}
+
+// The filter dock's widget as a module gives it: a change tracker over its controls.
+class StandInFilter : public cCommonFilterDlg
+{
+public:
+    void FilterApply() override {}
+    void FilterClear() override {}
+    void FilterUpdate2UI() override {}
+};
+
+TEST_F(StatusBar, ApplyIsOfferedWhileTheFilterHasUnappliedChanges)
+{
+    Open(2240);
+    Fill(0, 4);
+    window->SetDeviceSlot(0, 0);
+    auto *filter = new StandInFilter;
+    window->Ui()->saFilterWidget->setWidget(filter);
+    QPushButton *apply = window->Ui()->m_FilterApply;
+    window->UpdateStatusBar();
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_TRUE(apply->styleSheet().isEmpty());
+
+    filter->m_u8Changed = 1;
+    window->UpdateStatusBar();
+    EXPECT_TRUE(apply->isEnabled());
+    EXPECT_EQ(apply->styleSheet(), QStringLiteral("background:rgb(204, 255, 204)"));
+
+    filter->m_u8Changed = 0;
+    window->UpdateStatusBar();
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_TRUE(window->StatusFields().value(8)->isHidden()) << "nothing is being hidden";
     window->SetDeviceSlot(0, PASubWindow::kNoDevice);
 }
 
