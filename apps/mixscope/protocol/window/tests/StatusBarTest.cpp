@@ -322,5 +322,24 @@ TEST_F(CaptureStatus, TheRecordLimitPausesARepeatingCapture)
     EXPECT_EQ(window->RepeatCounter(), 1);
 }
 
+TEST_F(CaptureStatus, TheRecordLimitStopsACaptureThatDoesNotRepeat)
+{
+    Start();
+    SetMode(MS::kLineLimit, 1);
+    SetMode32(MS::kLineLimitMode, 2);
+    // In monitor mode a capture that waits for its trigger does not repeat: the stop is final.
+    window->SetOperatingMode(MS::kMonitor);
+    SetMode32(MS::kMTWaitMode, 1);
+    SetMode(MS::kMTRepeat, 0);
+    for (int i = 0; i < 10000; ++i)
+        Append(0, TextRecord(uint64_t(i + 1) * 1000, QStringLiteral("r")));
+    window->UpdateStatusBar();
+    EXPECT_TRUE(window->RepeatStop());
+    EXPECT_TRUE(Bar(5)->isHidden()) << "no device-memory bar in monitor mode";
+    EXPECT_FALSE(window->IsCaptureRunning());
+    EXPECT_EQ(window->MarkerRows().last(), QStringLiteral("Capture Stopped"));
+    window->SetOperatingMode(MS::kAnalyser);
+}
+
 } // namespace status_bar
 } // namespace pawindow_test
