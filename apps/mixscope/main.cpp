@@ -20,6 +20,7 @@
 #include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
+#include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
 #include "apps/mixscope/shell/parts/MeasThresholdDialogRunner.h"
@@ -94,6 +95,7 @@ void registerFamilies()
     RegisterI2CModule();
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
+    RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());

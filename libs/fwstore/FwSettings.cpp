@@ -1,5 +1,7 @@
 #include "FwSettings.h"
 
+#include "common/text/HexDigit.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,17 +15,6 @@ constexpr std::array<uint8_t, 16> kDefaultCounter = {0x4a, 0x58, 0x46, 0x57, 0x5
                                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 constexpr uint8_t kDefaultNameConstant = 0xa5;
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 void readBlock(const char *variable, std::array<uint8_t, 16> &value)
 {
     const char *text = std::getenv(variable);
@@ -32,8 +23,8 @@ void readBlock(const char *variable, std::array<uint8_t, 16> &value)
     std::array<uint8_t, 16> parsed{};
     bool good = std::strlen(text) == 32;
     for (size_t i = 0; good && i < 16; ++i) {
-        const int hi = hexDigit(text[2 * i]);
-        const int lo = hexDigit(text[2 * i + 1]);
+        const int hi = HexDigitValue(uint8_t(text[2 * i]));
+        const int lo = HexDigitValue(uint8_t(text[2 * i + 1]));
         good = hi >= 0 && lo >= 0;
         parsed[i] = static_cast<uint8_t>(hi * 16 + lo);
     }

@@ -1,5 +1,5 @@
 """Journeys of the analyser program's protocol-analyser window."""
-from journeys import answer_boxes, check, journey, launch
+from journeys import answer_boxes, check, journey, launch, plain
 
 
 def open_pa_window(app):
@@ -59,3 +59,49 @@ def pa_window_demo(args):
 def pa_window_sim(args):
     """The same with two simulated analysers behind the USB layer."""
     pa_journey(args, {'JX_SIM_ANALYSER': '2'}, 'sim')
+
+
+def open_protocol_dialog(app):
+    """The main window's Protocol command; the protocol settings dialog once it is on top (the
+    run time's boxes before it are answered)."""
+    action = app.wait_for(name='actionProtocol')
+    app.do('trigger', id=action['id'])
+    answer_boxes(app, until=lambda: (app.modal() or {}).get('class') == 'RQT_PAProtocolDlg')
+    return app.modal()
+
+
+@journey('mixscope')
+def pa_protocol_dialog_sim(args):
+    """With two simulated analysers, the main window's Protocol command opens the protocol
+    settings dialog over the I2C window, with the I2C module's settings page shown; Cancel
+    leaves the window as it was, OK keeps it on I2C and the window still captures."""
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '2'})
+    start = open_pa_window(app)
+    window = app.wait_for(**{'class': 'PASubWindow'})
+    check(window is not None, 'no protocol-analyser window')
+
+    dialog = open_protocol_dialog(app)
+    check(plain(dialog.get('title')) == 'Protocol Settings', 'the dialog is %r' % dialog.get('title'))
+    listed = app.find_in(dialog, name='protocolList')
+    check(listed, 'the dialog has no protocol list')
+    rows = [r['cells'][0] for r in app.get(listed[0]).get('rows') or []]
+    # The simulated analyser offers one protocol, under the name its protocol list gives it.
+    check(len(rows) >= 1, 'the dialog lists no protocol')
+    check(rows == sorted(rows), 'the list is not sorted by name: %r' % rows)
+    page = app.find_in(dialog, name='cbSampleRate', visible=True)
+    check(page, "the I2C module's settings page is not shown")
+    app.shot('protocol-dialog')
+    app.press(dialog, 'Cancel')
+    answer_boxes(app)
+    app.no_modal()
+
+    dialog = open_protocol_dialog(app)
+    app.press(dialog, 'OK')
+    answer_boxes(app, answers=('Discard', 'OK'))
+    app.no_modal()
+    app.shot('after-protocol-ok')
+    check(app.wait_for(name='tableView', visible=True) is not None, 'the window shows no record table')
+    start_stop(app, start)
+    rows = app.get(app.wait_for(name='tableView', visible=True)).get('rows') or []
+    check(len(rows) >= 2, 'the table holds no marker rows: %r' % rows[:5])
+    app.quit()

@@ -1,5 +1,7 @@
 #include "apps/mixscope/logicanalyser/SearchCondition.h"
 
+#include "common/text/HexDigit.h"
+
 #include <QAbstractItemModel>
 #include <QStringList>
 #include <QVariant>
@@ -11,18 +13,6 @@ bool Selected(uint64_t mask, int column)
     return (mask >> (unsigned(column) % 64u)) & 1u;
 }
 
-int HexDigit(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 // The cell's text as a whole hexadecimal number; false when it holds anything else.
 bool CellHexValue(const QString &text, uint64_t &value)
 {
@@ -31,7 +21,7 @@ bool CellHexValue(const QString &text, uint64_t &value)
         return false;
     value = 0;
     for (QChar c : s) {
-        const int d = HexDigit(c);
+        const int d = HexDigitValue(c.unicode());
         if (d < 0)
             return false;
         value = value << 4 | uint64_t(d);
@@ -105,7 +95,7 @@ uint64_t LeadingHexValue(const QString &text)
 {
     uint64_t v = 0;
     for (QChar c : text.simplified()) {
-        const int d = HexDigit(c);
+        const int d = HexDigitValue(c.unicode());
         if (d < 0)
             break;
         v = v << 4 | uint64_t(d);

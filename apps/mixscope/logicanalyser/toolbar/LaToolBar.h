@@ -108,6 +108,7 @@ public:
     void ResetSearch();
     void StepSearchAnimation();
     void SetTotalLines(int total);
+    int TotalLines() const { return m_iTotalLines; }
     void SetCurrentLine(int line);
     // Set and cleared by the protocol-analyser window: the next waveform choice is a new one.
     bool m_fWaveformResetPending = false;

@@ -46,6 +46,12 @@ public:
     void SetTables(int count, uint32_t protocolId);
     PASideListTable &Table(int t) { return m_tables[size_t(t & 1)]; }
     void AddPanel(cRecordList *panel);
+    // Forgets every panel (the window deletes them).
+    void ClearPanels()
+    {
+        for (auto &panels : m_panels)
+            panels.clear();
+    }
     const std::vector<cRecordList *> &Panels(int kind) const { return m_panels[size_t(kind)]; }
     QString TableName(int t) const { return m_names[size_t(t & 1)]; }
     void SetCurrentTable(int t) { m_iCurrentTable = t & 1; }

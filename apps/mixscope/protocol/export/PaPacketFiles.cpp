@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/export/PaPacketFiles.h"
 
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
+#include "common/text/HexDigit.h"
 
 #include <QSaveFile>
 
@@ -8,17 +9,6 @@ namespace pa_packet_files {
 
 constexpr int kFlushBytes = 1 << 20;
 constexpr uint32_t kEthernet = 1;
-
-int hexDigit(ushort c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 void put16(QByteArray &out, uint32_t v)
 {
@@ -45,7 +35,7 @@ bool hexInto(const QString &text, int n, char *out)
         const ushort u = ch.unicode();
         if (isSeparator(u))
             continue;
-        const int d = hexDigit(u);
+        const int d = HexDigitValue(u);
         if (d < 0)
             return false;
         if (hi < 0) {

@@ -56,6 +56,8 @@ public:
     void SetMarkTime(const QDateTime &mark) { m_mark = mark; }
     QDateTime MarkTime() const { return m_mark; }
     QDateTime StartTime() const { return m_start; }
+    // Times show as the time of day of the capture start plus the record time.
+    bool ShowsDateTime() const { return m_fDateTime && m_start.isValid(); }
     void SetTotalTime(quint64 ps);
     void RefreshTimeMode();
     // The "Display Report Timestamp Information" choice, as RefreshTimeMode reads it.

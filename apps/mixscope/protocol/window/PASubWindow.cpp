@@ -9,6 +9,7 @@
 #include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
@@ -75,24 +76,6 @@ constexpr uint32_t kHiddenProtocol = 0x41005DC;
 } // namespace
 
 void PASubWindow::SetSaveRequest(SaveRequest request) { SaveHook() = std::move(request); }
-
-template <typename Sender, typename Signal, typename Receiver, typename Slot>
-void PASubWindow::Wire(Sender *sender, Signal signal, Receiver *receiver, Slot slot, Qt::ConnectionType type)
-{
-    if (QObject::connect(sender, signal, receiver, slot, type))
-        ++m_iMadeConnections;
-    else
-        ++m_iFailedConnections;
-}
-
-void PASubWindow::WireByName(QObject *sender, const char *signal, QObject *receiver, const char *slot,
-                             Qt::ConnectionType type)
-{
-    if (sender && receiver && QObject::connect(sender, signal, receiver, slot, type))
-        ++m_iMadeConnections;
-    else
-        ++m_iFailedConnections;
-}
 
 PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
     : VirtualSubWindow(mainWindow, parent), m_pUi(new Ui_PASubWindow)
@@ -168,11 +151,8 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
 
     BuildSideLists();
     InitStatisticsPanel();
-    ConnectExports();
-    for (auto &s : m_search)
-        s = std::make_unique<PASearchThreads>();
-    for (int t = 0; t < 2; ++t)
-        m_pSideLists->Table(t).search = m_search[size_t(t)]->Search();
+    StartSearchWorkers(true);
+    BuildTableMenus();
 
     Wire(this, &PASubWindow::sig_DoDir_PauseCaptureRunning, this, &PASubWindow::DoDir_PauseCaptureRunning);
     m_pToolBar->SetCurrentLine(1);
@@ -222,6 +202,11 @@ PASubWindow::~PASubWindow()
     }
     m_panels.clear();
     m_pSideLists.reset();
+    // The module's filter widgets go while the session that made them still exists.
+    for (cCommonFilterDlg *&w : m_pFilterWidget) {
+        delete w;
+        w = nullptr;
+    }
     // A search lets go of the record lists it read as it goes: before the filters and models.
     for (auto &s : m_search)
         s.reset();
@@ -242,9 +227,7 @@ PASubWindow::~PASubWindow()
 
 void PASubWindow::StopWorkers()
 {
-    for (auto &s : m_search)
-        if (s)
-            s->End();
+    StopSearchWorkers();
     for (PAFilterModel *f : m_pFilter)
         if (f)
             f->StopWorker();
@@ -269,6 +252,8 @@ void PASubWindow::SetTableCount(int n)
     m_pUi->tableView_2->setVisible(m_iTableCount == 2);
     if (m_iTableCount == 1 && m_iCurrentTable == 1)
         m_iCurrentTable = 0;
+    // A second table has its own search and bookmark lists.
+    RebuildSideLists();
 }
 
 // ---- Form wiring -----------------------------------------------------------------------------
@@ -317,6 +302,8 @@ void PASubWindow::ConnectToolBar()
     row->setMinimumHeight(h);
     row->setMaximumHeight(h);
     row->setSizePolicy(row->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    // The window is never narrower than the toolbar that covers the row.
+    row->setMinimumWidth(t->minimumWidth());
     t->setGeometry(QRect(row->pos(), row->size()));
     t->show();
 
@@ -384,17 +371,9 @@ void PASubWindow::BuildSideLists()
         table.model = m_pModel[size_t(t)];
         table.filter = m_pFilter[size_t(t)];
     }
-    for (int kind = 0; kind < PASideLists::kKinds; ++kind) {
-        auto *panel = new cRecordList(PASideLists::SideListKindName(kind), 0, kind, this, m_pUi->tableView);
-        addDockWidget(Qt::BottomDockWidgetArea, panel);
-        m_pSideLists->AddPanel(panel);
-        m_panels.push_back(panel);
-        panel->hide();
-    }
+    for (int kind = 0; kind < PASideLists::kKinds; ++kind)
+        CreateSideList(kind, nullptr)->hide();
     m_pSideLists->UpdateSideListTitles();
-    if (!m_statusFields.isEmpty())
-        m_statusFields.value(1)->setStyleSheet(
-            QStringLiteral("border:1px solid grey; border-radius: 5px;background:rgb(204, 255, 204);"));
 }
 
 void PASubWindow::ShowSideLists(int kind, bool on)
@@ -522,6 +501,7 @@ void PASubWindow::changeEvent(QEvent *e)
         m_pUi->rangeEndEdit->setPlaceholderText(tr("end of line"));
         setWindowTitle(GetTitleText());
         m_pSideLists->UpdateSideListTitles();
+        RetranslateTableMenus();
     }
 }
 
@@ -728,14 +708,7 @@ void PASubWindow::OnSetEnableCaptureBtn(bool enabled) { m_pToolBar->SetVisibleSt
 
 void PASubWindow::on_ShowWarning(QString &strTitle, QString &stText)
 {
-    QMessageBox box(QMessageBox::Warning, strTitle, stText, QMessageBox::Ok, this);
+    // A top-level box: it shows even while the window itself is minimised or hidden.
+    QMessageBox box(QMessageBox::Warning, strTitle, stText, QMessageBox::Ok, nullptr);
     modalDialogs().execMessageBox(box);
-}
-
-void PASubWindow::onPALineTextEdited(QString text)
-{
-    bool ok = false;
-    const int line = text.toInt(&ok);
-    if (ok && line > 0)
-        onGotoRec(line - 1, -1);
 }

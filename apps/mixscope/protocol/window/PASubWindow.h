@@ -10,6 +10,8 @@
 #include "apps/mixscope/protocol/PaReportSaveDoor.h"
 #include "apps/mixscope/protocol/bases/PAStatItem.h"
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
+#include "apps/mixscope/protocol/bases/PAStatItem.h"
+#include "apps/mixscope/protocol/settings/PAProtocolDlgHost.h"
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 
@@ -38,17 +40,21 @@ class QLabel;
 class QProgressBar;
 class QTableView;
 class QThread;
+class QAction;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QToolButton;
+class JxGraphicContainer;
+class cCommonFilterDlg;
 class Ui_PASubWindow;
 class WaveformArea;
+class cCommonFilterDlg;
 class cRecordList;
 class WaitStopHost;
 struct PAReportRecord;
 enum class PacketFileFormat;
 
-class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public PaReportSaveDoor
+class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public PaReportSaveDoor, public PAProtocolDlgHost
 {
     Q_OBJECT
 
@@ -71,11 +77,11 @@ public:
     void StopStatusTimer() override;
     void OnStatusTimer() override;
     void UpdateStatusBar() override;
-    qint64 GetSampleRate() override { return 0; }
-    void ApplyEnvSettings(QList<int>) override {}
-    void SelectDataStorage(int) override {}
+    qint64 GetSampleRate() override;
+    void ApplyEnvSettings(QList<int> ids) override;
+    void SelectDataStorage(int depth) override;
     void SpareOperation() override {}
-    void ClearWaveform() override {}
+    void ClearWaveform() override;
     void ForceStopDecode() override;
     void ReleaseCaptureData() override;
     QString GetTitleText() override;
@@ -176,6 +182,33 @@ public:
     void SetLimitStop(bool on) { m_fLimitStop = on; }
     void SetDrainStop(bool on) { m_fDrainStop = on; }
 
+    // ---- Protocol settings and protocol switching ----------------------------------------
+    // The settings dialog's door: the window's device, protocol, session and settings set.
+    QWidget *DialogParent() override { return this; }
+    uint32_t CurrentProtocolId() const override { return uint32_t(ProtocolId()); }
+    int32_t FirstDeviceSlot() const override { return DeviceSlot(0); }
+    PAProtocolSession *ProtocolSession() override { return m_pSession.get(); }
+    PAProtocolSettingsSet *ProtocolSettings() override { return m_pSettings.get(); }
+    void AssignProtocolSettings(const PAProtocolSettingsSet &settings) override;
+    bool HasModifiedRecords() override;
+    void SaveModifiedRecords() override;
+    // The module of id and the table count it fills; false (nothing changed) for an unknown id.
+    bool SelectProtocol(PAProtocolSession *session, int id) override;
+    void SetDisplayKind(bool graphic) override { m_iDisplayKind = graphic ? 1 : 0; }
+    int DisplayKind() const { return m_iDisplayKind; }
+    // The protocol id and the toolbar's waveform kind it allows.
+    void SetFWID(uint32_t dwID, bool fSecondary = false) override;
+    void ClearGraphicItem() override;
+    void RestoreGraphicItem() override;
+    void SetGraphicContainer(JxGraphicContainer *container) { m_pGraphicContainer = container; }
+    JxGraphicContainer *GraphicContainer() const { return m_pGraphicContainer; }
+    // true: the mode settings (80 bytes from 276) of the protocol's stored block into the
+    // window; false: back into the stored block of the window's protocol, stored again.
+    void SaveModeSettings(bool fSave);
+    bool SettingsDialogOpen() const { return m_fSettingDlg; }
+    // The stored filter state given back to the module after its filter widgets were made again.
+    void ReapplyFilterState();
+
 signals:
     void sig_SetTabViewIndex(QModelIndex);
     void sig_UpdateStatusBar();
@@ -224,29 +257,19 @@ public slots:
     void OnScrollBarTriggered(int iAction);
     void on_TableViewHintTimer();
     void on_TableView2HintTimer();
-    void onGotoRec(int row, int table = -1);
 
     // ---- commands of the toolbar and the form --------------------------------------------
-    void onProtocolSetting() {}
+    void onProtocolSetting();
     void onMemorySetting() {}
     void On_ConvertLaSave(bool) {}
-    void onConnectDevice() {}
     void onTunningClicked() {}
     void on_IncludeWavefrom(int, bool, bool) {}
-    void on_SearchChange(QString, QLabel *, int) { OnNeedRepiant(); }
-    void on_SearchNext(bool) {}
-    void on_SearchReset() {}
     void on_ShowSearchResult(bool on) { ShowSideLists(0, on); }
     void on_ShowTrigger(bool on) { ShowSideLists(1, on); }
     void on_ShowStatistic(bool on) { ShowSideLists(2, on); }
     void on_ShowBookmark(bool on) { ShowSideLists(3, on); }
-    void on_ShowExtraRuntimeWnd(int) {}
-    void onPALineTextEdited(QString text);
     void OnSetEnableCaptureBtn(bool enabled);
     void on_ShowWarning(QString &strTitle, QString &stText);
-    void on_FinishLoad() { OnNeedRepiant(); }
-    void on_m_FilterApply_clicked() {}
-    void on_m_FilterClear_clicked() {}
     void on_statTreeWidget_clicked(const QModelIndex &) {}
     void on_splitterMoved(int, int) { PlaceNavSaveButton(); }
 
@@ -358,7 +381,6 @@ public:
     void CancelReportSave() override { m_fExportCancel = true; }
 
 private:
-    void ConnectExports();
     bool WritePacketExport(const QString &fileName, PacketFileFormat format);
     QString DefaultExportName() const;
     void ExportWarning(const QString &title, const QString &text);
@@ -367,6 +389,85 @@ private:
     int m_iSideListExport = -1;
     WaitStopHost *m_pExportHost = nullptr;
     QString m_strNavSaveFile;
+
+    // ==== Side lists, bookmarks, goto, search, filters and view toggles ====================
+    // (PaWindowSideLists.cpp, PaWindowSearch.cpp, PaWindowFilters.cpp, PaFilterWidgets.cpp,
+    // PaWindowDevice.cpp)
+signals:
+    void sig_FilterApplyClick();
+    void sig_FilterClearClick();
+    void sig_FilterUpdate2UI();
+    void sig_FilterApplyOnly();
+
+public:
+    // A new side list of kind (0 search, 1 trigger, 2 statistics, 3 bookmarks) bound to view
+    // (the first table when null), docked and tabified below the waveform dock.
+    cRecordList *CreateSideList(int kind, QTableView *view);
+    int NextSideListNumber(int kind) const;
+    void RemoveSideLists();
+    // One list of each kind again (a second search and bookmark list with two tables), keeping
+    // each kind's visibility.
+    void RebuildSideLists();
+    void UpdateStatisticsLists();
+    void ResetRecordLists(int kind);
+    void ShowRecordLists(int kind, bool on) { ShowSideLists(kind, on); }
+    void StartSearchWorkers(bool fReset);
+    void StopSearchWorkers();
+    void BuildTableMenus();
+    void FillSearchFields();
+    // The table actions: 0 "Copy", 1 "Add Bookmark", 2 "Delete Bookmark", 3 "Delele All Bookmarks".
+    QAction *TableAction(int table, int which) const;
+    // The stored filter block of the current protocol and port has its enable byte set.
+    bool IsFilterActive() const;
+    int FilterPort() const { return m_fSharedStore ? 0 : m_iCurrentTable; }
+    void SaveCurrentFilterBlock();
+    bool AnyFilterEnabled();
+    void DisableCurrentFilter();
+    cCommonFilterDlg *FilterWidget(int t) const { return m_pFilterWidget[size_t(t & 1)]; }
+    // How often the searches and bookmarks were refreshed after a filter change.
+    int SearchResets() const { return m_iSearchResets; }
+
+public slots:
+    void onQueryDisplayData(QVariant &dat, QModelIndex index, int iType, int iID);
+    QModelIndex QueryRealIdx(QModelIndex index, int iType, int &iRowColumn, int &iNewRow, int iID);
+    int onGotoRecord(QModelIndex index, int iType, int iID, bool fDoit = true);
+    void onIsBookmark(bool &fBMKState, QModelIndex index, int iType, int iID);
+    void onBMKOper(int iOper, int iType, int iLine, int iID);
+    void OnUpdateResultWinData();
+    void doLineAddBMK();
+    void doLineDelBMK();
+    void doLineDelAllBMK();
+    void onGotoRec(int iRec, int iID = -1);
+    void onPALineTextEdited(QString txt);
+    void onRuntimeWidgetUpdateFocusRow(int iFocusRow);
+    void onRuntimeWidgetSettingChanged();
+    void on_SearchChange(const QString &Txt, QLabel *pStatus, int iFieldSelect);
+    void on_SearchNext(bool fNext);
+    void on_SearchReset();
+    void CloseSearch() {}
+    void CloseSearchUI() {}
+    void onShowFindingUI();
+    void onShowFindItemsUI();
+    void onShowFindMsg(int) {}
+    void ApplyCurrFilter() {}
+    void OnFilterApply();
+    void OnFilterClear();
+    void on_m_FilterApply_clicked();
+    void on_m_FilterClear_clicked();
+    void on_ShowExtraRuntimeWnd(int iIndex);
+    void onConnectDevice();
+    void on_FinishLoad();
+    void ResetFilterSettings();
+
+private:
+    int SideListColumn(int column, int table) const;
+    int SideListRecord(const QModelIndex &index, int kind, int table) const;
+    void RetranslateTableMenus();
+    std::array<QList<QAction *>, 2> m_tableActions;
+    std::array<cCommonFilterDlg *, 2> m_pFilterWidget{{nullptr, nullptr}};
+    bool m_fFillingSearchFields = false;
+    int m_iSearchResets = 0;
+    // ==== end of side lists, bookmarks, goto, search, filters ==============================
 
 protected:
     bool event(QEvent *e) override;
@@ -380,8 +481,6 @@ private:
     template <typename Sender, typename Signal, typename Receiver, typename Slot>
     void Wire(Sender *sender, Signal signal, Receiver *receiver, Slot slot,
               Qt::ConnectionType type = Qt::AutoConnection);
-    void WireByName(QObject *sender, const char *signal, QObject *receiver, const char *slot,
-                    Qt::ConnectionType type = Qt::AutoConnection);
     void BuildStatusFields();
     void ConnectToolBar();
     void ConnectWindow();
@@ -456,4 +555,21 @@ private:
     int m_iMadeConnections = 0;
     QString m_strLastHint;
     bool m_fClosing = false;
+
+    // Protocol settings: what the dialog's run saves and puts back or replaces.
+    uint8_t m_savedModeSettings[80] = {}; // the mode settings' carried-over range
+    bool m_fModeSettingsSaved = false;
+    std::array<PAStatList, 2> m_savedStat;
+    QList<uint32_t> m_savedMarks[2];
+    JxGraphicContainer *m_pGraphicContainer = nullptr;
 };
+
+// Every part of the window wires through this, so that the construction counts its connections.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+void PASubWindow::Wire(Sender *sender, Signal signal, Receiver *receiver, Slot slot, Qt::ConnectionType type)
+{
+    if (QObject::connect(sender, signal, receiver, slot, type))
+        ++m_iMadeConnections;
+    else
+        ++m_iFailedConnections;
+}

@@ -112,6 +112,8 @@ void PASubWindow::SetModelConnect()
         Table(t)->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Table(t)->setMouseTracking(true);
     }
+    ResetFilterSettings();
+    FillSearchFields();
     ActivateTable();
 }
 
@@ -305,19 +307,6 @@ void PASubWindow::on_SetTabViewIndex(QModelIndex &index)
     m_pUi->tableView->selectRow(index.row());
     m_pUi->tableView->scrollTo(index);
     emit m_pModel[0]->layoutChanged();
-}
-
-void PASubWindow::onGotoRec(int row, int)
-{
-    QTableView *table = Table(m_iCurrentTable);
-    if (!table->model() || row < 0 || row >= table->model()->rowCount())
-        return;
-    m_fFollowLatest[size_t(m_iCurrentTable)] = false;
-    const QModelIndex index = table->model()->index(row, DetailColumn(m_iCurrentTable));
-    table->setCurrentIndex(index);
-    ScrollToRow(row);
-    if (!m_fSuppressCurrent)
-        CurrentChanged(m_iCurrentTable, index);
 }
 
 // ---- Double click ----------------------------------------------------------------------------

@@ -23,7 +23,6 @@
 #include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTableView>
 
 #include <algorithm>
@@ -367,12 +366,7 @@ void PASubWindow::ShowSearchMessage()
 
 void PASubWindow::ShowFilterState()
 {
-    // The filter dock holds the current table's filter widget.
-    QWidget *page = m_pUi->saFilterWidget->widget();
-    cCommonFilterDlg *widget = qobject_cast<cCommonFilterDlg *>(page);
-    if (!widget && page)
-        widget = page->findChild<cCommonFilterDlg *>();
-    if (widget) {
+    if (cCommonFilterDlg *widget = m_pFilterWidget[size_t(m_fSharedStore ? 0 : (m_iCurrentTable & 1))]) {
         const bool changed = widget->m_u8Changed != 0;
         m_pUi->m_FilterApply->setEnabled(changed);
         m_pUi->m_FilterApply->setStyleSheet(changed ? QStringLiteral("background:rgb(204, 255, 204)") : QString());

@@ -130,15 +130,6 @@ cPASaveCSVDat &PASubWindow::CsvSaveDat()
     return *m_pSaveDat;
 }
 
-void PASubWindow::ConnectExports()
-{
-    for (cRecordList *panel : m_panels)
-        if (connect(panel, &cRecordList::sigSaveRptList, this, &PASubWindow::on_SaveRptList))
-            ++m_iMadeConnections;
-        else
-            ++m_iFailedConnections;
-}
-
 QString PASubWindow::DefaultExportName() const
 {
     // The stem up to the name's first "."; the folders in front keep their dots.

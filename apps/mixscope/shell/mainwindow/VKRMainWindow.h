@@ -255,7 +255,8 @@ public slots:
     void on_action_About_triggered();
     void on_actionConnect_triggered() {}
     void on_actionConfigure_triggered() {}
-    void on_actionProtocol_triggered() {}
+    // The protocol settings dialog of the current protocol-analyser window.
+    void on_actionProtocol_triggered();
     void on_actionProtocol_Configuration_triggered() {}
     void on_subWindowActivated(QMdiSubWindow *pWin);
     void OnShowStartupText(QString text);

@@ -7,7 +7,20 @@
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
+#include "apps/mixscope/protocol/bookmarks/PASideLists.h"
+#include "apps/mixscope/protocol/columns/PAColumnTable.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/models/PADataModel.h"
+#include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
+
+#include <QAction>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace pawindow_test {
@@ -54,6 +67,51 @@ TEST_F(MainWindowWiring, TheStopButtonReachesTheWindowAndTheMainWindowsStopActio
     ASSERT_TRUE(stop->isEnabled());
     stop->click();
     EXPECT_FALSE(window->isCapturing());
+}
+
+TEST_F(MainWindowWiring, ASearchTypedInTheToolbarABookmarkFromTheTableAndHideItemsReachTheWindow)
+{
+    QMdiSubWindow *frame = window->createSubWindow(SubWindowKinds::kProtocolAnalyser);
+    auto *pa = qobject_cast<PASubWindow *>(frame->widget());
+    ASSERT_NE(pa, nullptr);
+    frame->show();
+    ASSERT_TRUE(pa->SetupProtocol(0, 2240));
+    static const PAColumnDesc kColumns[] = {
+        {1, 2, "Time", 200, 0, {}}, {1, 1, "Data", 300, 1, {}}, {1, 1, "Text", 100, 0, {}}, {0, 0, "", 0, 0, {}}};
+    pa->Session()->m_pColumns = std::make_unique<PAColumnTable>(kColumns);
+    pa->SetModel();
+    PADataModel *model = pa->DataModel(0);
+    for (int i = 0; i < 30; ++i) {
+        PAReportRecord r;
+        r.m_u64Time = uint64_t(i + 1) * 1000;
+        r.m_u8Flags = 15;
+        r.m_cells[0] = i == 17 ? QStringLiteral("needle") : QStringLiteral("hay");
+        QMutexLocker lock(model->TableLock());
+        model->Store()->Append(&r);
+    }
+    pa->OnNeedRepiant();
+    pa->UpdateDataModelUI();
+
+    QTest::keyClicks(pa->ToolBar()->Ui()->bnPaSearchEdit, QStringLiteral("needle"));
+    QTableView *table = pa->Table(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->currentIndex().row() == 17; }, 30000));
+
+    emit pa->sig_OnUpdateResultWinData();
+    QAction *add = pa->TableAction(0, 1);
+    ASSERT_TRUE(add->isEnabled());
+    add->trigger();
+    ASSERT_EQ(pa->SideLists()->AllBookmarks(0).size(), 1u);
+    EXPECT_EQ(pa->SideLists()->AllBookmarks(0).front().iRecord, 17);
+
+    // The module's filter switched on (as its widget's Apply does; this one shows every record of
+    // type 0); the "Hide Items" buttons, behind their tab here, reach the window by their names.
+    uint8_t block[16] = {16};
+    block[4] = 1;
+    ASSERT_TRUE(pa->Session()->SetFilterBlock(block, 0));
+    pa->Ui()->m_FilterApply->click();
+    EXPECT_TRUE(pa->FilterModel(0)->IsFilterActive());
+    pa->Ui()->m_FilterClear->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pa->FilterModel(0)->IsFilterActive(); }, 30000));
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 
 #include <cstring>
 
@@ -109,22 +108,13 @@ TEST_F(StatusBar, TheSearchFieldShowsTheCurrentTablesMessage)
     window->SetDeviceSlot(0, PASubWindow::kNoDevice);
 }
 
-// The filter dock's widget as a module gives it: a change tracker over its controls.
-class StandInFilter : public cCommonFilterDlg
-{
-public:
-    void FilterApply() override {}
-    void FilterClear() override {}
-    void FilterUpdate2UI() override {}
-};
-
 TEST_F(StatusBar, ApplyIsOfferedWhileTheFilterHasUnappliedChanges)
 {
     Open(2240);
     Fill(0, 4);
     window->SetDeviceSlot(0, 0);
-    auto *filter = new StandInFilter;
-    window->Ui()->saFilterWidget->setWidget(filter);
+    cCommonFilterDlg *filter = window->FilterWidget(0);
+    ASSERT_TRUE(filter);
     QPushButton *apply = window->Ui()->m_FilterApply;
     window->UpdateStatusBar();
     EXPECT_FALSE(apply->isEnabled());
