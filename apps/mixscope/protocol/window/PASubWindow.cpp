@@ -150,6 +150,7 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
     m_pUi->detailWidget->raise();
 
     BuildSideLists();
+    InitStatisticsPanel();
     StartSearchWorkers(true);
     BuildTableMenus();
 
@@ -185,13 +186,15 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
 PASubWindow::~PASubWindow()
 {
     m_fClosing = true;
-    if (m_pWaveArea) {
+    if (m_pWaveArea)
         m_pWaveArea->SetDecodeRunning(0);
+    // The capture worker writes into the models, and its queued signals reach the cursor
+    // readout, which reads the waveform area: it ends before they go.
+    StopCaptureWorker();
+    if (m_pWaveArea) {
         delete m_pWaveArea;
         m_pWaveArea = nullptr;
     }
-    // The capture worker writes into the models: it ends before they go.
-    StopCaptureWorker();
     StopWorkers();
     for (cRecordList *panel : m_panels) {
         removeDockWidget(panel);
@@ -204,6 +207,9 @@ PASubWindow::~PASubWindow()
         delete w;
         w = nullptr;
     }
+    // A search lets go of the record lists it read as it goes: before the filters and models.
+    for (auto &s : m_search)
+        s.reset();
     for (int t = 0; t < 2; ++t) {
         delete m_pFilter[size_t(t)];
         m_pFilter[size_t(t)] = nullptr;
@@ -274,15 +280,17 @@ void PASubWindow::BuildStatusFields()
     };
     m_pPacketLabel = label(tr("Packet:---"), kFieldStyle);
     m_pPacketLabel->setStyleSheet(kGreenStyle);
-    label(QStringLiteral("------"), kFieldStyle);
-    label(QStringLiteral("------"),
+    QLabel *state = label(QStringLiteral("------"), kFieldStyle);
+    m_pProtocolLabel = label(QStringLiteral("------"),
           QStringLiteral("border:1px solid grey; border-radius: 5px;background:rgb(255, 204, 153);"));
     label(QStringLiteral("---"), kFieldStyle);
     progress();
     progress();
-    m_pProtocolLabel = label(QStringLiteral("------"), kFieldStyle);
+    QLabel *info = label(QStringLiteral("------"), kFieldStyle);
     label(QString(), kGreenStyle)->hide();
     progress();
+    // The device state and the device's name are the base's to show.
+    SetStatusLabels(state, info);
 }
 
 void PASubWindow::ConnectToolBar()
@@ -627,12 +635,6 @@ void PASubWindow::OnStatusTimer()
     m_StatusTimer.start(kStatusMs);
 }
 
-void PASubWindow::UpdateStatusBar()
-{
-    const uint64_t n = m_pModel[0] ? m_pModel[0]->RecordCount() : 0;
-    m_pPacketLabel->setText(n ? tr("Packet:%1").arg(n) : tr("Packet:---"));
-}
-
 void PASubWindow::ForceStopDecode()
 {
     if (m_pWaveArea)
@@ -710,10 +712,4 @@ void PASubWindow::on_ShowWarning(QString &strTitle, QString &stText)
     // A top-level box: it shows even while the window itself is minimised or hidden.
     QMessageBox box(QMessageBox::Warning, strTitle, stText, QMessageBox::Ok, nullptr);
     modalDialogs().execMessageBox(box);
-}
-
-void PASubWindow::onEnableRangeToggled(bool on)
-{
-    m_pUi->rangeStartEdit->setEnabled(on);
-    m_pUi->rangeEndEdit->setEnabled(on);
 }

@@ -8,6 +8,7 @@
 
 #include "apps/mixscope/protocol/PaCaptureStopDoor.h"
 #include "apps/mixscope/protocol/PaReportSaveDoor.h"
+#include "apps/mixscope/protocol/bases/PAStatItem.h"
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
 #include "apps/mixscope/protocol/bases/PAStatItem.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgHost.h"
@@ -270,13 +271,7 @@ public slots:
     void OnSetEnableCaptureBtn(bool enabled);
     void on_ShowWarning(QString &strTitle, QString &stText);
     void on_statTreeWidget_clicked(const QModelIndex &) {}
-    void on_statTreeWidget_itemClicked(QTreeWidgetItem *, int) {}
-    void onNavTreeWidget_Changed() {}
-    void onEnableRangeToggled(bool on);
-    void onRangeStartChanged() {}
-    void onRangeEndChanged() {}
     void on_splitterMoved(int, int) { PlaceNavSaveButton(); }
-    void UpdateStatistics() {}
 
     // ---- capture control -----------------------------------------------------------------
     void onCaptureStart();
@@ -291,6 +286,70 @@ public slots:
     void DoDir_PauseCaptureRunning(bool *pfPaused, bool fPause);
     void BreakBackgroundThread();
 
+    // ---- Statistics panel, status bar and the periodic capture checks ----------------------
+public:
+    // Where the status refresh reads the device's trigger information (paGetInfo item 12); a
+    // test puts a scripted reader in, none restores the run time's.
+    using TrigInfoReader = std::function<bool(int slot, QNP_FW_TRIG_INFO &info)>;
+    static void SetTrigInfoReader(TrigInfoReader reader);
+    // What ends a logger capture from the status refresh: sets the logger page's stop flag when
+    // asked (device memory full) and emits its sig_Run (false). The logger page installs it;
+    // without one the capture is stopped as in the other modes.
+    using LoggerStop = std::function<void(bool setStopFlag)>;
+    void SetLoggerStop(LoggerStop stop) { m_loggerStop = std::move(stop); }
+    void SetOperatingMode(int mode) { m_iOperatingMode = mode >= 0 && mode <= 2 ? mode : 0; }
+    int PacketCount();
+    void ShowElapsedTime();
+    void ShowBuffering();
+    void ShowDeviceMemory();
+    void CheckStopConditions();
+    void ShowSearchMessage();
+    void ShowFilterState();
+    // The statistics over the range of record numbers [start, end] (1-based) of L: every node
+    // with only the records in the range, its transaction count their number, no byte count.
+    static std::unique_ptr<PAStatList> CopyStatisticsInRange(const PAStatList *list, qint64 start, qint64 end);
+    // The last range copy the navigator shows (owned by the window until the next range refresh).
+    const PAStatList *UpdateStatisticsByRange();
+    qint64 RangeStart() const { return m_i64RangeStart; }
+    qint64 RangeEnd() const { return m_i64RangeEnd; }
+    // The item last clicked in the statistics trees (a copy), or none.
+    const QTreeWidgetItem *StatisticsSelection() const { return m_pStatSelection.get(); }
+    int DeviceFillPercent() const { return m_iDeviceFillPercent; }
+    bool DeviceFull() const { return m_fDeviceFull; }
+    bool RepeatStop() const { return m_fRepeatStop; }
+    void SetDeviceBufferSize(int units) { m_iDeviceBufferSize = units > 0 ? units : 65536; }
+
+public slots:
+    const PAStatList *UpdateStatistics();
+    void ClearStatistics(int iIdx);
+    void on_statTreeWidget_itemClicked(QTreeWidgetItem *item, int column);
+    void onNavTreeWidget_Changed();
+    void onEnableRangeToggled(bool checked);
+    void onRangeStartChanged();
+    void onRangeEndChanged();
+
+private:
+    void InitStatisticsPanel();
+    // A new capture starts with no stop requested and nothing known of the device's memory.
+    void ResetStatusChecks();
+    int StatisticsTable() const { return m_fSharedStore ? 0 : m_iCurrentTable; }
+    QProgressBar *StatusBar(int i) const;
+    QLabel *StatusLabel(int i) const;
+    qint64 m_i64RangeStart = 0;
+    qint64 m_i64RangeEnd = 0;
+    std::unique_ptr<QTreeWidgetItem> m_pStatSelection;
+    std::unique_ptr<PAStatList> m_pRangeStatistics;
+    int m_iStatisticsTable = 0;            // the table the navigator was last filled for
+    int m_iDeviceBufferSize = 65536;       // device memory in position units
+    int m_iDeviceFillPercent = 0;
+    bool m_fStopRequested = false;
+    bool m_fDeviceFull = false;
+    bool m_fRepeatStop = false;
+    bool m_fForceStopUnderflow = false;
+    uint64_t m_u64MemoryCheckPoint = 0;
+    QString m_strElapsed;
+    LoggerStop m_loggerStop;
+    QNP_FW_TRIG_INFO m_trigInfo;           // the device's last trigger information
 
     // ---- Exports: packet files, text and CSV files, the navigator's statistics -------------
 public slots:

@@ -10,6 +10,7 @@
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
+#include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/capture/PACapture.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
@@ -190,12 +191,15 @@ void PASubWindow::StartCapture()
     m_pSession->ResetDecode();
     m_pUi->detialEdit->clear();
     m_pUi->detailEdit2->clear();
+    // A merge never drops items: the new capture's trees start empty.
+    ClearStatistics(m_pSettings ? m_pSettings->IndexOf(uint32_t(ProtocolId())) : -1);
     capture->AttachModels(m_pModel[0], m_fSharedStore ? nullptr : m_pModel[1], nullptr, nullptr);
     emit sig_DataChange();
 
     CheckProbe();
     m_fLimitStop = false;
     m_fForceStopReceived = false;
+    ResetStatusChecks();
     m_pToolBar->SetCaptureRunning(true);
     emit sig_SetEnableCaptureBtn(false);
     SetCaptureEnable(true, RepeatCounter() > 0);
