@@ -2,6 +2,7 @@
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/models/tests/ModelFixture.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -41,19 +42,6 @@ private:
 
 // Waits for what another thread does, processing events; bounded so that a fault fails
 // rather than hangs.
-template <typename P>
-bool WaitUntil(P predicate)
-{
-    QDeadlineTimer bound(60000);
-    while (!predicate()) {
-        if (bound.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::yieldCurrentThread();
-    }
-    return true;
-}
-
 struct Filter : ModelFixture
 {
     void SetUp() override

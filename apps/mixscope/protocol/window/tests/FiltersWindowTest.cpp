@@ -9,6 +9,7 @@
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -26,19 +27,6 @@
 namespace filters_window_test {
 
 using namespace pawindow_test;
-
-bool WaitUntil(const std::function<bool()> &done, int ms = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 class FiltersWindow : public PaWindowFixture
 {

@@ -11,6 +11,7 @@
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/protocol/records/PATimeText.h"
 #include "apps/mixscope/protocol/search/PASearch.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,20 +26,6 @@
 namespace sidelists_window_test {
 
 using namespace pawindow_test;
-
-// Polls with the event loop running; generous, so that a loaded machine still gets there.
-bool WaitUntil(const std::function<bool()> &done, int ms = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 class SideListsWindow : public PaWindowFixture
 {

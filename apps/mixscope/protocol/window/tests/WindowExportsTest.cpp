@@ -12,6 +12,7 @@
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "core/settings/EnvProperties.h"
 #include "testing/python/RunPython.h"
+#include "testing/EventLoopWait.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -74,19 +75,6 @@ public:
     void PrepareFilter(int) override {}
     bool RecordPasses(const PAReportRecord *record, int) override { return record->m_cells[0].toInt() == 1; }
 };
-
-template <typename P>
-bool WaitUntil(P predicate)
-{
-    QDeadlineTimer bound(60000);
-    while (!predicate()) {
-        if (bound.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::yieldCurrentThread();
-    }
-    return true;
-}
 
 class WindowExports : public PaWindowFixture
 {

@@ -1,5 +1,6 @@
 // The protocol worker in its own thread: when it calls the hook, how it stops.
 #include "apps/mixscope/protocol/worker/cPAPtlWorkTh.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,19 +21,6 @@ bool CountingHook(void *user, std::atomic<bool> *busy, std::atomic<int32_t> *res
     if (user)
         static_cast<std::atomic<bool> *>(user)->store(busy->load());
     result->store(42);
-    return true;
-}
-
-template <typename P>
-bool WaitUntil(P predicate)
-{
-    QDeadlineTimer bound(60000);
-    while (!predicate()) {
-        if (bound.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::yieldCurrentThread();
-    }
     return true;
 }
 
