@@ -318,6 +318,10 @@ public:
     bool DeviceFull() const { return m_fDeviceFull; }
     bool RepeatStop() const { return m_fRepeatStop; }
     void SetDeviceBufferSize(int units) { m_iDeviceBufferSize = units > 0 ? units : 65536; }
+    int DeviceBufferSize() const { return m_iDeviceBufferSize; }
+    // The device-memory position span the status update reads the write position in: 65536, halved
+    // once for each doubling a memory below 1024 MiB needs to reach 1024 (not reported: 65536).
+    static int DevicePositionSpan(qint64 memoryMiB);
 
 public slots:
     const PAStatList *UpdateStatistics();

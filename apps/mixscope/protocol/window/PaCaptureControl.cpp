@@ -127,11 +127,20 @@ void PASubWindow::onCaptureStart()
     StartCapture();
 }
 
+int PASubWindow::DevicePositionSpan(qint64 memoryMiB)
+{
+    int span = 65536;
+    for (qint64 size = memoryMiB; size > 0 && size < 1024 && span > 1; size *= 2)
+        span /= 2;
+    return span;
+}
+
 void PASubWindow::StartCapture()
 {
     if (DeviceSlot(0) >= kNoDevice)
         return;
     m_UpdateTimer.start(kRefreshMs);
+    SetDeviceBufferSize(DevicePositionSpan(GetMemorySize(0) >> 20));
     StopCaptureWorker();
     m_pPacketLabel->setStyleSheet(
         QStringLiteral("border:1px solid grey; border-radius: 5px;background:rgb(204, 255, 204)"));

@@ -149,5 +149,13 @@ TEST_F(CaptureControl, ClosingAModifiedWindowWithCancelLeavesItOpenWithTheCaptur
     EXPECT_FALSE(window->HasCaptureWorker());
 }
 
+TEST(DevicePositionSpan, HalvedForEachDoublingASmallMemoryNeeds)
+{
+    const struct { qint64 mib; int span; } cases[] = {
+        {0, 65536}, {-1, 65536}, {1024, 65536}, {4096, 65536}, {512, 32768}, {256, 16384}, {300, 16384}, {1, 64}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PASubWindow::DevicePositionSpan(c.mib), c.span) << c.mib;
+}
+
 } // namespace
 } // namespace pawindow_test
