@@ -85,8 +85,7 @@ def pa_protocol_dialog_sim(args):
     listed = app.find_in(dialog, name='protocolList')
     check(listed, 'the dialog has no protocol list')
     rows = [r['cells'][0] for r in app.get(listed[0]).get('rows') or []]
-    # The simulated analyser offers one protocol, under the name its protocol list gives it.
-    check(len(rows) >= 1, 'the dialog lists no protocol')
+    check('I2C' in rows, 'the dialog does not list I2C: %r' % rows)
     check(rows == sorted(rows), 'the list is not sorted by name: %r' % rows)
     page = app.find_in(dialog, name='cbSampleRate', visible=True)
     check(page, "the I2C module's settings page is not shown")
