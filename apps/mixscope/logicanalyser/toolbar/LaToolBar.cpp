@@ -103,8 +103,8 @@ LaToolBar::LaToolBar(QWidget *parent) : QWidget(parent), m_pUi(new Ui_LaToolBar)
 
     m_pUi->bnPaLine->setValidator(new QIntValidator(m_pUi->bnPaLine));
     m_pFontMetrics = new QFontMetrics(QFont(QStringLiteral("Arial"), 9));
-    m_pUi->bnPaLine->setEnabled(false);
-    m_pUi->bnPaTotalLine->setEnabled(false);
+    // No records yet: "/ 0", with the line box and the total disabled.
+    SetTotalLines(0);
     m_pUi->bnPaLine->setToolTip(tr("Current Packet"));
     connect(m_pUi->bnPaLine, &QLineEdit::textEdited, this, &LaToolBar::on_TextEdited);
 
