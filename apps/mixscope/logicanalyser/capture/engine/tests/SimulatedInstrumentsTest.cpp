@@ -10,6 +10,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "testing/RequireOrSkip.h"
 
@@ -382,7 +383,9 @@ TEST_F(SimulatedInstruments, AProtocolTriggerChosenInItsDialogIsSentToTheInstrum
         int type;
         void (*registerDialogs)();
     };
-    const Family families[] = {{"BiSS-C", 45, RegisterBissCTrigDialogs}, {"CAN", 8, RegisterCANTrigDialogs}};
+    const Family families[] = {{"BiSS-C", 45, RegisterBissCTrigDialogs},
+                               {"CAN", 8, RegisterCANTrigDialogs},
+                               {"10BASE-T1S", 48, RegisterT1STrigDialogs}};
     PlugProgramInstruments(1);
     if (HasFatalFailure())
         return;
