@@ -40,10 +40,15 @@ cPALogger::~cPALogger() = default;
 
 void cPALogger::SetProtocolId(uint32_t id)
 {
+    const QDateTime now = programClock().currentDateTime();
     QMutexLocker lock(&m_lock);
     m_uProtocolId = id;
     m_iPart.store(0);
     m_header.SetPartNumber(0);
+    // A whole header from the set-up on: the page's own start arrives queued and may come after
+    // the worker finished a first part.
+    m_header.Reset(true, id, now);
+    m_start = now;
 }
 
 void cPALogger::SetProtocolName(const QString &name)
