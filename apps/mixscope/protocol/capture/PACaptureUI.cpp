@@ -23,7 +23,7 @@ namespace {
 std::atomic<int> g_summaryProgress{0};
 
 constexpr int kNoDataSleepMs = 100;
-constexpr std::chrono::milliseconds kWaitSlice{100};   // a wait re-checks its predicate at least this often
+constexpr std::chrono::milliseconds kDecodeWaitSlice{100};   // a wait re-checks its predicate at least this often
 
 } // namespace
 
@@ -38,7 +38,7 @@ bool PADecodeControl::TogglePause()
     if (!pausing)
         return false;
     while (!paused.load() && !finished.load() && !abort.load())
-        changed.wait_for(lock, kWaitSlice);
+        changed.wait_for(lock, kDecodeWaitSlice);
     return paused.load();
 }
 
@@ -168,7 +168,7 @@ void PACaptureUI::processReadAndUI()
             c.paused.store(true);
             c.changed.notify_all();
             while (c.pauseRequest.load() && !c.abort.load())
-                c.changed.wait_for(lock, kWaitSlice);
+                c.changed.wait_for(lock, kDecodeWaitSlice);
             c.paused.store(false);
             c.changed.notify_all();
             reading = !c.abort.load();
