@@ -10,6 +10,7 @@
 #include "apps/mixscope/protocol/modes/cPAMonitor.h"
 #include "apps/mixscope/protocol/params/cProtocolParam.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "core/seams/Desktop.h"
 #include "core/seams/ModalDialogs.h"
 #include "platform/os/MemoryStatus.h"
@@ -124,6 +125,10 @@ bool PASubWindow::FinishModeStop(bool fDevFull)
     if (mode == MS::kLogger) {
         CompleteLogger(fDevFull);
     } else {
+        // Ending the wait lets the transfer run; a short one can end the worker before the stop
+        // below reaches it, and the capture still ends as stopped.
+        const int markers = m_strMarkers.size();
+        m_fStopHandled = true;
         {
             QMutexLocker lock(&m_captureLock);
             if (m_pCapture)
@@ -131,6 +136,12 @@ bool PASubWindow::FinishModeStop(bool fDevFull)
         }
         MonitorPage()->On_Run(false);
         FinishCaptureStop(false);
+        if (m_strMarkers.size() == markers) {
+            WaitForCaptureEnd();
+            AddMarkerRow(PAWorkingFolderHasSpace() ? QStringLiteral("Capture Stopped")
+                                                   : QStringLiteral("Disk space less then 100MB"));
+            EndCaptureUi(true);
+        }
     }
     m_fModeStopping = false;
     return true;
