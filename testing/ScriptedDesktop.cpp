@@ -22,6 +22,12 @@ bool ScriptedDesktop::openUrl(const QUrl &url)
     return m_handlerPresent;
 }
 
+bool ScriptedDesktop::showInFolder(const QString &filePath)
+{
+    m_shownInFolder.append(filePath);
+    return m_handlerPresent;
+}
+
 QRect ScriptedDesktop::screenGeometry(const QWidget *)
 {
     return m_geometry;

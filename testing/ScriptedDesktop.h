@@ -5,6 +5,7 @@
 #include "core/seams/Desktop.h"
 
 #include <QList>
+#include <QStringList>
 
 class ScriptedDesktop final : public Desktop
 {
@@ -21,8 +22,11 @@ public:
     void setScreen(const QRect &geometry, const QRect &available);
 
     const QList<QUrl> &openedUrls() const { return m_urls; }
+    // The files handed to showInFolder, in order.
+    const QStringList &shownInFolder() const { return m_shownInFolder; }
 
     bool openUrl(const QUrl &url) override;
+    bool showInFolder(const QString &filePath) override;
     QRect screenGeometry(const QWidget *widget) override;
     QRect availableGeometry(const QWidget *widget) override;
 
@@ -31,4 +35,5 @@ private:
     QRect m_geometry{0, 0, 1920, 1080};
     QRect m_available{0, 0, 1920, 1040};
     QList<QUrl> m_urls;
+    QStringList m_shownInFolder;
 };

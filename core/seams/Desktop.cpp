@@ -2,7 +2,10 @@
 
 #include "core/seams/SeamSlot.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -29,6 +32,23 @@ class RealDesktop final : public Desktop
 {
 public:
     bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+    bool showInFolder(const QString &filePath) override
+    {
+        const QFileInfo file(filePath);
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected()) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+                QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+            call << QStringList{QUrl::fromLocalFile(file.absoluteFilePath()).toString()} << QString();
+            // A file manager that is not running is started by the bus; a short bound keeps a
+            // desktop without one from holding the window.
+            const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+            if (reply.type() == QDBusMessage::ReplyMessage)
+                return true;
+        }
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
+    }
     QRect screenGeometry(const QWidget *widget) override
     {
         QScreen *screen = screenOf(widget);

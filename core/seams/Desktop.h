@@ -4,6 +4,7 @@
 // and gives a fixed screen.
 
 #include <QRect>
+#include <QString>
 #include <QUrl>
 
 class QWidget;
@@ -15,6 +16,11 @@ public:
 
     // Hands the link to the desktop's handler (QDesktopServices::openUrl); false when none took it.
     virtual bool openUrl(const QUrl &url) = 0;
+
+    // Shows the file selected in the desktop's file manager (org.freedesktop.FileManager1's
+    // ShowItems over the session bus); where no file manager answers, opens its folder with the
+    // URL handler. False when neither took it.
+    virtual bool showInFolder(const QString &filePath) = 0;
 
     // The geometry of the screen that shows widget (the primary screen for nullptr), whole and
     // without the desktop's panels.

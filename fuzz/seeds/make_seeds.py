@@ -420,6 +420,21 @@ def pa_i2c_module_seeds():
         'hid-words': bytes([5, 0, 5]) + hid + frame,
         'hid-words-10bit': bytes([5, 2, 0]) + ten + hid,
     }
+def pa_logger_header_seeds():
+    # A header as the logger page writes it, the same with another mark, one cut short, and one
+    # with days and times out of range.
+    def header(mark=5894, day=2460311, ms=43200000, part=2):
+        return struct.pack('<I23s9sHHqi4sqiIQIIQ64s', 160, b'Mirel Logger File V01\n\0', bytes(9), mark, 0,
+                           day, ms + 1000, bytes(4), day, ms, 2240, 0, 0, part, 10485920, bytes(64))
+    return {
+        'header': header(),
+        'header-and-data': header() + bytes(range(256)),
+        'other-mark': header(mark=5895),
+        'short': header()[:159],
+        'out-of-range': header(day=-(1 << 62), ms=-1, part=0xFFFFFFFF),
+    }
+
+
 def i2c_trig_record_seeds():
     # An empty record, a reset I2C record (Start of frame, SCL 0, SDA 1) and one whose conditions
     # and offsets sit at the edges (offsets 252-255, four data bytes, 10-bit addresses).
@@ -1033,6 +1048,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
+    'fuzz_pa_logger_header': pa_logger_header_seeds,
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,
     'fuzz_can_trig_record': can_trig_record_seeds,

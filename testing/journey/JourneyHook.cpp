@@ -648,8 +648,19 @@ private:
             return done({{QStringLiteral("width"), shot.width()}, {QStringLiteral("height"), shot.height()}});
         }
         if (cmd == QLatin1String("invoke")) {
-            // A slot or invokable method without arguments, for what has no widget to press.
+            // A slot or invokable method without arguments, or with one whole number ("arg"),
+            // for what has no widget to press.
             const QByteArray method = req.value(QStringLiteral("method")).toString().toLatin1();
+            if (req.contains(QStringLiteral("arg"))) {
+                const int arg = req.value(QStringLiteral("arg")).toInt();
+                if (w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method + "(int)")) < 0)
+                    return fail(QStringLiteral("no such method"));
+                after = [guard, method, arg] {
+                    if (guard)
+                        QMetaObject::invokeMethod(guard, method.constData(), Q_ARG(int, arg));
+                };
+                return done();
+            }
             if (w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method + "()")) < 0)
                 return fail(QStringLiteral("no such method"));
             after = [guard, method] { if (guard) QMetaObject::invokeMethod(guard, method.constData()); };

@@ -1,4 +1,6 @@
 """Journeys of the analyser program's protocol-analyser window."""
+import os
+
 from journeys import answer_boxes, check, journey, launch, plain
 
 
@@ -127,4 +129,71 @@ def pa_mode_dialog_sim(args):
         found = app.find(name='bnPaMemory', visible=True)
         return found and 'Protocol Monitor' in (found[0].get('text') or '')
     app.wait_until(monitor_mode, 'the mode button showing "Protocol Monitor"')
+    app.quit()
+
+
+def set_mode(app, window, mode):
+    """The operating mode written into the window's protocol block (the mode dialog's result)."""
+    app.do('invoke', id=window['id'], method='SetOperatingMode', arg=mode)
+
+
+def mode_page(app, cls, ready, what, timeout=120):
+    """Answers the boxes of the start until the mode page `cls` shows and `ready(page)` holds."""
+    def shown():
+        m = app.modal()
+        if m and m.get('class') == 'QMessageBox':
+            for text in ('OK',):
+                if app.rpc('button', id=m['id'], text=text).get('ok'):
+                    break
+            else:
+                app.rpc('close', id=m['id'])
+            return None
+        if m and m.get('class') == cls and ready(m):
+            return m
+        return None
+    return app.wait_until(shown, what, timeout)
+
+
+def page_text(app, page, name):
+    found = app.find_in(page, name=name)
+    return found[0].get('text') if found else None
+
+
+@journey('mixscope', timeout=300)
+def pa_window_logger_sim(args):
+    """On simulated analysers a user captures in logger mode: the page shows the part growing,
+    its Stop ends the capture, and the part on disk reads back in an independent reader."""
+    import subprocess
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '2'})
+    start = open_pa_window(app)
+    window = app.wait_for(**{'class': 'PASubWindow'})
+    check(window is not None, 'no protocol-analyser window')
+
+    # ---- Logger ----
+    set_mode(app, window, 1)
+    app.click(app.wait_enabled(start))
+    page = mode_page(app, 'cPALogger', lambda p: (page_text(app, p, 'm_FileSize') or '---') != '---',
+                     'the logger page with a file size')
+    app.shot('logger-page', page)
+    app.click(app.find_in(page, name='m_btnStop')[0])
+    box = app.wait_modal(title='Log completed')
+    message = box.get('message') or ''
+    check(message.startswith('File name:\n') and message.endswith('\n Show the file in folder ?'),
+          'the completion box says %r' % message)
+    name = message[len('File name:\n'):-len('\n Show the file in folder ?')]
+    app.shot('logger-completed', box)
+    app.press(box, 'No')
+    app.no_modal()
+    check(os.path.isfile(name), 'the logger part %s is not on disk' % name)
+    reader = os.path.join(args.source, 'apps/mixscope/protocol/modes/tests/read_logger_part.py')
+    run = subprocess.run(['/usr/bin/python3', reader, 'auto', name], capture_output=True, text=True, timeout=120)
+    check(run.returncode == 0, 'the Python reader refused %s: %s %s' % (name, run.stdout, run.stderr))
+    fields = dict(line.split('=', 1) for line in run.stdout.split() if '=' in line)
+    check(fields.get('p0_mark') == '5894' and fields.get('p0_file_size') == fields.get('p0_length'),
+          'the part reads %r' % fields)
+    check(int(fields.get('p0_data', '0')) > 0, 'the part holds no stream: %r' % fields)
+    rows = app.get(app.wait_for(name='tableView', visible=True)).get('rows') or []
+    texts = [' '.join(str(c) for c in r.get('cells', [])) for r in rows]
+    check(any('*** File: ' + name in t for t in texts), 'no marker row names the part: %r' % texts[:6])
+
     app.quit()

@@ -667,6 +667,7 @@ void PACapture::RunCaptureLoop(bool fReadData)
                         if (!m_files.empty()) {
                             paFileShare *f = m_files.front();
                             f->Write(data, length);
+                            m_i64LoggedBytes.fetch_add(length);
                             if (m_pLogger) {
                                 m_pLogger->SetFileSize(f->WritePos());
                                 if (m_pLogger->SplitDue()) {

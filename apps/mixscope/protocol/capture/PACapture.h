@@ -93,6 +93,8 @@ public:
     bool IsForceStopping() const { return m_fForceStop.load(); }
     bool HasDecodeWorker() const;
     int Mode() const { return m_iMode; }
+    // The device bytes written into logger parts so far in this capture.
+    int64_t LoggedBytes() const { return m_i64LoggedBytes.load(); }
     bool IsDemo() const { return m_fDemo; }
     int DeviceCount() const { return m_iDevCount; }
     uint64_t SampleRate() const { return m_u64SampleRate.load(); }
@@ -191,6 +193,7 @@ private:
     std::atomic<uint64_t> m_u64SampleRate{200000000};
     std::atomic<int64_t> m_i64DeviceMemoryMiB{0};
     std::atomic<int64_t> m_i64LoggerBudgetKiB{0};
+    std::atomic<int64_t> m_i64LoggedBytes{0};
     QThread::Priority m_dataFlowPriority = QThread::HighPriority;
 
     std::atomic<bool> m_fForceStop{false};

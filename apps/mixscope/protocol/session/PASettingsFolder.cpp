@@ -7,7 +7,12 @@
 
 namespace {
 QString g_base;   // written by the GUI thread only
+std::function<DiskSpace(const QString &)> g_diskSpace;   // set by tests before any capture
 }
+
+DiskSpace PADiskSpace(const QString &path) { return g_diskSpace ? g_diskSpace(path) : QueryDiskSpace(path); }
+
+void PASetDiskSpaceQuery(std::function<DiskSpace(const QString &path)> query) { g_diskSpace = std::move(query); }
 
 void PASetSettingsFolderBase(const QString &base) { g_base = base; }
 
@@ -27,6 +32,6 @@ QString PASettingsFolder()
 
 bool PAWorkingFolderHasSpace()
 {
-    const DiskSpace space = QueryDiskSpace(WorkingFolder());
+    const DiskSpace space = PADiskSpace(WorkingFolder());
     return space.valid && space.availableBytes / 1048576 > 100;
 }

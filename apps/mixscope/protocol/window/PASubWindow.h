@@ -53,6 +53,8 @@ class cRecordList;
 class WaitStopHost;
 struct PAReportRecord;
 enum class PacketFileFormat;
+class cPALogger;
+class cPAMonitor;
 
 class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public PaReportSaveDoor, public PAProtocolDlgHost
 {
@@ -297,7 +299,6 @@ public:
     // without one the capture is stopped as in the other modes.
     using LoggerStop = std::function<void(bool setStopFlag)>;
     void SetLoggerStop(LoggerStop stop) { m_loggerStop = std::move(stop); }
-    void SetOperatingMode(int mode) { m_iOperatingMode = mode >= 0 && mode <= 2 ? mode : 0; }
     int PacketCount();
     void ShowElapsedTime();
     void ShowBuffering();
@@ -478,6 +479,39 @@ public:
     // The parameter block of the current protocol in the settings set gets the module's live
     // block, with the PC-memory limit on at 50 % (device set-up).
     void StoreCurrentParamBlock();
+
+    // ---- Logger and monitor modes (PaModePages.cpp) -----------------------------------------
+public:
+    // The window's logger and monitor pages (children of the window, made when first asked for).
+    cPALogger *LoggerPage();
+    cPAMonitor *MonitorPage();
+    // The window's settings section at the head of every logger part; empty until a writer is
+    // given (the project-file writer gives it), as for a window without settings set.
+    using LoggerPrefixWriter = std::function<QByteArray(PASubWindow *window)>;
+    static void SetLoggerPrefixWriter(LoggerPrefixWriter writer);
+    QByteArray LoggerPrefixBlock();
+    // Opens a finished logger file for decoding into a window (the program's file loading);
+    // true when it did. Without one, a finished file is only offered in the file manager.
+    using LoggerFileOpen = std::function<bool(PASubWindow *window, const QString &file)>;
+    static void SetLoggerFileOpen(LoggerFileOpen open);
+    // "Log%1_%2_n.tmp" or ".LOG" as a project name: the text before the extension + ".MSW".
+    static QString ProjectNameFromLogName(const QString &name);
+public slots:
+    // The operating mode written into the current protocol's block (live and stored) and made
+    // the window's: 0 analyser, 1 logger, 2 monitor.
+    void SetOperatingMode(int mode);
+private:
+    // Capture start, before the worker is made: the pages set up from the mode settings, and
+    // their stop signals wired to the window's stop.
+    void PrepareModePages();
+    // The logger's read-queue budget: 80 % of the memory free now, in KiB.
+    static int64_t LoggerBudgetKiB();
+    // A stop in logger or monitor mode while a worker exists; false when neither applies.
+    bool FinishModeStop(bool fDevFull);
+    void CompleteLogger(bool fDevFull);
+    cPALogger *m_pLogger = nullptr;
+    cPAMonitor *m_pMonitor = nullptr;
+    bool m_fModeStopping = false;
 
 protected:
     bool event(QEvent *e) override;

@@ -16,11 +16,14 @@
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/modes/PAModeSettings.h"
+#include "apps/mixscope/protocol/modes/cPALogger.h"
+#include "apps/mixscope/protocol/modes/cPAMonitor.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/params/cProtocolParam.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/subwindow/MainWindowDoor.h"
@@ -154,8 +157,12 @@ void PASubWindow::StartCapture()
     const bool demo = IsDemoDevice();
 
     auto *thread = new QThread;
-    auto *capture = new PACapture(slotList, demo ? -devices : devices, m_pSession.get(), thread, OperatingMode(),
-                                  nullptr, nullptr, nullptr);
+    const int mode = OperatingMode();
+    PrepareModePages();
+    auto *capture = new PACapture(slotList, demo ? -devices : devices, m_pSession.get(), thread, mode,
+                                  mode == MS::kLogger ? LoggerPage() : nullptr,
+                                  mode == MS::kMonitor ? MonitorPage() : nullptr, nullptr);
+    capture->SetLoggerBudget(LoggerBudgetKiB());
     capture->moveToThread(thread);
     m_fCaptureThreadStopped = false;
     m_pCaptureThread = thread;
@@ -275,6 +282,8 @@ void PASubWindow::onCaptureStopCheck(bool fDevFull)
         QMetaObject::invokeMethod(this, [this, fDevFull] { onCaptureStopCheck(fDevFull); }, Qt::QueuedConnection);
         return;
     }
+    if (FinishModeStop(fDevFull))
+        return;
     FinishCaptureStop(fDevFull);
 }
 
@@ -303,7 +312,8 @@ void PASubWindow::FinishCaptureStop(bool fDevFull)
     }
     WaitForCaptureEnd();
     if (worker)
-        AddMarkerRow(QStringLiteral("Capture Stopped"));
+        AddMarkerRow(PAWorkingFolderHasSpace() ? QStringLiteral("Capture Stopped")
+                                               : QStringLiteral("Disk space less then 100MB"));
     int limit = 0;
     if (worker && !m_fLimitStop && RepeatSetting(&limit) && limit != RepeatCounter())
         if (MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(MainWindow()))

@@ -1,0 +1,176 @@
+// Logger mode end to end in one process: I2C capture words served by a simulated protocol
+// analyser behind the USB layer stream into a logger part while the window's logger page shows;
+// the page's Stop ends the capture with the part finished, its name in a marker row, the
+// completion box and, on Yes, the file shown in the file manager. The part is read back by the
+// independent Python reader: header, then the stream the words make.
+#include "apps/mixscope/protocol/modes/cPALogger.h"
+#include "apps/mixscope/protocol/modes/PAModeSettings.h"
+#include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
+#include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/session/PAProtocolTable.h"
+#include "apps/mixscope/protocol/session/PASettingsFolder.h"
+#include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/ScriptedDesktop.h"
+#include "testing/ScriptedModalDialogs.h"
+#include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/acqlink/SimBench.h"
+#include "testing/python/RunPython.h"
+#include "testing/subwindow/TestSubWindowHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace pawindow_modes_test {
+namespace {
+
+namespace RL = RuntimeLibraryLoader;
+namespace MS = PAModeSettings;
+
+constexpr uint32_t kI2C = 2240;
+
+struct Folders : ShellFolderTest
+{
+    void TestBody() override {}
+    using ShellFolderTest::SetUp;
+    using ShellFolderTest::TearDown;
+    using ShellFolderTest::useDocumentFolder;
+};
+
+struct DiskCase
+{
+    const char *name;
+    uint64_t availableMiB;
+    const char *stopMarker;
+};
+
+class SimLoggerCapture : public ::testing::TestWithParam<DiskCase>
+{
+protected:
+    void SetUp() override
+    {
+        folders.SetUp();
+        folders.useDocumentFolder();
+        ASSERT_TRUE(lib.loaded()) << lib.unbound();
+        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
+        RL::setSystemSearch(false);
+        ASSERT_TRUE(RegisterI2CModule());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        PASetDiskSpaceQuery(nullptr);
+        RL::unload();
+        RL::setLibraryFolder(QString());
+        RL::setSystemSearch(true);
+        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
+        PAUnregisterProtocolModule(kI2C);
+        folders.TearDown();
+    }
+
+    Folders folders;
+    SimBench bench;
+    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
+    TestSubWindowHost host;
+    ScriptedModalDialogs dialogs;
+    ScriptedDesktop desktopSeam;
+    std::unique_ptr<PASubWindow> window;
+};
+
+TEST_P(SimLoggerCapture, ThePageStopsTheCaptureAndTheFinishedPartIsOfferedInTheFileManager)
+{
+    const DiskCase &c = GetParam();
+    PASetDiskSpaceQuery([&c](const QString &) {
+        DiskSpace s;
+        s.valid = true;
+        s.totalBytes = uint64_t(500) << 30;
+        s.freeBytes = s.availableBytes = c.availableMiB << 20;
+        return s;
+    });
+    i2ctest::BusWords bus;
+    bus.periods = 3;
+    bus.Frame({0xA0, 0x01, 0x02}).Frame({0x42, 0x10}).Frame({0x43, 0x99, 0x98, 0x97});
+    sim::SimAnalyser::Config config;
+    config.modelId = 403;
+    config.capture.family = 4;
+    config.serial = "SIM-0001";
+    auto dev = bench.plug(config);
+    {
+        auto lock = dev->captureLock();
+        dev->capture().setProtocolPattern([words = bus.words](int64_t i) {
+            return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
+        });
+    }
+    ASSERT_TRUE(RL::load());
+    window = std::make_unique<PASubWindow>(&host);
+    ASSERT_TRUE(window->SetupProtocol(0, int(kI2C)));
+    window->SetModel();
+    window->show();
+    int32_t slot = -1;
+    ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
+    window->SetDeviceSlot(0, slot);
+    window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
+    window->SetUsbGeneration(3);
+    uint8_t *block = window->Session()->GetParamData();
+    MS::SetFlag(block, MS::kLogProcessAfterStop, false);
+    MS::SetInt(block, MS::kLogSplitSize, 0);
+    window->SetOperatingMode(MS::kLogger);
+    ASSERT_EQ(MS::OperatingMode(block), MS::kLogger);
+
+    window->onCaptureStart();
+    cPALogger *page = window->LoggerPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->FileSize() > page->HeaderAreaSize() + 4096; }, 60000));
+    EXPECT_EQ(page->ShortName(), page->ProtocolName().section(QLatin1Char('.'), 0, 0));
+
+    dialogs.answerNext(QMessageBox::Yes);
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("m_btnStop")), Qt::LeftButton);
+    ASSERT_FALSE(window->IsCaptureRunning());
+    EXPECT_FALSE(page->isVisible());
+
+    // The name the completion showed: the page has formed a fresh one for the project name since.
+    ASSERT_EQ(desktopSeam.shownInFolder().size(), 1);
+    const QString name = desktopSeam.shownInFolder().front();
+    ASSERT_TRUE(QFile::exists(name)) << name.toStdString() << " among "
+                                     << QDir(QFileInfo(name).path()).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(QDir(QFileInfo(name).path()).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+    EXPECT_EQ(window->MarkerRows(), (QStringList{"Capture Started", "File: " + name, c.stopMarker}));
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().back().title, "Log completed");
+    EXPECT_EQ(dialogs.shown().back().text, "File name:\n" + name + "\n Show the file in folder ?");
+    EXPECT_TRUE(window->GetFileName().endsWith(QStringLiteral(".MSW")));
+
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScript("apps/mixscope/protocol/modes/tests/read_logger_part.py", {"auto", name});
+    ASSERT_TRUE(run.ok()) << run;
+    auto f = jxtest::NameValueLines<int64_t>(run.out);
+    EXPECT_EQ(f["p0_mark"], 5894);
+    EXPECT_EQ(f["p0_protocol"], int64_t(kI2C));
+    EXPECT_EQ(f["p0_file_size"], f["p0_length"]);
+    // The stream starts with the words the analyser was given.
+    QFile part(name);
+    ASSERT_TRUE(part.open(QIODevice::ReadOnly));
+    const QByteArray all = part.readAll();
+    const QByteArray data = all.mid(int(f["p0_prefix"]) + 160);
+    ASSERT_GE(data.size(), int(bus.words.size() * 4));
+    EXPECT_EQ(std::memcmp(data.constData(), bus.words.data(), bus.words.size() * 4), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, SimLoggerCapture,
+                         ::testing::Values(DiskCase{"Room", 200000, "Capture Stopped"},
+                                           DiskCase{"Under100MiB", 100, "Disk space less then 100MB"}),
+                         [](const ::testing::TestParamInfo<DiskCase> &i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace pawindow_modes_test
