@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -78,6 +79,7 @@ void registerFamilies()
     RegisterI2CFamilyTrigDialogs();
     RegisterBissCTrigDialogs();
     RegisterCANTrigDialogs();
+    RegisterDALITrigDialogs();
     RegisterDecodeRows();
     RegisterCommentBoxes();
     RegisterTransitionReport();

@@ -7,6 +7,7 @@
 #include "apps/scopeapp/shell/splash/myStyle.h"
 #include "apps/scopeapp/triggers/BissCTriggerDialog.h"
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
+#include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "common/pictures/Pictures.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
@@ -132,6 +133,7 @@ int main(int argc, char **argv)
         // The protocol trigger families the trigger-type menu opens by id.
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
+        RegisterDALITriggerDialog();
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
 
