@@ -14,7 +14,7 @@ struct Run
     int count = 1;
 };
 
-const Run kCommands102[] = {
+const Run kCommands102Runs[] = {
     {"OFF"}, {"UP"}, {"DOWN"}, {"STEP UP"}, {"STEP DOWN"}, {"RECALL MAX LEVEL"}, {"RECALL MIN LEVEL"},
     {"STEP DOWN AND OFF"}, {"ON AND STEP UP"}, {"RESERVED"}, {"GO TO LAST ACTIVE LEVEL"}, {"RESERVED", 5},
     {"GO TO SCENE %1", 16}, {"RESET"}, {"STORE ACTUAL LEVEL IN THE DTR"}, {"SAVE PERSISTENT VARIABLES"},
@@ -36,14 +36,14 @@ const Run kCommands102[] = {
     {"WRITE MEMORY LOCATION - NO REPLY"}, {"RESERVED", 22}, {"APPLICATION EXTENDED COMMANDS", 32},
 };
 
-const Run kSpecial102[] = {
+const Run kSpecial102Runs[] = {
     {"", 16}, {"TERMINATE"}, {"DATA TRANSFER REGISTER (DTR)"}, {"INITIALISE"}, {"RANDOMISE"}, {"COMPARE"},
     {"WITHDRAW"}, {"RESERVED", 2}, {"SEARCHADDRH"}, {"SEARCHADDRM"}, {"SEARCHADDRL"}, {"PROGRAM SHORT ADDRESS"},
     {"VERIFY SHORT ADDRESS"}, {"QUERY SHORT ADDRESS"}, {"PHYSICAL SELECTION"}, {"RESERVED"},
     {"ENABLE DEVICE TYPE"}, {"RESERVED", 15},
 };
 
-const Run kDevice103[] = {
+const Run kDevice103Runs[] = {
     {"IDENTIFY DEVICE"}, {"RESET POWER CYCLE SEEN"}, {"", 14}, {"RESET"}, {"RESET MEMORY BANK (DTR0)"}, {"", 2},
     {"SET SHORT ADDRESS (DTR0)"}, {"ENABLE WRITE MEMORY"}, {"ENABLE APPLICATION CONTROLLER"},
     {"DISABLE APPLICATION CONTROLLER"}, {"SET OPERATING MODE (DTR0)"}, {"ADD TO DEVICE GROUPS 0-15 (DTR2:DTR1)"},
@@ -60,7 +60,7 @@ const Run kDevice103[] = {
     {"QUERY DEVICE CAPABILITIES"}, {"QUERY EXTENDED VERSION NUMBER(DTR0)"}, {"QUERY RESET STATE"},
 };
 
-const Run kInstance103[] = {
+const Run kInstance103Runs[] = {
     {"", 97}, {"SET EVENT PRIORITY (DTR0)"}, {"ENABLE INSTANCE"}, {"DISABLE INSTANCE"},
     {"SET PRIMARY INSTANCE GROUP (DTR0)"}, {"SET INSTANCE GROUP 1 (DTR0)"}, {"SET INSTANCE GROUP 2 (DTR0)"},
     {"SET EVENT SCHEME (DTR0)"}, {"SET EVENT FILTER (DTR2, DTR1, DTR0)"}, {"", 23}, {"QUERY INSTANCE TYPE"},
@@ -71,7 +71,7 @@ const Run kInstance103[] = {
     {"QUERY EVENT FILTER 16-23"},
 };
 
-const Run kSpecial103[] = {
+const Run kSpecial103Runs[] = {
     {"TERMINATE"}, {"INITIALISE (device)"}, {"RANDOMISE"}, {"COMPARE"}, {"WITHDRAW"}, {"SEARCHADDRH (data)"},
     {"SEARCHADDRM (data)"}, {"SEARCHADDRL (data)"}, {"PROGRAM SHORT ADDRESS (data)"},
     {"VERIFY SHORT ADDRESS (data)"}, {"QUERY SHORT ADDRESS"}, {"", 21}, {"WRITE MEMORY LOCATION (DTR1, DTR0, data)"},
@@ -94,11 +94,11 @@ std::vector<QString> Expand(const Run (&runs)[N])
 
 const std::vector<QString> &Names(DaliCommandTable table)
 {
-    static const std::vector<QString> commands102 = Expand(kCommands102);
-    static const std::vector<QString> special102 = Expand(kSpecial102);
-    static const std::vector<QString> special103 = Expand(kSpecial103);
-    static const std::vector<QString> instance103 = Expand(kInstance103);
-    static const std::vector<QString> device103 = Expand(kDevice103);
+    static const std::vector<QString> commands102 = Expand(kCommands102Runs);
+    static const std::vector<QString> special102 = Expand(kSpecial102Runs);
+    static const std::vector<QString> special103 = Expand(kSpecial103Runs);
+    static const std::vector<QString> instance103 = Expand(kInstance103Runs);
+    static const std::vector<QString> device103 = Expand(kDevice103Runs);
     switch (table) {
     case DALI_102Commands:
         return commands102;
