@@ -8,6 +8,7 @@
 #include "apps/scopeapp/triggers/BissCTriggerDialog.h"
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
+#include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
 #include "common/pictures/Pictures.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
@@ -134,6 +135,7 @@ int main(int argc, char **argv)
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterDALITriggerDialog();
+        RegisterDPAUXTriggerDialog();
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
 

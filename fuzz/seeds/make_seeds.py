@@ -490,6 +490,32 @@ def dali_trig_record_seeds():
     return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
 
 
+def dpaux_trig_record_seeds():
+    # An empty record, a reset DP AUX record at 200 MHz (source start of frame, 100/50/312 for
+    # 1000 kHz) and a stored one at the edges (a rate of 2^63, a half-bit rate of 1, the AUX
+    # port, compare counts of 31, raw and reply summaries, every kept bit set).
+    def reset():
+        r = bytearray(2288)
+        struct.pack_into('<I', r, 0, 0x006508F0)
+        struct.pack_into('<Q', r, 32, 200000000)
+        struct.pack_into('<HHH', r, 333, 100, 50, 312)
+        r[339] = 0x40
+        return r
+    edges = reset()
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<Q', edges, 32, 1 << 63)
+    struct.pack_into('<I', edges, 128, 1)
+    struct.pack_into('<i', edges, 329, 300)
+    edges[328] = 1
+    edges[231] = 0xFF
+    edges[339] = 0xFF
+    for n in range(8):
+        struct.pack_into('<H', edges, 112 + 2 * n, (0x00E8, 0x0028, 0x1F44, 0x1042, 0xFFFF, 0x0008, 0x14C0, 0)[n])
+        e = 344 + 42 * n
+        edges[e:e + 42] = bytes([0xFF, 0xE0 | 31]) + bytes([0x9F, 0x01, 0x00, 0x0F] * 5) + bytes([0xF0] * 20)
+    return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
+
+
 def can_trig_record_seeds():
     # An empty record, a reset CAN record at 100 MHz (start of frame, 400 kbit/s, 250/125) and a
     # stored one at the edges (a rate of 2^63, bit rates of 1 and 0, a sample point of 65, modes
@@ -1005,6 +1031,7 @@ TARGETS = {
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,
     'fuzz_can_trig_record': can_trig_record_seeds,
     'fuzz_dali_trig_record': dali_trig_record_seeds,
+    'fuzz_dpaux_trig_record': dpaux_trig_record_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

@@ -6,6 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -636,4 +637,36 @@ TEST_F(TriggerSelection, TheDaliDefaultRecordForTheProtocolAnalyser)
     int32_t channel = 0;
     std::memcpy(&channel, bytes + 329, 4);
     EXPECT_EQ(channel, 9);
+}
+
+TEST_F(TriggerSelection, TheProgramsDpAuxDialogOpensAndItsOkLeavesItsBlock)
+{
+    ClearTrigDialogs();
+    RegisterDPAUXTrigDialogs();
+    connect();
+    QString className;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        className = QString::fromLatin1(d.metaObject()->className());
+        // The channel picker is the program's; the AUX line on channel 7.
+        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
+            if (picker->metaObject()->className() == QByteArray("JxSpinBox"))
+                picker->setValue(7);
+        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+        if (!grabs.isEmpty()) {
+            d.show();
+            QCoreApplication::processEvents();
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_34.png");
+        }
+        d.findChild<QPushButton *>("bnOK")->click();
+    });
+    emit menu.sig_TrigTypeSelected(34);
+    EXPECT_EQ(className.toStdString(), "DP_AUX_Trigger");
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "DP Aux Trigger Settings");
+    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
+    EXPECT_EQ(trig.trigType, 34u);
+    const std::vector<uint8_t> &block = capture->FwTrigBlock();
+    ASSERT_EQ(block.size(), 484u);
+    EXPECT_EQ(block[8], 7);
+    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 347), 0);
 }
