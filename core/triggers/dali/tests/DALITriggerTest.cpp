@@ -8,7 +8,7 @@
 #include "core/triggers/dali/DALI_TrigObj.h"
 #include "core/triggers/dali/DALI_TrigObjWidget.h"
 #include "core/triggers/dali/DALI_Trigger.h"
-#include "testing/python/RunPython.h"
+#include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,26 +43,8 @@ ClauseTrigRecord ZeroRecord(uint64_t rate = 0)
 std::map<std::string, long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length,
                                                 std::string &error)
 {
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "core/triggers/dali/tests/read_dali_block.py",
-        {{QStringLiteral("block.bin"), QByteArray(reinterpret_cast<const char *>(block), block ? length : 0)},
-         {QStringLiteral("record.bin"), QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record))}});
-    if (!run.ok()) {
-        error = run.err.toStdString();
-        return {};
-    }
-    return jxtest::NameValueLines<long long>(run.out);
-}
-
-// A grab for a person to look at, when JX_WIDGET_GRABS names a folder.
-void SaveGrab(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.grab().save(folder + "/" + name + ".png");
+    return jxtest::ReadTriggerBlock<long long>("core/triggers/dali/tests/read_dali_block.py", record, block, length,
+                                               error);
 }
 
 // The six entries in the order address, mask, data, mask, opcode, mask.
@@ -448,7 +430,7 @@ TEST(DALITrigger, ConditionEditorListsFollowTheChoices)
     w.cbAddr->setCurrentIndex(1);
     EXPECT_EQ(w.cbData->itemText(w.cbData->count() - 1), "Any DIRECT WRITE MEMORY offset");
     EXPECT_EQ(w.cbOpcode->itemText(256), "Any data value");
-    SaveGrab(w, "dali_condition_editor");
+    jxtest::SaveWidgetGrab(w, "dali_condition_editor");
 }
 
 TEST(DALITrigger, ConditionEditorValueEntriesTakeTwoHexDigits)
@@ -621,7 +603,7 @@ TEST(DALITrigger, DialogOpensWithItsDefaultsOrTheStoredTrigger)
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(shown.Box(0), &enter);
     EXPECT_TRUE(shown.ClauseStruct()->Condition(0)->EditorWidget()->isVisibleTo(&shown));
-    SaveGrab(shown, "dali_trigger");
+    jxtest::SaveWidgetGrab(shown, "dali_trigger");
 }
 
 TEST(DALITrigger, OkStoresTheHiddenOptionsAsTheyCameAndCancelLeavesTheRecord)

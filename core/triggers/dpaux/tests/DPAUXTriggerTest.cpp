@@ -8,7 +8,7 @@
 #include "core/triggers/dpaux/DP_AUX_TrigObjWidget.h"
 #include "core/triggers/dpaux/DP_AUX_Trigger.h"
 #include "core/triggers/dpaux/DpAuxAddressList.h"
-#include "testing/python/RunPython.h"
+#include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,26 +46,8 @@ ClauseTrigRecord ZeroRecord(uint64_t rate = 0)
 std::map<std::string, long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length,
                                                 std::string &error)
 {
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "core/triggers/dpaux/tests/read_dpaux_block.py",
-        {{QStringLiteral("block.bin"), QByteArray(reinterpret_cast<const char *>(block), block ? length : 0)},
-         {QStringLiteral("record.bin"), QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record))}});
-    if (!run.ok()) {
-        error = run.err.toStdString();
-        return {};
-    }
-    return jxtest::NameValueLines<long long>(run.out);
-}
-
-// A grab for a person to look at, when JX_WIDGET_GRABS names a folder.
-void SaveGrab(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.grab().save(folder + "/" + name + ".png");
+    return jxtest::ReadTriggerBlock<long long>("core/triggers/dpaux/tests/read_dpaux_block.py", record, block, length,
+                                               error);
 }
 
 int AddressItem(uint32_t address)
@@ -502,7 +484,7 @@ TEST(DPAUXTrigger, ConditionEditorStartsOnAnyCommandAndFiltersItsEntries)
     w.cbDataSize->setCurrentIndex(4);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(w.DataEdit(k)->isEnabled(), k < 4) << k;
-    SaveGrab(w, "dpaux_condition_editor");
+    jxtest::SaveWidgetGrab(w, "dpaux_condition_editor");
 
     const struct
     {
@@ -587,7 +569,7 @@ TEST(DPAUXTrigger, DialogDataRatePortAndCancel)
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(shown.Box(0), &enter);
     EXPECT_TRUE(shown.ClauseStruct()->Condition(0)->EditorWidget()->isVisibleTo(&shown));
-    SaveGrab(shown, "dpaux_trigger");
+    jxtest::SaveWidgetGrab(shown, "dpaux_trigger");
 }
 
 TEST(DPAUXTrigger, ScopeVariantNamesItsChannelAndLeavesTheUsedListAlone)
