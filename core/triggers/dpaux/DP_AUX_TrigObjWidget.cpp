@@ -92,7 +92,7 @@ DP_AUX_TrigObjWidget::DP_AUX_TrigObjWidget(DP_AUX_TrigObj *condition, QWidget *p
     QMetaObject::connectSlotsByName(this);
     for (QLineEdit *edit : m_pData)
         connect(edit, &QLineEdit::textChanged, this, &DP_AUX_TrigObjWidget::on_edit_textChanged);
-    // At most five hex digits of a DPCD address.
+    // At most five hex digits of a DPCD address, from the first key on.
     editAddr->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9a-fA-F]{0,5}$")), editAddr));
 
@@ -410,11 +410,6 @@ void DP_AUX_TrigObjWidget::on_cbAddr_currentIndexChanged(int position)
             editAddr->setText(Hex(list[size_t(position - 1)].address, 5));
         editAddr->hide();
     }
-}
-
-void DP_AUX_TrigObjWidget::on_editAddr_textEdited(const QString &)
-{
-    // The validator set at construction keeps the entry to five hex digits.
 }
 
 void DP_AUX_TrigObjWidget::on_cbDataSize_currentIndexChanged(int n)

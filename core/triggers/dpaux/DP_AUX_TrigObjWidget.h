@@ -74,7 +74,6 @@ public slots:
     void on_cbLen_currentIndexChanged(int position);
     void on_cbDataSize_currentIndexChanged(int n);
     void on_cbCustome_clicked(bool checked);
-    void on_editAddr_textEdited(const QString &text);
     void on_edit_textChanged(const QString &text);
 
 private:

@@ -10,9 +10,8 @@ constexpr uint32_t kLastCounter = 0xFFFFE;
 // The extended DFPX capability bytes behind 00080h are not offered.
 constexpr uint32_t kFirstSkipped = 0x81;
 constexpr uint32_t kLastSkipped = 0x8F;
-// The list ends at 00265h: the walk the list has always been built by meets the two DSC_CRC_2
-// entries of 00261h after 00265h in the table it ran over and goes no further, and the list
-// keeps that end although the catalogue lists those registers in order.
+// The list has always ended at 00265h; the registers above it are not offered, although the
+// catalogue describes them.
 constexpr uint32_t kLastListed = 0x265;
 
 std::vector<DpAuxAddressItem> Walk()

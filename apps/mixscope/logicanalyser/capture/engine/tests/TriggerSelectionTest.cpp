@@ -670,3 +670,26 @@ TEST_F(TriggerSelection, TheProgramsDpAuxDialogOpensAndItsOkLeavesItsBlock)
     EXPECT_EQ(block[8], 7);
     EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 347), 0);
 }
+
+TEST_F(TriggerSelection, TheDpAuxDefaultRecordForTheProtocolAnalyserTakesItsPort)
+{
+    ClearTrigDialogs();
+    RegisterDPAUXTrigDialogs();
+    jx::triggers::ClauseTrigRecord record;
+    std::memset(&record, 0x5A, sizeof record);
+    const int32_t channels[1] = {11};
+    MakeDefaultTrigRecord(&record, 2480, 1000000, 200000000, channels, true, nullptr, 0);
+    const uint8_t *bytes = jx::triggers::RecordBytes(record);
+    EXPECT_EQ(record.trigType, 34u);
+    EXPECT_EQ(record.sampleRate, 200000000u);
+    EXPECT_EQ(bytes[328], 1);
+    EXPECT_EQ(bytes[339], 0x40);
+    int32_t channel = 0;
+    uint16_t halfBit = 0, timeout = 0;
+    std::memcpy(&channel, bytes + 329, 4);
+    std::memcpy(&halfBit, bytes + 333, 2);
+    std::memcpy(&timeout, bytes + 337, 2);
+    EXPECT_EQ(channel, 11);
+    EXPECT_EQ(halfBit, 100);
+    EXPECT_EQ(timeout, 312);
+}
