@@ -12,6 +12,8 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
@@ -81,6 +83,8 @@ void registerFamilies()
     RegisterBissCTrigDialogs();
     RegisterCANTrigDialogs();
     RegisterT1STrigDialogs();
+    RegisterDALITrigDialogs();
+    RegisterDPAUXTrigDialogs();
     RegisterDecodeRows();
     RegisterCommentBoxes();
     RegisterTransitionReport();

@@ -8,6 +8,8 @@
 #include "apps/scopeapp/triggers/BissCTriggerDialog.h"
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
+#include "apps/scopeapp/triggers/DALITriggerDialog.h"
+#include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
 #include "common/pictures/Pictures.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
@@ -134,6 +136,8 @@ int main(int argc, char **argv)
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterT1STriggerDialog();
+        RegisterDALITriggerDialog();
+        RegisterDPAUXTriggerDialog();
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
 

@@ -506,6 +506,57 @@ def pa_mode_settings_seeds():
             'short': b'\x00' + reset[:30]}
 
 
+def dali_trig_record_seeds():
+    # An empty record, a reset DALI record (start of frame, channel 0, the two constants) and a
+    # stored one at the edges (a rate of 2^63, a channel past 255, list positions of 255, frame
+    # types and kinds past their lists, every condition flag and the unused bits set).
+    def reset():
+        r = bytearray(2288)
+        struct.pack_into('<I', r, 0, 0x006508F0)
+        r[333:340] = bytes([0x95, 0x6C, 0x01, 0x4B, 0xB6, 0x00, 0x40])
+        return r
+    edges = reset()
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<Q', edges, 32, 1 << 63)
+    struct.pack_into('<I', edges, 168, 0xFFFFFFFF)
+    struct.pack_into('<i', edges, 329, 300)
+    edges[231] = 0xFF
+    edges[339] = 0xFF
+    for n in range(8):
+        for base, value in ((112, n % 3), (120, 5 + n), (128, n & 1), (136, 255), (144, 254), (152, 255),
+                            (160, n & 1)):
+            edges[base + n] = value
+        e = 340 + 7 * n
+        edges[e:e + 7] = bytes([0xFF, 0xA5, 0x5A, 0xFE, 0x01, 0x80, 0x7F])
+    return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
+
+
+def dpaux_trig_record_seeds():
+    # An empty record, a reset DP AUX record at 200 MHz (source start of frame, 100/50/312 for
+    # 1000 kHz) and a stored one at the edges (a rate of 2^63, a half-bit rate of 1, the AUX
+    # port, compare counts of 31, raw and reply summaries, every kept bit set).
+    def reset():
+        r = bytearray(2288)
+        struct.pack_into('<I', r, 0, 0x006508F0)
+        struct.pack_into('<Q', r, 32, 200000000)
+        struct.pack_into('<HHH', r, 333, 100, 50, 312)
+        r[339] = 0x40
+        return r
+    edges = reset()
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<Q', edges, 32, 1 << 63)
+    struct.pack_into('<I', edges, 128, 1)
+    struct.pack_into('<i', edges, 329, 300)
+    edges[328] = 1
+    edges[231] = 0xFF
+    edges[339] = 0xFF
+    for n in range(8):
+        struct.pack_into('<H', edges, 112 + 2 * n, (0x00E8, 0x0028, 0x1F44, 0x1042, 0xFFFF, 0x0008, 0x14C0, 0)[n])
+        e = 344 + 42 * n
+        edges[e:e + 42] = bytes([0xFF, 0xE0 | 31]) + bytes([0x9F, 0x01, 0x00, 0x0F] * 5) + bytes([0xF0] * 20)
+    return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
+
+
 def can_trig_record_seeds():
     # An empty record, a reset CAN record at 100 MHz (start of frame, 400 kbit/s, 250/125) and a
     # stored one at the edges (a rate of 2^63, bit rates of 1 and 0, a sample point of 65, modes
@@ -1054,6 +1105,8 @@ TARGETS = {
     'fuzz_can_trig_record': can_trig_record_seeds,
     'fuzz_pa_mode_settings': pa_mode_settings_seeds,
     'fuzz_t1s_trig_record': t1s_trig_record_seeds,
+    'fuzz_dali_trig_record': dali_trig_record_seeds,
+    'fuzz_dpaux_trig_record': dpaux_trig_record_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

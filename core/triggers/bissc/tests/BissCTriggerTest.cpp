@@ -6,7 +6,7 @@
 #include "core/triggers/bissc/BissC_TrigObjWidget.h"
 #include "core/triggers/bissc/BissC_Trigger.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
-#include "testing/python/RunPython.h"
+#include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,26 +45,8 @@ ClauseTrigRecord ZeroRecord(uint64_t rate = 0)
 std::map<std::string, long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length,
                                                 std::string &error)
 {
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "core/triggers/bissc/tests/read_bissc_block.py",
-        {{QStringLiteral("block.bin"), QByteArray(reinterpret_cast<const char *>(block), block ? length : 0)},
-         {QStringLiteral("record.bin"), QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record))}});
-    if (!run.ok()) {
-        error = run.err.toStdString();
-        return {};
-    }
-    return jxtest::NameValueLines<long long>(run.out);
-}
-
-// A grab for a person to look at, when JX_WIDGET_GRABS names a folder.
-void SaveGrab(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.grab().save(folder + "/" + name + ".png");
+    return jxtest::ReadTriggerBlock<long long>("core/triggers/bissc/tests/read_bissc_block.py", record, block, length,
+                                               error);
 }
 
 } // namespace bissctest
@@ -317,7 +299,7 @@ TEST(BissCTrigger, AFreshDialogOnAnUnsetRecordShowsTheDefaults)
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(dialog.Box(0), &enter);
     EXPECT_TRUE(dialog.ClauseStruct()->Condition(0)->EditorWidget()->isVisibleTo(&dialog));
-    SaveGrab(dialog, "bissc_trigger_defaults");
+    jxtest::SaveWidgetGrab(dialog, "bissc_trigger_defaults");
 }
 
 TEST(BissCTrigger, CancelLeavesTheCallersRecordByteForByteAndOkReopensTheSame)
@@ -365,7 +347,7 @@ TEST(BissCTrigger, ScopeVariantNamesItsChannelsAndLeavesTheUsedListAlone)
     EXPECT_EQ(RecordBytes(untouched)[kLengthOffset], 0);
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(dialog.Box(0), &enter);
-    SaveGrab(dialog, "bissc_trigger_scope");
+    jxtest::SaveWidgetGrab(dialog, "bissc_trigger_scope");
 }
 
 TEST(BissCTrigger, SignalChannelIndexesAndTwoMicrosecondSamples)

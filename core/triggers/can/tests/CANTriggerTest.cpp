@@ -7,7 +7,7 @@
 #include "core/triggers/can/CAN_TrigObjWidget.h"
 #include "core/triggers/can/CAN_Trigger.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
-#include "testing/python/RunPython.h"
+#include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,26 +56,8 @@ T At(const ClauseTrigRecord &r, int offset)
 std::map<std::string, unsigned long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block,
                                                          int length, std::string &error)
 {
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "core/triggers/can/tests/read_can_block.py",
-        {{QStringLiteral("block.bin"), QByteArray(reinterpret_cast<const char *>(block), block ? length : 0)},
-         {QStringLiteral("record.bin"), QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record))}});
-    if (!run.ok()) {
-        error = run.err.toStdString();
-        return {};
-    }
-    return jxtest::NameValueLines<unsigned long long>(run.out);
-}
-
-// A grab for a person to look at, when JX_WIDGET_GRABS names a folder.
-void SaveGrab(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("JX_WIDGET_GRABS");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
-    widget.show();
-    QCoreApplication::processEvents();
-    widget.grab().save(folder + "/" + name + ".png");
+    return jxtest::ReadTriggerBlock<unsigned long long>("core/triggers/can/tests/read_can_block.py", record, block,
+                                                        length, error);
 }
 
 } // namespace cantest
@@ -313,7 +295,7 @@ TEST(CANTrigger, AFreshDialogOnAnUnsetRecordShowsTheDefaults)
     EXPECT_EQ(dialog.m_txtSamplePoint->text(), "Sample Point [74%]");
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(dialog.Box(0), &enter);
-    SaveGrab(dialog, "can_trigger_defaults");
+    jxtest::SaveWidgetGrab(dialog, "can_trigger_defaults");
 }
 
 TEST(CANTrigger, StoredRecordsReopenAsStored)
@@ -377,5 +359,5 @@ TEST(CANTrigger, ScopeVariantNamesItsChannelAndLeavesTheUsedListAlone)
     EXPECT_EQ(block[8], 9);
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(dialog.Box(0), &enter);
-    SaveGrab(dialog, "can_trigger_scope");
+    jxtest::SaveWidgetGrab(dialog, "can_trigger_scope");
 }

@@ -6,6 +6,8 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -648,4 +650,107 @@ TEST_F(TriggerSelection, TheT1SDefaultRecordForTheProtocolAnalyserIsTheZeroedRec
     EXPECT_EQ(record.captureFlags, 1u);
     const uint8_t *bytes = jx::triggers::RecordBytes(record);
     EXPECT_EQ(std::count(bytes + 40, bytes + sizeof record, 0), int(sizeof record) - 40);
+}
+
+TEST_F(TriggerSelection, TheProgramsDaliDialogOpensAndItsOkLeavesItsBlock)
+{
+    ClearTrigDialogs();
+    RegisterDALITrigDialogs();
+    connect();
+    QString className;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        className = QString::fromLatin1(d.metaObject()->className());
+        d.findChild<QSpinBox *>("spCCCH")->setValue(5);
+        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+        if (!grabs.isEmpty()) {
+            d.show();
+            QCoreApplication::processEvents();
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_31.png");
+        }
+        d.findChild<QPushButton *>("bnOK")->click();
+    });
+    emit menu.sig_TrigTypeSelected(31);
+    EXPECT_EQ(className.toStdString(), "DALI_Trigger");
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "DALI Trigger Settings");
+    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
+    EXPECT_EQ(trig.trigType, 31u);
+    const std::vector<uint8_t> &block = capture->FwTrigBlock();
+    ASSERT_EQ(block.size(), 200u);
+    EXPECT_EQ(block[8], 5);
+    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 63), 0);
+}
+
+TEST_F(TriggerSelection, TheDaliDefaultRecordForTheProtocolAnalyser)
+{
+    ClearTrigDialogs();
+    RegisterDALITrigDialogs();
+    jx::triggers::ClauseTrigRecord record;
+    std::memset(&record, 0x5A, sizeof record);
+    const int32_t channels[1] = {9};
+    MakeDefaultTrigRecord(&record, 2290, 1200, 0, channels, false, nullptr, 0);
+    const uint8_t *bytes = jx::triggers::RecordBytes(record);
+    EXPECT_EQ(record.trigType, 31u);
+    EXPECT_EQ(record.sampleRate, 200000000u);
+    EXPECT_EQ(record.captureFlags & 1u, 1u);
+    EXPECT_EQ(bytes[339], 0x40);
+    EXPECT_EQ(std::memcmp(bytes + 333, "\x95\x6C\x01\x4B\xB6\x00", 6), 0);
+    int32_t channel = 0;
+    std::memcpy(&channel, bytes + 329, 4);
+    EXPECT_EQ(channel, 9);
+}
+
+TEST_F(TriggerSelection, TheProgramsDpAuxDialogOpensAndItsOkLeavesItsBlock)
+{
+    ClearTrigDialogs();
+    RegisterDPAUXTrigDialogs();
+    connect();
+    QString className;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        className = QString::fromLatin1(d.metaObject()->className());
+        // The channel picker is the program's; the AUX line on channel 7.
+        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
+            if (picker->metaObject()->className() == QByteArray("JxSpinBox"))
+                picker->setValue(7);
+        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+        if (!grabs.isEmpty()) {
+            d.show();
+            QCoreApplication::processEvents();
+            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_34.png");
+        }
+        d.findChild<QPushButton *>("bnOK")->click();
+    });
+    emit menu.sig_TrigTypeSelected(34);
+    EXPECT_EQ(className.toStdString(), "DP_AUX_Trigger");
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "DP Aux Trigger Settings");
+    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
+    EXPECT_EQ(trig.trigType, 34u);
+    const std::vector<uint8_t> &block = capture->FwTrigBlock();
+    ASSERT_EQ(block.size(), 484u);
+    EXPECT_EQ(block[8], 7);
+    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 347), 0);
+}
+
+TEST_F(TriggerSelection, TheDpAuxDefaultRecordForTheProtocolAnalyserTakesItsPort)
+{
+    ClearTrigDialogs();
+    RegisterDPAUXTrigDialogs();
+    jx::triggers::ClauseTrigRecord record;
+    std::memset(&record, 0x5A, sizeof record);
+    const int32_t channels[1] = {11};
+    MakeDefaultTrigRecord(&record, 2480, 1000000, 200000000, channels, true, nullptr, 0);
+    const uint8_t *bytes = jx::triggers::RecordBytes(record);
+    EXPECT_EQ(record.trigType, 34u);
+    EXPECT_EQ(record.sampleRate, 200000000u);
+    EXPECT_EQ(bytes[328], 1);
+    EXPECT_EQ(bytes[339], 0x40);
+    int32_t channel = 0;
+    uint16_t halfBit = 0, timeout = 0;
+    std::memcpy(&channel, bytes + 329, 4);
+    std::memcpy(&halfBit, bytes + 333, 2);
+    std::memcpy(&timeout, bytes + 337, 2);
+    EXPECT_EQ(channel, 11);
+    EXPECT_EQ(halfBit, 100);
+    EXPECT_EQ(timeout, 312);
 }
