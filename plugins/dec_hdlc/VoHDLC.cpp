@@ -2,6 +2,7 @@
 
 #include "plugins/dec_hdlc/HdlcSettings.h"
 #include "plugins/framework/samples/CaptureMarks.h"
+#include "plugins/framework/samples/ChangeBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,46 +114,68 @@ double realPeriod(const _PLUGINCFG *cfg)
 
 } // namespace
 
+// The unit's end at the change when that lies close to where the bits say it ends.
+int64_t VoHDLC::unitEnd(int64_t previous, int64_t current, int bitsIn, int64_t period, double tolerance)
+{
+    // In 64 bits while nothing overflows, else in 128 (a bit period of an extreme sample rate
+    // overflows 64); the same integers either way, so the same comparison.
+    int64_t span = 0, ideal = 0, off = 0;
+    if (!__builtin_mul_overflow(int64_t(bitsIn), period, &span) && !__builtin_add_overflow(previous, span, &ideal) &&
+        !__builtin_sub_overflow(current, ideal, &off) && off != INT64_MIN)
+        return double(off < 0 ? -off : off) < tolerance ? current : ideal;
+    const __int128 wide = __int128(previous) + __int128(bitsIn) * period;
+    const __int128 wideOff = __int128(current) - wide;
+    return double(wideOff < 0 ? -wideOff : wideOff) < tolerance ? current : clampToInt64(wide);
+}
+
 void VoHDLC::feedRun(int bits, int runLevel, int64_t previous, int64_t current)
 {
     const int64_t period = int64_t(m_period);
     const double tolerance = 0.3 * m_period;
-    for (int j = 0; j < bits; ++j) {
-        bool complete = false;
-        if (m_mode == Hdlc::kUart) {
-            if (m_count == -1)
+    if (m_mode != Hdlc::kUart) {
+        // NRZI: the run's first bit is the transition's, every later one the other value, and a
+        // stuffed bit can only be the first. The later bits go in as runs up to the unit's end.
+        const uint32_t transition = m_mode != 0 ? 1 : 0;
+        if (bits <= 0)
+            return;
+        if (m_stuffed)
+            m_dropped = 1;
+        else
+            m_value |= transition << m_count++;
+        m_stuffed = false;
+        int j = 0; // the bit just taken
+        for (;;) {
+            if (m_count == 8) {
+                appendByte(unitEnd(previous, current, j + 1, period, tolerance), m_value);
                 m_count = 0;
-            else if (m_count >= 1 && m_count <= 8)
-                m_value |= uint32_t(runLevel) << (m_count - 1);
-            ++m_count;
-            if ((m_count == 1 && runLevel == 1) || (m_count == 10 && runLevel == 0)) {
-                // No start bit, or no stop bit: the character is dropped.
-                m_count = -1;
                 m_value = 0;
-                continue;
+                m_dropped = 0;
             }
-            complete = m_count == 10;
-        } else {
-            if (m_stuffed) {
-                m_dropped = 1;
-            } else {
-                const uint32_t transition = m_mode != 0 ? 1 : 0;
-                const uint32_t b = j == 0 ? transition : 1 - transition;
-                m_value |= b << m_count;
-                ++m_count;
-            }
-            m_stuffed = false;
-            complete = m_count == 8;
+            if (j + 1 >= bits)
+                return;
+            const int take = std::min(bits - 1 - j, 8 - m_count);
+            if (transition == 0)
+                m_value |= ((1u << take) - 1) << m_count;
+            m_count += take;
+            j += take;
         }
-        if (!complete)
+    }
+    for (int j = 0; j < bits; ++j) {
+        if (m_count == -1)
+            m_count = 0;
+        else if (m_count >= 1 && m_count <= 8)
+            m_value |= uint32_t(runLevel) << (m_count - 1);
+        ++m_count;
+        if ((m_count == 1 && runLevel == 1) || (m_count == 10 && runLevel == 0)) {
+            // No start bit, or no stop bit: the character is dropped.
+            m_count = -1;
+            m_value = 0;
             continue;
-        // The unit ends at the change when that lies close to where the bits say it ends (in 128
-        // bits: a bit period of an extreme sample rate overflows 64).
-        const __int128 ideal = __int128(previous) + __int128(j + 1) * period;
-        const __int128 off = __int128(current) - ideal;
-        const int64_t end = double(off < 0 ? -off : off) < tolerance ? current : clampToInt64(ideal);
-        if (m_mode == Hdlc::kUart)
-            append(clampToInt64(__int128(end) - __int128(10) * period), 0, kMarkerIdle);
+        }
+        if (m_count != 10)
+            continue;
+        const int64_t end = unitEnd(previous, current, j + 1, period, tolerance);
+        append(clampToInt64(__int128(end) - __int128(10) * period), 0, kMarkerIdle);
         appendByte(end, m_value);
         m_count = 0;
         m_value = 0;
@@ -177,11 +200,16 @@ void VoHDLC::DecodeRuns()
     int phase = 0;
     int previousLevel = 0;
     int64_t position = 0;
-    while (m_cursor.NextChange(&position, word)) {
+    // The changes in batches, the line's bit located once ("Parity" High inverts it).
+    const ChangeBit line(m_cfg->iChannelMap[0]);
+    const bool inverted = Hdlc::Inverted(m_cfg);
+    ChangeBatch batch(m_cursor);
+    const CursorChange *change = nullptr;
+    while (batch.Next(&position, &change)) {
         m_current = position;
         if (!beforeChange())
             return;
-        const int lvl = level(word) ? 1 : 0;
+        const int lvl = line.In(*change) != inverted ? 1 : 0;
         const double d = double(m_current - m_previous) / m_period;
         // Only runs shorter than a unit count their bits: a longer one may have any length.
         const int n = int(std::min(d + 0.5, 1e9));

@@ -61,6 +61,7 @@ private:
 
     // Run decoder state and helpers.
     void feedRun(int bits, int runLevel, int64_t previous, int64_t current);
+    static int64_t unitEnd(int64_t previous, int64_t current, int bitsIn, int64_t period, double tolerance);
 
     _PLUGINCFG *m_cfg = nullptr;
     SampleCursor m_cursor;
