@@ -214,10 +214,11 @@ bool CCVoUnio::makEdgeInTime(SampleCursor &cursor, int64_t a0, int64_t a)
     // reached yet lies after the edge being decoded, so after a: its ratio is above 1 and above
     // the limit, where the look-ahead stops in time (as it does at the capture's end).
     const double limit = 0.5 - InputTolerance(m_cfg);
-    const uint64_t kept = m_risingCount < kRisingKept ? m_risingCount : kRisingKept;
-    uint64_t i = m_risingCount - kept;
-    while (i != m_risingCount && m_rising[i % kRisingKept] <= a0)
-        ++i;
+    // The first kept edge after a0, from the newest back (a0 is a recent record's start).
+    const uint64_t oldest = m_risingCount < kRisingKept ? 0 : m_risingCount - kRisingKept;
+    uint64_t i = m_risingCount;
+    while (i != oldest && m_rising[(i - 1) % kRisingKept] > a0)
+        --i;
     for (int attempt = 0; attempt < 5 && i != m_risingCount; ++attempt, ++i) {
         const double ratio = double(m_rising[i % kRisingKept] - a0) / double(a - a0);
         if (ratio > 0.2 && ratio < limit)
@@ -531,7 +532,7 @@ bool CCVoUnio::decodeFrames(SampleCursor &cursor)
 
     if (stopped()) {
         // Only what reached the stores stays, cut so that every code has its start and end.
-        p.Clear();
+        p.Withdraw(Codes(), Positions());
         while (Codes().Count() > 0 && Codes().Count() > Positions().Count() - 1)
             Codes().DropLast();
         while (Positions().Count() > Codes().Count() + 1)

@@ -2,7 +2,16 @@
 
 void PendingRecords::Flush(CodeStore &codes, PositionStore &positions)
 {
-    m_positions.MoveFront(positions, 0);
-    m_codes.MoveFront(codes, 0);
+    m_positions.GiveAll();
+    m_positions.HandOver(positions);
+    m_codes.GiveAll();
+    m_codes.HandOver(codes);
+    Clear();
+}
+
+void PendingRecords::Withdraw(CodeStore &codes, PositionStore &positions)
+{
+    m_positions.HandOver(positions);
+    m_codes.HandOver(codes);
     Clear();
 }
