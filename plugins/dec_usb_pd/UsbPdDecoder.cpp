@@ -296,9 +296,15 @@ void UsbPdDecoder::orderedSetBit(int line, CcChannelState &s, int64_t end)
     if (s.windowBits < 20)
         return;
     uint8_t k[4];
-    for (int i = 0; i < 4; ++i)
+    // Every row is four K-codes and a match needs three of them in place, so a window with fewer
+    // than three K-codes matches none: the preamble's 0101 groups never are.
+    constexpr uint32_t kKCodes = 1u << kSync1 | 1u << kSync2 | 1u << kSync3 | 1u << kRst1 | 1u << kRst2;
+    int kCodes = 0;
+    for (int i = 0; i < 4; ++i) {
         k[i] = uint8_t((s.window >> (5 * i)) & 31);
-    const int m = MatchOrderedSet(k);
+        kCodes += int((kKCodes >> k[i]) & 1);
+    }
+    const int m = kCodes >= 3 ? MatchOrderedSet(k) : int(kNoMatch);
     if (m == kNoMatch) {
         // Strict: the four K-codes follow the 64th bit. Tolerant: the window slides over the rest
         // of the preamble, for as long as a full preamble would last.
