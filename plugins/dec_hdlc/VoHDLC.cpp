@@ -2,6 +2,7 @@
 
 #include "plugins/dec_hdlc/HdlcSettings.h"
 #include "plugins/framework/samples/CaptureMarks.h"
+#include "plugins/framework/samples/ChangeBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,50 +114,71 @@ double realPeriod(const _PLUGINCFG *cfg)
 
 } // namespace
 
-void VoHDLC::feedRun(int bits, int runLevel, int64_t previous, int64_t current)
+// The unit's end at the change when that lies close to where the bits say it ends.
+int64_t VoHDLC::unitEnd(int64_t previous, int64_t current, int bitsIn, int64_t period, double tolerance)
 {
-    const int64_t period = int64_t(m_period);
-    const double tolerance = 0.3 * m_period;
-    for (int j = 0; j < bits; ++j) {
-        bool complete = false;
-        if (m_mode == Hdlc::kUart) {
-            if (m_count == -1)
-                m_count = 0;
-            else if (m_count >= 1 && m_count <= 8)
-                m_value |= uint32_t(runLevel) << (m_count - 1);
-            ++m_count;
-            if ((m_count == 1 && runLevel == 1) || (m_count == 10 && runLevel == 0)) {
-                // No start bit, or no stop bit: the character is dropped.
-                m_count = -1;
-                m_value = 0;
-                continue;
+    // In 64 bits while nothing overflows, else in 128 (a bit period of an extreme sample rate
+    // overflows 64); the same integers either way, so the same comparison.
+    int64_t span = 0, ideal = 0, off = 0;
+    if (!__builtin_mul_overflow(int64_t(bitsIn), period, &span) && !__builtin_add_overflow(previous, span, &ideal) &&
+        !__builtin_sub_overflow(current, ideal, &off) && off != INT64_MIN)
+        return double(off < 0 ? -off : off) < tolerance ? current : ideal;
+    const __int128 wide = __int128(previous) + __int128(bitsIn) * period;
+    const __int128 wideOff = __int128(current) - wide;
+    return double(wideOff < 0 ? -wideOff : wideOff) < tolerance ? current : clampToInt64(wide);
+}
+
+// The bits of one run into the unit being collected. In NRZI the run's first bit is the
+// transition's, every later one the other value, and a stuffed bit can only be the first: the
+// later bits go in as runs up to the unit's end. In UART N-8-1 each bit is the run's level.
+template <bool kUart>
+[[gnu::always_inline]] inline void VoHDLC::feedRun(RunBits &u, int bits, int runLevel, int64_t previous, int64_t current)
+{
+    if (!kUart) {
+        if (bits <= 0)
+            return;
+        if (u.stuffed)
+            u.dropped = 1;
+        else
+            u.value |= u.transition << u.count++;
+        u.stuffed = false;
+        int j = 0; // the bit just taken
+        for (;;) {
+            if (u.count == 8) {
+                appendByte(unitEnd(previous, current, j + 1, u.period, u.tolerance), u.value);
+                u.count = 0;
+                u.value = 0;
+                u.dropped = 0;
             }
-            complete = m_count == 10;
-        } else {
-            if (m_stuffed) {
-                m_dropped = 1;
-            } else {
-                const uint32_t transition = m_mode != 0 ? 1 : 0;
-                const uint32_t b = j == 0 ? transition : 1 - transition;
-                m_value |= b << m_count;
-                ++m_count;
-            }
-            m_stuffed = false;
-            complete = m_count == 8;
+            if (j + 1 >= bits)
+                return;
+            const int take = std::min(bits - 1 - j, 8 - u.count);
+            if (u.transition == 0)
+                u.value |= ((1u << take) - 1) << u.count;
+            u.count += take;
+            j += take;
         }
-        if (!complete)
+    }
+    for (int j = 0; j < bits; ++j) {
+        if (u.count == -1)
+            u.count = 0;
+        else if (u.count >= 1 && u.count <= 8)
+            u.value |= uint32_t(runLevel) << (u.count - 1);
+        ++u.count;
+        if ((u.count == 1 && runLevel == 1) || (u.count == 10 && runLevel == 0)) {
+            // No start bit, or no stop bit: the character is dropped.
+            u.count = -1;
+            u.value = 0;
             continue;
-        // The unit ends at the change when that lies close to where the bits say it ends (in 128
-        // bits: a bit period of an extreme sample rate overflows 64).
-        const __int128 ideal = __int128(previous) + __int128(j + 1) * period;
-        const __int128 off = __int128(current) - ideal;
-        const int64_t end = double(off < 0 ? -off : off) < tolerance ? current : clampToInt64(ideal);
-        if (m_mode == Hdlc::kUart)
-            append(clampToInt64(__int128(end) - __int128(10) * period), 0, kMarkerIdle);
-        appendByte(end, m_value);
-        m_count = 0;
-        m_value = 0;
-        m_dropped = 0;
+        }
+        if (u.count != 10)
+            continue;
+        const int64_t end = unitEnd(previous, current, j + 1, u.period, u.tolerance);
+        append(clampToInt64(__int128(end) - __int128(10) * u.period), 0, kMarkerIdle);
+        appendByte(end, u.value);
+        u.count = 0;
+        u.value = 0;
+        u.dropped = 0;
     }
 }
 
@@ -173,49 +195,80 @@ void VoHDLC::DecodeRuns()
     m_dropped = 0;
     if (m_period <= 0)
         return; // a baud rate of 0 (or no sample rate) gives no bit grid
-    const int m = m_unit;
+    if (m_mode == Hdlc::kUart)
+        decodeRuns<true>();
+    else
+        decodeRuns<false>();
+}
+
+template <bool kUart>
+void VoHDLC::decodeRuns()
+{
+    constexpr int m = kUart ? 10 : 8;
+    // The walk's state in locals, put back when it ends.
+    RunBits u;
+    u.period = int64_t(m_period);
+    u.tolerance = 0.3 * m_period;
+    u.transition = m_mode != 0 ? 1 : 0;
+    const double period = m_period;
+    int64_t previous = m_previous, current = m_current;
     int phase = 0;
     int previousLevel = 0;
     int64_t position = 0;
-    while (m_cursor.NextChange(&position, word)) {
-        m_current = position;
-        if (!beforeChange())
+    auto putBack = [&] {
+        m_count = u.count;
+        m_value = u.value;
+        m_stuffed = u.stuffed;
+        m_dropped = u.dropped;
+        m_previous = previous;
+        m_current = current;
+    };
+    // The changes in batches, the line's bit located once ("Parity" High inverts it).
+    const ChangeBit line(m_cfg->iChannelMap[0]);
+    const bool inverted = Hdlc::Inverted(m_cfg);
+    ChangeBatch batch(m_cursor);
+    const CursorChange *change = nullptr;
+    while (batch.Next(&position, &change)) {
+        current = position;
+        if (!m_progress.Step(current)) {
+            putBack();
             return;
-        const int lvl = level(word) ? 1 : 0;
-        const double d = double(m_current - m_previous) / m_period;
+        }
+        const int lvl = line.In(*change) != inverted ? 1 : 0;
+        const double d = double(current - previous) / period;
         // Only runs shorter than a unit count their bits: a longer one may have any length.
         const int n = int(std::min(d + 0.5, 1e9));
         const int runLevel = previousLevel;
         const bool longRun = d > 20;
         bool decode = false;
         if (longRun && lvl == 1) {
-            if (m_count != 0)
-                feedRun(m - m_count, runLevel, m_previous, m_current);
-            append(m_current, 0, kMarkerIdle);
+            if (u.count != 0)
+                feedRun<kUart>(u, m - u.count, runLevel, previous, current);
+            append(current, 0, kMarkerIdle);
             CommitFrame();
-            m_count = 0;
+            u.count = 0;
             phase = 3;
         } else if (longRun) {
-            if (m_count != 0 && m - m_count > 0)
-                feedRun(m - m_count, runLevel, m_previous, m_current);
+            if (u.count != 0 && m - u.count > 0)
+                feedRun<kUart>(u, m - u.count, runLevel, previous, current);
             phase = 1;
-            if (m_mode == Hdlc::kUart) {
+            if (kUart) {
                 // A UART line idles high: the change that ends the idle is the next start bit.
                 CommitFrame();
-                m_count = 0;
-                m_value = 0;
+                u.count = 0;
+                u.value = 0;
                 phase = 2;
             }
         } else if (phase == 1) {
             if (lvl == 0) {
-                append(m_previous, 0, kMarkerIdle);
+                append(previous, 0, kMarkerIdle);
                 CommitFrame();
-                m_count = 0;
+                u.count = 0;
                 phase = 2;
                 decode = true;
             }
         } else if (phase == 3) {
-            m_count = 0;
+            u.count = 0;
             phase = 2;
             decode = true;
         } else if (phase == 2) {
@@ -224,23 +277,24 @@ void VoHDLC::DecodeRuns()
         if (decode) {
             if (n < m) {
                 if (n > 0)
-                    feedRun(n, runLevel, m_previous, m_current);
+                    feedRun<kUart>(u, n, runLevel, previous, current);
                 if (n == 6)
-                    m_stuffed = true;
+                    u.stuffed = true;
             } else {
-                if (m_count >= 1 && m - m_count >= 1)
-                    feedRun(m - m_count, runLevel, m_previous, m_current);
-                append(m_current, 0, kMarkerIdle);
+                if (u.count >= 1 && m - u.count >= 1)
+                    feedRun<kUart>(u, m - u.count, runLevel, previous, current);
+                append(current, 0, kMarkerIdle);
                 CommitFrame();
-                m_count = 0;
-                m_value = 0;
+                u.count = 0;
+                u.value = 0;
             }
         }
-        m_previous = m_current;
+        previous = current;
         previousLevel = lvl;
     }
-    if (m_count > 0 && m - m_count > 0)
-        feedRun(m - m_count, previousLevel, m_previous, m_last);
+    if (u.count > 0 && m - u.count > 0)
+        feedRun<kUart>(u, m - u.count, previousLevel, previous, m_last);
+    putBack();
     append(m_last, 0, kMarkerIdle);
     CommitFrame();
     Codes().Append(kMarkerIdle);

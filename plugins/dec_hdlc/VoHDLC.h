@@ -59,8 +59,21 @@ private:
     bool beforeChange();
     bool startCursor(uint8_t *word);
 
-    // Run decoder state and helpers.
-    void feedRun(int bits, int runLevel, int64_t previous, int64_t current);
+    // Run decoder state and helpers: the unit being collected, kept in locals by the walk.
+    struct RunBits {
+        int count = 0;
+        uint32_t value = 0;
+        bool stuffed = false;
+        int dropped = 0;
+        int64_t period = 0;     // whole samples
+        double tolerance = 0;   // of a unit's end, samples
+        uint32_t transition = 0; // the value of a bit with a change (NRZI)
+    };
+    template <bool kUart>
+    void decodeRuns();
+    template <bool kUart>
+    void feedRun(RunBits &u, int bits, int runLevel, int64_t previous, int64_t current);
+    static int64_t unitEnd(int64_t previous, int64_t current, int bitsIn, int64_t period, double tolerance);
 
     _PLUGINCFG *m_cfg = nullptr;
     SampleCursor m_cursor;

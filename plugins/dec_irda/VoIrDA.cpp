@@ -6,9 +6,20 @@
 
 void VoIrDA::append(uint32_t code, int64_t position)
 {
-    if (Positions().Count())
-        position = std::max(position, Positions().Last());
+    const int64_t n = Positions().Count();
+    if (n)
+        position = std::max(position, lastPosition());
     AddRecord(code, position);
+    // What was just appended is the stores' last entry, as lastCode and lastPosition would read it.
+    if (Positions().Count() == n + 1) {
+        m_lastPosition = position;
+        m_lastPositionAt = n + 1;
+    }
+    const int64_t codes = Codes().Count();
+    if (codes > 0 && codes == m_lastCodeAt + 1) {
+        m_lastCode = code;
+        m_lastCodeAt = codes;
+    }
 }
 
 bool VoIrDA::RunDecode(_PLUGINCFG *cfg)
@@ -16,6 +27,7 @@ bool VoIrDA::RunDecode(_PLUGINCFG *cfg)
     if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 0) & 1))
         return false;
     ResetStores();
+    m_lastCodeAt = m_lastPositionAt = -1;
     const uint32_t w0 = Irda::Word(cfg, 0);
     uint32_t from = w0 & 15, to = (w0 >> 4) & 15;
     // Only the seven positions of the cursor table exist.
@@ -74,37 +86,4 @@ bool VoIrDA::WantsReport(const _PLUGINCFG *cfg, int64_t) const
 bool VoIrDA::CompletesProgress(const _PLUGINCFG *, int64_t, bool) const
 {
     return foundAnything();
-}
-
-bool VoIrDA::walk(_PLUGINCFG *cfg, const EdgeFn &onEdge)
-{
-    const bool invert = Irda::Inverted(cfg);
-    uint8_t word[16] = {};
-    m_cursor->Seek(m_first, word);
-    bool level = SampleCursor::Bit(word, m_channel) != invert;
-    int64_t prev = m_first;
-    ProgressGate progress(cfg, m_first, 1000, m_last > m_first ? m_last - m_first : 0, 0, ProgressGate::kUnbounded);
-    // The changes in batches; the stop word once a batch.
-    const ChangeBit bit(m_channel);
-    constexpr int kBatch = 256;
-    CursorChange batch[kBatch];
-    for (int n; (n = m_cursor->NextChanges(batch, kBatch)) > 0;) {
-        if (PluginStopRequested(cfg))
-            return false;
-        for (int i = 0; i < n; ++i) {
-            const bool now = bit.In(batch[i]) != invert;
-            if (now == level)
-                continue;
-            const int64_t pos = batch[i].position;
-            progress.At(pos);
-            onEdge(pos, now, pos - prev, prev, false);
-            prev = pos;
-            level = now;
-        }
-    }
-    // The level that lasts to the end of the range ends there.
-    if (m_last > prev)
-        onEdge(m_last, !level, m_last - prev, prev, true);
-    append(kIdleMark, m_last);
-    return true;
 }

@@ -14,11 +14,11 @@
 #include "plugins/dec_irda/IrdaSettings.h"
 
 #include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
-#include <functional>
 
 class VoIrDA : public PluginDecoder
 {
@@ -51,9 +51,11 @@ public:
     int32_t DecodeRoutine(_PLUGINCFG *cfg) override { return RunDecode(cfg) ? int32_t(Positions().Count()) : 0; }
 
 private:
-    // One level change: pos, level after it (pulse = 1), length of the level that ended.
-    using EdgeFn = std::function<void(int64_t pos, bool now, int64_t length, int64_t prevEdge, bool final)>;
-    bool walk(_PLUGINCFG *cfg, const EdgeFn &onEdge);
+    // Calls onEdge(pos, now, length, prevEdge, final) at each level change: pos, level after it
+    // (pulse = 1), length of the level that ended. A template, so that the layer's handler is
+    // inlined into the walk rather than called through a function object at every change.
+    template <typename EdgeFn>
+    bool walk(_PLUGINCFG *cfg, EdgeFn &&onEdge);
     void DecodeSir(_PLUGINCFG *cfg);
     void DecodeHdlc(_PLUGINCFG *cfg);
     void DecodeFir(_PLUGINCFG *cfg);
@@ -62,8 +64,28 @@ private:
     // Appends a record, never before the last one.
     void append(uint32_t code, int64_t position);
     bool foundAnything() const { return m_stored != 1; }
-    uint32_t lastCode() { return Codes().Count() ? Codes().Last() : 0; }
-    int64_t lastPosition() { return Positions().Count() ? Positions().Last() : m_first; }
+    // The stores' last entries, read again only when their counts changed (a store's Last is out
+    // of line, and the layers ask at every pulse).
+    uint32_t lastCode()
+    {
+        const int64_t n = Codes().Count();
+        if (n != m_lastCodeAt) {
+            m_lastCode = n ? Codes().Last() : 0;
+            m_lastCodeAt = n;
+        }
+        return m_lastCode;
+    }
+    int64_t lastPosition()
+    {
+        const int64_t n = Positions().Count();
+        if (n == 0)
+            return m_first;
+        if (n != m_lastPositionAt) {
+            m_lastPosition = Positions().Last();
+            m_lastPositionAt = n;
+        }
+        return m_lastPosition;
+    }
 
     Irda::Mode m_mode = Irda::kModeNone;
     int32_t m_channel = 0;
@@ -73,4 +95,42 @@ private:
     int64_t m_bit = 0;     // bit length b in samples
     SampleCursor *m_cursor = nullptr;
     int64_t m_stored = 0;  // records the last decode stored
+    // lastCode's and lastPosition's values and the counts they were read at (-1: none since the
+    // stores were reset).
+    uint32_t m_lastCode = 0;
+    int64_t m_lastPosition = 0, m_lastCodeAt = -1, m_lastPositionAt = -1;
 };
+
+template <typename EdgeFn>
+bool VoIrDA::walk(_PLUGINCFG *cfg, EdgeFn &&onEdge)
+{
+    const bool invert = Irda::Inverted(cfg);
+    uint8_t word[16] = {};
+    m_cursor->Seek(m_first, word);
+    bool level = SampleCursor::Bit(word, m_channel) != invert;
+    int64_t prev = m_first;
+    ProgressGate progress(cfg, m_first, 1000, m_last > m_first ? m_last - m_first : 0, 0, ProgressGate::kUnbounded);
+    // The changes in batches; the stop word once a batch.
+    const ChangeBit bit(m_channel);
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = m_cursor->NextChanges(batch, kBatch)) > 0;) {
+        if (PluginStopRequested(cfg))
+            return false;
+        for (int i = 0; i < n; ++i) {
+            const bool now = bit.In(batch[i]) != invert;
+            if (now == level)
+                continue;
+            const int64_t pos = batch[i].position;
+            progress.At(pos);
+            onEdge(pos, now, pos - prev, prev, false);
+            prev = pos;
+            level = now;
+        }
+    }
+    // The level that lasts to the end of the range ends there.
+    if (m_last > prev)
+        onEdge(m_last, !level, m_last - prev, prev, true);
+    append(kIdleMark, m_last);
+    return true;
+}

@@ -82,6 +82,7 @@ bool CCVoUnio::RunDecode(_PLUGINCFG *cfg)
     cursor.Init(cfg, m_range.start, m_range.end);
     cursor.ClearChannels();
     m_channel = cfg->iChannelMap[0];
+    m_bit = ChangeBit(m_channel);
     cursor.AddChannel(m_channel);
     m_h = 0;
     m_boundary = false;
@@ -126,19 +127,19 @@ bool CCVoUnio::checkStartHeader(const int64_t *widths, bool *longForm)
     return false;
 }
 
-int64_t CCVoUnio::findStartHeader(SampleCursor &cursor, int64_t edge, bool *longForm)
+int64_t CCVoUnio::findStartHeader(ChangeBatch &batch, int64_t edge, bool *longForm)
 {
     const uint64_t rate = m_cfg->u64SampleRate;
-    cursor.Seek(edge - 1, m_word);
-    bool lvl = level(m_word);
+    // The line held the other level up to edge: the search meets edge as its first change.
+    bool lvl = !m_now;
     int64_t widths[12], edges[12];
     int collected = 0;
-    int64_t previous = -1, x = 0;
+    int64_t previous = -1, x = edge;
     bool standbyIsLast = false; // the newest code is a standby pulse this search made
-    while (cursor.NextChange(&x, m_word)) {
+    for (bool first = true; first || nextEdge(batch, &x); first = false) {
         if (stopped())
             return 0;
-        const bool now = level(m_word);
+        const bool now = m_now;
         if (now == lvl)
             continue;
         lvl = now;
@@ -207,6 +208,29 @@ bool CCVoUnio::makEdgeInTime(SampleCursor &cursor, int64_t a0, int64_t a)
 {
     if (a <= a0)
         return true;
+    if (a0 < m_risingFrom)
+        return makEdgeInTimeByWalk(cursor, a0, a);
+    // The walk's rising edges after a0 in order, as the look-ahead would meet them. One it has not
+    // reached yet lies after the edge being decoded, so after a: its ratio is above 1 and above
+    // the limit, where the look-ahead stops in time (as it does at the capture's end).
+    const double limit = 0.5 - InputTolerance(m_cfg);
+    // The first kept edge after a0, from the newest back (a0 is a recent record's start).
+    const uint64_t oldest = m_risingCount < kRisingKept ? 0 : m_risingCount - kRisingKept;
+    uint64_t i = m_risingCount;
+    while (i != oldest && m_rising[(i - 1) % kRisingKept] > a0)
+        --i;
+    for (int attempt = 0; attempt < 5 && i != m_risingCount; ++attempt, ++i) {
+        const double ratio = double(m_rising[i % kRisingKept] - a0) / double(a - a0);
+        if (ratio > 0.2 && ratio < limit)
+            return false;
+        if (ratio >= 0.2)
+            break;
+    }
+    return true;
+}
+
+bool CCVoUnio::makEdgeInTimeByWalk(SampleCursor &cursor, int64_t a0, int64_t a)
+{
     const double limit = 0.5 - InputTolerance(m_cfg);
     cursor.PushState();
     uint8_t word[16];
@@ -270,25 +294,58 @@ bool CCVoUnio::decodeFrames(SampleCursor &cursor)
     bool ackPhase = false, longMark = false, longInAck = false, frameEnd = false, ackJust = false;
     bool header = false, firstEdge = true, resync = false;
     Frame frame;
+    // A realign to b before the edge e would seek to b, where the line holds the level of the
+    // pulse that e ends (b lies inside it), and meet e again: the same edge is decoded again
+    // from b, with no seek. A realign to e itself only takes e's level.
+    bool again = false, now = lvl;
     auto realign = [&](int64_t at) {
-        cursor.Seek(at, m_word);
-        lvl = level(m_word);
+        if (at < e)
+            again = true;
+        else
+            lvl = now;
     };
+    // The frame's end edge, met again after the next one (at the next change the walk seeks back
+    // to just before it): that next change is held and comes back after it.
+    bool resyncNext = false, resyncLevel = false;
+    m_held = false;
 
+    m_risingCount = 0;
+    m_risingFrom = first;
+    m_risingLast = INT64_MIN;
+    ChangeBatch batch(cursor);
     // The progress by a gate: no 128-bit division at every change.
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
-    while (cursor.NextChange(&e, m_word)) {
+    for (;;) {
+        if (again) {
+            again = false;
+        } else {
+            if (!nextEdge(batch, &e))
+                break;
+            now = m_now;
+        }
         if (stopped())
             break;
         progress.At(e);
         if (resync && resyncAt < e) {
-            cursor.Seek(resyncAt - 1, m_word);
-            lvl = level(m_word);
             resync = false;
-            if (!cursor.NextChange(&e, m_word))
-                break;
+            if (resyncNext) {
+                m_held = true;
+                m_heldAt = e;
+                m_heldLevel = now;
+                e = resyncAt;
+                now = resyncLevel;
+                lvl = !resyncLevel;
+            } else {
+                cursor.Seek(resyncAt - 1, m_word);
+                batch.Clear();
+                m_held = false;
+                lvl = level(m_word);
+                if (!nextEdge(batch, &e))
+                    break;
+                now = m_now;
+            }
         }
-        if (level(m_word) == lvl)
+        if (now == lvl)
             continue;
         if (firstEdge) {
             p.AddPosition(e);
@@ -296,12 +353,13 @@ bool CCVoUnio::decodeFrames(SampleCursor &cursor)
         }
         if (!header) {
             bool longForm = false;
-            const int64_t resume = findStartHeader(cursor, e, &longForm);
+            m_now = now;
+            const int64_t resume = findStartHeader(batch, e, &longForm);
             if (resume == 0)
                 break;
             b = resume;
             header = true;
-            lvl = level(m_word);
+            lvl = now = m_now;
             // The long form's last pulse held the next byte's first (high) half-bit.
             k = longForm ? 1 : 0;
             s = longForm ? 2 : 0;
@@ -401,6 +459,9 @@ bool CCVoUnio::decodeFrames(SampleCursor &cursor)
                 resyncAt = e;
                 ackJust = false;
                 resync = true;
+                // Not realigned: the next change is met, then this edge again.
+                resyncNext = !again;
+                resyncLevel = now;
                 m_boundary = true;
                 header = false;
                 frameEnd = false;
@@ -464,14 +525,14 @@ bool CCVoUnio::decodeFrames(SampleCursor &cursor)
         if (!realigned) {
             a = b;
             b = e;
-            lvl = level(m_word);
+            lvl = now;
         }
         p.Settle(Codes(), Positions());
     }
 
     if (stopped()) {
         // Only what reached the stores stays, cut so that every code has its start and end.
-        p.Clear();
+        p.Withdraw(Codes(), Positions());
         while (Codes().Count() > 0 && Codes().Count() > Positions().Count() - 1)
             Codes().DropLast();
         while (Positions().Count() > Codes().Count() + 1)

@@ -18,11 +18,12 @@
 #include "plugins/framework/export/PluginDecoder.h"
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/PendingRecords.h"
+#include "plugins/framework/samples/ChangeBatch.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <cstdint>
 #include <vector>
 
-class SampleCursor;
 
 namespace Unio {
 
@@ -57,13 +58,39 @@ private:
     // One pass's edge walk: 1 when it ran to its end, 0 when stopped.
     bool decodeFrames(SampleCursor &cursor);
     // The edge where frame decoding resumes after a start header, 0 when the range ended first.
-    // longForm: the header was read in its 21-half-bit form.
-    int64_t findStartHeader(SampleCursor &cursor, int64_t edge, bool *longForm);
+    // The search starts at the change the walk has just given (edge); it leaves m_now at the
+    // level after the edge it returns. longForm: the header was read in its 21-half-bit form.
+    int64_t findStartHeader(ChangeBatch &batch, int64_t edge, bool *longForm);
     bool checkStartHeader(const int64_t *widths, bool *longForm);
     bool level(const uint8_t *word) const;
     bool stopped() const;
-    // Whether the MAK's and the SAK's middle edges lie where the tolerances allow.
+    // Whether the MAK's and the SAK's middle edges lie where the tolerances allow: from the rising
+    // edges the walk has kept when they reach back to a0, else by a look-ahead walk from a0.
     bool makEdgeInTime(SampleCursor &cursor, int64_t a0, int64_t a);
+    bool makEdgeInTimeByWalk(SampleCursor &cursor, int64_t a0, int64_t a);
+    // The walk's next change and the line's level after it (m_now), its rising edges kept for
+    // makEdgeInTime.
+    bool nextEdge(ChangeBatch &batch, int64_t *position)
+    {
+        if (m_held) {
+            m_held = false;
+            *position = m_heldAt;
+            m_now = m_heldLevel;
+            return true;
+        }
+        const CursorChange *change;
+        if (!batch.Next(position, &change))
+            return false;
+        m_now = m_bit.In(*change);
+        if (m_now && *position > m_risingLast) {
+            m_risingLast = *position;
+            const uint64_t slot = m_risingCount++ % kRisingKept;
+            if (m_risingCount > kRisingKept)
+                m_risingFrom = m_rising[slot]; // every rising edge after this one is kept
+            m_rising[slot] = *position;
+        }
+        return true;
+    }
     void writeReport(ReportWriter &w, _PLUGINCFG *cfg);
 
     _PLUGINCFG *m_cfg = nullptr;
@@ -71,10 +98,22 @@ private:
     SampleRange m_range;
     int64_t m_h = 0;           // half-bit width, samples (0 until a header was recognised)
     int32_t m_channel = 0;     // SCIO
+    ChangeBit m_bit;           // SCIO in a batched change
+    bool m_now = false;        // SCIO after the walk's last change
+    // A change the walk gave and took back (the frame's end edge comes again before it): the next
+    // nextEdge gives it again.
+    bool m_held = false, m_heldLevel = false;
+    int64_t m_heldAt = 0;
     bool m_boundary = false;   // the header search appends the position of its first edge
     bool m_lastResult = false; // of the last pass
     // Short pulses have preceded a standby pulse once in this pass: the first time they are
     // recorded in the special form (per pass, so that two decodes of a capture agree).
     bool m_firstJunk = false;
     uint8_t m_word[16] = {};
+    // The newest rising edges of the walk, oldest first from m_risingCount on (a ring), each once
+    // however often a realign walks over it again: every rising edge after m_risingFrom is there.
+    static constexpr uint64_t kRisingKept = 64;
+    int64_t m_rising[kRisingKept] = {};
+    uint64_t m_risingCount = 0;
+    int64_t m_risingFrom = 0, m_risingLast = INT64_MIN;
 };

@@ -102,17 +102,21 @@ bool UsbPdDecoder::RunDecode(_PLUGINCFG *cfg)
     const ChangeBit lines[2] = {ChangeBit(cc[0]), ChangeBit(cc[1])};
     constexpr int kBatch = 256;
     CursorChange batch[kBatch];
+    // The two levels in registers, CC1's edge taken before CC2's at the same change.
+    bool level0 = level[0], level1 = level[1];
     for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
         if (!progress.Step(batch[n - 1].position))
             return false;
         for (int i = 0; i < n; ++i) {
             const CursorChange &c = batch[i];
-            for (int line = 0; line < 2; ++line) {
-                const bool now = lines[line].In(c);
-                if (now != level[line]) {
-                    level[line] = now;
-                    onEdge(line, c.position);
-                }
+            const bool now0 = lines[0].In(c), now1 = lines[1].In(c);
+            if (now0 != level0) {
+                level0 = now0;
+                onEdge(0, c.position);
+            }
+            if (now1 != level1) {
+                level1 = now1;
+                onEdge(1, c.position);
             }
         }
     }
@@ -179,6 +183,30 @@ void UsbPdDecoder::deliver(int line, int64_t idleAt)
     }
 }
 
+[[gnu::always_inline]] inline void UsbPdDecoder::onBit(int line, int bit, int64_t start, int64_t end)
+{
+    CcChannelState &s = m_line[line];
+    s.bitStart = start;
+    if (s.stage == Stage::kHunt) {
+        huntBit(s, bit, start, end);
+        return;
+    }
+    if (bit < 0) {
+        fail(s);
+        return;
+    }
+    if (s.stage == Stage::kOrderedSet) {
+        // The last 20 bits with their starts (only the ordered-set search reads them).
+        s.window = (s.window >> 1) | (uint32_t(bit) << 19);
+        s.starts[s.startsHead] = start;
+        s.startsHead = s.startsHead == 19 ? 0 : s.startsHead + 1;
+        s.windowBits = s.windowBits < 20 ? s.windowBits + 1 : 20;
+        orderedSetBit(line, s, end);
+    } else {
+        fieldBit(line, s, bit, start, end);
+    }
+}
+
 void UsbPdDecoder::onEdge(int line, int64_t p)
 {
     CcChannelState &s = m_line[line];
@@ -235,30 +263,6 @@ void UsbPdDecoder::onEdge(int line, int64_t p)
     }
 }
 
-void UsbPdDecoder::onBit(int line, int bit, int64_t start, int64_t end)
-{
-    CcChannelState &s = m_line[line];
-    s.bitStart = start;
-    if (s.stage == Stage::kHunt) {
-        huntBit(s, bit, start, end);
-        return;
-    }
-    if (bit < 0) {
-        fail(s);
-        return;
-    }
-    if (s.stage == Stage::kOrderedSet) {
-        // The last 20 bits with their starts (only the ordered-set search reads them).
-        s.window = (s.window >> 1) | (uint32_t(bit) << 19);
-        s.starts[s.startsHead] = start;
-        s.startsHead = s.startsHead == 19 ? 0 : s.startsHead + 1;
-        s.windowBits = s.windowBits < 20 ? s.windowBits + 1 : 20;
-        orderedSetBit(line, s, end);
-    } else {
-        fieldBit(line, s, bit, start, end);
-    }
-}
-
 void UsbPdDecoder::huntBit(CcChannelState &s, int bit, int64_t start, int64_t end)
 {
     // The preamble alternates from a zero: bit n is n & 1.
@@ -296,9 +300,15 @@ void UsbPdDecoder::orderedSetBit(int line, CcChannelState &s, int64_t end)
     if (s.windowBits < 20)
         return;
     uint8_t k[4];
-    for (int i = 0; i < 4; ++i)
+    // Every row is four K-codes and a match needs three of them in place, so a window with fewer
+    // than three K-codes matches none: the preamble's 0101 groups never are.
+    constexpr uint32_t kKCodes = 1u << kSync1 | 1u << kSync2 | 1u << kSync3 | 1u << kRst1 | 1u << kRst2;
+    int kCodes = 0;
+    for (int i = 0; i < 4; ++i) {
         k[i] = uint8_t((s.window >> (5 * i)) & 31);
-    const int m = MatchOrderedSet(k);
+        kCodes += int((kKCodes >> k[i]) & 1);
+    }
+    const int m = kCodes >= 3 ? MatchOrderedSet(k) : int(kNoMatch);
     if (m == kNoMatch) {
         // Strict: the four K-codes follow the 64th bit. Tolerant: the window slides over the rest
         // of the preamble, for as long as a full preamble would last.
