@@ -224,8 +224,9 @@ int triggerType(VKRMainWindow &, VirtualSubWindow *target, const QStringList &ar
         return kBadValue;
     if (!la)
         return kNoWindow;
-    // Runs the trigger dialog to its end: the answer leaves when it closes.
-    la->Capture()->on_TriggerSetting(type);
+    // As the tool bar's trigger menu does, so that the engine shows the trigger dialog (it shows
+    // none to a direct call); the answer leaves when the dialog closes.
+    emit la->ToolBar()->sig_TrigTypeSelected(type);
     return kDone;
 }
 
