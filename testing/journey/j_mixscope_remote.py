@@ -1,0 +1,138 @@
+"""Journeys of the analyser program driven by a remote-control client on its local socket, on one
+simulated analyser (JX_SIM_ANALYSER=1): command tables sent as text, each answer checked on its
+result frame and the window checked through the hook."""
+import os
+import sys
+import time
+
+from journeys import check, journey, la_window, launch, open_la_window
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from remote_frames import RemoteClient  # noqa: E402
+
+SIM = {'JX_SIM_ANALYSER': '1'}
+ANY = object()   # any reply text (the text is checked apart)
+
+
+def local_client(app):
+    """A client on the program's local socket, which lies in the program's temporary folder."""
+    return RemoteClient.unix(os.path.join(app.out, 'tmp', 'Wnetm_WMX'))
+
+
+def run_table(client, table):
+    """Sends each (command, (result, status, reply)) row and compares the whole answer; reply
+    ANY takes any text."""
+    for command, want in table:
+        got = client.ask(command)
+        if want[2] is ANY:
+            ok = got[:2] == want[:2] and isinstance(got[2], str)
+        else:
+            ok = got == want
+        check(ok, '%s answered %r, not %r' % (command, got, want))
+
+
+def poll(client, command, done, what, timeout=300):
+    """Asks `command` until done(answer) holds; returns the answers seen, in order, once each."""
+    seen = []
+    deadline = time.monotonic() + timeout
+    while True:
+        got = client.ask(command)
+        if not seen or seen[-1] != got:
+            seen.append(got)
+        if done(got):
+            return seen
+        check(time.monotonic() < deadline, 'timed out waiting for %s; answers %r' % (what, seen))
+        time.sleep(0.1)
+
+
+@journey('mixscope', timeout=600)
+def remote_capture_commands(args):
+    """The interpreter's refusals in their order, with and without a logic-analyser window; the
+    capture commands' edge cases; a trigger dialog opened remotely, during which commands that
+    need the program idle are refused; and a full capture followed by its status."""
+    app, main = launch(args, env=SIM)
+    client = local_client(app)
+    run_table(client, [
+        ('*LA:CAPTURE:START', (2, 1002, None)),          # no window open
+        ('*LA:CONNECTION:STACKDSO', (2, 1002, None)),    # the check answers before the missing handler
+        ('*LA:I_CAPTURE:CHANNELWIDTH 8', (2, 1002, None)),
+        ('*PA:CAPTURE:STOP', (2, 1002, None)),
+        ('*NOSUCH:COMMAND', (2, 9998, None)),
+    ])
+
+    open_la_window(app)
+    window = la_window(app)
+    run_table(client, [
+        ('*LA', (2, 9998, None)),                        # a branch of the tree
+        ('*LA:CONNECTION:SKEW', (2, 9998, None)),        # stacking stays unhandled, after its check
+        ('*LA:CONNECTION:UNSTACKDSO', (2, 9998, None)),
+        ('*PA:REPORT:ROWCOUNT?', (2, 1006, None)),       # not a protocol-analyser window
+        ('*LA:DECODEREPORT:ROWCOUNT?', (2, 1007, None)), # no decode report shown
+        ('*LA:TRANSITIONREPORT:DATA? 0 0', (2, 1018, None)),
+        ('*LA:MEASUREMENTREPORT:ROWCOUNT?', (2, 1019, None)),
+        ('*LA:TIMINGREPORT:ROWCOUNT?', (2, 1008, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH?', (2, 2, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH 8x', (2, 13, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH 0', (2, 13, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH -3', (2, 13, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH 99', (2, 13, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH 08', (0, 0, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH', (2, 13, None)),
+        ('*LA:I_CAPTURE:TRANSITIONALSTORAGE 1', (0, 0, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTHLIST?', (1, 0, '16')),
+        ('*LA:I_CAPTURE:TRANSITIONALSTORAGE 0', (0, 0, None)),
+        ('*LA:I_CAPTURE:SAMPLERATE -5', (2, 1028, None)),
+        ('*LA:I_CAPTURE:SAMPLERATE', (2, 13, None)),
+        ('*LA:I_CAPTURE:TRIGGERTYPE Serial', (2, 13, None)),
+        ('*LA:I_CAPTURE:TRIGGERTYPE', (2, 13, None)),
+        ('*LA:CAPTURE:STOP', (2, 1012, None)),           # nothing runs
+        ('*STB?', (1, 0, '1')),
+    ])
+    widths = client.ask('*LA:I_CAPTURE:CHANNELWIDTHLIST?')
+    check(widths[:2] == (1, 0) and widths[2], 'the width list answered %r' % (widths,))
+    numbers = [int(w) for w in widths[2].split(',')]
+    check(all(b == 2 * a for a, b in zip(numbers, numbers[1:])) and numbers[0] >= 1,
+          'the width list %r does not double from its minimum' % numbers)
+
+    # A trigger dialog opened remotely answers when it closes; meanwhile the dialog's event loop
+    # runs further commands: those that need the program idle are refused.
+    opener = local_client(app)
+    opener.send('*LA:I_CAPTURE:TRIGGERTYPE "single LEVEL"')
+    dialog = app.wait_modal(cls='LaTrigSingle')
+    app.shot('trigger-dialog-opened-remotely')
+    run_table(client, [
+        ('*LA:CAPTURE:START', (2, 1004, None)),
+        ('*FILE:SAVEIMAGE /nonexistent/x.png', (2, 1004, None)),
+        ('*STB?', (1, 0, '0')),
+        ('*LA:CAPTURE:STATUS?', (1, 0, ANY)),            # no idle bit: runs as usual
+    ])
+    check(opener.nothing_more(), 'the trigger command was answered while its dialog is open')
+    app.press(dialog, 'Cancel')
+    app.no_modal()
+    got = opener.read_answer()
+    check(got == (0, 0, None), 'the trigger command answered %r once its dialog closed' % (got,))
+    check(opener.nothing_more(), 'the trigger command was answered twice')
+    opener.close()
+
+    # A whole capture, followed by its status.
+    run_table(client, [('*LA:CAPTURE:START', (0, 0, None))])
+    again = client.ask('*LA:CAPTURE:START')
+    statuses = poll(client, '*LA:CAPTURE:STATUS?',
+                    lambda a: a[2] in ('Capture Finished', 'Analysis Finished')
+                    and client.ask('*STB?')[2] == '1', 'the capture to finish')
+    # The running capture makes the window busy, so the idle check refuses first (1004); the
+    # handler's own 1011 answers where that check passes.
+    check(again in ((2, 1004, None), (2, 1011, None)), 'a second start answered %r' % (again,))
+    for answer in statuses:
+        check(answer[:2] == (1, 0), 'STATUS? answered %r' % (answer,))
+    app.shot('captured-remotely')
+    print('statuses while capturing: %r' % [a[2] for a in statuses])
+    triggered = client.ask('*LA:CAPTURE:TRIGGERED?')
+    # The simulated analyser runs free: its capture holds a valid trigger position.
+    check(triggered == (1, 0, '1'), 'TRIGGERED? answered %r' % (triggered,))
+    progress = client.ask('*LA:CAPTURE:PROGRESS?')
+    check(progress[:2] == (1, 0) and progress[2] in ('0', '0.0%'), 'PROGRESS? answered %r' % (progress,))
+    run_table(client, [('*LA:CAPTURE:STOP', (2, 1012, None))])
+    check(app.find_in(window, contains='Finished', visible=True), 'the window shows no finished capture')
+    client.close()
+    app.quit()
