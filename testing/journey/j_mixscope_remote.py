@@ -136,3 +136,84 @@ def remote_capture_commands(args):
     check(app.find_in(window, contains='Finished', visible=True), 'the window shows no finished capture')
     client.close()
     app.quit()
+
+
+def least_memory(app, win):
+    """Capture Settings of window `win`: the least memory the slider offers, so that the capture
+    and what is saved of it stay small (the analog channels stay as they are)."""
+    app.click(app.wait_until(lambda: (app.find_in(win, name='bnZuvConfig', visible=True) or [None])[0],
+                             'the Capture Settings button'))
+    dialog = app.wait_modal(cls='ZuvConfigDlg')
+    memory = app.find_in(dialog, name='slMemory', visible=True)
+    check(memory, 'the Capture Settings have no memory slider')
+    app.set(memory[0], memory[0]['minimum'])
+    app.click(app.wait_for(name='bnOK', text='OK'))
+    app.no_modal()
+
+
+def capture_remotely(client, stop=False):
+    """A capture started remotely, followed until it has finished; with stop, stopped as soon
+    as it runs, so that it stays short."""
+    run_table(client, [('*LA:CAPTURE:START', (0, 0, None))])
+    if stop:
+        run_table(client, [('*LA:CAPTURE:STOP', (0, 0, None))])
+    poll(client, '*LA:CAPTURE:STATUS?',
+         lambda a: a[2] in ('Capture Finished', 'Analysis Finished') and client.ask('*STB?')[2] == '1',
+         'the capture to finish')
+
+
+@journey('mixscope', timeout=600)
+def remote_file_commands(args):
+    """The file commands' refusals, a captured window saved as a project and opened again, and
+    new windows by serial number. (The analog export's record is checked in the main window's
+    tests: a whole capture's analog text is gigabytes.)"""
+    app, main = launch(args, env=SIM)
+    client = local_client(app)
+    open_la_window(app)
+    least_memory(app, la_window(app))
+    capture_remotely(client, stop=True)
+    folder = os.path.join(app.home, 'remote files')
+    os.makedirs(folder)
+
+    def path(name):
+        return os.path.join(folder, name)
+
+    run_table(client, [
+        ('*FILE:SAVE', (2, 1009, None)),                                   # no type keyword
+        ('*FILE:SAVE "%s"' % path('a.MSW'), (2, 1009, None)),
+        ('*FILE:SAVE -WAVEFILE', (2, 1010, None)),                         # no name
+        ('*FILE:SAVE -TRANSTEXT "%s" -START Cursor1' % path('x.txt'), (2, 1009, None)),
+        ('*FILE:SAVE -TRANSTEXT "%s" -END' % path('x.txt'), (2, 1009, None)),
+        ('*FILE:LOAD', (2, 1010, None)),
+        ('*FILE:LOAD "%s"' % path('missing.MSW'), (2, 1010, None)),
+        ('*FILE:SAVEANALOG', (2, 1010, None)),
+        ('*FILE:SAVEANALOG "%s"' % path('n' * 300), (2, 1010, None)),     # longer than the record's field
+        ('*FILE:ADDPAGE LA -SN NO-SUCH-SERIAL', (2, 1027, None)),
+        ('*FILE:ADDPAGE DSO', (2, 13, None)),
+        ('*FILE:SELECTPAGE 1', (2, 1014, None)),                           # still one window
+    ])
+    check(not os.path.exists(path('x.txt')), 'a refused save wrote its file')
+
+    # The texts' options are checked in the main window's tests: a whole capture's text is
+    # hundreds of megabytes.
+    run_table(client, [('*FILE:SAVE -WAVEFILE "%s"' % path('capture.MSW'), (0, 0, None))])
+    check(os.path.getsize(path('capture.MSW')) > 0, 'the project save wrote nothing')
+
+    # The project opens as a second window; the serial list of "-sn" (case respected) is not read.
+    run_table(client, [
+        ('*FILE:LOAD "%s"' % path('capture.MSW'), (0, 0, None)),
+    ])
+    # The opened window is busy (1004) until it has shown its capture.
+    poll(client, '*FILE:SELECTPAGE 1', lambda a: a != (2, 1004, None), 'the opened project to settle')
+    run_table(client, [
+        ('*FILE:SELECTPAGE 1', (0, 0, None)),
+        ('*FILE:SELECTPAGE 2', (2, 1014, None)),
+        ('*FILE:ADDPAGE la -sn X', (0, 0, None)),
+    ])
+    poll(client, '*FILE:SELECTPAGE 2', lambda a: a != (2, 1004, None), 'the new window to settle')
+    run_table(client, [
+        ('*FILE:SELECTPAGE 2', (0, 0, None)),
+    ])
+    check(len(app.find(**{'class': 'LaSubWindow'})) >= 3, 'the windows opened remotely are not all there')
+    client.close()
+    app.quit()

@@ -1,0 +1,184 @@
+// The main window's remote file commands: opening a file (an older waveform file converted
+// first), saving the active window as a project or as text, the analog export, and a new
+// window on devices named by serial number.
+#include "apps/mixscope/files/export/AnalogExport.h"
+#include "apps/mixscope/remote/RemoteArguments.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
+#include "apps/mixscope/services/project/SAVE_AS_OPTION.h"
+#include "apps/mixscope/shell/mainwindow/MainWindowRemoteHandlers.h"
+#include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/subwindow/VirtualSubWindow.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cstring>
+
+namespace RemoteCommands {
+namespace {
+
+constexpr int kNotCarriedOut = 2, kBadValue = 13, kBadOption = 1009, kBadFile = 1010, kInvalidArgument = 1015,
+              kSerialNotFound = 1027, kRecentLimit = 20;
+
+// A client may send Windows separators; paths here use "/".
+QString slashPath(const QString &name)
+{
+    QString path = name;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+int load(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)
+{
+    QString name = slashPath(args.value(0));
+    if (name.isEmpty() || !QFileInfo(name).isFile())
+        return kBadFile;
+    if (name.endsWith(QLatin1String(".law"), Qt::CaseInsensitive)) {
+        // The older waveform file is opened as the project converted beside it.
+        const QString target = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".MSW");
+        const auto &convert = fileCommandParts().convertLawFile;
+        if (!convert || !convert(name, target, &window))
+            return kUnknownType;
+        name = target;
+    }
+    const QList<QMdiSubWindow *> before = window.mdiArea()->subWindowList();
+    window.onSubWindowActivated(nullptr);
+    bool loaded = false;
+    window.openFile(name, window.subWindowCount(), &loaded);
+    window.on_CheckToolbarEnable();
+    for (QMdiSubWindow *w : window.mdiArea()->subWindowList())
+        if (!before.contains(w))
+            if (auto *view = qobject_cast<VirtualSubWindow *>(w->widget()))
+                view->PostRestoreLayout();
+    return loaded ? kDone : kUnknownType;
+}
+
+int save(VKRMainWindow &window, VirtualSubWindow *target, const QStringList &args, QString &)
+{
+    static const char *const typeNames[] = {"-WAVEFILE", "-TRANSTEXT", "-SAMPLETEXT"};
+    static const int types[] = {SAVE_AS_OPTION::kProject, SAVE_AS_OPTION::kTransText, SAVE_AS_OPTION::kSampleText};
+    SAVE_AS_OPTION option;
+    int type = -1;
+    bool noTime = false, noHeader = false, seconds = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        const int t = RemoteArgs::LookupKeyword(a, types, typeNames, 3);
+        if (t >= 0) {
+            if (type < 0)
+                type = t;
+        } else if (a.compare(QLatin1String("-NOTS"), Qt::CaseInsensitive) == 0) {
+            noTime = true;
+        } else if (a.compare(QLatin1String("-NOHEADER"), Qt::CaseInsensitive) == 0) {
+            noHeader = true;
+        } else if (a.compare(QLatin1String("-TIMESEC"), Qt::CaseInsensitive) == 0) {
+            seconds = true;
+        } else if (a.compare(QLatin1String("-START"), Qt::CaseInsensitive) == 0 ||
+                   a.compare(QLatin1String("-END"), Qt::CaseInsensitive) == 0) {
+            const int cursor = RemoteArgs::ParseCursorCode(args.value(++i));
+            if (cursor < 0)
+                return kBadOption;
+            (a.compare(QLatin1String("-START"), Qt::CaseInsensitive) == 0 ? option.iRangeStart : option.iRangeEnd) =
+                cursor;
+        }
+    }
+    if (type < 0)
+        return kBadOption;
+    // The name is the second argument, wherever the type keyword stood.
+    option.strFileName = slashPath(args.value(1));
+    option.iFileType = type;
+    if (type != SAVE_AS_OPTION::kProject)
+        option.uiOptions = (noHeader ? 0u : uint32_t(SAVE_AS_OPTION::kIncludeHeader)) |
+                           (noTime ? 0u : uint32_t(SAVE_AS_OPTION::kIncludeTime)) |
+                           (seconds ? uint32_t(SAVE_AS_OPTION::kTimeInSeconds) : 0u);
+    if (option.strFileName.isEmpty())
+        return kBadFile;
+    if (!target)
+        return kNotCarriedOut;
+    target->SetFileOperation(true);
+    target->SetSwappedIn(true, true, false);
+    const bool saved = window.saveWindowAs(target, option);
+    if (type == SAVE_AS_OPTION::kProject) {
+        QStringList recent = window.recentFiles();
+        if (!recent.removeOne(option.strFileName) && recent.size() >= kRecentLimit)
+            recent.removeLast();
+        recent.prepend(option.strFileName);
+        window.storeRecentFiles(recent);
+    }
+    target->SetFileOperation(false);
+    return saved ? kDone : kNotCarriedOut;
+}
+
+int saveAnalog(VKRMainWindow &window, VirtualSubWindow *target, const QStringList &args, QString &)
+{
+    if (!target)
+        return kNotCarriedOut;
+    jx::files::SaveAnalogSetting setting;
+    std::memset(&setting, 0, sizeof setting);
+    setting.cStartCursor = 0xFF;   // the whole buffer: start and end together read as a 16-bit -1
+    setting.cEndCursor = 0xFF;
+    setting.fSingleFile = 1;
+    setting.fIncludeTime = 1;
+    setting.fSettingValid = 1;
+    const QByteArray name = slashPath(args.value(0)).toUtf8();
+    if (name.isEmpty())
+        return kBadFile;
+    // A name cut to the field would save under another name: refused instead.
+    if (name.size() >= int(sizeof setting.szFileName))
+        return kBadFile;
+    std::memcpy(setting.szFileName, name.constData(), size_t(name.size()));
+    if (args.value(1) == QLatin1String("-SAVEEACHFILE"))
+        setting.fSingleFile = 0;
+    for (int i = 2; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("-CHSEL")) {
+            const int mask = args.value(++i).toInt();
+            for (int ch = 0; ch < 16; ++ch)
+                if (mask & (1 << ch))
+                    setting.baDsoChMask[ch / 8] |= uint8_t(1u << (ch % 8));
+        } else if (args.at(i) == QLatin1String("-NOTS")) {
+            setting.fIncludeTime = 0;
+        }
+    }
+    target->SetFileOperation(true);
+    target->SetSwappedIn(true, true, false);
+    window.saveAnalogData(target, QByteArray(reinterpret_cast<const char *>(&setting), int(sizeof setting)));
+    target->SetFileOperation(false);
+    return kDone;
+}
+
+int addPage(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)
+{
+    static const char *const names[] = {"PA", "LA"};
+    static const int kinds[] = {2, 1};
+    if (args.isEmpty())
+        return kInvalidArgument;
+    const int kind = RemoteArgs::LookupKeyword(args.at(0), kinds, names, 2);
+    if (kind == 2) {
+        window.onAddPA_triggered();
+        return kDone;
+    }
+    if (kind != 1)
+        return kBadValue;
+    if (args.size() < 3) {
+        window.selectDevicesBySerial({});
+    } else if (args.at(1) == QLatin1String("-SN")) {
+        if (!window.selectDevicesBySerial(args.at(2).split(QLatin1Char(','))))
+            return kSerialNotFound;
+    }
+    window.onAddLA_triggered();
+    window.clearDeviceSelection();
+    return kDone;
+}
+
+} // namespace
+
+Handler fileCommandHandlerOf(uint32_t type)
+{
+    static const QHash<uint32_t, Handler> handlers{
+        {0x1003, load}, {0x1008, save}, {0x1009, saveAnalog}, {0x1011, addPage},
+    };
+    return handlers.value(type);
+}
+
+} // namespace RemoteCommands
