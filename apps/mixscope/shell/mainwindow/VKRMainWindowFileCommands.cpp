@@ -3,18 +3,24 @@
 // window on devices named by serial number.
 #include "apps/mixscope/files/export/AnalogExport.h"
 #include "apps/mixscope/remote/RemoteArguments.h"
+#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/services/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/shell/mainwindow/MainWindowRemoteHandlers.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <cstring>
+
+#include "libs/acqlink/acqlink.h"
 
 namespace RemoteCommands {
 namespace {
@@ -28,6 +34,127 @@ QString slashPath(const QString &name)
     QString path = name;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return path;
+}
+
+namespace RL = RuntimeLibraryLoader;
+
+// A path as the logger commands clean it: "/" separators, redundant steps removed, a trailing
+// separator of the given name kept.
+QString cleanedPath(const QString &name)
+{
+    const QString slashed = slashPath(name);
+    if (slashed.isEmpty())
+        return slashed;
+    QString cleaned = QDir::cleanPath(slashed);
+    if (slashed.endsWith(QLatin1Char('/')) && !cleaned.endsWith(QLatin1Char('/')))
+        cleaned += QLatin1Char('/');
+    return cleaned;
+}
+
+// The logger of no device (slot -1), opened for one command and closed on every exit.
+class LoggerReader
+{
+public:
+    LoggerReader() : m_ok(RL::laLogInit(-1) == 1) {}
+    ~LoggerReader()
+    {
+        RL::laLogReadFile(nullptr);
+        RL::laLogClose(-1);
+    }
+    bool initialised() const { return m_ok; }
+    // The file's 152-byte header of version 6150, or false.
+    bool open(const QString &name, LA_LOG_HEADER &header)
+    {
+        const QByteArray path = name.toUtf8();
+        if (!RL::laLogReadFile(path.constData()))
+            return false;
+        return RL::laLogReadHeader(&header, int32_t(sizeof header)) == int32_t(sizeof header) &&
+               header.verifyCode == 6150;
+    }
+
+private:
+    bool m_ok;
+};
+
+QString localTimeText(uint64_t seconds)
+{
+    // The low 32 bits, as unsigned seconds since 1970.
+    return QDateTime::fromSecsSinceEpoch(qint64(uint32_t(seconds)), Qt::LocalTime)
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+// "-INDEX" n: n when all digits (none gives 0, as an empty conversion does), else -1.
+int readIndex(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d*$"));
+    return digits.match(text).hasMatch() ? text.toInt() : -1;
+}
+
+int loggerTime(const QStringList &args, QString &reply, bool end)
+{
+    if (args.isEmpty())
+        return kInvalidArgument;
+    LoggerReader logger;
+    if (!logger.initialised())
+        return kUnknownType;
+    QString name;
+    bool indexed = false;
+    int index = -1;
+    for (int i = 0; i < args.size() && !(indexed && !name.isEmpty()); ++i) {
+        if (args.at(i) == QLatin1String("-INDEX")) {
+            // "-INDEX" as the last argument gives no index at all.
+            if (i + 1 < args.size()) {
+                indexed = true;
+                index = readIndex(args.at(++i));
+            }
+        } else {
+            name = end ? cleanedPath(args.at(i)) : slashPath(args.at(i));
+        }
+    }
+    if (name.isEmpty())
+        return kBadFile;
+    LA_LOG_HEADER header = {};
+    if (!logger.open(name, header))
+        return kBadFile;
+    uint64_t seconds = end ? header.endTime : header.startTime;
+    if (indexed) {
+        if (index < 0 || uint32_t(index) >= header.splitCount)
+            return kInvalidArgument;
+        LA_LOG_SPLIT_INFO part = {};
+        const QByteArray path = name.toUtf8();
+        if (!RL::laLogSplitFileInfo(path.constData(), index, &part))
+            return kBadFile;
+        seconds = end ? part.endTime : part.startTime;
+    }
+    reply = localTimeText(seconds);
+    return kText;
+}
+
+int loggerStartTime(VKRMainWindow &, VirtualSubWindow *, const QStringList &args, QString &reply)
+{
+    return loggerTime(args, reply, false);
+}
+
+int loggerEndTime(VKRMainWindow &, VirtualSubWindow *, const QStringList &args, QString &reply)
+{
+    return loggerTime(args, reply, true);
+}
+
+int loggerSplitCount(VKRMainWindow &, VirtualSubWindow *, const QStringList &args, QString &reply)
+{
+    if (args.isEmpty())
+        return kInvalidArgument;
+    LoggerReader logger;
+    if (!logger.initialised())
+        return kUnknownType;
+    const QString name = cleanedPath(args.at(0));
+    if (name.isEmpty())
+        return kBadFile;
+    LA_LOG_HEADER header = {};
+    if (!logger.open(name, header))
+        return kBadFile;
+    reply = QString::number(header.splitCount);
+    return kText;
 }
 
 int load(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)
@@ -176,7 +303,7 @@ int addPage(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, 
 Handler fileCommandHandlerOf(uint32_t type)
 {
     static const QHash<uint32_t, Handler> handlers{
-        {0x1003, load}, {0x1008, save}, {0x1009, saveAnalog}, {0x1011, addPage},
+        {0x1003, load}, {0x1004, loggerStartTime}, {0x1005, loggerEndTime}, {0x1006, loggerSplitCount}, {0x1008, save}, {0x1009, saveAnalog}, {0x1011, addPage},
     };
     return handlers.value(type);
 }

@@ -17,6 +17,7 @@
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/LoggerTestSubWindow.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,6 +36,7 @@
 #include <QUrl>
 
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -672,6 +674,104 @@ TEST_F(LoggerConversion, AOnePartLogConvertsIntoTheBaseNameAndOpens)
     EXPECT_EQ(view(0)->GetFileName(), base + QStringLiteral(".MSW"));
     EXPECT_EQ(view(0)->sectionText, QStringLiteral("logged settings"));
     EXPECT_EQ(window->loggerConversionWindow(), nullptr);
+}
+
+// The remote logger queries on a file the run time recorded, against a Python reader of its
+// header and part records; times in the local zone, which the test sets.
+TEST_F(LoggerConversion, TheLoggerQueriesReadTheHeaderAsAPythonReaderDoes)
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "JST-9");
+    tzset();
+    const QString log = recordLog();
+    ASSERT_FALSE(log.isEmpty());
+    const jxtest::PythonRun py =
+        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/shell/mainwindow/tests/logger_times.py"), {log});
+    ASSERT_TRUE(py.ok()) << py;
+    auto fields = jxtest::NameValueLines<qint64>(py.out);
+    ASSERT_EQ(fields["version"], 6150);
+    ASSERT_GE(fields["parts"], 1);
+    const auto local = [](qint64 s) {
+        return QDateTime::fromSecsSinceEpoch(qint64(uint32_t(s)), Qt::UTC)
+            .addSecs(9 * 3600)
+            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    };
+
+    struct Reply
+    {
+        uint result, status;
+        QString text;
+    };
+    std::vector<Reply> replies;
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse, [&](uint, uint result, uint status, QByteArray b) {
+        replies.push_back({result, status, QString::fromUtf8(b)});
+    });
+    auto ask = [&](uint32_t type, const QStringList &args) {
+        replies.clear();
+        window->receivedCommand(1, type, 0x4, args, {});
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? Reply{} : replies.back();
+    };
+    const QString last = QString::number(fields["parts"] - 1);
+    const QString past = QString::number(fields["parts"]);
+    const QString backslashed = QString(log).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const struct
+    {
+        const char *what;
+        uint32_t type;
+        QStringList args;
+        uint result, status;
+        QString text;
+    } cases[] = {
+        {"start of the file", 0x1004, {log}, 1, 0, local(fields["start"])},
+        {"end of the file", 0x1005, {log}, 1, 0, local(fields["end"])},
+        {"the end of a name sent with backslashes", 0x1005, {backslashed}, 1, 0, local(fields["end"])},
+        {"parts", 0x1006, {log}, 1, 0, QString::number(fields["parts"])},
+        {"start of the last part", 0x1004, {log, "-INDEX", last}, 1, 0,
+         local(fields["part" + last.toStdString() + "_start"])},
+        {"end of the last part, index first", 0x1005, {"-INDEX", last, log}, 1, 0,
+         local(fields["part" + last.toStdString() + "_end"])},
+        {"-INDEX last reports the file", 0x1004, {log, "-INDEX"}, 1, 0, local(fields["start"])},
+        {"a part past the last", 0x1004, {log, "-INDEX", past}, 2, 1015, {}},
+        {"an index that is no number", 0x1005, {log, "-INDEX", "x"}, 2, 1015, {}},
+        {"no argument", 0x1004, {}, 2, 1015, {}},
+        {"no argument for the count", 0x1006, {}, 2, 1015, {}},
+        {"only an index", 0x1004, {"-INDEX", "0"}, 2, 1010, {}},
+        {"a file that is missing", 0x1006, {log + "x"}, 2, 1010, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reply r = ask(c.type, c.args);
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.text, c.text);
+    }
+
+    // A cut header and a wrong version are refused; the logger is closed after every answer, so
+    // the next query still works.
+    QFile source(log);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    const QString cut = folder() + QStringLiteral("/cut.log"), wrong = folder() + QStringLiteral("/wrong.log");
+    QByteArray version = whole;
+    version[36] = char(0x07);
+    for (const auto &f : {std::make_pair(cut, whole.left(100)), std::make_pair(wrong, version)}) {
+        QFile out(f.first);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.second);
+    }
+    for (const QString &bad : {cut, wrong})
+        for (uint32_t type : {0x1004u, 0x1005u, 0x1006u}) {
+            const Reply r = ask(type, {bad});
+            EXPECT_EQ(r.status, 1010u) << bad.toStdString() << " " << type;
+        }
+    EXPECT_EQ(ask(0x1006, {log}).text, QString::number(fields["parts"]));
+
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
 }
 
 TEST_F(LoggerConversion, ACancelBeforeTheStartConvertsNothingAndGivesAnEmptyName)
