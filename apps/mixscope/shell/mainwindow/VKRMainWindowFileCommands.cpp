@@ -157,6 +157,43 @@ int loggerSplitCount(VKRMainWindow &, VirtualSubWindow *, const QStringList &arg
     return kText;
 }
 
+int loggerConvert(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)
+{
+    if (args.size() < 2)
+        return kInvalidArgument;
+    QString source, destination;
+    bool indexed = false;
+    int index = -1;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("-INDEX")) {
+            indexed = true;
+            index = readIndex(args.value(++i));
+        } else if (source.isEmpty()) {
+            source = cleanedPath(args.at(i));
+        } else {
+            destination = cleanedPath(args.at(i));
+        }
+        if (!source.isEmpty() && !destination.isEmpty() && (!indexed || index >= 0) && i + 1 < args.size() &&
+            args.at(i + 1) != QLatin1String("-INDEX"))
+            break;
+    }
+    if (source.isEmpty() || destination.isEmpty() || !QFileInfo::exists(destination))
+        return kBadFile;
+    if (indexed) {
+        // A part the file does not have is refused before the dialog opens.
+        LoggerReader logger;
+        LA_LOG_HEADER header = {};
+        if (!logger.initialised() || !logger.open(source, header))
+            return kBadFile;
+        if (index < 0 || uint32_t(index) >= header.splitCount)
+            return kInvalidArgument;
+    }
+    const QList<int> parts{index};
+    if (!window.runLoggerConversion(source, destination, indexed ? &parts : nullptr))
+        return kUnknownType;
+    return kDone;
+}
+
 int load(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)
 {
     QString name = slashPath(args.value(0));
@@ -303,7 +340,8 @@ int addPage(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, 
 Handler fileCommandHandlerOf(uint32_t type)
 {
     static const QHash<uint32_t, Handler> handlers{
-        {0x1003, load}, {0x1004, loggerStartTime}, {0x1005, loggerEndTime}, {0x1006, loggerSplitCount}, {0x1008, save}, {0x1009, saveAnalog}, {0x1011, addPage},
+        {0x1003, load}, {0x1004, loggerStartTime}, {0x1005, loggerEndTime}, {0x1006, loggerSplitCount},
+        {0x1007, loggerConvert}, {0x1008, save}, {0x1009, saveAnalog}, {0x1011, addPage},
     };
     return handlers.value(type);
 }

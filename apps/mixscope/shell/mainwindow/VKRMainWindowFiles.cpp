@@ -1117,6 +1117,21 @@ unsigned int VKRMainWindow::readLoggerSplitCount(const QString &path)
     return count;
 }
 
+bool VKRMainWindow::runLoggerConversion(const QString &logFile, const QString &destination, const QList<int> *parts)
+{
+    const auto &run = fileCommandParts().runLoggerConvertDialog;
+    if (!run || pLogCvtWin)
+        return false;
+    pLogCvtWin = makeSubWindow(SubWindowKinds::kLogicAnalyser, nullptr);
+    if (!pLogCvtWin)
+        return false;
+    ProjectFileState::of(pLogCvtWin);   // in this thread: the conversion runs on another
+    run(logFile, destination, parts, this);
+    delete pLogCvtWin;
+    pLogCvtWin = nullptr;
+    return true;
+}
+
 VirtualSubWindow *VKRMainWindow::loggerConversionWindow() const
 {
     return pLogCvtWin;

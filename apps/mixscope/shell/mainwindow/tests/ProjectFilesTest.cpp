@@ -774,6 +774,56 @@ TEST_F(LoggerConversion, TheLoggerQueriesReadTheHeaderAsAPythonReaderDoes)
     tzset();
 }
 
+// The remote conversion: its arguments read and checked before the dialog, the dialog run with a
+// temporary conversion window that is gone afterwards.
+TEST_F(LoggerConversion, TheRemoteConversionChecksItsArgumentsBeforeTheDialog)
+{
+    const QString log = recordLog();
+    ASSERT_FALSE(log.isEmpty());
+    const QString out = folder() + QStringLiteral("/out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    struct Run
+    {
+        QString log, destination;
+        bool all = false;
+        QList<int> parts;
+        bool hadWindow = false;
+    };
+    std::vector<Run> runs;
+    fileCommandParts().runLoggerConvertDialog = [&](const QString &l, const QString &d, const QList<int> *parts,
+                                                    QWidget *) {
+        runs.push_back({l, d, parts == nullptr, parts ? *parts : QList<int>(), window->loggerConversionWindow() != nullptr});
+    };
+    std::vector<std::pair<uint, uint>> replies;
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse,
+                     [&](uint, uint result, uint status, QByteArray) { replies.push_back({result, status}); });
+    auto ask = [&](const QStringList &args) {
+        replies.clear();
+        window->receivedCommand(1, 0x1007, 0x4, args, {});
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? std::make_pair(0u, 0u) : replies.back();
+    };
+    const auto done = std::make_pair(0u, 0u);
+    EXPECT_EQ(ask({log}), std::make_pair(2u, 1015u));
+    EXPECT_EQ(ask({log, folder() + QStringLiteral("/nowhere")}), std::make_pair(2u, 1010u));
+    EXPECT_EQ(ask({log, out, QStringLiteral("-INDEX"), QStringLiteral("1")}), std::make_pair(2u, 1015u));
+    EXPECT_EQ(ask({log, out, QStringLiteral("-INDEX"), QStringLiteral("x")}), std::make_pair(2u, 1015u));
+    EXPECT_EQ(ask({folder() + QStringLiteral("/missing.log"), out, QStringLiteral("-INDEX"), QStringLiteral("0")}),
+              std::make_pair(2u, 1010u));
+    EXPECT_TRUE(runs.empty());   // every refusal before the dialog
+
+    EXPECT_EQ(ask({QString(log).replace(QLatin1Char('/'), QLatin1Char('\\')), out + QStringLiteral("/./")}), done);
+    EXPECT_EQ(ask({QStringLiteral("-INDEX"), QStringLiteral("0"), log, out}), done);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].log.toStdString(), QDir::cleanPath(log).toStdString());
+    EXPECT_EQ(runs[0].destination.toStdString(), (QDir::cleanPath(out) + QStringLiteral("/")).toStdString());
+    EXPECT_TRUE(runs[0].all);
+    EXPECT_FALSE(runs[1].all);
+    EXPECT_EQ(runs[1].parts, QList<int>{0});
+    EXPECT_TRUE(runs[0].hadWindow && runs[1].hadWindow);
+    EXPECT_EQ(window->loggerConversionWindow(), nullptr);
+}
+
 TEST_F(LoggerConversion, ACancelBeforeTheStartConvertsNothingAndGivesAnEmptyName)
 {
     const QString log = recordLog();
