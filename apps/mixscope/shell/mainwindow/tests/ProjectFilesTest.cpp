@@ -1228,6 +1228,45 @@ TEST_F(ProjectFiles, AnOldFormatFileIsConvertedIntoAProjectBesideItAndOpened)
     EXPECT_EQ(view(0)->GetFileName(), converted);
 }
 
+// *FILE:LOAD: a missing file is refused; an older waveform file (any letter case of ".law",
+// named with backslashes) is converted into the .MSW beside it, which opens.
+TEST_F(ProjectFiles, TheRemoteLoadConvertsAnOlderWaveformFileAndOpensTheProject)
+{
+    std::vector<std::pair<uint, uint>> replies;
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse,
+                     [&](uint, uint result, uint status, QByteArray) { replies.push_back({result, status}); });
+    auto load = [&](const QStringList &args) {
+        replies.clear();
+        window->receivedCommand(1, 0x1003, 0x6, args, {});
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? std::make_pair(0u, 0u) : replies.back();
+    };
+    EXPECT_EQ(load({}), std::make_pair(2u, 1010u));
+    EXPECT_EQ(load({folder() + QStringLiteral("missing.MSW")}), std::make_pair(2u, 1010u));
+
+    const QString law = folder() + QStringLiteral("old.Law");
+    {
+        QFile file(law);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old waveform");
+    }
+    EXPECT_EQ(load({law}), std::make_pair(2u, 9998u));   // no converter in this build
+    QString converted;
+    fileCommandParts().convertLawFile = [&](const QString &from, const QString &target, QWidget *) {
+        TestSubWindow source(nullptr);
+        source.SetWindowKind(SubWindowKinds::kLogicAnalyser);
+        source.sectionText = QStringLiteral("from ") + QFileInfo(from).fileName();
+        converted = target;
+        return window->saveWindowFile(&source, target, nullptr);
+    };
+    EXPECT_EQ(load({QString(law).replace(QLatin1Char('/'), QLatin1Char('\\'))}), std::make_pair(0u, 0u));
+    fileCommandParts() = FileCommandParts();
+    EXPECT_EQ(converted, folder() + QStringLiteral("old.MSW"));
+    ASSERT_EQ(window->subWindowCount(), 1) << window->loadError();
+    EXPECT_EQ(view(0)->sectionText, QStringLiteral("from old.Law"));
+    EXPECT_EQ(view(0)->GetFileName(), converted);
+}
+
 TEST_F(ProjectFiles, AnUnmodifiedWindowIsNotWrittenAndACancelledChooserAnswersFalse)
 {
     const QString path = folder() + QStringLiteral("unmodified.MSW");
