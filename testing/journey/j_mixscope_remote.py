@@ -2,13 +2,16 @@
 simulated analyser (JX_SIM_ANALYSER=1): command tables sent as text, each answer checked on its
 result frame and the window checked through the hook."""
 import os
+import random
+import socket
+import struct
 import sys
 import time
 
 from journeys import check, journey, la_window, launch, open_la_window
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
-from remote_frames import RemoteClient  # noqa: E402
+from remote_frames import MAGIC, RESULT, TEXT, DATA, RemoteClient, text_frame  # noqa: E402
 
 SIM = {'JX_SIM_ANALYSER': '1'}
 ANY = object()   # any reply text (the text is checked apart)
@@ -216,4 +219,101 @@ def remote_file_commands(args):
     ])
     check(len(app.find(**{'class': 'LaSubWindow'})) >= 3, 'the windows opened remotely are not all there')
     client.close()
+    app.quit()
+
+
+def resident_kib(pid):
+    with open('/proc/%d/status' % pid) as f:
+        for line in f:
+            if line.startswith('VmRSS:'):
+                return int(line.split()[1])
+    return 0
+
+
+@journey('mixscope', timeout=900)
+def remote_hostile_clients(args):
+    """What a broken or hostile client sends, on the local socket of the running program with a
+    logic-analyser window: wrong magic, odd and huge counts, frames cut anywhere, random bytes, a
+    flood of commands, a 64 MiB garbage stream and a command with 10^5 arguments. Each time the
+    program still answers *IDN? on a fresh connection, and its memory stays bounded."""
+    app, main = launch(args, env=SIM)
+    path = os.path.join(app.out, 'tmp', 'Wnetm_WMX')
+    open_la_window(app)
+    probe = RemoteClient.unix(path)
+    idn = probe.ask('*IDN?')
+    check(idn[:2] == (1, 0) and idn[2].startswith('Model: '), '*IDN? answered %r' % (idn,))
+    probe.close()
+    before = resident_kib(app.proc.pid)
+    rng = random.Random(20261230)
+
+    def still_answers(what):
+        c = RemoteClient.unix(path)
+        got = c.ask('*IDN?')
+        c.close()
+        check(got == idn, 'after %s *IDN? answered %r' % (what, got))
+
+    c = RemoteClient.unix(path)
+    for header in (struct.pack('>qq', 0x05C74828, TEXT), struct.pack('>qq', MAGIC, RESULT),
+                   struct.pack('>qq', MAGIC, DATA), struct.pack('>qq', -1, -1)):
+        c.sock.sendall(header + struct.pack('>I', 10) + '*IDN?'.encode('utf-16-be'))
+        check(c.drain() == 0, 'a frame of wrong magic or type was answered')
+    c.close()
+    still_answers('wrong magic')
+
+    # Odd, huge and all-ones byte counts: one answer each, and nothing more.
+    c = RemoteClient.unix(path)
+    for count in (1, 9, 0x7FFFFFFF, 0xFFFFFFFE, 0xFFFFFFFF, (1 << 20) + 2):
+        c.sock.sendall(struct.pack('>qqI', MAGIC, TEXT, count) + b'\x00*' * 4)
+        got = c.read_answer()
+        check(got[0] == 2, 'count %x answered %r' % (count, got))
+        check(c.drain() == 0, 'count %x was answered twice' % count)
+    c.close()
+    still_answers('byte counts')
+
+    frame = text_frame('*STB?')
+    for cut in (1, 7, 8, 9, 15, 16, 17, 19, 20, 21, len(frame) - 1):
+        c = RemoteClient.unix(path)
+        c.sock.sendall(frame[:cut])
+        check(c.drain(0.3) == 0, 'a frame cut at %d was answered' % cut)
+        c.sock.sendall(frame[cut:])
+        check(c.read_answer() == (1, 0, '1'), 'a frame completed after %d was not answered' % cut)
+        c.close()
+    still_answers('cut frames')
+
+    c = RemoteClient.unix(path)
+    for size in (1, 7, 19, 20, 21, 100, 4096, 65536, 1 << 20):
+        c.sock.sendall(bytes(rng.getrandbits(8) for _ in range(min(size, 4096))) * max(1, size // 4096))
+    c.drain(2.0)
+    c.close()
+    still_answers('random bytes')
+
+    c = RemoteClient.unix(path)
+    c.sock.sendall(frame * 10000)
+    got = c.drain(5.0)
+    c.close()
+    check(got == 10000, '10^4 commands back to back got %d answers' % got)
+    still_answers('a flood of commands')
+
+    for prefix in (b'', struct.pack('>qqI', MAGIC, TEXT, 1 << 20)):
+        c = RemoteClient.unix(path)
+        piece = os.urandom(1 << 20)
+        try:
+            c.sock.sendall(prefix)
+            for _ in range(64):
+                c.sock.sendall(piece)
+        except (BrokenPipeError, ConnectionResetError):
+            pass   # the server may drop such a client
+        c.drain(2.0)
+        c.close()
+        still_answers('a garbage stream')
+
+    c = RemoteClient.unix(path)
+    got = c.ask('*LA:I_CAPTURE:CHANNELWIDTH ' + ' '.join(['8'] * 100000))
+    check(got == (0, 0, None), 'a command with 10^5 arguments answered %r' % (got,))
+    c.close()
+    still_answers('10^5 arguments')
+
+    after = resident_kib(app.proc.pid)
+    print('resident memory: %d KiB before, %d KiB after' % (before, after))
+    check(after - before < 512 * 1024, 'memory grew from %d to %d KiB' % (before, after))
     app.quit()

@@ -93,6 +93,24 @@ class RemoteClient:
         self.send(text)
         return self.read_answer(timeout)
 
+    def drain(self, quiet=0.5):
+        """Reads whole answers until none comes for `quiet` seconds; their count."""
+        answers = 0
+        while True:
+            if not self.buffer:
+                self.sock.settimeout(quiet)
+                try:
+                    chunk = self.sock.recv(65536)
+                except socket.timeout:
+                    return answers
+                finally:
+                    self.sock.settimeout(READ_TIMEOUT)
+                if not chunk:
+                    return answers
+                self.buffer += chunk
+            self.read_answer()
+            answers += 1
+
     def nothing_more(self, quiet=0.3):
         """True when no further byte arrives within `quiet` seconds."""
         if self.buffer:

@@ -23,7 +23,8 @@
 #include "libs/acqlink/acqlink.h"
 
 namespace RemoteCommands {
-namespace {
+// Named, so that a unity build can put this file beside the main window's other handlers.
+namespace file_commands {
 
 constexpr int kNotCarriedOut = 2, kBadValue = 13, kBadOption = 1009, kBadFile = 1010, kInvalidArgument = 1015,
               kSerialNotFound = 1027, kRecentLimit = 20;
@@ -335,10 +336,11 @@ int addPage(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, 
     return kDone;
 }
 
-} // namespace
+} // namespace file_commands
 
 Handler fileCommandHandlerOf(uint32_t type)
 {
+    using namespace file_commands;
     static const QHash<uint32_t, Handler> handlers{
         {0x1003, load}, {0x1004, loggerStartTime}, {0x1005, loggerEndTime}, {0x1006, loggerSplitCount},
         {0x1007, loggerConvert}, {0x1008, save}, {0x1009, saveAnalog}, {0x1011, addPage},
