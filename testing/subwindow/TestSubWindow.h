@@ -67,8 +67,26 @@ public:
     void ForceStopDecode() override {}
     void ReleaseCaptureData() override { ++releases; }
     QString GetTitleText() override;
-    bool SaveTransText(QString, qint64, qint64, int) override { return false; }
-    bool SaveSampleText(QString, qint64, qint64, int) override { return false; }
+    // The text saves are recorded (kind 1 transition text, 2 sample text) and answer textSaveResult.
+    struct TextSave
+    {
+        int kind = 0;
+        QString name;
+        qint64 start = 0, end = 0;
+        int flags = -1;
+    };
+    TextSave lastTextSave;
+    bool textSaveResult = false;
+    bool SaveTransText(QString name, qint64 start, qint64 end, int flags) override
+    {
+        lastTextSave = {1, name, start, end, flags};
+        return textSaveResult;
+    }
+    bool SaveSampleText(QString name, qint64 start, qint64 end, int flags) override
+    {
+        lastTextSave = {2, name, start, end, flags};
+        return textSaveResult;
+    }
     bool SaveMatlabFile(QString, qint64, qint64, int) override { return false; }
     bool SaveBinFile(QString, qint64, qint64, int) override { return false; }
     bool SaveVCDFile(QString, qint64, qint64, int) override { return false; }

@@ -176,6 +176,16 @@ public:
     QProgressBar *ProgressBar() const { return m_pProgressBar; }
     QToolButton *CancelButton() const { return m_pCancelButton; }
     bool IsCaptureRunning() const { return m_fCaptureRunning; }
+    // The phase of the window's last progress report (its capture flag) and the progress that
+    // came with it (the trigger progress while waiting for the trigger).
+    int ProgressStatus() const { return int16_t(m_iLastCaptureFlag & 0xFFFF); }
+    double TriggerProgress() const { return m_dbLastProgress; }
+    // Set by a remote stop: the finished stream-to-disk file is then not opened; the engine
+    // clears it when that capture ends.
+    bool remoteStopFlag() const { return m_fRemoteStop; }
+    void setRemoteStopFlag(bool on) { m_fRemoteStop = on; }
+    bool DoNotOpenLoggerFile() override { return m_fRemoteStop; }
+    void ClearDoNotOpenLoggerFile() override { m_fRemoteStop = false; }
     bool IsSWFilterRunning() const { return m_fSWFilterRunning; }
     bool IsRepeat() const { return m_fRepeat; }
     bool IsEnterBlocked() const { return m_fEnterBlocked; }
@@ -401,6 +411,7 @@ private:
     int m_iReportKind = 0;
     double m_dbLastProgress = 0;
     int m_iLastCaptureFlag = 4;
+    bool m_fRemoteStop = false;
     int m_iReportControlsState = -1;
     QPixmap m_ZoomPixmap;
     QByteArray m_SettingsSnapshot;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,10 @@ struct FileCommandParts
     // The logger-file dialog (it converts through the main window): the project file to open, or
     // empty when it was rejected.
     std::function<QString(const QString &fileName, QWidget *parent)> runLoggerOpenDialog;
+    // The remote conversion of a logger file into a folder (parts: the part numbers, null for all)
+    // under its progress dialog, run to its end.
+    std::function<void(const QString &logFile, const QString &destination, const QList<int> *parts, QWidget *parent)>
+        runLoggerConvertDialog;
     // The save-as dialog for a window; rows is the protocol window's report rows (0 for the logic
     // analyser). True when accepted, with the choice in option.
     std::function<bool(VirtualSubWindow *view, const QString &proposal, int rows, QWidget *parent,

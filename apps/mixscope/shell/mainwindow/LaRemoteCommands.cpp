@@ -5,6 +5,8 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/remote/RemoteArguments.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "core/format/UnitFormat.h"
 #include "common/text/ValueParse.h"
@@ -41,6 +43,8 @@ int stopCapture(VKRMainWindow &, VirtualSubWindow *target, const QStringList &, 
         return kNoWindow;
     if (!la->IsCaptureRunning())
         return kNoCapture;
+    // A client that stops a stream to disk fetches the file itself: it is not opened here.
+    la->setRemoteStopFlag(true);
     emit la->ToolBar()->sig_bnStopCapture_clicked(false);
     return kDone;
 }
@@ -112,10 +116,118 @@ int applyNumber(VirtualSubWindow *target, const QStringList &args, Apply apply)
 
 int setChannelWidth(VKRMainWindow &, VirtualSubWindow *target, const QStringList &args, QString &)
 {
-    return applyNumber(target, args, [](ZUV_LaCapture &engine, int n) {
-        engine.setLaChannelCount(n);
-        engine.onMemoryChanged(nullptr);
-    });
+    LaSubWindow *la = laOf(target);
+    int n = 0;
+    if (!readNumber(args, n))
+        return kBadValue;
+    if (!la)
+        return kNoWindow;
+    // The engine's mask takes the n lowest channels: a width the analyser cannot record (or a
+    // shift past the mask) is refused before it reaches the engine.
+    const int channels = qMin(32, la->GetPortCount(0) * la->GetChannelsPerPort(0));
+    if (n < 1 || n > channels)
+        return kBadValue;
+    la->Capture()->setLaChannelCount(n);
+    la->Capture()->onMemoryChanged(nullptr);
+    return kDone;
+}
+
+int channelWidthList(VKRMainWindow &, VirtualSubWindow *target, const QStringList &, QString &reply)
+{
+    LaSubWindow *la = laOf(target);
+    if (!la)
+        return kNoWindow;
+    ZUV_LaCapture &engine = *la->Capture();
+    if (engine.IsTransitionalStorage()) {
+        reply = QStringLiteral("16");
+        return kText;
+    }
+    int maximum = 16, minimum = 16;
+    la->ParamDeviceSampleRate(engine.ClockMode(), engine.GetSampleRate(false), &maximum, &minimum, 0);
+    // Doubling from nothing never passes the maximum.
+    if (minimum < 1)
+        return kNotSupported;
+    QStringList widths;
+    for (qint64 w = minimum; w <= maximum; w *= 2)
+        widths << QString::number(w);
+    reply = widths.join(QLatin1Char(','));
+    return kText;
+}
+
+int triggered(VKRMainWindow &, VirtualSubWindow *target, const QStringList &, QString &reply)
+{
+    LaSubWindow *la = laOf(target);
+    if (!la)
+        return kNoWindow;
+    bool found = false;
+    if (la->IsCaptureRunning()) {
+        // The phases that only follow a trigger.
+        switch (la->ProgressStatus()) {
+        case 1: case 2: case 4: case 5: case 6: case 9: found = true; break;
+        default: break;
+        }
+    } else {
+        found = la->Waveform()->IsTriggerValid();
+    }
+    reply = found ? QStringLiteral("1") : QStringLiteral("0");
+    return kText;
+}
+
+int progress(VKRMainWindow &, VirtualSubWindow *target, const QStringList &, QString &reply)
+{
+    LaSubWindow *la = laOf(target);
+    if (!la)
+        return kNoWindow;
+    const int status = la->ProgressStatus();
+    if (status == 0)
+        reply = QStringLiteral("0");
+    else if (la->IsCaptureRunning() && status >= 7 && status <= 9)
+        reply = FormatPercent(la->TriggerProgress());
+    else
+        reply = FormatPercent(0.0);
+    return kText;
+}
+
+int status(VKRMainWindow &, VirtualSubWindow *target, const QStringList &, QString &reply)
+{
+    LaSubWindow *la = laOf(target);
+    if (!la)
+        return kNoWindow;
+    reply = LaProgressStatusText(la->ProgressStatus());
+    return kText;
+}
+
+// The trigger types a client names, as the capture engine numbers them.
+const char *const kTriggerTypeNames[] = {
+    "Free Run", "Manual", "Single Level", "Multi Level", "Parallel Clause", "Width", "Timeout", "External",
+    "CAN", "I2C", "I2S", "LIN", "MDIO", "ProfiBus", "SPI", "UART", "USB 1.1", "SDIO/MMC", "NAND Flash",
+    "SD 4.0", "SDIO/MMC Data", "Serial Flash", "eSPI", "LPC", "SVID", "USB PD", "SVI2", "SMBus", "PMBus",
+    "HIDoverI2C", "MIPI SPMI", "DALI2", "MIPI I3C", "Modbus", "DP_AuxCh", "MIPI RFFE", "DUZ3", "UFS", "MiniLED",
+    "MCTP", "MCTP over SMBus/I2C", "MCTP over I2C", "LTPI",
+};
+const int kTriggerTypeValues[] = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 49, 50, 50, 52,
+};
+static_assert(sizeof(kTriggerTypeNames) / sizeof(kTriggerTypeNames[0]) ==
+                  sizeof(kTriggerTypeValues) / sizeof(kTriggerTypeValues[0]),
+              "one trigger type per name");
+
+int triggerType(VKRMainWindow &, VirtualSubWindow *target, const QStringList &args, QString &)
+{
+    LaSubWindow *la = laOf(target);
+    if (args.isEmpty())
+        return kBadValue;
+    const int type = RemoteArgs::LookupKeyword(args.at(0), kTriggerTypeValues, kTriggerTypeNames,
+                                               int(sizeof(kTriggerTypeValues) / sizeof(kTriggerTypeValues[0])));
+    if (type < 0)
+        return kBadValue;
+    if (!la)
+        return kNoWindow;
+    // As the tool bar's trigger menu does, so that the engine shows the trigger dialog (it shows
+    // none to a direct call); the answer leaves when the dialog closes.
+    emit la->ToolBar()->sig_TrigTypeSelected(type);
+    return kDone;
 }
 
 // Accepts a number and changes nothing: the slot-B operation of the engine is empty.
@@ -132,6 +244,33 @@ int setTransitionalStorage(VKRMainWindow &, VirtualSubWindow *target, const QStr
 
 } // namespace
 
+QString LaProgressStatusText(int status)
+{
+    switch (status) {
+    case 0: return QStringLiteral("Capturing");
+    case 1: return QStringLiteral("Data Transferring");
+    case 2: return QStringLiteral("Data Processing");
+    case 3: return QStringLiteral("Wait For DSO Capture");
+    case 4: return QStringLiteral("Capture Finished");
+    case 5: return QStringLiteral("Analyzing");
+    case 6: return QStringLiteral("Analysis Finished");
+    case 7: return QStringLiteral("Pre-Trigger");
+    case 8: return QStringLiteral("Wait For Trigger");
+    case 9: return QStringLiteral("Post-Trigger");
+    case 10: return QStringLiteral("Wait For DSO Initial");
+    case 11: return QStringLiteral("Saving Report");
+    case 12: return QStringLiteral("Report Save Finished");
+    case 13: return QStringLiteral("File Load Finish");
+    case 15: return QStringLiteral("Searching Report");
+    case 16: return QStringLiteral("Search Finished");
+    case 17: case 18: case 19: case 20: return QStringLiteral("SWFilter Processing");
+    case 21: case 22: return QStringLiteral("SWFilter Finished");
+    case 23: return QStringLiteral("File Saving");
+    case 24: return QStringLiteral("File Save Finished");
+    default: return QStringLiteral("Unknown Status (%1)").arg(status);
+    }
+}
+
 void RegisterLaRemoteCommands()
 {
     // The report area numbers its reports as the report-bound commands do.
@@ -141,11 +280,16 @@ void RegisterLaRemoteCommands()
     });
     registerHandler(0x2001, startCapture);
     registerHandler(0x2002, stopCapture);
+    registerHandler(0x2003, triggered);
+    registerHandler(0x2004, progress);
+    registerHandler(0x2005, status);
     registerHandler(0x2006, sampleRateList);
     registerHandler(0x2007, sampleRate);
     registerHandler(0x2008, setSampleRate);
+    registerHandler(0x2009, channelWidthList);
     registerHandler(0x200A, channelWidth);
     registerHandler(0x200B, setChannelWidth);
     registerHandler(0x200C, selectSlotB);
     registerHandler(0x200D, setTransitionalStorage);
+    registerHandler(0x200E, triggerType);
 }

@@ -9,5 +9,7 @@ namespace RemoteCommands {
 
 // The main window's own handler of a command type; empty for any other type.
 Handler mainWindowHandlerOf(uint32_t type);
+// Of those, the file commands (open, save, analog export, new window).
+Handler fileCommandHandlerOf(uint32_t type);
 
 } // namespace RemoteCommands

@@ -207,6 +207,17 @@ public:
     VirtualSubWindow *loggerConversionWindow() const;
 
     // ---- File commands ---------------------------------------------------------------------------
+    // The remote file commands' saves: the window's save-as under the busy dialog (true when it
+    // succeeded), and the analog export of a 305-byte SaveAnalogSetting record.
+    bool saveWindowAs(VirtualSubWindow *view, const SAVE_AS_OPTION &option);
+    bool saveAnalogData(VirtualSubWindow *view, const QByteArray &record);
+    // The devices the next logic-analyser window opens on, by serial number (an empty list: the
+    // first device); false when one of them is not attached. Cleared after the window opened.
+    bool selectDevicesBySerial(const QStringList &serials);
+    // The remote logger conversion: a temporary logic-analyser window is the conversion window
+    // while the conversion dialog runs (parts: null for all); false when it cannot run.
+    bool runLoggerConversion(const QString &logFile, const QString &destination, const QList<int> *parts);
+    void clearDeviceSelection();
     void openFile(const QString &fileName, int n, bool *loaded);
     void runSaveJob(VirtualSubWindow *view, const QString &fileName, QMdiSubWindow *okWindow, const QString &titleSuffix);
     void runSaveAsJob(VirtualSubWindow *view, QMdiSubWindow *okWindow, const SAVE_AS_OPTION &option);

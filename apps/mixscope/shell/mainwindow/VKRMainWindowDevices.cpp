@@ -459,3 +459,14 @@ void VKRMainWindow::checkWorkingDirectory()
     }
     SelectWorkingDirectory(QString(), this, true);
 }
+
+bool VKRMainWindow::selectDevicesBySerial(const QStringList &serials)
+{
+    return pDevMng && pDevMng->setPreferredIdentities(serials);
+}
+
+void VKRMainWindow::clearDeviceSelection()
+{
+    if (pDevMng)
+        pDevMng->clearPreferredIdentities();
+}

@@ -805,6 +805,38 @@ void VKRMainWindow::onSaveAnalog_triggered()
     on_CheckToolbarEnable();
 }
 
+bool VKRMainWindow::saveWindowAs(VirtualSubWindow *view, const SAVE_AS_OPTION &option)
+{
+    QMdiSubWindow *w = nullptr;
+    for (QMdiSubWindow *sub : subWindows())
+        if (viewOf(sub) == view)
+            w = sub;
+    if (!w || fWinBusy)
+        return false;
+    runSaveAsJob(view, w, option);
+    return fFileJobOk;
+}
+
+bool VKRMainWindow::saveAnalogData(VirtualSubWindow *view, const QByteArray &record)
+{
+    QMdiSubWindow *w = nullptr;
+    for (QMdiSubWindow *sub : subWindows())
+        if (viewOf(sub) == view)
+            w = sub;
+    if (!w || fWinBusy || record.size() != 305)
+        return false;
+    fWinBusy = true;
+    FileJob job;
+    job.view = view;
+    job.okWindow = w;
+    job.analogRecord = record;
+    m_fJobResult = false;
+    runFileJob(JobAnalogSave, job, QString());
+    fWinBusy = false;
+    on_CheckToolbarEnable();
+    return m_fJobResult;
+}
+
 void VKRMainWindow::SaveAnalogData(VirtualSubWindow *view, QMdiSubWindow *, const uint8_t *record)
 {
     const auto &save = fileCommandParts().saveAnalogData;
@@ -1083,6 +1115,21 @@ unsigned int VKRMainWindow::readLoggerSplitCount(const QString &path)
     RL::laLogReadFile(nullptr);
     RL::laLogClose(-1);
     return count;
+}
+
+bool VKRMainWindow::runLoggerConversion(const QString &logFile, const QString &destination, const QList<int> *parts)
+{
+    const auto &run = fileCommandParts().runLoggerConvertDialog;
+    if (!run || pLogCvtWin)
+        return false;
+    pLogCvtWin = makeSubWindow(SubWindowKinds::kLogicAnalyser, nullptr);
+    if (!pLogCvtWin)
+        return false;
+    ProjectFileState::of(pLogCvtWin);   // in this thread: the conversion runs on another
+    run(logFile, destination, parts, this);
+    delete pLogCvtWin;
+    pLogCvtWin = nullptr;
+    return true;
 }
 
 VirtualSubWindow *VKRMainWindow::loggerConversionWindow() const

@@ -16,7 +16,7 @@
 namespace RemoteCommands {
 namespace {
 
-constexpr int kNotCarriedOut = 2, kBadValue = 13, kInvalidArgument = 1015, kIndexOutOfRange = 1014, kImageNotSaved = 1017;
+constexpr int kInvalidArgument = 1015, kIndexOutOfRange = 1014, kImageNotSaved = 1017;
 
 QList<QMdiSubWindow *> windowsOf(VKRMainWindow &window)
 {
@@ -185,31 +185,12 @@ int moveToScreen(VKRMainWindow &window, VirtualSubWindow *, const QStringList &a
     return kDone;
 }
 
-int addPage(VKRMainWindow &window, VirtualSubWindow *, const QStringList &args, QString &)
-{
-    if (args.isEmpty())
-        return kInvalidArgument;
-    const QString kind = args.at(0).toUpper();
-    if (kind == QLatin1String("PA")) {
-        window.onAddPA_triggered();
-        return kDone;
-    }
-    if (kind != QLatin1String("LA"))
-        return kBadValue;
-    // Devices chosen by serial number are not offered yet: refused rather than opening the
-    // window on whatever device comes first.
-    if (args.size() >= 3 && args.at(1) == QLatin1String("-SN"))
-        return kNotCarriedOut;
-    window.onAddLA_triggered();
-    return kDone;
-}
-
 const QHash<uint32_t, Handler> &table()
 {
     static const QHash<uint32_t, Handler> handlers{
         {0x1001, identify},     {0x1002, idleState},  {0x100A, closeWindows}, {0x100B, saveImage},
         {0x100C, selectPage},   {0x100D, windowSize}, {0x100E, resizeWindow}, {0x100F, screenNumber},
-        {0x1010, moveToScreen}, {0x1011, addPage},
+        {0x1010, moveToScreen},
     };
     return handlers;
 }
@@ -218,7 +199,9 @@ const QHash<uint32_t, Handler> &table()
 
 Handler mainWindowHandlerOf(uint32_t type)
 {
-    return table().value(type);
+    if (Handler own = table().value(type))
+        return own;
+    return fileCommandHandlerOf(type);
 }
 
 } // namespace RemoteCommands

@@ -1,6 +1,7 @@
 #include "apps/mixscope/shell/parts/LoggerFileParts.h"
 
 #include "apps/mixscope/files/logger/LaLogCheck.h"
+#include "apps/mixscope/files/logger/LaLogCvtDlg.h"
 #include "apps/mixscope/files/logger/LaLogOpenDlg.h"
 #include "apps/mixscope/files/logger/LoggerFileHeader.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
@@ -48,5 +49,11 @@ void RegisterLoggerFileParts()
         if (!dialog.isLoaded() || modalDialogs().execDialog(dialog) != QDialog::Accepted)
             return QString();
         return dialog.loadFileName();
+    };
+    parts.runLoggerConvertDialog = [](const QString &log, const QString &destination, const QList<int> *list,
+                                      QWidget *parent) {
+        VKRMainWindow *main = qobject_cast<VKRMainWindow *>(parent);
+        LaLogCvtDlg dialog(log, destination, list, 0, main, main);
+        modalDialogs().execDialog(dialog);
     };
 }

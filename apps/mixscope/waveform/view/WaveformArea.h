@@ -105,6 +105,8 @@ public:
 
     int64_t GetTriggerTimeStamp() const { return m_timing.GetTriggerTimeStamp(); }
     int64_t GetCaptureTime() const { return m_timing.GetCaptureTime(); }
+    // The last capture holds a valid trigger position.
+    bool IsTriggerValid() const { return m_timing.m_fTrigValid; }
     bool IsDecoding() const { return m_iDecodeRunning != 0; }
     bool HasDecodeHandlers() const;
     // Every label's decode report takes the time-stamp display mode again, keeping its time base.

@@ -331,6 +331,8 @@ public:
     int32_t DataWidth() const { return m_iDataWidth; }
     int32_t ChannelWidth() const { return m_iChWidth; }
     int32_t ClockMode() const { return m_i32ClockMode; }
+    // Transitional storage is on (bit 1 of the capture's mode word).
+    bool IsTransitionalStorage() const { return Transitional(); }
     int32_t LaWorkMode() const { return m_iLaWorkMode; }
     uint32_t UniqueId() const { return m_iUniqueID; }
     uint32_t ZuvWorkMode() const { return m_ui32ZuvWorkMode; }

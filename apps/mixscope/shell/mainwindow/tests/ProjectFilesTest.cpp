@@ -17,6 +17,7 @@
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/LoggerTestSubWindow.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,6 +36,7 @@
 #include <QUrl>
 
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -674,6 +676,154 @@ TEST_F(LoggerConversion, AOnePartLogConvertsIntoTheBaseNameAndOpens)
     EXPECT_EQ(window->loggerConversionWindow(), nullptr);
 }
 
+// The remote logger queries on a file the run time recorded, against a Python reader of its
+// header and part records; times in the local zone, which the test sets.
+TEST_F(LoggerConversion, TheLoggerQueriesReadTheHeaderAsAPythonReaderDoes)
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "JST-9");
+    tzset();
+    const QString log = recordLog();
+    ASSERT_FALSE(log.isEmpty());
+    const jxtest::PythonRun py =
+        jxtest::RunPythonScript(QStringLiteral("apps/mixscope/shell/mainwindow/tests/logger_times.py"), {log});
+    ASSERT_TRUE(py.ok()) << py;
+    auto fields = jxtest::NameValueLines<qint64>(py.out);
+    ASSERT_EQ(fields["version"], 6150);
+    ASSERT_GE(fields["parts"], 1);
+    const auto local = [](qint64 s) {
+        return QDateTime::fromSecsSinceEpoch(qint64(uint32_t(s)), Qt::UTC)
+            .addSecs(9 * 3600)
+            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    };
+
+    struct Reply
+    {
+        uint result, status;
+        QString text;
+    };
+    std::vector<Reply> replies;
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse, [&](uint, uint result, uint status, QByteArray b) {
+        replies.push_back({result, status, QString::fromUtf8(b)});
+    });
+    auto ask = [&](uint32_t type, const QStringList &args) {
+        replies.clear();
+        window->receivedCommand(1, type, 0x4, args, {});
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? Reply{} : replies.back();
+    };
+    const QString last = QString::number(fields["parts"] - 1);
+    const QString past = QString::number(fields["parts"]);
+    const QString backslashed = QString(log).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const struct
+    {
+        const char *what;
+        uint32_t type;
+        QStringList args;
+        uint result, status;
+        QString text;
+    } cases[] = {
+        {"start of the file", 0x1004, {log}, 1, 0, local(fields["start"])},
+        {"end of the file", 0x1005, {log}, 1, 0, local(fields["end"])},
+        {"the end of a name sent with backslashes", 0x1005, {backslashed}, 1, 0, local(fields["end"])},
+        {"parts", 0x1006, {log}, 1, 0, QString::number(fields["parts"])},
+        {"start of the last part", 0x1004, {log, "-INDEX", last}, 1, 0,
+         local(fields["part" + last.toStdString() + "_start"])},
+        {"end of the last part, index first", 0x1005, {"-INDEX", last, log}, 1, 0,
+         local(fields["part" + last.toStdString() + "_end"])},
+        {"-INDEX last reports the file", 0x1004, {log, "-INDEX"}, 1, 0, local(fields["start"])},
+        {"a part past the last", 0x1004, {log, "-INDEX", past}, 2, 1015, {}},
+        {"an index that is no number", 0x1005, {log, "-INDEX", "x"}, 2, 1015, {}},
+        {"no argument", 0x1004, {}, 2, 1015, {}},
+        {"no argument for the count", 0x1006, {}, 2, 1015, {}},
+        {"only an index", 0x1004, {"-INDEX", "0"}, 2, 1010, {}},
+        {"a file that is missing", 0x1006, {log + "x"}, 2, 1010, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reply r = ask(c.type, c.args);
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.text, c.text);
+    }
+
+    // A cut header and a wrong version are refused; the logger is closed after every answer, so
+    // the next query still works.
+    QFile source(log);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    const QString cut = folder() + QStringLiteral("/cut.log"), wrong = folder() + QStringLiteral("/wrong.log");
+    QByteArray version = whole;
+    version[36] = char(0x07);
+    for (const auto &f : {std::make_pair(cut, whole.left(100)), std::make_pair(wrong, version)}) {
+        QFile out(f.first);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.second);
+    }
+    for (const QString &bad : {cut, wrong})
+        for (uint32_t type : {0x1004u, 0x1005u, 0x1006u}) {
+            const Reply r = ask(type, {bad});
+            EXPECT_EQ(r.status, 1010u) << bad.toStdString() << " " << type;
+        }
+    EXPECT_EQ(ask(0x1006, {log}).text, QString::number(fields["parts"]));
+
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
+}
+
+// The remote conversion: its arguments read and checked before the dialog, the dialog run with a
+// temporary conversion window that is gone afterwards.
+TEST_F(LoggerConversion, TheRemoteConversionChecksItsArgumentsBeforeTheDialog)
+{
+    const QString log = recordLog();
+    ASSERT_FALSE(log.isEmpty());
+    const QString out = folder() + QStringLiteral("/out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    struct Run
+    {
+        QString log, destination;
+        bool all = false;
+        QList<int> parts;
+        bool hadWindow = false;
+    };
+    std::vector<Run> runs;
+    fileCommandParts().runLoggerConvertDialog = [&](const QString &l, const QString &d, const QList<int> *parts,
+                                                    QWidget *) {
+        runs.push_back({l, d, parts == nullptr, parts ? *parts : QList<int>(), window->loggerConversionWindow() != nullptr});
+    };
+    std::vector<std::pair<uint, uint>> replies;
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse,
+                     [&](uint, uint result, uint status, QByteArray) { replies.push_back({result, status}); });
+    auto ask = [&](const QStringList &args) {
+        replies.clear();
+        window->receivedCommand(1, 0x1007, 0x4, args, {});
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? std::make_pair(0u, 0u) : replies.back();
+    };
+    const auto done = std::make_pair(0u, 0u);
+    EXPECT_EQ(ask({log}), std::make_pair(2u, 1015u));
+    EXPECT_EQ(ask({log, folder() + QStringLiteral("/nowhere")}), std::make_pair(2u, 1010u));
+    EXPECT_EQ(ask({log, out, QStringLiteral("-INDEX"), QStringLiteral("1")}), std::make_pair(2u, 1015u));
+    EXPECT_EQ(ask({log, out, QStringLiteral("-INDEX"), QStringLiteral("x")}), std::make_pair(2u, 1015u));
+    EXPECT_EQ(ask({folder() + QStringLiteral("/missing.log"), out, QStringLiteral("-INDEX"), QStringLiteral("0")}),
+              std::make_pair(2u, 1010u));
+    EXPECT_TRUE(runs.empty());   // every refusal before the dialog
+
+    EXPECT_EQ(ask({QString(log).replace(QLatin1Char('/'), QLatin1Char('\\')), out + QStringLiteral("/./")}), done);
+    EXPECT_EQ(ask({QStringLiteral("-INDEX"), QStringLiteral("0"), log, out}), done);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].log.toStdString(), QDir::cleanPath(log).toStdString());
+    EXPECT_EQ(runs[0].destination.toStdString(), (QDir::cleanPath(out) + QStringLiteral("/")).toStdString());
+    EXPECT_TRUE(runs[0].all);
+    EXPECT_FALSE(runs[1].all);
+    EXPECT_EQ(runs[1].parts, QList<int>{0});
+    EXPECT_TRUE(runs[0].hadWindow && runs[1].hadWindow);
+    EXPECT_EQ(window->loggerConversionWindow(), nullptr);
+}
+
 TEST_F(LoggerConversion, ACancelBeforeTheStartConvertsNothingAndGivesAnEmptyName)
 {
     const QString log = recordLog();
@@ -1075,6 +1225,45 @@ TEST_F(ProjectFiles, AnOldFormatFileIsConvertedIntoAProjectBesideItAndOpened)
     EXPECT_EQ(converted, folder() + QStringLiteral("old.MSW"));
     ASSERT_EQ(window->subWindowCount(), 1) << window->loadError();
     EXPECT_EQ(view(0)->sectionText, QStringLiteral("from old.LAW"));
+    EXPECT_EQ(view(0)->GetFileName(), converted);
+}
+
+// *FILE:LOAD: a missing file is refused; an older waveform file (any letter case of ".law",
+// named with backslashes) is converted into the .MSW beside it, which opens.
+TEST_F(ProjectFiles, TheRemoteLoadConvertsAnOlderWaveformFileAndOpensTheProject)
+{
+    std::vector<std::pair<uint, uint>> replies;
+    QObject::connect(window.get(), &VKRMainWindow::storeResponse,
+                     [&](uint, uint result, uint status, QByteArray) { replies.push_back({result, status}); });
+    auto load = [&](const QStringList &args) {
+        replies.clear();
+        window->receivedCommand(1, 0x1003, 0x6, args, {});
+        EXPECT_EQ(replies.size(), 1u);
+        return replies.empty() ? std::make_pair(0u, 0u) : replies.back();
+    };
+    EXPECT_EQ(load({}), std::make_pair(2u, 1010u));
+    EXPECT_EQ(load({folder() + QStringLiteral("missing.MSW")}), std::make_pair(2u, 1010u));
+
+    const QString law = folder() + QStringLiteral("old.Law");
+    {
+        QFile file(law);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old waveform");
+    }
+    EXPECT_EQ(load({law}), std::make_pair(2u, 9998u));   // no converter in this build
+    QString converted;
+    fileCommandParts().convertLawFile = [&](const QString &from, const QString &target, QWidget *) {
+        TestSubWindow source(nullptr);
+        source.SetWindowKind(SubWindowKinds::kLogicAnalyser);
+        source.sectionText = QStringLiteral("from ") + QFileInfo(from).fileName();
+        converted = target;
+        return window->saveWindowFile(&source, target, nullptr);
+    };
+    EXPECT_EQ(load({QString(law).replace(QLatin1Char('/'), QLatin1Char('\\'))}), std::make_pair(0u, 0u));
+    fileCommandParts() = FileCommandParts();
+    EXPECT_EQ(converted, folder() + QStringLiteral("old.MSW"));
+    ASSERT_EQ(window->subWindowCount(), 1) << window->loadError();
+    EXPECT_EQ(view(0)->sectionText, QStringLiteral("from old.Law"));
     EXPECT_EQ(view(0)->GetFileName(), converted);
 }
 

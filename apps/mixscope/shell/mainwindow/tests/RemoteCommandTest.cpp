@@ -3,7 +3,9 @@
 // and the JSON exchange's answers.
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"
 
+#include "apps/mixscope/files/export/AnalogExport.h"
 #include "apps/mixscope/remote/RemoteCommandTree.h"
+#include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/RemoteFrames.h"
@@ -18,7 +20,10 @@
 #include <QSystemTrayIcon>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 namespace {
 
@@ -378,13 +383,125 @@ TEST_F(RemoteCommand, AddPageOpensTheKindNamedInAnyCase)
     // "-SN" is case-sensitive: "-sn" and its list are ignored.
     EXPECT_EQ(run(0x1011, {QStringLiteral("LA"), QStringLiteral("-sn"), QStringLiteral("X")}).result, 0u);
     EXPECT_EQ(window->subWindowCount(), 2);
-    expectError(run(0x1011, {QStringLiteral("LA"), QStringLiteral("-SN"), QStringLiteral("SIM-0001")}), 2);
+    // A serial number no attached device has: no window opens.
+    expectError(run(0x1011, {QStringLiteral("LA"), QStringLiteral("-SN"), QStringLiteral("SIM-0001")}), 1027);
     EXPECT_EQ(window->subWindowCount(), 2);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_EQ(run(0x1011, {QStringLiteral("PA")}).result, 0u);
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("Feature Not Supported!"));
     EXPECT_EQ(window->subWindowCount(), 2);
+}
+
+TEST_F(RemoteCommand, SaveTakesItsTypeOptionsAndCursorsAndKeepsTheRecentList)
+{
+    expectError(run(0x1008, {QStringLiteral("-TRANSTEXT"), QStringLiteral("t.txt")}), 2);   // no window
+    TestSubWindow *la = addWindow(SubWindowKinds::kLogicAnalyser);
+    la->textSaveResult = true;
+    const struct
+    {
+        const char *what;
+        QStringList args;
+        int result;
+        int kind;
+        int flags;
+        int start, end;
+    } cases[] = {
+        {"transition text without time stamps", {"-TRANSTEXT", "t.txt", "-NOTS"}, 0, 1, 1, 0, 0},
+        {"transition text with everything", {"-transtext", "t.txt"}, 0, 1, 3, 0, 0},
+        {"sample text, no header, seconds", {"-SAMPLETEXT", "s.txt", "-NOHEADER", "-TIMESEC"}, 0, 2, 6, 0, 0},
+        {"between cursors", {"-TRANSTEXT", "c.txt", "-START", "CursorA", "-END", "CURSOR c"}, 0, 1, 3, 65, 67},
+        {"a backslash path", {"-TRANSTEXT", "d:\\x\\t.txt"}, 0, 1, 3, 0, 0},
+        {"the name is the second argument", {"-NOTS", "-TRANSTEXT", "n.txt"}, 0, 1, 1, 0, 0},
+        {"no type", {"t.txt", "-NOTS"}, 1009, 0, 0, 0, 0},
+        {"a cursor that is no letter", {"-TRANSTEXT", "t.txt", "-START", "Cursor1"}, 1009, 0, 0, 0, 0},
+        {"a cursor without its keyword", {"-TRANSTEXT", "t.txt", "-END", "B"}, 1009, 0, 0, 0, 0},
+        {"-START last", {"-TRANSTEXT", "t.txt", "-START"}, 1009, 0, 0, 0, 0},
+        {"no name", {"-TRANSTEXT"}, 1010, 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        la->lastTextSave = {};
+        const Answer a = run(0x1008, c.args);
+        if (c.result) {
+            expectError(a, uint(c.result));
+            EXPECT_EQ(la->lastTextSave.kind, 0);   // nothing saved
+            continue;
+        }
+        EXPECT_EQ(a.result, 0u);
+        EXPECT_EQ(la->lastTextSave.kind, c.kind);
+        EXPECT_EQ(la->lastTextSave.flags, c.flags);
+        EXPECT_EQ(la->lastTextSave.start, c.start);
+        EXPECT_EQ(la->lastTextSave.end, c.end);
+        EXPECT_FALSE(la->lastTextSave.name.contains(QLatin1Char('\\')));
+    }
+    EXPECT_FALSE(la->IsFileOperation());
+    la->textSaveResult = false;
+    expectError(run(0x1008, {QStringLiteral("-TRANSTEXT"), QStringLiteral("t.txt")}), 2);   // the save failed
+
+    // A project save puts its name first in the recent list: moved when there, the oldest of
+    // twenty dropped otherwise; a text save leaves the list alone.
+    QStringList recent;
+    for (int i = 0; i < 20; ++i)
+        recent << QStringLiteral("/old/%1.MSW").arg(i);
+    window->storeRecentFiles(recent);
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("p.MSW"));
+    run(0x1008, {QStringLiteral("-WAVEFILE"), project, QStringLiteral("-NOTS")});
+    QStringList now = window->recentFiles();
+    ASSERT_EQ(now.size(), 20);
+    EXPECT_EQ(now.first(), project);
+    EXPECT_FALSE(now.contains(QStringLiteral("/old/19.MSW")));
+    run(0x1008, {QStringLiteral("-WAVEFILE"), QStringLiteral("/old/5.MSW")});
+    now = window->recentFiles();
+    EXPECT_EQ(now.size(), 20);
+    EXPECT_EQ(now.first(), QStringLiteral("/old/5.MSW"));
+    EXPECT_EQ(now.at(1), project);
+    EXPECT_TRUE(now.contains(QStringLiteral("/old/18.MSW")));   // nothing else dropped
+    run(0x1008, {QStringLiteral("-TRANSTEXT"), QStringLiteral("/t.txt")});
+    EXPECT_EQ(window->recentFiles(), now);
+}
+
+TEST_F(RemoteCommand, SaveAnalogHandsTheExportItsRecord)
+{
+    QByteArray record;
+    fileCommandParts().saveAnalogData = [&](VirtualSubWindow *, const QByteArray &r, std::atomic<int> *) {
+        record = r;
+        return true;
+    };
+    expectError(run(0x1009, {QStringLiteral("a.csv")}), 2);   // no window
+    addWindow(SubWindowKinds::kLogicAnalyser);
+    expectError(run(0x1009), 1010);
+    expectError(run(0x1009, {QString(260, QLatin1Char('n'))}), 1010);   // would not fit the field whole
+    EXPECT_TRUE(record.isEmpty());
+
+    const QString name = QStringLiteral("/tmp/analog \u00e4.csv");
+    EXPECT_EQ(run(0x1009, {name, QStringLiteral("-SAVEEACHFILE"), QStringLiteral("-CHSEL"), QStringLiteral("5")}).result, 0u);
+    ASSERT_EQ(record.size(), 305);
+    jx::files::SaveAnalogSetting s;
+    std::memcpy(&s, record.constData(), sizeof s);
+    EXPECT_EQ(s.baDsoChMask[0], 0x05);   // channels 0 and 2
+    for (int i = 1; i < 20; ++i)
+        EXPECT_EQ(s.baDsoChMask[i], 0) << i;
+    EXPECT_EQ(uint8_t(record[24]), 0xFF);   // a 16-bit -1 at byte 24
+    EXPECT_EQ(uint8_t(record[25]), 0xFF);
+    EXPECT_EQ(QString::fromUtf8(record.constData() + 26), name);   // UTF-8, NUL-terminated
+    EXPECT_EQ(record[286], 0);   // one file per channel
+    EXPECT_EQ(record[287], 1);   // with time stamps
+    EXPECT_EQ(record[288], 1);
+    for (int i = 289; i < 305; ++i)
+        EXPECT_EQ(record[i], 0) << i;
+
+    // -SAVEEACHFILE is read only as the second argument; -NOTS from the third on.
+    EXPECT_EQ(run(0x1009, {name, QStringLiteral("-NOTS"), QStringLiteral("-SAVEEACHFILE"),
+                           QStringLiteral("-CHSEL"), QStringLiteral("65535"), QStringLiteral("-NOTS")}).result, 0u);
+    std::memcpy(&s, record.constData(), sizeof s);
+    EXPECT_EQ(s.fSingleFile, 1);
+    EXPECT_EQ(s.fIncludeTime, 0);
+    EXPECT_EQ(s.baDsoChMask[0], 0xFF);
+    EXPECT_EQ(s.baDsoChMask[1], 0xFF);
+    EXPECT_EQ(s.baDsoChMask[2], 0x00);   // bits above 15 select nothing
+    fileCommandParts().saveAnalogData = nullptr;
 }
 
 // A client on loopback TCP writes command texts to the server holding the program's command

@@ -1,0 +1,319 @@
+"""Journeys of the analyser program driven by a remote-control client on its local socket, on one
+simulated analyser (JX_SIM_ANALYSER=1): command tables sent as text, each answer checked on its
+result frame and the window checked through the hook."""
+import os
+import random
+import socket
+import struct
+import sys
+import time
+
+from journeys import check, journey, la_window, launch, open_la_window
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from remote_frames import MAGIC, RESULT, TEXT, DATA, RemoteClient, text_frame  # noqa: E402
+
+SIM = {'JX_SIM_ANALYSER': '1'}
+ANY = object()   # any reply text (the text is checked apart)
+
+
+def local_client(app):
+    """A client on the program's local socket, which lies in the program's temporary folder."""
+    return RemoteClient.unix(os.path.join(app.out, 'tmp', 'Wnetm_WMX'))
+
+
+def run_table(client, table):
+    """Sends each (command, (result, status, reply)) row and compares the whole answer; reply
+    ANY takes any text."""
+    for command, want in table:
+        got = client.ask(command)
+        if want[2] is ANY:
+            ok = got[:2] == want[:2] and isinstance(got[2], str)
+        else:
+            ok = got == want
+        check(ok, '%s answered %r, not %r' % (command, got, want))
+
+
+def poll(client, command, done, what, timeout=300):
+    """Asks `command` until done(answer) holds; returns the answers seen, in order, once each."""
+    seen = []
+    deadline = time.monotonic() + timeout
+    while True:
+        got = client.ask(command)
+        if not seen or seen[-1] != got:
+            seen.append(got)
+        if done(got):
+            return seen
+        check(time.monotonic() < deadline, 'timed out waiting for %s; answers %r' % (what, seen))
+        time.sleep(0.1)
+
+
+@journey('mixscope', timeout=600)
+def remote_capture_commands(args):
+    """The interpreter's refusals in their order, with and without a logic-analyser window; the
+    capture commands' edge cases; a trigger dialog opened remotely, during which commands that
+    need the program idle are refused; and a full capture followed by its status."""
+    app, main = launch(args, env=SIM)
+    client = local_client(app)
+    run_table(client, [
+        ('*LA:CAPTURE:START', (2, 1002, None)),          # no window open
+        ('*LA:CONNECTION:STACKDSO', (2, 1002, None)),    # the check answers before the missing handler
+        ('*LA:I_CAPTURE:CHANNELWIDTH 8', (2, 1002, None)),
+        ('*PA:CAPTURE:STOP', (2, 1002, None)),
+        ('*NOSUCH:COMMAND', (2, 9998, None)),
+    ])
+
+    open_la_window(app)
+    window = la_window(app)
+    run_table(client, [
+        ('*LA', (2, 9998, None)),                        # a branch of the tree
+        ('*LA:CONNECTION:SKEW', (2, 9998, None)),        # stacking stays unhandled, after its check
+        ('*LA:CONNECTION:UNSTACKDSO', (2, 9998, None)),
+        ('*PA:REPORT:ROWCOUNT?', (2, 1006, None)),       # not a protocol-analyser window
+        ('*LA:DECODEREPORT:ROWCOUNT?', (2, 1007, None)), # no decode report shown
+        ('*LA:TRANSITIONREPORT:DATA? 0 0', (2, 1018, None)),
+        ('*LA:MEASUREMENTREPORT:ROWCOUNT?', (2, 1019, None)),
+        ('*LA:TIMINGREPORT:ROWCOUNT?', (2, 1008, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH?', (2, 2, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH 8x', (2, 13, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH 0', (2, 13, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH -3', (2, 13, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH 99', (2, 13, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH 08', (0, 0, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTH', (2, 13, None)),
+        ('*LA:I_CAPTURE:TRANSITIONALSTORAGE 1', (0, 0, None)),
+        ('*LA:I_CAPTURE:CHANNELWIDTHLIST?', (1, 0, '16')),
+        ('*LA:I_CAPTURE:TRANSITIONALSTORAGE 0', (0, 0, None)),
+        ('*LA:I_CAPTURE:SAMPLERATE -5', (2, 1028, None)),
+        ('*LA:I_CAPTURE:SAMPLERATE', (2, 13, None)),
+        ('*LA:I_CAPTURE:TRIGGERTYPE Serial', (2, 13, None)),
+        ('*LA:I_CAPTURE:TRIGGERTYPE', (2, 13, None)),
+        ('*LA:CAPTURE:STOP', (2, 1012, None)),           # nothing runs
+        ('*STB?', (1, 0, '1')),
+    ])
+    widths = client.ask('*LA:I_CAPTURE:CHANNELWIDTHLIST?')
+    check(widths[:2] == (1, 0) and widths[2], 'the width list answered %r' % (widths,))
+    numbers = [int(w) for w in widths[2].split(',')]
+    check(all(b == 2 * a for a, b in zip(numbers, numbers[1:])) and numbers[0] >= 1,
+          'the width list %r does not double from its minimum' % numbers)
+
+    # A trigger dialog opened remotely answers when it closes; meanwhile the dialog's event loop
+    # runs further commands: those that need the program idle are refused.
+    opener = local_client(app)
+    opener.send('*LA:I_CAPTURE:TRIGGERTYPE "single LEVEL"')
+    dialog = app.wait_modal(cls='LaTrigSingle')
+    app.shot('trigger-dialog-opened-remotely')
+    run_table(client, [
+        ('*LA:CAPTURE:START', (2, 1004, None)),
+        ('*FILE:SAVEIMAGE /nonexistent/x.png', (2, 1004, None)),
+        ('*STB?', (1, 0, '0')),
+        ('*LA:CAPTURE:STATUS?', (1, 0, ANY)),            # no idle bit: runs as usual
+    ])
+    check(opener.nothing_more(), 'the trigger command was answered while its dialog is open')
+    app.press(dialog, 'Cancel')
+    app.no_modal()
+    got = opener.read_answer()
+    check(got == (0, 0, None), 'the trigger command answered %r once its dialog closed' % (got,))
+    check(opener.nothing_more(), 'the trigger command was answered twice')
+    opener.close()
+
+    # A whole capture, followed by its status.
+    run_table(client, [('*LA:CAPTURE:START', (0, 0, None))])
+    again = client.ask('*LA:CAPTURE:START')
+    statuses = poll(client, '*LA:CAPTURE:STATUS?',
+                    lambda a: a[2] in ('Capture Finished', 'Analysis Finished')
+                    and client.ask('*STB?')[2] == '1', 'the capture to finish')
+    # The running capture makes the window busy, so the idle check refuses first (1004); the
+    # handler's own 1011 answers where that check passes.
+    check(again in ((2, 1004, None), (2, 1011, None)), 'a second start answered %r' % (again,))
+    for answer in statuses:
+        check(answer[:2] == (1, 0), 'STATUS? answered %r' % (answer,))
+    app.shot('captured-remotely')
+    print('statuses while capturing: %r' % [a[2] for a in statuses])
+    triggered = client.ask('*LA:CAPTURE:TRIGGERED?')
+    # The simulated analyser runs free: its capture holds a valid trigger position.
+    check(triggered == (1, 0, '1'), 'TRIGGERED? answered %r' % (triggered,))
+    progress = client.ask('*LA:CAPTURE:PROGRESS?')
+    check(progress[:2] == (1, 0) and progress[2] in ('0', '0.0%'), 'PROGRESS? answered %r' % (progress,))
+    run_table(client, [('*LA:CAPTURE:STOP', (2, 1012, None))])
+    check(app.find_in(window, contains='Finished', visible=True), 'the window shows no finished capture')
+    client.close()
+    app.quit()
+
+
+def least_memory(app, win):
+    """Capture Settings of window `win`: the least memory the slider offers, so that the capture
+    and what is saved of it stay small (the analog channels stay as they are)."""
+    app.click(app.wait_until(lambda: (app.find_in(win, name='bnZuvConfig', visible=True) or [None])[0],
+                             'the Capture Settings button'))
+    dialog = app.wait_modal(cls='ZuvConfigDlg')
+    memory = app.find_in(dialog, name='slMemory', visible=True)
+    check(memory, 'the Capture Settings have no memory slider')
+    app.set(memory[0], memory[0]['minimum'])
+    app.click(app.wait_for(name='bnOK', text='OK'))
+    app.no_modal()
+
+
+def capture_remotely(client, stop=False):
+    """A capture started remotely, followed until it has finished; with stop, stopped as soon
+    as it runs, so that it stays short."""
+    run_table(client, [('*LA:CAPTURE:START', (0, 0, None))])
+    if stop:
+        run_table(client, [('*LA:CAPTURE:STOP', (0, 0, None))])
+    poll(client, '*LA:CAPTURE:STATUS?',
+         lambda a: a[2] in ('Capture Finished', 'Analysis Finished') and client.ask('*STB?')[2] == '1',
+         'the capture to finish')
+
+
+@journey('mixscope', timeout=600)
+def remote_file_commands(args):
+    """The file commands' refusals, a captured window saved as a project and opened again, and
+    new windows by serial number. (The analog export's record is checked in the main window's
+    tests: a whole capture's analog text is gigabytes.)"""
+    app, main = launch(args, env=SIM)
+    client = local_client(app)
+    open_la_window(app)
+    least_memory(app, la_window(app))
+    capture_remotely(client, stop=True)
+    folder = os.path.join(app.home, 'remote files')
+    os.makedirs(folder)
+
+    def path(name):
+        return os.path.join(folder, name)
+
+    run_table(client, [
+        ('*FILE:SAVE', (2, 1009, None)),                                   # no type keyword
+        ('*FILE:SAVE "%s"' % path('a.MSW'), (2, 1009, None)),
+        ('*FILE:SAVE -WAVEFILE', (2, 1010, None)),                         # no name
+        ('*FILE:SAVE -TRANSTEXT "%s" -START Cursor1' % path('x.txt'), (2, 1009, None)),
+        ('*FILE:SAVE -TRANSTEXT "%s" -END' % path('x.txt'), (2, 1009, None)),
+        ('*FILE:LOAD', (2, 1010, None)),
+        ('*FILE:LOAD "%s"' % path('missing.MSW'), (2, 1010, None)),
+        ('*FILE:SAVEANALOG', (2, 1010, None)),
+        ('*FILE:SAVEANALOG "%s"' % path('n' * 300), (2, 1010, None)),     # longer than the record's field
+        ('*FILE:ADDPAGE LA -SN NO-SUCH-SERIAL', (2, 1027, None)),
+        ('*FILE:ADDPAGE DSO', (2, 13, None)),
+        ('*FILE:SELECTPAGE 1', (2, 1014, None)),                           # still one window
+    ])
+    check(not os.path.exists(path('x.txt')), 'a refused save wrote its file')
+
+    # The texts' options are checked in the main window's tests: a whole capture's text is
+    # hundreds of megabytes.
+    run_table(client, [('*FILE:SAVE -WAVEFILE "%s"' % path('capture.MSW'), (0, 0, None))])
+    check(os.path.getsize(path('capture.MSW')) > 0, 'the project save wrote nothing')
+
+    # The project opens as a second window; the serial list of "-sn" (case respected) is not read.
+    run_table(client, [
+        ('*FILE:LOAD "%s"' % path('capture.MSW'), (0, 0, None)),
+    ])
+    # The opened window is busy (1004) until it has shown its capture.
+    poll(client, '*FILE:SELECTPAGE 1', lambda a: a != (2, 1004, None), 'the opened project to settle')
+    run_table(client, [
+        ('*FILE:SELECTPAGE 1', (0, 0, None)),
+        ('*FILE:SELECTPAGE 2', (2, 1014, None)),
+        ('*FILE:ADDPAGE la -sn X', (0, 0, None)),
+    ])
+    poll(client, '*FILE:SELECTPAGE 2', lambda a: a != (2, 1004, None), 'the new window to settle')
+    run_table(client, [
+        ('*FILE:SELECTPAGE 2', (0, 0, None)),
+    ])
+    check(len(app.find(**{'class': 'LaSubWindow'})) >= 3, 'the windows opened remotely are not all there')
+    client.close()
+    app.quit()
+
+
+def resident_kib(pid):
+    with open('/proc/%d/status' % pid) as f:
+        for line in f:
+            if line.startswith('VmRSS:'):
+                return int(line.split()[1])
+    return 0
+
+
+@journey('mixscope', timeout=900)
+def remote_hostile_clients(args):
+    """What a broken or hostile client sends, on the local socket of the running program with a
+    logic-analyser window: wrong magic, odd and huge counts, frames cut anywhere, random bytes, a
+    flood of commands, a 64 MiB garbage stream and a command with 10^5 arguments. Each time the
+    program still answers *IDN? on a fresh connection, and its memory stays bounded."""
+    app, main = launch(args, env=SIM)
+    path = os.path.join(app.out, 'tmp', 'Wnetm_WMX')
+    open_la_window(app)
+    probe = RemoteClient.unix(path)
+    idn = probe.ask('*IDN?')
+    check(idn[:2] == (1, 0) and idn[2].startswith('Model: '), '*IDN? answered %r' % (idn,))
+    probe.close()
+    before = resident_kib(app.proc.pid)
+    rng = random.Random(20261230)
+
+    def still_answers(what):
+        c = RemoteClient.unix(path)
+        got = c.ask('*IDN?')
+        c.close()
+        check(got == idn, 'after %s *IDN? answered %r' % (what, got))
+
+    c = RemoteClient.unix(path)
+    for header in (struct.pack('>qq', 0x05C74828, TEXT), struct.pack('>qq', MAGIC, RESULT),
+                   struct.pack('>qq', MAGIC, DATA), struct.pack('>qq', -1, -1)):
+        c.sock.sendall(header + struct.pack('>I', 10) + '*IDN?'.encode('utf-16-be'))
+        check(c.drain() == 0, 'a frame of wrong magic or type was answered')
+    c.close()
+    still_answers('wrong magic')
+
+    # Odd, huge and all-ones byte counts: one answer each, and nothing more.
+    c = RemoteClient.unix(path)
+    for count in (1, 9, 0x7FFFFFFF, 0xFFFFFFFE, 0xFFFFFFFF, (1 << 20) + 2):
+        c.sock.sendall(struct.pack('>qqI', MAGIC, TEXT, count) + b'\x00*' * 4)
+        got = c.read_answer()
+        check(got[0] == 2, 'count %x answered %r' % (count, got))
+        check(c.drain() == 0, 'count %x was answered twice' % count)
+    c.close()
+    still_answers('byte counts')
+
+    frame = text_frame('*STB?')
+    for cut in (1, 7, 8, 9, 15, 16, 17, 19, 20, 21, len(frame) - 1):
+        c = RemoteClient.unix(path)
+        c.sock.sendall(frame[:cut])
+        check(c.drain(0.3) == 0, 'a frame cut at %d was answered' % cut)
+        c.sock.sendall(frame[cut:])
+        check(c.read_answer() == (1, 0, '1'), 'a frame completed after %d was not answered' % cut)
+        c.close()
+    still_answers('cut frames')
+
+    c = RemoteClient.unix(path)
+    for size in (1, 7, 19, 20, 21, 100, 4096, 65536, 1 << 20):
+        c.sock.sendall(bytes(rng.getrandbits(8) for _ in range(min(size, 4096))) * max(1, size // 4096))
+    c.drain(2.0)
+    c.close()
+    still_answers('random bytes')
+
+    c = RemoteClient.unix(path)
+    c.sock.sendall(frame * 10000)
+    got = c.drain(5.0)
+    c.close()
+    check(got == 10000, '10^4 commands back to back got %d answers' % got)
+    still_answers('a flood of commands')
+
+    for prefix in (b'', struct.pack('>qqI', MAGIC, TEXT, 1 << 20)):
+        c = RemoteClient.unix(path)
+        piece = os.urandom(1 << 20)
+        try:
+            c.sock.sendall(prefix)
+            for _ in range(64):
+                c.sock.sendall(piece)
+        except (BrokenPipeError, ConnectionResetError):
+            pass   # the server may drop such a client
+        c.drain(2.0)
+        c.close()
+        still_answers('a garbage stream')
+
+    c = RemoteClient.unix(path)
+    got = c.ask('*LA:I_CAPTURE:CHANNELWIDTH ' + ' '.join(['8'] * 100000))
+    check(got == (0, 0, None), 'a command with 10^5 arguments answered %r' % (got,))
+    c.close()
+    still_answers('10^5 arguments')
+
+    after = resident_kib(app.proc.pid)
+    print('resident memory: %d KiB before, %d KiB after' % (before, after))
+    check(after - before < 512 * 1024, 'memory grew from %d to %d KiB' % (before, after))
+    app.quit()
