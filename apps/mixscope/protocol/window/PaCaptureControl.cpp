@@ -184,6 +184,7 @@ void PASubWindow::StartCapture()
         RL::selectProtocolEx(DeviceSlot(i), protocol, uint64_t(rate), DoubleRateFlag() ? 1 : 0);
 
     SetModel();
+    ApplyWaveformMode();
     capture->SetRecordLimit(RecordLimit());
     for (PADataModel *m : m_pModel)
         m->ResetRows();

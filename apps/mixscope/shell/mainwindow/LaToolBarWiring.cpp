@@ -27,6 +27,7 @@ void ConnectPaToolBar(PASubWindow *pa, VKRMainWindow &main)
     QObject::connect(t, &LaToolBar::sig_bnFontSettingClicked, m, &VKRMainWindow::onFontSettingClicked);
     QObject::connect(t, &LaToolBar::sig_bnVISAMonitorClicked, m, &VKRMainWindow::onVISAMonitorClicked);
     QObject::connect(t, &LaToolBar::sig_bnCh2Language, m, &VKRMainWindow::on_actionCh2Language);
+    QObject::connect(pa, &PASubWindow::sig_ConvertLaSave, m, &VKRMainWindow::onCvtToLA_triggered);
 }
 
 } // namespace
