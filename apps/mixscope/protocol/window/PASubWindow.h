@@ -424,6 +424,8 @@ public:
     // The port names of the window's protocol when its port flag asks for a mapping.
     bool PortMapping(bool fPortFlag, int *piCode, QStringList *pList) const;
     void ApplyWaveformMode();
+    // "Convert to LA" is offered while the waveform area holds samples.
+    void SetConvertButton();
     bool ApplyStoredFilter();
     void ShowDetailPane();
     bool GetConversionInfo(uint32_t *pProtocolId, uint64_t *pu64Value, uint32_t *pu32Value, QList<int> *pChannels,

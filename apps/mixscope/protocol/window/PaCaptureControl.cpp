@@ -198,6 +198,7 @@ void PASubWindow::StartCapture()
     m_fLimitStop = false;
     m_fForceStopReceived = false;
     m_pToolBar->SetCaptureRunning(true);
+    m_pToolBar->SetConvertAvailable(false);
     emit sig_SetEnableCaptureBtn(false);
     SetCaptureEnable(true, RepeatCounter() > 0);
 
@@ -311,6 +312,7 @@ void PASubWindow::EndCaptureUi(bool stopped)
     m_pUi->tableView_2->setEnabled(true);
     RefreshTables();
     SetPcapButton();
+    SetConvertButton();
 }
 
 bool PASubWindow::HasCaptureWorker() const

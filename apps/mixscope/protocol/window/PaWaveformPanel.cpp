@@ -15,6 +15,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "core/data/CaptureLists.h"
 #include "core/decode/DecodeHostRecords.h"
 
 #include <QDockWidget>
@@ -297,4 +298,10 @@ bool PASubWindow::GetConversionInfo(uint32_t *pProtocolId, uint64_t *pu64Value, 
         }
     }
     return true;
+}
+
+void PASubWindow::SetConvertButton()
+{
+    const CaptureLists *lists = m_pWaveArea ? m_pWaveArea->GetCaptureLists() : nullptr;
+    m_pToolBar->SetConvertAvailable(!IsCaptureRunning() && lists && lists->EntryCount() > 0);
 }

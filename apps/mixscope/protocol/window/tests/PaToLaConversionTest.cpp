@@ -2,8 +2,11 @@
 // window's waveform becomes a logic-analyser project in the Temp folder that the main window
 // opens as a new logic-analyser window holding the same samples.
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
+#include "apps/mixscope/protocol/session/PAProtocolEntry.h"
+#include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -16,11 +19,31 @@
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QToolButton>
 
 #include <cstring>
 
 namespace pa_to_la_test {
 namespace {
+
+// Two channel labels "D0" and "D1" over capture channels 0 and 1, as a module describes them.
+int TwoChannels(PAProtocolSession *, uint8_t *buffer, int size, char *tag, int)
+{
+    if (size < 2 * 390)
+        return 0;
+    for (int i = 0; i < 2; ++i) {
+        DecodeDataSetting s{};
+        s.settings[0] = i;
+        s.channels[0] = int16_t(i);
+        s.inputCount = 1;
+        std::memcpy(buffer + i * 390, &s, sizeof s);
+        std::strcpy(tag + 32 * i, "LA");
+    }
+    return 2;
+}
+
+// No port mapping and no channel entries of the summary's own.
+void NoSummary(PAProtocolSession *, char *, int) {}
 
 class PaToLaConversion : public ShownMainWindowTest
 {
@@ -32,6 +55,10 @@ protected:
         RegisterPaSubWindow();
         RegisterLaSubWindow();
         RegisterPaToLaConversion();
+        PAProtocolOps ops = PAProtocolTableEntry(PAFindProtocolEntry(2240)).ops;
+        ops.GetHwConfig = &TwoChannels;
+        ops.GetParamSummary = &NoSummary;
+        ASSERT_TRUE(PARegisterProtocolModule(2240, ops));
     }
     QString folder() const { return documents() + QLatin1Char('/'); }
     void TearDown() override
@@ -63,6 +90,14 @@ void FillSamples(WaveformArea &area, int n)
 
 TEST_F(PaToLaConversion, TheToolbarsConvertOpensALogicAnalyserWindowWithTheSamples)
 {
+    QMdiSubWindow *empty = window->createSubWindow(SubWindowKinds::kProtocolAnalyser);
+    auto *none = qobject_cast<PASubWindow *>(empty->widget());
+    ASSERT_NE(none, nullptr);
+    none->SetConvertButton();
+    EXPECT_FALSE(none->ToolBar()->Ui()->bnCvtToLA->isEnabled());
+    empty->close();
+    QCoreApplication::processEvents();
+
     QMdiSubWindow *frame = window->createSubWindow(SubWindowKinds::kProtocolAnalyser);
     auto *pa = qobject_cast<PASubWindow *>(frame->widget());
     ASSERT_NE(pa, nullptr);
@@ -74,7 +109,14 @@ TEST_F(PaToLaConversion, TheToolbarsConvertOpensALogicAnalyserWindowWithTheSampl
     const int before = window->subWindowCount();
 
     pa->ToolBar()->SetWaveformMode(1, true, true);
-    emit pa->ToolBar()->sig_bnCvtToLa_clicked(false);
+    pa->ApplyWaveformLabels(false);
+    ASSERT_EQ(pa->Waveform()->LabelCount(), 2);
+    // Offered only once the waveform area holds samples.
+    QToolButton *convert = pa->ToolBar()->Ui()->bnCvtToLA;
+    pa->ToolBar()->SetConvertAvailable(false);
+    pa->SetConvertButton();
+    ASSERT_TRUE(convert->isEnabled());
+    convert->click();
 
     const QString target = TempFolder() + QStringLiteral("bus capture(LA).MSW");
     EXPECT_TRUE(QFile::exists(target));
@@ -93,6 +135,16 @@ TEST_F(PaToLaConversion, TheToolbarsConvertOpensALogicAnalyserWindowWithTheSampl
         ASSERT_EQ(0, std::memcmp(opened->Sample(i), source->Sample(i), source->m_u16SampleBytes)) << i;
     }
     EXPECT_TRUE(la->IsUntitled());
+    // The labels the included waveform showed come along.
+    EXPECT_EQ(la->Waveform()->LabelCount(), pa->Waveform()->LabelCount());
+    EXPECT_GE(la->Waveform()->LabelCount(), 2);
+    // A picture of the new window for whoever looks at the run (JX_SHOT_DIR names the folder).
+    if (const QByteArray dir = qgetenv("JX_SHOT_DIR"); !dir.isEmpty()) {
+        QMdiSubWindow *shown = window->findChildren<QMdiSubWindow *>().last();
+        shown->showMaximized();
+        QCoreApplication::processEvents();
+        window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/converted-la-window.png"));
+    }
 }
 
 TEST_F(PaToLaConversion, AHiddenWaveformGetsEveryLabelOfTheProtocolBeforeTheProjectIsWritten)
