@@ -288,8 +288,9 @@ bool PASubWindow::GetConversionInfo(uint32_t *pProtocolId, uint64_t *pu64Value, 
         pChannels->clear();
         uint8_t hw[kHwEntrySize] = {};
         std::memset(hw + 132, 0xFF, 388 - 132);
-        char tag[kLabelNameSize] = {};
-        m_pSession->GetHwConfig(hw, kHwEntrySize, tag, 0);
+        // Room for every name a module may write, as in the label buffer.
+        std::vector<char> names(size_t(kLabelDataSize - kDecodeNamesAt), 0);
+        m_pSession->GetHwConfig(hw, kHwEntrySize, names.data(), 0);
         for (int i = 0; i < 128; ++i) {
             const uint16_t ch = PAParamBlock::Get<uint16_t>(hw, 132 + 2 * i);
             if (ch == 0xFFFF)
