@@ -8,6 +8,7 @@
 #include "apps/mixscope/shell/parts/LaLogStatusForCapture.h"
 #include "apps/mixscope/shell/parts/LoggerFileParts.h"
 #include "apps/mixscope/shell/parts/PatternExportPart.h"
+#include "apps/mixscope/shell/parts/PaToLaConversionPart.h"
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
@@ -96,6 +97,7 @@ void registerFamilies()
     RegisterPatternExport();
     RegisterBatchConvert();
     RegisterSaveAsDialog();
+    RegisterPaToLaConversion();
     InstallImportProjectWriter();
     RegisterImportWizard();
     RegisterI2CModule();

@@ -16,6 +16,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/decode/DecodeLabelSets.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvProperties.h"
 
@@ -142,6 +143,12 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
     Wire(m_pToolBar, &LaToolBar::sigAddCursor_clicked, m_pWaveArea, &WaveformArea::onAddNewCursor);
     Wire(m_pToolBar, &LaToolBar::sig_MoveToAction, m_pWaveArea, &WaveformArea::onMoveToAction);
     m_pCursorMeas->onCursorUpdate(&m_pWaveArea->CursorInfo());
+    Wire(this, &PASubWindow::ChannelLabelChanged, this,
+         [this](quint8 *block, int count, DecodeDataSetting *settings, const char **decode, const char **display,
+                bool analyse) {
+             OnLabelChangedEx(*m_pWaveArea, QByteArray(reinterpret_cast<const char *>(block), kChannelInfoSize), count,
+                              settings, decode, display, analyse);
+         });
 
     tabifyDockWidget(m_pUi->detailWidget, m_pUi->detailWidget2);
     tabifyDockWidget(m_pUi->detailWidget, m_pUi->navigatorWidget);

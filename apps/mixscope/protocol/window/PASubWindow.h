@@ -14,6 +14,7 @@
 #include "apps/mixscope/protocol/settings/PAProtocolDlgHost.h"
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "core/decode/DecodeHostRecords.h"
 
 #include <QModelIndex>
 #include <QMutex>
@@ -263,9 +264,7 @@ public slots:
     // ---- commands of the toolbar and the form --------------------------------------------
     void onProtocolSetting();
     void onMemorySetting();
-    void On_ConvertLaSave(bool) {}
     void onTunningClicked() {}
-    void on_IncludeWavefrom(int, bool, bool) {}
     void on_ShowSearchResult(bool on) { ShowSideLists(0, on); }
     void on_ShowTrigger(bool on) { ShowSideLists(1, on); }
     void on_ShowStatistic(bool on) { ShowSideLists(2, on); }
@@ -473,6 +472,56 @@ private:
     bool m_fFillingSearchFields = false;
     int m_iSearchResets = 0;
     // ==== end of side lists, bookmarks, goto, search, filters ==============================
+
+
+    // ==== Waveform panel and conversion to a logic-analyser window (PaWaveformPanel.cpp) ====
+public:
+    static constexpr int kChannelInfoSize = 1024;
+    static constexpr int kLabelDataSize = 16384;
+    static constexpr int kHwConfigArea = 8192;   // the 390-byte entries, one per decode label
+    static constexpr int kHwEntrySize = 390;
+    static constexpr int kMaxWaveLabels = 16;
+    static constexpr int kLabelNameSize = 32;
+    static constexpr int kDecodeNamesAt = 8192;
+    static constexpr int kDisplayNamesAt = 8704;
+    void ApplyWaveformLabels(bool fDoAnalysis);
+    // The port names of the window's protocol when its port flag asks for a mapping.
+    bool PortMapping(bool fPortFlag, int *piCode, QStringList *pList) const;
+    void ApplyWaveformMode();
+    // "Convert to LA" is offered while the waveform area holds samples.
+    void SetConvertButton();
+    bool ApplyStoredFilter();
+    void ShowDetailPane();
+    bool GetConversionInfo(uint32_t *pProtocolId, uint64_t *pu64Value, uint32_t *pu32Value, QList<int> *pChannels,
+                           bool *pfFlag, uint16_t *pu16Value);
+    // What the last label rebuild handed the waveform area (the tests read them).
+    const uint8_t *ChannelInfo() const { return m_channelInfo.data(); }
+    const uint8_t *LabelData() const { return m_labelData.data(); }
+    int LastLabelCount() const { return m_iLastLabelCount; }
+    int LabelRebuilds() const { return m_iLabelRebuilds; }
+
+signals:
+    void sig_ConvertLaSave(PASubWindow *pSub, WaveformArea *pWfmArea, bool fStackDSO);
+    void ChannelLabelChanged(quint8 *bLabelData, int iDecodeCount, DecodeDataSetting *pSetting,
+                             const char **pszDecodeName, const char **pszDispTxt, bool fDoAnalysis);
+
+public slots:
+    void On_ConvertLaSave(bool fStackDSO);
+    void on_IncludeWavefrom(int mode, bool fLabelChange, bool fRefeshDecode);
+    void on_waveformShow(bool visible);
+
+private:
+    // The module's labels into the buffers; false without a protocol module.
+    bool ReadWaveformLabels(int *primary, int *secondary);
+    void ApplyPortMapping();
+    void WriteIncludeWaveform(int mode);
+    std::array<uint8_t, kChannelInfoSize> m_channelInfo{};
+    std::vector<uint8_t> m_labelData = std::vector<uint8_t>(kLabelDataSize, 0);
+    std::array<const char *, kMaxWaveLabels> m_decodeNames{};
+    std::array<const char *, kMaxWaveLabels> m_displayNames{};
+    int m_iLastLabelCount = 0;
+    int m_iLabelRebuilds = 0;
+    // ==== end of waveform panel and conversion ==============================================
 
 public:
     // ---- operating-mode dialog (onMemorySetting above) -----------------------------------

@@ -201,6 +201,7 @@ void PASubWindow::StartCapture()
         RL::selectProtocolEx(DeviceSlot(i), protocol, uint64_t(rate), DoubleRateFlag() ? 1 : 0);
 
     SetModel();
+    ApplyWaveformMode();
     capture->SetRecordLimit(RecordLimit());
     for (PADataModel *m : m_pModel)
         m->ResetRows();
@@ -217,6 +218,7 @@ void PASubWindow::StartCapture()
     m_fForceStopReceived = false;
     ResetStatusChecks();
     m_pToolBar->SetCaptureRunning(true);
+    m_pToolBar->SetConvertAvailable(false);
     emit sig_SetEnableCaptureBtn(false);
     SetCaptureEnable(true, RepeatCounter() > 0);
 
@@ -333,6 +335,7 @@ void PASubWindow::EndCaptureUi(bool stopped)
     m_pUi->tableView_2->setEnabled(true);
     RefreshTables();
     SetPcapButton();
+    SetConvertButton();
 }
 
 bool PASubWindow::HasCaptureWorker() const

@@ -246,6 +246,7 @@ void PASubWindow::onProtocolSetting()
     m_pUi->statTreeWidget->clear();
     On_DataChange();
     On_LargeDataChange();
+    ApplyWaveformMode();
     const auto *field = m_pToolBar->findChild<QComboBox *>(QStringLiteral("bnPaSearchSelect"));
     emit m_pToolBar->sig_bnSearchChange(QString(), nullptr, field ? std::max(0, field->currentIndex()) : 0);
     SetTableCount(m_iTableCount);

@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ void ConnectPaToolBar(PASubWindow *pa, VKRMainWindow &main)
     QObject::connect(t, &LaToolBar::sig_bnFontSettingClicked, m, &VKRMainWindow::onFontSettingClicked);
     QObject::connect(t, &LaToolBar::sig_bnVISAMonitorClicked, m, &VKRMainWindow::onVISAMonitorClicked);
     QObject::connect(t, &LaToolBar::sig_bnCh2Language, m, &VKRMainWindow::on_actionCh2Language);
+    QObject::connect(pa, &PASubWindow::sig_ConvertLaSave, m, [m](PASubWindow *w, WaveformArea *area, bool stack) {
+        m->onCvtToLA_triggered(w, area, stack);
+    });
 }
 
 } // namespace
