@@ -92,6 +92,13 @@ def pa_protocol_dialog_sim(args):
     page = app.find_in(dialog, name='cbSampleRate', visible=True)
     check(page, "the I2C module's settings page is not shown")
     app.shot('protocol-dialog')
+    # Browsing to HID over I2C shows that module's own settings page.
+    check('HID over I2C' in rows, 'the dialog does not list HID over I2C: %r' % rows)
+    app.set(listed[0], 'HID over I2C')
+    answer_boxes(app, until=lambda: (app.modal() or {}).get('class') == 'RQT_PAProtocolDlg')
+    app.wait_until(lambda: app.find(**{'class': 'cHIDOverI2CSetDlg'}, visible=True),
+                   "the HID over I2C module's settings page")
+    app.shot('protocol-dialog-hid-over-i2c')
     app.press(dialog, 'Cancel')
     answer_boxes(app)
     app.no_modal()
