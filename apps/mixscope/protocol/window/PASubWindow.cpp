@@ -594,6 +594,7 @@ void PASubWindow::OnStatusTimer()
         return;
     m_StatusTimer.stop();
     m_fRefreshEnabled = true;
+    on_UpdateDockWidgetGeo(); // releases the dock sizes a load pinned
     const int slot = DeviceSlot(0);
     if (slot >= kNoDevice) {
         if (ConnectionCheckDue()) {
