@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMutexLocker>
 #include <QTableView>
 #include <QTreeWidget>
@@ -145,7 +146,11 @@ QList<int32_t> PASubWindow::StatisticsIndicesInRange(const QList<int32_t> &indic
 
 QList<QDockWidget *> PASubWindow::FindDockWidgets() const
 {
-    return findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    // By name, so that a window writes its docks in the same order however they were made.
+    QList<QDockWidget *> docks = findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    std::stable_sort(docks.begin(), docks.end(),
+                     [](const QDockWidget *a, const QDockWidget *b) { return a->objectName() < b->objectName(); });
+    return docks;
 }
 
 // ---- The window section ------------------------------------------------------------------------
@@ -156,6 +161,7 @@ bool PASubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, 
     s << qint32(m_iWindowTag);
     m_progress.store(0);
     if (fSwap) {
+        s << qint32(101);
         SaveRecords(s, true, -1, -1);
         s << qint32(102) << qint32(kStatMarker) << qint32(m_iTableCount);
         m_fStatLoaded = false;
@@ -170,7 +176,7 @@ bool PASubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, 
         if (m_pWaveArea)
             m_pWaveArea->SaveRawData(stream, fRelease, &m_progress, false);
         s << qint32(kEndTag);
-        ReleaseCaptureData();
+        // The records are let go by the swap itself, once the file is known to hold them.
     } else {
         if (start > 0 && end > 0 && start > end)
             std::swap(start, end);
@@ -1059,7 +1065,8 @@ bool PASubWindow::FinishFileLoad()
     if (m_pWaveArea)
         m_pWaveArea->ReloadDisplay(true);
     if (m_iDisplayKind == 1 && m_pGraphicContainer) {
-        SetModel();
+        // (SetModel would empty the record stores the load just filled.)
+        ResetFilterModel();
         m_pSession->AttachChart(m_pGraphicContainer);
     } else {
         for (int t = 0; t < 2; ++t)
@@ -1069,8 +1076,6 @@ bool PASubWindow::FinishFileLoad()
     SetModelConnect();
     m_fRefreshEnabled = true;
     if (m_pModel[0]) {
-        for (PADataModel *m : m_pModel)
-            m->ResetRows();
         RefreshTables();
         m_pSideLists->UpdateRecordLists();
     }
@@ -1092,6 +1097,10 @@ bool PASubWindow::FinishFileLoad()
         if (!m_savedGeometry.isEmpty())
             restoreGeometry(m_savedGeometry);
         restoreState(m_savedState, 0);
+        // The rebuilt side lists and the restored state are laid out first, so that the sizes
+        // compared below are the ones the window will show.
+        if (layout())
+            layout()->activate();
         const QList<QDockWidget *> docks = FindDockWidgets();
         for (int i = 0; i < m_iDockCount && !m_docks[size_t(i)].name.isEmpty(); ++i) {
             const DockEntry &e = m_docks[size_t(i)];
