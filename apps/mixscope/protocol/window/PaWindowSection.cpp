@@ -17,10 +17,12 @@
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
+#include "apps/mixscope/protocol/modes/PAModeSettings.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
+#include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
@@ -39,6 +41,8 @@
 #include <cstring>
 #include <memory>
 
+namespace MS = PAModeSettings;
+
 namespace {
 
 constexpr quint32 kColumnsMarker = 0x99331249, kColumnsOld1 = 0x99331234, kColumnsOld2 = 0x99331246;
@@ -55,9 +59,9 @@ constexpr qint32 kEndTag = 1000;
 constexpr int kStatNodeSize = 92;
 constexpr int kMaxByteCell = 65536;
 constexpr int kProgressRecords = 5000;
-// A record reads at least its time and flag byte, so no honest count needs more room than the
-// stream holds; a reservation is still capped, and the store grows past it as records arrive.
-constexpr qint64 kReserveCap = 1 << 16;
+// The count of a record section is the file's claim: only a first chunk's worth is reserved
+// (the chunked store grows as records are read), so a damaged count costs no memory.
+constexpr qint64 kReserveCap = 1024;
 // Statistics children nest a few levels in every module; deeper nesting is a damaged file.
 constexpr int kMaxStatDepth = 32;
 
@@ -155,7 +159,7 @@ QList<QDockWidget *> PASubWindow::FindDockWidgets() const
 
 // ---- The window section ------------------------------------------------------------------------
 
-bool PASubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, int start, int end, char *)
+bool PASubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, int start, int end, char *errorText)
 {
     jXDataStream &s = *stream;
     s << qint32(m_iWindowTag);
@@ -228,6 +232,12 @@ bool PASubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, 
         if (m && m->Store())
             m->Store()->ReleaseReader();
     m_progress.store(9500);
+    // A device that refused bytes (a full disk) is a failed save, never a finished one.
+    if (s.status() != jXDataStream::Ok) {
+        if (errorText)
+            qstrncpy(errorText, "The window's data could not be written.", 256);
+        return false;
+    }
     return true;
 }
 
@@ -245,7 +255,7 @@ bool PASubWindow::SaveSettings(jXDataStream *stream)
     s << qint32(106) << qint32(kCursorMarker);
     m_pCursorMeas->WriteSettings(stream);
     s << qint32(kEndTag);
-    return true;
+    return Good(s);
 }
 
 bool PASubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
@@ -1020,6 +1030,18 @@ void PASubWindow::ApplyLoadedSettings()
         m_pSession->SetParamBlock(stored);
         std::vector<uint8_t> block(size_t(PAProtocolSettingsSet::kMaxBlockSize));
         const int n = m_pSession->GetParamBlock(block.data(), int(block.size()));
+        if (n >= MS::kBytesNeeded) {
+            // The project's memory limit, or the limit on at 50 % when it stored none.
+            const int percent = MS::Int(block.data(), MS::kPCRamLimitPercent);
+            if (percent != 0) {
+                if (auto *main = dynamic_cast<MainWindowDoor *>(MainWindow()))
+                    main->SetMemoryLimitPercent(percent);
+            } else {
+                MS::SetFlag(block.data(), MS::kPCRamLimit, true);
+                MS::SetInt(block.data(), MS::kPCRamLimitPercent, 50);
+            }
+            m_iOperatingMode = MS::OperatingMode(block.data());
+        }
         if (n > 0)
             m_pSettings->StoreParamBlock(id, block.data(), n);
     }
