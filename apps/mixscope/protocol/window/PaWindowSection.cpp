@@ -418,16 +418,15 @@ bool PASubWindow::SaveColumns(jXDataStream &s, bool fSave)
     if (!Good(s) || !m_pModel[0] || !m_pModel[1])
         return false;
     int lists = 2;
+    // One table shares the first store with the second view; the count rebuilds the models.
     if (marker == kColumnsOld1) {
         SetTableCount(1);
-        m_fSharedStore = true;
         lists = 1;
     } else if (marker == kColumnsOld2 || marker == kColumnsMarker) {
         qint8 single = 0;
         s >> single;
         if (!Good(s))
             return false;
-        m_fSharedStore = single != 0;
         SetTableCount(single ? 1 : 2);
     } else {
         return false;

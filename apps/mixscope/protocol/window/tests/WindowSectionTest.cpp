@@ -278,6 +278,26 @@ TEST_F(WindowSection, ARangeSaveKeepsTheChosenRecordsAndReBasesTheStatistics)
     EXPECT_EQ(back->DataModel(1)->Store()->GetCount(), 0u);
 }
 
+TEST_F(WindowSection, TheTableCountFollowsTheFile)
+{
+    // Two tables read into a window that had one: each table gets its own store.
+    const QByteArray two = SaveSection(*Filled(kTwoTableId, 4, 2), false);
+    auto w = MakeWindow(kOneTableId);
+    ASSERT_EQ(w->TableCount(), 1);
+    ASSERT_TRUE(Load(*w, two, false));
+    EXPECT_EQ(w->TableCount(), 2);
+    EXPECT_NE(w->DataModel(0)->Store(), w->DataModel(1)->Store());
+    EXPECT_EQ(w->DataModel(0)->Store()->GetCount(), 4u);
+    EXPECT_EQ(w->DataModel(1)->Store()->GetCount(), 2u);
+
+    // And back: one table shares its store with the second view again.
+    const QByteArray one = SaveSection(*Filled(kOneTableId, 3, 0), false);
+    ASSERT_TRUE(Load(*w, one, false));
+    EXPECT_EQ(w->TableCount(), 1);
+    EXPECT_EQ(w->DataModel(0)->Store(), w->DataModel(1)->Store());
+    EXPECT_EQ(w->DataModel(0)->Store()->GetCount(), 3u);
+}
+
 // ---- Older and damaged sections ------------------------------------------------------------------
 
 TEST_F(WindowSection, OlderSectionsReadAndDamagedOnesFail)
