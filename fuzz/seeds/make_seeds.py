@@ -1025,10 +1025,11 @@ def pa_window_section_seeds():
     kinds = [('Time', 1), ('Text', 2), ('Data', 3), ('Short', 6), ('Flag', 10)]
 
     def columns(marker=0x99331249, lists=2):
-        out = be32(marker) + b'\0'
+        # The single-table flag, the lists, and the zero count that ends a single table's.
+        out = be32(marker) + (b'\1' if lists == 1 else b'\0')
         for _ in range(lists):
             out += bytes([len(kinds)]) + b''.join(cstr(t) + be32(k) for t, k in kinds)
-        return out
+        return out + (b'\0' if lists == 1 else b'')
 
     def record(i, presence=True):
         cells = [cstr('r%d \u00b5s' % i), be32(3) + be32(3) + bytes([1, 2, i & 0xFF]),
@@ -1043,12 +1044,22 @@ def pa_window_section_seeds():
         return out
 
     def node(nid, name, txns, nbytes, indices, children=None, size=92):
-        rec = bytearray(92)
+        rec = bytearray(max(size, 92))
         struct.pack_into('<hh', rec, 0, nid, len(children or []))
-        rec[4:4 + len(name)] = name.encode('latin-1')
-        struct.pack_into('<Iii', rec, 68, 0xA0 + nid, txns, nbytes)
-        rec[80] = 1 if children is not None else 0
-        struct.pack_into('<I', rec, 84, len(indices))
+        if size <= 80:
+            # The oldest layout: a short name, the counters from byte 28, the children flag at 40.
+            rec[4:4 + len(name)] = name.encode('latin-1')
+            struct.pack_into('<Iii', rec, 28, 0xA0 + nid, txns, nbytes)
+            rec[40] = 1 if children is not None else 0
+            indices = []
+        else:
+            rec[4:4 + len(name)] = name.encode('latin-1')
+            struct.pack_into('<Iii', rec, 68, 0xA0 + nid, txns, nbytes)
+            rec[80] = 1 if children is not None else 0
+            if size == 92:
+                struct.pack_into('<I', rec, 84, len(indices))
+            else:
+                indices = []
         out = bytes(rec[:size]) + b''.join(be32(d) for d in indices)
         if children is not None:
             out += stat_list(children, size)
@@ -1058,8 +1069,8 @@ def pa_window_section_seeds():
         return be32(len(nodes)) + be32(size) + b''.join(nodes)
 
     def statistics(tables=2, size=92):
-        child = node(7, 'ID(1A3)', -1, -1, [0])
-        lst = stat_list([node(0, 'Test Bus', 3, 40, [1, 2, 4], [child])], size)
+        child = node(7, 'ID(1A3)', -1, -1, [0], size=size)
+        lst = stat_list([node(0, 'Test Bus', 3, 40, [1, 2, 4], [child], size)], size)
         return be32(0x99331247) + be32(tables) + lst * tables
 
     def bookmarks(tables=2):

@@ -4,6 +4,7 @@
 // memory; the swap path frees the records and brings them back.
 #include "PaWindowFixture.h"
 
+#include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -11,8 +12,9 @@
 #include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"
 
-#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QDockWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -405,6 +407,58 @@ TEST_F(WindowSection, OlderFilesReadFlagTextsAsNumbers)
     EXPECT_EQ(store->GetCopyAt(0)->m_cells[0].toLongLong(), 1);
     EXPECT_EQ(store->GetCopyAt(1)->m_cells[0].toLongLong(), 0);
     EXPECT_EQ(store->GetCopyAt(2)->m_cells[0].toLongLong(), 17);
+}
+
+TEST_F(WindowSection, SectionsOfAnIndependentWriterLoad)
+{
+    // The fuzz seeds' writer builds sections from the format alone (the settings set, which only
+    // the window can write, goes in after the tag as the fuzz target puts it).
+    QTemporaryDir dir;
+    const jxtest::PythonRun run = jxtest::RunPythonScript(QStringLiteral("fuzz/seeds/make_seeds.py"),
+                                                          {dir.path(), QStringLiteral("fuzz_pa_window_section")});
+    ASSERT_TRUE(run.ok()) << run.err.constData();
+    auto seed = [&](const char *name, PASubWindow &w) {
+        QFile f(QDir(dir.path()).filePath(QStringLiteral("fuzz_pa_window_section/") + QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        QByteArray bytes = f.readAll();
+        const bool swap = (bytes[0] & 2) != 0;
+        bytes.remove(0, 1);
+        if (!swap) {
+            QByteArray settings;
+            jXDataStream out(&settings, QIODevice::WriteOnly);
+            w.SettingsSet()->Save(out);
+            out.finish();
+            bytes.insert(4, settings);
+        }
+        return Load(w, bytes, swap);
+    };
+    auto w = MakeWindow(kTwoTableId);
+    ASSERT_TRUE(seed("project", *w));
+    EXPECT_EQ(w->DataModel(0)->Store()->GetCount(), 3u);
+    EXPECT_EQ(w->DataModel(1)->Store()->GetCount(), 2u);
+    EXPECT_EQ(w->DataModel(0)->Store()->GetCopyAt(0)->m_cells[0].toString(), QStringLiteral("r0 \u00b5s"));
+    EXPECT_EQ(w->DataModel(0)->Store()->GetCopyAt(0)->m_cells[1].toByteArray(), QByteArray("\x01\x02\x00", 3));
+    EXPECT_EQ(w->Session()->GetStatData(1)->at(0).records, QList<int32_t>({1, 2, 4}));
+    EXPECT_EQ(w->SideLists()->AllBookmarks(1).size(), 2u);
+    EXPECT_EQ(w->DockCount(), 1);
+
+    auto s = MakeWindow(kTwoTableId);
+    ASSERT_TRUE(seed("swap", *s));
+    EXPECT_EQ(s->DataModel(1)->Store()->GetCount(), 2u);
+
+    auto old = MakeWindow(kTwoTableId);
+    ASSERT_TRUE(seed("old-columns-records", *old));
+    EXPECT_EQ(old->TableCount(), 1);
+    EXPECT_EQ(old->DataModel(0)->Store()->GetCount(), 2u);
+    ASSERT_TRUE(seed("old-statistics-80", *old));
+    ASSERT_EQ(old->Session()->GetStatData(0)->size(), 1);
+    EXPECT_STREQ(old->Session()->GetStatData(0)->at(0).szName, "Test Bus");
+    ASSERT_NE(old->Session()->GetStatData(0)->at(0).children, nullptr);
+
+    // A claimed count of 2^60 records fails at the stream's end, the window keeps working.
+    auto huge = MakeWindow(kTwoTableId);
+    EXPECT_FALSE(seed("records-huge-count", *huge));
+    EXPECT_LE(huge->DataModel(0)->Store()->GetCount(), 1u);
 }
 
 // ---- View sections and the swap path ---------------------------------------------------------------
