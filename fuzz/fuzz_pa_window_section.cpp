@@ -3,6 +3,7 @@
 // sections; in the project form the window's own protocol settings are put in after the tag, so
 // that the inputs reach the section dispatcher. Whatever loads must leave the window usable: its
 // stores hold what they count and a second save succeeds.
+#include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"

@@ -193,6 +193,9 @@ PASubWindow::~PASubWindow()
     // The capture worker writes into the models: it ends before they go.
     StopCaptureWorker();
     StopWorkers();
+    // The searches keep the stores they read: they go before the models that own them.
+    for (auto &search : m_search)
+        search.reset();
     for (cRecordList *panel : m_panels) {
         removeDockWidget(panel);
         delete panel;

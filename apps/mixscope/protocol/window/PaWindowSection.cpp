@@ -1027,7 +1027,7 @@ void PASubWindow::ApplyLoadedSettings()
         if (m_pSession->ProtocolId() != id)
             m_pSession->Create(id);
         m_pSession->SetParamBlock(stored);
-        std::vector<uint8_t> block(size_t(PAProtocolSettingsSet::kMaxBlockSize));
+        std::vector<uint8_t> block(PAProtocolSettingsSet::kMaxBlockSize, 0);
         const int n = m_pSession->GetParamBlock(block.data(), int(block.size()));
         if (n >= MS::kBytesNeeded) {
             // The project's memory limit, or the limit on at 50 % when it stored none.
