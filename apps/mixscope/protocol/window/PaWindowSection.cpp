@@ -35,10 +35,12 @@
 #include <QLayout>
 #include <QMutexLocker>
 #include <QTableView>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace MS = PAModeSettings;
@@ -101,6 +103,16 @@ void PutLE32(uint8_t *p, uint32_t v)
 }
 uint16_t LE16(const uint8_t *p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t LE32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// The main window reads and writes files on its busy dialog's worker thread: what touches the
+// window's widgets and models runs on the window's own thread, the worker waiting meanwhile.
+void OnThreadOf(QObject *window, const std::function<void()> &work)
+{
+    if (QThread::currentThread() == window->thread())
+        work();
+    else
+        QMetaObject::invokeMethod(window, work, Qt::BlockingQueuedConnection);
+}
 
 cProtocolStat *StatOf(PAProtocolSession *session, int table)
 {
@@ -187,13 +199,15 @@ bool PASubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, 
         const int sRow = start > 0 ? start - 1 : 0;
         const int eRow = end > 0 ? end - 1 : end;
         qulonglong fromTs = ~0ull, toTs = ~0ull;
-        if (m_pFilter[0]) {
+        OnThreadOf(this, [&] {
+            if (!m_pFilter[0])
+                return;
             const int rows = m_pFilter[0]->rowCount();
             if (sRow > 0 && sRow < rows)
                 fromTs = m_pFilter[0]->index(sRow, 0).data(257).toULongLong();
             if (eRow >= 0 && eRow < rows - 1)
                 toTs = m_pFilter[0]->index(eRow, 0).data(257).toULongLong();
-        }
+        });
         m_progress += 500;
         if (m_pSettings) {
             m_pSettings->Save(s);
@@ -204,7 +218,7 @@ bool PASubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, 
             s << qint32(101);
             SaveRecords(s, true, start, end);
             s << qint32(107);
-            SaveGraphic(s, true);
+            OnThreadOf(this, [&] { SaveGraphic(s, true); });
             m_progress += 500;
             s << qint32(102);
             SaveStatistics(s, true, start, end);
@@ -217,7 +231,7 @@ bool PASubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, 
                 m_pWaveArea->onSaveLAW(stream, false, &m_progress, fromTs, toTs, 0, nullptr);
             m_progress += 500;
             s << qint32(104);
-            SaveLayout(s, true);
+            OnThreadOf(this, [&] { SaveLayout(s, true); });
             m_progress += 500;
             s << qint32(105);
             SaveMisc(s, true, start, end);
@@ -251,7 +265,7 @@ bool PASubWindow::SaveSettings(jXDataStream *stream)
     s << qint32(100);
     SaveColumns(s, true);
     s << qint32(104);
-    SaveLayout(s, true);
+    OnThreadOf(this, [&] { SaveLayout(s, true); });
     s << qint32(106) << qint32(kCursorMarker);
     m_pCursorMeas->WriteSettings(stream);
     s << qint32(kEndTag);
@@ -279,7 +293,7 @@ bool PASubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
         return false;
     }
     if (fSwap) {
-        ApplyLoadedSettings();
+        OnThreadOf(this, [this] { ApplyLoadedSettings(); });
         for (int pass = 0; Good(s) && !s.atEnd(); ++pass) {
             if (m_progress.load() < 9500)
                 m_progress += 500;
@@ -297,7 +311,7 @@ bool PASubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
             else if (section == 103)
                 ok = m_pWaveArea && m_pWaveArea->LoadRawData(stream, &m_progress);
             else if (section == 108)
-                ok = SaveBookmarks(s, false);
+                OnThreadOf(this, [&] { ok = SaveBookmarks(s, false); });
             else
                 ok = false;
             if (!ok)
@@ -309,7 +323,7 @@ bool PASubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
             m_fLoaded = false;
             return false;
         }
-        ApplyLoadedSettings();
+        OnThreadOf(this, [this] { ApplyLoadedSettings(); });
         while (!fCancelLoad && Good(s) && !s.atEnd()) {
             if (m_progress.load() < 9500)
                 m_progress += 900;
@@ -318,7 +332,7 @@ bool PASubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
             if (!Good(s))
                 break;
             if (section == 100) {
-                SaveColumns(s, false);
+                OnThreadOf(this, [&] { SaveColumns(s, false); });
             } else if (section == 101) {
                 if (!SaveRecords(s, false, -1, -1))
                     fCancelLoad = true;
@@ -334,18 +348,17 @@ bool PASubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
             } else if (section == 104) {
                 SaveLayout(s, false);
             } else if (section == 105) {
-                SaveMisc(s, false, -1, -1);
+                OnThreadOf(this, [&] { SaveMisc(s, false, -1, -1); });
             } else if (section == 106) {
                 quint32 marker = 0;
                 s >> marker;
-                if (Good(s) && marker == kCursorMarker) {
+                // The rows take what was read when the load finishes.
+                if (Good(s) && marker == kCursorMarker)
                     m_pCursorMeas->ReadSettings(stream);
-                    m_pCursorMeas->ApplyReadSettings();
-                }
             } else if (section == 107) {
-                SaveGraphic(s, false);
+                OnThreadOf(this, [&] { SaveGraphic(s, false); });
             } else if (section == 108) {
-                SaveBookmarks(s, false);
+                OnThreadOf(this, [&] { SaveBookmarks(s, false); });
             } else {
                 break; // the end tag, or a section this window does not know
             }
@@ -517,7 +530,11 @@ bool PASubWindow::SaveRecords(jXDataStream &s, bool fSave, int start, int end)
                 if (i % 1000 == 999)
                     m_progress.store(int(std::min<qint64>(9500, m_progress.load() + kProgressRecords * 1000 / std::max<qint64>(n, 1))));
             }
-            int current = Table(t)->currentIndex().isValid() ? Table(t)->currentIndex().row() : -1;
+            int current = -1;
+            OnThreadOf(this, [&] {
+                if (Table(t)->currentIndex().isValid())
+                    current = Table(t)->currentIndex().row();
+            });
             if (current < first || current > last)
                 current = int(first);
             s << qint32(current);
@@ -1100,6 +1117,7 @@ bool PASubWindow::FinishFileLoad()
         RefreshTables();
         m_pSideLists->UpdateRecordLists();
     }
+    m_pCursorMeas->ApplyReadSettings();
     ReapplyFilterState();
     emit sig_FinishLoad();
     StoreStatisticsCopies();

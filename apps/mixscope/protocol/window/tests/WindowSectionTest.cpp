@@ -19,7 +19,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDeadlineTimer>
 #include <QTableView>
+#include <QThread>
 
 namespace pawindow_section_test {
 
@@ -517,6 +519,29 @@ TEST_F(WindowSection, AProjectSavedInGraphicViewOpensInGraphicViewBeforeTheLoadF
     EXPECT_EQ(back->DisplayKind(), 1) << "the graphic view is chosen while the sections are read";
     EXPECT_TRUE(back->FinishFileLoad());
     EXPECT_EQ(back->DataModel(0)->Store()->GetCount(), 3u);
+}
+
+TEST_F(WindowSection, TheBusyDialogsWorkerThreadSavesAndLoads)
+{
+    // As the main window runs file jobs: on a worker, the window's thread running its events.
+    auto w = Filled(kTwoTableId, 4, 2);
+    QByteArray saved;
+    bool loaded = false;
+    auto back = MakeWindow(kOneTableId);
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        saved = SaveSection(*w, false);
+        loaded = Load(*back, saved, false);
+    }));
+    worker->start();
+    QDeadlineTimer bound(120000);
+    while (!worker->isFinished() && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(worker->wait(1000));
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(back->FinishFileLoad());
+    EXPECT_EQ(back->TableCount(), 2);
+    EXPECT_EQ(back->DataModel(1)->Store()->GetCount(), 2u);
+    EXPECT_EQ(back->DataModel(1)->thread(), back->thread()) << "the second table's model lives with the window";
 }
 
 TEST_F(WindowSection, SetProgressWithTheSameValueProcessesNoEvents)
