@@ -1076,6 +1076,109 @@ def capture_section_seeds():
     return seeds
 
 
+def pa_window_section_seeds():
+    """Window sections of the protocol-analyser window as its round trips write them (without
+    the settings set, which the target puts in, and without waveform or cursor block), the swap
+    form, and the older and damaged forms its reader knows. Option byte: bit 1 swap."""
+    def cstr(t):
+        b = t.encode('latin-1') + b'\0'
+        return be32(len(b)) + b
+
+    def qstr(t):
+        b = t.encode('utf-16-be')
+        return be32(len(b)) + b
+
+    kinds = [('Time', 1), ('Text', 2), ('Data', 3), ('Short', 6), ('Flag', 10)]
+
+    def columns(marker=0x99331249, lists=2):
+        # The single-table flag, the lists, and the zero count that ends a single table's.
+        out = be32(marker) + (b'\1' if lists == 1 else b'\0')
+        for _ in range(lists):
+            out += bytes([len(kinds)]) + b''.join(cstr(t) + be32(k) for t, k in kinds)
+        return out + (b'\0' if lists == 1 else b'')
+
+    def record(i, presence=True):
+        cells = [cstr('r%d \u00b5s' % i), be32(3) + be32(3) + bytes([1, 2, i & 0xFF]),
+                 struct.pack('>h', -i), struct.pack('>q', i)]
+        body = b''.join((b'\1' + c) if presence else c for c in cells)
+        return struct.pack('>qB', (i + 1) * 1000, 0x8F if i == 1 else 15) + body
+
+    def records(marker=0x99331248, counts=(3, 2), presence=True):
+        out = be32(marker) + (be32(len(counts)) if marker == 0x99331248 else b'')
+        for n in counts:
+            out += struct.pack('>q', n) + b''.join(record(i, presence) for i in range(n)) + be32(0)
+        return out
+
+    def node(nid, name, txns, nbytes, indices, children=None, size=92):
+        rec = bytearray(max(size, 92))
+        struct.pack_into('<hh', rec, 0, nid, len(children or []))
+        if size <= 80:
+            # The oldest layout: a short name, the counters from byte 28, the children flag at 40.
+            rec[4:4 + len(name)] = name.encode('latin-1')
+            struct.pack_into('<Iii', rec, 28, 0xA0 + nid, txns, nbytes)
+            rec[40] = 1 if children is not None else 0
+            indices = []
+        else:
+            rec[4:4 + len(name)] = name.encode('latin-1')
+            struct.pack_into('<Iii', rec, 68, 0xA0 + nid, txns, nbytes)
+            rec[80] = 1 if children is not None else 0
+            if size == 92:
+                struct.pack_into('<I', rec, 84, len(indices))
+            else:
+                indices = []
+        out = bytes(rec[:size]) + b''.join(be32(d) for d in indices)
+        if children is not None:
+            out += stat_list(children, size)
+        return out
+
+    def stat_list(nodes, size=92):
+        return be32(len(nodes)) + be32(size) + b''.join(nodes)
+
+    def statistics(tables=2, size=92):
+        child = node(7, 'ID(1A3)', -1, -1, [0], size=size)
+        lst = stat_list([node(0, 'Test Bus', 3, 40, [1, 2, 4], [child], size)], size)
+        return be32(0x99331247) + be32(tables) + lst * tables
+
+    def bookmarks(tables=2):
+        return be32(0x99331250) + be32(tables) + (be32(2) + be32(2) + be32(1) + be32(3) + be32(1) + be32(3)) * tables
+
+    def layout():
+        dock = be32(200) + be32(100) + be32(0) + be32(0) + qstr('detailWidget')
+        return (be32(0x99331252) + be32(0) + be32(3) + b'abc' + be32(1) + dock + be32(1) + be32(104) +
+                be32(1) + be32(104))
+
+    def bookmark_entry(record):
+        return be32(48) + be32(record) + be32(0) + be32(0) + cstr('')
+
+    def misc():
+        return (be32(0x99331246) + struct.pack('>h', -1) + qstr('1 s') + qstr('abc') + be32(1) +
+                struct.pack('>q', 0) + qstr('') + be32(0) + be32(0) + b'\4' + be32(1) + bookmark_entry(1) +
+                be32(0) + (be32(0x66331200) + be32(0) + b'\1') * 4)
+
+    def tag(t):
+        return be32(t)
+
+    project = (tag(101) + tag(100) + columns() + tag(101) + records() + tag(107) + be32(0x99331242) + b'\0' +
+               tag(102) + statistics() + tag(108) + bookmarks() + tag(104) + layout() + tag(105) + misc() +
+               tag(106) + be32(0) + tag(1000))
+    swap = tag(101) + tag(101) + records() + tag(102) + statistics() + tag(108) + bookmarks() + tag(1000)
+    return {
+        'project': b'\0' + project,
+        'swap': b'\2' + swap,
+        'tag-100': b'\0' + tag(100) + project[4:],
+        'old-columns-records': b'\0' + tag(101) + tag(100) + columns(0x99331246, 1) + tag(101) +
+                               records(0x99331235, (2,), presence=False) + tag(1000),
+        'old-statistics-80': b'\0' + tag(101) + tag(100) + columns() + tag(102) + statistics(1, 80) + tag(1000),
+        'statistics-84': b'\0' + tag(101) + tag(102) + statistics(2, 84) + tag(1000),
+        'records-huge-count': b'\0' + tag(101) + tag(100) + columns() + tag(101) + be32(0x99331248) + be32(1) +
+                              struct.pack('>q', 1 << 60) + record(0) + tag(1000),
+        'records-negative-count': b'\2' + tag(101) + tag(101) + be32(0x99331248) + be32(1) +
+                                  struct.pack('>q', -5) + tag(1000),
+        'layout-many-docks': b'\0' + tag(101) + tag(104) + be32(0x99331240) + be32(0) + be32(0) + be32(40) +
+                             tag(1000),
+    }
+
+
 TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
@@ -1117,6 +1220,7 @@ TARGETS = {
     'fuzz_import_text': import_text_seeds,
     'fuzz_capture_section': capture_section_seeds,
     'fuzz_law_file': law_seeds,
+    'fuzz_pa_window_section': pa_window_section_seeds,
 }
 
 

@@ -203,4 +203,33 @@ def pa_window_logger_sim(args):
     texts = [' '.join(str(c) for c in r.get('cells', [])) for r in rows]
     check(any('*** File: ' + name in t for t in texts), 'no marker row names the part: %r' % texts[:6])
 
+
+@journey('mixscope')
+def pa_save_reopen(args):
+    """A protocol-analyser window's demo capture saved as a project and opened again in a new run:
+    the reopened window lists the same rows."""
+    import os
+    from journeys import open_project, save_project
+    app, main = launch(args)
+    start = open_pa_window(app)
+    start_stop(app, start)
+    rows = app.get(app.wait_for(name='tableView', visible=True)).get('rows') or []
+    check(len(rows) >= 2, 'the table holds no marker rows: %r' % rows[:5])
+    path = os.path.join(app.out, 'pa.MSW')
+    save_project(app, path)
+    app.shot('pa-saved')
+    app.quit()
+
+    app, main = launch(args)
+    open_project(app, path)
+    window = app.wait_for(**{'class': 'PASubWindow'})
+    check(window is not None, 'the project opened no protocol-analyser window')
+    table = app.wait_for(name='tableView', visible=True)
+    again = app.wait_until(lambda: app.get(table).get('rows'), 'the reopened window\'s rows')
+    app.shot('pa-reopened')
+    # The same records at the same times (the marker rows' texts sit in columns the file keeps
+    # by their own kind).
+    check(len(again) == len(rows), 'the reopened window lists %d rows, %d were saved' % (len(again), len(rows)))
+    check([r['cells'][0] for r in again] == [r['cells'][0] for r in rows],
+          'the reopened times %r differ from the saved %r' % (again[:5], rows[:5]))
     app.quit()

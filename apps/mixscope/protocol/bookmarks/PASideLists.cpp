@@ -427,3 +427,20 @@ bool PASideLists::LoadBookmarks(jXDataStream &stream)
     HandListsToModels();
     return true;
 }
+
+void PASideLists::SetBookmarkLists(const std::array<PABookmarkList, 2> &all, const std::array<PABookmarkList, 2> &filtered)
+{
+    size_t total = 0;
+    for (size_t t = 0; t < 2; ++t) {
+        for (auto [dest, src] : {std::pair<PABookmarkList *, const PABookmarkList *>{&m_all[t], &all[t]},
+                                 {&m_filtered[t], &filtered[t]}}) {
+            *dest = *src;
+            const size_t room = size_t(kMaxBookmarks) - std::min(total, size_t(kMaxBookmarks));
+            if (dest->size() > room)
+                dest->resize(room);
+            total += dest->size();
+        }
+        m_fUseFiltered[t] = false;
+    }
+    HandListsToModels();
+}

@@ -109,6 +109,8 @@ public:
     // Reads table 0's two lists as saved, sorted, without duplicates or negative records and
     // at most 256 in all; false when the stream is damaged (nothing changes then).
     bool LoadBookmarks(jXDataStream &stream);
+    // Replaces the two lists of both tables (a project's bookmark section), at most 256 in all.
+    void SetBookmarkLists(const std::array<PABookmarkList, 2> &all, const std::array<PABookmarkList, 2> &filtered);
 
 private:
     int ListTable(int t) const { return m_iTables == 2 ? (t & 1) : 0; }

@@ -203,6 +203,9 @@ PASubWindow::~PASubWindow()
         m_pWaveArea = nullptr;
     }
     StopWorkers();
+    // The searches keep the stores they read: they go before the models that own them.
+    for (auto &search : m_search)
+        search.reset();
     for (cRecordList *panel : m_panels) {
         removeDockWidget(panel);
         delete panel;
@@ -609,6 +612,7 @@ void PASubWindow::OnStatusTimer()
         return;
     m_StatusTimer.stop();
     m_fRefreshEnabled = true;
+    on_UpdateDockWidgetGeo(); // releases the dock sizes a load pinned
     const int slot = DeviceSlot(0);
     if (slot >= kNoDevice) {
         if (ConnectionCheckDue()) {

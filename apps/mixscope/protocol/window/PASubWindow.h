@@ -42,6 +42,7 @@ class QProgressBar;
 class QTableView;
 class QThread;
 class QAction;
+class QDockWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QToolButton;
@@ -98,18 +99,12 @@ public:
     qint64 GetEstimateMatlabFileSize(int, int) override { return 0; }
     qint64 GetEstimateBinFileSize(int, int) override { return 0; }
     qint64 GetEstimateVCDFileSize(int, int) override { return 0; }
-    bool SaveToStream(jXDataStream *, bool, bool, int, int, char *) override { return false; }
-    bool SaveSettings(jXDataStream *) override { return false; }
-    bool LoadFromStream(jXDataStream *, bool) override { return false; }
     bool SaveHtmlReport(SAVE_AS_OPTION *, int *) override { return false; }
     std::atomic<int> *GetProgressPtr() override { return &m_progress; }
     int GetProgress() override { return m_progress.load(); }
-    void SetProgress(int value) override { m_progress.store(value); }
     QString GetReportIcon() override;
     bool SetupDevice() override;
     bool SetupProtocol(int sessionId, int protocolId) override;
-    void PrepareFileProcess() override {}
-    bool FinishFileLoad() override { return true; }
     bool IsBusy() override;
 
     // ---- What the other parts and the tests read -----------------------------------------
@@ -561,6 +556,71 @@ private:
     cPALogger *m_pLogger = nullptr;
     cPAMonitor *m_pMonitor = nullptr;
     bool m_fModeStopping = false;
+
+    // ==== Window section of project, swap and settings files (PaWindowSection.cpp) =========
+public:
+    static constexpr int32_t kWindowTag = 101, kOldWindowTag = 100, kLoggerWindowTag = 12337;
+    static constexpr int kMaxDocks = 16;
+    bool SaveToStream(jXDataStream *stream, bool fSwap, bool fRelease, int startCursor, int endCursor,
+                      char *errorText) override;
+    bool SaveSettings(jXDataStream *stream) override;
+    bool LoadFromStream(jXDataStream *stream, bool fSwap) override;
+    void SetProgress(int value) override;
+    void PrepareFileProcess() override;
+    bool FinishFileLoad() override;
+    // Each writes with fSave and reads otherwise; start and end are the 1-based, inclusive
+    // records of a range save (-1 both: everything).
+    bool SaveColumns(jXDataStream &stream, bool fSave);
+    bool SaveRecords(jXDataStream &stream, bool fSave, int start, int end);
+    bool SaveStatistics(jXDataStream &stream, bool fSave, int start, int end);
+    bool SaveStatisticsList(jXDataStream &stream, bool fSave, PAStatList &list, int start, int end);
+    bool SaveBookmarks(jXDataStream &stream, bool fSave);
+    bool SaveLayout(jXDataStream &stream, bool fSave);
+    bool SaveMisc(jXDataStream &stream, bool fSave, int start, int end);
+    bool SaveSideLists(jXDataStream &stream, bool fSave, int start, int end);
+    bool SaveGraphic(jXDataStream &stream, bool fSave);
+    // The saved records among indices, re-based to the range's first record.
+    static QList<int32_t> StatisticsIndicesInRange(const QList<int32_t> &indices, int start, int end);
+    // "true" 1, "false" 0, anything else its decimal value.
+    static qint64 TextCellValue(const char *text);
+    void ApplyLoadedSettings();
+    void RestoreStatisticsCopies();
+    void StoreStatisticsCopies();
+    QList<QDockWidget *> FindDockWidgets() const;
+    int WindowTag() const { return m_iWindowTag; }
+    bool OlderSections() const { return m_fOlderSections; }
+    bool IsLoaded() const { return m_fLoaded; }
+    int SavedCurrentRow() const { return m_iSavedCurrentRow; }
+    int DockCount() const { return m_iDockCount; }
+    int DockCountdown() const { return m_iDockCountdown; }
+    QByteArray SavedGeometry() const { return m_savedGeometry; }
+    bool StatisticsLoaded() const { return m_fStatLoaded; }
+
+private slots:
+    void on_UpdateDockWidgetGeo();
+
+private:
+    bool ReadColumnList(jXDataStream &stream, QStringList *titles, QList<int> *kinds, bool older);
+    bool ReadStatisticsList(jXDataStream &stream, PAStatList &list, int depth);
+    struct DockEntry
+    {
+        qint32 width = 0, height = 0, x = 0, y = 0;
+        QString name;
+    };
+    int32_t m_iWindowTag = kWindowTag;
+    bool m_fOlderSections = false;
+    bool m_fLoaded = false;
+    bool m_fStatLoaded = false;
+    int m_iSavedCurrentRow = 0;
+    std::array<bool, 20> m_storedAsText{}; // per record cell: an older file kept it as text
+    QByteArray m_savedGeometry, m_savedState;
+    std::array<DockEntry, kMaxDocks> m_docks;
+    int m_iDockCount = 0;
+    int m_iDockCountdown = -1;
+    QList<int> m_navColumnWidths, m_statColumnWidths;
+    qint16 m_iViewValue = -1;
+    QString m_strElapsedText;
+    // ==== end of window section ===========================================================
 
 protected:
     bool event(QEvent *e) override;

@@ -232,9 +232,18 @@ bool VKRMainWindow::assignDevices(QMdiSubWindow *w, int reopen, int kind, bool r
         if (!last)
             return false;
     }
-    // One protocol session per view: its session id is 0.
-    if (kind == SubWindowKinds::kProtocolAnalyser && view->SetupProtocol(0, view->ProtocolId()) && !release)
-        view->SetModel();
+    // One protocol session per view: its session id is 0. The set-up builds the view's side lists
+    // and models, so it runs on the view's thread when a file job opens the view on its worker.
+    if (kind == SubWindowKinds::kProtocolAnalyser) {
+        auto setup = [view, release] {
+            if (view->SetupProtocol(0, view->ProtocolId()) && !release)
+                view->SetModel();
+        };
+        if (QThread::currentThread() == view->thread())
+            setup();
+        else
+            QMetaObject::invokeMethod(view, setup, Qt::BlockingQueuedConnection);
+    }
     return true;
 }
 
