@@ -22,6 +22,8 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace pa_to_la_test {
 namespace {
@@ -116,6 +118,15 @@ TEST_F(PaToLaConversion, TheToolbarsConvertOpensALogicAnalyserWindowWithTheSampl
     pa->ToolBar()->SetConvertAvailable(false);
     pa->SetConvertButton();
     ASSERT_TRUE(convert->isEnabled());
+    // What the window holds now: once the new window opens, the main window may swap this one's
+    // capture out to disk.
+    const CaptureLists *source = pa->Waveform()->GetCaptureLists();
+    const uint16_t sampleBytes = source->m_u16SampleBytes;
+    std::vector<std::pair<uint64_t, QByteArray>> held;
+    for (uint64_t i = 0; i < source->EntryCount(); ++i)
+        held.emplace_back(source->TimeStamp(i),
+                          QByteArray(reinterpret_cast<const char *>(source->Sample(i)), sampleBytes));
+    ASSERT_EQ(held.size(), size_t(kSamples));
     convert->click();
 
     const QString target = TempFolder() + QStringLiteral("bus capture(LA).MSW");
@@ -126,13 +137,12 @@ TEST_F(PaToLaConversion, TheToolbarsConvertOpensALogicAnalyserWindowWithTheSampl
         if (auto *v = qobject_cast<LaSubWindow *>(w->widget()))
             la = v;
     ASSERT_NE(la, nullptr);
-    const CaptureLists *source = pa->Waveform()->GetCaptureLists();
     const CaptureLists *opened = la->Waveform()->GetCaptureLists();
-    ASSERT_EQ(opened->EntryCount(), source->EntryCount());
-    ASSERT_EQ(opened->m_u16SampleBytes, source->m_u16SampleBytes);
-    for (uint64_t i = 0; i < source->EntryCount(); ++i) {
-        ASSERT_EQ(opened->TimeStamp(i), source->TimeStamp(i)) << i;
-        ASSERT_EQ(0, std::memcmp(opened->Sample(i), source->Sample(i), source->m_u16SampleBytes)) << i;
+    ASSERT_EQ(opened->EntryCount(), held.size());
+    ASSERT_EQ(opened->m_u16SampleBytes, sampleBytes);
+    for (uint64_t i = 0; i < held.size(); ++i) {
+        ASSERT_EQ(opened->TimeStamp(i), held[i].first) << i;
+        ASSERT_EQ(0, std::memcmp(opened->Sample(i), held[i].second.constData(), sampleBytes)) << i;
     }
     EXPECT_TRUE(la->IsUntitled());
     // The labels the included waveform showed come along.
