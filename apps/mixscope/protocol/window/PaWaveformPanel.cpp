@@ -262,10 +262,11 @@ bool PASubWindow::ApplyStoredFilter()
     if (!m_pSettings)
         return true;
     const int table = m_fSharedStore ? 0 : m_iCurrentTable;
-    if (const uint8_t *stored = m_pSettings->FindExtraBlock(uint32_t(ProtocolId()), table)) {
-        std::vector<uint8_t> copy(stored, stored + wp::kFilterBlockSize);
+    // The stored block is as long as the module made it: copied into a buffer of the largest
+    // filter block, never read past its own end.
+    std::vector<uint8_t> copy(size_t(wp::kFilterBlockSize), 0);
+    if (m_pSettings->CopyFilterBlock(uint32_t(ProtocolId()), copy.data(), int(copy.size()), table) > 0)
         m_pSession->SetFilterBlock(copy.data(), table);
-    }
     return true;
 }
 
