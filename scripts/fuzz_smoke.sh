@@ -7,6 +7,9 @@
 #   scripts/fuzz_smoke.sh [TARGET ...]
 #
 # FUZZ_RUNS      inputs per target (default 20000; the decoder plug-in target runs a tenth)
+# FUZZ_MAX_TIME  seconds per target at most (default 60): a target whose every input builds a
+#                dialog stops there with fewer inputs, so the pass grows with the number of
+#                targets, not with the slowest of them
 # FUZZ_JOBS      targets run side by side, and build jobs (default 4)
 # FUZZ_BUILD_DIR the tree (default build-fuzz/ beside build/)
 # JX_UNITY_BUILD ON: a unity build (scripts/bootstrap.sh)
@@ -15,6 +18,7 @@ set -euo pipefail
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ROOT_DIR/build-fuzz}"
 FUZZ_RUNS="${FUZZ_RUNS:-20000}"
+FUZZ_MAX_TIME="${FUZZ_MAX_TIME:-60}"
 FUZZ_JOBS="${FUZZ_JOBS:-4}"
 
 ALL_TARGETS=(fuzz_json fuzz_powerseq fuzz_kzr_store fuzz_fwpack fuzz_fwpatchlist fuzz_logger_file
@@ -73,12 +77,14 @@ run_target() {
   local start end status=0
   start=$(date +%s)
   # -timeout: one input taking a minute is a hang. An outer bound catches a stuck start-up.
-  timeout 1800 "$FUZZ_BUILD_DIR/fuzz/$target" -runs="$runs" -timeout=60 -rss_limit_mb=2560 \
+  timeout 1800 "$FUZZ_BUILD_DIR/fuzz/$target" -runs="$runs" -max_total_time="$FUZZ_MAX_TIME" -timeout=60 -rss_limit_mb=2560 \
       -print_final_stats=1 -artifact_prefix="$ARTIFACTS/$target-" \
       "$WORK/$target" "$SEEDS/$target" >"$LOGS/$target.log" 2>&1 || status=$?
   end=$(date +%s)
   if [ "$status" -eq 0 ]; then
-    printf 'fuzz_smoke: %-20s ok    %7d runs  %4d s\n' "$target" "$runs" "$((end - start))"
+    local done
+    done=$(sed -n 's/^stat::number_of_executed_units: *//p' "$LOGS/$target.log" | tail -n 1)
+    printf 'fuzz_smoke: %-20s ok    %7d runs  %4d s\n' "$target" "${done:-$runs}" "$((end - start))"
   else
     printf 'fuzz_smoke: %-20s FAIL  (exit %d, input in %s, log %s)\n' "$target" "$status" \
            "$ARTIFACTS" "$LOGS/$target.log"
