@@ -82,9 +82,6 @@ PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
     : VirtualSubWindow(mainWindow, parent), m_pUi(new Ui_PASubWindow)
 {
     SetWindowKind(2);
-    // The side lists are docked, removed and made again at every protocol switch: dock moves
-    // without animation, so that no animation outlives the docks it moves.
-    setAnimated(false);
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     // The waveform area and the toolbar find their window by this name.

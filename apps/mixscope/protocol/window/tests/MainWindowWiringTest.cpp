@@ -96,6 +96,9 @@ TEST_F(MainWindowWiring, ASearchTypedInTheToolbarABookmarkFromTheTableAndHideIte
     pa->OnNeedRepiant();
     pa->UpdateDataModelUI();
 
+    // The box's clear button fades in through a Qt animation that deletes itself only from an
+    // event loop, which the test leaves before it ends; searching does not need it.
+    pa->ToolBar()->Ui()->bnPaSearchEdit->setClearButtonEnabled(false);
     QTest::keyClicks(pa->ToolBar()->Ui()->bnPaSearchEdit, QStringLiteral("needle"));
     QTableView *table = pa->Table(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return table->currentIndex().row() == 17; }, 30000));

@@ -40,7 +40,11 @@ protected:
     // Types text into the toolbar's search box and waits until table 0's search has settled.
     void Search(const QString &text)
     {
-        window->ToolBar()->Ui()->bnPaSearchEdit->setText(text);
+        QLineEdit *edit = window->ToolBar()->Ui()->bnPaSearchEdit;
+        // The box's clear button fades in through a Qt animation that deletes itself only from an
+        // event loop, which a test never returns to; searching does not need it.
+        edit->setClearButtonEnabled(false);
+        edit->setText(text);
         PASearch *search = window->SideLists()->Table(0).search;
         ASSERT_TRUE(search->WaitForIdle(30000));
         window->OnUpdateResultWinData();
@@ -208,6 +212,7 @@ TEST_F(SideListsWindow, TheSameSearchDoesNotStartAgainAndClearingAndRetypingDoes
     EXPECT_EQ(hits->Count(), 4);
 
     // Cleared and retyped: a new search, the list empty until it is refreshed.
+    window->ToolBar()->Ui()->bnPaSearchEdit->setClearButtonEnabled(false);
     window->ToolBar()->Ui()->bnPaSearchEdit->clear();
     window->ToolBar()->Ui()->bnPaSearchEdit->setText(QStringLiteral("hit"));
     EXPECT_EQ(hits->Count(), 0);
