@@ -8,7 +8,6 @@
 
 #include <QEvent>
 #include <QLocale>
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -42,7 +41,7 @@ cPALogger::~cPALogger() = default;
 void cPALogger::SetProtocolId(uint32_t id)
 {
     const QDateTime now = programClock().currentDateTime();
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_uProtocolId = id;
     m_iPart.store(0);
     m_header.SetPartNumber(0);
@@ -54,7 +53,7 @@ void cPALogger::SetProtocolId(uint32_t id)
 
 void cPALogger::SetProtocolName(const QString &name)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_strName = name;
     const int dot = name.indexOf(QLatin1Char('.'));
     m_strShortName = dot >= 0 ? name.left(dot) : name;
@@ -62,13 +61,13 @@ void cPALogger::SetProtocolName(const QString &name)
 
 void cPALogger::SetUserParamBlock(const QByteArray &block)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_userBlock = block;
 }
 
 void cPALogger::SetFolder(const QString &folder)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_strFolder = folder;
 }
 
@@ -89,13 +88,13 @@ bool cPALogger::SplitDue() const
 
 int64_t cPALogger::HeaderAreaSize() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return int64_t(m_userBlock.size()) + PALoggerFileHeader::kSize;
 }
 
 void cPALogger::FillHeaderArea(uint8_t *buffer)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (!m_userBlock.isEmpty())
         std::memcpy(buffer, m_userBlock.constData(), size_t(m_userBlock.size()));
     std::memcpy(buffer + m_userBlock.size(), m_header.Bytes(), size_t(PALoggerFileHeader::kSize));
@@ -104,14 +103,14 @@ void cPALogger::FillHeaderArea(uint8_t *buffer)
 void cPALogger::StampEnd()
 {
     const QDateTime now = programClock().currentDateTime();
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_header.StampEnd(now, m_i64FileSize.load());
 }
 
 void cPALogger::ResetHeader(bool full)
 {
     const QDateTime now = programClock().currentDateTime();
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_start = now;
     m_i64FileSize.store(0);
     m_header.Reset(full, m_uProtocolId, now);
@@ -122,14 +121,14 @@ bool cPALogger::LoadHeader(const uint8_t *bytes, size_t length)
     PALoggerFileHeader read;
     if (!PALoggerFileHeader::Read(bytes, length, &read))
         return false;
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_header = read;
     return true;
 }
 
 PALoggerFileHeader cPALogger::Header() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return m_header;
 }
 
@@ -145,7 +144,7 @@ QString cPALogger::formPartPath(const QDateTime &now) const
 QString cPALogger::PartFileName(bool finished)
 {
     const QDateTime now = programClock().currentDateTime();
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_strPartPath = formPartPath(now);
     return m_strPartPath + (finished ? QStringLiteral(".LOG") : QStringLiteral(".tmp"));
 }
@@ -154,7 +153,7 @@ QString cPALogger::FinishPartName()
 {
     StampEnd();
     ResetHeader(false);
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     const uint32_t next = m_iPart.fetch_add(1) + 1;
     m_header.SetPartNumber(next);
     return m_strPartPath + QStringLiteral(".LOG");
@@ -162,19 +161,19 @@ QString cPALogger::FinishPartName()
 
 QString cPALogger::CurrentPartPath() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return m_strPartPath;
 }
 
 QString cPALogger::ProtocolName() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return m_strName;
 }
 
 QString cPALogger::ShortName() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return m_strShortName;
 }
 
@@ -183,7 +182,7 @@ void cPALogger::UpdateUI()
     QDateTime start;
     QString path;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         start = m_start;
         path = m_strPartPath;
     }
@@ -231,7 +230,9 @@ void cPALogger::On_Run(bool run)
     m_pUi->m_DiskStatusProgress->setRange(0, 100);
     m_pUi->m_DiskStatus->setText(QStringLiteral("--"));
     m_pUi->m_ProtocolName->setText(ProtocolName());
-    ResetHeader(true);
+    // The header was made whole at the set-up (SetProtocolId), before the worker started; this
+    // start arrives queued, when the worker may already have stamped and finished a part, which
+    // a reset here would wipe.
     // Modal over the window, but the capture's own signals keep flowing through the main loop.
     setWindowModality(Qt::ApplicationModal);
     show();

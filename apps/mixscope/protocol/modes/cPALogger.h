@@ -15,7 +15,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDialog>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 #include <QTimer>
 
@@ -100,7 +100,7 @@ private:
     std::unique_ptr<Ui_cPALogger> m_pUi;
     QTimer m_timer;
 
-    mutable QMutex m_lock;          // what follows, up to the atomics
+    mutable std::mutex m_lock;          // what follows, up to the atomics
     PALoggerFileHeader m_header;
     QDateTime m_start;              // start of the current part
     QString m_strName, m_strShortName;

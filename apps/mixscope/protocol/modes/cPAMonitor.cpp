@@ -5,7 +5,6 @@
 #include "ui_cPAMonitor.h"
 
 #include <QEvent>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,13 +40,13 @@ QString cPAMonitor::StatusText(int index)
 
 void cPAMonitor::SetProtocolName(const QString &name)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     m_strName = name;
 }
 
 QString cPAMonitor::ProtocolName() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     return m_strName;
 }
 

@@ -13,7 +13,7 @@
 
 #include <QDateTime>
 #include <QDialog>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 #include <QTimer>
 
@@ -91,7 +91,7 @@ private:
     QTimer m_timer;
     QDateTime m_start;             // GUI thread only
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     QString m_strName;
 
     std::atomic<uint32_t> m_uProtocolId{0};
