@@ -10,6 +10,10 @@ add_compile_options(-fsanitize=fuzzer-no-link,${JX_FUZZ_SANITIZERS} -fno-sanitiz
                     -fno-omit-frame-pointer
                     -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/sanitizer-ignorelist.txt)
 add_link_options(-fsanitize=${JX_FUZZ_SANITIZERS})
+# libFuzzer keeps the coverage counters of every instrumented library it has seen and clears them
+# before each input; a library unloaded in between (a plug-in or module a target opened and closed)
+# would leave it clearing memory the heap has since reused. The tree's libraries stay loaded.
+add_link_options($<$<OR:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>,$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>>:-Wl,-z,nodelete>)
 # Line tables for the reports, -O1 (JxSanitize.cmake).
 jx_sanitizer_tree_optimisation()
 # Clang puts its static sanitizer run time into the programs only: shared libraries and plug-ins
