@@ -39,8 +39,9 @@ def pa_convert_to_la_sim(args):
     la_tab(app, 'File')
     convert = app.wait_for(name='bnCvtToLA', visible=True)
     check(convert is not None, 'the File page has no "Convert to LA" button')
-    # Offered once the capture left samples in the waveform area.
-    app.click(app.wait_enabled(convert, timeout=120))
+    # Offered once the capture left samples in the waveform area: the capture has ended, so the
+    # button's state is settled within moments.
+    app.click(app.wait_enabled(convert, timeout=15))
     answer_boxes(app, until=lambda: app.find(**{'class': 'LaSubWindow', 'visible': True}), timeout=180)
     la = app.wait_for(**{'class': 'LaSubWindow', 'visible': True})
     check(la is not None, 'no logic-analyser window opened')
