@@ -93,6 +93,8 @@ public:
     bool IsForceStopping() const { return m_fForceStop.load(); }
     bool HasDecodeWorker() const;
     int Mode() const { return m_iMode; }
+    // The decode worker was given sample lists to fill (the waveform of the capture).
+    bool FeedsCaptureLists() const { return m_fCaptureLists; }
     // The device bytes written into logger parts so far in this capture.
     int64_t LoggedBytes() const { return m_i64LoggedBytes.load(); }
     bool IsDemo() const { return m_fDemo; }

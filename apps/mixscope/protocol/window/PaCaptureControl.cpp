@@ -408,9 +408,14 @@ int PASubWindow::StopSummaryProgress() const
 
 bool PASubWindow::StopWaveformDecodeFollows() const
 {
-    // The include-waveform switch as the start wrote it into the parameter block.
+    // The include-waveform switch as the start wrote it into the parameter block, and a capture
+    // that fills the waveform's sample lists: without samples no waveform decode ever comes, and
+    // the stop would wait for it for good.
     const uint8_t *p = m_pSession ? m_pSession->GetParamData() : nullptr;
-    return p && p[PAParamBlock::kLaSideCapture] != 0 && m_pWaveArea && m_pWaveArea->HasDecodeHandlers();
+    if (!p || p[PAParamBlock::kLaSideCapture] == 0 || !m_pWaveArea || !m_pWaveArea->HasDecodeHandlers())
+        return false;
+    QMutexLocker lock(&m_captureLock);
+    return m_pCapture && m_pCapture->FeedsCaptureLists();
 }
 
 QObject *PASubWindow::StopWaveformArea() const
