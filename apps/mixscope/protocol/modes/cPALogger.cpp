@@ -33,7 +33,6 @@ cPALogger::cPALogger(QWidget *parent) : QDialog(parent), m_pUi(std::make_unique<
     connect(&m_timer, &QTimer::timeout, this, &cPALogger::UpdateUI);
     // The worker asks from the capture thread; the page answers in its own.
     connect(this, &cPALogger::sig_Run, this, &cPALogger::On_Run, Qt::QueuedConnection);
-    connect(&m_runRelay, &PageRunRelay::run, this, &cPALogger::On_Run, Qt::QueuedConnection);
 }
 
 cPALogger::~cPALogger() = default;

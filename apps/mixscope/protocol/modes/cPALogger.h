@@ -10,7 +10,6 @@
 
 #include "apps/mixscope/protocol/capture/PACapturePages.h"
 #include "apps/mixscope/protocol/modes/PALoggerFileHeader.h"
-#include "apps/mixscope/protocol/modes/PageRunRelay.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -54,7 +53,7 @@ public:
     int64_t StopFileSize() const override { return m_i64StopSize.load(); }
     bool StopFlag() const override { return m_fStop.load(); }
     void ClearStopFileSize() override { m_i64StopSize.store(-1); }
-    void SignalRun(bool run) override { emit m_runRelay.run(run); }
+    void SignalRun(bool run) override { emit sig_Run(run); }
 
     // ---- The window's operations --------------------------------------------------------------
     // Set by the status update when the device memory is full: the stop that follows is a
@@ -115,5 +114,4 @@ private:
     std::atomic<int64_t> m_i64SplitMiB{0};
     std::atomic<uint32_t> m_iPart{0};
     std::atomic<int64_t> m_i64Rate{0};
-    PageRunRelay m_runRelay; // the capture thread's run requests
 };

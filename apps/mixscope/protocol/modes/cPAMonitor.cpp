@@ -20,7 +20,6 @@ cPAMonitor::cPAMonitor(QWidget *parent) : QDialog(parent), m_pUi(std::make_uniqu
     connect(&m_timer, &QTimer::timeout, this, &cPAMonitor::UpdateUI);
     // The status that stops the capture comes from the capture thread; the page acts in its own.
     connect(this, &cPAMonitor::sig_Run, this, &cPAMonitor::On_Run, Qt::QueuedConnection);
-    connect(&m_runRelay, &PageRunRelay::run, this, &cPAMonitor::On_Run, Qt::QueuedConnection);
 }
 
 cPAMonitor::~cPAMonitor() = default;
@@ -65,7 +64,7 @@ void cPAMonitor::SetStatus(int index)
         return;
     switch (m_iAction.load()) {
     case kStopImmediately:
-        emit m_runRelay.run(false);
+        emit sig_Run(false);
         break;
     case kWaitSeconds: {
         int off = -1;

@@ -9,7 +9,6 @@
 // and the page reads them on its timer.
 
 #include "apps/mixscope/protocol/capture/PACapturePages.h"
-#include "apps/mixscope/protocol/modes/PageRunRelay.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -53,7 +52,7 @@ public:
     int TriggerPosition() const override { return m_iTriggerPos.load(); }
     bool WaitsForTrigger() const override { return m_iWaitMode.load() == 1; }
     int64_t DeviceMemoryBytes() const override { return m_i64DeviceBytes.load(); }
-    void SignalRun(bool run) override { emit m_runRelay.run(run); }
+    void SignalRun(bool run) override { emit sig_Run(run); }
 
     // ---- What the window and the tests read ---------------------------------------------------
     static QString StatusText(int index);
@@ -108,5 +107,4 @@ private:
     int m_iLastWritePos = 0;       // GUI thread only
     std::atomic<int64_t> m_i64Transferred{0};
     std::atomic<int> m_iCounter{-1};
-    PageRunRelay m_runRelay; // the capture thread's run requests
 };
