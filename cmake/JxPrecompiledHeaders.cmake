@@ -50,8 +50,9 @@ function(jx_assign_precompiled_headers)
   jx_add_pch_host(qtcore Qt5::Core)
   jx_add_pch_host(widgets Qt5::Widgets)
   jx_add_pch_host(test Qt5::Widgets Qt5::Test GTest::gtest GTest::gmock)
-  # Test programs carry line tables only (see jx_add_test); their header set must match.
-  target_compile_options(jx_pch_test PRIVATE ${JX_TEST_DEBUG_INFO})
+  # Test programs carry line tables only and their own sanitizer options (see jx_add_test);
+  # their header set must match.
+  target_compile_options(jx_pch_test PRIVATE ${JX_TEST_DEBUG_INFO} ${JX_TEST_SANITIZE_OPTIONS})
   get_property(targets GLOBAL PROPERTY JX_OWN_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(sources ${target} SOURCES)

@@ -13,6 +13,15 @@ set_property(CACHE JX_SANITIZE PROPERTY STRINGS "" "address,undefined" "thread")
 # The CTest label of the tests that exercise threads; the ThreadSanitizer pass runs these.
 set(JX_THREAD_TEST_LABEL thread)
 
+# What test programs' own sources leave out of UndefinedBehaviorSanitizer: the dynamic-type
+# check (vptr), which instruments every member call and cast of the test framework's templates
+# and costs a test file a quarter of its compile time under address,undefined. The code under
+# test, in the libraries, plug-ins and programs, keeps every check.
+set(JX_TEST_SANITIZE_OPTIONS "")
+if(JX_SANITIZE STREQUAL "address,undefined")
+  set(JX_TEST_SANITIZE_OPTIONS -fno-sanitize=vptr)
+endif()
+
 # The optimisation and debug information of an instrumented tree (sanitizers, fuzzing), in place
 # of RelWithDebInfo's -O2 -g. Benchmarks are built in the plain tree only.
 macro(jx_sanitizer_tree_optimisation)
