@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -409,25 +410,72 @@ TEST_F(TriggerSelection, TheProgramsChannelTriggerDialogsOpenWithTheirTitles)
     }
 }
 
-TEST_F(TriggerSelection, TheProgramsI2CFamilyDialogsOpenAndTheirOkLeavesTheirBlock)
+namespace {
+
+// Sets every channel picker of the program's kind (JxSpinBox) that passes `which` to `channel`.
+std::function<void(QDialog &)> SetPickers(int channel, std::function<bool(QSpinBox *)> which)
 {
-    ClearTrigDialogs();
-    RegisterI2CFamilyTrigDialogs();
-    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
-    const struct { int type; const char *dialog; const char *title; } rows[] = {
-        {9, "I2C_Trigger", "I2C Trigger Settings"},
-        {29, "HIDoverI2C_Trigger", "HIDoverI2C Trigger Settings"},
+    return [=](QDialog &d) {
+        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
+            if (picker->metaObject()->className() == QByteArray("JxSpinBox") && which(picker))
+                picker->setValue(channel);
     };
-    for (const auto &row : rows) {
+}
+
+bool StartsAtOne(QSpinBox *picker) { return picker->value() == 1; }
+bool Enabled(QSpinBox *picker) { return picker->isEnabled(); }
+bool Any(QSpinBox *) { return true; }
+
+// A protocol family's dialog as the program registers it: what the test changes in it, and the
+// block its OK leaves (the header bytes, then the record's bytes behind the packed program).
+struct ProgramDialogRow
+{
+    void (*registerFamily)();
+    int type;
+    const char *dialog;
+    const char *title;
+    std::function<void(QDialog &)> edit;
+    size_t blockSize;
+    std::vector<std::pair<size_t, uint8_t>> header;
+    size_t recordOffset; // the record's bytes from here on sit at block offset 137
+    std::vector<std::pair<size_t, int32_t>> recordWords = {};
+};
+
+} // namespace
+
+TEST_F(TriggerSelection, TheProgramsProtocolDialogsOpenAndTheirOkLeavesTheirBlock)
+{
+    const ProgramDialogRow rows[] = {
+        // SDA on channel 6.
+        {RegisterI2CFamilyTrigDialogs, 9, "I2C_Trigger", "I2C Trigger Settings", SetPickers(6, StartsAtOne),
+         307, {{8, 0}, {9, 6}}, 337, {{333, 6}}},
+        {RegisterI2CFamilyTrigDialogs, 29, "HIDoverI2C_Trigger", "HIDoverI2C Trigger Settings",
+         SetPickers(6, StartsAtOne), 307, {{8, 0}, {9, 6}}, 337, {{333, 6}}},
+        // SLO on channel 6.
+        {RegisterBissCTrigDialogs, 45, "BissC_Trigger", "BiSS-C Trigger Settings", SetPickers(6, StartsAtOne),
+         344, {{8, 0}, {9, 6}}, 336},
+        // CAN_L on channel 3.
+        {RegisterCANTrigDialogs, 8, "CAN_Trigger", "CAN Trigger Settings", SetPickers(3, Enabled), 364, {{8, 3}},
+         333},
+        // DATA on channel 9.
+        {RegisterT1STrigDialogs, 48, "XBaseT1S_Trigger", "10BASE-T1S Trigger Settings", SetPickers(9, Any), 564,
+         {{8, 9}}, 333},
+        {RegisterDALITrigDialogs, 31, "DALI_Trigger", "DALI Trigger Settings",
+         [](QDialog &d) { d.findChild<QSpinBox *>("spCCCH")->setValue(5); }, 200, {{8, 5}}, 333},
+        // The AUX line on channel 7.
+        {RegisterDPAUXTrigDialogs, 34, "DP_AUX_Trigger", "DP Aux Trigger Settings", SetPickers(7, Any), 484,
+         {{8, 7}}, 333},
+    };
+    const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+    for (const ProgramDialogRow &row : rows) {
+        SCOPED_TRACE(row.type);
+        ClearTrigDialogs();
+        row.registerFamily();
         connect();
         QString className;
         dialogs.actOnNextDialog([&](QDialog &d) {
             className = QString::fromLatin1(d.metaObject()->className());
-            // The channel pickers are the program's; SDA on channel 6.
-            const QList<QSpinBox *> pickers = d.findChildren<QSpinBox *>();
-            for (QSpinBox *picker : pickers)
-                if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->value() == 1)
-                    picker->setValue(6);
+            row.edit(d);
             if (!grabs.isEmpty()) {
                 d.show();
                 QCoreApplication::processEvents();
@@ -442,14 +490,39 @@ TEST_F(TriggerSelection, TheProgramsI2CFamilyDialogsOpenAndTheirOkLeavesTheirBlo
         const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
         EXPECT_EQ(trig.trigType, uint32_t(row.type));
         const std::vector<uint8_t> &block = capture->FwTrigBlock();
-        ASSERT_EQ(block.size(), 307u) << row.type;
-        EXPECT_EQ(block[8], 0);
-        EXPECT_EQ(block[9], 6);
-        EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 337, 170), 0);
-        int32_t sda = 0;
-        std::memcpy(&sda, jx::triggers::RecordBytes(trig) + 333, 4);
-        EXPECT_EQ(sda, 6);
+        ASSERT_EQ(block.size(), row.blockSize);
+        for (const auto &[offset, value] : row.header)
+            EXPECT_EQ(block[offset], value) << "block byte " << offset;
+        EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + row.recordOffset,
+                              row.blockSize - 137),
+                  0);
+        for (const auto &[offset, value] : row.recordWords) {
+            int32_t word = 0;
+            std::memcpy(&word, jx::triggers::RecordBytes(trig) + offset, 4);
+            EXPECT_EQ(word, value) << "record word at " << offset;
+        }
     }
+}
+
+TEST_F(TriggerSelection, ARunSendsTheChosenProtocolBlockWholeUnderItsFirmwareId)
+{
+    ClearTrigDialogs();
+    RegisterT1STrigDialogs();
+    connect();
+    dialogs.actOnNextDialog([](QDialog &d) { d.findChild<QPushButton *>("bnOK")->click(); });
+    emit menu.sig_TrigTypeSelected(48);
+    ASSERT_EQ(capture->FwTrigBlock().size(), 564u);
+
+    capture->ApplyCaptureConfig(DeviceRamConfig(0xFFFF, 0));
+    capture->SetMemoryDepth(256ll << 20);
+    window.connected = false;
+    standIn.reset();
+    ASSERT_TRUE(capture->RunCapture());
+    EXPECT_EQ(callCount("paSendCmd(1,1,p,564)"), 1);
+    const auto calls = standIn.calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string &c) {
+        return c.rfind("paSelectProtocolOC(1," + std::to_string(0x4100514) + ",", 0) == 0;
+    }));
 }
 
 TEST_F(TriggerSelection, TheI2CFamilyDefaultRecordsForTheProtocolAnalyser)
@@ -475,39 +548,6 @@ TEST_F(TriggerSelection, TheI2CFamilyDefaultRecordsForTheProtocolAnalyser)
     }
 }
 
-TEST_F(TriggerSelection, TheProgramsBissCDialogOpensAndItsOkLeavesItsBlock)
-{
-    ClearTrigDialogs();
-    RegisterBissCTrigDialogs();
-    connect();
-    QString className;
-    dialogs.actOnNextDialog([&](QDialog &d) {
-        className = QString::fromLatin1(d.metaObject()->className());
-        // The channel pickers are the program's; SLO on channel 6.
-        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
-            if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->value() == 1)
-                picker->setValue(6);
-        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
-        if (!grabs.isEmpty()) {
-            d.show();
-            QCoreApplication::processEvents();
-            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_45.png");
-        }
-        d.findChild<QPushButton *>("bnOK")->click();
-    });
-    emit menu.sig_TrigTypeSelected(45);
-    EXPECT_EQ(className.toStdString(), "BissC_Trigger");
-    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
-    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "BiSS-C Trigger Settings");
-    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
-    EXPECT_EQ(trig.trigType, 45u);
-    const std::vector<uint8_t> &block = capture->FwTrigBlock();
-    ASSERT_EQ(block.size(), 344u);
-    EXPECT_EQ(block[8], 0);
-    EXPECT_EQ(block[9], 6);
-    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 336, 207), 0);
-}
-
 TEST_F(TriggerSelection, TheBissCDefaultRecordForTheProtocolAnalyser)
 {
     ClearTrigDialogs();
@@ -527,38 +567,6 @@ TEST_F(TriggerSelection, TheBissCDefaultRecordForTheProtocolAnalyser)
     std::memcpy(&slo, bytes + 332, 4);
     EXPECT_EQ(ma, 4);
     EXPECT_EQ(slo, 5);
-}
-
-TEST_F(TriggerSelection, TheProgramsCanDialogOpensAndItsOkLeavesItsBlock)
-{
-    ClearTrigDialogs();
-    RegisterCANTrigDialogs();
-    connect();
-    QString className;
-    dialogs.actOnNextDialog([&](QDialog &d) {
-        className = QString::fromLatin1(d.metaObject()->className());
-        // The channel pickers are the program's; CAN_L on channel 3.
-        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
-            if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->isEnabled())
-                picker->setValue(3);
-        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
-        if (!grabs.isEmpty()) {
-            d.show();
-            QCoreApplication::processEvents();
-            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_8.png");
-        }
-        d.findChild<QPushButton *>("bnOK")->click();
-    });
-    emit menu.sig_TrigTypeSelected(8);
-    EXPECT_EQ(className.toStdString(), "CAN_Trigger");
-    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
-    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "CAN Trigger Settings");
-    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
-    EXPECT_EQ(trig.trigType, 8u);
-    const std::vector<uint8_t> &block = capture->FwTrigBlock();
-    ASSERT_EQ(block.size(), 364u);
-    EXPECT_EQ(block[8], 3);
-    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 227), 0);
 }
 
 TEST_F(TriggerSelection, TheCanDefaultRecordForTheProtocolAnalyserTakesTheModulesSettings)
@@ -592,51 +600,6 @@ TEST_F(TriggerSelection, TheCanDefaultRecordForTheProtocolAnalyserTakesTheModule
     EXPECT_EQ(bytes[343] & 0x40, 0x40);
 }
 
-TEST_F(TriggerSelection, TheProgramsT1SDialogOpensAndItsOkLeavesItsBlock)
-{
-    ClearTrigDialogs();
-    RegisterT1STrigDialogs();
-    connect();
-    QString className;
-    dialogs.actOnNextDialog([&](QDialog &d) {
-        className = QString::fromLatin1(d.metaObject()->className());
-        // The DATA picker is the program's; DATA on channel 9.
-        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
-            if (picker->metaObject()->className() == QByteArray("JxSpinBox"))
-                picker->setValue(9);
-        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
-        if (!grabs.isEmpty()) {
-            d.show();
-            QCoreApplication::processEvents();
-            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_48.png");
-        }
-        d.findChild<QPushButton *>("bnOK")->click();
-    });
-    emit menu.sig_TrigTypeSelected(48);
-    EXPECT_EQ(className.toStdString(), "XBaseT1S_Trigger");
-    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
-    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "10BASE-T1S Trigger Settings");
-    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
-    EXPECT_EQ(trig.trigType, 48u);
-    const std::vector<uint8_t> &block = capture->FwTrigBlock();
-    ASSERT_EQ(block.size(), 564u);
-    EXPECT_EQ(block[8], 9);
-    // The option bytes and the eight entries behind the packed program, as the record holds them.
-    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 427), 0);
-
-    // A run sends the block to the instrument whole, under the type's firmware id.
-    capture->ApplyCaptureConfig(DeviceRamConfig(0xFFFF, 0));
-    capture->SetMemoryDepth(256ll << 20);
-    window.connected = false;
-    standIn.reset();
-    ASSERT_TRUE(capture->RunCapture());
-    EXPECT_EQ(callCount("paSendCmd(1,1,p,564)"), 1);
-    const auto calls = standIn.calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string &c) {
-        return c.rfind("paSelectProtocolOC(1," + std::to_string(0x4100514) + ",", 0) == 0;
-    }));
-}
-
 TEST_F(TriggerSelection, TheT1SDefaultRecordForTheProtocolAnalyserIsTheZeroedRecord)
 {
     ClearTrigDialogs();
@@ -650,35 +613,6 @@ TEST_F(TriggerSelection, TheT1SDefaultRecordForTheProtocolAnalyserIsTheZeroedRec
     EXPECT_EQ(record.captureFlags, 1u);
     const uint8_t *bytes = jx::triggers::RecordBytes(record);
     EXPECT_EQ(std::count(bytes + 40, bytes + sizeof record, 0), int(sizeof record) - 40);
-}
-
-TEST_F(TriggerSelection, TheProgramsDaliDialogOpensAndItsOkLeavesItsBlock)
-{
-    ClearTrigDialogs();
-    RegisterDALITrigDialogs();
-    connect();
-    QString className;
-    dialogs.actOnNextDialog([&](QDialog &d) {
-        className = QString::fromLatin1(d.metaObject()->className());
-        d.findChild<QSpinBox *>("spCCCH")->setValue(5);
-        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
-        if (!grabs.isEmpty()) {
-            d.show();
-            QCoreApplication::processEvents();
-            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_31.png");
-        }
-        d.findChild<QPushButton *>("bnOK")->click();
-    });
-    emit menu.sig_TrigTypeSelected(31);
-    EXPECT_EQ(className.toStdString(), "DALI_Trigger");
-    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
-    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "DALI Trigger Settings");
-    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
-    EXPECT_EQ(trig.trigType, 31u);
-    const std::vector<uint8_t> &block = capture->FwTrigBlock();
-    ASSERT_EQ(block.size(), 200u);
-    EXPECT_EQ(block[8], 5);
-    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 63), 0);
 }
 
 TEST_F(TriggerSelection, TheDaliDefaultRecordForTheProtocolAnalyser)
@@ -698,38 +632,6 @@ TEST_F(TriggerSelection, TheDaliDefaultRecordForTheProtocolAnalyser)
     int32_t channel = 0;
     std::memcpy(&channel, bytes + 329, 4);
     EXPECT_EQ(channel, 9);
-}
-
-TEST_F(TriggerSelection, TheProgramsDpAuxDialogOpensAndItsOkLeavesItsBlock)
-{
-    ClearTrigDialogs();
-    RegisterDPAUXTrigDialogs();
-    connect();
-    QString className;
-    dialogs.actOnNextDialog([&](QDialog &d) {
-        className = QString::fromLatin1(d.metaObject()->className());
-        // The channel picker is the program's; the AUX line on channel 7.
-        for (QSpinBox *picker : d.findChildren<QSpinBox *>())
-            if (picker->metaObject()->className() == QByteArray("JxSpinBox"))
-                picker->setValue(7);
-        const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
-        if (!grabs.isEmpty()) {
-            d.show();
-            QCoreApplication::processEvents();
-            d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_34.png");
-        }
-        d.findChild<QPushButton *>("bnOK")->click();
-    });
-    emit menu.sig_TrigTypeSelected(34);
-    EXPECT_EQ(className.toStdString(), "DP_AUX_Trigger");
-    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
-    EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), "DP Aux Trigger Settings");
-    const jx::triggers::ClauseTrigRecord &trig = capture->CurrentTrigger();
-    EXPECT_EQ(trig.trigType, 34u);
-    const std::vector<uint8_t> &block = capture->FwTrigBlock();
-    ASSERT_EQ(block.size(), 484u);
-    EXPECT_EQ(block[8], 7);
-    EXPECT_EQ(std::memcmp(block.data() + 137, jx::triggers::RecordBytes(trig) + 333, 347), 0);
 }
 
 TEST_F(TriggerSelection, TheDpAuxDefaultRecordForTheProtocolAnalyserTakesItsPort)
