@@ -31,6 +31,7 @@
 #include "apps/mixscope/shell/app/JxApplication.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
+#include "apps/mixscope/shell/mainwindow/PaLoggerFilePart.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
 #include "common/pictures/Pictures.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
@@ -98,6 +99,7 @@ void registerFamilies()
     RegisterBatchConvert();
     RegisterSaveAsDialog();
     RegisterPaToLaConversion();
+    RegisterPaLoggerFilePart();
     InstallImportProjectWriter();
     RegisterImportWizard();
     RegisterI2CModule();

@@ -1,7 +1,7 @@
 """Journeys of the analyser program's protocol-analyser window."""
 import os
 
-from journeys import answer_boxes, check, journey, launch, plain
+from journeys import JourneyFailure, answer_boxes, check, journey, launch, plain
 
 
 def open_pa_window(app):
@@ -168,8 +168,11 @@ def page_text(app, page, name):
 
 @journey('mixscope', timeout=300)
 def pa_window_logger_sim(args):
-    """On simulated analysers a user captures in logger mode: the page shows the part growing,
-    its Stop ends the capture, and the part on disk reads back in an independent reader."""
+    """On simulated analysers a user captures in logger mode: the page shows the part growing, its
+    Stop ends the capture, the part on disk reads back in an independent reader, and (the mode's
+    default "process data after capture stopped") the part opens as a window of its own, decoded,
+    in place of the capture's window."""
+    import glob
     import subprocess
     app, main = launch(args, env={'JX_SIM_ANALYSER': '2'})
     start = open_pa_window(app)
@@ -183,15 +186,32 @@ def pa_window_logger_sim(args):
                      'the logger page with a file size')
     app.shot('logger-page', page)
     app.click(app.find_in(page, name='m_btnStop')[0])
-    box = app.wait_modal(title='Log completed')
-    message = box.get('message') or ''
-    check(message.startswith('File name:\n') and message.endswith('\n Show the file in folder ?'),
-          'the completion box says %r' % message)
-    name = message[len('File name:\n'):-len('\n Show the file in folder ?')]
-    app.shot('logger-completed', box)
-    app.press(box, 'No')
-    app.no_modal()
-    check(os.path.isfile(name), 'the logger part %s is not on disk' % name)
+
+    # ---- The part opened as a window: its stream decoded into the tables ----
+    seen = {}
+    def decoded():
+        seen['frames'] = [f.get('title') for f in app.find(**{'class': 'QMdiSubWindow', 'visible': True})]
+        if len(seen['frames']) != 1 or app.modal():
+            return None
+        for table in app.find(name='tableView', visible=True):
+            rows = app.get(table).get('rows') or []
+            seen['rows'] = rows[:4]
+            # The start and stop marker rows (no time stamp) around the decoded records.
+            timed = [r for r in rows if str((r.get('cells') or [''])[0]).strip()]
+            if len(rows) >= 3 and timed and not str(rows[0]['cells'][0]).strip() \
+                    and not str(rows[-1]['cells'][0]).strip():
+                return rows
+        return None
+    try:
+        rows = app.wait_until(decoded, "the part's window alone, its records between two marker rows", 120)
+    except JourneyFailure:
+        print('last seen: %r' % seen)
+        raise
+    app.shot('logger-part-opened')
+
+    parts = glob.glob(os.path.join(app.home, 'Documents', '**', '*.LOG'), recursive=True)
+    check(len(parts) == 1, 'logger parts on disk: %r' % parts)
+    name = parts[0]
     reader = os.path.join(args.source, 'apps/mixscope/protocol/modes/tests/read_logger_part.py')
     run = subprocess.run(['/usr/bin/python3', reader, 'auto', name], capture_output=True, text=True, timeout=120)
     check(run.returncode == 0, 'the Python reader refused %s: %s %s' % (name, run.stdout, run.stderr))
@@ -199,9 +219,8 @@ def pa_window_logger_sim(args):
     check(fields.get('p0_mark') == '5894' and fields.get('p0_file_size') == fields.get('p0_length'),
           'the part reads %r' % fields)
     check(int(fields.get('p0_data', '0')) > 0, 'the part holds no stream: %r' % fields)
-    rows = app.get(app.wait_for(name='tableView', visible=True)).get('rows') or []
-    texts = [' '.join(str(c) for c in r.get('cells', [])) for r in rows]
-    check(any('*** File: ' + name in t for t in texts), 'no marker row names the part: %r' % texts[:6])
+    check(int(fields.get('p0_prefix', '0')) > 0, 'the part carries no settings at its head: %r' % fields)
+    app.quit()
 
 
 @journey('mixscope')

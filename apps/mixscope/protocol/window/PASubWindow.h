@@ -279,7 +279,7 @@ public slots:
     bool PauseCaptureRunning();
     void onSetTotalTimeStamp(qulonglong ui64ms);
     void onSetCaptureForceStop(QNP_FW_TRIG_INFO info);
-    void DoDir_PauseCaptureRunning(bool *pfPaused, bool fPause);
+    void DoDir_PauseCaptureRunning(bool *pBusyFlag, bool fLastFile);
     void BreakBackgroundThread();
 
     // ---- Statistics panel, status bar and the periodic capture checks ----------------------
@@ -540,6 +540,12 @@ public:
     static void SetLoggerFileOpen(LoggerFileOpen open);
     // "Log%1_%2_n.tmp" or ".LOG" as a project name: the text before the extension + ".MSW".
     static QString ProjectNameFromLogName(const QString &name);
+    // A logger part's head after the project header (window tag 12337): the settings and columns
+    // its capture had, its logger header, then the device's stream decoded into the tables.
+    bool LoadLoggerFile(jXDataStream *stream);
+    // A finished part of a logger file's decode handed to the window's thread: saved, and unless
+    // it is the last one, the tables emptied for the next.
+    void WaitCaptureDirectory(bool fLastFile);
 public slots:
     // The operating mode written into the current protocol's block (live and stored) and made
     // the window's: 0 analyser, 1 logger, 2 monitor.

@@ -483,8 +483,3 @@ bool PASubWindow::PauseCaptureRunning()
     return true;
 }
 
-void PASubWindow::DoDir_PauseCaptureRunning(bool *pfPaused, bool fPause)
-{
-    if (pfPaused)
-        *pfPaused = fPause && m_fCaptureRunning.load();
-}

@@ -13,6 +13,7 @@
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "core/seams/Desktop.h"
 #include "core/seams/ModalDialogs.h"
+#include "common/stream/jXDataStream.h"
 #include "platform/os/MemoryStatus.h"
 
 #include <QMessageBox>
@@ -57,7 +58,13 @@ QByteArray PASubWindow::LoggerPrefixBlock()
 {
     if (!m_pSettings || !prefixWriter())
         return QByteArray();
-    return prefixWriter()(this);
+    QByteArray block = prefixWriter()(this);
+    jXDataStream s(&block, QIODevice::WriteOnly | QIODevice::Append);
+    s << qint32(kLoggerWindowTag);
+    m_pSettings->Save(s);
+    SaveColumns(s, true);
+    s.finish();
+    return block;
 }
 
 QString PASubWindow::ProjectNameFromLogName(const QString &name)

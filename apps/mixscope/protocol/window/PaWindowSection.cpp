@@ -287,10 +287,11 @@ bool PASubWindow::LoadFromStream(jXDataStream *stream, bool fSwap)
     m_fLoaded = true;
     m_progress.store(0);
     if (tag == kLoggerWindowTag && !fSwap) {
-        // Logger files open through the logger page's header reader, which this window does not
-        // hold yet: such a file is refused rather than read as a project.
-        m_fLoaded = false;
-        return false;
+        const bool read = LoadLoggerFile(stream);
+        m_fLoaded = read && !fCancelLoad;
+        if (m_pModel[0])
+            m_pModel[0]->ClearRowCount();
+        return read;
     }
     if (fSwap) {
         OnThreadOf(this, [this] { ApplyLoadedSettings(); });

@@ -174,6 +174,16 @@ bool writeFileLength(QFileDevice &file)
     return file.seek(size) && written;
 }
 
+bool hasProjectHead(const QString &path)
+{
+    QFile file(path);
+    uchar head[8];
+    if (!file.open(QIODevice::ReadOnly) || file.read(reinterpret_cast<char *>(head), 8) != 8)
+        return false;
+    const uint32_t version = qFromBigEndian<quint32>(head) & ~kPlainBody;
+    return version >= 7 && version <= kVersion && qFromBigEndian<quint32>(head + 4) == kMagic;
+}
+
 bool writeFileLength(const QString &path)
 {
     QFile file(path);

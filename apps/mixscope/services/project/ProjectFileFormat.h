@@ -106,6 +106,10 @@ bool writeFileLength(QFileDevice &file);
 // The same on a closed file, opened without truncation.
 bool writeFileLength(const QString &path);
 
+// True when the file starts as the program's projects do (format word, then the magic number):
+// the protocol analyser's logger parts are projects whatever their extension says.
+bool hasProjectHead(const QString &path);
+
 // The auto-save name: folder + "ZUV_yyyyMMdd_HHmmss_<seq>.MSW"; when that exists (exists(name)),
 // "_1", "_2" ... before ".MSW" until a free name is found.
 QString autoSaveFileName(const QString &folder, int year, int month, int day, int hour, int minute, int second,

@@ -7,6 +7,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/services/project/FileCommandParts.h"
+#include "apps/mixscope/services/project/ProjectFileFormat.h"
 #include "apps/mixscope/services/system/DeviceFamilies.h"
 #include "core/seams/ModalDialogs.h"
 
@@ -14,9 +15,11 @@ namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
+// A logic-analyser log: the protocol analyser's logger parts share the suffix but start as
+// projects, and open as projects.
 bool hasLogSuffix(const QString &name)
 {
-    return name.endsWith(QLatin1String(".log"), Qt::CaseInsensitive);
+    return name.endsWith(QLatin1String(".log"), Qt::CaseInsensitive) && !ProjectFile::hasProjectHead(name);
 }
 
 } // namespace
