@@ -5,6 +5,9 @@
 // lines at once and inline, so that a change that moves neither clock nor chip select (the data
 // lines change between the clock's edges) costs a load and two tests.
 //
+// A decoder that takes each word, bit and release at the change that brings it has nothing to do
+// at a change of the data lines alone: Step gives only the changes of clock or chip select.
+//
 // Each line samples on one edge of the clock (rising or falling); a line is active from a change
 // of chip select to its active level on (not when it is already active at the range start) until
 // a change to the inactive level. The clock period in samples is measured per line from its first
@@ -55,22 +58,25 @@ public:
         return ok;
     }
 
-    // Advances to the next sample change; false at the end of the range.
+    // Advances to the next change of the clock or chip select; false at the end of the range. A
+    // change of the data lines alone moves nothing the decoder reads, so it is passed over.
     [[gnu::always_inline]] bool Step()
     {
-        if (m_next == m_count) {
-            m_next = 0;
-            m_count = m_cursor->NextChanges(m_batch, kBatch);
-            if (m_count == 0)
-                return false;
-        }
-        const CursorChange &c = m_batch[m_next++];
-        m_position = c.position;
-        const bool clock = m_clockBit.In(c), cs = m_csBit.In(c);
-        if (clock == m_clockPrev && cs == m_csPrev)
+        for (;;) {
+            if (m_next == m_count) {
+                m_next = 0;
+                m_count = m_cursor->NextChanges(m_batch, kBatch);
+                if (m_count == 0)
+                    return false;
+            }
+            const CursorChange &c = m_batch[m_next++];
+            const bool clock = m_clockBit.In(c), cs = m_csBit.In(c);
+            if (clock == m_clockPrev && cs == m_csPrev)
+                continue;
+            m_position = c.position;
+            edge(c, clock, cs);
             return true;
-        edge(c, clock, cs);
-        return true;
+        }
     }
 
     int64_t Position() const { return m_position; }

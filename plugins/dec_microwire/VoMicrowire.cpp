@@ -60,9 +60,16 @@ void VoMicrowire::walk()
     uint32_t bit = 0;
     int64_t at = 0;
     ProgressGate progress = ProgressGate::Pass(m_cfg, m_first, m_last, 0);
+    // Every handler takes what its change brought (a bit is only sampled while CS is active, so
+    // a word or bit never comes with a release): the changes between those of clock and chip
+    // select have nothing to hand over, and the sampler passes them over.
+    int untilPoll = 1; // the host's stop word and the progress at the first change, then every 64th
     while (s.Step()) {
-        if (!progress.Step(s.Position()))
-            return; // the host asked to stop: what was decoded so far stays
+        if (--untilPoll == 0) {
+            untilPoll = 64;
+            if (!progress.Step(s.Position()))
+                return; // the host asked to stop: what was decoded so far stays
+        }
         switch (m_bus.phase) {
         case Phase::WriteData:
             // Written words are taken whole; DO bits clocked meanwhile are dropped with each word.
