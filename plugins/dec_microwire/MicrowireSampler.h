@@ -113,19 +113,22 @@ public:
         return position;
     }
     // The last measured clock period in samples (0 before one was measured).
-    int64_t ClockPeriod(int n) const { return int64_t(m_lines[n].timing.periodSamples); }
+    int64_t ClockPeriod(int n) const
+    {
+        const Timing &t = m_lines[n].timing;
+        return t.edges >= 3 ? t.lastOdd - t.prevOdd : 0;
+    }
 
 private:
     static constexpr int kBatch = 256;
 
-    // The clock as one line measured it since its activation.
+    // The clock as one line measured it since its first sampling edge after the activation: the
+    // edges alternate, and a period is measured at every odd edge from the third on, from the odd
+    // edge before it.
     struct Timing {
-        uint64_t periodSamples = 0;           // the last period
-        uint64_t highSamples = 0, lowSamples = 0;
-        uint64_t lastRise = 0, lastFall = 0;  // positions of the last edges
-        bool seenRise = false, seenFall = false; // an edge of that kind since the other
-        bool lastEdgeRising = false;
-        int32_t edges = 0;                    // edge counter of the period being measured
+        int64_t edges = 0;   // edges counted
+        int64_t lastOdd = 0; // the last odd-numbered edge
+        int64_t prevOdd = 0; // the one before it
     };
     struct Line {
         ChangeBit data;
@@ -174,7 +177,7 @@ private:
                     sample(l, c);
                 }
                 if (l.started)
-                    measure(l.timing, rising);
+                    measure(l.timing);
             }
         }
         m_clockPrev = clock;
@@ -191,29 +194,12 @@ private:
         }
     }
 
-    // A period is measured at every second edge after the first rising and falling ones.
-    void measure(Timing &t, bool rising)
+    void measure(Timing &t)
     {
-        t.lastEdgeRising = rising;
-        if (rising) {
-            t.seenRise = true;
-            t.lastRise = uint64_t(m_position);
-        } else {
-            t.seenFall = true;
-            t.lastFall = uint64_t(m_position);
+        if (++t.edges & 1) {
+            t.prevOdd = t.lastOdd;
+            t.lastOdd = m_position;
         }
-        ++t.edges;
-        if (t.seenRise && t.seenFall) {
-            if (t.lastEdgeRising)
-                t.lowSamples = t.lastRise - t.lastFall;
-            else
-                t.highSamples = t.lastFall - t.lastRise;
-            if (t.edges == 3) {
-                t.periodSamples = t.highSamples + t.lowSamples;
-                t.edges = 1;
-            }
-        }
-        (rising ? t.seenFall : t.seenRise) = false;
     }
 
     SampleCursor *m_cursor = nullptr;
