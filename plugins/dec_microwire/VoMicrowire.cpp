@@ -4,7 +4,7 @@
 
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/samples/ProgressGate.h"
-#include "plugins/dec_microwire/MicrowireSampler.h"
+#include "plugins/framework/engines/clocked/ClockedPair.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
     Microwire::DecodeRange(cfg, &m_first, &m_last);
 
     const Microwire::EepromPart &part = Microwire::Part(Microwire::PartNumber(cfg));
-    MicrowireSampler sampler(m_channels[0], Microwire::CsActiveHigh(cfg), m_channels[1]);
+    ClockedPair sampler(m_channels[0], Microwire::CsActiveHigh(cfg), m_channels[1]);
     sampler.SetLine(DI, m_channels[2], Microwire::DiRising(cfg), part.dataBits);
     sampler.SetLine(DO, m_channels[3], Microwire::DoRising(cfg), part.dataBits);
     sampler.Start(cfg, &cursor, m_first, m_last);
@@ -56,7 +56,7 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
 // The pass loop: each sample change is one of the bus conditions of the current phase.
 void VoMicrowire::walk()
 {
-    MicrowireSampler &s = *m_bus.sampler;
+    ClockedPair &s = *m_bus.sampler;
     uint32_t bit = 0;
     int64_t at = 0;
     ProgressGate progress = ProgressGate::Pass(m_cfg, m_first, m_last, 0);
@@ -203,7 +203,7 @@ void VoMicrowire::onAddressBit(uint32_t bit, int64_t at)
 void VoMicrowire::onWrittenWord()
 {
     BusState &b = m_bus;
-    MicrowireSampler &s = *b.sampler;
+    ClockedPair &s = *b.sampler;
     const uint64_t data = s.TakeWord(DI, &b.positions, false, true);
     discardBits(DO);
     AddRecord((b.extended ? 0xAF000000u : 0xCE000000u) | (uint32_t(data) & b.dataMask), b.positions.front());
@@ -271,7 +271,7 @@ void VoMicrowire::onRangeEnd()
 // Called at nearly every change: kept small and inline.
 inline bool VoMicrowire::takeBit(int line, uint32_t *bit, int64_t *at)
 {
-    MicrowireSampler &s = *m_bus.sampler;
+    ClockedPair &s = *m_bus.sampler;
     discardBits(1 - line);
     // Most changes sample nothing; a bit is taken without copying its position.
     if (s.BitCount(line) == 0)
@@ -315,7 +315,7 @@ void VoMicrowire::recordCutShort(int line)
 void VoMicrowire::endTransaction(int line)
 {
     BusState &b = m_bus;
-    MicrowireSampler &s = *b.sampler;
+    ClockedPair &s = *b.sampler;
     int64_t end = b.lastBit + s.ClockPeriod(line);
     const int64_t released = s.TakeFrameEnd(line, true);
     if (released > 0)

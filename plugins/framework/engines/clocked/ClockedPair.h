@@ -1,18 +1,17 @@
 #pragma once
-// The two sampled lines of a Microwire bus, DI and DO, under one clock and one chip select: the
-// words (with the position of every sampling edge), the activity and the releases that the
-// clocked bit-stream engine gives for two lanes sharing clock and chip select, stepped for both
-// lines at once and inline, so that a change that moves neither clock nor chip select (the data
-// lines change between the clock's edges) costs a load and two tests.
+// Two sampled data lines under one clock and one chip select (Microwire's DI and DO, a TC6 SPI's
+// SDI and SDO): the words (with the position of every sampling edge), the activity and the
+// releases that the clocked bit-stream engine (BitStreamDecoder) gives for two lanes sharing
+// clock and chip select, stepped for both lines at once and inline.
 //
 // A decoder that takes each word, bit and release at the change that brings it has nothing to do
 // at a change of the data lines alone: Step gives only the changes of clock or chip select.
 //
-// Each line samples on one edge of the clock (rising or falling); a line is active from a change
-// of chip select to its active level on (not when it is already active at the range start) until
-// a change to the inactive level. The clock period in samples is measured per line from its first
-// sampling edge after the activation. The changes come in batches (SampleCursor::NextChanges) of
-// every channel, as the engine takes them: the cursor is the sampler's alone while it walks.
+// Each line samples on one edge of the clock (rising or falling); the lines are active from a
+// change of chip select to its active level on (not when it is already active at the range start)
+// until a change to the inactive level. The clock period in samples is measured per line from its
+// first sampling edge after the activation. The changes come in batches (SampleCursor::NextChanges)
+// of every channel, as the engine takes them: the cursor is the pair's alone while it walks.
 
 #include "common/plugin/PluginContract.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -20,10 +19,10 @@
 #include <cstdint>
 #include <vector>
 
-class MicrowireSampler
+class ClockedPair
 {
 public:
-    MicrowireSampler(int32_t chipSelect, bool csActiveHigh, int32_t clock)
+    ClockedPair(int32_t chipSelect, bool csActiveHigh, int32_t clock)
         : m_csBit(chipSelect), m_clockBit(clock), m_chipSelect(chipSelect), m_clock(clock), m_csActiveHigh(csActiveHigh)
     {
     }
