@@ -1,5 +1,7 @@
 #include "plugins/dec_jtag/JtagDecoder.h"
 
+#include "plugins/framework/samples/SampleCursor.h"
+
 namespace jtag {
 
 const uint8_t kTapNext[16][2] = {{1, 0},  {1, 2},  {4, 3},   {5, 0},   {6, 8},  {7, 9},  {6, 8}, {7, 9},
@@ -365,42 +367,56 @@ void JtagDecoder::Decode(const PluginSettingsV2 &s)
     r.state = (trst && !level(word, r.channel[kTrstInput])) ? kTestLogicReset : kRunTestIdle;
     append(r.state, position);
 
-    // The layer fetches the changes in batches; the stop word and the progress once every 64
-    // changes (and the progress at the last one, as before).
+    // The changes in batches of the layer's masked walk; the stop word and the progress once
+    // every 64 changes (and the progress at the last one, as before).
+    const ChangeBit tck(r.channel[kTck]), tmsBit(r.channel[kTms]), tdi(r.channel[kTdi]), tdo(r.channel[kTdo]),
+        trstBit(r.channel[kTrstInput]);
     int sincePoll = 0;
     bool polled = true;
-    while (FwCursorNextChangeMasked(&position, word)) {
-        if (++sincePoll == 64) {
-            sincePoll = 0;
-            polled = true;
-            if (FwCheckStop() & 2)
-                break;
-            FwUpdateProgress(position);
-        } else {
-            polled = false;
-        }
-        const int clock = level(word, r.channel[kTck]);
-        const int tms = level(word, r.channel[kTms]);
-        const int edge = clock - clockBefore;
-        const bool tmsChanged = tms != tmsBefore;
-        clockBefore = clock;
-        tmsBefore = tms;
-        if (trst && !level(word, r.channel[kTrstInput])) {
-            enter(kTestLogicReset, position);
-            r.shift = Shift();
-            r.armedDr = r.armedIr = false;
-            r.tmsHigh = 0;
-            if (twoWire)
-                r.two = TwoWire();
-            continue;
-        }
-        if (!twoWire) {
-            if (edge > 0)
-                fourWireEdge(position, tms, level(word, r.channel[kTdi]), level(word, r.channel[kTdo]));
-        } else {
-            twoWireSample(position, edge, tmsChanged, tms, clock);
+    bool stopped = false;
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
+        for (int i = 0; i < n; ++i) {
+            const CursorChange &c = batch[i];
+            position = c.position;
+            if (++sincePoll == 64) {
+                sincePoll = 0;
+                polled = true;
+                if (FwCheckStop() & 2) {
+                    stopped = true;
+                    break;
+                }
+                FwUpdateProgress(position);
+            } else {
+                polled = false;
+            }
+            const int clock = tck.In(c) ? 1 : 0;
+            const int tms = tmsBit.In(c) ? 1 : 0;
+            const int edge = clock - clockBefore;
+            const bool tmsChanged = tms != tmsBefore;
+            clockBefore = clock;
+            tmsBefore = tms;
+            if (trst && !trstBit.In(c)) {
+                enter(kTestLogicReset, position);
+                r.shift = Shift();
+                r.armedDr = r.armedIr = false;
+                r.tmsHigh = 0;
+                if (twoWire)
+                    r.two = TwoWire();
+                continue;
+            }
+            if (!twoWire) {
+                if (edge > 0)
+                    fourWireEdge(position, tms, tdi.In(c) ? 1 : 0, tdo.In(c) ? 1 : 0);
+            } else {
+                twoWireSample(position, edge, tmsChanged, tms, clock);
+            }
         }
     }
+    // Where the walk leaves the position at its end, as the change-by-change walk had it.
+    if (!stopped)
+        FwCursorNextChangeMasked(&position, word);
     if (!polled)
         FwUpdateProgress(position);
     FwCursorClose();

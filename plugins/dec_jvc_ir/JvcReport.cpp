@@ -45,7 +45,17 @@ void VoJVC::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         w.SetColumnColor(c, 4);
 
     ProgressGate progress = ProgressGate::Pass(cfg, range.start, range.end, 1);
-    char text[32];
+    // The texts of every byte value and repeat count, made once a report: digits, hex digits and
+    // brackets need no escaping, so the lines take them as they are.
+    struct Text {
+        char s[12];
+        int length;
+    };
+    Text byteText[256], countText[256];
+    for (unsigned v = 0; v < 256; ++v) {
+        byteText[v].length = std::snprintf(byteText[v].s, sizeof byteText[v].s, "%u(%02X)", v, v);
+        countText[v].length = std::snprintf(countText[v].s, sizeof countText[v].s, "%u", v);
+    }
     // The closing filler is left out: it ends the last record and shows nothing.
     ReportWalk::ForEachRecord(cfg, 1, [&] { return Codes().Count(); }, [&](int64_t i) {
         const int64_t position = Positions().Get(i);
@@ -57,19 +67,15 @@ void VoJVC::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         case 0x3:
             w.SetClock(position);
             w.SetColumnColor(0, 1);
-            std::snprintf(text, sizeof text, "%u(%02X)", byte, byte);
-            w.SetColumnText(0, text);
+            w.SetColumnPlain(0, byteText[byte].s, byteText[byte].length);
             break;
         case 0x2:
             w.SetColumnColor(1, 2);
-            std::snprintf(text, sizeof text, "%u(%02X)", byte, byte);
-            w.SetColumnText(1, text);
+            w.SetColumnPlain(1, byteText[byte].s, byteText[byte].length);
             break;
         case 0x6:
-            if (byte != 0) {
-                std::snprintf(text, sizeof text, "%u", byte);
-                w.SetColumnText(2, text);
-            }
+            if (byte != 0)
+                w.SetColumnPlain(2, countText[byte].s, countText[byte].length);
             w.FlushLine();
             break;
         default:

@@ -52,58 +52,20 @@ bool VoJVC::RunDecode(_PLUGINCFG *cfg)
     return true;
 }
 
-void VoJVC::decodePass(SampleCursor &cursor, int32_t channel)
+[[gnu::always_inline]] inline void VoJVC::takeBit(PassState &s, uint32_t *byte)
 {
-    const int64_t start = m_range.start, end = m_range.end;
-    SampleCursor ahead;
-    WatchOneChannel(ahead, m_cfg, m_range, channel);
-    const ChannelBit bit(channel);
-    const ChangeBit changeBit(channel);
-
-    m_s = PassState();
-    Positions().Append(start);
-    uint8_t word[16] = {};
-    // The first edge is measured from where the walk starts: sample 1, or the range start.
-    if (!cursor.Seek(1, word))
-        return;
-    m_s.level = bit.In(word);
-    m_s.previous = std::max<int64_t>(1, start);
-    AddRecord(kFiller, start);
-    uint8_t aheadWord[16] = {};
-    ahead.Seek(1, aheadWord);
-
-    ProgressGate progress = ProgressGate::Pass(m_cfg, start, end, 0);
-    int64_t lookAhead = 0;
-    bool ended = false;
-    int64_t edge = 0;
-    // Both walks batched: the host then answers each cursor's changes in order.
-    ChangeBatch changes(cursor), aheadChanges(ahead);
-    const CursorChange *change = nullptr, *aheadChange = nullptr;
-    while (changes.Next(&edge, &change)) {
-        if (!progress.Step(edge))
-            return; // stopped: what was decoded stays, without the closing filler
-        const bool level = changeBit.In(*change);
-        while (lookAhead <= edge) {
-            if (!aheadChanges.Next(&lookAhead, &aheadChange)) {
-                lookAhead = end;
-                break;
-            }
-        }
-        if (!ended && !aheadChanges.Next(&lookAhead, &aheadChange))
-            ended = true;
-        if (lookAhead - edge <= kSpikeSamples && !ended)
-            continue;
-        // The second edge of a skipped spike, or the walk's report of the last stored run, is
-        // no change of the level kept: only real edges count.
-        if (level != m_s.level)
-            onEdge(edge, level);
+    const double period = double(s.falling - s.fallingBefore);
+    if (period > m_t.bit1) {
+        *byte = *byte * 2 + 1;
+        ++s.bits;
+    } else if (period > m_t.bit0) {
+        *byte = *byte * 2;
+        ++s.bits;
     }
-    AddRecord(kFiller, CaptureEnd(m_cfg));
 }
 
-void VoJVC::onEdge(int64_t edge, bool level)
+[[gnu::always_inline]] inline void VoJVC::onEdge(PassState &s, int64_t edge, bool level)
 {
-    PassState &s = m_s;
     const bool rising = !s.level && level, falling = s.level && !level;
     if (rising)
         s.rising = edge;
@@ -139,7 +101,7 @@ void VoJVC::onEdge(int64_t edge, bool level)
         break;
     case 2:
         if (falling)
-            takeBit(&s.first);
+            takeBit(s, &s.first);
         if (s.bits == 8) {
             AddRecord(kFirstByte + (s.first & 0xFF), edge);
             s.bits = 0;
@@ -148,7 +110,7 @@ void VoJVC::onEdge(int64_t edge, bool level)
         break;
     case 3:
         if (falling)
-            takeBit(&s.second);
+            takeBit(s, &s.second);
         if (s.bits == 8) {
             AddRecord(kSecondByte + (s.second & 0xFF), edge);
             s.bits = 9;
@@ -166,16 +128,65 @@ void VoJVC::onEdge(int64_t edge, bool level)
     s.level = level;
 }
 
-void VoJVC::takeBit(uint32_t *byte)
+void VoJVC::decodePass(SampleCursor &cursor, int32_t channel)
 {
-    const double period = double(m_s.falling - m_s.fallingBefore);
-    if (period > m_t.bit1) {
-        *byte = *byte * 2 + 1;
-        ++m_s.bits;
-    } else if (period > m_t.bit0) {
-        *byte = *byte * 2;
-        ++m_s.bits;
+    const int64_t start = m_range.start, end = m_range.end;
+    const ChannelBit bit(channel);
+    const ChangeBit changeBit(channel);
+
+    m_s = PassState();
+    Positions().Append(start);
+    uint8_t word[16] = {};
+    // The first edge is measured from where the walk starts: sample 1, or the range start.
+    if (!cursor.Seek(1, word))
+        return;
+    m_s.level = bit.In(word);
+    m_s.previous = std::max<int64_t>(1, start);
+    AddRecord(kFiller, start);
+    PassState s = m_s;
+
+    ProgressGate progress = ProgressGate::Pass(m_cfg, start, end, 0);
+    // A change whose second successor lies this close is the first edge of a spike and is
+    // skipped; the last two changes have none and count. The batch keeps the two newest
+    // changes back until the next batch tells whether they are spikes.
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch + 2];
+    int held = 0;
+    // The changes before `upTo`, each tested against the one two later when `tested`.
+    const auto take = [&](int upTo, bool tested) __attribute__((always_inline)) {
+        for (int i = 0; i < upTo; ++i) {
+            const int64_t edge = batch[i].position;
+            if (tested && batch[i + 2].position - edge <= kSpikeSamples)
+                continue;
+            // The second edge of a skipped spike, or the walk's report of the last stored run,
+            // is no change of the level kept: only real edges count.
+            const bool level = changeBit.In(batch[i]);
+            if (level != s.level)
+                onEdge(s, edge, level);
+        }
+    };
+    for (int n; (n = cursor.NextChanges(batch + held, kBatch)) > 0;) {
+        held += n;
+        if (held < 3)
+            continue;
+        if (!progress.Step(batch[held - 3].position)) {
+            m_s = s;
+            return; // stopped: what was decoded stays, without the closing filler
+        }
+        take(held - 2, true);
+        batch[0] = batch[held - 2];
+        batch[1] = batch[held - 1];
+        held = 2;
     }
+    if (held > 0) {
+        if (!progress.Step(batch[held - 1].position)) {
+            m_s = s;
+            return;
+        }
+        take(held, false);
+    }
+    m_s = s;
+    AddRecord(kFiller, CaptureEnd(m_cfg));
 }
 
 int64_t VoJVC::PublishRecords(_PLUGINCFG *cfg, bool)

@@ -65,14 +65,14 @@ private:
     };
 
     void decodePass(SampleCursor &cursor, int32_t channel);
-    // A processed edge at `edge` to `level`.
-    void onEdge(int64_t edge, bool level);
+    // A processed edge at `edge` to `level`, on the walk's copy of the state.
+    void onEdge(PassState &s, int64_t edge, bool level);
     // The bit rule on a falling edge: a 1, a 0 or nothing into `byte`.
-    void takeBit(uint32_t *byte);
+    void takeBit(PassState &s, uint32_t *byte);
     void writeReport(ReportWriter &w, _PLUGINCFG *cfg);
 
     _PLUGINCFG *m_cfg = nullptr; // the block of the current pass
     SampleRange m_range;         // the decoded range
     Thresholds m_t;
-    PassState m_s;
+    PassState m_s; // kept between walks; the walk runs on a copy in registers
 };

@@ -4,7 +4,7 @@
 
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/samples/ProgressGate.h"
-#include "plugins/framework/engines/clocked/BitStreamDecoder.h"
+#include "plugins/framework/engines/clocked/ClockedPair.h"
 
 #include <algorithm>
 
@@ -32,19 +32,10 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
     Microwire::DecodeRange(cfg, &m_first, &m_last);
 
     const Microwire::EepromPart &part = Microwire::Part(Microwire::PartNumber(cfg));
-    BitStreamDecoder sampler(cfg);
-    sampler.SetLaneMode(true);
-    sampler.SetTimesWanted(false); // only the clock period in samples is read
-    sampler.SetLaneCount(2);
-    const bool rising[2] = {Microwire::DiRising(cfg), Microwire::DoRising(cfg)};
-    for (int l = 0; l < 2; ++l) {
-        sampler.SetWordBits(l, part.dataBits);
-        sampler.SetClock(l, m_channels[1], rising[l], !rising[l], rising[l]);
-        sampler.SetChipSelect(l, m_channels[0], Microwire::CsActiveHigh(cfg), true);
-        sampler.SetDataChannels(l, &m_channels[2 + l], 1);
-        sampler.SetMsbFirst(l, true);
-    }
-    sampler.Start(&cursor, m_first, m_last);
+    ClockedPair sampler(m_channels[0], Microwire::CsActiveHigh(cfg), m_channels[1]);
+    sampler.SetLine(DI, m_channels[2], Microwire::DiRising(cfg), part.dataBits);
+    sampler.SetLine(DO, m_channels[3], Microwire::DoRising(cfg), part.dataBits);
+    sampler.Start(cfg, &cursor, m_first, m_last);
 
     m_bus = BusState();
     m_bus.sampler = &sampler;
@@ -65,13 +56,20 @@ bool VoMicrowire::RunDecode(_PLUGINCFG *cfg)
 // The pass loop: each sample change is one of the bus conditions of the current phase.
 void VoMicrowire::walk()
 {
-    BitStreamDecoder &s = *m_bus.sampler;
+    ClockedPair &s = *m_bus.sampler;
     uint32_t bit = 0;
     int64_t at = 0;
     ProgressGate progress = ProgressGate::Pass(m_cfg, m_first, m_last, 0);
+    // Every handler takes what its change brought (a bit is only sampled while CS is active, so
+    // a word or bit never comes with a release): the changes between those of clock and chip
+    // select have nothing to hand over, and the sampler passes them over.
+    int untilPoll = 1; // the host's stop word and the progress at the first change, then every 64th
     while (s.Step()) {
-        if (!progress.Step(s.Position()))
-            return; // the host asked to stop: what was decoded so far stays
+        if (--untilPoll == 0) {
+            untilPoll = 64;
+            if (!progress.Step(s.Position()))
+                return; // the host asked to stop: what was decoded so far stays
+        }
         switch (m_bus.phase) {
         case Phase::WriteData:
             // Written words are taken whole; DO bits clocked meanwhile are dropped with each word.
@@ -205,7 +203,7 @@ void VoMicrowire::onAddressBit(uint32_t bit, int64_t at)
 void VoMicrowire::onWrittenWord()
 {
     BusState &b = m_bus;
-    BitStreamDecoder &s = *b.sampler;
+    ClockedPair &s = *b.sampler;
     const uint64_t data = s.TakeWord(DI, &b.positions, false, true);
     discardBits(DO);
     AddRecord((b.extended ? 0xAF000000u : 0xCE000000u) | (uint32_t(data) & b.dataMask), b.positions.front());
@@ -273,7 +271,7 @@ void VoMicrowire::onRangeEnd()
 // Called at nearly every change: kept small and inline.
 inline bool VoMicrowire::takeBit(int line, uint32_t *bit, int64_t *at)
 {
-    BitStreamDecoder &s = *m_bus.sampler;
+    ClockedPair &s = *m_bus.sampler;
     discardBits(1 - line);
     // Most changes sample nothing; a bit is taken without copying its position.
     if (s.BitCount(line) == 0)
@@ -317,7 +315,7 @@ void VoMicrowire::recordCutShort(int line)
 void VoMicrowire::endTransaction(int line)
 {
     BusState &b = m_bus;
-    BitStreamDecoder &s = *b.sampler;
+    ClockedPair &s = *b.sampler;
     int64_t end = b.lastBit + s.ClockPeriod(line);
     const int64_t released = s.TakeFrameEnd(line, true);
     if (released > 0)

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-class BitStreamDecoder;
+class ClockedPair;
 
 class VoMicrowire : public PluginDecoder
 {
@@ -67,7 +67,7 @@ private:
 
     // What one decoding pass knows of the bus; set up afresh by RunDecode.
     struct BusState {
-        BitStreamDecoder *sampler = nullptr; // the pass's sampler: line 0 samples DI, line 1 DO
+        ClockedPair *sampler = nullptr; // the pass's sampler: line 0 samples DI, line 1 DO
         int dataBits = 8;                     // data word width of the part in bits (8 or 16)
         int addressBits = 7;                  // address width of the part in bits
         int dummyBit = 0;                     // 1: the part takes one don't-care bit before the address

@@ -51,11 +51,9 @@ bool JxNECAnalysis::RunDecode(_PLUGINCFG *cfg)
     m_range = Nec::Range(cfg);
     SampleCursor cursor;
     m_range = WatchOneChannel(cursor, cfg, m_range, m_channel);
-    // Marks high first; a receiver's active-low output decodes on the second run.
-    m_found = false;
-    decodePass(cursor, true);
-    if (!m_found && !PluginStopRequested(cfg))
-        decodePass(cursor, false);
+    // Marks high counts first; a receiver's active-low output decodes as marks low. Both runs
+    // take the same changes, so they walk the capture once.
+    decodeBoth(cursor);
     return true;
 }
 
@@ -65,83 +63,19 @@ int64_t JxNECAnalysis::PublishRecords(_PLUGINCFG *cfg, bool)
     return m_checkRefused ? -1 : Codes().Count();
 }
 
-void JxNECAnalysis::add(uint32_t code, int64_t position)
+void JxNECAnalysis::startLane(Lane &lane, bool markLevel, bool keep)
 {
-    const int64_t last = Positions().Count() > 0 ? Positions().Last() : 0;
-    if (position != last)
-        AddRecord(code, position);
+    lane = Lane();
+    lane.keep = keep;
+    lane.s.markLevel = markLevel;
+    lane.s.markEnd = m_range.start;
+    lane.s.recordStart = m_range.start;
+    add(lane, kUnknown, m_range.start);
 }
 
-void JxNECAnalysis::decodePass(SampleCursor &cursor, bool markLevel)
+[[gnu::always_inline]] inline void JxNECAnalysis::onMarkStart(Lane &lane, int64_t g)
 {
-    ResetStores();
-    const ChannelBit bit(m_channel);
-    uint8_t word[16] = {};
-    if (!cursor.Seek(m_range.start, word))
-        return;
-    m_s = PassState();
-    m_s.markLevel = markLevel;
-    m_s.level = bit.In(word);
-    m_s.markEnd = m_range.start;
-    m_s.recordStart = m_range.start;
-    add(kUnknown, m_range.start);
-
-    const int64_t divisor = ((m_range.end - m_range.start) / 1000) * 2;
-    bool held = false;       // the glitch filter holds a change back
-    int64_t heldAt = 0;
-    bool heldLevel = false;
-    int64_t at = 0;
-    ChangeBatch changes(cursor);
-    const CursorChange *change = nullptr;
-    const ChangeBit changeBit(m_channel);
-    while (changes.Next(&at, &change)) {
-        if (PluginStopRequested(m_cfg))
-            return; // the records so far stay
-        // With a positive divisor, at / divisor passes the stored progress only from
-        // (progress + 1) x divisor on: the division waits for that.
-        if (divisor != 0) {
-            const int32_t stored = PluginLoadProgress(m_cfg);
-            if (divisor < 0 || at < 0 || __int128(at) >= (__int128(stored) + 1) * divisor) {
-                const int64_t p = at / divisor;
-                if (p > stored && p <= 1000)
-                    PluginStoreProgress(m_cfg, int32_t(p));
-            }
-        }
-        const bool level = changeBit.In(*change);
-        if (!m_glitch) {
-            onChange(at, level);
-            continue;
-        }
-        if (held && at - heldAt < m_glitchSamples) {
-            held = false; // a glitch pair: both dropped
-            continue;
-        }
-        if (held)
-            onChange(heldAt, heldLevel);
-        held = true;
-        heldAt = at;
-        heldLevel = level;
-    }
-    if (held)
-        onChange(heldAt, heldLevel);
-    finishPass(cursor.RangeEnd());
-}
-
-void JxNECAnalysis::onChange(int64_t at, bool level)
-{
-    // The walk's last report may repeat the level it has: only real changes count.
-    if (level == m_s.level)
-        return;
-    m_s.level = level;
-    if (level != m_s.markLevel)
-        m_s.markEnd = at;
-    else
-        onMarkStart(at);
-}
-
-void JxNECAnalysis::onMarkStart(int64_t g)
-{
-    PassState &s = m_s;
+    PassState &s = lane.s;
     s.markSeen = true;
     const int64_t space = g - s.markEnd;
     const bool longSpace = space > int64_t(m_w.leader.hi);
@@ -161,35 +95,149 @@ void JxNECAnalysis::onMarkStart(int64_t g)
         s.markStart = g;
         return;
     }
+    // A data bit of a field, as the rules below take it when no earlier rule applies.
+    if (s.started && s.frameOpen && s.expect != Expect::kNothing && m_w.burst.In(length) &&
+        !(m_w.leaderSpace.In(space) && m_w.leader.In(length))) {
+        const bool one = m_w.bit1.In(bitPeriod);
+        if (one || m_w.bit0.In(bitPeriod)) {
+            if (one)
+                s.value |= 1u << (m_swap ? m_fieldBits - 1 - s.bits : s.bits);
+            ++s.bits;
+            s.bitRef = g;
+            if (s.bits == m_fieldBits)
+                fieldComplete(lane, g);
+            s.markStart = g;
+            return;
+        }
+    }
+    markStartRules(lane, g, space, longSpace, bitPeriod, length);
+}
+
+void JxNECAnalysis::decodeBoth(SampleCursor &cursor)
+{
+    Lane high, low;
+    if (!walk<true>(cursor, high, low))
+        return; // stopped: the marks-low records so far stay
+    const int64_t end = cursor.RangeEnd();
+    finishPass(high, end);
+    if (!high.found) {
+        finishPass(low, end);
+        return;
+    }
+    if (!walk<false>(cursor, high, low))
+        return;
+    finishPass(high, end);
+}
+
+template <bool kBoth>
+bool JxNECAnalysis::walk(SampleCursor &cursor, Lane &high, Lane &low)
+{
+    ResetStores();
+    const ChannelBit bit(m_channel);
+    uint8_t word[16] = {};
+    if (!cursor.Seek(m_range.start, word))
+        return false;
+    startLane(high, true, !kBoth);
+    if (kBoth)
+        startLane(low, false, true);
+    // Both runs see the same changes of the line; a change to high starts a mark of the
+    // marks-high run and ends one of the other.
+    bool line = bit.In(word);
+    const auto onChange = [&](int64_t at, bool level) __attribute__((always_inline)) {
+        // The walk's last report may repeat the level it has: only real changes count.
+        if (level == line)
+            return;
+        line = level;
+        if (level) {
+            if (kBoth)
+                low.s.markEnd = at;
+            onMarkStart(high, at);
+        } else {
+            high.s.markEnd = at;
+            if (kBoth)
+                onMarkStart(low, at);
+        }
+    };
+
+    const int64_t divisor = ((m_range.end - m_range.start) / 1000) * 2;
+    bool held = false; // the glitch filter holds a change back
+    int64_t heldAt = 0;
+    bool heldLevel = false;
+    const ChangeBit changeBit(m_channel);
+    const bool glitch = m_glitch;
+    const int64_t glitchSamples = m_glitchSamples;
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        if (PluginStopRequested(m_cfg))
+            return false; // the records so far stay
+        // With a positive divisor, at / divisor passes the stored progress only from
+        // (progress + 1) x divisor on: the division waits for that.
+        const int64_t at = batch[n - 1].position;
+        if (divisor != 0) {
+            const int32_t stored = PluginLoadProgress(m_cfg);
+            if (divisor < 0 || at < 0 || __int128(at) >= (__int128(stored) + 1) * divisor) {
+                const int64_t p = at / divisor;
+                if (p > stored && p <= 1000)
+                    PluginStoreProgress(m_cfg, int32_t(p));
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            const int64_t pos = batch[i].position;
+            const bool level = changeBit.In(batch[i]);
+            if (!glitch) {
+                onChange(pos, level);
+                continue;
+            }
+            if (held && pos - heldAt < glitchSamples) {
+                held = false; // a glitch pair: both dropped
+                continue;
+            }
+            if (held)
+                onChange(heldAt, heldLevel);
+            held = true;
+            heldAt = pos;
+            heldLevel = level;
+        }
+    }
+    if (held)
+        onChange(heldAt, heldLevel);
+    return true;
+}
+
+void JxNECAnalysis::markStartRules(Lane &lane, int64_t g, int64_t space, bool longSpace, int64_t bitPeriod,
+                                   int64_t length)
+{
+    PassState &s = lane.s;
     if (!s.started) {
         if (longSpace)
-            add(kIdle, s.markEnd);
+            add(lane, kIdle, s.markEnd);
         s.started = true;
     }
     if (s.frameOpen && s.expect == Expect::kNothing) {
         // After the last field or a repeat: the closing burst.
         if (m_w.burst.In(s.markEnd - s.recordStart)) {
-            add(kStop, s.recordStart);
-            add(kIdle, s.markEnd);
-            m_found = true;
+            add(lane, kStop, s.recordStart);
+            add(lane, kIdle, s.markEnd);
+            lane.found = true;
             if (!longSpace) {
                 s.recordStart = g;
                 s.bitRef = g;
             }
         } else {
-            if (!lastIsUnknown())
-                add(kUnknown, s.recordStart);
-            add(kIdle, s.markEnd);
+            if (!lastIsUnknown(lane))
+                add(lane, kUnknown, s.recordStart);
+            add(lane, kIdle, s.markEnd);
         }
         s.frameOpen = false;
     } else if (!s.frameOpen && m_w.bit1.In(space) && m_w.leader.In(length)) {
-        add(kRepeat, s.bitRef);
+        add(lane, kRepeat, s.bitRef);
         s.recordStart = g;
         s.bitRef = g;
         s.frameOpen = true;
         s.expect = Expect::kNothing;
     } else if (m_w.leaderSpace.In(space) && m_w.leader.In(length)) {
-        add(kLeader, s.bitRef);
+        add(lane, kLeader, s.bitRef);
         s.frameOpen = true;
         s.expect = Expect::kAddress;
         s.recordStart = g;
@@ -200,15 +248,15 @@ void JxNECAnalysis::onMarkStart(int64_t g)
         ++s.bits;
         s.bitRef = g;
         if (s.bits == m_fieldBits)
-            fieldComplete(g);
+            fieldComplete(lane, g);
     } else {
         if (space < int64_t(m_w.leader.hi)) {
-            if (!lastIsUnknown())
-                add(kUnknown, s.frameOpen ? s.recordStart : s.bitRef);
+            if (!lastIsUnknown(lane))
+                add(lane, kUnknown, s.frameOpen ? s.recordStart : s.bitRef);
         } else {
-            if (s.bits != 0 && !lastIsUnknown())
-                add(kUnknown, s.recordStart);
-            add(kIdle, s.markEnd);
+            if (s.bits != 0 && !lastIsUnknown(lane))
+                add(lane, kUnknown, s.recordStart);
+            add(lane, kIdle, s.markEnd);
         }
         s.frameOpen = false;
         s.expect = Expect::kNothing;
@@ -220,9 +268,9 @@ void JxNECAnalysis::onMarkStart(int64_t g)
     s.markStart = g;
 }
 
-void JxNECAnalysis::fieldComplete(int64_t g)
+void JxNECAnalysis::fieldComplete(Lane &lane, int64_t g)
 {
-    PassState &s = m_s;
+    PassState &s = lane.s;
     const bool extended = m_fieldBits == 16;
     uint32_t code = s.value;
     const bool complement = (s.value & 0xFF) == (~s.lastField & 0xFF);
@@ -246,31 +294,32 @@ void JxNECAnalysis::fieldComplete(int64_t g)
     case Expect::kNothing:
         break;
     }
-    add(code, s.recordStart);
+    add(lane, code, s.recordStart);
     s.lastField = s.value;
     s.value = 0;
     s.bits = 0;
     s.recordStart = g;
 }
 
-void JxNECAnalysis::finishPass(int64_t end)
+void JxNECAnalysis::finishPass(Lane &lane, int64_t end)
 {
-    PassState &s = m_s;
+    PassState &s = lane.s;
     if (s.frameOpen && s.expect == Expect::kNothing && m_w.burst.In(s.markLength)) {
-        add(kStop, s.recordStart);
-        add(kIdle, s.markEnd);
-        m_found = true;
+        add(lane, kStop, s.recordStart);
+        add(lane, kIdle, s.markEnd);
+        lane.found = true;
     }
-    if (Codes().Count() == 0) {
-        ResetStores();
+    if (lane.count == 0) {
+        if (lane.keep)
+            ResetStores();
         return;
     }
     // The closing unknown records keep the positions in order: after a stop found here the bit
     // reference lies before the idle just added, and an unknown there would go back in time.
-    const int64_t last = Positions().Count() > 0 ? Positions().Last() : 0;
+    const int64_t last = lane.last;
     if (s.expect != Expect::kNothing)
-        add(kUnknown, s.recordStart);
+        add(lane, kUnknown, s.recordStart);
     else if (s.markSeen && s.bitRef > last)
-        add(kUnknown, s.bitRef);
-    add(kUnknown, end);
+        add(lane, kUnknown, s.bitRef);
+    add(lane, kUnknown, end);
 }

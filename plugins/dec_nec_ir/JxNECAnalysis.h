@@ -63,7 +63,6 @@ private:
     // One decode run's state.
     struct PassState {
         bool markLevel = true;    // the level of a mark in this run
-        bool level = false;       // the line's level after the last change
         int64_t markStart = 0;    // M: last mark start (carrier cycles join into it)
         int64_t markEnd = 0;      // E: last change to the space level
         int64_t bitRef = 0;       // R: where the current bit (or leader) began
@@ -78,15 +77,44 @@ private:
         uint32_t lastField = 0;   // W: the last field's value, for the complement check
     };
 
-    // One run with marks at `markLevel`; the stores hold its records.
-    void decodePass(SampleCursor &cursor, bool markLevel);
-    void onChange(int64_t at, bool level);
-    void onMarkStart(int64_t at);
-    void fieldComplete(int64_t at);
-    void finishPass(int64_t end);
+    // One polarity's decode: its state, with the count and newest record kept here so that the
+    // rules never read a store back. A lane without stores runs the rules and keeps no records.
+    struct Lane {
+        PassState s;
+        bool keep = false;     // its records go to the stores
+        int64_t count = 0;     // records added
+        int64_t last = 0;      // the newest record's position (0 with none)
+        uint32_t lastCode = 0; // the newest record's code
+        bool found = false;    // a stop burst was found
+    };
+
+    // Marks high counts when it finds a stop burst, else marks low (a receiver's active-low
+    // output). Both take the same changes: one walk runs them together, marks low into the
+    // stores; a second walk keeps the marks-high records when that run found a stop burst.
+    void decodeBoth(SampleCursor &cursor);
+    // One walk of the range: both lanes, or (kBoth false) the marks-high lane alone. False when
+    // the range holds nothing or the host asked to stop.
+    template <bool kBoth>
+    bool walk(SampleCursor &cursor, Lane &high, Lane &low);
+    void startLane(Lane &lane, bool markLevel, bool keep);
+    // A mark starts at `at` on the lane (inline, with the rules of a data bit); the rest of
+    // the rules out of line, with what the inline part measured.
+    void onMarkStart(Lane &lane, int64_t at);
+    void markStartRules(Lane &lane, int64_t at, int64_t space, bool longSpace, int64_t bitPeriod, int64_t length);
+    void fieldComplete(Lane &lane, int64_t at);
+    void finishPass(Lane &lane, int64_t end);
     // Adds a record unless one already starts at that sample.
-    void add(uint32_t code, int64_t position);
-    bool lastIsUnknown() { return Codes().Count() > 0 && Codes().Last() == kUnknown; }
+    void add(Lane &lane, uint32_t code, int64_t position)
+    {
+        if (position != lane.last) {
+            if (lane.keep)
+                AddRecord(code, position);
+            ++lane.count;
+            lane.last = position;
+            lane.lastCode = code;
+        }
+    }
+    static bool lastIsUnknown(const Lane &lane) { return lane.count > 0 && lane.lastCode == kUnknown; }
     void writeReport(ReportWriter &w, _PLUGINCFG *cfg);
 
     _PLUGINCFG *m_cfg = nullptr;
@@ -97,7 +125,5 @@ private:
     bool m_swap = false;
     bool m_glitch = false;
     int64_t m_glitchSamples = 5; // changes closer than this are a glitch pair
-    bool m_found = false;        // a run found a stop burst
     bool m_checkRefused = false; // the host's data check refused the last capture
-    PassState m_s;
 };

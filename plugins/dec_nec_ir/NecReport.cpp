@@ -10,6 +10,7 @@
 #include "plugins/framework/samples/ProgressGate.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,10 +75,27 @@ void JxNECAnalysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetColumnColor(c, kPairPlain);
         written = false;
     };
+    // An 8-bit field's text is made once a report for each value it takes.
+    struct Text {
+        char s[80];
+        bool made = false;
+    };
+    std::vector<Text> byteText(extended ? 0 : 256);
     auto field = [&](int column, int pair, uint32_t code, bool counts) {
-        char text[80];
-        FormatValueDefault(cfg->dwFlags, code & mask, radix, bits, text, sizeof text);
-        appendAscii(ascii, code & mask, bits);
+        const uint32_t value = code & mask;
+        char own[80];
+        const char *text = own;
+        if (!extended) {
+            Text &t = byteText[value];
+            if (!t.made) {
+                FormatValueDefault(cfg->dwFlags, value, radix, bits, t.s, sizeof t.s);
+                t.made = true;
+            }
+            text = t.s;
+        } else {
+            FormatValueDefault(cfg->dwFlags, value, radix, bits, own, sizeof own);
+        }
+        appendAscii(ascii, value, bits);
         w.SetColumnColor(column, pair);
         w.SetColumnText(column, text);
         written = written || counts;

@@ -5,7 +5,7 @@
 #include "common/crc/Crc32.h"
 #include "common/plugin/PluginExports.h"
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
-#include "plugins/framework/engines/clocked/BitStreamDecoder.h"
+#include "plugins/framework/engines/clocked/ClockedPair.h"
 #include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -137,19 +137,13 @@ bool VoOATC6::RunDecode(_PLUGINCFG *cfg)
         m_bits[l].clear();
     }
 
-    BitStreamDecoder sampler(cfg);
-    sampler.SetLaneMode(true);
-    sampler.SetTimesWanted(false); // no clock time is read
-    sampler.SetLaneCount(2);
-    for (int l = 0; l < 2; ++l) {
-        sampler.SetWordBits(l, 8);
-        sampler.SetClock(l, m_channels[kClk], true, false, true);
-        sampler.SetChipSelect(l, m_channels[kCs], false, true);
-        sampler.SetDataChannels(l, &m_channels[kSdi + l], 1);
-        sampler.SetMsbFirst(l, true);
-    }
+    // SDI and SDO sampled on SCLK's rising edges while CSn is low. Between the changes of SCLK and
+    // CSn nothing moves a byte or the activity, and the pair passes over them.
+    ClockedPair sampler(m_channels[kCs], false, m_channels[kClk]);
+    for (int l = 0; l < 2; ++l)
+        sampler.SetLine(l, m_channels[kSdi + l], true, 8);
     SampleCursor cursor;
-    sampler.Start(&cursor, m_first, m_last);
+    sampler.Start(cfg, &cursor, m_first, m_last);
 
     display(0, m_first);
     std::optional<ProgressGate> progress;

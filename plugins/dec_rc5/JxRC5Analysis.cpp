@@ -64,16 +64,117 @@ void JxRC5Analysis::resetPass()
 void JxRC5Analysis::manchesterPass(SampleCursor &cursor)
 {
     resetPass();
-    LevelChanges changes(cursor, m_channel);
     // Progress over the range, a third of it as the decode's share.
     ProgressGate progress(m_cfg, m_range.start, 333, m_range.end - m_range.start);
-    if (changes.ForEach(progress, [this](int64_t p) { onChange(p); })) {
+    if (walkChanges(cursor, progress)) {
         // A last bit of 0 ends at the idle level: the line staying there up to the range end
         // completes it like a later change would.
         if (lastBitHeldIdle(m_s.previous, m_range.end))
             completeLastBit();
         Codes().Append(kUnknown); // the closing code, without a position
     }
+}
+
+[[gnu::always_inline]] inline void JxRC5Analysis::completeBit(uint32_t bit)
+{
+    CellState &s = m_s;
+    const int k = ++s.bits;
+    const int64_t at = s.cellStart;
+    if (k >= 4 && k <= 8)
+        s.address = s.address * 2 + bit;
+    else if (k >= 9 && k <= 14)
+        s.command = s.command * 2 + bit;
+    switch (k) {
+    case 1: AddRecord(kS1 | 1, at); break;
+    case 2:
+        s.s2 = bit;
+        AddRecord(kS2 | bit, at);
+        break;
+    case 3: AddRecord(kToggle | bit, at); break;
+    case 8:
+        AddRecord(kAddress | (s.address & 0x1F), at);
+        s.address = 0;
+        break;
+    case 14:
+        AddRecord(kCommand | (s.s2 ? 0 : kExtBit) | (s.command & 0x3F), at);
+        s.command = 0;
+        s.anchor = at;
+        s.inFrame = false;
+        s.searching = true;
+        break;
+    default: break;
+    }
+}
+
+[[gnu::always_inline]] inline void JxRC5Analysis::completeLastBit()
+{
+    m_s.cellStart += 2 * m_h;
+    completeBit(m_s.value);
+}
+
+[[gnu::always_inline]] inline bool JxRC5Analysis::lastBitHeldIdle(int64_t last, int64_t until) const
+{
+    const CellState &s = m_s;
+    if (!s.inFrame || s.bits != 13)
+        return false;
+    // The last cell's middle change came, and no change since up to at least the cell's end.
+    const int64_t middle = last - s.cellStart;
+    return middle > m_lo && middle < m_hi && until - s.cellStart > 2 * m_hi;
+}
+
+[[gnu::always_inline]] inline bool JxRC5Analysis::onBitChange(int64_t p)
+{
+    CellState &s = m_s;
+    const int64_t d = p - s.cellStart;
+    if (d > 3 * m_lo && d < 3 * m_hi) {
+        // The middle of the next cell: the current bit ended a half-bit ago, the next differs.
+        const uint32_t bit = s.value;
+        s.cellStart = p - m_h;
+        s.value ^= 1;
+        completeBit(bit);
+    } else if (d > 2 * m_lo && d < 2 * m_hi) {
+        // A cell boundary: the next bit has the same value.
+        s.cellStart = p;
+        completeBit(s.value);
+    } else if (lastBitHeldIdle(s.lastChange, p)) {
+        // The frame's last bit ended at the idle level; this change is the next activity.
+        completeLastBit();
+        onChange(p);
+    } else if (d > 3 * m_hi) {
+        breakFrame(p - m_h);
+        return false;
+    }
+    return true;
+}
+
+bool JxRC5Analysis::walkChanges(SampleCursor &cursor, ProgressGate &progress)
+{
+    uint8_t word[16] = {};
+    if (!cursor.Seek(cursor.RangeStart(), word))
+        return false;
+    bool level = ChannelBit(m_channel).In(word);
+    const ChangeBit bit(m_channel);
+    // The changes in batches; the progress and the host's stop word at a batch's first change.
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        bool stepped = false;
+        for (int i = 0; i < n; ++i) {
+            // The cursor also reports the start of the capture's last stored run, where the
+            // level may stay: only real changes count.
+            const bool now = bit.In(batch[i]);
+            if (now == level)
+                continue;
+            level = now;
+            if (!stepped) {
+                if (!progress.Step(batch[i].position))
+                    return false;
+                stepped = true;
+            }
+            onChange(batch[i].position);
+        }
+    }
+    return true;
 }
 
 bool JxRC5Analysis::carrierPass(SampleCursor &cursor, bool pulseLevel, int run)
@@ -156,77 +257,9 @@ void JxRC5Analysis::onChange(int64_t p)
     }
 }
 
-bool JxRC5Analysis::onBitChange(int64_t p)
-{
-    CellState &s = m_s;
-    const int64_t d = p - s.cellStart;
-    if (d > 3 * m_lo && d < 3 * m_hi) {
-        // The middle of the next cell: the current bit ended a half-bit ago, the next differs.
-        const uint32_t bit = s.value;
-        s.cellStart = p - m_h;
-        s.value ^= 1;
-        completeBit(bit);
-    } else if (d > 2 * m_lo && d < 2 * m_hi) {
-        // A cell boundary: the next bit has the same value.
-        s.cellStart = p;
-        completeBit(s.value);
-    } else if (lastBitHeldIdle(s.lastChange, p)) {
-        // The frame's last bit ended at the idle level; this change is the next activity.
-        completeLastBit();
-        onChange(p);
-    } else if (d > 3 * m_hi) {
-        breakFrame(p - m_h);
-        return false;
-    }
-    return true;
-}
 
-bool JxRC5Analysis::lastBitHeldIdle(int64_t last, int64_t until) const
-{
-    const CellState &s = m_s;
-    if (!s.inFrame || s.bits != 13)
-        return false;
-    // The last cell's middle change came, and no change since up to at least the cell's end.
-    const int64_t middle = last - s.cellStart;
-    return middle > m_lo && middle < m_hi && until - s.cellStart > 2 * m_hi;
-}
 
-void JxRC5Analysis::completeLastBit()
-{
-    m_s.cellStart += 2 * m_h;
-    completeBit(m_s.value);
-}
 
-void JxRC5Analysis::completeBit(uint32_t bit)
-{
-    CellState &s = m_s;
-    const int k = ++s.bits;
-    const int64_t at = s.cellStart;
-    if (k >= 4 && k <= 8)
-        s.address = s.address * 2 + bit;
-    else if (k >= 9 && k <= 14)
-        s.command = s.command * 2 + bit;
-    switch (k) {
-    case 1: AddRecord(kS1 | 1, at); break;
-    case 2:
-        s.s2 = bit;
-        AddRecord(kS2 | bit, at);
-        break;
-    case 3: AddRecord(kToggle | bit, at); break;
-    case 8:
-        AddRecord(kAddress | (s.address & 0x1F), at);
-        s.address = 0;
-        break;
-    case 14:
-        AddRecord(kCommand | (s.s2 ? 0 : kExtBit) | (s.command & 0x3F), at);
-        s.command = 0;
-        s.anchor = at;
-        s.inFrame = false;
-        s.searching = true;
-        break;
-    default: break;
-    }
-}
 
 void JxRC5Analysis::breakFrame(int64_t at)
 {

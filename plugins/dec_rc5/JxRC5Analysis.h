@@ -22,6 +22,7 @@
 
 #include <cstdint>
 
+class ProgressGate;
 class SampleCursor;
 
 class JxRC5Analysis : public PluginDecoder
@@ -64,6 +65,9 @@ private:
     };
 
     void manchesterPass(SampleCursor &cursor);
+    // Every real change of the channel from the range start, in batches, to onChange; false when
+    // the range holds nothing or the host asked to stop.
+    bool walkChanges(SampleCursor &cursor, ProgressGate &progress);
     // Returns whether the pass made any record.
     bool carrierPass(SampleCursor &cursor, bool pulseLevel, int run);
     void resetPass();

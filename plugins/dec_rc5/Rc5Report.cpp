@@ -64,6 +64,16 @@ void JxRC5Analysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         return std::string(text);
     };
 
+    // The field texts, made once a report rather than at every frame.
+    std::string addressText[32], commandText[64], commandExtText[128];
+    for (uint32_t v = 0; v < 32; ++v)
+        addressText[v] = formatted(v, 5) + Rc5::SystemName(v);
+    for (uint32_t v = 0; v < 64; ++v)
+        commandText[v] = formatted(v, 6);
+    if (extended)
+        for (uint32_t v = 0; v < 128; ++v)
+            commandExtText[v] = formatted(v, 7);
+
     const int64_t records = Positions().Count() - 1;
     ProgressGate progress = ProgressGate::Records(cfg, records, 750, ProgressGate::kUnbounded, 1000);
     ReportWalk::ForEachRecord(cfg, 1, [&] { return Positions().Count(); }, [&](int64_t i) {
@@ -82,12 +92,12 @@ void JxRC5Analysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             cell(kColToggle, code & 1 ? Rc5::kToggle1 : Rc5::kToggle0, code & 1 ? "1" : "0");
             break;
         case kAddress:
-            cell(kColAddress, Rc5::kAddress, formatted(code & 0x1F, 5) + Rc5::SystemName(code & 0x1F));
+            cell(kColAddress, Rc5::kAddress, addressText[code & 0x1F]);
             break;
         case kCommand:
-            cell(kColCommand, Rc5::kCommand, formatted(code & 0x3F, 6));
+            cell(kColCommand, Rc5::kCommand, commandText[code & 0x3F]);
             if (extended)
-                cell(kColCommandExt, Rc5::kCommand, formatted(code & 0x7F, 7));
+                cell(kColCommandExt, Rc5::kCommand, commandExtText[code & 0x7F]);
             finishLine();
             break;
         case kIdle:

@@ -71,108 +71,43 @@ void JxRC6Analysis::resetPass()
 void JxRC6Analysis::manchesterPass(SampleCursor &cursor, int64_t progressScale)
 {
     resetPass();
-    LevelChanges changes(cursor, m_channel);
     ProgressGate progress(m_cfg, m_range.start, progressScale, m_range.end - m_range.start);
-    if (changes.ForEach(progress, [this](int64_t p) { onChange(p); }))
+    if (walkChanges(cursor, progress))
         Codes().Append(kUnknown); // the closing code, without a position
 }
 
-bool JxRC6Analysis::carrierPass(SampleCursor &cursor, bool pulseLevel, int run)
-{
-    resetPass();
-    CarrierMarkReader marks(cursor, m_channel, pulseLevel, m_t / 2);
-    if (!marks.Start())
-        return false;
-    ProgressGate progress(m_cfg, m_range.start, 500, m_range.end - m_range.start, 500 * run);
-    CarrierMark mark;
-    while (marks.Next(&mark)) {
-        if (!progress.Step(mark.start))
-            return m_s.startSeen;
-        onChange(mark.start);
-        onChange(mark.end);
-    }
-    if (m_s.startSeen)
-        Codes().Append(kUnknown);
-    return m_s.startSeen;
-}
-
-void JxRC6Analysis::record(uint32_t code, int64_t end)
-{
-    AddRecord(code, end);
-    m_s.errors = 0;
-}
-
-void JxRC6Analysis::idleSearch(int64_t p)
+[[gnu::always_inline]] inline void JxRC6Analysis::completeBit(uint32_t bit)
 {
     PassState &s = m_s;
-    if (p - s.ref > m_w[2].hi) {
-        record(kIdle, p);
-        s.ref = p;
-        s.state = State::kLeaderMark;
-    } else {
-        s.state = State::kReset;
+    s.value += s.weight * bit;
+    s.weight /= 2;
+    const int i = ++s.bit;
+    const uint32_t fieldWeight = 1u << (m_width - 1);
+    if (i == 1) {
+        record(kStartBit | s.value, s.ref);
+        s.startSeen = true;
+        s.value = 0;
+        s.weight = 4;
+    } else if (i == 4) {
+        record(kMode | s.value, s.ref);
+        s.value = 0;
+        s.weight = 1;
+    } else if (i == 5) {
+        record(kToggle | s.value, s.ref);
+        s.value = 0;
+        s.weight = fieldWeight;
+    } else if (i == m_width + 5) {
+        record(kControl | s.value, s.ref);
+        s.value = 0;
+        s.weight = fieldWeight;
+    } else if (i == 2 * m_width + 5) {
+        record(kInformation | s.value, s.ref);
+        s.value = 0;
+        s.state = State::kIdleSearch;
     }
 }
 
-void JxRC6Analysis::onChange(int64_t p)
-{
-    PassState &s = m_s;
-    switch (s.state) {
-    case State::kReset:
-        if (p - s.ref > m_w[6].hi) {
-            record(kUnknown, s.ref);
-            idleSearch(p);
-            s.previous = p;
-            return;
-        }
-        s.ref = p;
-        break;
-    case State::kLeaderMark:
-        if (m_w[6].In(p - s.ref)) {
-            s.ref = p;
-            s.state = State::kLeaderSpace;
-        } else {
-            s.state = State::kReset;
-        }
-        break;
-    case State::kLeaderSpace:
-        if (m_w[2].In(p - s.ref)) {
-            record(kLeader, p);
-            s.ref = p;
-            s.state = State::kBits;
-            s.bit = 0;
-            s.value = 0;
-            s.weight = 1;
-            s.level = 1;
-            s.errors = 0;
-        } else {
-            s.state = State::kReset;
-        }
-        break;
-    case State::kBits:
-        if (onBitChange(p)) {
-            // The frame ended in silence: this change is the next activity.
-            idleSearch(p);
-            s.previous = p;
-            return;
-        }
-        break;
-    case State::kIdleSearch:
-        idleSearch(p);
-        s.previous = p;
-        return;
-    }
-    // Every pulse of a frame is some number of T long.
-    const int64_t pulse = p - s.previous;
-    bool fits = false;
-    for (int k = 1; k <= 6; ++k)
-        fits = fits || m_w[k].Within(pulse);
-    if (!fits)
-        s.state = State::kReset;
-    s.previous = p;
-}
-
-bool JxRC6Analysis::onBitChange(int64_t p)
+[[gnu::always_inline]] inline bool JxRC6Analysis::onBitChange(int64_t p)
 {
     PassState &s = m_s;
     const int64_t delta = p - s.ref;
@@ -230,33 +165,130 @@ bool JxRC6Analysis::onBitChange(int64_t p)
     return silence && s.state == State::kIdleSearch;
 }
 
-void JxRC6Analysis::completeBit(uint32_t bit)
+[[gnu::always_inline]] inline void JxRC6Analysis::onChange(int64_t p)
 {
     PassState &s = m_s;
-    s.value += s.weight * bit;
-    s.weight /= 2;
-    const int i = ++s.bit;
-    const uint32_t fieldWeight = 1u << (m_width - 1);
-    if (i == 1) {
-        record(kStartBit | s.value, s.ref);
-        s.startSeen = true;
-        s.value = 0;
-        s.weight = 4;
-    } else if (i == 4) {
-        record(kMode | s.value, s.ref);
-        s.value = 0;
-        s.weight = 1;
-    } else if (i == 5) {
-        record(kToggle | s.value, s.ref);
-        s.value = 0;
-        s.weight = fieldWeight;
-    } else if (i == m_width + 5) {
-        record(kControl | s.value, s.ref);
-        s.value = 0;
-        s.weight = fieldWeight;
-    } else if (i == 2 * m_width + 5) {
-        record(kInformation | s.value, s.ref);
-        s.value = 0;
-        s.state = State::kIdleSearch;
+    switch (s.state) {
+    case State::kReset:
+        if (p - s.ref > m_w[6].hi) {
+            record(kUnknown, s.ref);
+            idleSearch(p);
+            s.previous = p;
+            return;
+        }
+        s.ref = p;
+        break;
+    case State::kLeaderMark:
+        if (m_w[6].In(p - s.ref)) {
+            s.ref = p;
+            s.state = State::kLeaderSpace;
+        } else {
+            s.state = State::kReset;
+        }
+        break;
+    case State::kLeaderSpace:
+        if (m_w[2].In(p - s.ref)) {
+            record(kLeader, p);
+            s.ref = p;
+            s.state = State::kBits;
+            s.bit = 0;
+            s.value = 0;
+            s.weight = 1;
+            s.level = 1;
+            s.errors = 0;
+        } else {
+            s.state = State::kReset;
+        }
+        break;
+    case State::kBits:
+        if (onBitChange(p)) {
+            // The frame ended in silence: this change is the next activity.
+            idleSearch(p);
+            s.previous = p;
+            return;
+        }
+        break;
+    case State::kIdleSearch:
+        idleSearch(p);
+        s.previous = p;
+        return;
+    }
+    // Every pulse of a frame is some number of T long.
+    const int64_t pulse = p - s.previous;
+    bool fits = false;
+    for (int k = 1; k <= 6; ++k)
+        fits = fits || m_w[k].Within(pulse);
+    if (!fits)
+        s.state = State::kReset;
+    s.previous = p;
+}
+
+bool JxRC6Analysis::walkChanges(SampleCursor &cursor, ProgressGate &progress)
+{
+    uint8_t word[16] = {};
+    if (!cursor.Seek(cursor.RangeStart(), word))
+        return false;
+    bool level = ChannelBit(m_channel).In(word);
+    const ChangeBit bit(m_channel);
+    // The changes in batches; the progress and the host's stop word at a batch's first change.
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        bool stepped = false;
+        for (int i = 0; i < n; ++i) {
+            // The cursor also reports the start of the capture's last stored run, where the
+            // level may stay: only real changes count.
+            const bool now = bit.In(batch[i]);
+            if (now == level)
+                continue;
+            level = now;
+            if (!stepped) {
+                if (!progress.Step(batch[i].position))
+                    return false;
+                stepped = true;
+            }
+            onChange(batch[i].position);
+        }
+    }
+    return true;
+}
+
+bool JxRC6Analysis::carrierPass(SampleCursor &cursor, bool pulseLevel, int run)
+{
+    resetPass();
+    CarrierMarkReader marks(cursor, m_channel, pulseLevel, m_t / 2);
+    if (!marks.Start())
+        return false;
+    ProgressGate progress(m_cfg, m_range.start, 500, m_range.end - m_range.start, 500 * run);
+    CarrierMark mark;
+    while (marks.Next(&mark)) {
+        if (!progress.Step(mark.start))
+            return m_s.startSeen;
+        onChange(mark.start);
+        onChange(mark.end);
+    }
+    if (m_s.startSeen)
+        Codes().Append(kUnknown);
+    return m_s.startSeen;
+}
+
+void JxRC6Analysis::record(uint32_t code, int64_t end)
+{
+    AddRecord(code, end);
+    m_s.errors = 0;
+}
+
+void JxRC6Analysis::idleSearch(int64_t p)
+{
+    PassState &s = m_s;
+    if (p - s.ref > m_w[2].hi) {
+        record(kIdle, p);
+        s.ref = p;
+        s.state = State::kLeaderMark;
+    } else {
+        s.state = State::kReset;
     }
 }
+
+
+

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+class ProgressGate;
 class SampleCursor;
 
 class JxRC6Analysis : public PluginDecoder
@@ -67,6 +68,9 @@ private:
     };
 
     void manchesterPass(SampleCursor &cursor, int64_t progressScale);
+    // Every real change of the channel from the range start, in batches, to onChange; false when
+    // the range holds nothing or the host asked to stop.
+    bool walkChanges(SampleCursor &cursor, ProgressGate &progress);
     bool carrierPass(SampleCursor &cursor, bool pulseLevel, int run);
     void resetPass();
     void onChange(int64_t p);

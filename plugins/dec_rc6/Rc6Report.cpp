@@ -10,6 +10,7 @@
 #include "plugins/framework/samples/ProgressGate.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,9 +59,27 @@ void JxRC6Analysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         bytes.clear();
         pending = false;
     };
+    // The texts of the mode's values and of 8-bit fields, made once a report for each value
+    // they take.
+    struct Text {
+        char s[80];
+        bool made = false;
+    };
+    Text modeText[8];
+    std::vector<Text> byteText(bits == 8 ? 256 : 0);
     auto field = [&](int col, int pair, uint32_t value, int width) {
-        char text[80];
-        FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix, width, text, sizeof text);
+        Text *kept = width == 3 && value < 8 ? &modeText[value] : width == 8 && bits == 8 && value < 256 ? &byteText[value] : nullptr;
+        char own[80];
+        const char *text = own;
+        if (kept) {
+            if (!kept->made) {
+                FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix, width, kept->s, sizeof kept->s);
+                kept->made = true;
+            }
+            text = kept->s;
+        } else {
+            FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix, width, own, sizeof own);
+        }
         w.SetColumnColor(col, pair);
         w.SetColumnText(col, text);
     };

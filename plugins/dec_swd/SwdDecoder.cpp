@@ -173,19 +173,8 @@ void SwdDecoder::edgeLoop(SampleCursor &cursor, int64_t first, int64_t last)
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
     const ChannelBit clockBit(r.clock), dataBit(r.data);
 
-    int64_t position = 0;
-    while (cursor.NextChange(&position, word)) {
-        if (r.glitch) {
-            const int64_t next = cursor.NextStored();
-            uint8_t ahead[16];
-            if (next == position + 1 && next < last && cursor.Peek(next, ahead) &&
-                (clockBit.In(ahead) != clockBit.In(word) || dataBit.In(ahead) != dataBit.In(word)))
-                cursor.NextChange(&position, word);
-        }
-        if (!progress.Step(position))
-            break;
-        const bool k = clockBit.In(word);
-        const int q = dataBit.In(word) ? 1 : 0;
+    // One change of the clock or data line: k the clock's level, q the data bit.
+    const auto onChange = [&](int64_t position, bool k, int q) __attribute__((always_inline)) {
         if ((r.flags & kEnded) && k != previousClock) {
             r.flags &= ~uint32_t(kEnded);
             clearPhase();
@@ -193,7 +182,7 @@ void SwdDecoder::edgeLoop(SampleCursor &cursor, int64_t first, int64_t last)
             if (k) {
                 previousClock = k;
                 lastChange = position;
-                continue;
+                return;
             }
         }
         if (position - lastChange > pause) {
@@ -265,6 +254,32 @@ void SwdDecoder::edgeLoop(SampleCursor &cursor, int64_t first, int64_t last)
         previousClock = k;
         if (m_pendingCodes.size() > kMoveAt)
             moveFull(kKeep);
+    };
+
+    if (r.glitch) {
+        // The glitch filter looks at the stored change after each: one change at a time.
+        int64_t position = 0;
+        while (cursor.NextChange(&position, word)) {
+            const int64_t next = cursor.NextStored();
+            uint8_t ahead[16];
+            if (next == position + 1 && next < last && cursor.Peek(next, ahead) &&
+                (clockBit.In(ahead) != clockBit.In(word) || dataBit.In(ahead) != dataBit.In(word)))
+                cursor.NextChange(&position, word);
+            if (!progress.Step(position))
+                break;
+            onChange(position, clockBit.In(word), dataBit.In(word) ? 1 : 0);
+        }
+    } else {
+        // The changes in batches; the progress and the host's stop word once a batch.
+        const ChangeBit clockChange(r.clock), dataChange(r.data);
+        constexpr int kBatch = 256;
+        CursorChange batch[kBatch];
+        for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+            if (!progress.Step(batch[0].position))
+                break;
+            for (int i = 0; i < n; ++i)
+                onChange(batch[i].position, clockChange.In(batch[i]), dataChange.In(batch[i]) ? 1 : 0);
+        }
     }
     if ((r.state == 2 || r.state == 4) && r.list.head != 0) {
         append(kSwdUnknown, 1, 0, r.list.head);

@@ -4,6 +4,7 @@
 // of option words, AP kinds and radixes, each decoded by the plug-in as the host loads it. The
 // records and the report's bytes are hashed and compared with the digests of the decoder as it
 // was; a change of either is a change of behaviour. A row without digests prints them.
+#include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_swd/tests/SwdHostFixture.h"
 #include "testing/decodehost/OutputDigests.h"
 
@@ -24,6 +25,7 @@ struct PinRow {
     uint64_t seed;
     uint64_t records;
     uint64_t report;
+    bool glitch = false; // the glitch filter on
 };
 
 void PrintTo(const PinRow &row, std::ostream *out)
@@ -39,6 +41,7 @@ const PinRow kRows[] = {
     {"DP and AP shown", false, kShowDp | kShowAp | kCtrlSel, 2, 0, 2, kRadixHex, 4, 2, 0x3cd401cbfe113529ull, 0x58305c5f5bfc706dull},
     {"MEM-AP known little decimal", false, kKnown | kLittle | kShowAp, 0, 1, 1, kRadixDec, 3, 3, 0x5d084a9cd78e4786ull, 0x19aec4e2715d2812ull},
     {"MSB first lanes binary", false, kMsb | kLanes | kShowDp, 1, 0, 0, kRadixBin, 6, 4, 0xd4f2f7c64c9483caull, 0x623319abb453d553ull},
+    {"glitch filter DP and AP", false, kShowDp | kShowAp, 2, 0, 2, kRadixHex, 4, 5, 0x12b45b91ddad6b85ull, 0x7731f8268ab7203bull, true},
 };
 
 struct Random {
@@ -108,6 +111,8 @@ TEST_P(SwdOutputPinTest, RecordsAndReportAreToday)
     if (!row.defaults)
         SetOptions(row.options, row.kind, row.bank, row.sizeIndex);
     cfg.dwRadix = row.radix;
+    if (row.glitch)
+        cfg.wDecoderFlags |= Swd::kGlitchFilter;
     m_capture = traffic(row);
     host.SetCapture(&m_capture, 1000000);
     const int n = host.Analysis();

@@ -364,6 +364,26 @@ bool FwCursorNextChangeMasked(int32_t cursor, int64_t *position, uint8_t *word)
     return true;
 }
 
+int FwCursorNextChanges(CursorChange *changes, int n) { return FwCursorNextChanges(0, changes, n); }
+
+int FwCursorNextChanges(int32_t cursor, CursorChange *changes, int n)
+{
+    LayerCursor *c = cursorAt(cursor);
+    if (!c)
+        return 0;
+    if (!changes || n <= 0) {
+        err() = kFwNullOutput;
+        return 0;
+    }
+    // What FwCursorNextChangeMasked fetched ahead comes first: the walk stays in order.
+    int k = 0;
+    while (k < n && c->next < c->count)
+        changes[k++] = c->batch[c->next++];
+    if (k < n)
+        k += c->cursor.NextChanges(changes + k, n - k);
+    return k;
+}
+
 bool FwCursorAddChannel(int32_t channel) { return FwCursorAddChannel(0, channel); }
 
 bool FwCursorAddChannel(int32_t cursor, int32_t channel)

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+struct CursorChange;
+
 struct PluginSettingsV2 {
     uint32_t dwSize;           // 0: 1256
     uint32_t dwMaxCh;          // 4: highest channel number of the device (cfg 80)
@@ -96,6 +98,11 @@ bool FwCursorNextChange(int32_t cursor, int64_t *position, uint8_t *word);
 // next seek, FwCursorNextChange on the cursor gives the fetched changes first, masked likewise.
 bool FwCursorNextChangeMasked(int64_t *position, uint8_t *word);
 bool FwCursorNextChangeMasked(int32_t cursor, int64_t *position, uint8_t *word);
+// Up to n changes as n FwCursorNextChangeMasked calls would give them, each a CursorChange
+// (SampleCursor.h); the count given, 0 at the walk's end. A decoder whose loop runs over a local
+// batch takes this one: one call a batch instead of one a change.
+int FwCursorNextChanges(CursorChange *changes, int n);
+int FwCursorNextChanges(int32_t cursor, CursorChange *changes, int n);
 // The change mask: after a clear and until a channel is added, every change counts.
 bool FwCursorAddChannel(int32_t channel);
 bool FwCursorAddChannel(int32_t cursor, int32_t channel);

@@ -1,5 +1,6 @@
 // The generic export layer over a small decoder written against it (in this test program).
 #include "plugins/framework/export/ExportLayer.h"
+#include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/export/MsgStore.h"
 #include "testing/decodehost/Capture.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -337,6 +338,26 @@ TEST_F(ExportLayerTest, TheMaskedWalkGivesThePlainWalksChanges)
     EXPECT_EQ(walk(true, false).first, plain.first);
     EXPECT_EQ(walk(true, false).second, plain.second) << "where the walk leaves the position at its end";
     EXPECT_EQ(walk(true, true).first, plain.first);
+    // The batched call: the same changes, after what a masked call fetched ahead, in batches
+    // of any size.
+    for (int size : {1, 2, 3, 64}) {
+        EXPECT_TRUE(FwCursorSeek(0, nullptr, word));
+        std::vector<Step> steps;
+        ASSERT_TRUE(FwCursorNextChangeMasked(0, &t, word));
+        steps.push_back({t, word[0] & 1});
+        CursorChange batch[64];
+        for (int n; steps.size() < 8 && (n = FwCursorNextChanges(0, batch, size)) > 0;)
+            for (int i = 0; i < n && steps.size() < 8; ++i) {
+                EXPECT_EQ(batch[i].low & ~uint64_t(1), 0u) << "only channel 0 in the change";
+                steps.push_back({batch[i].position, int(batch[i].low & 1)});
+            }
+        EXPECT_EQ(steps, plain.first) << size << " a batch";
+    }
+    CursorChange one[1];
+    EXPECT_EQ(FwCursorNextChanges(0, nullptr, 1), 0);
+    EXPECT_EQ(FwLastError(), kFwNullOutput);
+    EXPECT_EQ(FwCursorNextChanges(5, one, 1), 0);
+    EXPECT_EQ(FwLastError(), kFwNoObject);
     EXPECT_FALSE(FwCursorNextChangeMasked(0, &t, nullptr));
     EXPECT_EQ(FwLastError(), kFwNullOutput);
     EXPECT_FALSE(FwCursorNextChangeMasked(5, &t, word));
