@@ -317,3 +317,97 @@ def remote_hostile_clients(args):
     print('resident memory: %d KiB before, %d KiB after' % (before, after))
     check(after - before < 512 * 1024, 'memory grew from %d to %d KiB' % (before, after))
     app.quit()
+
+
+def free_port():
+    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    s.bind(('127.0.0.1', 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+def wait_saved(client):
+    poll(client, '*LA:CAPTURE:STATUS?', lambda a: a[2] == 'Report Save Finished', 'the report to be saved', 120)
+
+
+@journey('mixscope', timeout=600)
+def remote_report_commands(args):
+    """The report, export, waveform and cursor commands over the TCP host on 127.0.0.1, after a
+    short capture started remotely: a second start while it runs answers 1011; the transition
+    report chosen, read as a table and exported, the export read back by Python's csv module."""
+    import csv
+    port = free_port()
+    app, main = launch(args, env=dict(SIM, JX_REMOTE_TEST_TCP_PORT=str(port)))
+    client = RemoteClient.tcp(port)
+    run_table(client, [
+        ('*IDN?', (2, 1002, None)),                      # answered over TCP: no window yet
+        ('*LA:WINDOWSIZE:WAVEFORMSIZE 300', (2, 1002, None)),
+        ('*PA:REPORT:DATA? 0 0', (2, 1002, None)),
+    ])
+    open_la_window(app)
+    least_memory(app, la_window(app))
+    run_table(client, [
+        ('*LA:CAPTURE:START', (0, 0, None)),
+        ('*LA:CAPTURE:START', (2, 1011, None)),    # the handler's own answer, not the idle check's
+        ('*LA:CAPTURE:STOP', (0, 0, None)),
+    ])
+    poll(client, '*LA:CAPTURE:STATUS?',
+         lambda a: a[2] in ('Capture Finished', 'Analysis Finished') and client.ask('*STB?')[2] == '1',
+         'the capture to finish')
+
+    run_table(client, [
+        ('*LA:WINDOWSIZE:WAVEFORMSIZE -1', (2, 1015, None)),
+        ('*LA:WINDOWSIZE:WAVEFORMSIZE 300', (0, 0, None)),
+        ('*LA:WINDOWSIZE:REPORTSIZE', (2, 1015, None)),
+        ('*LA:WAVEFORM:SCALE 10us', (0, 0, None)),
+        ('*LA:WAVEFORM:SCALE fast', (2, 1015, None)),
+        ('*LA:WAVEFORM:STORE -pos', (0, 0, None)),
+        ('*LA:WAVEFORM:RESTORE -SCALE', (0, 0, None)),   # never stored: skipped
+        ('*LA:WAVEFORM:RESTORE', (2, 1015, None)),
+        ('*LA:WAVEFORM:MOVETO 3', (2, 1015, None)),
+        ('*LA:CURSOR:DELETE -all', (2, 1015, None)),
+        ('*LA:CURSOR:DELETE CURSORC', (0, 0, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYEDGE NOSUCH x8 RISE', (2, 1022, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYEDGE D0 3 RISE', (2, 1015, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYEDGE D0 8192 RISE', (2, 1015, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYTIME ms', (2, 1015, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYTIME 1us', (0, 0, None)),
+        ('*LA:CURSOR:SEARCH:START LEFT', (2, 1015, None)),
+        ('*LA:MEASUREMENTREPORT:ROWCOUNT?', (2, 1019, None)),
+        ('*LA:TIMINGREPORT:LOADRESULT?', (2, 1008, None)),
+        ('*LA:CUSTOMIZEDREPORT:FETCH:LABELLIST?', (2, 1029, None)),
+        ('*LA:CUSTOMIZEDREPORT:FETCH:PREPARE', (0, 0, None)),
+        ('*LA:CUSTOMIZEDREPORT:FETCH:SELECT :Data', (2, 1030, None)),
+        ('*LA:TRANSITIONREPORT:SELECT x NOSUCHLABEL', (2, 1020, None)),
+        ('*LA:TRANSITIONREPORT:SELECT -ALL', (0, 0, None)),
+    ])
+    labels = client.ask('*LA:CUSTOMIZEDREPORT:FETCH:LABELLIST?')
+    check(labels[:2] == (1, 0) and labels[2], 'LABELLIST? answered %r' % (labels,))
+    rows = client.ask('*LA:TRANSITIONREPORT:ROWCOUNT?')
+    check(rows[:2] == (1, 0) and rows[2].isdigit() and int(rows[2]) > 0, 'ROWCOUNT? answered %r' % (rows,))
+    n = int(rows[2])
+    run_table(client, [
+        ('*LA:TRANSITIONREPORT:DATA? 0', (2, 1013, None)),
+        ('*LA:TRANSITIONREPORT:DATA? %d 0' % n, (2, 1013, None)),
+        ('*LA:TRANSITIONREPORT:DATA? %d 0' % (n - 1), (1, 0, ANY)),
+        ('*LA:TRANSITIONREPORT:CURSORPOSITION? 3', (2, 13, None)),
+        ('*LA:TRANSITIONREPORT:SAVE x -BEGIN CURSORA -END 100', (2, 1021, None)),
+    ])
+    check(client.ask('*LA:TRANSITIONREPORT:CURSORPOSITION? cursorb') ==
+          client.ask('*LA:TRANSITIONREPORT:CURSORPOSITION? B'), 'cursorb and B named different cursors')
+
+    folder = os.path.join(app.home, 'remote reports')
+    os.makedirs(folder)
+    upper = os.path.join(folder, 'R.CSV')
+    run_table(client, [('*LA:TRANSITIONREPORT:SAVE "%s" -BEGIN 0 -END 5' % upper, (0, 0, None))])
+    wait_saved(client)
+    with open(upper, newline='') as f:
+        cells = [r for r in csv.reader(f) if r]
+    check(2 <= len(cells) <= 8, 'the export of rows 0 to 5 holds %d rows' % len(cells))
+    first = client.ask('*LA:TRANSITIONREPORT:DATA? 0 0')
+    # Cells are written in the spreadsheet's text form, ="...".
+    check(any(first[2] == c.strip().lstrip('=').strip('"') for c in cells[1]),
+          'the export does not hold the first cell %r: %r' % (first[2], cells[:2]))
+    client.close()
+    app.quit()
