@@ -63,7 +63,10 @@ bool WriteOne(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &o, c
         break;
     case 3:
         if (auto *m = qobject_cast<LaMeasReport *>(model)) {
-            ok = m->SaveCsv(name, &local);
+            // A range of rows arrives as one part (SaveFiles) or as the record's row range.
+            const bool ranged = o.fSplitFiles || (o.fSaveRange && o.fRowRange);
+            ok = ranged ? m->SaveCsv(name, &local, o.iRangeFrom, o.iRangeTo, !extras.noHeader)
+                        : m->SaveCsv(name, &local, 0, -1, !extras.noHeader);
             *status = m->SaveStatus();
         }
         break;

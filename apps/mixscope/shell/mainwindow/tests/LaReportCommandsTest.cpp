@@ -7,6 +7,7 @@
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/reports/custom/CustRptColumn.h"
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
@@ -301,6 +302,43 @@ print(quoted, plain)
     EXPECT_GT(lines.at(0).split(QLatin1Char(' ')).value(1).toInt(), 1) << "comma-separated cells";
     // The text form is the same cells without the CSV form's quotes.
     EXPECT_EQ(lines.at(1).trimmed(), QStringLiteral("True True")) << "r.csv is text";
+}
+
+TEST_F(LaReportCommands, TheMeasurementExportWritesTheRowsItIsGiven)
+{
+    EXPECT_EQ(run(0x2144, {QStringLiteral("m.CSV")}).result, 1019);
+    capture();
+    ASSERT_EQ(run(0x2145).result, 0);   // shows and computes the report
+    ASSERT_NE(la->MeasReport(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsBusy(); }, 30000));
+    const Answer rows = run(0x2141);
+    ASSERT_EQ(rows.result, RemoteCommands::kText);
+    ASSERT_GE(rows.text.toInt(), 6) << "the report offers its empty rows";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("m.CSV")), bare = dir.filePath(QStringLiteral("n.CSV"));
+    EXPECT_EQ(run(0x2144, {QString()}).result, 1010);
+    ASSERT_EQ(run(0x2144, {file, QStringLiteral("-BEGIN"), QStringLiteral("2"), QStringLiteral("-END"),
+                           QStringLiteral("5")})
+                  .result,
+              0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    ASSERT_EQ(run(0x2144, {bare, QStringLiteral("-NOHEADER"), QStringLiteral("-END"), QStringLiteral("0")}).result, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    const jxtest::PythonRun py = jxtest::RunPython({QStringLiteral("-c"), QStringLiteral(R"(
+import csv, sys
+for name in sys.argv[1:]:
+    with open(name, newline='') as f:
+        rows = list(csv.reader(f))
+    print(len(rows), rows[0][0] if rows else '')
+)"),
+                                                    file, bare});
+    ASSERT_TRUE(py.ok()) << py.err.toStdString();
+    const QStringList lines = QString::fromUtf8(py.out).trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << py.out.toStdString();
+    EXPECT_EQ(lines.at(0).section(QLatin1Char(' '), 0, 0), QStringLiteral("5")) << "the title row and rows 2 to 5";
+    EXPECT_EQ(lines.at(0).section(QLatin1Char(' '), 1),
+              la->MeasReport()->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(lines.at(1).section(QLatin1Char(' '), 0, 0), QStringLiteral("1")) << "row 0 alone, no title";
 }
 
 TEST_F(LaReportCommands, MissingReportsAnswerTheirOwnCodes)
