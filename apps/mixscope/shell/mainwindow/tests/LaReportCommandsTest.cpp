@@ -12,10 +12,13 @@
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "core/data/CaptureLists.h"
+#include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -339,6 +342,101 @@ for name in sys.argv[1:]:
     EXPECT_EQ(lines.at(0).section(QLatin1Char(' '), 1),
               la->MeasReport()->headerData(0, Qt::Horizontal).toString());
     EXPECT_EQ(lines.at(1).section(QLatin1Char(' '), 0, 0), QStringLiteral("1")) << "row 0 alone, no title";
+}
+
+// D1 rises 20 ns after D0 on every rise: "t1" (10 to 30 ns) passes.
+const QByteArray kTimingConfig = "[Channel]:\r\nCH0,D0\r\nCH1,D1\r\n;\r\n"
+                                 "[TimingCheck]:\r\nt1,delay,D0,D1,CHA_RISE_TO_CHB_RISE,10ns,30ns,,,0,0\r\n;\r\n";
+
+TEST_F(LaReportCommands, TimingSettingsLoadRemotelyAndTheReportIsExported)
+{
+    // A window without an instrument over a capture of its own, as the timing check's own
+    // tests build it.
+    LaSubWindow w(&host);
+    w.resize(1100, 700);
+    w.show();
+    CaptureLists *lists = w.Waveform()->GetCaptureLists();
+    for (uint64_t k = 0; k < 100; ++k) {
+        const uint16_t rise = k % 2 ? 1 : 0, before = k > 0 && (k - 1) % 2 ? 2 : 0;
+        uint16_t v = uint16_t(rise | before);
+        lists->AppendEntry(k * 50000, reinterpret_cast<const uint8_t *>(&v));
+        v = uint16_t(rise * 3);
+        lists->AppendEntry(k * 50000 + 20000, reinterpret_cast<const uint8_t *>(&v));
+    }
+    lists->PrepareForRead();
+    const auto on = [&](uint32_t type, const QStringList &args) {
+        Answer a{0, QString()};
+        a.result = RemoteCommands::handlerOf(type)(*window, &w, args, a.text);
+        return a;
+    };
+    QTemporaryDir dir;
+    const auto write = [&](const QString &name) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kTimingConfig);
+        return f.fileName();
+    };
+    EXPECT_EQ(on(0x2206, {write(QStringLiteral("first.csv"))}).result, 1008);   // no timing report yet
+    ScriptedModalDialogs dialogs;
+    dialogs.chooseNext(dir.filePath(QStringLiteral("first.csv")));
+    emit w.ToolBar()->sig_bnTimingCheckClicked();
+    ASSERT_NE(w.TimingReport(), nullptr);
+
+    QString windowsPath = write(QStringLiteral("check.csv"));
+    windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    EXPECT_EQ(on(0x2206, {}).result, 1015);
+    ASSERT_EQ(on(0x2206, {windowsPath}).result, 0) << w.TimingLoadResult().toStdString();
+    EXPECT_EQ(w.GetFileName(), dir.filePath(QStringLiteral("check.MSW")));
+    EXPECT_EQ(on(0x2207, {}).text, QStringLiteral("OK"));
+    EXPECT_EQ(on(0x2206, {dir.filePath(QStringLiteral("missing.csv"))}).result, 1016);
+    EXPECT_EQ(on(0x2207, {}).text, QStringLiteral("OK")) << "a file that does not load leaves the result";
+    const Answer verdict = on(0x2205, {});
+    EXPECT_EQ(verdict.result, RemoteCommands::kText);
+    EXPECT_TRUE(verdict.text == QLatin1String("Pass") || verdict.text == QLatin1String("Fail"));
+
+    runTable(
+        {
+            {0x2203, "-csv", 1015},
+            {0x2203, "-pdf x", 2},
+            {0x2203, "-html x -TITLE", 14},
+            {0x2203, "-html x -COLOR red", 13},
+        },
+        [&](uint32_t type, QStringList args) { return on(type, args); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    // The combined page: on unless the value says otherwise.
+    ASSERT_EQ(on(0x2203, {QStringLiteral("-html"), dir.filePath(QStringLiteral("c1")), QStringLiteral("-COMBINED"),
+                          QStringLiteral("No")})
+                  .result,
+              0);
+    EXPECT_EQ(w.TimingExportRecord().iHtmlSaveType, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    ASSERT_EQ(on(0x2203, {QStringLiteral("-html"), dir.filePath(QStringLiteral("c2")), QStringLiteral("-COMBINED"),
+                          QStringLiteral("off0")})
+                  .result,
+              0);
+    EXPECT_EQ(w.TimingExportRecord().iHtmlSaveType, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+
+    QString csvPath = dir.filePath(QStringLiteral("t.CSV"));
+    csvPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    ASSERT_EQ(on(0x2203, {QStringLiteral("-csv"), csvPath}).result, 0);
+    EXPECT_EQ(w.TimingExportRecord().strFileName, dir.filePath(QStringLiteral("t.CSV")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("t.CSV"))));
+
+    QDir(dir.path()).mkdir(QStringLiteral("out"));
+    ASSERT_EQ(on(0x2203, {QStringLiteral("-HTML"), dir.filePath(QStringLiteral("out/")), QStringLiteral("-TITLE"),
+                          QStringLiteral("\"Bench title\""), QStringLiteral("-USERINPUT"), QStringLiteral("operator note")})
+                  .result,
+              0);
+    EXPECT_EQ(w.TimingExportRecord().strFileName, dir.filePath(QStringLiteral("out/Report.html")));
+    EXPECT_EQ(w.TimingExportRecord().strReportTitle, QStringLiteral("Bench title"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    QFile html(dir.filePath(QStringLiteral("out/Report.html")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QByteArray page = html.readAll();
+    EXPECT_TRUE(page.contains("Bench title"));
+    EXPECT_TRUE(page.contains("operator note"));
 }
 
 TEST_F(LaReportCommands, MissingReportsAnswerTheirOwnCodes)
