@@ -230,16 +230,24 @@ def resident_kib(pid):
     return 0
 
 
-@journey('mixscope', timeout=900)
-def remote_hostile_clients(args):
-    """What a broken or hostile client sends, on the local socket of the running program with a
-    logic-analyser window: wrong magic, odd and huge counts, frames cut anywhere, random bytes, a
-    flood of commands, a 64 MiB garbage stream and a command with 10^5 arguments. Each time the
-    program still answers *IDN? on a fresh connection, and its memory stays bounded."""
-    app, main = launch(args, env=SIM)
+def hostile_clients(args, tcp):
+    """What a broken or hostile client sends, on the local socket or the TCP host on 127.0.0.1 of
+    the running program with a logic-analyser window: wrong magic, odd and huge counts, frames cut
+    anywhere, random bytes, a flood of commands, a 64 MiB garbage stream and a command with 10^5
+    arguments. Each time the program still answers *IDN? on a fresh connection, and its memory
+    stays bounded."""
+    env = dict(SIM)
+    if tcp:
+        port = free_port()
+        env['JX_REMOTE_TEST_TCP_PORT'] = str(port)
+    app, main = launch(args, env=env)
     path = os.path.join(app.out, 'tmp', 'Wnetm_WMX')
+
+    def connect():
+        return RemoteClient.tcp(port) if tcp else RemoteClient.unix(path)
+
     open_la_window(app)
-    probe = RemoteClient.unix(path)
+    probe = connect()
     idn = probe.ask('*IDN?')
     check(idn[:2] == (1, 0) and idn[2].startswith('Model: '), '*IDN? answered %r' % (idn,))
     probe.close()
@@ -247,12 +255,12 @@ def remote_hostile_clients(args):
     rng = random.Random(20261230)
 
     def still_answers(what):
-        c = RemoteClient.unix(path)
+        c = connect()
         got = c.ask('*IDN?')
         c.close()
         check(got == idn, 'after %s *IDN? answered %r' % (what, got))
 
-    c = RemoteClient.unix(path)
+    c = connect()
     for header in (struct.pack('>qq', 0x05C74828, TEXT), struct.pack('>qq', MAGIC, RESULT),
                    struct.pack('>qq', MAGIC, DATA), struct.pack('>qq', -1, -1)):
         c.sock.sendall(header + struct.pack('>I', 10) + '*IDN?'.encode('utf-16-be'))
@@ -261,7 +269,7 @@ def remote_hostile_clients(args):
     still_answers('wrong magic')
 
     # Odd, huge and all-ones byte counts: one answer each, and nothing more.
-    c = RemoteClient.unix(path)
+    c = connect()
     for count in (1, 9, 0x7FFFFFFF, 0xFFFFFFFE, 0xFFFFFFFF, (1 << 20) + 2):
         c.sock.sendall(struct.pack('>qqI', MAGIC, TEXT, count) + b'\x00*' * 4)
         got = c.read_answer()
@@ -272,7 +280,7 @@ def remote_hostile_clients(args):
 
     frame = text_frame('*STB?')
     for cut in (1, 7, 8, 9, 15, 16, 17, 19, 20, 21, len(frame) - 1):
-        c = RemoteClient.unix(path)
+        c = connect()
         c.sock.sendall(frame[:cut])
         check(c.drain(0.3) == 0, 'a frame cut at %d was answered' % cut)
         c.sock.sendall(frame[cut:])
@@ -280,14 +288,14 @@ def remote_hostile_clients(args):
         c.close()
     still_answers('cut frames')
 
-    c = RemoteClient.unix(path)
+    c = connect()
     for size in (1, 7, 19, 20, 21, 100, 4096, 65536, 1 << 20):
         c.sock.sendall(bytes(rng.getrandbits(8) for _ in range(min(size, 4096))) * max(1, size // 4096))
     c.drain(2.0)
     c.close()
     still_answers('random bytes')
 
-    c = RemoteClient.unix(path)
+    c = connect()
     c.sock.sendall(frame * 10000)
     got = c.drain(5.0)
     c.close()
@@ -295,7 +303,7 @@ def remote_hostile_clients(args):
     still_answers('a flood of commands')
 
     for prefix in (b'', struct.pack('>qqI', MAGIC, TEXT, 1 << 20)):
-        c = RemoteClient.unix(path)
+        c = connect()
         piece = os.urandom(1 << 20)
         try:
             c.sock.sendall(prefix)
@@ -307,7 +315,7 @@ def remote_hostile_clients(args):
         c.close()
         still_answers('a garbage stream')
 
-    c = RemoteClient.unix(path)
+    c = connect()
     got = c.ask('*LA:I_CAPTURE:CHANNELWIDTH ' + ' '.join(['8'] * 100000))
     check(got == (0, 0, None), 'a command with 10^5 arguments answered %r' % (got,))
     c.close()
@@ -318,6 +326,18 @@ def remote_hostile_clients(args):
     check(after - before < 512 * 1024, 'memory grew from %d to %d KiB' % (before, after))
     app.quit()
 
+
+
+@journey('mixscope', timeout=900)
+def remote_hostile_clients(args):
+    """Hostile clients on the local socket."""
+    hostile_clients(args, tcp=False)
+
+
+@journey('mixscope', timeout=900)
+def remote_hostile_clients_tcp(args):
+    """The same on the TCP host, bound to 127.0.0.1."""
+    hostile_clients(args, tcp=True)
 
 def free_port():
     s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)

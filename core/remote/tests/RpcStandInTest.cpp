@@ -28,7 +28,7 @@ namespace {
 
 const char *const kVariantVariable = "JX_RPC_STANDIN_VARIANT";
 
-QByteArray variant()
+QByteArray standInVariant()
 {
     return qgetenv(kVariantVariable);
 }
@@ -73,7 +73,7 @@ private:
     QByteArray m_pending;
 };
 
-quint16 freePort()
+quint16 standInPort()
 {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -110,7 +110,7 @@ struct EchoInterpreter
 // Runs work on a thread of its own while this thread keeps serving events (the handlers wait for
 // it), within a bound.
 template <class Work>
-bool runBeside(Work work)
+bool standInBeside(Work work)
 {
     std::atomic<bool> done{false};
     std::thread t([&] {
@@ -122,7 +122,7 @@ bool runBeside(Work work)
     return finished;
 }
 
-QByteArray unhex(const QByteArray &text)
+QByteArray standInUnhex(const QByteArray &text)
 {
     return QByteArray::fromHex(text);
 }
@@ -133,7 +133,7 @@ QByteArray unhex(const QByteArray &text)
 
 TEST(RpcStandInTest, EachVariantBehavesAsTheBindingExpects)
 {
-    if (!variant().isEmpty())
+    if (!standInVariant().isEmpty())
         GTEST_SKIP() << "a child run";
     for (const char *name : {"full", "noversion", "nohandler", "startfalse"}) {
         SCOPED_TRACE(name);
@@ -167,27 +167,27 @@ TEST(RpcStandInTest, StoppingATransportThatNeverLoadedSetsError3)
 // Disabled in ordinary runs: only the parent starts it, with --gtest_also_run_disabled_tests.
 TEST(RpcStandInChild, DISABLED_Variant)
 {
-    const QByteArray which = variant();
+    const QByteArray which = standInVariant();
     if (which.isEmpty())
         GTEST_SKIP() << "run by the parent test with a stand-in on the search path";
     JxVISA visa;
     JxVISAPrivate *d = visa.privatePart();
 
     if (which == "noversion" || which == "nohandler") {
-        EXPECT_FALSE(visa.startRPCServer(freePort()));
+        EXPECT_FALSE(visa.startRPCServer(standInPort()));
         EXPECT_EQ(d->hostErrorString(JxVISAHostRPC), QStringLiteral("Error: Library Version Error (1)"));
         EXPECT_FALSE(d->isHostRunning(JxVISAHostRPC));
         return;
     }
     if (which == "startfalse") {
-        EXPECT_FALSE(visa.startRPCServer(freePort()));
+        EXPECT_FALSE(visa.startRPCServer(standInPort()));
         EXPECT_EQ(d->hostErrorString(JxVISAHostRPC), QStringLiteral("Error: Internal Server Error (10)"));
         return;
     }
 
     ASSERT_EQ(which, QByteArray("full"));
     EchoInterpreter interpreter(visa);
-    const quint16 port = freePort();
+    const quint16 port = standInPort();
     ASSERT_TRUE(visa.startRPCServer(port)) << d->hostErrorString(JxVISAHostRPC).toStdString();
     EXPECT_TRUE(d->isHostRunning(JxVISAHostRPC));
 
@@ -210,13 +210,13 @@ TEST(RpcStandInChild, DISABLED_Variant)
                 continue;
             }
             const QList<QByteArray> read = c.ask("READ " + sent.value(1) + " 256").split(' ');
-            if (read.value(0) != "0" || unhex(read.value(2)) != "echo:" + arg)
+            if (read.value(0) != "0" || standInUnhex(read.value(2)) != "echo:" + arg)
                 ++mismatches;
             else
                 ++answered;
         }
     };
-    ASSERT_TRUE(runBeside([&] {
+    ASSERT_TRUE(standInBeside([&] {
         std::thread a(client, 1), b(client, 2);
         a.join();
         b.join();
@@ -226,7 +226,7 @@ TEST(RpcStandInChild, DISABLED_Variant)
     EXPECT_FALSE(interpreter.offThread.load());
 
     // The read handler's refusals and the status handler.
-    ASSERT_TRUE(runBeside([&] {
+    ASSERT_TRUE(standInBeside([&] {
         LineClient c(port);
         EXPECT_EQ(c.ask("READ 1 0").split(' ').value(0), QByteArray("9"));
         EXPECT_EQ(c.ask("STATUS"), QByteArray("0"));
@@ -239,14 +239,14 @@ TEST(RpcStandInChild, DISABLED_Variant)
     // Stopped and started again: the fresh load registers the handlers again.
     d->stopHost(JxVISAHostRPC);
     EXPECT_FALSE(d->isHostRunning(JxVISAHostRPC));
-    const quint16 second = freePort();
+    const quint16 second = standInPort();
     ASSERT_TRUE(visa.startRPCServer(second));
-    ASSERT_TRUE(runBeside([&] {
+    ASSERT_TRUE(standInBeside([&] {
         LineClient c(second);
         const QList<QByteArray> sent = c.ask("CMD *STB?").split(' ');
         EXPECT_EQ(sent.value(0), QByteArray("0"));
         const QList<QByteArray> read = c.ask("READ " + sent.value(1) + " 64").split(' ');
-        EXPECT_EQ(unhex(read.value(2)), QByteArray("echo:"));
+        EXPECT_EQ(standInUnhex(read.value(2)), QByteArray("echo:"));
     }));
     d->stopHost(JxVISAHostRPC);
 }
