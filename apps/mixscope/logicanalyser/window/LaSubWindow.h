@@ -481,5 +481,5 @@ private:
     std::unique_ptr<QList<CUST_RPT_COLUMN>> m_pFetchColumns;
     int m_iFetchCounter = 0;
     // The load and build shared by the file and the JSON document.
-    int ApplyLoadedTimingSettings(bool loaded, const QString &name, const QString &error);
+    int ApplyLoadedTimingSettings(const QString &name);
 };

@@ -103,7 +103,7 @@ int LaSubWindow::LoadTimingSettingsFile(const QString &file)
     QString error;
     if (!m_pTimingReport->LoadConfigFile(file, &error))
         return 1016; // the result text stays as it was
-    return ApplyLoadedTimingSettings(true, file, error);
+    return ApplyLoadedTimingSettings(file);
 }
 
 int LaSubWindow::applyTimingSettingsJson(const QByteArray &document)
@@ -113,11 +113,12 @@ int LaSubWindow::applyTimingSettingsJson(const QByteArray &document)
     QString error;
     if (!m_pTimingReport->LoadConfigJson(document, &error))
         return 1016;
-    return ApplyLoadedTimingSettings(true, m_pTimingReport->GetConfigFileName(), error);
+    return ApplyLoadedTimingSettings(m_pTimingReport->GetConfigFileName());
 }
 
-int LaSubWindow::ApplyLoadedTimingSettings(bool, const QString &name, const QString &)
+int LaSubWindow::ApplyLoadedTimingSettings(const QString &name)
 {
+    // Not interactive: a remote load never asks which part of the settings to use.
     m_fTimingSetupChanged = false;
     QString error;
     if (!ShowTimingReport(&error)) {

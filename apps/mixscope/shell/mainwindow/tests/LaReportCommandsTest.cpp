@@ -390,6 +390,16 @@ TEST_F(LaReportCommands, TimingSettingsLoadRemotelyAndTheReportIsExported)
     EXPECT_EQ(on(0x2207, {}).text, QStringLiteral("OK"));
     EXPECT_EQ(on(0x2206, {dir.filePath(QStringLiteral("missing.csv"))}).result, 1016);
     EXPECT_EQ(on(0x2207, {}).text, QStringLiteral("OK")) << "a file that does not load leaves the result";
+    // The same settings kind as a JSON document through the registered import.
+    const QByteArray document = R"({"importSchema":"Power Sequence","recordLength":1000,
+        "digital":{"sampleRate":100000000,"channel":[{"source":0,"label":"D0"},{"source":1,"label":"D1"}]},
+        "timingCheck":[{"specName":"t1","specType":"CHA_HIGH_TIME","sourceA":"D0","minimum":10,"sourceARefVoltage":"50%"}]})";
+    const RemoteCommands::JsonImport import = RemoteCommands::jsonImportOf(2);
+    ASSERT_TRUE(bool(import));
+    EXPECT_EQ(import(*window, &w, "{not json"), 1016);
+    EXPECT_EQ(import(*window, &w, document), 0) << w.TimingLoadResult().toStdString();
+    EXPECT_EQ(on(0x2207, {}).text, QStringLiteral("OK"));
+    ASSERT_EQ(on(0x2206, {windowsPath}).result, 0);
     const Answer verdict = on(0x2205, {});
     EXPECT_EQ(verdict.result, RemoteCommands::kText);
     EXPECT_TRUE(verdict.text == QLatin1String("Pass") || verdict.text == QLatin1String("Fail"));
