@@ -109,7 +109,8 @@ int saveRowReport(LaSubWindow *la, QAbstractItemModel *model, int missing, const
     cPASaveCSVDat o = freshRecord(file, rows, model->columnCount());
     o.fSaveRange = range;
     o.fRowRange = range && !beginIsCursor;
-    o.dwOptionFlags = (timeStamps ? cPASaveCSVDat::kIncludeTimestamp : 0) | (seconds ? cPASaveCSVDat::kTimeInSeconds : 0);
+    o.dwOptionFlags = (timeStamps ? uint64_t(cPASaveCSVDat::kIncludeTimestamp) : uint64_t(0)) |
+                      (seconds ? uint64_t(cPASaveCSVDat::kTimeInSeconds) : uint64_t(0));
     o.iRangeKind = beginIsCursor ? 0 : 1;
     o.iRangeFrom = begin;
     o.iRangeTo = end;
@@ -169,7 +170,8 @@ int saveMeasurementReport(VKRMainWindow &, VirtualSubWindow *target, const QStri
     cPASaveCSVDat o = freshRecord(file, rows, model->columnCount());
     o.fSaveRange = range;
     o.fRowRange = range;
-    o.dwOptionFlags = (timeStamps ? cPASaveCSVDat::kIncludeTimestamp : 0) | (seconds ? cPASaveCSVDat::kTimeInSeconds : 0);
+    o.dwOptionFlags = (timeStamps ? uint64_t(cPASaveCSVDat::kIncludeTimestamp) : uint64_t(0)) |
+                      (seconds ? uint64_t(cPASaveCSVDat::kTimeInSeconds) : uint64_t(0));
     o.iRangeKind = 1;
     o.iRangeFrom = begin;
     o.iRangeTo = end;

@@ -13,6 +13,13 @@
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/data/CaptureLists.h"
+#include "apps/mixscope/decode/DecodeRowsControl.h"
+#include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/decode/LaDecodeHandler.h"
+#include "core/settings/EnvProperties.h"
+#include "core/settings/EnvSettingsFile.h"
+#include "apps/mixscope/widgets/JxTableView.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/TestSubWindowHost.h"
@@ -20,9 +27,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace {
 
@@ -447,6 +457,112 @@ TEST_F(LaReportCommands, TimingSettingsLoadRemotelyAndTheReportIsExported)
     const QByteArray page = html.readAll();
     EXPECT_TRUE(page.contains("Bench title"));
     EXPECT_TRUE(page.contains("operator note"));
+}
+
+TEST_F(LaReportCommands, ADecodeLabelsColumnsAreChosenOnceAndItsReportIsSavedBetweenCursors)
+{
+    // The shipped decoders, scanned from the build's plug-in folder.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("work"))));
+    settingsFile().writeString(QStringLiteral("Working Directory"), path(QStringLiteral("work")) + QStringLiteral("/"));
+    ReloadEnvSettingCache();
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    ASSERT_TRUE(DisplayNames().contains(QStringLiteral("SPI"))) << "the shipped plug-ins are missing";
+    capture();
+    CHINFO spi;
+    spi.iType = kLabelDecode;
+    spi.iDecodeIndex = GetDecodeIndexFromDecodeName(QStringLiteral("SPI"));
+    std::strncpy(spi.szName, "SPI0", sizeof spi.szName - 1);
+    spi.iHeight = 45;
+    spi.uiColor = 10;
+    const int32_t channels[] = {0, 1, 2, 3};
+    spi.SetChannels(channels, 4);
+    // The decode rows as the program registers them; gone again when the test ends.
+    RegisterDecodeRows();
+    struct Unregister
+    {
+        LaSubWindow *w;
+        ~Unregister()
+        {
+            DecodeRowsControl::Of(*w->Waveform()).onForceStopDecode();
+            SetWaveformDecodeRows({});
+        }
+    } unregister{la.get()};
+    // Bound with the decoder's defaults before it runs: a fresh handler would ask for settings.
+    DecodeRowsControl &rows0 = DecodeRowsControl::Of(*la->Waveform());
+    rows0.m_fNoAutoDecode = true;
+    ASSERT_TRUE(la->Waveform()->onAddLabel(&spi));
+    const int label = la->Waveform()->LabelCount() - 1;
+    la->Waveform()->RunDecode(-1);
+    rows0.m_fNoAutoDecode = false;
+    ASSERT_NE(la->Waveform()->DecodeHandler(label), nullptr);
+    la->Waveform()->DecodeHandler(label)->DefaultSetting();
+    la->Waveform()->RunDecode(label);
+
+    ASSERT_EQ(run(0x2161).result, 0);
+    const Answer columns = run(0x2163, {QStringLiteral("SPI0")});
+    ASSERT_EQ(columns.result, RemoteCommands::kText);
+    const QStringList names = columns.text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_FALSE(names.isEmpty()) << "the SPI decoder offers no report columns";
+    const QString column = QStringLiteral("SPI0:") + names.first();
+    EXPECT_EQ(run(0x2165, {column}).result, 0);
+    EXPECT_EQ(run(0x2165, {column}).result, 1032);
+    EXPECT_EQ(run(0x2165, {QStringLiteral("spi0:") + names.first()}).result, 1031);   // case respected
+    EXPECT_EQ(run(0x2165, {QStringLiteral(":") + names.first()}).result, 1030);
+    EXPECT_TRUE(run(0x2162).text.split(QLatin1Char(',')).contains(QStringLiteral("SPI0")));
+
+    // The label's decode report: chosen by its menu index, then saved between cursors A and B.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsBusy(); }, 60000));
+    QMenu *menu = la->DecodeReportMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_GE(menu->actions().size(), 2) << "the decode label and the customized report";
+    EXPECT_EQ(run(0x2107, {QString::number(menu->actions().size() - 1)}).result, 1014);   // the customized entry
+    ASSERT_EQ(run(0x2107, {QStringLiteral("0")}).result, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsBusy(); }, 60000));
+    EXPECT_EQ(la->ReportKind(), RemoteCommands::kReportDecode);
+    const Answer name = run(0x2101);
+    EXPECT_EQ(name.result, RemoteCommands::kText);
+    EXPECT_TRUE(name.text.startsWith(QStringLiteral("SPI0"))) << name.text.toStdString();
+    const Answer rows = run(0x2103);
+    ASSERT_EQ(rows.result, RemoteCommands::kText);
+    EXPECT_EQ(rows.text.toInt(), la->ReportView()->SourceModel()->rowCount());
+
+    CURSOR_INFO &cursors = la->Waveform()->CursorInfo();
+    cursors.fShow[0] = cursors.fShow[1] = 1;
+    cursors.i64Position[0] = 0;
+    cursors.i64Position[1] = int64_t(la->Waveform()->GetCaptureEnd());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("R.CSV"));
+    EXPECT_EQ(run(0x2106, {file, QStringLiteral("-BEGIN"), QStringLiteral("CURSORA"), QStringLiteral("-END"),
+                           QStringLiteral("100")})
+                  .result,
+              1021);
+    ASSERT_EQ(run(0x2106, {file, QStringLiteral("-BEGIN"), QStringLiteral("CURSORA"), QStringLiteral("-END"),
+                           QStringLiteral("CURSORB")})
+                  .result,
+              0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    EXPECT_TRUE(QFile::exists(file));
+    const QString timed = dir.filePath(QStringLiteral("D.CSV"));
+    ASSERT_EQ(run(0x2106, {timed, QStringLiteral("-BEGIN"), QStringLiteral("CURSORA"), QStringLiteral("-DURATION"),
+                           QStringLiteral("5us")})
+                  .result,
+              0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    EXPECT_TRUE(QFile::exists(timed));
+    const jxtest::PythonRun py = jxtest::RunPython({QStringLiteral("-c"), QStringLiteral(R"(
+import csv, sys
+for name in sys.argv[1:]:
+    with open(name, newline='') as f:
+        print(len([r for r in csv.reader(f) if r]))
+)"),
+                                                    file, timed});
+    ASSERT_TRUE(py.ok()) << py.err.toStdString();
+    const QStringList counts = QString::fromUtf8(py.out).trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(counts.size(), 2);
+    // Between A and B lies the whole capture: every row and the title row.
+    EXPECT_EQ(counts.at(0).toInt(), rows.text.toInt() + 1);
+    EXPECT_LE(counts.at(1).toInt(), counts.at(0).toInt());
 }
 
 TEST_F(LaReportCommands, MissingReportsAnswerTheirOwnCodes)
