@@ -323,10 +323,22 @@ TEST_F(LaReportCommands, TheMeasurementExportWritesTheRowsItIsGiven)
     capture();
     ASSERT_EQ(run(0x2145).result, 0);   // shows and computes the report
     ASSERT_NE(la->MeasReport(), nullptr);
+    if (la->MeasReport()->IsCalculating() || la->MeasReport()->IsCalcPending()) {
+        EXPECT_EQ(run(0x2143, {QStringLiteral("0"), QStringLiteral("0")}).result, 1004)
+            << "a row inside the table, not computed yet";
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsBusy(); }, 30000));
     const Answer rows = run(0x2141);
     ASSERT_EQ(rows.result, RemoteCommands::kText);
     ASSERT_GE(rows.text.toInt(), 6) << "the report offers its empty rows";
+    // A row inside the table whose result is not computed is busy, not out of range.
+    int results = 0;
+    la->MeasReport()->Results(&results);
+    const int last = rows.text.toInt() - 1;
+    if (!la->MeasReport()->IsResultValid(last)) {
+        EXPECT_EQ(run(0x2143, {QString::number(last), QStringLiteral("0")}).result, 1004) << results << " results";
+    }
+    EXPECT_EQ(run(0x2143, {QString::number(last + 1), QStringLiteral("0")}).result, 1004);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("m.CSV")), bare = dir.filePath(QStringLiteral("n.CSV"));
     EXPECT_EQ(run(0x2144, {QString()}).result, 1010);
