@@ -123,9 +123,9 @@ def remote_capture_commands(args):
     statuses = poll(client, '*LA:CAPTURE:STATUS?',
                     lambda a: a[2] in ('Capture Finished', 'Analysis Finished')
                     and client.ask('*STB?')[2] == '1', 'the capture to finish')
-    # The running capture makes the window busy, so the idle check refuses first (1004); the
-    # handler's own 1011 answers where that check passes.
-    check(again in ((2, 1004, None), (2, 1011, None)), 'a second start answered %r' % (again,))
+    # The running capture makes the window busy, but a start is let past the idle check so that
+    # it can say that a capture runs.
+    check(again == (2, 1011, None), 'a second start answered %r' % (again,))
     for answer in statuses:
         check(answer[:2] == (1, 0), 'STATUS? answered %r' % (answer,))
     app.shot('captured-remotely')
