@@ -29,8 +29,20 @@ int JsonSchemaTable::idOf(const QByteArray &name) const
 
 int JsonSchemaTable::readImportSchema(const char *jsonText, char *nameBuffer) const
 {
-    if (nameBuffer)
-        nameBuffer[0] = '\0';
+    QByteArray name;
+    const int id = readImportSchema(jsonText, &name);
+    if (nameBuffer) {
+        const size_t n = std::min<size_t>(size_t(name.size()), NameBufferSize - 1);
+        std::memcpy(nameBuffer, name.constData(), n);
+        nameBuffer[n] = '\0';
+    }
+    return id;
+}
+
+int JsonSchemaTable::readImportSchema(const char *jsonText, QByteArray *nameOut) const
+{
+    if (nameOut)
+        nameOut->clear();
     if (!jsonText)
         return 0;
     rapidjson::Document document;
@@ -44,11 +56,8 @@ int JsonSchemaTable::readImportSchema(const char *jsonText, char *nameBuffer) co
         if (!member->value.IsString())
             return 0;
         const QByteArray name(member->value.GetString(), int(member->value.GetStringLength()));
-        if (nameBuffer) {
-            const size_t n = std::min<size_t>(size_t(name.size()), NameBufferSize - 1);
-            std::memcpy(nameBuffer, name.constData(), n);
-            nameBuffer[n] = '\0';
-        }
+        if (nameOut)
+            *nameOut = name;
         return idOf(name);
     }
     return 0;

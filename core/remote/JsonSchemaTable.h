@@ -29,6 +29,8 @@ public:
     // goes to the buffer of NameBufferSize bytes, NUL-terminated (empty when none); a longer name
     // is cut there, and its id is still that of the whole name.
     int readImportSchema(const char *jsonText, char *nameBuffer) const;
+    // The same with the whole name, however long.
+    int readImportSchema(const char *jsonText, QByteArray *name) const;
 
 private:
     const JsonSchemaEntry *m_entries = nullptr;

@@ -823,6 +823,34 @@ def remote_frame_seeds():
     }
 
 
+def remote_handler_seeds():
+    """A type index (two bytes, little-endian), then the arguments split at NUL bytes."""
+    def seed(index, *args):
+        return bytes([index & 0xFF, index >> 8]) + b'\0'.join(a.encode() for a in args)
+    return {
+        'no-args': seed(0),
+        'data-one-arg': seed(4, '0'),
+        'select-label-column': seed(40, 'SPI0:Data', 'SPI0:Data', ':Data'),
+        'search-start': seed(61, 'LEFT', 'A', 'MULTIPLE', '3'),
+        'by-edge': seed(62, 'D0', 'x8', 'RISE'),
+        'pulse-width': seed(65, 'D0', 'HIGH', 'OUTRANGE', '1us', '2 ms'),
+        'scale': seed(56, '1e10'),
+        'huge-number': seed(54, '99999999999999999999'),
+    }
+
+
+def remote_json_seeds():
+    return {
+        'power-sequence': b'{"importSchema":"Power Sequence","PowerSequence":[]}',
+        'other-case': b'{"importSchema":"power sequence"}',
+        'number': b'{"importSchema":2}',
+        'nested': b'{"a":{"importSchema":"Power Sequence"}}',
+        'long-name': b'{"importSchema":"' + b'n' * 600 + b'"}',
+        'nul-in-name': b'{"importSchema":"Power\\u0000Sequence"}',
+        'not-json': b'not json',
+    }
+
+
 # ---- project files ------------------------------------------------------------------------------
 
 
@@ -1190,6 +1218,8 @@ TARGETS = {
     'fuzz_decoder_block': decoder_seeds,
     'fuzz_scope_settings': scope_settings_seeds,
     'fuzz_remote_frame': remote_frame_seeds,
+    'fuzz_remote_handlers': remote_handler_seeds,
+    'fuzz_remote_json': remote_json_seeds,
     'fuzz_scope_blobs': scope_blob_seeds,
     'fuzz_capture_log': capture_log_seeds,
     'fuzz_project_file': project_seeds,

@@ -123,9 +123,9 @@ def remote_capture_commands(args):
     statuses = poll(client, '*LA:CAPTURE:STATUS?',
                     lambda a: a[2] in ('Capture Finished', 'Analysis Finished')
                     and client.ask('*STB?')[2] == '1', 'the capture to finish')
-    # The running capture makes the window busy, so the idle check refuses first (1004); the
-    # handler's own 1011 answers where that check passes.
-    check(again in ((2, 1004, None), (2, 1011, None)), 'a second start answered %r' % (again,))
+    # The running capture makes the window busy, but a start is let past the idle check so that
+    # it can say that a capture runs.
+    check(again == (2, 1011, None), 'a second start answered %r' % (again,))
     for answer in statuses:
         check(answer[:2] == (1, 0), 'STATUS? answered %r' % (answer,))
     app.shot('captured-remotely')
@@ -230,16 +230,24 @@ def resident_kib(pid):
     return 0
 
 
-@journey('mixscope', timeout=900)
-def remote_hostile_clients(args):
-    """What a broken or hostile client sends, on the local socket of the running program with a
-    logic-analyser window: wrong magic, odd and huge counts, frames cut anywhere, random bytes, a
-    flood of commands, a 64 MiB garbage stream and a command with 10^5 arguments. Each time the
-    program still answers *IDN? on a fresh connection, and its memory stays bounded."""
-    app, main = launch(args, env=SIM)
+def hostile_clients(args, tcp):
+    """What a broken or hostile client sends, on the local socket or the TCP host on 127.0.0.1 of
+    the running program with a logic-analyser window: wrong magic, odd and huge counts, frames cut
+    anywhere, random bytes, a flood of commands, a 64 MiB garbage stream and a command with 10^5
+    arguments. Each time the program still answers *IDN? on a fresh connection, and its memory
+    stays bounded."""
+    env = dict(SIM)
+    if tcp:
+        port = free_port()
+        env['JX_REMOTE_TEST_TCP_PORT'] = str(port)
+    app, main = launch(args, env=env)
     path = os.path.join(app.out, 'tmp', 'Wnetm_WMX')
+
+    def connect():
+        return RemoteClient.tcp(port) if tcp else RemoteClient.unix(path)
+
     open_la_window(app)
-    probe = RemoteClient.unix(path)
+    probe = connect()
     idn = probe.ask('*IDN?')
     check(idn[:2] == (1, 0) and idn[2].startswith('Model: '), '*IDN? answered %r' % (idn,))
     probe.close()
@@ -247,12 +255,12 @@ def remote_hostile_clients(args):
     rng = random.Random(20261230)
 
     def still_answers(what):
-        c = RemoteClient.unix(path)
+        c = connect()
         got = c.ask('*IDN?')
         c.close()
         check(got == idn, 'after %s *IDN? answered %r' % (what, got))
 
-    c = RemoteClient.unix(path)
+    c = connect()
     for header in (struct.pack('>qq', 0x05C74828, TEXT), struct.pack('>qq', MAGIC, RESULT),
                    struct.pack('>qq', MAGIC, DATA), struct.pack('>qq', -1, -1)):
         c.sock.sendall(header + struct.pack('>I', 10) + '*IDN?'.encode('utf-16-be'))
@@ -261,7 +269,7 @@ def remote_hostile_clients(args):
     still_answers('wrong magic')
 
     # Odd, huge and all-ones byte counts: one answer each, and nothing more.
-    c = RemoteClient.unix(path)
+    c = connect()
     for count in (1, 9, 0x7FFFFFFF, 0xFFFFFFFE, 0xFFFFFFFF, (1 << 20) + 2):
         c.sock.sendall(struct.pack('>qqI', MAGIC, TEXT, count) + b'\x00*' * 4)
         got = c.read_answer()
@@ -272,7 +280,7 @@ def remote_hostile_clients(args):
 
     frame = text_frame('*STB?')
     for cut in (1, 7, 8, 9, 15, 16, 17, 19, 20, 21, len(frame) - 1):
-        c = RemoteClient.unix(path)
+        c = connect()
         c.sock.sendall(frame[:cut])
         check(c.drain(0.3) == 0, 'a frame cut at %d was answered' % cut)
         c.sock.sendall(frame[cut:])
@@ -280,14 +288,14 @@ def remote_hostile_clients(args):
         c.close()
     still_answers('cut frames')
 
-    c = RemoteClient.unix(path)
+    c = connect()
     for size in (1, 7, 19, 20, 21, 100, 4096, 65536, 1 << 20):
         c.sock.sendall(bytes(rng.getrandbits(8) for _ in range(min(size, 4096))) * max(1, size // 4096))
     c.drain(2.0)
     c.close()
     still_answers('random bytes')
 
-    c = RemoteClient.unix(path)
+    c = connect()
     c.sock.sendall(frame * 10000)
     got = c.drain(5.0)
     c.close()
@@ -295,7 +303,7 @@ def remote_hostile_clients(args):
     still_answers('a flood of commands')
 
     for prefix in (b'', struct.pack('>qqI', MAGIC, TEXT, 1 << 20)):
-        c = RemoteClient.unix(path)
+        c = connect()
         piece = os.urandom(1 << 20)
         try:
             c.sock.sendall(prefix)
@@ -307,7 +315,7 @@ def remote_hostile_clients(args):
         c.close()
         still_answers('a garbage stream')
 
-    c = RemoteClient.unix(path)
+    c = connect()
     got = c.ask('*LA:I_CAPTURE:CHANNELWIDTH ' + ' '.join(['8'] * 100000))
     check(got == (0, 0, None), 'a command with 10^5 arguments answered %r' % (got,))
     c.close()
@@ -316,4 +324,110 @@ def remote_hostile_clients(args):
     after = resident_kib(app.proc.pid)
     print('resident memory: %d KiB before, %d KiB after' % (before, after))
     check(after - before < 512 * 1024, 'memory grew from %d to %d KiB' % (before, after))
+    app.quit()
+
+
+
+@journey('mixscope', timeout=900)
+def remote_hostile_clients(args):
+    """Hostile clients on the local socket."""
+    hostile_clients(args, tcp=False)
+
+
+@journey('mixscope', timeout=900)
+def remote_hostile_clients_tcp(args):
+    """The same on the TCP host, bound to 127.0.0.1."""
+    hostile_clients(args, tcp=True)
+
+def free_port():
+    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    s.bind(('127.0.0.1', 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+def wait_saved(client):
+    poll(client, '*LA:CAPTURE:STATUS?', lambda a: a[2] == 'Report Save Finished', 'the report to be saved', 120)
+
+
+@journey('mixscope', timeout=600)
+def remote_report_commands(args):
+    """The report, export, waveform and cursor commands over the TCP host on 127.0.0.1, after a
+    short capture started remotely: a second start while it runs answers 1011; the transition
+    report chosen, read as a table and exported, the export read back by Python's csv module."""
+    import csv
+    port = free_port()
+    app, main = launch(args, env=dict(SIM, JX_REMOTE_TEST_TCP_PORT=str(port)))
+    client = RemoteClient.tcp(port)
+    run_table(client, [
+        ('*IDN?', (2, 1002, None)),                      # answered over TCP: no window yet
+        ('*LA:WINDOWSIZE:WAVEFORMSIZE 300', (2, 1002, None)),
+        ('*PA:REPORT:DATA? 0 0', (2, 1002, None)),
+    ])
+    open_la_window(app)
+    least_memory(app, la_window(app))
+    run_table(client, [
+        ('*LA:CAPTURE:START', (0, 0, None)),
+        ('*LA:CAPTURE:START', (2, 1011, None)),    # the handler's own answer, not the idle check's
+        ('*LA:CAPTURE:STOP', (0, 0, None)),
+    ])
+    poll(client, '*LA:CAPTURE:STATUS?',
+         lambda a: a[2] in ('Capture Finished', 'Analysis Finished') and client.ask('*STB?')[2] == '1',
+         'the capture to finish')
+
+    run_table(client, [
+        ('*LA:WINDOWSIZE:WAVEFORMSIZE -1', (2, 1015, None)),
+        ('*LA:WINDOWSIZE:WAVEFORMSIZE 300', (0, 0, None)),
+        ('*LA:WINDOWSIZE:REPORTSIZE', (2, 1015, None)),
+        ('*LA:WAVEFORM:SCALE 10us', (0, 0, None)),
+        ('*LA:WAVEFORM:SCALE fast', (2, 1015, None)),
+        ('*LA:WAVEFORM:STORE -pos', (0, 0, None)),
+        ('*LA:WAVEFORM:RESTORE -SCALE', (0, 0, None)),   # never stored: skipped
+        ('*LA:WAVEFORM:RESTORE', (2, 1015, None)),
+        ('*LA:WAVEFORM:MOVETO 3', (2, 1015, None)),
+        ('*LA:CURSOR:DELETE -all', (2, 1015, None)),
+        ('*LA:CURSOR:DELETE CURSORC', (0, 0, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYEDGE NOSUCH x8 RISE', (2, 1022, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYEDGE D0 3 RISE', (2, 1015, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYEDGE D0 8192 RISE', (2, 1015, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYTIME ms', (2, 1015, None)),
+        ('*LA:CURSOR:SEARCH:SET:BYTIME 1us', (0, 0, None)),
+        ('*LA:CURSOR:SEARCH:START LEFT', (2, 1015, None)),
+        ('*LA:MEASUREMENTREPORT:ROWCOUNT?', (2, 1019, None)),
+        ('*LA:TIMINGREPORT:LOADRESULT?', (2, 1008, None)),
+        ('*LA:CUSTOMIZEDREPORT:FETCH:LABELLIST?', (2, 1029, None)),
+        ('*LA:CUSTOMIZEDREPORT:FETCH:PREPARE', (0, 0, None)),
+        ('*LA:CUSTOMIZEDREPORT:FETCH:SELECT :Data', (2, 1030, None)),
+        ('*LA:TRANSITIONREPORT:SELECT x NOSUCHLABEL', (2, 1020, None)),
+        ('*LA:TRANSITIONREPORT:SELECT -ALL', (0, 0, None)),
+    ])
+    labels = client.ask('*LA:CUSTOMIZEDREPORT:FETCH:LABELLIST?')
+    check(labels[:2] == (1, 0) and labels[2], 'LABELLIST? answered %r' % (labels,))
+    rows = client.ask('*LA:TRANSITIONREPORT:ROWCOUNT?')
+    check(rows[:2] == (1, 0) and rows[2].isdigit() and int(rows[2]) > 0, 'ROWCOUNT? answered %r' % (rows,))
+    n = int(rows[2])
+    run_table(client, [
+        ('*LA:TRANSITIONREPORT:DATA? 0', (2, 1013, None)),
+        ('*LA:TRANSITIONREPORT:DATA? %d 0' % n, (2, 1013, None)),
+        ('*LA:TRANSITIONREPORT:DATA? %d 0' % (n - 1), (1, 0, ANY)),
+        ('*LA:TRANSITIONREPORT:CURSORPOSITION? 3', (2, 13, None)),
+        ('*LA:TRANSITIONREPORT:SAVE x -BEGIN CURSORA -END 100', (2, 1021, None)),
+    ])
+    check(client.ask('*LA:TRANSITIONREPORT:CURSORPOSITION? cursorb') ==
+          client.ask('*LA:TRANSITIONREPORT:CURSORPOSITION? B'), 'cursorb and B named different cursors')
+
+    folder = os.path.join(app.home, 'remote reports')
+    os.makedirs(folder)
+    upper = os.path.join(folder, 'R.CSV')
+    run_table(client, [('*LA:TRANSITIONREPORT:SAVE "%s" -BEGIN 0 -END 5' % upper, (0, 0, None))])
+    wait_saved(client)
+    with open(upper, newline='') as f:
+        cells = [r for r in csv.reader(f) if r]
+    check(2 <= len(cells) <= 8, 'the export of rows 0 to 5 holds %d rows' % len(cells))
+    first = client.ask('*LA:TRANSITIONREPORT:DATA? 0 0')
+    # Cells are written in the spreadsheet's text form, ="...".
+    check(any(first[2] == c.strip().lstrip('=').strip('"') for c in cells[1]),
+          'the export does not hold the first cell %r: %r' % (first[2], cells[:2]))
+    client.close()
     app.quit()

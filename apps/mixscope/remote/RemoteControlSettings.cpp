@@ -54,6 +54,12 @@ void RemoteControlSettings::prepareServer(JxVISA &server, JsonSchemaTable &schem
         } else {
             server.startLocalServer(localName);
         }
+        // Tests reach the TCP host on the loopback address only: the settings' address list
+        // offers none, so a test names the port it wants in the environment.
+        bool ok = false;
+        const int testPort = qEnvironmentVariableIntValue("JX_REMOTE_TEST_TCP_PORT", &ok);
+        if (ok && testPort > 0 && testPort < 65536)
+            server.startTCPServer(QStringLiteral("127.0.0.1"), quint16(testPort));
     }
     schemas.setTable(kConfigTypes, int(std::size(kConfigTypes)));
 }

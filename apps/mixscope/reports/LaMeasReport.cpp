@@ -736,7 +736,7 @@ QString CsvCell(const QString &text)
 
 } // namespace
 
-bool LaMeasReport::SaveCsv(const QString &fileName, double *progress)
+bool LaMeasReport::SaveCsv(const QString &fileName, double *progress, int first, int last, bool header)
 {
     m_iSaveStatus = 0;
     if (m_iSlotCount < 1 || m_titles.isEmpty()) {
@@ -751,16 +751,21 @@ bool LaMeasReport::SaveCsv(const QString &fileName, double *progress)
         return false;
     }
     QStringList cells;
-    for (const QString &t : m_titles)
-        cells << CsvCell(t);
-    QByteArray out = cells.join(QLatin1Char(',')).toLocal8Bit();
-    for (int j = 0; j < m_iSlotCount; ++j) {
+    QByteArray out;
+    if (header) {
+        for (const QString &t : m_titles)
+            cells << CsvCell(t);
+        out = cells.join(QLatin1Char(',')).toLocal8Bit();
+    }
+    const int from = std::max(0, first), to = last < 0 ? m_iSlotCount - 1 : std::min(last, m_iSlotCount - 1);
+    for (int j = from; j <= to; ++j) {
         if (progress)
             *progress += 1.0 / m_iSlotCount;
         cells.clear();
         for (int c = 0; c < kColumnCount; ++c)
             cells << CsvCell(data(index(j, c), ExportRole).toString());
-        out += "\r\n";
+        if (!out.isEmpty())
+            out += "\r\n";
         out += cells.join(QLatin1Char(',')).toLocal8Bit();
     }
     if (file.write(out) != out.size() || !file.commit()) {

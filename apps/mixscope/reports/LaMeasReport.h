@@ -92,7 +92,8 @@ public:
     void SaveItems(jXDataStream &stream) const;
     void LoadItems(jXDataStream &stream);
     void LoadUserInfo(jXDataStream &stream);
-    bool SaveCsv(const QString &fileName, double *progress);
+    // Rows first to last (inclusive; -1: the last row) with or without the title row.
+    bool SaveCsv(const QString &fileName, double *progress, int first = 0, int last = -1, bool header = true);
     int SaveStatus() const { return m_iSaveStatus; }
     qint32 LastLoadedTag() const { return m_iLoadedTag; }
 

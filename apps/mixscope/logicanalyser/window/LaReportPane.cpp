@@ -219,6 +219,15 @@ void LaSubWindow::ShowTransitionReport(bool all, bool quiet)
         for (int i = 0; selected[size_t(i)] >= 0; ++i)
             labels << selected[size_t(i)];
     }
+    ShowTransitionReportOf(labels);
+}
+
+bool LaSubWindow::ShowTransitionReportOf(const QVector<int> &chosen)
+{
+    const TransitionReportMaker &maker = GetTransitionReportMaker();
+    if (!maker)
+        return false;
+    QVector<int> labels = chosen;
     labels << -1;
     m_pTransReport = maker(*this, m_pTransReport, labels);
     m_fCustomReportShown = false;
@@ -238,6 +247,7 @@ void LaSubWindow::ShowTransitionReport(bool all, bool quiet)
         a->setChecked(false);
     m_pUi->pbDecodeRpt->setText(QString());
     UpdateReportButtons(false);
+    return true;
 }
 
 void LaSubWindow::onDecodeRptMenuSel(QAction *action)
@@ -590,8 +600,13 @@ void LaSubWindow::on_tbSaveReport_clicked()
 
 void LaSubWindow::SaveReportFile(QAbstractItemModel *model, const cPASaveCSVDat &options)
 {
+    SaveReportFile(model, options, ReportSaveExtras{});
+}
+
+void LaSubWindow::SaveReportFile(QAbstractItemModel *model, const cPASaveCSVDat &options, const ReportSaveExtras &extras)
+{
     m_fStopPressed = false;
-    auto *thread = new LaRptSaveThread(m_pWaveArea, m_iReportKind, model, options);
+    auto *thread = new LaRptSaveThread(m_pWaveArea, m_iReportKind, model, options, extras);
     m_pSaveThread = thread;
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, &LaSubWindow::on_SaveThreadFinished);

@@ -10,9 +10,11 @@
 #include "common/labels/CHINFO.h"
 
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
+#include "apps/mixscope/reports/custom/CustRptColumn.h"
 
 #include <QByteArray>
 #include <QPixmap>
+#include <QAbstractTableModel>
 #include <QPointer>
 #include <QTimer>
 
@@ -36,6 +38,7 @@ class LaTimingMeasReport;
 class AdvSearchHandler;
 class QAbstractItemView;
 class LaRptSaveThread;
+struct ReportSaveExtras;
 class LaToolBar;
 class MainWindowDoor;
 class QAbstractItemModel;
@@ -161,6 +164,25 @@ public:
     void UpdateReportButtons(bool busy);
     // Saves model's report with the options on the save thread (also the remote control's).
     void SaveReportFile(QAbstractItemModel *model, const cPASaveCSVDat &options);
+    // The same with the choices the record does not carry (cursors, header, a duration end).
+    void SaveReportFile(QAbstractItemModel *model, const cPASaveCSVDat &options, const ReportSaveExtras &extras);
+    // The transition report of the given labels (indexes into the waveform area's labels),
+    // shown as the window's report; false when this build has no transition report.
+    bool ShowTransitionReportOf(const QVector<int> &labels);
+    QAbstractTableModel *TransitionReport() const { return m_pTransReport; }
+    // Timing-check settings from a file (LaTimingPane.cpp) or a JSON document: loaded, the
+    // report built and shown; 0, 1008 without a timing report, 1016 when the settings are
+    // refused or give no report. The result text says "OK" or why not.
+    int LoadTimingSettingsFile(const QString &file);
+    int applyTimingSettingsJson(const QByteArray &document);
+    const QString &TimingLoadResult() const { return m_strTimingResult; }
+    // The timing export's record, kept between remote exports (their HTML options too).
+    cPASaveCSVDat &TimingExportRecord() { return m_TimingExportDat; }
+    // The customized-report columns a remote client chooses from (none until prepared) and the
+    // number of columns it has chosen.
+    QList<CUST_RPT_COLUMN> *FetchColumns() const { return m_pFetchColumns.get(); }
+    void SetFetchColumns(std::unique_ptr<QList<CUST_RPT_COLUMN>> columns) { m_pFetchColumns = std::move(columns); }
+    int &FetchSelectionCounter() { return m_iFetchCounter; }
 
     // How the window has itself saved from its close question (the main window's save of the
     // window's frame); true when the save succeeded. Without one a Yes cannot save and the
@@ -454,4 +476,10 @@ private:
     };
     std::mutex m_StagedMutex;      // guards m_Staged and the reports' blocks while they are taken
     StagedReports m_Staged;
+    QString m_strTimingResult;                        // of the last remote timing-settings load
+    cPASaveCSVDat m_TimingExportDat;
+    std::unique_ptr<QList<CUST_RPT_COLUMN>> m_pFetchColumns;
+    int m_iFetchCounter = 0;
+    // The load and build shared by the file and the JSON document.
+    int ApplyLoadedTimingSettings(const QString &name);
 };

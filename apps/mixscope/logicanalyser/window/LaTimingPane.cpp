@@ -96,6 +96,46 @@ void LaSubWindow::on_TimingMeasSetupClicked()
     onUpdateZoomWindow(-2);
 }
 
+int LaSubWindow::LoadTimingSettingsFile(const QString &file)
+{
+    if (!m_pTimingReport)
+        return 1008;
+    QString error;
+    if (!m_pTimingReport->LoadConfigFile(file, &error))
+        return 1016; // the result text stays as it was
+    return ApplyLoadedTimingSettings(file);
+}
+
+int LaSubWindow::applyTimingSettingsJson(const QByteArray &document)
+{
+    if (!m_pTimingReport)
+        return 1008;
+    QString error;
+    if (!m_pTimingReport->LoadConfigJson(document, &error))
+        return 1016;
+    return ApplyLoadedTimingSettings(m_pTimingReport->GetConfigFileName());
+}
+
+int LaSubWindow::ApplyLoadedTimingSettings(const QString &name)
+{
+    // Not interactive: a remote load never asks which part of the settings to use.
+    m_fTimingSetupChanged = false;
+    QString error;
+    if (!ShowTimingReport(&error)) {
+        m_strTimingResult = error.isEmpty() ? tr("No Valid Timing or H/W Strap Setting") + QStringLiteral("!") : error;
+        return 1016;
+    }
+    SetFileNameOnly(ConfigBaseName(name) + QStringLiteral(".MSW"));
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        const QString title = ElideText(GetTitleText(), 32);
+        frame->setWindowTitle(title);
+        frame->setToolTip(title);
+    }
+    m_strTimingResult = QStringLiteral("OK");
+    onUpdateZoomWindow(-2);
+    return 0;
+}
+
 bool LaSubWindow::ShowTimingReport(QString *errorText)
 {
     if (!m_pTimingReport) {

@@ -40,6 +40,7 @@ class PASideLists;
 class QLabel;
 class QProgressBar;
 class QTableView;
+class QAbstractItemModel;
 class QThread;
 class QAction;
 class QDockWidget;
@@ -369,6 +370,10 @@ public:
     void RunCsvExport(const cPASaveCSVDat &SaveDat);
     void ShowExportProgress(int lines, bool withFile);
     QString SideListCellText(int kind, int row, int column, int table);
+    // The side list a report query reads (-1: the record table): the one being saved, if any.
+    int SelectedSideList() const { return m_iSideListExport; }
+    // The record table's shown rows (the filter's when it is active) and its columns.
+    QAbstractItemModel *RecordModel() const;
     // The window's export choices, offered again by the next export.
     cPASaveCSVDat &CsvSaveDat();
     QString NavSaveFileName() const { return m_strNavSaveFile; }

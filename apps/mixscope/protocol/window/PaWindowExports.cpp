@@ -331,6 +331,14 @@ void PASubWindow::ShowExportProgress(int lines, bool withFile)
         emit m_pExportHost->waitStopSignals()->sig_OnSetMsg2(text);
 }
 
+QAbstractItemModel *PASubWindow::RecordModel() const
+{
+    const int t = m_fSharedStore ? 0 : (m_iCurrentTable & 1);
+    if (QTableView *view = Table(t); view && view->model())
+        return view->model();
+    return m_pModel[size_t(t)];
+}
+
 QString PASubWindow::SideListCellText(int kind, int row, int column, int table)
 {
     (void)table; // each panel answers for the table it shows

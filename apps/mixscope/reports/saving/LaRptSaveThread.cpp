@@ -38,8 +38,9 @@ bool WriteOne(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &o, c
               WaveformArea *view, const QString &htmlLocation, std::atomic<double> *progress, int *status)
 {
     const QString &name = o.strFileName;
-    const bool csv = name.endsWith(QLatin1String("csv"), Qt::CaseInsensitive);
-    const bool html = name.endsWith(QLatin1String("html"), Qt::CaseInsensitive);
+    const bool csv = extras.formatFromRecord ? o.fCsvFormat : name.endsWith(QLatin1String("csv"), Qt::CaseInsensitive);
+    const bool html =
+        extras.formatFromRecord ? !o.fCsvFormat : name.endsWith(QLatin1String("html"), Qt::CaseInsensitive);
     // The writers of the other kinds count in a plain double of this thread; the window sees
     // their progress when a file is done.
     double local = 0;
@@ -62,7 +63,10 @@ bool WriteOne(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &o, c
         break;
     case 3:
         if (auto *m = qobject_cast<LaMeasReport *>(model)) {
-            ok = m->SaveCsv(name, &local);
+            // A range of rows arrives as one part (SaveFiles) or as the record's row range.
+            const bool ranged = o.fSplitFiles || (o.fSaveRange && o.fRowRange);
+            ok = ranged ? m->SaveCsv(name, &local, o.iRangeFrom, o.iRangeTo, !extras.noHeader)
+                        : m->SaveCsv(name, &local, 0, -1, !extras.noHeader);
             *status = m->SaveStatus();
         }
         break;

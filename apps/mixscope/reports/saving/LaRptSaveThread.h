@@ -26,6 +26,9 @@ struct ReportSaveExtras {
     bool noHeader = false;
     bool endIsDuration = false; // the range ends duration ps after its begin
     uint64_t duration = 0;
+    // The record's CSV mark chooses the format (a remote client's "r.csv" is text), not the
+    // name's suffix; for the timing-check report a clear mark means HTML.
+    bool formatFromRecord = false;
 };
 
 // The decode report's view of the options.

@@ -17,6 +17,7 @@ namespace {
 
 using namespace RemoteCommands;
 
+constexpr int kPowerSequenceSchema = 2;
 constexpr int kNotSupported = 2, kBadValue = 13, kCaptureRunning = 1011, kNoCapture = 1012,
               kNegativeRate = 1028;
 
@@ -292,4 +293,30 @@ void RegisterLaRemoteCommands()
     registerHandler(0x200C, selectSlotB);
     registerHandler(0x200D, setTransitionalStorage);
     registerHandler(0x200E, triggerType);
+    RegisterLaReportRemoteCommands();
+    RegisterLaExportRemoteCommands();
+    RegisterLaWaveformRemoteCommands();
+    RegisterPaRemoteCommands();
+    // The power-sequence settings go to the active logic-analyser window's timing check.
+    registerJsonImport(kPowerSequenceSchema, [](VKRMainWindow &, VirtualSubWindow *target, const QByteArray &document) {
+        if (!target)
+            return kNoWindow;
+        LaSubWindow *la = laOf(target);
+        if (!la)
+            return kNotLogicAnalyser;
+        return la->applyTimingSettingsJson(document);
+    });
+}
+
+const QList<uint32_t> &LaRemoteCommandTypes()
+{
+    static const QList<uint32_t> types{
+        0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x200B, 0x200C,
+        0x200D, 0x200E, 0x2101, 0x2102, 0x2103, 0x2104, 0x2105, 0x2106, 0x2107, 0x2121, 0x2122, 0x2123,
+        0x2124, 0x2125, 0x2126, 0x2127, 0x2141, 0x2142, 0x2143, 0x2144, 0x2145, 0x2146, 0x2161, 0x2162,
+        0x2163, 0x2164, 0x2165, 0x2166, 0x2167, 0x2168, 0x2169, 0x216A, 0x216B, 0x2201, 0x2202, 0x2203,
+        0x2204, 0x2205, 0x2206, 0x2207, 0x2208, 0x2401, 0x2402, 0x2501, 0x2502, 0x2503, 0x2504, 0x2601,
+        0x2602, 0x2650, 0x2651, 0x2652, 0x2653, 0x3001, 0x3002, 0x3101, 0x3102, 0x3103, 0x3104,
+    };
+    return types;
 }

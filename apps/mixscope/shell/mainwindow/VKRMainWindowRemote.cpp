@@ -5,6 +5,8 @@
 #include "apps/mixscope/subwindow/SubWindowKinds.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
+#include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
+#include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "core/remote/JsonSchemaTable.h"
 
 #include <QApplication>
@@ -36,6 +38,22 @@ const JsonSchemaTable &schemaTable()
             return *table;
     static const JsonSchemaTable none{};
     return none;
+}
+
+// A window counts its running capture as busy, which would refuse a second start with 1004
+// before its handler could say that a capture runs (1011); only a start is let through, so that
+// no other command reaches a window whose capture is writing its lists.
+bool startWhileCapturing(VirtualSubWindow *w, uint type, int refusal)
+{
+    constexpr uint kLaStart = 0x2001, kPaStart = 0x3001;
+    if (refusal != RemoteCommands::kBusy || !w || (type != kLaStart && type != kPaStart) ||
+        QApplication::activeModalWidget())
+        return false;
+    if (auto *la = qobject_cast<LaSubWindow *>(w))
+        return la->IsCaptureRunning();
+    if (auto *pa = qobject_cast<PASubWindow *>(w))
+        return pa->IsCaptureRunning();
+    return false;
 }
 
 } // namespace
@@ -71,7 +89,7 @@ void VKRMainWindow::receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, 
                                     QStringList /*iaRegExpStr: pattern matches change nothing here*/)
 {
     using namespace RemoteCommands;
-    if (const int refusal = checkCommandPreconditions(uiFlag)) {
+    if (const int refusal = checkCommandPreconditions(uiFlag); refusal && !startWhileCapturing(viewOf(activeSubWindow()), uiFnpIndex, refusal)) {
         emit storeResponse(uiJobId, 2, uint(refusal), QByteArray());
         return;
     }
@@ -103,8 +121,9 @@ void VKRMainWindow::receivedJSONFile(uint uiJobId, QByteArray szPayload)
     VirtualSubWindow *target = viewOf(activeSubWindow());
     // The payload up to its first NUL, terminated for the reader.
     const QByteArray text = QByteArray(szPayload.constData(), int(qstrnlen(szPayload.constData(), uint(szPayload.size()))));
-    char name[JsonSchemaTable::NameBufferSize] = {};
-    const int id = schemaTable().readImportSchema(text.constData(), name);
+    // The name is reported whole, however long.
+    QByteArray name;
+    const int id = schemaTable().readImportSchema(text.constData(), &name);
     const JsonImport import = id ? jsonImportOf(id) : JsonImport();
     const int status = import ? import(*this, target, text) : kJsonUnsupported;
     emit storeJSONResponse(uiJobId, status == 0 ? 0 : 2, uint(status), QString::fromUtf8(name), QByteArray());
