@@ -186,6 +186,8 @@ void PASubWindow::StartCapture()
             Qt::DirectConnection);
     connect(capture, &PACapture::ClearRunning, this, &PASubWindow::ClearCaptureRunning, Qt::QueuedConnection);
     connect(capture, &PACapture::ClearRunning, this, &PASubWindow::UpdateDataModelUI, Qt::QueuedConnection);
+    if (m_pWaveArea)
+        connect(capture, &PACapture::ClearRunning, m_pWaveArea, &WaveformArea::onStopCapture, Qt::QueuedConnection);
     connect(capture, &PACapture::EndAdd, this, &PASubWindow::EndAddRow, Qt::QueuedConnection);
     connect(capture, &PACapture::sigUpdateSampleRate, m_pCursorMeas, &LaCursorMeas::SampleRateChanged);
     connect(capture, &PACapture::DataChange, this, &VirtualSubWindow::On_DataChange);
@@ -210,7 +212,11 @@ void PASubWindow::StartCapture()
     m_pUi->detailEdit2->clear();
     // A merge never drops items: the new capture's trees start empty.
     ClearStatistics(m_pSettings ? m_pSettings->IndexOf(uint32_t(ProtocolId())) : -1);
-    capture->AttachModels(m_pModel[0], m_fSharedStore ? nullptr : m_pModel[1], nullptr, nullptr);
+    // The waveform area's sample lists: the module fills them while it decodes, when the
+    // capture includes the waveform.
+    capture->AttachModels(m_pModel[0], m_fSharedStore ? nullptr : m_pModel[1],
+                          m_pWaveArea ? m_pWaveArea->GetCaptureLists() : nullptr,
+                          m_pWaveArea ? m_pWaveArea->GetCaptureSummary() : nullptr);
     emit sig_DataChange();
 
     CheckProbe();
@@ -221,6 +227,9 @@ void PASubWindow::StartCapture()
     m_pToolBar->SetConvertAvailable(false);
     emit sig_SetEnableCaptureBtn(false);
     SetCaptureEnable(true, RepeatCounter() > 0);
+    // The area keeps its picture and leaves the lists to the decode worker until the end.
+    if (m_pWaveArea)
+        m_pWaveArea->onStartCapture();
 
     int limit = 0;
     if (RepeatSetting(&limit))
@@ -466,6 +475,9 @@ bool PASubWindow::PauseCaptureRunning()
         SetRepeatCounter(RepeatCounter() + 1);
     m_pModel[1]->ResetRows();
     m_pSession->ResetDecode();
+    // The next run's samples start afresh; the decode worker is paused meanwhile.
+    if (m_pWaveArea)
+        m_pWaveArea->onClearWaveformEx();
     RefreshTables();
     AddMarkerRow(QStringLiteral("Repetitive %1 times").arg(RepeatCounter() + 1));
     {
