@@ -623,6 +623,8 @@ void PASubWindow::OnStatusTimer()
                 // stays without device and tries again at a later check.
                 if (RL::selectProtocol(newSlot, uint32_t(ProtocolId()))) {
                     SetDeviceSlot(0, newSlot);
+                    // The device starts afresh, and so does the module that drives it.
+                    RebuildProtocolModule();
                     SetupDevice();
                 } else {
                     RL::unload();

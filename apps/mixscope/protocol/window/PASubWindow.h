@@ -206,6 +206,10 @@ public:
     bool SettingsDialogOpen() const { return m_fSettingDlg; }
     // The stored filter state given back to the module after its filter widgets were made again.
     void ReapplyFilterState();
+    // A fresh module for the window's protocol (a device that came back), which takes over the
+    // old one's parameter and filter blocks, statistics and trigger marks. False when the
+    // module could not be made.
+    bool RebuildProtocolModule();
 
 signals:
     void sig_SetTabViewIndex(QModelIndex);
