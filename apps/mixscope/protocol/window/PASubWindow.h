@@ -64,6 +64,8 @@ class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public Pa
 
 public:
     static constexpr uint32_t kInitialProtocolId = 2240;
+    static constexpr uint32_t kDpMainLinkId = 0x210044C;          // DisplayPort main link (two tables)
+    static constexpr uint32_t kDpMainLinkWaveformId = 0x210047E;  // its firmware mode with the waveform
     static constexpr int kRefreshMs = 500;
     static constexpr int kStatusMs = 1000;
     static constexpr int kHintMs = 500;
@@ -172,6 +174,12 @@ public:
     bool RepeatSetting(int *limit) const;
     int RecordLimit() const;
     bool DoubleRateFlag();
+    // Item 29 of the first device for the protocol: whether the over-sampling option applies at
+    // this rate under the limit byte (32 / (rate / its base clock) below the limit).
+    bool RateOptionSupported(uint32_t protocolId, uint64_t sampleRate, uint8_t limit);
+    // Selects the window's protocol on its first devices for a capture, in the form the
+    // protocol and its options ask for.
+    void SelectCaptureProtocol(int devices);
     void AddMarkerRow(const QString &text);
     // The marker rows added so far, and how often a stop waited for its worker with the dialog.
     const QStringList &MarkerRows() const { return m_strMarkers; }

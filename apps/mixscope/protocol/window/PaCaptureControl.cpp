@@ -29,6 +29,7 @@
 #include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "common/triggers/RoundSampleRate.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "platform/os/MemoryStatus.h"
@@ -123,9 +124,45 @@ void PASubWindow::CheckProbe()
 
 // ---- Start ----------------------------------------------------------------------------------
 
+void PASubWindow::SelectCaptureProtocol(int devices)
+{
+    const uint32_t protocol = uint32_t(ProtocolId());
+    const uint64_t rate = uint64_t(GetSampleRate());
+    const uint8_t f = DoubleRateFlag() ? 1 : 0;
+    const uint8_t *block = m_pSession->GetParamData();
+    const bool oversampling = protocol == 890 || protocol == 1890 || protocol == 2530 || protocol == 3030;
+    // The main link with its waveform runs as its own firmware mode.
+    const bool mainLinkWaveform =
+        protocol == kDpMainLinkId && block && block[PAParamBlock::kLaSideCapture] != 0;
+    for (int i = 0; i < devices; ++i) {
+        const int s = DeviceSlot(i);
+        if (oversampling && block && RateOptionSupported(protocol, rate, block[15]))
+            RL::selectProtocolOC(s, protocol, rate, f, 1);
+        else if (mainLinkWaveform)
+            RL::selectProtocolEx(s, kDpMainLinkWaveformId, rate, f);
+        else
+            RL::selectProtocolEx(s, protocol, rate, f);
+    }
+}
+
+bool PASubWindow::RateOptionSupported(uint32_t protocolId, uint64_t sampleRate, uint8_t limit)
+{
+    int32_t b[64] = {};
+    b[0] = int32_t(RL::remapProtocolId(protocolId));
+    if (!RL::paGetInfo(DeviceSlot(0), 29, b) || !(b[1] & 1))
+        return false;
+    const uint64_t base = uint64_t(jx::triggers::RoundSampleRate(int64_t(sampleRate)));
+    const uint64_t ratio = base ? sampleRate / base : 0;
+    // A rate below its base clock has no over-sampling step to offer.
+    return ratio > 0 && 32 / ratio < limit;
+}
+
 void PASubWindow::onCaptureStart()
 {
     BreakBackgroundThread();
+    // The DisplayPort main link is selected once more before every analyser run.
+    if (OperatingMode() == 0 && uint32_t(ProtocolId()) == kDpMainLinkId && DeviceSlot(0) < kNoDevice)
+        RL::selectProtocol(DeviceSlot(0), kDpMainLinkId);
     SetRepeatCounter(0);
     StartCapture();
 }
@@ -197,10 +234,7 @@ void PASubWindow::StartCapture()
     connect(capture, &PACapture::sig_SetTotalTimeStamp, this, &PASubWindow::onSetTotalTimeStamp,
             Qt::QueuedConnection);
 
-    const uint32_t protocol = uint32_t(ProtocolId());
-    const qint64 rate = GetSampleRate();
-    for (int i = 0; i < devices; ++i)
-        RL::selectProtocolEx(DeviceSlot(i), protocol, uint64_t(rate), DoubleRateFlag() ? 1 : 0);
+    SelectCaptureProtocol(devices);
 
     SetModel();
     ApplyWaveformMode();
