@@ -31,6 +31,7 @@
 class LaCursorMeas;
 class LaToolBar;
 class PACapture;
+class PACaptureHost;
 class PADataModel;
 class PAFilterModel;
 class PAProtocolSession;
@@ -177,6 +178,8 @@ public:
     // Item 29 of the first device for the protocol: whether the over-sampling option applies at
     // this rate under the limit byte (32 / (rate / its base clock) below the limit).
     bool RateOptionSupported(uint32_t protocolId, uint64_t sampleRate, uint8_t limit);
+    // Item 19 of the device, as the last capture set-up read it.
+    int32_t StatusItem19() const { return m_iStatusItem19.load(); }
     // Selects the window's protocol on its first devices for a capture, in the form the
     // protocol and its options ask for.
     void SelectCaptureProtocol(int devices);
@@ -670,6 +673,10 @@ private:
     void StopWorkers();
 
     std::unique_ptr<Ui_PASubWindow> m_pUi;
+    // The device services the capture worker's set-up calls from its thread, over the slot the
+    // capture started with.
+    std::unique_ptr<PACaptureHost> m_pCaptureHost;
+    std::atomic<int32_t> m_iStatusItem19{0};
     std::unique_ptr<PAProtocolSession> m_pSession;
     std::unique_ptr<PAProtocolSettingsSet> m_pSettings;
     std::unique_ptr<PASideLists> m_pSideLists;

@@ -13,6 +13,7 @@
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/capture/PACapture.h"
+#include "apps/mixscope/protocol/capture/PACapturePages.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/modes/PAModeSettings.h"
@@ -124,6 +125,69 @@ void PASubWindow::CheckProbe()
 
 // ---- Start ----------------------------------------------------------------------------------
 
+namespace pa_capture_control {
+
+bool RateOptionOf(int slot, uint32_t protocolId, uint64_t sampleRate, uint8_t limit)
+{
+    int32_t b[64] = {};
+    b[0] = int32_t(RL::remapProtocolId(protocolId));
+    if (!RL::paGetInfo(slot, 29, b) || !(b[1] & 1))
+        return false;
+    const uint64_t base = uint64_t(jx::triggers::RoundSampleRate(int64_t(sampleRate)));
+    const uint64_t ratio = base ? sampleRate / base : 0;
+    // A rate of 0 has no over-sampling step to offer.
+    return ratio > 0 && 32 / ratio < limit;
+}
+
+// The tuning words (offsets 0 and 8 of the eleven 16-byte items) are lowered by 4 where their low
+// byte lies in the range the rate and the flags give; the rest of the 180 bytes is copied.
+void AdjustTuning(uint8_t *dst, const uint8_t *src, uint64_t sampleRate, bool adjust, bool doubleRate)
+{
+    constexpr int kTuningBytes = 180;
+    std::memcpy(dst, src, kTuningBytes);
+    int low = -1;
+    if (sampleRate >= 2000000000ull && doubleRate)
+        low = 4;
+    else if (adjust)
+        low = 36;
+    if (low < 0)
+        return;
+    for (int item = 0; item < 11; ++item) {
+        for (int at : {0, 8}) {
+            uint8_t *word = dst + item * 16 + at;
+            if (word[0] >= low && word[0] <= 254)
+                word[0] = uint8_t(word[0] - 4);   // no borrow: the low byte is at least 4
+        }
+    }
+}
+
+class WindowCaptureHost final : public PACaptureHost
+{
+public:
+    WindowCaptureHost(int firstSlot, std::atomic<int32_t> *status) : m_iSlot(firstSlot), m_pStatus(status) {}
+    bool RateOptionSupported(uint32_t protocolId, uint64_t sampleRate, uint8_t limit) override
+    {
+        return RateOptionOf(m_iSlot, protocolId, sampleRate, limit);
+    }
+    void ReadStatusItem19(int slot) override
+    {
+        int32_t b[64] = {};
+        if (RL::paGetInfo(slot, 19, b))
+            m_pStatus->store(b[0]);
+    }
+    void AdjustTuningBlock(uint8_t *dst, const uint8_t *src, uint64_t sampleRate, bool adjust,
+                           bool doubleRate) override
+    {
+        AdjustTuning(dst, src, sampleRate, adjust, doubleRate);
+    }
+
+private:
+    int m_iSlot;
+    std::atomic<int32_t> *m_pStatus;
+};
+
+} // namespace pa_capture_control
+
 void PASubWindow::SelectCaptureProtocol(int devices)
 {
     const uint32_t protocol = uint32_t(ProtocolId());
@@ -147,14 +211,7 @@ void PASubWindow::SelectCaptureProtocol(int devices)
 
 bool PASubWindow::RateOptionSupported(uint32_t protocolId, uint64_t sampleRate, uint8_t limit)
 {
-    int32_t b[64] = {};
-    b[0] = int32_t(RL::remapProtocolId(protocolId));
-    if (!RL::paGetInfo(DeviceSlot(0), 29, b) || !(b[1] & 1))
-        return false;
-    const uint64_t base = uint64_t(jx::triggers::RoundSampleRate(int64_t(sampleRate)));
-    const uint64_t ratio = base ? sampleRate / base : 0;
-    // A rate below its base clock has no over-sampling step to offer.
-    return ratio > 0 && 32 / ratio < limit;
+    return pa_capture_control::RateOptionOf(DeviceSlot(0), protocolId, sampleRate, limit);
 }
 
 void PASubWindow::onCaptureStart()
@@ -196,9 +253,11 @@ void PASubWindow::StartCapture()
     auto *thread = new QThread;
     const int mode = OperatingMode();
     PrepareModePages();
+    // The previous capture has ended: nothing uses its host any more.
+    m_pCaptureHost = std::make_unique<pa_capture_control::WindowCaptureHost>(DeviceSlot(0), &m_iStatusItem19);
     auto *capture = new PACapture(slotList, demo ? -devices : devices, m_pSession.get(), thread, mode,
                                   mode == MS::kLogger ? LoggerPage() : nullptr,
-                                  mode == MS::kMonitor ? MonitorPage() : nullptr, nullptr);
+                                  mode == MS::kMonitor ? MonitorPage() : nullptr, m_pCaptureHost.get());
     capture->SetLoggerBudget(LoggerBudgetKiB());
     capture->moveToThread(thread);
     m_fCaptureThreadStopped = false;

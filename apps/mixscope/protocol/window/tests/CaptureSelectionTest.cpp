@@ -1,7 +1,8 @@
 // The protocol a capture start selects on the stand-in run time, as a table: the DisplayPort main
 // link is selected again before an analyser run and runs as its waveform mode when the waveform
 // is included; the over-sampling protocols take the option form when the device offers it at the
-// rate (item 29) under the block's limit byte; any other protocol its plain form.
+// rate (item 29) under the block's limit byte; any other protocol its plain form. The capture
+// worker's set-up reaches the same device services through the window.
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -34,6 +35,7 @@ struct SelectionCase
     const char *form;      // the capture's selection call
     uint32_t selected;     // the id it selects
     bool reselected;       // paSelectProtocol(slot, protocol) before the run
+    int ddr2;              // the worker's over-sampling step (DDR parameter 2) at ratio 1
 };
 
 class CaptureSelection : public StandInWorld, public ::testing::WithParamInterface<SelectionCase>
@@ -90,6 +92,9 @@ TEST_P(CaptureSelection, TheStartSelectsTheProtocolInItsForm)
     const auto ex = std::count_if(calls.begin(), calls.end(),
                                   [](const std::string &s) { return s.rfind("paSelectProtocolEx(", 0) == 0; });
     EXPECT_EQ(oc + ex, 1) << "one selection for the one device";
+    // The capture worker asks the window's device services the same: the step is 5 with the
+    // option, else 4.
+    EXPECT_TRUE(has("paSetDDRParam(0,2," + std::to_string(c.ddr2) + ")")) << c.ddr2;
     window.reset();
     UnregisterAllTestModules();
 }
@@ -99,13 +104,13 @@ constexpr const char *kOC = "paSelectProtocolOC";
 
 INSTANTIATE_TEST_SUITE_P(
     PaWindow, CaptureSelection,
-    ::testing::Values(SelectionCase{"MainLinkWithWaveform", 0x210044C, 1, -1, 0, kEx, 0x210047E, true},
-                      SelectionCase{"MainLinkWithoutWaveform", 0x210044C, 0, -1, 0, kEx, 0x210044C, true},
+    ::testing::Values(SelectionCase{"MainLinkWithWaveform", 0x210044C, 1, -1, 0, kEx, 0x210047E, true, 4},
+                      SelectionCase{"MainLinkWithoutWaveform", 0x210044C, 0, -1, 0, kEx, 0x210044C, true, 4},
                       // Ratio 1 at this rate: 32 / 1 below the limit byte offers the option.
-                      SelectionCase{"OverSamplingOffered", 2530, 0, 1, 40, kOC, 2530, false},
-                      SelectionCase{"OverSamplingAtTheLimit", 2530, 0, 1, 32, kEx, 2530, false},
-                      SelectionCase{"OverSamplingNotOffered", 2530, 0, 0, 40, kEx, 2530, false},
-                      SelectionCase{"OtherProtocol", 2240, 1, 1, 40, kEx, 2240, false}),
+                      SelectionCase{"OverSamplingOffered", 2530, 0, 1, 40, kOC, 2530, false, 5},
+                      SelectionCase{"OverSamplingAtTheLimit", 2530, 0, 1, 32, kEx, 2530, false, 4},
+                      SelectionCase{"OverSamplingNotOffered", 2530, 0, 0, 40, kEx, 2530, false, 4},
+                      SelectionCase{"OtherProtocol", 2240, 1, 1, 40, kEx, 2240, false, 5}),
     [](const ::testing::TestParamInfo<SelectionCase> &i) { return std::string(i.param.name); });
 
 } // namespace
