@@ -80,7 +80,9 @@ size_t SimCapture::streamProtocol(std::deque<uint8_t> &out, size_t maxBytes)
         return 0;
     const uint64_t available = protocolAvailableWords();
     const uint64_t words = std::min<uint64_t>(available - protocolWords_, maxBytes / 4);
-    const Pattern &word = protocolPattern_ ? protocolPattern_ : pattern_;
+    const Pattern &word = protocolLevels_ && protocolLevelsPattern_ ? protocolLevelsPattern_
+                          : protocolPattern_                        ? protocolPattern_
+                                                                    : pattern_;
     for (uint64_t i = 0; i < words; ++i)
         put32(out, word(static_cast<int64_t>(protocolWords_ + i)));
     protocolWords_ += words;
@@ -405,6 +407,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
     case 1:
         parameterBlock = block;
         protocolMode_ = carriesProtocolConfig(d, n);
+        protocolLevels_ = protocolMode_ && (d[46] & 0x20);
         break;
     case 6:
         triggerBlock = block;

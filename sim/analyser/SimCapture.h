@@ -58,6 +58,9 @@ public:
     void setPattern(Pattern pattern) { pattern_ = std::move(pattern); }
     // The protocol stream's capture word at a word index from the run; unset: the pattern.
     void setProtocolPattern(Pattern pattern) { protocolPattern_ = std::move(pattern); }
+    // The capture word of a protocol run that also records the bus lines' levels (the pure
+    // logic-analyser mode, bit 5 of byte 46 of its parameter block); unset: the protocol pattern.
+    void setProtocolLevelsPattern(Pattern pattern) { protocolLevelsPattern_ = std::move(pattern); }
     // The pattern changes at most every `samples` samples (from sample 0 on): transitional
     // storage looks at it only there.
     void setPatternStep(int64_t samples) { patternStep_ = samples > 0 ? samples : 1; }
@@ -170,6 +173,8 @@ private:
     int histogramReads_ = 0;
     // protocol mode
     Pattern protocolPattern_;
+    Pattern protocolLevelsPattern_;
+    bool protocolLevels_ = false;      // the last protocol engine's run records the lines' levels
     bool protocolStream_ = true;       // protocol runs stream capture words (setProtocolStream)
     bool protocolMode_ = false;        // the last parameter block configured a protocol engine
     bool protocolRunning_ = false;     // a protocol run streams to the PC

@@ -106,6 +106,10 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
             analyser->capture().setPatternStep(8);
             // Run as protocol analysers, their inputs are an idle bus: gap words of no periods.
             analyser->capture().setProtocolPattern([](int64_t) { return 0x80000000u; });
+            // With the lines' levels recorded (the waveform included) each word is one period
+            // of the idle bus: both lines high, in the level bits above an I2C engine's 17
+            // field bits.
+            analyser->capture().setProtocolLevelsPattern([](int64_t) { return 1u << 24 | 3u << 17; });
             analyser->capture().setRegisterRunsStreamed(true);
             SimCapture::InfoBlock info;
             info.unfinishedPolls = 3;

@@ -12,8 +12,7 @@ def converted_projects(app):
     return glob.glob(os.path.join(app.home, '**', 'Temp', '*(LA).MSW'), recursive=True)
 
 
-@journey('mixscope', timeout=420,
-         expect_fail='the capture worker hands no raw samples to the waveform area yet, so the converted window is empty')
+@journey('mixscope', timeout=420)
 def pa_convert_to_la_sim(args):
     """With two simulated analysers, the user includes the waveform, captures, and presses
     "Convert to LA" on the File page: a logic-analyser window opens, and the project it was made

@@ -372,9 +372,10 @@ namespace {
 
 // A command-1 block as a protocol capture sends it: the family's 172-byte header asking for the
 // stream to the PC, then the protocol engine's configuration.
-std::vector<uint8_t> ProtocolConfigBlock(bool engineOn, bool streamed)
+std::vector<uint8_t> ProtocolConfigBlock(bool engineOn, bool streamed, bool levels = false)
 {
     std::vector<uint8_t> b(1024, 0);
+    b[46] = levels ? 0x20 : 0;
     const uint32_t tag = 0x17629496u;
     std::memcpy(b.data() + 16, &tag, 4);
     b[20] = 1;
@@ -440,5 +441,31 @@ TEST(SimCapture, AProtocolRunStreamsUntilTheStopAndItsStatusShowsTheMemoryRead)
     EXPECT_FALSE(capture.protocolStreaming());
     clock.sleepMs(100);
     EXPECT_EQ(capture.streamProtocol(out, 1 << 20), 0u);
+    jxusb::setUsbClock(nullptr);
+}
+
+// A protocol run that also records the lines' levels (bit 5 of byte 46) streams the levels
+// pattern; the next run without them the protocol pattern again.
+TEST(SimCapture, AProtocolRunWithTheLinesLevelsStreamsTheLevelsPattern)
+{
+    jxusb::ManualClock clock;
+    jxusb::setUsbClock(&clock);
+    sim::SimCapture::Config config;
+    config.family = 4;
+    sim::SimCapture capture(config);
+    capture.setProtocolPattern([](int64_t) { return 0x80000000u; });
+    capture.setProtocolLevelsPattern([](int64_t i) { return 1u << 24 | static_cast<uint32_t>(i); });
+    for (bool levels : {true, false}) {
+        std::deque<uint8_t> out;
+        const auto block = ProtocolConfigBlock(true, true, levels);
+        ASSERT_TRUE(capture.take(block.data(), block.size(), out));
+        const auto run = RunBlock(0);
+        ASSERT_TRUE(capture.take(run.data(), run.size(), out));
+        ASSERT_EQ(capture.streamProtocol(out, 1 << 20), sim::SimCapture::kProtocolChunkBytes);
+        EXPECT_EQ(Word(out, 4), levels ? (1u << 24 | 1u) : 0x80000000u) << levels;
+        std::vector<uint8_t> stop = RunBlock(0);
+        stop[20] = 5;
+        ASSERT_TRUE(capture.take(stop.data(), stop.size(), out));
+    }
     jxusb::setUsbClock(nullptr);
 }

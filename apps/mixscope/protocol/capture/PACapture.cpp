@@ -32,7 +32,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kWaitSlice{100};   // a wait re-checks its predicate at least this often
 constexpr uint32_t kInfoTag = 0x96946217u;
-constexpr qint64 kDeviceFullQuietMs = 5000;
+constexpr qint64 kDeviceFullQuietMs = 5000;   // also a force stop's: no block for longer ends it
 
 template <typename T>
 T get(const uint8_t *block, int offset)
@@ -242,6 +242,8 @@ void PACapture::Stop(bool fDevFull)
     setCapturePriority(QThread::LowestPriority);
     programClock().sleepMs(100);
     m_fDevFullStop.store(fDevFull);
+    if (!fDevFull)
+        m_i64ForceStopAtMs.store(programClock().elapsedMs());
     m_fForceStop.store(!fDevFull);
     if (m_iMode != kMonitor) {
         setModelsLive(false);
@@ -721,6 +723,16 @@ void PACapture::RunCaptureLoop(bool fReadData)
                 if (m_fForceStop.load() && (m_fDemo || m_fDeviceLost.load())) {
                     leave = true;
                     break;
+                }
+                // The stop's hand-over rides on the device's blocks: a device that sends none for
+                // longer than the quiet time after the stop (or after its last block) has
+                // nothing left to drain, and the loop ends.
+                if (m_fForceStop.load()) {
+                    const qint64 since = std::max<qint64>(m_i64ForceStopAtMs.load(), lastData);
+                    if (since >= 0 && clock.elapsedMs() - since > kDeviceFullQuietMs) {
+                        leave = true;
+                        break;
+                    }
                 }
                 const bool alive = decodeWorkerAlive();
                 if (m_fStopAfterDrain.load() && (!alive || (m_decode->ReadDeviceFill() && seenData))) {

@@ -10,7 +10,8 @@
 // each device, restarts the device and drains up to the snapshot's write position; Stop(true)
 // (device memory full) reads until the device reports full and halted and either its memory is
 // empty or no data came for more than 5000 ms; StopAfterDrain reads until the device memory is
-// empty. Every flag the threads share is atomic, every wait has a predicate, and every sleep
+// empty. A user stop after which no block comes for more than 5000 ms (a demo capture's at once)
+// ends as well. Every flag the threads share is atomic, every wait has a predicate, and every sleep
 // and time stamp goes through the program's clock.
 //
 // A second constructor makes a file decoder that replays a saved raw stream through the module
@@ -199,6 +200,7 @@ private:
     QThread::Priority m_dataFlowPriority = QThread::HighPriority;
 
     std::atomic<bool> m_fForceStop{false};
+    std::atomic<qint64> m_i64ForceStopAtMs{-1};   // program-clock time of the last user stop
     std::atomic<bool> m_fDeviceLost{false};
     std::atomic<bool> m_fDevFullStop{false};
     std::atomic<bool> m_fStopAfterDrain{false};

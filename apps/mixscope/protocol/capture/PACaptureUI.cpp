@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/capture/PACaptureUI.h"
 
 #include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/protocol/capture/PAWaveSink.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/capture/paFileShare.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
@@ -109,6 +110,12 @@ void PACaptureUI::decodeChunks(const std::vector<int64_t> &counts, int state)
         m_pSession->RunProtocolDecode(m_buffers[0].data(), counts[0], state);
         return;
     }
+    // The closing pass of several devices brings no bytes; the module still gets its closing
+    // call, which emits the last frame and finishes the waveform.
+    if (state == 0 && std::all_of(counts.begin(), counts.begin() + m_iCount, [](int64_t n) { return n <= 0; })) {
+        m_pSession->RunProtocolDecode(m_buffers[0].data(), 0, state);
+        return;
+    }
     // Several devices: their streams are merged 8 bytes at a time, device by device; a longer
     // chunk's rest goes on alone, and a rest shorter than 8 bytes as it is.
     std::vector<int64_t> at(size_t(m_iCount), 0);
@@ -143,8 +150,10 @@ void PACaptureUI::processReadAndUI()
         }
     }
     if (m_pCaptureLists) {
-        m_pCaptureLists->Clear();
-        m_pSession->PrepareDecode(m_pModel1 ? m_pModel1->Store() : nullptr, m_pCaptureLists, nullptr,
+        // The module's trace converter fills the lists through this sink while it decodes.
+        m_pWaveSink = std::make_unique<PAListWaveSink>(m_pCaptureLists);
+        m_pWaveSink->Reset();
+        m_pSession->PrepareDecode(m_pModel1 ? m_pModel1->Store() : nullptr, m_pCaptureLists, m_pWaveSink.get(),
                                   m_pModel2 ? m_pModel2->Store() : nullptr);
     }
     // The models' live-update switches are the capture worker's (PACapture): one thread hands
@@ -218,6 +227,9 @@ void PACaptureUI::processReadAndUI()
     }
 
     if (m_pCaptureLists) {
+        // The module keeps no reference to a sink that goes with this worker.
+        m_pSession->PrepareDecode(m_pModel1 ? m_pModel1->Store() : nullptr, m_pCaptureLists, nullptr,
+                                  m_pModel2 ? m_pModel2->Store() : nullptr);
         BuildSummaryLists(m_pCaptureLists, m_pSummaryLists);
         c.noSamples.store(m_pCaptureLists->EntryCount() == 0);
         for (PADataModel *m : {m_pModel1, m_pModel2})

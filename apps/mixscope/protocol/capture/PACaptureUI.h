@@ -22,6 +22,7 @@
 class CaptureLists;
 class CaptureSummary;
 class PADataModel;
+class PAListWaveSink;
 class PAProtocolSession;
 class paFileShareCommon;
 
@@ -114,5 +115,6 @@ private:
     PADataModel *m_pModel2 = nullptr;
     CaptureLists *m_pCaptureLists = nullptr;
     CaptureSummary *m_pSummaryLists = nullptr;
+    std::unique_ptr<PAListWaveSink> m_pWaveSink;   // over the capture lists while the loop runs
     std::vector<std::vector<uint8_t>> m_buffers;
 };

@@ -112,8 +112,10 @@ void cPAFWData::Prepare(int64_t blockBytes, bool rawMode, int channelCount, bool
     m_pConverter = NewConverter();
     m_traceBuffer.clear();
     m_iChannelCount = channelCount;
-    // The raw waveform goes through the wave hook, so the converter fills no lists itself.
-    m_pConverter->setup(divider, channelCount, nullptr, rounded, -1, flag);
+    // In raw mode the converter writes the words' channel levels into the sink's sample lists
+    // as it yields the records (a sink without lists is reached through the wave hook only).
+    m_pWaveLists = rawMode && m_pOutputs[2] ? static_cast<PAWaveSink *>(m_pOutputs[2])->Lists() : nullptr;
+    m_pConverter->setup(divider, channelCount, m_pWaveLists, rounded, -1, flag);
     ResetState();
 }
 
@@ -248,6 +250,10 @@ void cPAFWData::Flush()
         m_traceBuffer.clear();
         m_traceBuffer.shrink_to_fit();
     }
+    // The last level lasts up to the end of the captured time.
+    if (m_pConverter && m_pWaveLists)
+        m_pConverter->finish(*m_pWaveLists);
+    m_pWaveLists = nullptr;
     m_pConverter.reset();
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class CaptureLists;
 class KX7QTrWaveConverter;
 class PAProtocolSession;
 class PAWaveSink;
@@ -144,5 +145,6 @@ private:
     int64_t m_i64ScratchCapacity = 0;
     uint32_t m_uRecordCounter = 0;
     std::unique_ptr<KX7QTrWaveConverter> m_pConverter;
+    CaptureLists *m_pWaveLists = nullptr;   // the sink's lists the converter fills (raw mode)
     uint8_t m_u8BlockState[3] = {};
 };

@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/capture/PACapture.h"
+#include "apps/mixscope/protocol/capture/PACapturePages.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
@@ -623,6 +624,8 @@ void PASubWindow::OnStatusTimer()
                 // stays without device and tries again at a later check.
                 if (RL::selectProtocol(newSlot, uint32_t(ProtocolId()))) {
                     SetDeviceSlot(0, newSlot);
+                    // The device starts afresh, and so does the module that drives it.
+                    RebuildProtocolModule();
                     SetupDevice();
                 } else {
                     RL::unload();

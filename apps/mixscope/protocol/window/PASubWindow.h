@@ -31,6 +31,7 @@
 class LaCursorMeas;
 class LaToolBar;
 class PACapture;
+class PACaptureHost;
 class PADataModel;
 class PAFilterModel;
 class PAProtocolSession;
@@ -65,6 +66,8 @@ class PASubWindow : public VirtualSubWindow, public PaCaptureStopDoor, public Pa
 
 public:
     static constexpr uint32_t kInitialProtocolId = 2240;
+    static constexpr uint32_t kDpMainLinkId = 0x210044C;          // DisplayPort main link (two tables)
+    static constexpr uint32_t kDpMainLinkWaveformId = 0x210047E;  // its firmware mode with the waveform
     static constexpr int kRefreshMs = 500;
     static constexpr int kStatusMs = 1000;
     static constexpr int kHintMs = 500;
@@ -173,6 +176,14 @@ public:
     bool RepeatSetting(int *limit) const;
     int RecordLimit() const;
     bool DoubleRateFlag();
+    // Item 29 of the first device for the protocol: whether the over-sampling option applies at
+    // this rate under the limit byte (32 / (rate / its base clock) below the limit).
+    bool RateOptionSupported(uint32_t protocolId, uint64_t sampleRate, uint8_t limit);
+    // Item 19 of the device, as the last capture set-up read it.
+    int32_t StatusItem19() const { return m_iStatusItem19.load(); }
+    // Selects the window's protocol on its first devices for a capture, in the form the
+    // protocol and its options ask for.
+    void SelectCaptureProtocol(int devices);
     void AddMarkerRow(const QString &text);
     // The marker rows added so far, and how often a stop waited for its worker with the dialog.
     const QStringList &MarkerRows() const { return m_strMarkers; }
@@ -207,6 +218,10 @@ public:
     bool SettingsDialogOpen() const { return m_fSettingDlg; }
     // The stored filter state given back to the module after its filter widgets were made again.
     void ReapplyFilterState();
+    // A fresh module for the window's protocol (a device that came back), which takes over the
+    // old one's parameter and filter blocks, statistics and trigger marks. False when the
+    // module could not be made.
+    bool RebuildProtocolModule();
 
 signals:
     void sig_SetTabViewIndex(QModelIndex);
@@ -669,6 +684,10 @@ private:
     void StopWorkers();
 
     std::unique_ptr<Ui_PASubWindow> m_pUi;
+    // The device services the capture worker's set-up calls from its thread, over the slot the
+    // capture started with.
+    std::unique_ptr<PACaptureHost> m_pCaptureHost;
+    std::atomic<int32_t> m_iStatusItem19{0};
     std::unique_ptr<PAProtocolSession> m_pSession;
     std::unique_ptr<PAProtocolSettingsSet> m_pSettings;
     std::unique_ptr<PASideLists> m_pSideLists;

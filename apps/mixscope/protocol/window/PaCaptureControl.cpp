@@ -13,6 +13,7 @@
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/capture/PACapture.h"
+#include "apps/mixscope/protocol/capture/PACapturePages.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/modes/PAModeSettings.h"
@@ -29,6 +30,7 @@
 #include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "common/triggers/RoundSampleRate.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "platform/os/MemoryStatus.h"
@@ -123,9 +125,101 @@ void PASubWindow::CheckProbe()
 
 // ---- Start ----------------------------------------------------------------------------------
 
+namespace pa_capture_control {
+
+bool RateOptionOf(int slot, uint32_t protocolId, uint64_t sampleRate, uint8_t limit)
+{
+    int32_t b[64] = {};
+    b[0] = int32_t(RL::remapProtocolId(protocolId));
+    if (!RL::paGetInfo(slot, 29, b) || !(b[1] & 1))
+        return false;
+    const uint64_t base = uint64_t(jx::triggers::RoundSampleRate(int64_t(sampleRate)));
+    const uint64_t ratio = base ? sampleRate / base : 0;
+    // A rate of 0 has no over-sampling step to offer.
+    return ratio > 0 && 32 / ratio < limit;
+}
+
+// The tuning words (offsets 0 and 8 of the eleven 16-byte items) are lowered by 4 where their low
+// byte lies in the range the rate and the flags give; the rest of the 180 bytes is copied.
+void AdjustTuning(uint8_t *dst, const uint8_t *src, uint64_t sampleRate, bool adjust, bool doubleRate)
+{
+    constexpr int kTuningBytes = 180;
+    std::memcpy(dst, src, kTuningBytes);
+    int low = -1;
+    if (sampleRate >= 2000000000ull && doubleRate)
+        low = 4;
+    else if (adjust)
+        low = 36;
+    if (low < 0)
+        return;
+    for (int item = 0; item < 11; ++item) {
+        for (int at : {0, 8}) {
+            uint8_t *word = dst + item * 16 + at;
+            if (word[0] >= low && word[0] <= 254)
+                word[0] = uint8_t(word[0] - 4);   // no borrow: the low byte is at least 4
+        }
+    }
+}
+
+class WindowCaptureHost final : public PACaptureHost
+{
+public:
+    WindowCaptureHost(int firstSlot, std::atomic<int32_t> *status) : m_iSlot(firstSlot), m_pStatus(status) {}
+    bool RateOptionSupported(uint32_t protocolId, uint64_t sampleRate, uint8_t limit) override
+    {
+        return RateOptionOf(m_iSlot, protocolId, sampleRate, limit);
+    }
+    void ReadStatusItem19(int slot) override
+    {
+        int32_t b[64] = {};
+        if (RL::paGetInfo(slot, 19, b))
+            m_pStatus->store(b[0]);
+    }
+    void AdjustTuningBlock(uint8_t *dst, const uint8_t *src, uint64_t sampleRate, bool adjust,
+                           bool doubleRate) override
+    {
+        AdjustTuning(dst, src, sampleRate, adjust, doubleRate);
+    }
+
+private:
+    int m_iSlot;
+    std::atomic<int32_t> *m_pStatus;
+};
+
+} // namespace pa_capture_control
+
+void PASubWindow::SelectCaptureProtocol(int devices)
+{
+    const uint32_t protocol = uint32_t(ProtocolId());
+    const uint64_t rate = uint64_t(GetSampleRate());
+    const uint8_t f = DoubleRateFlag() ? 1 : 0;
+    const uint8_t *block = m_pSession->GetParamData();
+    const bool oversampling = protocol == 890 || protocol == 1890 || protocol == 2530 || protocol == 3030;
+    // The main link with its waveform runs as its own firmware mode.
+    const bool mainLinkWaveform =
+        protocol == kDpMainLinkId && block && block[PAParamBlock::kLaSideCapture] != 0;
+    for (int i = 0; i < devices; ++i) {
+        const int s = DeviceSlot(i);
+        if (oversampling && block && RateOptionSupported(protocol, rate, block[15]))
+            RL::selectProtocolOC(s, protocol, rate, f, 1);
+        else if (mainLinkWaveform)
+            RL::selectProtocolEx(s, kDpMainLinkWaveformId, rate, f);
+        else
+            RL::selectProtocolEx(s, protocol, rate, f);
+    }
+}
+
+bool PASubWindow::RateOptionSupported(uint32_t protocolId, uint64_t sampleRate, uint8_t limit)
+{
+    return pa_capture_control::RateOptionOf(DeviceSlot(0), protocolId, sampleRate, limit);
+}
+
 void PASubWindow::onCaptureStart()
 {
     BreakBackgroundThread();
+    // The DisplayPort main link is selected once more before every analyser run.
+    if (OperatingMode() == 0 && uint32_t(ProtocolId()) == kDpMainLinkId && DeviceSlot(0) < kNoDevice)
+        RL::selectProtocol(DeviceSlot(0), kDpMainLinkId);
     SetRepeatCounter(0);
     StartCapture();
 }
@@ -159,9 +253,11 @@ void PASubWindow::StartCapture()
     auto *thread = new QThread;
     const int mode = OperatingMode();
     PrepareModePages();
+    // The previous capture has ended: nothing uses its host any more.
+    m_pCaptureHost = std::make_unique<pa_capture_control::WindowCaptureHost>(DeviceSlot(0), &m_iStatusItem19);
     auto *capture = new PACapture(slotList, demo ? -devices : devices, m_pSession.get(), thread, mode,
                                   mode == MS::kLogger ? LoggerPage() : nullptr,
-                                  mode == MS::kMonitor ? MonitorPage() : nullptr, nullptr);
+                                  mode == MS::kMonitor ? MonitorPage() : nullptr, m_pCaptureHost.get());
     capture->SetLoggerBudget(LoggerBudgetKiB());
     capture->moveToThread(thread);
     m_fCaptureThreadStopped = false;
@@ -186,6 +282,8 @@ void PASubWindow::StartCapture()
             Qt::DirectConnection);
     connect(capture, &PACapture::ClearRunning, this, &PASubWindow::ClearCaptureRunning, Qt::QueuedConnection);
     connect(capture, &PACapture::ClearRunning, this, &PASubWindow::UpdateDataModelUI, Qt::QueuedConnection);
+    if (m_pWaveArea)
+        connect(capture, &PACapture::ClearRunning, m_pWaveArea, &WaveformArea::onStopCapture, Qt::QueuedConnection);
     connect(capture, &PACapture::EndAdd, this, &PASubWindow::EndAddRow, Qt::QueuedConnection);
     connect(capture, &PACapture::sigUpdateSampleRate, m_pCursorMeas, &LaCursorMeas::SampleRateChanged);
     connect(capture, &PACapture::DataChange, this, &VirtualSubWindow::On_DataChange);
@@ -195,10 +293,7 @@ void PASubWindow::StartCapture()
     connect(capture, &PACapture::sig_SetTotalTimeStamp, this, &PASubWindow::onSetTotalTimeStamp,
             Qt::QueuedConnection);
 
-    const uint32_t protocol = uint32_t(ProtocolId());
-    const qint64 rate = GetSampleRate();
-    for (int i = 0; i < devices; ++i)
-        RL::selectProtocolEx(DeviceSlot(i), protocol, uint64_t(rate), DoubleRateFlag() ? 1 : 0);
+    SelectCaptureProtocol(devices);
 
     SetModel();
     ApplyWaveformMode();
@@ -210,7 +305,11 @@ void PASubWindow::StartCapture()
     m_pUi->detailEdit2->clear();
     // A merge never drops items: the new capture's trees start empty.
     ClearStatistics(m_pSettings ? m_pSettings->IndexOf(uint32_t(ProtocolId())) : -1);
-    capture->AttachModels(m_pModel[0], m_fSharedStore ? nullptr : m_pModel[1], nullptr, nullptr);
+    // The waveform area's sample lists: the module fills them while it decodes, when the
+    // capture includes the waveform.
+    capture->AttachModels(m_pModel[0], m_fSharedStore ? nullptr : m_pModel[1],
+                          m_pWaveArea ? m_pWaveArea->GetCaptureLists() : nullptr,
+                          m_pWaveArea ? m_pWaveArea->GetCaptureSummary() : nullptr);
     emit sig_DataChange();
 
     CheckProbe();
@@ -221,6 +320,9 @@ void PASubWindow::StartCapture()
     m_pToolBar->SetConvertAvailable(false);
     emit sig_SetEnableCaptureBtn(false);
     SetCaptureEnable(true, RepeatCounter() > 0);
+    // The area keeps its picture and leaves the lists to the decode worker until the end.
+    if (m_pWaveArea)
+        m_pWaveArea->onStartCapture();
 
     int limit = 0;
     if (RepeatSetting(&limit))
@@ -466,6 +568,9 @@ bool PASubWindow::PauseCaptureRunning()
         SetRepeatCounter(RepeatCounter() + 1);
     m_pModel[1]->ResetRows();
     m_pSession->ResetDecode();
+    // The next run's samples start afresh; the decode worker is paused meanwhile.
+    if (m_pWaveArea)
+        m_pWaveArea->onClearWaveformEx();
     RefreshTables();
     AddMarkerRow(QStringLiteral("Repetitive %1 times").arg(RepeatCounter() + 1));
     {

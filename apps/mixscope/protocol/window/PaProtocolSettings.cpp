@@ -29,6 +29,8 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -251,6 +253,45 @@ void PASubWindow::onProtocolSetting()
     emit m_pToolBar->sig_bnSearchChange(QString(), nullptr, field ? std::max(0, field->currentIndex()) : 0);
     SetTableCount(m_iTableCount);
     m_fSettingDlg = false;
+}
+
+bool PASubWindow::RebuildProtocolModule()
+{
+    constexpr int kFilterBlockMax = 32768;
+    std::vector<uint8_t> block(size_t(PAProtocolSettingsSet::kMaxBlockSize), 0);
+    const int size = m_pSession->HasModule() ? m_pSession->GetParamBlock(block.data(), int(block.size())) : 0;
+    std::vector<uint8_t> filters[2];
+    std::array<PAStatList, 2> stats;
+    QList<uint32_t> marks[2];
+    if (m_pSession->HasModule()) {
+        for (int t = 0; t < 2; ++t) {
+            filters[t].assign(size_t(kFilterBlockMax), 0);
+            filters[t].resize(size_t(std::max(0, m_pSession->GetFilterBlock(filters[t].data(), kFilterBlockMax, t))));
+            if (const PAStatList *stat = m_pSession->GetStatData(t))
+                PACopyStatTree(stats[size_t(t)], *stat);
+        }
+        if (cPAFWData *fw = m_pSession->GetFwData())
+            fw->ExchangeMarks(marks, true);
+    }
+    const int tables = m_pSession->Create(uint32_t(ProtocolId()));
+    if (tables > 0) {
+        // What the user set and what the last capture counted stay with the window.
+        if (size > 0)
+            m_pSession->SetParamBlock(block.data());
+        for (int t = 0; t < 2; ++t) {
+            if (!filters[t].empty())
+                m_pSession->SetFilterBlock(filters[t].data(), t);
+            if (PAStatList *stat = m_pSession->GetStatData(t)) {
+                PAClearStatTree(*stat);
+                PACopyStatTree(*stat, stats[size_t(t)]);
+            }
+        }
+        if (cPAFWData *fw = m_pSession->GetFwData())
+            fw->ExchangeMarks(marks, false);
+    }
+    for (PAStatList &s : stats)
+        PAClearStatTree(s);
+    return tables > 0;
 }
 
 void PASubWindow::ReapplyFilterState()

@@ -3,6 +3,7 @@
 // decoded by a test module into records.
 #include "core/data/jXListRAM.h"
 #include "apps/mixscope/protocol/capture/PAWaveSink.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
@@ -203,6 +204,35 @@ TEST_F(Reader, WaveHookAdvancesTheSinkInRawModeOnly)
     r.WaveHook();
     ASSERT_EQ(sink.calls.size(), 1u);
     EXPECT_EQ(sink.calls[0], (std::pair<uint64_t, uint32_t>(70000, 0x55)));
+}
+
+// The sink over sample lists: samples only go forward, and a value is padded or cut to the
+// lists' sample width.
+TEST(ListWaveSink, AdvancesForwardOnlyAtTheSampleWidth)
+{
+    CaptureLists lists;
+    lists.SetChannelBits(32);
+    PAListWaveSink sink(&lists);
+    EXPECT_EQ(sink.Lists(), &lists);
+    const uint32_t a = 0x11223344, b = 0x55;
+    const uint64_t wide = 0x0102030405060708ull;
+    EXPECT_EQ(sink.Advance(100, &a, 4), 100u);
+    EXPECT_EQ(sink.Advance(100, &b, 4), 100u) << "a second value for the same position is dropped";
+    EXPECT_EQ(sink.Advance(50, &b, 4), 100u) << "nor does an earlier one go in";
+    EXPECT_EQ(sink.Advance(200, &b, 1), 200u);
+    EXPECT_EQ(sink.Advance(300, &wide, 8), 300u);
+    ASSERT_TRUE(lists.PrepareForRead());
+    ASSERT_EQ(lists.EntryCount(), 3u);
+    uint32_t v[3];
+    for (int i = 0; i < 3; ++i)
+        std::memcpy(&v[i], lists.Sample(uint64_t(i)), 4);
+    EXPECT_EQ(lists.TimeStamp(0), 100u);
+    EXPECT_EQ(v[0], a);
+    EXPECT_EQ(v[1], 0x55u) << "padded with zero bytes";
+    EXPECT_EQ(v[2], 0x05060708u) << "cut to the sample width";
+    sink.Reset();
+    EXPECT_EQ(lists.EntryCount(), 0u);
+    EXPECT_EQ(sink.Advance(10, &a, 4), 10u) << "after a reset the next sample is the first";
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // trigger-information blocks, and the program's clock moved by the test: the force stop drains
 // up to the snapshot's write position (also across the wrap), the device-full stop waits for
 // more than 5000 ms without data (never before a first block), the drain stop ends on an empty
-// device, a demo force stop at the first empty read; and a stop at any point ends both workers.
+// device, a demo force stop at the first empty read, a force stop that no block follows after
+// more than 5000 ms; and a stop at any point ends both workers.
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 
@@ -178,6 +179,42 @@ TEST_F(ReadLoop, ADemoForceStopEndsAtTheFirstEmptyRead)
     ASSERT_TRUE(join());
     EXPECT_EQ(snapshots.load(), 0);
     EXPECT_TRUE(standIn.callsOf("paRun").empty());
+}
+
+// A real device's stop is handed over with its next block; when none comes, the loop ends once
+// it has been quiet for more than 5000 ms after the stop, and both workers end.
+TEST_F(ReadLoop, AForceStopWithoutDataEndsAfterMoreThan5000Ms)
+{
+    startCapture();
+    capture->Stop(false);
+    clock.advance(5000);
+    EXPECT_TRUE(stillRunningAfter(100));
+    clock.advance(1);
+    ASSERT_TRUE(join());
+    EXPECT_EQ(snapshots.load(), 0) << "no block, no hand-over";
+    EXPECT_TRUE(standIn.callsOf("paRun").empty());
+    const auto tail = callsAfter("paStop(0)");
+    EXPECT_NE(std::find(tail.begin(), tail.end(), "paCloseReadQueue(0)"), tail.end());
+    EXPECT_FALSE(capture->HasDecodeWorker());
+}
+
+// A drain that runs dry before the device reports the snapshot's position delivered: the quiet
+// time counts from the last block, not from the stop.
+TEST_F(ReadLoop, AForceStopsDrainThatRunsDryEndsMoreThan5000MsAfterItsLastBlock)
+{
+    startCapture();
+    capture->Stop(false);
+    setTrigInfo(500, 100, 0);   // the snapshot and every later reading: 400 units never delivered
+    clock.advance(3000);
+    queueBlock(0, block(5));
+    ASSERT_TRUE(waitForDecoded(4096));
+    EXPECT_EQ(snapshots.load(), 1);
+    clock.advance(2001);   // 5001 ms after the stop, 2001 after the block
+    EXPECT_TRUE(stillRunningAfter(100));
+    clock.advance(3000);
+    ASSERT_TRUE(join());
+    EXPECT_EQ(moduleRecord().bytes(), block(5));
+    EXPECT_FALSE(capture->HasDecodeWorker());
 }
 
 TEST_F(ReadLoop, BlocksReachTheModuleInOrderWhileTheCaptureRuns)

@@ -219,8 +219,11 @@ TEST_P(Interleave, TwoDevicesAreMergedEightBytesAtATime)
     ui.Control()->endOfData.store(true);
     ui.processReadAndUI();
     const auto calls = moduleRecord().take();
-    ASSERT_EQ(calls.size(), c.units.size());
-    for (size_t k = 0; k < calls.size(); ++k) {
+    // The data, then the closing call without bytes (as with one device).
+    ASSERT_EQ(calls.size(), c.units.size() + 1);
+    EXPECT_EQ(calls.back().phase, 0);
+    EXPECT_TRUE(calls.back().bytes.empty());
+    for (size_t k = 0; k < c.units.size(); ++k) {
         const Unit &u = c.units[k];
         const auto &src = u.device == 0 ? bytesA : bytesB;
         EXPECT_EQ(calls[k].phase, 3) << k;

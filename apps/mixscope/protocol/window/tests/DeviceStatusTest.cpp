@@ -1,8 +1,10 @@
 // The one-second device check on a simulated analyser behind the USB layer: a device that goes
 // away, idle or in the middle of a capture, leaves the window without device (slot 32), and the
-// same analyser plugged back is connected again at a later check.
+// same analyser plugged back is connected again at a later check, with a fresh protocol module
+// that keeps the user's settings.
 #include "apps/mixscope/protocol/window/tests/PaWindowFixture.h"
 
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/settings/EnvProperties.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
@@ -86,6 +88,8 @@ TEST_F(DeviceStatus, AnAnalyserUnpluggedDuringARunStopsItAndIsReconnectedWhenPlu
     window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
     window->SetUsbGeneration(3);   // a real device: no demo capture
     window->StartStatusTimer();
+    // A setting of the user's, which the module made for the device that comes back takes over.
+    PAParamBlock::Put<int32_t>(window->Session()->GetParamData(), PAParamBlock::kBitRate, 123456);
     window->onCaptureStart();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
 
@@ -104,6 +108,7 @@ TEST_F(DeviceStatus, AnAnalyserUnpluggedDuringARunStopsItAndIsReconnectedWhenPlu
         window->OnStatusTimer();
     EXPECT_EQ(window->DeviceSlot(0), PASubWindow::kNoDevice);
 
+    const int created = g_testCounters.created;
     plug("SIM-0001");
     int ticks = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -114,6 +119,9 @@ TEST_F(DeviceStatus, AnAnalyserUnpluggedDuringARunStopsItAndIsReconnectedWhenPlu
     EXPECT_GE(RL::paIsConnectDev(window->DeviceSlot(0)), 0) << "the slot is the analyser plugged back";
     EXPECT_TRUE(window->StatusTimer()->isActive());
     EXPECT_EQ(window->ProtocolId(), 2240);
+    EXPECT_EQ(g_testCounters.created, created + 1) << "the module is made afresh for the device";
+    EXPECT_EQ(g_testCounters.lastId, 2240u);
+    EXPECT_EQ(PAParamBlock::Get<int32_t>(window->Session()->GetParamData(), PAParamBlock::kBitRate), 123456);
 }
 
 } // namespace

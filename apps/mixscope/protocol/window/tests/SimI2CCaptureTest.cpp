@@ -1,15 +1,23 @@
 // End to end in one process: I2C capture words served by a simulated protocol analyser behind
 // the USB layer, captured in analyser mode by a protocol-analyser window through the run
 // time's read queue, the work file and the decode worker; the window's table holds the records
-// the words encode, in order, between the start and stop markers.
+// the words encode, in order, between the start and stop markers; with the waveform included
+// the window's waveform area holds the channel levels the words carry, and "Convert to LA" is
+// offered.
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/data/CaptureSummary.h"
+#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "common/triggers/RoundSampleRate.h"
+#include "core/data/CaptureLists.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/data/jXListRAM.h"
 #include "core/settings/tests/ShellFolderFixture.h"
@@ -18,6 +26,7 @@
 #include "testing/acqlink/SimBench.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -108,17 +117,11 @@ protected:
     std::unique_ptr<PASubWindow> window;
 };
 
-TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
+// The program's protocol analyser (model 403) whose I2C engine delivers the words, then an idle
+// bus; a window on it, connected as a real device (no demo capture) on USB 3, one run.
+void SimI2CCaptureStartWindow(SimBench &bench, std::unique_ptr<PASubWindow> &window,
+                              TestSubWindowHost &host, const std::vector<uint32_t> &words)
 {
-    i2ctest::BusWords bus;
-    bus.periods = 3;
-    bus.Frame({0xA0, 0x01, 0x02}).Start().Bytes({0xD0, 0x75}).Restart().Bytes({0xD1, 0x68}).Stop();
-    bus.Frame({0x42, 0x10}).Frame({0x43, 0x99, 0x98, 0x97});
-    const std::vector<Shown> expected = decodedAlone(bus);
-    ASSERT_GE(expected.size(), 5u);
-
-    // The program's protocol analyser (model 403); its I2C engine delivers the words, then an
-    // idle bus.
     sim::SimAnalyser::Config c;
     c.modelId = 403;
     c.capture.family = 4;
@@ -126,7 +129,7 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
     auto dev = bench.plug(c);
     {
         auto lock = dev->captureLock();
-        dev->capture().setProtocolPattern([words = bus.words](int64_t i) {
+        dev->capture().setProtocolPattern([words](int64_t i) {
             return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
         });
     }
@@ -139,10 +142,21 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
     int32_t slot = -1;
     ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
     window->SetDeviceSlot(0, slot);
-    // A real device (no demo capture) on USB 3, one run without repetition.
     window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
     window->SetUsbGeneration(3);
     window->Session()->GetParamData()[284] = 0;
+}
+
+TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
+{
+    i2ctest::BusWords bus;
+    bus.periods = 3;
+    bus.Frame({0xA0, 0x01, 0x02}).Start().Bytes({0xD0, 0x75}).Restart().Bytes({0xD1, 0x68}).Stop();
+    bus.Frame({0x42, 0x10}).Frame({0x43, 0x99, 0x98, 0x97});
+    const std::vector<Shown> expected = decodedAlone(bus);
+    ASSERT_GE(expected.size(), 5u);
+
+    ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, bus.words));
 
     window->onCaptureStart();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
@@ -181,6 +195,107 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
     }
     EXPECT_GE(model->rowCount(), int(expected.size()));
 }
+
+// A sample of the waveform area: its time (ps) and the first sample byte (the levels).
+struct WaveEntry
+{
+    uint64_t time;
+    uint8_t levels;
+    bool operator==(const WaveEntry &o) const { return time == o.time && levels == o.levels; }
+};
+
+std::ostream &operator<<(std::ostream &os, const WaveEntry &e)
+{
+    return os << "{" << e.time << " ps, " << int(e.levels) << "}";
+}
+
+struct WaveCase
+{
+    const char *name;
+    int mode;   // the toolbar's include-waveform choice: 0 hidden, 1 all
+};
+
+class SimI2CWaveform : public SimI2CCapture, public ::testing::WithParamInterface<WaveCase>
+{
+};
+
+TEST_P(SimI2CWaveform, TheCaptureLeavesTheWordsLevelsInTheWaveformArea)
+{
+    const WaveCase &wc = GetParam();
+    i2ctest::BusWords bus;
+    bus.periods = 3;
+    bus.Frame({0xA0, 0x01, 0x02}).Frame({0x42, 0x10}).Frame({0x43, 0x99});
+    // Bits 17-23 of a word carry the levels of the lines beside the protocol fields: word k
+    // gets a level pattern that changes every other word.
+    std::vector<uint32_t> words = bus.words;
+    for (size_t k = 0; k < words.size(); ++k)
+        words[k] |= uint32_t((k / 2) % 4 + 1) << 17;
+    // The samples the words describe: a first one at 0, one at every change of the levels,
+    // times in sample periods since the first word, and a closing one at the end of the words
+    // (none when the last change is the last word).
+    std::vector<std::pair<uint64_t, uint8_t>> changes;
+    uint64_t periods = 0;
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (k > 0)
+            periods += (words[k] >> 24) & 0x1F;
+        const uint8_t v = uint8_t((words[k] >> 17) & 0x7F);
+        if (changes.empty() || changes.back().second != v)
+            changes.emplace_back(k == 0 ? 0 : periods, v);
+    }
+    if (periods > changes.back().first)
+        changes.emplace_back(periods, changes.back().second);
+
+    ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, words));
+    window->ToolBar()->SetWaveformMode(wc.mode, true, true);
+    WaveformArea *area = window->Waveform();
+    ASSERT_NE(area, nullptr);
+    auto *convert = window->ToolBar()->findChild<QAbstractButton *>(QStringLiteral("bnCvtToLA"));
+    ASSERT_NE(convert, nullptr);
+
+    window->onCaptureStart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+    // While the decode worker writes the lists the area draws its frozen picture.
+    EXPECT_TRUE(area->IsDataBusy());
+    EXPECT_FALSE(convert->isEnabled());
+    PADataModel *model = window->DataModel(0);
+    auto records = [&] {
+        QMutexLocker lock(model->TableLock());
+        uint64_t n = 0;
+        for (uint64_t i = 0; i < model->Store()->GetCount(); ++i)
+            n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
+        return n;
+    };
+    // The legend and the first two frames; the last one may wait for the end of the data.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records() >= 3; }, 60000)) << records();
+    window->onCaptureStopCheck();
+    ASSERT_FALSE(window->IsCaptureRunning());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(area->IsDataBusy()) << "the area reads its lists again";
+
+    const CaptureLists *lists = area->GetCaptureLists();
+    ASSERT_NE(lists, nullptr);
+    if (wc.mode == 0) {
+        EXPECT_EQ(lists->EntryCount(), 0u) << "no samples without the waveform";
+        EXPECT_FALSE(convert->isEnabled());
+        return;
+    }
+    const uint64_t rate = PAParamBlock::Get<uint64_t>(window->Session()->GetParamData(), PAParamBlock::kSampleRate);
+    const uint64_t period = 1000000000000ull / uint64_t(jx::triggers::RoundSampleRate(int64_t(rate)));
+    std::vector<WaveEntry> want, got;
+    for (const auto &c : changes)
+        want.push_back({c.first * period, c.second});
+    for (uint64_t i = 0; i < lists->EntryCount(); ++i)
+        got.push_back({lists->TimeStamp(i), lists->Sample(i)[0]});
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(lists->m_u16SampleBytes, 4);
+    // The overview of the capture is built for the view: one group for so few samples.
+    EXPECT_EQ(area->GetCaptureSummary()->BlockCount(), 1u);
+    EXPECT_TRUE(convert->isEnabled()) << "\"Convert to LA\" is offered once samples are there";
+}
+
+INSTANTIATE_TEST_SUITE_P(SimI2CCapture, SimI2CWaveform,
+                         ::testing::Values(WaveCase{"WaveformShown", 1}, WaveCase{"WaveformHidden", 0}),
+                         [](const ::testing::TestParamInfo<WaveCase> &i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace pawindow_simi2c_test
