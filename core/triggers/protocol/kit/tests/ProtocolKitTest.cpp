@@ -49,8 +49,9 @@ TEST(ProtocolKit, BitFieldWritesKeepTheOtherBits)
     EXPECT_EQ(view.U16(352), uint16_t((w & 0xF000) | 39));
     EXPECT_EQ(view.Bits16(352, 0, 12), 39);
     for (size_t i = 0; i < sizeof record; ++i) {
-        if (i < 344 || i > 353)
+        if (i < 344 || i > 353) {
             ASSERT_EQ(RecordBytes(record)[i], RecordBytes(before)[i]) << i;
+        }
     }
 }
 
