@@ -13,6 +13,7 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
@@ -83,6 +84,7 @@ void registerFamilies()
     RegisterI2CFamilyTrigDialogs();
     RegisterBissCTrigDialogs();
     RegisterCANTrigDialogs();
+    RegisterSPITrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -9,6 +9,8 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
+#include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
 #include <QCoreApplication>
@@ -753,4 +755,64 @@ TEST_F(TriggerSelection, TheDpAuxDefaultRecordForTheProtocolAnalyserTakesItsPort
     EXPECT_EQ(channel, 11);
     EXPECT_EQ(halfBit, 100);
     EXPECT_EQ(timeout, 312);
+}
+
+// The protocol trigger families of the kit: choosing one in the window's trigger settings opens
+// its dialog through the registry, and after OK the engine's block is the one the family's
+// BuildFwBlock makes of the engine's record.
+TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks)
+{
+    struct KitFamily
+    {
+        int type;
+        void (*registerDialogs)();
+        const char *className;
+        const char *title;
+        size_t blockSize;
+    };
+    const KitFamily families[] = {
+        {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
+    };
+    for (const KitFamily &f : families) {
+        SCOPED_TRACE(f.className);
+        ClearTrigDialogs();
+        f.registerDialogs();
+        connect();
+        QString className;
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            className = QString::fromLatin1(d.metaObject()->className());
+            // The channel boxes are the program's; the first enabled one on channel 6.
+            for (QSpinBox *picker : d.findChildren<QSpinBox *>())
+                if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->isEnabled()) {
+                    picker->setValue(6);
+                    break;
+                }
+            const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+            if (!grabs.isEmpty()) {
+                d.show();
+                QCoreApplication::processEvents();
+                d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_" + QString::number(f.type) + ".png");
+            }
+            d.findChild<QPushButton *>("bnOK")->click();
+        });
+        emit menu.sig_TrigTypeSelected(f.type);
+        EXPECT_EQ(className.toStdString(), f.className);
+        ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+        EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), f.title);
+        jx::triggers::ClauseTrigRecord trig = capture->CurrentTrigger();
+        EXPECT_EQ(trig.trigType, uint32_t(f.type));
+        const std::vector<uint8_t> block = capture->FwTrigBlock();
+        ASSERT_EQ(block.size(), f.blockSize);
+        TrigDialogArgs args;
+        args.record = &trig;
+        args.channels = 16;
+        std::unique_ptr<QDialog> again = CreateTrigDialog(f.type, args);
+        auto *family = dynamic_cast<VirtualClauseTrig_UI *>(again.get());
+        ASSERT_NE(family, nullptr);
+        ASSERT_EQ(size_t(family->GetFwBlockSize()), f.blockSize);
+        const std::unique_ptr<uint8_t[]> built = family->BuildFwBlock();
+        EXPECT_EQ(std::memcmp(block.data(), built.get(), f.blockSize), 0);
+        EXPECT_TRUE(std::find(block.begin() + 8, block.begin() + 12, uint8_t(6)) != block.begin() + 12);
+    }
+    ClearTrigDialogs();
 }
