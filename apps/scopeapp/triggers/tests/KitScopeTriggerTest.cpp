@@ -4,6 +4,7 @@
 #include "apps/scopeapp/dialogs/JxSpinBox.h"
 #include "apps/scopeapp/triggers/ProtocolTriggerDialogs.h"
 #include "apps/scopeapp/triggers/SPITriggerDialog.h"
+#include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -30,6 +31,7 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         QList<int32_t> channels;   // with the first channel box on 2 (the opener offers four channels)
     } families[] = {
         {4121, RegisterSPITriggerDialog, "SPI_Trigger", 424, {2, 2, 3, 0}},
+        {4126, RegisterUARTTriggerDialog, "UART_Trigger", 416, {2, 1}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);
