@@ -9,6 +9,7 @@
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "apps/scopeapp/triggers/SPITriggerDialog.h"
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
+#include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -139,6 +140,7 @@ int main(int argc, char **argv)
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();
         RegisterUARTTriggerDialog();
+        RegisterSMBusTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -13,6 +13,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "testing/RequireOrSkip.h"
 
@@ -389,7 +390,8 @@ TEST_F(SimulatedInstruments, AProtocolTriggerChosenInItsDialogIsSentToTheInstrum
                                {"CAN", 8, RegisterCANTrigDialogs},
                                {"10BASE-T1S", 48, RegisterT1STrigDialogs},
                                {"SPI", 14, RegisterSPITrigDialogs},
-                               {"UART", 15, RegisterUARTTrigDialogs}};
+                               {"UART", 15, RegisterUARTTrigDialogs},
+                               {"SMBus", 27, RegisterSMBusTrigDialogs}};
     PlugProgramInstruments(1);
     if (HasFatalFailure())
         return;

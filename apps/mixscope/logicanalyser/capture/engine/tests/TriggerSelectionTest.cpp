@@ -11,6 +11,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -774,6 +775,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
     const KitFamily families[] = {
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
         {15, RegisterUARTTrigDialogs, "UART_Trigger", "UART Trigger Settings", 416},
+        {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
