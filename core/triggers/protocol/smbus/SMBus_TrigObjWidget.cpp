@@ -123,6 +123,7 @@ void SMBus_TrigObjWidget::BuildForm()
     raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
     raFixOfs = new QRadioButton(tr("Fixed Offset"), gbData);
     raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
+    raAnyPos->setChecked(true);
     horizontalLayout_3->addWidget(raAnyPos);
     horizontalLayout_3->addWidget(raFixOfs);
     verticalLayout->addLayout(horizontalLayout_3);

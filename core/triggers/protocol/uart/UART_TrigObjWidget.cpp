@@ -92,6 +92,9 @@ void UART_TrigObjWidget::BuildForm()
     spBypass->setObjectName(QStringLiteral("spBypass"));
     lbBypass = new QLabel(tr("Data(s) after Break"), this);
     lbBypass->setObjectName(QStringLiteral("lbBypass"));
+    for (QWidget *w : {static_cast<QWidget *>(cbByPass), static_cast<QWidget *>(spBypass),
+                       static_cast<QWidget *>(lbBypass)})
+        w->setFont(groupFont);
     horizontalLayout_3->addWidget(cbByPass);
     horizontalLayout_3->addWidget(spBypass);
     horizontalLayout_3->addWidget(lbBypass);
