@@ -5,6 +5,7 @@
 #include "common/triggers/PackClauseRecord.h"
 #include "common/triggers/UartFamilyRecord.h"
 #include "core/triggers/protocol/kit/FamilyBlocks.h"
+#include "core/triggers/protocol/kit/OneStateProgram.h"
 #include "core/triggers/protocol/kit/PatternEntry.h"
 #include "core/triggers/protocol/kit/RecordView.h"
 #include "core/triggers/protocol/kit/TimingRound.h"
@@ -136,4 +137,32 @@ TEST(ProtocolKit, CompareValuesFollowTheChoices)
     EXPECT_EQ(DontCareText(12), "XXXh");
     EXPECT_EQ(DontCareText(9), "XXXh");
     EXPECT_EQ(DontCareText(16), "XXXXh");
+}
+
+TEST(ProtocolKit, OneStateProgramTouchesOnlyItsBits)
+{
+    ClauseTrigRecord record = NoiseRecord(9);
+    const ClauseTrigRecord before = record;
+    WriteOneStateProgram(record);
+    const uint8_t *a = RecordBytes(before);
+    const uint8_t *b = RecordBytes(record);
+    EXPECT_EQ(b[243], uint8_t((a[243] & 0xF0) | 1));
+    EXPECT_EQ(b[244], 1);
+    uint16_t w0, w1;
+    std::memcpy(&w0, a + 245, 2);
+    std::memcpy(&w1, b + 245, 2);
+    EXPECT_EQ(w1, uint16_t((w0 & ~0x00F0) | 0x0200));
+    EXPECT_EQ(b[250], uint8_t((a[250] & 0xF0) | 1));
+    uint32_t slot;
+    std::memcpy(&slot, b + 48, 4);
+    EXPECT_EQ(slot, 0x80000001u);
+    // The packed program starts in state 0 and holds object 0 there.
+    uint8_t packed[89];
+    PackClauseRecord(&record.program, packed);
+    EXPECT_EQ(packed[3], 1);
+    for (size_t i = 0; i < sizeof record; ++i) {
+        if (i == 243 || i == 244 || i == 245 || i == 246 || i == 250 || (i >= 48 && i < 52))
+            continue;
+        ASSERT_EQ(a[i], b[i]) << i;
+    }
 }
