@@ -820,3 +820,55 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
     }
     ClearTrigDialogs();
 }
+
+// The protocol analyser's captures turned into the kit families' default triggers.
+TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
+{
+    ClearTrigDialogs();
+    RegisterSPITrigDialogs();
+    RegisterUARTTrigDialogs();
+    RegisterSMBusTrigDialogs();
+    int32_t channels[128];
+    std::fill(std::begin(channels), std::end(channels), -1);
+    channels[0] = 4;
+    channels[1] = 5;
+    channels[2] = 6;
+    channels[3] = 7;
+    auto i32 = [](const jx::triggers::ClauseTrigRecord &r, int offset) {
+        int32_t v;
+        std::memcpy(&v, jx::triggers::RecordBytes(r) + offset, 4);
+        return v;
+    };
+    jx::triggers::ClauseTrigRecord spi;
+    MakeDefaultTrigRecord(&spi, 2260, 0, 100000000, channels, false, nullptr, 0);
+    EXPECT_EQ(spi.trigType, 14u);
+    EXPECT_EQ(i32(spi, 332), 4);   // CS
+    EXPECT_EQ(i32(spi, 336), 5);   // MOSI
+    EXPECT_EQ(i32(spi, 340), 6);   // MISO
+    EXPECT_EQ(i32(spi, 328), 7);   // Clock
+    EXPECT_EQ(spi.encodeSampleRate, 200000000u);
+
+    uint8_t params[440] = {};
+    params[416] = 4;   // 8 data bits
+    params[420] = 2;   // Even
+    params[428] = 1;   // idle low
+    jx::triggers::ClauseTrigRecord uart;
+    MakeDefaultTrigRecord(&uart, 0x41004E2, 115200, 200000000, channels, false, params, 440);
+    EXPECT_EQ(uart.trigType, 15u);
+    EXPECT_EQ(i32(uart, 329), 4);
+    EXPECT_EQ(i32(uart, 333), 5);
+    EXPECT_EQ(jx::triggers::RecordBytes(uart)[346], 2);
+    EXPECT_EQ(jx::triggers::RecordBytes(uart)[338] & 0x80, 0x80);
+    uint16_t spb = 0;
+    std::memcpy(&spb, jx::triggers::RecordBytes(uart) + 339, 2);
+    EXPECT_EQ(spb, 1736);
+
+    jx::triggers::ClauseTrigRecord smbus;
+    MakeDefaultTrigRecord(&smbus, 2390, 100000, 100000000, channels, true, nullptr, 0);
+    EXPECT_EQ(smbus.trigType, 27u);
+    EXPECT_EQ(i32(smbus, 329), 4);
+    EXPECT_EQ(i32(smbus, 333), 5);
+    EXPECT_EQ(jx::triggers::RecordBytes(smbus)[328], 1);
+    EXPECT_EQ(jx::triggers::RecordBytes(smbus)[344] & 0x20, 0x20);
+    ClearTrigDialogs();
+}
