@@ -65,6 +65,8 @@ public:
     int DataWidth() const { return m_iDataWidth; }
     // The samples per bit of the baud text do not fit 21 bits.
     bool BaudTooSlow() const;
+    // The idle-level choice and the Tx and Rx labels and boxes enabled (the Modbus form too).
+    void EnableChannelRows();
 
     QGroupBox *groupBox_3 = nullptr;
     QRadioButton *raUART_Port = nullptr;
@@ -99,7 +101,6 @@ protected:
 
 private:
     void BuildForm();
-    void EnableChannelRows();
     void MarkBaud();
     uint32_t BaudFromText() const;
 
