@@ -290,11 +290,9 @@ bool UART_Trigger::ExchangeSettings(bool toRecord)
 
 void UART_Trigger::SetWidgetMode(bool widgetMode)
 {
+    // The boxes' port offset only counts in channel-name display modes, which these boxes never
+    // show: the mode is the channel-remap flag alone.
     VirtualClauseTrig_UI::SetWidgetMode(widgetMode);
-    // The program's boxes may count channels from a port offset in their name display modes.
-    for (QSpinBox *box : {m_pTx, m_pRx})
-        if (box)
-            box->setProperty("portOffset", widgetMode);
 }
 
 QList<int> UART_Trigger::GetUsedChannels()
