@@ -13,6 +13,9 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
@@ -84,6 +87,9 @@ void registerFamilies()
     RegisterI2CFamilyTrigDialogs();
     RegisterBissCTrigDialogs();
     RegisterCANTrigDialogs();
+    RegisterSPITrigDialogs();
+    RegisterUARTTrigDialogs();
+    RegisterSMBusTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -7,6 +7,9 @@
 #include "apps/scopeapp/shell/splash/myStyle.h"
 #include "apps/scopeapp/triggers/BissCTriggerDialog.h"
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
+#include "apps/scopeapp/triggers/SPITriggerDialog.h"
+#include "apps/scopeapp/triggers/UARTTriggerDialog.h"
+#include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -135,6 +138,9 @@ int main(int argc, char **argv)
         // The protocol trigger families the trigger-type menu opens by id.
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
+        RegisterSPITriggerDialog();
+        RegisterUARTTriggerDialog();
+        RegisterSMBusTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

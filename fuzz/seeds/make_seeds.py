@@ -583,6 +583,36 @@ def can_trig_record_seeds():
     return {'empty': bytes(2288), 'reset': bytes(reset()), 'edges': bytes(edges), 'short': bytes(reset()[:400])}
 
 
+def protocol_trig_record_seeds():
+    # An empty record; reset SPI, UART and SMBus records; and a stored one at the edges of all
+    # three (word size 63 with word counts past 8, frame guard bits 2-7 set, a baud rate of 0 and
+    # 21-bit timing, a 2^63 rate, offsets 255 with four data bytes, every reserved bit set).
+    spi = bytearray(2288)
+    struct.pack_into('<I', spi, 0, 0x006508F0)
+    spi[349] = 8
+    spi[350] = 8
+    struct.pack_into('<iiii', spi, 328, 1, 0, 2, 3)
+    uart = bytearray(2288)
+    struct.pack_into('<I', uart, 0, 0x006508F0)
+    uart[337] = 0x20
+    struct.pack_into('<ii', uart, 329, 0, 1)
+    struct.pack_into('<I', uart, 114, 9600)
+    struct.pack_into('<HBHB', uart, 339, 0x5161, 0, 0x28B1, 0)
+    smbus = bytearray(2288)
+    struct.pack_into('<I', smbus, 0, 0x006508F0)
+    smbus[344] = 0x20
+    struct.pack_into('<ii', smbus, 329, 0, 1)
+    edges = bytearray([0xFF] * 2288)
+    struct.pack_into('<I', edges, 0, 0x006408F0)
+    struct.pack_into('<I', edges, 4, 1)
+    struct.pack_into('<Q', edges, 32, 1 << 63)
+    struct.pack_into('<I', edges, 114, 0)
+    for n in range(8):
+        edges[120 + n] = 255
+    return {'empty': bytes(2288), 'spi': bytes(spi), 'uart': bytes(uart), 'smbus': bytes(smbus),
+            'edges': bytes(edges), 'short': bytes(spi[:400])}
+
+
 def t1s_trig_record_seeds():
     # An empty record, a reset 10BASE-T1S record (one state, preamble 6 / 1, positions 4 / 12 of
     # 200 MHz, a zero rate) and a stored one at the edges (a rate of 2^63, a timing rate of 1, a
@@ -1240,6 +1270,7 @@ TARGETS = {
     'fuzz_t1s_trig_record': t1s_trig_record_seeds,
     'fuzz_dali_trig_record': dali_trig_record_seeds,
     'fuzz_dpaux_trig_record': dpaux_trig_record_seeds,
+    'fuzz_protocol_trig_record': protocol_trig_record_seeds,
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

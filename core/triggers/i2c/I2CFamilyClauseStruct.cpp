@@ -5,6 +5,20 @@
 using namespace jx::triggers;
 using namespace jx::triggers::i2crec;
 
+uint32_t jx::triggers::i2crec::ClockStretchWord(uint32_t stored, const ClockStretchSettings &checks, int64_t periodNs)
+{
+    uint32_t word = stored & ~0xF8u;
+    if (checks.clockStretchCheck)
+        word |= kWordStretch | kWordAny;
+    if (checks.timeoutCheck)
+        word |= kWordTimeout | kWordTimeout2;
+    if (checks.violationCheck)
+        word |= kWordViolation | kWordAny;
+    if ((word & kWordTimeout) && periodNs > 0)
+        word = (word & 0xFFu) | uint32_t(uint64_t(checks.timeoutNs) / uint64_t(periodNs)) << kWordCountShift;
+    return word;
+}
+
 I2CFamilyClauseStruct::I2CFamilyClauseStruct(const ClauseTrigRecord *record,
                                              const std::function<cTrigObj *(int32_t n)> &makeCondition)
     : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)

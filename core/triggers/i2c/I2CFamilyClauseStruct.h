@@ -38,6 +38,11 @@ constexpr uint32_t kWordTimeout2 = 1u << 6;
 constexpr uint32_t kWordAny = 1u << 7;
 constexpr int kWordCountShift = 8;     // bits 8-31: timeout in sample periods
 
+// The clock-stretching word for the checks: bits 3-7 from the checks (bit 7 for either
+// stretching or violation), bits 8-31 the timeout in sample periods of periodNs when the
+// timeout is checked (kept otherwise), bits 0-2 kept.
+uint32_t ClockStretchWord(uint32_t stored, const ClockStretchSettings &checks, int64_t periodNs);
+
 // Simple-event bits of byte 344, for flags 1..5.
 constexpr uint8_t kSimpleBits[6] = {0, 0x20, 0x10, 0x08, 0x04, 0x02};
 constexpr uint8_t kViolationBit = 0x20;

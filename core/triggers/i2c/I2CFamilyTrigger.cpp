@@ -50,8 +50,9 @@ void StartFamilyRecord(ClauseTrigRecord &target, bool portMapping)
 
 } // namespace
 
-I2CFamilyTrigger::I2CFamilyTrigger(LPTRIG callerRecord, int channelCount, QWidget *parent)
-    : VirtualClauseTrig_UI(callerRecord, parent)
+I2CFamilyTrigger::I2CFamilyTrigger(LPTRIG callerRecord, int channelCount, QWidget *parent, ClauseDialogLayout layout,
+                                   int scopeExtraWidth)
+    : VirtualClauseTrig_UI(callerRecord, parent, layout, layout == ClauseDialogLayout::Scope ? scopeExtraWidth : 0)
     , m_iChannelCount(std::max(1, channelCount))
 {
     InitPictures();
@@ -153,8 +154,31 @@ std::unique_ptr<uint8_t[]> I2CFamilyTrigger::PackFamilyFwBlock()
     block[kProtocolFwChannelMapOffset] = uint8_t(RemapTrigChannel(scl, mode, mode));
     block[kProtocolFwChannelMapOffset + 1] = uint8_t(RemapTrigChannel(sda, mode, mode));
     PackI2CFamilyRecord(record, block.get() + kProtocolFwHeaderSize, kFwBlockSize - kProtocolFwHeaderSize);
-    usedChannels = {scl, sda};
+    if (Layout() != ClauseDialogLayout::Scope)
+        usedChannels = {scl, sda};
     return block;
+}
+
+QList<int> I2CFamilyTrigger::GetUsedChannels()
+{
+    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
+    return {ChannelOf(source, kSclOffset), ChannelOf(source, kSdaOffset)};
+}
+
+void I2CFamilyTrigger::RefreshTimeoutCount(uint32_t timeoutNs)
+{
+    if (!record || !clause)
+        return;
+    uint8_t *bytes = RecordBytes(*record);
+    uint32_t word = 0;
+    std::memcpy(&word, bytes + kClkStretchWordOffset, 4);
+    if (!(word & kWordTimeout))
+        return;
+    const uint32_t period = uint32_t(SamplePeriodNs(StoredSampleRate(clause->m_Record.sampleRate)));
+    if (timeoutNs != period * (word >> kWordCountShift)) {
+        word = (word & 0xFFu) | (timeoutNs / period) << kWordCountShift;
+        std::memcpy(bytes + kClkStretchWordOffset, &word, 4);
+    }
 }
 
 void I2CFamilyTrigger::ResetRecord(ClauseTrigRecord *target, bool portMapping)

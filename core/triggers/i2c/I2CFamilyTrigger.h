@@ -67,8 +67,10 @@ public:
     static constexpr int kFwBlockSize = 307;
 
     int GetFwBlockSize() override { return kFwBlockSize; }
-    // The block from the record; usedChannels becomes (SCL, SDA).
+    // The block from the record; usedChannels becomes (SCL, SDA) in the analyser's layout.
     std::unique_ptr<uint8_t[]> BuildFwBlock() override;
+    // SCL, SDA of the caller's record (the oscilloscope program asks for them apart).
+    QList<int> GetUsedChannels() override;
     bool ExchangeSettings(bool toRecord) override;
     // portMapping: the "I2C Port" byte the reset record keeps.
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool portMapping) override;
@@ -90,7 +92,8 @@ public slots:
 
 protected:
     // value is not used by these dialogs.
-    I2CFamilyTrigger(jx::triggers::LPTRIG record, int channelCount, QWidget *parent);
+    I2CFamilyTrigger(jx::triggers::LPTRIG record, int channelCount, QWidget *parent,
+                     ClauseDialogLayout layout = ClauseDialogLayout::Analyser, int scopeExtraWidth = 0);
 
     // After the form's setupUi: the family's clause structure, the channel pickers (in
     // pickerFont) in place of the form's spin boxes, and the diagram in the clause group box.
@@ -105,6 +108,9 @@ protected:
     void DefaultFamilyControls();
     void UpdatePortState();
     std::unique_ptr<uint8_t[]> PackFamilyFwBlock();
+    // The caller's record's timeout count again for the structure's sample rate when the
+    // nanoseconds and the stored count no longer agree (a new rate, or a count rounded down).
+    void RefreshTimeoutCount(uint32_t timeoutNs);
 
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -71,16 +71,8 @@ bool I2C_ClauseStruct::EncodeProtocol(bool encode)
 
         bytes[kClkStretchEnableOffset] = m_fClkStretchEnable ? 1 : 0;
         WriteAt<uint32_t>(m_Record, kTimeoutOffset, m_ClockStretch.timeoutNs);
-        uint32_t word = ReadAt<uint32_t>(m_Record, kClkStretchWordOffset) & ~0xF8u;
-        if (m_ClockStretch.clockStretchCheck)
-            word |= kWordStretch | kWordAny;
-        if (m_ClockStretch.timeoutCheck)
-            word |= kWordTimeout | kWordTimeout2;
-        if (m_ClockStretch.violationCheck)
-            word |= kWordViolation | kWordAny;
-        if (word & kWordTimeout)
-            word = (word & 0xFFu) | uint32_t(m_ClockStretch.timeoutNs / uint64_t(period)) << kWordCountShift;
-        WriteAt<uint32_t>(m_Record, kClkStretchWordOffset, word);
+        WriteAt<uint32_t>(m_Record, kClkStretchWordOffset,
+                          ClockStretchWord(ReadAt<uint32_t>(m_Record, kClkStretchWordOffset), m_ClockStretch, period));
         StoreFamilyTail();
         return true;
     }

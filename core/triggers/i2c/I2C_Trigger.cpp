@@ -57,21 +57,8 @@ void I2C_Trigger::ExchangeFamilyControls(bool toRecord)
 
 std::unique_ptr<uint8_t[]> I2C_Trigger::BuildFwBlock()
 {
-    if (record) {
-        uint8_t *bytes = RecordBytes(*record);
-        uint32_t word = 0;
-        std::memcpy(&word, bytes + kClkStretchWordOffset, 4);
-        if (word & kWordTimeout) {
-            // The structure keeps the exact nanoseconds; the record the count for the rate it was
-            // stored at. A new rate, or a count that was rounded down, is written again.
-            const uint32_t period = uint32_t(SamplePeriodNs(StoredSampleRate(ClauseStruct()->m_Record.sampleRate)));
-            const uint32_t timeout = ClauseStruct()->m_ClockStretch.timeoutNs;
-            if (timeout != period * (word >> kWordCountShift)) {
-                word = (word & 0xFFu) | (timeout / period) << kWordCountShift;
-                std::memcpy(bytes + kClkStretchWordOffset, &word, 4);
-            }
-        }
-    }
+    // The structure keeps the exact nanoseconds; the record the count for the rate it was stored at.
+    RefreshTimeoutCount(ClauseStruct()->m_ClockStretch.timeoutNs);
     return PackFamilyFwBlock();
 }
 

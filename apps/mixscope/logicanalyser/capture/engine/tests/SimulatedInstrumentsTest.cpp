@@ -11,6 +11,9 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "testing/RequireOrSkip.h"
 
@@ -385,7 +388,10 @@ TEST_F(SimulatedInstruments, AProtocolTriggerChosenInItsDialogIsSentToTheInstrum
     };
     const Family families[] = {{"BiSS-C", 45, RegisterBissCTrigDialogs},
                                {"CAN", 8, RegisterCANTrigDialogs},
-                               {"10BASE-T1S", 48, RegisterT1STrigDialogs}};
+                               {"10BASE-T1S", 48, RegisterT1STrigDialogs},
+                               {"SPI", 14, RegisterSPITrigDialogs},
+                               {"UART", 15, RegisterUARTTrigDialogs},
+                               {"SMBus", 27, RegisterSMBusTrigDialogs}};
     PlugProgramInstruments(1);
     if (HasFatalFailure())
         return;

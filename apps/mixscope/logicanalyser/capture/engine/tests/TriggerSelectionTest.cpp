@@ -9,6 +9,10 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
+#include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
 #include <QCoreApplication>
@@ -655,4 +659,118 @@ TEST_F(TriggerSelection, TheDpAuxDefaultRecordForTheProtocolAnalyserTakesItsPort
     EXPECT_EQ(channel, 11);
     EXPECT_EQ(halfBit, 100);
     EXPECT_EQ(timeout, 312);
+}
+
+// The protocol trigger families of the kit: choosing one in the window's trigger settings opens
+// its dialog through the registry, and after OK the engine's block is the one the family's
+// BuildFwBlock makes of the engine's record.
+TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks)
+{
+    struct KitFamily
+    {
+        int type;
+        void (*registerDialogs)();
+        const char *className;
+        const char *title;
+        size_t blockSize;
+    };
+    const KitFamily families[] = {
+        {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
+        {15, RegisterUARTTrigDialogs, "UART_Trigger", "UART Trigger Settings", 416},
+        {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
+    };
+    for (const KitFamily &f : families) {
+        SCOPED_TRACE(f.className);
+        ClearTrigDialogs();
+        f.registerDialogs();
+        connect();
+        QString className;
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            className = QString::fromLatin1(d.metaObject()->className());
+            // The channel boxes are the program's; the first enabled one on channel 6.
+            for (QSpinBox *picker : d.findChildren<QSpinBox *>())
+                if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->isEnabled()) {
+                    picker->setValue(6);
+                    break;
+                }
+            const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
+            if (!grabs.isEmpty()) {
+                d.show();
+                QCoreApplication::processEvents();
+                d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_" + QString::number(f.type) + ".png");
+            }
+            d.findChild<QPushButton *>("bnOK")->click();
+        });
+        emit menu.sig_TrigTypeSelected(f.type);
+        EXPECT_EQ(className.toStdString(), f.className);
+        ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+        EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), f.title);
+        jx::triggers::ClauseTrigRecord trig = capture->CurrentTrigger();
+        EXPECT_EQ(trig.trigType, uint32_t(f.type));
+        const std::vector<uint8_t> block = capture->FwTrigBlock();
+        ASSERT_EQ(block.size(), f.blockSize);
+        TrigDialogArgs args;
+        args.record = &trig;
+        args.channels = 16;
+        std::unique_ptr<QDialog> again = CreateTrigDialog(f.type, args);
+        auto *family = dynamic_cast<VirtualClauseTrig_UI *>(again.get());
+        ASSERT_NE(family, nullptr);
+        ASSERT_EQ(size_t(family->GetFwBlockSize()), f.blockSize);
+        const std::unique_ptr<uint8_t[]> built = family->BuildFwBlock();
+        EXPECT_EQ(std::memcmp(block.data(), built.get(), f.blockSize), 0);
+        EXPECT_TRUE(std::find(block.begin() + 8, block.begin() + 12, uint8_t(6)) != block.begin() + 12);
+    }
+    ClearTrigDialogs();
+}
+
+// The protocol analyser's captures turned into the kit families' default triggers.
+TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
+{
+    ClearTrigDialogs();
+    RegisterSPITrigDialogs();
+    RegisterUARTTrigDialogs();
+    RegisterSMBusTrigDialogs();
+    int32_t channels[128];
+    std::fill(std::begin(channels), std::end(channels), -1);
+    channels[0] = 4;
+    channels[1] = 5;
+    channels[2] = 6;
+    channels[3] = 7;
+    auto i32 = [](const jx::triggers::ClauseTrigRecord &r, int offset) {
+        int32_t v;
+        std::memcpy(&v, jx::triggers::RecordBytes(r) + offset, 4);
+        return v;
+    };
+    jx::triggers::ClauseTrigRecord spi;
+    MakeDefaultTrigRecord(&spi, 2260, 0, 100000000, channels, false, nullptr, 0);
+    EXPECT_EQ(spi.trigType, 14u);
+    EXPECT_EQ(i32(spi, 332), 4);   // CS
+    EXPECT_EQ(i32(spi, 336), 5);   // MOSI
+    EXPECT_EQ(i32(spi, 340), 6);   // MISO
+    EXPECT_EQ(i32(spi, 328), 7);   // Clock
+    EXPECT_EQ(spi.encodeSampleRate, 200000000u);
+
+    uint8_t params[440] = {};
+    params[416] = 4;   // 8 data bits
+    params[420] = 2;   // Even
+    params[428] = 1;   // idle low
+    jx::triggers::ClauseTrigRecord uart;
+    MakeDefaultTrigRecord(&uart, 0x41004E2, 115200, 200000000, channels, false, params, 440);
+    EXPECT_EQ(uart.trigType, 15u);
+    EXPECT_EQ(i32(uart, 329), 4);
+    EXPECT_EQ(i32(uart, 333), 5);
+    EXPECT_EQ(jx::triggers::RecordBytes(uart)[346], 2);
+    EXPECT_EQ(jx::triggers::RecordBytes(uart)[338] & 0x80, 0x80);
+    uint16_t spb = 0;
+    std::memcpy(&spb, jx::triggers::RecordBytes(uart) + 339, 2);
+    EXPECT_EQ(spb, 1736);
+
+    jx::triggers::ClauseTrigRecord smbus;
+    MakeDefaultTrigRecord(&smbus, 2390, 100000, 100000000, channels, true, nullptr, 0);
+    EXPECT_EQ(smbus.trigType, 27u);
+    EXPECT_EQ(i32(smbus, 329), 4);
+    EXPECT_EQ(i32(smbus, 333), 5);
+    EXPECT_EQ(jx::triggers::RecordBytes(smbus)[328], 1);
+    EXPECT_EQ(jx::triggers::RecordBytes(smbus)[344] & 0x20, 0x20);
+    ClearTrigDialogs();
 }

@@ -1,4 +1,4 @@
-#include "apps/mixscope/widgets/cInputEdit.h"
+#include "core/triggers/protocol/kit/cInputEdit.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

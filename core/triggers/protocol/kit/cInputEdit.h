@@ -16,6 +16,11 @@ public:
     void SetItem(void *item) { m_pItem = item; }
     void *GetItem() const { return m_pItem; }
     void SetBits(int position, int width);
+    // The names the protocol trigger editors use for the same: the owner's opaque pointer and
+    // the value's bit position and width.
+    void SetFieldPtr(void *pointer) { SetItem(pointer); }
+    void *GetFieldPtr() const { return GetItem(); }
+    void SetBitField(int position, int width) { SetBits(position, width); }
     int GetBitWidth() const { return m_iBitWidth; }
     int GetBitPosition() const { return m_iBitPosition; }
     // Black for a valid value, red otherwise; the owner decides how to show it.

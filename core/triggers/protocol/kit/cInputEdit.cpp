@@ -1,9 +1,9 @@
-#include "apps/mixscope/widgets/cInputEdit.h"
+#include "core/triggers/protocol/kit/cInputEdit.h"
 
-#include "apps/mixscope/widgets/FlagGuard.h"
 #include "common/triggers/BitPattern.h"
 
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -116,13 +116,13 @@ void cInputEdit::on_TextChanged()
                 t += 'b';
                 base = 2;
                 if (n == m_iBitWidth) {
-                    FlagGuard quiet(updating);
+                    const QScopedValueRollback<bool> quiet(updating, true);
                     setText(t);
                     complete = true;
                 }
             } else if (n == m_iBitWidth / 4 && hasHex && !hasForeign) {
                 t += 'h';
-                FlagGuard quiet(updating);
+                const QScopedValueRollback<bool> quiet(updating, true);
                 setText(t);
                 base = 16;
                 complete = true;

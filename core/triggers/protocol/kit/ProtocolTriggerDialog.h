@@ -1,0 +1,61 @@
+#pragma once
+// The skeleton every protocol trigger dialog of the kit's families shares, on the clause dialog
+// base: channel boxes from the program's factory, the Default / OK / Cancel slots (OK rebuilds
+// the record and accepts, Cancel leaves the caller's record untouched), the state diagram's
+// paint and resize handling, and the one decode at construction with the family's defaults
+// when the record held none of its settings.
+//
+// A family constructs this base with its record, parent, layout and picker factory; builds its
+// form (keeping gbClauseTrig and the buttons here); sets its clause structure; places the
+// diagram; and ends its constructor with FinishConstruction.
+
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
+#include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
+
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+class QSpinBox;
+
+namespace jx::triggers::kit {
+
+class ProtocolTriggerDialog : public VirtualClauseTrig_UI
+{
+    Q_OBJECT
+
+public:
+    ProtocolTriggerDialog(LPTRIG callerRecord, QWidget *parent, ClauseDialogLayout layout, int scopeExtraWidth,
+                          const ChannelPickerFactory &pickers);
+    ~ProtocolTriggerDialog() override;
+
+    QGroupBox *gbClauseTrig = nullptr;
+    QPushButton *bnDefault = nullptr;
+    QPushButton *bnOK = nullptr;
+    QPushButton *bnCancel = nullptr;
+
+public slots:
+    void on_bnDefault_clicked();
+    void on_bnOK_clicked();
+    void on_bnCancel_clicked();
+
+protected:
+    // The family's "Default" button.
+    virtual void ApplyDefaults() = 0;
+    // A channel box of the program's kind, in Arial 9, with the range 0 to channelCount - 1.
+    QSpinBox *CreateChannelBox(QWidget *parent, int channelCount);
+    // Slots by name, the record decoded once, and the defaults when initialised() says the
+    // record held none of the family's settings.
+    void FinishConstruction(const std::function<bool()> &initialised);
+
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const ChannelPickerFactory &m_pickers;
+};
+
+// The channel range of a dialog: a count of 0 or less still gives channel 0.
+int LastChannel(int channelCount);
+
+} // namespace jx::triggers::kit

@@ -1,0 +1,312 @@
+#include "core/triggers/protocol/smbus/SMBus_TrigObjWidget.h"
+
+#include "SMBusCommandNames.h"
+#include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/protocol/kit/PatternEntry.h"
+#include "core/triggers/protocol/smbus/SMBus_ClauseStruct.h"
+#include "core/triggers/protocol/smbus/SMBus_TrigObj.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace jx::triggers;
+using namespace jx::triggers::smbus;
+
+const char *const *jx::triggers::smbus::SbsNameList()
+{
+    return kSbsNames;
+}
+
+const char *const *jx::triggers::smbus::SpdNameList(int memoryType)
+{
+    switch (memoryType) {
+    case 1:
+        return kSpdDdr3Names;
+    case 2:
+        return kSpdDdr2Names;
+    case 3:
+        return kSpdDdrNames;
+    case 4:
+        return kSpdSdramNames;
+    default:
+        return kSpdDdr4Names;
+    }
+}
+
+namespace {
+
+QStringList SmbusAckItems()
+{
+    return {QStringLiteral("---"), QStringLiteral("ACK"), QStringLiteral("NACK")};
+}
+
+} // namespace
+
+SMBus_TrigObjWidget::SMBus_TrigObjWidget(SMBus_TrigObj *condition, QWidget *parent)
+    : QWidget(parent)
+    , m_pChecker(std::make_unique<cEditValueChecker>())
+    , m_pCondition(condition)
+{
+    BuildForm();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    cbAddrStatus->addItems({QStringLiteral("---"), tr("Read"), tr("Write")});
+    for (QComboBox *box : {cbAddrAck, cbCmdAck, cbData_ACK[0], cbData_ACK[1], cbData_ACK[2], cbData_ACK[3]})
+        box->addItems(SmbusAckItems());
+    spOffset->setRange(0, 255);
+    FillCommands(SbsNameList(), 0);
+    m_pChecker->RemoveAll();
+    m_pChecker->AddEdit(leAddr, 7);
+    for (QLineEdit *edit : {leCmd, edData_Value[0], edData_Value[1], edData_Value[2], edData_Value[3]})
+        m_pChecker->AddEdit(edit, 8);
+    if (m_pCondition)
+        connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
+    QMetaObject::connectSlotsByName(this);
+    // A fixed offset leaves room for the significant data bytes in the entry's offset byte.
+    for (QLineEdit *edit : edData_Value)
+        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateOffsetControls(); });
+    for (QComboBox *box : cbData_ACK)
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateOffsetControls(); });
+    ResetValues();
+}
+
+SMBus_TrigObjWidget::~SMBus_TrigObjWidget() = default;
+
+void SMBus_TrigObjWidget::BuildForm()
+{
+    setObjectName(QStringLiteral("SMBus_TrigObjWidget"));
+    setWindowTitle(tr("Form"));
+    resize(291, 403);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    auto *verticalLayout_2 = new QVBoxLayout(this);
+
+    gbAddr = new QGroupBox(tr("Address(7b)"), this);
+    gbAddr->setObjectName(QStringLiteral("gbAddr"));
+    auto *horizontalLayout = new QHBoxLayout(gbAddr);
+    cbAddrStatus = new QComboBox(gbAddr);
+    cbAddrStatus->setObjectName(QStringLiteral("cbAddrStatus"));
+    cbAddrAck = new QComboBox(gbAddr);
+    cbAddrAck->setObjectName(QStringLiteral("cbAddrAck"));
+    leAddr = new QLineEdit(gbAddr);
+    leAddr->setObjectName(QStringLiteral("leAddr"));
+    horizontalLayout->addWidget(cbAddrStatus);
+    horizontalLayout->addWidget(cbAddrAck);
+    horizontalLayout->addWidget(leAddr);
+    verticalLayout_2->addWidget(gbAddr);
+
+    gbCmd = new QGroupBox(tr("Command"), this);
+    gbCmd->setObjectName(QStringLiteral("gbCmd"));
+    auto *horizontalLayout_2 = new QHBoxLayout(gbCmd);
+    cbCmdAck = new QComboBox(gbCmd);
+    cbCmdAck->setObjectName(QStringLiteral("cbCmdAck"));
+    cbCmd = new QComboBox(gbCmd);
+    cbCmd->setObjectName(QStringLiteral("cbCmd"));
+    leCmd = new QLineEdit(gbCmd);
+    leCmd->setObjectName(QStringLiteral("leCmd"));
+    horizontalLayout_2->addWidget(cbCmdAck);
+    horizontalLayout_2->addWidget(cbCmd, 1);
+    horizontalLayout_2->addWidget(leCmd);
+    verticalLayout_2->addWidget(gbCmd);
+
+    gbData = new QGroupBox(tr("Data"), this);
+    gbData->setObjectName(QStringLiteral("gbData"));
+    auto *verticalLayout = new QVBoxLayout(gbData);
+    auto *horizontalLayout_3 = new QHBoxLayout;
+    raAnyPos = new QRadioButton(tr("Any Offset"), gbData);
+    raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
+    raFixOfs = new QRadioButton(tr("Fixed Offset"), gbData);
+    raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
+    raAnyPos->setChecked(true);
+    horizontalLayout_3->addWidget(raAnyPos);
+    horizontalLayout_3->addWidget(raFixOfs);
+    verticalLayout->addLayout(horizontalLayout_3);
+    auto *horizontalLayout_4 = new QHBoxLayout;
+    spOffset = new QSpinBox(gbData);
+    spOffset->setObjectName(QStringLiteral("spOffset"));
+    lbOffset = new QLabel(tr("Byte(s)"), gbData);
+    lbOffset->setObjectName(QStringLiteral("lbOffset"));
+    horizontalLayout_4->addWidget(spOffset);
+    horizontalLayout_4->addWidget(lbOffset);
+    verticalLayout->addLayout(horizontalLayout_4);
+    auto *formLayout = new QFormLayout;
+    for (int j = 0; j < 4; ++j) {
+        edData_Value[j] = new QLineEdit(gbData);
+        edData_Value[j]->setObjectName(QStringLiteral("edData_Value%1").arg(j + 1));
+        edData_Value[j]->setAlignment(Qt::AlignCenter);
+        cbData_ACK[j] = new QComboBox(gbData);
+        cbData_ACK[j]->setObjectName(QStringLiteral("cbData_ACK%1").arg(j + 1));
+        cbData_ACK[j]->setMaxCount(5);
+        formLayout->addRow(edData_Value[j], cbData_ACK[j]);
+    }
+    verticalLayout->addLayout(formLayout);
+    verticalLayout_2->addWidget(gbData);
+}
+
+void SMBus_TrigObjWidget::FillCommands(const char *const *names, int row)
+{
+    const QSignalBlocker block(cbCmd);
+    cbCmd->clear();
+    for (const char *const *name = names; *name; ++name)
+        cbCmd->addItem(QString::fromLatin1(*name));
+    cbCmd->setCurrentIndex(row >= 0 && row < cbCmd->count() ? row : 0);
+}
+
+int SMBus_TrigObjWidget::RememberedRow() const
+{
+    const I2CConditionFields &f = m_pCondition->m_Fields;
+    return f.addressMask[1] != 0 && f.addressValue[1] == m_pCondition->m_u16CommandItem ? m_pCondition->m_u16CommandItem
+                                                                                        : -1;
+}
+
+void SMBus_TrigObjWidget::SetMainProtocol()
+{
+    if (!m_pCondition)
+        return;
+    const int row = RememberedRow();
+    cbCmd->clear();
+    if (m_pCondition->m_u8MainProtocol == kSBS || m_pCondition->m_u8MainProtocol == kSPD) {
+        leCmd->hide();
+        FillCommands(m_pCondition->m_u8MainProtocol == kSBS ? SbsNameList() : SpdNameList(m_pCondition->m_u8SubProtocol),
+                     row + 1);
+        cbCmd->show();
+        return;
+    }
+    cbCmd->hide();
+    leCmd->show();
+    leCmd->setText(QStringLiteral("XXh"));
+}
+
+void SMBus_TrigObjWidget::SetSubProtocol()
+{
+    if (!m_pCondition || m_pCondition->m_u8MainProtocol != kSPD)
+        return;
+    FillCommands(SpdNameList(m_pCondition->m_u8SubProtocol), RememberedRow() + 1);
+}
+
+void SMBus_TrigObjWidget::UpdateOffsetControls()
+{
+    const bool fixed = !raAnyPos->isChecked();
+    spOffset->setEnabled(fixed);
+    lbOffset->setEnabled(fixed);
+    // The entry keeps offset + significant data bytes in one byte: the offset stops at 255 - n.
+    int n = 0;
+    for (int j = 0; j < 4; ++j) {
+        uint32_t value, mask;
+        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
+        if (mask != 0 || cbData_ACK[j]->currentIndex() > 0)
+            n = j + 1;
+    }
+    spOffset->setMaximum(255 - n);
+}
+
+void SMBus_TrigObjWidget::on_raAnyPos_clicked()
+{
+    UpdateOffsetControls();
+}
+
+void SMBus_TrigObjWidget::on_raFixOfs_clicked()
+{
+    UpdateOffsetControls();
+}
+
+void SMBus_TrigObjWidget::TakeValues()
+{
+    if (!m_pCondition)
+        return;
+    SMBus_TrigObj &c = *m_pCondition;
+    I2CConditionFields &f = c.m_Fields;
+    uint32_t value, mask;
+    kit::ReadPatternEntry(leAddr, 7, value, mask);
+    const int status = cbAddrStatus->currentIndex();
+    f.addressValue[0] = uint8_t(value * 2 + (status == 1 ? 1 : 0));
+    f.addressMask[0] = uint8_t(mask * 2 + (status > 0 ? 1 : 0));
+    f.addressNack = cbAddrAck->currentIndex() == 2 ? 1 : 0;
+    f.addressAckCheck = cbAddrAck->currentIndex() > 0 ? 1 : 0;
+    f.addressBytes = 2;   // the frame kind
+    if (cbCmd->isHidden()) {
+        kit::ReadPatternEntry(leCmd, 8, value, mask);
+        f.addressValue[1] = uint8_t(value);
+        f.addressMask[1] = uint8_t(mask);
+    } else {
+        const int row = cbCmd->currentIndex();
+        f.addressValue[1] = row > 0 ? uint8_t(row - 1) : 0;
+        f.addressMask[1] = row > 0 ? 0xFF : 0;
+        c.m_u16CommandItem = row > 0 ? uint16_t(row - 1) : 0;
+    }
+    if (cbCmdAck->currentIndex() > 0) {
+        if (cbCmdAck->currentIndex() == 2)
+            f.addressNack |= 2;
+        f.addressAckCheck |= 2;
+    }
+    c.m_u8DataNackSel = 0;
+    c.m_u8DataAckCareSel = 0;
+    for (int j = 0; j < 4; ++j) {
+        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
+        f.dataValue[j] = uint8_t(value);
+        f.dataMask[j] = uint8_t(mask);
+        const int ack = cbData_ACK[j]->currentIndex();
+        if (ack == 2)
+            c.m_u8DataNackSel |= uint8_t(1u << (3 - j));
+        if (ack > 0)
+            c.m_u8DataAckCareSel |= uint8_t(1u << (3 - j));
+    }
+    f.dataNackNibble = c.m_u8DataNackSel;
+    f.dataAckNibble = c.m_u8DataAckCareSel;
+    f.fixedOffset = raFixOfs->isChecked() ? 1 : 0;
+    f.offset = raFixOfs->isChecked() ? uint8_t(spOffset->value()) : 0;
+    c.m_fFreeCommand = cbCmd->isHidden();
+}
+
+void SMBus_TrigObjWidget::ShowValues()
+{
+    if (!m_pCondition)
+        return;
+    const SMBus_TrigObj &c = *m_pCondition;
+    const I2CConditionFields &f = c.m_Fields;
+    cbAddrStatus->setCurrentIndex(!(f.addressMask[0] & 1) ? 0 : (f.addressValue[0] & 1) ? 1 : 2);
+    kit::ShowPatternEntry(leAddr, f.addressValue[0] >> 1, f.addressMask[0] >> 1, 7);
+    cbAddrAck->setCurrentIndex(!(f.addressAckCheck & 1) ? 0 : (f.addressNack & 1) ? 2 : 1);
+    if (c.m_fFreeCommand) {
+        cbCmd->hide();
+        leCmd->show();
+        kit::ShowPatternEntry(leCmd, f.addressValue[1], f.addressMask[1], 8);
+    } else {
+        cbCmd->show();
+        leCmd->hide();
+        const int row = (f.addressMask[1] || f.addressMask[2]) ? f.addressValue[1] + 1 : 0;
+        cbCmd->setCurrentIndex(row < cbCmd->count() ? row : 0);
+    }
+    cbCmdAck->setCurrentIndex(!(f.addressAckCheck & 2) ? 0 : (f.addressNack & 2) ? 2 : 1);
+    for (int j = 0; j < 4; ++j) {
+        kit::ShowPatternEntry(edData_Value[j], f.dataValue[j], f.dataMask[j], 8);
+        const int bit = 3 - j;
+        cbData_ACK[j]->setCurrentIndex(!((c.m_u8DataAckCareSel >> bit) & 1) ? 0 : 1 + ((c.m_u8DataNackSel >> bit) & 1));
+    }
+    (f.fixedOffset ? raFixOfs : raAnyPos)->setChecked(true);
+    UpdateOffsetControls();
+    spOffset->setValue(f.offset);
+}
+
+void SMBus_TrigObjWidget::ResetValues()
+{
+    cbAddrStatus->setCurrentIndex(0);
+    cbAddrAck->setCurrentIndex(0);
+    cbCmdAck->setCurrentIndex(0);
+    for (QLineEdit *edit : {leAddr, leCmd, edData_Value[0], edData_Value[1], edData_Value[2], edData_Value[3]})
+        edit->setText(QStringLiteral("XXh"));
+    leCmd->show();
+    cbCmd->setCurrentIndex(0);
+    cbCmd->hide();
+    for (QComboBox *box : cbData_ACK)
+        box->setCurrentIndex(0);
+    if (m_pCondition)
+        m_pCondition->m_Fields.addressMask[1] = 0;
+    UpdateOffsetControls();
+}

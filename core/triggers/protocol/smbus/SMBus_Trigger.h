@@ -1,0 +1,84 @@
+#pragma once
+// The SMBus trigger dialog (TrigType 27; trigger id 4119 in the oscilloscope program) on the I2C
+// family's dialog: SMBCLK and SMBDAT channels, the main protocol (SMBus, SBS, SPD with its
+// memory type), clock stretching with its settings dialog, the simple events with "Check PEC",
+// and a clause program of up to eight SMBus match conditions. It edits a working copy: OK
+// stores it into the caller's record, Cancel leaves that record untouched. BuildFwBlock gives
+// the 307-byte block in the I2C family's layout.
+//
+// The oscilloscope program builds it with ClauseDialogLayout::Scope: its form at 856 x 633 in
+// Arial 10 with that program's button pictures, and BuildFwBlock leaving usedChannels alone.
+
+#include "core/triggers/i2c/I2CFamilyTrigger.h"
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
+
+class SMBus_ClauseStruct;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QToolButton;
+
+class SMBus_Trigger : public I2CFamilyTrigger
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kChMapBegin = 14;
+
+    // value is not used by this dialog.
+    SMBus_Trigger(jx::triggers::LPTRIG record, int value, int channelCount, QWidget *parent = nullptr,
+                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
+    ~SMBus_Trigger() override;
+
+    // The program's channel spin box for the I2C family's dialogs; empty: a plain spin box.
+    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
+
+    // The record's timeout count refreshed for the structure's rate, then the I2C family's block.
+    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
+    int GetChMapBegin() override { return kChMapBegin; }
+
+    SMBus_ClauseStruct *ClauseStruct() const;
+
+    QGroupBox *groupBox_3 = nullptr;
+    QRadioButton *raI2CPort = nullptr;
+    QRadioButton *raLaPort = nullptr;
+    QLabel *lbSCK = nullptr;
+    QSpinBox *spSCK = nullptr;
+    QLabel *lbSDA = nullptr;
+    QSpinBox *spSDA = nullptr;
+    QGroupBox *gbSelProtocols = nullptr;
+    QComboBox *cbMainProtocols = nullptr;
+    QComboBox *cbSubProtocols = nullptr;
+    QCheckBox *ckClkStretching = nullptr;
+    QToolButton *bnClkStretching = nullptr;
+    QGroupBox *gbSimpleTrig = nullptr;
+    QCheckBox *ckStart = nullptr;
+    QCheckBox *ckRStart = nullptr;
+    QCheckBox *ckStop = nullptr;
+    QCheckBox *ckACK = nullptr;
+    QCheckBox *ckNACK = nullptr;
+    QCheckBox *ckPEC = nullptr;
+    QGroupBox *gbClauseTrig = nullptr;
+    QPushButton *bnDefault = nullptr;
+    QPushButton *bnOK = nullptr;
+    QPushButton *bnCancel = nullptr;
+
+public slots:
+    void on_bnDefault_clicked();
+    void on_cbMainProtocols_currentIndexChanged(int index);
+    void on_cbSubProtocols_currentIndexChanged(int index);
+    void on_ckClkStretching_clicked(bool checked);
+    void on_bnClkStretching_clicked();
+
+protected:
+    // "Check PEC", the protocol choices and "Clock Stretching".
+    void ExchangeFamilyControls(bool toRecord) override;
+
+private:
+    I2CFamilyTriggerForm BuildForm(ClauseDialogLayout layout);
+    void UpdatePortControls();
+    void ClearClockStretchChecks();
+
+    QHBoxLayout *m_pSckRow = nullptr;
+    QHBoxLayout *m_pSdaRow = nullptr;
+};

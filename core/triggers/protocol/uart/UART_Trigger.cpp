@@ -1,0 +1,417 @@
+#include "core/triggers/protocol/uart/UART_Trigger.h"
+
+#include "common/pictures/Pictures.h"
+#include "common/text/ValueParse.h"
+#include "common/triggers/RoundSampleRate.h"
+#include "core/triggers/protocol/kit/FamilyBlocks.h"
+#include "core/triggers/protocol/kit/PAParamOffsets.h"
+#include "core/triggers/protocol/kit/RecordView.h"
+#include "core/triggers/protocol/uart/UART_ClauseStruct.h"
+#include "core/triggers/protocol/uart/UART_TrigObj.h"
+#include "core/triggers/protocol/uart/UART_TrigObjWidget.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace jx::triggers;
+using namespace jx::triggers::uart;
+
+namespace {
+
+constexpr uint64_t kUartDefaultRecordRate = 200000000;
+constexpr uint64_t kUartResetTimingRate = 50000000;
+constexpr int kUartConditions = 4;
+constexpr int kUartScopeExtraWidth = 40;
+constexpr int32_t kUartPortTx = 14;
+constexpr int32_t kUartPortRx = 15;
+
+} // namespace
+
+void UART_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
+{
+    FamilyPickerFactory<UART_Trigger>() = std::move(factory);
+}
+
+UART_Trigger::UART_Trigger(LPTRIG callerRecord, int reserved, int channelCount, QWidget *parent,
+                           ClauseDialogLayout layout)
+    : UART_Trigger(callerRecord, reserved, channelCount, false, parent, layout)
+{
+}
+
+UART_Trigger::UART_Trigger(LPTRIG callerRecord, int, int channelCount, bool uartPortAvailable, QWidget *parent,
+                           ClauseDialogLayout layout)
+    : ProtocolTriggerDialog(callerRecord, parent, layout, kUartScopeExtraWidth, FamilyPickerFactory<UART_Trigger>())
+    , m_iChannelCount(channelCount)
+    , m_fUartPortAvailable(uartPortAvailable)
+{
+    InitPictures();
+    BuildForm();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetClause(std::make_unique<UART_ClauseStruct>(callerRecord));
+
+    m_pTx = CreateChannelBox(groupBox_3, m_iChannelCount);
+    m_pRx = CreateChannelBox(groupBox_3, m_iChannelCount);
+    for (QSpinBox *form : {spTx, spRx})
+        form->setRange(0, kit::LastChannel(m_iChannelCount));
+    raUART_Port->hide();
+    raLaPort_3->hide();
+    spTx->hide();
+    spRx->hide();
+    m_pTxRow->addWidget(m_pTx);
+    m_pRxRow->addWidget(m_pRx);
+
+    PlaceDiagramInBox(*this, gbClauseTrig, kUartConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
+    SetOkButton(clause.get(), bnOK);
+
+    for (const char *rate : {"110", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
+                             "230400", "460800", "921600"})
+        cbDataRate->addItem(QString::fromLatin1(rate));
+    for (int bits = 4; bits <= 16; ++bits)
+        cbDataBit->addItem(tr("%1 bits").arg(bits));
+    cbParity->addItems({tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
+    cbStopBit->addItems({"1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5"});
+    cbChInput->addItems({tr("Idle High"), tr("Idle Low")});
+    for (int n = 0; n < kEventObjectCount; ++n)
+        if (QWidget *editor = ClauseStruct()->GetObject(n)->Editor())
+            connect(this, SIGNAL(setDataWidth(int)), editor, SLOT(setDataWidth(int)));
+    connect(cbDataRate, &QComboBox::editTextChanged, this, [this] { MarkBaud(); });
+
+    FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
+    if (!m_fUartPortAvailable) {
+        raLaPort_3->setChecked(true);
+        raUART_Port->setEnabled(false);
+    }
+    m_iDataWidth = cbDataBit->currentIndex() + 4;
+    m_iLastParity = cbParity->currentIndex();
+    MarkBaud();
+}
+
+UART_Trigger::~UART_Trigger() = default;
+
+UART_ClauseStruct *UART_Trigger::ClauseStruct() const
+{
+    return static_cast<UART_ClauseStruct *>(clause.get());
+}
+
+void UART_Trigger::BuildForm()
+{
+    const ClauseFormFrame frame = BeginClauseForm(this, staticMetaObject, QStringLiteral("UART_Trigger"));
+    setWindowTitle(QString());
+    QVBoxLayout *column = frame.column;
+
+    groupBox_3 = new QGroupBox(tr("Channel"), this);
+    groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
+    auto *verticalLayout_9 = new QVBoxLayout(groupBox_3);
+    raUART_Port = new QRadioButton(tr("UART Port"), groupBox_3);
+    raUART_Port->setObjectName(QStringLiteral("raUART_Port"));
+    raLaPort_3 = new QRadioButton(tr("LA Port"), groupBox_3);
+    raLaPort_3->setObjectName(QStringLiteral("raLaPort_3"));
+    verticalLayout_9->addWidget(raUART_Port);
+    verticalLayout_9->addWidget(raLaPort_3);
+    auto *verticalLayout_10 = new QVBoxLayout;
+    verticalLayout_10->setContentsMargins(20, 0, 0, 0);
+    cbChInput = new QComboBox(groupBox_3);
+    cbChInput->setObjectName(QStringLiteral("cbChInput"));
+    verticalLayout_10->addWidget(cbChInput);
+    auto addRow = [&](QLabel *&label, QSpinBox *&box, const char *name, const char *text, const char *boxName) {
+        // horizontalLayout (Tx) and horizontalLayout_2 (Rx): label, form box, program box.
+        auto *row = new QHBoxLayout;
+        label = new QLabel(QString::fromLatin1(text), groupBox_3);
+        label->setObjectName(QString::fromLatin1(name));
+        box = new QSpinBox(groupBox_3);
+        box->setObjectName(QString::fromLatin1(boxName));
+        row->addWidget(label);
+        row->addWidget(box);
+        verticalLayout_10->addLayout(row);
+        return row;
+    };
+    m_pTxRow = addRow(lbTx, spTx, "lbTx", "Tx", "spTx");
+    m_pRxRow = addRow(lbRx, spRx, "lbRx", "Rx", "spRx");
+    verticalLayout_9->addLayout(verticalLayout_10);
+    column->addWidget(groupBox_3);
+
+    auto *groupBox = new QGroupBox(tr("Baud Rate"), this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    auto *horizontalLayout_6 = new QHBoxLayout(groupBox);
+    horizontalLayout_6->setSpacing(5);
+    cbDataRate = new QComboBox(groupBox);
+    cbDataRate->setObjectName(QStringLiteral("cbDataRate"));
+    cbDataRate->setEditable(true);
+    cbDataRate->setMaxCount(20);
+    cbDataRate->setFont(QFont(QStringLiteral("Arial"), 9));
+    cbDataRate->setStyleSheet(QStringLiteral("font: 9pt \"Arial\";"));
+    cbDataRate->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbDataRate->setMinimumContentsLength(8);
+    auto *label = new QLabel(tr("bps"), groupBox);
+    label->setAlignment(Qt::AlignCenter);
+    horizontalLayout_6->addWidget(cbDataRate);
+    horizontalLayout_6->addWidget(label);
+    column->addWidget(groupBox);
+
+    auto *groupBox_2 = new QGroupBox(tr("Option"), this);
+    groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
+    auto *gridLayout_2 = new QGridLayout(groupBox_2);
+    gridLayout_2->setContentsMargins(5, 5, 5, 5);
+    const struct { QComboBox **box; const char *name; const char *text; } options[] = {
+        {&cbDataBit, "cbDataBit", QT_TR_NOOP("Data Bits")},
+        {&cbStopBit, "cbStopBit", QT_TR_NOOP("Stop Bits")},
+        {&cbParity, "cbParity", QT_TR_NOOP("Parity")},
+    };
+    int row = 0;
+    for (const auto &o : options) {
+        gridLayout_2->addWidget(new QLabel(tr(o.text), groupBox_2), row, 0);
+        *o.box = new QComboBox(groupBox_2);
+        (*o.box)->setObjectName(QString::fromLatin1(o.name));
+        gridLayout_2->addWidget(*o.box, row, 1);
+        ++row;
+    }
+    column->addWidget(groupBox_2);
+
+    gbSimpleTrig = new QGroupBox(tr("Simple Trigger"), this);
+    gbSimpleTrig->setObjectName(QStringLiteral("gbSimpleTrig"));
+    gbSimpleTrig->setCheckable(false);
+    auto *verticalLayout_8 = new QVBoxLayout(gbSimpleTrig);
+    const struct { QCheckBox **box; const char *name; const char *text; } checks[] = {
+        {&ckStartFrame, "ckStartFrame", QT_TR_NOOP("Start of frame")},
+        {&ckEndFrame, "ckEndFrame", QT_TR_NOOP("End of frame")},
+        {&ckBreakFrame, "ckBreakFrame", QT_TR_NOOP("Break/Idle frame")},
+        {&ckParityError, "ckParityError", QT_TR_NOOP("Parity Error")},
+        {&ckStopBitError, "ckStopBitError", QT_TR_NOOP("Stop bit Error")},
+    };
+    for (const auto &c : checks) {
+        *c.box = new QCheckBox(tr(c.text), gbSimpleTrig);
+        (*c.box)->setObjectName(QString::fromLatin1(c.name));
+        verticalLayout_8->addWidget(*c.box);
+    }
+    column->addWidget(gbSimpleTrig);
+
+    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
+    gbClauseTrig = end.gbClauseTrig;
+    bnDefault = end.buttons.bnDefault;
+    bnOK = end.buttons.bnOK;
+    bnCancel = end.buttons.bnCancel;
+}
+
+uint32_t UART_Trigger::BaudFromText() const
+{
+    // The leading number with its K/M/G, truncated; the low 32 bits are kept.
+    const double value = ParseValueWithPrefix(cbDataRate->currentText());
+    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18)
+        return 0;
+    return uint32_t(uint64_t(int64_t(value)));
+}
+
+bool UART_Trigger::BaudTooSlow() const
+{
+    uint64_t full, half;
+    const ClauseTrigRecord *working = const_cast<UART_Trigger *>(this)->WorkingRecord();
+    BitTiming(double(RoundSampleRate(StoredSampleRate(working->sampleRate))), BaudFromText(), full, half);
+    return full > kMaxSamples;
+}
+
+void UART_Trigger::MarkBaud()
+{
+    const bool tooSlow = BaudTooSlow();
+    if (QLineEdit *edit = cbDataRate->lineEdit()) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, tooSlow ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        edit->setPalette(palette);
+    }
+    if (tooSlow != m_fBaudMarked) {
+        m_fBaudMarked = tooSlow;
+        onEditValueErr(cbDataRate, tooSlow);
+    }
+}
+
+void UART_Trigger::EnableChannelRows()
+{
+    for (QWidget *w : {static_cast<QWidget *>(spRx), static_cast<QWidget *>(spTx), static_cast<QWidget *>(lbRx),
+                       static_cast<QWidget *>(lbTx), static_cast<QWidget *>(cbChInput), static_cast<QWidget *>(m_pTx),
+                       static_cast<QWidget *>(m_pRx)})
+        w->setEnabled(true);
+}
+
+bool UART_Trigger::ExchangeSettings(bool toRecord)
+{
+    UART_ClauseStruct *family = ClauseStruct();
+    if (toRecord) {
+        ExchangeClauses(true);
+        family->SetSignalChannel(0, m_pTx->value());
+        family->SetSignalChannel(1, m_pRx->value());
+        family->m_fMappedPort = raUART_Port->isChecked();
+        family->m_u32BaudRate = BaudFromText();
+        family->m_iDataBitsIndex = std::max(0, cbDataBit->currentIndex());
+        family->m_iParityIndex = std::max(0, cbParity->currentIndex());
+        family->m_iStopBitsIndex = std::max(0, cbStopBit->currentIndex());
+        family->m_fIdleLow = cbChInput->currentIndex() != 0;
+        family->m_fStartOfFrame = ckStartFrame->isChecked();
+        family->m_fEndOfFrame = ckEndFrame->isChecked();
+        family->m_fBreakFrame = ckBreakFrame->isChecked();
+        family->m_fParityError = ckParityError->isChecked();
+        family->m_fStopBitError = ckStopBitError->isChecked();
+        StoreEncodedSettings(*this, *family, family->m_fInitialised);
+        return true;
+    }
+    family->EncodeProtocol(false);
+    m_iDataWidth = family->m_iDataBitsIndex + 4;
+    emit setDataWidth(m_iDataWidth);
+    for (int n = 0; n < kEventObjectCount; ++n)
+        family->GetObject(n)->UpdateEditor();
+    ExchangeClauses(false);
+    m_pTx->setValue(family->GetSignalChannel(0));
+    m_pRx->setValue(family->GetSignalChannel(1));
+    cbChInput->setCurrentIndex(family->m_fIdleLow ? 1 : 0);
+    cbParity->setCurrentIndex(family->m_iParityIndex);
+    m_iLastParity = cbParity->currentIndex();
+    cbStopBit->setCurrentIndex(family->m_iStopBitsIndex);
+    cbDataBit->setCurrentIndex(family->m_iDataBitsIndex);
+    ckStartFrame->setChecked(family->m_fStartOfFrame);
+    ckEndFrame->setChecked(family->m_fEndOfFrame);
+    ckBreakFrame->setChecked(family->m_fBreakFrame);
+    ckParityError->setChecked(family->m_fParityError);
+    ckStopBitError->setChecked(family->m_fStopBitError);
+    (family->m_fMappedPort ? raUART_Port : raLaPort_3)->setChecked(true);
+    cbDataRate->setEditText(QString::number(family->m_u32BaudRate));
+    StoreEncodeSampleRate(true, record);
+    EnableChannelRows();
+    return true;
+}
+
+void UART_Trigger::SetWidgetMode(bool widgetMode)
+{
+    // The boxes' port offset only counts in channel-name display modes, which these boxes never
+    // show: the mode is the channel-remap flag alone.
+    VirtualClauseTrig_UI::SetWidgetMode(widgetMode);
+}
+
+QList<int> UART_Trigger::GetUsedChannels()
+{
+    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
+    return kit::TrigChannelList(kit::UartFamilyDescriptor(), source);
+}
+
+std::unique_ptr<uint8_t[]> UART_Trigger::BuildFwBlock()
+{
+    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
+    auto block = kit::BuildFwBlock(kit::UartFamilyDescriptor(), source, mode);
+    if (Layout() != ClauseDialogLayout::Scope)
+        usedChannels = kit::TrigChannelList(kit::UartFamilyDescriptor(), source);
+    return block;
+}
+
+void UART_Trigger::ResetRecord(ClauseTrigRecord *target, bool mapped)
+{
+    if (!target)
+        return;
+    const double rate = double(RoundSampleRate(StoredSampleRate(target->sampleRate)));
+    ClearWithMark(*target);
+    kit::RecordView view(*target);
+    view.SetBit(kFrameOffset, 5, true);
+    view.SetI32(kTxOffset, mapped ? kUartPortTx : 0);
+    view.SetI32(kRxOffset, mapped ? kUartPortRx : 1);
+    view.SetU8(kResetPortOffset, mapped ? 1 : 0);
+    WriteBitTiming(*target, rate, kResetBaud);
+    view.SetU8(kPortOffset, mapped ? 1 : 0);
+    view.SetU32(kBaudOffset, kResetBaud);
+    target->encodeSampleRate = kUartResetTimingRate;
+}
+
+void UART_Trigger::UpdateTiming()
+{
+    UpdateTiming(record);
+}
+
+void UART_Trigger::UpdateTiming(ClauseTrigRecord *target)
+{
+    if (!target)
+        return;
+    const uint32_t baud = kit::RecordView(*target).U32(kBaudOffset);
+    WriteBitTiming(*target, double(RoundSampleRate(StoredSampleRate(target->sampleRate))), baud == 0 ? 1 : baud);
+}
+
+bool UART_Trigger::IsPortMapping()
+{
+    return clause && ClauseStruct()->m_fMappedPort;
+}
+
+void UART_Trigger::MakeDefaultRecord(ClauseTrigRecord *)
+{
+    // The default needs the UART module's parameter block: see the static form.
+}
+
+void UART_Trigger::MakeDefaultRecord(ClauseTrigRecord *target, const int32_t *channels, int32_t baud, bool mapped,
+                                     const uint8_t *params, int32_t paramLength)
+{
+    if (!target || !params || paramLength < paparam::kUartMinLength)
+        return;
+    ClearWithMark(*target);
+    kit::RecordView view(*target);
+    const uint32_t rate = baud > 0 ? uint32_t(baud) : 0;
+    target->sampleRate = kUartDefaultRecordRate;
+    view.SetU8(kPortOffset, mapped ? 1 : 0);
+    view.SetU32(kBaudOffset, rate);
+    target->encodeSampleRate = kUartDefaultRecordRate;
+    view.SetBit(kFrameOffset, 5, true);
+    view.SetI32(kTxOffset, channels ? int32_t(uint16_t(channels[0])) : 0);
+    view.SetI32(kRxOffset, channels ? int32_t(uint16_t(channels[1])) : 1);
+    view.SetBit(kLineOffset, 7, params[paparam::kUartIdle] & 1u);
+    view.SetU8(kDataBitsOffset, params[paparam::kUartDataBits]);
+    view.SetU8(kParityOffset, params[paparam::kUartParity]);
+    view.SetU8(kStopBitsOffset, params[paparam::kUartStopBits]);
+    WriteBitTiming(*target, double(kUartDefaultRecordRate), rate);
+}
+
+void UART_Trigger::ApplyDefaults()
+{
+    cbChInput->setCurrentIndex(0);
+    raLaPort_3->setChecked(true);
+    m_pTx->setValue(0);
+    m_pRx->setValue(1);
+    cbDataRate->setEditText(QStringLiteral("9600"));
+    cbDataBit->setCurrentIndex(4);
+    cbParity->setCurrentIndex(0);
+    cbStopBit->setCurrentIndex(0);
+    for (QCheckBox *box : {ckStartFrame, ckEndFrame, ckBreakFrame, ckParityError, ckStopBitError})
+        box->setChecked(false);
+    EnableChannelRows();
+    emit setDataWidth(m_iDataWidth);
+    ResetClauses();
+}
+
+void UART_Trigger::on_cbDataBit_currentIndexChanged(int index)
+{
+    m_iDataWidth = index + 4;
+    emit setDataWidth(m_iDataWidth);
+}
+
+void UART_Trigger::on_raUART_Port_clicked()
+{
+    EnableChannelRows();
+}
+
+void UART_Trigger::on_raLaPort_3_clicked()
+{
+    EnableChannelRows();
+}
+
+void UART_Trigger::on_cbParity_currentIndexChanged(int index)
+{
+    // A parity bit narrows the width the editors were given; the editors hear of it at the next
+    // data-bits change or Default.
+    if (m_iLastParity == 0 && index > 0)
+        --m_iDataWidth;
+    else if (m_iLastParity > 0 && index == 0)
+        ++m_iDataWidth;
+    m_iLastParity = index;
+}

@@ -1,0 +1,96 @@
+// A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
+// settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
+// SMBus: decoded with its condition editors), stored again through OK's rebuild and turned
+// into the family's firmware block: the block has the family's size, its packed program is
+// the stored record's and the bytes behind it are the record's own. A family adds itself to
+// the table below.
+#include "common/triggers/PackClauseRecord.h"
+#include "core/triggers/protocol/smbus/SMBus_Trigger.h"
+#include "core/triggers/protocol/spi/SPI_Trigger.h"
+#include "core/triggers/protocol/uart/UART_Trigger.h"
+#include "fuzz/FuzzWidgets.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace jx::triggers;
+
+namespace {
+
+struct KitFuzzFamily
+{
+    std::function<VirtualClauseTrig_UI *(LPTRIG record)> open;
+    int blockSize;
+    std::vector<std::pair<int, int>> copies;   // record offset, length, behind the program
+};
+
+// One dialog per family for the whole run, each on its own caller record: an input replaces
+// that record and the dialog's working copy, and the dialog reads it as on opening.
+struct KitFuzzDialog
+{
+    std::unique_ptr<ClauseTrigRecord> record;
+    std::unique_ptr<VirtualClauseTrig_UI> dialog;
+    const KitFuzzFamily *family;
+};
+
+std::vector<KitFuzzFamily> *g_families = nullptr;
+std::vector<KitFuzzDialog> *g_dialogs = nullptr;
+
+void KitFuzzCheck(const KitFuzzDialog &d)
+{
+    const std::unique_ptr<uint8_t[]> block = d.dialog->BuildFwBlock();
+    if (d.dialog->GetFwBlockSize() != d.family->blockSize)
+        std::abort();
+    uint8_t packed[kPackedClauseProgramSize];
+    PackClauseRecord(&d.record->program, packed);
+    if (std::memcmp(block.get() + 48, packed, sizeof packed) != 0)
+        std::abort();
+    int at = 48 + kPackedClauseProgramSize;
+    for (const auto &[offset, length] : d.family->copies) {
+        if (std::memcmp(block.get() + at, RecordBytes(*d.record) + offset, size_t(length)) != 0)
+            std::abort();
+        at += length;
+    }
+    if (at > d.family->blockSize || RecordBytes(*d.record)[2] != kClauseLayoutVersionEncoded)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::StartOffscreenApplication("fuzz_protocol_trig_record");
+    g_families = new std::vector<KitFuzzFamily>{
+        {[](LPTRIG r) { return new SPI_Trigger(r, 0, 16); }, 424, {{344, 7}, {351, 280}}},
+        {[](LPTRIG r) { return new UART_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
+        {[](LPTRIG r) { return new SMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
+    };
+    g_dialogs = new std::vector<KitFuzzDialog>;
+    for (const KitFuzzFamily &family : *g_families) {
+        KitFuzzDialog d;
+        d.record = std::make_unique<ClauseTrigRecord>();
+        std::memset(d.record.get(), 0, sizeof(ClauseTrigRecord));
+        d.dialog.reset(family.open(d.record.get()));
+        d.family = &family;
+        g_dialogs->push_back(std::move(d));
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    ClauseTrigRecord input;
+    std::memset(&input, 0, sizeof input);
+    std::memcpy(&input, data, std::min(size, sizeof input));
+    for (KitFuzzDialog &d : *g_dialogs) {
+        std::memcpy(d.record.get(), &input, sizeof input);
+        std::memcpy(d.dialog->WorkingRecord(), &input, sizeof input);
+        d.dialog->ExchangeSettings(false);
+        d.dialog->RebuildRecord();
+        KitFuzzCheck(d);
+    }
+    return 0;
+}
