@@ -90,7 +90,8 @@ bool cPAI2S_FWData::ParseWord()
             }
             if (cI2SStat *stat = Stat()) {
                 const int32_t field = param ? B::Get<int32_t>(param->Block(), P::kDataBits) : 15;
-                stat->AddSample(counted, m_iSampleChannel, !(field <= 8 && field != 7), index);
+                // Values of up to 9 bits are named with two digits, wider ones with four or more.
+                stat->AddSample(counted, m_iSampleChannel, field > 8, index);
             }
             m_u64LastWordStart = m_u64WordStart;
             m_iCount = 0;

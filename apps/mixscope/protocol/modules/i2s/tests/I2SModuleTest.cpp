@@ -101,7 +101,7 @@ const SampleCase kSampleCases[] = {
     {"ThirtyTwoBitsWithBit31Unsigned", 32, false, [](BusWords &w) { w.Sample(0x80000001u, 1, 32, 1); },
      {{"Left", "80000001"}}, 1, "Data: 80000001", 0x80000001u},
     {"LsbFirstShownAsAssembledCountedReversed", 8, true, [](BusWords &w) { w.Byte(0x01, 0, 1); }, {{"Right", "01"}},
-     0, "Data: 0080", 0x80},
+     0, "Data: 80", 0x80},
     {"NineBitsNamedWithTwoDigits", 9, false, [](BusWords &w) { w.Byte(0x80, 0, 1).Byte(0x01, 0, 2); },
      {{"Right", "101"}}, 0, "Data: 101", 0x101},
     {"ValueZeroGetsANodeOfItsOwn", 16, false, [](BusWords &w) { w.Sample(0, 1, 16, 1); }, {{"Left", "0000"}}, 1,
