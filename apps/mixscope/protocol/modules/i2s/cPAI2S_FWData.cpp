@@ -54,7 +54,8 @@ bool cPAI2S_FWData::ParseWord()
             if (m_i64WsPeriod <= 0)
                 m_i64WsPeriod = d;
         } else if (m_iWsEdges > 3) {
-            if (0.7 * double(m_i64WsPeriod) > double(d) || d >= 5 * m_i64WsPeriod) {
+            // Five periods in 128 bits: a learned period of a long pause cannot overflow.
+            if (0.7 * double(m_i64WsPeriod) > double(d) || __int128(d) >= __int128(5) * m_i64WsPeriod) {
                 // Out of step with the learned spacing: the partial word is dropped.
                 m_iCount = 0;
                 m_uValue = 0;
