@@ -27,6 +27,7 @@
 #include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
+#include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -49,15 +50,44 @@
 #include "sim/stream/SimInstruments.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiSubWindow>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// JX_SIM_PA_WORDS=file: the simulated analysers' protocol engines deliver the capture words of
+// the file (32-bit little-endian, at most 16 Mi of them) at the start of every protocol capture,
+// then watch an idle bus; a file that cannot be read leaves them on the idle bus.
+void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStreamAnalyser>> &analysers)
+{
+    const QString path = qEnvironmentVariable("JX_SIM_PA_WORDS");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    constexpr qint64 kMaxWords = qint64(16) << 20;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxWords * 4) {
+        std::fprintf(stderr, "JX_SIM_PA_WORDS: %s cannot be served\n", qPrintable(path));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    auto words = std::make_shared<std::vector<uint32_t>>(size_t(bytes.size() / 4));
+    if (!words->empty())
+        std::memcpy(words->data(), bytes.constData(), words->size() * 4);
+    for (const auto &analyser : analysers) {
+        auto lock = analyser->captureLock();
+        analyser->capture().setProtocolPattern([words](int64_t i) {
+            return i >= 0 && i < int64_t(words->size()) ? (*words)[size_t(i)] : 0x80000000u;
+        });
+    }
+}
 
 // JX_SIM_ANALYSER=n: n simulated family-4 analysers on USB 3 stand in for instruments, so that
 // a run without hardware takes the hardware road; their stacking cables are plugged in a chain.
@@ -67,6 +97,7 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
     if (count <= 0)
         return;
     const auto analysers = sim::makeSimInstruments(std::min(count, 8));
+    serveSimulatedProtocolWords(analysers);
     for (size_t i = 0; i < analysers.size(); ++i) {
         char path[16];
         std::snprintf(path, sizeof path, "sim:%02d", static_cast<int>(i) + 1);
@@ -111,6 +142,7 @@ void registerFamilies()
     RegisterI2CModule();
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
+    RegisterI2SModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

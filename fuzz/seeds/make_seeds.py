@@ -384,6 +384,34 @@ def hid_params_seeds():
     }
 
 
+def pa_i2s_module_seeds():
+    # Byte 0: bits 0-1 the reader, bit 2 LSB first, bit 3 the input's length as size word.
+    def word(data, periods=4):
+        return struct.pack('<I', (periods & 0x1F) << 24 | (data & 0xFFFFFF))
+
+    def byte(v, channel=0, edge=0):
+        return word(0x400 | channel << 8 | edge << 9 | v)
+    edge = word(0x200)
+    stream = b''.join(edge + byte(0x12 + k, k & 1) + byte(0x34, k & 1) for k in range(12))
+    gap = struct.pack('<I', 0x80000000 | 5000)
+    param = bytearray(464)
+    struct.pack_into('<iI', param, 0, 464, 2310)
+    struct.pack_into('<iiii', param, 408, 6, 3, 4, 5)
+    struct.pack_into('<iiiiiii', param, 436, 1, 1, 1, 3, 0, 23, 2)
+    filt = bytearray(44)
+    struct.pack_into('<i', filt, 0, 44)
+    filt[4] = 1
+    struct.pack_into('<i', filt, 40, 2)
+    return {
+        'i2s-param': bytes([0]) + bytes(param),
+        'i2s-param-short': bytes([8]) + bytes(param[:300]),
+        'i2s-filter': bytes([1]) + bytes(filt),
+        'i2s-words': bytes([2, 15, 5]) + stream,
+        'i2s-words-lsb-12': bytes([6, 11, 0]) + stream + gap + stream,
+        'i2s-words-32': bytes([3, 31, 9]) + stream + edge * 8,
+    }
+
+
 def pa_i2c_module_seeds():
     # Byte 0: bit 0 HID over I2C, bits 1-2 the reader, bit 3 the input's length as size word.
     def word(data, periods=1):
@@ -1262,6 +1290,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
+    'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_logger_header': pa_logger_header_seeds,
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,
