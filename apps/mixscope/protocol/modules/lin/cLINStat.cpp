@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-cLINStat::cLINStat(PAProtocolSession *session) : cProtocolStat(session) {}
+cLINStat::cLINStat(PAProtocolSession *session) : cProtocolStat(session) { std::memset(m_position, 0xFF, sizeof m_position); }
 
 cLINStat::~cLINStat()
 {
@@ -21,14 +21,7 @@ void cLINStat::ResetTree()
     placeholder.SetName("ID");
     m_tree.append(placeholder);
     m_iPidCount = 1;
-}
-
-int cLINStat::FindPid(uint8_t pid) const
-{
-    for (int i = 0; i < m_tree.size(); ++i)
-        if (m_tree.at(i).id == 1 && m_tree.at(i).key == pid)
-            return i;
-    return -1;
+    std::memset(m_position, 0xFF, sizeof m_position);
 }
 
 void cLINStat::AddPid(uint8_t pid)
@@ -37,6 +30,7 @@ void cLINStat::AddPid(uint8_t pid)
     if (!m_tree.isEmpty() && m_tree.first().id == int16_t(0xFFFF)) {
         ClearTree(m_tree);
         m_iPidCount = 0;
+        std::memset(m_position, 0xFF, sizeof m_position);
     }
     int at = FindPid(pid);
     if (at < 0) {
@@ -56,6 +50,7 @@ void cLINStat::AddPid(uint8_t pid)
         m_tree.append(node);
         ++m_iPidCount;
         at = m_tree.size() - 1;
+        m_position[pid] = int16_t(at);
     }
     PAStatItem &node = m_tree[at];
     ++node.value1;

@@ -6,6 +6,7 @@
 #include "apps/mixscope/protocol/bases/cProtocolStat.h"
 
 #include <cstdint>
+#include <cstring>
 
 class cLINStat : public cProtocolStat
 {
@@ -25,5 +26,9 @@ public:
     int32_t m_iPidCount = 0;       // identifier nodes (1 for the placeholder)
 
 private:
-    int FindPid(uint8_t pid) const;
+    int FindPid(uint8_t pid) const { return m_position[pid]; }
+
+    // List position of each protected identifier's node, -1 for none; every byte of a frame
+    // looks its node up.
+    int16_t m_position[256];
 };
