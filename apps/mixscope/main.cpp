@@ -44,26 +44,52 @@
 #include "core/settings/SystemConfig.h"
 #include "platform/usb/SimRegistry.h"
 #include "sim/stream/SimInstruments.h"
+#include "sim/stream/SimStreamAnalyser.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiSubWindow>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // JX_SIM_ANALYSER=n: n simulated family-4 analysers on USB 3 stand in for instruments, so that
 // a run without hardware takes the hardware road; their stacking cables are plugged in a chain.
+// JX_SIM_PA_WORDS=file: the simulated analysers' protocol engines deliver the file's capture
+// words (little-endian, at most 16 MiB) from the start of every protocol run, then an idle bus.
+std::vector<uint32_t> simulatedProtocolWords()
+{
+    const QString path = qEnvironmentVariable("JX_SIM_PA_WORDS");
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(16 * 1024 * 1024);
+    std::vector<uint32_t> words(size_t(bytes.size()) / 4);
+    std::memcpy(words.data(), bytes.constData(), words.size() * 4);
+    return words;
+}
+
 void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 {
     const int count = qEnvironmentVariableIntValue("JX_SIM_ANALYSER");
     if (count <= 0)
         return;
     const auto analysers = sim::makeSimInstruments(std::min(count, 8));
+    const std::vector<uint32_t> words = simulatedProtocolWords();
+    if (!words.empty())
+        for (const auto &analyser : analysers) {
+            auto lock = analyser->captureLock();
+            analyser->capture().setProtocolPattern([words](int64_t i) {
+                return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
+            });
+        }
     for (size_t i = 0; i < analysers.size(); ++i) {
         char path[16];
         std::snprintf(path, sizeof path, "sim:%02d", static_cast<int>(i) + 1);
