@@ -57,7 +57,7 @@ def pa_lin_sim(args):
         return [r['cells'] for r in app.get(app.wait_for(name='tableView', visible=True)).get('rows') or []]
 
     def decoded():
-        found = [c for c in cells() if any('3C (7C)' in x or 'CheckSum error' in x for x in c)]
+        found = [c for c in cells() if any(x in ('3C (7C)', '11 (11)', 'CheckSum error') for x in c)]
         return found if len(found) >= 4 else None
     answer_boxes(app, until=decoded, timeout=120)
     app.shot('lin-records')
