@@ -167,6 +167,8 @@ const FrameCase kFrameCases[] = {
      {{"3C (7C)", "00 7F 20", "3A", ".. ", ""}}},
 };
 
+void PrintTo(const FrameCase &c, std::ostream *os) { *os << c.name; }
+
 class LINFrames : public LINSession, public ::testing::WithParamInterface<FrameCase>
 {
 };
@@ -328,6 +330,8 @@ const FilterCase kFilterCases[] = {
      },
      {false, false, true, false}},
 };
+
+void PrintTo(const FilterCase &c, std::ostream *os) { *os << c.name; }
 
 class LINFilterCases : public LINSession, public ::testing::WithParamInterface<FilterCase>
 {
