@@ -28,6 +28,7 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
+#include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -48,6 +49,7 @@
 #include "core/settings/SystemConfig.h"
 #include "platform/usb/SimRegistry.h"
 #include "sim/stream/SimInstruments.h"
+#include "sim/stream/SimStreamAnalyser.h"
 
 #include <QApplication>
 #include <QFile>
@@ -91,6 +93,7 @@ void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStrea
 
 // JX_SIM_ANALYSER=n: n simulated family-4 analysers on USB 3 stand in for instruments, so that
 // a run without hardware takes the hardware road; their stacking cables are plugged in a chain.
+
 void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 {
     const int count = qEnvironmentVariableIntValue("JX_SIM_ANALYSER");
@@ -143,6 +146,7 @@ void registerFamilies()
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
     RegisterI2SModule();
+    RegisterLINModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

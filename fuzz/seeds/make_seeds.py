@@ -448,6 +448,36 @@ def pa_i2c_module_seeds():
         'hid-words': bytes([5, 0, 5]) + hid + frame,
         'hid-words-10bit': bytes([5, 2, 0]) + ten + hid,
     }
+def pa_lin_module_seeds():
+    # Byte 0: bits 0-1 the reader, bit 3 the input's length as size word; for the words, byte 1
+    # the version (bits 0-1) and the bit rate (bits 2-4), byte 2 the split.
+    def word(data, periods=1):
+        return struct.pack('<I', (periods & 0x1F) << 24 | (data & 0xFFFFFF))
+
+    def byte(v, status=0, end=0):
+        return word(0x400 | v | status << 11 | end << 8)
+    frame = word(0x200) + byte(0x55) + byte(0x7C) + byte(0x41) + byte(0x42) + byte(0x3A) + byte(0, 0, 1)
+    lin13 = word(0x200) + byte(0x55) + byte(0x7C, 2) + byte(0x41) + byte(0x3A, 0, 1)
+    errors = word(0x200) + byte(0x54, 1) + byte(0x11) + word(3 << 11) + word(0x100)
+    long = word(0x200) + byte(0x55) + byte(0x85) + b''.join(byte(i) for i in range(20)) + byte(0, 0, 1)
+    quiet = b''.join(struct.pack('<I', 0x80FFFFFF) for _ in range(8)) + word(1 << 14)
+    param = bytearray(440)
+    struct.pack_into('<iI', param, 0, 440, 2320)
+    struct.pack_into('<iiiii', param, 408, 5, 0, 0, 1, 1)
+    lin_filter = bytearray(56)
+    struct.pack_into('<ii', lin_filter, 0, 56, 1)
+    lin_filter[40:43] = b'\x01\x01\x01'
+    struct.pack_into('<iii', lin_filter, 44, 0x3C, 0x85, 0x42)
+    return {
+        'lin-param': bytes([0]) + bytes(param),
+        'lin-param-short': bytes([8]) + bytes(param[:300]),
+        'lin-filter': bytes([1]) + bytes(lin_filter),
+        'lin-words': bytes([2, 0, 3]) + frame + errors + frame,
+        'lin-words-13': bytes([3, 2, 0]) + lin13 + long + quiet + frame,
+        'lin-words-rate0': bytes([2, 12, 1]) + frame + quiet + long,
+    }
+
+
 def pa_logger_header_seeds():
     # A header as the logger page writes it, the same with another mark, one cut short, and one
     # with days and times out of range.
@@ -1291,6 +1321,7 @@ TARGETS = {
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
+    'fuzz_pa_lin_module': pa_lin_module_seeds,
     'fuzz_pa_logger_header': pa_logger_header_seeds,
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,
