@@ -24,6 +24,7 @@
 #include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
+#include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -103,6 +104,7 @@ void registerFamilies()
     RegisterI2CModule();
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
+    RegisterMDIOModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
