@@ -50,6 +50,7 @@ public:
     MDIOWordFields m_w;   // the current capture word
 
     int PendingCount() const { return m_iCount; }
+    int ColumnCount() const { return m_iColumns; }
 
 private:
     cMDIOParam *Param() const;
