@@ -29,6 +29,7 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
+#include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -147,6 +148,7 @@ void registerFamilies()
     RegisterHIDoverI2CModule();
     RegisterI2SModule();
     RegisterLINModule();
+    RegisterMDIOModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

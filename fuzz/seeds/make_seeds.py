@@ -478,6 +478,33 @@ def pa_lin_module_seeds():
     }
 
 
+def pa_mdio_module_seeds():
+    # Byte 0: bits 1-2 the reader, bit 3 the input's length as size word.
+    def word(data, periods=1):
+        return struct.pack('<I', (periods & 0x1F) << 24 | (data & 0xFFFFFF))
+
+    def frame(st, op, phy, reg, value, ta=2):
+        b = [st << 6 | op << 4 | phy >> 1, (phy & 1) << 7 | reg << 2 | ta, value >> 8, value & 0xFF]
+        return word(0x600 | b[0]) + word(0x400 | b[1]) + word(0x400 | b[2]) + word(0x500 | b[3])
+    bus = frame(1, 2, 1, 2, 0x0141) + frame(0, 0, 3, 1, 7) + frame(0, 1, 3, 3, 0x1234) + frame(0, 2, 2, 3, 5)
+    ta = word(0x660) + word(0x48A) + word(0x900) + word(0x650) + word(0x800) + word(0x800)
+    long = word(0x600) + b''.join(word(0x400 | (i & 0xFF)) for i in range(1100)) + word(0x100)
+    param = bytearray(432)
+    struct.pack_into('<iI', param, 0, 432, 2330)
+    struct.pack_into('<iiiBxxxi', param, 408, 6, 40, 77, 0, 99)
+    mdio_filter = bytearray(92)
+    struct.pack_into('<iB', mdio_filter, 0, 92, 1)
+    struct.pack_into('<iiB', mdio_filter, 40, 0x1F, 1, 1)
+    struct.pack_into('<iiiii', mdio_filter, 72, 1, 1, 1, 1, 1)
+    return {
+        'mdio-param': bytes([0]) + bytes(param),
+        'mdio-param-short': bytes([8]) + bytes(param[:200]),
+        'mdio-filter': bytes([2]) + bytes(mdio_filter),
+        'mdio-words': bytes([4, 2]) + bus + ta,
+        'mdio-words-long': bytes([6, 0]) + long + bus,
+    }
+
+
 def pa_logger_header_seeds():
     # A header as the logger page writes it, the same with another mark, one cut short, and one
     # with days and times out of range.
@@ -1322,6 +1349,7 @@ TARGETS = {
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,
+    'fuzz_pa_mdio_module': pa_mdio_module_seeds,
     'fuzz_pa_logger_header': pa_logger_header_seeds,
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,

@@ -99,6 +99,12 @@ def pa_protocol_dialog_sim(args):
     app.wait_until(lambda: app.find(**{'class': 'cHIDOverI2CSetDlg'}, visible=True),
                    "the HID over I2C module's settings page")
     app.shot('protocol-dialog-hid-over-i2c')
+    # And to MDIO.
+    check('MDIO' in rows, 'the dialog does not list MDIO: %r' % rows)
+    app.set(listed[0], 'MDIO')
+    answer_boxes(app, until=lambda: (app.modal() or {}).get('class') == 'RQT_PAProtocolDlg')
+    app.wait_until(lambda: app.find(**{'class': 'cMDIOSetDlg'}, visible=True), "the MDIO module's settings page")
+    app.shot('protocol-dialog-mdio')
     app.press(dialog, 'Cancel')
     answer_boxes(app)
     app.no_modal()

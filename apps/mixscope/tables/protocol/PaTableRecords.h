@@ -307,4 +307,19 @@ struct EspiConfigRegister
     const EspiRegisterField *fields; // null where not described field by field
 };
 
+// A Clause 45 MMD device address and its name; the rows are in ascending address order.
+struct MdioDeviceName
+{
+    uint32_t address;
+    const char *name;
+};
+
+// A Clause 45 register name of one MMD; register -1 (no name) separates two MMDs' groups.
+struct MdioRegisterName
+{
+    int32_t mmd;
+    int32_t reg;
+    const char *name;
+};
+
 } // namespace jx::pa

@@ -112,6 +112,8 @@ const Count kCounts[] = {
     JX_COUNT(MdioErrorTexts, 2),
     JX_COUNT(MdioPhyNodes, 5),
     JX_COUNT(MdioDataAddressNodes, 4),
+    JX_COUNT(MdioDeviceNames, 17),
+    JX_COUNT(MdioRegisterNames, 644),
     JX_COUNT(ModbusRecordTypeNames, 6),
     JX_COUNT(ModbusFieldNames, 8),
     JX_COUNT(ModbusStatNodes, 11),
