@@ -24,6 +24,7 @@
 #include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
+#include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -101,6 +102,7 @@ void registerFamilies()
     InstallImportProjectWriter();
     RegisterImportWizard();
     RegisterI2CModule();
+    RegisterI3CModule();
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
     RegisterPAProtocolDlg();
