@@ -1,6 +1,7 @@
 // The I3C module registered the real way: its blocks read back by an independent reader, its
 // filter, the capture-word parser and its subclass contract, and the records built from
 // capture words the engine would write.
+#include "apps/mixscope/protocol/modules/i3c/I3CCccFormat.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CRawCell.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CTables.h"
@@ -650,6 +651,141 @@ TEST_F(I3CSession, RawCellKeepsAtMost255Words)
     const I3CRawView v = I3CReadRawCell(raw);
     EXPECT_EQ(v.wordCount, 255);
     EXPECT_EQ(v.flagCount, 255);
+}
+
+// ---- CCC texts ------------------------------------------------------------------------------------
+
+struct CccCase
+{
+    const char *name;
+    std::function<void(QString &)> run;
+    const char *text;
+};
+
+void cccBytes(I3CCccFormatter f, int type, int segment, std::initializer_list<uint8_t> bytes, CccFormatState st,
+              QString &out)
+{
+    int i = 0;
+    for (uint8_t b : bytes)
+        f(type, segment, i++, b, st, out);
+}
+
+const uint8_t kPid6[6] = {0x04, 0x6A, 0x00, 0x00, 0x00, 0x01};
+
+const CccCase kCccCases[] = {
+    {"Bcr46", [](QString &o) { FormatI3CBcr(0x46, o); },
+     "\n<b>BCR</b> (46H)\n"
+     "  Bits   Field                          Value  Meaning\n"
+     "  -----  -----------------------------  -----  ----------------------------\n"
+     "  [7:6]  Device Role                    1      I3C Controller-capable\n"
+     "  [5]    Advanced Capabilities          0      Basic CCC set only\n"
+     "  [4]    Virtual Target Support         0      Single target\n"
+     "  [3]    Offline Capable                0      Always online\n"
+     "  [2]    IBI Payload                    1      IBI carries MDB + data\n"
+     "  [1]    IBI Request Capable            1      Target can request IBI\n"
+     "  [0]    Max Data Speed Limitation      0      Full SDR speed\n"},
+    {"DcrC6", [](QString &o) { FormatI3CDcr(0xC6, o); }, "\n<b>DCR</b>(C6)\n [7:0]:Microcontroller(C6)\n"},
+    {"Dcr10", [](QString &o) { FormatI3CDcr(0x10, o); }, "\n<b>DCR</b>(10)\n [7:0]:Do Not Use(10)\n"},
+    {"DcrF0", [](QString &o) { FormatI3CDcr(0xF0, o); }, "\n<b>DCR</b>(F0)\n"},
+    {"Pid", [](QString &o) { FormatI3CProvisionedId(kPid6, o); },
+     "<b>\nProvisioned ID</b>(046A00000001)\n"
+     " [47:33]MIPI Manufacturer ID: 0x0235 (565)\n"
+     " [32]ID Type Selector: 0 (Vendor Fixed Value)\n"
+     " [31:16]Part ID: 0x0000 (0)\n"
+     " [15:12]Instance ID: 0x0 (0)\n"
+     " [11:0]Extra Info: 0x001 (1)\n"},
+    {"DynamicAddress", [](QString &o) { FormatI3CDynamicAddressByte(0xB3, o); },
+     "\n<b>Dynamic Address:</b>59 <b>,Parity:</b>1\n"},
+    {"EnecBroadcast", [](QString &o) { cccBytes(&FormatCccEnec, 5, 0, {0x09}, -1, o); },
+     "\n<b>Enable Target Events Command Byte</b> (09H)\n"
+     "  Bits  Field   Value  Meaning\n"
+     "  ----  ------  -----  -----------------------------------\n"
+     "  [3]   ENHJ    1      Enable Hot-Join event\n"
+     "  [1]   ENCR    0      CR Request unchanged\n"
+     "  [0]   ENINT   1      Enable Interrupt (IBI)\n"},
+    {"EnecDirectSegment0", [](QString &o) { cccBytes(&FormatCccEnec, 6, 0, {0x09}, -1, o); }, ""},
+    {"Setmwl", [](QString &o) { cccBytes(&FormatCccMwl, 5, 0, {0x01, 0x02, 0x03}, -1, o); },
+     "\n<b>MWL MSB</b>: 01\n\n<b>MWL LSB</b>: 02\n"},
+    {"Deftgts", [](QString &o) { cccBytes(&FormatCccDeftgts, 5, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}, -1, o); },
+     "\n<b>Count</b>: 01\n\n"
+     "<b>Dynamic Address of AC</b>: 02\n"
+     "<b>DCR Type of AC</b>: 03\n"
+     "<b>BCR Type of AC</b>: 04\n"
+     "<b>Static Address</b>: 05\n"
+     "\n<b>Target or Group Address_0</b>: 06\n"
+     "<b>DCR Type of Target or Group_0</b>: 07\n"
+     "<b>BCR Type of Target or Group_0</b>: 08\n"
+     "<b>Static Address_0</b>: 09\n"},
+    {"SetdasaTo01", [](QString &o) { cccBytes(&FormatCccSetdasa, 6, 1, {0x62}, 0x02, o); },
+     "\n<b>7'h01(Static)</b><b>/1'b0</b>: 31\n"},
+    {"SetdasaToTarget", [](QString &o) { cccBytes(&FormatCccSetdasa, 6, 1, {0x62}, 0xA0, o); },
+     "\n<b>Target Addr(Static)</b><b>/W</b>: 31\n"},
+    {"Getstatus", [](QString &o) { cccBytes(&FormatCccGetstatus, 6, 1, {0x00, 0x2A}, -1, o); },
+     "\n<b>MSB</b>\n[15:8]Vendor Reserved: 00\n"
+     "\n<b>LSB</b>\n"
+     "  Bits   Field              Value  Meaning\n"
+     "  -----  -----------------  -----  --------------------\n"
+     "  [7:6]  Activity Mode      0      Normal\n"
+     "  [5]    Protocol Error     1      Yes (target detected an error)\n"
+     "  [3:0]  Pending Interrupt  ah     Interrupt pending\n"},
+    {"Getmxds", [](QString &o) { cccBytes(&FormatCccGetmxds, 6, 1, {0x12, 0x34, 0x56, 0x78, 0x9A}, -1, o); },
+     "\n<b>maxWr</b>\n[7:4]Maximum Supported Read and Write Frequency: 1\n[3]Defining Byte Support: 0\n"
+     "[2:0]Maximum Sustained Data Rate: 2\n"
+     "\n<b>maxRd</b>\n[6]Write-to-Read Permits Stop Between: 0\n[5:3]Clock to Data Turnaround Time: 6\n"
+     "[2:0]Maximum Sustained Data Rate: 4\n"
+     "Least Significant Byte: 56\nMiddle Byte: 78\nMost Significant Byte: 9A\n"},
+    {"Getcaps5A",
+     [](QString &o) {
+         CccFormatState st = -1;
+         FormatCccGetcaps(6, 0, 0, 0x5A, st, o);
+         FormatCccGetcaps(6, 1, 0, 0x11, st, o);
+         FormatCccGetcaps(6, 1, 1, 0x22, st, o);
+     },
+     "\n<b>TESTPAT</b>(5A)\n\n<b>TESTPAT</b>\nTESTPAT1: 11\nTESTPAT2: 22\n"},
+};
+
+struct I3CCccTexts : ::testing::TestWithParam<CccCase>
+{
+};
+
+TEST_P(I3CCccTexts, LineForLine)
+{
+    QString out;
+    GetParam().run(out);
+    const QStringList got = out.split('\n');
+    const QStringList want = QString::fromLatin1(GetParam().text).split('\n');
+    ASSERT_EQ(got.size(), want.size()) << out.toStdString();
+    for (int i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ccc, I3CCccTexts, ::testing::ValuesIn(kCccCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(I3CCccFormatters, ChosenByCodeAndAcceptedCalls)
+{
+    EXPECT_EQ(I3CCccFormatterFor(0x80), &FormatCccEnec);
+    EXPECT_EQ(I3CCccFormatterFor(0x9A), &FormatCccRstact);
+    EXPECT_EQ(I3CCccFormatterFor(0x06), nullptr);
+    EXPECT_EQ(I3CCccFormatterFor(0x8E), nullptr);
+    // The defining-byte formatters keep the byte they format; the others leave the state.
+    CccFormatState st = -1;
+    QString out;
+    FormatCccEndxfer(6, 0, 0, 0xAA, st, out);
+    EXPECT_EQ(st, 0xAA);
+    FormatCccMwl(5, 0, 0, 0x11, st, out);
+    EXPECT_EQ(st, 0xAA);
+    // Message types other than broadcast and direct produce nothing.
+    const QString before = out;
+    for (int code = 0; code < 256; ++code)
+        if (I3CCccFormatter f = I3CCccFormatterFor(code))
+            for (int segment = 0; segment < 3; ++segment)
+                f(7, segment, 0, 0x55, st, out);
+    EXPECT_EQ(out, before);
+    // D2DXFER segments past the data segment have no label and show nothing.
+    out.clear();
+    FormatCccD2dxfer(6, 3, 0, 0x55, st, out);
+    EXPECT_TRUE(out.isEmpty());
 }
 
 } // namespace i3cmodtest
