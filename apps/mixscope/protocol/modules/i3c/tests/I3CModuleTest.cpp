@@ -1,6 +1,7 @@
 // The I3C module registered the real way: its blocks read back by an independent reader, its
 // filter, the capture-word parser and its subclass contract, and the records built from
 // capture words the engine would write.
+#include "apps/mixscope/protocol/detail/PADetailText.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CCccFormat.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CRawCell.h"
@@ -18,6 +19,10 @@
 #include "testing/python/RunPython.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardItemModel>
+#include <QTextDocument>
 #include <QMutex>
 #include <QTemporaryDir>
 
@@ -25,6 +30,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -786,6 +792,172 @@ TEST(I3CCccFormatters, ChosenByCodeAndAcceptedCalls)
     out.clear();
     FormatCccD2dxfer(6, 3, 0, 0x55, st, out);
     EXPECT_TRUE(out.isEmpty());
+}
+
+// ---- Detail text ------------------------------------------------------------------------------------
+
+struct I3CDetail : I3CSession
+{
+    QString detail(int row, int column = 11)
+    {
+        QString out;
+        session.GetCellText(&list, 0, QByteArray(), model.index(row, column), out);
+        return out;
+    }
+    static QString qtPlain(const QString &html)
+    {
+        QTextDocument doc;
+        doc.setHtml(html);
+        return doc.toPlainText();
+    }
+    // What html.parser reads of each text.
+    QStringList pythonPlain(const QStringList &htmls)
+    {
+        std::vector<std::pair<QString, QByteArray>> files;
+        for (int i = 0; i < htmls.size(); ++i)
+            files.emplace_back(QStringLiteral("d%1.html").arg(i), htmls[i].toUtf8());
+        const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
+            QStringLiteral("apps/mixscope/protocol/modules/i3c/tests/i3c_reference.py"), files);
+        EXPECT_TRUE(run.ok()) << run;
+        QStringList texts;
+        for (const QJsonValue &v : QJsonDocument::fromJson(run.out).array())
+            texts << v.toString();
+        return texts;
+    }
+    QStandardItemModel model{64, 12};
+};
+
+bool hasLine(const QString &plain, const char *line) { return plain.split('\n').contains(QString::fromLatin1(line)); }
+
+TEST_F(I3CDetail, TextsOfTheRecordKinds)
+{
+    // 0 HDR-DDR main, 1 its exit record, 2 broadcast RSTDAA, 3 private write with a TE2 byte,
+    // 4 TE0 and TE2 together.
+    BusWords w;
+    w.Start().Addr(0xFC).Wr(0x20).DdrWord(0x8012, 1).DdrWord(dataWordForCrc(0x8012, 0x15), 2).DdrCrc(0x0A).Stop();
+    w.Start().Addr(0xFC).Wr(0x06).Stop();
+    w.Start().Addr(0xA0).Wr(0x11).Group(0x03, false).Stop();
+    w.Start().Group(0xA0, false, 5).Group(0x03, false).Stop();
+    decode(w);
+    ASSERT_EQ(list.GetCount(), 5u);
+    QStringList htmls;
+    for (int row = 0; row < 5; ++row)
+        htmls << detail(row);
+    const QStringList py = pythonPlain(htmls);
+    ASSERT_EQ(py.size(), 5);
+    for (int row = 0; row < 5; ++row) {
+        // Both readers see the same text; the rich text keeps every line break.
+        EXPECT_EQ(qtPlain(htmls[row]).toStdString(), py[row].toStdString()) << row;
+    }
+
+    EXPECT_EQ(py[1].toStdString(), "HDR Exit\n===============================\n\n"
+                                   "  Phase    : HDR Exit pattern + STOP\n"
+                                   "  Meaning  : Bus exits HDR mode and returns to SDR.\n"
+                                   "             Subsequent transactions resume as SDR.\n"
+                                   "\n===============================\n");
+
+    const QString ddr = py[0];
+    for (const char *line : {"HDR-DDR - ENTHDR0", "Command", "  WORD #1  : 80 12", "  Preamble : 01",
+                             "  [15]    R/W           : Read", "  [14:8]  Command Code  : 00h",
+                             "  [7:1]   Target Address: 09h", "  [0]     Parity Adjust : 0", "Data",
+                             "CRC-5 Checksum", "  RECEIVED : 0AH (RAW WORD C5 00)",
+                             "  COMPUTED : 15H    [CRC MISMATCH]", "Errors", "  - DDR-CRC (GOT 0AH, EXP 15H)"})
+        EXPECT_TRUE(hasLine(ddr, line)) << line << "\n" << ddr.toStdString();
+    EXPECT_TRUE(ddr.contains(QStringLiteral("  WORD #2 : 00 0A   Preamble=10   Parity="))) << ddr.toStdString();
+    EXPECT_TRUE(htmls[0].contains(PAWrapColorHtml(QStringLiteral("  COMPUTED : 15H    [CRC MISMATCH]\n"), QColor(200, 0, 0))));
+
+    const QString rstdaa = py[2];
+    EXPECT_TRUE(rstdaa.startsWith(QStringLiteral("Broadcast - RSTDAA\n===============================\n\n"))) << rstdaa.toStdString();
+    for (const char *line : {"  Address  : Broadcast Addr.(7Eh)", "  R/W      : Write (0)", "  ACK      : 0",
+                             "RSTDAA (CCC 06H)", "  T-bit    : T1", "  Reset Dynamic Address Assignment"})
+        EXPECT_TRUE(hasLine(rstdaa, line)) << line << "\n" << rstdaa.toStdString();
+
+    EXPECT_TRUE(hasLine(py[3], "11, T1"));
+    EXPECT_TRUE(hasLine(py[3], "03, T0 (TE2 Error)"));
+    EXPECT_TRUE(htmls[3].contains(PAWrapColorHtml(QStringLiteral("03, T0 (TE2 Error)"), QColor(200, 0, 0))));
+    EXPECT_FALSE(htmls[3].contains(PAWrapColorHtml(QStringLiteral("11, T1"), QColor(200, 0, 0))));
+
+    const QStringList lines = py[4].split('\n');
+    const int at = lines.indexOf(QStringLiteral("Errors"));
+    ASSERT_GE(at, 0) << py[4].toStdString();
+    EXPECT_EQ(lines.value(at + 1).toStdString(), "  - TE0");
+    EXPECT_EQ(lines.value(at + 2).toStdString(), "  - TE2");
+    EXPECT_EQ(lines.value(at + 3).toStdString(), "");
+    EXPECT_EQ(lines.value(at + 4).toStdString(), "===============================");
+    if (::testing::Test::HasFailure() || qEnvironmentVariableIsSet("I3C_SHOW_DETAIL"))
+        for (const QString &t : py)
+            std::cout << t.toStdString() << "\n-----\n";
+}
+
+TEST_F(I3CDetail, EntdaaAssignedAddressInDirectAndPrivateFrames)
+{
+    uint8_t other[9] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x61};
+    BusWords w;
+    w.Start().Addr(0xFC).Wr(0x07).Sr().Addr(0xFD);
+    entdaaUnits(w, other);
+    w.Sr().Addr(0xFD);
+    entdaaUnits(w, kPid);
+    w.Stop();
+    w.Start().Addr(0xFC).Wr(0x8E).Sr().Addr(0xB3).Group(0x46, true).Stop();   // direct GETBCR to 59h
+    w.Start().Addr(0xB2).Wr(0x01).Stop();                                       // private to 59h
+    decode(w);
+    ASSERT_EQ(list.GetCount(), 6u);
+    const QStringList py = pythonPlain({detail(2), detail(4), detail(5)});
+    ASSERT_EQ(py.size(), 3);
+    EXPECT_FALSE(py[0].contains(QStringLiteral("Target   :"))) << py[0].toStdString();
+    for (const char *line : {"  Target   : assigned in ENTDAA Round 2", "    PID    : 04 6A 00 00 00 01",
+                             "    BCR    : 27h", "    DCR    : A0h", "BCR (46H)"})
+        EXPECT_TRUE(hasLine(py[1], line)) << line << "\n" << py[1].toStdString();
+    EXPECT_FALSE(py[2].contains(QStringLiteral("Target   :"))) << py[2].toStdString();
+    // The round itself: the device data decoded and the nine bytes dumped as eight.
+    const QString round = qtPlain(detail(2));
+    EXPECT_TRUE(round.contains(QStringLiteral("Provisioned ID(046A00000001)"))) << round.toStdString();
+    EXPECT_TRUE(round.contains(QStringLiteral("Dynamic Address:59 ,Parity:1"))) << round.toStdString();
+}
+
+TEST_F(I3CDetail, DefiningByteFromTheTransfersFirstFrame)
+{
+    BusWords w;
+    w.Start().Addr(0xFC).Wr({0x95, 0x5A}).Sr().Addr(0xA1).Group(0x11, false).Group(0x22, true).Stop();
+    decode(w);
+    ASSERT_EQ(list.GetCount(), 2u);
+    const QString first = qtPlain(detail(0));
+    EXPECT_TRUE(first.contains(QStringLiteral("TESTPAT(5A)"))) << first.toStdString();
+    const QString reply = qtPlain(detail(1));
+    EXPECT_TRUE(reply.contains(QStringLiteral("TESTPAT1: 11"))) << reply.toStdString();
+    EXPECT_TRUE(reply.contains(QStringLiteral("TESTPAT2: 22"))) << reply.toStdString();
+}
+
+TEST_F(I3CDetail, ShortAndArbitraryRawCells)
+{
+    PAReportRecord r;
+    r.m_cells[10] = QByteArray("\x03\x01\x00\x00", 4);
+    list.Append(&r);
+    EXPECT_EQ(qtPlain(detail(0)).toStdString(), "(no detail data available)\n");
+    EXPECT_EQ(qtPlain(detail(0, 0)).toStdString(), "(no detail data available)\n");
+    EXPECT_EQ(qtPlain(detail(7)).toStdString(), "(no detail data available)\n");   // no such record
+    // Loaded cells may hold anything: counts beyond the cell, every symbol, any flag bits. The
+    // walk reads nothing past the cell (AddressSanitizer watches the copies made here).
+    std::mt19937 rng(1150);
+    const uint8_t symbols[] = {'2', '5', '7', '>', '?', '@', '0', '<', 'A', 0};
+    for (int i = 0; i < 400; ++i) {
+        const int size = 5 + int(rng() % 80);
+        std::vector<char> bytes(static_cast<size_t>(size));
+        for (char &b : bytes)
+            b = char(rng());
+        bytes[0] = 3;
+        for (int k = 11; k < size; ++k)
+            if (rng() % 2)
+                bytes[size_t(k)] = char(symbols[rng() % sizeof symbols]);
+        PAReportRecord x;
+        x.m_cells[0] = int(rng() % 20);
+        x.m_cells[1] = int(0x20000 | (rng() % 256));
+        x.m_cells[10] = QByteArray(bytes.data(), size);   // a copy of exactly size bytes
+        list.Clear();
+        list.Append(&x);
+        list.Append(&x);
+        EXPECT_FALSE(detail(1).isEmpty());
+    }
 }
 
 } // namespace i3cmodtest

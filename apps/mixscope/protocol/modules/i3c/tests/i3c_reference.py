@@ -8,7 +8,11 @@ of a frame in hexadecimal, their two parity bits (first << 1 | second), the CRC-
 computed and its parity verdict per word (0/1 characters); the CRC-5 (x^5 + x^2 + 1, start
 1Fh, most significant bit first) and the parity rule are recomputed here from the I3C
 definitions.
+i3c_reference.py A.html B.html ...: the character data of each rich text as html.parser reads
+it, printed as one JSON list of texts in the order given.
 Exits 0 when everything agrees; prints each difference otherwise."""
+import json
+from html.parser import HTMLParser
 import struct
 import sys
 
@@ -124,7 +128,30 @@ def crc(path):
     check("frames", frames > 0, True)
 
 
+class PlainText(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.parts = []
+
+    def handle_data(self, data):
+        self.parts.append(data)
+
+
+def html(paths):
+    texts = []
+    for path in paths:
+        reader = PlainText()
+        with open(path, encoding="utf-8") as f:
+            reader.feed(f.read())
+        reader.close()
+        texts.append("".join(reader.parts))
+    print(json.dumps(texts))
+
+
 def main():
+    if all(a.endswith(".html") for a in sys.argv[1:]):
+        html(sys.argv[1:])
+        return 0
     if sys.argv[1] == "blocks":
         blocks(sys.argv[2])
     else:
