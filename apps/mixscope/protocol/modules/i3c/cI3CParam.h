@@ -66,8 +66,8 @@ public:
     // The 390-byte hardware block with the custom static addresses and the tag "I3C".
     int GetHwConfig(uint8_t *buffer, int size, char *tag, int extra) override;
 
-    // Builds the 307-byte firmware block into the buffer; its length, positive when the packet
-    // trigger is on (0 when it fails).
+    // Builds the 307-byte firmware block into the buffer; its length, negated while the packet
+    // trigger is off (the monitor mode's trigger flag); 0 when it fails.
     int BuildFwConfig();
     const uint8_t *FwBuffer() const { return m_fw; }
     // The last parameter and condition records handed to the block builder, and the count.
