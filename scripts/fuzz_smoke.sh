@@ -30,7 +30,7 @@ ALL_TARGETS=(fuzz_json fuzz_powerseq fuzz_kzr_store fuzz_fwpack fuzz_fwpatchlist
              fuzz_import_text fuzz_capture_section fuzz_law_file fuzz_capture_log
              fuzz_i2c_trig_record fuzz_bissc_trig_record fuzz_can_trig_record fuzz_t1s_trig_record
              fuzz_dali_trig_record fuzz_dpaux_trig_record fuzz_protocol_trig_record
-             fuzz_pa_i2s_module fuzz_pa_lin_module fuzz_pa_mdio_module
+             fuzz_pa_i2s_module fuzz_pa_lin_module fuzz_pa_mdio_module fuzz_pa_i3c_module
              fuzz_pa_i2c_modules fuzz_pa_mode_settings fuzz_pa_logger_header fuzz_pa_window_section
              fuzz_remote_json fuzz_remote_handlers)
 if [ "$#" -gt 0 ]; then TARGETS=("$@"); else TARGETS=("${ALL_TARGETS[@]}"); fi

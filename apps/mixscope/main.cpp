@@ -30,6 +30,7 @@
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
+#include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -144,6 +145,7 @@ void registerFamilies()
     InstallImportProjectWriter();
     RegisterImportWizard();
     RegisterI2CModule();
+    RegisterI3CModule();
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
     RegisterI2SModule();

@@ -505,6 +505,58 @@ def pa_mdio_module_seeds():
     }
 
 
+def pa_i3c_module_seeds():
+    # Byte 0: bits 0-2 the reader (0 parameter block, 1 filter block, 2 capture words, 3 a RAW
+    # cell, 4 the custom static-address file), bit 3 the input's length as size word.
+    def word(data, periods=1):
+        return struct.pack('<I', (periods & 0x1F) << 24 | (data & 0xFFFFFF))
+
+    def group(v, t=0, err=0):
+        return word(0x1000 | v << 1 | t | (err & 0xF) << 13)
+
+    def odd(v):
+        return 1 if bin(v).count('1') % 2 == 0 else 0
+
+    def wr(v):
+        return group(v, odd(v))
+    start, sr, stop = word(0x800), word(0x400), word(0x200)
+    rstdaa = start + group(0xFC) + wr(0x06) + wr(0x55) + stop
+    getpid = start + group(0xFC) + wr(0x8D) + sr + group(0xA1) + b''.join(group(b) for b in range(6)) + stop
+    bits = ''.join(f'{x:08b}' for x in [0x04, 0x6A, 0, 0, 0, 1, 0x27, 0xA0, 0xB3])
+    units = [int(bits[i * 9:i * 9 + 9], 2) for i in range(8)]
+    entdaa = start + group(0xFC) + wr(0x07) + sr + group(0xFD) + b''.join(group(u >> 1, u & 1) for u in units) + stop
+    hdr = (start + group(0xFC) + wr(0x20) + group(0x80) + group(0x12, 1) + group(0) + group(0, 1) + group(0x0A)
+           + group(1, 1) + sr + group(0xA0) + group(0x11, 1) + group(0x22) + group(1) + group(0xC5) + group(2, 1)
+           + group(0) + stop)
+    errors = start + group(0xA0, 0, 5) + group(0x03, 0, 5) + stop + start + group(0x04) + wr(1) + stop
+    long = start + group(0xA0) + b''.join(wr(i & 0xFF) for i in range(300)) + stop
+    param = bytearray(504)
+    struct.pack_into('<iI', param, 0, 504, 2460)
+    param[14] = 1
+    struct.pack_into('<iii', param, 408, 5, 14, 15)
+    param[420] = 1
+    param[432:450] = bytes([0xFF] * 18)
+    struct.pack_into('<i', param, 496, 2)
+    filt = bytearray(112)
+    struct.pack_into('<i', filt, 0, 112)
+    filt[4] = 1
+    filt[40] = 1
+    struct.pack_into('<i', filt, 44, 12)
+    struct.pack_into('<8i', filt, 48, 0, 1, 2, 3, 4, 5, 6, -1)
+    struct.pack_into('<8i', filt, 80, 8, 1, 0, 257, 0x8E, 33, -5, 0)
+    raw = bytes([3, 255, 255, 255, 255, 1, 0, 1, 10, 33, 0x20]) + b'>>??@@' + bytes(range(40))
+    return {
+        'param': bytes([0]) + bytes(param),
+        'param-short': bytes([8]) + bytes(param[:300]),
+        'filter': bytes([1]) + bytes(filt),
+        'words': bytes([2, 0, 5]) + rstdaa + getpid + entdaa,
+        'words-hdr': bytes([2, 2, 3]) + hdr + errors + long,
+        'raw-cell': bytes([3, 0, 0x8D]) + raw,
+        'raw-cell-short': bytes([3, 17, 0]) + bytes([3, 1, 0]),
+        'address-file': bytes([4]) + bytes([0x05, 0x10, 0x20, 0x30, 0x78, 0x40, 0x50, 0x60, 0x70, 0x2D]),
+    }
+
+
 def pa_logger_header_seeds():
     # A header as the logger page writes it, the same with another mark, one cut short, and one
     # with days and times out of range.
@@ -1350,6 +1402,7 @@ TARGETS = {
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,
     'fuzz_pa_mdio_module': pa_mdio_module_seeds,
+    'fuzz_pa_i3c_module': pa_i3c_module_seeds,
     'fuzz_pa_logger_header': pa_logger_header_seeds,
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,
     'fuzz_bissc_trig_record': bissc_trig_record_seeds,
