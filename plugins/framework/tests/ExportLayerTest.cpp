@@ -327,8 +327,9 @@ TEST_F(ExportLayerTest, TheMaskedWalkGivesThePlainWalksChanges)
             std::memset(word, 0xEE, sizeof word);
             if (!(useMasked ? FwCursorNextChangeMasked(0, &t, word) : FwCursorNextChange(0, &t, word)))
                 break;
-            if (useMasked)
+            if (useMasked) {
                 EXPECT_EQ(word[0] & ~1, 0) << "only channel 0 in the word";
+            }
             steps.push_back({t, word[0] & 1});
         }
         return std::make_pair(steps, t);

@@ -230,8 +230,9 @@ TEST_F(WindowSection, ARoundTripGivesTheSameBytesAndThePythonReaderFindsWhatTheW
         EXPECT_EQ(r0[3].toDouble(), double(qlonglong(1) << 32));
         EXPECT_EQ(rows[1].toObject()[QStringLiteral("flags")].toInt(), 0x8F);
         EXPECT_TRUE(rows[2].toObject()[QStringLiteral("cells")].toArray()[1].isNull()) << "an empty cell";
-        if (two)
+        if (two) {
             EXPECT_EQ(tables[1].toObject()[QStringLiteral("rows")].toArray().size(), c.rows1);
+        }
         const QJsonArray stat = doc[QStringLiteral("statistics")].toArray()[0].toArray();
         ASSERT_EQ(stat.size(), 1);
         const QJsonObject root = stat[0].toObject();
@@ -245,8 +246,9 @@ TEST_F(WindowSection, ARoundTripGivesTheSameBytesAndThePythonReaderFindsWhatTheW
         ASSERT_EQ(marks.size(), two ? 2 : 1);
         EXPECT_EQ(marks[0].toArray()[0].toArray(), QJsonArray({1, 3}));
         EXPECT_EQ(marks[0].toArray()[1].toArray(), QJsonArray({3}));
-        if (two)
+        if (two) {
             EXPECT_EQ(marks[1].toArray()[0].toArray(), QJsonArray({0}));
+        }
         EXPECT_EQ(doc[QStringLiteral("sideBookmarks")].toArray()[0].toArray(), QJsonArray({1, 3}));
         EXPECT_EQ(doc[QStringLiteral("endTag")].toInt(), 1000);
     }
