@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -219,7 +220,9 @@ void PAWaitStopDlg::SetTitle(const QString &text)
 int PAWaitStopDlg::exec()
 {
     m_fCancelled = false;
-    auto *thread = new QThread;
+    // The thread deletes itself once finished, which may happen inside exec's own loop: the
+    // waits below go through a guard that learns of it.
+    QPointer<QThread> thread = new QThread;
     auto *worker = new PAWaitStopThread(this);
     worker->moveToThread(thread);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -254,7 +257,8 @@ int PAWaitStopDlg::exec()
         const int result = QDialog::exec();
         if (QObject *area = m_pStopWindow->StopWaveformArea())
             disconnect(area, nullptr, this, nullptr);
-        thread->wait();
+        if (thread)
+            thread->wait();
         return result;
     }
 
@@ -285,7 +289,8 @@ int PAWaitStopDlg::exec()
     if (m_pHost)
         disconnect(m_pHost->waitStopSignals(), nullptr, this, nullptr);
     // The worker reads this dialog until it ends; the dialog may go once exec returns.
-    thread->wait();
+    if (thread)
+        thread->wait();
     return result;
 }
 

@@ -199,6 +199,7 @@ PASubWindow::~PASubWindow()
     // The capture worker writes into the models, and its queued signals reach the cursor
     // readout, which reads the waveform area: it ends before they go.
     StopCaptureWorker();
+    StopWorkThread();
     if (m_pWaveArea) {
         delete m_pWaveArea;
         m_pWaveArea = nullptr;
@@ -432,6 +433,7 @@ bool PASubWindow::event(QEvent *e)
         return true;
     }
     if (int(e->type()) == kWakeWorkerEvent) {
+        WakeWorkThread(0);
         e->accept();
         return true;
     }
@@ -601,6 +603,7 @@ bool PASubWindow::SetupDevice()
     const int index = m_pSettings->IndexOf(uint32_t(ProtocolId()));
     if (index >= 0)
         m_pProtocolLabel->setText(m_pSettings->Name(index));
+    StartWorkThread();
     return result;
 }
 
@@ -624,7 +627,9 @@ void PASubWindow::OnStatusTimer()
                 // stays without device and tries again at a later check.
                 if (RL::selectProtocol(newSlot, uint32_t(ProtocolId()))) {
                     SetDeviceSlot(0, newSlot);
-                    // The device starts afresh, and so does the module that drives it.
+                    // The device starts afresh, and so does the module that drives it; the work
+                    // thread, which calls the module, ends first (set-up starts it again).
+                    StopWorkThread();
                     RebuildProtocolModule();
                     SetupDevice();
                 } else {
@@ -708,6 +713,7 @@ void PASubWindow::closeEvent(QCloseEvent *e)
         if (box.clickedButton() == yes && SaveHook())
             SaveHook()(this);
     }
+    StopWorkThread();
     if (m_pWaveArea)
         m_pWaveArea->SetDecodeRunning(0);
     for (int n = 0; n < DeviceCount() && n < kMaxDevices; ++n) {

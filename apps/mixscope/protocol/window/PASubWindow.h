@@ -31,6 +31,7 @@
 class LaCursorMeas;
 class LaToolBar;
 class PACapture;
+class cPAPtlWorkTh;
 class PACaptureHost;
 class PADataModel;
 class PAFilterModel;
@@ -675,6 +676,19 @@ private:
     int DetailColumn(int table) const;
     void ScrollToRow(int row);
     void StopCaptureWorker();
+    // ---- Protocol work thread (PaWorkThread.cpp) -------------------------------------------
+public:
+    void StartWorkThread();
+    void StopWorkThread();
+    // 0: run the module's hook once now; 1: once a second (during a capture).
+    void WakeWorkThread(int mode);
+    void ResetWorkThreadRun();
+    bool HasWorkThread() const { return m_pWorker != nullptr; }
+    bool WorkThreadAlive() const { return m_fWorkerAlive.load(); }
+private:
+    QThread *m_pWorkThread = nullptr;
+    cPAPtlWorkTh *m_pWorker = nullptr;
+    std::atomic<bool> m_fWorkerAlive{false};
     void StartCapture();
     void FinishCaptureStop(bool fDevFull);
     void EndCaptureUi(bool stopped);

@@ -340,6 +340,7 @@ void PASubWindow::StartCapture()
     m_fRefreshEnabled = true;
     thread->start(QThread::InheritPriority);
     QThread::yieldCurrentThread();
+    WakeWorkThread(1);
     thread->setPriority(QThread::NormalPriority);
 }
 
@@ -356,6 +357,7 @@ void PASubWindow::SetCaptureRunning()
 
 void PASubWindow::ClearCaptureRunning()
 {
+    ResetWorkThreadRun();
     if (MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(MainWindow()))
         main->CaptureStopped();
     // A capture that ended by itself (its record limit, a lost device) ends like a stop.

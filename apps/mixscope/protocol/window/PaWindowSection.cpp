@@ -1040,6 +1040,7 @@ void PASubWindow::ApplyLoadedSettings()
 {
     if (!m_pSettings)
         return;
+    StartWorkThread();
     const uint32_t id = uint32_t(ProtocolId());
     if (const uint8_t *stored = m_pSettings->FindParamBlock(id)) {
         if (m_pSession->ProtocolId() != id)
@@ -1126,6 +1127,7 @@ bool PASubWindow::FinishFileLoad()
         m_pToolBar->SetSearchState(m_strSearch[size_t(m_iCurrentTable & 1)], m_iSearchField[size_t(m_iCurrentTable & 1)]);
     for (int kind = 0; kind < PASideLists::kKinds; ++kind)
         m_pSideLists->ResetRecordLists(kind);
+    WakeWorkThread(0);
     for (int t = 0; t < m_iTableCount; ++t) {
         PAFilterModel *f = m_pFilter[size_t(t)];
         if (!f || f->rowCount() == 0)

@@ -26,6 +26,8 @@ void cPAPtlWorkTh::Signal(int mode)
 
 void cPAPtlWorkTh::Stop()
 {
+    // A stop asked before the loop has begun holds: the loop then ends at once.
+    m_stopRequested = true;
     if (m_running.load()) {
         m_busy = false;
         m_running = false;
@@ -49,7 +51,7 @@ void cPAPtlWorkTh::ResetBusy()
 
 void cPAPtlWorkTh::process()
 {
-    m_running = true;
+    m_running = !m_stopRequested.load();
     uint64_t seen = 0;
     {
         QMutexLocker lock(&m_wakeLock);
@@ -70,7 +72,7 @@ void cPAPtlWorkTh::process()
             }
             seen = m_wakeups;
         }
-        if (!m_running.load())
+        if (!m_running.load() || m_stopRequested.load())
             break;
         m_result = 0;
         m_busy = true;

@@ -45,6 +45,7 @@ private:
     std::atomic<Callback> m_callback;
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_stopRequested{false};
     std::atomic<int32_t> m_result{0};
     std::atomic<int> m_mode{0};
     std::atomic<bool> *m_pAlive = nullptr;

@@ -95,5 +95,23 @@ TEST_F(DeviceAndClose, AnUnmodifiedWindowClosesWithoutAQuestion)
     EXPECT_EQ(dialogs.shown().size(), asked);
 }
 
+TEST_F(DeviceAndClose, TheProtocolWorkThreadRunsFromDeviceSetUpUntilTheWindowCloses)
+{
+    Open();
+    EXPECT_FALSE(window->HasWorkThread());
+    window->SetupDevice();
+    ASSERT_TRUE(window->HasWorkThread());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->WorkThreadAlive(); }, 5000));
+    // A second set-up replaces it; a wake-up runs the module's hook once and the loop waits again.
+    window->SetupDevice();
+    ASSERT_TRUE(window->HasWorkThread());
+    QCoreApplication::postEvent(window.get(), new QEvent(QEvent::Type(1006)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->WorkThreadAlive(); }, 5000));
+    window->SetFileName(QStringLiteral("/tmp/run1.MSW"), 1);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->HasWorkThread());
+}
+
 } // namespace
 } // namespace pawindow_test

@@ -68,6 +68,23 @@ TEST(WorkerAlone, StopWhenNotRunningForgetsTheCallback)
     EXPECT_EQ(w.Mode(), 0);
 }
 
+TEST(WorkerAlone, AStopBeforeTheThreadRunsTheLoopEndsIt)
+{
+    // The owner may replace a worker it has just started, before its thread has begun the loop.
+    std::atomic<bool> alive{false};
+    cPAPtlWorkTh w(nullptr, &CountingHook);
+    w.SetAliveFlag(&alive);
+    w.Stop();
+    QThread thread;
+    w.moveToThread(&thread);
+    QObject::connect(&thread, &QThread::started, &w, &cPAPtlWorkTh::process);
+    QObject::connect(&w, &cPAPtlWorkTh::finished, &thread, &QThread::quit);
+    thread.start();
+    EXPECT_TRUE(thread.wait(5000)) << "the loop ran on after the stop";
+    EXPECT_FALSE(w.IsRunning());
+    EXPECT_FALSE(alive.load());
+}
+
 TEST_F(Worker, ModeZeroNeverWokenMakesNoCallAndStopClearsAlive)
 {
     Start(&CountingHook);
