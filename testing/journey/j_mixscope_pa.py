@@ -167,6 +167,17 @@ def mode_page(app, cls, ready, what, timeout=120):
     return app.wait_until(shown, what, timeout)
 
 
+# A capture's first marker: the default mode settings repeat the runs, which marks the first run
+# by its number.
+START_MARKERS = ('*** Capture Started', '*** Repetitive 1 times')
+
+
+def marker_texts(rows):
+    """The texts of the marker rows (no time stamp) among rows: their first column after the time."""
+    return [str(r['cells'][1]) for r in rows
+            if len(r.get('cells') or []) > 1 and not str(r['cells'][0]).strip()]
+
+
 def page_text(app, page, name):
     found = app.find_in(page, name=name)
     return found[0].get('text') if found else None
@@ -214,6 +225,9 @@ def pa_window_logger_sim(args):
         print('last seen: %r' % seen)
         raise
     app.shot('logger-part-opened')
+    # The marker rows show their words, not the status column's name for 0.
+    check(marker_texts(rows[:1]) == ['*** Capture Started'] and marker_texts(rows[-1:]) == ['*** Capture Stopped'],
+          'the marker rows of the opened part read %r and %r' % (rows[0]['cells'], rows[-1]['cells']))
 
     parts = glob.glob(os.path.join(app.home, 'Documents', '**', '*.LOG'), recursive=True)
     check(len(parts) == 1, 'logger parts on disk: %r' % parts)
@@ -252,9 +266,13 @@ def pa_save_reopen(args):
     table = app.wait_for(name='tableView', visible=True)
     again = app.wait_until(lambda: app.get(table).get('rows'), 'the reopened window\'s rows')
     app.shot('pa-reopened')
-    # The same records at the same times (the marker rows' texts sit in columns the file keeps
-    # by their own kind).
+    # The same records at the same times.
     check(len(again) == len(rows), 'the reopened window lists %d rows, %d were saved' % (len(again), len(rows)))
     check([r['cells'][0] for r in again] == [r['cells'][0] for r in rows],
           'the reopened times %r differ from the saved %r' % (again[:5], rows[:5]))
+    # The marker rows keep their words through the file.
+    saved = marker_texts(rows)
+    check(saved[:1] and saved[0] in START_MARKERS and '*** Demo mode' in saved and saved[-1:] == ['*** Capture Stopped'],
+          'the saved window\'s markers read %r' % saved)
+    check(marker_texts(again) == saved, 'the reopened markers read %r, saved %r' % (marker_texts(again), saved))
     app.quit()

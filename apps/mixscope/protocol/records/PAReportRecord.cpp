@@ -7,11 +7,16 @@
 
 namespace {
 
-enum class Item { None, Bytes, Short, Long };
+enum class Item { None, Bytes, Short, Long, Text };
+
+// A text in a column of numbers (a marker row's "*** Capture Started") is kept as text, as the
+// memory store keeps it, rather than as the number 0; no column has this value type.
+constexpr int kTextItem = 16;
 
 Item itemOf(int v)
 {
     switch (v) {
+    case kTextItem: return Item::Text;
     case 2:
     case 3:
     case 12: return Item::Bytes;
@@ -42,7 +47,10 @@ bool holdsBytes(const QVariant &cell)
 int itemType(const QVariant &cell, int i, const PAColumnTable *table)
 {
     const int v = table ? table->CellValueType(i) : 0;
-    if (itemOf(v) != Item::None)
+    const Item item = itemOf(v);
+    if ((item == Item::Short || item == Item::Long) && cell.userType() == QMetaType::QString)
+        return kTextItem;
+    if (item != Item::None)
         return v;
     return holdsBytes(cell) ? 12 : 1;
 }
@@ -91,7 +99,8 @@ int64_t PAReportRecord::ImageBytes(const PAColumnTable *table) const
         if (!cell.isValid())
             continue;
         switch (itemOf(itemType(cell, i, table))) {
-        case Item::Bytes: n += 2 + 4 + cellBytes(cell).size(); break;
+        case Item::Bytes:
+        case Item::Text: n += 2 + 4 + cellBytes(cell).size(); break;
         case Item::Short: n += 2 + 2; break;
         default: n += 2 + 8; break;
         }
@@ -114,7 +123,8 @@ int PAReportRecord::WriteImage(char *buffer, const PAColumnTable *table) const
         *p++ = char(v);
         *p++ = char(i);
         switch (itemOf(v)) {
-        case Item::Bytes: {
+        case Item::Bytes:
+        case Item::Text: {
             const QByteArray bytes = cellBytes(cell);
             putBE(p, uint32_t(bytes.size()), 4);
             std::memcpy(p, bytes.constData(), size_t(bytes.size()));
@@ -156,14 +166,16 @@ int PAReportRecord::ReadImage(const char *buffer)
         if (i >= kCells)
             break;
         const Item kind = itemOf(v);
-        if (kind == Item::Bytes) {
+        if (kind == Item::Bytes || kind == Item::Text) {
             if (end - p < 4)
                 break;
             const uint64_t count = getBE(p, 4);
             p += 4;
             if (count > uint64_t(end - p))
                 break;
-            if (count > 0)
+            if (kind == Item::Text)
+                m_cells[i] = QString::fromUtf8(reinterpret_cast<const char *>(p), int(count));
+            else if (count > 0)
                 m_cells[i] = QByteArray(reinterpret_cast<const char *>(p), int(count));
             p += count;
         } else if (kind == Item::Short) {

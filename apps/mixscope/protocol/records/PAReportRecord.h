@@ -40,7 +40,7 @@ struct PAReportRecord
 
     // Image: 32-bit little-endian length N, then N bytes (time big-endian, flags, table, one item
     // per non-empty cell, 255). Cells are written for the columns of table (all 20, each by its
-    // own kind, when there is none). Returns N + 4.
+    // own kind, when there is none); a text in a column of numbers stays a text. Returns N + 4.
     int WriteImage(char *buffer, const PAColumnTable *table = nullptr) const;
     // Bytes WriteImage would write.
     int64_t ImageBytes(const PAColumnTable *table = nullptr) const;

@@ -114,6 +114,35 @@ void OnThreadOf(QObject *window, const std::function<void()> &work)
         QMetaObject::invokeMethod(window, work, Qt::BlockingQueuedConnection);
 }
 
+// Marker rows ("*** Capture Started") keep their text in the first cell, where the table shows
+// it whatever that column's kind. The file keeps each cell by its column's kind, so where the
+// first column holds numbers the text travels in the row's first text column (a byte column
+// when the table has none), which a marker row leaves empty, and the reader puts it back.
+constexpr uint8_t kMarkerRowFlags = 15;
+
+bool SectionIsMarkerRow(const PAReportRecord &r)
+{
+    return r.m_u64Time == PAReportRecord::kNoTime && r.m_u8Flags == kMarkerRowFlags;
+}
+
+bool SectionKindHoldsText(int kind) { return kind == 2 || kind == 3 || kind == 12; }
+
+// The column that carries a marker row's text in the file, or -1 when the text stays in its
+// own column (or the table has no column that can hold it).
+int SectionMarkerCarrier(const QList<int> &kinds)
+{
+    if (kinds.size() < 2 || SectionKindHoldsText(kinds[1]))
+        return -1;
+    const int last = std::min<int>(kinds.size(), PAReportRecord::kCells + 1);
+    for (int col = 2; col < last; ++col)
+        if (kinds[col] == 2)
+            return col;
+    for (int col = 2; col < last; ++col)
+        if (kinds[col] == 3 || kinds[col] == 12)
+            return col;
+    return -1;
+}
+
 cProtocolStat *StatOf(PAProtocolSession *session, int table)
 {
     return table == 1 ? session->m_pStat2.get() : session->m_pStat.get();
@@ -500,6 +529,7 @@ bool PASubWindow::SaveRecords(jXDataStream &s, bool fSave, int start, int end)
             }
             // A range that starts past this table's records keeps none of them.
             const qint64 n = std::max<qint64>(0, last - first + 1);
+            const int carrier = SectionMarkerCarrier(kinds);
             s << n;
             for (qint64 i = 0; i < n && !fCancelLoad; ++i) {
                 const PAReportRecord *r = store->GetCopyAt(uint64_t(first + i));
@@ -507,8 +537,15 @@ bool PASubWindow::SaveRecords(jXDataStream &s, bool fSave, int start, int end)
                 if (!r)
                     r = &empty;
                 s << qint64(r->m_u64Time) << qint8(r->m_u8Flags);
+                // A marker's text is no number: it goes into the carrier column, never as 0.
+                const bool moved = c > 1 && SectionIsMarkerRow(*r) && r->m_cells[0].userType() == QMetaType::QString &&
+                                   !SectionKindHoldsText(kinds[1]);
                 for (int col = 1; col < c; ++col) {
-                    const QVariant &v = col - 1 < PAReportRecord::kCells ? r->m_cells[col - 1] : QVariant();
+                    QVariant v = col - 1 < PAReportRecord::kCells ? r->m_cells[col - 1] : QVariant();
+                    if (moved && col == 1)
+                        v = QVariant();
+                    else if (moved && col == carrier && !v.isValid())
+                        v = r->m_cells[0];
                     const int kind = kinds[col];
                     // An empty byte cell is an empty cell: its readers take a zero count as such.
                     if (!v.isValid() || v.isNull() || ((kind == 3 || kind == 12) && v.toByteArray().isEmpty())) {
@@ -572,6 +609,7 @@ bool PASubWindow::SaveRecords(jXDataStream &s, bool fSave, int start, int end)
         QList<int> kinds;
         m->RowLists(nullptr, &kinds);
         const int c = kinds.size();
+        const int carrier = SectionMarkerCarrier(kinds);
         PARecordStore *store = m->Store();
         cPAFWData *fw = m_pSession->GetFwData();
         {
@@ -634,6 +672,15 @@ bool PASubWindow::SaveRecords(jXDataStream &s, bool fSave, int start, int end)
                         return false;
                     if (col - 1 < PAReportRecord::kCells)
                         r.m_cells[col - 1] = v;
+                }
+                if (carrier > 0 && SectionIsMarkerRow(r) && !r.m_cells[0].isValid()) {
+                    QVariant &held = r.m_cells[carrier - 1];
+                    const QString text = held.userType() == QMetaType::QString ? held.toString()
+                                                                                 : QString::fromUtf8(held.toByteArray());
+                    if (text.startsWith(QLatin1String("*** "))) {
+                        r.m_cells[0] = text;
+                        held = QVariant();
+                    }
                 }
                 store->Append(&r);
                 if (i % 1000 == 999)

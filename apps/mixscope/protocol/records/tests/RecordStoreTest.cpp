@@ -97,6 +97,30 @@ TEST(RecordImage, ByteCellsKeepTheirBytes)
     EXPECT_EQ(back.m_cells[2].toString(), QStringLiteral("ABC"));
 }
 
+TEST(RecordImage, ATextInAColumnOfNumbersStaysAText)
+{
+    // A marker row's words in the 16-bit type column and in the 64-bit number column.
+    const PAColumnTable t(kColumns);
+    PAReportRecord r;
+    r.m_u64Time = PAReportRecord::kNoTime;
+    r.m_u8Flags = 15;
+    r.m_cells[0] = QStringLiteral("*** Capture Started");
+    r.m_cells[3] = QStringLiteral("\u00b5s");
+    r.m_cells[2] = QStringLiteral("ABC");
+    const QByteArray image = imageOf(r, &t);
+    EXPECT_TRUE(image.contains(QByteArray::fromHex("1000") + QByteArray::fromHex("00000013") + "*** Capture Started"));
+    EXPECT_TRUE(image.contains(QByteArray::fromHex("100300000003C2B573")));
+    PAReportRecord back;
+    ASSERT_EQ(back.ReadImage(image.constData()), image.size());
+    EXPECT_EQ(back.m_cells[0].userType(), int(QMetaType::QString));
+    EXPECT_EQ(back.m_cells[0].toString(), QStringLiteral("*** Capture Started"));
+    EXPECT_EQ(back.m_cells[3].toString(), QStringLiteral("\u00b5s"));
+    EXPECT_EQ(back.m_cells[2].toString(), QStringLiteral("ABC"));
+    // Numbers in those columns are numbers as before.
+    r.m_cells[0] = uint(7);
+    EXPECT_TRUE(imageOf(r, &t).contains(QByteArray::fromHex("06000007")));
+}
+
 TEST(RecordImage, RefusesImagesBeyondTheirBounds)
 {
     struct Case

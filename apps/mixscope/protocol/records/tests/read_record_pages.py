@@ -17,7 +17,7 @@ while pos < len(data):
     while image[p] != 255:
         v, i = image[p], image[p + 1]
         p += 2
-        if v in (2, 3, 12):
+        if v in (2, 3, 12, 16):  # 16: a text kept in a column of numbers
             (count,) = struct.unpack_from(">I", image, p)
             value = image[p + 4:p + 4 + count].hex().upper()
             p += 4 + count

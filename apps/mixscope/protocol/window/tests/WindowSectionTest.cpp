@@ -98,14 +98,14 @@ QJsonObject ReadWithPython(const QByteArray &section)
 class WindowSection : public PaWindowFixture
 {
 protected:
-    std::unique_ptr<PASubWindow> MakeWindow(uint32_t id)
+    std::unique_ptr<PASubWindow> MakeWindow(uint32_t id, const PAColumnDesc *columns = kSectionColumns)
     {
         auto w = std::make_unique<PASubWindow>(&host);
         EXPECT_TRUE(w->SetupProtocol(0, int(id)));
         PAProtocolSession *s = w->Session();
-        s->m_pColumns = std::make_unique<PAColumnTable>(kSectionColumns);
+        s->m_pColumns = std::make_unique<PAColumnTable>(columns);
         if (w->TableCount() == 2)
-            s->m_pColumns2 = std::make_unique<PAColumnTable>(kSectionColumns);
+            s->m_pColumns2 = std::make_unique<PAColumnTable>(columns);
         w->SetModel();
         w->BuildSettingsSet({{id, QStringLiteral("Test")}});
         w->SetFileNameOnly(QStringLiteral("section.MSW"));
@@ -556,6 +556,133 @@ TEST_F(WindowSection, SetProgressWithTheSameValueProcessesNoEvents)
     EXPECT_FALSE(ran);
     w->SetProgress(400);
     EXPECT_TRUE(ran);
+}
+
+// ---- Marker rows ----------------------------------------------------------------------------------
+
+// The cells of a table as the window shows them, a row a text: the time (empty or "t"; a loaded
+// window shows its capture's date), then the other columns.
+std::vector<std::string> ShownRows(PASubWindow &w, int table)
+{
+    PADataModel *m = w.DataModel(table);
+    emit m->UpdateUI();
+    std::vector<std::string> rows;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells{m->index(r, 0).data(Qt::DisplayRole).toString().isEmpty() ? QString() : QStringLiteral("t")};
+        for (int c = 1; c < m->columnCount(); ++c)
+            cells << m->index(r, c).data(Qt::DisplayRole).toString();
+        rows.push_back(cells.join(QLatin1Char('|')).toStdString());
+    }
+    return rows;
+}
+
+struct MarkerCase
+{
+    const char *name;
+    uint32_t id;
+    const PAColumnDesc *columns;
+    int carrier; // the column whose cell the file uses for the marker's text
+    const char *filed; // that cell as the Python reader reads it
+};
+
+TEST_F(WindowSection, MarkerRowsKeepTheirTextsThroughASaveAndReopen)
+{
+    // Column 1 a record type shown by name, as the status columns of the bus modules.
+    const PAColumnDesc statusThenText[] = {{1, 2, "Time", 200, 0, {}}, {10, 9, "Status", 100, 0, {}},
+                                           {2, 1, "Address", 90, 0, {}}, {3, 4, "Data", 200, 1, {}},
+                                           {2, 1, "Information", 200, 0, {}}, {0, 0, "", 0, 0, {}}};
+    const PAColumnDesc typeThenBytes[] = {{1, 2, "Time", 200, 0, {}}, {10, 9, "Type", 100, 0, {}},
+                                          {6, 3, "Short", 60, 0, {}}, {3, 4, "Data", 200, 1, {}},
+                                          {0, 0, "", 0, 0, {}}};
+    const PAColumnDesc textFirst[] = {{1, 2, "Time", 200, 0, {}}, {2, 1, "Message", 200, 0, {}},
+                                      {1, 0, "Wide", 60, 0, {}}, {0, 0, "", 0, 0, {}}};
+    const PAColumnDesc numbersOnly[] = {{1, 2, "Time", 200, 0, {}}, {10, 9, "Type", 100, 0, {}},
+                                        {1, 0, "Wide", 60, 0, {}}, {0, 0, "", 0, 0, {}}};
+    const MarkerCase cases[] = {
+        {"a status column, then text columns", kOneTableId, statusThenText, 2, "*** Capture Started"},
+        {"a type column and byte columns only", kOneTableId, typeThenBytes, 3, "2a2a2a20436170747572652053746172746564"},
+        {"the first column holds text", kOneTableId, textFirst, 1, "*** Capture Started"},
+        {"two tables of status and text columns", kTwoTableId, statusThenText, 2, "*** Capture Started"},
+        {"numbers only", kOneTableId, numbersOnly, -1, nullptr},
+    };
+    for (const MarkerCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = MakeWindow(c.id, c.columns);
+        const int tables = first->TableCount();
+        first->AddMarkerRow(QStringLiteral("Capture Started"));
+        for (int t = 0; t < tables; ++t) {
+            PADataModel *m = first->DataModel(t);
+            QMutexLocker lock(m->TableLock());
+            PAReportRecord r;
+            r.m_u64Time = 5000;
+            r.m_u8Flags = 3;
+            r.m_u8Table = uint8_t(t);
+            r.m_cells[0] = qlonglong(2);
+            r.m_cells[1] = c.columns[2].iValueType == 2 ? QVariant(QStringLiteral("Message")) : QVariant(qlonglong(7));
+            m->Store()->Append(&r);
+        }
+        first->AddMarkerRow(QStringLiteral("Capture Stopped"));
+
+        for (int t = 0; t < tables; ++t) {
+            const std::vector<std::string> live = ShownRows(*first, t);
+            ASSERT_EQ(live.size(), 3u) << t;
+            // The markers show their words in the first column after the empty time.
+            EXPECT_EQ(live[0].rfind("|*** Capture Started|", 0), 0u) << live[0];
+            EXPECT_EQ(live[2].rfind("|*** Capture Stopped|", 0), 0u) << live[2];
+            EXPECT_TRUE(live[1].rfind(c.columns[1].iValueType == 2 ? "t|2|" : "t|type 2|", 0) == 0) << live[1];
+        }
+
+        const QByteArray saved = SaveSection(*first, false);
+        // The file keeps every cell by its column's kind: a marker's text is never a number 0.
+        const QJsonObject doc = ReadWithPython(saved);
+        const QJsonArray filedTables = doc[QStringLiteral("records")].toArray();
+        ASSERT_EQ(filedTables.size(), tables);
+        for (int t = 0; t < tables; ++t) {
+            const QJsonArray rows = filedTables[t].toObject()[QStringLiteral("rows")].toArray();
+            ASSERT_EQ(rows.size(), 3);
+            const QJsonObject start = rows[0].toObject();
+            EXPECT_EQ(start[QStringLiteral("time")].toInt(), -1);
+            EXPECT_EQ(start[QStringLiteral("flags")].toInt(), 15);
+            const QJsonArray cells = start[QStringLiteral("cells")].toArray();
+            if (c.carrier > 1) {
+                EXPECT_TRUE(cells[0].isNull()) << "the type column holds no number for a marker";
+                EXPECT_EQ(cells[c.carrier - 1].toString(), QString::fromLatin1(c.filed));
+            } else if (c.carrier == 1) {
+                EXPECT_EQ(cells[0].toString(), QString::fromLatin1(c.filed));
+            } else {
+                for (const QJsonValue &v : cells)
+                    EXPECT_TRUE(v.isNull()) << "a text with no column to hold it is left out, not written as 0";
+            }
+        }
+
+        auto second = MakeWindow(c.id, c.columns);
+        ASSERT_TRUE(Load(*second, saved, false));
+        ASSERT_TRUE(second->FinishFileLoad());
+        Settle(*second);
+        for (int t = 0; t < tables; ++t) {
+            const std::vector<std::string> shown = ShownRows(*second, t);
+            if (c.carrier > 0) {
+                EXPECT_EQ(shown, ShownRows(*first, t)) << t;
+            } else {
+                ASSERT_EQ(shown.size(), 3u);
+                EXPECT_EQ(shown[0], "||") << "an empty cell rather than the name of type 0";
+            }
+        }
+        // Read back, the text is where it was: the next save is the same file.
+        const QByteArray again = SaveSection(*second, false);
+        const int layout = SectionAt(saved, 104, 0x99331252);
+        ASSERT_GT(layout, 0);
+        EXPECT_EQ(again.left(layout), saved.left(layout));
+
+        // The swap file keeps them too.
+        if (c.carrier > 0) {
+            first->SetModified(true);
+            ASSERT_TRUE(first->SetSwappedIn(false, true, false)) << first->LastSwapError().toStdString();
+            ASSERT_TRUE(first->SetSwappedIn(true, true, false));
+            for (int t = 0; t < tables; ++t)
+                EXPECT_EQ(ShownRows(*first, t), ShownRows(*second, t)) << t;
+        }
+    }
 }
 
 TEST_F(WindowSection, TheSwapPathFreesAndRestoresTheRecords)
