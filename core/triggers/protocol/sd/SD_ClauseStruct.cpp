@@ -20,7 +20,6 @@ constexpr int kSdCmdBusyOffset = 205;
 constexpr int kSdHostOdlyOffset = 214;
 constexpr int kSdDeviceOdlyOffset = 218;
 constexpr int kSdPresentOffset = 222;
-constexpr int kSdAuxOffset = 223;
 constexpr uint32_t kSdCountBits = 0x0FFFFFFFu;
 
 double SdDouble(const kit::RecordView &view, int offset)

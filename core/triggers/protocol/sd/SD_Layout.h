@@ -41,6 +41,7 @@ const kit::FamilyDescriptor &SdFamily(const SdRecordLayout &layout);
 constexpr int kSdSignalCount = 22;     // 0 CLK, 1 CMD, 2-9 DAT0-DAT7, 21 AUX
 constexpr int kSdHeaderSlots = 40;
 constexpr int kSdChannelOffset = 329;
+constexpr int kSdAuxOffset = 223;      // AUX in use, written by the clause and its conditions
 constexpr int kSdConditionSize = 36;
 constexpr int kSdFrameBytes = 17;      // 136-bit frames
 constexpr uint32_t kSdCountOff = 0x0FFFFFFFu;

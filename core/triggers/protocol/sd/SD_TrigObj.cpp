@@ -11,7 +11,6 @@ using namespace jx::triggers::sd;
 namespace {
 constexpr int kSdListIndexOffset = 112;
 constexpr int kSdKindOffset = 120;
-constexpr int kSdAuxOffset = 223;
 constexpr int kSdEnableOffset = 231;
 } // namespace
 
