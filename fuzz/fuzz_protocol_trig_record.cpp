@@ -3,9 +3,11 @@
 // SMBus, MIPI RFFE: decoded with its condition editors), stored again through OK's rebuild and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
-// the table below.
+// the table below. The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again
+// by its clause structure, and its block built from what that stored.
 #include "common/triggers/PackClauseRecord.h"
 #include "core/triggers/protocol/rffe/RFFE_Trigger.h"
+#include "core/triggers/protocol/sd/SD_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
@@ -59,6 +61,28 @@ void KitFuzzCheck(const KitFuzzDialog &d)
         std::abort();
 }
 
+void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &layout)
+{
+    SD_ClauseStruct family(&input, layout);
+    family.EncodeProtocol(false);
+    family.SetVersion(kClauseLayoutVersionEncoded);
+    family.EncodeProtocol(true);
+    const std::unique_ptr<uint8_t[]> block = kit::BuildFwBlock(sd::SdFamily(layout), family.m_Record, false);
+    const uint8_t *bytes = RecordBytes(family.m_Record);
+    if (std::memcmp(block.get() + 137, bytes + 489, size_t(layout.paramCopyLength)) != 0 ||
+        std::memcmp(block.get() + 137 + layout.paramCopyLength, bytes + layout.conditionOffset, 288) != 0 ||
+        137 + layout.paramCopyLength + 288 != layout.blockSize)
+        std::abort();
+    // Stored once more from what it stored: the same bytes.
+    SD_ClauseStruct again(&family.m_Record, layout);
+    again.EncodeProtocol(false);
+    for (int n = 0; n < kTrigObjectCount; ++n)
+        again.GetObject(n)->m_iState = family.GetObject(n)->m_iState;
+    again.EncodeProtocol(true);
+    if (std::memcmp(bytes + 328, RecordBytes(again.m_Record) + 328, sizeof(ClauseTrigRecord) - 328) != 0)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -94,5 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         d.dialog->RebuildRecord();
         KitFuzzCheck(d);
     }
+    KitFuzzSdRecord(input, sd::AnalyserSdLayout());
+    KitFuzzSdRecord(input, sd::ScopeSdLayout());
     return 0;
 }
