@@ -1,10 +1,13 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus: decoded with its condition editors), stored again through OK's rebuild and turned
+// SMBus, MIPI RFFE: decoded with its condition editors), stored again through OK's rebuild and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
-// the table below.
+// the table below. The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again
+// by its clause structure, and its block built from what that stored.
 #include "common/triggers/PackClauseRecord.h"
+#include "core/triggers/protocol/rffe/RFFE_Trigger.h"
+#include "core/triggers/protocol/sd/SD_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
@@ -58,6 +61,28 @@ void KitFuzzCheck(const KitFuzzDialog &d)
         std::abort();
 }
 
+void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &layout)
+{
+    SD_ClauseStruct family(&input, layout);
+    family.EncodeProtocol(false);
+    family.SetVersion(kClauseLayoutVersionEncoded);
+    family.EncodeProtocol(true);
+    const std::unique_ptr<uint8_t[]> block = kit::BuildFwBlock(sd::SdFamily(layout), family.m_Record, false);
+    const uint8_t *bytes = RecordBytes(family.m_Record);
+    if (std::memcmp(block.get() + 137, bytes + 489, size_t(layout.paramCopyLength)) != 0 ||
+        std::memcmp(block.get() + 137 + layout.paramCopyLength, bytes + layout.conditionOffset, 288) != 0 ||
+        137 + layout.paramCopyLength + 288 != layout.blockSize)
+        std::abort();
+    // Stored once more from what it stored: the same bytes.
+    SD_ClauseStruct again(&family.m_Record, layout);
+    again.EncodeProtocol(false);
+    for (int n = 0; n < kTrigObjectCount; ++n)
+        again.GetObject(n)->m_iState = family.GetObject(n)->m_iState;
+    again.EncodeProtocol(true);
+    if (std::memcmp(bytes + 328, RecordBytes(again.m_Record) + 328, sizeof(ClauseTrigRecord) - 328) != 0)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -67,6 +92,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new SPI_Trigger(r, 0, 16); }, 424, {{344, 7}, {351, 280}}},
         {[](LPTRIG r) { return new UART_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
         {[](LPTRIG r) { return new SMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
+        {[](LPTRIG r) { return new RFFE_Trigger(r, 0, 16); }, 348, {{337, 3}, {340, 208}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {
@@ -92,5 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         d.dialog->RebuildRecord();
         KitFuzzCheck(d);
     }
+    KitFuzzSdRecord(input, sd::AnalyserSdLayout());
+    KitFuzzSdRecord(input, sd::ScopeSdLayout());
     return 0;
 }

@@ -746,8 +746,18 @@ def protocol_trig_record_seeds():
     struct.pack_into('<I', edges, 114, 0)
     for n in range(8):
         edges[120 + n] = 255
+    # A stored RFFE record: a Reg_Wr condition with the error flags and a command index past
+    # the table.
+    rffe = bytearray(2288)
+    struct.pack_into('<II', rffe, 0, 0x006408F0, 1)
+    struct.pack_into('<ii', rffe, 329, 0, 1)
+    rffe[337] = 0xFF
+    rffe[231] = 3
+    rffe[129] = 12
+    rffe[130] = 200
+    rffe[340:366] = bytes([0xFF, 0xF3, 0x40, 0xE0, 0x1F, 0x1F, 0, 0, 3, 0xFF]) + bytes([0xA5] * 8) + bytes([0xFF] * 8)
     return {'empty': bytes(2288), 'spi': bytes(spi), 'uart': bytes(uart), 'smbus': bytes(smbus),
-            'edges': bytes(edges), 'short': bytes(spi[:400])}
+            'rffe': bytes(rffe), 'edges': bytes(edges), 'short': bytes(spi[:400])}
 
 
 def t1s_trig_record_seeds():
@@ -846,6 +856,14 @@ def law_seeds():
 
 def text_seeds(table):
     return {name: value.encode('utf-8') for name, value in table.items()}
+
+
+SD_USER_COMMAND_SEEDS = {
+    'sd': '1,First\n60,Fast, with a comma\n63,\n',
+    'crlf': '11,Eleven\r\n63,Last\r\n',
+    'odd': '7,not describable\n60,a\n60,b\nx,y\n\n61,after the end\n',
+    'nul': '5,fi\x00ve\n',
+}
 
 
 SDK_INI_SEEDS = {
@@ -1412,6 +1430,7 @@ TARGETS = {
     'fuzz_dali_trig_record': dali_trig_record_seeds,
     'fuzz_dpaux_trig_record': dpaux_trig_record_seeds,
     'fuzz_protocol_trig_record': protocol_trig_record_seeds,
+    'fuzz_sd_user_commands': lambda: text_seeds(SD_USER_COMMAND_SEEDS),
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_scopehw_files': scopehw_seeds,

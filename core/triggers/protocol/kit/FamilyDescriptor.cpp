@@ -26,7 +26,7 @@ std::unique_ptr<uint8_t[]> BuildFwBlock(const FamilyDescriptor &family, const Cl
     std::memset(block.get(), 0, size_t(size));
     for (size_t i = 0; i < family.signalChannelOffsets.size(); ++i) {
         const int channel = FamilyChannelAt(record, family.signalChannelOffsets[i]);
-        block[kProtocolFwChannelMapOffset + i] = uint8_t(RemapTrigChannel(channel, remap, remap));
+        block[kProtocolFwChannelMapOffset + i] = uint8_t(RemapTrigChannel(channel, family.alwaysRemap || remap, remap));
     }
     PackClauseRecord(&record.program, block.get() + kProtocolFwHeaderSize);
     int at = kProtocolFwHeaderSize + kPackedClauseProgramSize;

@@ -5,7 +5,8 @@
 // builder makes every family's block from it.
 //
 //   0    8 zero bytes
-//   8    one header byte per signal: RemapTrigChannel(record channel, remap, remap)
+//   8    one header byte per signal: RemapTrigChannel(record channel, remap, remap), or
+//        (record channel, true, remap) for a family that always remaps
 //   48   PackClauseRecord of the record's ClauseProgram (89 bytes)
 //   137  the copies, in order, each as the record holds it
 
@@ -37,6 +38,9 @@ struct FamilyDescriptor
     // A signal of listedSignals that the record may leave out (-1 none), and when it does.
     int optionalSignal = -1;
     bool (*optionalSignalUsed)(const ClauseTrigRecord &record) = nullptr;
+    // The family's header bytes always go through the remap (the dialog's mode then only picks
+    // the first bank), where the others remap only in that mode.
+    bool alwaysRemap = false;
 };
 
 // The block of the record; the bytes beyond the copies stay 0, a copy that would run past the

@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -678,6 +679,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
         {15, RegisterUARTTrigDialogs, "UART_Trigger", "UART Trigger Settings", 416},
         {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
+        {35, RegisterRFFETrigDialogs, "RFFE_Trigger", "MIPI RFFE Trigger Settings", 348},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -772,5 +774,15 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(i32(smbus, 333), 5);
     EXPECT_EQ(jx::triggers::RecordBytes(smbus)[328], 1);
     EXPECT_EQ(jx::triggers::RecordBytes(smbus)[344] & 0x20, 0x20);
+
+    // RFFE's default record is what the engine writes itself: the type, the rate, the set flag.
+    RegisterRFFETrigDialogs();
+    jx::triggers::ClauseTrigRecord rffe;
+    MakeDefaultTrigRecord(&rffe, 2510, 0, 100000000, channels, false, nullptr, 0);
+    EXPECT_EQ(rffe.trigType, 35u);
+    EXPECT_EQ(rffe.sampleRate, 100000000u);
+    EXPECT_EQ(rffe.captureFlags & 1u, 1u);
+    EXPECT_EQ(i32(rffe, 329), 0);
+    EXPECT_EQ(jx::triggers::RecordBytes(rffe)[340], 0);
     ClearTrigDialogs();
 }

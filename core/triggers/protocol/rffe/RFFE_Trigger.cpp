@@ -1,0 +1,163 @@
+#include "core/triggers/protocol/rffe/RFFE_Trigger.h"
+
+#include "common/pictures/Pictures.h"
+#include "core/triggers/protocol/kit/OneStateProgram.h"
+#include "core/triggers/protocol/kit/RecordView.h"
+#include "core/triggers/protocol/rffe/RFFE_ClauseStruct.h"
+#include "core/triggers/protocol/rffe/RFFE_TrigObj.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+using namespace jx::triggers;
+using namespace jx::triggers::rffe;
+
+namespace {
+constexpr int kRffeScopeExtraWidth = 0;
+}
+
+void RFFE_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
+{
+    FamilyPickerFactory<RFFE_Trigger>() = std::move(factory);
+}
+
+RFFE_Trigger::RFFE_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
+    : ProtocolTriggerDialog(callerRecord, parent, layout, kRffeScopeExtraWidth, FamilyPickerFactory<RFFE_Trigger>())
+    , m_iChannelCount(channelCount)
+{
+    InitPictures();
+    BuildForm();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetClause(std::make_unique<RFFE_ClauseStruct>(callerRecord));
+    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
+    SetOkButton(clause.get(), bnOK);
+    FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
+}
+
+RFFE_Trigger::~RFFE_Trigger() = default;
+
+RFFE_ClauseStruct *RFFE_Trigger::ClauseStruct() const
+{
+    return static_cast<RFFE_ClauseStruct *>(clause.get());
+}
+
+void RFFE_Trigger::BuildForm()
+{
+    const ClauseFormFrame frame = BeginClauseForm(this, staticMetaObject, QStringLiteral("RFFE_Trigger"));
+    QVBoxLayout *column = frame.column;
+
+    auto *groupBox_3 = new QGroupBox(tr("Channel"), this);
+    groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
+    auto *verticalLayout_10 = new QVBoxLayout(groupBox_3);
+    verticalLayout_10->setSpacing(2);
+    verticalLayout_10->setContentsMargins(20, -1, -1, -1);
+    auto channelRow = [&](QLabel *&label, QSpinBox *&box, const QString &text, const char *labelName,
+                          const char *boxName) {
+        auto *row = new QHBoxLayout;
+        label = new QLabel(text, groupBox_3);
+        label->setObjectName(QLatin1String(labelName));
+        box = CreateChannelBox(groupBox_3, m_iChannelCount);
+        box->setObjectName(QLatin1String(boxName));
+        row->addWidget(label);
+        row->addWidget(box);
+        verticalLayout_10->addLayout(row);
+    };
+    channelRow(lbTx, spSCLK, tr("SCLK"), "lbTx", "spSCLK");
+    channelRow(lbRx, spSDATA, tr("SDATA"), "lbRx", "spSDATA");
+    column->addWidget(groupBox_3);
+
+    auto *gbSimpleTrig = new QGroupBox(tr("Error Trigger"), this);
+    gbSimpleTrig->setObjectName(QStringLiteral("gbSimpleTrig"));
+    auto *verticalLayout_8 = new QVBoxLayout(gbSimpleTrig);
+    verticalLayout_8->setContentsMargins(9, -1, 9, -1);
+    auto check = [&](const QString &text, const char *name) {
+        auto *box = new QCheckBox(text, gbSimpleTrig);
+        box->setObjectName(QLatin1String(name));
+        verticalLayout_8->addWidget(box);
+        return box;
+    };
+    ckStart = check(tr("Start of frame"), "ckStart");
+    ckEnd = check(tr("End of frame"), "ckEnd");
+    ckBPC = check(tr("Bus Park Cycle"), "ckBPC");
+    ckParityError = check(tr("Parity Error"), "ckParityError");
+    ckFrameError = check(tr("Frame Error"), "ckFrameError");
+    column->addWidget(gbSimpleTrig);
+
+    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
+    gbClauseTrig = end.gbClauseTrig;
+    bnDefault = end.buttons.bnDefault;
+    bnOK = end.buttons.bnOK;
+    bnCancel = end.buttons.bnCancel;
+}
+
+bool RFFE_Trigger::ExchangeSettings(bool toRecord)
+{
+    RFFE_ClauseStruct *family = ClauseStruct();
+    if (toRecord) {
+        ExchangeClauses(true);
+        family->SetSignalChannel(kSclk, spSCLK->value());
+        family->SetSignalChannel(kSdata, spSDATA->value());
+        family->m_fStartOfFrame = ckStart->isChecked();
+        family->m_fEndOfFrame = ckEnd->isChecked();
+        family->m_fBusParkCycle = ckBPC->isChecked();
+        family->m_fParityError = ckParityError->isChecked();
+        family->m_fFrameError = ckFrameError->isChecked();
+        StoreEncodedSettings(*this, *family, family->m_fInitialised);
+        return true;
+    }
+    family->EncodeProtocol(false);
+    ExchangeClauses(false);
+    spSCLK->setValue(family->GetSignalChannel(kSclk));
+    spSDATA->setValue(family->GetSignalChannel(kSdata));
+    ckStart->setChecked(family->m_fStartOfFrame);
+    ckEnd->setChecked(family->m_fEndOfFrame);
+    ckBPC->setChecked(family->m_fBusParkCycle);
+    ckParityError->setChecked(family->m_fParityError);
+    ckFrameError->setChecked(family->m_fFrameError);
+    StoreEncodeSampleRate(true, record);
+    return true;
+}
+
+QList<int> RFFE_Trigger::GetUsedChannels()
+{
+    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
+    return kit::TrigChannelList(RffeFamily(), source);
+}
+
+std::unique_ptr<uint8_t[]> RFFE_Trigger::BuildFwBlock()
+{
+    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
+    auto block = kit::BuildFwBlock(RffeFamily(), source, mode);
+    if (Layout() != ClauseDialogLayout::Scope)
+        usedChannels = kit::TrigChannelList(RffeFamily(), source);
+    return block;
+}
+
+void RFFE_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)
+{
+    if (!target)
+        return;
+    ClearWithMark(*target);
+    kit::WriteOneStateProgram(*target);
+    kit::RecordView view(*target);
+    for (int slot = 1; slot < 16; ++slot)
+        view.SetU32(48 + 4 * slot, 0xFFFFFFFFu);
+    for (int i = 0; i < 3; ++i)
+        view.SetI32(kSclkOffset + 4 * i, channels && i < count ? channels[i] : 0);
+    target->captureFlags |= 1u;
+}
+
+void RFFE_Trigger::ApplyDefaults()
+{
+    spSCLK->setValue(0);
+    spSDATA->setValue(1);
+    for (QCheckBox *box : {ckBPC, ckEnd, ckFrameError, ckParityError, ckStart})
+        box->setChecked(false);
+    ResetClauses();
+}
