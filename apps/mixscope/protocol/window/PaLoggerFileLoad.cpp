@@ -58,10 +58,17 @@ bool PASubWindow::LoadLoggerFile(jXDataStream *stream)
     SetFileNameOnly(ProjectNameFromLogName(GetFileName()));
 
     uint8_t head[PALoggerFileHeader::kSize];
-    if (s.readRawData(reinterpret_cast<char *>(head), int(sizeof head)) != int(sizeof head) ||
-        !LoggerPage()->LoadHeader(head, sizeof head))
+    if (s.readRawData(reinterpret_cast<char *>(head), int(sizeof head)) != int(sizeof head))
         return false;
-    const PALoggerFileHeader header = LoggerPage()->Header();
+    // The logger page is a widget of the window: made and read on the window's thread.
+    bool accepted = false;
+    PALoggerFileHeader header;
+    RunOnWindowThread(this, [&] {
+        accepted = LoggerPage()->LoadHeader(head, sizeof head);
+        header = LoggerPage()->Header();
+    });
+    if (!accepted)
+        return false;
     const int64_t dataSize = int64_t(std::min<uint64_t>(header.FileSize(), uint64_t(INT64_MAX)));
 
     MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(MainWindow());
