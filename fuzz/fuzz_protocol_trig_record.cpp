@@ -1,6 +1,6 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus: decoded with its condition editors), stored again through OK's rebuild and turned
+// SMBus, I2S: decoded with its condition editors), stored again through OK's rebuild and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
 // the table below.
@@ -8,6 +8,7 @@
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
+#include "core/triggers/protocol/i2s/I2S_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -85,6 +86,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ClauseTrigRecord input;
     std::memset(&input, 0, sizeof input);
     std::memcpy(&input, data, std::min(size, sizeof input));
+    {
+        // The I2S dialog keeps no clause program: its OK writes the record whole, and the block
+        // carries the record's 30 firmware bytes behind the three channels.
+        ClauseTrigRecord i2s = input;
+        I2S_Trigger dialog(&i2s, 0, 16);
+        dialog.on_pbOK_clicked();
+        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
+        if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
+            std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
+            std::abort();
+    }
     for (KitFuzzDialog &d : *g_dialogs) {
         std::memcpy(d.record.get(), &input, sizeof input);
         std::memcpy(d.dialog->WorkingRecord(), &input, sizeof input);

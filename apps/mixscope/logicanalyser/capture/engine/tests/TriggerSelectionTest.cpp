@@ -12,6 +12,8 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
+#include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -485,7 +487,7 @@ TEST_F(TriggerSelection, TheProgramsProtocolDialogsOpenAndTheirOkLeavesTheirBloc
                 QCoreApplication::processEvents();
                 d.grab().save(QString::fromLocal8Bit(grabs) + QString("/trigger_type_%1.png").arg(row.type));
             }
-            d.findChild<QPushButton *>("bnOK")->click();
+            d.findChild<QPushButton *>(QLatin1String(f.okButton))->click();
         });
         emit menu.sig_TrigTypeSelected(row.type);
         EXPECT_EQ(className.toStdString(), row.dialog);
@@ -673,11 +675,13 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         const char *className;
         const char *title;
         size_t blockSize;
+        const char *okButton = "bnOK";   // the simple-trigger dialogs name theirs pbOK
     };
     const KitFamily families[] = {
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
         {15, RegisterUARTTrigDialogs, "UART_Trigger", "UART Trigger Settings", 416},
         {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
+        {10, RegisterI2SLinI3CTrigDialogs, "I2S_Trigger", "I2S Trigger Settings", 78, "pbOK"},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -714,9 +718,10 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         args.channels = 16;
         std::unique_ptr<QDialog> again = CreateTrigDialog(f.type, args);
         auto *family = dynamic_cast<VirtualClauseTrig_UI *>(again.get());
-        ASSERT_NE(family, nullptr);
-        ASSERT_EQ(size_t(family->GetFwBlockSize()), f.blockSize);
-        const std::unique_ptr<uint8_t[]> built = family->BuildFwBlock();
+        auto *simple = dynamic_cast<VirtualSimpleTrig_UI *>(again.get());
+        ASSERT_TRUE(family || simple);
+        ASSERT_EQ(size_t(family ? family->GetFwBlockSize() : simple->GetFwBlockSize()), f.blockSize);
+        const std::unique_ptr<uint8_t[]> built = family ? family->BuildFwBlock() : simple->BuildFwBlock();
         EXPECT_EQ(std::memcmp(block.data(), built.get(), f.blockSize), 0);
         EXPECT_TRUE(std::find(block.begin() + 8, block.begin() + 12, uint8_t(6)) != block.begin() + 12);
     }
@@ -730,6 +735,7 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     RegisterSPITrigDialogs();
     RegisterUARTTrigDialogs();
     RegisterSMBusTrigDialogs();
+    RegisterI2SLinI3CTrigDialogs();
     int32_t channels[128];
     std::fill(std::begin(channels), std::end(channels), -1);
     channels[0] = 4;
@@ -772,5 +778,14 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(i32(smbus, 333), 5);
     EXPECT_EQ(jx::triggers::RecordBytes(smbus)[328], 1);
     EXPECT_EQ(jx::triggers::RecordBytes(smbus)[344] & 0x20, 0x20);
+
+    jx::triggers::ClauseTrigRecord i2s;
+    MakeDefaultTrigRecord(&i2s, 2310, 0, 100000000, channels, false, nullptr, 0);
+    EXPECT_EQ(i2s.trigType, 10u);
+    EXPECT_EQ(i32(i2s, 240), 4);   // SCK
+    EXPECT_EQ(i32(i2s, 244), 5);   // WS
+    EXPECT_EQ(i32(i2s, 248), 6);   // SD
+    EXPECT_EQ(jx::triggers::RecordBytes(i2s)[252], 0x40);
+    EXPECT_EQ(jx::triggers::RecordBytes(i2s)[158], 1);
     ClearTrigDialogs();
 }
