@@ -1,6 +1,6 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, I2S: decoded with its condition editors), stored again through OK's rebuild and turned
+// SMBus, LIN, I2S: decoded with its condition editors), stored again through OK's rebuild and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
 // the table below.
@@ -9,6 +9,7 @@
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
 #include "core/triggers/protocol/i2s/I2S_Trigger.h"
+#include "core/triggers/protocol/lin/LIN_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -68,6 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new SPI_Trigger(r, 0, 16); }, 424, {{344, 7}, {351, 280}}},
         {[](LPTRIG r) { return new UART_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
         {[](LPTRIG r) { return new SMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
+        {[](LPTRIG r) { return new LIN_Trigger(r, 0, 16); }, 297, {{332, 8}, {340, 152}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

@@ -7,6 +7,7 @@
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
+#include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
@@ -36,6 +37,7 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4121, RegisterSPITriggerDialog, "SPI_Trigger", 424, {2, 2, 3, 0}},
         {4126, RegisterUARTTriggerDialog, "UART_Trigger", 416, {2, 1}},
         {4119, RegisterSMBusTriggerDialog, "SMBus_Trigger", 307, {2, 1}},
+        {4107, RegisterLINTriggerDialog, "LIN_Trigger", 297, {2}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -4,6 +4,7 @@
 #include "apps/mixscope/widgets/JxSpinBox.h"
 #include "common/triggers/TrigType.h"
 #include "core/triggers/protocol/i2s/I2S_Trigger.h"
+#include "core/triggers/protocol/lin/LIN_Trigger.h"
 
 #include <algorithm>
 
@@ -22,5 +23,16 @@ void RegisterI2SLinI3CTrigDialogs()
                 for (int i = 0; i < 3; ++i)
                     channels[i] = uint16_t(std::clamp<int32_t>(args.channelMap[i], 0, 0xFFFF));
             I2S_Trigger::MakeDefaultRecord(record, channels);
+        });
+
+    LIN_Trigger::SetChannelPickerFactory([](QWidget *parent) { return new JxSpinBox(parent); });
+    RegisterTrigDialog(
+        jx::triggers::kTrigLin,
+        [](const TrigDialogArgs &a) { return std::make_unique<LIN_Trigger>(a.record, 0, a.channels, a.parent); },
+        [](QDialog &dialog, jx::triggers::ClauseTrigRecord *record, const TrigDefaultArgs &args) {
+            // The protocol analyser hands its LIN channel, bit rate and the LIN module's block.
+            if (dynamic_cast<LIN_Trigger *>(&dialog))
+                LIN_Trigger::MakeDefaultRecord(record, args.channelMap, args.bitRate, args.settings,
+                                               args.settingsLength);
         });
 }

@@ -487,7 +487,7 @@ TEST_F(TriggerSelection, TheProgramsProtocolDialogsOpenAndTheirOkLeavesTheirBloc
                 QCoreApplication::processEvents();
                 d.grab().save(QString::fromLocal8Bit(grabs) + QString("/trigger_type_%1.png").arg(row.type));
             }
-            d.findChild<QPushButton *>(QLatin1String(f.okButton))->click();
+            d.findChild<QPushButton *>("bnOK")->click();
         });
         emit menu.sig_TrigTypeSelected(row.type);
         EXPECT_EQ(className.toStdString(), row.dialog);
@@ -682,6 +682,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {15, RegisterUARTTrigDialogs, "UART_Trigger", "UART Trigger Settings", 416},
         {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
         {10, RegisterI2SLinI3CTrigDialogs, "I2S_Trigger", "I2S Trigger Settings", 78, "pbOK"},
+        {11, RegisterI2SLinI3CTrigDialogs, "LIN_Trigger", "LIN Trigger Settings", 297},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -703,7 +704,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
                 QCoreApplication::processEvents();
                 d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_" + QString::number(f.type) + ".png");
             }
-            d.findChild<QPushButton *>("bnOK")->click();
+            d.findChild<QPushButton *>(QLatin1String(f.okButton))->click();
         });
         emit menu.sig_TrigTypeSelected(f.type);
         EXPECT_EQ(className.toStdString(), f.className);
@@ -787,5 +788,18 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(i32(i2s, 248), 6);   // SD
     EXPECT_EQ(jx::triggers::RecordBytes(i2s)[252], 0x40);
     EXPECT_EQ(jx::triggers::RecordBytes(i2s)[158], 1);
+
+    uint8_t linParams[440] = {};
+    linParams[416] = 2;   // "LIN 1.3"
+    jx::triggers::ClauseTrigRecord lin;
+    MakeDefaultTrigRecord(&lin, 2320, 19200, 100000000, channels, false, linParams, 440);
+    EXPECT_EQ(lin.trigType, 11u);
+    EXPECT_EQ(i32(lin, 328), 4);
+    EXPECT_EQ(i32(lin, 112), 19200);
+    EXPECT_EQ(jx::triggers::RecordBytes(lin)[332], 0x20);
+    EXPECT_EQ(jx::triggers::RecordBytes(lin)[333] & 0x20, 0);
+    uint16_t linSpb = 0;
+    std::memcpy(&linSpb, jx::triggers::RecordBytes(lin) + 334, 2);
+    EXPECT_EQ(linSpb, 10417);   // timed for 200 MHz
     ClearTrigDialogs();
 }
