@@ -10,6 +10,7 @@
 #include "core/triggers/protocol/uart/UART_Trigger.h"
 #include "core/triggers/protocol/i2s/I2S_Trigger.h"
 #include "core/triggers/protocol/lin/LIN_Trigger.h"
+#include "core/triggers/protocol/i3c/I3C_ClauseStruct.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -97,6 +98,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
         if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
             std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
+            std::abort();
+    }
+    {
+        // The I3C clause structure (its dialog is still to come): decoded and encoded again, the
+        // block carries the packed program and the record's I2C-family stretches.
+        I3C_ClauseStruct i3c(&input);
+        i3c.EncodeProtocol(false);
+        i3c.SetVersion(kClauseLayoutVersionEncoded);
+        i3c.EncodeProtocol(true);
+        const std::unique_ptr<uint8_t[]> block = jx::triggers::i3c::BuildI3CBlock(i3c.m_Record, true);
+        uint8_t packed[kPackedClauseProgramSize];
+        PackClauseRecord(&i3c.m_Record.program, packed);
+        if (std::memcmp(block.get() + 48, packed, sizeof packed) != 0 ||
+            std::memcmp(block.get() + 137, RecordBytes(i3c.m_Record) + 337, 26) != 0 ||
+            std::memcmp(block.get() + 163, RecordBytes(i3c.m_Record) + 363, 144) != 0)
             std::abort();
     }
     for (KitFuzzDialog &d : *g_dialogs) {

@@ -1,6 +1,7 @@
 // The I3C timing-violation dialog under the offscreen platform: what it shows for a clause
 // structure's thresholds, what OK stores (ns to 5 ns units, unfinished entries as 0), Default's
 // clearing of the working copy, and Cancel.
+#include "core/triggers/protocol/i3c/I3C_ClauseStruct.h"
 #include "core/triggers/protocol/i3c/cSetI3CTimingViolationDlg.h"
 #include "testing/python/TriggerBlockReader.h"
 
@@ -93,4 +94,34 @@ TEST(I3CTimingViolation, AnOpenCheckShowsItsTimesAndFallbacksAndAllOffClearsIt)
     for (uint16_t t : settings.thresholds)
         EXPECT_EQ(t, 0);
     EXPECT_EQ(RecordBytes(copy)[kTimingFlagsOffset] & 0x20, 0);
+}
+
+// On the clause structure it serves: the thresholds reach the record at the next encoding, in
+// sample periods, and all boxes off clears the check's bit.
+TEST(I3CTimingViolation, TheStructuresNextEncodingCarriesWhatOkStored)
+{
+    ClauseTrigRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.sampleRate = 100000000;
+    I3C_ClauseStruct s(&record);
+    {
+        cSetI3CTimingViolationDlg d(s.m_Timing, &s.m_Record);
+        d.Check(0)->click();
+        d.Entry(0)->setText(QStringLiteral("800"));
+        d.findChild<QPushButton *>("bnOK")->click();
+    }
+    s.EncodeProtocol(true);
+    uint16_t word = 0;
+    std::memcpy(&word, RecordBytes(s.m_Record) + kThresholdOffset, 2);
+    EXPECT_EQ(word, 80);   // 160 units of 5 ns at 100 MHz
+    EXPECT_EQ(RecordBytes(s.m_Record)[kTimingFlagsOffset] & 0x20, 0x20);
+    {
+        cSetI3CTimingViolationDlg d(s.m_Timing, &s.m_Record);
+        d.Check(0)->click();
+        d.findChild<QPushButton *>("bnOK")->click();
+    }
+    s.EncodeProtocol(true);
+    EXPECT_EQ(RecordBytes(s.m_Record)[kTimingFlagsOffset] & 0x20, 0);
+    for (int i = 0; i < 2 * kThresholdCount; ++i)
+        EXPECT_EQ(RecordBytes(s.m_Record)[kThresholdOffset + i], 0) << i;
 }
