@@ -1,6 +1,7 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE: decoded with its condition editors), stored again through OK's rebuild and turned
+// SMBus, MIPI RFFE, LIN, I2S: decoded with its condition editors), stored again through OK's rebuild
+// and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
 // the table below. The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again
@@ -11,6 +12,9 @@
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
+#include "core/triggers/protocol/i2s/I2S_Trigger.h"
+#include "core/triggers/protocol/lin/LIN_Trigger.h"
+#include "core/triggers/protocol/i3c/I3C_ClauseStruct.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -93,6 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new UART_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
         {[](LPTRIG r) { return new SMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
         {[](LPTRIG r) { return new RFFE_Trigger(r, 0, 16); }, 348, {{337, 3}, {340, 208}}},
+        {[](LPTRIG r) { return new LIN_Trigger(r, 0, 16); }, 297, {{332, 8}, {340, 152}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {
@@ -111,6 +116,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ClauseTrigRecord input;
     std::memset(&input, 0, sizeof input);
     std::memcpy(&input, data, std::min(size, sizeof input));
+    {
+        // The I2S dialog keeps no clause program: its OK writes the record whole, and the block
+        // carries the record's 30 firmware bytes behind the three channels.
+        ClauseTrigRecord i2s = input;
+        I2S_Trigger dialog(&i2s, 0, 16);
+        dialog.on_pbOK_clicked();
+        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
+        if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
+            std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
+            std::abort();
+    }
+    {
+        // The I3C clause structure (its dialog is still to come): decoded and encoded again, the
+        // block carries the packed program and the record's I2C-family stretches.
+        I3C_ClauseStruct i3c(&input);
+        i3c.EncodeProtocol(false);
+        i3c.SetVersion(kClauseLayoutVersionEncoded);
+        i3c.EncodeProtocol(true);
+        const std::unique_ptr<uint8_t[]> block = jx::triggers::i3c::BuildI3CBlock(i3c.m_Record, true);
+        uint8_t packed[kPackedClauseProgramSize];
+        PackClauseRecord(&i3c.m_Record.program, packed);
+        if (std::memcmp(block.get() + 48, packed, sizeof packed) != 0 ||
+            std::memcmp(block.get() + 137, RecordBytes(i3c.m_Record) + 337, 26) != 0 ||
+            std::memcmp(block.get() + 163, RecordBytes(i3c.m_Record) + 363, 144) != 0)
+            std::abort();
+    }
     for (KitFuzzDialog &d : *g_dialogs) {
         std::memcpy(d.record.get(), &input, sizeof input);
         std::memcpy(d.dialog->WorkingRecord(), &input, sizeof input);

@@ -17,6 +17,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
@@ -128,6 +129,7 @@ void registerFamilies()
     RegisterUARTTrigDialogs();
     RegisterSMBusTrigDialogs();
     RegisterRFFETrigDialogs();
+    RegisterI2SLinI3CTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -11,6 +11,8 @@
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
+#include "apps/scopeapp/triggers/I2STriggerDialog.h"
+#include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -143,6 +145,8 @@ int main(int argc, char **argv)
         RegisterUARTTriggerDialog();
         RegisterSMBusTriggerDialog();
         RegisterRFFETriggerDialog();
+        RegisterI2STriggerDialog();
+        RegisterLINTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

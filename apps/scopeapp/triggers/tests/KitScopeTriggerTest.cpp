@@ -7,6 +7,9 @@
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
+#include "apps/scopeapp/triggers/I2STriggerDialog.h"
+#include "apps/scopeapp/triggers/LINTriggerDialog.h"
+#include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -36,6 +39,7 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4126, RegisterUARTTriggerDialog, "UART_Trigger", 416, {2, 1}},
         {4119, RegisterSMBusTriggerDialog, "SMBus_Trigger", 307, {2, 1}},
         {4115, RegisterRFFETriggerDialog, "RFFE_Trigger", 348, {2, 1}},
+        {4107, RegisterLINTriggerDialog, "LIN_Trigger", 297, {2}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);
@@ -70,4 +74,41 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         EXPECT_EQ(trigger.listChannel, f.channels);
         JxSpinBox::SetPlainMode(false);
     }
+}
+
+// The I2S dialog is a simple trigger that the opener runs with its own steps: the record comes
+// back with its pass count and delay cleared, the channels are SCK, WS, SD and the block is 78
+// bytes with those channels in its header.
+TEST(KitScopeTrigger, TheI2SIdRunsTheOpenersSimpleTriggerSteps)
+{
+    ScopedTriggerRegistry registry;
+    ASSERT_TRUE(RegisterI2STriggerDialog());
+    ScriptedModalDialogs modal;
+    QWidget parent;
+    TrigParam_Protocol trigger(4105);
+    trigger.pClauseRecord->passCount = 7;
+    trigger.pClauseRecord->triggerDelayPs = 99;
+    QByteArray className;
+    int pickers = 0;
+    modal.actOnNextDialog([&](QDialog &d) {
+        className = d.metaObject()->className();
+        for (QSpinBox *box : d.findChildren<QSpinBox *>())
+            if (qobject_cast<JxSpinBox *>(box))
+                ++pickers;
+        d.findChild<QPushButton *>("pbOK")->click();
+    });
+    EXPECT_TRUE(trigger.OpenTriggerDialog(QStringLiteral("Trigger Settings"), 4, 16,
+                                          {QColor(Qt::yellow), QColor(Qt::cyan)}, &parent));
+    EXPECT_EQ(className, QByteArray("I2S_Trigger"));
+    EXPECT_EQ(pickers, 3);
+    EXPECT_EQ(trigger.pClauseRecord->passCount, 0u);
+    EXPECT_EQ(trigger.pClauseRecord->triggerDelayPs, 0u);
+    EXPECT_EQ(trigger.listChannel, (QList<int32_t>{0, 1, 2}));
+    ASSERT_EQ(trigger.aProgram.size(), 78);
+    EXPECT_EQ(trigger.aProgram.at(8), 0);
+    EXPECT_EQ(trigger.aProgram.at(9), 1);
+    EXPECT_EQ(trigger.aProgram.at(10), 2);
+    EXPECT_EQ(uint8_t(trigger.aProgram.at(48)), 0x80);
+    EXPECT_EQ(jx::triggers::RecordBytes(*trigger.pClauseRecord)[158], 1);
+    JxSpinBox::SetPlainMode(false);
 }

@@ -23,4 +23,8 @@ constexpr int kProfibusMinLength = 421;
 constexpr int kModbusIdle = 432;         // bit 0: the line idles low
 constexpr int kModbusMinLength = 433;
 
+// LIN module.
+constexpr int kLinVersion = 416;         // i32: 0 "LIN 2.2/2.1", 1 "LIN 2.0", 2 "LIN 1.3"
+constexpr int kLinMinLength = 420;
+
 } // namespace jx::triggers::paparam

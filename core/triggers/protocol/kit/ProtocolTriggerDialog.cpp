@@ -47,6 +47,8 @@ void ProtocolTriggerDialog::on_bnDefault_clicked()
 
 void ProtocolTriggerDialog::on_bnOK_clicked()
 {
+    if (!AcceptSettings())
+        return;
     RebuildRecord();
     accept();
 }

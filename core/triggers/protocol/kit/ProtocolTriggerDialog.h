@@ -42,6 +42,9 @@ public slots:
 protected:
     // The family's "Default" button.
     virtual void ApplyDefaults() = 0;
+    // Asked by OK before the record is rebuilt: false keeps the dialog open (the family has told
+    // the user why).
+    virtual bool AcceptSettings() { return true; }
     // A channel box of the program's kind, in Arial 9, with the range 0 to channelCount - 1.
     QSpinBox *CreateChannelBox(QWidget *parent, int channelCount);
     // Slots by name, the record decoded once, and the defaults when initialised() says the

@@ -13,6 +13,8 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
+#include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -674,12 +676,15 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         const char *className;
         const char *title;
         size_t blockSize;
+        const char *okButton = "bnOK";   // the simple-trigger dialogs name theirs pbOK
     };
     const KitFamily families[] = {
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
         {15, RegisterUARTTrigDialogs, "UART_Trigger", "UART Trigger Settings", 416},
         {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
         {35, RegisterRFFETrigDialogs, "RFFE_Trigger", "MIPI RFFE Trigger Settings", 348},
+        {10, RegisterI2SLinI3CTrigDialogs, "I2S_Trigger", "I2S Trigger Settings", 78, "pbOK"},
+        {11, RegisterI2SLinI3CTrigDialogs, "LIN_Trigger", "LIN Trigger Settings", 297},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -701,7 +706,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
                 QCoreApplication::processEvents();
                 d.grab().save(QString::fromLocal8Bit(grabs) + "/trigger_type_" + QString::number(f.type) + ".png");
             }
-            d.findChild<QPushButton *>("bnOK")->click();
+            d.findChild<QPushButton *>(QLatin1String(f.okButton))->click();
         });
         emit menu.sig_TrigTypeSelected(f.type);
         EXPECT_EQ(className.toStdString(), f.className);
@@ -716,9 +721,10 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         args.channels = 16;
         std::unique_ptr<QDialog> again = CreateTrigDialog(f.type, args);
         auto *family = dynamic_cast<VirtualClauseTrig_UI *>(again.get());
-        ASSERT_NE(family, nullptr);
-        ASSERT_EQ(size_t(family->GetFwBlockSize()), f.blockSize);
-        const std::unique_ptr<uint8_t[]> built = family->BuildFwBlock();
+        auto *simple = dynamic_cast<VirtualSimpleTrig_UI *>(again.get());
+        ASSERT_TRUE(family || simple);
+        ASSERT_EQ(size_t(family ? family->GetFwBlockSize() : simple->GetFwBlockSize()), f.blockSize);
+        const std::unique_ptr<uint8_t[]> built = family ? family->BuildFwBlock() : simple->BuildFwBlock();
         EXPECT_EQ(std::memcmp(block.data(), built.get(), f.blockSize), 0);
         EXPECT_TRUE(std::find(block.begin() + 8, block.begin() + 12, uint8_t(6)) != block.begin() + 12);
     }
@@ -732,6 +738,7 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     RegisterSPITrigDialogs();
     RegisterUARTTrigDialogs();
     RegisterSMBusTrigDialogs();
+    RegisterI2SLinI3CTrigDialogs();
     int32_t channels[128];
     std::fill(std::begin(channels), std::end(channels), -1);
     channels[0] = 4;
@@ -784,5 +791,26 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(rffe.captureFlags & 1u, 1u);
     EXPECT_EQ(i32(rffe, 329), 0);
     EXPECT_EQ(jx::triggers::RecordBytes(rffe)[340], 0);
+    jx::triggers::ClauseTrigRecord i2s;
+    MakeDefaultTrigRecord(&i2s, 2310, 0, 100000000, channels, false, nullptr, 0);
+    EXPECT_EQ(i2s.trigType, 10u);
+    EXPECT_EQ(i32(i2s, 240), 4);   // SCK
+    EXPECT_EQ(i32(i2s, 244), 5);   // WS
+    EXPECT_EQ(i32(i2s, 248), 6);   // SD
+    EXPECT_EQ(jx::triggers::RecordBytes(i2s)[252], 0x40);
+    EXPECT_EQ(jx::triggers::RecordBytes(i2s)[158], 1);
+
+    uint8_t linParams[440] = {};
+    linParams[416] = 2;   // "LIN 1.3"
+    jx::triggers::ClauseTrigRecord lin;
+    MakeDefaultTrigRecord(&lin, 2320, 19200, 100000000, channels, false, linParams, 440);
+    EXPECT_EQ(lin.trigType, 11u);
+    EXPECT_EQ(i32(lin, 328), 4);
+    EXPECT_EQ(i32(lin, 112), 19200);
+    EXPECT_EQ(jx::triggers::RecordBytes(lin)[332], 0x20);
+    EXPECT_EQ(jx::triggers::RecordBytes(lin)[333] & 0x20, 0);
+    uint16_t linSpb = 0;
+    std::memcpy(&linSpb, jx::triggers::RecordBytes(lin) + 334, 2);
+    EXPECT_EQ(linSpb, 10417);   // timed for 200 MHz
     ClearTrigDialogs();
 }
