@@ -15,6 +15,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
@@ -126,6 +127,7 @@ void registerFamilies()
     RegisterSPITrigDialogs();
     RegisterUARTTrigDialogs();
     RegisterSMBusTrigDialogs();
+    RegisterProfibusTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -9,6 +9,7 @@
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "apps/scopeapp/triggers/SPITriggerDialog.h"
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
+#include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
@@ -141,6 +142,7 @@ int main(int argc, char **argv)
         RegisterSPITriggerDialog();
         RegisterUARTTriggerDialog();
         RegisterSMBusTriggerDialog();
+        RegisterProfibusTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

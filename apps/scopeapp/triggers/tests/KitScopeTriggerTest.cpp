@@ -6,6 +6,7 @@
 #include "apps/scopeapp/triggers/SPITriggerDialog.h"
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
+#include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -34,6 +35,7 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4121, RegisterSPITriggerDialog, "SPI_Trigger", 424, {2, 2, 3, 0}},
         {4126, RegisterUARTTriggerDialog, "UART_Trigger", 416, {2, 1}},
         {4119, RegisterSMBusTriggerDialog, "SMBus_Trigger", 307, {2, 1}},
+        {4114, RegisterProfibusTriggerDialog, "ProfiBus_Trigger", 399, {2}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -678,6 +679,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
         {15, RegisterUARTTrigDialogs, "UART_Trigger", "UART Trigger Settings", 416},
         {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
+        {13, RegisterProfibusTrigDialogs, "ProfiBus_Trigger", "ProfiBus Trigger Settings", 399},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -772,5 +774,21 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(i32(smbus, 333), 5);
     EXPECT_EQ(jx::triggers::RecordBytes(smbus)[328], 1);
     EXPECT_EQ(jx::triggers::RecordBytes(smbus)[344] & 0x20, 0x20);
+
+    RegisterProfibusTrigDialogs();
+    uint8_t profibusParams[440] = {};
+    profibusParams[8] = 1;     // data from the UART port
+    profibusParams[420] = 1;   // start bit high
+    jx::triggers::ClauseTrigRecord profibus;
+    MakeDefaultTrigRecord(&profibus, 2360, 12000000, 100000000, channels, false, profibusParams, 440);
+    EXPECT_EQ(profibus.trigType, 13u);
+    EXPECT_EQ(profibus.sampleRate, 100000000u);
+    EXPECT_EQ(i32(profibus, 329), 4);
+    EXPECT_EQ(jx::triggers::RecordBytes(profibus)[328], 1);
+    uint16_t profibusWords[3] = {};
+    std::memcpy(profibusWords, jx::triggers::RecordBytes(profibus) + 333, 6);
+    EXPECT_EQ(profibusWords[0], 17);
+    EXPECT_EQ(profibusWords[1], 8);
+    EXPECT_EQ(profibusWords[2], 0x8040);
     ClearTrigDialogs();
 }
