@@ -9,6 +9,7 @@
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
+#include "core/triggers/protocol/usb11/USB11_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -69,6 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new UART_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
         {[](LPTRIG r) { return new SMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
         {[](LPTRIG r) { return new ProfiBus_Trigger(r, 0, 16); }, 399, {{333, 6}, {339, 256}}},
+        {[](LPTRIG r) { return new USB11_Trigger(r, 0, 16); }, 297, {{337, 8}, {345, 152}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

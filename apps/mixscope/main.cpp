@@ -16,6 +16,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
@@ -128,6 +129,7 @@ void registerFamilies()
     RegisterUARTTrigDialogs();
     RegisterSMBusTrigDialogs();
     RegisterProfibusTrigDialogs();
+    RegisterUSB11TrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -10,6 +10,7 @@
 #include "apps/scopeapp/triggers/SPITriggerDialog.h"
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
+#include "apps/scopeapp/triggers/USB11TriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
@@ -143,6 +144,7 @@ int main(int argc, char **argv)
         RegisterUARTTriggerDialog();
         RegisterSMBusTriggerDialog();
         RegisterProfibusTriggerDialog();
+        RegisterUSB11TriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

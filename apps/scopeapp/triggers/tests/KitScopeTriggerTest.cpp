@@ -7,6 +7,7 @@
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
+#include "apps/scopeapp/triggers/USB11TriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -36,6 +37,7 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4126, RegisterUARTTriggerDialog, "UART_Trigger", 416, {2, 1}},
         {4119, RegisterSMBusTriggerDialog, "SMBus_Trigger", 307, {2, 1}},
         {4114, RegisterProfibusTriggerDialog, "ProfiBus_Trigger", 399, {2}},
+        {4128, RegisterUSB11TriggerDialog, "USB11_Trigger", 297, {2, 1}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -13,6 +13,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -680,6 +681,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {15, RegisterUARTTrigDialogs, "UART_Trigger", "UART Trigger Settings", 416},
         {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
         {13, RegisterProfibusTrigDialogs, "ProfiBus_Trigger", "ProfiBus Trigger Settings", 399},
+        {16, RegisterUSB11TrigDialogs, "USB11_Trigger", "USB 1.1 Trigger Settings", 297},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -790,5 +792,16 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(profibusWords[0], 17);
     EXPECT_EQ(profibusWords[1], 8);
     EXPECT_EQ(profibusWords[2], 0x8040);
+
+    RegisterUSB11TrigDialogs();
+    jx::triggers::ClauseTrigRecord usb11;
+    MakeDefaultTrigRecord(&usb11, 2400, 12000000, 100000000, channels, false, nullptr, 0);
+    EXPECT_EQ(usb11.trigType, 16u);
+    EXPECT_EQ(usb11.sampleRate, 100000000u);
+    EXPECT_EQ(i32(usb11, 329), 4);
+    EXPECT_EQ(i32(usb11, 333), 5);
+    EXPECT_EQ(jx::triggers::RecordBytes(usb11)[337], 67);   // the timing of the capture's rate
+    EXPECT_EQ(jx::triggers::RecordBytes(usb11)[339], 0x02);
+    EXPECT_EQ(jx::triggers::RecordBytes(usb11)[340], 0x40);
     ClearTrigDialogs();
 }
