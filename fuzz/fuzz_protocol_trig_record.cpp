@@ -6,6 +6,7 @@
 // the table below.
 #include "common/triggers/PackClauseRecord.h"
 #include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
+#include "core/triggers/protocol/sent/SENT_Trigger.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
@@ -71,6 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new SMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
         {[](LPTRIG r) { return new ProfiBus_Trigger(r, 0, 16); }, 399, {{333, 6}, {339, 256}}},
         {[](LPTRIG r) { return new USB11_Trigger(r, 0, 16); }, 297, {{337, 8}, {345, 152}}},
+        {[](LPTRIG r) { return new SENT_Trigger(r, 0, 16); }, 288, {{333, 7}, {340, 144}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

@@ -17,6 +17,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
@@ -130,6 +131,7 @@ void registerFamilies()
     RegisterSMBusTrigDialogs();
     RegisterProfibusTrigDialogs();
     RegisterUSB11TrigDialogs();
+    RegisterSENTTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

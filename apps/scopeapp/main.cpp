@@ -11,6 +11,7 @@
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
 #include "apps/scopeapp/triggers/USB11TriggerDialog.h"
+#include "apps/scopeapp/triggers/SENTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
@@ -145,6 +146,7 @@ int main(int argc, char **argv)
         RegisterSMBusTriggerDialog();
         RegisterProfibusTriggerDialog();
         RegisterUSB11TriggerDialog();
+        RegisterSENTTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -8,6 +8,7 @@
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
 #include "apps/scopeapp/triggers/USB11TriggerDialog.h"
+#include "apps/scopeapp/triggers/SENTTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -38,6 +39,7 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4119, RegisterSMBusTriggerDialog, "SMBus_Trigger", 307, {2, 1}},
         {4114, RegisterProfibusTriggerDialog, "ProfiBus_Trigger", 399, {2}},
         {4128, RegisterUSB11TriggerDialog, "USB11_Trigger", 297, {2, 1}},
+        {4117, RegisterSENTTriggerDialog, "SENT_Trigger", 288, {2}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

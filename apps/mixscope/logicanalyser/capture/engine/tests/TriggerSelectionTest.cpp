@@ -14,6 +14,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -682,6 +683,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {27, RegisterSMBusTrigDialogs, "SMBus_Trigger", "SMBus Trigger Settings", 307},
         {13, RegisterProfibusTrigDialogs, "ProfiBus_Trigger", "ProfiBus Trigger Settings", 399},
         {16, RegisterUSB11TrigDialogs, "USB11_Trigger", "USB 1.1 Trigger Settings", 297},
+        {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
