@@ -11,6 +11,7 @@
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
 #include "core/triggers/protocol/usb11/USB11_Trigger.h"
+#include "core/triggers/protocol/usbpd/USBPD_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -73,6 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new ProfiBus_Trigger(r, 0, 16); }, 399, {{333, 6}, {339, 256}}},
         {[](LPTRIG r) { return new USB11_Trigger(r, 0, 16); }, 297, {{337, 8}, {345, 152}}},
         {[](LPTRIG r) { return new SENT_Trigger(r, 0, 16); }, 288, {{333, 7}, {340, 144}}},
+        {[](LPTRIG r) { return new USBPD_Trigger(r, 0, 16); }, 320, {{333, 7}, {340, 176}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

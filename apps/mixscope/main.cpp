@@ -18,6 +18,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
@@ -132,6 +133,7 @@ void registerFamilies()
     RegisterProfibusTrigDialogs();
     RegisterUSB11TrigDialogs();
     RegisterSENTTrigDialogs();
+    RegisterUSBPDTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -12,6 +12,7 @@
 #include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
 #include "apps/scopeapp/triggers/USB11TriggerDialog.h"
 #include "apps/scopeapp/triggers/SENTTriggerDialog.h"
+#include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
@@ -147,6 +148,7 @@ int main(int argc, char **argv)
         RegisterProfibusTriggerDialog();
         RegisterUSB11TriggerDialog();
         RegisterSENTTriggerDialog();
+        RegisterUSBPDTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -15,6 +15,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -684,6 +685,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {13, RegisterProfibusTrigDialogs, "ProfiBus_Trigger", "ProfiBus Trigger Settings", 399},
         {16, RegisterUSB11TrigDialogs, "USB11_Trigger", "USB 1.1 Trigger Settings", 297},
         {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
+        {25, RegisterUSBPDTrigDialogs, "USBPD_Trigger", "USB PD Trigger Settings", 320},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -805,5 +807,18 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(jx::triggers::RecordBytes(usb11)[337], 67);   // the timing of the capture's rate
     EXPECT_EQ(jx::triggers::RecordBytes(usb11)[339], 0x02);
     EXPECT_EQ(jx::triggers::RecordBytes(usb11)[340], 0x40);
+
+    RegisterUSBPDTrigDialogs();
+    jx::triggers::ClauseTrigRecord usbpd;
+    MakeDefaultTrigRecord(&usbpd, 2430, 300000, 200000000, channels, false, nullptr, 0);
+    EXPECT_EQ(usbpd.trigType, 25u);
+    EXPECT_EQ(usbpd.sampleRate, 200000000u);
+    EXPECT_EQ(usbpd.encodeSampleRate, 10000000u);
+    EXPECT_EQ(i32(usbpd, 329), 4);
+    uint16_t usbpdHalf = 0;
+    std::memcpy(&usbpdHalf, jx::triggers::RecordBytes(usbpd) + 333, 2);
+    EXPECT_EQ(usbpdHalf, 333);
+    EXPECT_EQ(jx::triggers::RecordBytes(usbpd)[337], 29);
+    EXPECT_EQ(jx::triggers::RecordBytes(usbpd)[338], 0x40);
     ClearTrigDialogs();
 }
