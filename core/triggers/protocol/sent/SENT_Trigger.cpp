@@ -52,7 +52,10 @@ SENT_Trigger::SENT_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     m_pChannel = CreateChannelBox(gbChannel, m_iChannelCount);
     m_pChannelGrid->addWidget(m_pChannel, 0, 1);
     ckAUX->hide();
-    // Slots by name first: filling the empty version and format boxes runs their slots.
+    PlaceDiagramInBox(*this, gbClauseTrig, kSentConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
+    SetOkButton(clause.get(), bnOK);
+    // Slots by name before the boxes are filled: filling the empty version and format boxes
+    // runs their slots.
     QMetaObject::connectSlotsByName(this);
     for (int i = 0; i < kTickCount; ++i)
         cbTick->addItem(QStringLiteral("%1 us").arg(TickMicroseconds(i)));
@@ -63,8 +66,6 @@ SENT_Trigger::SENT_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
                          Layout() == ClauseDialogLayout::Scope ? QStringLiteral("2010") : QStringLiteral("2010/2016")});
     cbPause->addItems({tr("OFF"), tr("ON")});
     cbMsgFormat->addItems({tr("Fast"), tr("Short"), tr("Enhanc.")});
-    PlaceDiagramInBox(*this, gbClauseTrig, kSentConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
     ExchangeSettings(false);
     if (!ClauseStruct()->initialised)
         ApplyDefaults();
