@@ -12,9 +12,13 @@
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
+#include "core/triggers/protocol/usb11/USB11_Trigger.h"
+#include "core/triggers/protocol/usbpd/USBPD_Trigger.h"
 #include "core/triggers/protocol/i2s/I2S_Trigger.h"
 #include "core/triggers/protocol/lin/LIN_Trigger.h"
 #include "core/triggers/protocol/i3c/I3C_ClauseStruct.h"
+#include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
+#include "core/triggers/protocol/sent/SENT_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -98,6 +102,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new SMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
         {[](LPTRIG r) { return new RFFE_Trigger(r, 0, 16); }, 348, {{337, 3}, {340, 208}}},
         {[](LPTRIG r) { return new LIN_Trigger(r, 0, 16); }, 297, {{332, 8}, {340, 152}}},
+        {[](LPTRIG r) { return new ProfiBus_Trigger(r, 0, 16); }, 399, {{333, 6}, {339, 256}}},
+        {[](LPTRIG r) { return new USB11_Trigger(r, 0, 16); }, 297, {{337, 8}, {345, 152}}},
+        {[](LPTRIG r) { return new SENT_Trigger(r, 0, 16); }, 288, {{333, 7}, {340, 144}}},
+        {[](LPTRIG r) { return new USBPD_Trigger(r, 0, 16); }, 320, {{333, 7}, {340, 176}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

@@ -15,6 +15,10 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
@@ -130,6 +134,10 @@ void registerFamilies()
     RegisterSMBusTrigDialogs();
     RegisterRFFETrigDialogs();
     RegisterI2SLinI3CTrigDialogs();
+    RegisterProfibusTrigDialogs();
+    RegisterUSB11TrigDialogs();
+    RegisterSENTTrigDialogs();
+    RegisterUSBPDTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -9,6 +9,10 @@
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "apps/scopeapp/triggers/SPITriggerDialog.h"
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
+#include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
+#include "apps/scopeapp/triggers/USB11TriggerDialog.h"
+#include "apps/scopeapp/triggers/SENTTriggerDialog.h"
+#include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
@@ -147,6 +151,10 @@ int main(int argc, char **argv)
         RegisterRFFETriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
+        RegisterProfibusTriggerDialog();
+        RegisterUSB11TriggerDialog();
+        RegisterSENTTriggerDialog();
+        RegisterUSBPDTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -10,6 +10,10 @@
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
+#include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
+#include "apps/scopeapp/triggers/USB11TriggerDialog.h"
+#include "apps/scopeapp/triggers/SENTTriggerDialog.h"
+#include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -40,6 +44,10 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4119, RegisterSMBusTriggerDialog, "SMBus_Trigger", 307, {2, 1}},
         {4115, RegisterRFFETriggerDialog, "RFFE_Trigger", 348, {2, 1}},
         {4107, RegisterLINTriggerDialog, "LIN_Trigger", 297, {2}},
+        {4114, RegisterProfibusTriggerDialog, "ProfiBus_Trigger", 399, {2}},
+        {4128, RegisterUSB11TriggerDialog, "USB11_Trigger", 297, {2, 1}},
+        {4117, RegisterSENTTriggerDialog, "SENT_Trigger", 288, {2}},
+        {4127, RegisterUSBPDTriggerDialog, "USBPD_Trigger", 320, {2}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -15,6 +15,10 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -685,6 +689,10 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {35, RegisterRFFETrigDialogs, "RFFE_Trigger", "MIPI RFFE Trigger Settings", 348},
         {10, RegisterI2SLinI3CTrigDialogs, "I2S_Trigger", "I2S Trigger Settings", 78, "pbOK"},
         {11, RegisterI2SLinI3CTrigDialogs, "LIN_Trigger", "LIN Trigger Settings", 297},
+        {13, RegisterProfibusTrigDialogs, "ProfiBus_Trigger", "ProfiBus Trigger Settings", 399},
+        {16, RegisterUSB11TrigDialogs, "USB11_Trigger", "USB 1.1 Trigger Settings", 297},
+        {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
+        {25, RegisterUSBPDTrigDialogs, "USBPD_Trigger", "USB PD Trigger Settings", 320},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -800,6 +808,28 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(jx::triggers::RecordBytes(i2s)[252], 0x40);
     EXPECT_EQ(jx::triggers::RecordBytes(i2s)[158], 1);
 
+    RegisterUSBPDTrigDialogs();
+    jx::triggers::ClauseTrigRecord usbpd;
+    MakeDefaultTrigRecord(&usbpd, 2430, 300000, 200000000, channels, false, nullptr, 0);
+    EXPECT_EQ(usbpd.trigType, 25u);
+    EXPECT_EQ(usbpd.sampleRate, 200000000u);
+    EXPECT_EQ(usbpd.encodeSampleRate, 10000000u);
+    EXPECT_EQ(i32(usbpd, 329), 4);
+    uint16_t usbpdHalf = 0;
+    std::memcpy(&usbpdHalf, jx::triggers::RecordBytes(usbpd) + 333, 2);
+    EXPECT_EQ(usbpdHalf, 333);
+    EXPECT_EQ(jx::triggers::RecordBytes(usbpd)[337], 29);
+    EXPECT_EQ(jx::triggers::RecordBytes(usbpd)[338], 0x40);
+    RegisterUSB11TrigDialogs();
+    jx::triggers::ClauseTrigRecord usb11;
+    MakeDefaultTrigRecord(&usb11, 2400, 12000000, 100000000, channels, false, nullptr, 0);
+    EXPECT_EQ(usb11.trigType, 16u);
+    EXPECT_EQ(usb11.sampleRate, 100000000u);
+    EXPECT_EQ(i32(usb11, 329), 4);
+    EXPECT_EQ(i32(usb11, 333), 5);
+    EXPECT_EQ(jx::triggers::RecordBytes(usb11)[337], 67);   // the timing of the capture's rate
+    EXPECT_EQ(jx::triggers::RecordBytes(usb11)[339], 0x02);
+    EXPECT_EQ(jx::triggers::RecordBytes(usb11)[340], 0x40);
     uint8_t linParams[440] = {};
     linParams[416] = 2;   // "LIN 1.3"
     jx::triggers::ClauseTrigRecord lin;
@@ -812,5 +842,20 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     uint16_t linSpb = 0;
     std::memcpy(&linSpb, jx::triggers::RecordBytes(lin) + 334, 2);
     EXPECT_EQ(linSpb, 10417);   // timed for 200 MHz
+    RegisterProfibusTrigDialogs();
+    uint8_t profibusParams[440] = {};
+    profibusParams[8] = 1;     // data from the UART port
+    profibusParams[420] = 1;   // start bit high
+    jx::triggers::ClauseTrigRecord profibus;
+    MakeDefaultTrigRecord(&profibus, 2360, 12000000, 100000000, channels, false, profibusParams, 440);
+    EXPECT_EQ(profibus.trigType, 13u);
+    EXPECT_EQ(profibus.sampleRate, 100000000u);
+    EXPECT_EQ(i32(profibus, 329), 4);
+    EXPECT_EQ(jx::triggers::RecordBytes(profibus)[328], 1);
+    uint16_t profibusWords[3] = {};
+    std::memcpy(profibusWords, jx::triggers::RecordBytes(profibus) + 333, 6);
+    EXPECT_EQ(profibusWords[0], 17);
+    EXPECT_EQ(profibusWords[1], 8);
+    EXPECT_EQ(profibusWords[2], 0x8040);
     ClearTrigDialogs();
 }
