@@ -6,6 +6,7 @@
 #include "apps/scopeapp/triggers/SPITriggerDialog.h"
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
+#include "apps/scopeapp/triggers/ESPITriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -34,6 +35,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4121, RegisterSPITriggerDialog, "SPI_Trigger", 424, {2, 2, 3, 0}},
         {4126, RegisterUARTTriggerDialog, "UART_Trigger", 416, {2, 1}},
         {4119, RegisterSMBusTriggerDialog, "SMBus_Trigger", 307, {2, 1}},
+        // SCLK on 2; the defaults of I/O 2, I/O 3 and Alert held at the fourth channel.
+        {4102, RegisterESPITriggerDialog, "eSPI_Trigger", 584, {2, 0, 2, 3, 3, 3, 3}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -61,7 +61,8 @@ eSPI_Trigger::eSPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     cbCRCMode->addItems({tr("CRC Check Enable"), tr("CRC Check Disable")});
     slTCLQV->setRange(0, 30);
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
+    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint(),
+                      true);
     SetOkButton(clause.get(), bnOK);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
     UpdateTclqvTitle();
