@@ -6,6 +6,8 @@
 // the table below.
 #include "common/triggers/PackClauseRecord.h"
 #include "core/triggers/protocol/espi/eSPI_Trigger.h"
+#include "core/triggers/protocol/mii/MII_ClauseStruct.h"
+#include "core/triggers/protocol/mii/MII_Record.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
@@ -59,6 +61,22 @@ void KitFuzzCheck(const KitFuzzDialog &d)
         std::abort();
 }
 
+// The MII record side, in both programs' encodings: decoded, encoded again and turned into
+// its block, whose copies are the encoded record's.
+void MiiFuzzCheck(const ClauseTrigRecord &input, bool older)
+{
+    MII_ClauseStruct family(&input, false, older);
+    family.EncodeProtocol(false);
+    family.m_u64SampleRate = input.sampleRate;
+    family.EncodeProtocol(true);
+    QList<int> channels;
+    const std::unique_ptr<uint8_t[]> block = mii::BuildMiiFwBlock(family.m_Record, false, channels);
+    if (channels.size() != mii::kSignalSlots ||
+        std::memcmp(block.get() + 137, RecordBytes(family.m_Record) + mii::kEventOffset, 7) != 0 ||
+        std::memcmp(block.get() + 144, RecordBytes(family.m_Record) + mii::kEntryOffset, 384) != 0)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -96,5 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         d.dialog->RebuildRecord();
         KitFuzzCheck(d);
     }
+    MiiFuzzCheck(input, false);
+    MiiFuzzCheck(input, true);
     return 0;
 }
