@@ -1,13 +1,19 @@
 // The MII trigger family's record side: options, phase delay and 300 ns codes, default and
 // reset records and the block, read back by a Python reader written from their byte tables, in
 // both programs' encodings; the signal map; the frame condition's entry; decode and encode
-// again byte for byte.
+// again byte for byte; the channel settings dialog.
 #include "core/triggers/protocol/kit/RecordView.h"
+#include "core/triggers/protocol/mii/MII_ChSetting.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
 #include "core/triggers/protocol/mii/MII_Record.h"
 #include "core/triggers/protocol/mii/MII_TrigObj.h"
 #include "core/triggers/clause/RecordField.h"
 #include "testing/python/TriggerBlockReader.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -267,4 +273,47 @@ TEST(MIITrigger, RecordsRoundTripByteForByte)
                 ASSERT_EQ(a[i], b[i]) << "round " << round << " byte " << i;
         }
     }
+}
+
+TEST(MIITrigger, ChannelSettingsDialog)
+{
+    EXPECT_EQ(MII_ChSetting::SignalNames(false, kMii).join(','), "CLK,D0,D1,D2,D3,EN,ER,COL");
+    EXPECT_EQ(MII_ChSetting::SignalNames(true, kGmii).join(','), "CLK,D0,D1,D2,D3,D4,D5,D6,D7,DV,ER");
+    EXPECT_EQ(MII_ChSetting::SignalNames(false, kGmii)[0], "GTXCLK");
+    EXPECT_TRUE(MII_ChSetting::SignalNames(false, 4).isEmpty());
+    EXPECT_EQ(MII_ChSetting::DefaultChannels(true, kRgmii), QList<int>({6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(MII_ChSetting::DefaultChannels(true, kGmii).first(), 12);
+    EXPECT_EQ(MII_ChSetting::DefaultChannels(true, kGmii).last(), 22);
+
+    // An analyser with 8 channels: the receive defaults 8 to 14 all stop at 7.
+    {
+        MII_ChSetting d(true, 8, kMii, false);
+        EXPECT_EQ(d.windowTitle(), "I/O Channel Settings");
+        ASSERT_EQ(d.RowCount(), 7);
+        EXPECT_EQ(d.RowLabel(5)->text(), "DV");
+        QTest::mouseClick(d.bnDefault, Qt::LeftButton);
+        for (int i = 0; i < d.RowCount(); ++i)
+            EXPECT_EQ(d.Box(i)->value(), 7);
+        d.SetChannel(3, 0);
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.GetChannel(0), 3);
+        EXPECT_EQ(d.GetChannel(6), 7);
+        EXPECT_EQ(d.GetChannel(7), -1);
+        jxtest::SaveWidgetGrab(d, "mii_chsetting");
+    }
+    {
+        MII_ChSetting d(false, 32, kRmii, false);
+        d.SetChannel(9, 1);
+        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_EQ(d.GetChannel(1), -1);
+    }
+    EXPECT_EQ(MII_ChSetting(false, 16, 4, false).RowCount(), 0);
+    // The oscilloscope program's data rows.
+    MII_ChSetting data(false, 32, kMii, false, nullptr, true);
+    ASSERT_EQ(data.RowCount(), 4);
+    EXPECT_EQ(data.RowLabel(3)->text(), "D3");
+    QTest::mouseClick(data.bnDefault, Qt::LeftButton);
+    EXPECT_EQ(data.Box(0)->value(), 1);
 }
