@@ -2,6 +2,7 @@
 
 #include "core/triggers/protocol/kit/RecordView.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
+#include "core/triggers/protocol/mii/MII_TrigObjWidget.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,9 +10,18 @@
 using namespace jx::triggers;
 using namespace jx::triggers::mii;
 
-MII_TrigObj::MII_TrigObj(int32_t state, int32_t number, bool)
+MII_TrigObj::MII_TrigObj(int32_t state, int32_t number, bool withEditor)
     : cTrigObj(number, state, kEvent)
 {
+    if (withEditor) {
+        m_pEditor = new MII_TrigObjWidget(this);
+        m_pEditor->hide();
+    }
+}
+
+MII_TrigObjWidget *MII_TrigObj::EditorWidget() const
+{
+    return static_cast<MII_TrigObjWidget *>(m_pEditor.data());
 }
 
 void MII_TrigObj::SetOffset(int offset)
@@ -30,6 +40,8 @@ bool MII_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     const int at = kEntryOffset + kEntrySize * n;
     uint8_t *e = view.Bytes() + at;
     if (encode) {
+        if (MII_TrigObjWidget *editor = EditorWidget())
+            editor->SaveToObject();
         view.SetBits(at, 6, 2, 0);
         view.SetBit(at, 0, m_fReceive);
         std::memcpy(e + 1, m_DstValue, kAddressBytes);
@@ -71,9 +83,15 @@ bool MII_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
 
 void MII_TrigObj::Reset()
 {
-    m_fValueSet = false;
+    // With an editor the fields follow it at the next encode; the enabled flag stays.
+    if (MII_TrigObjWidget *editor = EditorWidget())
+        editor->ResetEditor();
+    else
+        m_fValueSet = false;
 }
 
 void MII_TrigObj::UpdateEditor()
 {
+    if (MII_TrigObjWidget *editor = EditorWidget())
+        editor->LoadFromObject();
 }

@@ -2,14 +2,13 @@
 // One MII frame condition (objects 0-7 of the MII clause structure): a TX or RX frame with its
 // destination and source addresses, its Ethertype/Length and up to eight data bytes (from data
 // byte 1, or from an offset), each byte as value and care mask. It encodes itself into its
-// 48-byte entry at record offset 495 + 48 n.
-//
-// The condition editor is not built yet: the condition has none, and its Reset clears the
-// enabled flag.
+// 48-byte entry at record offset 495 + 48 n, and owns its editor.
 
 #include "core/triggers/clause/cTrigObj.h"
 
 #include <cstdint>
+
+class MII_TrigObjWidget;
 
 class MII_TrigObj : public cTrigObj
 {
@@ -20,11 +19,14 @@ public:
     static constexpr int kDataBytes = 8;
     static constexpr int kMaxOffset = 1499;
 
+    // withEditor false: no editor widget.
     MII_TrigObj(int32_t state, int32_t number, bool withEditor = true);
 
     bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
     void Reset() override;
     void UpdateEditor() override;
+
+    MII_TrigObjWidget *EditorWidget() const;
 
     // The offset the low and high parts hold (11 bits).
     int Offset() const { return int(m_u8OffsetLow) | int(m_u8OffsetHigh & 7) << 8; }

@@ -7,10 +7,14 @@
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
 #include "core/triggers/protocol/mii/MII_Record.h"
 #include "core/triggers/protocol/mii/MII_TrigObj.h"
+#include "core/triggers/protocol/mii/MII_TrigObjWidget.h"
 #include "core/triggers/clause/RecordField.h"
 #include "testing/python/TriggerBlockReader.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -316,4 +320,71 @@ TEST(MIITrigger, ChannelSettingsDialog)
     EXPECT_EQ(data.RowLabel(3)->text(), "D3");
     QTest::mouseClick(data.bnDefault, Qt::LeftButton);
     EXPECT_EQ(data.Box(0)->value(), 1);
+}
+
+TEST(MIITrigger, ConditionEditorIntoTheEntryAndBack)
+{
+    ClauseTrigRecord r = ZeroRecord();
+    MII_TrigObj o(0, 5);
+    MII_TrigObjWidget *e = o.EditorWidget();
+    ASSERT_NE(e, nullptr);
+    o.m_fValueSet = true;
+    o.Reset();
+    EXPECT_TRUE(o.m_fValueSet);
+    EXPECT_EQ(e->in_DA[0]->text(), "XXh");
+    EXPECT_TRUE(e->raTX->isChecked());
+    EXPECT_FALSE(e->cbOffset->isChecked());
+    EXPECT_FALSE(e->spOfs->isEnabled());
+    // The defaults encode as a blank entry.
+    o.Encode(true, &r);
+    const uint8_t *entry = RecordBytes(r) + 495 + 48 * 5;
+    for (int i = 0; i < 48; ++i)
+        EXPECT_EQ(entry[i], 0) << i;
+
+    e->in_DA[0]->setText("A5h");
+    e->in_SA[5]->setText("5");
+    e->in_ET[1]->setText("AXh");
+    e->Input_D[0]->setText("11h");
+    e->Input_D[2]->setText("1Xh");
+    e->Input_D[3]->setText("");
+    e->raRX->setChecked(true);
+    e->cbOffset->setChecked(true);
+    e->on_cbOffset_clicked(true);
+    e->spOfs->setValue(1499);
+    EXPECT_EQ(e->label_D[0]->text(), "Byte 1500");
+    EXPECT_EQ(e->label_D[7]->text(), "Byte 1507");
+    e->spOfs->setValue(2000);
+    EXPECT_EQ(e->spOfs->value(), 1499);
+    o.Encode(true, &r);
+    const Fields f = Read(r, nullptr, 0);
+    ExpectFields(f,
+                 {{"c5_dst", 0xA50000000000}, {"c5_dst_mask", 0xFF0000000000}, {"c5_src", 5}, {"c5_src_mask", 0xFF},
+                  {"c5_type", 0xA0}, {"c5_type_mask", 0xF0}, {"c5_d1", 0x11}, {"c5_dm3", 0xF0}, {"c5_dm4", 0},
+                  {"c5_count", 2}, {"c5_rx", 1}, {"c5_offset", 1499}, {"c5_offset_on", 1}, {"enables", 0x20}},
+                 "typed condition");
+    EXPECT_EQ(RecordBytes(r)[495 + 48 * 5 + 29], 0xDB);
+
+    // Unchecked by a click: the labels from 1 again, the offset kept but not enabled.
+    e->cbOffset->setChecked(false);
+    e->on_cbOffset_clicked(false);
+    EXPECT_EQ(e->label_D[0]->text(), "Byte 1");
+    o.Encode(true, &r);
+    ExpectFields(Read(r, nullptr, 0), {{"c5_offset", 1499}, {"c5_offset_on", 0}}, "offset off");
+
+    // Into a fresh editor and out again: the same 48 bytes.
+    MII_TrigObj shown(0, 5);
+    shown.Encode(false, &r);
+    shown.UpdateEditor();
+    EXPECT_EQ(shown.EditorWidget()->in_ET[1]->text(), "AXh");
+    EXPECT_TRUE(shown.EditorWidget()->raRX->isChecked());
+    shown.EditorWidget()->spOfs->setValue(1499);
+    ClauseTrigRecord again = r;
+    shown.Encode(true, &again);
+    EXPECT_EQ(std::memcmp(RecordBytes(r) + 495 + 240, RecordBytes(again) + 495 + 240, 48), 0);
+    // A click on the checked TX keeps it.
+    e->raTX->setChecked(true);
+    e->on_raTX_clicked(false);
+    EXPECT_TRUE(e->raTX->isChecked());
+    EXPECT_FALSE(e->raRX->isChecked());
+    jxtest::SaveWidgetGrab(*e, "mii_trigobjwidget");
 }
