@@ -6,6 +6,7 @@
 #include "core/triggers/protocol/mii/MII_ChSetting.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
 #include "core/triggers/protocol/mii/MII_Record.h"
+#include "core/triggers/protocol/mii/MII_SingleTrigDlg.h"
 #include "core/triggers/protocol/mii/MII_TrigObj.h"
 #include "core/triggers/protocol/mii/MII_TrigObjWidget.h"
 #include "core/triggers/clause/RecordField.h"
@@ -387,4 +388,60 @@ TEST(MIITrigger, ConditionEditorIntoTheEntryAndBack)
     EXPECT_TRUE(e->raTX->isChecked());
     EXPECT_FALSE(e->raRX->isChecked());
     jxtest::SaveWidgetGrab(*e, "mii_trigobjwidget");
+}
+
+TEST(MIITrigger, SinglePacketDialogFromASettingsPage)
+{
+    uint8_t entry[48];
+    std::memset(entry, 0x77, sizeof entry);
+    uint8_t area[128] = {};
+    // No condition set yet: the defaults, whatever the entry holds.
+    {
+        MII_SingleTrigDlg d(entry, area);
+        EXPECT_EQ(d.windowTitle(), "MII Trigger Settings");
+        MII_TrigObjWidget *e = d.Condition()->EditorWidget();
+        EXPECT_EQ(e->in_DA[0]->text(), "XXh");
+        e->in_SA[0]->setText("12h");
+        e->Input_D[1]->setText("3Xh");
+        e->raRX->setChecked(true);
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+        std::memcpy(entry, d.Entry().data(), 48);
+        std::memcpy(area, d.Area().data(), 128);
+        jxtest::SaveWidgetGrab(d, "mii_singletrigdlg");
+    }
+    EXPECT_EQ(entry[0], 1);
+    EXPECT_EQ(entry[13], 0x12);
+    EXPECT_EQ(entry[19], 0xFF);
+    EXPECT_EQ(entry[33], 0x30);
+    EXPECT_EQ(entry[41], 0xF0);
+    EXPECT_EQ(entry[31], 1);
+    EXPECT_EQ(entry[1] | entry[7], 0);
+    // Stored: OK without changes returns the same 48 bytes, the bits the condition does not
+    // carry as 0.
+    area[118] = 1;
+    uint8_t stored[48];
+    std::memcpy(stored, entry, 48);
+    entry[0] |= 0xC6;
+    entry[30] |= 0x78;
+    entry[31] |= 0xF0;
+    {
+        MII_SingleTrigDlg d(entry, area);
+        EXPECT_EQ(d.Condition()->EditorWidget()->in_SA[0]->text(), "12h");
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+        EXPECT_EQ(std::memcmp(d.Entry().data(), stored, 48), 0);
+    }
+    // Default then OK: the blank condition; Cancel: rejected.
+    {
+        MII_SingleTrigDlg d(entry, area);
+        QTest::mouseClick(d.bnDefault, Qt::LeftButton);
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+        for (int i = 0; i < 48; ++i)
+            EXPECT_EQ(d.Entry()[size_t(i)], 0) << i;
+    }
+    {
+        MII_SingleTrigDlg d(entry, area);
+        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
 }
