@@ -9,6 +9,9 @@
 #include "common/triggers/PackClauseRecord.h"
 #include "core/triggers/protocol/rffe/RFFE_Trigger.h"
 #include "core/triggers/protocol/sd/SD_ClauseStruct.h"
+#include "core/triggers/protocol/espi/eSPI_Trigger.h"
+#include "core/triggers/protocol/mii/MII_ClauseStruct.h"
+#include "core/triggers/protocol/mii/MII_Record.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
@@ -71,10 +74,17 @@ void KitFuzzCheck(const KitFuzzDialog &d)
 
 void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &layout)
 {
+    MII_ClauseStruct family(&input, false, older);
     SD_ClauseStruct family(&input, layout);
     family.EncodeProtocol(false);
+    family.m_u64SampleRate = input.sampleRate;
     family.SetVersion(kClauseLayoutVersionEncoded);
     family.EncodeProtocol(true);
+    QList<int> channels;
+    const std::unique_ptr<uint8_t[]> block = mii::BuildMiiFwBlock(family.m_Record, false, channels);
+    if (channels.size() != mii::kSignalSlots ||
+        std::memcmp(block.get() + 137, RecordBytes(family.m_Record) + mii::kEventOffset, 7) != 0 ||
+        std::memcmp(block.get() + 144, RecordBytes(family.m_Record) + mii::kEntryOffset, 384) != 0)
     const std::unique_ptr<uint8_t[]> block = kit::BuildFwBlock(sd::SdFamily(layout), family.m_Record, false);
     const uint8_t *bytes = RecordBytes(family.m_Record);
     if (std::memcmp(block.get() + 137, bytes + 489, size_t(layout.paramCopyLength)) != 0 ||
@@ -88,6 +98,9 @@ void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &la
         again.GetObject(n)->m_iState = family.GetObject(n)->m_iState;
     again.EncodeProtocol(true);
     if (std::memcmp(bytes + 328, RecordBytes(again.m_Record) + 328, sizeof(ClauseTrigRecord) - 328) != 0)
+// The MII record side, in both programs' encodings: decoded, encoded again and turned into
+// its block, whose copies are the encoded record's.
+void MiiFuzzCheck(const ClauseTrigRecord &input, bool older)
         std::abort();
 }
 
@@ -106,6 +119,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new USB11_Trigger(r, 0, 16); }, 297, {{337, 8}, {345, 152}}},
         {[](LPTRIG r) { return new SENT_Trigger(r, 0, 16); }, 288, {{333, 7}, {340, 144}}},
         {[](LPTRIG r) { return new USBPD_Trigger(r, 0, 16); }, 320, {{333, 7}, {340, 176}}},
+        {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16); }, 584, {{357, 7}, {364, 440}}},
+        {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 584,
+         {{357, 7}, {364, 440}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {
@@ -159,5 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     KitFuzzSdRecord(input, sd::AnalyserSdLayout());
     KitFuzzSdRecord(input, sd::ScopeSdLayout());
+    MiiFuzzCheck(input, false);
+    MiiFuzzCheck(input, true);
     return 0;
 }

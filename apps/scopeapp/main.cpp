@@ -17,6 +17,7 @@
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
+#include "apps/scopeapp/triggers/ESPITriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -155,6 +156,7 @@ int main(int argc, char **argv)
         RegisterUSB11TriggerDialog();
         RegisterSENTTriggerDialog();
         RegisterUSBPDTriggerDialog();
+        RegisterESPITriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -14,6 +14,7 @@
 #include "apps/scopeapp/triggers/USB11TriggerDialog.h"
 #include "apps/scopeapp/triggers/SENTTriggerDialog.h"
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
+#include "apps/scopeapp/triggers/ESPITriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -48,6 +49,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4128, RegisterUSB11TriggerDialog, "USB11_Trigger", 297, {2, 1}},
         {4117, RegisterSENTTriggerDialog, "SENT_Trigger", 288, {2}},
         {4127, RegisterUSBPDTriggerDialog, "USBPD_Trigger", 320, {2}},
+        // SCLK on 2; the defaults of I/O 2, I/O 3 and Alert held at the fourth channel.
+        {4102, RegisterESPITriggerDialog, "eSPI_Trigger", 584, {2, 0, 2, 3, 3, 3, 3}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

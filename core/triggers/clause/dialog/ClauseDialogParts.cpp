@@ -73,11 +73,12 @@ ClauseFormEnd EndClauseForm(QWidget *dialog, const QMetaObject &texts, const Cla
     return end;
 }
 
-QWidget *PlaceDiagramInBox(VirtualClauseTrig_UI &dialog, QGroupBox *box, int maxEventCount, QSize editorSize)
+QWidget *PlaceDiagramInBox(VirtualClauseTrig_UI &dialog, QGroupBox *box, int maxEventCount, QSize editorSize,
+                           bool showAndOr)
 {
     auto *diagramWidget = new QWidget(box);
     diagramWidget->move(0, 0);
-    dialog.SetupClauseUI(diagramWidget, maxEventCount, editorSize, 0, false);
+    dialog.SetupClauseUI(diagramWidget, maxEventCount, editorSize, 0, showAndOr);
     box->setFixedSize(diagramWidget->size());
     diagramWidget->installEventFilter(&dialog);
     return diagramWidget;

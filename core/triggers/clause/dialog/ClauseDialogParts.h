@@ -69,8 +69,10 @@ struct ClauseFormEnd
 ClauseFormEnd EndClauseForm(QWidget *dialog, const QMetaObject &texts, const ClauseFormFrame &frame);
 
 // A new diagram widget at the box's corner, set up for maxEventCount trigger objects with
-// editors of editorSize, the box sized to it and the dialog filtering its events.
-QWidget *PlaceDiagramInBox(VirtualClauseTrig_UI &dialog, QGroupBox *box, int maxEventCount, QSize editorSize);
+// editors of editorSize, the box sized to it and the dialog filtering its events; showAndOr adds
+// the "Logic AND" / "Logic OR" choice of the conditions.
+QWidget *PlaceDiagramInBox(VirtualClauseTrig_UI &dialog, QGroupBox *box, int maxEventCount, QSize editorSize,
+                           bool showAndOr = false);
 // From the dialog's event filter: a resized diagram resizes its box.
 void FollowDiagramResize(const VirtualClauseTrig_UI &dialog, QGroupBox *box, QObject *watched, QEvent *event);
 

@@ -26,5 +26,21 @@ constexpr int kModbusMinLength = 433;
 // LIN module.
 constexpr int kLinVersion = 416;         // i32: 0 "LIN 2.2/2.1", 1 "LIN 2.0", 2 "LIN 1.3"
 constexpr int kLinMinLength = 420;
+// eSPI module.
+constexpr int kESpiDelay = 483;          // bit 7 automatic, else bits 0-6 a signed delay in ns
+constexpr int kESpiFlags = 490;          // bit 5: a trigger packet is stored
+constexpr int kESpiSelections = 492;     // 4 bytes: the packet's table selections
+constexpr int kESpiEntry = 497;          // the packet's 55-byte condition entry
+constexpr int kESpiMinLength = 552;
+
+// MII module.
+constexpr int kMiiChannels = 408;        // 23 u32, the channels of MII signals 0 to 22
+constexpr int kMiiInterface = 501;       // 0 MII, 1 RMII, 2 RGMII, 3 GMII
+constexpr int kMiiClockLatch = 502;      // 1: falling edge
+constexpr int kMiiTriggerOption = 504;   // u16, non-zero: start-of-frame trigger
+constexpr int kMiiPhaseDelay = 512;      // int64, sample periods
+constexpr int kMiiTransmit = 569;
+constexpr int kMiiReceive = 570;
+constexpr int kMiiMinLength = 571;
 
 } // namespace jx::triggers::paparam

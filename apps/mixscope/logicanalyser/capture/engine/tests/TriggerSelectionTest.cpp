@@ -19,6 +19,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -693,6 +694,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {16, RegisterUSB11TrigDialogs, "USB11_Trigger", "USB 1.1 Trigger Settings", 297},
         {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
         {25, RegisterUSBPDTrigDialogs, "USBPD_Trigger", "USB PD Trigger Settings", 320},
+        {22, RegisterESPITrigDialogs, "eSPI_Trigger", "eSPI Trigger Settings", 584},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -722,6 +724,10 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), f.title);
         jx::triggers::ClauseTrigRecord trig = capture->CurrentTrigger();
         EXPECT_EQ(trig.trigType, uint32_t(f.type));
+        // The capture runs in the type's own mode.
+        for (const TypeRow &r : kTypes)
+            if (r.type == f.type)
+                EXPECT_EQ(capture->UniqueId(), r.id);
         const std::vector<uint8_t> block = capture->FwTrigBlock();
         ASSERT_EQ(block.size(), f.blockSize);
         TrigDialogArgs args;
@@ -857,5 +863,26 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(profibusWords[0], 17);
     EXPECT_EQ(profibusWords[1], 8);
     EXPECT_EQ(profibusWords[2], 0x8040);
+    // eSPI: CS#, SCLK, I/O 0-3, Alert, and the automatic delay with a stored packet.
+    RegisterESPITrigDialogs();
+    uint8_t espiParams[600] = {};
+    const uint64_t espiRate = 200000000;
+    std::memcpy(espiParams + 16, &espiRate, 8);
+    espiParams[483] = 0x80;
+    espiParams[490] = 0x20;
+    espiParams[493] = 5;       // op-code type PUT_VWIRE
+    espiParams[497 + 1] = 0x04;
+    int32_t espiChannels[7] = {4, 5, 6, 7, 8, 9, 10};
+    jx::triggers::ClauseTrigRecord espi;
+    MakeDefaultTrigRecord(&espi, 2410, 0, 200000000, espiChannels, false, espiParams, 600);
+    EXPECT_EQ(espi.trigType, 22u);
+    EXPECT_EQ(espi.sampleRate, 200000000u);
+    EXPECT_EQ(i32(espi, 329), 5);   // SCLK
+    EXPECT_EQ(i32(espi, 333), 4);   // CS#
+    EXPECT_EQ(i32(espi, 353), 10);  // Alert
+    EXPECT_EQ(jx::triggers::RecordBytes(espi)[357], 0x81);
+    EXPECT_EQ(jx::triggers::RecordBytes(espi)[124], 5);
+    EXPECT_EQ(jx::triggers::RecordBytes(espi)[231], 1);
+    EXPECT_EQ(jx::triggers::RecordBytes(espi)[365], 0x04);
     ClearTrigDialogs();
 }
