@@ -44,6 +44,7 @@ struct Instrument
     size_t rxAt = 0;
     VisaResponseFramer framer;
     bool discardRest = false; // a command followed a partly read reply
+    bool endAsNewline = false; // INSTR sessions: a message's END goes on the wire as a newline
     ~Instrument()
     {
         if (fd >= 0)
@@ -200,8 +201,9 @@ ViStatus findNext(ViFindList list, char *desc)
 }
 
 // host and port of a resource name, or false when the name is not one we reach.
-bool resolveResource(const std::string &resource, std::string *host, int *port)
+bool resolveResource(const std::string &resource, std::string *host, int *port, bool *instr)
 {
+    *instr = upper(resource).size() >= 7 && upper(resource).compare(upper(resource).size() - 7, 7, "::INSTR") == 0;
     {
         Sessions &s = sessions();
         std::lock_guard<std::mutex> g(s.lock);
@@ -241,13 +243,15 @@ ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession 
         return kErrorInvalidObject;
     std::string host;
     int port = 0;
-    if (!resolveResource(resource, &host, &port))
+    bool instr = false;
+    if (!resolveResource(resource, &host, &port, &instr))
         return std::strstr(resource, "::") ? kErrorResourceNotFound : kErrorInvalidResourceName;
     const int fd = connectTo(host, port);
     if (fd < 0)
         return kErrorResourceNotFound;
     auto instrument = std::make_shared<Instrument>();
     instrument->fd = fd;
+    instrument->endAsNewline = instr;
     Sessions &s = sessions();
     std::lock_guard<std::mutex> g(s.lock);
     *vi = s.next++;
@@ -388,6 +392,20 @@ ViStatus write(ViSession vi, const uint8_t *buffer, ViUInt32 count, ViUInt32 *re
         pollfd p{in->fd, POLLOUT, 0};
         if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
             return kErrorTimeout;
+    }
+    // A raw socket carries no END: an INSTR message that lacks its newline gets one.
+    if (in->endAsNewline && (count == 0 || buffer[count - 1] != '\n')) {
+        const uint8_t newline = '\n';
+        for (;;) {
+            const ssize_t n = ::send(in->fd, &newline, 1, MSG_NOSIGNAL);
+            if (n == 1)
+                break;
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return kErrorConnectionLost;
+            pollfd p{in->fd, POLLOUT, 0};
+            if (::poll(&p, 1, in->timeoutMs) <= 0)
+                return kErrorTimeout;
+        }
     }
     if (returned)
         *returned = count;
