@@ -368,3 +368,97 @@ TEST_F(AgiDsoTest, ProbeWritesAndTheBaseAnswers)
     EXPECT_EQ(VisaStackDso::IntegerReading(" -12abc"), -12);
     EXPECT_EQ(VisaStackDso::IntegerReading("abc"), 0);
 }
+
+TEST_F(AgiDsoTest, HostileBlockHeadersEndTheChannelLoopWithoutAllocating)
+{
+    struct Case { const char *name; std::string reply; };
+    const Case cases[] = {
+        {"indefinite", std::string("#0abc\n")},
+        {"a billion", std::string("#91000000000") + std::string(16, 'x') + "\n"},
+        {"no digits", std::string("#\n")},
+        {"letters for digits", std::string("#3ab\n")},
+        {"no hash", std::string("12345\n")},
+    };
+    for (const Case &c : cases) {
+        sim::SimScpiScope::Config config = Model("DSO-X 3014A");
+        config.points = 16;
+        config.displayMask = 0x1;
+        sim::SimScpiScope &scope = Scope(config);
+        auto dso = Connect(scope);
+        scope.setRawReply(":WAVeform:DATA?", c.reply);
+        // The loop ends at the header; the time base is still restored.
+        dso->readWaveforms();
+        const Log log = scope.logEndingWith(":TIMebase:RANGe +1.000000E-03");
+        EXPECT_EQ(log.back(), ":TIMebase:RANGe +1.000000E-03") << c.name;
+        EXPECT_LE(dso->recordLength(1), 16) << c.name;
+    }
+}
+
+TEST(VisaTransport, BlocksHoldingNewlinesAndReadsEndingAtTheCount)
+{
+    sim::SimScpiScope::Config config;
+    config.points = 6;
+    config.waveform = {{'\n', 0x00, '\n', 0xFF, '\n', 'A'}};
+    sim::SimScpiScope scope(config);
+    const std::string resource = "TCPIP0::127.0.0.1::" + std::to_string(scope.port()) + "::SOCKET";
+    const jxvisa::VisaApi &visa = jxvisa::SocketVisa();
+    jxvisa::ViSession rm = 0, vi = 0;
+    ASSERT_EQ(visa.viOpenDefaultRM(&rm), jxvisa::kSuccess);
+    ASSERT_EQ(visa.viOpen(rm, resource.c_str(), 0, 0, &vi), jxvisa::kSuccess);
+    const char query[] = ":WAVeform:DATA?\n";
+    jxvisa::ViUInt32 n = 0;
+    ASSERT_EQ(visa.viWrite(vi, reinterpret_cast<const uint8_t *>(query), sizeof query - 1, &n), jxvisa::kSuccess);
+    uint8_t buffer[64] = {};
+    EXPECT_EQ(visa.viRead(vi, buffer, 2, &n), jxvisa::kSuccessMaxCount);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(buffer), n), "#8");
+    EXPECT_EQ(visa.viRead(vi, buffer, 8, &n), jxvisa::kSuccessMaxCount);
+    EXPECT_EQ(visa.viRead(vi, buffer, 6, &n), jxvisa::kSuccessMaxCount);
+    EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 6), config.waveform[0]);
+    // The message's own newline follows the block: END.
+    EXPECT_EQ(visa.viRead(vi, buffer, sizeof buffer, &n), jxvisa::kSuccess);
+    EXPECT_EQ(n, 1u);
+    // The whole reply in one read: END after the block's newlines, at the message's end.
+    ASSERT_EQ(visa.viWrite(vi, reinterpret_cast<const uint8_t *>(query), sizeof query - 1, &n), jxvisa::kSuccess);
+    EXPECT_EQ(visa.viRead(vi, buffer, sizeof buffer, &n), jxvisa::kSuccess);
+    EXPECT_EQ(n, 2u + 8u + 6u + 1u);
+    // A command after a half-read reply drops its rest.
+    ASSERT_EQ(visa.viWrite(vi, reinterpret_cast<const uint8_t *>(query), sizeof query - 1, &n), jxvisa::kSuccess);
+    EXPECT_EQ(visa.viRead(vi, buffer, 4, &n), jxvisa::kSuccessMaxCount);
+    const char idn[] = "*idn?\n";
+    ASSERT_EQ(visa.viWrite(vi, reinterpret_cast<const uint8_t *>(idn), sizeof idn - 1, &n), jxvisa::kSuccess);
+    EXPECT_EQ(visa.viRead(vi, buffer, sizeof buffer, &n), jxvisa::kSuccess);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(buffer), 7), "AGILENT");
+    uint32_t timeout = 0;
+    ASSERT_EQ(visa.viSetAttribute(vi, jxvisa::kAttrTimeoutValue, 1234), jxvisa::kSuccess);
+    ASSERT_EQ(visa.viGetAttribute(vi, jxvisa::kAttrTimeoutValue, &timeout), jxvisa::kSuccess);
+    EXPECT_EQ(timeout, 1234u);
+    EXPECT_EQ(visa.viClose(rm), jxvisa::kSuccess);
+    EXPECT_EQ(visa.viWrite(vi, reinterpret_cast<const uint8_t *>(idn), 1, &n), jxvisa::kErrorInvalidObject);
+}
+
+TEST(VisaTransport, ExpressionsAndTheResourceTableSearch)
+{
+    EXPECT_TRUE(jxvisa::VisaExpressionMatches("USB?*INSTR", "USB0::0x0957::0x1796::MY1::INSTR"));
+    EXPECT_FALSE(jxvisa::VisaExpressionMatches("USB?*INSTR", "TCPIP::1.2.3.4::INSTR"));
+    EXPECT_TRUE(jxvisa::VisaExpressionMatches("?*INSTR", "TCPIP::1.2.3.4::INSTR"));
+    EXPECT_FALSE(jxvisa::VisaExpressionMatches("?*INSTR", "INSTR"));
+    EXPECT_FALSE(jxvisa::VisaExpressionMatches("?*INSTR", "ASRL1::SOCKET"));
+    jxvisa::RegisterVisaResource("USB0::1::A::INSTR", 1);
+    jxvisa::RegisterVisaResource("USB0::1::B::INSTR", 2);
+    const jxvisa::VisaApi &visa = jxvisa::SocketVisa();
+    jxvisa::ViSession rm = 0;
+    jxvisa::ViFindList list = 0;
+    jxvisa::ViUInt32 count = 0;
+    char desc[256];
+    ASSERT_EQ(visa.viOpenDefaultRM(&rm), jxvisa::kSuccess);
+    ASSERT_EQ(visa.viFindRsrc(rm, "USB?*INSTR", &list, &count, desc), jxvisa::kSuccess);
+    EXPECT_EQ(count, 2u);
+    EXPECT_STREQ(desc, "USB0::1::A::INSTR");
+    EXPECT_EQ(visa.viFindNext(list, desc), jxvisa::kSuccess);
+    EXPECT_STREQ(desc, "USB0::1::B::INSTR");
+    EXPECT_EQ(visa.viFindNext(list, desc), jxvisa::kErrorResourceNotFound);
+    jxvisa::UnregisterVisaResource("usb0::1::a::instr");
+    jxvisa::UnregisterVisaResource("USB0::1::B::INSTR");
+    EXPECT_EQ(visa.viFindRsrc(rm, "USB?*INSTR", &list, &count, desc), jxvisa::kErrorResourceNotFound);
+    visa.viClose(rm);
+}
