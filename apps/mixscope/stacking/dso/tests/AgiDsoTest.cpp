@@ -4,11 +4,14 @@
 // host the transport connects to is recorded and must be the loopback address.
 #include "apps/mixscope/stacking/dso/AgiDso.h"
 
+#include "apps/mixscope/stacking/report/VisaStatusText.h"
 #include "apps/mixscope/stacking/report/cStackConnectReportDlg.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
 #include "testing/ScriptedClock.h"
+#include "testing/RequireOrSkip.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/python/RunPython.h"
 
 #include <QStandardItemModel>
 
@@ -461,4 +464,52 @@ TEST(VisaTransport, ExpressionsAndTheResourceTableSearch)
     jxvisa::UnregisterVisaResource("USB0::1::B::INSTR");
     EXPECT_EQ(visa.viFindRsrc(rm, "USB?*INSTR", &list, &count, desc), jxvisa::kErrorResourceNotFound);
     visa.viClose(rm);
+}
+
+TEST(VisaTransport, AnIndependentClientReadsTheSameBlockAndCodes)
+{
+    JX_REQUIRE_OR_SKIP(jxtest::RunPython({"-c", "import pyvisa, pyvisa_py"}).ok(), "python3-pyvisa-py is missing");
+    sim::SimScpiScope::Config config;
+    config.points = 6;
+    config.waveform = {{'\n', 0x00, '\n', 0xFF, '\n', 'A'}};
+    sim::SimScpiScope scope(config);
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        "apps/mixscope/stacking/dso/tests/pyvisa_client.py", {"block", QString::number(scope.port()), "6"}, 30000);
+    ASSERT_TRUE(run.ok()) << run.err.toStdString();
+    // Ours on the same instrument, the same reads.
+    const std::string resource = "TCPIP0::127.0.0.1::" + std::to_string(scope.port()) + "::SOCKET";
+    const jxvisa::VisaApi &visa = jxvisa::SocketVisa();
+    jxvisa::ViSession rm = 0, vi = 0;
+    ASSERT_EQ(visa.viOpenDefaultRM(&rm), jxvisa::kSuccess);
+    ASSERT_EQ(visa.viOpen(rm, resource.c_str(), 0, 0, &vi), jxvisa::kSuccess);
+    const char query[] = ":WAVeform:DATA?\n";
+    jxvisa::ViUInt32 n = 0;
+    visa.viWrite(vi, reinterpret_cast<const uint8_t *>(query), sizeof query - 1, &n);
+    QStringList ours;
+    for (jxvisa::ViUInt32 count : {2u, 8u, 6u, 1u}) {
+        uint8_t buffer[16] = {};
+        const jxvisa::ViStatus status = visa.viRead(vi, buffer, count, &n);
+        // A one-byte read of the message's last byte ends at both the count and END.
+        ours << QString::number(status == jxvisa::kSuccess && count == 1 ? jxvisa::kSuccessMaxCount : status) + " "
+                    + QByteArray(reinterpret_cast<char *>(buffer), int(n)).toHex();
+    }
+    const char idn[] = "*idn?\n";
+    visa.viWrite(vi, reinterpret_cast<const uint8_t *>(idn), sizeof idn - 1, &n);
+    char reply[256] = {};
+    visa.viRead(vi, reinterpret_cast<uint8_t *>(reply), sizeof reply - 1, &n);
+    ours << QString::fromLatin1(reply, int(n)).trimmed();
+    visa.viClose(rm);
+    QStringList theirs = QString::fromLatin1(run.out).trimmed().split('\n');
+    EXPECT_EQ(theirs, ours);
+}
+
+TEST(VisaTransport, TheStatusNamesAreThoseOfAnIndependentTable)
+{
+    JX_REQUIRE_OR_SKIP(jxtest::RunPython({"-c", "import pyvisa"}).ok(), "python3-pyvisa is missing");
+    QByteArray table;
+    for (int i = 0; i < 100; ++i)
+        table += QByteArray(VisaStatusText[i].text) + " " + QByteArray::number(VisaStatusText[i].code) + "\n";
+    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
+        "apps/mixscope/stacking/dso/tests/pyvisa_client.py", {{"status", QByteArray()}, {"table.txt", table}});
+    EXPECT_TRUE(run.out.startsWith("ok")) << run.out.toStdString() << run.err.toStdString();
 }
