@@ -122,6 +122,7 @@ TEST_F(StackDsoDialogTest, BrandsPreselectTheirConnectionAndResetTheAddress)
 TEST_F(StackDsoDialogTest, AConnectionTestKeepsTheDriverAndWritesTheAddressFile)
 {
     Scope();
+    QFile::remove(WorkingFolder() + "Stack_IP.kzr");
     cLaSetDsoStackDlg dialog{StackDsoSettings{}};
     Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(kStackBrandAgilent);
     Find<QRadioButton>(dialog, "rdEthernet")->click();
@@ -158,6 +159,8 @@ TEST_F(StackDsoDialogTest, AConnectionTestKeepsTheDriverAndWritesTheAddressFile)
 
 TEST_F(StackDsoDialogTest, FailedTestsWarnAndLeaveTheRecord)
 {
+    // The working folder outlives a test within the program: no file from an earlier one.
+    QFile::remove(WorkingFolder() + "Stack_IP.kzr");
     // The default address, 192.168.1.3, is not in the resource table: the transport is refused
     // the host, the report is shown and the box says the scope was not found.
     cLaSetDsoStackDlg dialog{StackDsoSettings{}};
