@@ -513,3 +513,31 @@ TEST(VisaTransport, TheStatusNamesAreThoseOfAnIndependentTable)
         "apps/mixscope/stacking/dso/tests/pyvisa_client.py", {{"status", QByteArray()}, {"table.txt", table}});
     EXPECT_TRUE(run.out.startsWith("ok")) << run.out.toStdString() << run.err.toStdString();
 }
+
+TEST(VisaTransport, RepliesThatNeverEndStopAtTheTimeOut)
+{
+    sim::SimScpiScope scope(sim::SimScpiScope::Config{});
+    scope.setRawReply("*idn?", "no newline");
+    scope.setRawReply(":WAVeform:DATA?", "#800001000" + std::string(10, 'x'));
+    const std::string resource = "TCPIP0::127.0.0.1::" + std::to_string(scope.port()) + "::SOCKET";
+    const jxvisa::VisaApi &visa = jxvisa::SocketVisa();
+    jxvisa::ViSession rm = 0, vi = 0;
+    ASSERT_EQ(visa.viOpenDefaultRM(&rm), jxvisa::kSuccess);
+    ASSERT_EQ(visa.viOpen(rm, resource.c_str(), 0, 0, &vi), jxvisa::kSuccess);
+    ASSERT_EQ(visa.viSetAttribute(vi, jxvisa::kAttrTimeoutValue, 30), jxvisa::kSuccess);
+    jxvisa::ViUInt32 n = 0;
+    const char idn[] = "*idn?\n";
+    visa.viWrite(vi, reinterpret_cast<const uint8_t *>(idn), sizeof idn - 1, &n);
+    uint8_t buffer[64] = {};
+    EXPECT_EQ(visa.viRead(vi, buffer, sizeof buffer, &n), jxvisa::kErrorTimeout);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(buffer), n), "no newline");
+    // A block that claims more than is sent: the read gives what came and times out.
+    ASSERT_EQ(visa.viClear(vi), jxvisa::kSuccess);
+    const char data[] = ":WAVeform:DATA?\n";
+    visa.viWrite(vi, reinterpret_cast<const uint8_t *>(data), sizeof data - 1, &n);
+    EXPECT_EQ(visa.viRead(vi, buffer, 10, &n), jxvisa::kSuccessMaxCount);
+    std::vector<uint8_t> block(1000);
+    EXPECT_EQ(visa.viRead(vi, block.data(), 1000, &n), jxvisa::kErrorTimeout);
+    EXPECT_EQ(n, 10u);
+    visa.viClose(rm);
+}
