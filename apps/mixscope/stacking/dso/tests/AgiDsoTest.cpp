@@ -541,3 +541,47 @@ TEST(VisaTransport, RepliesThatNeverEndStopAtTheTimeOut)
     EXPECT_EQ(n, 10u);
     visa.viClose(rm);
 }
+
+TEST_F(AgiDsoTest, LargeSeriesPollAndReadSequences)
+{
+    // The status poll's rate query is the large series' own for families 10 to 12 only.
+    struct Case { const char *model; const char *rate; Log head, tail; double offsetFactor; };
+    const Case cases[] = {
+        {"DSO9404A", ":Acquire:SRATe:ANALog?", {}, {}, -24.0},
+        {"EXR404A", ":ACQuire:SRATe?", {":ACQuire:INTerpolate?", ":ACQuire:INTerpolate 0"}, {":ACQuire:INTerpolate +0"},
+         -30.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        sim::SimScpiScope::Config config = Model(c.model);
+        config.displayMask = 0x1;
+        config.points = 8;
+        sim::SimScpiScope &scope = Scope(config);
+        auto dso = Connect(scope);
+        StackDsoArmRecord arm;
+        ASSERT_TRUE(dso->armSingle(&arm));
+        scope.logAtLeast(8);
+        scope.clearLog();
+        EXPECT_EQ(dso->acquisitionStatus(), 4);
+        EXPECT_TRUE(dso->isAcquisitionDone());
+        ASSERT_TRUE(dso->readWaveforms());
+        Log want = {":OPER:EVENT?", ":OPER:COND?", ":AER?", c.rate, ":OPER:COND?"};
+        want.insert(want.end(), c.head.begin(), c.head.end());
+        const Log read = {
+            ":ACQuire:MODE RTIME", ":ACQuire:SRATe:ANALog?", ":TIMebase:WINDow:DELay?", ":TIMebase:RANGe?",
+            ":ACQuire:POINts:ANALog?", ":TIMebase:RANGe 4e-009",
+            ":CHANnel1:DISPlay?", ":WAVeform:SOURce CHAN1", ":WAVeform:FORMat BYTE", ":WAVeform:XINCrement?",
+            ":WAVeform:XORigin?", ":WAVeform:XREFerence?", ":WAVeform:YINCrement?", ":WAVeform:YORigin?",
+            ":CHANnel1:SCALe?", ":WAVeform:YREFerence?", ":WAVeform:DATA?",
+            ":CHANnel2:DISPlay?", ":CHANnel3:DISPlay?", ":CHANnel4:DISPlay?", ":TIMebase:RANGe +1.000000E-03",
+        };
+        want.insert(want.end(), read.begin(), read.end());
+        want.insert(want.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(scope.logAtLeast(want.size()), want);
+        // The codes arrive offset by 128.
+        const std::vector<unsigned char> w = scope.channelWaveform(0);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(dso->channelSamples(0)[k], uint8_t(w[size_t(k)] - 128));
+        EXPECT_DOUBLE_EQ(dso->yOffset(0), 0.1 * (c.offsetFactor / 0.5));
+    }
+}
