@@ -53,6 +53,7 @@
 #include "apps/mixscope/services/startup/StartupTrace.h"
 #include "apps/mixscope/services/system/FindMainWindow.h"
 #include "apps/mixscope/services/system/StandardMessages.h"
+#include "apps/mixscope/stacking/cLaSetDsoStackDlg.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
@@ -122,6 +123,7 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 // analyser window saves itself from its close question through the main window.
 void registerFamilies()
 {
+    RegisterStackDsoDialog();
     RegisterLaSubWindow();
     RegisterPaSubWindow();
     RegisterLaRemoteCommands();

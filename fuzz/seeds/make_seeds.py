@@ -1008,6 +1008,19 @@ def remote_frame_seeds():
     }
 
 
+def visa_framer_seeds():
+    """A piece count and piece sizes (the provider reads them from the end), then reply bytes."""
+    block = b'#8%08d' % 12 + b'\n\x00\xff\n' * 3 + b'\n'
+    return {
+        'number': b'+2.00000E+09\n' + b'\x00',
+        'block-with-newlines': block + b'\x00',
+        'indefinite': b'#0abc\n\n' + b'\x00',
+        'huge-count': b'#9999999999' + b'x' * 32 + b'\n' + b'\x00',
+        'no-digits': b'#\n#9\n#3ab\n' + b'\x00',
+        'pieces': block + block + bytes([3, 1, 5, 3]),
+    }
+
+
 def remote_handler_seeds():
     """A type index (two bytes, little-endian), then the arguments split at NUL bytes."""
     def seed(index, *args):
@@ -1393,6 +1406,7 @@ def pa_window_section_seeds():
 
 
 TARGETS = {
+    'fuzz_visa_framer': visa_framer_seeds,
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
     'fuzz_kzr_store': kzr_seeds,

@@ -1,12 +1,28 @@
-// Our own VISA transport: sessions over TCP for "TCPIP[board]::host::port::SOCKET" resources.
-// A resource search finds nothing (there is no bus to search), and other resource forms are not
-// supported. Each session keeps one blocking socket; reads wait at most the session's time-out.
+// Our own VISA transport: every instrument session is one TCP connection to the instrument's raw
+// SCPI socket. Replies are framed as response messages (VisaResponseFramer): a read ends at END
+// (VI_SUCCESS) or at the count asked for (VI_SUCCESS_MAX_CNT); the rest of a message stays for
+// the next read, and a new command drops what is left of an unread reply, as the instrument
+// itself clears its output queue on a new command. Reads wait at most the session's time-out.
 #include "platform/visa/VisaApi.h"
+#include "platform/visa/VisaResponseFramer.h"
 
 #include <QLibrary>
 #include <QRegularExpression>
-#include <QTcpSocket>
+#include <QString>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -16,12 +32,40 @@ namespace jxvisa {
 
 namespace {
 
-constexpr int kTimeoutMs = 2000;
+constexpr int kDefaultTimeoutMs = 2000;
+constexpr int kConnectTimeoutMs = 2000;
+constexpr size_t kReceiveChunk = 1 << 16;
+
+struct Instrument
+{
+    int fd = -1;
+    int timeoutMs = kDefaultTimeoutMs;
+    std::vector<uint8_t> rx; // received, not yet handed out
+    size_t rxAt = 0;
+    VisaResponseFramer framer;
+    bool discardRest = false; // a command followed a partly read reply
+    bool endAsNewline = false; // INSTR sessions: a message's END goes on the wire as a newline
+    ~Instrument()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+struct FindList
+{
+    std::vector<std::string> names;
+    size_t next = 1;
+};
 
 struct Sessions
 {
     std::mutex lock;
-    std::map<ViSession, std::unique_ptr<QTcpSocket>> open;
+    std::map<ViSession, std::shared_ptr<Instrument>> open; // a resource manager holds none
+    std::map<ViSession, std::vector<ViSession>> children;  // resource manager -> its instruments
+    std::map<ViFindList, FindList> finds;
+    std::vector<std::pair<std::string, int>> resources; // name -> loopback port, in registration order
+    VisaConnectHook hook;
     ViSession next = 1;
 };
 Sessions &sessions()
@@ -30,12 +74,68 @@ Sessions &sessions()
     return s;
 }
 
-QTcpSocket *socketOf(ViSession vi)
+std::string upper(std::string s)
+{
+    for (char &c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::shared_ptr<Instrument> instrumentOf(ViSession vi)
 {
     Sessions &s = sessions();
     std::lock_guard<std::mutex> g(s.lock);
     const auto it = s.open.find(vi);
-    return it == s.open.end() ? nullptr : it->second.get();
+    return it == s.open.end() ? nullptr : it->second;
+}
+
+bool isManager(ViSession vi)
+{
+    Sessions &s = sessions();
+    std::lock_guard<std::mutex> g(s.lock);
+    const auto it = s.open.find(vi);
+    return it != s.open.end() && !it->second;
+}
+
+int connectTo(const std::string &host, int port)
+{
+    VisaConnectHook hook;
+    {
+        Sessions &s = sessions();
+        std::lock_guard<std::mutex> g(s.lock);
+        hook = s.hook;
+    }
+    if (hook && !hook(host, port))
+        return -1;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found)
+        return -1;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        ::freeaddrinfo(found);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    int rc = ::connect(fd, found->ai_addr, found->ai_addrlen);
+    ::freeaddrinfo(found);
+    if (rc != 0 && errno == EINPROGRESS) {
+        pollfd p{fd, POLLOUT, 0};
+        int err = 0;
+        socklen_t len = sizeof err;
+        rc = ::poll(&p, 1, kConnectTimeoutMs) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0
+                 ? 0
+                 : -1;
+    }
+    if (rc != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
 }
 
 ViStatus openDefaultRM(ViSession *rm)
@@ -49,7 +149,7 @@ ViStatus openDefaultRM(ViSession *rm)
     return kSuccess;
 }
 
-ViStatus findRsrc(ViSession, const char *, ViFindList *list, ViUInt32 *count, char *desc)
+ViStatus findRsrc(ViSession rm, const char *expr, ViFindList *list, ViUInt32 *count, char *desc)
 {
     if (list)
         *list = 0;
@@ -57,7 +157,81 @@ ViStatus findRsrc(ViSession, const char *, ViFindList *list, ViUInt32 *count, ch
         *count = 0;
     if (desc)
         desc[0] = 0;
-    return kErrorResourceNotFound;
+    if (!expr || !isManager(rm))
+        return kErrorInvalidObject;
+    FindList found;
+    for (const std::string &name : RegisteredVisaResources())
+        if (VisaExpressionMatches(expr, name.c_str()))
+            found.names.push_back(name);
+    if (found.names.empty())
+        return kErrorResourceNotFound;
+    if (desc) {
+        std::strncpy(desc, found.names[0].c_str(), 255);
+        desc[255] = 0;
+    }
+    if (count)
+        *count = ViUInt32(found.names.size());
+    Sessions &s = sessions();
+    std::lock_guard<std::mutex> g(s.lock);
+    const ViFindList id = s.next++;
+    s.finds.emplace(id, std::move(found));
+    s.open.emplace(id, nullptr);
+    if (list)
+        *list = id;
+    return kSuccess;
+}
+
+ViStatus findNext(ViFindList list, char *desc)
+{
+    if (desc)
+        desc[0] = 0;
+    Sessions &s = sessions();
+    std::lock_guard<std::mutex> g(s.lock);
+    const auto it = s.finds.find(list);
+    if (it == s.finds.end())
+        return kErrorInvalidObject;
+    if (it->second.next >= it->second.names.size())
+        return kErrorResourceNotFound;
+    if (desc) {
+        std::strncpy(desc, it->second.names[it->second.next].c_str(), 255);
+        desc[255] = 0;
+    }
+    ++it->second.next;
+    return kSuccess;
+}
+
+// host and port of a resource name, or false when the name is not one we reach.
+bool resolveResource(const std::string &resource, std::string *host, int *port, bool *instr)
+{
+    *instr = upper(resource).size() >= 7 && upper(resource).compare(upper(resource).size() - 7, 7, "::INSTR") == 0;
+    {
+        Sessions &s = sessions();
+        std::lock_guard<std::mutex> g(s.lock);
+        for (const auto &r : s.resources)
+            if (upper(r.first) == upper(resource)) {
+                *host = "127.0.0.1";
+                *port = r.second;
+                return true;
+            }
+    }
+    static const QRegularExpression socketForm(QStringLiteral("^TCPIP\\d*::([^:]+)::(\\d+)::SOCKET$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression instrForm(QStringLiteral("^TCPIP\\d*::([^:]+)(::inst\\d+)?::INSTR$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromLatin1(resource.c_str());
+    auto m = socketForm.match(text);
+    if (m.hasMatch()) {
+        *host = m.captured(1).toStdString();
+        *port = m.captured(2).toInt();
+        return *port > 0 && *port <= 65535;
+    }
+    m = instrForm.match(text);
+    if (m.hasMatch()) {
+        *host = m.captured(1).toStdString();
+        *port = kRawScpiPort;
+        return true;
+    }
+    return false;
 }
 
 ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession *vi)
@@ -65,28 +239,24 @@ ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession 
     if (!vi || !resource)
         return kErrorInvalidObject;
     *vi = 0;
-    {
-        Sessions &s = sessions();
-        std::lock_guard<std::mutex> g(s.lock);
-        if (!s.open.count(rm))
-            return kErrorInvalidObject;
-    }
-    static const QRegularExpression form(QStringLiteral("^TCPIP\\d*::([^:]+)::(\\d+)::SOCKET$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const auto m = form.match(QString::fromLatin1(resource));
-    if (!m.hasMatch())
-        return kErrorNotSupported;
-    const int port = m.captured(2).toInt();
-    if (port <= 0 || port > 65535)
+    if (!isManager(rm))
+        return kErrorInvalidObject;
+    std::string host;
+    int port = 0;
+    bool instr = false;
+    if (!resolveResource(resource, &host, &port, &instr))
+        return std::strstr(resource, "::") ? kErrorResourceNotFound : kErrorInvalidResourceName;
+    const int fd = connectTo(host, port);
+    if (fd < 0)
         return kErrorResourceNotFound;
-    std::unique_ptr<QTcpSocket> socket(new QTcpSocket);
-    socket->connectToHost(m.captured(1), quint16(port));
-    if (!socket->waitForConnected(kTimeoutMs))
-        return kErrorResourceNotFound;
+    auto instrument = std::make_shared<Instrument>();
+    instrument->fd = fd;
+    instrument->endAsNewline = instr;
     Sessions &s = sessions();
     std::lock_guard<std::mutex> g(s.lock);
     *vi = s.next++;
-    s.open.emplace(*vi, std::move(socket));
+    s.open.emplace(*vi, std::move(instrument));
+    s.children[rm].push_back(*vi);
     return kSuccess;
 }
 
@@ -94,54 +264,165 @@ ViStatus close(ViSession vi)
 {
     Sessions &s = sessions();
     std::lock_guard<std::mutex> g(s.lock);
-    return s.open.erase(vi) ? kSuccess : kErrorInvalidObject;
-}
-
-ViStatus setAttribute(ViSession vi, ViAttr, ViAttrState)
-{
-    return socketOf(vi) ? kSuccess : kErrorInvalidObject;
-}
-
-ViStatus write(ViSession vi, const uint8_t *buffer, ViUInt32 count, ViUInt32 *returned)
-{
-    if (returned)
-        *returned = 0;
-    QTcpSocket *s = socketOf(vi);
-    if (!s || (!buffer && count))
+    if (!s.open.erase(vi))
         return kErrorInvalidObject;
-    const qint64 n = s->write(reinterpret_cast<const char *>(buffer), qint64(count));
-    if (n != qint64(count))
-        return kErrorConnectionLost;
-    while (s->bytesToWrite() > 0)
-        if (!s->waitForBytesWritten(kTimeoutMs))
-            return kErrorConnectionLost;
-    if (returned)
-        *returned = count;
+    s.finds.erase(vi);
+    // Closing a resource manager closes every session it opened.
+    const auto kids = s.children.find(vi);
+    if (kids != s.children.end()) {
+        for (ViSession child : kids->second)
+            s.open.erase(child);
+        s.children.erase(kids);
+    }
     return kSuccess;
+}
+
+ViStatus setAttribute(ViSession vi, ViAttr attribute, ViAttrState value)
+{
+    const auto in = instrumentOf(vi);
+    if (!in)
+        return kErrorInvalidObject;
+    if (attribute != kAttrTimeoutValue)
+        return kErrorUnsupportedAttribute;
+    in->timeoutMs = int(std::min<ViAttrState>(value, 0x7FFFFFFF));
+    return kSuccess;
+}
+
+ViStatus getAttribute(ViSession vi, ViAttr attribute, void *value)
+{
+    const auto in = instrumentOf(vi);
+    if (!in || !value)
+        return kErrorInvalidObject;
+    if (attribute != kAttrTimeoutValue)
+        return kErrorUnsupportedAttribute;
+    const ViUInt32 ms = ViUInt32(in->timeoutMs);
+    std::memcpy(value, &ms, sizeof ms);
+    return kSuccess;
+}
+
+// More bytes from the instrument into rx, waiting until the deadline.
+bool receiveMore(Instrument &in, std::chrono::steady_clock::time_point deadline)
+{
+    if (in.rxAt == in.rx.size()) {
+        in.rx.clear();
+        in.rxAt = 0;
+    }
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd p{in.fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(std::max<long long>(left, 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const size_t old = in.rx.size();
+        in.rx.resize(old + kReceiveChunk);
+        const ssize_t n = ::recv(in.fd, in.rx.data() + old, kReceiveChunk, 0);
+        in.rx.resize(old + size_t(std::max<ssize_t>(n, 0)));
+        if (n > 0)
+            return true;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        return false; // closed by the instrument
+    }
 }
 
 ViStatus read(ViSession vi, uint8_t *buffer, ViUInt32 count, ViUInt32 *returned)
 {
     if (returned)
         *returned = 0;
-    QTcpSocket *s = socketOf(vi);
-    if (!s || !buffer)
+    const auto in = instrumentOf(vi);
+    if (!in || (!buffer && count))
         return kErrorInvalidObject;
-    // Up to a line end (the instruments' reply terminator) or the buffer's size.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(in->timeoutMs);
+    while (in->discardRest) {
+        if (in->rxAt == in->rx.size() && !receiveMore(*in, deadline))
+            return kErrorTimeout;
+        bool ended = false;
+        in->rxAt += in->framer.scan(in->rx.data() + in->rxAt, in->rx.size() - in->rxAt, &ended);
+        if (ended)
+            in->discardRest = false;
+    }
     ViUInt32 got = 0;
     while (got < count) {
-        if (s->bytesAvailable() == 0 && !s->waitForReadyRead(kTimeoutMs))
-            break;
-        char c;
-        if (s->read(&c, 1) != 1)
-            break;
-        buffer[got++] = uint8_t(c);
-        if (c == '\n')
-            break;
+        if (in->rxAt == in->rx.size() && !receiveMore(*in, deadline)) {
+            if (returned)
+                *returned = got;
+            return kErrorTimeout;
+        }
+        const size_t avail = std::min<size_t>(in->rx.size() - in->rxAt, count - got);
+        bool ended = false;
+        const size_t used = in->framer.scan(in->rx.data() + in->rxAt, avail, &ended);
+        std::memcpy(buffer + got, in->rx.data() + in->rxAt, used);
+        in->rxAt += used;
+        got += ViUInt32(used);
+        if (ended) {
+            if (returned)
+                *returned = got;
+            return kSuccess;
+        }
     }
     if (returned)
         *returned = got;
-    return got ? kSuccess : kErrorTimeout;
+    return kSuccessMaxCount;
+}
+
+ViStatus write(ViSession vi, const uint8_t *buffer, ViUInt32 count, ViUInt32 *returned)
+{
+    if (returned)
+        *returned = 0;
+    const auto in = instrumentOf(vi);
+    if (!in || (!buffer && count))
+        return kErrorInvalidObject;
+    if (in->framer.inMessage() || in->rxAt < in->rx.size())
+        in->discardRest = in->framer.inMessage() || in->discardRest;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(in->timeoutMs);
+    ViUInt32 sent = 0;
+    while (sent < count) {
+        const ssize_t n = ::send(in->fd, buffer + sent, count - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += ViUInt32(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return kErrorConnectionLost;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd p{in->fd, POLLOUT, 0};
+        if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
+            return kErrorTimeout;
+    }
+    // A raw socket carries no END: an INSTR message that lacks its newline gets one.
+    if (in->endAsNewline && (count == 0 || buffer[count - 1] != '\n')) {
+        const uint8_t newline = '\n';
+        for (;;) {
+            const ssize_t n = ::send(in->fd, &newline, 1, MSG_NOSIGNAL);
+            if (n == 1)
+                break;
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return kErrorConnectionLost;
+            pollfd p{in->fd, POLLOUT, 0};
+            if (::poll(&p, 1, in->timeoutMs) <= 0)
+                return kErrorTimeout;
+        }
+    }
+    if (returned)
+        *returned = count;
+    return kSuccess;
+}
+
+ViStatus clear(ViSession vi)
+{
+    const auto in = instrumentOf(vi);
+    if (!in)
+        return kErrorInvalidObject;
+    // Whatever already arrived of an old reply is dropped with the framing state.
+    in->rx.clear();
+    in->rxAt = 0;
+    in->framer.reset();
+    in->discardRest = false;
+    return kSuccess;
 }
 
 ViStatus unsupportedPrintf(ViSession, const char *, ...)
@@ -154,11 +435,11 @@ ViStatus unsupportedQueryf(ViSession, const char *, const char *, ...)
 }
 ViStatus flush(ViSession vi, uint16_t)
 {
-    return socketOf(vi) ? kSuccess : kErrorInvalidObject;
+    return instrumentOf(vi) ? kSuccess : kErrorInvalidObject;
 }
 ViStatus setBuf(ViSession vi, uint16_t, ViUInt32)
 {
-    return socketOf(vi) ? kSuccess : kErrorInvalidObject;
+    return instrumentOf(vi) ? kSuccess : kErrorInvalidObject;
 }
 
 VisaApi makeSocketTable()
@@ -176,10 +457,13 @@ VisaApi makeSocketTable()
     t.viQueryf = unsupportedQueryf;
     t.viFlush = flush;
     t.viSetBuf = setBuf;
+    t.viFindNext = findNext;
+    t.viClear = clear;
+    t.viGetAttribute = getAttribute;
     return t;
 }
 
-// A system library: every call resolved, or none of it used.
+// A system library: every required call resolved, or none of it used.
 bool loadSystem(const QString &name, VisaApi &t)
 {
     static QLibrary library;
@@ -199,13 +483,18 @@ bool loadSystem(const QString &name, VisaApi &t)
     t.viQueryf = reinterpret_cast<decltype(t.viQueryf)>(get("viQueryf"));
     t.viFlush = reinterpret_cast<decltype(t.viFlush)>(get("viFlush"));
     t.viSetBuf = reinterpret_cast<decltype(t.viSetBuf)>(get("viSetBuf"));
+    t.viFindNext = reinterpret_cast<decltype(t.viFindNext)>(get("viFindNext"));
+    t.viClear = reinterpret_cast<decltype(t.viClear)>(get("viClear"));
+    t.viGetAttribute = reinterpret_cast<decltype(t.viGetAttribute)>(get("viGetAttribute"));
     const bool complete = t.viOpenDefaultRM && t.viFindRsrc && t.viOpen && t.viClose && t.viSetAttribute && t.viRead
-                          && t.viWrite && t.viPrintf && t.viScanf && t.viQueryf && t.viFlush;
+                          && t.viWrite && t.viPrintf && t.viScanf && t.viQueryf && t.viFlush && t.viFindNext;
     if (!complete)
         library.unload();
     t.system = complete;
     return complete;
 }
+
+std::atomic<const VisaApi *> g_libraryOverride{nullptr};
 
 } // namespace
 
@@ -224,6 +513,73 @@ const VisaApi &Visa()
         return SocketVisa();
     }();
     return table;
+}
+
+const VisaApi *VisaLibrary(const QString &)
+{
+    const VisaApi *o = g_libraryOverride.load();
+    return o ? o : &Visa();
+}
+
+void SetVisaLibraryOverride(const VisaApi *table) { g_libraryOverride.store(table); }
+
+void RegisterVisaResource(const std::string &name, int port)
+{
+    UnregisterVisaResource(name);
+    Sessions &s = sessions();
+    std::lock_guard<std::mutex> g(s.lock);
+    s.resources.emplace_back(name, port);
+}
+
+void UnregisterVisaResource(const std::string &name)
+{
+    Sessions &s = sessions();
+    std::lock_guard<std::mutex> g(s.lock);
+    s.resources.erase(std::remove_if(s.resources.begin(), s.resources.end(),
+                                     [&](const std::pair<std::string, int> &r) { return upper(r.first) == upper(name); }),
+                      s.resources.end());
+}
+
+std::vector<std::string> RegisteredVisaResources()
+{
+    Sessions &s = sessions();
+    std::lock_guard<std::mutex> g(s.lock);
+    std::vector<std::string> names;
+    for (const auto &r : s.resources)
+        names.push_back(r.first);
+    return names;
+}
+
+VisaConnectHook SetVisaConnectHook(VisaConnectHook hook)
+{
+    Sessions &s = sessions();
+    std::lock_guard<std::mutex> g(s.lock);
+    std::swap(s.hook, hook);
+    return hook;
+}
+
+bool VisaExpressionMatches(const char *expression, const char *name)
+{
+    // Iterative glob with one back-track point for the last "*"; case is ignored as VISA does.
+    const char *star = nullptr, *resume = nullptr;
+    while (*name) {
+        if (*expression == '*') {
+            star = expression++;
+            resume = name;
+        } else if (*expression == '?' || std::toupper(static_cast<unsigned char>(*expression))
+                                             == std::toupper(static_cast<unsigned char>(*name))) {
+            ++expression;
+            ++name;
+        } else if (star) {
+            expression = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*expression == '*')
+        ++expression;
+    return *expression == 0;
 }
 
 } // namespace jxvisa

@@ -52,6 +52,40 @@ public:
     double yPostOffset(int channel) override { return -500.0 * channel; }
     bool stop() override;
     int probeFactor(int channel, bool tenTimes) override;
+    // The rest of the interface: nothing the engine calls, answered without effect.
+    bool close() override { return true; }
+    bool open(const QString &, int) override { return true; }
+    bool openIpAddress(uint32_t, int) override { return true; }
+    bool openDefault() override { return true; }
+    int64_t setSampleRate(int64_t rate) override { return m_config.sampleRate = rate; }
+    int setVerticalScale(int, int) override { return 1000000; }
+    int verticalScale(int) override { return 1000000; }
+    bool setCoupling(int, int) override { return true; }
+    bool setBandwidthLimit(int, int) override { return true; }
+    bool setTriggerPosition(double *position) override { return position && (m_config.triggerPosition = *position, true); }
+    int setDataValid(int valid) override { return m_dataValid = valid & 0xFF; }
+    int dataValid() override { return m_dataValid; }
+    uint8_t *allocateSamples(int, int) override { return nullptr; }
+    bool setRecordLength(int points) override { return (m_config.recordLength = points), true; }
+    int64_t sampleIndexAt(double) override { return 0; }
+    bool modelNumber(int *number) override { return number && (*number = 0, true); }
+    bool modelRecord(void *) override { return false; }
+    bool spareCommand() override { return true; }
+    bool setYOffset(int, double) override { return true; }
+    bool setYMultiplier(int, double) override { return true; }
+    bool setYPostOffset(int, double) override { return true; }
+    int sampleFormat() override { return 1; }
+    bool setSampleFormat(int format) override { return format == 1; }
+    int channelEnabled(int channel) override { return channel < 0 ? (1 << m_config.channels) - 1 : channel < m_config.channels; }
+    bool setChannelMask(int) override { return true; }
+    int connectError() override { return 0; }
+    double channelAuxValue(int) override { return 0.0; }
+    bool setChannelAuxValue(int, double) override { return true; }
+    bool controlsSettings() override { return controlsSettingsFlag != 0; }
+    void setControlsSettings(bool on) override { controlsSettingsFlag = on ? 1 : 0; }
+    void computeChannelExtremes() override {}
+    bool writeCommand(const char *) override { return true; }
+    bool readReply(char *, int) override { return true; }
 
     // Every operation the engine called, in order ("armSingle", "stop", ...), status polls and
     // done polls as "status" and "done".
@@ -70,4 +104,5 @@ private:
     int m_statusPolls = 0;
     int m_donePolls = 0;
     std::vector<std::vector<uint8_t>> m_samples;
+    int m_dataValid = 0;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using scopehw::TekAFG;
 
@@ -84,10 +85,18 @@ TEST(FunctionGenerator, APulseAtZeroHertzAndAGeneratorNotConnectedAreRefused)
     }
     const std::string want = kConnect + "OUTP:STAT OFF\nOUTP2:STAT OFF\n*WAI";
     EXPECT_EQ(gen.receivedAtLeast(want.size()), want);
-    // The INSTR form is not our transport's: nothing opens, and a send says so.
+    // The default INSTR resource names a host off this machine: the test refuses it, nothing
+    // opens, and a send says so.
+    std::vector<std::string> hosts;
+    const auto old = jxvisa::SetVisaConnectHook([&](const std::string &host, int) {
+        hosts.push_back(host);
+        return host == "127.0.0.1";
+    });
     TekAFG none(QString::fromLatin1(TekAFG::kDefaultLanResource), jxvisa::SocketVisa());
+    jxvisa::SetVisaConnectHook(old);
     EXPECT_FALSE(none.connected());
     EXPECT_FALSE(none.Send(7, 0, 0, 0, 0));
+    EXPECT_EQ(hosts, std::vector<std::string>{"192.168.1.100"});
 }
 
 TEST(FunctionGenerator, ACalibrationWithoutASourceDrivesTheGenerator)

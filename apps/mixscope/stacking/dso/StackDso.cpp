@@ -11,11 +11,39 @@ std::unique_ptr<StackDso> &Current()
 
 uint64_t g_serial = 1;
 
+bool StackDsoChannelOk(int channel) { return channel >= 0 && channel < StackDso::kMaxChannels; }
+
 } // namespace
 
 StackDso::~StackDso() = default;
 
+bool StackDso::spareQuery() { return false; }
+
+void StackDso::selectMemoryDepth(int) {}
+
 int StackDso::probeFactor(int, bool tenTimes) { return tenTimes ? 10 : 1; }
+
+void StackDso::setProbeFactor(int, int) {}
+
+int StackDso::measurement(int, int) { return 0; }
+
+int StackDso::channelPosition(int, int fallback) { return fallback; }
+
+void StackDso::channelExtremes(int channel, int *maximum, int *minimum)
+{
+    if (!StackDsoChannelOk(channel))
+        return;
+    if (maximum)
+        *maximum = channelMaximum[channel];
+    if (minimum)
+        *minimum = channelMinimum[channel];
+}
+
+double StackDso::probeAttenuation(int) { return 1.0; }
+
+bool StackDso::setProbeAttenuation(int, double) { return true; }
+
+bool StackDso::queryChannelLabel(int) { return true; }
 
 StackDso *CurrentStackDso() { return Current().get(); }
 

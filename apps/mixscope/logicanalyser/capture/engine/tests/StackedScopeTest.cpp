@@ -4,7 +4,10 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
+#include "apps/mixscope/stacking/dso/AgiDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
+#include "platform/visa/VisaApi.h"
+#include "sim/scpi/SimScpiScope.h"
 #include "testing/stackdso/SimStackDso.h"
 
 #include <QDialog>
@@ -240,4 +243,62 @@ TEST_F(StackedScope, RejectedDialogWithoutDriverClearsTheInformation)
     EXPECT_FALSE(c.DsoEnabled());
     ASSERT_GE(info.count(), 1);
     EXPECT_EQ(info.last()[0].toString(), QString());
+}
+
+TEST_F(StackedScope, AnAgilentScopeOnLoopbackIsArmedWaitedForAndRead)
+{
+    // The simulated scope behind the VISA resource table at the dialog's default address; the
+    // transport may reach the loopback address only.
+    std::vector<std::string> hosts;
+    const auto oldHook = jxvisa::SetVisaConnectHook([&](const std::string &host, int) {
+        hosts.push_back(host);
+        return host == "127.0.0.1";
+    });
+    sim::SimScpiScope::Config config;
+    config.model = "DSO5012A";
+    config.channels = 2;
+    config.displayMask = 0x3;
+    config.points = 8;
+    auto scope = std::make_unique<sim::SimScpiScope>(config);
+    jxvisa::RegisterVisaResource("TCPIP::192.168.1.3::inst0::INSTR", scope->port());
+    auto driver = std::make_unique<AgiDso>();
+    ASSERT_TRUE(driver->openIpAddress(0x0301A8C0, 1));
+    SetCurrentStackDso(std::move(driver));
+    auto c = Linked(kStackBrandAgilent);
+    ASSERT_TRUE(c->DsoEnabled());
+    EXPECT_EQ(c->DsoChannelCount(), 2);
+    c->BeginCapture();
+    ASSERT_TRUE(c->IsWaitingForDso());
+    c->CheckDsoReady(); // the status poll: :AER? answers 1, armed
+    ASSERT_TRUE(c->IsWaitingForDso());
+    c->CheckDsoReady(); // the armed status starts the logic analyser
+    EXPECT_FALSE(c->IsWaitingForDso());
+    c->on_CheckDataReady();
+    const std::vector<std::string> log = scope->logEndingWith(":TIMebase:RANGe +1.000000E-03");
+    EXPECT_NE(std::find(log.begin(), log.end(), ":AER?"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), ":WAVeform:DATA?"), log.end());
+    int n = 0;
+    const AnalogChannelData *r = c->GetDsoChannelData(&n);
+    ASSERT_EQ(n, 2);
+    for (int ch = 0; ch < 2; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(r[ch].sampleCount, 8);
+        EXPECT_EQ(r[ch].scale, 0.004 * 1e6 / 1000); // the Y increment in mV per code
+        EXPECT_EQ(r[ch].zeroLevel, 0.1 * (-24 / 0.5));
+        EXPECT_EQ(r[ch].samplePeriodPs, 500);
+        EXPECT_EQ(r[ch].triggerSample, 4);
+        const std::vector<unsigned char> want = scope->channelWaveform(ch);
+        const auto *bytes = reinterpret_cast<const uint8_t *>(r[ch].samples.data());
+        EXPECT_EQ(std::vector<unsigned char>(bytes, bytes + 8), want);
+    }
+    // With the simulator stopped the arm fails and the capture runs without the scope.
+    scope->stop();
+    c->BeginCapture();
+    EXPECT_FALSE(c->DsoEnabled());
+    c->CheckDsoReady();
+    EXPECT_FALSE(c->IsWaitingForDso());
+    jxvisa::UnregisterVisaResource("TCPIP::192.168.1.3::inst0::INSTR");
+    jxvisa::SetVisaConnectHook(oldHook);
+    for (const std::string &h : hosts)
+        EXPECT_EQ(h, "127.0.0.1");
 }

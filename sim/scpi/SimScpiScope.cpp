@@ -1,0 +1,199 @@
+#include "sim/scpi/SimScpiScope.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace sim {
+
+namespace {
+
+std::string ScopeNumber(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%+.6E", v);
+    return text;
+}
+
+bool ScopeStarts(const std::string &s, const char *prefix) { return s.compare(0, std::strlen(prefix), prefix) == 0; }
+
+} // namespace
+
+SimScpiScope::SimScpiScope(const Config &config) : config_(config)
+{
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    const int one = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (listener_ >= 0 && ::bind(listener_, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && ::listen(listener_, 8) == 0
+        && ::getsockname(listener_, reinterpret_cast<sockaddr *>(&a), &len) == 0)
+        port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { serve(); });
+}
+
+SimScpiScope::~SimScpiScope() { stop(); }
+
+void SimScpiScope::stop()
+{
+    stopping_ = true;
+    if (thread_.joinable())
+        thread_.join();
+    if (listener_ >= 0)
+        ::close(listener_);
+    listener_ = -1;
+}
+
+std::vector<std::string> SimScpiScope::log() const
+{
+    std::lock_guard<std::mutex> g(lock_);
+    return log_;
+}
+
+std::vector<std::string> SimScpiScope::logAtLeast(size_t count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> g(lock_);
+    logged_.wait_for(g, std::chrono::milliseconds(timeoutMs), [&] { return log_.size() >= count; });
+    return log_;
+}
+
+std::vector<std::string> SimScpiScope::logEndingWith(const std::string &last, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> g(lock_);
+    logged_.wait_for(g, std::chrono::milliseconds(timeoutMs), [&] { return !log_.empty() && log_.back() == last; });
+    return log_;
+}
+
+void SimScpiScope::clearLog()
+{
+    std::lock_guard<std::mutex> g(lock_);
+    log_.clear();
+}
+
+void SimScpiScope::setRawReply(const std::string &query, const std::string &bytes)
+{
+    std::lock_guard<std::mutex> g(lock_);
+    raw_[query] = bytes;
+}
+
+std::vector<unsigned char> SimScpiScope::channelWaveform(int c) const
+{
+    if (c >= 0 && size_t(c) < config_.waveform.size())
+        return config_.waveform[size_t(c)];
+    std::vector<unsigned char> w(size_t(config_.points > 0 ? config_.points : 0));
+    for (size_t k = 0; k < w.size(); ++k)
+        w[k] = static_cast<unsigned char>(k * 3 + size_t(c));
+    return w;
+}
+
+std::string SimScpiScope::answer(const std::string &m)
+{
+    // Called with lock_ held.
+    const auto raw = raw_.find(m);
+    if (raw != raw_.end())
+        return raw->second;
+    if (m == "*idn?" || m == "*IDN?")
+        return (config_.identification.empty() ? "AGILENT TECHNOLOGIES," + config_.model + ",MY00000001,06.16.0001"
+                                                : config_.identification)
+               + "\n";
+    if (m.back() != '?') {
+        if (m == ":SINGle")
+            acq_ = Acq::Armed;
+        else if (ScopeStarts(m, ":WAVeform:SOURce CHAN"))
+            source_ = std::atoi(m.c_str() + std::strlen(":WAVeform:SOURce CHAN"));
+        return {};
+    }
+    if (m == ":AER?") {
+        const bool armed = acq_ == Acq::Armed;
+        if (armed)
+            acq_ = Acq::Done; // the logic analyser triggers it next
+        return armed ? "1\n" : "0\n";
+    }
+    if (m == ":OPER:COND?")
+        return acq_ == Acq::Armed ? "+8\n" : "+0\n";
+    if (m == ":OPER:EVENT?")
+        return "+0\n";
+    if (m == "*OPC?")
+        return acq_ != Acq::Idle ? "1\n" : "0\n";
+    if (ScopeStarts(m, ":Acquire:SRATe") || ScopeStarts(m, ":ACQuire:SRATe"))
+        return ScopeNumber(config_.sampleRate) + "\n";
+    if (ScopeStarts(m, ":CHANnel") && m.find(":DISPlay?") != std::string::npos) {
+        const int c = std::atoi(m.c_str() + 8);
+        return c >= 1 && c <= config_.channels && (config_.displayMask >> (c - 1)) & 1 ? "1\n" : "0\n";
+    }
+    if (ScopeStarts(m, ":CHANnel") && m.find(":SCALe?") != std::string::npos)
+        return ScopeNumber(config_.channelScale) + "\n";
+    if (ScopeStarts(m, ":CHANnel") && m.find(":PROBe") != std::string::npos)
+        return config_.probe + "\n";
+    if (m == ":WAVeform:POINts?" || m == ":ACQuire:POINts?" || m == ":ACQuire:POINts:ANALog?")
+        return std::to_string(config_.points) + "\n";
+    if (m == ":TIMebase:RANGe?" || m == ":TIMebase:SCALe?")
+        return ScopeNumber(config_.timebaseRange) + "\n";
+    if (m == ":TIMebase:DELay?" || m == ":TIMebase:OFFSet?" || m == ":TIMebase:WINDow:DELay?")
+        return ScopeNumber(config_.delay) + "\n";
+    if (m == ":WAVeform:YINCrement?")
+        return ScopeNumber(config_.yIncrement) + "\n";
+    if (m == ":WAVeform:YORigin?")
+        return ScopeNumber(config_.yOrigin) + "\n";
+    if (m == ":WAVeform:DATA?") {
+        const std::vector<unsigned char> w = channelWaveform(source_ - 1);
+        char head[16];
+        std::snprintf(head, sizeof head, "#8%08zu", w.size());
+        return head + std::string(w.begin(), w.end()) + "\n";
+    }
+    return "+0\n";
+}
+
+void SimScpiScope::serve()
+{
+    int client = -1;
+    std::string pending;
+    while (!stopping_) {
+        pollfd p{client >= 0 ? client : listener_, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0)
+            continue;
+        if (client < 0) {
+            client = ::accept(listener_, nullptr, nullptr);
+            pending.clear();
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            ::close(client);
+            client = -1;
+            continue;
+        }
+        pending.append(buffer, size_t(n));
+        std::string reply;
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            for (size_t at; (at = pending.find('\n')) != std::string::npos;) {
+                const std::string message = pending.substr(0, at);
+                pending.erase(0, at + 1);
+                if (message.empty())
+                    continue;
+                log_.push_back(message);
+                reply += answer(message);
+            }
+        }
+        logged_.notify_all();
+        for (size_t sent = 0; sent < reply.size();) {
+            const ssize_t k = ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (k <= 0)
+                break;
+            sent += size_t(k);
+        }
+    }
+    if (client >= 0)
+        ::close(client);
+}
+
+} // namespace sim

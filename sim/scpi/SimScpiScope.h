@@ -1,0 +1,77 @@
+// A simulated bench oscilloscope on loopback: a raw SCPI socket server that splits what it
+// receives into newline-ended messages, logs every one, and answers in a vendor's command
+// dialect. Each channel holds a waveform of known bytes; the status registers move from armed
+// to triggered to done as the driver arms and polls. A test may replace any query's reply by
+// raw bytes (no newline added), to play a hostile instrument.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sim {
+
+class SimScpiScope
+{
+public:
+    enum class Dialect { Agilent };
+
+    struct Config
+    {
+        Dialect dialect = Dialect::Agilent;
+        std::string model = "DSO5014A";             // printed in the identification reply
+        std::string identification;                  // whole reply; empty: built from the model
+        double sampleRate = 2e9;
+        int channels = 4;
+        unsigned displayMask = 0xF;                  // channels switched on
+        long long points = 1000;                     // the points queries' answer
+        std::vector<std::vector<unsigned char>> waveform; // per channel; missing: k * 3 + channel
+        double yIncrement = 0.004, yOrigin = 0.1, channelScale = 0.5;
+        double delay = 0.0, timebaseRange = 1e-3;
+        std::string probe = "10";                    // the probe query's reply
+    };
+
+    explicit SimScpiScope(const Config &config);
+    ~SimScpiScope();
+    SimScpiScope(const SimScpiScope &) = delete;
+    SimScpiScope &operator=(const SimScpiScope &) = delete;
+
+    int port() const { return port_; }
+    // Stops answering: the listener and any connection close.
+    void stop();
+
+    // Every message received, in order, without its newline.
+    std::vector<std::string> log() const;
+    // The log once it holds at least `count` messages, or after timeoutMs (commands without a
+    // reply reach the simulator after the driver's write has returned).
+    std::vector<std::string> logAtLeast(size_t count, int timeoutMs = 5000) const;
+    // The log once its last message is `last`, or after timeoutMs.
+    std::vector<std::string> logEndingWith(const std::string &last, int timeoutMs = 5000) const;
+    void clearLog();
+    // The reply of one query (exactly as sent) becomes these bytes, sent as they are.
+    void setRawReply(const std::string &query, const std::string &bytes);
+    // The waveform of channel c (0-based).
+    std::vector<unsigned char> channelWaveform(int c) const;
+
+private:
+    void serve();
+    std::string answer(const std::string &message);
+
+    Config config_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex lock_;
+    mutable std::condition_variable logged_;
+    std::vector<std::string> log_;
+    std::map<std::string, std::string> raw_;
+    int source_ = 1;
+    enum class Acq { Idle, Armed, Done } acq_ = Acq::Idle;
+    std::thread thread_;
+};
+
+} // namespace sim
