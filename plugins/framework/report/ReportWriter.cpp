@@ -179,8 +179,11 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
     } else {
         if (m_tempMode) {
             // The lines gather in memory; a report that outgrows kTempInMemory moves to a
-            // temporary file (openTempFile).
+            // temporary file (openTempFile). Room for the lines expected, so that the text is
+            // not copied again at every growth.
             m_tempText.clear();
+            const uint64_t expected = (uint64_t(std::max<int64_t>(lines, 0)) + 2) * 128;
+            m_tempText.reserve(size_t(std::min<uint64_t>(expected, kTempInMemory)));
         } else {
             char name[sizeof cfg->szReportName + 1] = {};
             std::memcpy(name, cfg->szReportName, sizeof cfg->szReportName);
