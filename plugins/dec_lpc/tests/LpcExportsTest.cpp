@@ -232,8 +232,8 @@ TEST_F(LpcExportsTest, ClearDataArrayReleasesTheStores)
 {
     const QDir folder(host.DataFolder());
     ASSERT_GT(Run(twoCycles().ToCapture(), 100000000), 0);
-    // The finished stores are mapped temporary files in the data folder.
-    EXPECT_EQ(folder.entryList({"*.tmp"}, QDir::Files).size(), 2);
+    // Records that fit the stores' memory take no temporary file in the data folder.
+    EXPECT_TRUE(folder.entryList({"*.tmp"}, QDir::Files).isEmpty());
     host.Bind().ClearDataArray();
     EXPECT_TRUE(folder.entryList({"*.tmp"}, QDir::Files).isEmpty());
     // A later analysis starts afresh.

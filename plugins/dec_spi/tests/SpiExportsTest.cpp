@@ -374,9 +374,10 @@ TEST_F(SpiDsoTest, TwoWireGuardTimeAndNothingDecoded)
     EXPECT_EQ(analysis(nullptr, flat.data()), 0);
 }
 
-TEST_F(SpiDsoTest, RecordsThatCannotBePublishedAreNotReported)
+TEST_F(SpiDsoTest, RecordsThatFitTheStoresArePublishedWithoutAWritableFolder)
 {
-    // A data folder nobody can write: the stores have no file to map, so nothing is published.
+    // A data folder nobody can write: the stores could not spill, but what fits their memory
+    // is published all the same, and the count left from an earlier call is replaced.
     char folder[260] = "/proc/no-such-folder/";
     host.Bind().SetMsgInfo(kMsgDataFolder, folder);
     host.Bind().ClearDataArray();
@@ -392,8 +393,9 @@ TEST_F(SpiDsoTest, RecordsThatCannotBePublishedAreNotReported)
     rec.iWires = 4;
     rec.iWordSize = 8;
     rec.iCount = 77; // left from an earlier call
-    EXPECT_EQ(fn<PFN_DsoAnalysis>("DsoAnalysis")(&rec, s.data()), 0);
-    EXPECT_EQ(rec.iCount, 0);
+    EXPECT_EQ(fn<PFN_DsoAnalysis>("DsoAnalysis")(&rec, s.data()), 1);
+    EXPECT_EQ(rec.iCount, 5);
+    EXPECT_EQ(fn<PFN_DsoFreeRes>("DsoFreeRes")(&rec), 1);
     host.SendMessages(); // the host's own data folder again
     host.Bind().ClearDataArray();
 }

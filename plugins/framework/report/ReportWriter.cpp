@@ -178,20 +178,13 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
         m_tempMode = false;
     } else {
         if (m_tempMode) {
-            std::string name = jxos::TempFolder() + "/BD_RptXXXXXX";
-            const int fd = ::mkstemp(&name[0]);
-            if (fd >= 0 && (m_file = ::fdopen(fd, "w+b")) != nullptr) {
-                m_tempName = name;
-            } else {
-                // No temporary file: write straight into the mapping instead.
-                if (fd >= 0) {
-                    ::close(fd);
-                    ::unlink(name.c_str());
-                }
-                m_tempMode = false;
-            }
-        }
-        if (!m_tempMode) {
+            // The lines gather in memory; a report that outgrows kTempInMemory moves to a
+            // temporary file (openTempFile). Room for the lines expected, so that the text is
+            // not copied again at every growth.
+            m_tempText.clear();
+            const uint64_t expected = (uint64_t(std::max<int64_t>(lines, 0)) + 2) * 128;
+            m_tempText.reserve(size_t(std::min<uint64_t>(expected, kTempInMemory)));
+        } else {
             char name[sizeof cfg->szReportName + 1] = {};
             std::memcpy(name, cfg->szReportName, sizeof cfg->szReportName);
             if (!name[0])
@@ -287,8 +280,15 @@ bool ReportWriter::putLine(const char *line, size_t length)
 {
     if (m_callbackMode)
         return m_cfg->pfnReportLine(line, uint32_t(length));
-    if (m_tempMode)
-        return m_file && std::fwrite(line, 1, length, m_file) == length;
+    if (m_tempMode) {
+        if (!m_file && m_tempText.size() + length > kTempInMemory)
+            openTempFile();
+        if (!m_file) {
+            m_tempText.append(line, length);
+            return true;
+        }
+        return std::fwrite(line, 1, length, m_file) == length;
+    }
     if (!m_view || m_truncated)
         return false;
     if (size_t(m_offset) + length + 1 > m_mapSize) {
@@ -301,6 +301,26 @@ bool ReportWriter::putLine(const char *line, size_t length)
     m_offset += uint32_t(length);
     m_view[m_offset] = 0;
     return true;
+}
+
+void ReportWriter::openTempFile()
+{
+    std::string name = jxos::TempFolder() + "/BD_RptXXXXXX";
+    const int fd = ::mkstemp(&name[0]);
+    if (fd < 0)
+        return; // no temporary file: the report stays in memory
+    FILE *file = ::fdopen(fd, "w+b");
+    if (!file || std::fwrite(m_tempText.data(), 1, m_tempText.size(), file) != m_tempText.size()) {
+        if (file)
+            std::fclose(file);
+        else
+            ::close(fd);
+        ::unlink(name.c_str());
+        return;
+    }
+    m_file = file;
+    m_tempName = name;
+    std::string().swap(m_tempText);
 }
 
 int ReportWriter::WriteHeader()
@@ -645,9 +665,25 @@ ReportHandle ReportWriter::Finish()
         m_cfg->pfnReportLine(nullptr, 0);
         return nullptr;
     }
+    if (m_tempMode && !m_file) {
+        // The report and its closing NUL, as the file's copy would leave them.
+        const size_t size = m_tempText.size() + 1;
+        int fd = name[0] ? ReportMapping::Create(name, size) : -1;
+        if (fd >= 0) {
+            void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+            if (view != MAP_FAILED) {
+                std::memcpy(view, m_tempText.data(), size - 1);
+                static_cast<uint8_t *>(view)[size - 1] = 0;
+                ::munmap(view, size);
+            } else {
+                ReportMapping failed(fd, name);
+                fd = -1;
+            }
+        }
+        m_tempText.clear();
+        return fd >= 0 ? ReportHandle(new ReportMapping(fd, name)) : nullptr;
+    }
     if (m_tempMode) {
-        if (!m_file)
-            return nullptr;
         std::fputc(0, m_file);
         std::fflush(m_file);
         const long size = std::ftell(m_file);

@@ -2,7 +2,8 @@
 // Writes a decoder's report as the coloured text lines the hosts parse: a header line
 // "||000000FFFFFF<pairs>||Clock,<titles>" and data lines "|@01<codes>|@<clock>,<cells>", CR LF
 // after each, NUL after all. Lines go into the named shared memory of _PLUGINCFG offset 264, a
-// temporary file copied into it at the end, or the host's report-line callback. Lane mode merges
+// temporary report copied into it at the end (in memory, and in a temporary file once it grows
+// past kTempInMemory), or the host's report-line callback. Lane mode merges
 // lines that a decoder builds per lane into time order.
 
 #include "common/plugin/PluginContract.h"
@@ -42,6 +43,8 @@ public:
     static constexpr int kCell = 256;
     static constexpr int kLanes = 4;
     static constexpr int kLaneSlots = 4;
+    // Bytes of a temporary report kept in memory before the rest goes to a file.
+    static constexpr size_t kTempInMemory = size_t(4) << 20;
 
     ReportWriter();
     ~ReportWriter();
@@ -142,6 +145,9 @@ private:
     };
 
     bool putLine(const char *line, size_t length);
+    // Moves the temporary report from memory to a new temporary file; it stays in memory when
+    // no file can be made.
+    void openTempFile();
     // Writes the quoted cell at out; returns the end.
     char *quoted(char *out, int column) const;
     // A cell's text as strncpy(cell, text, kCell - 1) leaves it.
@@ -212,6 +218,7 @@ private:
     bool m_callbackMode = false;
     FILE *m_file = nullptr;
     std::string m_tempName;
+    std::string m_tempText; // the temporary report while it is in memory
     std::string m_line;        // header under construction, reserved for the longest
     std::unique_ptr<char[]> m_out; // data line under construction, sized for the longest (never read before written)
 

@@ -137,7 +137,8 @@ int64_t SampleStore<T>::appendSlow(T value)
     half(m_current)[m_halfCount[m_current]++] = value;
     if (m_halfCount[m_current] == kHalf) {
         m_current = other;
-        if (m_halfCount[m_current] == kHalf && m_file) {
+        // The file is made at the first spill: most decodes fit the halves and never need one.
+        if (m_halfCount[m_current] == kHalf && (m_file || OpenTempFile())) {
             writeElements(half(m_current), kHalf);
             m_spilled += kHalf;
             m_halfCount[m_current] = 0;
@@ -154,19 +155,24 @@ void SampleStore<T>::Reset()
         m_streams->pfnReset(m_streams->user, m_stream);
         return;
     }
+    const bool spilled = m_spilled > 0;
+    const bool mapped = m_fd >= 0;
     m_halfCount[0] = m_halfCount[1] = 0;
     m_spilled = m_total = 0;
     m_current = 0;
     arm();
     m_windowStart = m_windowCount = 0;
     m_refused = false;
-    if (m_file) {
+    if (m_file && spilled) {
         std::fseek(m_file, 0, SEEK_SET);
         std::fputc(0, m_file);
         std::fseek(m_file, 0, SEEK_SET);
     }
     Unmap();
-    OpenTempFile();
+    // A decode that spilled left its records in the file: empty it now rather than keep them
+    // on disk until the next spill. A decode that fitted the halves touched no file.
+    if (mapped)
+        OpenTempFile();
 }
 
 template <typename T>
@@ -187,9 +193,20 @@ void SampleStore<T>::Unmap()
 template <typename T>
 void SampleStore<T>::Finish()
 {
-    if (m_borrowed || m_view || !m_file)
+    if (m_borrowed || m_view || m_streams)
         return;
     settle();
+    if (m_spilled == 0) {
+        // Nothing went to the file: the halves hold the elements in order from the first, and
+        // are the view until the next reset.
+        if (m_halves && m_total > 0) {
+            m_view = m_halves;
+            m_viewCount = m_total;
+        }
+        return;
+    }
+    if (!m_file)
+        return;
     const int other = 1 - m_current;
     if (m_halfCount[other] > 0)
         writeElements(half(other), kHalf);

@@ -1,8 +1,9 @@
 #pragma once
 // The result store of a decoder: record codes (4-byte elements) or sample positions (8-byte
 // elements). Appends go to two in-memory halves of 0x100000 elements; when both are full the
-// older half spills to a temporary file. Finish turns the whole array into one mapped view that
-// Analysis publishes. Bound to an outside host's streams, the store keeps nothing and forwards.
+// older half spills to a temporary file, made at the first spill. Finish turns the whole array
+// into one view that Analysis publishes: the halves themselves when nothing spilled, else the
+// file mapped. Bound to an outside host's streams, the store keeps nothing and forwards.
 
 #include "common/plugin/HostStreams.h"
 
@@ -23,8 +24,8 @@ public:
     SampleStore &operator=(const SampleStore &) = delete;
 
     void AllocBuffers();
-    // Opens the spill file again; makes a new one in the current host's data folder when the
-    // last one lay elsewhere (the decoder outlives hosts, whose folders may be gone).
+    // Opens the spill file again (emptied); makes a new one in the current host's data folder
+    // when the last one lay elsewhere (the decoder outlives hosts, whose folders may be gone).
     bool OpenTempFile();
     // Index of the appended element (host streams: the host's count); -1 when the store has no
     // file to spill to and its halves are full (the element is refused). Inline while the
@@ -70,6 +71,7 @@ public:
     // The finished view, or null.
     T *View() const { return m_view; }
     bool Refused() const { return m_refused; }
+    // The spill file's name; empty until a decode first spilled.
     const std::string &Path() const { return m_path; }
     // Lends the store someone else's array: the store reads it and never frees it.
     void Borrow(T *view, int64_t count);

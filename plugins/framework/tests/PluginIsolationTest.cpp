@@ -50,18 +50,32 @@ TEST(PluginIsolation, TwoPluginsKeepTheirStateApart)
     char text[260] = {};
     folder(text);
     EXPECT_EQ(QString::fromLocal8Bit(text), edge.DataFolder());
-    EXPECT_FALSE(tempFiles(i2c.DataFolder()).isEmpty());
-    EXPECT_TRUE(tempFiles(edge.DataFolder()).isEmpty());
+    // Records that fit the stores' memory take no file.
+    EXPECT_TRUE(tempFiles(i2c.DataFolder()).isEmpty());
     EXPECT_EQ(edge.Analysis(), 5);
     EXPECT_EQ(edge.Positions(), (std::vector<int64_t>{0, 10, 20, 30, 40}));
     EXPECT_EQ(edge.Codes(), (std::vector<uint32_t>{0, 1, 0, 1, 0}));
+    EXPECT_TRUE(tempFiles(edge.DataFolder()).isEmpty());
+    // More records than that spill to files in the plug-in's own host's folder only.
+    const int64_t many = 2 * 0x100000 + 16;
+    QByteArray raw(int(many), 0);
+    for (int64_t i = 1; i < many; i += 2)
+        raw[int(i)] = 1;
+    const Capture busy = Capture::FromRaw(raw, 1);
+    edge.SetCapture(&busy, 1000000);
+    edge.SetWantReport(false);
+    const int records = edge.Analysis();
+    ASSERT_GT(records, 2 * 0x100000);
+    EXPECT_EQ(edge.Positions()[size_t(records - 1)], records - 1);
+    EXPECT_EQ(edge.Codes()[size_t(records - 1)], uint32_t(records - 1) & 1);
     EXPECT_FALSE(tempFiles(edge.DataFolder()).isEmpty());
+    EXPECT_TRUE(tempFiles(i2c.DataFolder()).isEmpty());
     // The same framework name resolves to two copies.
     EXPECT_EQ(i2c.Symbol("StoreMsgInfo"), nullptr);
     EXPECT_NE(reinterpret_cast<void *>(i2c.Bind().SetMsgInfo), reinterpret_cast<void *>(edge.Bind().SetMsgInfo));
     // Unloading a plug-in deletes its decoder object and with it its temporary files.
-    i2c.Unload();
-    EXPECT_TRUE(tempFiles(i2c.DataFolder()).isEmpty());
+    edge.Unload();
+    EXPECT_TRUE(tempFiles(edge.DataFolder()).isEmpty());
 }
 
 TEST(PluginIsolation, AHostWithoutTheIdentityWordIsRefused)

@@ -228,6 +228,38 @@ TEST_F(ReportWriterTest, TempFileModeEndsInSharedMemory)
     EXPECT_FALSE(w.Truncated());
 }
 
+// A temporary report small enough to stay in memory and one that moves to a file on the way
+// end in the mapping as the same lines written straight into it would.
+TEST_F(ReportWriterTest, TempReportInMemoryOrFileEndsAsTheDirectOne)
+{
+    const std::string cell(200, 'v');
+    const int kinds[] = {40, int(ReportWriter::kTempInMemory / 200) + 100};
+    for (const int lines : kinds) {
+        SCOPED_TRACE(lines);
+        QByteArray texts[2];
+        for (const bool temp : {false, true}) {
+            Named(temp ? "JxReportWriterTempA" : "JxReportWriterDirectA");
+            ReportWriter w;
+            ASSERT_TRUE(w.Open(&cfg, lines, temp));
+            w.SetColumnName(0, "V");
+            w.SetColorPair(0, 0x112233, 0x445566);
+            w.WriteHeader();
+            for (int i = 0; i < lines; ++i) {
+                w.SetClock(int64_t(i) * 7);
+                w.SetColumnText(0, (std::to_string(i) + cell).c_str());
+                w.FlushLine();
+            }
+            ReportHandle h = w.Finish();
+            ASSERT_NE(h, nullptr);
+            EXPECT_FALSE(w.Truncated());
+            texts[temp] = ReadSharedReport(temp ? "JxReportWriterTempA" : "JxReportWriterDirectA");
+        }
+        EXPECT_EQ(texts[0].count("\r\n"), lines + 1);
+        EXPECT_GT(texts[0].size(), lines * 200);
+        EXPECT_TRUE(texts[0] == texts[1]);
+    }
+}
+
 TEST_F(ReportWriterTest, TwoLanesMergeInClockOrder)
 {
     Callback();

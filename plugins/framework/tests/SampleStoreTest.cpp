@@ -33,20 +33,49 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(SampleStoreTest, OneHalfStaysInMemoryUntilFinish)
+// What fits the two halves never touches a file: the view is the halves, in order across both.
+TEST_F(SampleStoreTest, WhatFitsTheHalvesStaysInMemory)
 {
-    PositionStore store;
-    store.Reset();
-    ASSERT_FALSE(store.Path().empty());
-    EXPECT_EQ(store.Path().rfind(QFile::encodeName(dir.path()).toStdString(), 0), 0u);
-    for (int64_t i = 0; i < PositionStore::kHalf; ++i)
-        ASSERT_EQ(store.Append(i * 3), i);
-    EXPECT_EQ(fileSize(store.Path()), 0);
-    EXPECT_EQ(store.Last(), (PositionStore::kHalf - 1) * 3);
+    for (const int64_t n : {int64_t(1), PositionStore::kHalf, 2 * PositionStore::kHalf - 1}) {
+        SCOPED_TRACE(n);
+        PositionStore store;
+        store.Reset();
+        for (int64_t i = 0; i < n; ++i)
+            ASSERT_EQ(store.Append(i * 3), i);
+        EXPECT_EQ(store.Last(), (n - 1) * 3);
+        store.Finish();
+        ASSERT_NE(store.View(), nullptr);
+        EXPECT_TRUE(store.Path().empty());
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+        for (int64_t i : {int64_t(0), n / 2, n - 1})
+            EXPECT_EQ(store.View()[i], i * 3) << i;
+        store.Set(n - 1, 5); // the view is the published array: overwrites show in it
+        EXPECT_EQ(store.View()[n - 1], 5);
+        EXPECT_EQ(store.Get(n), store.View()[0]); // past the total: element 0
+        // The next decode starts empty in the same halves.
+        store.Reset();
+        EXPECT_EQ(store.View(), nullptr);
+        store.Append(9);
+        store.Finish();
+        ASSERT_NE(store.View(), nullptr);
+        EXPECT_EQ(store.View()[0], 9);
+        EXPECT_EQ(store.Count(), 1);
+    }
+}
+
+TEST_F(SampleStoreTest, AnEmptyStorePublishesNoView)
+{
+    CodeStore store;
     store.Finish();
-    ASSERT_NE(store.View(), nullptr);
-    EXPECT_EQ(fileSize(store.Path()), PositionStore::kHalf * 8);
-    EXPECT_EQ(store.View()[12345], 12345 * 3);
+    EXPECT_EQ(store.View(), nullptr);
+    store.Reset();
+    store.Finish();
+    EXPECT_EQ(store.View(), nullptr);
+    store.Reset();
+    store.Append(1);
+    store.DropLast();
+    store.Finish();
+    EXPECT_EQ(store.View(), nullptr);
 }
 
 TEST_F(SampleStoreTest, SpillsAndReadsBackInOrder)
@@ -54,8 +83,13 @@ TEST_F(SampleStoreTest, SpillsAndReadsBackInOrder)
     CodeStore store;
     store.Reset();
     const int64_t n = 2 * CodeStore::kHalf + 1000;
-    for (int64_t i = 0; i < n; ++i)
+    for (int64_t i = 0; i < 2 * CodeStore::kHalf - 1; ++i)
         store.Append(uint32_t(i ^ 0x5A5A));
+    EXPECT_TRUE(store.Path().empty()); // one slot left in the halves, nothing spilled yet
+    for (int64_t i = 2 * CodeStore::kHalf - 1; i < n; ++i)
+        store.Append(uint32_t(i ^ 0x5A5A));
+    ASSERT_FALSE(store.Path().empty());
+    EXPECT_EQ(store.Path().rfind(QFile::encodeName(dir.path()).toStdString(), 0), 0u);
     EXPECT_EQ(fileSize(store.Path()), CodeStore::kHalf * 4); // the first half went to the file
     // Spilled elements come back through the aligned window; newer ones from memory.
     EXPECT_EQ(store.Get(70000), uint32_t(70000 ^ 0x5A5A));
@@ -74,13 +108,33 @@ TEST_F(SampleStoreTest, SpillsAndReadsBackInOrder)
         }
     EXPECT_EQ(store.View()[3], 99u);
     EXPECT_EQ(store.Get(n), store.View()[0]); // past the total: element 0
+    EXPECT_EQ(fileSize(store.Path()), n * 4);
+    // The next decode empties the file, keeps its name, and one that fits the halves leaves it so.
+    const std::string path = store.Path();
+    store.Reset();
+    EXPECT_EQ(store.View(), nullptr);
+    EXPECT_EQ(fileSize(path), 0);
+    store.Append(4);
+    store.Finish();
+    ASSERT_NE(store.View(), nullptr);
+    EXPECT_EQ(store.View()[0], 4u);
+    EXPECT_EQ(fileSize(path), 0);
+    store.Reset();
+    for (int64_t i = 0; i < n; ++i)
+        store.Append(uint32_t(i));
+    EXPECT_EQ(store.Path(), path);
+    store.Finish();
+    ASSERT_NE(store.View(), nullptr);
+    EXPECT_EQ(store.View()[n - 1], uint32_t(n - 1));
+    store.Release();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
 TEST_F(SampleStoreTest, ResetRewindsWithoutShortening)
 {
     CodeStore store;
     store.Reset();
-    for (int64_t i = 0; i < 2 * CodeStore::kHalf; ++i)
+    for (int64_t i = 0; i < 2 * CodeStore::kHalf + 1; ++i)
         store.Append(1);
     const std::string path = store.Path();
     const qint64 before = fileSize(path);
@@ -101,9 +155,11 @@ TEST_F(SampleStoreTest, ResetRewindsWithoutShortening)
 // may be gone.
 TEST_F(SampleStoreTest, FinishedStoreFollowsTheNextHostsFolder)
 {
+    const int64_t n = 2 * CodeStore::kHalf + 2;
     CodeStore store;
     store.Reset();
-    store.Append(5);
+    for (int64_t i = 0; i < n; ++i)
+        store.Append(5);
     store.Finish();
     ASSERT_NE(store.View(), nullptr);
     QTemporaryDir next;
@@ -111,13 +167,32 @@ TEST_F(SampleStoreTest, FinishedStoreFollowsTheNextHostsFolder)
     ASSERT_TRUE(dir.remove());
     for (int round = 0; round < 2; ++round) {
         store.Reset();
-        store.Append(6);
-        store.Append(7);
+        for (int64_t i = 0; i < n; ++i)
+            store.Append(uint32_t(6 + i));
         store.Finish();
         ASSERT_NE(store.View(), nullptr) << round;
-        EXPECT_EQ(store.View()[1], 7u);
+        EXPECT_EQ(store.View()[n - 1], uint32_t(6 + n - 1));
         EXPECT_EQ(store.Path().rfind(QFile::encodeName(next.path()).toStdString(), 0), 0u);
     }
+}
+
+// A store that cannot make its spill file keeps what fits the halves, publishes it, and refuses
+// what does not fit rather than lose order.
+TEST_F(SampleStoreTest, WithoutASpillFileTheHalvesAreKeptAndTheRestRefused)
+{
+    StoreMsgInfo(0, "/nonexistent-folder-of-the-host/");
+    ASSERT_FALSE(QFileInfo::exists("/nonexistent-folder-of-the-host"));
+    CodeStore store;
+    store.Reset();
+    for (int64_t i = 0; i < 2 * CodeStore::kHalf; ++i)
+        ASSERT_GE(store.Append(uint32_t(i)), 0);
+    EXPECT_FALSE(store.Refused());
+    EXPECT_EQ(store.Append(1), -1);
+    EXPECT_TRUE(store.Refused());
+    store.Finish();
+    ASSERT_NE(store.View(), nullptr);
+    EXPECT_EQ(store.Count(), 2 * CodeStore::kHalf);
+    EXPECT_EQ(store.View()[2 * CodeStore::kHalf - 1], uint32_t(2 * CodeStore::kHalf - 1));
 }
 
 // Runs of a few values, appended at once, leave the stores as one Append each would: for every
