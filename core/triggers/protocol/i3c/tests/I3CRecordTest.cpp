@@ -137,8 +137,9 @@ TEST(I3CRecord, MembersEncodeAsTheirByteTablesAndDecodeByteForByte)
         // Decoded and encoded again, the record is the same to the byte (250 MHz included).
         I3C_ClauseStruct again(&record);
         again.EncodeProtocol(false);
-        if (c.rate == 250000000)
+        if (c.rate == 250000000) {
             EXPECT_EQ(again.m_Timing.thresholds[0], 10);
+        }
         again.EncodeProtocol(true);
         EXPECT_EQ(std::memcmp(&again.m_Record, &record, sizeof record), 0);
         // Decoding restores the condition's data at the front.

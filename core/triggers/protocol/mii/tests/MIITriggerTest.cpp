@@ -236,8 +236,9 @@ TEST(MIITrigger, FrameConditionEntry)
                  "offset 1499, data 1 and 3");
     EXPECT_EQ(RecordBytes(r)[495 + 48 * 3 + 29], 0xDB);
     for (size_t i = 0; i < sizeof r; ++i)
-        if ((i < 639 || i > 686) && i != 231)
+        if ((i < 639 || i > 686) && i != 231) {
             ASSERT_EQ(RecordBytes(r)[i], RecordBytes(before)[i]) << i;
+        }
     // Bits 6 and 7 of byte 0 come back 0.
     RecordBytes(r)[639] = 0xC0 | 0x2A;
     MII_TrigObj again(3, 3, false);

@@ -726,8 +726,9 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         EXPECT_EQ(trig.trigType, uint32_t(f.type));
         // The capture runs in the type's own mode.
         for (const TypeRow &r : kTypes)
-            if (r.type == f.type)
+            if (r.type == f.type) {
                 EXPECT_EQ(capture->UniqueId(), r.id);
+            }
         const std::vector<uint8_t> block = capture->FwTrigBlock();
         ASSERT_EQ(block.size(), f.blockSize);
         TrigDialogArgs args;
