@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
 
@@ -296,7 +297,7 @@ TEST_F(MIIPage, CustomPacketTriggerThroughTheRegistry)
 
 TEST_F(MIIPage, FormImages)
 {
-    const QString folder = QDir::current().filePath(QStringLiteral("journeys"));
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
     QDir().mkpath(folder);
     cMIISetDlg page(&param);
     page.resize(800, 640);
