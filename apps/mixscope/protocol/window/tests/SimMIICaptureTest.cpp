@@ -11,6 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,35 @@ TEST_F(SimMIICapture, MiiChosenInTheProtocolDialogShowsTheFramesTheAnalyserServe
         EXPECT_EQ(shown[i].time, expected[i].time) << i;
         EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
     }
+
+    // The records saved as PCAP and PCAPNG, read back by tshark and capinfos: one packet per
+    // frame record, with the addresses and EtherType the table shows.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pcap = dir.filePath(QStringLiteral("mii.pcap")), pcapng = dir.filePath(QStringLiteral("mii.pcapng"));
+    ASSERT_TRUE(window->WritePcapFile(pcap));
+    ASSERT_TRUE(window->WritePcapngFile(pcapng));
+    QStringList want;
+    for (const ShownRecord &r : shown)
+        want << (r.cells[1].toString() + QLatin1Char('\t') + r.cells[2].toString() + QStringLiteral("\t0x")
+                 + r.cells[3].toString())
+                    .toLower()
+                    .replace(QLatin1Char('-'), QLatin1Char(':'));
+    for (const QString &file : {pcap, pcapng}) {
+        QProcess tshark;
+        tshark.start(QStringLiteral("tshark"), {"-r", file, "-T", "fields", "-e", "eth.dst", "-e", "eth.src", "-e", "eth.type"});
+        ASSERT_TRUE(tshark.waitForFinished(30000));
+        ASSERT_EQ(tshark.exitCode(), 0) << tshark.readAllStandardError().toStdString();
+        const QStringList got = QString::fromLatin1(tshark.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(got, want) << file.toStdString();
+        QProcess capinfos;
+        capinfos.start(QStringLiteral("capinfos"), {"-c", "-M", file});
+        ASSERT_TRUE(capinfos.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromLatin1(capinfos.readAllStandardOutput())
+                        .contains(QRegularExpression(QStringLiteral("Number of packets:\\s+%1\\b").arg(shown.size()))))
+            << file.toStdString();
+    }
+
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
     QDir().mkpath(folder);
     window->grab().save(folder + QStringLiteral("/mii_window.png"));
