@@ -119,6 +119,16 @@ void cPAMII_FWData::clearFrame(DirState &s)
     std::memset(s.payload, 0, sizeof s.payload);
 }
 
+uint32_t cPAMII_FWData::frameBytes(const DirState &s) const
+{
+    // RGMII words carry the seven preamble bytes and the SFD too; the size limits of a frame
+    // count from its destination address on, as for MII and RMII.
+    const cMIIParam *p = Param();
+    if (p && p->InterfaceMode() == 2)
+        return s.total > 8 ? s.total - 8 : 0;
+    return s.total;
+}
+
 void cPAMII_FWData::storeByte(DirState &s, uint8_t b)
 {
     const cMIIParam *p = Param();
@@ -210,7 +220,7 @@ bool cPAMII_FWData::ParseWord()
     }
     if (s.inFrame && !s.ended && m_w.byteValid)
         storeByte(s, uint8_t(m_w.dataByte));
-    if (s.total > kMaxFrame) {
+    if (frameBytes(s) > kMaxFrame) {
         s.ended = true;
         s.inFrame = true;
     }
@@ -265,7 +275,8 @@ void cPAMII_FWData::EmitRecord()
         r.m_cells[1] = miiAddressCell(s.dst, s.dstCount);
         r.m_cells[2] = miiAddressCell(s.src, s.srcCount);
         char text[16];
-        if (s.total > 63) {
+        const uint32_t counted = frameBytes(s);
+        if (counted > 63) {
             std::snprintf(text, sizeof text, "%08X", unsigned(s.fcs));
             QString fcs = QLatin1String(text);
             if (s.status & 0x40) {
@@ -293,10 +304,10 @@ void cPAMII_FWData::EmitRecord()
                 }
             if (info.isEmpty()) {
                 QString warning;
-                if (s.total > kMaxFrame) {
+                if (counted > kMaxFrame) {
                     warning = QStringLiteral("Exceed Ethernet Maximum Byte Size(1518 Bytes)");
                     type = kWarning;
-                } else if (s.total < 64) {
+                } else if (counted < 64) {
                     warning = QStringLiteral("Below Ethernet Minimum Byte Size(64 Bytes)");
                     type = kWarning;
                 }

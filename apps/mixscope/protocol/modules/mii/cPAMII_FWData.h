@@ -87,6 +87,7 @@ private:
     cMIIParam *Param() const;
     cMIIStat *Stat() const;
     void storeByte(DirState &s, uint8_t b);
+    uint32_t frameBytes(const DirState &s) const;
     void triggerMarkStep();
     void clearFrame(DirState &s);
 

@@ -16,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -544,6 +545,68 @@ TEST_F(MIISession, DetailOfAnIpv6FrameAsPlainText)
     QString none;
     MIIGetCellText(&session, &list, 0, QByteArray(), model.index(0, 10), none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+} // namespace miimoduletest
+
+namespace miimoduletest {
+
+// Frames an independent script builds (FCS from zlib), turned into MII, RMII and RGMII capture
+// words: the records show what tshark reads from the same file, and the FCS cell the frame's
+// last four bytes, the last one first.
+TEST_F(MIISession, PythonFramesAgreeWithTshark)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/mixscope/protocol/modules/mii/tests/mii_frames.py"), {dir.path()});
+    ASSERT_TRUE(run.ok()) << run;
+    const QString pcap = dir.filePath(QStringLiteral("frames.pcap"));
+    QFile f(pcap);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    std::vector<std::vector<uint8_t>> frames;
+    for (int at = 24; at + 16 <= raw.size();) {
+        const uint32_t n = B::Get<uint32_t>(reinterpret_cast<const uint8_t *>(raw.constData()), at + 8);
+        ASSERT_LE(at + 16 + int(n), raw.size());
+        frames.emplace_back(raw.constData() + at + 16, raw.constData() + at + 16 + n);
+        at += 16 + int(n);
+    }
+    ASSERT_EQ(frames.size(), 7u);
+
+    QProcess tshark;
+    tshark.start(QStringLiteral("tshark"), {"-r", pcap, "-T", "fields", "-e", "eth.dst", "-e", "eth.src", "-e", "eth.type"});
+    ASSERT_TRUE(tshark.waitForFinished(30000));
+    ASSERT_EQ(tshark.exitCode(), 0) << tshark.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromLatin1(tshark.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7);
+
+    for (miitest::Mode mode : {miitest::kMii, miitest::kRmii, miitest::kRgmii}) {
+        list.Clear();
+        BusWords w = words(mode);
+        for (const auto &fr : frames)
+            w.Frame(fr, (fr[14] & 1) != 0);
+        decode(w);
+        ASSERT_EQ(list.GetCount(), frames.size()) << mode;
+        for (size_t k = 0; k < frames.size(); ++k) {
+            const PAReportRecord &r = *list.GetAt(k);
+            const QStringList t = lines[int(k)].split(QLatin1Char('\t'));
+            ASSERT_EQ(t.size(), 3);
+            const auto shown = [](QString s) { return s.toUpper().replace(QLatin1Char(':'), QLatin1Char('-')); };
+            EXPECT_EQ(r.m_cells[1].toString(), shown(t[0])) << mode << " " << k;
+            EXPECT_EQ(r.m_cells[2].toString(), shown(t[1])) << mode << " " << k;
+            // A length field is no EtherType to tshark: the cell then shows the two bytes as they are.
+            const QString type = t[2].isEmpty() ? QString::asprintf("%02X%02X", frames[k][12], frames[k][13])
+                                                : shown(t[2].mid(2)).rightJustified(4, QLatin1Char('0'));
+            EXPECT_EQ(r.m_cells[3].toString(), type) << mode << " " << k;
+            EXPECT_EQ(r.m_cells[0].toString(), (frames[k][14] & 1) ? QStringLiteral("RX") : QStringLiteral("TX"));
+            // Frames longer than 1518 bytes are closed before their end and have no FCS taken.
+            if (frames[k].size() >= 64 && frames[k].size() <= 1518)
+                EXPECT_EQ(r.m_cells[5].toString().toStdString(), fcsOf(frames[k])) << mode << " " << k;
+            else if (frames[k].size() < 64)
+                EXPECT_TRUE(r.m_cells[5].toString().isEmpty());
+        }
+    }
 }
 
 } // namespace miimoduletest
