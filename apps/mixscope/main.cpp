@@ -37,6 +37,7 @@
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
+#include "apps/mixscope/protocol/modules/mii/MIIModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
@@ -167,6 +168,7 @@ void registerFamilies()
     RegisterI2SModule();
     RegisterLINModule();
     RegisterMDIOModule();
+    RegisterMiiModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -7,6 +7,7 @@
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mdio/tests/MDIOBusWords.h"
+#include "bench/pa/ModuleDecodeLoop.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
@@ -93,25 +94,7 @@ void MDIOModuleDecode(benchmark::State &state)
     const int64_t frames = mdioFrameCount();
     const BusWords bus = mdioTraffic(frames);
     RegisterMDIOModule();
-    uint64_t records = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = std::make_unique<PAProtocolSession>();
-        session->Create(2330);
-        QMutex lock;
-        auto list = std::make_unique<jXListRAM<PAReportRecord>>();
-        session->GetFwData()->SetRecordLists(&lock, &lock, list.get(), list.get());
-        state.ResumeTiming();
-        session->RunProtocolDecode(bus.Data(), bus.Length(), 3);
-        session->RunProtocolDecode(nullptr, 0, 0);
-        state.PauseTiming();
-        records = list->GetCount();
-        session.reset();
-        list.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(int64_t(records) * int64_t(state.iterations()));
-    state.counters["records/s"] = benchmark::Counter(double(records) * double(state.iterations()), benchmark::Counter::kIsRate);
+    const uint64_t records = pabench::DecodeEachIteration(state, 2330, bus.Data(), bus.Length());
     static const int64_t sigrokFrames = 20000;
     static const double sigrok = mdioSigrokSeconds(sigrokFrames);
     if (sigrok > 0 && state.iterations() > 0) {

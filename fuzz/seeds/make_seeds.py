@@ -505,6 +505,43 @@ def pa_mdio_module_seeds():
     }
 
 
+def pa_mii_module_seeds():
+    # Byte 0: bits 1-2 the reader (0 parameter block, 1 filter block, 2 MII words, 3 RGMII
+    # words), bit 3 the input's length as size word; for words byte 1 is the split in words.
+    def word(data, periods=1, mark=False):
+        return struct.pack('<I', (0x40000000 if mark else 0) | (periods & 0x1F) << 24 | (data & 0xFFFFFF))
+
+    def frame(size, rx=False, err=0, preamble=False):
+        d = 0x4000 if rx else 0
+        body = ([0x55] * 7 + [0xD5] if preamble else []) + [2, 0x11, 0x22, 0x33, 0x44, 0x55, 0, 0x1B, 0x21, 0x3C, 0x4D, 0x5E, 8, 0]
+        body += [(i * 7 + 1) & 0xFF for i in range(size - 14)]
+        out = b''.join(word(d | 0x400 | (0x200 if i == 0 else 0) | b, mark=(i == 0)) for i, b in enumerate(body))
+        return out + word(d | 0x100 | (err & 7) << 11)
+    mii = frame(64) + frame(100, True) + frame(64, err=1) + frame(60, True) + word(0x8000) + word(0x8000)
+    long = frame(1600)
+    rgmii = frame(64, preamble=True) + frame(70, True, err=4, preamble=True) + word(0xC000)
+    param = bytearray(576)
+    struct.pack_into('<iI', param, 0, 576, 2530)
+    struct.pack_into('<Q', param, 16, 2000000000)
+    param[501] = 2
+    struct.pack_into('<HB', param, 504, 0x1FF, 1)
+    mii_filter = bytearray(136)
+    struct.pack_into('<iB', mii_filter, 0, 136, 1)
+    struct.pack_into('<QIB', mii_filter, 56, 0x021122334455, 1, 1)
+    struct.pack_into('<iIB', mii_filter, 80, 0x800, 1, 1)
+    struct.pack_into('<ii', mii_filter, 92, 8, 0)
+    struct.pack_into('<IBxxxi', mii_filter, 124, 1, 1, 2)
+    return {
+        'mii-param': bytes([0]) + bytes(param),
+        'mii-param-short': bytes([8]) + bytes(param[:500]),
+        'mii-param-rate0': bytes([0]) + bytes(param[:16]) + bytes(8) + bytes(param[24:]),
+        'mii-filter': bytes([2]) + bytes(mii_filter),
+        'mii-words': bytes([4, 20]) + mii,
+        'mii-words-long': bytes([4, 0]) + long + mii,
+        'rgmii-words': bytes([6, 3]) + rgmii,
+    }
+
+
 def pa_i3c_module_seeds():
     # Byte 0: bits 0-2 the reader (0 parameter block, 1 filter block, 2 capture words, 3 a RAW
     # cell, 4 the custom static-address file), bit 3 the input's length as size word.
@@ -1434,6 +1471,7 @@ TARGETS = {
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,
     'fuzz_pa_mdio_module': pa_mdio_module_seeds,
+    'fuzz_pa_mii_module': pa_mii_module_seeds,
     'fuzz_pa_i3c_module': pa_i3c_module_seeds,
     'fuzz_pa_logger_header': pa_logger_header_seeds,
     'fuzz_i2c_trig_record': i2c_trig_record_seeds,

@@ -1,5 +1,6 @@
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace jx::pa {
@@ -114,6 +115,18 @@ int EspiApplyCalls(uint32_t offset, uint32_t value, EspiApplyCall *ops, int capa
         if (f->apply != EspiOp::None)
             ops[count++] = {f->apply, EspiFieldValue(*f, value)};
     return count;
+}
+
+const char *EtherTypeNames(uint16_t value)
+{
+    // The runs are ascending: the last run that starts at or below the value decides.
+    const auto *end = std::end(EtherTypeNameRuns);
+    const auto *run = std::upper_bound(std::begin(EtherTypeNameRuns), end, value,
+                                       [](uint16_t v, const EtherTypeNameRun &r) { return v < r.first; });
+    if (run == std::begin(EtherTypeNameRuns))
+        return "";
+    --run;
+    return value <= run->last ? run->name : "";
 }
 
 } // namespace jx::pa

@@ -102,4 +102,7 @@ struct EspiApplyCall
 };
 int EspiApplyCalls(uint32_t offset, uint32_t value, EspiApplyCall *ops, int capacity);
 
+// The display name of an Ethernet type value; the empty text for a value no run names.
+const char *EtherTypeNames(uint16_t value);
+
 } // namespace jx::pa

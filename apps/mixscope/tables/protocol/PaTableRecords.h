@@ -307,6 +307,15 @@ struct EspiConfigRegister
     const EspiRegisterField *fields; // null where not described field by field
 };
 
+// A run of Ethernet type values that share one display name; the runs are in ascending order and
+// do not overlap.
+struct EtherTypeNameRun
+{
+    uint16_t first;
+    uint16_t last;
+    const char *name;
+};
+
 // A Clause 45 MMD device address and its name; the rows are in ascending address order.
 struct MdioDeviceName
 {

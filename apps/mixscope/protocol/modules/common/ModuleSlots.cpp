@@ -1,0 +1,3 @@
+#include "apps/mixscope/protocol/modules/common/ModuleSlots.h"
+
+uint32_t PAPcapCapabilities(PAProtocolSession *) { return kPACapabilityPcap; }
