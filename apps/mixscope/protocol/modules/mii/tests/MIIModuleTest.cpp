@@ -601,10 +601,11 @@ TEST_F(MIISession, PythonFramesAgreeWithTshark)
             EXPECT_EQ(r.m_cells[3].toString(), type) << mode << " " << k;
             EXPECT_EQ(r.m_cells[0].toString(), (frames[k][14] & 1) ? QStringLiteral("RX") : QStringLiteral("TX"));
             // Frames longer than 1518 bytes are closed before their end and have no FCS taken.
-            if (frames[k].size() >= 64 && frames[k].size() <= 1518)
+            if (frames[k].size() >= 64 && frames[k].size() <= 1518) {
                 EXPECT_EQ(r.m_cells[5].toString().toStdString(), fcsOf(frames[k])) << mode << " " << k;
-            else if (frames[k].size() < 64)
+            } else if (frames[k].size() < 64) {
                 EXPECT_TRUE(r.m_cells[5].toString().isEmpty());
+            }
         }
     }
 }
