@@ -21,18 +21,8 @@ FUZZ_RUNS="${FUZZ_RUNS:-20000}"
 FUZZ_MAX_TIME="${FUZZ_MAX_TIME:-60}"
 FUZZ_JOBS="${FUZZ_JOBS:-4}"
 
-ALL_TARGETS=(fuzz_json fuzz_powerseq fuzz_kzr_store fuzz_fwpack fuzz_fwpatchlist fuzz_logger_file
-             fuzz_datastream fuzz_decoder_block fuzz_scope_settings fuzz_remote_frame
-             fuzz_scope_blobs fuzz_project_file fuzz_html_settings fuzz_pa_settings_archive
-             fuzz_chart_section fuzz_edid_walk fuzz_jtag_device_file fuzz_bsdl fuzz_vdm_table
-             fuzz_scopehw_files fuzz_hid_params fuzz_espi_filter_file fuzz_decode_report
-             fuzz_lpt_address_table fuzz_view_section fuzz_sdk_ini fuzz_custrpt
-             fuzz_import_text fuzz_capture_section fuzz_law_file fuzz_capture_log
-             fuzz_i2c_trig_record fuzz_bissc_trig_record fuzz_can_trig_record fuzz_t1s_trig_record
-             fuzz_dali_trig_record fuzz_dpaux_trig_record fuzz_protocol_trig_record
-             fuzz_pa_i2s_module fuzz_pa_lin_module fuzz_pa_mdio_module fuzz_pa_i3c_module
-             fuzz_pa_i2c_modules fuzz_pa_mode_settings fuzz_pa_logger_header fuzz_pa_window_section
-             fuzz_remote_json fuzz_remote_handlers)
+# Every target fuzz/CMakeLists.txt declares: a new target runs here without a second list.
+mapfile -t ALL_TARGETS < <(sed -n 's/^jx_add_fuzzer(\([A-Za-z0-9_]*\).*/\1/p' "$ROOT_DIR/fuzz/CMakeLists.txt")
 if [ "$#" -gt 0 ]; then TARGETS=("$@"); else TARGETS=("${ALL_TARGETS[@]}"); fi
 
 # clang with its fuzzer and sanitizer run times (Debian: clang, libclang-rt-14-dev).
