@@ -1,17 +1,18 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, I2S: decoded with its condition editors), stored again through OK's rebuild
+// SMBus, MIPI RFFE, LIN, I2S, eSPI: decoded with its condition editors), stored again through OK's rebuild
 // and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
 // the table below. The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again
-// by its clause structure, and its block built from what that stored.
+// by its clause structure, and its block built from what that stored; so is the MII record in both
+// programs' encodings.
 #include "common/triggers/PackClauseRecord.h"
-#include "core/triggers/protocol/rffe/RFFE_Trigger.h"
-#include "core/triggers/protocol/sd/SD_ClauseStruct.h"
 #include "core/triggers/protocol/espi/eSPI_Trigger.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
 #include "core/triggers/protocol/mii/MII_Record.h"
+#include "core/triggers/protocol/rffe/RFFE_Trigger.h"
+#include "core/triggers/protocol/sd/SD_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
@@ -72,19 +73,28 @@ void KitFuzzCheck(const KitFuzzDialog &d)
         std::abort();
 }
 
-void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &layout)
+// The MII record side, in both programs' encodings: decoded, encoded again and turned into
+// its block, whose copies are the encoded record's.
+void MiiFuzzCheck(const ClauseTrigRecord &input, bool older)
 {
     MII_ClauseStruct family(&input, false, older);
-    SD_ClauseStruct family(&input, layout);
     family.EncodeProtocol(false);
     family.m_u64SampleRate = input.sampleRate;
-    family.SetVersion(kClauseLayoutVersionEncoded);
     family.EncodeProtocol(true);
     QList<int> channels;
     const std::unique_ptr<uint8_t[]> block = mii::BuildMiiFwBlock(family.m_Record, false, channels);
     if (channels.size() != mii::kSignalSlots ||
         std::memcmp(block.get() + 137, RecordBytes(family.m_Record) + mii::kEventOffset, 7) != 0 ||
         std::memcmp(block.get() + 144, RecordBytes(family.m_Record) + mii::kEntryOffset, 384) != 0)
+        std::abort();
+}
+
+void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &layout)
+{
+    SD_ClauseStruct family(&input, layout);
+    family.EncodeProtocol(false);
+    family.SetVersion(kClauseLayoutVersionEncoded);
+    family.EncodeProtocol(true);
     const std::unique_ptr<uint8_t[]> block = kit::BuildFwBlock(sd::SdFamily(layout), family.m_Record, false);
     const uint8_t *bytes = RecordBytes(family.m_Record);
     if (std::memcmp(block.get() + 137, bytes + 489, size_t(layout.paramCopyLength)) != 0 ||
@@ -98,9 +108,6 @@ void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &la
         again.GetObject(n)->m_iState = family.GetObject(n)->m_iState;
     again.EncodeProtocol(true);
     if (std::memcmp(bytes + 328, RecordBytes(again.m_Record) + 328, sizeof(ClauseTrigRecord) - 328) != 0)
-// The MII record side, in both programs' encodings: decoded, encoded again and turned into
-// its block, whose copies are the encoded record's.
-void MiiFuzzCheck(const ClauseTrigRecord &input, bool older)
         std::abort();
 }
 
