@@ -2,6 +2,7 @@
 // the logger header, then the device's raw stream decoded chunk by chunk as the capture's own
 // decoding would have, in parts of the records the memory can hold.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/protocol/window/PaWindowThread.h"
 
 #include "apps/mixscope/protocol/capture/PACapture.h"
 #include "apps/mixscope/protocol/capture/PACaptureUI.h"
@@ -31,14 +32,6 @@ constexpr uint64_t kRecordLimitWithWaveform = 250000;
 constexpr uint64_t kRecordLimit = 17510400;
 constexpr int64_t kLowMemoryMiB = 2000;
 
-void RunOnWindowThread(QObject *window, const std::function<void()> &work)
-{
-    if (QThread::currentThread() == window->thread())
-        work();
-    else
-        QMetaObject::invokeMethod(window, work, Qt::BlockingQueuedConnection);
-}
-
 } // namespace
 
 bool PASubWindow::LoadLoggerFile(jXDataStream *stream)
@@ -48,7 +41,7 @@ bool PASubWindow::LoadLoggerFile(jXDataStream *stream)
         if (!m_pSettings->Load(s))
             return false;
         bool columns = false;
-        RunOnWindowThread(this, [&] {
+        OnThreadOf(this, [&] {
             ApplyLoadedSettings();
             columns = SaveColumns(s, false);
         });
@@ -63,7 +56,7 @@ bool PASubWindow::LoadLoggerFile(jXDataStream *stream)
     // The logger page is a widget of the window: made and read on the window's thread.
     bool accepted = false;
     PALoggerFileHeader header;
-    RunOnWindowThread(this, [&] {
+    OnThreadOf(this, [&] {
         accepted = LoggerPage()->LoadHeader(head, sizeof head);
         header = LoggerPage()->Header();
     });
@@ -74,7 +67,7 @@ bool PASubWindow::LoadLoggerFile(jXDataStream *stream)
     MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(MainWindow());
     auto usableMiB = [main] { return main ? int64_t(main->UsableMemoryKB()) / 1024 : INT64_MAX; };
     CaptureLists *lists = m_pWaveArea ? m_pWaveArea->GetCaptureLists() : nullptr;
-    RunOnWindowThread(this, [&] {
+    OnThreadOf(this, [&] {
         if (m_pWaveArea)
             m_pWaveArea->SelectSampleStorage(usableMiB() < 3 * (dataSize / 1048576));
         for (PADataModel *model : m_pModel)
@@ -86,7 +79,7 @@ bool PASubWindow::LoadLoggerFile(jXDataStream *stream)
     auto capture = std::make_unique<PACapture>(m_pSession.get(), m_pModel[0], lists, second);
     const int step = kProgressEnd / PACapture::ChunkCount(dataSize);
     m_iWindowTag = kWindowTag;
-    RunOnWindowThread(this, [&] {
+    OnThreadOf(this, [&] {
         AddMarkerRow(QStringLiteral("Capture Started"));
         capture->BeginFileDecode();
         SetCurrProtocolFieldInfo();
@@ -132,7 +125,7 @@ bool PASubWindow::LoadLoggerFile(jXDataStream *stream)
 
     SetModified(true);
     WaitCaptureDirectory(true);
-    RunOnWindowThread(this, [&] {
+    OnThreadOf(this, [&] {
         AddMarkerRow(fCancelLoad ? QStringLiteral("Break by User")
                                  : diskFull ? QStringLiteral("Disk space less then 100MB")
                                             : QStringLiteral("Capture Stopped"));
@@ -155,7 +148,7 @@ void PASubWindow::WaitCaptureDirectory(bool fLastFile)
     // The hand-over runs on the window's thread and returns once the part is saved, so the
     // busy flag is never read while the window still writes it.
     bool busy = true;
-    RunOnWindowThread(this, [&] { DoDir_PauseCaptureRunning(&busy, fLastFile); });
+    OnThreadOf(this, [&] { DoDir_PauseCaptureRunning(&busy, fLastFile); });
     m_fLoaded = true;
 }
 

@@ -8,6 +8,7 @@
 // section instead of taking the program's memory.
 
 #include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/protocol/window/PaWindowThread.h"
 
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
@@ -103,16 +104,6 @@ void PutLE32(uint8_t *p, uint32_t v)
 }
 uint16_t LE16(const uint8_t *p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t LE32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-
-// The main window reads and writes files on its busy dialog's worker thread: what touches the
-// window's widgets and models runs on the window's own thread, the worker waiting meanwhile.
-void OnThreadOf(QObject *window, const std::function<void()> &work)
-{
-    if (QThread::currentThread() == window->thread())
-        work();
-    else
-        QMetaObject::invokeMethod(window, work, Qt::BlockingQueuedConnection);
-}
 
 // Marker rows ("*** Capture Started") keep their text in the first cell, where the table shows
 // it whatever that column's kind. The file keeps each cell by its column's kind, so where the
