@@ -1,6 +1,7 @@
 #include "sim/analyser/SimAnalyser.h"
 
 #include "sim/analyser/SimIdentity.h"
+#include "common/models/AnalyserModels.h"
 
 #include "platform/usb/UsbClock.h"
 
@@ -59,6 +60,9 @@ SimAnalyser::SimAnalyser(const Config &config)
     : config_(config), bootLoader_(config.bootLoader), bootIds_(config.bootLoader && config.bootVendorIds),
       capture_(config.capture)
 {
+    // The model's memory, as its table lists it in MiB.
+    if (const jxmodels::ModelListing *row = jxmodels::FindListedModel(config.capture.family, config.modelId))
+        capture_.setDeviceMemory(static_cast<int64_t>(row->memory) << 20);
     std::vector<uint8_t> head(32, 0);
     if (config.eepromKind == 2) {
         std::memcpy(head.data(), kKind2Signature, 16);

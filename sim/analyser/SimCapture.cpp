@@ -56,16 +56,139 @@ void queueProtocolStatus(std::deque<uint8_t> &out, uint64_t deliveredBytes)
     out.insert(out.end(), block, block + sizeof block);
 }
 
+// The tests read what the instrument was sent; a program polling it for hours must not grow it
+// without bound: past `limit` entries the older half goes.
+template <class T>
+void keepRecent(std::vector<T> &log, T entry, size_t limit)
+{
+    if (log.size() >= limit)
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(limit / 2));
+    log.push_back(std::move(entry));
+}
+
 } // namespace
 
-// A run streamed to the PC (bit 15 of the 16-bit word at 138) with the protocol engine on (bit 6
-// of byte 47 clear: a logic capture sets it) and the engine's configuration behind the family's
-// header.
-bool SimCapture::carriesProtocolConfig(const uint8_t *data, size_t length) const
+// The protocol engine on (bit 6 of byte 47 clear: a logic capture sets it) with the engine's
+// configuration behind the family's header.
+bool SimCapture::carriesProtocolEngine(const uint8_t *data, size_t length) const
 {
     const size_t header = protocolHeaderBytes(config_.family);
-    return protocolStream_ && length > std::max<size_t>(header, 139) && (data[139] & 0x80) && !(data[47] & 0x40) &&
+    return protocolStream_ && length > std::max<size_t>(header, 139) && !(data[47] & 0x40) &&
            std::any_of(data + header, data + length, [](uint8_t b) { return b != 0; });
+}
+
+// ... and the run streamed to the PC (bit 15 of the 16-bit word at 138).
+bool SimCapture::carriesProtocolConfig(const uint8_t *data, size_t length) const
+{
+    return carriesProtocolEngine(data, length) && (data[139] & 0x80);
+}
+
+// A protocol capture into the device memory, run the logic analyser's way (a run command that
+// asks for the status, not the stream's run): the engine's words fill the memory from the run
+// on, up to the capture length within the model's memory. Through the memory as a ring (the
+// stream bit set, nothing read by the PC) the forced trigger (bit 7 of the mode) ends it with
+// what it holds. A mode without bit 1 reads the memory out.
+void SimCapture::memoryCaptureRun(uint16_t mode, std::deque<uint8_t> &out)
+{
+    if (!memoryCapture_)
+        startMemoryCapture();
+    // Until the memory is read out only status answers wait here: a status nobody read (the
+    // run's own) gives way to the next request, as the firmware answers each request afresh.
+    if (!delivered_)
+        out.clear();
+    if ((mode & 0x80) && protocolMode_)
+        haltMemoryCapture();
+    if (mode & 2) {
+        queueMemoryCaptureStatus(out);
+        ++memoryPolls_;
+    } else if (!(mode & 1)) {
+        fillProtocolMemory();
+        queueMemory(out);
+    }
+}
+
+void SimCapture::startMemoryCapture()
+{
+    memoryCapture_ = true;
+    memoryHalted_ = false;
+    memoryHaltedBytes_ = 0;
+    memoryStartMs_ = jxusb::nowMs();
+    memoryPolls_ = 0;
+    memory_.clear();
+    totalBytes_ = 0;
+    delivered_ = false;
+    infoAnswers = 0;
+}
+
+int64_t SimCapture::memoryCapacity() const
+{
+    // A ring streamed through the memory (bit 15 of the word at 138) has the whole memory; else
+    // the capture length of the block (16-byte units at 148, the layout of families 3, 4, 7, 9).
+    const std::vector<uint8_t> &b = parameterBlock;
+    const bool counted = !protocolMode_ && b.size() >= 152 && config_.family != 1 && config_.family != 2 &&
+                         config_.family != 6;
+    const int64_t fromBlock = counted ? static_cast<int64_t>(u32(b.data(), 148)) * 16 : 0;
+    int64_t capacity = fromBlock > 0 ? fromBlock : deviceMemoryBytes_;
+    if (deviceMemoryBytes_ > 0)
+        capacity = std::min(capacity, deviceMemoryBytes_);
+    return capacity & ~int64_t{63};
+}
+
+int64_t SimCapture::memoryCaptured() const
+{
+    if (!memoryCapture_)
+        return 0;
+    if (memoryHalted_)
+        return memoryHaltedBytes_;
+    // Time on the USB layer's clock, and each status answer as 1/16 ms more (a test's clock stands
+    // while the program polls).
+    const int64_t sixteenths = (static_cast<int64_t>(jxusb::nowMs() - memoryStartMs_) + 1) * 16 + memoryPolls_;
+    return std::min(memoryCapacity(), sixteenths * (kMemoryFillBytesPerMs / 16)) & ~int64_t{63};
+}
+
+void SimCapture::haltMemoryCapture()
+{
+    if (!memoryCapture_ || memoryHalted_)
+        return;
+    memoryHaltedBytes_ = memoryCaptured();
+    memoryHalted_ = true;
+}
+
+// The information block of a memory capture: the amount captured (64-byte units) at 40, the
+// memory's write position at 44 in 1/65536 of the model's memory and the read position at 46
+// (nothing read yet), bit 0 of 48 once the capture is complete; at 56 armed (bit 16) and, from
+// the run on, triggered (bit 18: the simulated bus meets the trigger at once).
+void SimCapture::queueMemoryCaptureStatus(std::deque<uint8_t> &out) const
+{
+    uint8_t block[1024] = {};
+    auto put = [&](size_t at, uint32_t v) { std::memcpy(block + at, &v, 4); };
+    for (int i = 0; i < 8; ++i)
+        put(4 * static_cast<size_t>(i), kStatusTag);
+    const int64_t bytes = memoryCaptured();
+    put(40, static_cast<uint32_t>(bytes / 64));
+    const int64_t unit = std::max<int64_t>(1, deviceMemoryBytes_ / 65536);
+    const uint16_t written = static_cast<uint16_t>(std::min<int64_t>(bytes / unit, 65535));
+    std::memcpy(block + 44, &written, 2);
+    block[48] = memoryComplete() ? 1 : 0;
+    put(56, 1u << 16 | 1u << 18);
+    put(88, checkWord_ | 0x20u);
+    std::memcpy(block + 512, block, 512);
+    out.insert(out.end(), block, block + sizeof block);
+}
+
+// What the memory holds when the PC reads it: the engine's words of the capture.
+void SimCapture::fillProtocolMemory()
+{
+    if (!memory_.empty() || delivered_)
+        return;
+    const int64_t bytes = memoryCaptured();
+    const Pattern &word = protocolPattern_ ? protocolPattern_ : pattern_;
+    memory_.resize(static_cast<size_t>(bytes));
+    for (int64_t i = 0; i * 4 < bytes; ++i) {
+        const uint32_t v = word(i);
+        std::memcpy(memory_.data() + 4 * i, &v, 4);
+    }
+    totalBytes_ = bytes;
 }
 
 uint64_t SimCapture::protocolAvailableWords() const
@@ -366,7 +489,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
     }
     if (n == 32 && u32(d, 20) == kReadRequestTag) {
         const uint32_t area = u32(d, 24), words = u32(d, 28);
-        readRequests.emplace_back(area, words);
+        keepRecent(readRequests, std::make_pair(area, words), 65536);
         if (area == 0) {
             uint32_t status[32];
             std::memcpy(status, statusWords_, sizeof status);
@@ -407,14 +530,19 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
     case 1:
         parameterBlock = block;
         protocolMode_ = carriesProtocolConfig(d, n);
+        protocolEngine_ = carriesProtocolEngine(d, n);
         protocolLevels_ = protocolMode_ && (d[46] & 0x20);
         break;
     case 6:
         triggerBlock = block;
         break;
     case 3: {
-        runBlocks.push_back(block);
+        keepRecent(runBlocks, block, 1024);
         const uint16_t mode = static_cast<uint16_t>(d[21] | d[22] << 8);
+        if (memoryCapture_ || (protocolEngine_ && (mode & 2) && !protocolRunning_)) {
+            memoryCaptureRun(mode, out);
+            break;
+        }
         if (protocolMode_) {
             protocolRun(mode, out);
             break;
@@ -434,6 +562,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
     case 5:
         armed = false;
         protocolRunning_ = false;
+        memoryCapture_ = false;
         out.clear();
         break;
     default:

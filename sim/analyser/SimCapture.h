@@ -111,6 +111,11 @@ public:
     static constexpr size_t kProtocolChunkBytes = 4096;
     static constexpr uint64_t kProtocolChunkMs = 4;
     bool protocolMode() const { return protocolMode_; }
+    // The model's capture memory in bytes: a protocol capture run the logic analyser's way (the
+    // monitor's) fills it, at kMemoryFillBytesPerMs, instead of streaming to the PC.
+    void setDeviceMemory(int64_t bytes) { deviceMemoryBytes_ = bytes > 0 ? bytes : 0; }
+    static constexpr int64_t kMemoryFillBytesPerMs = 16384;
+    bool memoryCapture() const { return memoryCapture_; }
     // Off: runs configured for a protocol engine are treated as any other (a stand-in that only
     // answers the rate detection's trace-word runs, which carry the selected protocol's bytes).
     void setProtocolStream(bool on) { protocolStream_ = on; }
@@ -125,11 +130,11 @@ public:
     // Observations.
     std::vector<uint8_t> parameterBlock;                 // last command-1 block (up to 1024 bytes)
     std::vector<uint8_t> triggerBlock;                   // last command-6 block
-    std::vector<std::vector<uint8_t>> runBlocks;         // every command-3 block
+    std::vector<std::vector<uint8_t>> runBlocks;         // the recent command-3 blocks
     std::vector<std::vector<uint8_t>> configWrites;      // stacked configuration writes
     std::vector<std::pair<uint32_t, uint32_t>> registerWrites;   // (register, value)
     std::vector<uint32_t> commandPackets;
-    std::vector<std::pair<uint32_t, uint32_t>> readRequests;     // (area word, words)
+    std::vector<std::pair<uint32_t, uint32_t>> readRequests;     // the recent (area word, words)
     uint32_t registers[32] = {};
     int64_t capturedSamples = 0;
     int64_t preTriggerSamples = 0;
@@ -151,7 +156,16 @@ private:
     int packedBits() const;
     void overlayAnalogStatus(uint32_t *status);
     bool carriesProtocolConfig(const uint8_t *data, size_t length) const;
+    bool carriesProtocolEngine(const uint8_t *data, size_t length) const;
     void protocolRun(uint16_t mode, std::deque<uint8_t> &out);
+    void memoryCaptureRun(uint16_t mode, std::deque<uint8_t> &out);
+    void startMemoryCapture();
+    int64_t memoryCaptured() const;
+    int64_t memoryCapacity() const;
+    bool memoryComplete() const { return memoryHalted_ || memoryCaptured() >= memoryCapacity(); }
+    void haltMemoryCapture();
+    void queueMemoryCaptureStatus(std::deque<uint8_t> &out) const;
+    void fillProtocolMemory();
     uint64_t protocolAvailableWords() const;
 
     Config config_;
@@ -165,6 +179,13 @@ private:
     uint32_t statusWords_[32] = {0x26864000u, 0, 0, 0, 0, 0x1000040u};
     uint32_t checkWord_ = 0x200;
     bool infoBlock_ = false;
+    bool protocolEngine_ = false;     // the last parameter block configured the protocol engine
+    bool memoryCapture_ = false;      // a protocol capture into the device memory runs
+    bool memoryHalted_ = false;       // ... and was ended by a forced trigger
+    int64_t memoryHaltedBytes_ = 0;
+    uint64_t memoryStartMs_ = 0;
+    int64_t memoryPolls_ = 0;
+    int64_t deviceMemoryBytes_ = 0;
     bool analogStatus_ = false;
     AnalogStatus analog_;
     InfoBlock info_;

@@ -276,3 +276,68 @@ def pa_save_reopen(args):
           'the saved window\'s markers read %r' % saved)
     check(marker_texts(again) == saved, 'the reopened markers read %r, saved %r' % (marker_texts(again), saved))
     app.quit()
+
+
+@journey('mixscope', timeout=300)
+def pa_window_monitor_sim(args):
+    """On a simulated analyser a user chooses monitor mode in the mode dialog (wait for stop, a
+    small share of the device memory), starts: the monitor page shows the memory filling; its Stop
+    ends the wait, the memory is read out and the window lists the records decoded from it."""
+    import struct
+    # Words of the instrument's I2C engine: three frames, START, the bytes, STOP.
+    def frame(*data):
+        words = [1 << 11] + [1 << 12 | b << 1 for b in data] + [1 << 9]
+        return b''.join(struct.pack('<I', 3 << 24 | w) for w in words)
+    path = os.path.join(os.path.abspath(args.out), 'i2c_words.bin')
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(frame(0xA0, 0x01, 0x02) + frame(0x42, 0x10) + frame(0x43, 0x99))
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '1', 'JX_SIM_PA_WORDS': path})
+    start = open_pa_window(app)
+    check(app.wait_for(**{'class': 'PASubWindow'}) is not None, 'no protocol-analyser window')
+    app.trigger('Protocol Configuration')
+    dialog = app.wait_modal(cls='PAConfigDlg')
+    app.click(app.find_in(dialog, name='m_OP_Monitor', visible=True)[0])
+    app.click(app.find_in(dialog, name='m_rbWaitForStop', visible=True)[0])
+    limit = app.find_in(dialog, name='m_cbDeviceRAM', visible=True)[0]
+    if not limit.get('checked'):
+        app.click(limit)
+    slider = app.find_in(dialog, name='m_DeviceRAM_Slider', visible=True)[0]
+    app.set(slider, slider.get('minimum', 1))
+    app.shot('monitor-settings', dialog)
+    app.click(app.find_in(dialog, name='bnOK', visible=True)[0])
+    app.no_modal()
+
+    app.click(app.wait_enabled(start))
+    page = mode_page(app, 'cPAMonitor', lambda p: page_text(app, p, 'm_Status') == 'Capturing...',
+                     'the monitor page capturing')
+    def full():
+        bars = app.find_in(page, name='m_DeviceMemProgress')
+        return bars and bars[0].get('value') == 100
+    app.wait_until(full, 'the device memory bar at 100', 120)
+    app.shot('monitor-page-full', page)
+    app.click(app.find_in(page, name='m_btnStop')[0])
+
+    seen = {}
+    def decoded():
+        m = app.modal()
+        if m:
+            seen['modal'] = (m.get('class'), m.get('title'))
+            return None
+        for table in app.find(name='tableView', visible=True):
+            rows = app.get(table).get('rows') or []
+            seen['rows'] = rows[:4]
+            addresses = [str(r['cells'][2]) for r in rows if len(r.get('cells') or []) > 2
+                         and str(r['cells'][0]).strip() and str(r['cells'][2]).strip()]
+            seen['addresses'] = addresses
+            if addresses[:3] == ['50', '21', '21']:
+                return rows
+        return None
+    try:
+        rows = app.wait_until(decoded, 'the three frames decoded from the device memory', 180)
+    except JourneyFailure:
+        print('last seen: %r' % seen)
+        raise
+    app.shot('monitor-decoded')
+    check(marker_texts(rows[-1:]) == ['*** Capture Stopped'], 'the last row reads %r' % rows[-1:])
+    app.quit()

@@ -4,6 +4,8 @@
 // completion box and, on Yes, the file shown in the file manager. The part is read back by the
 // independent Python reader: header, then the stream the words make.
 #include "apps/mixscope/protocol/modes/cPALogger.h"
+#include "apps/mixscope/protocol/modes/cPAMonitor.h"
+#include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/modes/PAModeSettings.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
@@ -54,7 +56,8 @@ struct DiskCase
     const char *stopMarker;
 };
 
-class SimLoggerCapture : public ::testing::TestWithParam<DiskCase>
+template <class Case>
+class SimModeCapture : public ::testing::TestWithParam<Case>
 {
 protected:
     void SetUp() override
@@ -87,6 +90,8 @@ protected:
     ScriptedDesktop desktopSeam;
     std::unique_ptr<PASubWindow> window;
 };
+
+using SimLoggerCapture = SimModeCapture<DiskCase>;
 
 TEST_P(SimLoggerCapture, ThePageStopsTheCaptureAndTheFinishedPartIsOfferedInTheFileManager)
 {
@@ -171,6 +176,88 @@ INSTANTIATE_TEST_SUITE_P(Disk, SimLoggerCapture,
                          ::testing::Values(DiskCase{"Room", 200000, "Capture Stopped"},
                                            DiskCase{"Under100MiB", 100, "Disk space less then 100MB"}),
                          [](const ::testing::TestParamInfo<DiskCase> &i) { return std::string(i.param.name); });
+
+
+// Monitor mode: the analyser captures into its own memory while the monitor page shows the fill;
+// once the memory is full the page closes, the memory is read out and the window lists the
+// records of the words the memory held, the first of them the bus's first frame.
+struct MonitorCase
+{
+    const char *name;
+    int waitMode;   // 0 wait for stop, 1 wait for trigger
+};
+
+using SimMonitorCapture = SimModeCapture<MonitorCase>;
+
+TEST_P(SimMonitorCapture, TheMemoryIsReadOutAfterItFilledAndItsRecordsAreListed)
+{
+    i2ctest::BusWords bus;
+    bus.periods = 3;
+    bus.Frame({0xA0, 0x01, 0x02}).Frame({0x42, 0x10}).Frame({0x43, 0x99, 0x98, 0x97});
+    const std::vector<uint32_t> frame = bus.words;
+    sim::SimAnalyser::Config config;
+    config.modelId = 403;
+    config.capture.family = 4;
+    config.serial = "SIM-0001";
+    auto dev = bench.plug(config);
+    {
+        auto lock = dev->captureLock();
+        // The three frames again and again, each run followed by gap words.
+        dev->capture().setProtocolPattern([frame](int64_t i) {
+            const int64_t period = int64_t(frame.size()) + 64;
+            const int64_t k = i % period;
+            return k < int64_t(frame.size()) ? frame[size_t(k)] : 0x80000000u;
+        });
+    }
+    ASSERT_TRUE(RL::load());
+    window = std::make_unique<PASubWindow>(&host);
+    ASSERT_TRUE(window->SetupProtocol(0, int(kI2C)));
+    window->SetModel();
+    window->show();
+    int32_t slot = -1;
+    ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
+    window->SetDeviceSlot(0, slot);
+    window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
+    window->SetUsbGeneration(3);
+    uint8_t *block = window->Session()->GetParamData();
+    // A small share of the device memory keeps the read-out short.
+    MS::SetFlag(block, MS::kMTDeviceRamLimit, true);
+    MS::SetInt(block, MS::kMTDeviceRamPercent, 1);
+    MS::SetInt(block, MS::kMTWaitMode, GetParam().waitMode);
+    window->SetOperatingMode(MS::kMonitor);
+
+    window->onCaptureStart();
+    cPAMonitor *page = window->MonitorPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, 60000));
+    if (GetParam().waitMode == 0) {
+        // Waiting for the user's stop: the bar reaches 100 once the memory is full.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->Progress() == 100; }, 60000)) << page->Progress();
+        EXPECT_EQ(page->Status(), 2);   // "Capturing..."
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("m_btnStop")), Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isVisible(); }, 60000)) << page->Status();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsCaptureRunning(); }, 120000));
+    // The memory is read in 4 MiB blocks until the share used is in: at most one block more.
+    const int64_t memory = int64_t(page->MemoryMiB()) << 20;
+    const int64_t read = page->Transferred();
+    EXPECT_GE(read, memory * 99 / 100);
+    EXPECT_LT(read, memory + 4194304);
+    // Every period of the words read gave its three frames, in order.
+    const int64_t periods = read / 4 / int64_t(frame.size() + 64);
+    PARecordStore *store = window->DataModel(0)->Store();
+    std::vector<QString> addresses;
+    for (uint64_t i = 0; i < store->GetCount(); ++i)
+        if (const PAReportRecord *r = store->GetAt(i); r && !r->m_cells[1].toString().isEmpty())
+            addresses.push_back(r->m_cells[1].toString());
+    ASSERT_GE(addresses.size(), size_t(3 * periods));
+    EXPECT_LE(addresses.size(), size_t(3 * periods + 3));
+    for (size_t i = 0; i < addresses.size(); ++i)
+        EXPECT_EQ(addresses[i], QString::fromLatin1(i % 3 == 0 ? "50" : "21")) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Wait, SimMonitorCapture,
+                         ::testing::Values(MonitorCase{"ForStop", 0}, MonitorCase{"ForATriggerTheBlockDoesNotSet", 1}),
+                         [](const ::testing::TestParamInfo<MonitorCase> &i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace pawindow_modes_test
