@@ -51,7 +51,7 @@ def close_menu(app):
     app.wait_until(lambda: not app.find(**{'class': 'QMenu', 'visible': True}), 'the Trigger menu to close')
 
 
-@journey('mixscope', timeout=900)
+@journey('mixscope', timeout=300)
 def sim_protocol_triggers(args):
     """On a simulated analyser the Trigger menu offers every protocol trigger the program has a
     dialog for; SPI, UART, USB PD and SENT in turn open their dialogs, OK sets them (the Trigger

@@ -137,7 +137,7 @@ TEST(RealPack, StartupImageReachesTheBootLoader)
 
 namespace {
 
-std::vector<int32_t> infoList(AcqlinkLibrary &lib, int32_t countType, int32_t entryType)
+std::vector<int32_t> realPackInfoList(AcqlinkLibrary &lib, int32_t countType, int32_t entryType)
 {
     std::vector<int32_t> out;
     int32_t b[64] = {};
@@ -152,7 +152,7 @@ std::vector<int32_t> infoList(AcqlinkLibrary &lib, int32_t countType, int32_t en
     return out;
 }
 
-bool holds(const std::vector<int32_t> &list, int32_t id)
+bool realPackHolds(const std::vector<int32_t> &list, int32_t id)
 {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -177,20 +177,20 @@ TEST(RealPack, Family4ListsTheProtocolTriggerFirmwareOnlyInItsSecondList)
     ASSERT_EQ(lib.paDevQueryCnt(), 1);
     ASSERT_EQ(lib.paConnectDev(0, 0, 4), 1);
 
-    const std::vector<int32_t> modes = infoList(lib, PA_INFO_MODE_COUNT, PA_INFO_MODE_ENTRY);
-    const std::vector<int32_t> second = infoList(lib, PA_INFO_EXTRA_MODE_COUNT, PA_INFO_EXTRA_MODE_ENTRY);
-    const std::vector<int32_t> capable = infoList(lib, PA_INFO_PROTOCOL_COUNT, PA_INFO_PROTOCOL_ENTRY);
+    const std::vector<int32_t> modes = realPackInfoList(lib, PA_INFO_MODE_COUNT, PA_INFO_MODE_ENTRY);
+    const std::vector<int32_t> second = realPackInfoList(lib, PA_INFO_EXTRA_MODE_COUNT, PA_INFO_EXTRA_MODE_ENTRY);
+    const std::vector<int32_t> capable = realPackInfoList(lib, PA_INFO_PROTOCOL_COUNT, PA_INFO_PROTOCOL_ENTRY);
     std::vector<int32_t> sorted = modes;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int32_t>{2240, 2300, 2310, 2320, 2330, 2460}));
     // SPI, BiSS-C, CAN, DALI, PROFIBUS, SMBus, USB 1.1, eSPI, USB PD, DP AUX, RFFE, SENT, UART, 10BASE-T1S.
     for (int32_t id : {2760, 2770, 2780, 2790, 2860, 2890, 2900, 2910, 2930, 2980, 3010, 0x41003E8, 0x41004E2, 0x4100514}) {
-        EXPECT_TRUE(holds(second, id)) << id;
-        EXPECT_TRUE(holds(capable, id)) << id;
-        EXPECT_FALSE(holds(modes, id)) << id;
+        EXPECT_TRUE(realPackHolds(second, id)) << id;
+        EXPECT_TRUE(realPackHolds(capable, id)) << id;
+        EXPECT_FALSE(realPackHolds(modes, id)) << id;
     }
     for (int32_t id : modes)
-        EXPECT_TRUE(holds(second, id)) << id;
+        EXPECT_TRUE(realPackHolds(second, id)) << id;
     // Each of them downloads: the trigger's capture selects it.
     EXPECT_EQ(lib.paSelectProtocol(0, 2760), 1);
     EXPECT_EQ(lib.paSelectProtocol(0, 0x41003E8), 1);
