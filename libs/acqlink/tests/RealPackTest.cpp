@@ -10,7 +10,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using sim::SimAnalyser;
 
@@ -131,4 +133,65 @@ TEST(RealPack, StartupImageReachesTheBootLoader)
     ASSERT_TRUE(sections.count(address));
     const auto &first = sections.at(address);
     EXPECT_TRUE(std::equal(first.begin(), first.end(), startup.begin() + 12));
+}
+
+namespace {
+
+std::vector<int32_t> realPackInfoList(AcqlinkLibrary &lib, int32_t countType, int32_t entryType)
+{
+    std::vector<int32_t> out;
+    int32_t b[64] = {};
+    if (!lib.paGetInfo(0, countType, b))
+        return out;
+    for (int32_t i = 0; i < b[0]; ++i) {
+        int32_t e[64] = {};
+        e[0] = i;
+        if (lib.paGetInfo(0, entryType, e))
+            out.push_back(e[5]);
+    }
+    return out;
+}
+
+bool realPackHolds(const std::vector<int32_t> &list, int32_t id)
+{
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+} // namespace
+
+// A mixed-signal analyser connected as the program connects it (protocol-analyser firmware type):
+// its mode table, which the protocol-analyser window offers, holds the protocol-analyser modes
+// only, while its second list, which the logic-analyser window's trigger menu reads, also holds
+// the logic-analyser firmware that triggers on each protocol.
+TEST(RealPack, Family4ListsTheProtocolTriggerFirmwareOnlyInItsSecondList)
+{
+    JX_REQUIRE_OR_SKIP(realStoreBuilt(), "the firmware store and its default pack are not built");
+    SimBench bench;
+    SimAnalyser::Config c;
+    c.modelId = 403;
+    c.serial = "REAL-403";
+    bench.plug(c);
+    AcqlinkLibrary lib(AcqlinkLibrary::Store::Real);
+    ASSERT_TRUE(lib.loaded());
+    ASSERT_EQ(lib.paInit(), 1);
+    ASSERT_EQ(lib.paDevQueryCnt(), 1);
+    ASSERT_EQ(lib.paConnectDev(0, 0, 4), 1);
+
+    const std::vector<int32_t> modes = realPackInfoList(lib, PA_INFO_MODE_COUNT, PA_INFO_MODE_ENTRY);
+    const std::vector<int32_t> second = realPackInfoList(lib, PA_INFO_EXTRA_MODE_COUNT, PA_INFO_EXTRA_MODE_ENTRY);
+    const std::vector<int32_t> capable = realPackInfoList(lib, PA_INFO_PROTOCOL_COUNT, PA_INFO_PROTOCOL_ENTRY);
+    std::vector<int32_t> sorted = modes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int32_t>{2240, 2300, 2310, 2320, 2330, 2460}));
+    // SPI, BiSS-C, CAN, DALI, PROFIBUS, SMBus, USB 1.1, eSPI, USB PD, DP AUX, RFFE, SENT, UART, 10BASE-T1S.
+    for (int32_t id : {2760, 2770, 2780, 2790, 2860, 2890, 2900, 2910, 2930, 2980, 3010, 0x41003E8, 0x41004E2, 0x4100514}) {
+        EXPECT_TRUE(realPackHolds(second, id)) << id;
+        EXPECT_TRUE(realPackHolds(capable, id)) << id;
+        EXPECT_FALSE(realPackHolds(modes, id)) << id;
+    }
+    for (int32_t id : modes)
+        EXPECT_TRUE(realPackHolds(second, id)) << id;
+    // Each of them downloads: the trigger's capture selects it.
+    EXPECT_EQ(lib.paSelectProtocol(0, 2760), 1);
+    EXPECT_EQ(lib.paSelectProtocol(0, 0x41003E8), 1);
 }

@@ -14,6 +14,13 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "testing/RequireOrSkip.h"
 
@@ -385,13 +392,22 @@ TEST_F(SimulatedInstruments, AProtocolTriggerChosenInItsDialogIsSentToTheInstrum
         const char *name;
         int type;
         void (*registerDialogs)();
+        const char *okButton = "bnOK";   // the simple-trigger dialogs name theirs pbOK
     };
     const Family families[] = {{"BiSS-C", 45, RegisterBissCTrigDialogs},
                                {"CAN", 8, RegisterCANTrigDialogs},
                                {"10BASE-T1S", 48, RegisterT1STrigDialogs},
                                {"SPI", 14, RegisterSPITrigDialogs},
                                {"UART", 15, RegisterUARTTrigDialogs},
-                               {"SMBus", 27, RegisterSMBusTrigDialogs}};
+                               {"SMBus", 27, RegisterSMBusTrigDialogs},
+                               {"ProfiBus", 13, RegisterProfibusTrigDialogs},
+                               {"USB 1.1", 16, RegisterUSB11TrigDialogs},
+                               {"SENT", 44, RegisterSENTTrigDialogs},
+                               {"USB PD", 25, RegisterUSBPDTrigDialogs},
+                               {"eSPI", 22, RegisterESPITrigDialogs},
+                               {"MIPI RFFE", 35, RegisterRFFETrigDialogs},
+                               {"LIN", 11, RegisterI2SLinI3CTrigDialogs},
+                               {"I2S", 10, RegisterI2SLinI3CTrigDialogs, "pbOK"}};
     PlugProgramInstruments(1);
     if (HasFatalFailure())
         return;
@@ -405,7 +421,8 @@ TEST_F(SimulatedInstruments, AProtocolTriggerChosenInItsDialogIsSentToTheInstrum
         capture.setVMIndex(vmSlots.data(), 1);
         capture.ApplyCaptureConfig(Config(100000000));
         capture.SetMemoryDepth(kDepth);
-        dialogs.actOnNextDialog([](QDialog &d) { d.findChild<QPushButton *>("bnOK")->click(); });
+        const QString ok = QString::fromLatin1(f.okButton);
+        dialogs.actOnNextDialog([ok](QDialog &d) { d.findChild<QPushButton *>(ok)->click(); });
         capture.on_TriggerSetting(f.type);
         ASSERT_EQ(capture.CurrentTrigger().trigType, uint32_t(f.type));
         const size_t before = analysers[0]->transfers().size();
