@@ -20,10 +20,12 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/MIITrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSignalSpy>
@@ -682,6 +684,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         const char *title;
         size_t blockSize;
         const char *okButton = "bnOK";   // the simple-trigger dialogs name theirs pbOK
+        const char *channelButton = nullptr;   // channels set in a channel settings dialog
     };
     const KitFamily families[] = {
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
@@ -695,6 +698,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
         {25, RegisterUSBPDTrigDialogs, "USBPD_Trigger", "USB PD Trigger Settings", 320},
         {22, RegisterESPITrigDialogs, "eSPI_Trigger", "eSPI Trigger Settings", 584},
+        {39, RegisterMIITrigDialogs, "MII_Trigger", "MII/RMII/RGMII Trigger Settings", 528, "bnOK", "btnTXCH"},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -705,11 +709,22 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         dialogs.actOnNextDialog([&](QDialog &d) {
             className = QString::fromLatin1(d.metaObject()->className());
             // The channel boxes are the program's; the first enabled one on channel 6.
-            for (QSpinBox *picker : d.findChildren<QSpinBox *>())
-                if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->isEnabled()) {
-                    picker->setValue(6);
-                    break;
-                }
+            const auto firstBoxOnSix = [](QDialog &boxes) {
+                for (QSpinBox *picker : boxes.findChildren<QSpinBox *>())
+                    if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->isEnabled()) {
+                        picker->setValue(6);
+                        break;
+                    }
+            };
+            if (f.channelButton) {
+                dialogs.actOnNextDialog([firstBoxOnSix](QDialog &settings) {
+                    firstBoxOnSix(settings);
+                    settings.findChild<QPushButton *>(QStringLiteral("bnOK"))->click();
+                });
+                d.findChild<QAbstractButton *>(QLatin1String(f.channelButton))->click();
+            } else {
+                firstBoxOnSix(d);
+            }
             const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
             if (!grabs.isEmpty()) {
                 d.show();
