@@ -900,5 +900,28 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(jx::triggers::RecordBytes(espi)[124], 5);
     EXPECT_EQ(jx::triggers::RecordBytes(espi)[231], 1);
     EXPECT_EQ(jx::triggers::RecordBytes(espi)[365], 0x04);
+
+    // MII: the channels, interface and directions come from the MII parameter block; a capture
+    // with a trigger option starts on the start of frame.
+    RegisterMIITrigDialogs();
+    uint8_t miiParams[576] = {};
+    const uint64_t miiRate = 250000000;
+    std::memcpy(miiParams + 16, &miiRate, 8);
+    for (int s = 0; s < 23; ++s) {
+        const int32_t channel = 40 + s;
+        std::memcpy(miiParams + 408 + 4 * s, &channel, 4);
+    }
+    miiParams[501] = 1;     // RMII
+    miiParams[504] = 0x40;  // CRC error
+    miiParams[570] = 1;     // receive shown
+    jx::triggers::ClauseTrigRecord mii;
+    MakeDefaultTrigRecord(&mii, 2530, 0, 0, nullptr, false, miiParams, 576);
+    EXPECT_EQ(mii.trigType, 39u);
+    EXPECT_EQ(mii.sampleRate, 200000000u);   // the conversion's rate when it was given none
+    EXPECT_EQ(mii.captureFlags & 1u, 1u);
+    EXPECT_EQ(i32(mii, 328), 40);
+    EXPECT_EQ(i32(mii, 328 + 4 * 22), 62);
+    EXPECT_EQ(jx::triggers::RecordBytes(mii)[490], 0x48);
+    EXPECT_EQ(jx::triggers::RecordBytes(mii)[488], 0x40);
     ClearTrigDialogs();
 }

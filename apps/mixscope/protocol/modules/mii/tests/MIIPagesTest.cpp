@@ -316,7 +316,7 @@ TEST_F(MIIPage, CustomPacketTriggerInTheFamilysDialog)
             packet.Condition()->EditorWidget()->raRX->setChecked(true);
             packet.bnOK->click();
         });
-        QTest::mouseClick(page.Form()->bnCustTrigger, Qt::LeftButton);
+        QTest::mouseClick(page.Form()->ckCustTrigger, Qt::LeftButton);
         EXPECT_EQ(title, "MII Trigger Settings");
         EXPECT_EQ(b()[P::kCustomTriggerDefined], 1);
         EXPECT_EQ(b()[P::kCustomTrigger + 0], 1);      // receive
