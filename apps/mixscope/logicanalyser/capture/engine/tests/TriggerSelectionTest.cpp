@@ -736,7 +736,11 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         emit menu.sig_TrigTypeSelected(f.type);
         EXPECT_EQ(className.toStdString(), f.className);
         ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
-        EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), f.title);
+        // (A channel settings dialog opened from the family's dialog is shown after it.)
+        EXPECT_EQ(dialogs.shownDialogs().at(f.channelButton ? dialogs.shownDialogs().size() - 2
+                                                            : dialogs.shownDialogs().size() - 1)
+                      .title.toStdString(),
+                  f.title);
         jx::triggers::ClauseTrigRecord trig = capture->CurrentTrigger();
         EXPECT_EQ(trig.trigType, uint32_t(f.type));
         // The capture runs in the type's own mode.
