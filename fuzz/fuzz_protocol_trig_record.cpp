@@ -1,6 +1,6 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, I2S, eSPI: decoded with its condition editors), stored again through OK's rebuild
+// SMBus, MIPI RFFE, LIN, I2S, eSPI, MII: decoded with its condition editors), stored again through OK's rebuild
 // and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
@@ -11,6 +11,7 @@
 #include "core/triggers/protocol/espi/eSPI_Trigger.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
 #include "core/triggers/protocol/mii/MII_Record.h"
+#include "core/triggers/protocol/mii/MII_Trigger.h"
 #include "core/triggers/protocol/rffe/RFFE_Trigger.h"
 #include "core/triggers/protocol/sd/SD_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
@@ -129,6 +130,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16); }, 584, {{357, 7}, {364, 440}}},
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 584,
          {{357, 7}, {364, 440}}},
+        {[](LPTRIG r) { return new MII_Trigger(r, 0, 16); }, 528, {{488, 7}, {495, 384}}},
+        {[](LPTRIG r) { return new MII_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 528,
+         {{488, 7}, {495, 384}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

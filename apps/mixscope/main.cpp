@@ -23,6 +23,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/MIITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
@@ -38,6 +39,7 @@
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
+#include "apps/mixscope/protocol/modules/mii/MIIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
@@ -143,6 +145,7 @@ void registerFamilies()
     RegisterSENTTrigDialogs();
     RegisterUSBPDTrigDialogs();
     RegisterESPITrigDialogs();
+    RegisterMIITrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();
@@ -169,6 +172,7 @@ void registerFamilies()
     RegisterLINModule();
     RegisterMDIOModule();
     RegisterMiiModule();
+    RegisterMiiPacketDialog();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -18,6 +18,7 @@
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
+#include "apps/scopeapp/triggers/MIITriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -157,6 +158,7 @@ int main(int argc, char **argv)
         RegisterSENTTriggerDialog();
         RegisterUSBPDTriggerDialog();
         RegisterESPITriggerDialog();
+        RegisterMIITriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -78,3 +78,29 @@ def i2c_trigger_dialogs(args):
     shown = [d.get('class') for d in app.shown()]
     check(shown == ['I2C_Trigger', 'SetI2CTimingViolationDlg'], 'shown: %r' % shown)
     app.quit()
+
+
+@journey('mixscope')
+def mii_trigger_dialog(args):
+    """The Trigger menu's MII entry opens its dialog titled for MII/RMII/RGMII, whose transmit
+    channel picture opens the channel settings of the transmit signals; Cancel leaves each
+    without a box."""
+    app, main = launch(args)
+    open_la_window(app)
+    app.shown()
+    mii = open_trigger_dialog(app, 'MII/RMII/RGMII', 'MII_Trigger')
+    check(mii.get('title') == 'MII/RMII/RGMII Trigger Settings', 'the dialog is titled %r' % mii.get('title'))
+    app.shot('mii-trigger-dialog')
+    button = app.find_in(mii, name='btnTXCH')
+    check(button, 'the dialog has no transmit channel button')
+    app.click(button[0])
+    settings = app.wait_modal(cls='MII_ChSetting')
+    rows = [plain(t.get('text', '')) for t in app.find_in(settings, **{'class': 'QLabel'})]
+    check(rows[:8] == ['CLK', 'D0', 'D1', 'D2', 'D3', 'EN', 'ER', 'COL'], 'the transmit rows read %r' % rows)
+    app.shot('mii-channel-settings')
+    app.press(settings, 'Cancel')
+    app.press(app.wait_modal(cls='MII_Trigger'), 'Cancel')
+    app.no_modal()
+    shown = [d.get('class') for d in app.shown()]
+    check(shown == ['MII_Trigger', 'MII_ChSetting'], 'shown: %r' % shown)
+    app.quit()

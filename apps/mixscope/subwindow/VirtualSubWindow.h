@@ -120,6 +120,11 @@ public:
     static int SampleRateCode(qint64 rate);
     void ParamDeviceSampleRate(int config, qint64 rate, int *maxChannels, int *channelStep, int n = 0);
     bool SelectProtocol(int id, qint64 rate, int channels);
+    // The same question for the protocol modules, which reach the window through its door.
+    bool FeatureAtRate(int protocolId, qint64 sampleRate, int channelCount) override
+    {
+        return SelectProtocol(protocolId, sampleRate, channelCount);
+    }
     static int ChannelGroupShift(qint64 rate);
     static void AdjustTimingBlock(uint8_t *dst, const uint8_t *src, qint64 rate, bool narrow, bool wide);
     static void AppendMemoryDepths(int config, qint64 rate, QList<int> *list, int reserve, int limit, bool second);

@@ -18,6 +18,15 @@ public:
     virtual void SelectDataStorage(int depth) = 0;
     // Asks the file writer or reader working for the window to stop at its next poll.
     virtual void CancelLoad() = 0;
+    // Whether the window's device offers the protocol's capture option at the sample rate with
+    // that many usable channels; a window without devices offers none.
+    virtual bool FeatureAtRate(int protocolId, qint64 sampleRate, int channelCount)
+    {
+        (void)protocolId;
+        (void)sampleRate;
+        (void)channelCount;
+        return false;
+    }
 
 protected:
     AnalyserWindowDoor() = default;

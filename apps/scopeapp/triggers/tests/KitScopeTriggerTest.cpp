@@ -15,6 +15,7 @@
 #include "apps/scopeapp/triggers/SENTTriggerDialog.h"
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
+#include "apps/scopeapp/triggers/MIITriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -51,6 +52,10 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4127, RegisterUSBPDTriggerDialog, "USBPD_Trigger", 320, {2}},
         // SCLK on 2; the defaults of I/O 2, I/O 3 and Alert held at the fourth channel.
         {4102, RegisterESPITriggerDialog, "eSPI_Trigger", 584, {2, 0, 2, 3, 3, 3, 3}},
+        // MII's transmit clock on 2 (transmit CLK, D0-D3, EN, ER, COL, then receive CLK, D0-D3,
+        // DV, ER): the clock and control boxes hold the defaults at the fourth channel, the data
+        // signals keep theirs until "Data Settings:" sets them.
+        {4110, RegisterMIITriggerDialog, "MII_Trigger", 528, {2, 1, 2, 3, 4, 3, 3, 3, 3, 9, 10, 11, 12, 3, 3}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -6,6 +6,7 @@
 #include "apps/mixscope/protocol/modules/mii/cMIIStat.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"
 
 #include <cstdio>
@@ -16,6 +17,9 @@ namespace P = MIIParamBlock;
 const uint8_t kMIIErrorFlags[8] = {0, 0x40, 0x02, 0x04, 0x08, 0x01, 0x10, 0x20};
 
 namespace {
+
+// The id the device's MII capture option is asked with.
+constexpr int kMiiFeatureId = 3030;
 
 const CaptureWordField *miiLayoutOf(MIIWordFields &f)
 {
@@ -90,7 +94,16 @@ cMIIStat *cPAMII_FWData::Stat() const
 
 void cPAMII_FWData::PrepareCapture(int64_t length, bool decodeOption)
 {
-    Prepare(length, decodeOption, 16, false);
+    // The device's sample clock option for MII at this rate and channel count; a window without
+    // a device (and a test without a window) has none.
+    bool rateOption = false;
+    const cMIIParam *p = Param();
+    if (auto *door = Session() ? dynamic_cast<AnalyserWindowDoor *>(Session()->m_pWindow) : nullptr; door && p) {
+        uint64_t rate = 0;
+        std::memcpy(&rate, p->Block() + 16, sizeof rate);
+        rateOption = door->FeatureAtRate(kMiiFeatureId, qint64(rate), p->Block()[P::kUsableChannels]);
+    }
+    Prepare(length, decodeOption, 16, rateOption);
     if (cMIIStat *stat = Stat())
         stat->m_iRecord = int32_t(RecordCount());
     MIIResetColumnTable(Session());

@@ -1,23 +1,31 @@
 // The MII trigger family's record side: options, phase delay and 300 ns codes, default and
 // reset records and the block, read back by a Python reader written from their byte tables, in
 // both programs' encodings; the signal map; the frame condition's entry; decode and encode
-// again byte for byte; the channel settings dialog.
+// again byte for byte; the channel settings dialog; the trigger dialog in both programs' forms.
 #include "core/triggers/protocol/kit/RecordView.h"
 #include "core/triggers/protocol/mii/MII_ChSetting.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
 #include "core/triggers/protocol/mii/MII_Record.h"
 #include "core/triggers/protocol/mii/MII_SingleTrigDlg.h"
+#include "core/triggers/protocol/mii/MII_Trigger.h"
 #include "core/triggers/protocol/mii/MII_TrigObj.h"
 #include "core/triggers/protocol/mii/MII_TrigObjWidget.h"
 #include "core/triggers/clause/RecordField.h"
 #include "testing/python/TriggerBlockReader.h"
+#include "testing/ScriptedModalDialogs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -445,4 +453,279 @@ TEST(MIITrigger, SinglePacketDialogFromASettingsPage)
         QTest::mouseClick(d.bnCancel, Qt::LeftButton);
         EXPECT_EQ(d.result(), QDialog::Rejected);
     }
+}
+
+namespace miitest {
+
+QStringList TypeItems(const MII_Trigger &d, QStringList *disabled = nullptr)
+{
+    QStringList items;
+    const auto *model = qobject_cast<QStandardItemModel *>(d.cbMIIType->model());
+    for (int i = 0; i < d.cbMIIType->count(); ++i) {
+        items << d.cbMIIType->itemText(i);
+        if (disabled && model && !(model->item(i)->flags() & Qt::ItemIsEnabled))
+            *disabled << d.cbMIIType->itemText(i);
+    }
+    return items;
+}
+
+bool TxRxSelectable(const MII_Trigger &d)
+{
+    const auto *model = qobject_cast<QStandardItemModel *>(d.cbTXRX->model());
+    return model && (model->item(2)->flags() & Qt::ItemIsEnabled);
+}
+
+} // namespace miitest
+
+TEST(MIITrigger, DialogDefaultsOkIntoTheRecordAndCancel)
+{
+    ClauseTrigRecord r = ZeroRecord(250000000);
+    {
+        MII_Trigger d(&r, 0, 16);
+        EXPECT_EQ(d.objectName(), "MII_Trigger");
+        EXPECT_EQ(TypeItems(d), (QStringList{"MII", "RMII"}));
+        EXPECT_EQ(d.cbMIIType->currentIndex(), 0);
+        EXPECT_EQ(d.cbClkActive->currentText(), "Rising");
+        EXPECT_EQ(d.cbTXRX->currentText(), "TX/RX");
+        EXPECT_EQ(d.TxChannels(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(d.RxChannels(), (QList<int>{8, 9, 10, 11, 12, 13, 14}));
+        EXPECT_EQ(d.DelaySlider->value(), 0);
+        EXPECT_EQ(d.gbPhaseDelay->title(), "Phase Delay = 0 sample(s)");
+        for (QCheckBox *box : d.gbSimpleTrig->findChildren<QCheckBox *>())
+            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        EXPECT_FALSE(d.ckCarrierExtend->isEnabled());
+        EXPECT_TRUE(d.ckErrorPin->isEnabled());
+        EXPECT_EQ(d.boxCount, 1);
+        EXPECT_TRUE(d.TxPictureActive() && d.RxPictureActive());
+        EXPECT_EQ(d.btnTXCH->size(), d.btnTXCH->iconSize() + QSize(5, 5));
+        EXPECT_EQ(d.btnTXCH->iconSize().width(), 90);
+
+        // RMII with the falling edge and Clk x10, a transmit channel moved in the channel
+        // settings dialog, the delay on 4 and three events.
+        d.cbMIIType->setCurrentIndex(1);
+        EXPECT_TRUE(d.cbClkFreqCut->isEnabled());
+        EXPECT_FALSE(d.ckErrorPin->isEnabled());
+        EXPECT_FALSE(d.ckCollision->isEnabled());
+        EXPECT_EQ(d.TxChannels(), (QList<int>{0, 1, 2, 3}));
+        EXPECT_EQ(d.RxChannels(), (QList<int>{4, 5, 6, 7}));
+        d.cbClkActive->setCurrentIndex(1);
+        d.cbClkFreqCut->setCurrentIndex(1);
+        ScriptedModalDialogs modal;
+        modal.actOnNextDialog([](QDialog &settings) {
+            auto &s = static_cast<MII_ChSetting &>(settings);
+            EXPECT_EQ(s.RowCount(), 4);
+            EXPECT_EQ(s.Box(3)->value(), 3);
+            s.Box(3)->setValue(12);
+            s.bnOK->click();
+        });
+        QTest::mouseClick(d.btnTXCH, Qt::LeftButton);
+        EXPECT_EQ(d.TxChannels(), (QList<int>{0, 1, 2, 12}));
+        modal.rejectNextDialog();
+        QTest::mouseClick(d.btnRXCH, Qt::LeftButton);
+        EXPECT_EQ(d.RxChannels(), (QList<int>{4, 5, 6, 7}));
+        d.DelaySlider->setValue(4);
+        EXPECT_EQ(d.gbPhaseDelay->title(), "Phase Delay = 4 sample(s)");
+        d.ckStart->setChecked(true);
+        d.ckCRCError->setChecked(true);
+        d.ckFalseIndication->setChecked(true);
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    ExpectFields(Read(r, nullptr, 0),
+                 {{"version", 100}, {"flags", 1}, {"rmii", 1}, {"mii", 0}, {"latch_falling", 1}, {"rmii_x10_bit", 1},
+                  {"rmii_x10", 1}, {"tx", 1}, {"rx", 1}, {"phase_delay", 4}, {"sof", 1}, {"crc_err", 1},
+                  {"false_carrier", 1}, {"eof", 0}, {"collision", 0}, {"ch0", 0}, {"ch4", 1}, {"ch5", 2}, {"ch1", 12},
+                  {"ch12", 4}, {"ch15", 5}, {"ch16", 6}, {"ch13", 7}, {"periods300", 75}, {"p3", 0x80},
+                  {"timing_rate", 250000000}},
+                 "RMII through OK");
+
+    // Reopened: the three RMII settings, the channels and the delay come back; RX alone draws
+    // the transmit picture without its ground and disables its button.
+    {
+        MII_Trigger d(&r, 0, 16);
+        EXPECT_EQ(d.cbMIIType->currentText(), "RMII");
+        EXPECT_EQ(d.cbClkActive->currentText(), "Falling");
+        EXPECT_EQ(d.cbClkFreqCut->currentText(), "Clk x10");
+        EXPECT_EQ(d.TxChannels(), (QList<int>{0, 1, 2, 12}));
+        EXPECT_EQ(d.DelaySlider->value(), 4);
+        EXPECT_TRUE(d.ckStart->isChecked());
+        d.cbTXRX->setCurrentIndex(1);
+        EXPECT_FALSE(d.btnTXCH->isEnabled());
+        EXPECT_TRUE(d.btnRXCH->isEnabled());
+        EXPECT_FALSE(d.TxPictureActive());
+        const QImage tx = d.btnTXCH->icon().pixmap(d.btnTXCH->iconSize()).toImage();
+        EXPECT_EQ(qAlpha(tx.pixel(45, tx.height() / 2)), 0);
+        EXPECT_EQ(QColor(tx.pixel(1, tx.height() / 2)), QColor(204, 255, 204));
+        const QImage rx = d.btnRXCH->icon().pixmap(d.btnRXCH->iconSize()).toImage();
+        EXPECT_EQ(QColor(rx.pixel(45, rx.height() - 20)), QColor(204, 255, 255));
+        EXPECT_EQ(QColor(rx.pixel(1, rx.height() / 2)).rgb(), QColor(204, 255, 255).darker(200).rgb());
+        // Each type change resets both lists and the clock latch.
+        d.cbMIIType->setCurrentIndex(0);
+        EXPECT_EQ(d.TxChannels(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(d.cbClkActive->currentIndex(), 0);
+        jxtest::SaveWidgetGrab(d, "mii_trigger");
+    }
+
+    // Cancel after changes leaves the record byte for byte.
+    const ClauseTrigRecord before = r;
+    {
+        MII_Trigger d(&r, 0, 16);
+        d.cbMIIType->setCurrentIndex(0);
+        d.DelaySlider->setValue(9);
+        d.ckCollision->setChecked(true);
+        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(std::memcmp(&before, &r, sizeof r), 0);
+
+    // The block of the saved record is the record side's.
+    {
+        MII_Trigger d(&r, 0, 16);
+        ASSERT_EQ(d.GetFwBlockSize(), 528);
+        const auto fw = d.BuildFwBlock();
+        QList<int> channels;
+        const auto expected = BuildMiiFwBlock(r, false, channels);
+        EXPECT_EQ(std::memcmp(fw.get(), expected.get(), 528), 0);
+        EXPECT_EQ(d.usedChannels, channels);
+        EXPECT_EQ(d.GetChMapBegin(), -1);
+        EXPECT_FALSE(d.IsPortMapping());
+    }
+}
+
+TEST(MIITrigger, DialogTypeListFollowsTheTitleRateAndChannels)
+{
+    const struct
+    {
+        const char *title;
+        uint64_t rate;
+        int channels;
+        QStringList types;
+        QStringList disabled;
+        bool txRx;           // "TX/RX" selectable
+        const char *shown;   // the direction after the show
+    } cases[] = {
+        {"MII/RMII/RGMII Trigger Settings", 2000000000, 8, {"MII", "RMII", "RGMII"}, {}, false, "TX"},
+        {"MII/RMII/RGMII Trigger Settings", 500000000, 8, {"MII", "RMII", "RGMII"}, {"RGMII"}, true, "TX/RX"},
+        {"MII/RMII/RGMII Trigger Settings", 1000000000, 12, {"MII", "RMII", "RGMII"}, {}, true, "TX/RX"},
+        {"MII/RMII/RGMII Trigger Settings", 1000000000, 11, {"MII", "RMII", "RGMII"}, {"RGMII"}, true, "TX/RX"},
+        // The defaults at 2 GS/s take one direction, whatever the list.
+        {"MII/RMII Trigger Settings", 2000000000, 16, {"MII", "RMII"}, {}, true, "TX"},
+        {"MII/RMII Trigger Settings", 250000000, 16, {"MII", "RMII"}, {}, true, "TX/RX"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " " + std::to_string(c.rate) + " " + std::to_string(c.channels));
+        ClauseTrigRecord r = ZeroRecord(c.rate);
+        MII_Trigger d(&r, 0, c.channels);
+        d.setWindowTitle(QString::fromLatin1(c.title));
+        d.show();
+        QStringList disabled;
+        EXPECT_EQ(TypeItems(d, &disabled), c.types);
+        EXPECT_EQ(disabled, c.disabled);
+        EXPECT_EQ(TxRxSelectable(d), c.txRx);
+        EXPECT_EQ(d.cbTXRX->currentText().toStdString(), c.shown);
+        d.hide();
+    }
+
+    // RGMII chosen at 2 GS/s: the clock latch is fixed, the carrier events open; saved and shown
+    // again it stays RGMII with its own channel lists.
+    ClauseTrigRecord r = ZeroRecord(2000000000);
+    {
+        MII_Trigger d(&r, 0, 16);
+        d.setWindowTitle(QStringLiteral("MII/RMII/RGMII Trigger Settings"));
+        d.show();
+        d.cbMIIType->setCurrentIndex(2);
+        EXPECT_FALSE(d.cbClkActive->isEnabled());
+        EXPECT_TRUE(d.ckCarrierExtend->isEnabled());
+        EXPECT_FALSE(d.ckCollision->isEnabled());
+        EXPECT_FALSE(d.cbClkFreqCut->isEnabled());
+        EXPECT_EQ(d.RxChannels(), (QList<int>{6, 7, 8, 9, 10, 11}));
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+    }
+    ExpectFields(Read(r, nullptr, 0), {{"rgmii", 1}, {"tx", 1}, {"rx", 0}, {"ch12", 6}, {"ch13", 11}, {"ch1", 5}},
+                 "RGMII at 2 GS/s");
+    {
+        MII_Trigger d(&r, 0, 16);
+        d.setWindowTitle(QStringLiteral("MII/RMII/RGMII Trigger Settings"));
+        d.show();
+        EXPECT_EQ(d.cbMIIType->currentText(), "RGMII");
+        EXPECT_EQ(d.cbTXRX->currentText(), "TX");
+        d.hide();
+    }
+    // A GMII record (the conversion of an analyser capture) opens as MII on the record's channels
+    // of the MII signals.
+    uint8_t params[576] = {};
+    const uint64_t rate = 250000000;
+    std::memcpy(params + 16, &rate, 8);
+    for (int s = 0; s < 23; ++s) {
+        const int32_t channel = 20 + s;
+        std::memcpy(params + 408 + 4 * s, &channel, 4);
+    }
+    params[501] = 3;
+    MII_Trigger::MakeDefaultRecord(&r, params, int(sizeof params));
+    r.captureFlags |= 1u;
+    {
+        MII_Trigger d(&r, 0, 64);
+        EXPECT_EQ(d.cbMIIType->currentText(), "MII");
+        EXPECT_EQ(d.TxChannels(), (QList<int>{20, 24, 25, 26, 27, 21, 22, 23}));
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+    }
+    // (OK rebuilds the record, so the GMII-only signals are cleared.)
+    ExpectFields(Read(r, nullptr, 0), {{"mii", 1}, {"gmii", 0}, {"ch4", 24}, {"ch12", 32}, {"ch8", 0}},
+                 "GMII saved as MII");
+}
+
+TEST(MIITrigger, ScopeDialogOlderForm)
+{
+    ClauseTrigRecord r = ZeroRecord(250000000);
+    {
+        MII_Trigger d(&r, 0, 16, nullptr, ClauseDialogLayout::Scope);
+        d.show();
+        EXPECT_TRUE(d.cbTXRX->isHidden());
+        EXPECT_TRUE(d.gbPhaseDelay->isHidden());
+        EXPECT_TRUE(d.btnTXCH->isHidden());
+        ASSERT_NE(d.spTX_COL, nullptr);
+        EXPECT_EQ(d.spTX_CLK->value(), 0);
+        EXPECT_EQ(d.spTX_EN->value(), 5);
+        EXPECT_EQ(d.spRX_DV->value(), 13);
+        d.spTX_CLK->setValue(9);
+        ScriptedModalDialogs modal;
+        // The data rows of each direction in turn.
+        modal.actOnNextDialog([](QDialog &settings) {
+            auto &s = static_cast<MII_ChSetting &>(settings);
+            EXPECT_EQ(s.RowCount(), 4);
+            EXPECT_EQ(s.RowLabel(0)->text(), "D0");
+            EXPECT_EQ(s.Box(0)->value(), 1);
+            s.Box(3)->setValue(15);
+            s.bnOK->click();
+        });
+        modal.actOnNextDialog([](QDialog &settings) {
+            auto &s = static_cast<MII_ChSetting &>(settings);
+            EXPECT_EQ(s.Box(0)->value(), 9);
+            s.Box(0)->setValue(2);
+            s.bnOK->click();
+        });
+        QTest::mouseClick(d.bnDataPin, Qt::LeftButton);
+        EXPECT_EQ(modal.shownDialogs().size(), 2);
+        d.cbMIIType->setCurrentIndex(1);
+        EXPECT_FALSE(d.spTX_COL->isEnabled());
+        EXPECT_TRUE(d.spTX_EN->isEnabled());
+        d.cbMIIType->setCurrentIndex(0);
+        d.spTX_CLK->setValue(9);
+        modal.actOnNextDialog([](QDialog &settings) {
+            static_cast<MII_ChSetting &>(settings).Box(3)->setValue(15);
+            static_cast<MII_ChSetting &>(settings).bnOK->click();
+        });
+        modal.rejectNextDialog();
+        QTest::mouseClick(d.bnDataPin, Qt::LeftButton);
+        d.ckCollision->setChecked(true);
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+        jxtest::SaveWidgetGrab(d, "mii_trigger_scope");
+    }
+    // The older encoding: no directions, Clk x10 or phase codes.
+    ExpectFields(Read(r, nullptr, 0),
+                 {{"ch0", 9}, {"ch7", 15}, {"ch15", 9}, {"mii", 1}, {"collision", 1}, {"tx", 0}, {"rx", 0}, {"p3", 0},
+                  {"periods300", 0}},
+                 "scope layout");
+    MII_Trigger d(&r, 0, 16, nullptr, ClauseDialogLayout::Scope);
+    EXPECT_EQ(d.GetUsedChannels(), (QList<int>{9, 1, 2, 3, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }

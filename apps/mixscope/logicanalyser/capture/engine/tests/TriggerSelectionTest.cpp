@@ -20,10 +20,12 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/MIITrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSignalSpy>
@@ -682,6 +684,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         const char *title;
         size_t blockSize;
         const char *okButton = "bnOK";   // the simple-trigger dialogs name theirs pbOK
+        const char *channelButton = nullptr;   // channels set in a channel settings dialog
     };
     const KitFamily families[] = {
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
@@ -695,6 +698,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
         {25, RegisterUSBPDTrigDialogs, "USBPD_Trigger", "USB PD Trigger Settings", 320},
         {22, RegisterESPITrigDialogs, "eSPI_Trigger", "eSPI Trigger Settings", 584},
+        {39, RegisterMIITrigDialogs, "MII_Trigger", "MII/RMII/RGMII Trigger Settings", 528, "bnOK", "btnTXCH"},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -705,11 +709,22 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         dialogs.actOnNextDialog([&](QDialog &d) {
             className = QString::fromLatin1(d.metaObject()->className());
             // The channel boxes are the program's; the first enabled one on channel 6.
-            for (QSpinBox *picker : d.findChildren<QSpinBox *>())
-                if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->isEnabled()) {
-                    picker->setValue(6);
-                    break;
-                }
+            const auto firstBoxOnSix = [](QDialog &boxes) {
+                for (QSpinBox *picker : boxes.findChildren<QSpinBox *>())
+                    if (picker->metaObject()->className() == QByteArray("JxSpinBox") && picker->isEnabled()) {
+                        picker->setValue(6);
+                        break;
+                    }
+            };
+            if (f.channelButton) {
+                dialogs.actOnNextDialog([firstBoxOnSix](QDialog &settings) {
+                    firstBoxOnSix(settings);
+                    settings.findChild<QPushButton *>(QStringLiteral("bnOK"))->click();
+                });
+                d.findChild<QAbstractButton *>(QLatin1String(f.channelButton))->click();
+            } else {
+                firstBoxOnSix(d);
+            }
             const QByteArray grabs = qgetenv("JX_DIALOG_GRABS");
             if (!grabs.isEmpty()) {
                 d.show();
@@ -721,7 +736,11 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         emit menu.sig_TrigTypeSelected(f.type);
         EXPECT_EQ(className.toStdString(), f.className);
         ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
-        EXPECT_EQ(dialogs.shownDialogs().last().title.toStdString(), f.title);
+        // (A channel settings dialog opened from the family's dialog is shown after it.)
+        EXPECT_EQ(dialogs.shownDialogs().at(f.channelButton ? dialogs.shownDialogs().size() - 2
+                                                            : dialogs.shownDialogs().size() - 1)
+                      .title.toStdString(),
+                  f.title);
         jx::triggers::ClauseTrigRecord trig = capture->CurrentTrigger();
         EXPECT_EQ(trig.trigType, uint32_t(f.type));
         // The capture runs in the type's own mode.
@@ -885,5 +904,28 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(jx::triggers::RecordBytes(espi)[124], 5);
     EXPECT_EQ(jx::triggers::RecordBytes(espi)[231], 1);
     EXPECT_EQ(jx::triggers::RecordBytes(espi)[365], 0x04);
+
+    // MII: the channels, interface and directions come from the MII parameter block; a capture
+    // with a trigger option starts on the start of frame.
+    RegisterMIITrigDialogs();
+    uint8_t miiParams[576] = {};
+    const uint64_t miiRate = 250000000;
+    std::memcpy(miiParams + 16, &miiRate, 8);
+    for (int s = 0; s < 23; ++s) {
+        const int32_t channel = 40 + s;
+        std::memcpy(miiParams + 408 + 4 * s, &channel, 4);
+    }
+    miiParams[501] = 1;     // RMII
+    miiParams[504] = 0x40;  // CRC error
+    miiParams[570] = 1;     // receive shown
+    jx::triggers::ClauseTrigRecord mii;
+    MakeDefaultTrigRecord(&mii, 2530, 0, 0, nullptr, false, miiParams, 576);
+    EXPECT_EQ(mii.trigType, 39u);
+    EXPECT_EQ(mii.sampleRate, 200000000u);   // the conversion's rate when it was given none
+    EXPECT_EQ(mii.captureFlags & 1u, 1u);
+    EXPECT_EQ(i32(mii, 328), 40);
+    EXPECT_EQ(i32(mii, 328 + 4 * 22), 62);
+    EXPECT_EQ(jx::triggers::RecordBytes(mii)[490], 0x48);
+    EXPECT_EQ(jx::triggers::RecordBytes(mii)[488], 0x40);
     ClearTrigDialogs();
 }

@@ -9,6 +9,7 @@
 #include "apps/mixscope/protocol/modules/mii/tests/MIIBusWords.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "core/data/jXListRAM.h"
 #include "testing/python/RunPython.h"
@@ -20,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -329,6 +331,48 @@ TEST_F(MIISession, DataCellHoldsTheTypeTwiceAndThePayloadWithoutFcs)
     ASSERT_EQ(cell.size(), 6 + 64 - 18);
     EXPECT_EQ(cell.left(6), QByteArray("\x03\x08\x00\x08\x00\x01", 6));
     EXPECT_EQ(cell.mid(6), QByteArray(reinterpret_cast<const char *>(kIpv4_64.data()) + 14, 64 - 18));
+}
+
+// The owning window's door, recording what the capture preparation asks it.
+struct MIIRecordingWindow : QWidget, AnalyserWindowDoor
+{
+    qint64 GetSampleRate() override { return 0; }
+    qint64 GetEffectiveSampleRate() override { return 0; }
+    int GetDeviceModelId() override { return 0; }
+    void SelectDataStorage(int) override {}
+    void CancelLoad() override {}
+    bool FeatureAtRate(int protocolId, qint64 sampleRate, int channelCount) override
+    {
+        asked.push_back({protocolId, sampleRate, channelCount});
+        return answer;
+    }
+    bool answer = false;
+    struct Question
+    {
+        int id;
+        qint64 rate;
+        int channels;
+    };
+    std::vector<Question> asked;
+};
+
+TEST_F(MIISession, CapturePreparationAsksTheWindowForTheRateOption)
+{
+    // Without a window the frames decode as before; with one it is asked for MII's option with
+    // the block's rate and usable channels.
+    BusWords w = words(miitest::kMii);
+    w.Frame(kIpv4_64, false);
+    EXPECT_EQ(decode(w), 1);
+    MIIRecordingWindow window;
+    session.m_pWindow = &window;
+    B::Put<uint64_t>(block(), 16, 2000000000ull);
+    block()[P::kUsableChannels] = 7;
+    EXPECT_EQ(decode(w), 1);
+    ASSERT_EQ(window.asked.size(), 1u);
+    EXPECT_EQ(window.asked[0].id, 3030);
+    EXPECT_EQ(window.asked[0].rate, 2000000000);
+    EXPECT_EQ(window.asked[0].channels, 7);
+    session.m_pWindow = nullptr;
 }
 
 TEST_F(MIISession, TriggerMarksAtTheRecordIndexes)

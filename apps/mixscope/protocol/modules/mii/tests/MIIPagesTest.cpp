@@ -2,12 +2,16 @@
 // stored back, the mode, rate and simplex rules, Quick Setting, the custom packet trigger
 // through the packet-dialog registry, and the filter texts.
 #include "apps/mixscope/protocol/modules/mii/MIIFilterWidget.h"
+#include "apps/mixscope/protocol/modules/mii/MIIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/mii/cMIIFilter.h"
 #include "apps/mixscope/protocol/modules/mii/cMIIParam.h"
 #include "apps/mixscope/protocol/modules/mii/cMIISetDlg.h"
 #include "apps/mixscope/protocol/pages/PAPacketDialogs.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/widgets/cThresWidget.h"
+#include "core/triggers/protocol/mii/MII_SingleTrigDlg.h"
+#include "core/triggers/protocol/mii/MII_TrigObj.h"
+#include "core/triggers/protocol/mii/MII_TrigObjWidget.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "ui_MIIFilterWidget.h"
 #include "ui_cMIISetDlg.h"
@@ -291,6 +295,43 @@ TEST_F(MIIPage, CustomPacketTriggerThroughTheRegistry)
         dialogs.rejectNextDialog();
         QTest::mouseClick(page.Form()->bnCustTrigger, Qt::LeftButton);
         EXPECT_EQ(seenContext118, 1);
+    }
+    PASetPacketDialogFactory(PAPacketDialogKind::Mii, {});
+}
+
+// The program's own packet dialog through the registry: the trigger family's single-packet
+// dialog opens on the stored condition once one is defined, and its condition comes back.
+TEST_F(MIIPage, CustomPacketTriggerInTheFamilysDialog)
+{
+    RegisterMiiPacketDialog();
+    {
+        cMIISetDlg page(&param);
+        QString title;
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            title = d.windowTitle();
+            ASSERT_EQ(QByteArray(d.metaObject()->className()), QByteArray("MII_SingleTrigDlg"));
+            auto &packet = static_cast<MII_SingleTrigDlg &>(d);
+            EXPECT_EQ(packet.Condition()->EditorWidget()->in_SA[0]->text(), "XXh");
+            packet.Condition()->EditorWidget()->in_SA[0]->setText("12h");
+            packet.Condition()->EditorWidget()->raRX->setChecked(true);
+            packet.bnOK->click();
+        });
+        QTest::mouseClick(page.Form()->ckCustTrigger, Qt::LeftButton);
+        EXPECT_EQ(title, "MII Trigger Settings");
+        EXPECT_EQ(b()[P::kCustomTriggerDefined], 1);
+        EXPECT_EQ(b()[P::kCustomTrigger + 0], 1);      // receive
+        EXPECT_EQ(b()[P::kCustomTrigger + 13], 0x12);
+        EXPECT_EQ(b()[P::kCustomTrigger + 19], 0xFF);
+        EXPECT_TRUE(page.Form()->ckCustTrigger->isChecked());
+        // Opened again on the stored packet; a cancelled run keeps it.
+        dialogs.actOnNextDialog([](QDialog &d) {
+            auto &packet = static_cast<MII_SingleTrigDlg &>(d);
+            EXPECT_EQ(packet.Condition()->EditorWidget()->in_SA[0]->text(), "12h");
+            packet.Condition()->EditorWidget()->in_SA[0]->setText("34h");
+            packet.bnCancel->click();
+        });
+        QTest::mouseClick(page.Form()->bnCustTrigger, Qt::LeftButton);
+        EXPECT_EQ(b()[P::kCustomTrigger + 13], 0x12);
     }
     PASetPacketDialogFactory(PAPacketDialogKind::Mii, {});
 }
