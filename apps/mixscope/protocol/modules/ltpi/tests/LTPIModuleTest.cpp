@@ -78,10 +78,17 @@ struct LTPISession : ::testing::Test
         ASSERT_TRUE(RegisterLtpiModule());
         ASSERT_EQ(session.Create(P::kProtocolId), 2);
         session.GetFwData()->SetRecordLists(&lock, &lock, &list0, &list1);
+        // The vendor file of the frame details in a folder of the test's own.
+        ASSERT_TRUE(folder.isValid());
+        PASetSettingsFolderBase(folder.path());
         // 10 ns a sample period, so that durations come out whole.
         B::Put<uint64_t>(block(), B::kSampleRate, 100000000);
     }
-    void TearDown() override { PAUnregisterProtocolModule(P::kProtocolId); }
+    void TearDown() override
+    {
+        PAUnregisterProtocolModule(P::kProtocolId);
+        PASetSettingsFolderBase(QString());
+    }
 
     int decode(const LinkWords &l, int64_t split = -1)
     {
@@ -111,6 +118,7 @@ struct LTPISession : ::testing::Test
         return out;
     }
 
+    QTemporaryDir folder;
     PAProtocolSession session;
     QMutex lock;
     jXListRAM<PAReportRecord> list0, list1;
