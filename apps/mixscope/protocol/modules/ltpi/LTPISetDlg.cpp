@@ -29,10 +29,6 @@
 #include <cmath>
 #include <cstring>
 
-// The probe pictures live in this module's resources (a static library's resources are brought
-// in by hand).
-static void ltpiInitResources() { Q_INIT_RESOURCE(ltpi); }
-
 namespace B = PAParamBlock;
 namespace P = LTPIParamBlock;
 
@@ -81,7 +77,6 @@ QString LTPIPatternText(const LTPIPatternRecord &r)
 
 LTPISetDlg::LTPISetDlg(cLTPIParam *param, QWidget *parent) : m_pParam(param)
 {
-    ltpiInitResources();
     if (parent)
         setParent(parent);
     setObjectName(QStringLiteral("LTPISetDlg"));
@@ -129,6 +124,7 @@ void LTPISetDlg::BuildPage()
     auto *heading = new QLabel(tr("Physical Connection"), probe);
     heading->setAlignment(Qt::AlignCenter);
     grid->addWidget(heading, 0, 1);
+    // The probe pictures are among the program's picture resources.
     const char *const pictures[2] = {":/image/res/RQT/DSI_WS_TOP.png", ":/image/res/RQT/DSI_WS_BTM.png"};
     for (int k = 0; k < 2; ++k) {
         auto *picture = new QLabel(probe);
