@@ -139,10 +139,12 @@ void cPALTPI_FWData::RecordUartChar(int k, int d, UartSlot &u, uint64_t t, bool 
     if (framing)
         notes << QStringLiteral("Framing ERR");
     const QChar shown = byte >= 0x20 && byte <= 0x7E ? QChar(byte) : QLatin1Char('.');
-    const char raw[3] = {char(2), char(byte), char((parity ? 1 : 0) | (framing ? 2 : 0))};
+    // Two zero bytes after the three of the character: the window's byte cells need five bytes
+    // after their tag before they show a detail.
+    const char raw[5] = {char(2), char(byte), char((parity ? 1 : 0) | (framing ? 2 : 0)), 0, 0};
     AddTunnelRecord(7 + k, ltpiDirText(d), QStringLiteral("Data"),
                     QStringLiteral("0x%1 '%2'").arg(ltpiTunnelHex(byte, 2)).arg(shown), notes.join(QStringLiteral(", ")),
-                    t, parity || framing, QByteArray(raw, 3));
+                    t, parity || framing, QByteArray(raw, 5));
     u.receiving = false;
 }
 

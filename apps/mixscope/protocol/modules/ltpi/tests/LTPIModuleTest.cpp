@@ -597,6 +597,7 @@ TEST_F(LTPISession, UartCharactersFlowAndNoClock)
     EXPECT_EQ(cell(1, 0, 3), QStringLiteral("0x41 'A'"));
     EXPECT_TRUE(cell(1, 0, 4).isEmpty());
     EXPECT_EQ(list1.GetAt(0)->m_u8Flags, 3);
+    EXPECT_TRUE(detail(1, 0).contains(QStringLiteral("<tr><td>Framing</td><td>OK</td></tr>")));
     EXPECT_EQ(cell(1, 1, 2), QStringLiteral("Flow High"));
 
     // Frames 200,000,000 ps apart: no bit clock, line changes.
