@@ -40,6 +40,7 @@
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIPacketDialog.h"
+#include "apps/mixscope/protocol/modules/ltpi/LTPIModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
@@ -173,6 +174,7 @@ void registerFamilies()
     RegisterMDIOModule();
     RegisterMiiModule();
     RegisterMiiPacketDialog();
+    RegisterLtpiModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -44,8 +44,9 @@ inline uint64_t DecodeEachIteration(benchmark::State &state, uint32_t module, co
     return records;
 }
 
-// Seconds the bare reader takes (NextWord over the block, no module), and the data words it saw.
-inline double ReaderOnlySeconds(const uint8_t *data, int64_t length, uint64_t &dataWords)
+// Seconds the bare reader takes (NextWord over the block, no module), and the data words it saw;
+// wide: the block is of eight-byte records with 32-bit data words.
+inline double ReaderOnlySeconds(const uint8_t *data, int64_t length, uint64_t &dataWords, bool wide = false)
 {
     struct Bare : cPAFWData
     {
@@ -55,7 +56,11 @@ inline double ReaderOnlySeconds(const uint8_t *data, int64_t length, uint64_t &d
         uint32_t value = 0;
         CaptureWordField layout[2] = {{&value, 23, 24, 0, 0}, {}};
     } reader;
-    reader.Prepare(length, false, 16, false);
+    if (wide) {
+        const CaptureWordField wideLayout[2] = {{&reader.value, 31, 32, 0, 0}, {}};
+        reader.SetWordLayout(wideLayout);
+    }
+    reader.Prepare(length, false, wide ? 19 : 16, wide);
     const auto start = std::chrono::steady_clock::now();
     dataWords = 0;
     reader.SetSource(data, length);

@@ -20,12 +20,35 @@ constexpr std::array<uint8_t, 256> makeTable()
 
 constexpr std::array<uint8_t, 256> kTable = makeTable();
 
+// The register shifted towards bit 0 with the reversed polynomial (E0h): the same as reversing
+// every byte and the result around the plain register.
+constexpr std::array<uint8_t, 256> makeReflectedTable()
+{
+    std::array<uint8_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint8_t c = uint8_t(n);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? uint8_t((c >> 1) ^ 0xE0) : uint8_t(c >> 1);
+        t[n] = c;
+    }
+    return t;
+}
+
+constexpr std::array<uint8_t, 256> kReflectedTable = makeReflectedTable();
+
 } // namespace
 
 uint8_t Espi(const uint8_t *bytes, size_t count, uint8_t crc)
 {
     for (size_t i = 0; i < count; ++i)
         crc = kTable[uint8_t(crc ^ bytes[i])];
+    return crc;
+}
+
+uint8_t Reflected(const uint8_t *bytes, size_t count, uint8_t crc)
+{
+    for (size_t i = 0; i < count; ++i)
+        crc = kReflectedTable[uint8_t(crc ^ bytes[i])];
     return crc;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // CRC-8 of the eSPI packets: polynomial x^8 + x^2 + x + 1 (07h), register starting at 0, bits
 // most significant first, no final inversion. Command and response phases each end with it.
+// The reflected form (bytes taken least significant bit first, the result reversed) is the one
+// some LTPI links send.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,5 +17,9 @@ uint8_t Espi(const uint8_t *bytes, size_t count, uint8_t crc = 0);
 
 // The CRC of the bytes gathered for one packet; the buffer is emptied for the next packet.
 uint8_t EspiCrc8(std::vector<uint8_t> &packet);
+
+// The reflected form of the same CRC: each byte bit-reversed before it enters the register and
+// the result bit-reversed, continuing from `crc` (0 to start).
+uint8_t Reflected(const uint8_t *bytes, size_t count, uint8_t crc = 0);
 
 } // namespace Crc8

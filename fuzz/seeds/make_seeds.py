@@ -594,6 +594,75 @@ def pa_i3c_module_seeds():
     }
 
 
+def pa_ltpi_module_seeds():
+    """The LTPI module's readers: stored parameter and filter blocks, capture words (wide records:
+    a header word, then the data word) with frames of both directions, and vendor files from the
+    default text and the examples."""
+
+    def crc8(data, reflected):
+        crc = 0
+        for b in data:
+            if reflected:
+                crc ^= b
+                for _ in range(8):
+                    crc = (crc >> 1) ^ 0xE0 if crc & 1 else crc >> 1
+            else:
+                crc ^= b
+                for _ in range(8):
+                    crc = ((crc << 1) ^ 0x07) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+        return crc
+
+    def frame(head, reflected=False):
+        body = bytes(head + [0] * (15 - len(head)))
+        return body + bytes([crc8(body[1:15], reflected)])
+
+    def words(f, rx, periods=1):
+        out = b''
+        for i, b in enumerate(f):
+            data = (1 << 31 | b << 16 | (1 << 24 if i == 0 else 0)) if rx else (1 << 15 | b | (1 << 8 if i == 0 else 0))
+            out += struct.pack('<II', periods << 24, data)
+        return out
+
+    param = bytearray(568)
+    struct.pack_into('<iI', param, 0, 568, 0x410060E)
+    param[9] = 17
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<13i', param, 408, 3, 32, 33, 34, 35, 2, 0, 1, 9600, 8, 0, 1, 1)
+    struct.pack_into('<5i', param, 460, 1, 1, 1, 1, 0)
+    struct.pack_into('<iiHB', param, 516, 1, 1, 0xE0, 0)
+    param[527 + 3] = 0x24
+    param[527 + 4:527 + 8] = b'\xbc\x3c\x01\x02'
+    param[527 + 20:527 + 24] = b'\xff\xff\xff\xff'
+    filt = bytearray(60)
+    struct.pack_into('<iB', filt, 0, 60, 1)
+    struct.pack_into('<BBxxIiI', filt, 44, 1, 0, 0xEF, 2, 0x1BF)
+    link = words(frame([0xBC, 0x01, 0x21, 0x08, 0x80]), False, 5)
+    link += words(frame([0xFC, 0x00, 1, 5, 0, 0, 0, 0x70, 0x21]), False)
+    link += words(frame([0xFC, 0x00, 1, 5, 0, 0, 0, 0x70, 0x12]), True)
+    link += words(frame([0xFC, 0x00, 2, 0xFF, 1, 0x34, 0x12, 0xF6, 0x53]), False)
+    link += words(frame([0xFC, 0x01, 0, 0, 7, 0x2A]), True)
+    link += words(frame([0xDC, 0x00, 0, 0, 0x81], True), False)
+    vendor = ("Scope,Byte,MSB,LSB,Name,Format,Enum\n"
+              "ADV_OEM,7[3]..8[2],-1,-1,Vendor SubField,hex,\n"
+              "DATA_OEM,12..11,-1,-1,OEM Count (16-bit LE),dec,\n"
+              "IO_OEM,14,-1,-1,OEM Voltage,scale:0.05:V,\n"
+              "IO_OEM,12,7,7,OEM Alert,enum,0=Clear|1=Alert\n"
+              "OP:1a,4..5,-1,-1,OEM Sensor,scale:0.1:degC:-40,\n"
+              "ADV_OEM,3..20,-1,-1,Range,bin,\n"
+              "*,5[3:0],-1,-1,Bits,sdec,\n").encode()
+    return {
+        'ltpi-param': bytes([0]) + bytes(param),
+        'ltpi-param-short': bytes([8]) + bytes(param[:500]),
+        'ltpi-filter-frames': bytes([2]) + bytes(filt),
+        'ltpi-filter-tunnels': bytes([18]) + bytes(filt),
+        'ltpi-words': bytes([4, 9]) + link,
+        'ltpi-words-raw': bytes([12, 1]) + link[:64],
+        'ltpi-words-baud': bytes([20, 10]) + link,
+        'ltpi-vendor': bytes([6]) + vendor,
+        'ltpi-vendor-long-line': bytes([6]) + b'IO_OEM,' + b'9' * 1500 + b',-1,-1,X,hex,\n' + vendor,
+    }
+
+
 def pa_logger_header_seeds():
     # A header as the logger page writes it, the same with another mark, one cut short, and one
     # with days and times out of range.
@@ -1494,6 +1563,7 @@ TARGETS = {
     'fuzz_capture_section': capture_section_seeds,
     'fuzz_law_file': law_seeds,
     'fuzz_pa_window_section': pa_window_section_seeds,
+    'fuzz_pa_ltpi_module': pa_ltpi_module_seeds,
 }
 
 

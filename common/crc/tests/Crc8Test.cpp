@@ -68,3 +68,43 @@ TEST(Crc8, SerialRegisterGivesTheSameCrc)
         EXPECT_EQ(Crc8::Espi(b.data(), b.size()), serial(b)) << n;
     }
 }
+
+TEST(Crc8, ReflectedRegisterMatchesCrcmodAndTheReversedBytes)
+{
+    const auto reverse = [](uint8_t v) {
+        uint8_t r = 0;
+        for (int k = 0; k < 8; ++k)
+            r = uint8_t(r | (((v >> k) & 1) << (7 - k)));
+        return r;
+    };
+    std::mt19937 rng(52);
+    std::vector<std::vector<uint8_t>> buffers = {{'a', 'b', 'c'}};
+    for (size_t length : {0, 1, 14, 255}) {
+        std::vector<uint8_t> b(length);
+        for (uint8_t &x : b)
+            x = uint8_t(rng());
+        buffers.push_back(b);
+    }
+    QStringList hex;
+    for (const auto &b : buffers) {
+        QString h;
+        for (uint8_t x : b)
+            h += QString::asprintf("%02x", x);
+        hex << (h.isEmpty() ? QStringLiteral("-") : h);
+    }
+    const jxtest::PythonRun run = jxtest::RunPython(
+        QStringList{"-c", "import sys,crcmod\nf=crcmod.mkCrcFun(0x107,initCrc=0,rev=True,xorOut=0)\n"
+                          "for h in sys.argv[1:]:\n  print(f(b'' if h=='-' else bytes.fromhex(h)))"} +
+        hex);
+    ASSERT_TRUE(run.ok()) << run;
+    const QStringList lines = QString::fromLatin1(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(size_t(lines.size()), buffers.size());
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        const std::vector<uint8_t> &b = buffers[i];
+        EXPECT_EQ(Crc8::Reflected(b.data(), b.size()), lines[int(i)].toUInt()) << b.size();
+        std::vector<uint8_t> reversed;
+        for (uint8_t x : b)
+            reversed.push_back(reverse(x));
+        EXPECT_EQ(Crc8::Reflected(b.data(), b.size()), reverse(Crc8::Espi(reversed.data(), reversed.size())));
+    }
+}

@@ -33,6 +33,11 @@ public:
     CaptureStreamWriter &Add(std::initializer_list<CaptureEntry> entries);
     // Sample periods without a record (gap words only).
     CaptureStreamWriter &Idle(uint64_t periods);
+    // Wide records (eight bytes: the header word with the periods and the trigger mark, then the
+    // 32-bit data word), as the readers of 32-bit capture words take them; a longer delta goes
+    // into wide gap records first.
+    CaptureStreamWriter &AddWide(uint64_t delta, bool trigger, uint32_t data);
+    CaptureStreamWriter &IdleWide(uint64_t periods);
     void Clear() { m_words.clear(); }
 
     const std::vector<uint32_t> &Words() const { return m_words; }
