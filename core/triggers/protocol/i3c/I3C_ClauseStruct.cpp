@@ -66,8 +66,8 @@ std::unique_ptr<uint8_t[]> jx::triggers::i3c::BuildI3CBlock(const ClauseTrigReco
     return kit::BuildFwBlock(kit::I2CFamilyDescriptor(), record, mode);
 }
 
-I3C_ClauseStruct::I3C_ClauseStruct(const ClauseTrigRecord *record)
-    : I2CFamilyClauseStruct(record, [](int32_t n) { return new I3C_TrigObj(n, n); })
+I3C_ClauseStruct::I3C_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
+    : I2CFamilyClauseStruct(record, [withEditors](int32_t n) { return new I3C_TrigObj(n, n, withEditors); })
 {
 }
 
