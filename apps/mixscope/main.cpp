@@ -39,6 +39,7 @@
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
+#include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -163,6 +164,7 @@ void registerFamilies()
     RegisterImportWizard();
     RegisterI2CModule();
     RegisterI3CModule();
+    InstallI3CPacketDialog();
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
     RegisterI2SModule();

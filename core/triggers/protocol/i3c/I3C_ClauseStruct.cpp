@@ -26,7 +26,9 @@ uint16_t jx::triggers::i3c::ThresholdWord(uint16_t threshold, uint64_t sampleRat
     if (sampleRate == 0)
         return stored;
     if (sampleRate > kI3CReferenceRate)
-        return uint16_t(std::min<uint64_t>(uint64_t(threshold) * sampleRate / kI3CReferenceRate, 0xFFFF));
+        // 128 bits: a stored rate is outside input and may be any 64-bit value.
+        return uint16_t(std::min<unsigned __int128>((unsigned __int128)threshold * sampleRate / kI3CReferenceRate,
+                                                    0xFFFF));
     return uint16_t(threshold / uint32_t(kI3CReferenceRate / sampleRate));
 }
 
@@ -35,7 +37,7 @@ uint16_t jx::triggers::i3c::ThresholdFromWord(uint16_t word, uint64_t sampleRate
     if (sampleRate == 0)
         return 0;
     if (sampleRate > kI3CReferenceRate)
-        return uint16_t((uint64_t(word) * kI3CReferenceRate + sampleRate - 1) / sampleRate);
+        return uint16_t(((unsigned __int128)word * kI3CReferenceRate + sampleRate - 1) / sampleRate);
     return uint16_t(uint32_t(word) * uint32_t(kI3CReferenceRate / sampleRate));
 }
 

@@ -36,9 +36,9 @@ using namespace jx::triggers::i3c;
 
 namespace i3cdialogtest {
 
-using Fields = std::map<std::string, long long>;
+using DlgFields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000)
+ClauseTrigRecord DlgRecord(uint64_t rate = 200000000)
 {
     ClauseTrigRecord r;
     std::memset(&r, 0, sizeof r);
@@ -46,7 +46,7 @@ ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000)
     return r;
 }
 
-Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
+DlgFields DlgRead(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
     return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/i3c/tests/read_i3c_block.py", record, block,
                                                length, error);
@@ -95,7 +95,7 @@ TEST(I3CTriggerDialog, DialogStatesThroughOkIntoRecordAndBlock)
         const char *name;
         uint64_t rate;
         std::function<void(I3C_Trigger &)> set;
-        Fields expected;
+        DlgFields expected;
     } cases[] = {
         {"the defaults: no simple trigger, condition 0 an any-address transfer in the first state", 200000000,
          [](I3C_Trigger &) {},
@@ -172,7 +172,7 @@ TEST(I3CTriggerDialog, DialogStatesThroughOkIntoRecordAndBlock)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ClauseTrigRecord caller = ZeroRecord(c.rate);
+        ClauseTrigRecord caller = DlgRecord(c.rate);
         {
             I3C_Trigger d(&caller, 0, 16);
             c.set(d);
@@ -184,7 +184,7 @@ TEST(I3CTriggerDialog, DialogStatesThroughOkIntoRecordAndBlock)
         ASSERT_EQ(again.GetFwBlockSize(), 307);
         const std::unique_ptr<uint8_t[]> block = again.BuildFwBlock();
         std::string error;
-        const Fields got = Read(caller, block.get(), 307, error);
+        const DlgFields got = DlgRead(caller, block.get(), 307, error);
         ASSERT_FALSE(got.empty()) << error;
         for (const auto &[field, value] : c.expected) {
             ASSERT_TRUE(got.count(field)) << field;
@@ -201,7 +201,7 @@ TEST(I3CTriggerDialog, DialogStatesThroughOkIntoRecordAndBlock)
 
 TEST(I3CTriggerDialog, AFreshRecordOpensWithTheDefaultsAndCancelKeepsTheRecord)
 {
-    ClauseTrigRecord caller = ZeroRecord();
+    ClauseTrigRecord caller = DlgRecord();
     I3C_Trigger reset(nullptr, 0, 16);
     reset.ResetRecord(&caller, false);
     EXPECT_EQ(RecordBytes(caller)[344], 0x20);   // the record itself triggers on a START
@@ -239,10 +239,10 @@ TEST(I3CTriggerDialog, AFreshRecordOpensWithTheDefaultsAndCancelKeepsTheRecord)
 
     // The protocol analyser's default record: the channels handed in, 200 MHz, no HDR flag.
     const int32_t channels[2] = {4, 5};
-    ClauseTrigRecord made = ZeroRecord(0);
+    ClauseTrigRecord made = DlgRecord(0);
     I3C_Trigger::MakeDefaultRecord(&made, channels, true);
     std::string error;
-    const Fields got = Read(made, nullptr, 0, error);
+    const DlgFields got = DlgRead(made, nullptr, 0, error);
     ASSERT_FALSE(got.empty()) << error;
     EXPECT_EQ(got.at("scl"), 4);
     EXPECT_EQ(got.at("sda"), 5);
@@ -253,7 +253,7 @@ TEST(I3CTriggerDialog, AFreshRecordOpensWithTheDefaultsAndCancelKeepsTheRecord)
 
 TEST(I3CTriggerDialog, TheEditorFollowsTheCommandCodeAndAnInvalidEntryBlocksOk)
 {
-    ClauseTrigRecord caller = ZeroRecord();
+    ClauseTrigRecord caller = DlgRecord();
     I3C_Trigger d(&caller, 0, 16);
     I3C_TrigObjWidget *first = Editor(d, 0);
     I3C_TrigObjWidget *second = Editor(d, 1);
@@ -311,7 +311,7 @@ TEST(I3CTriggerDialog, TheEditorFollowsTheCommandCodeAndAnInvalidEntryBlocksOk)
 
 TEST(I3CTriggerDialog, ConditionsReopenAsStored)
 {
-    ClauseTrigRecord caller = ZeroRecord();
+    ClauseTrigRecord caller = DlgRecord();
     {
         I3C_Trigger d(&caller, 0, 16);
         I3C_TrigObjWidget *hdr = Editor(d, 0);
