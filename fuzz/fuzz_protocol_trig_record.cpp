@@ -1,6 +1,6 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, I2S, eSPI, MII: decoded with its condition editors), stored again through OK's rebuild
+// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII: decoded with its condition editors), stored again through OK's rebuild
 // and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
@@ -21,7 +21,7 @@
 #include "core/triggers/protocol/usbpd/USBPD_Trigger.h"
 #include "core/triggers/protocol/i2s/I2S_Trigger.h"
 #include "core/triggers/protocol/lin/LIN_Trigger.h"
-#include "core/triggers/protocol/i3c/I3C_ClauseStruct.h"
+#include "core/triggers/protocol/i3c/I3C_Trigger.h"
 #include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
@@ -123,6 +123,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new SMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
         {[](LPTRIG r) { return new RFFE_Trigger(r, 0, 16); }, 348, {{337, 3}, {340, 208}}},
         {[](LPTRIG r) { return new LIN_Trigger(r, 0, 16); }, 297, {{332, 8}, {340, 152}}},
+        {[](LPTRIG r) { return new I3C_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
+        {[](LPTRIG r) { return new I3C_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 307,
+         {{337, 26}, {363, 144}}},
         {[](LPTRIG r) { return new ProfiBus_Trigger(r, 0, 16); }, 399, {{333, 6}, {339, 256}}},
         {[](LPTRIG r) { return new USB11_Trigger(r, 0, 16); }, 297, {{337, 8}, {345, 152}}},
         {[](LPTRIG r) { return new SENT_Trigger(r, 0, 16); }, 288, {{333, 7}, {340, 144}}},
@@ -160,21 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
         if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
             std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
-            std::abort();
-    }
-    {
-        // The I3C clause structure (its dialog is still to come): decoded and encoded again, the
-        // block carries the packed program and the record's I2C-family stretches.
-        I3C_ClauseStruct i3c(&input);
-        i3c.EncodeProtocol(false);
-        i3c.SetVersion(kClauseLayoutVersionEncoded);
-        i3c.EncodeProtocol(true);
-        const std::unique_ptr<uint8_t[]> block = jx::triggers::i3c::BuildI3CBlock(i3c.m_Record, true);
-        uint8_t packed[kPackedClauseProgramSize];
-        PackClauseRecord(&i3c.m_Record.program, packed);
-        if (std::memcmp(block.get() + 48, packed, sizeof packed) != 0 ||
-            std::memcmp(block.get() + 137, RecordBytes(i3c.m_Record) + 337, 26) != 0 ||
-            std::memcmp(block.get() + 163, RecordBytes(i3c.m_Record) + 363, 144) != 0)
             std::abort();
     }
     for (KitFuzzDialog &d : *g_dialogs) {

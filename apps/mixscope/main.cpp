@@ -42,6 +42,7 @@
 #include "apps/mixscope/protocol/modules/mii/MIIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/ltpi/LTPIModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
+#include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
@@ -167,6 +168,7 @@ void registerFamilies()
     RegisterImportWizard();
     RegisterI2CModule();
     RegisterI3CModule();
+    InstallI3CPacketDialog();
     InstallI2CClockStretchEditor();
     RegisterHIDoverI2CModule();
     RegisterI2SModule();

@@ -17,6 +17,7 @@
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
+#include "apps/scopeapp/triggers/I3CTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
 #include "apps/scopeapp/triggers/MIITriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
@@ -153,6 +154,7 @@ int main(int argc, char **argv)
         RegisterRFFETriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
+        RegisterI3CTriggerDialog();
         RegisterProfibusTriggerDialog();
         RegisterUSB11TriggerDialog();
         RegisterSENTTriggerDialog();

@@ -3,7 +3,7 @@ import os
 import struct
 import time
 
-from journeys import answer_boxes, check, journey, launch
+from journeys import answer_boxes, check, journey, launch, plain
 from j_mixscope_pa import START_MARKERS, marker_texts, open_pa_window, open_protocol_dialog
 
 
@@ -105,4 +105,43 @@ def pa_i3c_sim(args):
     app.wait_until(rstdaa_detail, 'the detail text of the RSTDAA record (last seen %r)' % detail.get('text'), 10)
     check('Reset Dynamic Address Assignment' in detail['text'], 'the detail reads %r' % detail['text'])
     app.shot('i3c-detail')
+    app.quit()
+
+
+@journey('mixscope')
+def pa_i3c_packet_trigger_sim(args):
+    """On the I3C page of the protocol settings dialog, the user checks the packet trigger and
+    its button opens the trigger family's single-condition dialog, titled "MIPI I3C Trigger
+    Settings"; choosing the GETPID command there and OK labels the button "CMD:8Dh"."""
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '1'})
+    open_pa_window(app)
+    dialog = open_protocol_dialog(app)
+    listed = app.find_in(dialog, name='protocolList')
+    check(listed, 'the dialog has no protocol list')
+    app.set(listed[0], 'I3C')
+    answer_boxes(app, until=lambda: (app.modal() or {}).get('class') == 'RQT_PAProtocolDlg')
+    page = app.wait_until(lambda: (app.find(**{'class': 'I3CSetDlg'}, visible=True) or [None])[0],
+                          "the I3C module's settings page")
+    tabs = app.find_in(page, name='triggerTabWidget')
+    check(tabs, 'the I3C page has no trigger tabs')
+    app.set(tabs[0], 'Packet')
+    box = app.wait_for(name='ckI3Cpacket')
+    if not app.get(box).get('checked'):
+        app.click(box)
+    button = app.wait_enabled(app.wait_for(name='bnI3Cpacket'))
+    app.click(button)
+    single = app.wait_modal(cls='I3C_SingleTrigDlg')
+    check(plain(single.get('title')) == 'MIPI I3C Trigger Settings', 'the dialog is titled %r' % single.get('title'))
+    ccc = app.find_in(single, name='cbCCC')
+    check(ccc, 'the dialog has no CCC list')
+    items = app.get(ccc[0]).get('items') or []
+    check(len(items) == 257, 'the CCC list has %d rows' % len(items))
+    app.set(ccc[0], items[0x8D + 1])
+    app.shot('i3c-single-trigger-dialog')
+    app.press(single, 'OK')
+    app.wait_until(lambda: plain(app.get(button).get('text')) == 'CMD:8Dh',
+                   'the packet button to read CMD:8Dh (it reads %r)' % app.get(button).get('text'))
+    app.shot('i3c-packet-button')
+    app.press(app.wait_modal(cls='RQT_PAProtocolDlg'), 'Cancel')
+    answer_boxes(app, answers=('Discard', 'OK'))
     app.quit()

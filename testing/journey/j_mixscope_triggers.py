@@ -104,3 +104,24 @@ def mii_trigger_dialog(args):
     shown = [d.get('class') for d in app.shown()]
     check(shown == ['MII_Trigger', 'MII_ChSetting'], 'shown: %r' % shown)
     app.quit()
+
+
+@journey('mixscope')
+def i3c_trigger_dialogs(args):
+    """The Trigger menu's MIPI I3C entry opens its dialog, titled for MIPI I3C, whose Timing
+    Violation button opens its own; Cancel leaves each without a box."""
+    app, main = launch(args)
+    open_la_window(app)
+    app.shown()
+    i3c = open_trigger_dialog(app, 'MIPI I3C', 'I3C_Trigger')
+    check('MIPI I3C' in (i3c.get('title') or ''), 'the dialog is titled %r' % i3c.get('title'))
+    app.shot('i3c-trigger-dialog')
+    app.press(i3c, 'Timing Violation')
+    violation = app.wait_modal(cls='cSetI3CTimingViolationDlg')
+    app.shot('i3c-timing-violation-dialog')
+    app.press(violation, 'Cancel')
+    app.press(app.wait_modal(cls='I3C_Trigger'), 'Cancel')
+    app.no_modal()
+    shown = [d.get('class') for d in app.shown()]
+    check(shown == ['I3C_Trigger', 'cSetI3CTimingViolationDlg'], 'shown: %r' % shown)
+    app.quit()

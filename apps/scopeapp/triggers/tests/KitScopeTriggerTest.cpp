@@ -9,6 +9,7 @@
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
+#include "apps/scopeapp/triggers/I3CTriggerDialog.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
 #include "apps/scopeapp/triggers/USB11TriggerDialog.h"
@@ -46,6 +47,7 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4119, RegisterSMBusTriggerDialog, "SMBus_Trigger", 307, {2, 1}},
         {4115, RegisterRFFETriggerDialog, "RFFE_Trigger", 348, {2, 1}},
         {4107, RegisterLINTriggerDialog, "LIN_Trigger", 297, {2}},
+        {4106, RegisterI3CTriggerDialog, "I3C_Trigger", 307, {2, 1}},
         {4114, RegisterProfibusTriggerDialog, "ProfiBus_Trigger", 399, {2}},
         {4128, RegisterUSB11TriggerDialog, "USB11_Trigger", 297, {2, 1}},
         {4117, RegisterSENTTriggerDialog, "SENT_Trigger", 288, {2}},

@@ -26,7 +26,9 @@ uint16_t jx::triggers::i3c::ThresholdWord(uint16_t threshold, uint64_t sampleRat
     if (sampleRate == 0)
         return stored;
     if (sampleRate > kI3CReferenceRate)
-        return uint16_t(std::min<uint64_t>(uint64_t(threshold) * sampleRate / kI3CReferenceRate, 0xFFFF));
+        // 128 bits: a stored rate is outside input and may be any 64-bit value.
+        return uint16_t(std::min<unsigned __int128>((unsigned __int128)threshold * sampleRate / kI3CReferenceRate,
+                                                    0xFFFF));
     return uint16_t(threshold / uint32_t(kI3CReferenceRate / sampleRate));
 }
 
@@ -35,7 +37,7 @@ uint16_t jx::triggers::i3c::ThresholdFromWord(uint16_t word, uint64_t sampleRate
     if (sampleRate == 0)
         return 0;
     if (sampleRate > kI3CReferenceRate)
-        return uint16_t((uint64_t(word) * kI3CReferenceRate + sampleRate - 1) / sampleRate);
+        return uint16_t(((unsigned __int128)word * kI3CReferenceRate + sampleRate - 1) / sampleRate);
     return uint16_t(uint32_t(word) * uint32_t(kI3CReferenceRate / sampleRate));
 }
 
@@ -66,8 +68,8 @@ std::unique_ptr<uint8_t[]> jx::triggers::i3c::BuildI3CBlock(const ClauseTrigReco
     return kit::BuildFwBlock(kit::I2CFamilyDescriptor(), record, mode);
 }
 
-I3C_ClauseStruct::I3C_ClauseStruct(const ClauseTrigRecord *record)
-    : I2CFamilyClauseStruct(record, [](int32_t n) { return new I3C_TrigObj(n, n); })
+I3C_ClauseStruct::I3C_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
+    : I2CFamilyClauseStruct(record, [withEditors](int32_t n) { return new I3C_TrigObj(n, n, withEditors); })
 {
 }
 

@@ -37,7 +37,8 @@ std::unique_ptr<uint8_t[]> BuildI3CBlock(const ClauseTrigRecord &record, bool mo
 class I3C_ClauseStruct : public I2CFamilyClauseStruct
 {
 public:
-    explicit I3C_ClauseStruct(const jx::triggers::ClauseTrigRecord *record);
+    // withEditors: the eight conditions carry their editors (the trigger dialog's structure).
+    explicit I3C_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = false);
 
     bool EncodeProtocol(bool encode) override;
     I3C_TrigObj *Condition(int n) const;

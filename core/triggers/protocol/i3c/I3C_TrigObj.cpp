@@ -1,15 +1,42 @@
 #include "core/triggers/protocol/i3c/I3C_TrigObj.h"
 
+#include "core/triggers/protocol/i3c/I3C_TrigObjWidget.h"
 #include "core/triggers/protocol/kit/RecordView.h"
+
+#include <QPointer>
 
 #include <cstring>
 
 using namespace jx::triggers;
 using namespace jx::triggers::i3c;
 
-I3C_TrigObj::I3C_TrigObj(int32_t state, int32_t number)
+I3C_TrigObj::I3C_TrigObj(int32_t state, int32_t number, bool withEditor)
     : cTrigObj(number, state, kEvent)
 {
+    if (!withEditor)
+        return;
+    auto *editor = new I3C_TrigObjWidget(this);
+    editor->hide();
+    m_pEditor = editor;
+    // The editor may go before the condition (a page that held it was deleted first).
+    const QPointer<I3C_TrigObjWidget> guarded(editor);
+    collectValues = [guarded] {
+        if (guarded)
+            guarded->CollectValues();
+    };
+    showValues = [guarded] {
+        if (guarded)
+            guarded->ShowValues();
+    };
+    resetValues = [guarded] {
+        if (guarded)
+            guarded->ResetValues();
+    };
+}
+
+I3C_TrigObjWidget *I3C_TrigObj::EditorWidget() const
+{
+    return qobject_cast<I3C_TrigObjWidget *>(m_pEditor.data());
 }
 
 bool I3C_TrigObj::Encode(bool encode, ClauseTrigRecord *record)

@@ -23,6 +23,8 @@ constexpr uint8_t kKindAddress = 1;
 constexpr uint8_t kKindCcc = 2;
 } // namespace jx::triggers::i3c
 
+class I3C_TrigObjWidget;
+
 class I3C_TrigObj : public cTrigObj
 {
     Q_OBJECT
@@ -30,11 +32,15 @@ class I3C_TrigObj : public cTrigObj
 public:
     static constexpr int kDataBytes = 4;
 
-    I3C_TrigObj(int32_t state, int32_t number);
+    // withEditor: the condition creates its editor (hidden, without a parent) and owns it; the
+    // record tests and the fuzz target go without one.
+    I3C_TrigObj(int32_t state, int32_t number, bool withEditor = false);
 
     bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
     void Reset() override;
     void UpdateEditor() override;
+
+    I3C_TrigObjWidget *EditorWidget() const;
 
     // The condition editor's side: values into the object before encoding, the object's values
     // shown after decoding, and the editor's reset (none until an editor is attached).

@@ -180,7 +180,7 @@ bool MII_ClauseStruct::EncodeProtocol(bool encode)
             const int64_t x = std::isfinite(ps) && std::fabs(ps) < 9e18 ? int64_t(ps) : 0;
             int fine = 0, coarse = 0;
             SplitPhaseDelay(x, fine, coarse);
-            view.SetU8(kPhaseCodeOffset, uint8_t((coarse << 5) | (fine & 0x1F)));
+            view.SetU8(kPhaseCodeOffset, uint8_t((uint32_t(coarse) << 5) | (uint32_t(fine) & 0x1Fu)));
             view.SetU8(k300nsOffset, Periods300ns(m_u64SampleRate));
             view.SetU8(kRmiiX10Offset, m_fRmiiClockX10 ? 1 : 0);
             view.SetU64(kPhaseDelayOffset, uint64_t(m_i64PhaseDelay));

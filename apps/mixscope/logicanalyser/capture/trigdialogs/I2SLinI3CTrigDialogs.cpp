@@ -4,6 +4,7 @@
 #include "apps/mixscope/widgets/JxSpinBox.h"
 #include "common/triggers/TrigType.h"
 #include "core/triggers/protocol/i2s/I2S_Trigger.h"
+#include "core/triggers/protocol/i3c/I3C_Trigger.h"
 #include "core/triggers/protocol/lin/LIN_Trigger.h"
 
 #include <algorithm>
@@ -35,4 +36,19 @@ void RegisterI2SLinI3CTrigDialogs()
                 LIN_Trigger::MakeDefaultRecord(record, args.channelMap, args.bitRate, args.settings,
                                                args.settingsLength);
         });
+
+    // MIPI I3C and the two MCTP types edit the same I3C record. The protocol analyser hands its
+    // SCL and SDA channels and its port; without channels the first two.
+    I3C_Trigger::SetChannelPickerFactory([](QWidget *parent) { return new JxSpinBox(parent); });
+    for (const int type : {jx::triggers::kTrigI3c, jx::triggers::kTrigMctpOverI3c,
+                           jx::triggers::kTrigMctpOverSmbusI2c})
+        RegisterTrigDialog(
+            type,
+            [](const TrigDialogArgs &a) { return std::make_unique<I3C_Trigger>(a.record, 0, a.channels, a.parent); },
+            [](QDialog &dialog, jx::triggers::ClauseTrigRecord *record, const TrigDefaultArgs &args) {
+                if (!dynamic_cast<I3C_Trigger *>(&dialog))
+                    return;
+                const int32_t first[2] = {0, 1};
+                I3C_Trigger::MakeDefaultRecord(record, args.channelMap ? args.channelMap : first, args.mapping);
+            });
 }

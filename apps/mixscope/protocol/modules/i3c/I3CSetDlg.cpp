@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/modules/i3c/I3CSetDlg.h"
 
-#include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogDoor.h"
 #include "apps/mixscope/protocol/modules/i3c/cI3CParam.h"
+#include "apps/mixscope/protocol/pages/PAPacketDialogs.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cThresWidget.h"
@@ -235,13 +235,13 @@ void I3CSetDlg::on_ckI3Cpacket_clicked(bool checked)
 
 void I3CSetDlg::on_bnI3Cpacket_clicked()
 {
-    const I3CPacketDialogFactory &factory = I3CPacketDialogFactoryInstalled();
+    const PAPacketDialogFactory &factory = PAPacketDialogFactoryFor(PAPacketDialogKind::I3c);
     if (!factory)
         return;
     uint8_t *b = m_pParam->Block();
     uint8_t block[128] = {};
     block[119] = b[P::kPacketSet] ? 1 : 0;
-    std::unique_ptr<I3CPacketDialog> dlg = factory(b + P::kPacket, block, this);
+    std::unique_ptr<PAPacketDialog> dlg = factory(b + P::kPacket, block, this);
     if (!dlg || !dlg->Dialog())
         return;
     dlg->Dialog()->setWindowTitle(QStringLiteral("MIPI I3C Trigger Settings"));

@@ -159,6 +159,11 @@ TEST(I3CRecord, ARateOfZeroOrAboveTheReferenceKeepsWhatTheWordsCanHold)
     s.EncodeProtocol(true);
     EXPECT_EQ(RecordBytes(s.m_Record)[kThresholdOffset], 0x22);   // left as they were, no division
 
+    // A stored rate can be any 64-bit value: the words and thresholds stay within 16 bits.
+    EXPECT_EQ(ThresholdWord(100, UINT64_MAX, 0), 0xFFFF);
+    EXPECT_EQ(ThresholdFromWord(0xFFFF, UINT64_MAX), 1);
+    EXPECT_EQ(ThresholdFromWord(0, UINT64_MAX), 0);
+
     // A read DDR NACK is bit 0; bit 4 alone is the HDR flag.
     ClauseTrigRecord hdrOnly = ZeroRecord(200000000);
     RecordBytes(hdrOnly)[kTimingFlagsOffset] = 0x10;

@@ -37,6 +37,9 @@ def main():
         out['c%d_nibbles' % n] = e[17]
         out['c%d_offset' % n] = record[121 + n]
         out['c%d_selection' % n], = struct.unpack_from('<H', record, 129 + 2 * n)
+        out['c%d_entdaa' % n] = record[145 + n]
+        out['c%d_t_values' % n] = record[153 + n]
+        out['c%d_t_care' % n] = record[161 + n]
     if len(block) == 307:
         out['b_scl'], out['b_sda'] = block[8], block[9]
         out['b_header_zero'] = int(not any(block[0:8]) and not any(block[10:48]))

@@ -693,6 +693,9 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {35, RegisterRFFETrigDialogs, "RFFE_Trigger", "MIPI RFFE Trigger Settings", 348},
         {10, RegisterI2SLinI3CTrigDialogs, "I2S_Trigger", "I2S Trigger Settings", 78, "pbOK"},
         {11, RegisterI2SLinI3CTrigDialogs, "LIN_Trigger", "LIN Trigger Settings", 297},
+        {32, RegisterI2SLinI3CTrigDialogs, "I3C_Trigger", "MIPI I3C Trigger Settings", 307},
+        {49, RegisterI2SLinI3CTrigDialogs, "I3C_Trigger", "MCTP over I3C Trigger Settings", 307},
+        {50, RegisterI2SLinI3CTrigDialogs, "I3C_Trigger", "MCTP over SMBus/I2C Trigger Settings", 307},
         {13, RegisterProfibusTrigDialogs, "ProfiBus_Trigger", "ProfiBus Trigger Settings", 399},
         {16, RegisterUSB11TrigDialogs, "USB11_Trigger", "USB 1.1 Trigger Settings", 297},
         {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
@@ -868,6 +871,15 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     uint16_t linSpb = 0;
     std::memcpy(&linSpb, jx::triggers::RecordBytes(lin) + 334, 2);
     EXPECT_EQ(linSpb, 10417);   // timed for 200 MHz
+    jx::triggers::ClauseTrigRecord i3c;
+    MakeDefaultTrigRecord(&i3c, 2460, 12500000, 100000000, channels, true, nullptr, 0);
+    EXPECT_EQ(i3c.trigType, 32u);
+    EXPECT_EQ(i3c.encodeSampleRate, 200000000u);
+    EXPECT_EQ(i32(i3c, 329), 4);   // SCL
+    EXPECT_EQ(i32(i3c, 333), 5);   // SDA
+    EXPECT_EQ(jx::triggers::RecordBytes(i3c)[328], 1);
+    EXPECT_EQ(jx::triggers::RecordBytes(i3c)[344], 0x20);
+    EXPECT_EQ(jx::triggers::RecordBytes(i3c)[345], 0);
     RegisterProfibusTrigDialogs();
     uint8_t profibusParams[440] = {};
     profibusParams[8] = 1;     // data from the UART port

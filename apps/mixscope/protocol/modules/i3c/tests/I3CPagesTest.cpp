@@ -2,7 +2,8 @@
 // files read back by an independent reader.
 #include "apps/mixscope/protocol/modules/i3c/I3CFilterWidget.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
-#include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogDoor.h"
+#include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
+#include "apps/mixscope/protocol/pages/PAPacketDialogs.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CSetDlg.h"
 #include "apps/mixscope/protocol/modules/i3c/cI3CFilter.h"
 #include "apps/mixscope/protocol/modules/i3c/cI3CParam.h"
@@ -169,7 +170,7 @@ TEST_F(I3CFilterPage, DeleteSelectRemovesTheConditionOfTheRow)
 // ---- Settings page ----------------------------------------------------------------------------------
 
 // The trigger family's dialog as a test stands it in: a plain dialog with its own 18 bytes.
-class ScriptedPacketDialog : public I3CPacketDialog
+class ScriptedPacketDialog : public PAPacketDialog
 {
 public:
     ScriptedPacketDialog(const uint8_t *condition, const uint8_t *block, QWidget *parent) : m_dialog(parent)
@@ -195,13 +196,13 @@ struct I3CSettingsPage : ::testing::Test
     {
         ASSERT_TRUE(folder.isValid());
         PASetSettingsFolderBase(folder.path());
-        SetI3CPacketDialogFactory({});
+        PASetPacketDialogFactory(PAPacketDialogKind::I3c, {});
         // As the module's creation leaves it.
         B::Put<uint32_t>(param.Block(), B::kProtocolId, P::kProtocolId);
     }
     void TearDown() override
     {
-        SetI3CPacketDialogFactory({});
+        PASetPacketDialogFactory(PAPacketDialogKind::I3c, {});
         PASetSettingsFolderBase(QString());
     }
     QByteArray readFile(const QString &path)
@@ -299,7 +300,7 @@ TEST_F(I3CSettingsPage, PacketLabelsAndTheDialogDoor)
     QTest::mouseClick(page.bnI3Cpacket, Qt::LeftButton);
     EXPECT_TRUE(dialogs.shownDialogs().isEmpty());
 
-    SetI3CPacketDialogFactory([](const uint8_t *condition, const uint8_t *block, QWidget *parent) {
+    PASetPacketDialogFactory(PAPacketDialogKind::I3c, [](const uint8_t *condition, const uint8_t *block, QWidget *parent) {
         return std::make_unique<ScriptedPacketDialog>(condition, block, parent);
     });
     dialogs.rejectNextDialog();
@@ -328,6 +329,36 @@ TEST_F(I3CSettingsPage, PacketLabelsAndTheDialogDoor)
     EXPECT_FALSE(page.bnI3Cpacket->isEnabled());
     EXPECT_EQ(page.bnI3Cpacket->text(), QStringLiteral("..."));
     EXPECT_EQ(param.Block()[P::kPacket + 2], 0x07);
+}
+
+// The dialog the program installs: the trigger family's single-condition dialog over the page's
+// stored condition, its CCC taken back into the block and the button's label.
+TEST_F(I3CSettingsPage, TheInstalledPacketDialogIsTheTriggerFamilysSingleConditionDialog)
+{
+    InstallI3CPacketDialog();
+    I3CSetDlg page(&param);
+    page.ckI3Cpacket->setChecked(true);
+    page.bnI3Cpacket->setEnabled(true);
+    QString className;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        className = QString::fromLatin1(d.metaObject()->className());
+        auto *ccc = d.findChild<QComboBox *>(QStringLiteral("cbCCC"));
+        ASSERT_NE(ccc, nullptr);
+        EXPECT_EQ(ccc->count(), 257);
+        ccc->setCurrentIndex(0x8E + 1);   // 8Eh GETBCR
+        d.findChild<QPushButton *>(QStringLiteral("bnOK"))->click();
+    });
+    QTest::mouseClick(page.bnI3Cpacket, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shownDialogs().size(), 1);
+    EXPECT_EQ(className, QStringLiteral("I3C_SingleTrigDlg"));
+    EXPECT_EQ(dialogs.shownDialogs()[0].title, QStringLiteral("MIPI I3C Trigger Settings"));
+    const uint8_t *b = param.Block();
+    EXPECT_EQ(b[P::kPacket] & 3, 2);
+    EXPECT_EQ(b[P::kPacket + 1], 0xFC);   // 7Eh, write
+    EXPECT_EQ(b[P::kPacket + 2], 0x8E);
+    EXPECT_EQ(b[P::kPacket + 5], 0xFF);
+    EXPECT_EQ(b[P::kPacketSet], 1);
+    EXPECT_EQ(page.bnI3Cpacket->text(), QStringLiteral("CMD:8Eh"));
 }
 
 TEST_F(I3CSettingsPage, ExtendedPortBlockOpensOnTheLaChannels)
