@@ -13,6 +13,8 @@
 #include "core/triggers/protocol/mii/MII_Record.h"
 #include "core/triggers/protocol/rffe/RFFE_Trigger.h"
 #include "core/triggers/protocol/sd/SD_ClauseStruct.h"
+#include "core/triggers/protocol/sd/SD_TrigObjWidget.h"
+#include "core/triggers/protocol/sd/SD_Trigger.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
@@ -91,7 +93,7 @@ void MiiFuzzCheck(const ClauseTrigRecord &input, bool older)
 
 void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &layout)
 {
-    SD_ClauseStruct family(&input, layout);
+    SD_ClauseStruct family(&input, layout, false);
     family.EncodeProtocol(false);
     family.SetVersion(kClauseLayoutVersionEncoded);
     family.EncodeProtocol(true);
@@ -102,7 +104,7 @@ void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &la
         137 + layout.paramCopyLength + 288 != layout.blockSize)
         std::abort();
     // Stored once more from what it stored: the same bytes.
-    SD_ClauseStruct again(&family.m_Record, layout);
+    SD_ClauseStruct again(&family.m_Record, layout, false);
     again.EncodeProtocol(false);
     for (int n = 0; n < kTrigObjectCount; ++n)
         again.GetObject(n)->m_iState = family.GetObject(n)->m_iState;
@@ -116,6 +118,8 @@ void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &la
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::StartOffscreenApplication("fuzz_protocol_trig_record");
+    // The SD editors find no user command files: the run touches no working folder.
+    SD_TrigObjWidget::SetUserCommandFolder([] { return QStringLiteral("/nonexistent-jx-fuzz"); });
     g_families = new std::vector<KitFuzzFamily>{
         {[](LPTRIG r) { return new SPI_Trigger(r, 0, 16); }, 424, {{344, 7}, {351, 280}}},
         {[](LPTRIG r) { return new UART_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
@@ -129,6 +133,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16); }, 584, {{357, 7}, {364, 440}}},
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 584,
          {{357, 7}, {364, 440}}},
+        {[](LPTRIG r) { return new SD_Trigger(r, 0, 16); }, 532, {{489, 107}, {596, 288}}},
+        {[](LPTRIG r) { return new SD_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 528,
+         {{489, 103}, {592, 288}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

@@ -15,6 +15,7 @@
 #include "apps/scopeapp/triggers/SENTTriggerDialog.h"
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
+#include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -32,6 +33,9 @@ using namespace scopeapp::triggers;
 
 TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
 {
+    QList<int32_t> sdChannels = {2, 1, 2, 3, 3, 3, 3, 3, 3, 3};
+    for (int i = 10; i < 40; ++i)
+        sdChannels << (i == 21 ? 3 : 0);
     const struct
     {
         int id;
@@ -51,6 +55,10 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4127, RegisterUSBPDTriggerDialog, "USBPD_Trigger", 320, {2}},
         // SCLK on 2; the defaults of I/O 2, I/O 3 and Alert held at the fourth channel.
         {4102, RegisterESPITriggerDialog, "eSPI_Trigger", 584, {2, 0, 2, 3, 3, 3, 3}},
+        // One dialog under both ids: CLK on 2, CMD 1, DAT0-DAT7 and AUX at most the fourth
+        // channel, the other slots of the forty 0.
+        {4101, RegisterSDTriggerDialog, "SD_Trigger", 528, sdChannels},
+        {4116, RegisterSDTriggerDialog, "SD_Trigger", 528, sdChannels},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);
