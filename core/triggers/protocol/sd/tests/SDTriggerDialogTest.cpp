@@ -44,7 +44,7 @@ using namespace jx::triggers::sd;
 
 namespace sddlgtest {
 
-using Fields = std::map<std::string, long long>;
+using DialogFields = std::map<std::string, long long>;
 
 ClauseTrigRecord FreshRecord()
 {
@@ -54,7 +54,7 @@ ClauseTrigRecord FreshRecord()
     return r;
 }
 
-Fields ReadBack(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
+DialogFields ReadBack(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
     return jxtest::ReadTriggerBlock<long long>("core/triggers/protocol/sd/tests/read_sd_block.py", record, block,
                                                length, error);
@@ -172,7 +172,7 @@ TEST(SDTriggerDialog, OkLeavesTheBytesOfBothLayoutsAndReopensUnchanged)
             EXPECT_EQ(d.result(), QDialog::Accepted);
             auto block = d.BuildFwBlock();
             std::string error;
-            const Fields f = ReadBack(r, block.get(), d.GetFwBlockSize(), error);
+            const DialogFields f = ReadBack(r, block.get(), d.GetFwBlockSize(), error);
             ASSERT_FALSE(f.empty()) << error;
             EXPECT_EQ(r.version, 100);
             EXPECT_EQ(f.at("length"), scope ? 528 : 532);
