@@ -133,9 +133,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16); }, 584, {{357, 7}, {364, 440}}},
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 584,
          {{357, 7}, {364, 440}}},
+        // The SD dialog in the analyser's layout; the scope layout's record side runs below. Its
+        // eight editors rebuild their fields on every input, so one layout keeps the run fast.
         {[](LPTRIG r) { return new SD_Trigger(r, 0, 16); }, 532, {{489, 107}, {596, 288}}},
-        {[](LPTRIG r) { return new SD_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 528,
-         {{489, 103}, {592, 288}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {
