@@ -14,6 +14,8 @@
 #include "core/triggers/protocol/mii/MII_Trigger.h"
 #include "core/triggers/protocol/rffe/RFFE_Trigger.h"
 #include "core/triggers/protocol/sd/SD_ClauseStruct.h"
+#include "core/triggers/protocol/sd/SD_TrigObjWidget.h"
+#include "core/triggers/protocol/sd/SD_Trigger.h"
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 #include "core/triggers/protocol/spi/SPI_Trigger.h"
 #include "core/triggers/protocol/uart/UART_Trigger.h"
@@ -92,7 +94,7 @@ void MiiFuzzCheck(const ClauseTrigRecord &input, bool older)
 
 void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &layout)
 {
-    SD_ClauseStruct family(&input, layout);
+    SD_ClauseStruct family(&input, layout, false);
     family.EncodeProtocol(false);
     family.SetVersion(kClauseLayoutVersionEncoded);
     family.EncodeProtocol(true);
@@ -103,7 +105,7 @@ void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &la
         137 + layout.paramCopyLength + 288 != layout.blockSize)
         std::abort();
     // Stored once more from what it stored: the same bytes.
-    SD_ClauseStruct again(&family.m_Record, layout);
+    SD_ClauseStruct again(&family.m_Record, layout, false);
     again.EncodeProtocol(false);
     for (int n = 0; n < kTrigObjectCount; ++n)
         again.GetObject(n)->m_iState = family.GetObject(n)->m_iState;
@@ -117,6 +119,8 @@ void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &la
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::StartOffscreenApplication("fuzz_protocol_trig_record");
+    // The SD editors find no user command files: the run touches no working folder.
+    SD_TrigObjWidget::SetUserCommandFolder([] { return QStringLiteral("/nonexistent-jx-fuzz"); });
     g_families = new std::vector<KitFuzzFamily>{
         {[](LPTRIG r) { return new SPI_Trigger(r, 0, 16); }, 424, {{344, 7}, {351, 280}}},
         {[](LPTRIG r) { return new UART_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
@@ -136,6 +140,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new MII_Trigger(r, 0, 16); }, 528, {{488, 7}, {495, 384}}},
         {[](LPTRIG r) { return new MII_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 528,
          {{488, 7}, {495, 384}}},
+        // The SD dialog in the analyser's layout; the scope layout's record side runs below. Its
+        // eight editors rebuild their fields on every input, so one layout keeps the run fast.
+        {[](LPTRIG r) { return new SD_Trigger(r, 0, 16); }, 532, {{489, 107}, {596, 288}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

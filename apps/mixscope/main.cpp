@@ -21,6 +21,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/MIITrigDialogs.h"
@@ -141,6 +142,7 @@ void registerFamilies()
     RegisterUARTTrigDialogs();
     RegisterSMBusTrigDialogs();
     RegisterRFFETrigDialogs();
+    RegisterSDTrigDialogs();
     RegisterI2SLinI3CTrigDialogs();
     RegisterProfibusTrigDialogs();
     RegisterUSB11TrigDialogs();

@@ -15,6 +15,7 @@
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
+#include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -152,6 +153,7 @@ int main(int argc, char **argv)
         RegisterUARTTriggerDialog();
         RegisterSMBusTriggerDialog();
         RegisterRFFETriggerDialog();
+        RegisterSDTriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
         RegisterI3CTriggerDialog();

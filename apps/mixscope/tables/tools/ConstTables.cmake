@@ -7,7 +7,7 @@ function(jx_const_tables out_var basename namespace records_header)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${basename}.cpp)
   add_custom_command(OUTPUT ${header} ${source}
     COMMAND ${JX_PYTHON3} ${JX_CONST_TABLES_GEN} ${header} ${source} ${namespace} ${records_header} ${ARGN}
-    DEPENDS ${JX_CONST_TABLES_GEN} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tablegen.py
+    DEPENDS ${JX_CONST_TABLES_GEN} ${CMAKE_SOURCE_DIR}/common/tables/tools/tablegen.py
       ${CMAKE_SOURCE_DIR}/common/displayport/tools/gentext.py ${ARGN}
     COMMENT "Writing the constant tables ${basename}"
     VERBATIM)

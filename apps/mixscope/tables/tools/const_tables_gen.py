@@ -21,7 +21,8 @@ import re
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
+                                "common", "tables", "tools"))
 from tablegen import IDENT, DataError, c_string, load, write_outputs  # noqa: E402
 
 COLOR = re.compile(r"^#[0-9A-Fa-f]{6}$")

@@ -18,7 +18,8 @@ import sys
 
 # The shared module is imported from the source tree, which must stay free of byte code.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
+                                "common", "tables", "tools"))
 from tablegen import IDENT, DataError, c_string, check_keys, load, run  # noqa: E402
 
 SYMBOL_COUNT = 64

@@ -17,6 +17,7 @@
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
 #include "apps/scopeapp/triggers/MIITriggerDialog.h"
+#include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -34,6 +35,9 @@ using namespace scopeapp::triggers;
 
 TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
 {
+    QList<int32_t> sdChannels = {2, 1, 2, 3, 3, 3, 3, 3, 3, 3};
+    for (int i = 10; i < 40; ++i)
+        sdChannels << (i == 21 ? 3 : 0);
     const struct
     {
         int id;
@@ -58,6 +62,10 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         // DV, ER): the clock and control boxes hold the defaults at the fourth channel, the data
         // signals keep theirs until "Data Settings:" sets them.
         {4110, RegisterMIITriggerDialog, "MII_Trigger", 528, {2, 1, 2, 3, 4, 3, 3, 3, 3, 9, 10, 11, 12, 3, 3}},
+        // One dialog under both ids: CLK on 2, CMD 1, DAT0-DAT7 and AUX at most the fourth
+        // channel, the other slots of the forty 0.
+        {4101, RegisterSDTriggerDialog, "SD_Trigger", 528, sdChannels},
+        {4116, RegisterSDTriggerDialog, "SD_Trigger", 528, sdChannels},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -52,12 +52,12 @@ bool SdWordBit(const kit::RecordView &view, int offset, int bit)
 
 } // namespace
 
-SD_ClauseStruct::SD_ClauseStruct(const ClauseTrigRecord *record, const SdRecordLayout &layout)
+SD_ClauseStruct::SD_ClauseStruct(const ClauseTrigRecord *record, const SdRecordLayout &layout, bool withEditors)
     : cClauseTrig_Virtual(record, kTrigObjectCount, kOrdinaryStateCount, 12)
     , m_layout(layout)
 {
     for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new SD_TrigObj(n, n, layout));
+        SetObject(n, new SD_TrigObj(n, n, layout, withEditors));
     CreateFrameworkObjects();
 }
 

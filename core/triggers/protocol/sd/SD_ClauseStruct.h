@@ -20,8 +20,10 @@ class SD_TrigObj;
 class SD_ClauseStruct : public cClauseTrig_Virtual
 {
 public:
+    // withEditors false: conditions without editor widgets, for readers of stored records.
     explicit SD_ClauseStruct(const jx::triggers::ClauseTrigRecord *record,
-                             const jx::triggers::sd::SdRecordLayout &layout = jx::triggers::sd::AnalyserSdLayout());
+                             const jx::triggers::sd::SdRecordLayout &layout = jx::triggers::sd::AnalyserSdLayout(),
+                             bool withEditors = true);
 
     // Signals 0-21; others are ignored and read -1.
     void SetSignalChannel(int signal, int channel) override;

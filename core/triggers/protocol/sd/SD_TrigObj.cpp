@@ -1,6 +1,7 @@
 #include "core/triggers/protocol/sd/SD_TrigObj.h"
 
 #include "core/triggers/protocol/kit/RecordView.h"
+#include "core/triggers/protocol/sd/SD_TrigObjWidget.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,10 +15,30 @@ constexpr int kSdKindOffset = 120;
 constexpr int kSdEnableOffset = 231;
 } // namespace
 
-SD_TrigObj::SD_TrigObj(int32_t state, int32_t number, const SdRecordLayout &layout)
+SD_TrigObj::SD_TrigObj(int32_t state, int32_t number, const SdRecordLayout &layout, bool withEditor)
     : cTrigObj(number, state, kEvent)
     , m_layout(layout)
 {
+    if (withEditor) {
+        m_pEditor = new SD_TrigObjWidget(this);
+        m_pEditor->hide();
+    }
+}
+
+SD_TrigObjWidget *SD_TrigObj::EditorWidget() const
+{
+    return static_cast<SD_TrigObjWidget *>(m_pEditor.data());
+}
+
+void SD_TrigObj::ApplyProtocolType()
+{
+    SD_TrigObjWidget *editor = EditorWidget();
+    if (!editor)
+        return;
+    editor->SetCardType(fProtocolSD);
+    editor->SetDirection(fCommand);
+    iListIndex = 0;
+    editor->LoadSelection();
 }
 
 void SD_TrigObj::SetField(int first, int bits, uint32_t value, uint32_t mask)
@@ -66,6 +87,8 @@ bool SD_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     const int modeOffset = m_layout.P(510);
     const int cmdWord = m_layout.P(494);
     if (encode) {
+        if (SD_TrigObjWidget *editor = EditorWidget())
+            editor->SaveToObject();
         std::memcpy(view.Bytes() + at + 2, abValue, kSdFrameBytes);
         std::memcpy(view.Bytes() + at + 19, abMask, kSdFrameBytes);
         view.SetBits(at + 1, 0, 5, uint32_t(iMaskBytes));
@@ -99,10 +122,14 @@ bool SD_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
 
 void SD_TrigObj::Reset()
 {
-    if (!Editor())
+    if (SD_TrigObjWidget *editor = EditorWidget())
+        editor->ClearFields();
+    else
         m_fValueSet = false;
 }
 
 void SD_TrigObj::UpdateEditor()
 {
+    if (SD_TrigObjWidget *editor = EditorWidget())
+        editor->LoadFromObject();
 }

@@ -13,14 +13,18 @@
 
 #include <cstdint>
 
+class SD_TrigObjWidget;
+
 class SD_TrigObj : public cTrigObj
 {
     Q_OBJECT
 
 public:
-    // The layout of the program the condition lives in.
+    // The layout of the program the condition lives in; withEditor false: a record-only
+    // condition (no widget, for readers of stored records).
     SD_TrigObj(int32_t state, int32_t number,
-               const jx::triggers::sd::SdRecordLayout &layout = jx::triggers::sd::AnalyserSdLayout());
+               const jx::triggers::sd::SdRecordLayout &layout = jx::triggers::sd::AnalyserSdLayout(),
+               bool withEditor = true);
 
     bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
     void Reset() override;
@@ -33,6 +37,10 @@ public:
     // iMaskBytes from the mask: 1 + the last non-zero mask byte, 0 when none.
     void RecountMaskBytes();
     void SetUsedAUX(bool used) { fUsedAUX = used; }
+    // After the card type changed: the editor takes card type and direction, the first entry
+    // of its list and rebuilds its fields.
+    void ApplyProtocolType();
+    SD_TrigObjWidget *EditorWidget() const;
 
     uint8_t abValue[jx::triggers::sd::kSdFrameBytes] = {};
     uint8_t abMask[jx::triggers::sd::kSdFrameBytes] = {};

@@ -13,18 +13,23 @@ namespace {
 
 struct Generator
 {
-    const char *script;
-    QStringList dataFiles; // in the order the build passes them
+    const char *script;     // from the source folder
+    const char *dataFolder; // likewise
+    QStringList dataFiles;  // in the order the build passes them
 };
 
-const Generator kSd = {"sd_tables_gen.py",
+// The SD tables are both programs' and sit with their generator under common/.
+const Generator kSd = {"common/tables/sd/tools/sd_tables_gen.py", "common/tables/sd/data/",
                        {"SdValueNames.json", "SdRegisterGroups.json", "SdCommandLayouts.json",
                         "SdResponseLayouts.json", "SdLayoutLists.json"}};
-const Generator kDp = {"dp_mainlink_tables_gen.py", {"DpPacketKinds.json", "DpLaneLayouts.json"}};
+const Generator kDp = {"apps/mixscope/tables/tools/dp_mainlink_tables_gen.py", "apps/mixscope/tables/data/",
+                       {"DpPacketKinds.json", "DpLaneLayouts.json"}};
+// The analyser's own data files, for the constant-table generator.
+const Generator kAnalyserData = {"", "apps/mixscope/tables/data/", {}};
 
-QByteArray ReadData(const QString &name)
+QByteArray ReadData(const Generator &g, const QString &name)
 {
-    QFile f(QStringLiteral(JX_SOURCE_DIR "/apps/mixscope/tables/data/") + name);
+    QFile f(QStringLiteral(JX_SOURCE_DIR "/") + QLatin1String(g.dataFolder) + name);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
     return f.readAll();
 }
@@ -33,12 +38,12 @@ QByteArray ReadData(const QString &name)
 jxtest::PythonRun Generate(const Generator &g, const QTemporaryDir &dir, const QString &editedName = {},
                            const QByteArray &edited = {})
 {
-    QStringList args = {QStringLiteral(JX_SOURCE_DIR "/apps/mixscope/tables/tools/") + g.script,
+    QStringList args = {QStringLiteral(JX_SOURCE_DIR "/") + QLatin1String(g.script),
                         dir.filePath("out.cpp")};
     for (const QString &name : g.dataFiles) {
         QFile f(dir.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(name == editedName ? edited : ReadData(name));
+        f.write(name == editedName ? edited : ReadData(g, name));
         args << f.fileName();
     }
     return jxtest::RunPython(args);
@@ -81,7 +86,7 @@ TEST(TableGenerators, WriteTheTablesFromTheDataFiles)
 TEST_P(TableGeneratorRefuses, NamingTheRow)
 {
     const BrokenRow &c = GetParam();
-    QByteArray data = ReadData(c.file);
+    QByteArray data = ReadData(*c.generator, c.file);
     const int at = data.indexOf(c.from);
     ASSERT_GE(at, 0) << c.from;
     data.replace(at, int(qstrlen(c.from)), c.to);
@@ -137,7 +142,7 @@ namespace {
 // The constant-table generator on a copy of one data file, `from` replaced by `to`.
 jxtest::PythonRun GenerateConst(const QTemporaryDir &dir, const char *file, const char *from, const char *to)
 {
-    QByteArray data = ReadData(file);
+    QByteArray data = ReadData(kAnalyserData, file);
     const int at = data.indexOf(from);
     EXPECT_GE(at, 0) << from;
     if (at >= 0)

@@ -184,7 +184,7 @@ TEST(SDTriggerRecord, EncodingsReadBackFromRecordAndBlock)
     for (const auto &c : cases) {
         const SdRecordLayout &layout = c.scope ? ScopeSdLayout() : AnalyserSdLayout();
         ClauseTrigRecord r = ZeroRecord();
-        SD_ClauseStruct family(&r, layout);
+        SD_ClauseStruct family(&r, layout, false);
         family.EncodeProtocol(false);
         family.SetErrChkDefaults();
         family.iDataLength = 512;
@@ -214,7 +214,7 @@ TEST(SDTriggerRecord, EncodingsReadBackFromRecordAndBlock)
         EXPECT_EQ(kit::TrigChannelList(SdFamily(layout), family.m_Record).size(), 40) << c.name;
 
         // Decoded and encoded again: byte for byte.
-        SD_ClauseStruct again(&family.m_Record, layout);
+        SD_ClauseStruct again(&family.m_Record, layout, false);
         again.EncodeProtocol(false);
         PlaceObjects(again, family.m_Record);
         again.EncodeProtocol(true);
@@ -261,7 +261,7 @@ TEST(SDTriggerRecord, CountsAndOdlyCodes)
 TEST(SDTriggerRecord, DecodingEdges)
 {
     ClauseTrigRecord r = ZeroRecord();
-    SD_ClauseStruct family(&r);
+    SD_ClauseStruct family(&r, AnalyserSdLayout(), false);
     family.EncodeProtocol(false);
     EXPECT_EQ(family.iDataLength, 512); // a length field of 0
     EXPECT_EQ(family.fSettingsValid, 0);
@@ -276,7 +276,7 @@ TEST(SDTriggerRecord, DecodingEdges)
     family.EncodeProtocol(true);
     EXPECT_EQ(family.m_Record.captureFlags & 0x11u, 0x11u);
 
-    SD_ClauseStruct decoded(&family.m_Record);
+    SD_ClauseStruct decoded(&family.m_Record, AnalyserSdLayout(), false);
     decoded.EncodeProtocol(false);
     EXPECT_EQ(decoded.fSettingsValid, 1);
     EXPECT_EQ(decoded.fErrChkStored, 1);

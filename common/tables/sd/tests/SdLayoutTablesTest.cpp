@@ -1,7 +1,7 @@
 // The SD/SDIO/eMMC token descriptions: list counts, bit coverage of every layout and group, the
 // flag and fixed-text conventions, and the edge cases the trigger editors rely on.
 
-#include "apps/mixscope/tables/sd/tests/SdLayoutWalk.h"
+#include "common/tables/sd/tests/SdLayoutWalk.h"
 
 #include <gtest/gtest.h>
 

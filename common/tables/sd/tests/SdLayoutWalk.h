@@ -2,7 +2,7 @@
 // A reader of the SD token layouts the way the trigger editors walk them: group records
 // expanded in place, depth first, each leaf placed at the token bit that follows the previous one.
 
-#include "apps/mixscope/tables/sd/SdLayoutLists.h"
+#include "common/tables/sd/SdLayoutLists.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // The description of the tokens on the CMD line of an SD, SDIO or eMMC bus that the trigger
 // editors draw and edit: for every command and response the hardware trigger can match, its
 // fields in transmission order. Pure constant data, generated at build time from the tables in
-// apps/mixscope/tables/data, so nothing runs at start-up.
+// common/tables/sd/data, so nothing runs at start-up.
 
 #include <cstdint>
 

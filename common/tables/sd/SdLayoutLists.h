@@ -2,7 +2,7 @@
 // The four layout lists of the SD/SDIO/eMMC trigger editors and the ways the editors pick a
 // layout from them. Each list ends with an entry whose title and layout are null.
 
-#include "apps/mixscope/tables/sd/SdFieldDesc.h"
+#include "common/tables/sd/SdFieldDesc.h"
 
 namespace jx::sd {
 

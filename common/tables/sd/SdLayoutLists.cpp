@@ -1,4 +1,4 @@
-#include "apps/mixscope/tables/sd/SdLayoutLists.h"
+#include "common/tables/sd/SdLayoutLists.h"
 
 namespace jx::sd {
 

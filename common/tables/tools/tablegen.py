@@ -5,8 +5,7 @@ import os
 import re
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
-                                "common", "displayport", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "displayport", "tools"))
 from gentext import DataError, c_string, write_outputs  # noqa: E402,F401
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")

@@ -2,7 +2,7 @@
 // Python's ast, never imported) for command and card-status names, and register field positions
 // from the SD Physical Layer Simplified Specification and the eMMC standard, written here.
 
-#include "apps/mixscope/tables/sd/tests/SdLayoutWalk.h"
+#include "common/tables/sd/tests/SdLayoutWalk.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/python/RunPython.h"
 
@@ -30,7 +30,7 @@ const char *const kSigrokSdModule = "/usr/share/libsigrokdecode/decoders/common/
 QJsonObject SigrokNames()
 {
     const jxtest::PythonRun run = jxtest::RunPythonScript(
-        "apps/mixscope/tables/sd/tests/read_sdcard_names.py", {kSigrokSdModule});
+        "common/tables/sd/tests/read_sdcard_names.py", {kSigrokSdModule});
     EXPECT_TRUE(run.ok()) << run;
     return QJsonDocument::fromJson(run.out).object();
 }
