@@ -1,6 +1,6 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, I2S, eSPI: decoded with its condition editors), stored again through OK's rebuild
+// SMBus, MIPI RFFE, LIN, I2S, eSPI, LPC, MDIO: decoded with its condition editors), stored again through OK's rebuild
 // and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
@@ -23,6 +23,8 @@
 #include "core/triggers/protocol/i3c/I3C_ClauseStruct.h"
 #include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
+#include "core/triggers/protocol/lpc/LPC_Trigger.h"
+#include "core/triggers/protocol/mdio/MDIO_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -129,6 +131,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16); }, 584, {{357, 7}, {364, 440}}},
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 584,
          {{357, 7}, {364, 440}}},
+        {[](LPTRIG r) { return new LPC_Trigger(r, 0, 16); }, 324, {{357, 3}, {360, 184}}},
+        {[](LPTRIG r) { return new MDIO_Trigger(r, 0, 16); }, 212, {{336, 3}, {339, 72}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

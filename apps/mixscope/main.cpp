@@ -23,6 +23,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/LPCMDIOModbusPMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
@@ -143,6 +144,7 @@ void registerFamilies()
     RegisterSENTTrigDialogs();
     RegisterUSBPDTrigDialogs();
     RegisterESPITrigDialogs();
+    RegisterLPCMDIOModbusPMBusTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

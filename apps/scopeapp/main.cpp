@@ -18,6 +18,8 @@
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
+#include "apps/scopeapp/triggers/LPCTriggerDialog.h"
+#include "apps/scopeapp/triggers/MDIOTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -157,6 +159,8 @@ int main(int argc, char **argv)
         RegisterSENTTriggerDialog();
         RegisterUSBPDTriggerDialog();
         RegisterESPITriggerDialog();
+        RegisterLPCTriggerDialog();
+        RegisterMDIOTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

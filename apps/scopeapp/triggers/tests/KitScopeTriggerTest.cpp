@@ -15,6 +15,8 @@
 #include "apps/scopeapp/triggers/SENTTriggerDialog.h"
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
+#include "apps/scopeapp/triggers/LPCTriggerDialog.h"
+#include "apps/scopeapp/triggers/MDIOTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -51,6 +53,9 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4127, RegisterUSBPDTriggerDialog, "USBPD_Trigger", 320, {2}},
         // SCLK on 2; the defaults of I/O 2, I/O 3 and Alert held at the fourth channel.
         {4102, RegisterESPITriggerDialog, "eSPI_Trigger", 584, {2, 0, 2, 3, 3, 3, 3}},
+        // LCLK on 2; LFRAME#, LAD[0] and LAD[1] at their defaults, the rest held at the fourth channel.
+        {4108, RegisterLPCTriggerDialog, "LPC_Trigger", 324, {2, 1, 2, 3, 3, 3, 3}},
+        {4109, RegisterMDIOTriggerDialog, "MDIO_Trigger", 212, {2, 1}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

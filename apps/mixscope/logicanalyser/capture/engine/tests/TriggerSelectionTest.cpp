@@ -20,6 +20,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/LPCMDIOModbusPMBusTrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -695,6 +696,8 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
         {25, RegisterUSBPDTrigDialogs, "USBPD_Trigger", "USB PD Trigger Settings", 320},
         {22, RegisterESPITrigDialogs, "eSPI_Trigger", "eSPI Trigger Settings", 584},
+        {23, RegisterLPCMDIOModbusPMBusTrigDialogs, "LPC_Trigger", "LPC Trigger Settings", 324},
+        {12, RegisterLPCMDIOModbusPMBusTrigDialogs, "MDIO_Trigger", "MDIO Trigger Settings", 212},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
