@@ -6,7 +6,7 @@
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
 // the table below. The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again
 // by its clause structure, and its block built from what that stored; so is the MII record in both
-// programs' encodings.
+// programs' encodings, and the Modbus record by its clause structure.
 #include "common/triggers/PackClauseRecord.h"
 #include "core/triggers/protocol/espi/eSPI_Trigger.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
@@ -25,6 +25,8 @@
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
 #include "core/triggers/protocol/lpc/LPC_Trigger.h"
 #include "core/triggers/protocol/mdio/MDIO_Trigger.h"
+#include "core/triggers/protocol/modbus/ModBus_ClauseStruct.h"
+#include "core/triggers/protocol/modbus/ModBus_Record.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -160,6 +162,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
         if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
             std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
+            std::abort();
+    }
+    {
+        // The Modbus clause structure (its dialog is still to come): decoded and encoded again,
+        // the block carries the packed program, the line settings and entries 0 to 3.
+        ModBus_ClauseStruct modbus(&input);
+        modbus.EncodeProtocol(false);
+        modbus.SetVersion(kClauseLayoutVersionEncoded);
+        modbus.EncodeProtocol(true);
+        const std::unique_ptr<uint8_t[]> block = jx::triggers::modbus::BuildFwBlock(modbus.m_Record, true);
+        uint8_t packed[kPackedClauseProgramSize];
+        PackClauseRecord(&modbus.m_Record.program, packed);
+        if (std::memcmp(block.get() + 48, packed, sizeof packed) != 0 ||
+            std::memcmp(block.get() + 137, RecordBytes(modbus.m_Record) + 337, 279) != 0)
             std::abort();
     }
     {
