@@ -25,6 +25,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/MIITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/LPCMDIOModbusPMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
@@ -150,6 +151,7 @@ void registerFamilies()
     RegisterUSBPDTrigDialogs();
     RegisterESPITrigDialogs();
     RegisterMIITrigDialogs();
+    RegisterLPCMDIOModbusPMBusTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -21,6 +21,8 @@
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
 #include "apps/scopeapp/triggers/MIITriggerDialog.h"
+#include "apps/scopeapp/triggers/LPCTriggerDialog.h"
+#include "apps/scopeapp/triggers/MDIOTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -163,6 +165,8 @@ int main(int argc, char **argv)
         RegisterUSBPDTriggerDialog();
         RegisterESPITriggerDialog();
         RegisterMIITriggerDialog();
+        RegisterLPCTriggerDialog();
+        RegisterMDIOTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -125,3 +125,22 @@ def i3c_trigger_dialogs(args):
     shown = [d.get('class') for d in app.shown()]
     check(shown == ['I3C_Trigger', 'cSetI3CTimingViolationDlg'], 'shown: %r' % shown)
     app.quit()
+
+
+@journey('mixscope')
+def mdio_trigger_dialog(args):
+    """The Trigger menu's MDIO entry opens its dialog with its defaults (MDC 0, MDIO 1, Rising
+    Edge, a 32-bit preamble); Cancel closes it. (The demo model offers no LPC trigger.)"""
+    app, main = launch(args)
+    open_la_window(app)
+    app.shown()
+    mdio = open_trigger_dialog(app, 'MDIO', 'MDIO_Trigger')
+    app.shot('mdio-trigger-dialog')
+    preamble = app.find_in(mdio, name='spIdleBit')
+    check(preamble and preamble[0].get('value') == 32, 'the MDIO preamble is %r' % (preamble and preamble[0]))
+    edge = app.find_in(mdio, name='cbClockEdge')
+    check(edge and plain(edge[0].get('text', '')) == 'Rising Edge', 'the MDIO latch edge is %r' % (edge and edge[0]))
+    close_dialog(app, mdio)
+    shown = [d.get('class') for d in app.shown()]
+    check(shown == ['MDIO_Trigger'], 'shown: %r' % shown)
+    app.quit()

@@ -18,6 +18,8 @@
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
 #include "apps/scopeapp/triggers/MIITriggerDialog.h"
 #include "apps/scopeapp/triggers/SDTriggerDialog.h"
+#include "apps/scopeapp/triggers/LPCTriggerDialog.h"
+#include "apps/scopeapp/triggers/MDIOTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -66,6 +68,9 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         // channel, the other slots of the forty 0.
         {4101, RegisterSDTriggerDialog, "SD_Trigger", 528, sdChannels},
         {4116, RegisterSDTriggerDialog, "SD_Trigger", 528, sdChannels},
+        // LCLK on 2; LFRAME#, LAD[0] and LAD[1] at their defaults, the rest held at the fourth channel.
+        {4108, RegisterLPCTriggerDialog, "LPC_Trigger", 324, {2, 1, 2, 3, 3, 3, 3}},
+        {4109, RegisterMDIOTriggerDialog, "MDIO_Trigger", 212, {2, 1}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -22,6 +22,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/MIITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/LPCMDIOModbusPMBusTrigDialogs.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "common/triggers/LaTrigRecord.h"
 
@@ -704,6 +705,8 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {25, RegisterUSBPDTrigDialogs, "USBPD_Trigger", "USB PD Trigger Settings", 320},
         {22, RegisterESPITrigDialogs, "eSPI_Trigger", "eSPI Trigger Settings", 584},
         {39, RegisterMIITrigDialogs, "MII_Trigger", "MII/RMII/RGMII Trigger Settings", 528, "bnOK", "btnTXCH"},
+        {23, RegisterLPCMDIOModbusPMBusTrigDialogs, "LPC_Trigger", "LPC Trigger Settings", 324},
+        {12, RegisterLPCMDIOModbusPMBusTrigDialogs, "MDIO_Trigger", "MDIO Trigger Settings", 212},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);

@@ -1,0 +1,48 @@
+#pragma once
+// One LPC cycle condition (objects 0-7 of the LPC clause structure): the cycle type and the
+// value and care mask of each field of that cycle (START, CT/DIR or IDSEL, the address, the
+// data bytes, SYNC, SIZE or MSIZE), the address comparison and the data offset. It encodes
+// itself into its 23-byte entry at record offset 360 + 23 n, its cycle-type byte and its enable
+// bit, and owns the editor the clause dialog shows for it.
+
+#include "core/triggers/clause/cTrigObj.h"
+
+#include <cstdint>
+
+class LPC_TrigObjWidget;
+
+class LPC_TrigObj : public cTrigObj
+{
+    Q_OBJECT
+
+public:
+    // withEditor false: no editor widget.
+    LPC_TrigObj(int32_t state, int32_t number, bool withEditor = true);
+
+    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
+    void ShowEditor() override;
+    void Reset() override;
+    void UpdateEditor() override;
+    void SetAuxFlag(bool aux) { m_fAuxFlag = aux; }
+
+    LPC_TrigObjWidget *EditorWidget() const;
+
+    // The data length the entry gives the firmware: the data bytes up to and including the
+    // last one whose mask byte is not 0 (the first data byte in bits 31-24).
+    static int DataLength(uint32_t dataMask);
+
+    int32_t m_iStart[2] = {};    // value, mask (4 bits)
+    int32_t m_iCtDir[2] = {};
+    uint32_t m_u32Addr[2] = {};
+    uint32_t m_u32Data[2] = {};
+    int32_t m_iSync[2] = {};
+    int32_t m_iSize[2] = {};
+    uint8_t m_u8AuxValue = 0;
+    uint8_t m_u8AuxCare = 0;
+    bool m_fAddrNegate = false;
+    bool m_fAddrGreater = false;
+    bool m_fFixOffset = false;
+    int32_t m_iDataOffset = 0;
+    int32_t m_iCycleType = 0;
+    bool m_fAuxFlag = false;
+};

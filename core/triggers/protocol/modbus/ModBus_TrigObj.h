@@ -1,0 +1,31 @@
+#pragma once
+// One Modbus condition (objects 0-7 of the Modbus clause structure): up to 16 consecutive
+// characters on Tx or Rx, each with its care bits, optionally after skipping a number of
+// characters that follow a break, entered as text (ASCII) or as hexadecimal patterns (RTU). It
+// encodes itself into its 67-byte entry at record offset 348 + 67 n, its text bit, its skip
+// byte and its enable bit.
+
+#include "core/triggers/clause/cTrigObj.h"
+
+#include <cstdint>
+
+class ModBus_TrigObj : public cTrigObj
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kValues = 16;
+
+    ModBus_TrigObj(int32_t state, int32_t number);
+
+    bool Encode(bool encode, jx::triggers::ClauseTrigRecord *record) override;
+    void Reset() override;
+
+    uint16_t m_Values[kValues] = {};
+    uint16_t m_Masks[kValues] = {};
+    int m_iDataSize = 0;    // 0 to 16
+    int m_iSkipCount = 0;   // 0 to 255
+    bool m_fBypass = false;
+    bool m_fRx = false;
+    bool m_fHex = true;
+};
