@@ -1,6 +1,6 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, I2S, eSPI: decoded with its condition editors), stored again through OK's rebuild
+// SMBus, MIPI RFFE, LIN, I2S, setup/hold, eSPI: decoded with its condition editors), stored again through OK's rebuild
 // and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
@@ -23,6 +23,7 @@
 #include "core/triggers/protocol/i3c/I3C_ClauseStruct.h"
 #include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
+#include "core/triggers/protocol/setuphold/SetupHold_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -157,6 +158,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
             std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
             std::abort();
+    }
+    {
+        // The setup/hold dialog keeps no clause program: its OK leaves the record accepted with
+        // its clock and edge, and the block expresses only the channels it has fields for.
+        ClauseTrigRecord setupHold = input;
+        SetupHold_Trigger dialog(&setupHold, 64, 0);
+        dialog.on_bnOK_clicked();
+        ClauseTrigRecord stored = input;
+        dialog.StoreRecord(stored);
+        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
+        const uint8_t *bytes = RecordBytes(stored);
+        const int clock = bytes[113];
+        const int clockMask = block[0] | (block[1] << 8);
+        if (dialog.GetFwBlockSize() != 116 || !(bytes[112] & 1) || clock > 15 || clockMask != (1 << clock) ||
+            block[48] != ((bytes[112] >> 2) & 3) || std::memcmp(&stored, &input, 112) != 0)
+            std::abort();
+        for (int i = 0; i < 32; ++i)
+            if ((block[52 + 2 * i] | block[53 + 2 * i]) != 0 && !((bytes[114 + i / 8] >> (i % 8)) & 1))
+                std::abort();
     }
     {
         // The I3C clause structure (its dialog is still to come): decoded and encoded again, the

@@ -26,6 +26,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -143,6 +144,7 @@ void registerFamilies()
     RegisterSENTTrigDialogs();
     RegisterUSBPDTrigDialogs();
     RegisterESPITrigDialogs();
+    RegisterSetupHoldTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

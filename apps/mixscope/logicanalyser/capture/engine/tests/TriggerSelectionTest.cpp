@@ -13,6 +13,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
@@ -682,6 +683,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         const char *title;
         size_t blockSize;
         const char *okButton = "bnOK";   // the simple-trigger dialogs name theirs pbOK
+        bool headerChannels = true;       // false: a block of its own layout, channel 6 a clock-mask bit
     };
     const KitFamily families[] = {
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
@@ -695,6 +697,8 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {44, RegisterSENTTrigDialogs, "SENT_Trigger", "SENT Trigger Settings", 288},
         {25, RegisterUSBPDTrigDialogs, "USBPD_Trigger", "USB PD Trigger Settings", 320},
         {22, RegisterESPITrigDialogs, "eSPI_Trigger", "eSPI Trigger Settings", 584},
+        {42, RegisterSetupHoldTrigDialogs, "SetupHold_Trigger", "Setup and Hold Vioaltion Trigger Settings", 116,
+         "bnOK", false},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -741,7 +745,11 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         ASSERT_EQ(size_t(family ? family->GetFwBlockSize() : simple->GetFwBlockSize()), f.blockSize);
         const std::unique_ptr<uint8_t[]> built = family ? family->BuildFwBlock() : simple->BuildFwBlock();
         EXPECT_EQ(std::memcmp(block.data(), built.get(), f.blockSize), 0);
-        EXPECT_TRUE(std::find(block.begin() + 8, block.begin() + 12, uint8_t(6)) != block.begin() + 12);
+        if (f.headerChannels) {
+            EXPECT_TRUE(std::find(block.begin() + 8, block.begin() + 12, uint8_t(6)) != block.begin() + 12);
+        } else {
+            EXPECT_EQ(block[0] | (block[1] << 8), 1 << 6);
+        }
     }
     ClearTrigDialogs();
 }
