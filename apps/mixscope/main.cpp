@@ -27,6 +27,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -145,6 +146,7 @@ void registerFamilies()
     RegisterUSBPDTrigDialogs();
     RegisterESPITrigDialogs();
     RegisterSetupHoldTrigDialogs();
+    RegisterSFlashTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -15,6 +15,7 @@
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
+#include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/ESPITriggerDialog.h"
@@ -150,6 +151,7 @@ int main(int argc, char **argv)
         RegisterUARTTriggerDialog();
         RegisterSMBusTriggerDialog();
         RegisterRFFETriggerDialog();
+        RegisterSFlashTriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
         RegisterProfibusTriggerDialog();

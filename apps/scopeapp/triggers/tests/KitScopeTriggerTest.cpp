@@ -7,6 +7,7 @@
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
+#include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
@@ -51,6 +52,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4127, RegisterUSBPDTriggerDialog, "USBPD_Trigger", 320, {2}},
         // SCLK on 2; the defaults of I/O 2, I/O 3 and Alert held at the fourth channel.
         {4102, RegisterESPITriggerDialog, "eSPI_Trigger", 584, {2, 0, 2, 3, 3, 3, 3}},
+        // SCLK on 2, CS# on 0, the data lines from 2 held at the fourth channel.
+        {4118, RegisterSFlashTriggerDialog, "SFlash_Trigger", 484, {2, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -14,6 +14,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
@@ -699,6 +700,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {22, RegisterESPITrigDialogs, "eSPI_Trigger", "eSPI Trigger Settings", 584},
         {42, RegisterSetupHoldTrigDialogs, "SetupHold_Trigger", "Setup and Hold Vioaltion Trigger Settings", 116,
          "bnOK", false},
+        {21, RegisterSFlashTrigDialogs, "SFlash_Trigger", "Serial Flash / SPI NAND Flash Trigger Settings", 516},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
