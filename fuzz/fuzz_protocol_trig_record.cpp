@@ -1,6 +1,6 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, I2S, setup/hold, eSPI: decoded with its condition editors), stored again through OK's rebuild
+// SMBus, MIPI RFFE, LIN, I2S, setup/hold, eSPI, serial flash in both layouts: decoded with its condition editors), stored again through OK's rebuild
 // and turned
 // into the family's firmware block: the block has the family's size, its packed program is
 // the stored record's and the bytes behind it are the record's own. A family adds itself to
@@ -24,6 +24,7 @@
 #include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
 #include "core/triggers/protocol/setuphold/SetupHold_Trigger.h"
+#include "core/triggers/protocol/sflash/SFlash_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -41,6 +42,7 @@ struct KitFuzzFamily
     std::function<VirtualClauseTrig_UI *(LPTRIG record)> open;
     int blockSize;
     std::vector<std::pair<int, int>> copies;   // record offset, length, behind the program
+    uint16_t revision = kClauseLayoutVersionEncoded;   // what the family's store writes at byte 2
 };
 
 // One dialog per family for the whole run, each on its own caller record: an input replaces
@@ -70,7 +72,7 @@ void KitFuzzCheck(const KitFuzzDialog &d)
             std::abort();
         at += length;
     }
-    if (at > d.family->blockSize || RecordBytes(*d.record)[2] != kClauseLayoutVersionEncoded)
+    if (at > d.family->blockSize || RecordBytes(*d.record)[2] != d.family->revision)
         std::abort();
 }
 
@@ -130,6 +132,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16); }, 584, {{357, 7}, {364, 440}}},
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 584,
          {{357, 7}, {364, 440}}},
+        {[](LPTRIG r) { return new SFlash_Trigger(r, 0, 16); }, 516, {{377, 3}, {380, 376}}, kClauseLayoutVersion},
+        {[](LPTRIG r) { return new SFlash_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 484,
+         {{377, 3}, {380, 344}}, kClauseLayoutVersion},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {
@@ -158,6 +163,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
             std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
             std::abort();
+    }
+    {
+        // A serial-flash record of the older layout is converted once, whatever its bytes; its
+        // conditions then decode with at most the four data bytes an entry holds.
+        ClauseTrigRecord old = input;
+        const bool converted = sflash::ConvertOldConditions(old);
+        if (converted != (int16_t(input.version) == sflash::kOldLayoutRevision) || sflash::ConvertOldConditions(old))
+            std::abort();
+        SFlash_ClauseStruct family(&old, false);
+        family.EncodeProtocol(false);
+        for (int k = 0; k < kEventObjectCount; ++k)
+            if (RecordBytes(old)[sflash::kDataCountOffset + k] > sflash::kDataBytes && converted)
+                std::abort();
     }
     {
         // The setup/hold dialog keeps no clause program: its OK leaves the record accepted with
