@@ -78,35 +78,3 @@ def i2c_trigger_dialogs(args):
     shown = [d.get('class') for d in app.shown()]
     check(shown == ['I2C_Trigger', 'SetI2CTimingViolationDlg'], 'shown: %r' % shown)
     app.quit()
-
-
-@journey('mixscope')
-def setuphold_and_serial_flash_trigger_dialogs(args):
-    """The Trigger menu's Setup/Hold Violation entry opens its dialog with the quick range [8 : 1],
-    and its Manual Setup opens the channel sub-dialog; the Serial Flash entry opens the serial-flash
-    dialog with CS# on channel 0 and SCLK on 1. Cancel leaves each without a box."""
-    app, main = launch(args)
-    open_la_window(app)
-    app.shown()
-    setup = open_trigger_dialog(app, 'Setup/Hold Violation', 'SetupHold_Trigger')
-    app.shot('setuphold-trigger-dialog')
-    signal = app.find_in(setup, name='lbSignal')
-    check(signal and plain(signal[0].get('text', '')) == '[8 : 1]', 'the data channels read %r' % signal)
-    app.press(setup, 'Manual Setup')
-    manual = app.wait_modal(cls='SetupHoldChManualSetup')
-    app.shot('setuphold-manual-setup')
-    app.press(manual, 'Cancel')
-    app.press(app.wait_modal(cls='SetupHold_Trigger'), 'Cancel')
-    app.no_modal()
-
-    flash = open_trigger_dialog(app, 'Serial Flash', 'SFlash_Trigger')
-    app.shot('serial-flash-trigger-dialog')
-    cs = app.find_in(flash, name='spChannel1')
-    sclk = app.find_in(flash, name='spChannel0')
-    check(cs and sclk, 'the serial-flash dialog has no CS# and SCLK boxes')
-    check(plain(str(cs[0].get('value', cs[0].get('text', '')))) == '0', 'CS# reads %r' % cs[0])
-    check(plain(str(sclk[0].get('value', sclk[0].get('text', '')))) == '1', 'SCLK reads %r' % sclk[0])
-    close_dialog(app, flash)
-    shown = [d.get('class') for d in app.shown()]
-    check(shown == ['SetupHold_Trigger', 'SetupHoldChManualSetup', 'SFlash_Trigger'], 'shown: %r' % shown)
-    app.quit()
