@@ -1,11 +1,13 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO: decoded with its condition
-// editors), stored again through OK's rebuild and turned into the family's firmware block: the block has the family's size, its packed program is
-// the stored record's and the bytes behind it are the record's own. A family adds itself to
-// the table below. The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again
-// by its clause structure, and its block built from what that stored; so is the MII record in both
-// programs' encodings, and the Modbus record by its clause structure.
+// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO, serial flash in both layouts:
+// decoded with its condition editors), stored again through OK's rebuild and turned into the
+// family's firmware block: the block has the family's size, its packed program is the stored
+// record's and the bytes behind it are the record's own. A family adds itself to the table below.
+// The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again by its clause
+// structure, and its block built from what that stored; so is the MII record in both programs'
+// encodings, and the Modbus record by its clause structure; the setup/hold dialog and the older
+// serial-flash layout's conversion run on every input too.
 #include "common/triggers/PackClauseRecord.h"
 #include "core/triggers/protocol/espi/eSPI_Trigger.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
@@ -23,6 +25,8 @@
 #include "core/triggers/protocol/i2s/I2S_Trigger.h"
 #include "core/triggers/protocol/lin/LIN_Trigger.h"
 #include "core/triggers/protocol/i3c/I3C_Trigger.h"
+#include "core/triggers/protocol/setuphold/SetupHold_Trigger.h"
+#include "core/triggers/protocol/sflash/SFlash_Trigger.h"
 #include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
 #include "core/triggers/protocol/lpc/LPC_Trigger.h"
@@ -46,6 +50,7 @@ struct KitFuzzFamily
     std::function<VirtualClauseTrig_UI *(LPTRIG record)> open;
     int blockSize;
     std::vector<std::pair<int, int>> copies;   // record offset, length, behind the program
+    uint16_t revision = kClauseLayoutVersionEncoded;   // what the family's store writes at byte 2
 };
 
 // One dialog per family for the whole run, each on its own caller record: an input replaces
@@ -75,7 +80,7 @@ void KitFuzzCheck(const KitFuzzDialog &d)
             std::abort();
         at += length;
     }
-    if (at > d.family->blockSize || RecordBytes(*d.record)[2] != kClauseLayoutVersionEncoded)
+    if (at > d.family->blockSize || RecordBytes(*d.record)[2] != d.family->revision)
         std::abort();
 }
 
@@ -135,6 +140,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
          {{337, 26}, {363, 144}}},
         {[](LPTRIG r) { return new ProfiBus_Trigger(r, 0, 16); }, 399, {{333, 6}, {339, 256}}},
         {[](LPTRIG r) { return new USB11_Trigger(r, 0, 16); }, 297, {{337, 8}, {345, 152}}},
+        {[](LPTRIG r) { return new SFlash_Trigger(r, 0, 16); }, 516, {{377, 3}, {380, 376}}, kClauseLayoutVersion},
+        {[](LPTRIG r) { return new SFlash_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 484,
+         {{377, 3}, {380, 344}}, kClauseLayoutVersion},
         {[](LPTRIG r) { return new SENT_Trigger(r, 0, 16); }, 288, {{333, 7}, {340, 144}}},
         {[](LPTRIG r) { return new USBPD_Trigger(r, 0, 16); }, 320, {{333, 7}, {340, 176}}},
         {[](LPTRIG r) { return new eSPI_Trigger(r, 0, 16); }, 584, {{357, 7}, {364, 440}}},
@@ -192,19 +200,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     }
     {
-        // The I3C clause structure (its dialog is still to come): decoded and encoded again, the
-        // block carries the packed program and the record's I2C-family stretches.
-        I3C_ClauseStruct i3c(&input);
-        i3c.EncodeProtocol(false);
-        i3c.SetVersion(kClauseLayoutVersionEncoded);
-        i3c.EncodeProtocol(true);
-        const std::unique_ptr<uint8_t[]> block = jx::triggers::i3c::BuildI3CBlock(i3c.m_Record, true);
-        uint8_t packed[kPackedClauseProgramSize];
-        PackClauseRecord(&i3c.m_Record.program, packed);
-        if (std::memcmp(block.get() + 48, packed, sizeof packed) != 0 ||
-            std::memcmp(block.get() + 137, RecordBytes(i3c.m_Record) + 337, 26) != 0 ||
-            std::memcmp(block.get() + 163, RecordBytes(i3c.m_Record) + 363, 144) != 0)
+        // A serial-flash record of the older layout is converted once, whatever its bytes; its
+        // conditions then decode with at most the four data bytes an entry holds.
+        ClauseTrigRecord old = input;
+        const bool converted = sflash::ConvertOldConditions(old);
+        if (converted != (int16_t(input.version) == sflash::kOldLayoutRevision) || sflash::ConvertOldConditions(old))
             std::abort();
+        SFlash_ClauseStruct family(&old, false);
+        family.EncodeProtocol(false);
+        for (int k = 0; k < kEventObjectCount; ++k)
+            if (RecordBytes(old)[sflash::kDataCountOffset + k] > sflash::kDataBytes && converted)
+                std::abort();
+    }
+    {
+        // The setup/hold dialog keeps no clause program: its OK leaves the record accepted with
+        // its clock and edge, and the block expresses only the channels it has fields for.
+        ClauseTrigRecord setupHold = input;
+        SetupHold_Trigger dialog(&setupHold, 64, 0);
+        dialog.on_bnOK_clicked();
+        ClauseTrigRecord stored = input;
+        dialog.StoreRecord(stored);
+        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
+        const uint8_t *bytes = RecordBytes(stored);
+        const int clock = bytes[113];
+        const int clockMask = block[0] | (block[1] << 8);
+        if (dialog.GetFwBlockSize() != 116 || !(bytes[112] & 1) || clock > 15 || clockMask != (1 << clock) ||
+            block[48] != ((bytes[112] >> 2) & 3) || std::memcmp(&stored, &input, 112) != 0)
+            std::abort();
+        for (int i = 0; i < 32; ++i)
+            if ((block[52 + 2 * i] | block[53 + 2 * i]) != 0 && !((bytes[114 + i / 8] >> (i % 8)) & 1))
+                std::abort();
     }
     for (KitFuzzDialog &d : *g_dialogs) {
         std::memcpy(d.record.get(), &input, sizeof input);

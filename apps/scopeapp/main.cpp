@@ -16,6 +16,7 @@
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/SDTriggerDialog.h"
+#include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -156,6 +157,7 @@ int main(int argc, char **argv)
         RegisterSMBusTriggerDialog();
         RegisterRFFETriggerDialog();
         RegisterSDTriggerDialog();
+        RegisterSFlashTriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
         RegisterI3CTriggerDialog();

@@ -7,6 +7,7 @@
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
+#include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -71,6 +72,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         // LCLK on 2; LFRAME#, LAD[0] and LAD[1] at their defaults, the rest held at the fourth channel.
         {4108, RegisterLPCTriggerDialog, "LPC_Trigger", 324, {2, 1, 2, 3, 3, 3, 3}},
         {4109, RegisterMDIOTriggerDialog, "MDIO_Trigger", 212, {2, 1}},
+        // SCLK on 2, CS# on 0, the data lines from 2 held at the fourth channel.
+        {4118, RegisterSFlashTriggerDialog, "SFlash_Trigger", 484, {2, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -14,6 +14,8 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SDTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
@@ -687,6 +689,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         size_t blockSize;
         const char *okButton = "bnOK";   // the simple-trigger dialogs name theirs pbOK
         const char *channelButton = nullptr;   // channels set in a channel settings dialog
+        bool headerChannels = true;       // false: a block of its own layout, channel 6 a clock-mask bit
     };
     const KitFamily families[] = {
         {14, RegisterSPITrigDialogs, "SPI_Trigger", "SPI Trigger Settings", 424},
@@ -707,6 +710,9 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {39, RegisterMIITrigDialogs, "MII_Trigger", "MII/RMII/RGMII Trigger Settings", 528, "bnOK", "btnTXCH"},
         {23, RegisterLPCMDIOModbusPMBusTrigDialogs, "LPC_Trigger", "LPC Trigger Settings", 324},
         {12, RegisterLPCMDIOModbusPMBusTrigDialogs, "MDIO_Trigger", "MDIO Trigger Settings", 212},
+        {42, RegisterSetupHoldTrigDialogs, "SetupHold_Trigger", "Setup and Hold Vioaltion Trigger Settings", 116,
+         "bnOK", nullptr, false},
+        {21, RegisterSFlashTrigDialogs, "SFlash_Trigger", "Serial Flash / SPI NAND Flash Trigger Settings", 516},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
@@ -768,7 +774,11 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         ASSERT_EQ(size_t(family ? family->GetFwBlockSize() : simple->GetFwBlockSize()), f.blockSize);
         const std::unique_ptr<uint8_t[]> built = family ? family->BuildFwBlock() : simple->BuildFwBlock();
         EXPECT_EQ(std::memcmp(block.data(), built.get(), f.blockSize), 0);
-        EXPECT_TRUE(std::find(block.begin() + 8, block.begin() + 12, uint8_t(6)) != block.begin() + 12);
+        if (f.headerChannels) {
+            EXPECT_TRUE(std::find(block.begin() + 8, block.begin() + 12, uint8_t(6)) != block.begin() + 12);
+        } else {
+            EXPECT_EQ(block[0] | (block[1] << 8), 1 << 6);
+        }
     }
     ClearTrigDialogs();
 }
