@@ -18,7 +18,9 @@ namespace sim {
 class SimScpiScope
 {
 public:
-    enum class Dialect { Agilent };
+    // Agilent: the status and waveform words of Agilent/Keysight; Hameg and RohdeSchwarz: the
+    // ":STATus:OPERation" registers and the per-channel ":CHANnel<n>:DATA" words.
+    enum class Dialect { Agilent, Hameg, RohdeSchwarz };
 
     struct Config
     {
@@ -33,6 +35,13 @@ public:
         double yIncrement = 0.004, yOrigin = 0.1, channelScale = 0.5;
         double delay = 0.0, timebaseRange = 1e-3;
         std::string probe = "10";                    // the probe query's reply
+        // Hameg and Rohde & Schwarz
+        std::string header;                          // ":CHANnel<n>:DATA:HEADer?"; empty: "-5E-7,5E-7,<points>,1"
+        long long blockPoints = 0;                   // bytes of a data block; 0: points
+        bool zoom = false;                           // ":TIMebase:ZOOM:STATe?"
+        double position = 0.0, offset = 0.0;         // channel position (divisions) and offset (volts)
+        double reference = 50.0;                     // ":TIMebase:REFerence?" (percent)
+        int armedCondition = 8, doneCondition = 0;   // ":STATus:OPERation:CONDition?" armed, then done
     };
 
     explicit SimScpiScope(const Config &config);
@@ -60,6 +69,8 @@ public:
 private:
     void serve();
     std::string answer(const std::string &message);
+    std::string answerHamegFamily(const std::string &message);
+    std::string block(int channel) const;
 
     Config config_;
     int listener_ = -1;
