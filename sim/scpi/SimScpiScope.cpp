@@ -100,6 +100,8 @@ std::string SimScpiScope::answer(const std::string &m)
     const auto raw = raw_.find(m);
     if (raw != raw_.end())
         return raw->second;
+    if (config_.dialect == Dialect::LeCroy)
+        return answerLeCroy(m);
     if (config_.dialect != Dialect::Agilent)
         return answerHamegFamily(m);
     if (m == "*idn?" || m == "*IDN?")
@@ -273,6 +275,56 @@ void SimScpiScope::serve()
     }
     if (client >= 0)
         ::close(client);
+}
+
+std::string SimScpiScope::answerLeCroy(const std::string &m)
+{
+    // Called with lock_ held.
+    if (m == "*idn?" || m == "*IDN?")
+        return (config_.identification.empty() ? "LECROY," + config_.model + ",LCRY0001,6.0.0" : config_.identification)
+               + "\n";
+    if (m == "TRIG_MODE SINGLE")
+        acq_ = Acq::Armed;
+    if (m == "INR?") {
+        // Trigger ready once, then a new signal acquired, then nothing new.
+        const Acq was = acq_;
+        acq_ = was == Acq::Armed ? Acq::Triggered : was == Acq::Triggered ? Acq::Done : was;
+        return was == Acq::Armed ? "8192\n" : was == Acq::Triggered ? "1\n" : "0\n";
+    }
+    if (m == "TRIG_DELAY?")
+        return ScopeNumber(config_.delay) + "\n";
+    const int channel = m.size() > 2 && m[0] == 'C' ? std::atoi(m.c_str() + 1) : 0;
+    if (channel > 0 && m.find(":INSPECT? \"WAVEDESC\"") != std::string::npos)
+        return lecroyDescriptor() + "\n";
+    if (channel <= 0 || m.back() != '?') {
+        if (channel > 0 && m.size() > 4 && m.compare(m.size() - 4, 4, "DAT1") == 0) {
+            const std::vector<unsigned char> w = channelWaveform(channel - 1);
+            char head[24];
+            std::snprintf(head, sizeof head, "DAT1,#9%09zu", w.size());
+            return head + std::string(w.begin(), w.end()) + "\n";
+        }
+        return {};
+    }
+    const std::string word = m.substr(m.find(':'));
+    if (word == ":TRACE?")
+        return channel <= config_.channels && (config_.displayMask >> (channel - 1)) & 1 ? "ON\n" : "OFF\n";
+    if (word == ":Volt_DIV?")
+        return ScopeNumber(config_.channelScale) + "\n";
+    if (word == ":OFST?")
+        return ScopeNumber(config_.offset) + "\n";
+    if (word == ":ATTeNuation?")
+        return "1\n";
+    return "0\n";
+}
+
+std::string SimScpiScope::lecroyDescriptor() const
+{
+    if (!config_.descriptor.empty())
+        return config_.descriptor;
+    return "\"DESCRIPTOR_NAME    : WAVEDESC\rPNTS_PER_SCREEN    : " + std::to_string(config_.points)
+           + "\rVERTICAL_GAIN      : " + ScopeNumber(config_.yIncrement) + "\rVERTICAL_OFFSET    : "
+           + ScopeNumber(config_.yOrigin) + "\rHORIZ_INTERVAL     : " + ScopeNumber(1.0 / config_.sampleRate)
+           + "\rHORIZ_OFFSET       : " + ScopeNumber(-config_.delay) + "\r\"";
 }
 
 } // namespace sim
