@@ -90,19 +90,25 @@ bool HamegFamilyDso::setTriggerPosition(double *position)
     return true;
 }
 
+void HamegFamilyDso::HeaderFields(const char *reply, int64_t *points, int64_t *width)
+{
+    const char *fields[4] = {reply, nullptr, nullptr, nullptr};
+    int count = 1;
+    for (const char *p = reply; *p && count < 4; ++p)
+        if (*p == ',')
+            fields[count++] = p + 1;
+    *points = count >= 3 ? IntegerReading(fields[2]) : -1;
+    *width = count >= 4 ? IntegerReading(fields[3]) : 1;
+}
+
 bool HamegFamilyDso::queryHeader(int channel, bool *usable)
 {
     char reply[kNumberReplyBytes] = {};
     *usable = false;
     if (!query(ChannelCommand(":CHANnel%d:DATA:HEADer?\n", channel + 1).constData(), reply, sizeof reply))
         return false;
-    const char *fields[4] = {reply, nullptr, nullptr, nullptr};
-    int count = 1;
-    for (char *p = reply; *p && count < 4; ++p)
-        if (*p == ',')
-            fields[count++] = p + 1;
-    const int64_t points = count >= 3 ? IntegerReading(fields[2]) : -1;
-    const int64_t width = count >= 4 ? IntegerReading(fields[3]) : 1;
+    int64_t points = -1, width = 1;
+    HeaderFields(reply, &points, &width);
     const DsoModelInfo *m = model();
     // Neither the stride nor the buffer is ever taken from a count the model cannot hold.
     *usable = m && points >= 1 && points <= m->memoryDepth;

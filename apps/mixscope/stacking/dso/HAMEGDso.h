@@ -20,6 +20,10 @@ public:
     bool setTriggerPosition(double *position) override;
     bool stop() override { return true; }
 
+    // A waveform header's point count (third field, -1 when missing) and sample width (fourth
+    // field, 1 when missing).
+    static void HeaderFields(const char *reply, int64_t *points, int64_t *width);
+
     // Bytes of the sample buffer as it was last allocated (0 before any read).
     size_t sampleBufferBytes() const { return m_bufferBytes; }
     int sampleWidth() const { return m_sampleWidth; }

@@ -15,6 +15,9 @@ constexpr int kLeCroyPieceBytes = 1000;
 // The "DAT1,#9<count>" header that the waveform reply starts with.
 constexpr int kLeCroyDataHeaderBytes = 16;
 
+// A descriptor's point count as a count: a value that is not a number counts as 0.
+int64_t LeCroyCount(double value) { return std::isfinite(value) ? int64_t(std::clamp(value, -1.0, 9e15)) : 0; }
+
 QByteArray LeCroyCommand(const char *format, int channel)
 {
     return QByteArray(format).replace("%d", QByteArray::number(channel));
@@ -213,7 +216,7 @@ int LeCroyDso2::acquisitionStatus()
     for (int n = 0; n < channels(); ++n) {
         if (!traceTest(n) || !descriptor(n, text.get()))
             return 0;
-        perScreen = int64_t(std::clamp(DescriptorValue(text.get(), "PNTS_PER_SCREEN"), 0.0, 9e15));
+        perScreen = std::max<int64_t>(LeCroyCount(DescriptorValue(text.get(), "PNTS_PER_SCREEN")), 0);
     }
     // The wait is the time the screen takes at the model's rate, never more than its memory.
     const DsoModelInfo *m = model();
@@ -281,7 +284,7 @@ bool LeCroyDso2::readWaveforms()
         if (!traceTest(n) || !descriptor(n, text.get()))
             return false;
         if (points == 0)
-            points = int64_t(std::clamp(DescriptorValue(text.get(), "PNTS_PER_SCREEN"), -1.0, 9e15));
+            points = LeCroyCount(DescriptorValue(text.get(), "PNTS_PER_SCREEN"));
     }
     // The stride is the first trace's screen; none is taken beyond what the model can hold.
     const DsoModelInfo *m = model();

@@ -336,7 +336,7 @@ void RSDso::computeChannelExtremes()
         const uint8_t *p = channelSamples(n);
         int32_t hi = 0, lo = 0;
         for (int k = 0; p && k < count; ++k) {
-            const int32_t v = int32_t((int(p[k]) - 512) * m_yMultiplier[n] + m_yOffset[n]);
+            const int32_t v = SaturatedSample((int(p[k]) - 512) * m_yMultiplier[n] + m_yOffset[n]);
             hi = k == 0 ? v : std::max(hi, v);
             lo = k == 0 ? v : std::min(lo, v);
         }

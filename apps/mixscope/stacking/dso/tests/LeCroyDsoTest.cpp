@@ -201,6 +201,20 @@ TEST_F(LeCroyDsoTest, EdgeCasesOfThePollsAndTheDescriptor)
         EXPECT_DOUBLE_EQ(dso->yMultiplier(0), 250000.0);
         EXPECT_DOUBLE_EQ(dso->yOffset(0), 16.0);
     }
+    // A gain of almost nothing: the converted extremes saturate instead of overflowing.
+    {
+        sim::SimScpiScope::Config config = Model("WR62XI");
+        config.displayMask = 0x1;
+        config.descriptor = "\"PNTS_PER_SCREEN : 40\rVERTICAL_GAIN : 1e-300\rHORIZ_INTERVAL : 1e-9\r\"";
+        sim::SimScpiScope &scope = Scope(config);
+        auto dso = Connect(scope);
+        ASSERT_TRUE(dso->readWaveforms());
+        dso->computeChannelExtremes();
+        int hi = 0, lo = 0;
+        dso->channelExtremes(0, &hi, &lo);
+        EXPECT_EQ(hi, INT32_MAX);
+        EXPECT_EQ(lo, 0); // the header bytes hold the first code, 128: no step from the offset
+    }
     EXPECT_EQ(LeCroyDso2::StateValue("INR 8193\n"), 8193);
     EXPECT_DOUBLE_EQ(LeCroyDso2::DescriptorValue("A : 1\rVERTICAL_GAIN     : 2.5e-3\r", "VERTICAL_GAIN"), 2.5e-3);
     EXPECT_DOUBLE_EQ(LeCroyDso2::DescriptorValue("A : 1\r", "HORIZ_INTERVAL"), 0.0);
