@@ -1114,6 +1114,20 @@ def remote_frame_seeds():
     }
 
 
+def stackdso_reply_seeds():
+    """Text replies of the stacking drivers' instruments."""
+    return {
+        'number': b'+2.000000E+09\n',
+        'header': b'-9.0E-6,9.0E-6,480000,1\n',
+        'short-header': b'-9.0E-6,9.0E-6\n',
+        'huge-header': b'0,0,99999999999999999999999,99999999999\n',
+        'state': b'INR 8193\n',
+        'descriptor': b'"DESCRIPTOR_NAME : WAVEDESC\rPNTS_PER_SCREEN : 8\rVERTICAL_GAIN : 4e-3\r'
+                      b'VERTICAL_OFFSET : 0.5\rHORIZ_INTERVAL : 5e-10\rHORIZ_OFFSET : -2e-6\r"',
+        'keys-without-colons': b'PNTS_PER_SCREEN VERTICAL_GAIN HORIZ_INTERVAL',
+    }
+
+
 def visa_framer_seeds():
     """A piece count and piece sizes (the provider reads them from the end), then reply bytes."""
     block = b'#8%08d' % 12 + b'\n\x00\xff\n' * 3 + b'\n'
@@ -1513,6 +1527,7 @@ def pa_window_section_seeds():
 
 TARGETS = {
     'fuzz_visa_framer': visa_framer_seeds,
+    'fuzz_stackdso_replies': stackdso_reply_seeds,
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
     'fuzz_kzr_store': kzr_seeds,

@@ -87,7 +87,8 @@ std::vector<unsigned char> SimScpiScope::channelWaveform(int c) const
 {
     if (c >= 0 && size_t(c) < config_.waveform.size())
         return config_.waveform[size_t(c)];
-    std::vector<unsigned char> w(size_t(config_.points > 0 ? config_.points : 0));
+    const long long n = config_.blockPoints > 0 ? config_.blockPoints : config_.points;
+    std::vector<unsigned char> w(size_t(n > 0 ? n : 0));
     for (size_t k = 0; k < w.size(); ++k)
         w[k] = static_cast<unsigned char>(k * 3 + size_t(c));
     return w;
@@ -99,6 +100,10 @@ std::string SimScpiScope::answer(const std::string &m)
     const auto raw = raw_.find(m);
     if (raw != raw_.end())
         return raw->second;
+    if (config_.dialect == Dialect::LeCroy)
+        return answerLeCroy(m);
+    if (config_.dialect != Dialect::Agilent)
+        return answerHamegFamily(m);
     if (m == "*idn?" || m == "*IDN?")
         return (config_.identification.empty() ? "AGILENT TECHNOLOGIES," + config_.model + ",MY00000001,06.16.0001"
                                                 : config_.identification)
@@ -151,6 +156,82 @@ std::string SimScpiScope::answer(const std::string &m)
     return "+0\n";
 }
 
+std::string SimScpiScope::block(int channel) const
+{
+    const std::vector<unsigned char> w = channelWaveform(channel);
+    char head[16];
+    std::snprintf(head, sizeof head, "#8%08zu", w.size());
+    return head + std::string(w.begin(), w.end()) + "\n";
+}
+
+std::string SimScpiScope::answerHamegFamily(const std::string &m)
+{
+    // Called with lock_ held. For Rohde & Schwarz the model field holds the order number that
+    // its identification prints.
+    if (m == "*idn?" || m == "*IDN?") {
+        if (!config_.identification.empty())
+            return config_.identification + "\n";
+        return (config_.dialect == Dialect::Hameg ? "HAMEG," + config_.model + ",012345678,05.527"
+                                                  : "Rohde&Schwarz,RTx," + config_.model + "/100938,4.70.1.0")
+               + "\n";
+    }
+    const int channel = ScopeStarts(m, ":CHANnel") ? std::atoi(m.c_str() + 8) : 0;
+    if (m.back() != '?') {
+        if (m == ":SINGle" || m == "RUN")
+            acq_ = Acq::Armed;
+        return {};
+    }
+    if (m == ":STATus:OPERation:CONDition?") {
+        const bool armed = acq_ == Acq::Armed;
+        if (armed)
+            acq_ = Acq::Done; // the logic analyser triggers it next
+        return std::to_string(armed ? config_.armedCondition : config_.doneCondition) + "\n";
+    }
+    if (m == ":STATus:OPERation:EVENt?")
+        return "0\n";
+    if (m == ":TIMebase:POSition?" || m == ":TIMebase:HORizontal:POSition?")
+        return ScopeNumber(config_.delay) + "\n";
+    if (m == ":TIMebase:ZOOM:STATe?")
+        return config_.zoom ? "1\n" : "0\n";
+    if (m == ":TIMebase:RANGe?")
+        return ScopeNumber(config_.timebaseRange) + "\n";
+    if (m == ":TIMebase:REFerence?")
+        return ScopeNumber(config_.reference) + "\n";
+    if (m == ":ACQuire:SRATe?")
+        return ScopeNumber(config_.sampleRate) + "\n";
+    if (m == ":ACQuire:RESolution?")
+        return ScopeNumber(1.0 / config_.sampleRate) + "\n";
+    if (channel > 0) {
+        const std::string word = m.substr(m.find(':', 1));
+        if (word == ":STATe?")
+            return channel <= config_.channels && (config_.displayMask >> (channel - 1)) & 1 ? "1\n" : "0\n";
+        if (word == ":DATA:XINCrement?")
+            return ScopeNumber(1.0 / config_.sampleRate) + "\n";
+        if (word == ":DATA:XORigin?")
+            return ScopeNumber(-double(config_.points) * 0.5 / config_.sampleRate) + "\n";
+        if (word == ":DATA:YINCrement?")
+            return ScopeNumber(config_.yIncrement) + "\n";
+        if (word == ":DATA:YORigin?")
+            return ScopeNumber(config_.yOrigin) + "\n";
+        if (word == ":DATA:YRESolution?")
+            return "8\n";
+        if (word == ":DATA:HEADer?") {
+            if (!config_.header.empty())
+                return config_.header + "\n";
+            return ScopeNumber(-5e-7) + "," + ScopeNumber(5e-7) + "," + std::to_string(config_.points) + ",1\n";
+        }
+        if (word == ":SCALe?")
+            return ScopeNumber(config_.channelScale) + "\n";
+        if (word == ":POSition?")
+            return ScopeNumber(config_.position) + "\n";
+        if (word == ":OFFSet?")
+            return ScopeNumber(config_.offset) + "\n";
+        if (word == ":DATA?")
+            return block(channel - 1);
+    }
+    return "0\n";
+}
+
 void SimScpiScope::serve()
 {
     int client = -1;
@@ -194,6 +275,56 @@ void SimScpiScope::serve()
     }
     if (client >= 0)
         ::close(client);
+}
+
+std::string SimScpiScope::answerLeCroy(const std::string &m)
+{
+    // Called with lock_ held.
+    if (m == "*idn?" || m == "*IDN?")
+        return (config_.identification.empty() ? "LECROY," + config_.model + ",LCRY0001,6.0.0" : config_.identification)
+               + "\n";
+    if (m == "TRIG_MODE SINGLE")
+        acq_ = Acq::Armed;
+    if (m == "INR?") {
+        // Trigger ready once, then a new signal acquired, then nothing new.
+        const Acq was = acq_;
+        acq_ = was == Acq::Armed ? Acq::Triggered : was == Acq::Triggered ? Acq::Done : was;
+        return was == Acq::Armed ? "8192\n" : was == Acq::Triggered ? "1\n" : "0\n";
+    }
+    if (m == "TRIG_DELAY?")
+        return ScopeNumber(config_.delay) + "\n";
+    const int channel = m.size() > 2 && m[0] == 'C' ? std::atoi(m.c_str() + 1) : 0;
+    if (channel > 0 && m.find(":INSPECT? \"WAVEDESC\"") != std::string::npos)
+        return lecroyDescriptor() + "\n";
+    if (channel <= 0 || m.back() != '?') {
+        if (channel > 0 && m.size() > 4 && m.compare(m.size() - 4, 4, "DAT1") == 0) {
+            const std::vector<unsigned char> w = channelWaveform(channel - 1);
+            char head[24];
+            std::snprintf(head, sizeof head, "DAT1,#9%09zu", w.size());
+            return head + std::string(w.begin(), w.end()) + "\n";
+        }
+        return {};
+    }
+    const std::string word = m.substr(m.find(':'));
+    if (word == ":TRACE?")
+        return channel <= config_.channels && (config_.displayMask >> (channel - 1)) & 1 ? "ON\n" : "OFF\n";
+    if (word == ":Volt_DIV?")
+        return ScopeNumber(config_.channelScale) + "\n";
+    if (word == ":OFST?")
+        return ScopeNumber(config_.offset) + "\n";
+    if (word == ":ATTeNuation?")
+        return "1\n";
+    return "0\n";
+}
+
+std::string SimScpiScope::lecroyDescriptor() const
+{
+    if (!config_.descriptor.empty())
+        return config_.descriptor;
+    return "\"DESCRIPTOR_NAME    : WAVEDESC\rPNTS_PER_SCREEN    : " + std::to_string(config_.points)
+           + "\rVERTICAL_GAIN      : " + ScopeNumber(config_.yIncrement) + "\rVERTICAL_OFFSET    : "
+           + ScopeNumber(config_.yOrigin) + "\rHORIZ_INTERVAL     : " + ScopeNumber(1.0 / config_.sampleRate)
+           + "\rHORIZ_OFFSET       : " + ScopeNumber(-config_.delay) + "\r\"";
 }
 
 } // namespace sim

@@ -18,7 +18,10 @@ namespace sim {
 class SimScpiScope
 {
 public:
-    enum class Dialect { Agilent };
+    // Agilent: the status and waveform words of Agilent/Keysight; Hameg and RohdeSchwarz: the
+    // ":STATus:OPERation" registers and the per-channel ":CHANnel<n>:DATA" words; LeCroy: the
+    // "INR?" register, "C<n>:TRACE?", the WAVEDESC descriptor and "DAT1,#9" waveform replies.
+    enum class Dialect { Agilent, Hameg, RohdeSchwarz, LeCroy };
 
     struct Config
     {
@@ -33,6 +36,16 @@ public:
         double yIncrement = 0.004, yOrigin = 0.1, channelScale = 0.5;
         double delay = 0.0, timebaseRange = 1e-3;
         std::string probe = "10";                    // the probe query's reply
+        // Hameg and Rohde & Schwarz
+        std::string header;                          // ":CHANnel<n>:DATA:HEADer?"; empty: "-5E-7,5E-7,<points>,1"
+        long long blockPoints = 0;                   // bytes of a data block; 0: points
+        bool zoom = false;                           // ":TIMebase:ZOOM:STATe?"
+        double position = 0.0, offset = 0.0;         // channel position (divisions) and offset (volts)
+        double reference = 50.0;                     // ":TIMebase:REFerence?" (percent)
+        int armedCondition = 8, doneCondition = 0;   // ":STATus:OPERation:CONDition?" armed, then done
+        // LeCroy: the descriptor text (empty: built from points, yIncrement, yOrigin and the rate,
+        // its lines ended by carriage returns); "INR?" answers 8192 once armed, then 1, then 0.
+        std::string descriptor;
     };
 
     explicit SimScpiScope(const Config &config);
@@ -60,6 +73,10 @@ public:
 private:
     void serve();
     std::string answer(const std::string &message);
+    std::string answerHamegFamily(const std::string &message);
+    std::string answerLeCroy(const std::string &message);
+    std::string lecroyDescriptor() const;
+    std::string block(int channel) const;
 
     Config config_;
     int listener_ = -1;
@@ -70,7 +87,7 @@ private:
     std::vector<std::string> log_;
     std::map<std::string, std::string> raw_;
     int source_ = 1;
-    enum class Acq { Idle, Armed, Done } acq_ = Acq::Idle;
+    enum class Acq { Idle, Armed, Triggered, Done } acq_ = Acq::Idle;
     std::thread thread_;
 };
 

@@ -1,6 +1,9 @@
 #include "apps/mixscope/stacking/cLaSetDsoStackDlg.h"
 
 #include "apps/mixscope/stacking/dso/AgiDso.h"
+#include "apps/mixscope/stacking/dso/HAMEGDso.h"
+#include "apps/mixscope/stacking/dso/LeCroyDso2.h"
+#include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/Folders.h"
@@ -54,6 +57,9 @@ void RegisterStackDsoDialog()
 {
     RegisterStackDsoDriver(kStackBrandAgilent, [] { return std::make_unique<AgiDso>(); });
     RegisterStackDsoDriver(kStackBrandKeysight, [] { return std::make_unique<AgiDso>(); });
+    RegisterStackDsoDriver(kStackBrandHameg, [] { return std::make_unique<HAMEGDso>(); });
+    RegisterStackDsoDriver(kStackBrandLeCroy, [] { return std::make_unique<LeCroyDso2>(); });
+    RegisterStackDsoDriver(kStackBrandRohdeSchwarz, [] { return std::make_unique<RSDso>(); });
     SetStackDsoDialogRunner([](StackDsoSettings *settings, QWidget *parent) {
         cLaSetDsoStackDlg dialog(*settings, parent);
         const int result = modalDialogs().execDialog(dialog);

@@ -437,13 +437,20 @@ void VisaStackDso::computeChannelExtremes()
         const uint8_t *p = channelSamples(n);
         int32_t hi = 0, lo = 0;
         for (int k = 0; p && k < count; ++k) {
-            const int32_t v = int32_t((int(p[k]) - 128) * m_yMultiplier[n] + m_yOffset[n]);
+            const int32_t v = SaturatedSample((int(p[k]) - 128) * m_yMultiplier[n] + m_yOffset[n]);
             hi = k == 0 ? v : std::max(hi, v);
             lo = k == 0 ? v : std::min(lo, v);
         }
         channelMaximum[n] = hi;
         channelMinimum[n] = lo;
     }
+}
+
+int32_t VisaStackDso::SaturatedSample(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int32_t(std::clamp(value, double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max())));
 }
 
 double VisaStackDso::RealReading(const char *text)

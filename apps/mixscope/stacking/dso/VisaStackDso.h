@@ -93,6 +93,9 @@ public:
     static int64_t IntegerReading(const char *text);
     // Numbers sent to instruments: 4 significant digits, a three-digit exponent ("1.5e-006").
     static QByteArray GeneralForm(double value);
+    // A converted sample as the extremes keep it: truncated toward zero, saturated at the 32-bit
+    // range (0 for a value that is not a number), whatever scaling an instrument reported.
+    static int32_t SaturatedSample(double value);
     // "a.b.c.d" with a from the lowest byte.
     static QString DottedAddress(uint32_t packedAddress);
 

@@ -191,3 +191,33 @@ TEST_F(StackDsoDialogTest, FailedTestsWarnAndLeaveTheRecord)
     ASSERT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.shown()[1].text, "Can't find the VISA!!");
 }
+
+TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzAndLeCroyDriversConnectFromTheDialog)
+{
+    struct Case { int brand; sim::SimScpiScope::Dialect dialect; const char *model; const char *resource; const char *shown; int channels; };
+    const Case cases[] = {
+        {kStackBrandHameg, sim::SimScpiScope::Dialect::Hameg, "HMO3034", "TCPIP::192.168.1.3::INSTR", "HMO3034", 4},
+        {kStackBrandRohdeSchwarz, sim::SimScpiScope::Dialect::RohdeSchwarz, "1329.7002k24", "TCPIP::192.168.1.3::INSTR",
+         "RTO2024", 4},
+        {kStackBrandLeCroy, sim::SimScpiScope::Dialect::LeCroy, "WR62XI-A", "TCPIP0::192.168.1.3::inst0::INSTR",
+         "WR62XI", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown);
+        sim::SimScpiScope::Config config;
+        config.dialect = c.dialect;
+        config.model = c.model;
+        scope = std::make_unique<sim::SimScpiScope>(config);
+        jxvisa::RegisterVisaResource(c.resource, scope->port());
+        cLaSetDsoStackDlg dialog{StackDsoSettings{}};
+        Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(c.brand);
+        Find<QRadioButton>(dialog, "rdEthernet")->click();
+        Find<QPushButton>(dialog, "bnDsoConnect")->click();
+        ASSERT_NE(CurrentStackDso(), nullptr);
+        EXPECT_EQ(Find<QLabel>(dialog, "lbDSOModel")->text(), c.shown);
+        EXPECT_EQ(dialog.settings().channelCount, c.channels);
+        EXPECT_TRUE(dialogs.shown().isEmpty());
+        DeleteCurrentStackDso();
+        jxvisa::UnregisterVisaResource(c.resource);
+    }
+}

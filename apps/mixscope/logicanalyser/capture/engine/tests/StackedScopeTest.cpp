@@ -5,6 +5,9 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/stacking/dso/AgiDso.h"
+#include "apps/mixscope/stacking/dso/HAMEGDso.h"
+#include "apps/mixscope/stacking/dso/LeCroyDso2.h"
+#include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
@@ -298,6 +301,73 @@ TEST_F(StackedScope, AnAgilentScopeOnLoopbackIsArmedWaitedForAndRead)
     c->CheckDsoReady();
     EXPECT_FALSE(c->IsWaitingForDso());
     jxvisa::UnregisterVisaResource("TCPIP::192.168.1.3::inst0::INSTR");
+    jxvisa::SetVisaConnectHook(oldHook);
+    for (const std::string &h : hosts)
+        EXPECT_EQ(h, "127.0.0.1");
+}
+
+TEST_F(StackedScope, HamegRohdeSchwarzAndLeCroyScopesOnLoopbackAreArmedWaitedForAndRead)
+{
+    std::vector<std::string> hosts;
+    const auto oldHook = jxvisa::SetVisaConnectHook([&](const std::string &host, int) {
+        hosts.push_back(host);
+        return host == "127.0.0.1";
+    });
+    struct Case {
+        int32_t brand;
+        sim::SimScpiScope::Dialect dialect;
+        const char *model;
+        const char *resource;
+        std::function<std::unique_ptr<StackDso>()> make;
+        std::function<uint8_t(const std::vector<unsigned char> &, int)> code; // the driver's code of sample k
+    };
+    const Case cases[] = {
+        {kStackBrandHameg, sim::SimScpiScope::Dialect::Hameg, "HMO3032", "TCPIP::192.168.1.3::INSTR",
+         [] { return std::make_unique<HAMEGDso>(); },
+         [](const std::vector<unsigned char> &w, int k) { return uint8_t(w[size_t(k)] + 25 - 128); }},
+        {kStackBrandRohdeSchwarz, sim::SimScpiScope::Dialect::RohdeSchwarz, "1000k02", "TCPIP::192.168.1.3::INSTR",
+         [] { return std::make_unique<RSDso>(); },
+         [](const std::vector<unsigned char> &w, int k) { return uint8_t(w[size_t(k)] - 128); }},
+        {kStackBrandLeCroy, sim::SimScpiScope::Dialect::LeCroy, "WR62XI", "TCPIP0::192.168.1.3::inst0::INSTR",
+         [] { return std::make_unique<LeCroyDso2>(); },
+         [](const std::vector<unsigned char> &w, int k) { return uint8_t(w[size_t(k < 16 ? 0 : k - 16)] - 128); }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.model);
+        sim::SimScpiScope::Config config;
+        config.dialect = k.dialect;
+        config.model = k.model;
+        config.channels = 2;
+        config.displayMask = 0x3;
+        config.points = 40;
+        auto scope = std::make_unique<sim::SimScpiScope>(config);
+        jxvisa::RegisterVisaResource(k.resource, scope->port());
+        std::unique_ptr<StackDso> driver = k.make();
+        ASSERT_TRUE(driver->openIpAddress(0x0301A8C0, 1));
+        SetCurrentStackDso(std::move(driver));
+        auto c = Linked(k.brand);
+        ASSERT_TRUE(c->DsoEnabled());
+        EXPECT_EQ(c->DsoChannelCount(), 2);
+        c->BeginCapture();
+        for (int poll = 0; poll < 4 && c->IsWaitingForDso(); ++poll)
+            c->CheckDsoReady();
+        EXPECT_FALSE(c->IsWaitingForDso());
+        c->on_CheckDataReady();
+        int n = 0;
+        const AnalogChannelData *r = c->GetDsoChannelData(&n);
+        ASSERT_EQ(n, 2);
+        for (int ch = 0; ch < 2; ++ch) {
+            SCOPED_TRACE(ch);
+            EXPECT_EQ(r[ch].sampleCount, 40);
+            EXPECT_EQ(r[ch].sourceValue, k.brand);
+            const std::vector<unsigned char> w = scope->channelWaveform(ch);
+            const auto *bytes = reinterpret_cast<const uint8_t *>(r[ch].samples.data());
+            for (int i = 0; i < 40; ++i)
+                EXPECT_EQ(bytes[i], k.code(w, i)) << i;
+        }
+        DeleteCurrentStackDso();
+        jxvisa::UnregisterVisaResource(k.resource);
+    }
     jxvisa::SetVisaConnectHook(oldHook);
     for (const std::string &h : hosts)
         EXPECT_EQ(h, "127.0.0.1");
