@@ -379,8 +379,10 @@ TEST_F(FormTree, TheWindowIsSetUpWithItsNameSizeTitleAndIcon)
     EXPECT_EQ(host.size(), QSize(1252, 800));
     EXPECT_EQ(host.minimumSize(), QSize(0, 0));
     EXPECT_EQ(host.windowTitle(), QStringLiteral("Mirel DSO"));
-    EXPECT_EQ(imageOf(host.windowIcon()).convertToFormat(QImage::Format_ARGB32),
-              QImage(":/Pic/res/NR7Z_APP.png").convertToFormat(QImage::Format_ARGB32));
+    // Compared premultiplied, as the icon keeps its pixmap (a straight form would differ in the
+    // colour of fully transparent pixels).
+    EXPECT_EQ(imageOf(host.windowIcon()).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              QImage(":/Pic/res/NR7Z_APP.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(FormWindowName, ANameSetBeforeTheFormIsKept)
