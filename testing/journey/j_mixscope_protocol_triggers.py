@@ -9,11 +9,16 @@ SIM = {'JX_SIM_ANALYSER': '1'}
 
 # The protocol triggers whose dialogs the program has, as the Trigger menu names them.
 OFFERED = ['SPI', 'UART', 'SMBus', 'ProfiBus', 'USB 1.1', 'SENT', 'USB PD', 'I2S', 'LIN', 'eSPI', 'MIPI RFFE',
-           'I2C', 'CAN', 'BiSS-C', 'DALI2', 'DP_AuxCh', '10BASE-T1S']
+           'I2C', 'CAN', 'BiSS-C', 'DALI2', 'DP_AuxCh', '10BASE-T1S', 'MIPI I3C', 'MDIO', 'LPC', 'SDIO/MMC',
+           'Serial Flash', 'Setup/Hold Violation']
 
 # The triggers set and captured with, each with its dialog's class.
 CAPTURED = [('SPI', 'SPI_Trigger'), ('UART', 'UART_Trigger'), ('USB PD', 'USBPD_Trigger'),
             ('SENT', 'SENT_Trigger')]
+
+# Dialogs opened and left with Cancel.
+OPENED = [('LPC', 'LPC_Trigger'), ('SDIO/MMC', 'SD_Trigger'), ('Serial Flash', 'SFlash_Trigger'),
+          ('Setup/Hold Violation', 'SetupHold_Trigger'), ('MIPI I3C', 'I3C_Trigger')]
 
 
 def trigger_menu(app):
@@ -66,6 +71,16 @@ def sim_protocol_triggers(args):
         check(name in entries, 'the Trigger menu lacks %s: %r' % (name, sorted(entries)))
         check(entries[name].get('enabled'), 'the Trigger menu offers %s disabled' % name)
     close_menu(app)
+
+    # The triggers of further families open their dialogs from the menu; Cancel leaves each.
+    for name, cls in OPENED:
+        trigger_menu(app)
+        app.pick(name)
+        answer_boxes(app, until=lambda: (app.modal() or {}).get('class') == cls)
+        dialog = app.modal()
+        app.shot('%s-dialog' % cls, dialog)
+        app.press(dialog, 'Cancel')
+        app.no_modal()
 
     logic_only(app, win, device_ram=True)
     for name, cls in CAPTURED:
