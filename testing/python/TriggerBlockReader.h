@@ -1,7 +1,9 @@
 #pragma once
-// What the protocol trigger families' tests share: a family's record and firmware block handed
-// to its Python reader (block.bin, then record.bin; an empty block when there is none), and a
-// grab of a dialog or editor for a person to look at when JX_WIDGET_GRABS names a folder.
+// What the protocol trigger families' tests share: a record of zeros at a sample rate, a byte
+// comparison of two records that tells where they first differ, a family's record and firmware
+// block handed to its Python reader (block.bin, then record.bin; an empty block when there is
+// none), and a grab of a dialog or editor for a person to look at when JX_WIDGET_GRABS names a
+// folder.
 
 #include "common/triggers/ClauseTrigRecord.h"
 #include "testing/python/RunPython.h"
@@ -12,10 +14,33 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 
 namespace jxtest {
+
+inline jx::triggers::ClauseTrigRecord ZeroTriggerRecord(uint64_t sampleRate)
+{
+    jx::triggers::ClauseTrigRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.sampleRate = sampleRate;
+    return r;
+}
+
+// True when the records hold the same bytes; else `where` names the first byte that differs.
+inline bool SameBytes(const jx::triggers::ClauseTrigRecord &a, const jx::triggers::ClauseTrigRecord &b,
+                      std::string &where)
+{
+    const auto *x = reinterpret_cast<const uint8_t *>(&a);
+    const auto *y = reinterpret_cast<const uint8_t *>(&b);
+    for (size_t i = 0; i < sizeof a; ++i)
+        if (x[i] != y[i]) {
+            where = "byte " + std::to_string(i) + ": " + std::to_string(x[i]) + " became " + std::to_string(y[i]);
+            return false;
+        }
+    return true;
+}
 
 // The reader's name=value lines; empty, with the reader's standard error in `error`, on failure.
 template <typename Value = long long>

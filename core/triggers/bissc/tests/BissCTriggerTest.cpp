@@ -33,13 +33,7 @@ using namespace jx::triggers::bissc;
 
 namespace bissctest {
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 0)
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = rate;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 0) { return jxtest::ZeroTriggerRecord(rate); }
 
 // The record (and the block when given) through the Python reader; empty on failure.
 std::map<std::string, long long> ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length,

@@ -36,13 +36,7 @@ using namespace jx::triggers::can;
 
 namespace cantest {
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 0)
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = rate;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 0) { return jxtest::ZeroTriggerRecord(rate); }
 
 template <typename T>
 T At(const ClauseTrigRecord &r, int offset)

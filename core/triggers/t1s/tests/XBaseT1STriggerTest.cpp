@@ -2,6 +2,7 @@
 // read back by a Python reader for several dialog states, the condition editor's stored bytes,
 // the dialog's defaults, conversions and Cancel, the single-condition dialog of the protocol
 // analyser's settings page and the oscilloscope program's variant.
+#include "testing/python/TriggerBlockReader.h"
 #include "core/triggers/t1s/XBaseT1S_ClauseStruct.h"
 #include "core/triggers/t1s/XBaseT1S_SingleTrigDlg.h"
 #include "core/triggers/t1s/XBaseT1S_TrigObj.h"
@@ -37,13 +38,7 @@ namespace t1stest {
 
 using Fields = std::map<std::string, unsigned long long>;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 0)
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = rate;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 0) { return jxtest::ZeroTriggerRecord(rate); }
 
 // The record (and the block when given) through the Python reader; empty on failure.
 Fields ReadWithPython(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)

@@ -27,13 +27,7 @@ namespace i2stest {
 
 using Fields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord()
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = 200000000;
-    return r;
-}
+ClauseTrigRecord ZeroRecord() { return jxtest::ZeroTriggerRecord(200000000); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
@@ -59,16 +53,7 @@ void Type(QWidget &d, const char *edit, const QString &text) { Child<QLineEdit>(
 
 void Click(QWidget &d, const char *button) { Child<QAbstractButton>(d, button)->click(); }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (RecordBytes(a)[i] != RecordBytes(b)[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(RecordBytes(a)[i]) + " became " +
-                    std::to_string(RecordBytes(b)[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
 
 struct EncodingCase
 {

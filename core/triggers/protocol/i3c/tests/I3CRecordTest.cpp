@@ -20,13 +20,7 @@ namespace i3crecordtest {
 
 using Fields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate)
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = rate;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate) { return jxtest::ZeroTriggerRecord(rate); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {

@@ -54,16 +54,7 @@ DlgFields DlgRead(const ClauseTrigRecord &record, const uint8_t *block, int leng
 
 I3C_TrigObjWidget *Editor(I3C_Trigger &d, int n) { return d.ClauseStruct()->Condition(n)->EditorWidget(); }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (RecordBytes(a)[i] != RecordBytes(b)[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(RecordBytes(a)[i]) + " became " +
-                    std::to_string(RecordBytes(b)[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
 
 // The timing-violation dialog run from the trigger dialog's button, with tSU;STA at 50 ns and
 // tSU;DAT at 800 ns switched on.

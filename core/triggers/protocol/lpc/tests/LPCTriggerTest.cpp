@@ -34,13 +34,7 @@ namespace lpctest {
 
 using Fields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord()
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = 200000000;
-    return r;
-}
+ClauseTrigRecord ZeroRecord() { return jxtest::ZeroTriggerRecord(200000000); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
@@ -50,16 +44,7 @@ Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, st
 
 LPC_TrigObjWidget *Editor(LPC_Trigger &d, int n) { return d.ClauseStruct()->Condition(n)->EditorWidget(); }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (RecordBytes(a)[i] != RecordBytes(b)[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(RecordBytes(a)[i]) + " became " +
-                    std::to_string(RecordBytes(b)[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
 
 // The editor row named `name` of the shown layout, -1 when the cycle has none.
 int RowNamed(LPC_TrigObjWidget *e, const char *name)

@@ -30,13 +30,7 @@ namespace mdiotest {
 
 using Fields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord()
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = 100000000;
-    return r;
-}
+ClauseTrigRecord ZeroRecord() { return jxtest::ZeroTriggerRecord(100000000); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
@@ -46,16 +40,7 @@ Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, st
 
 MDIO_TrigObjWidget *Editor(MDIO_Trigger &d, int n) { return d.ClauseStruct()->Condition(n)->EditorWidget(); }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (RecordBytes(a)[i] != RecordBytes(b)[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(RecordBytes(a)[i]) + " became " +
-                    std::to_string(RecordBytes(b)[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
 
 } // namespace mdiotest
 

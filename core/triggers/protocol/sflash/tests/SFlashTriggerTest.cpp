@@ -33,13 +33,7 @@ namespace sflashtest {
 
 using Fields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000)
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = rate;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
@@ -47,16 +41,7 @@ Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, st
                                                block, length, error);
 }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (RecordBytes(a)[i] != RecordBytes(b)[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(RecordBytes(a)[i]) + " became " +
-                    std::to_string(RecordBytes(b)[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
 
 void ExpectFields(const Fields &got, const Fields &expected, const char *name)
 {
