@@ -67,6 +67,8 @@
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/usb/SimRegistry.h"
+#include "platform/visa/VisaApi.h"
+#include "sim/scpi/SimScpiScope.h"
 #include "sim/stream/SimInstruments.h"
 #include "sim/stream/SimStreamAnalyser.h"
 
@@ -126,6 +128,56 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
         registry.plug(path, analysers[i]);
     }
     jxusb::setBackend(&registry);
+}
+
+// JX_SIM_DSO=Agilent|Hameg|RohdeSchwarz|LeCroy: a simulated bench oscilloscope of that maker on
+// loopback answers at the stacking dialog's default address (192.168.1.3), so that stacking
+// takes the VISA road without an instrument on the network. JX_SIM_DSO_LOG names a file that
+// receives, at exit, every command the simulated oscilloscope was sent, a line each.
+std::unique_ptr<sim::SimScpiScope> startSimulatedScope()
+{
+    const QString maker = qEnvironmentVariable("JX_SIM_DSO");
+    if (maker.isEmpty())
+        return nullptr;
+    using Dialect = sim::SimScpiScope::Dialect;
+    static const struct
+    {
+        const char *name;
+        Dialect dialect;
+        const char *model;
+        const char *resource;   // the maker's driver's resource name for the address
+    } kMakers[] = {
+        {"Agilent", Dialect::Agilent, "DSO5014A", "TCPIP::192.168.1.3::inst0::INSTR"},
+        {"Hameg", Dialect::Hameg, "HMO3034", "TCPIP::192.168.1.3::INSTR"},
+        {"RohdeSchwarz", Dialect::RohdeSchwarz, "1000k02", "TCPIP::192.168.1.3::INSTR"},
+        {"LeCroy", Dialect::LeCroy, "WR62XI", "TCPIP0::192.168.1.3::inst0::INSTR"},
+    };
+    for (const auto &m : kMakers) {
+        if (maker.compare(QLatin1String(m.name), Qt::CaseInsensitive) != 0)
+            continue;
+        sim::SimScpiScope::Config config;
+        config.dialect = m.dialect;
+        config.model = m.model;
+        auto scope = std::make_unique<sim::SimScpiScope>(config);
+        jxvisa::RegisterVisaResource(m.resource, scope->port());
+        return scope;
+    }
+    std::fprintf(stderr, "JX_SIM_DSO: %s names no simulated maker\n", qPrintable(maker));
+    return nullptr;
+}
+
+void writeSimulatedScopeLog(const sim::SimScpiScope *scope)
+{
+    const QString path = qEnvironmentVariable("JX_SIM_DSO_LOG");
+    if (!scope || path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "JX_SIM_DSO_LOG: cannot write %s\n", qPrintable(path));
+        return;
+    }
+    for (const std::string &line : scope->log())
+        file.write(QByteArray::fromStdString(line + '\n'));
 }
 
 // The window kinds and the waveform view's decode rows this program is built with; the logic-
@@ -228,6 +280,7 @@ int main(int argc, char **argv)
         const MixscopeCommandLine commandLine = ProcessMixscopeCommandLine();
         RuntimeLibraryLoader::setDemoModeQuery(&SingleApplication::isDemoMode);
         plugSimulatedAnalysers(simulated);
+        const std::unique_ptr<sim::SimScpiScope> simulatedScope = startSimulatedScope();
         registerFamilies();
         {
             VKRMainWindow window(&commandLine.options);
@@ -237,6 +290,7 @@ int main(int argc, char **argv)
                                [] { return QApplication::exec(); });
             StartupTrace::setCurrent(nullptr);
         }
+        writeSimulatedScopeLog(simulatedScope.get());
         jxusb::setBackend(nullptr);
     }
     return code;
