@@ -1,9 +1,10 @@
 // Our own VISA transport: every instrument session is one TCP connection to the instrument's raw
-// SCPI socket. Replies are framed as response messages (VisaResponseFramer): a read ends at END
+// SCPI socket, or the kernel's usbtmc character device of a USB instrument. Replies are framed as response messages (VisaResponseFramer): a read ends at END
 // (VI_SUCCESS) or at the count asked for (VI_SUCCESS_MAX_CNT); the rest of a message stays for
 // the next read, and a new command drops what is left of an unread reply, as the instrument
 // itself clears its output queue on a new command. Reads wait at most the session's time-out.
 #include "platform/visa/VisaApi.h"
+#include "platform/visa/UsbTmcDevices.h"
 #include "platform/visa/VisaResponseFramer.h"
 
 #include <QLibrary>
@@ -14,10 +15,12 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <linux/usb/tmc.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,6 +48,11 @@ struct Instrument
     VisaResponseFramer framer;
     bool discardRest = false; // a command followed a partly read reply
     bool endAsNewline = false; // INSTR sessions: a message's END goes on the wire as a newline
+    bool device = false;       // a character device, not a socket
+    // The usbtmc driver times its own transfers and never reports a reply as ready to poll():
+    // its reads block up to the driver's time-out. A device that refuses the time-out (a test's
+    // terminal) is polled as a socket is.
+    bool driverTimed = false;
     ~Instrument()
     {
         if (fd >= 0)
@@ -163,6 +171,9 @@ ViStatus findRsrc(ViSession rm, const char *expr, ViFindList *list, ViUInt32 *co
     for (const std::string &name : RegisteredVisaResources())
         if (VisaExpressionMatches(expr, name.c_str()))
             found.names.push_back(name);
+    for (const UsbTmcDevice &device : ListUsbTmcDevices())
+        if (VisaExpressionMatches(expr, device.resource.c_str()))
+            found.names.push_back(device.resource);
     if (found.names.empty())
         return kErrorResourceNotFound;
     if (desc) {
@@ -234,6 +245,38 @@ bool resolveResource(const std::string &resource, std::string *host, int *port, 
     return false;
 }
 
+ViSession addSession(ViSession rm, std::shared_ptr<Instrument> instrument)
+{
+    Sessions &s = sessions();
+    std::lock_guard<std::mutex> g(s.lock);
+    const ViSession vi = s.next++;
+    s.open.emplace(vi, std::move(instrument));
+    s.children[rm].push_back(vi);
+    return vi;
+}
+
+bool setDriverTimeout(int fd, int timeoutMs)
+{
+    __u32 ms = __u32(std::max(timeoutMs, 1));
+    return ::ioctl(fd, USBTMC_IOCTL_SET_TIMEOUT, &ms) == 0;
+}
+
+ViStatus openDevice(ViSession rm, const std::string &path, ViSession *vi)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return kErrorResourceNotFound;
+    auto instrument = std::make_shared<Instrument>();
+    instrument->fd = fd;
+    instrument->device = true;
+    instrument->endAsNewline = true;
+    instrument->driverTimed = setDriverTimeout(fd, instrument->timeoutMs);
+    if (!instrument->driverTimed)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    *vi = addSession(rm, std::move(instrument));
+    return kSuccess;
+}
+
 ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession *vi)
 {
     if (!vi || !resource)
@@ -241,6 +284,9 @@ ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession 
     *vi = 0;
     if (!isManager(rm))
         return kErrorInvalidObject;
+    for (const UsbTmcDevice &device : ListUsbTmcDevices())
+        if (upper(device.resource) == upper(resource))
+            return openDevice(rm, device.path, vi);
     std::string host;
     int port = 0;
     bool instr = false;
@@ -252,11 +298,7 @@ ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession 
     auto instrument = std::make_shared<Instrument>();
     instrument->fd = fd;
     instrument->endAsNewline = instr;
-    Sessions &s = sessions();
-    std::lock_guard<std::mutex> g(s.lock);
-    *vi = s.next++;
-    s.open.emplace(*vi, std::move(instrument));
-    s.children[rm].push_back(*vi);
+    *vi = addSession(rm, std::move(instrument));
     return kSuccess;
 }
 
@@ -285,6 +327,8 @@ ViStatus setAttribute(ViSession vi, ViAttr attribute, ViAttrState value)
     if (attribute != kAttrTimeoutValue)
         return kErrorUnsupportedAttribute;
     in->timeoutMs = int(std::min<ViAttrState>(value, 0x7FFFFFFF));
+    if (in->driverTimed)
+        setDriverTimeout(in->fd, in->timeoutMs);
     return kSuccess;
 }
 
@@ -310,15 +354,21 @@ bool receiveMore(Instrument &in, std::chrono::steady_clock::time_point deadline)
     for (;;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        pollfd p{in.fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, int(std::max<long long>(left, 0)));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return false;
+        if (in.driverTimed) {
+            if (left <= 0)
+                return false;
+        } else {
+            pollfd p{in.fd, POLLIN, 0};
+            const int ready = ::poll(&p, 1, int(std::max<long long>(left, 0)));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0)
+                return false;
+        }
         const size_t old = in.rx.size();
         in.rx.resize(old + kReceiveChunk);
-        const ssize_t n = ::recv(in.fd, in.rx.data() + old, kReceiveChunk, 0);
+        const ssize_t n = in.device ? ::read(in.fd, in.rx.data() + old, kReceiveChunk)
+                                    : ::recv(in.fd, in.rx.data() + old, kReceiveChunk, 0);
         in.rx.resize(old + size_t(std::max<ssize_t>(n, 0)));
         if (n > 0)
             return true;
@@ -368,6 +418,11 @@ ViStatus read(ViSession vi, uint8_t *buffer, ViUInt32 count, ViUInt32 *returned)
     return kSuccessMaxCount;
 }
 
+ssize_t sendBytes(Instrument &in, const uint8_t *bytes, size_t count)
+{
+    return in.device ? ::write(in.fd, bytes, count) : ::send(in.fd, bytes, count, MSG_NOSIGNAL);
+}
+
 ViStatus write(ViSession vi, const uint8_t *buffer, ViUInt32 count, ViUInt32 *returned)
 {
     if (returned)
@@ -377,12 +432,17 @@ ViStatus write(ViSession vi, const uint8_t *buffer, ViUInt32 count, ViUInt32 *re
         return kErrorInvalidObject;
     if (in->framer.inMessage() || in->rxAt < in->rx.size())
         in->discardRest = in->framer.inMessage() || in->discardRest;
+    // A raw socket carries no END: an INSTR message that lacks its newline gets one, in the same
+    // write (a usbtmc device ends a message at each write).
+    std::vector<uint8_t> wire(buffer, buffer + count);
+    if (in->endAsNewline && (count == 0 || buffer[count - 1] != '\n'))
+        wire.push_back('\n');
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(in->timeoutMs);
-    ViUInt32 sent = 0;
-    while (sent < count) {
-        const ssize_t n = ::send(in->fd, buffer + sent, count - sent, MSG_NOSIGNAL);
+    size_t sent = 0;
+    while (sent < wire.size()) {
+        const ssize_t n = sendBytes(*in, wire.data() + sent, wire.size() - sent);
         if (n > 0) {
-            sent += ViUInt32(n);
+            sent += size_t(n);
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
@@ -392,20 +452,6 @@ ViStatus write(ViSession vi, const uint8_t *buffer, ViUInt32 count, ViUInt32 *re
         pollfd p{in->fd, POLLOUT, 0};
         if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
             return kErrorTimeout;
-    }
-    // A raw socket carries no END: an INSTR message that lacks its newline gets one.
-    if (in->endAsNewline && (count == 0 || buffer[count - 1] != '\n')) {
-        const uint8_t newline = '\n';
-        for (;;) {
-            const ssize_t n = ::send(in->fd, &newline, 1, MSG_NOSIGNAL);
-            if (n == 1)
-                break;
-            if (n < 0 && errno != EAGAIN && errno != EINTR)
-                return kErrorConnectionLost;
-            pollfd p{in->fd, POLLOUT, 0};
-            if (::poll(&p, 1, in->timeoutMs) <= 0)
-                return kErrorTimeout;
-        }
     }
     if (returned)
         *returned = count;
