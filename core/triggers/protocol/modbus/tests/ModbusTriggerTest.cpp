@@ -300,7 +300,7 @@ TEST(ModbusTrigger, DialogOkStoresTextAndHexCharactersAndTheLine)
              ModBus_TrigObjWidget *e = Editor(d, 1);
              e->cbDataSize->setCurrentIndex(1);
              e->edData[0]->setText("4Xh");
-             e->edData[1]->setText("Q?");
+             e->edData[1]->setText("12b");
              e->raRx->setChecked(true);
              e->cbByPass->setChecked(true);
              e->spBypass->setValue(3);
@@ -316,7 +316,7 @@ TEST(ModbusTrigger, DialogOkStoresTextAndHexCharactersAndTheLine)
              EXPECT_EQ(d->m_Values[0], 0x0040);
              EXPECT_EQ(d->m_Masks[0], 0x00F0);
              // An entry the pattern reader rejects is a character of don't cares.
-             EXPECT_EQ(d->m_Masks[1], 0);
+             EXPECT_EQ(d->m_Masks[1], 0) << d->m_Values[1];
              EXPECT_EQ(d->m_iDataSize, 2);
              EXPECT_TRUE(d->m_fRx);
              EXPECT_TRUE(d->m_fBypass);
