@@ -30,6 +30,12 @@ void ModBus_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
     FamilyPickerFactory<ModBus_Trigger>() = std::move(factory);
 }
 
+ModBus_Trigger::ModBus_Trigger(LPTRIG callerRecord, int reserved, int channelCount, QWidget *parent,
+                               ClauseDialogLayout layout)
+    : ModBus_Trigger(callerRecord, reserved, channelCount, false, parent, layout)
+{
+}
+
 ModBus_Trigger::ModBus_Trigger(LPTRIG callerRecord, int, int channelCount, bool uartPortAvailable, QWidget *parent,
                                ClauseDialogLayout layout)
     : ProtocolTriggerDialog(callerRecord, parent, layout, kModbusScopeExtraWidth,

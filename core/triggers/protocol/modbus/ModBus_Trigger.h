@@ -32,6 +32,9 @@ public:
     // reserved is not used; uartPortAvailable false (every caller) leaves the LA port only.
     ModBus_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, bool uartPortAvailable,
                    QWidget *parent = nullptr, ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
+    // Without the UART port, as both programs create it.
+    ModBus_Trigger(jx::triggers::LPTRIG record, int reserved, int channelCount, QWidget *parent = nullptr,
+                   ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~ModBus_Trigger() override;
 
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);

@@ -710,6 +710,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {39, RegisterMIITrigDialogs, "MII_Trigger", "MII/RMII/RGMII Trigger Settings", 528, "bnOK", "btnTXCH"},
         {23, RegisterLPCMDIOModbusPMBusTrigDialogs, "LPC_Trigger", "LPC Trigger Settings", 324},
         {12, RegisterLPCMDIOModbusPMBusTrigDialogs, "MDIO_Trigger", "MDIO Trigger Settings", 212},
+        {33, RegisterLPCMDIOModbusPMBusTrigDialogs, "ModBus_Trigger", "ModBus Trigger Settings", 416},
         {42, RegisterSetupHoldTrigDialogs, "SetupHold_Trigger", "Setup and Hold Vioaltion Trigger Settings", 116,
          "bnOK", nullptr, false},
         {21, RegisterSFlashTrigDialogs, "SFlash_Trigger", "Serial Flash / SPI NAND Flash Trigger Settings", 516},
