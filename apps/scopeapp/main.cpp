@@ -25,6 +25,7 @@
 #include "apps/scopeapp/triggers/LPCTriggerDialog.h"
 #include "apps/scopeapp/triggers/MDIOTriggerDialog.h"
 #include "apps/scopeapp/triggers/ModbusTriggerDialog.h"
+#include "apps/scopeapp/triggers/PMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -171,6 +172,7 @@ int main(int argc, char **argv)
         RegisterLPCTriggerDialog();
         RegisterMDIOTriggerDialog();
         RegisterModbusTriggerDialog();
+        RegisterPMBusTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -7,6 +7,7 @@
 #include "core/triggers/protocol/mdio/MDIO_Trigger.h"
 #include "core/triggers/protocol/modbus/ModBus_Record.h"
 #include "core/triggers/protocol/modbus/ModBus_Trigger.h"
+#include "core/triggers/protocol/pmbus/PMBus_Trigger.h"
 
 #include <algorithm>
 
@@ -49,5 +50,18 @@ void RegisterLPCMDIOModbusPMBusTrigDialogs()
                     channels[i] = uint16_t(std::clamp<int32_t>(args.channelMap[i], 0, 0xFFFF));
             jx::triggers::modbus::MakeDefaultRecord(*record, channels, args.bitRate, args.mapping, args.settings,
                                                    args.settingsLength);
+        });
+
+    PMBus_Trigger::SetChannelPickerFactory([](QWidget *parent) { return new JxSpinBox(parent); });
+    RegisterTrigDialog(
+        jx::triggers::kTrigPmbus,
+        [](const TrigDialogArgs &a) { return std::make_unique<PMBus_Trigger>(a.record, 0, a.channels, a.parent); },
+        [](QDialog &dialog, jx::triggers::ClauseTrigRecord *record, const TrigDefaultArgs &args) {
+            // The protocol analyser hands its PMBCLK and PMBDAT channels and its port; without
+            // channels the first two.
+            if (!dynamic_cast<PMBus_Trigger *>(&dialog))
+                return;
+            const int32_t first[2] = {0, 1};
+            PMBus_Trigger::MakeDefaultRecord(record, args.channelMap ? args.channelMap : first, args.mapping);
         });
 }
