@@ -1,7 +1,7 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO, Modbus, serial flash in both
-// layouts: decoded with its condition editors), stored again through OK's rebuild and turned into the
+// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO, Modbus, PMBus, serial flash in
+// both layouts: decoded with its condition editors), stored again through OK's rebuild and turned into the
 // family's firmware block: the block has the family's size, its packed program is the stored
 // record's and the bytes behind it are the record's own. A family adds itself to the table below.
 // The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again by its clause
@@ -32,6 +32,7 @@
 #include "core/triggers/protocol/lpc/LPC_Trigger.h"
 #include "core/triggers/protocol/mdio/MDIO_Trigger.h"
 #include "core/triggers/protocol/modbus/ModBus_Trigger.h"
+#include "core/triggers/protocol/pmbus/PMBus_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -156,6 +157,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new LPC_Trigger(r, 0, 16); }, 324, {{357, 3}, {360, 184}}},
         {[](LPTRIG r) { return new MDIO_Trigger(r, 0, 16); }, 212, {{336, 3}, {339, 72}}},
         {[](LPTRIG r) { return new ModBus_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
+        {[](LPTRIG r) { return new PMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {
