@@ -1,13 +1,13 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO, serial flash in both layouts:
-// decoded with its condition editors), stored again through OK's rebuild and turned into the
+// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO, Modbus, PMBus, serial flash in
+// both layouts: decoded with its condition editors), stored again through OK's rebuild and turned into the
 // family's firmware block: the block has the family's size, its packed program is the stored
 // record's and the bytes behind it are the record's own. A family adds itself to the table below.
 // The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again by its clause
 // structure, and its block built from what that stored; so is the MII record in both programs'
-// encodings, and the Modbus record by its clause structure; the setup/hold dialog and the older
-// serial-flash layout's conversion run on every input too.
+// encodings; the setup/hold dialog and the older serial-flash layout's conversion run on every
+// input too.
 #include "common/triggers/PackClauseRecord.h"
 #include "core/triggers/protocol/espi/eSPI_Trigger.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
@@ -31,8 +31,8 @@
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
 #include "core/triggers/protocol/lpc/LPC_Trigger.h"
 #include "core/triggers/protocol/mdio/MDIO_Trigger.h"
-#include "core/triggers/protocol/modbus/ModBus_ClauseStruct.h"
-#include "core/triggers/protocol/modbus/ModBus_Record.h"
+#include "core/triggers/protocol/modbus/ModBus_Trigger.h"
+#include "core/triggers/protocol/pmbus/PMBus_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>
@@ -156,6 +156,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new SD_Trigger(r, 0, 16); }, 532, {{489, 107}, {596, 288}}},
         {[](LPTRIG r) { return new LPC_Trigger(r, 0, 16); }, 324, {{357, 3}, {360, 184}}},
         {[](LPTRIG r) { return new MDIO_Trigger(r, 0, 16); }, 212, {{336, 3}, {339, 72}}},
+        {[](LPTRIG r) { return new ModBus_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
+        {[](LPTRIG r) { return new PMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {
@@ -183,20 +185,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
         if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
             std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
-            std::abort();
-    }
-    {
-        // The Modbus clause structure (its dialog is still to come): decoded and encoded again,
-        // the block carries the packed program, the line settings and entries 0 to 3.
-        ModBus_ClauseStruct modbus(&input);
-        modbus.EncodeProtocol(false);
-        modbus.SetVersion(kClauseLayoutVersionEncoded);
-        modbus.EncodeProtocol(true);
-        const std::unique_ptr<uint8_t[]> block = jx::triggers::modbus::BuildFwBlock(modbus.m_Record, true);
-        uint8_t packed[kPackedClauseProgramSize];
-        PackClauseRecord(&modbus.m_Record.program, packed);
-        if (std::memcmp(block.get() + 48, packed, sizeof packed) != 0 ||
-            std::memcmp(block.get() + 137, RecordBytes(modbus.m_Record) + 337, 279) != 0)
             std::abort();
     }
     {

@@ -24,6 +24,8 @@
 #include "apps/scopeapp/triggers/MIITriggerDialog.h"
 #include "apps/scopeapp/triggers/LPCTriggerDialog.h"
 #include "apps/scopeapp/triggers/MDIOTriggerDialog.h"
+#include "apps/scopeapp/triggers/ModbusTriggerDialog.h"
+#include "apps/scopeapp/triggers/PMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
@@ -169,6 +171,8 @@ int main(int argc, char **argv)
         RegisterMIITriggerDialog();
         RegisterLPCTriggerDialog();
         RegisterMDIOTriggerDialog();
+        RegisterModbusTriggerDialog();
+        RegisterPMBusTriggerDialog();
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();

@@ -21,6 +21,8 @@
 #include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "apps/scopeapp/triggers/LPCTriggerDialog.h"
 #include "apps/scopeapp/triggers/MDIOTriggerDialog.h"
+#include "apps/scopeapp/triggers/ModbusTriggerDialog.h"
+#include "apps/scopeapp/triggers/PMBusTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -72,6 +74,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         // LCLK on 2; LFRAME#, LAD[0] and LAD[1] at their defaults, the rest held at the fourth channel.
         {4108, RegisterLPCTriggerDialog, "LPC_Trigger", 324, {2, 1, 2, 3, 3, 3, 3}},
         {4109, RegisterMDIOTriggerDialog, "MDIO_Trigger", 212, {2, 1}},
+        {4112, RegisterModbusTriggerDialog, "ModBus_Trigger", 416, {2, 1}},
+        {4113, RegisterPMBusTriggerDialog, "PMBus_Trigger", 307, {2, 1}},
         // SCLK on 2, CS# on 0, the data lines from 2 held at the fourth channel.
         {4118, RegisterSFlashTriggerDialog, "SFlash_Trigger", 484, {2, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
     };

@@ -22,11 +22,11 @@ void jx::triggers::modbus::WriteBitTiming(ClauseTrigRecord &record, double sampl
     view.SetU8(kHalfHighOffset, uint8_t((half >> 16) & 0x1F));
 }
 
-ModBus_ClauseStruct::ModBus_ClauseStruct(const ClauseTrigRecord *record)
+ModBus_ClauseStruct::ModBus_ClauseStruct(const ClauseTrigRecord *record, bool withEditors)
     : cClauseTrig_Virtual(record, kTrigObjectCount, 4, 12)
 {
     for (int32_t n = 0; n < kEventObjectCount; ++n)
-        SetObject(n, new ModBus_TrigObj(n, n));
+        SetObject(n, new ModBus_TrigObj(n, n, withEditors));
     CreateFrameworkObjects();
 }
 

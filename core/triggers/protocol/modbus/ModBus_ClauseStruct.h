@@ -52,7 +52,7 @@ void WriteBitTiming(ClauseTrigRecord &record, double sampleRate, uint32_t bitRat
 class ModBus_ClauseStruct : public cClauseTrig_Virtual
 {
 public:
-    explicit ModBus_ClauseStruct(const jx::triggers::ClauseTrigRecord *record);
+    explicit ModBus_ClauseStruct(const jx::triggers::ClauseTrigRecord *record, bool withEditors = true);
 
     // Signal 0 is Tx, every other signal Rx.
     void SetSignalChannel(int signal, int channel) override;

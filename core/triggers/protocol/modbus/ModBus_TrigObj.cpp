@@ -2,13 +2,23 @@
 
 #include "core/triggers/protocol/kit/RecordView.h"
 #include "core/triggers/protocol/modbus/ModBus_ClauseStruct.h"
+#include "core/triggers/protocol/modbus/ModBus_TrigObjWidget.h"
 
 using namespace jx::triggers;
 using namespace jx::triggers::modbus;
 
-ModBus_TrigObj::ModBus_TrigObj(int32_t state, int32_t number)
+ModBus_TrigObj::ModBus_TrigObj(int32_t state, int32_t number, bool withEditor)
     : cTrigObj(number, state, kEvent)
 {
+    if (withEditor) {
+        m_pEditor = new ModBus_TrigObjWidget(this);
+        m_pEditor->hide();
+    }
+}
+
+ModBus_TrigObjWidget *ModBus_TrigObj::EditorWidget() const
+{
+    return static_cast<ModBus_TrigObjWidget *>(m_pEditor.data());
 }
 
 bool ModBus_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
@@ -19,6 +29,10 @@ bool ModBus_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     kit::RecordView view(*record);
     const int entry = kEntryOffset + kEntrySize * n;
     if (encode) {
+        if (ModBus_TrigObjWidget *editor = EditorWidget()) {
+            editor->ReadFields();
+            m_fValueSet = m_iState >= 0;
+        }
         view.SetBits(entry, 5, 2, 0);
         view.SetBit(entry, 0, m_fRx);
         view.SetBit(entry + 2, 7, m_fBypass);
@@ -49,7 +63,31 @@ bool ModBus_TrigObj::Encode(bool encode, ClauseTrigRecord *record)
     return true;
 }
 
+void ModBus_TrigObj::ShowEditor()
+{
+    if (QWidget *editor = Editor()) {
+        editor->move(0, 0);
+        editor->show();
+        m_fEditorShown = true;
+    }
+}
+
 void ModBus_TrigObj::Reset()
 {
-    m_fValueSet = false;
+    if (ModBus_TrigObjWidget *editor = EditorWidget())
+        editor->ResetFields();
+    else
+        m_fValueSet = false;
+}
+
+void ModBus_TrigObj::UpdateEditor()
+{
+    if (ModBus_TrigObjWidget *editor = EditorWidget())
+        editor->WriteFields();
+}
+
+void ModBus_TrigObj::SetHexView(bool hex)
+{
+    if (ModBus_TrigObjWidget *editor = EditorWidget())
+        editor->SetHexView(hex);
 }

@@ -1,11 +1,27 @@
 // The Modbus trigger's record side: the line settings, simple triggers and timing through the
 // clause structure into the record and its 416-byte block, read back by a Python reader written
 // from their byte tables; ASCII and RTU conditions with their skip counts; the reset and default
-// records; the channel remap; every stored record decoded and encoded again byte for byte.
+// records; the channel remap; every stored record decoded and encoded again byte for byte; and
+// the dialog with its condition editors under the offscreen platform: defaults, text and hex
+// entries through OK, stop bits by parity, the hex rows, the mode switching every editor, the
+// width a stored record is shown at, and Cancel.
+#include "core/triggers/clause/RecordField.h"
 #include "core/triggers/protocol/modbus/ModBus_ClauseStruct.h"
 #include "core/triggers/protocol/modbus/ModBus_Record.h"
 #include "core/triggers/protocol/modbus/ModBus_TrigObj.h"
+#include "core/triggers/protocol/modbus/ModBus_TrigObjWidget.h"
+#include "core/triggers/protocol/modbus/ModBus_Trigger.h"
 #include "testing/python/TriggerBlockReader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +50,12 @@ Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, st
 ClauseTrigRecord Encoded(const ClauseTrigRecord &start, const std::function<void(ModBus_ClauseStruct &)> &set,
                          bool &stable)
 {
-    ModBus_ClauseStruct first(&start);
+    ModBus_ClauseStruct first(&start, false);
     first.EncodeProtocol(false);
     set(first);
     first.SetVersion(kClauseLayoutVersionEncoded);
     first.EncodeProtocol(true);
-    ModBus_ClauseStruct again(&first.m_Record);
+    ModBus_ClauseStruct again(&first.m_Record, false);
     again.EncodeProtocol(false);
     for (int n = 0; n < kTrigObjectCount; ++n)
         again.GetObject(n)->m_iState = first.GetObject(n)->m_iState;
@@ -144,7 +160,7 @@ TEST(ModbusTrigger, DecodingReadsTextBitsChannelsAndTheValidFlag)
     ClauseTrigRecord record = ZeroRecord();
     RecordBytes(record)[113] = 0x20;
     RecordBytes(record)[348] = 0x61;   // Rx, with bits 5 and 6 that decoding clears
-    ModBus_ClauseStruct family(&record);
+    ModBus_ClauseStruct family(&record, false);
     family.EncodeProtocol(false);
     EXPECT_FALSE(family.m_fValid);
     EXPECT_FALSE(family.Condition(5)->m_fHex);
@@ -195,7 +211,7 @@ TEST(ModbusTrigger, ResetAndDefaultRecordsTriggerOnTheStartOfAFrame)
 TEST(ModbusTrigger, TheRemapModeMapsTxAndRx)
 {
     ClauseTrigRecord record = ZeroRecord();
-    ModBus_ClauseStruct family(&record);
+    ModBus_ClauseStruct family(&record, false);
     family.SetSignalChannel(0, 2);
     family.SetSignalChannel(1, 7);
     const std::unique_ptr<uint8_t[]> on = BuildFwBlock(family.m_Record, true);
@@ -204,4 +220,265 @@ TEST(ModbusTrigger, TheRemapModeMapsTxAndRx)
     EXPECT_EQ(on[9], 3);
     EXPECT_EQ(off[8], 2);
     EXPECT_EQ(off[9], 7);
+}
+
+namespace modbustest {
+
+ModBus_TrigObjWidget *Editor(ModBus_Trigger &d, int n)
+{
+    return d.ClauseStruct()->Condition(n)->EditorWidget();
+}
+
+// The record the dialog stored, decoded by a structure without editors.
+struct Stored
+{
+    explicit Stored(const ClauseTrigRecord &record)
+        : family(&record, false)
+    {
+        family.EncodeProtocol(false);
+    }
+    ModBus_ClauseStruct family;
+};
+
+} // namespace modbustest
+
+TEST(ModbusTrigger, DialogOpensAFreshRecordWithItsDefaultsAndCancelKeepsTheRecord)
+{
+    ClauseTrigRecord record = ZeroRecord();
+    const ClauseTrigRecord before = record;
+    {
+        ModBus_Trigger d(&record, 0, 16, false);
+        EXPECT_EQ(d.objectName(), "ModBus_Trigger");
+        EXPECT_EQ(d.cbChInput->currentText(), "Idle High");
+        EXPECT_TRUE(d.raLaPort->isChecked());
+        EXPECT_FALSE(d.raUART_Port->isEnabled());
+        EXPECT_EQ(d.cbMode->currentText(), "ASCII");
+        EXPECT_EQ(d.cbDataRate->currentText(), "9600");
+        EXPECT_EQ(d.cbParity->currentText(), "None");
+        EXPECT_EQ(d.cbDataBits->currentText(), "7");
+        for (QCheckBox *box : {d.ckStartFrame, d.ckEndFrame, d.ckParityError, d.ckBreakFrame})
+            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        EXPECT_EQ(d.TxBox()->value(), 0);
+        EXPECT_EQ(d.RxBox()->value(), 1);
+        EXPECT_EQ(d.TxBox()->maximum(), 15);
+        EXPECT_EQ(d.DataWidth(), 7);
+        for (int n = 0; n < kEventObjectCount; ++n) {
+            EXPECT_FALSE(Editor(d, n)->HexView()) << n;
+            EXPECT_TRUE(Editor(d, n)->gbDataHex->isHidden()) << n;
+            EXPECT_EQ(Editor(d, n)->DataWidth(), 7) << n;
+        }
+        EXPECT_EQ(d.GetMappingNames(), QStringList({"Tx", "Rx"}));
+        EXPECT_EQ(d.GetChMapBegin(), 14);
+        EXPECT_EQ(d.GetFwBlockSize(), 416);
+        d.cbDataRate->setEditText("300");
+        d.ckEndFrame->setChecked(true);
+        QTest::mouseClick(d.bnCancel, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+}
+
+TEST(ModbusTrigger, DialogOkStoresTextAndHexCharactersAndTheLine)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(ModBus_Trigger &)> set;
+        std::function<void(const ModBus_ClauseStruct &)> check;
+    } cases[] = {
+        {"RTU: 41h with data size 1, 4Xh on Rx after 3 skipped",
+         [](ModBus_Trigger &d) {
+             d.cbMode->setCurrentIndex(1);
+             Editor(d, 0)->cbDataSize->setCurrentIndex(0);
+             Editor(d, 0)->edData[0]->setText("41h");
+             ModBus_TrigObjWidget *e = Editor(d, 1);
+             e->cbDataSize->setCurrentIndex(1);
+             e->edData[0]->setText("4Xh");
+             e->edData[1]->setText("12b");
+             e->raRx->setChecked(true);
+             e->cbByPass->setChecked(true);
+             e->spBypass->setValue(3);
+         },
+         [](const ModBus_ClauseStruct &s) {
+             const ModBus_TrigObj *c = s.Condition(0);
+             EXPECT_EQ(c->m_Values[0], 0x0041);
+             EXPECT_EQ(c->m_Masks[0], 0x00FF);
+             EXPECT_EQ(c->m_iDataSize, 1);
+             EXPECT_TRUE(c->m_fHex);
+             EXPECT_FALSE(c->m_fRx);
+             const ModBus_TrigObj *d = s.Condition(1);
+             EXPECT_EQ(d->m_Values[0], 0x0040);
+             EXPECT_EQ(d->m_Masks[0], 0x00F0);
+             // An entry the pattern reader rejects is a character of don't cares.
+             EXPECT_EQ(d->m_Masks[1], 0) << d->m_Values[1];
+             EXPECT_EQ(d->m_iDataSize, 2);
+             EXPECT_TRUE(d->m_fRx);
+             EXPECT_TRUE(d->m_fBypass);
+             EXPECT_EQ(d->m_iSkipCount, 3);
+             EXPECT_EQ(s.m_iMode, 1);
+         }},
+        {"ASCII: Hello, and only 16 of 20 characters",
+         [](ModBus_Trigger &d) {
+             Editor(d, 0)->edDataASCII->setText("Hello");
+             Editor(d, 2)->edDataASCII->setText("ABCDEFGHIJKLMNOPQRST");
+         },
+         [](const ModBus_ClauseStruct &s) {
+             const ModBus_TrigObj *c = s.Condition(0);
+             EXPECT_EQ(c->m_iDataSize, 5);
+             const uint16_t hello[5] = {0x48, 0x65, 0x6C, 0x6C, 0x6F};
+             for (int k = 0; k < 5; ++k) {
+                 EXPECT_EQ(c->m_Values[k], hello[k]) << k;
+                 EXPECT_EQ(c->m_Masks[k], 0x7F) << k;
+             }
+             EXPECT_EQ(c->m_Masks[5], 0);
+             EXPECT_FALSE(c->m_fHex);
+             EXPECT_EQ(s.Condition(2)->m_iDataSize, 16);
+             EXPECT_EQ(s.Condition(2)->m_Values[15], 'P');
+             EXPECT_EQ(s.m_iMode, 0);
+         }},
+        {"parity Odd stores one stop bit",
+         [](ModBus_Trigger &d) { d.cbParity->setCurrentIndex(1); },
+         [](const ModBus_ClauseStruct &s) {
+             EXPECT_EQ(s.m_iParity, 1);
+             EXPECT_EQ(s.m_iStopBits, 1);
+         }},
+        {"parity None stores two",
+         [](ModBus_Trigger &) {},
+         [](const ModBus_ClauseStruct &s) {
+             EXPECT_EQ(s.m_iParity, 0);
+             EXPECT_EQ(s.m_iStopBits, 2);
+             EXPECT_EQ(s.m_iDataBitsCode, 4);
+         }},
+        {"line, channels and triggers",
+         [](ModBus_Trigger &d) {
+             d.cbChInput->setCurrentIndex(1);
+             d.cbDataBits->setCurrentIndex(2);
+             d.cbDataRate->setEditText("19200");
+             d.TxBox()->setValue(5);
+             d.RxBox()->setValue(9);
+             d.ckStartFrame->setChecked(true);
+             d.ckBreakFrame->setChecked(true);
+             d.ckParityError->setChecked(true);
+         },
+         [](const ModBus_ClauseStruct &s) {
+             EXPECT_TRUE(s.m_fIdleLow);
+             EXPECT_EQ(s.m_iDataBitsCode, 6);
+             EXPECT_EQ(s.m_u32BitRate, 19200u);
+             EXPECT_TRUE(s.m_fStartOfFrame);
+             EXPECT_TRUE(s.m_fBreakFrame);
+             EXPECT_TRUE(s.m_fParityError);
+             EXPECT_FALSE(s.m_fEndOfFrame);
+             EXPECT_EQ(const_cast<ModBus_ClauseStruct &>(s).GetSignalChannel(0), 5);
+             EXPECT_EQ(const_cast<ModBus_ClauseStruct &>(s).GetSignalChannel(1), 9);
+         }},
+        {"a bit rate that is not a number stores 0 and no timing",
+         [](ModBus_Trigger &d) { d.cbDataRate->setEditText("fast"); },
+         [](const ModBus_ClauseStruct &s) {
+             EXPECT_EQ(s.m_u32BitRate, 0u);
+             EXPECT_EQ(ReadAt<uint16_t>(s.m_Record, kSpbOffset), 0);
+             EXPECT_EQ(ReadAt<uint16_t>(s.m_Record, kHalfOffset), 0);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClauseTrigRecord record = ZeroRecord();
+        ModBus_Trigger d(&record, 0, 16, false);
+        c.set(d);
+        EXPECT_TRUE(d.bnOK->isEnabled());
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(ReadAt<uint64_t>(record, 232), record.sampleRate);
+        const Stored stored(record);
+        EXPECT_TRUE(stored.family.m_fValid);
+        c.check(stored.family);
+        // The block the engine takes is the one built from the stored record.
+        const std::unique_ptr<uint8_t[]> block = d.BuildFwBlock();
+        const std::unique_ptr<uint8_t[]> fromRecord = BuildFwBlock(record, false);
+        EXPECT_EQ(std::memcmp(block.get(), fromRecord.get(), kFwBlockSize), 0);
+    }
+}
+
+TEST(ModbusTrigger, AStoredOneStopBitHoldsWithParityNone)
+{
+    ClauseTrigRecord record = ZeroRecord();
+    {
+        ModBus_Trigger d(&record, 0, 16, false);
+        QTest::mouseClick(d.bnOK, Qt::LeftButton);
+    }
+    RecordBytes(record)[kOneStopOffset] = 1;
+    ModBus_Trigger again(&record, 0, 16, false);
+    QTest::mouseClick(again.bnOK, Qt::LeftButton);
+    const Stored stored(record);
+    EXPECT_EQ(stored.family.m_iParity, 0);
+    EXPECT_EQ(stored.family.m_iStopBits, 1);
+}
+
+TEST(ModbusTrigger, EditorRowsModeSwitchResetAndTheStoredWidth)
+{
+    ClauseTrigRecord record = ZeroRecord();
+    ModBus_Trigger d(&record, 0, 16, false);
+    d.cbMode->setCurrentIndex(1);
+    for (int n = 0; n < kEventObjectCount; ++n) {
+        EXPECT_TRUE(Editor(d, n)->HexView()) << n;
+        EXPECT_FALSE(Editor(d, n)->gbDataHex->isHidden()) << n;
+        EXPECT_TRUE(Editor(d, n)->gbDataAscii->isHidden()) << n;
+    }
+    ModBus_TrigObjWidget *e = Editor(d, 0);
+    e->cbDataSize->setCurrentText("5");
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(e->edData[k]->isEnabled(), k < 5) << k;
+    EXPECT_FALSE(e->frData[0]->isHidden());
+    EXPECT_FALSE(e->frData[1]->isHidden());
+    EXPECT_TRUE(e->frData[2]->isHidden());
+    EXPECT_TRUE(e->frData[3]->isHidden());
+    e->cbDataSize->setCurrentText("9");
+    EXPECT_FALSE(e->frData[2]->isHidden());
+    EXPECT_FALSE(e->spBypass->isEnabled());
+    e->cbByPass->click();
+    EXPECT_TRUE(e->spBypass->isEnabled());
+    EXPECT_TRUE(e->lbBypass->isEnabled());
+    EXPECT_EQ(e->edDataASCII->maxLength(), 32);
+
+    // Reset at width 8 and at 9.
+    e->setDataWidth(8);
+    e->edData[3]->setText("12h");
+    e->ResetFields();
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(e->edData[k]->text(), "XXh") << k;
+    EXPECT_EQ(e->cbDataSize->currentText(), "8");
+    EXPECT_TRUE(e->raTx->isChecked());
+    e->setDataWidth(9);
+    e->ResetFields();
+    EXPECT_EQ(e->edData[0]->text(), "XXXh");
+
+    // RTU with 8 data bits: a stored record shows its characters at code 5 + 4 = 9 bits.
+    d.cbDataBits->setCurrentIndex(1);
+    e->edData[0]->setText("A5h");
+    e->cbDataSize->setCurrentIndex(0);
+    QTest::mouseClick(d.bnOK, Qt::LeftButton);
+    const Stored stored(record);
+    // OK read the entry at the RTU width of 8 bits.
+    EXPECT_EQ(stored.family.Condition(0)->m_Values[0], 0xA5);
+    EXPECT_EQ(stored.family.Condition(0)->m_Masks[0], 0xFF);
+    ModBus_Trigger reopened(&record, 0, 16, false);
+    EXPECT_EQ(reopened.DataWidth(), 9);
+    EXPECT_EQ(reopened.cbMode->currentText(), "RTU");
+    EXPECT_EQ(reopened.cbDataBits->currentText(), "8");
+    EXPECT_EQ(Editor(reopened, 0)->DataWidth(), 9);
+    EXPECT_TRUE(Editor(reopened, 0)->HexView());
+    EXPECT_EQ(Editor(reopened, 0)->cbDataSize->currentText(), "1");
+    EXPECT_TRUE(Editor(reopened, 0)->edData[0]->text().endsWith("A5h"))
+        << Editor(reopened, 0)->edData[0]->text().toStdString();
+
+    // Default returns to ASCII at width 7 with fresh conditions.
+    QTest::mouseClick(reopened.bnDefault, Qt::LeftButton);
+    EXPECT_EQ(reopened.cbMode->currentText(), "ASCII");
+    EXPECT_EQ(reopened.DataWidth(), 7);
+    EXPECT_FALSE(Editor(reopened, 0)->HexView());
+    EXPECT_EQ(Editor(reopened, 0)->DataWidth(), 7);
+    EXPECT_EQ(reopened.cbDataBits->currentText(), "7");
+
+    jxtest::SaveWidgetGrab(d, "modbus_trigger");
+    Editor(d, 0)->show();
+    jxtest::SaveWidgetGrab(*Editor(d, 0), "modbus_trigobjwidget");
 }

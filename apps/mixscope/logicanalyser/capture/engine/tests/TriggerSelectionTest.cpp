@@ -710,6 +710,8 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {39, RegisterMIITrigDialogs, "MII_Trigger", "MII/RMII/RGMII Trigger Settings", 528, "bnOK", "btnTXCH"},
         {23, RegisterLPCMDIOModbusPMBusTrigDialogs, "LPC_Trigger", "LPC Trigger Settings", 324},
         {12, RegisterLPCMDIOModbusPMBusTrigDialogs, "MDIO_Trigger", "MDIO Trigger Settings", 212},
+        {33, RegisterLPCMDIOModbusPMBusTrigDialogs, "ModBus_Trigger", "ModBus Trigger Settings", 416},
+        {28, RegisterLPCMDIOModbusPMBusTrigDialogs, "PMBus_Trigger", "PMBus Trigger Settings", 307},
         {42, RegisterSetupHoldTrigDialogs, "SetupHold_Trigger", "Setup and Hold Vioaltion Trigger Settings", 116,
          "bnOK", nullptr, false},
         {21, RegisterSFlashTrigDialogs, "SFlash_Trigger", "Serial Flash / SPI NAND Flash Trigger Settings", 516},
@@ -833,6 +835,15 @@ TEST_F(TriggerSelection, TheKitFamiliesDefaultRecordsForTheProtocolAnalyser)
     EXPECT_EQ(i32(smbus, 333), 5);
     EXPECT_EQ(jx::triggers::RecordBytes(smbus)[328], 1);
     EXPECT_EQ(jx::triggers::RecordBytes(smbus)[344] & 0x20, 0x20);
+    RegisterLPCMDIOModbusPMBusTrigDialogs();
+    jx::triggers::ClauseTrigRecord pmbus;
+    MakeDefaultTrigRecord(&pmbus, 2350, 100000, 100000000, channels, true, nullptr, 0);
+    EXPECT_EQ(pmbus.trigType, 28u);
+    EXPECT_EQ(i32(pmbus, 329), 4);   // PMBCLK
+    EXPECT_EQ(i32(pmbus, 333), 5);   // PMBDAT
+    EXPECT_EQ(jx::triggers::RecordBytes(pmbus)[328], 1);
+    EXPECT_EQ(jx::triggers::RecordBytes(pmbus)[344] & 0x20, 0x20);
+    EXPECT_EQ(pmbus.encodeSampleRate, 200000000u);
 
     // RFFE's default record is what the engine writes itself: the type, the rate, the set flag.
     RegisterRFFETrigDialogs();

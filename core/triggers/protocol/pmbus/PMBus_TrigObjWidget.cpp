@@ -1,0 +1,262 @@
+#include "core/triggers/protocol/pmbus/PMBus_TrigObjWidget.h"
+
+#include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/protocol/kit/PatternEntry.h"
+#include "core/triggers/protocol/pmbus/PMBusCommandNames.h"
+#include "core/triggers/protocol/pmbus/PMBus_TrigObj.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace jx::triggers;
+using namespace jx::triggers::pmbus;
+
+namespace {
+
+QComboBox *PmbusAckChoice(QWidget *parent, const QString &name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems({QStringLiteral("---"), QStringLiteral("ACK"), QStringLiteral("NACK")});
+    return box;
+}
+
+} // namespace
+
+PMBus_TrigObjWidget::PMBus_TrigObjWidget(PMBus_TrigObj *condition, QWidget *parent)
+    : QWidget(parent)
+    , m_pChecker(std::make_unique<cEditValueChecker>())
+    , m_pCondition(condition)
+{
+    BuildForm();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    cbAddrStatus->addItems({QStringLiteral("---"), tr("Read"), tr("Write")});
+    for (const char *name : kPMBusCommandNames)
+        cbCmd->addItem(QString::fromLatin1(name));
+    spOffset->setRange(0, 255);
+    m_pChecker->AddEdit(leAddr, 7);
+    for (QLineEdit *edit : {leExtCmd, edData_Value[0], edData_Value[1], edData_Value[2], edData_Value[3]})
+        m_pChecker->AddEdit(edit, 8);
+    if (m_pCondition)
+        connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
+    QMetaObject::connectSlotsByName(this);
+    // A fixed offset leaves room for the significant data bytes in the entry's one end byte.
+    for (QLineEdit *edit : edData_Value)
+        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateEnabling(); });
+    for (QComboBox *box : cbData_ACK)
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateEnabling(); });
+    raAnyPos->setChecked(true);
+    ResetFields();
+}
+
+PMBus_TrigObjWidget::~PMBus_TrigObjWidget() = default;
+
+void PMBus_TrigObjWidget::BuildForm()
+{
+    setObjectName(QStringLiteral("PMBus_TrigObjWidget"));
+    setWindowTitle(tr("Form"));
+    resize(306, 436);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    auto *verticalLayout = new QVBoxLayout(this);
+
+    gbAddr = new QGroupBox(tr("Address(7b)"), this);
+    gbAddr->setObjectName(QStringLiteral("gbAddr"));
+    auto *addrRow = new QHBoxLayout(gbAddr);
+    cbAddrStatus = new QComboBox(gbAddr);
+    cbAddrStatus->setObjectName(QStringLiteral("cbAddrStatus"));
+    cbAddrAck = PmbusAckChoice(gbAddr, QStringLiteral("cbAddrAck"));
+    leAddr = new QLineEdit(gbAddr);
+    leAddr->setObjectName(QStringLiteral("leAddr"));
+    addrRow->addWidget(cbAddrStatus);
+    addrRow->addWidget(cbAddrAck);
+    addrRow->addWidget(leAddr);
+    verticalLayout->addWidget(gbAddr);
+
+    gbCmd = new QGroupBox(tr("Command"), this);
+    gbCmd->setObjectName(QStringLiteral("gbCmd"));
+    auto *cmdGrid = new QGridLayout(gbCmd);
+    cbCmdAck = PmbusAckChoice(gbCmd, QStringLiteral("cbCmdAck"));
+    cbCmd = new QComboBox(gbCmd);
+    cbCmd->setObjectName(QStringLiteral("cbCmd"));
+    ckExtended = new QCheckBox(tr("Extended"), gbCmd);
+    ckExtended->setObjectName(QStringLiteral("ckExtended"));
+    cbExtCmdAck = PmbusAckChoice(gbCmd, QStringLiteral("cbExtCmdAck"));
+    leExtCmd = new QLineEdit(gbCmd);
+    leExtCmd->setObjectName(QStringLiteral("leExtCmd"));
+    cmdGrid->addWidget(cbCmdAck, 0, 0);
+    cmdGrid->addWidget(cbCmd, 0, 1, 1, 3);
+    cmdGrid->addWidget(ckExtended, 1, 0, 1, 2);
+    cmdGrid->addWidget(cbExtCmdAck, 1, 2);
+    cmdGrid->addWidget(leExtCmd, 1, 3);
+    verticalLayout->addWidget(gbCmd);
+
+    gbData = new QGroupBox(tr("Data"), this);
+    gbData->setObjectName(QStringLiteral("gbData"));
+    auto *dataColumn = new QVBoxLayout(gbData);
+    auto *offsetChoice = new QHBoxLayout;
+    raAnyPos = new QRadioButton(tr("Any Offset"), gbData);
+    raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
+    raFixOfs = new QRadioButton(tr("Fixed Offset"), gbData);
+    raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
+    offsetChoice->addWidget(raAnyPos);
+    offsetChoice->addWidget(raFixOfs);
+    dataColumn->addLayout(offsetChoice);
+    auto *offsetRow = new QHBoxLayout;
+    spOffset = new QSpinBox(gbData);
+    spOffset->setObjectName(QStringLiteral("spOffset"));
+    lbOffset = new QLabel(tr("Byte(s)"), gbData);
+    lbOffset->setObjectName(QStringLiteral("lbOffset"));
+    offsetRow->addWidget(spOffset);
+    offsetRow->addWidget(lbOffset);
+    dataColumn->addLayout(offsetRow);
+    auto *dataRows = new QFormLayout;
+    for (int j = 0; j < 4; ++j) {
+        edData_Value[j] = new QLineEdit(gbData);
+        edData_Value[j]->setObjectName(QStringLiteral("edData_Value%1").arg(j + 1));
+        edData_Value[j]->setAlignment(Qt::AlignCenter);
+        cbData_ACK[j] = PmbusAckChoice(gbData, QStringLiteral("cbData_ACK%1").arg(j + 1));
+        cbData_ACK[j]->setMaxCount(5);
+        dataRows->addRow(edData_Value[j], cbData_ACK[j]);
+    }
+    dataColumn->addLayout(dataRows);
+    verticalLayout->addWidget(gbData);
+}
+
+void PMBus_TrigObjWidget::UpdateEnabling()
+{
+    const bool fixed = !raAnyPos->isChecked();
+    spOffset->setEnabled(fixed);
+    lbOffset->setEnabled(fixed);
+    const bool extended = ckExtended->isChecked();
+    leExtCmd->setEnabled(extended);
+    cbExtCmdAck->setEnabled(extended);
+    // The entry keeps offset + significant data bytes in one byte: the offset stops at 255 - n.
+    int n = 0;
+    for (int j = 0; j < 4; ++j) {
+        uint32_t value, mask;
+        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
+        if (mask != 0 || cbData_ACK[j]->currentIndex() > 0)
+            n = j + 1;
+    }
+    spOffset->setMaximum(255 - n);
+}
+
+void PMBus_TrigObjWidget::on_raAnyPos_clicked()
+{
+    UpdateEnabling();
+}
+
+void PMBus_TrigObjWidget::on_raFixOfs_clicked()
+{
+    UpdateEnabling();
+}
+
+void PMBus_TrigObjWidget::on_ckExtended_clicked(bool)
+{
+    UpdateEnabling();
+}
+
+void PMBus_TrigObjWidget::ReadFields()
+{
+    if (!m_pCondition)
+        return;
+    PMBus_TrigObj &c = *m_pCondition;
+    c.m_u8Kind = 1;
+    c.m_u8Command = 0;
+    c.m_u8ExtCommand = 0;
+    c.m_u8CommandMask = 0;
+    c.m_u8ExtMask = 0;
+    uint32_t value, mask;
+    kit::ReadPatternEntry(leAddr, 7, value, mask);
+    const int status = cbAddrStatus->currentIndex();
+    c.m_u8Address = uint8_t(value * 2 + (status == 1 ? 1 : 0));
+    c.m_u8AddressMask = uint8_t(mask * 2 + (status > 0 ? 1 : 0));
+    const int addrAck = cbAddrAck->currentIndex();
+    c.m_u8AckValues = addrAck == 2 ? 1 : 0;
+    c.m_u8AckCare = addrAck > 0 ? 1 : 0;
+    c.m_u8Kind = 2;
+    const int row = cbCmd->currentIndex();
+    if (row > 0) {
+        c.m_u8Command = uint8_t(CommandOfRow(row));
+        c.m_u8CommandMask = 0xFF;
+    }
+    const int cmdAck = cbCmdAck->currentIndex();
+    if (cmdAck > 0) {
+        c.m_u8AckValues |= uint8_t((cmdAck - 1) * 2);
+        c.m_u8AckCare |= 2;
+    }
+    c.m_fExtended = ckExtended->isChecked();
+    if (c.m_fExtended) {
+        kit::ReadPatternEntry(leExtCmd, 8, value, mask);
+        c.m_u8ExtCommand = uint8_t(value);
+        c.m_u8ExtMask = uint8_t(mask);
+        if (c.m_u8ExtMask != 0)
+            c.m_u8Kind = 3;
+        const int extAck = cbExtCmdAck->currentIndex();
+        if (extAck > 0) {
+            c.m_u8AckValues |= uint8_t((extAck - 1) * 4);
+            c.m_u8AckCare |= 4;
+        }
+    }
+    c.m_u8DataAckValues = 0;
+    c.m_u8DataAckCare = 0;
+    for (int j = 0; j < 4; ++j) {
+        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
+        c.m_Data[j] = uint8_t(value);
+        c.m_DataMask[j] = uint8_t(mask);
+        const int ack = cbData_ACK[j]->currentIndex();
+        if (ack == 2)
+            c.m_u8DataAckValues |= uint8_t(1u << (3 - j));
+        if (ack > 0)
+            c.m_u8DataAckCare |= uint8_t(1u << (3 - j));
+    }
+    c.m_u8EditorAckValues = c.m_u8DataAckValues;
+    c.m_u8EditorAckCare = c.m_u8DataAckCare;
+    c.m_fFixedOffset = raFixOfs->isChecked();
+    c.m_u8Offset = c.m_fFixedOffset ? uint8_t(spOffset->value()) : 0;
+}
+
+void PMBus_TrigObjWidget::WriteFields()
+{
+    if (!m_pCondition)
+        return;
+    const PMBus_TrigObj &c = *m_pCondition;
+    cbAddrStatus->setCurrentIndex(!(c.m_u8AddressMask & 1) ? 0 : (c.m_u8Address & 1) ? 1 : 2);
+    kit::ShowPatternEntry(leAddr, c.m_u8Address >> 1, c.m_u8AddressMask >> 1, 7);
+    QComboBox *const acks[3] = {cbAddrAck, cbCmdAck, cbExtCmdAck};
+    for (int k = 0; k < 3; ++k)
+        acks[k]->setCurrentIndex(!((c.m_u8AckCare >> k) & 1) ? 0 : ((c.m_u8AckValues >> k) & 1) ? 2 : 1);
+    cbCmd->setCurrentIndex(c.m_u8CommandMask != 0 ? RowOfCommand(c.m_u8Command) : 0);
+    kit::ShowPatternEntry(leExtCmd, c.m_u8ExtCommand, c.m_u8ExtMask, 8);
+    ckExtended->setChecked(c.m_fExtended);
+    for (int j = 0; j < 4; ++j) {
+        kit::ShowPatternEntry(edData_Value[j], c.m_Data[j], c.m_DataMask[j], 8);
+        const int bit = 3 - j;
+        cbData_ACK[j]->setCurrentIndex(!((c.m_u8EditorAckCare >> bit) & 1) ? 0
+                                                                           : 1 + ((c.m_u8EditorAckValues >> bit) & 1));
+    }
+    (c.m_fFixedOffset ? raFixOfs : raAnyPos)->setChecked(true);
+    UpdateEnabling();
+    spOffset->setValue(c.m_u8Offset);
+}
+
+void PMBus_TrigObjWidget::ResetFields()
+{
+    for (QComboBox *box : {cbAddrStatus, cbAddrAck, cbCmd, cbCmdAck, cbExtCmdAck})
+        box->setCurrentIndex(0);
+    for (QLineEdit *edit : {leAddr, leExtCmd, edData_Value[0], edData_Value[1], edData_Value[2], edData_Value[3]})
+        edit->setText(QStringLiteral("XXh"));
+    for (QComboBox *box : cbData_ACK)
+        box->setCurrentIndex(0);
+    ckExtended->setChecked(false);
+    UpdateEnabling();
+}

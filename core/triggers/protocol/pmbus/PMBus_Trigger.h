@@ -1,0 +1,87 @@
+#pragma once
+// The PMBus trigger dialog (TrigType 28; trigger id 4113 in the oscilloscope program) on the I2C
+// family's dialog: PMBCLK and PMBDAT channels, clock stretching with its settings dialog, the
+// simple events, "Check PEC" with the group-command choice, and a clause program of up to eight
+// PMBus match conditions. It edits a working copy: OK stores it into the caller's record, Cancel
+// leaves that record untouched. BuildFwBlock gives the 307-byte block in the I2C family's layout.
+//
+// An entry that does not read as its pattern turns red and keeps OK disabled until it does.
+//
+// The oscilloscope program builds it with ClauseDialogLayout::Scope: its buttons carry that
+// program's pictures and BuildFwBlock leaves usedChannels alone.
+
+#include "core/triggers/clause/dialog/ClauseDialogParts.h"
+#include "core/triggers/i2c/I2CFamilyTrigger.h"
+
+class PMBus_ClauseStruct;
+class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+class PMBus_Trigger : public I2CFamilyTrigger
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kChMapBegin = 14;
+
+    // value is not used by this dialog.
+    PMBus_Trigger(jx::triggers::LPTRIG record, int value, int channelCount, QWidget *parent = nullptr,
+                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
+    ~PMBus_Trigger() override;
+
+    // The program's channel spin box for the I2C family's dialogs; empty: a plain spin box.
+    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
+
+    // The record's timeout count refreshed for the structure's rate, then the I2C family's block.
+    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
+    int GetChMapBegin() override { return kChMapBegin; }
+
+    PMBus_ClauseStruct *ClauseStruct() const;
+    // The "Default" button: LA port, PMBCLK 0, PMBDAT 1, no simple event, no PEC, no group
+    // command and the clause program cleared; the clock-stretching settings stay.
+    void ApplyDefaults();
+
+    QGroupBox *groupBox_3 = nullptr;
+    QRadioButton *raI2CPort = nullptr;
+    QRadioButton *raLaPort = nullptr;
+    QLabel *lbSCK = nullptr;
+    QSpinBox *spSCK = nullptr;
+    QLabel *lbSDA = nullptr;
+    QSpinBox *spSDA = nullptr;
+    QCheckBox *ckClkStretching = nullptr;
+    QPushButton *bnClkStretching = nullptr;
+    QGroupBox *gbSimpleTrig = nullptr;
+    QCheckBox *ckStart = nullptr;
+    QCheckBox *ckRStart = nullptr;
+    QCheckBox *ckStop = nullptr;
+    QCheckBox *ckACK = nullptr;
+    QCheckBox *ckNACK = nullptr;
+    QGroupBox *gbPEC = nullptr;
+    QRadioButton *rdGroupCmd = nullptr;
+    QRadioButton *rdNoneGroupCmd = nullptr;
+    QGroupBox *gbClauseTrig = nullptr;
+    QPushButton *bnDefault = nullptr;
+    QPushButton *bnOK = nullptr;
+    QPushButton *bnCancel = nullptr;
+
+public slots:
+    void on_bnDefault_clicked();
+    void on_ckClkStretching_clicked(bool checked);
+    void on_bnClkStretching_clicked();
+
+protected:
+    // "Check PEC", the group-command choice and "Clock Stretching".
+    void ExchangeFamilyControls(bool toRecord) override;
+
+private:
+    I2CFamilyTriggerForm BuildForm(ClauseDialogLayout layout);
+    void ClearClockStretchChecks();
+
+    QHBoxLayout *m_pSckRow = nullptr;
+    QHBoxLayout *m_pSdaRow = nullptr;
+};
