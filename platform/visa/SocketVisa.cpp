@@ -284,14 +284,16 @@ ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession 
     *vi = 0;
     if (!isManager(rm))
         return kErrorInvalidObject;
-    for (const UsbTmcDevice &device : ListUsbTmcDevices())
-        if (upper(device.resource) == upper(resource))
-            return openDevice(rm, device.path, vi);
     std::string host;
     int port = 0;
     bool instr = false;
-    if (!resolveResource(resource, &host, &port, &instr))
+    if (!resolveResource(resource, &host, &port, &instr)) {
+        // The resource table and the TCP/IP forms first, as the search lists them.
+        for (const UsbTmcDevice &device : ListUsbTmcDevices())
+            if (upper(device.resource) == upper(resource))
+                return openDevice(rm, device.path, vi);
         return std::strstr(resource, "::") ? kErrorResourceNotFound : kErrorInvalidResourceName;
+    }
     const int fd = connectTo(host, port);
     if (fd < 0)
         return kErrorResourceNotFound;
