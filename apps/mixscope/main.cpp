@@ -31,6 +31,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -156,6 +157,7 @@ void registerFamilies()
     RegisterLPCMDIOModbusPMBusTrigDialogs();
     RegisterSetupHoldTrigDialogs();
     RegisterSFlashTrigDialogs();
+    RegisterSPMITrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

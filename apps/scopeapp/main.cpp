@@ -17,6 +17,7 @@
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
+#include "apps/scopeapp/triggers/SPMITriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -158,6 +159,7 @@ int main(int argc, char **argv)
         RegisterRFFETriggerDialog();
         RegisterSDTriggerDialog();
         RegisterSFlashTriggerDialog();
+        RegisterSPMITriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
         RegisterI3CTriggerDialog();

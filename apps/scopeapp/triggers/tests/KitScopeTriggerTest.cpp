@@ -8,6 +8,7 @@
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
+#include "apps/scopeapp/triggers/SPMITriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -74,6 +75,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4109, RegisterMDIOTriggerDialog, "MDIO_Trigger", 212, {2, 1}},
         // SCLK on 2, CS# on 0, the data lines from 2 held at the fourth channel.
         {4118, RegisterSFlashTriggerDialog, "SFlash_Trigger", 484, {2, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        // SCLK on 2, SDATA and the hidden Aux at their defaults.
+        {4122, RegisterSPMITriggerDialog, "SPMI_Trigger", 464, {2, 1, 2}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -16,6 +16,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
@@ -713,6 +714,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {42, RegisterSetupHoldTrigDialogs, "SetupHold_Trigger", "Setup and Hold Vioaltion Trigger Settings", 116,
          "bnOK", nullptr, false},
         {21, RegisterSFlashTrigDialogs, "SFlash_Trigger", "Serial Flash / SPI NAND Flash Trigger Settings", 516},
+        {30, RegisterSPMITrigDialogs, "SPMI_Trigger", "MIPI SPMI Trigger Settings", 464},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
