@@ -32,6 +32,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVI2TrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -158,6 +159,7 @@ void registerFamilies()
     RegisterSetupHoldTrigDialogs();
     RegisterSFlashTrigDialogs();
     RegisterSPMITrigDialogs();
+    RegisterSVI2TrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -18,6 +18,7 @@
 #include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
 #include "apps/scopeapp/triggers/SPMITriggerDialog.h"
+#include "apps/scopeapp/triggers/SVI2TriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -160,6 +161,7 @@ int main(int argc, char **argv)
         RegisterSDTriggerDialog();
         RegisterSFlashTriggerDialog();
         RegisterSPMITriggerDialog();
+        RegisterSVI2TriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
         RegisterI3CTriggerDialog();

@@ -9,6 +9,7 @@
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
 #include "apps/scopeapp/triggers/SPMITriggerDialog.h"
+#include "apps/scopeapp/triggers/SVI2TriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -77,6 +78,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4118, RegisterSFlashTriggerDialog, "SFlash_Trigger", 484, {2, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
         // SCLK on 2, SDATA and the hidden Aux at their defaults.
         {4122, RegisterSPMITriggerDialog, "SPMI_Trigger", 464, {2, 1, 2}},
+        // SVC on 2, SVD, SVT and AUX at their defaults.
+        {4123, RegisterSVI2TriggerDialog, "SVI2_Trigger", 284, {2, 1, 2, 3}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -17,6 +17,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVI2TrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
@@ -715,6 +716,7 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
          "bnOK", nullptr, false},
         {21, RegisterSFlashTrigDialogs, "SFlash_Trigger", "Serial Flash / SPI NAND Flash Trigger Settings", 516},
         {30, RegisterSPMITrigDialogs, "SPMI_Trigger", "MIPI SPMI Trigger Settings", 464},
+        {26, RegisterSVI2TrigDialogs, "SVI2_Trigger", "SVI2 Trigger Settings", 284},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);
