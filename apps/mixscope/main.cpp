@@ -33,6 +33,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SVI2TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DUZ3TrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -160,6 +161,7 @@ void registerFamilies()
     RegisterSFlashTrigDialogs();
     RegisterSPMITrigDialogs();
     RegisterSVI2TrigDialogs();
+    RegisterDUZ3TrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -19,6 +19,7 @@
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
 #include "apps/scopeapp/triggers/SPMITriggerDialog.h"
 #include "apps/scopeapp/triggers/SVI2TriggerDialog.h"
+#include "apps/scopeapp/triggers/DUZ3TriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -162,6 +163,7 @@ int main(int argc, char **argv)
         RegisterSFlashTriggerDialog();
         RegisterSPMITriggerDialog();
         RegisterSVI2TriggerDialog();
+        RegisterDUZ3TriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
         RegisterI3CTriggerDialog();

@@ -10,6 +10,7 @@
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
 #include "apps/scopeapp/triggers/SPMITriggerDialog.h"
 #include "apps/scopeapp/triggers/SVI2TriggerDialog.h"
+#include "apps/scopeapp/triggers/DUZ3TriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -80,6 +81,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4122, RegisterSPMITriggerDialog, "SPMI_Trigger", 464, {2, 1, 2}},
         // SVC on 2, SVD, SVT and AUX at their defaults.
         {4123, RegisterSVI2TriggerDialog, "SVI2_Trigger", 284, {2, 1, 2, 3}},
+        // SVC on 2, SVD and SVT at their defaults.
+        {4124, RegisterDUZ3TriggerDialog, "DUZ3_Trigger", 216, {2, 1, 2}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);
