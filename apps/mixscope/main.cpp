@@ -34,6 +34,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SVI2TrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/DUZ3TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVIDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -162,6 +163,7 @@ void registerFamilies()
     RegisterSPMITrigDialogs();
     RegisterSVI2TrigDialogs();
     RegisterDUZ3TrigDialogs();
+    RegisterSVIDTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -20,6 +20,7 @@
 #include "apps/scopeapp/triggers/SPMITriggerDialog.h"
 #include "apps/scopeapp/triggers/SVI2TriggerDialog.h"
 #include "apps/scopeapp/triggers/DUZ3TriggerDialog.h"
+#include "apps/scopeapp/triggers/SVIDTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -164,6 +165,7 @@ int main(int argc, char **argv)
         RegisterSPMITriggerDialog();
         RegisterSVI2TriggerDialog();
         RegisterDUZ3TriggerDialog();
+        RegisterSVIDTriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
         RegisterI3CTriggerDialog();

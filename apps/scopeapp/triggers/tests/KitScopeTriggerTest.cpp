@@ -11,6 +11,7 @@
 #include "apps/scopeapp/triggers/SPMITriggerDialog.h"
 #include "apps/scopeapp/triggers/SVI2TriggerDialog.h"
 #include "apps/scopeapp/triggers/DUZ3TriggerDialog.h"
+#include "apps/scopeapp/triggers/SVIDTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -83,6 +84,8 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4123, RegisterSVI2TriggerDialog, "SVI2_Trigger", 284, {2, 1, 2, 3}},
         // SVC on 2, SVD and SVT at their defaults.
         {4124, RegisterDUZ3TriggerDialog, "DUZ3_Trigger", 216, {2, 1, 2}},
+        // SCLK on 2, SDATA, Alert and AUX at their defaults.
+        {4125, RegisterSVIDTriggerDialog, "SVID_Trigger", 216, {2, 1, 2, 3}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);
