@@ -14,6 +14,7 @@
 #include "core/triggers/protocol/duz3/cChkClkCyclesDlg.h"
 #include "core/triggers/clause/RecordField.h"
 #include "core/triggers/clause/cEditValueChecker.h"
+#include "core/seams/ModalDialogs.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/TriggerBlockReader.h"
 
@@ -661,4 +662,89 @@ TEST(DUZ3Trigger, Grabs)
     condition.EditorWidget()->SvdEditor()->cbPacketTypes->setCurrentIndex(4);
     jxtest::SaveWidgetGrab(*condition.EditorWidget(), "duz3_trigobjwidget");
     SUCCEED();
+}
+
+namespace duz3test {
+
+// The protocol analyser's DUZ3 settings page as the two dialogs see it: its own clock-check
+// settings and its stored condition with the protocol-area image.
+class FakeDuz3Page : public QWidget
+{
+public:
+    ChkClkCyclesSetting checks{false, false, true, 1, 9, 0};
+    uint8_t condition[kConditionSize] = {};
+    uint8_t image[128] = {};
+
+    int OpenClockChecks()
+    {
+        cChkClkCyclesDlg dialog(&checks, this);
+        return modalDialogs().execDialog(dialog);
+    }
+
+    bool OpenPacket()
+    {
+        DUZ3_SingleTrigDlg dialog(condition, image, this);
+        dialog.setWindowTitle(QStringLiteral("DUZ3 Trigger Settings"));
+        if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
+            return false;
+        std::memcpy(condition, dialog.Condition(), kConditionSize);
+        std::memcpy(image, dialog.Image(), sizeof image);
+        image[DUZ3_SingleTrigDlg::kConditionSetByte] = 1;
+        return true;
+    }
+};
+
+} // namespace duz3test
+
+TEST(DUZ3Trigger, TheSettingsPageOpensBothDialogs)
+{
+    ScriptedModalDialogs dialogs;
+    FakeDuz3Page page;
+    // The page's own clock-check settings: shown, and written only by OK.
+    dialogs.actOnNextDialog([](QDialog &d) {
+        auto &c = static_cast<cChkClkCyclesDlg &>(d);
+        EXPECT_TRUE(c.ckTLMClk->isChecked());
+        EXPECT_EQ(c.spSlaveCnt->value(), 9);
+        c.ckAckClk->setChecked(true);
+        c.bnOK->click();
+    });
+    EXPECT_EQ(page.OpenClockChecks(), QDialog::Accepted);
+    EXPECT_TRUE(page.checks.fChkAckClk);
+    EXPECT_TRUE(page.checks.fChkTLMClk);
+    dialogs.actOnNextDialog([](QDialog &d) {
+        static_cast<cChkClkCyclesDlg &>(d).ckTLMClk->setChecked(false);
+        static_cast<cChkClkCyclesDlg &>(d).bnCancel->click();
+    });
+    EXPECT_EQ(page.OpenClockChecks(), QDialog::Rejected);
+    EXPECT_TRUE(page.checks.fChkTLMClk);
+
+    // A first packet: the page held none, the editor starts at SVD "---"; the next opening
+    // shows what OK stored.
+    dialogs.actOnNextDialog([](QDialog &d) {
+        auto &dlg = static_cast<DUZ3_SingleTrigDlg &>(d);
+        DUZ3_TrigObjWidget *e = dlg.Packet()->EditorWidget();
+        EXPECT_EQ(e->SvdEditor()->cbPacketTypes->currentIndex(), 0);
+        e->SvdEditor()->cbPacketTypes->setCurrentIndex(2);
+        Enter(e->SvdEditor()->leVID, "1FFh");
+        Enter(e->SvdEditor()->leAddress, "05h");
+        dlg.bnOK->click();
+    });
+    ASSERT_TRUE(page.OpenPacket());
+    uint32_t value = 0, mask = 0;
+    std::memcpy(&value, page.condition + 1, 4);
+    std::memcpy(&mask, page.condition + 5, 4);
+    EXPECT_EQ(page.condition[0], 0);
+    EXPECT_EQ(value, 0x008BFF00u);
+    EXPECT_EQ(mask, 0x00FFFF00u);
+    EXPECT_EQ(page.image[112], 4);
+    dialogs.actOnNextDialog([](QDialog &d) {
+        auto &dlg = static_cast<DUZ3_SingleTrigDlg &>(d);
+        DUZ3_TrigSVD *svd = dlg.Packet()->EditorWidget()->SvdEditor();
+        EXPECT_EQ(svd->cbPacketTypes->currentIndex(), 2);
+        EXPECT_EQ(svd->leVID->text(), "1FFh");
+        EXPECT_EQ(svd->leAddress->text(), "05h");
+        dlg.bnCancel->click();
+    });
+    EXPECT_FALSE(page.OpenPacket());
+    EXPECT_EQ(dialogs.shownDialogs().last().title, "DUZ3 Trigger Settings");
 }

@@ -11,6 +11,9 @@
 #include "core/triggers/protocol/svid/SVID_TrigObjWidget.h"
 #include "core/triggers/protocol/svid/SVID_Trigger.h"
 #include "core/triggers/clause/RecordField.h"
+#include "core/seams/ModalDialogs.h"
+#include "core/triggers/clause/PatternWord.h"
+#include "testing/ScriptedModalDialogs.h"
 #include "testing/python/TriggerBlockReader.h"
 
 #include <QCheckBox>
@@ -438,4 +441,44 @@ TEST(SVIDTrigger, Grabs)
     Pick(condition.EditorWidget()->cbCommand, 1);
     jxtest::SaveWidgetGrab(*condition.EditorWidget(), "svid_trigobjwidget");
     SUCCEED();
+}
+
+TEST(SVIDTrigger, TheSettingsPageOpensThePacketDialog)
+{
+    // The protocol analyser's SVID page: its stored condition, an image with Alert in use and
+    // byte 119 set once it holds a packet trigger; its button names the command pattern.
+    ScriptedModalDialogs dialogs;
+    QWidget page;
+    uint8_t condition[kConditionSize] = {};
+    bool held = false;
+    auto open = [&](const std::function<void(SVID_SingleTrigDlg &)> &act) {
+        uint8_t image[128] = {};
+        image[0] = 1;
+        image[119] = held ? 1 : 0;
+        SVID_SingleTrigDlg dialog(condition, image, &page);
+        dialog.setWindowTitle(QStringLiteral("SVID Trigger Settings"));
+        dialogs.actOnNextDialog([&](QDialog &) { act(dialog); });
+        if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
+            return QString();
+        std::memcpy(condition, dialog.Condition(), kConditionSize);
+        held = true;
+        return (condition[3] & 0x1F) == 0 ? QStringLiteral("Any")
+                                          : QStringLiteral("CMD:") + PatternText(condition[2] & 0x1F,
+                                                                                 condition[3] & 0x1F, 5);
+    };
+    EXPECT_EQ(open([](SVID_SingleTrigDlg &d) { d.bnOK->click(); }), "Any");
+    EXPECT_EQ(open([](SVID_SingleTrigDlg &d) {
+                  Pick(d.Packet()->EditorWidget()->cbCommand, 2);
+                  Pick(d.Packet()->EditorWidget()->cbAlert, 0);
+                  d.bnOK->click();
+              }),
+              "CMD:02h");
+    EXPECT_EQ(condition[0] & 0x30, 0x20);
+    EXPECT_EQ(open([](SVID_SingleTrigDlg &d) {
+                  EXPECT_EQ(d.Packet()->EditorWidget()->cbCommand->currentData().toInt(), 2);
+                  EXPECT_EQ(d.Packet()->EditorWidget()->cbAlert->currentData().toInt(), 0);
+                  d.bnCancel->click();
+              }),
+              QString());
+    EXPECT_EQ(dialogs.shownDialogs().last().title, "SVID Trigger Settings");
 }
