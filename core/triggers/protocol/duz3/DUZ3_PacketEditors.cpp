@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -186,8 +187,10 @@ void DUZ3_PacketEditor::ParseEntry(QLineEdit *edit)
 void DUZ3_PacketEditor::on_leRegOfs_editingFinished()
 {
     Entry *e = Find(leRegOfs);
-    if (!e)
+    // The message box takes the focus from the entry, which finishes its editing once more.
+    if (!e || m_fCheckingRegOfs)
         return;
+    const QScopedValueRollback<bool> checking(m_fCheckingRegOfs, true);
     ParseEntry(leRegOfs);
     // The offset is judged on what was parsed: a fully given byte is checked, an offset with
     // don't-care digits matches a range and passes.

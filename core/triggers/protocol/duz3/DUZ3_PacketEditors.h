@@ -78,6 +78,7 @@ protected:
     std::vector<Entry> m_entries;
     int m_iMode = -1;
     const int m_iBuiltMode;
+    bool m_fCheckingRegOfs = false;
     class QGridLayout *m_content = nullptr;
 };
 
