@@ -1,9 +1,10 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
 // settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
-// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO, Modbus, PMBus, serial flash in
-// both layouts: decoded with its condition editors), stored again through OK's rebuild and turned into the
-// family's firmware block: the block has the family's size, its packed program is the stored
-// record's and the bytes behind it are the record's own. A family adds itself to the table below.
+// SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO, Modbus, PMBus, SVI2, DUZ3,
+// SVID, serial flash and MIPI SPMI in both layouts: decoded with its condition editors), stored
+// again through OK's rebuild and turned into the family's firmware block: the block has the
+// family's size, its packed program is the stored record's and the bytes behind it are the
+// record's own. A family adds itself to the table below.
 // The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again by its clause
 // structure, and its block built from what that stored; so is the MII record in both programs'
 // encodings; the setup/hold dialog and the older serial-flash layout's conversion run on every
@@ -27,6 +28,10 @@
 #include "core/triggers/protocol/i3c/I3C_Trigger.h"
 #include "core/triggers/protocol/setuphold/SetupHold_Trigger.h"
 #include "core/triggers/protocol/sflash/SFlash_Trigger.h"
+#include "core/triggers/protocol/spmi/SPMI_Trigger.h"
+#include "core/triggers/protocol/svi2/SVI2_Trigger.h"
+#include "core/triggers/protocol/duz3/DUZ3_Trigger.h"
+#include "core/triggers/protocol/svid/SVID_Trigger.h"
 #include "core/triggers/protocol/profibus/ProfiBus_Trigger.h"
 #include "core/triggers/protocol/sent/SENT_Trigger.h"
 #include "core/triggers/protocol/lpc/LPC_Trigger.h"
@@ -158,6 +163,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         {[](LPTRIG r) { return new MDIO_Trigger(r, 0, 16); }, 212, {{336, 3}, {339, 72}}},
         {[](LPTRIG r) { return new ModBus_Trigger(r, 0, 16); }, 416, {{337, 11}, {348, 268}}},
         {[](LPTRIG r) { return new PMBus_Trigger(r, 0, 16); }, 307, {{337, 26}, {363, 144}}},
+        {[](LPTRIG r) { return new SPMI_Trigger(r, 0, 16); }, 464, {{341, 7}, {348, 320}}},
+        {[](LPTRIG r) { return new SPMI_Trigger(r, 0, 16, nullptr, ClauseDialogLayout::Scope); }, 464,
+         {{341, 7}, {348, 320}}},
+        {[](LPTRIG r) { return new SVI2_Trigger(r, 0, 16); }, 284, {{345, 3}, {348, 144}}},
+        {[](LPTRIG r) { return new DUZ3_Trigger(r, 0, 16); }, 216, {{341, 7}, {348, 72}}},
+        {[](LPTRIG r) { return new SVID_Trigger(r, 0, 16); }, 216, {{345, 15}, {360, 64}}},
     };
     g_dialogs = new std::vector<KitFuzzDialog>;
     for (const KitFuzzFamily &family : *g_families) {

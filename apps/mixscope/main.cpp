@@ -31,6 +31,10 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVI2TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DUZ3TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVIDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
@@ -208,6 +212,10 @@ void registerFamilies()
     RegisterLPCMDIOModbusPMBusTrigDialogs();
     RegisterSetupHoldTrigDialogs();
     RegisterSFlashTrigDialogs();
+    RegisterSPMITrigDialogs();
+    RegisterSVI2TrigDialogs();
+    RegisterDUZ3TrigDialogs();
+    RegisterSVIDTrigDialogs();
     RegisterT1STrigDialogs();
     RegisterDALITrigDialogs();
     RegisterDPAUXTrigDialogs();

@@ -17,6 +17,10 @@
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
+#include "apps/scopeapp/triggers/SPMITriggerDialog.h"
+#include "apps/scopeapp/triggers/SVI2TriggerDialog.h"
+#include "apps/scopeapp/triggers/DUZ3TriggerDialog.h"
+#include "apps/scopeapp/triggers/SVIDTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -160,6 +164,10 @@ int main(int argc, char **argv)
         RegisterRFFETriggerDialog();
         RegisterSDTriggerDialog();
         RegisterSFlashTriggerDialog();
+        RegisterSPMITriggerDialog();
+        RegisterSVI2TriggerDialog();
+        RegisterDUZ3TriggerDialog();
+        RegisterSVIDTriggerDialog();
         RegisterI2STriggerDialog();
         RegisterLINTriggerDialog();
         RegisterI3CTriggerDialog();

@@ -8,6 +8,10 @@
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
+#include "apps/scopeapp/triggers/SPMITriggerDialog.h"
+#include "apps/scopeapp/triggers/SVI2TriggerDialog.h"
+#include "apps/scopeapp/triggers/DUZ3TriggerDialog.h"
+#include "apps/scopeapp/triggers/SVIDTriggerDialog.h"
 #include "apps/scopeapp/triggers/I2STriggerDialog.h"
 #include "apps/scopeapp/triggers/LINTriggerDialog.h"
 #include "apps/scopeapp/triggers/I3CTriggerDialog.h"
@@ -78,6 +82,14 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4113, RegisterPMBusTriggerDialog, "PMBus_Trigger", 307, {2, 1}},
         // SCLK on 2, CS# on 0, the data lines from 2 held at the fourth channel.
         {4118, RegisterSFlashTriggerDialog, "SFlash_Trigger", 484, {2, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        // SCLK on 2, SDATA and the hidden Aux at their defaults.
+        {4122, RegisterSPMITriggerDialog, "SPMI_Trigger", 464, {2, 1, 2}},
+        // SVC on 2, SVD, SVT and AUX at their defaults.
+        {4123, RegisterSVI2TriggerDialog, "SVI2_Trigger", 284, {2, 1, 2, 3}},
+        // SVC on 2, SVD and SVT at their defaults.
+        {4124, RegisterDUZ3TriggerDialog, "DUZ3_Trigger", 216, {2, 1, 2}},
+        // SCLK on 2, SDATA, Alert and AUX at their defaults.
+        {4125, RegisterSVIDTriggerDialog, "SVID_Trigger", 216, {2, 1, 2, 3}},
     };
     for (const auto &f : families) {
         SCOPED_TRACE(f.className);

@@ -80,13 +80,14 @@ void OnePacketDialog::Attach(std::unique_ptr<cTrigObj> object, QSize frameSize)
     if (!m_object)
         return;
     m_object->Encode(false, &m_local);
+    AfterDecode(*m_object);
     if (QWidget *editor = m_object->Editor()) {
         frame->layout()->addWidget(editor);
         editor->show();
     }
     frame->setFixedSize(frameSize);
     adjustSize();
-    if (m_image[kImageEnableByte] == 0)
+    if (!ShowsStoredCondition(m_image))
         m_object->Reset();
     else
         m_object->UpdateEditor();

@@ -58,6 +58,11 @@ protected:
     // Decodes the object from the local record, puts its editor into the frame (frameSize),
     // and resets or refills it by image byte 119.
     void Attach(std::unique_ptr<cTrigObj> object, QSize frameSize);
+    // Whether the page holds a set condition the editor shows (image byte 119 by default).
+    virtual bool ShowsStoredCondition(const uint8_t *image) const { return image[kImageEnableByte] != 0; }
+    // Runs after the object is decoded from the local record, before its editor is filled.
+    virtual void AfterDecode(cTrigObj &) {}
+    const ClauseTrigRecord &LocalRecord() const { return m_local; }
 
 private:
     void BuildForm();

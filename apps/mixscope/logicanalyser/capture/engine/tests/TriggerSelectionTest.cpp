@@ -16,6 +16,10 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVI2TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/DUZ3TrigDialogs.h"
+#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVIDTrigDialogs.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
 #include "core/triggers/channel/VirtualSimpleTrig_UI.h"
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
@@ -715,6 +719,10 @@ TEST_F(TriggerSelection, TheKitFamiliesOpenThroughTheRegistryAndLeaveTheirBlocks
         {42, RegisterSetupHoldTrigDialogs, "SetupHold_Trigger", "Setup and Hold Vioaltion Trigger Settings", 116,
          "bnOK", nullptr, false},
         {21, RegisterSFlashTrigDialogs, "SFlash_Trigger", "Serial Flash / SPI NAND Flash Trigger Settings", 516},
+        {30, RegisterSPMITrigDialogs, "SPMI_Trigger", "MIPI SPMI Trigger Settings", 464},
+        {26, RegisterSVI2TrigDialogs, "SVI2_Trigger", "SVI2 Trigger Settings", 284},
+        {36, RegisterDUZ3TrigDialogs, "DUZ3_Trigger", "DUZ3 Trigger Settings", 216},
+        {24, RegisterSVIDTrigDialogs, "SVID_Trigger", "SVID Trigger Settings", 216},
     };
     for (const KitFamily &f : families) {
         SCOPED_TRACE(f.className);

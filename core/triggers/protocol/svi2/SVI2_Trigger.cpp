@@ -1,0 +1,175 @@
+#include "core/triggers/protocol/svi2/SVI2_Trigger.h"
+
+#include "common/pictures/Pictures.h"
+#include "core/triggers/protocol/kit/RecordView.h"
+#include "core/triggers/protocol/svi2/SVI2_ClauseStruct.h"
+#include "core/triggers/protocol/svi2/SVI2_TrigObj.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace jx::triggers;
+using namespace jx::triggers::svi2;
+
+namespace {
+constexpr int kSvi2ScopeExtraWidth = 0;
+}
+
+void SVI2_Trigger::SetChannelPickerFactory(ChannelPickerFactory factory)
+{
+    FamilyPickerFactory<SVI2_Trigger>() = std::move(factory);
+}
+
+SVI2_Trigger::SVI2_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
+    : ProtocolTriggerDialog(callerRecord, parent, layout, kSvi2ScopeExtraWidth, FamilyPickerFactory<SVI2_Trigger>())
+    , m_iChannelCount(channelCount)
+{
+    InitPictures();
+    BuildForm();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetClause(std::make_unique<SVI2_ClauseStruct>(callerRecord));
+    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
+    SetOkButton(clause.get(), bnOK);
+    FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
+}
+
+SVI2_Trigger::~SVI2_Trigger() = default;
+
+SVI2_ClauseStruct *SVI2_Trigger::ClauseStruct() const
+{
+    return static_cast<SVI2_ClauseStruct *>(clause.get());
+}
+
+void SVI2_Trigger::BuildForm()
+{
+    const ClauseFormFrame frame = BeginClauseForm(this, staticMetaObject, QStringLiteral("SVI2_Trigger"));
+    QVBoxLayout *column = frame.column;
+
+    auto *gbChannel = new QGroupBox(tr("Channel"), this);
+    gbChannel->setObjectName(QStringLiteral("gbChannel"));
+    auto *glChannel = new QGridLayout(gbChannel);
+    glChannel->setObjectName(QStringLiteral("glChannel"));
+    label_2 = new QLabel(tr("SVC"), gbChannel);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    label_3 = new QLabel(tr("SVD"), gbChannel);
+    label_3->setObjectName(QStringLiteral("label_3"));
+    ckSVT = new QCheckBox(tr("SVT"), gbChannel);
+    ckSVT->setObjectName(QStringLiteral("ckSVT"));
+    ckAUX = new QCheckBox(tr("AUX"), gbChannel);
+    ckAUX->setObjectName(QStringLiteral("ckAUX"));
+    QWidget *names[] = {label_2, label_3, ckSVT, ckAUX};
+    QSpinBox **boxes[] = {&spSVC, &spSVD, &spSVT, &spAUX};
+    const char *boxNames[] = {"spSVC", "spSVD", "spSVT", "spAUX"};
+    for (int row = 0; row < kSignalCount; ++row) {
+        *boxes[row] = CreateChannelBox(gbChannel, m_iChannelCount);
+        (*boxes[row])->setObjectName(QLatin1String(boxNames[row]));
+        glChannel->addWidget(names[row], row, 0);
+        glChannel->addWidget(*boxes[row], row, 1);
+    }
+    column->addWidget(gbChannel);
+
+    auto *gbSimpleTrig = new QGroupBox(tr("Error Trigger"), this);
+    gbSimpleTrig->setObjectName(QStringLiteral("gbSimpleTrig"));
+    auto *verticalLayout_8 = new QVBoxLayout(gbSimpleTrig);
+    ckTrigSVDErr = new QCheckBox(tr("SVD Packet Error"), gbSimpleTrig);
+    ckTrigSVDErr->setObjectName(QStringLiteral("ckTrigSVDErr"));
+    ckTrigSVTErr = new QCheckBox(tr("SVT Packet Error"), gbSimpleTrig);
+    ckTrigSVTErr->setObjectName(QStringLiteral("ckTrigSVTErr"));
+    verticalLayout_8->addWidget(ckTrigSVDErr);
+    verticalLayout_8->addWidget(ckTrigSVTErr);
+    column->addWidget(gbSimpleTrig);
+
+    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
+    gbClauseTrig = end.gbClauseTrig;
+    bnDefault = end.buttons.bnDefault;
+    bnOK = end.buttons.bnOK;
+    bnCancel = end.buttons.bnCancel;
+}
+
+void SVI2_Trigger::on_ckSVT_clicked(bool checked)
+{
+    spSVT->setEnabled(checked);
+    for (int n = 0; n < kEventObjectCount; ++n)
+        ClauseStruct()->Condition(n)->SetSvtEnabled(checked);
+}
+
+void SVI2_Trigger::on_ckAUX_clicked(bool checked)
+{
+    spAUX->setEnabled(checked);
+    for (int n = 0; n < kEventObjectCount; ++n)
+        ClauseStruct()->Condition(n)->SetAuxEnabled(checked);
+}
+
+bool SVI2_Trigger::ExchangeSettings(bool toRecord)
+{
+    SVI2_ClauseStruct *family = ClauseStruct();
+    QSpinBox *boxes[] = {spSVC, spSVD, spSVT, spAUX};
+    if (toRecord) {
+        ExchangeClauses(true);
+        for (int i = 0; i < kSignalCount; ++i)
+            family->SetSignalChannel(i, boxes[i]->value());
+        family->m_fSvtOption = ckSVT->isChecked();
+        family->m_fSvdError = ckTrigSVDErr->isChecked();
+        family->m_fSvtError = ckTrigSVTErr->isChecked();
+        family->m_fSvtUsed = ckSVT->isChecked();
+        family->m_fAuxUsed = ckAUX->isChecked();
+        StoreEncodedSettings(*this, *family, family->m_fInitialised);
+        return true;
+    }
+    family->EncodeProtocol(false);
+    ExchangeClauses(false);
+    for (int i = 0; i < kSignalCount; ++i)
+        boxes[i]->setValue(family->GetSignalChannel(i));
+    // Byte 112 decides the SVT box; setting the boxes runs no click slot.
+    ckSVT->setChecked(family->m_fSvtUsed);
+    ckTrigSVDErr->setChecked(family->m_fSvdError);
+    ckTrigSVTErr->setChecked(family->m_fSvtError);
+    ckAUX->setChecked(family->m_fAuxUsed);
+    StoreEncodeSampleRate(true, record);
+    return true;
+}
+
+QList<int> SVI2_Trigger::GetUsedChannels()
+{
+    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
+    return kit::TrigChannelList(Svi2Family(), source);
+}
+
+std::unique_ptr<uint8_t[]> SVI2_Trigger::BuildFwBlock()
+{
+    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
+    auto block = kit::BuildFwBlock(Svi2Family(), source, mode);
+    if (Layout() != ClauseDialogLayout::Scope)
+        usedChannels = kit::TrigChannelList(Svi2Family(), source);
+    return block;
+}
+
+void SVI2_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)
+{
+    if (!target)
+        return;
+    ClearWithMark(*target);
+    kit::RecordView view(*target);
+    view.SetU8(kSvtUsedOffset, 1);
+    for (int i = 0; i < kSignalCount; ++i)
+        view.SetI32(kSvcOffset + 4 * i, channels && i < count ? channels[i] : 0);
+    target->captureFlags |= 1u;
+}
+
+void SVI2_Trigger::ApplyDefaults()
+{
+    spSVC->setValue(0);
+    spSVD->setValue(1);
+    spSVT->setValue(2);
+    spAUX->setValue(3);
+    ckSVT->setChecked(true);
+    ckTrigSVDErr->setChecked(false);
+    ckTrigSVTErr->setChecked(false);
+    ckAUX->setChecked(false);
+    spAUX->setEnabled(false);
+    ResetClauses();
+}
