@@ -10,7 +10,7 @@ SIM = {'JX_SIM_ANALYSER': '1'}
 # The protocol triggers whose dialogs the program has, as the Trigger menu names them.
 OFFERED = ['SPI', 'UART', 'SMBus', 'ProfiBus', 'USB 1.1', 'SENT', 'USB PD', 'I2S', 'LIN', 'eSPI', 'MIPI RFFE',
            'I2C', 'CAN', 'BiSS-C', 'DALI2', 'DP_AuxCh', '10BASE-T1S', 'MIPI I3C', 'MDIO', 'LPC', 'SDIO/MMC',
-           'Serial Flash', 'Setup/Hold Violation']
+           'Serial Flash', 'Setup/Hold Violation', 'Modbus', 'PMBus', 'MIPI SPMI', 'SVI2']
 
 # The triggers set and captured with, each with its dialog's class.
 CAPTURED = [('SPI', 'SPI_Trigger'), ('UART', 'UART_Trigger'), ('USB PD', 'USBPD_Trigger'),
@@ -18,7 +18,8 @@ CAPTURED = [('SPI', 'SPI_Trigger'), ('UART', 'UART_Trigger'), ('USB PD', 'USBPD_
 
 # Dialogs opened and left with Cancel.
 OPENED = [('LPC', 'LPC_Trigger'), ('SDIO/MMC', 'SD_Trigger'), ('Serial Flash', 'SFlash_Trigger'),
-          ('Setup/Hold Violation', 'SetupHold_Trigger'), ('MIPI I3C', 'I3C_Trigger')]
+          ('Setup/Hold Violation', 'SetupHold_Trigger'), ('MIPI I3C', 'I3C_Trigger'), ('Modbus', 'ModBus_Trigger'),
+          ('PMBus', 'PMBus_Trigger'), ('MIPI SPMI', 'SPMI_Trigger'), ('SVI2', 'SVI2_Trigger')]
 
 
 def trigger_menu(app):

@@ -52,8 +52,8 @@ TEST_F(DemoInfo, Model403AnswersEveryType)
         int32_t value;    // kAny: not checked
     };
     const Case cases[] = {
-        {PA_INFO_MODE_COUNT, 0, 1, 0, 20}, {PA_INFO_MODE_ENTRY, 0, 1, 20, ACQLINK_MODE_FAMILY4_LA},
-        {PA_INFO_MODE_ENTRY, 1, 1, 20, 2230}, {PA_INFO_MODE_ENTRY, 20, 0, 0, kAny}, {PA_INFO_CHANNEL_PORTS, 0, 1, 0, 2},
+        {PA_INFO_MODE_COUNT, 0, 1, 0, 24}, {PA_INFO_MODE_ENTRY, 0, 1, 20, ACQLINK_MODE_FAMILY4_LA},
+        {PA_INFO_MODE_ENTRY, 1, 1, 20, 2230}, {PA_INFO_MODE_ENTRY, 24, 0, 0, kAny}, {PA_INFO_CHANNEL_PORTS, 0, 1, 0, 2},
         {PA_INFO_PORT_CHANNELS, 0, 1, 0, 8}, {PA_INFO_MEMORY, 0, 1, 0, 1024},
         {PA_INFO_MODE_RATE_UNITS, 0, 1, 0, 20}, {PA_INFO_CHANNELS_AT_RATE, 3000, 1, 0, 16},
         {PA_INFO_LIMITS_WORD, 0, 1, 0, 0x3E80020}, {PA_INFO_TRIGGER_INFO, 0, 1, 0, 0},

@@ -183,9 +183,9 @@ TEST(RealPack, Family4ListsTheProtocolTriggerFirmwareOnlyInItsSecondList)
     std::vector<int32_t> sorted = modes;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int32_t>{2240, 2300, 2310, 2320, 2330, 2460, 2530, 68158990}));
-    // SPI, BiSS-C, CAN, DALI, PROFIBUS, SMBus, USB 1.1, eSPI, USB PD, DP AUX, RFFE, SENT, UART, 10BASE-T1S.
-    for (int32_t id : {2760, 2770, 2780, 2790, 2860, 2880, 2890, 2900, 2910, 2930, 2980, 3010, 3060, 3070,
-                       0x4100064, 0x41003E8, 0x41004E2, 0x4100514}) {
+    // The protocol triggers of the default pack (type-1 modes with no protocol-analyser module).
+    for (int32_t id : {2760, 2770, 2780, 2790, 2840, 2850, 2860, 2880, 2890, 2900, 2910, 2930, 2940, 2950,
+                       2980, 3010, 3060, 3070, 0x4100064, 0x41003E8, 0x41004E2, 0x4100514}) {
         EXPECT_TRUE(realPackHolds(second, id)) << id;
         EXPECT_TRUE(realPackHolds(capable, id)) << id;
         EXPECT_FALSE(realPackHolds(modes, id)) << id;
