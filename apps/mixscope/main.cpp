@@ -80,6 +80,7 @@
 #include <QFile>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -134,54 +135,66 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
     jxusb::setBackend(&registry);
 }
 
-// JX_SIM_DSO=Agilent|Hameg|RohdeSchwarz|LeCroy: a simulated bench oscilloscope of that maker on
-// loopback answers at the stacking dialog's default address (192.168.1.3), so that stacking
-// takes the VISA road without an instrument on the network. JX_SIM_DSO_LOG names a file that
-// receives, at exit, every command the simulated oscilloscope was sent, a line each.
-std::unique_ptr<sim::SimScpiScope> startSimulatedScope()
+// JX_SIM_DSO=Agilent,Hameg,RohdeSchwarz,LeCroy (one or more, in any order): a simulated bench
+// oscilloscope of each maker on loopback, the first at the stacking dialog's default address
+// (192.168.1.3), the next at 192.168.1.4 and so on, so that stacking takes the VISA road without
+// an instrument on the network. JX_SIM_DSO_LOG names a file that receives, at exit, every
+// command each simulated oscilloscope was sent, a line each after its maker's name.
+struct SimulatedScope
 {
-    const QString maker = qEnvironmentVariable("JX_SIM_DSO");
-    if (maker.isEmpty())
-        return nullptr;
+    QString maker;
+    std::unique_ptr<sim::SimScpiScope> scope;
+};
+
+std::vector<SimulatedScope> startSimulatedScopes()
+{
     using Dialect = sim::SimScpiScope::Dialect;
     static const struct
     {
         const char *name;
         Dialect dialect;
         const char *model;
-        const char *resource;   // the maker's driver's resource name for the address
+        const char *resource;   // the maker's driver's resource name for the address, %1 its last byte
     } kMakers[] = {
-        {"Agilent", Dialect::Agilent, "DSO5014A", "TCPIP::192.168.1.3::inst0::INSTR"},
-        {"Hameg", Dialect::Hameg, "HMO3034", "TCPIP::192.168.1.3::INSTR"},
-        {"RohdeSchwarz", Dialect::RohdeSchwarz, "1000k02", "TCPIP::192.168.1.3::INSTR"},
-        {"LeCroy", Dialect::LeCroy, "WR62XI", "TCPIP0::192.168.1.3::inst0::INSTR"},
+        {"Agilent", Dialect::Agilent, "DSO5014A", "TCPIP::192.168.1.%1::inst0::INSTR"},
+        {"Hameg", Dialect::Hameg, "HMO3034", "TCPIP::192.168.1.%1::INSTR"},
+        {"RohdeSchwarz", Dialect::RohdeSchwarz, "1000k02", "TCPIP::192.168.1.%1::INSTR"},
+        {"LeCroy", Dialect::LeCroy, "WR62XI", "TCPIP0::192.168.1.%1::inst0::INSTR"},
     };
-    for (const auto &m : kMakers) {
-        if (maker.compare(QLatin1String(m.name), Qt::CaseInsensitive) != 0)
+    std::vector<SimulatedScope> started;
+    const QStringList makers = qEnvironmentVariable("JX_SIM_DSO").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &maker : makers) {
+        const auto *m = std::find_if(std::begin(kMakers), std::end(kMakers), [&](const auto &row) {
+            return maker.trimmed().compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0;
+        });
+        if (m == std::end(kMakers)) {
+            std::fprintf(stderr, "JX_SIM_DSO: %s names no simulated maker\n", qPrintable(maker));
             continue;
+        }
         sim::SimScpiScope::Config config;
-        config.dialect = m.dialect;
-        config.model = m.model;
+        config.dialect = m->dialect;
+        config.model = m->model;
         auto scope = std::make_unique<sim::SimScpiScope>(config);
-        jxvisa::RegisterVisaResource(m.resource, scope->port());
-        return scope;
+        const int lastByte = 3 + int(started.size());
+        jxvisa::RegisterVisaResource(QString::fromLatin1(m->resource).arg(lastByte).toStdString(), scope->port());
+        started.push_back({QLatin1String(m->name), std::move(scope)});
     }
-    std::fprintf(stderr, "JX_SIM_DSO: %s names no simulated maker\n", qPrintable(maker));
-    return nullptr;
+    return started;
 }
 
-void writeSimulatedScopeLog(const sim::SimScpiScope *scope)
+void writeSimulatedScopeLog(const std::vector<SimulatedScope> &scopes)
 {
     const QString path = qEnvironmentVariable("JX_SIM_DSO_LOG");
-    if (!scope || path.isEmpty())
+    if (scopes.empty() || path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "JX_SIM_DSO_LOG: cannot write %s\n", qPrintable(path));
         return;
     }
-    for (const std::string &line : scope->log())
-        file.write(QByteArray::fromStdString(line + '\n'));
+    for (const SimulatedScope &s : scopes)
+        for (const std::string &line : s.scope->log())
+            file.write(s.maker.toLatin1() + ": " + QByteArray::fromStdString(line) + '\n');
 }
 
 // The window kinds and the waveform view's decode rows this program is built with; the logic-
@@ -288,7 +301,7 @@ int main(int argc, char **argv)
         const MixscopeCommandLine commandLine = ProcessMixscopeCommandLine();
         RuntimeLibraryLoader::setDemoModeQuery(&SingleApplication::isDemoMode);
         plugSimulatedAnalysers(simulated);
-        const std::unique_ptr<sim::SimScpiScope> simulatedScope = startSimulatedScope();
+        const std::vector<SimulatedScope> simulatedScopes = startSimulatedScopes();
         registerFamilies();
         {
             VKRMainWindow window(&commandLine.options);
@@ -298,7 +311,7 @@ int main(int argc, char **argv)
                                [] { return QApplication::exec(); });
             StartupTrace::setCurrent(nullptr);
         }
-        writeSimulatedScopeLog(simulatedScope.get());
+        writeSimulatedScopeLog(simulatedScopes);
         jxusb::setBackend(nullptr);
     }
     return code;
