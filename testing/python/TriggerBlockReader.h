@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdint>
@@ -40,6 +41,20 @@ inline bool SameBytes(const jx::triggers::ClauseTrigRecord &a, const jx::trigger
             return false;
         }
     return true;
+}
+
+// A record opened again in its family's dialog and stored unchanged through OK: true when every
+// byte stays, else `where` names the first that changed. `open` makes the dialog (one with a
+// bnOK button) over the record it is handed.
+template <typename OpenDialog>
+bool ReopenKeepsBytes(const jx::triggers::ClauseTrigRecord &record, OpenDialog open, std::string &where)
+{
+    jx::triggers::ClauseTrigRecord again = record;
+    {
+        auto dialog = open(&again);
+        QTest::mouseClick(dialog->bnOK, Qt::LeftButton);
+    }
+    return SameBytes(record, again, where);
 }
 
 // The reader's name=value lines; empty, with the reader's standard error in `error`, on failure.

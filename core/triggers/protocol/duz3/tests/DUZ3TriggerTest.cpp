@@ -44,13 +44,7 @@ namespace duz3test {
 
 using Fields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000)
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = rate;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
@@ -69,17 +63,8 @@ void Enter(QLineEdit *edit, const QString &text)
     emit edit->editingFinished();
 }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    const uint8_t *x = RecordBytes(a);
-    const uint8_t *y = RecordBytes(b);
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (x[i] != y[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(x[i]) + " became " + std::to_string(y[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
+using jxtest::ReopenKeepsBytes;
 
 QColor TextColour(QLineEdit *edit)
 {
@@ -421,13 +406,10 @@ TEST(DUZ3Trigger, DialogStatesThroughOkIntoRecordAndBlock)
             EXPECT_EQ(f.at("params_copied"), 1) << c.name;
             EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
         }
-        ClauseTrigRecord again = record;
-        {
-            DUZ3_Trigger d(&again, 0, 16);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        }
         std::string where;
-        EXPECT_TRUE(SameBytes(record, again, where)) << c.name << ": " << where;
+        EXPECT_TRUE(ReopenKeepsBytes(
+            record, [](ClauseTrigRecord *r) { return std::make_unique<DUZ3_Trigger>(r, 0, 16); }, where))
+            << c.name << ": " << where;
     }
 }
 

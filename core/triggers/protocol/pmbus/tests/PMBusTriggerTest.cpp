@@ -38,13 +38,7 @@ namespace pmbustest {
 
 using Fields = std::map<std::string, unsigned long long>;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000)
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = rate;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {

@@ -61,17 +61,8 @@ void Enter(RFFE_TrigObjWidget *e, int row, std::vector<const char *> texts)
             entries[i]->setText(QString::fromLatin1(texts[i]));
 }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    const uint8_t *x = RecordBytes(a);
-    const uint8_t *y = RecordBytes(b);
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (x[i] != y[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(x[i]) + " became " + std::to_string(y[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
+using jxtest::ReopenKeepsBytes;
 
 } // namespace rffetest
 
@@ -143,13 +134,10 @@ TEST(RFFETrigger, DialogStatesThroughOkIntoRecordAndBlock)
             EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
         }
         // Opened again and stored unchanged: every byte stays.
-        ClauseTrigRecord again = record;
-        {
-            RFFE_Trigger d(&again, 0, 16);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        }
         std::string where;
-        EXPECT_TRUE(SameBytes(record, again, where)) << c.name << ": " << where;
+        EXPECT_TRUE(ReopenKeepsBytes(
+            record, [](ClauseTrigRecord *r) { return std::make_unique<RFFE_Trigger>(r, 0, 16); }, where))
+            << c.name << ": " << where;
     }
 }
 

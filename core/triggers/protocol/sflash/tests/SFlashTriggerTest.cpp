@@ -42,6 +42,7 @@ Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, st
 }
 
 using jxtest::SameBytes;
+using jxtest::ReopenKeepsBytes;
 
 void ExpectFields(const Fields &got, const Fields &expected, const char *name)
 {
@@ -139,13 +140,10 @@ TEST(SFlashTrigger, DialogTimingsAndChannelsThroughOkIntoRecordAndBlock)
             EXPECT_EQ(f.at("codes_match"), 1) << c.name;
             EXPECT_EQ(f.at("entries_match"), 1) << c.name;
         }
-        ClauseTrigRecord again = record;
-        {
-            SFlash_Trigger d(&again, 0, 16);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        }
         std::string where;
-        EXPECT_TRUE(SameBytes(record, again, where)) << c.name << ": " << where;
+        EXPECT_TRUE(ReopenKeepsBytes(
+            record, [](ClauseTrigRecord *r) { return std::make_unique<SFlash_Trigger>(r, 0, 16); }, where))
+            << c.name << ": " << where;
     }
 }
 
@@ -208,13 +206,10 @@ TEST(SFlashTrigger, ConditionsEncodeTheirEntriesInBothLayouts)
             ExpectFields(f, c.expected, c.name);
             EXPECT_EQ(f.at("entries_match"), 1) << c.name;
         }
-        ClauseTrigRecord again = record;
-        {
-            SFlash_Trigger d(&again, 0, 16, nullptr, c.layout);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        }
         std::string where;
-        EXPECT_TRUE(SameBytes(record, again, where)) << c.name << ": " << where;
+        EXPECT_TRUE(ReopenKeepsBytes(
+            record, [&c](ClauseTrigRecord *r) { return std::make_unique<SFlash_Trigger>(r, 0, 16, nullptr, c.layout); }, where))
+            << c.name << ": " << where;
     }
 }
 

@@ -33,13 +33,7 @@ namespace spmitest {
 
 using Fields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000)
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = rate;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
@@ -52,17 +46,8 @@ SPMI_TrigObjWidget *Editor(SPMI_Trigger &d, int n)
     return d.ClauseStruct()->Condition(n)->EditorWidget();
 }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    const uint8_t *x = RecordBytes(a);
-    const uint8_t *y = RecordBytes(b);
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (x[i] != y[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(x[i]) + " became " + std::to_string(y[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
+using jxtest::ReopenKeepsBytes;
 
 } // namespace spmitest
 

@@ -33,13 +33,7 @@ namespace svi2test {
 
 using Fields = std::map<std::string, long long>;
 
-ClauseTrigRecord ZeroRecord()
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = 200000000;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
@@ -52,17 +46,8 @@ SVI2_TrigObjWidget *Editor(SVI2_Trigger &d, int n)
     return d.ClauseStruct()->Condition(n)->EditorWidget();
 }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    const uint8_t *x = RecordBytes(a);
-    const uint8_t *y = RecordBytes(b);
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (x[i] != y[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(x[i]) + " became " + std::to_string(y[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
+using jxtest::ReopenKeepsBytes;
 
 } // namespace svi2test
 
@@ -144,13 +129,10 @@ TEST(SVI2Trigger, DialogStatesThroughOkIntoRecordAndBlock)
             EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
         }
         // Opened again and stored unchanged: every byte stays.
-        ClauseTrigRecord again = record;
-        {
-            SVI2_Trigger d(&again, 0, 16);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        }
         std::string where;
-        EXPECT_TRUE(SameBytes(record, again, where)) << c.name << ": " << where;
+        EXPECT_TRUE(ReopenKeepsBytes(
+            record, [](ClauseTrigRecord *r) { return std::make_unique<SVI2_Trigger>(r, 0, 16); }, where))
+            << c.name << ": " << where;
     }
 }
 

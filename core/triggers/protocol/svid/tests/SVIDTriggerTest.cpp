@@ -48,13 +48,7 @@ public:
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-ClauseTrigRecord ZeroRecord()
-{
-    ClauseTrigRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.sampleRate = 200000000;
-    return r;
-}
+ClauseTrigRecord ZeroRecord(uint64_t rate = 200000000) { return jxtest::ZeroTriggerRecord(rate); }
 
 Fields Read(const ClauseTrigRecord &record, const uint8_t *block, int length, std::string &error)
 {
@@ -72,17 +66,8 @@ void Pick(QComboBox *list, int data)
     list->setCurrentIndex(list->findData(data));
 }
 
-bool SameBytes(const ClauseTrigRecord &a, const ClauseTrigRecord &b, std::string &where)
-{
-    const uint8_t *x = RecordBytes(a);
-    const uint8_t *y = RecordBytes(b);
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (x[i] != y[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(x[i]) + " became " + std::to_string(y[i]);
-            return false;
-        }
-    return true;
-}
+using jxtest::SameBytes;
+using jxtest::ReopenKeepsBytes;
 
 } // namespace svidtest
 
@@ -159,13 +144,10 @@ TEST(SVIDTrigger, DialogStatesThroughOkIntoRecordAndBlock)
             EXPECT_EQ(f.at("params_copied"), 1) << c.name;
             EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
         }
-        ClauseTrigRecord again = record;
-        {
-            SVID_Trigger d(&again, 0, 16);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-        }
         std::string where;
-        EXPECT_TRUE(SameBytes(record, again, where)) << c.name << ": " << where;
+        EXPECT_TRUE(ReopenKeepsBytes(
+            record, [](ClauseTrigRecord *r) { return std::make_unique<SVID_Trigger>(r, 0, 16); }, where))
+            << c.name << ": " << where;
     }
 }
 
