@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace sim {
@@ -102,6 +103,8 @@ std::string SimScpiScope::answer(const std::string &m)
         return raw->second;
     if (config_.dialect == Dialect::LeCroy)
         return answerLeCroy(m);
+    if (config_.dialect == Dialect::Tektronix)
+        return answerTek(m);
     if (config_.dialect != Dialect::Agilent)
         return answerHamegFamily(m);
     if (m == "*idn?" || m == "*IDN?")
@@ -314,6 +317,87 @@ std::string SimScpiScope::answerLeCroy(const std::string &m)
         return ScopeNumber(config_.offset) + "\n";
     if (word == ":ATTeNuation?")
         return "1\n";
+    return "0\n";
+}
+
+std::string SimScpiScope::answerTek(const std::string &m)
+{
+    // Called with lock_ held. Armed -> (ARMED reported) Triggered -> (acquired) Done.
+    if (m == "*idn?" || m == "*IDN?")
+        return (config_.identification.empty() ? "TEKTRONIX," + config_.model + ",C010001,CF:91.1CT FV:v1.00"
+                                                : config_.identification)
+               + "\n";
+    const int channel = ScopeStarts(m, "CH") ? std::atoi(m.c_str() + 2) : 0;
+    const size_t word = m.find(':');
+    if (m.back() != '?') {
+        if (m.find("STATE RUN") != std::string::npos) {
+            acq_ = Acq::Armed;
+            statePolls_ = 0;
+        } else if (ScopeStarts(m, "DATA:SOURCE CH") || ScopeStarts(m, "DATA:SOUrCe CH")) {
+            source_ = std::atoi(m.c_str() + std::strlen("DATA:SOURCE CH"));
+        }
+        return {};
+    }
+    if (m == "TRIGGER:STATE?") {
+        if (acq_ == Acq::Armed && statePolls_++ >= config_.armedAfterPolls) {
+            acq_ = Acq::Triggered;
+            return "ARMED\n";
+        }
+        return acq_ == Acq::Armed ? "AUTO\n" : acq_ == Acq::Triggered ? "READY\n" : acq_ == Acq::Done ? "SAVE\n" : "AUTO\n";
+    }
+    if (m == "BUSY?")
+        return acq_ == Acq::Triggered ? "1\n" : "0\n";
+    if (m == "ACQUIRE:STATE?") {
+        // The logic analyser drives the trigger input once the scope waits for it.
+        if (acq_ == Acq::Triggered)
+            acq_ = Acq::Done;
+        return acq_ == Acq::Done || acq_ == Acq::Idle ? "0\n" : "1\n";
+    }
+    if (m == "HORIZONTAL:RECORDLENGTH?")
+        return std::to_string(config_.points) + "\n";
+    if (m == "HORIZONTAL:SAMPLERATE?" || m == "HORIZONTAL:MAIN:SAMPLERATE?")
+        return ScopeNumber(config_.sampleRate) + "\n";
+    if (m == "WFMPRE:XINCR?" || m == "WFMOutpre:XINcr?")
+        return ScopeNumber(1.0 / config_.sampleRate) + "\n";
+    if (m == "WFMPRE:YOFF?" || m == "WFMOUTPRE:YOFF?")
+        return ScopeNumber(config_.yOrigin) + "\n";
+    if (m == "WFMPRE:YMULT?" || m == "WFMOutpre:YMULT?")
+        return ScopeNumber(config_.yIncrement) + "\n";
+    if (m == "HORIZONTAL:DELAY:STATE?" || m == "HORIZONTAL:DELAY:MODE?")
+        return config_.zoom ? "1\n" : "0\n";
+    if (m == "HOR:DEL:TIM?" || m == "HORIZONTAL:DELAY:TIME?" || m == "HORIZONTAL:POSITION?")
+        return ScopeNumber(config_.delay) + "\n";
+    if (m == "HOR:TRIG:POS?")
+        return ScopeNumber(config_.reference) + "\n";
+    if (m == "HOR:SCA?" || m == "HORIZONTAL:SCALE?" || m == "HORIZONTAL:MAIN:SCALE?")
+        return ScopeNumber(config_.timebaseRange / 10.0) + "\n";
+    if (m == "CURVE?") {
+        std::vector<unsigned char> w = channelWaveform(source_ - 1);
+        if (config_.serialLink)
+            w.push_back(static_cast<unsigned char>(w.size() * 3 + size_t(source_ - 1)));
+        char head[16];
+        std::snprintf(head, sizeof head, "#8%08zu", w.size());
+        return head + std::string(w.begin(), w.end()) + "\n";
+    }
+    if (ScopeStarts(m, "SELECT:CH") || ScopeStarts(m, "SELect:CH")) {
+        const int c = std::atoi(m.c_str() + 9);
+        return c >= 1 && c <= config_.channels && (config_.displayMask >> (c - 1)) & 1 ? "1\n" : "0\n";
+    }
+    if (channel > 0 && word != std::string::npos) {
+        const std::string w = m.substr(word);
+        if (w == ":OFFSet?" || w == ":OFFS?")
+            return ScopeNumber(config_.offset) + "\n";
+        if (w == ":POSition?")
+            return ScopeNumber(config_.position) + "\n";
+        if (w == ":SCAL?")
+            return ScopeNumber(config_.channelScale) + "\n";
+        if (w == ":PRObe?")
+            return config_.probe + "\n";
+        if (w == ":PROBE:GAIN?")
+            return ScopeNumber(1.0 / std::atof(config_.probe.c_str())) + "\n";
+        if (w == ":LABel?" || w == ":LABel:NAMe?")
+            return "\"CH" + std::to_string(channel) + "\"\n";
+    }
     return "0\n";
 }
 

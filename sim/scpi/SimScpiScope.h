@@ -20,8 +20,9 @@ class SimScpiScope
 public:
     // Agilent: the status and waveform words of Agilent/Keysight; Hameg and RohdeSchwarz: the
     // ":STATus:OPERation" registers and the per-channel ":CHANnel<n>:DATA" words; LeCroy: the
-    // "INR?" register, "C<n>:TRACE?", the WAVEDESC descriptor and "DAT1,#9" waveform replies.
-    enum class Dialect { Agilent, Hameg, RohdeSchwarz, LeCroy };
+    // "INR?" register, "C<n>:TRACE?", the WAVEDESC descriptor and "DAT1,#9" waveform replies;
+    // Tektronix: "TRIGGER:STATE?", "BUSY?", "ACQUIRE:STATE?", "SELECT:CH<n>?" and "CURVE?" blocks.
+    enum class Dialect { Agilent, Hameg, RohdeSchwarz, LeCroy, Tektronix };
 
     struct Config
     {
@@ -46,6 +47,12 @@ public:
         // LeCroy: the descriptor text (empty: built from points, yIncrement, yOrigin and the rate,
         // its lines ended by carriage returns); "INR?" answers 8192 once armed, then 1, then 0.
         std::string descriptor;
+        // Tektronix: "TRIGGER:STATE?" answers ARMED after this many polls once run (READY on
+        // the next, then SAVE once done); `yOrigin` is the waveform Y offset in codes and
+        // `yIncrement` its Y multiplier; `zoom` switches the horizontal delay on. On a serial link
+        // every curve carries one point more than the record length.
+        int armedAfterPolls = 0;
+        bool serialLink = false;
     };
 
     explicit SimScpiScope(const Config &config);
@@ -75,6 +82,7 @@ private:
     std::string answer(const std::string &message);
     std::string answerHamegFamily(const std::string &message);
     std::string answerLeCroy(const std::string &message);
+    std::string answerTek(const std::string &message);
     std::string lecroyDescriptor() const;
     std::string block(int channel) const;
 
@@ -88,6 +96,7 @@ private:
     std::map<std::string, std::string> raw_;
     int source_ = 1;
     enum class Acq { Idle, Armed, Triggered, Done } acq_ = Acq::Idle;
+    int statePolls_ = 0;
     std::thread thread_;
 };
 
