@@ -254,3 +254,191 @@ TEST_F(TekDsoTest, CommandSequencesOfEveryFamilyGroup)
         EXPECT_EQ(scope.logEndingWith("*CLS").back(), "*CLS");
     }
 }
+
+TEST_F(TekDsoTest, EdgeCasesOfTheChannelsTheTriggerAndTheSampleFormats)
+{
+    {
+        SCOPED_TRACE("channels 1 and 3 on");
+        sim::SimScpiScope::Config config = Model("DPO4054B", 4);
+        config.displayMask = 0x5;
+        sim::SimScpiScope &scope = Scope(config);
+        auto dso = Connect(scope);
+        ASSERT_TRUE(dso->allocateSamples(4, 40));
+        ASSERT_TRUE(dso->readWaveforms());
+        EXPECT_EQ(dso->channelEnabled(-1), 5);
+        for (int ch = 0; ch < 4; ++ch) {
+            SCOPED_TRACE(ch);
+            const std::vector<unsigned char> w = scope.channelWaveform(ch);
+            for (int k = 0; k < 40; ++k)
+                EXPECT_EQ(dso->channelSamples(ch)[k], ch % 2 ? 0 : uint8_t(w[size_t(k)] - 128)) << k;
+            EXPECT_DOUBLE_EQ(dso->yMultiplier(ch), ch % 2 ? 1000000.0 : 4000.0);
+            EXPECT_DOUBLE_EQ(dso->yOffset(ch), ch % 2 ? 0.0 : 5.0);
+        }
+    }
+    {
+        SCOPED_TRACE("the trigger input note");
+        const struct { const char *model; int channels; const char *name; } notes[] = {
+            {"ZUV56", 6, "ZUV56,TrigIn @ CH6"}, {"ZUV58", 8, "ZUV58,TrigIn @ CH8"}, {"MDO3012", 2, "MDO3012,TrigIn @ CH2"},
+            {"MDO4054-3", 4, "MDO4054-3,TrigIn @ CH4"}, {"TDS2012B", 2, "TDS2012B"}, {"ZUV44B", 4, "ZUV44B"},
+        };
+        for (const auto &n : notes) {
+            sim::SimScpiScope &scope = Scope(Model(n.model, n.channels));
+            auto dso = Connect(scope);
+            QString name;
+            ASSERT_TRUE(dso->modelName(&name));
+            EXPECT_EQ(name, QLatin1String(n.name));
+        }
+    }
+    {
+        SCOPED_TRACE("a trigger position of 0");
+        sim::SimScpiScope &scope = Scope(Model("TDS2012B", 2));
+        auto dso = Connect(scope);
+        EXPECT_DOUBLE_EQ(dso->triggerPosition(), -7.4e-8);
+        ASSERT_TRUE(dso->readWaveforms());
+        EXPECT_DOUBLE_EQ(dso->triggerPosition(), -7.4e-8);
+        EXPECT_DOUBLE_EQ(dso->samplePeriod(), 1.0 / 2e9);
+        EXPECT_NEAR(double(dso->sampleRate()), 2e9, 1.0);
+    }
+    {
+        SCOPED_TRACE("a longer name reached through an earlier row");
+        sim::SimScpiScope &scope = Scope(Model("TDS5054BE", 4));
+        auto dso = Connect(scope);
+        QString name;
+        dso->modelName(&name);
+        EXPECT_EQ(name, "TDS5054B");
+        char record[StackDso::kModelRecordBytes] = {};
+        ASSERT_TRUE(dso->modelRecord(record));
+        EXPECT_EQ(reinterpret_cast<const DsoModelInfo *>(record)->reserved60, 10000);
+        EXPECT_EQ(reinterpret_cast<const DsoModelInfo *>(record)->brand, 2);
+    }
+    {
+        SCOPED_TRACE("sample formats");
+        sim::SimScpiScope &scope = Scope(Model("TDS2012B", 2));
+        auto dso = Connect(scope);
+        EXPECT_FALSE(dso->setSampleFormat(2));
+        EXPECT_EQ(dso->sampleFormat(), 1);
+        EXPECT_EQ(dso->bytesPerSample(), 1);
+        ASSERT_TRUE(dso->readWaveforms());
+        ASSERT_TRUE(dso->setSampleFormat(0));
+        EXPECT_EQ(dso->bytesPerSample(), 8);
+        ASSERT_TRUE(dso->allocateSamples(2, 40));
+        EXPECT_EQ(dso->channelSamples(1) - dso->channelSamples(0), 8 * 40);
+        EXPECT_TRUE(dso->setSampleFormat(1));
+        EXPECT_EQ(dso->channelSamples(1) - dso->channelSamples(0), 40);
+    }
+}
+
+TEST_F(TekDsoTest, TriggerPositionsProbesAndLabelsByFamily)
+{
+    struct Case { const char *model; int channels; double position; TekLog position_log; TekLog probe_log; double attenuation; TekLog label_log; };
+    const Case cases[] = {
+        {"TDS2012B", 2, 20, {"HORIZONTAL:MAIN:SCALE?", "HORizontal:POSition 3.000000e-04"}, {"CH1:PRObe?", "CH2:PRObe 10"}, 10, {}},
+        {"TDS5052B", 2, 20.7, {"HORIZONTAL:DELAY:STATE OFF", "HORIZONTAL:TRIGGER:POSITION 20"},
+         {"CH1:PROBE:GAIN?", "CH2:PRObe:GAIN 0.100000"}, 10, {"CH2:LABel:NAMe?"}},
+        {"DPO2012B", 2, 30, {"HORizontal:DELay:MODe OFF", "HORIZONTAL:TRIGGER:POSITION 30"},
+         {"CH1:PROBE:GAIN?", "CH2:PRObe:GAIN 0.100000"}, 10, {"CH2:LABel?"}},
+        {"MDO3014", 4, 12.5, {"HORizontal:DELay:MODe OFF", "HORizontal:POSition 12.500000"},
+         {"CH1:PROBE:GAIN?", "CH2:PRObe:GAIN 0.100000"}, 10, {"CH2:LABel?"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        sim::SimScpiScope &scope = Scope(Model(c.model, c.channels));
+        auto dso = Connect(scope);
+        double p = c.position;
+        ASSERT_TRUE(dso->setTriggerPosition(&p));
+        EXPECT_EQ(scope.logAtLeast(2), c.position_log);
+        scope.clearLog();
+        EXPECT_DOUBLE_EQ(dso->probeAttenuation(0), c.attenuation);
+        EXPECT_TRUE(dso->setProbeAttenuation(1, 10));
+        EXPECT_EQ(scope.logAtLeast(2), c.probe_log);
+        scope.clearLog();
+        EXPECT_TRUE(dso->queryChannelLabel(1));
+        EXPECT_TRUE(dso->setCoupling(1, 1));
+        EXPECT_TRUE(dso->setBandwidthLimit(1, 0));
+        EXPECT_FALSE(dso->setCoupling(c.channels, 1));
+        EXPECT_EQ(scope.logAtLeast(c.label_log.size() + 2), TekJoin({c.label_log, {"CH2:COUP AC", "CH2:BAN FUL"}}));
+        EXPECT_EQ(dso->coupling(1), 1);
+        EXPECT_EQ(dso->probeFactor(0, true), 1);
+    }
+}
+
+TEST_F(TekDsoTest, SerialResourcesAreTriedWhenTheUsbSearchFindsNothing)
+{
+    sim::SimScpiScope::Config config = Model("TDS2024B", 4);
+    config.points = 2500;
+    config.serialLink = true;
+    sim::SimScpiScope &other = Scope(Model("NOT-A-SCOPE", 1), "ASRL2::INSTR");
+    sim::SimScpiScope &scope = Scope(config, "ASRL7::INSTR");
+    {
+        TekDso dso;
+        ASSERT_TRUE(dso.open(QString(), 0));
+        EXPECT_TRUE(dso.serialLink());
+        EXPECT_EQ(other.logAtLeast(1), TekLog{"*idn?"});
+        EXPECT_EQ(scope.logAtLeast(1), TekLog{"*idn?"});
+        scope.clearLog();
+        double p = 10;
+        EXPECT_TRUE(dso.setTriggerPosition(&p)); // nothing sent over a serial link
+        ASSERT_TRUE(dso.readWaveforms());
+        EXPECT_EQ(dso.recordLength(1), 2501);
+        const TekLog want = {"HEADER OFF", "HORIZONTAL:RECORDLENGTH?", "HORIZONTAL:POSITION?", "SELECT:CH1?", "DATA:SOURCE CH1",
+                             "WFMPRE:XINCR?", "WFMPRE:YOFF?", "WFMPRE:YMULT?", kTekCurveBlock, "DATA:START 1",
+                             "DATA:STOP 2501", "CURVE?", "SELECT:CH2?", "SELECT:CH3?", "SELECT:CH4?"};
+        EXPECT_EQ(scope.logAtLeast(want.size()), want);
+        const std::vector<unsigned char> w = scope.channelWaveform(0);
+        for (int k = 0; k < 2501; ++k)
+            ASSERT_EQ(dso.channelSamples(0)[k], uint8_t((k < 2500 ? w[size_t(k)] : uint8_t(2500 * 3)) - 128)) << k;
+    }
+    // Only the failed USB search is reported when no serial resource answers as a model.
+    jxvisa::UnregisterVisaResource("ASRL7::INSTR");
+    TekDso none;
+    EXPECT_FALSE(none.open(QString(), 0));
+    EXPECT_FALSE(none.serialLink());
+    EXPECT_EQ(none.connectError(), 1);
+}
+
+TEST_F(TekDsoTest, HostileRepliesStayInTheModelsDepthAndTheChannelsShare)
+{
+    // A block that announces more than it sends never ends: that read ends at the time-out and
+    // leaves the link out of step.
+    struct Case { const char *name; const char *query; std::string reply; bool ok; bool inStep; };
+    const Case cases[] = {
+        {"record length 0", "HORIZONTAL:RECORDLENGTH?", "0\n", false, true},
+        {"record length negative", "HORIZONTAL:RECORDLENGTH?", "-40\n", false, true},
+        {"record length beyond the depth", "HORIZONTAL:RECORDLENGTH?", "99000000\n", false, true},
+        {"header longer than the share", "CURVE?", "#3100" + std::string(100, 'z') + "\n", true, true},
+        {"short block", "CURVE?", "#14abcd\n", true, true},
+        {"block shorter than its header", "CURVE?", "#3040abcd\n", false, false},
+        {"header not a block", "CURVE?", "xx12\n", false, true},
+        {"header digits not digits", "CURVE?", "#3a0b\n", false, true},
+        {"random bytes", "CURVE?", std::string("\x01\x97#\xff\x00\x23\x0a", 7), false, true},
+        {"period 0", "WFMOutpre:XINcr?", "0\n", false, true},
+        {"rate 0", "HORIZONTAL:SAMPLERATE?", "0\n", false, true},
+    };
+    for (const char *model : {"TDS2012B", "ZUV54"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(model) + " " + c.name);
+            sim::SimScpiScope::Config config = Model(model, std::string(model) == "ZUV54" ? 4 : 2);
+            config.displayMask = 0x3;
+            sim::SimScpiScope &scope = Scope(config);
+            scope.setRawReply(c.query, c.reply);
+            auto dso = Connect(scope);
+            dso->shortTimeout(50);
+            const bool touched = std::string(model) == "ZUV54" || (std::string(c.query) != "WFMOutpre:XINcr?"
+                                                                   && std::string(c.query) != "HORIZONTAL:SAMPLERATE?");
+            EXPECT_EQ(dso->readWaveforms(), touched ? c.ok : true);
+            EXPECT_LE(dso->recordLength(1), 40);
+            if (dso->recordLength(1) == 40 && dso->channelSamples(1)) {
+                EXPECT_EQ(dso->channelSamples(1) - dso->channelSamples(0), 40);
+            }
+            if (std::string(c.name) == "header longer than the share") {
+                // The first channel's share holds its first 40 bytes; the second channel is its own.
+                for (int k = 0; k < 40; ++k)
+                    EXPECT_EQ(dso->channelSamples(0)[k], uint8_t('z' - 128));
+            }
+            // The link stays in step: the next query reads its own reply.
+            if (c.inStep) {
+                EXPECT_TRUE(dso->identify());
+            }
+        }
+    }
+}
