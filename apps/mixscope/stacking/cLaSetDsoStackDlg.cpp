@@ -5,6 +5,7 @@
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 #include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
+#include "apps/mixscope/stacking/dso/TekDso.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/Folders.h"
 
@@ -60,6 +61,7 @@ void RegisterStackDsoDialog()
     RegisterStackDsoDriver(kStackBrandHameg, [] { return std::make_unique<HAMEGDso>(); });
     RegisterStackDsoDriver(kStackBrandLeCroy, [] { return std::make_unique<LeCroyDso2>(); });
     RegisterStackDsoDriver(kStackBrandRohdeSchwarz, [] { return std::make_unique<RSDso>(); });
+    RegisterStackDsoDriver(kStackBrandTektronix, [] { return std::make_unique<TekDso>(); });
     SetStackDsoDialogRunner([](StackDsoSettings *settings, QWidget *parent) {
         cLaSetDsoStackDlg dialog(*settings, parent);
         const int result = modalDialogs().execDialog(dialog);

@@ -192,7 +192,7 @@ TEST_F(StackDsoDialogTest, FailedTestsWarnAndLeaveTheRecord)
     EXPECT_EQ(dialogs.shown()[1].text, "Can't find the VISA!!");
 }
 
-TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzAndLeCroyDriversConnectFromTheDialog)
+TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzLeCroyAndTektronixDriversConnectFromTheDialog)
 {
     struct Case { int brand; sim::SimScpiScope::Dialect dialect; const char *model; const char *resource; const char *shown; int channels; };
     const Case cases[] = {
@@ -201,6 +201,8 @@ TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzAndLeCroyDriversConnectFromTheDia
          "RTO2024", 4},
         {kStackBrandLeCroy, sim::SimScpiScope::Dialect::LeCroy, "WR62XI-A", "TCPIP0::192.168.1.3::inst0::INSTR",
          "WR62XI", 2},
+        {kStackBrandTektronix, sim::SimScpiScope::Dialect::Tektronix, "ZUV56", "TCPIP::192.168.1.3::inst0::INSTR",
+         "ZUV56,TrigIn @ CH6", 6},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.shown);

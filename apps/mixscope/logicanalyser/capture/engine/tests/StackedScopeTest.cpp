@@ -9,6 +9,7 @@
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 #include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
+#include "apps/mixscope/stacking/dso/TekDso.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
 #include "testing/stackdso/SimStackDso.h"
@@ -306,7 +307,7 @@ TEST_F(StackedScope, AnAgilentScopeOnLoopbackIsArmedWaitedForAndRead)
         EXPECT_EQ(h, "127.0.0.1");
 }
 
-TEST_F(StackedScope, HamegRohdeSchwarzAndLeCroyScopesOnLoopbackAreArmedWaitedForAndRead)
+TEST_F(StackedScope, HamegRohdeSchwarzLeCroyAndTektronixScopesOnLoopbackAreArmedWaitedForAndRead)
 {
     std::vector<std::string> hosts;
     const auto oldHook = jxvisa::SetVisaConnectHook([&](const std::string &host, int) {
@@ -331,6 +332,9 @@ TEST_F(StackedScope, HamegRohdeSchwarzAndLeCroyScopesOnLoopbackAreArmedWaitedFor
         {kStackBrandLeCroy, sim::SimScpiScope::Dialect::LeCroy, "WR62XI", "TCPIP0::192.168.1.3::inst0::INSTR",
          [] { return std::make_unique<LeCroyDso2>(); },
          [](const std::vector<unsigned char> &w, int k) { return uint8_t(w[size_t(k < 16 ? 0 : k - 16)] - 128); }},
+        {kStackBrandTektronix, sim::SimScpiScope::Dialect::Tektronix, "ZUV3052", "TCPIP::192.168.1.3::inst0::INSTR",
+         [] { return std::make_unique<TekDso>(); },
+         [](const std::vector<unsigned char> &w, int k) { return uint8_t(w[size_t(k)] - 128); }},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.model);
