@@ -536,7 +536,6 @@ bool TekDso::readWaveforms()
     if (points < 1 || points > int64_t(m->memoryDepth) + (m_serialLink ? 1 : 0))
         return false;
     m_points = int32_t(points);
-    m_sampleFormat = 1; // the driver reads one byte per point
     const int64_t need = int64_t(std::max(channelsOn, 1)) * m_points;
     if (m_capacity < need) {
         m_samples.reset(new uint8_t[size_t(need)]());

@@ -312,6 +312,16 @@ TEST_F(TekDsoTest, EdgeCasesOfTheChannelsTheTriggerAndTheSampleFormats)
         EXPECT_EQ(reinterpret_cast<const DsoModelInfo *>(record)->brand, 2);
     }
     {
+        SCOPED_TRACE("a name written with a blank after its third character");
+        sim::SimScpiScope::Config config = Model("TDS2012B", 2);
+        config.identification = "TEKTRONIX,TDS 2012B,C000001,CF:91.1CT FV:v22.11";
+        sim::SimScpiScope &scope = Scope(config);
+        auto dso = Connect(scope);
+        QString name;
+        dso->modelName(&name);
+        EXPECT_EQ(name, "TDS2012B");
+    }
+    {
         SCOPED_TRACE("sample formats");
         sim::SimScpiScope &scope = Scope(Model("TDS2012B", 2));
         auto dso = Connect(scope);
