@@ -5,14 +5,17 @@
 
 #include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
+#include "sim/scpi/SimSerialScope.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,4 +225,44 @@ TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzLeCroyAndTektronixDriversConnectF
         DeleteCurrentStackDso();
         jxvisa::UnregisterVisaResource(c.resource);
     }
+}
+
+TEST_F(StackDsoDialogTest, TheGwInstekDriverConnectsFromTheDialogOverTheSerialPortList)
+{
+    sim::SimSerialScope::Config config;
+    config.model = "GDS-2204E";
+    config.family = 3;
+    config.channels = 4;
+    sim::SimSerialScope serial(config);
+    const QStringList ports = {QString::fromStdString(serial.location())};
+    jxserial::SetSerialPortLocations(&ports);
+    cLaSetDsoStackDlg dialog{StackDsoSettings{}};
+    Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(kStackBrandGwInstek);
+    EXPECT_FALSE(Find<QGroupBox>(dialog, "gpConnectionType")->isEnabled());
+    Find<QPushButton>(dialog, "bnDsoConnect")->click();
+    ASSERT_NE(CurrentStackDso(), nullptr);
+    EXPECT_EQ(Find<QLabel>(dialog, "lbDSOModel")->text(), "GDS-2204E");
+    EXPECT_EQ(dialog.settings().channelCount, 4);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(serial.logEndingWith("*IDN?"), std::vector<std::string>{"*IDN?"});
+    // Testing again keeps the driver while the scope still identifies.
+    const StackDso *kept = CurrentStackDso();
+    Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(kStackBrandGwInstek);
+    Find<QPushButton>(dialog, "okButton")->click();
+    EXPECT_EQ(dialog.settings().brand, kStackBrandGwInstek);
+    cLaSetDsoStackDlg again{dialog.settings()};
+    Find<QPushButton>(again, "bnDsoConnect")->click();
+    EXPECT_EQ(CurrentStackDso(), kept);
+
+    // No port answers: the box says the scope was not found.
+    const QStringList none;
+    jxserial::SetSerialPortLocations(&none);
+    DeleteCurrentStackDso();
+    cLaSetDsoStackDlg missing{StackDsoSettings{}};
+    Find<QComboBox>(missing, "cbDSOBrand")->setCurrentIndex(kStackBrandGwInstek);
+    Find<QPushButton>(missing, "bnDsoConnect")->click();
+    jxserial::SetSerialPortLocations(nullptr);
+    EXPECT_EQ(CurrentStackDso(), nullptr);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, "Can't find the DSO!!");
 }

@@ -5,13 +5,16 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/stacking/dso/AgiDso.h"
+#include "apps/mixscope/stacking/dso/GwDso.h"
 #include "apps/mixscope/stacking/dso/HAMEGDso.h"
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 #include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
 #include "apps/mixscope/stacking/dso/TekDso.h"
+#include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
+#include "sim/scpi/SimSerialScope.h"
 #include "testing/stackdso/SimStackDso.h"
 
 #include <QDialog>
@@ -375,4 +378,47 @@ TEST_F(StackedScope, HamegRohdeSchwarzLeCroyAndTektronixScopesOnLoopbackAreArmed
     jxvisa::SetVisaConnectHook(oldHook);
     for (const std::string &h : hosts)
         EXPECT_EQ(h, "127.0.0.1");
+}
+
+TEST_F(StackedScope, AGwInstekScopeOnASerialLineIsArmedWaitedForByTimeAndReadAsSixteenBitCodes)
+{
+    sim::SimSerialScope::Config config;
+    config.model = "GDS-2102";
+    config.family = 0;
+    config.channels = 2;
+    config.points = 40;
+    config.timeScale = 1e-3;
+    sim::SimSerialScope scope(config);
+    const QStringList ports = {QString::fromStdString(scope.location())};
+    jxserial::SetSerialPortLocations(&ports);
+    auto driver = std::make_unique<GwDso>();
+    ASSERT_TRUE(driver->openIpAddress(0xFFFFFFFFu, 0));
+    SetCurrentStackDso(std::move(driver));
+    auto c = Linked(kStackBrandGwInstek);
+    ASSERT_TRUE(c->DsoEnabled());
+    EXPECT_EQ(c->DsoChannelCount(), 2);
+    c->BeginCapture();
+    // The scope counts as waiting for its trigger once the time scale and two seconds passed.
+    for (int poll = 0; poll < 4 && c->IsWaitingForDso(); ++poll) {
+        clock.advance(1100);
+        c->CheckDsoReady();
+    }
+    EXPECT_FALSE(c->IsWaitingForDso());
+    clock.advance(2);
+    c->on_CheckDataReady();
+    int n = 0;
+    const AnalogChannelData *r = c->GetDsoChannelData(&n);
+    ASSERT_EQ(n, 2);
+    for (int ch = 0; ch < 2; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(r[ch].sampleCount, 40);
+        EXPECT_EQ(r[ch].sourceValue, kStackBrandGwInstek);
+        EXPECT_DOUBLE_EQ(r[ch].scale, 0.5 * 43000.0 / 1000.0);
+        const std::vector<uint16_t> w = scope.channelWaveform(ch);
+        const auto *codes = reinterpret_cast<const int16_t *>(r[ch].samples.data());
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(uint16_t(codes[i]), w[size_t(i)]) << i;
+    }
+    DeleteCurrentStackDso();
+    jxserial::SetSerialPortLocations(nullptr);
 }
