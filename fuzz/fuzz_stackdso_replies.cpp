@@ -4,11 +4,15 @@
 // the text, and a header's point count is what its third field reads as. Then a Tektronix
 // instrument of a model with a modest memory answers every read of arming, polling and the
 // waveform read with the input's bytes: no read goes past the buffer the driver sized, and no
-// record is longer than the model's memory.
+// record is longer than the model's memory. A GW Instek instrument on a serial line does the
+// same: its arm, timing and waveform read take the input's bytes, and every channel's share
+// the driver hands out lies inside its buffer.
+#include "apps/mixscope/stacking/dso/GwDso.h"
 #include "apps/mixscope/stacking/dso/HAMEGDso.h"
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 #include "apps/mixscope/stacking/dso/TekDso.h"
 #include "core/seams/ProgramClock.h"
+#include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 
 #include <QObject>
@@ -144,6 +148,85 @@ void FuzzTekDriver(const uint8_t *data, size_t size)
     setProgramClock(nullptr);
 }
 
+// The serial line's far end: the identification names the model, then each read takes a
+// length byte (times 16, so that blocks fill) and that many input bytes; an exhausted input
+// reads nothing, as a read that timed out.
+class FuzzGwLink : public jxserial::SerialLink
+{
+public:
+    FuzzGwLink(const uint8_t *data, size_t size, std::string identification)
+        : m_data(data), m_size(size), m_identification(std::move(identification))
+    {
+    }
+    void purge() override {}
+    int64_t write(const QByteArray &bytes) override { return bytes.size(); }
+    int64_t read(QByteArray *into, int64_t limit, const jxserial::ReplyComplete &) override
+    {
+        if (!m_identified) {
+            m_identified = true;
+            into->append(m_identification.data(), int(std::min<int64_t>(limit, int64_t(m_identification.size()))));
+            return std::min<int64_t>(limit, int64_t(m_identification.size()));
+        }
+        if (m_at >= m_size)
+            return 0;
+        const size_t want = std::min<size_t>({size_t(m_data[m_at++]) * 16, size_t(limit), m_size - m_at});
+        into->append(reinterpret_cast<const char *>(m_data + m_at), int(want));
+        m_at += want;
+        return int64_t(want);
+    }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_at = 0;
+    std::string m_identification;
+    bool m_identified = false;
+};
+
+void FuzzGwDriver(const uint8_t *data, size_t size)
+{
+    static FuzzTekClock clock;
+    if (size < 1)
+        return;
+    // The models whose memory holds at most two million points, so that every input stays quick.
+    std::vector<int> rows;
+    for (int i = 0; i < kGwModelRows; ++i)
+        if (GwModelTable[i].memoryDepth <= 2000000)
+            rows.push_back(i);
+    const DsoModelInfo &m = GwModelTable[rows[data[0] % rows.size()]];
+    const std::string identification = std::string("GW,") + m.name + ",EL0,V1\n";
+    const QStringList ports = {QStringLiteral("/fuzz/serial")};
+    jxserial::SetSerialPortLocations(&ports);
+    jxserial::SetSerialLinkOpener([&](const QString &, const jxserial::SerialSettings &) {
+        return std::unique_ptr<jxserial::SerialLink>(new FuzzGwLink(data + 1, size - 1, identification));
+    });
+    setProgramClock(&clock);
+    {
+        GwDso dso;
+        if (dso.openDefault()) {
+            StackDsoArmRecord arm;
+            dso.armSingle(&arm);
+            clock.sleepMs(5000);
+            dso.acquisitionStatus();
+            dso.isAcquisitionDone();
+            dso.readWaveforms();
+            if (dso.recordLength(1) > m.memoryDepth)
+                std::abort();
+            volatile int16_t touched = 0;
+            for (int c = 0; c < dso.analogChannelCount(); ++c) {
+                const auto *p = reinterpret_cast<const int16_t *>(dso.channelSamples(c));
+                if (p && dso.recordLength(1) > 0)
+                    touched = int16_t(touched + p[0] + p[dso.recordLength(1) - 1]);
+            }
+            dso.computeChannelExtremes();
+            dso.sampleIndexAt(1e-6);
+        }
+    }
+    setProgramClock(nullptr);
+    jxserial::SetSerialLinkOpener({});
+    jxserial::SetSerialPortLocations(nullptr);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -165,5 +248,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const char *key : {"PNTS_PER_SCREEN", "VERTICAL_GAIN", "VERTICAL_OFFSET", "HORIZ_INTERVAL", "HORIZ_OFFSET"})
         LeCroyDso2::DescriptorValue(reply, key);
     FuzzTekDriver(data, size);
+    FuzzGwDriver(data, size);
     return 0;
 }
