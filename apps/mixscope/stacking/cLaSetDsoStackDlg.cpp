@@ -3,6 +3,7 @@
 #include "apps/mixscope/stacking/dso/AgiDso.h"
 #include "apps/mixscope/stacking/dso/GwDso.h"
 #include "apps/mixscope/stacking/dso/HAMEGDso.h"
+#include "apps/mixscope/stacking/dso/JxDso.h"
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 #include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
@@ -57,6 +58,7 @@ void RegisterStackDsoDriver(int brand, StackDsoFactory factory) { StackDsoDriver
 
 void RegisterStackDsoDialog()
 {
+    RegisterStackDsoDriver(kStackBrandMirel, [] { return std::make_unique<JxDso>(); });
     RegisterStackDsoDriver(kStackBrandAgilent, [] { return std::make_unique<AgiDso>(); });
     RegisterStackDsoDriver(kStackBrandGwInstek, [] { return std::make_unique<GwDso>(); });
     RegisterStackDsoDriver(kStackBrandKeysight, [] { return std::make_unique<AgiDso>(); });

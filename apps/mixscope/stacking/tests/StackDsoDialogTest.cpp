@@ -3,6 +3,7 @@
 // connection test, its warning boxes through the modal seam and the address file.
 #include "apps/mixscope/stacking/cLaSetDsoStackDlg.h"
 
+#include "apps/mixscope/stacking/dso/JxDso.h"
 #include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "platform/serial/SerialLink.h"
@@ -265,4 +266,29 @@ TEST_F(StackDsoDialogTest, TheGwInstekDriverConnectsFromTheDialogOverTheSerialPo
     EXPECT_EQ(CurrentStackDso(), nullptr);
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].text, "Can't find the DSO!!");
+}
+
+TEST_F(StackDsoDialogTest, TheMakersOwnScopeNeedsItsLibrary)
+{
+    struct Case {
+        const char *folder;
+        const char *box; // empty: none
+    };
+    // Without either library the box says so; a library whose open fails with code 7 shows none.
+    for (const Case &c : {Case{"none", "Can't find the VISA!!"}, Case{"err7", ""}}) {
+        SCOPED_TRACE(c.folder);
+        JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/") + QLatin1String(c.folder));
+        const int before = dialogs.shown().size();
+        cLaSetDsoStackDlg dialog{StackDsoSettings{}};
+        Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(kStackBrandMirel);
+        Find<QPushButton>(dialog, "bnDsoConnect")->click();
+        EXPECT_EQ(CurrentStackDso(), nullptr);
+        if (*c.box) {
+            ASSERT_EQ(dialogs.shown().size(), before + 1);
+            EXPECT_EQ(dialogs.shown().back().text, c.box);
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), before);
+        }
+    }
+    JxDso::SetLibraryFolder(QString());
 }
