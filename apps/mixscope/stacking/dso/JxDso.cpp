@@ -123,6 +123,12 @@ const DsoModelInfo *JxRowInUse()
 
 bool JxChannelOk(int channel) { return channel >= 0 && channel < StackDso::kMaxChannels; }
 
+// A reply's number as an integer within [lo, hi]; 0 for one that is not a number.
+int64_t JxWhole(double v, double lo, double hi)
+{
+    return std::isfinite(v) ? int64_t(std::clamp(v, lo, hi)) : 0;
+}
+
 QByteArray JxFormat(const char *format, long long value)
 {
     char text[128];
@@ -410,7 +416,7 @@ void JxDso::probeQuery(int channel)
         query(JxFormat("CH%lld:PROBECURRENT?", channel + 1));
         // Rounded and at least 1, so that the factor's low bits are never 0 for those who
         // divide by them.
-        const double v = std::clamp(std::round(realReply() * 0.001), 1.0, double(0x7FFFFFFF));
+        const int64_t v = std::max<int64_t>(JxWhole(std::round(realReply() * 0.001), 1.0, double(0x7FFFFFFF)), 1);
         s.probeFactor[channel] = int32_t(uint32_t(v) | kCurrentProbe);
     } else {
         query(JxFormat("CH%lld:PROBE?", channel + 1));
@@ -577,11 +583,11 @@ bool JxDso::readWaveforms()
             row->reserved68 = int32_t(std::clamp<int64_t>(integerReply(), INT32_MIN, INT32_MAX));
         const int ch = n - 1;
         if (query(JxFormat("CH%lld:VOLTS?", n), kShortReplyBytes))
-            s.verticalScale[ch] = int64_t(std::clamp(realReply(), -9e12, 9e12)) * 1000;
+            s.verticalScale[ch] = JxWhole(realReply(), -9e12, 9e12) * 1000;
         if (query(JxFormat("CH%lld:OFFSET?", n), kShortReplyBytes))
-            s.verticalOffset[ch] = int64_t(std::clamp(realReply(), -9e18, 9e18));
+            s.verticalOffset[ch] = JxWhole(realReply(), -9e18, 9e18);
         if (query(JxFormat("CH%lld:POSition?", n), kShortReplyBytes))
-            s.verticalPosition[ch] = int32_t(std::lround(std::clamp(realReply() * -4.0, -2e9, 2e9)));
+            s.verticalPosition[ch] = int32_t(JxWhole(std::round(realReply() * -4.0), -2e9, 2e9));
         const char *items[3] = {"MEASurement:VPP?", "MEASurement:VHIGH?", "MEASurement:VLOW?"};
         for (int i = 0; i < 3; ++i)
             if (query(items[i], kShortReplyBytes))
@@ -883,7 +889,7 @@ int JxDso::measurement(int channel, int item)
 {
     if (!JxChannelOk(channel) || item < 0 || item > 2)
         return 0;
-    return int(std::clamp(Shared().measurements[channel][item], -2147483648.0, 2147483647.0));
+    return int(JxWhole(Shared().measurements[channel][item], -2147483648.0, 2147483647.0));
 }
 
 int JxDso::channelPosition(int channel, int fallback)

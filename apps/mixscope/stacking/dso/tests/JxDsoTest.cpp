@@ -526,3 +526,61 @@ TEST_F(JxDsoTest, TheSettersEdgeCases)
         EXPECT_EQ(uint32_t(probes.probeFactor(1, false)), StackDso::kCurrentProbe | 3u);
     }
 }
+
+TEST_F(JxDsoTest, HostileRepliesStayInsideTheModelsDepthAndTheChannelsShares)
+{
+    struct Case {
+        const char *what;
+        std::map<std::string, std::string> replies;
+        std::string waveform; // of channel 1
+    };
+    const std::string endless(5000, '9');
+    const Case cases[] = {
+        {"numbers that are not numbers", {{"CH1:VOLTS?", "nan"}, {"CH1:POSition?", "inf"}, {"MEASurement:VPP?", "-nan"},
+                                          {"WFMPRE:XINCR?", "-5"}, {"WFMPRE:YMUL?", "inf"}}, std::string(3, 'x')},
+        {"endless replies", {{"CH1:VOLTS?", endless}, {"WFMPRE:XOFS?", endless}, {"WFMPRE:XINCR?", endless}},
+         std::string(100000, '\x7f')},
+        {"random bytes", {{"CH1:OFFSET?", "\x01\xff\x80"}, {"WFMPRE:YOFSA?", "\xc3\x28"}}, std::string()},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        JxDso &d = Connect();
+        instrument.replies = k.replies;
+        instrument.waveforms = {k.waveform, std::string(40000, '\x01')};
+        EXPECT_TRUE(d.readWaveforms());
+        EXPECT_EQ(d.recordLength(1), 10000);
+        EXPECT_GT(d.sampleRate(), 0);
+        // The second channel's share is whole: the first one's long block did not reach it.
+        const auto *c1 = reinterpret_cast<const uint16_t *>(d.channelSamples(1));
+        ASSERT_NE(c1, nullptr);
+        EXPECT_EQ(c1[0], 0x0101);
+        EXPECT_EQ(c1[9999], 0x0101);
+        d.computeChannelExtremes();
+        d.sampleIndexAt(1e-6);
+        dso.reset();
+    }
+    {
+        SCOPED_TRACE("an identity far longer than a model name");
+        instrument.identification = "Model: " + endless + "QR6108E, S";
+        dso = std::make_unique<JxDso>();
+        EXPECT_FALSE(dso->openDefault());
+        EXPECT_EQ(dso->connectError(), 2);
+    }
+    {
+        SCOPED_TRACE("a channel count that is not a number");
+        instrument.identification = "Model: QR6108E, S";
+        instrument.channels = "many";
+        dso = std::make_unique<JxDso>();
+        EXPECT_FALSE(dso->openDefault());
+        EXPECT_EQ(dso->connectError(), 2);
+    }
+    {
+        SCOPED_TRACE("the buffer the program asks for stays within the model's memory");
+        instrument.channels = "2";
+        JxDso &d = Connect();
+        d.allocateSamples(0, 1 << 30);
+        EXPECT_EQ(d.recordLength(1), 10000);
+        d.setSampleFormat(0);
+        d.computeChannelExtremes();
+    }
+}
