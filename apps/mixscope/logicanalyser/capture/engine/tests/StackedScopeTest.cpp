@@ -7,6 +7,7 @@
 #include "apps/mixscope/stacking/dso/AgiDso.h"
 #include "apps/mixscope/stacking/dso/GwDso.h"
 #include "apps/mixscope/stacking/dso/HAMEGDso.h"
+#include "apps/mixscope/stacking/dso/JxDso.h"
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 #include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
@@ -15,9 +16,14 @@
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
 #include "sim/scpi/SimSerialScope.h"
+#include "testing/jxvisa/ScriptedRemoteServer.h"
 #include "testing/stackdso/SimStackDso.h"
 
 #include <QDialog>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstring>
 #include <QSignalSpy>
 
 namespace {
@@ -421,4 +427,76 @@ TEST_F(StackedScope, AGwInstekScopeOnASerialLineIsArmedWaitedForByTimeAndReadAsS
     }
     DeleteCurrentStackDso();
     jxserial::SetSerialPortLocations(nullptr);
+}
+
+TEST_F(StackedScope, TheMakersOwnScopeIsArmedWaitedForByItsStatusAndReadAsSixteenBitCodes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = (dir.path() + "/jxvisa.sock").toStdString();
+    qputenv("JX_VISA_SERVER", QByteArray::fromStdString(path));
+    JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/full"));
+    ScriptedRemoteServer server(path);
+    std::atomic<bool> acquired{false};
+    int source = 1;
+    const auto wave = [](int channel) {
+        std::string bytes;
+        for (int k = 0; k < 40; ++k) {
+            bytes.push_back(char(k * 3 + channel));
+            bytes.push_back(char(channel));
+        }
+        return bytes;
+    };
+    server.setScript([&](const std::string &c) -> ScriptedRemoteServer::Answer {
+        using A = ScriptedRemoteServer::Answer;
+        if (c == "*NUMCHS?")
+            return {A::Text, "2"};
+        if (c == "*IDN?")
+            return {A::Text, "Model: QR6108E, Serial No.: ZS-SIM01"};
+        if (c == "*STB?")
+            return {A::Text, acquired ? "132" : "0"};
+        if (c == "TRIGGER:A:METHOD?")
+            return {A::Text, "EDGE RISING"};
+        if (c == "TRIGGER:A:MODE?")
+            return {A::Text, "2"};
+        if (c == "TRIGGER:A:SOURCE?")
+            return {A::Text, "EXT"};
+        if (c == "HORIZONTAL:RECORDLENGTH?")
+            return {A::Text, "40"};
+        if (c.rfind("DATA:SOURCE:CH", 0) == 0)
+            source = std::atoi(c.c_str() + 14);
+        if (c == "WAVEFORM?")
+            return {A::Data, wave(source)};
+        if (c == "WFMPRE:YMUL?")
+            return {A::Text, "40"};
+        if (c.back() == '?')
+            return {A::Text, "1"};
+        return {};
+    });
+    auto driver = std::make_unique<JxDso>();
+    ASSERT_TRUE(driver->openIpAddress(0xFFFFFFFFu, 0));
+    SetCurrentStackDso(std::move(driver));
+    auto c = Linked(kStackBrandMirel);
+    ASSERT_TRUE(c->DsoEnabled());
+    EXPECT_EQ(c->DsoChannelCount(), 2);
+    c->BeginCapture();
+    for (int poll = 0; poll < 4 && c->IsWaitingForDso(); ++poll)
+        c->CheckDsoReady();
+    EXPECT_FALSE(c->IsWaitingForDso());
+    acquired = true;
+    c->on_CheckDataReady();
+    int n = 0;
+    const AnalogChannelData *r = c->GetDsoChannelData(&n);
+    ASSERT_EQ(n, 2);
+    for (int ch = 0; ch < 2; ++ch) {
+        SCOPED_TRACE(ch);
+        // The maker's records count bytes of 16-bit codes.
+        EXPECT_EQ(r[ch].sampleCount, 80);
+        EXPECT_EQ(r[ch].sourceValue, kStackBrandMirel);
+        const std::string w = wave(ch + 1);
+        EXPECT_EQ(std::memcmp(r[ch].samples.data(), w.data(), w.size()), 0);
+    }
+    DeleteCurrentStackDso();
+    JxDso::SetLibraryFolder(QString());
+    qunsetenv("JX_VISA_SERVER");
 }
