@@ -20,11 +20,11 @@
 #include "testing/stackdso/SimStackDso.h"
 
 #include <QDialog>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <cstring>
-#include <QSignalSpy>
 
 namespace {
 
