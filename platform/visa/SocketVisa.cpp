@@ -3,6 +3,9 @@
 // (VI_SUCCESS) or at the count asked for (VI_SUCCESS_MAX_CNT); the rest of a message stays for
 // the next read, and a new command drops what is left of an unread reply, as the instrument
 // itself clears its output queue on a new command. Reads wait at most the session's time-out.
+// A serial resource "ASRL<n>::INSTR" that no test registered is the n-th port of the program's
+// serial-port list, opened raw at 9600 baud, 8 data bits, no parity, 1 stop bit.
+#include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 #include "platform/visa/VisaResponseFramer.h"
 
@@ -19,6 +22,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +49,7 @@ struct Instrument
     VisaResponseFramer framer;
     bool discardRest = false; // a command followed a partly read reply
     bool endAsNewline = false; // INSTR sessions: a message's END goes on the wire as a newline
+    bool serialLine = false;   // a serial port, not a socket
     ~Instrument()
     {
         if (fd >= 0)
@@ -234,6 +239,37 @@ bool resolveResource(const std::string &resource, std::string *host, int *port, 
     return false;
 }
 
+// The serial port of "ASRL<n>::INSTR" opened raw, or -1; -2 when the name is no such resource.
+int openSerialResource(const char *resource)
+{
+    static const QRegularExpression serialForm(QStringLiteral("^ASRL(\\d+)::INSTR$"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = serialForm.match(QString::fromLatin1(resource));
+    if (!m.hasMatch())
+        return -2;
+    const QString location = jxserial::SerialPortLocation(m.captured(1).toInt());
+    if (location.isEmpty())
+        return -1;
+    const int fd = ::open(location.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    cfmakeraw(&t);
+    t.c_cflag |= CLOCAL | CREAD;
+    t.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS);
+    cfsetispeed(&t, B9600);
+    cfsetospeed(&t, B9600);
+    if (::tcsetattr(fd, TCSANOW, &t) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    ::tcflush(fd, TCIOFLUSH);
+    return fd;
+}
+
 ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession *vi)
 {
     if (!vi || !resource)
@@ -244,8 +280,23 @@ ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession 
     std::string host;
     int port = 0;
     bool instr = false;
-    if (!resolveResource(resource, &host, &port, &instr))
-        return std::strstr(resource, "::") ? kErrorResourceNotFound : kErrorInvalidResourceName;
+    if (!resolveResource(resource, &host, &port, &instr)) {
+        const int serial = openSerialResource(resource);
+        if (serial == -2)
+            return std::strstr(resource, "::") ? kErrorResourceNotFound : kErrorInvalidResourceName;
+        if (serial < 0)
+            return kErrorResourceNotFound;
+        auto line = std::make_shared<Instrument>();
+        line->fd = serial;
+        line->endAsNewline = true;
+        line->serialLine = true;
+        Sessions &s = sessions();
+        std::lock_guard<std::mutex> g(s.lock);
+        *vi = s.next++;
+        s.open.emplace(*vi, std::move(line));
+        s.children[rm].push_back(*vi);
+        return kSuccess;
+    }
     const int fd = connectTo(host, port);
     if (fd < 0)
         return kErrorResourceNotFound;
@@ -300,6 +351,11 @@ ViStatus getAttribute(ViSession vi, ViAttr attribute, void *value)
     return kSuccess;
 }
 
+ssize_t sendSome(const Instrument &in, const uint8_t *bytes, size_t count)
+{
+    return in.serialLine ? ::write(in.fd, bytes, count) : ::send(in.fd, bytes, count, MSG_NOSIGNAL);
+}
+
 // More bytes from the instrument into rx, waiting until the deadline.
 bool receiveMore(Instrument &in, std::chrono::steady_clock::time_point deadline)
 {
@@ -318,7 +374,8 @@ bool receiveMore(Instrument &in, std::chrono::steady_clock::time_point deadline)
             return false;
         const size_t old = in.rx.size();
         in.rx.resize(old + kReceiveChunk);
-        const ssize_t n = ::recv(in.fd, in.rx.data() + old, kReceiveChunk, 0);
+        const ssize_t n = in.serialLine ? ::read(in.fd, in.rx.data() + old, kReceiveChunk)
+                                        : ::recv(in.fd, in.rx.data() + old, kReceiveChunk, 0);
         in.rx.resize(old + size_t(std::max<ssize_t>(n, 0)));
         if (n > 0)
             return true;
@@ -380,7 +437,7 @@ ViStatus write(ViSession vi, const uint8_t *buffer, ViUInt32 count, ViUInt32 *re
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(in->timeoutMs);
     ViUInt32 sent = 0;
     while (sent < count) {
-        const ssize_t n = ::send(in->fd, buffer + sent, count - sent, MSG_NOSIGNAL);
+        const ssize_t n = sendSome(*in, buffer + sent, count - sent);
         if (n > 0) {
             sent += ViUInt32(n);
             continue;
@@ -397,7 +454,7 @@ ViStatus write(ViSession vi, const uint8_t *buffer, ViUInt32 count, ViUInt32 *re
     if (in->endAsNewline && (count == 0 || buffer[count - 1] != '\n')) {
         const uint8_t newline = '\n';
         for (;;) {
-            const ssize_t n = ::send(in->fd, &newline, 1, MSG_NOSIGNAL);
+            const ssize_t n = sendSome(*in, &newline, 1);
             if (n == 1)
                 break;
             if (n < 0 && errno != EAGAIN && errno != EINTR)

@@ -2,10 +2,14 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +31,17 @@ bool ScopeStarts(const std::string &s, const char *prefix) { return s.compare(0,
 
 SimScpiScope::SimScpiScope(const Config &config) : config_(config)
 {
+    if (config_.ptyLine) {
+        termios raw{};
+        cfmakeraw(&raw);
+        char name[256] = {};
+        if (::openpty(&master_, &slave_, name, &raw, nullptr) == 0) {
+            location_ = name;
+            ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+        }
+        thread_ = std::thread([this] { serve(); });
+        return;
+    }
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -50,6 +65,11 @@ void SimScpiScope::stop()
     if (listener_ >= 0)
         ::close(listener_);
     listener_ = -1;
+    if (master_ >= 0)
+        ::close(master_);
+    if (slave_ >= 0)
+        ::close(slave_);
+    master_ = slave_ = -1;
 }
 
 std::vector<std::string> SimScpiScope::log() const
@@ -237,7 +257,8 @@ std::string SimScpiScope::answerHamegFamily(const std::string &m)
 
 void SimScpiScope::serve()
 {
-    int client = -1;
+    const bool line = master_ >= 0;
+    int client = line ? master_ : -1;
     std::string pending;
     while (!stopping_) {
         pollfd p{client >= 0 ? client : listener_, POLLIN, 0};
@@ -249,7 +270,13 @@ void SimScpiScope::serve()
             continue;
         }
         char buffer[4096];
-        const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+        const ssize_t n = line ? ::read(client, buffer, sizeof buffer) : ::recv(client, buffer, sizeof buffer, 0);
+        if (n <= 0 && line) {
+            // The driver's end closed between its opens: the line stays.
+            if (!(p.revents & POLLIN) || n == 0 || errno == EIO)
+                ::usleep(1000);
+            continue;
+        }
         if (n <= 0) {
             ::close(client);
             client = -1;
@@ -269,14 +296,20 @@ void SimScpiScope::serve()
             }
         }
         logged_.notify_all();
-        for (size_t sent = 0; sent < reply.size();) {
-            const ssize_t k = ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-            if (k <= 0)
+        for (size_t sent = 0; sent < reply.size() && !stopping_;) {
+            const ssize_t k = line ? ::write(client, reply.data() + sent, reply.size() - sent)
+                                   : ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (k > 0) {
+                sent += size_t(k);
+                continue;
+            }
+            if (!line || errno != EAGAIN)
                 break;
-            sent += size_t(k);
+            pollfd out{client, POLLOUT, 0};
+            ::poll(&out, 1, 20);
         }
     }
-    if (client >= 0)
+    if (client >= 0 && !line)
         ::close(client);
 }
 

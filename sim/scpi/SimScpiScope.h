@@ -1,4 +1,4 @@
-// A simulated bench oscilloscope on loopback: a raw SCPI socket server that splits what it
+// A simulated bench oscilloscope on loopback (or on a pseudo-terminal serial line): a raw SCPI server that splits what it
 // receives into newline-ended messages, logs every one, and answers in a vendor's command
 // dialect. Each channel holds a waveform of known bytes; the status registers move from armed
 // to triggered to done as the driver arms and polls. A test may replace any query's reply by
@@ -53,6 +53,9 @@ public:
         // every curve carries one point more than the record length.
         int armedAfterPolls = 0;
         bool serialLink = false;
+        // Answers on a pseudo-terminal pair instead of a loopback socket: the driver opens
+        // `location()` as a serial port.
+        bool ptyLine = false;
     };
 
     explicit SimScpiScope(const Config &config);
@@ -61,6 +64,8 @@ public:
     SimScpiScope &operator=(const SimScpiScope &) = delete;
 
     int port() const { return port_; }
+    // The driver's end of the serial line (ptyLine), else empty.
+    const std::string &location() const { return location_; }
     // Stops answering: the listener and any connection close.
     void stop();
 
@@ -89,6 +94,8 @@ private:
     Config config_;
     int listener_ = -1;
     int port_ = 0;
+    int master_ = -1, slave_ = -1; // the pseudo-terminal pair of a serial line
+    std::string location_;
     std::atomic<bool> stopping_{false};
     mutable std::mutex lock_;
     mutable std::condition_variable logged_;

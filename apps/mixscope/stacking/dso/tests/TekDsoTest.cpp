@@ -4,6 +4,7 @@
 // input note and hostile replies.
 #include "apps/mixscope/stacking/dso/TekDso.h"
 
+#include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
 #include "testing/ScriptedClock.h"
@@ -39,6 +40,8 @@ class TekDsoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The serial resources are the test's own lines only, never a real port.
+        jxserial::SetSerialPortLocations(&ports);
         clock.setAutoAdvance(true);
         oldHook = jxvisa::SetVisaConnectHook([this](const std::string &host, int) {
             hosts.push_back(host);
@@ -47,6 +50,7 @@ protected:
     }
     void TearDown() override
     {
+        jxserial::SetSerialPortLocations(nullptr);
         jxvisa::SetVisaConnectHook(oldHook);
         for (const std::string &r : jxvisa::RegisteredVisaResources())
             jxvisa::UnregisterVisaResource(r);
@@ -82,6 +86,7 @@ protected:
 
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;
+    QStringList ports;
     std::vector<std::string> hosts;
     jxvisa::VisaConnectHook oldHook;
     std::vector<std::unique_ptr<sim::SimScpiScope>> scopes;
@@ -404,6 +409,38 @@ TEST_F(TekDsoTest, SerialResourcesAreTriedWhenTheUsbSearchFindsNothing)
     EXPECT_FALSE(none.open(QString(), 0));
     EXPECT_FALSE(none.serialLink());
     EXPECT_EQ(none.connectError(), 1);
+}
+
+TEST_F(TekDsoTest, SerialResourcesAreThePortsOfTheProgramsSerialPortList)
+{
+    sim::SimScpiScope::Config other = Model("NOT-A-SCOPE", 1);
+    other.ptyLine = true;
+    sim::SimScpiScope::Config config = Model("TDS2012B", 2);
+    config.points = 40;
+    config.serialLink = true;
+    config.ptyLine = true;
+    scopes.push_back(std::make_unique<sim::SimScpiScope>(other));
+    sim::SimScpiScope &first = *scopes.back();
+    scopes.push_back(std::make_unique<sim::SimScpiScope>(config));
+    sim::SimScpiScope &scope = *scopes.back();
+    // ASRL1 is a port that is not there, ASRL2 another instrument, ASRL3 the scope.
+    ports = QStringList{QStringLiteral("/nonexistent/serial-port"), QString::fromStdString(first.location()),
+             QString::fromStdString(scope.location())};
+    jxserial::SetSerialPortLocations(&ports);
+    TekDso dso;
+    ASSERT_TRUE(dso.open(QString(), 0));
+    EXPECT_TRUE(dso.serialLink());
+    EXPECT_EQ(first.logAtLeast(1), TekLog{"*idn?"});
+    EXPECT_EQ(scope.logAtLeast(1), TekLog{"*idn?"});
+    QString name;
+    dso.modelName(&name);
+    EXPECT_EQ(name, "TDS2012B");
+    scope.clearLog();
+    ASSERT_TRUE(dso.readWaveforms());
+    EXPECT_EQ(dso.recordLength(1), 41);
+    const std::vector<unsigned char> w = scope.channelWaveform(0);
+    for (int k = 0; k < 40; ++k)
+        ASSERT_EQ(dso.channelSamples(0)[k], uint8_t(w[size_t(k)] - 128)) << k;
 }
 
 TEST_F(TekDsoTest, HostileRepliesStayInTheModelsDepthAndTheChannelsShare)
