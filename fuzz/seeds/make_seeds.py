@@ -1125,7 +1125,21 @@ def stackdso_reply_seeds():
         'descriptor': b'"DESCRIPTOR_NAME : WAVEDESC\rPNTS_PER_SCREEN : 8\rVERTICAL_GAIN : 4e-3\r'
                       b'VERTICAL_OFFSET : 0.5\rHORIZ_INTERVAL : 5e-10\rHORIZ_OFFSET : -2e-6\r"',
         'keys-without-colons': b'PNTS_PER_SCREEN VERTICAL_GAIN HORIZ_INTERVAL',
+        'gw-family0': gw_family0_seed(),
     }
+
+
+def gw_family0_seed():
+    """A GW Instek GDS-2102's arm and read: each serial read takes a length byte (times 16) and
+    that many bytes (fewer when the read asks for fewer)."""
+    def text(t):
+        return bytes([1]) + t.ljust(16, b'\n')
+
+    def block(channel):
+        codes = b''.join(bytes([0, (k * 5 + channel) & 0xFF]) for k in range(40))
+        return bytes([1]) + b'#2' + bytes([1]) + b'88' + bytes([6]) + b'\x31\x89\x70\x5f\x00\x00\x00\x01' + codes
+    return (bytes([2]) + text(b'1.000E-03\n') + text(b'40\n') + text(b'1\n') + text(b'1\n')
+            + text(b'5.000E-01\n') + block(1) + text(b'5.000E-01\n') + block(2))
 
 
 def visa_framer_seeds():

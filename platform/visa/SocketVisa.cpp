@@ -1,9 +1,14 @@
 // Our own VISA transport: every instrument session is one TCP connection to the instrument's raw
-// SCPI socket, or the kernel's usbtmc character device of a USB instrument. Replies are framed as response messages (VisaResponseFramer): a read ends at END
+// SCPI socket, or a character device: the kernel's usbtmc device of a USB instrument, or a serial
+// port. Replies are framed as response messages (VisaResponseFramer): a read ends at END
 // (VI_SUCCESS) or at the count asked for (VI_SUCCESS_MAX_CNT); the rest of a message stays for
 // the next read, and a new command drops what is left of an unread reply, as the instrument
 // itself clears its output queue on a new command. Reads wait at most the session's time-out.
+// A serial resource "ASRL<n>::INSTR" that no test registered is the n-th port of the program's
+// serial-port list, opened raw at 9600 baud, 8 data bits, no parity, 1 stop bit.
 #include "platform/visa/VisaApi.h"
+
+#include "platform/serial/SerialLink.h"
 #include "platform/visa/UsbTmcDevices.h"
 #include "platform/visa/VisaResponseFramer.h"
 
@@ -22,6 +27,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,7 +54,7 @@ struct Instrument
     VisaResponseFramer framer;
     bool discardRest = false; // a command followed a partly read reply
     bool endAsNewline = false; // INSTR sessions: a message's END goes on the wire as a newline
-    bool device = false;       // a character device, not a socket
+    bool device = false;       // a character device (usbtmc, serial line), not a socket
     // The usbtmc driver times its own transfers and never reports a reply as ready to poll():
     // its reads block up to the driver's time-out. A device that refuses the time-out (a test's
     // terminal) is polled as a socket is.
@@ -277,6 +283,37 @@ ViStatus openDevice(ViSession rm, const std::string &path, ViSession *vi)
     return kSuccess;
 }
 
+// The serial port of "ASRL<n>::INSTR" opened raw, or -1; -2 when the name is no such resource.
+int openSerialResource(const char *resource)
+{
+    static const QRegularExpression serialForm(QStringLiteral("^ASRL(\\d+)::INSTR$"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = serialForm.match(QString::fromLatin1(resource));
+    if (!m.hasMatch())
+        return -2;
+    const QString location = jxserial::SerialPortLocation(m.captured(1).toInt());
+    if (location.isEmpty())
+        return -1;
+    const int fd = ::open(location.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    cfmakeraw(&t);
+    t.c_cflag |= CLOCAL | CREAD;
+    t.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS);
+    cfsetispeed(&t, B9600);
+    cfsetospeed(&t, B9600);
+    if (::tcsetattr(fd, TCSANOW, &t) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    ::tcflush(fd, TCIOFLUSH);
+    return fd;
+}
+
 ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession *vi)
 {
     if (!vi || !resource)
@@ -292,7 +329,17 @@ ViStatus open(ViSession rm, const char *resource, ViUInt32, ViUInt32, ViSession 
         for (const UsbTmcDevice &device : ListUsbTmcDevices())
             if (upper(device.resource) == upper(resource))
                 return openDevice(rm, device.path, vi);
-        return std::strstr(resource, "::") ? kErrorResourceNotFound : kErrorInvalidResourceName;
+        const int serial = openSerialResource(resource);
+        if (serial == -2)
+            return std::strstr(resource, "::") ? kErrorResourceNotFound : kErrorInvalidResourceName;
+        if (serial < 0)
+            return kErrorResourceNotFound;
+        auto line = std::make_shared<Instrument>();
+        line->fd = serial;
+        line->endAsNewline = true;
+        line->device = true;
+        *vi = addSession(rm, std::move(line));
+        return kSuccess;
     }
     const int fd = connectTo(host, port);
     if (fd < 0)

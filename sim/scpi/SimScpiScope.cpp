@@ -2,11 +2,16 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace sim {
@@ -26,6 +31,17 @@ bool ScopeStarts(const std::string &s, const char *prefix) { return s.compare(0,
 
 SimScpiScope::SimScpiScope(const Config &config) : config_(config)
 {
+    if (config_.ptyLine) {
+        termios raw{};
+        cfmakeraw(&raw);
+        char name[256] = {};
+        if (::openpty(&master_, &slave_, name, &raw, nullptr) == 0) {
+            location_ = name;
+            ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+        }
+        thread_ = std::thread([this] { serve(); });
+        return;
+    }
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -49,6 +65,11 @@ void SimScpiScope::stop()
     if (listener_ >= 0)
         ::close(listener_);
     listener_ = -1;
+    if (master_ >= 0)
+        ::close(master_);
+    if (slave_ >= 0)
+        ::close(slave_);
+    master_ = slave_ = -1;
 }
 
 std::vector<std::string> SimScpiScope::log() const
@@ -102,6 +123,8 @@ std::string SimScpiScope::answer(const std::string &m)
         return raw->second;
     if (config_.dialect == Dialect::LeCroy)
         return answerLeCroy(m);
+    if (config_.dialect == Dialect::Tektronix)
+        return answerTek(m);
     if (config_.dialect != Dialect::Agilent)
         return answerHamegFamily(m);
     if (m == "*idn?" || m == "*IDN?")
@@ -234,7 +257,8 @@ std::string SimScpiScope::answerHamegFamily(const std::string &m)
 
 void SimScpiScope::serve()
 {
-    int client = -1;
+    const bool line = master_ >= 0;
+    int client = line ? master_ : -1;
     std::string pending;
     while (!stopping_) {
         pollfd p{client >= 0 ? client : listener_, POLLIN, 0};
@@ -246,7 +270,13 @@ void SimScpiScope::serve()
             continue;
         }
         char buffer[4096];
-        const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+        const ssize_t n = line ? ::read(client, buffer, sizeof buffer) : ::recv(client, buffer, sizeof buffer, 0);
+        if (n <= 0 && line) {
+            // The driver's end closed between its opens: the line stays.
+            if (!(p.revents & POLLIN) || n == 0 || errno == EIO)
+                ::usleep(1000);
+            continue;
+        }
         if (n <= 0) {
             ::close(client);
             client = -1;
@@ -266,14 +296,20 @@ void SimScpiScope::serve()
             }
         }
         logged_.notify_all();
-        for (size_t sent = 0; sent < reply.size();) {
-            const ssize_t k = ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-            if (k <= 0)
+        for (size_t sent = 0; sent < reply.size() && !stopping_;) {
+            const ssize_t k = line ? ::write(client, reply.data() + sent, reply.size() - sent)
+                                   : ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (k > 0) {
+                sent += size_t(k);
+                continue;
+            }
+            if (!line || errno != EAGAIN)
                 break;
-            sent += size_t(k);
+            pollfd out{client, POLLOUT, 0};
+            ::poll(&out, 1, 20);
         }
     }
-    if (client >= 0)
+    if (client >= 0 && !line)
         ::close(client);
 }
 
@@ -314,6 +350,87 @@ std::string SimScpiScope::answerLeCroy(const std::string &m)
         return ScopeNumber(config_.offset) + "\n";
     if (word == ":ATTeNuation?")
         return "1\n";
+    return "0\n";
+}
+
+std::string SimScpiScope::answerTek(const std::string &m)
+{
+    // Called with lock_ held. Armed -> (ARMED reported) Triggered -> (acquired) Done.
+    if (m == "*idn?" || m == "*IDN?")
+        return (config_.identification.empty() ? "TEKTRONIX," + config_.model + ",C010001,CF:91.1CT FV:v1.00"
+                                                : config_.identification)
+               + "\n";
+    const int channel = ScopeStarts(m, "CH") ? std::atoi(m.c_str() + 2) : 0;
+    const size_t word = m.find(':');
+    if (m.back() != '?') {
+        if (m.find("STATE RUN") != std::string::npos) {
+            acq_ = Acq::Armed;
+            statePolls_ = 0;
+        } else if (ScopeStarts(m, "DATA:SOURCE CH") || ScopeStarts(m, "DATA:SOUrCe CH")) {
+            source_ = std::atoi(m.c_str() + std::strlen("DATA:SOURCE CH"));
+        }
+        return {};
+    }
+    if (m == "TRIGGER:STATE?") {
+        if (acq_ == Acq::Armed && statePolls_++ >= config_.armedAfterPolls) {
+            acq_ = Acq::Triggered;
+            return "ARMED\n";
+        }
+        return acq_ == Acq::Armed ? "AUTO\n" : acq_ == Acq::Triggered ? "READY\n" : acq_ == Acq::Done ? "SAVE\n" : "AUTO\n";
+    }
+    if (m == "BUSY?")
+        return acq_ == Acq::Triggered ? "1\n" : "0\n";
+    if (m == "ACQUIRE:STATE?") {
+        // The logic analyser drives the trigger input once the scope waits for it.
+        if (acq_ == Acq::Triggered)
+            acq_ = Acq::Done;
+        return acq_ == Acq::Done || acq_ == Acq::Idle ? "0\n" : "1\n";
+    }
+    if (m == "HORIZONTAL:RECORDLENGTH?")
+        return std::to_string(config_.points) + "\n";
+    if (m == "HORIZONTAL:SAMPLERATE?" || m == "HORIZONTAL:MAIN:SAMPLERATE?")
+        return ScopeNumber(config_.sampleRate) + "\n";
+    if (m == "WFMPRE:XINCR?" || m == "WFMOutpre:XINcr?")
+        return ScopeNumber(1.0 / config_.sampleRate) + "\n";
+    if (m == "WFMPRE:YOFF?" || m == "WFMOUTPRE:YOFF?")
+        return ScopeNumber(config_.yOrigin) + "\n";
+    if (m == "WFMPRE:YMULT?" || m == "WFMOutpre:YMULT?")
+        return ScopeNumber(config_.yIncrement) + "\n";
+    if (m == "HORIZONTAL:DELAY:STATE?" || m == "HORIZONTAL:DELAY:MODE?")
+        return config_.zoom ? "1\n" : "0\n";
+    if (m == "HOR:DEL:TIM?" || m == "HORIZONTAL:DELAY:TIME?" || m == "HORIZONTAL:POSITION?")
+        return ScopeNumber(config_.delay) + "\n";
+    if (m == "HOR:TRIG:POS?")
+        return ScopeNumber(config_.reference) + "\n";
+    if (m == "HOR:SCA?" || m == "HORIZONTAL:SCALE?" || m == "HORIZONTAL:MAIN:SCALE?")
+        return ScopeNumber(config_.timebaseRange / 10.0) + "\n";
+    if (m == "CURVE?") {
+        std::vector<unsigned char> w = channelWaveform(source_ - 1);
+        if (config_.serialLink)
+            w.push_back(static_cast<unsigned char>(w.size() * 3 + size_t(source_ - 1)));
+        char head[16];
+        std::snprintf(head, sizeof head, "#8%08zu", w.size());
+        return head + std::string(w.begin(), w.end()) + "\n";
+    }
+    if (ScopeStarts(m, "SELECT:CH") || ScopeStarts(m, "SELect:CH")) {
+        const int c = std::atoi(m.c_str() + 9);
+        return c >= 1 && c <= config_.channels && (config_.displayMask >> (c - 1)) & 1 ? "1\n" : "0\n";
+    }
+    if (channel > 0 && word != std::string::npos) {
+        const std::string w = m.substr(word);
+        if (w == ":OFFSet?" || w == ":OFFS?")
+            return ScopeNumber(config_.offset) + "\n";
+        if (w == ":POSition?")
+            return ScopeNumber(config_.position) + "\n";
+        if (w == ":SCAL?")
+            return ScopeNumber(config_.channelScale) + "\n";
+        if (w == ":PRObe?")
+            return config_.probe + "\n";
+        if (w == ":PROBE:GAIN?")
+            return ScopeNumber(1.0 / std::atof(config_.probe.c_str())) + "\n";
+        if (w == ":LABel?" || w == ":LABel:NAMe?")
+            return "\"CH" + std::to_string(channel) + "\"\n";
+    }
     return "0\n";
 }
 

@@ -1,4 +1,4 @@
-// A simulated bench oscilloscope on loopback: a raw SCPI socket server that splits what it
+// A simulated bench oscilloscope on loopback (or on a pseudo-terminal serial line): a raw SCPI server that splits what it
 // receives into newline-ended messages, logs every one, and answers in a vendor's command
 // dialect. Each channel holds a waveform of known bytes; the status registers move from armed
 // to triggered to done as the driver arms and polls. A test may replace any query's reply by
@@ -20,8 +20,9 @@ class SimScpiScope
 public:
     // Agilent: the status and waveform words of Agilent/Keysight; Hameg and RohdeSchwarz: the
     // ":STATus:OPERation" registers and the per-channel ":CHANnel<n>:DATA" words; LeCroy: the
-    // "INR?" register, "C<n>:TRACE?", the WAVEDESC descriptor and "DAT1,#9" waveform replies.
-    enum class Dialect { Agilent, Hameg, RohdeSchwarz, LeCroy };
+    // "INR?" register, "C<n>:TRACE?", the WAVEDESC descriptor and "DAT1,#9" waveform replies;
+    // Tektronix: "TRIGGER:STATE?", "BUSY?", "ACQUIRE:STATE?", "SELECT:CH<n>?" and "CURVE?" blocks.
+    enum class Dialect { Agilent, Hameg, RohdeSchwarz, LeCroy, Tektronix };
 
     struct Config
     {
@@ -46,6 +47,15 @@ public:
         // LeCroy: the descriptor text (empty: built from points, yIncrement, yOrigin and the rate,
         // its lines ended by carriage returns); "INR?" answers 8192 once armed, then 1, then 0.
         std::string descriptor;
+        // Tektronix: "TRIGGER:STATE?" answers ARMED after this many polls once run (READY on
+        // the next, then SAVE once done); `yOrigin` is the waveform Y offset in codes and
+        // `yIncrement` its Y multiplier; `zoom` switches the horizontal delay on. On a serial link
+        // every curve carries one point more than the record length.
+        int armedAfterPolls = 0;
+        bool serialLink = false;
+        // Answers on a pseudo-terminal pair instead of a loopback socket: the driver opens
+        // `location()` as a serial port.
+        bool ptyLine = false;
     };
 
     explicit SimScpiScope(const Config &config);
@@ -54,6 +64,8 @@ public:
     SimScpiScope &operator=(const SimScpiScope &) = delete;
 
     int port() const { return port_; }
+    // The driver's end of the serial line (ptyLine), else empty.
+    const std::string &location() const { return location_; }
     // Stops answering: the listener and any connection close.
     void stop();
 
@@ -75,12 +87,15 @@ private:
     std::string answer(const std::string &message);
     std::string answerHamegFamily(const std::string &message);
     std::string answerLeCroy(const std::string &message);
+    std::string answerTek(const std::string &message);
     std::string lecroyDescriptor() const;
     std::string block(int channel) const;
 
     Config config_;
     int listener_ = -1;
     int port_ = 0;
+    int master_ = -1, slave_ = -1; // the pseudo-terminal pair of a serial line
+    std::string location_;
     std::atomic<bool> stopping_{false};
     mutable std::mutex lock_;
     mutable std::condition_variable logged_;
@@ -88,6 +103,7 @@ private:
     std::map<std::string, std::string> raw_;
     int source_ = 1;
     enum class Acq { Idle, Armed, Triggered, Done } acq_ = Acq::Idle;
+    int statePolls_ = 0;
     std::thread thread_;
 };
 

@@ -1,10 +1,13 @@
 #include "apps/mixscope/stacking/cLaSetDsoStackDlg.h"
 
 #include "apps/mixscope/stacking/dso/AgiDso.h"
+#include "apps/mixscope/stacking/dso/GwDso.h"
 #include "apps/mixscope/stacking/dso/HAMEGDso.h"
+#include "apps/mixscope/stacking/dso/JxDso.h"
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 #include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
+#include "apps/mixscope/stacking/dso/TekDso.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/Folders.h"
 
@@ -55,11 +58,14 @@ void RegisterStackDsoDriver(int brand, StackDsoFactory factory) { StackDsoDriver
 
 void RegisterStackDsoDialog()
 {
+    RegisterStackDsoDriver(kStackBrandMirel, [] { return std::make_unique<JxDso>(); });
     RegisterStackDsoDriver(kStackBrandAgilent, [] { return std::make_unique<AgiDso>(); });
+    RegisterStackDsoDriver(kStackBrandGwInstek, [] { return std::make_unique<GwDso>(); });
     RegisterStackDsoDriver(kStackBrandKeysight, [] { return std::make_unique<AgiDso>(); });
     RegisterStackDsoDriver(kStackBrandHameg, [] { return std::make_unique<HAMEGDso>(); });
     RegisterStackDsoDriver(kStackBrandLeCroy, [] { return std::make_unique<LeCroyDso2>(); });
     RegisterStackDsoDriver(kStackBrandRohdeSchwarz, [] { return std::make_unique<RSDso>(); });
+    RegisterStackDsoDriver(kStackBrandTektronix, [] { return std::make_unique<TekDso>(); });
     SetStackDsoDialogRunner([](StackDsoSettings *settings, QWidget *parent) {
         cLaSetDsoStackDlg dialog(*settings, parent);
         const int result = modalDialogs().execDialog(dialog);

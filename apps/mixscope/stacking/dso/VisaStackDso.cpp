@@ -46,6 +46,8 @@ bool VisaStackDso::bind()
     m_connectError = 1;
     if (!m_visa)
         m_visa = VisaLibrary(QString::fromLatin1(m_traits.libraryName));
+    if (!m_visa && m_traits.fallbackLibraryName)
+        m_visa = VisaLibrary(QString::fromLatin1(m_traits.fallbackLibraryName));
     const VisaApi *v = m_visa;
     const bool complete = v && v->viOpenDefaultRM && v->viFindRsrc && v->viOpen && v->viClose && v->viSetAttribute
                           && v->viRead && v->viWrite && v->viPrintf && v->viScanf && v->viQueryf && v->viFlush
@@ -101,7 +103,9 @@ bool VisaStackDso::open(const QString &address, int interfaceCode)
         if (interfaceCode == 0) {
             m_lastStatus = m_visa->viFindRsrc(m_rmSession, "USB?*INSTR", &m_findList, &m_findCount, m_resourceText);
             if (m_lastStatus < 0) {
-                newRow(true)->status = m_lastStatus;
+                const ViStatus searched = m_lastStatus;
+                newRow(true)->status = searched;
+                m_lastStatus = openAfterFailedSearch() ? 0 : searched;
             } else {
                 int winner = -1;
                 rows.reserve(m_findCount);

@@ -31,6 +31,7 @@ public:
         bool blankAfterThird;      // names also match written with a blank after their third character
         uint32_t timeoutMs;        // VI_ATTR_TMO_VALUE after the open
         const DsoModelInfo *models;
+        const char *fallbackLibraryName = nullptr; // tried when libraryName does not load
     };
 
     static constexpr int kIdReplyBytes = 4096;
@@ -107,6 +108,9 @@ protected:
     virtual bool identifyReply(const char *reply);
     // After an open found a model; false skips the mask and the time-out.
     virtual bool postOpen() { return true; }
+    // When the USB search finds nothing: a driver's other resources, tried without report rows;
+    // true when one of them became the instrument session.
+    virtual bool openAfterFailedSearch() { return false; }
     const DsoModelInfo *model() const;
     int channels() const;
     bool channelOk(int channel) const { return channel >= 0 && channel < channels() && channel < kMaxChannels; }
@@ -154,10 +158,11 @@ protected:
     double m_auxValue[kMaxChannels] = {};
     double m_probeAttenuation[kMaxChannels] = {};
 
-private:
-    bool bind();
     // Opens a resource, asks its identification and fills its report row; true when it is a
     // known model.
     bool openAndIdentify(const char *resource, StackConnectRow *row, jxvisa::ViSession *session);
+
+private:
+    bool bind();
     void closeSessions();
 };

@@ -3,16 +3,20 @@
 // connection test, its warning boxes through the modal seam and the address file.
 #include "apps/mixscope/stacking/cLaSetDsoStackDlg.h"
 
+#include "apps/mixscope/stacking/dso/JxDso.h"
 #include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
+#include "sim/scpi/SimSerialScope.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,7 +196,7 @@ TEST_F(StackDsoDialogTest, FailedTestsWarnAndLeaveTheRecord)
     EXPECT_EQ(dialogs.shown()[1].text, "Can't find the VISA!!");
 }
 
-TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzAndLeCroyDriversConnectFromTheDialog)
+TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzLeCroyAndTektronixDriversConnectFromTheDialog)
 {
     struct Case { int brand; sim::SimScpiScope::Dialect dialect; const char *model; const char *resource; const char *shown; int channels; };
     const Case cases[] = {
@@ -201,6 +205,8 @@ TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzAndLeCroyDriversConnectFromTheDia
          "RTO2024", 4},
         {kStackBrandLeCroy, sim::SimScpiScope::Dialect::LeCroy, "WR62XI-A", "TCPIP0::192.168.1.3::inst0::INSTR",
          "WR62XI", 2},
+        {kStackBrandTektronix, sim::SimScpiScope::Dialect::Tektronix, "ZUV56", "TCPIP::192.168.1.3::inst0::INSTR",
+         "ZUV56,TrigIn @ CH6", 6},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.shown);
@@ -220,4 +226,69 @@ TEST_F(StackDsoDialogTest, TheHamegRohdeSchwarzAndLeCroyDriversConnectFromTheDia
         DeleteCurrentStackDso();
         jxvisa::UnregisterVisaResource(c.resource);
     }
+}
+
+TEST_F(StackDsoDialogTest, TheGwInstekDriverConnectsFromTheDialogOverTheSerialPortList)
+{
+    sim::SimSerialScope::Config config;
+    config.model = "GDS-2204E";
+    config.family = 3;
+    config.channels = 4;
+    sim::SimSerialScope serial(config);
+    const QStringList ports = {QString::fromStdString(serial.location())};
+    jxserial::SetSerialPortLocations(&ports);
+    cLaSetDsoStackDlg dialog{StackDsoSettings{}};
+    Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(kStackBrandGwInstek);
+    EXPECT_FALSE(Find<QGroupBox>(dialog, "gpConnectionType")->isEnabled());
+    Find<QPushButton>(dialog, "bnDsoConnect")->click();
+    ASSERT_NE(CurrentStackDso(), nullptr);
+    EXPECT_EQ(Find<QLabel>(dialog, "lbDSOModel")->text(), "GDS-2204E");
+    EXPECT_EQ(dialog.settings().channelCount, 4);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(serial.logEndingWith("*IDN?"), std::vector<std::string>{"*IDN?"});
+    // Testing again keeps the driver while the scope still identifies.
+    const StackDso *kept = CurrentStackDso();
+    Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(kStackBrandGwInstek);
+    Find<QPushButton>(dialog, "okButton")->click();
+    EXPECT_EQ(dialog.settings().brand, kStackBrandGwInstek);
+    cLaSetDsoStackDlg again{dialog.settings()};
+    Find<QPushButton>(again, "bnDsoConnect")->click();
+    EXPECT_EQ(CurrentStackDso(), kept);
+
+    // No port answers: the box says the scope was not found.
+    const QStringList none;
+    jxserial::SetSerialPortLocations(&none);
+    DeleteCurrentStackDso();
+    cLaSetDsoStackDlg missing{StackDsoSettings{}};
+    Find<QComboBox>(missing, "cbDSOBrand")->setCurrentIndex(kStackBrandGwInstek);
+    Find<QPushButton>(missing, "bnDsoConnect")->click();
+    jxserial::SetSerialPortLocations(nullptr);
+    EXPECT_EQ(CurrentStackDso(), nullptr);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, "Can't find the DSO!!");
+}
+
+TEST_F(StackDsoDialogTest, TheMakersOwnScopeNeedsItsLibrary)
+{
+    struct Case {
+        const char *folder;
+        const char *box; // empty: none
+    };
+    // Without either library the box says so; a library whose open fails with code 7 shows none.
+    for (const Case &c : {Case{"none", "Can't find the VISA!!"}, Case{"err7", ""}}) {
+        SCOPED_TRACE(c.folder);
+        JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/") + QLatin1String(c.folder));
+        const int before = dialogs.shown().size();
+        cLaSetDsoStackDlg dialog{StackDsoSettings{}};
+        Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(kStackBrandMirel);
+        Find<QPushButton>(dialog, "bnDsoConnect")->click();
+        EXPECT_EQ(CurrentStackDso(), nullptr);
+        if (*c.box) {
+            ASSERT_EQ(dialogs.shown().size(), before + 1);
+            EXPECT_EQ(dialogs.shown().back().text, c.box);
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), before);
+        }
+    }
+    JxDso::SetLibraryFolder(QString());
 }

@@ -5,16 +5,26 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/CaptureRecorder.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/stacking/dso/AgiDso.h"
+#include "apps/mixscope/stacking/dso/GwDso.h"
 #include "apps/mixscope/stacking/dso/HAMEGDso.h"
+#include "apps/mixscope/stacking/dso/JxDso.h"
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
 #include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/StackDsoDialogDoor.h"
+#include "apps/mixscope/stacking/dso/TekDso.h"
+#include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
+#include "sim/scpi/SimSerialScope.h"
+#include "testing/jxvisa/ScriptedRemoteServer.h"
 #include "testing/stackdso/SimStackDso.h"
 
 #include <QDialog>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -306,7 +316,7 @@ TEST_F(StackedScope, AnAgilentScopeOnLoopbackIsArmedWaitedForAndRead)
         EXPECT_EQ(h, "127.0.0.1");
 }
 
-TEST_F(StackedScope, HamegRohdeSchwarzAndLeCroyScopesOnLoopbackAreArmedWaitedForAndRead)
+TEST_F(StackedScope, HamegRohdeSchwarzLeCroyAndTektronixScopesOnLoopbackAreArmedWaitedForAndRead)
 {
     std::vector<std::string> hosts;
     const auto oldHook = jxvisa::SetVisaConnectHook([&](const std::string &host, int) {
@@ -331,6 +341,9 @@ TEST_F(StackedScope, HamegRohdeSchwarzAndLeCroyScopesOnLoopbackAreArmedWaitedFor
         {kStackBrandLeCroy, sim::SimScpiScope::Dialect::LeCroy, "WR62XI", "TCPIP0::192.168.1.3::inst0::INSTR",
          [] { return std::make_unique<LeCroyDso2>(); },
          [](const std::vector<unsigned char> &w, int k) { return uint8_t(w[size_t(k < 16 ? 0 : k - 16)] - 128); }},
+        {kStackBrandTektronix, sim::SimScpiScope::Dialect::Tektronix, "ZUV3052", "TCPIP::192.168.1.3::inst0::INSTR",
+         [] { return std::make_unique<TekDso>(); },
+         [](const std::vector<unsigned char> &w, int k) { return uint8_t(w[size_t(k)] - 128); }},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.model);
@@ -371,4 +384,119 @@ TEST_F(StackedScope, HamegRohdeSchwarzAndLeCroyScopesOnLoopbackAreArmedWaitedFor
     jxvisa::SetVisaConnectHook(oldHook);
     for (const std::string &h : hosts)
         EXPECT_EQ(h, "127.0.0.1");
+}
+
+TEST_F(StackedScope, AGwInstekScopeOnASerialLineIsArmedWaitedForByTimeAndReadAsSixteenBitCodes)
+{
+    sim::SimSerialScope::Config config;
+    config.model = "GDS-2102";
+    config.family = 0;
+    config.channels = 2;
+    config.points = 40;
+    config.timeScale = 1e-3;
+    sim::SimSerialScope scope(config);
+    const QStringList ports = {QString::fromStdString(scope.location())};
+    jxserial::SetSerialPortLocations(&ports);
+    auto driver = std::make_unique<GwDso>();
+    ASSERT_TRUE(driver->openIpAddress(0xFFFFFFFFu, 0));
+    SetCurrentStackDso(std::move(driver));
+    auto c = Linked(kStackBrandGwInstek);
+    ASSERT_TRUE(c->DsoEnabled());
+    EXPECT_EQ(c->DsoChannelCount(), 2);
+    c->BeginCapture();
+    // The scope counts as waiting for its trigger once the time scale and two seconds passed.
+    for (int poll = 0; poll < 4 && c->IsWaitingForDso(); ++poll) {
+        clock.advance(1100);
+        c->CheckDsoReady();
+    }
+    EXPECT_FALSE(c->IsWaitingForDso());
+    clock.advance(2);
+    c->on_CheckDataReady();
+    int n = 0;
+    const AnalogChannelData *r = c->GetDsoChannelData(&n);
+    ASSERT_EQ(n, 2);
+    for (int ch = 0; ch < 2; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_EQ(r[ch].sampleCount, 40);
+        EXPECT_EQ(r[ch].sourceValue, kStackBrandGwInstek);
+        EXPECT_DOUBLE_EQ(r[ch].scale, 0.5 * 43000.0 / 1000.0);
+        const std::vector<uint16_t> w = scope.channelWaveform(ch);
+        const auto *codes = reinterpret_cast<const int16_t *>(r[ch].samples.data());
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(uint16_t(codes[i]), w[size_t(i)]) << i;
+    }
+    DeleteCurrentStackDso();
+    jxserial::SetSerialPortLocations(nullptr);
+}
+
+TEST_F(StackedScope, TheMakersOwnScopeIsArmedWaitedForByItsStatusAndReadAsSixteenBitCodes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = (dir.path() + "/jxvisa.sock").toStdString();
+    qputenv("JX_VISA_SERVER", QByteArray::fromStdString(path));
+    JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/full"));
+    ScriptedRemoteServer server(path);
+    std::atomic<bool> acquired{false};
+    int source = 1;
+    const auto wave = [](int channel) {
+        std::string bytes;
+        for (int k = 0; k < 40; ++k) {
+            bytes.push_back(char(k * 3 + channel));
+            bytes.push_back(char(channel));
+        }
+        return bytes;
+    };
+    server.setScript([&](const std::string &c) -> ScriptedRemoteServer::Answer {
+        using A = ScriptedRemoteServer::Answer;
+        if (c == "*NUMCHS?")
+            return {A::Text, "2"};
+        if (c == "*IDN?")
+            return {A::Text, "Model: QR6108E, Serial No.: ZS-SIM01"};
+        if (c == "*STB?")
+            return {A::Text, acquired ? "132" : "0"};
+        if (c == "TRIGGER:A:METHOD?")
+            return {A::Text, "EDGE RISING"};
+        if (c == "TRIGGER:A:MODE?")
+            return {A::Text, "2"};
+        if (c == "TRIGGER:A:SOURCE?")
+            return {A::Text, "EXT"};
+        if (c == "HORIZONTAL:RECORDLENGTH?")
+            return {A::Text, "40"};
+        if (c.rfind("DATA:SOURCE:CH", 0) == 0)
+            source = std::atoi(c.c_str() + 14);
+        if (c == "WAVEFORM?")
+            return {A::Data, wave(source)};
+        if (c == "WFMPRE:YMUL?")
+            return {A::Text, "40"};
+        if (c.back() == '?')
+            return {A::Text, "1"};
+        return {};
+    });
+    auto driver = std::make_unique<JxDso>();
+    ASSERT_TRUE(driver->openIpAddress(0xFFFFFFFFu, 0));
+    SetCurrentStackDso(std::move(driver));
+    auto c = Linked(kStackBrandMirel);
+    ASSERT_TRUE(c->DsoEnabled());
+    EXPECT_EQ(c->DsoChannelCount(), 2);
+    c->BeginCapture();
+    for (int poll = 0; poll < 4 && c->IsWaitingForDso(); ++poll)
+        c->CheckDsoReady();
+    EXPECT_FALSE(c->IsWaitingForDso());
+    acquired = true;
+    c->on_CheckDataReady();
+    int n = 0;
+    const AnalogChannelData *r = c->GetDsoChannelData(&n);
+    ASSERT_EQ(n, 2);
+    for (int ch = 0; ch < 2; ++ch) {
+        SCOPED_TRACE(ch);
+        // The maker's records count bytes of 16-bit codes.
+        EXPECT_EQ(r[ch].sampleCount, 80);
+        EXPECT_EQ(r[ch].sourceValue, kStackBrandMirel);
+        const std::string w = wave(ch + 1);
+        EXPECT_EQ(std::memcmp(r[ch].samples.data(), w.data(), w.size()), 0);
+    }
+    DeleteCurrentStackDso();
+    JxDso::SetLibraryFolder(QString());
+    qunsetenv("JX_VISA_SERVER");
 }

@@ -1,0 +1,144 @@
+// The driver of the maker's own oscilloscopes against the real oscilloscope program running on a
+// simulated scope: the stand-in library carries the commands to the program's local socket,
+// the channel count is the program's, the arm's trigger settings are what the program reads
+// back, and the waveform the driver reads is the program's own.
+#include "apps/mixscope/stacking/dso/JxDso.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kStartMs = 90000;
+
+class JxDsoScopeApp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        for (const char *d : {"home", "run", "tmp"})
+            ASSERT_TRUE(QDir(root.path()).mkpath(QLatin1String(d)));
+        QProcessEnvironment env;
+        const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+        for (const QString &k : system.keys())
+            if (!k.startsWith(QLatin1String("XDG_")) && !k.startsWith(QLatin1String("QT_")) && !k.startsWith(QLatin1String("JX_")))
+                env.insert(k, system.value(k));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), root.path() + "/home");
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.path() + "/run");
+        env.insert(QStringLiteral("TMPDIR"), root.path() + "/tmp");
+        env.insert(QStringLiteral("JX_MODAL_SCRIPT"), root.path() + "/boxes.jsonl");
+        env.insert(QStringLiteral("JX_MODAL_CLICK"), QStringLiteral("Exit,OK"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("JX_SIM_SCOPE"), QStringLiteral("1"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(JX_SCOPEAPP_BINARY), QStringList());
+        ASSERT_TRUE(program.waitForStarted(kStartMs));
+        qputenv("JX_VISA_SERVER", (root.path() + "/tmp/Mirel_ZD5T").toLocal8Bit());
+        JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/full"));
+    }
+    void TearDown() override
+    {
+        if (dso) {
+            dso->writeCommand("*SHUTDOWN?");
+            dso.reset();
+        }
+        if (!program.waitForFinished(30000)) {
+            program.kill();
+            program.waitForFinished(30000);
+        }
+        JxDso::SetLibraryFolder(QString());
+        qunsetenv("JX_VISA_SERVER");
+    }
+    // The program answers while it builds its window only once it is connected: the driver is
+    // connected as soon as the program counts its channels.
+    bool Connect()
+    {
+        QDeadlineTimer deadline(kStartMs);
+        while (!deadline.hasExpired() && program.state() == QProcess::Running) {
+            dso = std::make_unique<JxDso>();
+            if (dso->openDefault())
+                return true;
+            dso.reset();
+            QThread::msleep(200);
+        }
+        return false;
+    }
+    std::string Ask(const char *command, int size = JxDso::kReplyBytes)
+    {
+        std::string reply(size_t(size) + 1, '\0');
+        dso->writeCommand(command);
+        dso->readReply(&reply[0], size);
+        reply.resize(std::strlen(reply.c_str()));
+        return reply;
+    }
+
+    QTemporaryDir root;
+    QProcess program;
+    std::unique_ptr<JxDso> dso;
+};
+
+} // namespace
+
+TEST_F(JxDsoScopeApp, TheProgramsScopeIsCountedArmedAndRead)
+{
+    ASSERT_TRUE(Connect()) << program.readAll().toStdString();
+    EXPECT_EQ(dso->analogChannelCount(), std::stoi(Ask("*NUMCHS?")));
+    QString name;
+    EXPECT_TRUE(dso->modelName(&name));
+    EXPECT_FALSE(name.isEmpty());
+
+    // A waveform to read: the program has acquired once.
+    QDeadlineTimer ready(kStartMs);
+    while (Ask("WFMREADY?") != "1" && !ready.hasExpired())
+        QThread::msleep(100);
+    ASSERT_EQ(Ask("WFMREADY?"), "1");
+
+    StackDsoArmRecord arm;
+    EXPECT_TRUE(dso->armSingle(&arm));
+    EXPECT_EQ(Ask("TRIGGER:A:METHOD?").rfind("EDGE", 0), 0u);
+    EXPECT_EQ(Ask("TRIGGER:A:MODE?"), "2");
+
+    // Stopped with its record kept, the program shows one waveform to every reader.
+    QDeadlineTimer stopped(kStartMs);
+    while (Ask("*STB?") != "132" && !stopped.hasExpired()) {
+        dso->writeCommand("RUNSTOP");
+        QThread::msleep(300);
+    }
+    ASSERT_EQ(Ask("*STB?"), "132");
+    // The program's record length: where two reads into differently filled buffers part.
+    const int most = 4000000;
+    std::string zeros(size_t(most), '\0'), ones(size_t(most), '\xff');
+    dso->writeCommand("DATA:SOURCE:CH1");
+    dso->writeCommand("WAVEFORM?");
+    dso->readReply(&zeros[0], most);
+    dso->writeCommand("WAVEFORM?");
+    dso->readReply(&ones[0], most);
+    size_t bytes = 0;
+    while (bytes < zeros.size() && zeros[bytes] == ones[bytes])
+        ++bytes;
+    ASSERT_GT(bytes, 0u);
+    ASSERT_EQ(bytes % 2, 0u);
+    const int points = int(bytes / 2);
+    ASSERT_LE(points, dso->recordLength(0));
+
+    dso->allocateSamples(0, points);
+    ASSERT_EQ(dso->recordLength(1), points);
+    ASSERT_TRUE(dso->readWaveforms());
+    const uint8_t *read = dso->channelSamples(0);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(std::memcmp(read, zeros.data(), bytes), 0);
+    EXPECT_GT(dso->sampleRate(), 0);
+}
