@@ -2,8 +2,8 @@
 // by name, else our own transport. Ours reaches "TCPIP[board]::host::port::SOCKET" resources and
 // "TCPIP[board]::host[::inst0]::INSTR" instruments over their raw SCPI socket (port 5025), the
 // USB instruments the kernel's usbtmc driver exposes ("USB0::0xVVVV::0xPPPP::serial::INSTR"), the
-// serial ports of the program's list ("ASRL<n>::INSTR"), and any resource name a test registered in the resource table (name -> loopback port), which the
-// searches list first.
+// serial ports of the program's list ("ASRL<n>::INSTR"), and any resource name a test registered
+// in the resource table (name -> loopback port), which the searches list first.
 #pragma once
 
 #include <cstdint>
