@@ -27,6 +27,32 @@ const CaptureWordField *rffeLayoutOf(RFFEWordFields &f)
 
 QVariant byteCell(const uint8_t *data, int count) { return PAMakeDataCell(data, uint16_t(count > 0 ? count : 0)); }
 
+// The texts every record repeats, made once: the slave names, the master texts and the error
+// texts share their data with the cells that show them.
+struct RffeTexts
+{
+    QString slave[16];
+    QString master[16];
+    QString error[4];
+    RffeTexts()
+    {
+        char text[16];
+        for (int i = 0; i < 16; ++i) {
+            slave[i] = jx::pa::TableText(jx::pa::RffeSlaveNames, i);
+            std::snprintf(text, sizeof text, "MID (%X)", unsigned(i));
+            master[i] = QString::fromLatin1(text);
+        }
+        for (int i = 0; i < 4; ++i)
+            error[i] = jx::pa::TableText(jx::pa::RffeErrorTexts, i);
+    }
+};
+
+const RffeTexts &rffeTexts()
+{
+    static const RffeTexts texts;
+    return texts;
+}
+
 } // namespace
 
 cPARFFE_FWData::cPARFFE_FWData(PAProtocolSession *session, int columnCount)
@@ -142,7 +168,7 @@ bool cPARFFE_FWData::ParseWord()
         m_bTriggerPending = true;
     if (m_w.errCode) {
         m_iLastError = int32_t(m_w.errCode);
-        m_errorText += jx::pa::TableText(jx::pa::RffeErrorTexts, m_w.errCode);
+        m_errorText += rffeTexts().error[m_w.errCode & 3];
         if (m_iCount == 0) {
             m_bErrorOnly = true;
             EmitRecord();
@@ -189,13 +215,7 @@ void cPARFFE_FWData::fillCells(int type)
     const int n = m_iCount;
     const uint8_t *b = m_buffer;
     const uint8_t sa = uint8_t(b[0] & 0x0F);
-    if (type >= 9 && type <= 13) {
-        char text[16];
-        std::snprintf(text, sizeof text, "MID (%X)", unsigned(sa));
-        r.m_cells[0] = QString::fromLatin1(text);
-    } else {
-        r.m_cells[0] = jx::pa::TableText(jx::pa::RffeSlaveNames, sa);
-    }
+    r.m_cells[0] = type >= 9 && type <= 13 ? rffeTexts().master[sa] : rffeTexts().slave[sa];
     if (type == 0)
         return;
     r.m_cells[1] = type;
