@@ -9,6 +9,9 @@
 namespace F = RFFEFilterBlock;
 using PAParamBlock::Get;
 
+static_assert(F::kSlave == F::kCount + 4 && F::kCommand == F::kSlave + 4 * F::kMaxConditions);
+static_assert(F::kCommand + 4 * F::kMaxConditions == F::kSize && F::kSize == 112);
+
 cRFFEFilter::cRFFEFilter(PAProtocolSession *session) : cProtocolFilter(session, m_block) { ResetBlock(F::kSize); }
 
 bool cRFFEFilter::LoadFilter(const uint8_t *stored) { return LoadFilterOrReset(this, stored, F::kSize); }

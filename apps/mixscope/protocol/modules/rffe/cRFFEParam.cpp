@@ -7,6 +7,15 @@
 namespace B = PAParamBlock;
 namespace P = RFFEParamBlock;
 
+// The stored layout: the protocol part starts after the common header, the fields do not
+// overlap and the last one ends inside the block.
+static_assert(P::kSclkChannel == B::kHeaderLength);
+static_assert(P::kSdataChannel == P::kSclkChannel + 4 && P::kConditionA == P::kSdataChannel + 4);
+static_assert(P::kTrigPacket == P::kConditionA + 5 && P::kRateIndex >= P::kTrigPacket + 1);
+static_assert(P::kPacketDefined == P::kRateIndex + 4 && P::kPacket == P::kPacketDefined + 1);
+static_assert(P::kPacket + P::kPacketSize <= P::kPacketNameIndex && P::kPacketNameIndex + 4 <= P::kSize);
+static_assert(P::kSize == 464 && P::kFwSize == 638 && P::kHwRecordSize == 390);
+
 namespace {
 constexpr uint64_t kRates[P::kRateCount] = {200000000ull, 250000000ull, 500000000ull, 1000000000ull};
 constexpr int kChannelMapAt = 8;   // the SCLK and SDATA bytes of the firmware buffer

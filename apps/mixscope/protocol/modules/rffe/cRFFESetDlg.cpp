@@ -47,8 +47,7 @@ cRFFESetDlg::cRFFESetDlg(cRFFEParam *param, QWidget *parent) : ui(std::make_uniq
     m_pChannel->SetRowChannel(0, B::Get<int32_t>(b, P::kSclkChannel));
     m_pChannel->SetRowChannel(1, B::Get<int32_t>(b, P::kSdataChannel));
 
-    for (const char *rate : {"200 MHz", "250 MHz", "500 MHz", "1 GHz"})
-        ui->cbSampleRate->addItem(tr(rate));
+    ui->cbSampleRate->addItems({tr("200 MHz"), tr("250 MHz"), tr("500 MHz"), tr("1 GHz")});
     // A stored index outside the list opens as 200 MHz.
     const int32_t rate = B::Get<int32_t>(b, P::kRateIndex);
     ui->cbSampleRate->setCurrentIndex(rate >= 0 && rate < P::kRateCount ? rate : 0);
