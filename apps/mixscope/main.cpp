@@ -49,6 +49,8 @@
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/ltpi/LTPIModule.h"
+#include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
+#include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -258,6 +260,8 @@ void registerFamilies()
     RegisterMiiModule();
     RegisterMiiPacketDialog();
     RegisterLtpiModule();
+    RegisterRffeModule();
+    InstallRFFEPacketDialog();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -663,6 +663,50 @@ def pa_ltpi_module_seeds():
     }
 
 
+def pa_rffe_module_seeds():
+    """The RFFE module's readers: a stored parameter block (the defaults with the packet trigger
+    on), a filter block of two conditions, and capture words (wide records: a header word, then
+    the data word) with register, extended, masked and interrupt sequences and errors."""
+    param = bytearray(464)
+    struct.pack_into('<iI', param, 0, 464, 2510)
+    param[9] = 17
+    struct.pack_into('<HH', param, 10, 900, 900)
+    struct.pack_into('<Q', param, 16, 200000000)
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<ii', param, 408, 0, 1)
+    param[419] = 1
+    param[421] = 1
+    param[428] = 1
+    param[429:455] = bytes(range(1, 27))
+    struct.pack_into('<i', param, 456, 2)
+    filt = bytearray(112)
+    struct.pack_into('<i', filt, 0, 112)
+    filt[4] = 1
+    filt[40] = 1
+    struct.pack_into('<i', filt, 44, 2)
+    struct.pack_into('<ii', filt, 48, 6, 0)
+    struct.pack_into('<ii', filt, 80, 2, 14)
+
+    def rec(w):
+        return struct.pack('<II', 1 << 24, w)
+
+    def seq(sa, data, end=True):
+        out = rec(1 << 11 | 1 << 12 | ((sa >> 1) & 7) << 1 | (sa & 1))
+        out += b''.join(rec(1 << 12 | v << 1) for v in data)
+        return out + (rec(1 << 10) if end else b'')
+    words = (seq(5, [0x7C, 0x85]) + seq(0xB, [0x21, 0x1E, 0x34, 0x5A]) + seq(0xF, [0x19, 0x2D, 0x0F, 0x81])
+             + seq(0xA, [0x37, 0x12, 0x34] + list(range(9))) + seq(0, [0x1F], end=False)
+             + b''.join(rec(1 << 9 | k << 1) for k in range(16)) + rec(1 << 10) + rec(1 << 13) + rec(2 << 13)
+             + seq(3, [0x1C, 0x20]) + seq(1, [0x1B, 2, 0x30, 1, 2]) + seq(4, [0x12, 0x00], end=False))
+    return {
+        'rffe-param': bytes([0]) + bytes(param),
+        'rffe-param-short': bytes([8]) + bytes(param[:420]),
+        'rffe-filter': bytes([2]) + bytes(filt),
+        'rffe-words': bytes([4, 5]) + words,
+        'rffe-words-odd': bytes([6, 3]) + words[:-3],
+    }
+
+
 def pa_logger_header_seeds():
     # A header as the logger page writes it, the same with another mark, one cut short, and one
     # with days and times out of range.
@@ -1593,6 +1637,7 @@ TARGETS = {
     'fuzz_law_file': law_seeds,
     'fuzz_pa_window_section': pa_window_section_seeds,
     'fuzz_pa_ltpi_module': pa_ltpi_module_seeds,
+    'fuzz_pa_rffe_module': pa_rffe_module_seeds,
 }
 
 

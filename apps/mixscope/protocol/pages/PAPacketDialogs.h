@@ -22,6 +22,9 @@ public:
     virtual ~PAPacketDialog() = default;
     virtual QDialog *Dialog() = 0;
     virtual const uint8_t *Condition() const = 0;
+    // The 128-byte context record after an accepted run, for the pages that read it back (the
+    // RFFE page takes the condition's command-name index from it); null when the dialog keeps none.
+    virtual const uint8_t *Context() const { return nullptr; }
 };
 
 using PAPacketDialogFactory =

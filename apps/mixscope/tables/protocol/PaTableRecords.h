@@ -162,6 +162,24 @@ struct RffeRegisterFormatter
     RffeOp format;
 };
 
+// One row of the RFFE register map (addresses 0x00 to 0x3F in order): its name and, for the two
+// registers whose lines split into fields, the field names.
+struct RffeRegister
+{
+    int32_t address;
+    const char *name;
+    const char *field1;   // null where the register is shown whole
+    const char *field2;
+    bool special;         // rows 0x1C, 0x1F (and 0x2D on, with no effect) carry the flag
+};
+
+// A named bit of an RFFE register value; the lists are in display order.
+struct RffeBitName
+{
+    uint8_t mask;
+    const char *name;
+};
+
 // An SPMI error kind's name in the record filter and its short form for compact widgets.
 struct SpmiErrorName
 {
