@@ -72,9 +72,11 @@
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
+#include "platform/serial/SerialLink.h"
 #include "platform/usb/SimRegistry.h"
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
+#include "sim/scpi/SimSerialScope.h"
 #include "sim/stream/SimInstruments.h"
 #include "sim/stream/SimStreamAnalyser.h"
 
@@ -137,15 +139,19 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
     jxusb::setBackend(&registry);
 }
 
-// JX_SIM_DSO=Agilent,Hameg,RohdeSchwarz,LeCroy (one or more, in any order): a simulated bench
-// oscilloscope of each maker on loopback, the first at the stacking dialog's default address
-// (192.168.1.3), the next at 192.168.1.4 and so on, so that stacking takes the VISA road without
-// an instrument on the network. JX_SIM_DSO_LOG names a file that receives, at exit, every
-// command each simulated oscilloscope was sent, a line each after its maker's name.
+// JX_SIM_DSO=Agilent,Hameg,RohdeSchwarz,LeCroy,Tektronix,GwInstek (one or more, in any order): a
+// simulated bench oscilloscope of each maker. Those reached over TCP/IP answer on loopback, the
+// first at the stacking dialog's default address (192.168.1.3), the next at 192.168.1.4 and so
+// on, so that stacking takes the VISA road without an instrument on the network; GW Instek's
+// answers on a pseudo-terminal that stands in for the program's serial-port list. JX_SIM_DSO_LOG
+// names a file that receives, at exit, every command each was sent, a line each after its
+// maker's name.
 struct SimulatedScope
 {
     QString maker;
-    std::unique_ptr<sim::SimScpiScope> scope;
+    std::unique_ptr<sim::SimScpiScope> network;
+    std::unique_ptr<sim::SimSerialScope> serial;
+    std::vector<std::string> log() const { return network ? network->log() : serial->log(); }
 };
 
 std::vector<SimulatedScope> startSimulatedScopes()
@@ -162,12 +168,25 @@ std::vector<SimulatedScope> startSimulatedScopes()
         {"Hameg", Dialect::Hameg, "HMO3034", "TCPIP::192.168.1.%1::INSTR"},
         {"RohdeSchwarz", Dialect::RohdeSchwarz, "1000k02", "TCPIP::192.168.1.%1::INSTR"},
         {"LeCroy", Dialect::LeCroy, "WR62XI", "TCPIP0::192.168.1.%1::inst0::INSTR"},
+        {"Tektronix", Dialect::Tektronix, "TDS2024B", "TCPIP::192.168.1.%1::inst0::INSTR"},
     };
     std::vector<SimulatedScope> started;
+    int networked = 0;
     const QStringList makers = qEnvironmentVariable("JX_SIM_DSO").split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &maker : makers) {
+    for (const QString &asked : makers) {
+        const QString maker = asked.trimmed();
+        if (maker.compare(QLatin1String("GwInstek"), Qt::CaseInsensitive) == 0) {
+            sim::SimSerialScope::Config config;
+            config.model = "GDS-2102";
+            auto serial = std::make_unique<sim::SimSerialScope>(config);
+            static QStringList ports;
+            ports = QStringList(QString::fromStdString(serial->location()));
+            jxserial::SetSerialPortLocations(&ports);
+            started.push_back({QStringLiteral("GwInstek"), nullptr, std::move(serial)});
+            continue;
+        }
         const auto *m = std::find_if(std::begin(kMakers), std::end(kMakers), [&](const auto &row) {
-            return maker.trimmed().compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0;
+            return maker.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0;
         });
         if (m == std::end(kMakers)) {
             std::fprintf(stderr, "JX_SIM_DSO: %s names no simulated maker\n", qPrintable(maker));
@@ -177,9 +196,9 @@ std::vector<SimulatedScope> startSimulatedScopes()
         config.dialect = m->dialect;
         config.model = m->model;
         auto scope = std::make_unique<sim::SimScpiScope>(config);
-        const int lastByte = 3 + int(started.size());
+        const int lastByte = 3 + networked++;
         jxvisa::RegisterVisaResource(QString::fromLatin1(m->resource).arg(lastByte).toStdString(), scope->port());
-        started.push_back({QLatin1String(m->name), std::move(scope)});
+        started.push_back({QLatin1String(m->name), std::move(scope), nullptr});
     }
     return started;
 }
@@ -195,7 +214,7 @@ void writeSimulatedScopeLog(const std::vector<SimulatedScope> &scopes)
         return;
     }
     for (const SimulatedScope &s : scopes)
-        for (const std::string &line : s.scope->log())
+        for (const std::string &line : s.log())
             file.write(s.maker.toLatin1() + ": " + QByteArray::fromStdString(line) + '\n');
 }
 
