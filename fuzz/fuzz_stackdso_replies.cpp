@@ -1,67 +1,77 @@
 // An instrument's text replies as the stacking drivers read them: numbers (real and integer
 // readings), the Hameg/Rohde & Schwarz waveform header fields, the LeCroy state register and
 // the fields of a LeCroy waveform descriptor. Besides not crashing: the readings stop inside
-// the text, and a header's point count is what its third field reads as. Then a Tektronix
-// instrument of a model with a modest memory answers every read of arming, polling and the
-// waveform read with the input's bytes: no read goes past the buffer the driver sized, and no
-// record is longer than the model's memory. A GW Instek instrument on a serial line does the
-// same: its arm, timing and waveform read take the input's bytes, and every channel's share
-// the driver hands out lies inside its buffer.
+// the text, and a header's point count is what its third field reads as. Then an instrument of
+// one of the VISA drivers (Agilent, Hameg, Rohde & Schwarz, LeCroy, Tektronix; the first input
+// byte chooses, the second the model among those with a modest memory) answers every read of
+// arming, polling and the waveform read with the input's bytes: no read goes past the buffer
+// the driver sized, and no record is longer than the driver allows. A GW Instek instrument on a
+// serial line does the same: its arm, timing and waveform read take the input's bytes, and
+// every channel's share the driver hands out lies inside its buffer.
+#include "apps/mixscope/stacking/dso/AgiDso.h"
 #include "apps/mixscope/stacking/dso/GwDso.h"
 #include "apps/mixscope/stacking/dso/HAMEGDso.h"
 #include "apps/mixscope/stacking/dso/LeCroyDso2.h"
+#include "apps/mixscope/stacking/dso/RSDso.h"
 #include "apps/mixscope/stacking/dso/TekDso.h"
+#include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
+#include "fuzz/FuzzWidgets.h"
 #include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 
+#include <QDialog>
+#include <QMessageBox>
 #include <QObject>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The instrument's side: each read takes a length byte and then that many input bytes (fewer
 // at the end); an exhausted input times out.
-struct FuzzTekWire
+struct FuzzVisaWire
 {
     const uint8_t *data = nullptr;
     size_t size = 0;
     size_t at = 0;
     std::string identification;
     bool identified = false;
-} g_fuzzTekWire;
+} g_fuzzVisaWire;
 
-jxvisa::ViStatus FuzzTekPrintf(jxvisa::ViSession, const char *, ...) { return jxvisa::kSuccess; }
-jxvisa::ViStatus FuzzTekQueryf(jxvisa::ViSession, const char *, const char *, ...) { return jxvisa::kSuccess; }
-jxvisa::ViStatus FuzzTekRm(jxvisa::ViSession *rm)
+jxvisa::ViStatus FuzzVisaPrintf(jxvisa::ViSession, const char *, ...) { return jxvisa::kSuccess; }
+jxvisa::ViStatus FuzzVisaQueryf(jxvisa::ViSession, const char *, const char *, ...) { return jxvisa::kSuccess; }
+jxvisa::ViStatus FuzzVisaRm(jxvisa::ViSession *rm)
 {
     *rm = 1;
     return jxvisa::kSuccess;
 }
-jxvisa::ViStatus FuzzTekFind(jxvisa::ViSession, const char *, jxvisa::ViFindList *, jxvisa::ViUInt32 *, char *)
+jxvisa::ViStatus FuzzVisaFind(jxvisa::ViSession, const char *, jxvisa::ViFindList *, jxvisa::ViUInt32 *, char *)
 {
     return jxvisa::kErrorResourceNotFound;
 }
-jxvisa::ViStatus FuzzTekOpen(jxvisa::ViSession, const char *, jxvisa::ViUInt32, jxvisa::ViUInt32, jxvisa::ViSession *vi)
+jxvisa::ViStatus FuzzVisaOpen(jxvisa::ViSession, const char *, jxvisa::ViUInt32, jxvisa::ViUInt32, jxvisa::ViSession *vi)
 {
     *vi = 2;
     return jxvisa::kSuccess;
 }
-jxvisa::ViStatus FuzzTekClose(jxvisa::ViSession) { return jxvisa::kSuccess; }
-jxvisa::ViStatus FuzzTekSet(jxvisa::ViSession, jxvisa::ViAttr, jxvisa::ViAttrState) { return jxvisa::kSuccess; }
-jxvisa::ViStatus FuzzTekWrite(jxvisa::ViSession, const uint8_t *, jxvisa::ViUInt32 count, jxvisa::ViUInt32 *returned)
+jxvisa::ViStatus FuzzVisaClose(jxvisa::ViSession) { return jxvisa::kSuccess; }
+jxvisa::ViStatus FuzzVisaSet(jxvisa::ViSession, jxvisa::ViAttr, jxvisa::ViAttrState) { return jxvisa::kSuccess; }
+jxvisa::ViStatus FuzzVisaWrite(jxvisa::ViSession, const uint8_t *, jxvisa::ViUInt32 count, jxvisa::ViUInt32 *returned)
 {
     if (returned)
         *returned = count;
     return jxvisa::kSuccess;
 }
-jxvisa::ViStatus FuzzTekRead(jxvisa::ViSession, uint8_t *buffer, jxvisa::ViUInt32 count, jxvisa::ViUInt32 *returned)
+jxvisa::ViStatus FuzzVisaRead(jxvisa::ViSession, uint8_t *buffer, jxvisa::ViUInt32 count, jxvisa::ViUInt32 *returned)
 {
-    FuzzTekWire &w = g_fuzzTekWire;
+    FuzzVisaWire &w = g_fuzzVisaWire;
     *returned = 0;
     if (!w.identified) {
         // The open's identification names the model.
@@ -79,11 +89,19 @@ jxvisa::ViStatus FuzzTekRead(jxvisa::ViSession, uint8_t *buffer, jxvisa::ViUInt3
     *returned = jxvisa::ViUInt32(want);
     return want == count ? jxvisa::kSuccessMaxCount : jxvisa::kSuccess;
 }
-jxvisa::ViStatus FuzzTekFindNext(jxvisa::ViFindList, char *) { return jxvisa::kErrorResourceNotFound; }
-jxvisa::ViStatus FuzzTekFlush(jxvisa::ViSession, uint16_t) { return jxvisa::kSuccess; }
+jxvisa::ViStatus FuzzVisaFindNext(jxvisa::ViFindList, char *) { return jxvisa::kErrorResourceNotFound; }
+jxvisa::ViStatus FuzzVisaFlush(jxvisa::ViSession, uint16_t) { return jxvisa::kSuccess; }
+
+// The connection report of an instrument that names no known model closes at once.
+class FuzzClosedDialogs : public ModalDialogs
+{
+public:
+    int execMessageBox(QMessageBox &) override { return QMessageBox::Ok; }
+    int execDialog(QDialog &) override { return QDialog::Rejected; }
+};
 
 // Waits pass at once.
-class FuzzTekClock : public ProgramClock
+class FuzzVisaClock : public ProgramClock
 {
 public:
     void sleepMs(qint64 ms) override { now += std::max<qint64>(ms, 0); }
@@ -93,55 +111,95 @@ public:
     qint64 now = 0;
 };
 
-void FuzzTekDriver(const uint8_t *data, size_t size)
+// A VISA driver, its model table and the identification its instruments print for a row.
+struct FuzzVisaMaker
+{
+    const DsoModelInfo *table;
+    int rows;
+    std::function<std::unique_ptr<VisaStackDso>()> make;
+    std::function<std::string(int row)> identification;
+};
+
+// The Rohde & Schwarz identification prints an order number: the first that names the row.
+std::string FuzzRsIdentification(int row)
+{
+    for (const RsOrderNumber &o : RsOrderNumberTable)
+        if (std::strcmp(o.model, RsModelTable[row].name) == 0)
+            return std::string("Rohde&Schwarz,RTx,") + o.text + "/100938,4.70\n";
+    return std::string("Rohde&Schwarz,") + RsModelTable[row].name + ",0,4.70\n";
+}
+
+const std::vector<FuzzVisaMaker> &FuzzVisaMakers()
+{
+    static const std::vector<FuzzVisaMaker> makers = {
+        {AgiModelTable, kAgiModelRows, [] { return std::make_unique<AgiDso>(); },
+         [](int row) { return std::string("AGILENT TECHNOLOGIES,") + AgiModelTable[row].name + ",MY0,06.16\n"; }},
+        {HamegModelTable, kHamegModelRows, [] { return std::make_unique<HAMEGDso>(); },
+         [](int row) { return std::string("HAMEG,") + HamegModelTable[row].name + ",0,05.527\n"; }},
+        {RsModelTable, kRsModelRows, [] { return std::make_unique<RSDso>(); }, FuzzRsIdentification},
+        {LeCroyModelTable, kLeCroyModelRows, [] { return std::make_unique<LeCroyDso2>(); },
+         [](int row) { return std::string("LECROY,") + LeCroyModelTable[row].name + ",LCRY0,6.0\n"; }},
+        {TekModelTable, kTekModelRows, [] { return std::make_unique<TekDso>(); },
+         [](int row) { return std::string("TEKTRONIX,") + TekModelTable[row].name + ",C0,v1\n"; }},
+    };
+    return makers;
+}
+
+void FuzzVisaDriver(const uint8_t *data, size_t size)
 {
     static const jxvisa::VisaApi api = [] {
         jxvisa::VisaApi a;
-        a.viOpenDefaultRM = FuzzTekRm;
-        a.viFindRsrc = FuzzTekFind;
-        a.viOpen = FuzzTekOpen;
-        a.viClose = FuzzTekClose;
-        a.viSetAttribute = FuzzTekSet;
-        a.viRead = FuzzTekRead;
-        a.viWrite = FuzzTekWrite;
-        a.viPrintf = FuzzTekPrintf;
-        a.viScanf = FuzzTekPrintf;
-        a.viQueryf = FuzzTekQueryf;
-        a.viFlush = FuzzTekFlush;
-        a.viFindNext = FuzzTekFindNext;
+        a.viOpenDefaultRM = FuzzVisaRm;
+        a.viFindRsrc = FuzzVisaFind;
+        a.viOpen = FuzzVisaOpen;
+        a.viClose = FuzzVisaClose;
+        a.viSetAttribute = FuzzVisaSet;
+        a.viRead = FuzzVisaRead;
+        a.viWrite = FuzzVisaWrite;
+        a.viPrintf = FuzzVisaPrintf;
+        a.viScanf = FuzzVisaPrintf;
+        a.viQueryf = FuzzVisaQueryf;
+        a.viFlush = FuzzVisaFlush;
+        a.viFindNext = FuzzVisaFindNext;
         return a;
     }();
-    static FuzzTekClock clock;
-    if (size < 1)
+    static FuzzVisaClock clock;
+    if (size < 2)
         return;
+    const FuzzVisaMaker &maker = FuzzVisaMakers()[data[0] % FuzzVisaMakers().size()];
     // The models whose memory holds at most a million points, so that every input stays quick.
     std::vector<int> rows;
-    for (int i = 0; i < kTekModelRows; ++i)
-        if (TekModelTable[i].memoryDepth <= 1000000)
+    for (int i = 0; i < maker.rows; ++i)
+        if (maker.table[i].memoryDepth <= 1000000)
             rows.push_back(i);
-    const DsoModelInfo &m = TekModelTable[rows[data[0] % rows.size()]];
-    g_fuzzTekWire = FuzzTekWire{data + 1, size - 1, 0, std::string("TEKTRONIX,") + m.name + ",C0,v1\n", false};
+    if (rows.empty())
+        return;
+    const int row = rows[data[1] % rows.size()];
+    const DsoModelInfo &m = maker.table[row];
+    g_fuzzVisaWire = FuzzVisaWire{data + 2, size - 2, 0, maker.identification(row), false};
     setProgramClock(&clock);
     jxvisa::SetVisaLibraryOverride(&api);
     {
-        TekDso dso;
-        if (dso.open(QStringLiteral("10.0.0.1"), 1)) {
+        const std::unique_ptr<VisaStackDso> dso = maker.make();
+        if (dso->open(QStringLiteral("10.0.0.1"), 1)) {
             StackDsoArmRecord arm;
-            dso.armSingle(&arm);
-            dso.acquisitionStatus();
-            dso.isAcquisitionDone();
-            dso.readWaveforms();
-            if (dso.recordLength(1) > m.memoryDepth + 1)
+            dso->armSingle(&arm);
+            dso->acquisitionStatus();
+            dso->isAcquisitionDone();
+            dso->readWaveforms();
+            // A record may reach the larger of the model's memory and eight million points (one
+            // more over a serial link), never beyond.
+            if (dso->recordLength(1) > std::max<int64_t>(m.memoryDepth, 8000000) + 1)
                 std::abort();
             // Each channel's share lies inside the buffer: its first and last byte are read
             // (the sanitizers check them).
             volatile uint8_t touched = 0;
-            for (int c = 0; c < dso.analogChannelCount(); ++c) {
-                const uint8_t *p = dso.channelSamples(c);
-                if (p && dso.recordLength(1) > 0)
-                    touched = touched + p[0] + p[dso.recordLength(1) - 1];
+            for (int c = 0; c < dso->analogChannelCount(); ++c) {
+                const uint8_t *p = dso->channelSamples(c);
+                if (p && dso->recordLength(1) > 0)
+                    touched = touched + p[0] + p[dso->recordLength(1) - 1];
             }
-            dso.computeChannelExtremes();
+            dso->computeChannelExtremes();
         }
     }
     jxvisa::SetVisaLibraryOverride(nullptr);
@@ -185,7 +243,7 @@ private:
 
 void FuzzGwDriver(const uint8_t *data, size_t size)
 {
-    static FuzzTekClock clock;
+    static FuzzVisaClock clock;
     if (size < 1)
         return;
     // The models whose memory holds at most two million points, so that every input stays quick.
@@ -229,6 +287,14 @@ void FuzzGwDriver(const uint8_t *data, size_t size)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::StartOffscreenApplication("fuzz_stackdso_replies");
+    static FuzzClosedDialogs dialogs;
+    setModalDialogs(&dialogs);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The drivers read replies as NUL-terminated texts of at most their buffer's size.
@@ -247,7 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     LeCroyDso2::StateValue(reply);
     for (const char *key : {"PNTS_PER_SCREEN", "VERTICAL_GAIN", "VERTICAL_OFFSET", "HORIZ_INTERVAL", "HORIZ_OFFSET"})
         LeCroyDso2::DescriptorValue(reply, key);
-    FuzzTekDriver(data, size);
+    FuzzVisaDriver(data, size);
     FuzzGwDriver(data, size);
     return 0;
 }

@@ -1170,7 +1170,19 @@ def stackdso_reply_seeds():
                       b'VERTICAL_OFFSET : 0.5\rHORIZ_INTERVAL : 5e-10\rHORIZ_OFFSET : -2e-6\r"',
         'keys-without-colons': b'PNTS_PER_SCREEN VERTICAL_GAIN HORIZ_INTERVAL',
         'gw-family0': gw_family0_seed(),
+        **{'visa-' + name: visa_driver_seed(i) for i, name in enumerate(
+            ('agilent', 'hameg', 'rohde-schwarz', 'lecroy', 'tektronix'))},
     }
+
+
+def visa_driver_seed(maker):
+    """One VISA driver's instrument (first byte: the driver, second: its model row): replies of
+    plain numbers, a state register and a definite-length block, each read a length byte and its
+    bytes."""
+    def reply(t):
+        return bytes([len(t)]) + t
+    replies = [b'+2.000000E+09\n', b'1\n', b'INR 1\n', b'0\n', b'+1.0E-03\n', b'#18' + bytes(range(8)) + b'\n']
+    return bytes([maker, 0]) + b''.join(reply(r) for r in replies * 3)
 
 
 def gw_family0_seed():

@@ -276,7 +276,7 @@ bool AgiDso::identifyReply(const char *reply)
     char rate[kNumberReplyBytes] = {};
     if (write(bigSeries() ? ":Acquire:SRATe:ANALog?" : ":Acquire:SRATe?"))
         readInto(rate, sizeof rate);
-    const int64_t samplesPerSecond = int64_t(RealReading(rate));
+    const int64_t samplesPerSecond = WholeReading(RealReading(rate));
     bool ok = true;
     if (samplesPerSecond % 1000 != 0) {
         m_connectError = 3;
@@ -334,7 +334,7 @@ int64_t AgiDso::sampleRate()
     double rate = 0.0;
     if (!queryReal(bigSeries() ? ":Acquire:SRATe:ANALog?" : ":ACQuire:SRATe?", &rate))
         return 0;
-    m_sampleRate = int64_t(rate);
+    m_sampleRate = WholeReading(rate);
     return m_sampleRate;
 }
 
@@ -481,7 +481,7 @@ bool AgiDso::readWaveforms()
     } else if (!queryReal(":ACQuire:SRATe?", &value)) {
         return false;
     }
-    m_sampleRate = int64_t(value);
+    m_sampleRate = WholeReading(value);
     // A failed or empty reply reads as 0: there is no period to derive.
     if (m_sampleRate <= 0)
         return false;
@@ -522,7 +522,7 @@ bool AgiDso::readWaveforms()
     } else if (fam == 7 || fam == 8 || fam == 9) {
         if (!queryReal(":WAVeform:POINts?", &value))
             return false;
-        record = int64_t(value);
+        record = WholeReading(value);
     } else {
         if (!query(big ? ":ACQuire:POINts:ANALog?" : ":ACQuire:POINts?", reply, sizeof reply))
             return false;

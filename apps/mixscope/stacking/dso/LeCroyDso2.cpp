@@ -322,7 +322,7 @@ bool LeCroyDso2::readWaveforms()
         m_yMultiplier[n] = 1000.0 * perDivision * (perDivision / gain);
         m_samplePeriod = interval;
         const double rate = 1.0 / interval;
-        m_sampleRate = rate < 9e18 ? int64_t(rate) : 0;
+        m_sampleRate = WholeReading(rate);
         DescriptorValue(text.get(), "HORIZ_OFFSET");
         if (!write("COMM_FORMAT OFF,BYTE,BIN") || !write(LeCroyCommand("C%d:WF? DAT1", n + 1)))
             return false;

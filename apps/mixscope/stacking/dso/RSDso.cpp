@@ -274,7 +274,7 @@ bool RSDso::readWaveforms()
         if (rtb) {
             if (!queryReal(":ACQuire:SRATe?\n", &value))
                 break;
-            m_sampleRate = std::isfinite(value) && std::fabs(value) < 9e18 ? int64_t(value) : 0;
+            m_sampleRate = WholeReading(value);
             m_samplePeriod = m_sampleRate != 0 ? 1.0 / double(m_sampleRate) : 0.0;
         } else {
             if (!queryReal(":ACQuire:RESolution?\n", &value))

@@ -319,7 +319,7 @@ bool TekDso::takePeriod(double period)
         return false;
     m_samplePeriod = period;
     const double rate = 1.0 / period;
-    m_sampleRate = rate < 9e18 ? int64_t(rate) : 0;
+    m_sampleRate = WholeReading(rate);
     return true;
 }
 

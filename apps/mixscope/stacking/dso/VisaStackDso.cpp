@@ -457,6 +457,11 @@ int32_t VisaStackDso::SaturatedSample(double value)
     return int32_t(std::clamp(value, double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max())));
 }
 
+int64_t VisaStackDso::WholeReading(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < 9e18 ? int64_t(value) : 0;
+}
+
 double VisaStackDso::RealReading(const char *text)
 {
     const char *p = VisaSkipBlanks(text);

@@ -92,6 +92,9 @@ public:
     // exponent); the first other character ends the number, and no number reads as 0.
     static double RealReading(const char *text);
     static int64_t IntegerReading(const char *text);
+    // A real reading kept as a whole number (a rate, a record length): truncated toward zero, and
+    // 0 when it is not a finite number a 64-bit integer holds.
+    static int64_t WholeReading(double value);
     // Numbers sent to instruments: 4 significant digits, a three-digit exponent ("1.5e-006").
     static QByteArray GeneralForm(double value);
     // A converted sample as the extremes keep it: truncated toward zero, saturated at the 32-bit

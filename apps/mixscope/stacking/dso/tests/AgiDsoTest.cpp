@@ -346,6 +346,10 @@ TEST_F(AgiDsoTest, ARateOrRecordOfZeroFailsTheRead)
     auto dso = Connect(scope);
     scope.setRawReply(":ACQuire:SRATe?", "\n");
     EXPECT_FALSE(dso->readWaveforms());
+    // A rate no 64-bit count holds reads as no rate at all.
+    scope.setRawReply(":ACQuire:SRATe?", "+2.2E+33\n");
+    EXPECT_EQ(dso->sampleRate(), 0);
+    EXPECT_FALSE(dso->readWaveforms());
     scope.setRawReply(":ACQuire:SRATe?", "+2E+09\n");
     scope.setRawReply(":ACQuire:POINts?", "0\n");
     EXPECT_FALSE(dso->readWaveforms());
