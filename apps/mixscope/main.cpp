@@ -51,6 +51,8 @@
 #include "apps/mixscope/protocol/modules/ltpi/LTPIModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
+#include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
+#include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -281,6 +283,8 @@ void registerFamilies()
     RegisterLtpiModule();
     RegisterRffeModule();
     InstallRFFEPacketDialog();
+    RegisterSpmiModule();
+    InstallSPMIPacketDialog();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

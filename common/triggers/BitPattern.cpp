@@ -154,4 +154,46 @@ bool BitPattern::fromText(const char *text)
     }
 }
 
+bool BitPattern::toCString(char *out, int) const
+{
+    if (!out)
+        return true;
+    const int n = length < 0 ? 0 : (length > kMaxLength ? kMaxLength : length);
+    const int groups = (n + 3) / 4;
+    // The most significant group takes what is left over the groups of four.
+    const auto groupRange = [n, groups](int g, int *begin, int *end) {
+        *end = n - 4 * (groups - 1 - g);
+        *begin = *end - 4 < 0 ? 0 : *end - 4;
+    };
+    bool mixed = false;
+    for (int g = 0; g < groups && !mixed; ++g) {
+        int b = 0, e = 0;
+        groupRange(g, &b, &e);
+        int x = 0;
+        for (int i = b; i < e; ++i)
+            x += characters[i] == 'X' ? 1 : 0;
+        mixed = x != 0 && x != e - b;
+    }
+    if (mixed) {
+        std::memcpy(out, characters, size_t(n));
+        out[n] = '\0';
+        return true;
+    }
+    int k = 0;
+    for (int g = 0; g < groups; ++g) {
+        int b = 0, e = 0;
+        groupRange(g, &b, &e);
+        if (characters[b] == 'X') {
+            out[k++] = 'X';
+            continue;
+        }
+        unsigned v = 0;
+        for (int i = b; i < e; ++i)
+            v = v << 1 | (characters[i] == '1' ? 1u : 0u);
+        out[k++] = "0123456789ABCDEF"[v & 0xF];
+    }
+    out[k] = '\0';
+    return true;
+}
+
 } // namespace jx::triggers

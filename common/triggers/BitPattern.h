@@ -25,6 +25,12 @@ struct BitPattern
     // for an empty text (pattern untouched) or a rejected token (pattern all 'X').
     bool fromText(const char *text);
 
+    // The short display form of the pattern in base 16, NUL-terminated into out (at least
+    // length + 1 bytes): one hexadecimal digit or 'X' per group of four counted from the least
+    // significant end, no suffix; when a group mixes 'X' with other characters, the pattern
+    // characters themselves. Always true.
+    bool toCString(char *out, int base) const;
+
     char characters[kMaxLength];
     char terminator = '\0';
     int32_t length = 0;

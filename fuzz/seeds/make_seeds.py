@@ -707,6 +707,62 @@ def pa_rffe_module_seeds():
     }
 
 
+def pa_spmi_module_seeds():
+    """The SPMI module's readers: a stored parameter block (the defaults with the packet and the
+    no-acknowledge triggers on), a filter block of two conditions, and capture words (wide
+    records: a header word, then the data word) with arbitrated sequences of several commands,
+    a bad command parity, a no-acknowledge and a sequence left open."""
+    param = bytearray(488)
+    struct.pack_into('<iI', param, 0, 488, 2450)
+    param[9] = 17
+    struct.pack_into('<HH', param, 10, 900, 900)
+    struct.pack_into('<Q', param, 16, 500000000)
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<ii', param, 408, 0, 1)
+    param[416] = 1
+    struct.pack_into('<i', param, 424, 19200)
+    param[433] = 1
+    struct.pack_into('<i', param, 436, 1)
+    param[440] = 1
+    param[441:481] = bytes(range(1, 41))
+    filt = bytearray(160)
+    struct.pack_into('<i', filt, 0, 160)
+    filt[4] = 1
+    filt[40] = 1
+    struct.pack_into('<i', filt, 44, 2)
+    struct.pack_into('<ii', filt, 48, 21, -1)
+    filt[80:82] = bytes([0x03, 0x11])
+    filt[88:90] = bytes([0x0F, 0x0F])
+    struct.pack_into('<HH', filt, 96, 0x1004, 0)
+    struct.pack_into('<HH', filt, 112, 0xF00F, 0)
+    struct.pack_into('<ii', filt, 128, -1, 6)
+
+    def rec(w):
+        return struct.pack('<II', 1 << 24, w)
+
+    def odd(v):
+        return 0 if bin(v).count('1') % 2 else 1
+
+    def seq(sa, command, frames, bad=False, ack=None, end=True):
+        out = rec(1 << 15) + rec(1 << 10 | 2) + rec(1 << 9) + rec(1 << 16 | sa)
+        out += rec(1 << 16 | command << 1 | (odd(command << 4 | sa) ^ (1 if bad else 0)))
+        out += b''.join(rec(1 << 16 | f << 1 | odd(f)) for f in frames)
+        if ack is not None:
+            out += rec(1 << 17 | ack << 18)
+        return out + (rec(1 << 14) if end else b'')
+    words = (seq(3, 0x45, [0xA5]) + seq(7, 0x02, [0x10, 1, 2, 3]) + seq(4, 0x39, [0x12, 0x34, 9, 8])
+             + seq(2, 0x15, [0x20, 0x77]) + seq(5, 0x14, list(range(8))) + seq(4, 0x10, [], ack=2)
+             + seq(3, 0x0B, [0x12] + list(range(12)), bad=True) + seq(1, 0x1B, list(range(10)))
+             + seq(6, 0x85, [], end=False))
+    return {
+        'spmi-param': bytes([0]) + bytes(param),
+        'spmi-param-short': bytes([8]) + bytes(param[:430]),
+        'spmi-filter': bytes([2]) + bytes(filt),
+        'spmi-words': bytes([4, 5]) + words,
+        'spmi-words-odd': bytes([6, 3]) + words[:-3],
+    }
+
+
 def pa_logger_header_seeds():
     # A header as the logger page writes it, the same with another mark, one cut short, and one
     # with days and times out of range.
@@ -1650,6 +1706,7 @@ TARGETS = {
     'fuzz_pa_window_section': pa_window_section_seeds,
     'fuzz_pa_ltpi_module': pa_ltpi_module_seeds,
     'fuzz_pa_rffe_module': pa_rffe_module_seeds,
+    'fuzz_pa_spmi_module': pa_spmi_module_seeds,
 }
 
 

@@ -187,6 +187,36 @@ struct SpmiErrorName
     const char *shortName;
 };
 
+// A row of the SPMI command set: the codes it covers (code AND matchMask == lowCode), the field
+// the command code embeds (fieldKind 1 byte count minus one, 2 register address, 3 data, under
+// fieldMask), the address the sequence carries (1 slave address, 2 master id, 0 none), the
+// kinds of the frames after the command (frameCount of frame0..frame9), the fixed data byte
+// count, the names and the record type.
+struct SpmiCommandRow
+{
+    uint8_t lowCode;
+    uint8_t highCode;
+    uint8_t matchMask;
+    uint8_t fieldMask;
+    uint8_t fieldKind;
+    uint8_t addressKind;
+    uint8_t frameCount;
+    uint16_t frame0;
+    uint16_t frame1;
+    uint16_t frame2;
+    uint16_t frame3;
+    uint16_t frame4;
+    uint16_t frame5;
+    uint16_t frame6;
+    uint16_t frame7;
+    uint16_t frame8;
+    uint16_t frame9;
+    uint8_t byteCount;
+    const char *longName;
+    const char *shortName;
+    uint8_t recordType;
+};
+
 // DUZ3 detail decoders (by record type) and register formatters (by register; 04h/25h and
 // 05h/26h share one each).
 enum class Duz3Op : uint8_t {

@@ -75,6 +75,7 @@ const Count kCounts[] = {
     JX_COUNT(SpmiCommandNames, 19),
     JX_COUNT(SpmiOwnerNode, 1),
     JX_COUNT(SpmiOwnerNodes, 27),
+    JX_COUNT(SpmiCommandTable, 23),
     JX_COUNT(SvidErrorTexts, 9),
     JX_COUNT(SvidRecordTypeNames, 40),
     JX_COUNT(SvidCommandNodes, 7),
