@@ -51,6 +51,7 @@
 #include "apps/mixscope/protocol/modules/ltpi/LTPIModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
+#include "apps/mixscope/protocol/modules/can/CANModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -261,6 +262,7 @@ void registerFamilies()
     RegisterMiiPacketDialog();
     RegisterLtpiModule();
     RegisterRffeModule();
+    RegisterCanModule();
     InstallRFFEPacketDialog();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
