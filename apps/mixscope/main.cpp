@@ -52,6 +52,8 @@
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
+#include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
+#include "apps/mixscope/protocol/modules/t1s/XBaseT1SPacketDialog.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -263,6 +265,8 @@ void registerFamilies()
     RegisterLtpiModule();
     RegisterRffeModule();
     RegisterCanModule();
+    RegisterXBaseT1SModule();
+    InstallXBaseT1SPacketDialog();
     InstallRFFEPacketDialog();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {

@@ -6,6 +6,7 @@
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/tables/protocol/PaTables.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr int kBaseDue[8] = {1, 3, 3, 4, 4, 4, 4, 1};
 constexpr int kExtDue[8] = {1, 4, 5, 6, 6, 6, 6, 1};
 constexpr int kFdLength[8] = {8, 12, 16, 20, 24, 32, 48, 64};
 constexpr int kStuffGray[8] = {0, 1, 3, 2, 7, 6, 4, 5};
-const char *const kErrorTexts[8] = {"", "Stuffing", "Error Flag", "SRR", "Delimiter", "CRC", "ACK", "EOF"};
 
 const CaptureWordField *canLayoutOf(CANWordFields &f, uint32_t &level)
 {
@@ -36,7 +36,7 @@ struct CanTexts
     CanTexts()
     {
         for (int i = 0; i < 8; ++i)
-            error[i] = QString::fromLatin1(kErrorTexts[i]);
+            error[i] = QString::fromLatin1(jx::pa::CanErrorNames[i]);
     }
 };
 
@@ -48,7 +48,7 @@ const CanTexts &canTexts()
 
 } // namespace
 
-const char *cPACAN_FWData::ErrorText(int code) { return code >= 1 && code <= 7 ? kErrorTexts[code] : ""; }
+const char *cPACAN_FWData::ErrorText(int code) { return code >= 1 && code <= 7 ? jx::pa::CanErrorNames[code] : ""; }
 
 cPACAN_FWData::cPACAN_FWData(PAProtocolSession *session, int columnCount) : cPAFWData(session), m_iColumns(columnCount)
 {
