@@ -27,8 +27,12 @@ public slots:
     void SettingDefault() override;
     void Update(cCANParam *param);
     void on_m_cbCANFD_clicked(bool checked);
-    void on_horizontalSlider_sliderMoved(int position);
     void on_m_sdSamplePoint_sliderMoved(int position);
+
+public:
+    // The form has no such slider: kept as a plain member, so that the form's automatic
+    // connections do not look for one.
+    void on_horizontalSlider_sliderMoved(int position);
 
 private:
     bool hasPort() const;
