@@ -29,6 +29,7 @@ cCANStat::~cCANStat() { ClearTree(m_tree); }
 void cCANStat::ResetTree()
 {
     ClearTree(m_tree);
+    m_idIndex.clear();
     PAStatItem root;
     PAStatItem::Clear(root);
     root.id = 1;
@@ -64,19 +65,21 @@ void cCANStat::countId(PAStatItem &member, uint32_t identifier, bool dataFrame)
     if (!member.children)
         member.children = std::make_shared<PAStatList>();
     PAStatList &ids = *member.children;
-    int at = -1;
-    for (int i = 0; i < ids.size(); ++i)
-        if (ids[i].key == identifier) {
-            at = i;
-            break;
-        }
-    if (at < 0) {
+    int at = idPosition(member.key, identifier);
+    if (at < 0 || at >= ids.size() || ids[at].key != identifier) {
         char name[32];
         std::snprintf(name, sizeof name, "ID(%X)", unsigned(identifier));
         ids.append(node(identifier, 0, name, 0, dataFrame ? 0 : -1));
         at = ids.size() - 1;
+        m_idIndex[uint64_t(member.key) << 32 | identifier] = at;
     }
     count(ids[at]);
+}
+
+int cCANStat::idPosition(uint32_t memberKey, uint32_t identifier) const
+{
+    const auto it = m_idIndex.find(uint64_t(memberKey) << 32 | identifier);
+    return it == m_idIndex.end() ? -1 : it->second;
 }
 
 int cCANStat::groupOf(int index) const
@@ -141,12 +144,9 @@ void cCANStat::CountDataByte(uint32_t identifier, int kind)
     const int head = groupOf(found);
     if (head >= 0)
         ++m_tree[head].value2;
-    if (member.children)
-        for (PAStatItem &id : *member.children)
-            if (id.key == identifier) {
-                ++id.value2;
-                break;
-            }
+    const int at = idPosition(member.key, identifier);
+    if (member.children && at >= 0 && at < member.children->size())
+        ++(*member.children)[at].value2;
 }
 
 void cCANStat::CountErrorState(int code)

@@ -6,6 +6,7 @@
 #include "apps/mixscope/protocol/bases/cProtocolStat.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 class cCANStat : public cProtocolStat
 {
@@ -32,4 +33,10 @@ private:
     int groupOf(int index) const;
     void appendHead(uint32_t key, int members, const char *name, int32_t b);
     void appendMember(uint32_t key, const char *name, int32_t b);
+    int idPosition(uint32_t memberKey, uint32_t identifier) const;
+
+    // Where each identifier node stands in its member's sub-list (member key << 32 | identifier):
+    // the sub-lists only grow at their end until the tree is reset, so a position found once stays
+    // right, and a frame's data bytes find their node without walking the list.
+    std::unordered_map<uint64_t, int> m_idIndex;
 };
