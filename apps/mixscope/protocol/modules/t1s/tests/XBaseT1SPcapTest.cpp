@@ -96,8 +96,9 @@ TEST(XBaseT1SPcap, ExportedRecordsReadBackByTshark)
             } else {
                 EXPECT_EQ(r.m_cells[3].toString(), QStringLiteral("---"));
             }
-            if (t.size() > 6 && !t[6].isEmpty())
+            if (t.size() > 6 && !t[6].isEmpty()) {
                 EXPECT_EQ(r.m_cells[8].toString().left(8), t[6].mid(2).toUpper().rightJustified(8, QLatin1Char('0')));
+            }
         }
     }
     PAUnregisterProtocolModule(XBaseT1SParamBlock::kProtocolId);
