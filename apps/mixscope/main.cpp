@@ -53,6 +53,9 @@
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
+#include "apps/mixscope/protocol/modules/can/CANModule.h"
+#include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
+#include "apps/mixscope/protocol/modules/t1s/XBaseT1SPacketDialog.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -285,6 +288,9 @@ void registerFamilies()
     InstallRFFEPacketDialog();
     RegisterSpmiModule();
     InstallSPMIPacketDialog();
+    RegisterCanModule();
+    RegisterXBaseT1SModule();
+    InstallXBaseT1SPacketDialog();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -707,6 +707,83 @@ def pa_rffe_module_seeds():
     }
 
 
+def pa_modules_a_seeds():
+    """The CAN and 10BASE-T1S modules' readers (byte 0 bit 0: 0 CAN, 1 10BASE-T1S; bits 1-2 the
+    reader): stored parameter and filter blocks of each, and capture words (wide records: a
+    header word, then the data word) of frames, errors and events."""
+    can = bytearray(440)
+    struct.pack_into('<iI', can, 0, 440, 2280)
+    can[9] = 17
+    struct.pack_into('<H', can, 10, 1900)
+    struct.pack_into('<Q', can, 16, 100000000)
+    struct.pack_into('<i', can, 24, 500000)
+    struct.pack_into('<HH', can, 270, 2084, 408)
+    struct.pack_into('<iiiiiii', can, 408, 0, 0, 5, 1, 2000, 1, 80)
+    can_filter = bytearray(84)
+    struct.pack_into('<ii', can_filter, 0, 84, 1)
+    can_filter[40] = 1
+    struct.pack_into('<ii', can_filter, 44, 0x100, 0x1FF)
+    t1s = bytearray(496)
+    struct.pack_into('<iI', t1s, 0, 496, 68158740)
+    t1s[9] = 17
+    struct.pack_into('<H', t1s, 10, 1600)
+    struct.pack_into('<Q', t1s, 16, 200000000)
+    struct.pack_into('<HH', t1s, 270, 2084, 408)
+    struct.pack_into('<iiiiiI', t1s, 412, 6, 1, 20000, 60000, 3, 0x2FFF)
+    t1s[436] = 1
+    t1s[437:489] = bytes(range(52))
+    t1s_filter = bytearray(128)
+    struct.pack_into('<ii', t1s_filter, 0, 128, 1)
+    struct.pack_into('<Q', t1s_filter, 56, 0x0123456789AB)
+    t1s_filter[68] = 1
+    struct.pack_into('<IIi', t1s_filter, 84, 0x08, 0x00, 0)
+    t1s_filter[120] = 1
+    struct.pack_into('<i', t1s_filter, 124, 2)
+
+    def rec(w):
+        return struct.pack('<II', 1 << 24, w)
+
+    def can_frame(b, err_at=-1, err=0, end=True):
+        out = b''
+        for i, v in enumerate(b):
+            w = 1 << 10 | v | (1 << 9 if i == 0 else 0) | (1 << 8 if end and i == len(b) - 1 else 0)
+            if i == err_at:
+                w |= err << 11
+            out += rec(w)
+        return out
+    can_words = (can_frame([0x04, 0x8C, 0, 2, 0x11, 0x22, 0x34, 0x57, 0x80])
+                 + can_frame([0x1A, 0xAB, 0xEF, 0x37, 0x91, 13] + list(range(32)) + [2, 1, 2, 3, 0x80])
+                 + can_frame([0x01, 0x54, 0, 4, 1, 2], end=False) + can_frame([0, 0, 0, 0], 0, 8)
+                 + can_frame([0x02, 0x10, 0, 1, 9, 0, 0, 0], 5, 5) + can_frame([0x02, 0x12, 0, 0, 0, 0, 0], 0, 9))
+
+    def t1s_frame(b, errs=(), esd=(4, 5)):
+        out = b''
+        for i, v in enumerate(b):
+            w = 1 << 10 | v | (1 << 9 if i == 0 else 0)
+            for at, code in errs:
+                if at == i:
+                    w |= code << 11
+            out += rec(w)
+        out += b''.join(rec(e << 14) for e in esd)
+        return out + rec(1 << 8)
+    ip = [0x45, 0, 0, 32, 0, 0, 0, 0, 64, 6, 0, 0, 192, 168, 1, 10, 10, 0, 0, 1, 1, 1, 1, 1, 9, 9, 9, 9]
+    t1s_words = (t1s_frame(list(range(1, 13)) + [8, 0] + ip + [1, 2, 3, 4]) + rec(7 << 14) + rec(7 << 14)
+                 + t1s_frame(list(range(12)) + [0x88, 0xB5, 1, 2], errs=((3, 2), (5, 3)), esd=(5,))
+                 + t1s_frame(list(range(14)), esd=(4, 3)) + t1s_frame([0xFF] * 2100, errs=((7, 1), (9, 4)), esd=(8,)))
+    return {
+        'can-param': bytes([0]) + bytes(can),
+        'can-param-short': bytes([8]) + bytes(can[:420]),
+        'can-filter': bytes([2]) + bytes(can_filter),
+        'can-words': bytes([4, 5]) + can_words,
+        'can-words-odd': bytes([6, 3]) + can_words[:-3],
+        't1s-param': bytes([1]) + bytes(t1s),
+        't1s-param-short': bytes([9]) + bytes(t1s[:430]),
+        't1s-filter': bytes([3]) + bytes(t1s_filter),
+        't1s-words': bytes([5, 7]) + t1s_words,
+        't1s-words-odd': bytes([7, 2]) + t1s_words[:-5],
+    }
+
+
 def pa_spmi_module_seeds():
     """The SPMI module's readers: a stored parameter block (the defaults with the packet and the
     no-acknowledge triggers on), a filter block of two conditions, and capture words (wide
@@ -1638,6 +1715,7 @@ def pa_window_section_seeds():
         'project': b'\0' + project,
         'swap': b'\2' + swap,
         'tag-100': b'\0' + tag(100) + project[4:],
+    'fuzz_pa_modules_a': pa_modules_a_seeds,
         'old-columns-records': b'\0' + tag(101) + tag(100) + columns(0x99331246, 1) + tag(101) +
                                records(0x99331235, (2,), presence=False) + tag(1000),
         'old-statistics-80': b'\0' + tag(101) + tag(100) + columns() + tag(102) + statistics(1, 80) + tag(1000),

@@ -11,7 +11,7 @@
 class QDialog;
 class QWidget;
 
-enum class PAPacketDialogKind : int { Mii, Espi, Rffe, Spmi, Svid, Duz3, I3c, Count };
+enum class PAPacketDialogKind : int { Mii, Espi, Rffe, Spmi, Svid, Duz3, I3c, XBaseT1S, Count };
 
 // One dialog over a module's stored match condition and a 128-byte context record; after an
 // accepted run Condition() holds the condition the user made (as many bytes as the module's

@@ -106,6 +106,9 @@ int defaultGetHwConfig(PAProtocolSession *s, uint8_t *buffer, int size, char *ta
 
 cPAFWData *defaultGetFwData(PAProtocolSession *s) { return s->m_pFwData.get(); }
 
+// A module without record type names shows an empty type text.
+QString defaultGetRecordTypeName(PAProtocolSession *, int) { return QString(); }
+
 void defaultResetDecode(PAProtocolSession *s)
 {
     if (s->m_pFwData)
@@ -150,7 +153,7 @@ bool PARegisterProtocolModule(uint32_t id, const PAProtocolOps &given)
         return false;
     PAProtocolOps ops = given;
     if (!ops.CreateProtocolModule || !ops.RunProtocolDecode || !ops.GetFwConfig || !ops.CreateSettingWidget
-        || !ops.CreateFilterWidget || !ops.GetRecordTypeName)
+        || !ops.CreateFilterWidget)
         return false;
     const uint32_t listed = kFixed[i].optionalSlots;
     if (!optionalMatches(ops.AttachChart, listed, PASlotAttachChart)
@@ -174,6 +177,7 @@ bool PARegisterProtocolModule(uint32_t id, const PAProtocolOps &given)
     fillDefault(ops.SetFilterBlock, &defaultSetFilterBlock);
     fillDefault(ops.PrepareFilter, &defaultPrepareFilter);
     fillDefault(ops.RecordPasses, &defaultRecordPasses);
+    fillDefault(ops.GetRecordTypeName, &defaultGetRecordTypeName);
     fillDefault(ops.GetHwConfig, &defaultGetHwConfig);
     fillDefault(ops.GetFwData, &defaultGetFwData);
     fillDefault(ops.ResetDecode, &defaultResetDecode);

@@ -1,0 +1,158 @@
+// The protocol modules of the first family (CAN / CAN FD and 10BASE-T1S) on any bytes. Byte 0
+// picks the module (bit 0) and the reader (bits 1-2): 0 a stored parameter block through
+// SetParamBlock, then the firmware and hardware blocks and a decode of a fixed capture; 1 a
+// stored filter block through SetFilterBlock, then the fixed capture's records through the
+// filter; 2 and 3 capture words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1),
+// every record then through the filter and its detail. A stored block is handed over padded with
+// zeros to the largest parameter block, so that a size word may claim bytes the input does not
+// have but never bytes beyond the buffer.
+#include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/modules/can/CANModule.h"
+#include "apps/mixscope/protocol/modules/can/cPACAN_FWData.h"
+#include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
+#include "apps/mixscope/protocol/modules/t1s/cPAXBaseT1S_FWData.h"
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
+#include "apps/mixscope/protocol/records/PAReportRecord.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "core/data/jXListRAM.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <QMutex>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kIds[2] = {2280, 68158740};
+
+void word(std::vector<uint32_t> &w, uint32_t data)
+{
+    w.push_back(1u << 24);
+    w.push_back(data);
+}
+
+// Fixed captures: CAN frames (base, extended, FD, an overload) and 10BASE-T1S frames (IPv4, a
+// BEACON, an error frame).
+std::vector<uint32_t> fixedBus(int module)
+{
+    std::vector<uint32_t> w;
+    if (module == 0) {
+        const std::vector<std::vector<uint8_t>> frames = {
+            {0x04, 0x8C, 0, 2, 0x11, 0x22, 0x34, 0x57, 0x80},
+            {0x1A, 0xAB, 0xEF, 0x37, 0x90, 8, 1, 2, 3, 4, 5, 6, 7, 8, 0x12, 0x35, 0x80},
+            {0x01, 0x54, 1, 13}, {0, 0, 0}};
+        for (const auto &f : frames) {
+            for (size_t i = 0; i < f.size(); ++i)
+                word(w, CANWord::Byte(f[i]) | (i == 0 ? CANWord::kStart : 0u) | (i + 1 == f.size() ? CANWord::kEnd : 0u));
+        }
+        word(w, CANWord::kStart | CANWord::Byte(0) | CANWord::Error(8));
+        word(w, CANWord::kEnd | CANWord::Byte(0));
+        return w;
+    }
+    std::vector<uint8_t> frame = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 8, 0, 0x45, 0, 0, 28, 0, 0, 0, 0, 64, 17, 0, 0,
+                                  192, 168, 0, 1, 10, 0, 0, 2, 1, 2, 3, 4, 5, 6, 7, 8, 0xAA, 0xBB, 0xCC, 0xDD};
+    for (size_t i = 0; i < frame.size(); ++i)
+        word(w, XBaseT1SWord::Byte(frame[i]) | (i == 0 ? XBaseT1SWord::kSof : 0u) | (i == 20 ? XBaseT1SWord::Error(4) : 0u));
+    word(w, XBaseT1SWord::EventCode(4));
+    word(w, XBaseT1SWord::EventCode(5));
+    word(w, XBaseT1SWord::kEof);
+    word(w, XBaseT1SWord::EventCode(7));
+    for (int i = 0; i < 16; ++i)
+        word(w, XBaseT1SWord::Byte(uint8_t(i)) | (i == 0 ? XBaseT1SWord::kSof : 0u) | XBaseT1SWord::Error(uint32_t(i & 7)));
+    word(w, XBaseT1SWord::kEof | XBaseT1SWord::EventCode(8));
+    return w;
+}
+
+void decode(PAProtocolSession &s, const uint8_t *words, size_t bytes, size_t split)
+{
+    split = std::min(split, bytes);
+    s.ResetDecode();
+    s.RunProtocolDecode(words, int64_t(split), 3);
+    s.RunProtocolDecode(words + split, int64_t(bytes - split), 2);
+    s.RunProtocolDecode(nullptr, 0, 0);
+}
+
+void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)
+{
+    QStandardItemModel model(int(list.GetCount()) + 1, 12);
+    s.PrepareFilter(0);
+    for (uint64_t i = 0; i < list.GetCount(); ++i) {
+        const PAReportRecord *r = list.GetAt(i);
+        s.RecordPasses(r, 0);
+        s.GetRecordTypeName(r->m_cells[0].toInt());
+        const QByteArray cell = r->m_cells[7].toByteArray();
+        const uint32_t key = cell.size() >= 3 ? uint32_t(uint8_t(cell[1]) << 8 | uint8_t(cell[2])) : 0;
+        QString out;
+        s.GetCellText(&list, key, QByteArray(), model.index(int(i), 8), out);
+    }
+    s.GetStatData(0);
+}
+
+void blocks(PAProtocolSession &s)
+{
+    for (uint32_t mode : {0x12349876u, 0x12349877u, 0x12349878u}) {
+        uint8_t *block = reinterpret_cast<uint8_t *>(&mode);
+        s.GetFwConfig(&block);
+        if (block != reinterpret_cast<uint8_t *>(&mode))
+            delete[] block;
+    }
+    uint8_t hw[390];
+    char tag[32];
+    s.GetHwConfig(hw, sizeof hw, tag, 0);
+    s.GetHwConfig(hw, 389, tag, 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::QuietQt();
+    RegisterCanModule();
+    RegisterXBaseT1SModule();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const int module = data[0] & 1;
+    const int reader = (data[0] >> 1) & 3;
+    PAProtocolSession session;
+    if (session.Create(kIds[module]) != 1)
+        std::abort();
+    QMutex lock;
+    jXListRAM<PAReportRecord> list;
+    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
+    const uint8_t *body = data + 1;
+    const size_t n = size - 1;
+    const std::vector<uint32_t> bus = fixedBus(module);
+    const auto *busBytes = reinterpret_cast<const uint8_t *>(bus.data());
+
+    if (reader == 0 || reader == 1) {
+        std::vector<uint8_t> stored(std::max<size_t>(n, PAParamBlock::kMaxSize), 0);
+        std::memcpy(stored.data(), body, n);
+        if (data[0] & 8)
+            PAParamBlock::Put<int32_t>(stored.data(), 0, int32_t(n));
+        if (reader == 0) {
+            session.SetParamBlock(stored.data());
+            blocks(session);
+            decode(session, busBytes, bus.size() * 4, 64);
+            records(session, list);
+        } else {
+            decode(session, busBytes, bus.size() * 4, 64);
+            session.SetFilterBlock(stored.data(), 0);
+            records(session, list);
+        }
+        return 0;
+    }
+    std::vector<uint8_t> words(body + 1, body + n);
+    decode(session, words.data(), words.size(), size_t(body[0]) * 8);
+    records(session, list);
+    blocks(session);
+    return 0;
+}
