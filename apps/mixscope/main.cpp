@@ -51,6 +51,8 @@
 #include "apps/mixscope/protocol/modules/ltpi/LTPIModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
+#include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
+#include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -262,6 +264,8 @@ void registerFamilies()
     RegisterLtpiModule();
     RegisterRffeModule();
     InstallRFFEPacketDialog();
+    RegisterDuz3Module();
+    InstallDUZ3PacketDialog();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
