@@ -99,6 +99,7 @@ void MultipleVRTableViewEx::fillIOutScales(QComboBox *box, int vrType) const
 
 void MultipleVRTableViewEx::CreateCellWidgets(QTableView *view)
 {
+    m_pView = view;
     const bool longText = m_iRevision == 0;
     for (int column = 0; column < columnCount(); ++column) {
         for (int row = 0; row < kRows; ++row) {
@@ -144,9 +145,17 @@ void MultipleVRTableViewEx::CreateCellWidgets(QTableView *view)
 
 void MultipleVRTableViewEx::DeleteCellWidgets()
 {
-    for (auto &column : m_widgets)
-        for (QWidget *&w : column) {
-            delete w;
+    // The view lets go of its index widgets itself (and deletes them): a widget deleted behind
+    // its back would stay in its editor list.
+    for (size_t column = 0; column < m_widgets.size(); ++column)
+        for (size_t row = 0; row < m_widgets[column].size(); ++row) {
+            QWidget *&w = m_widgets[column][row];
+            if (!w)
+                continue;
+            if (m_pView)
+                m_pView->setIndexWidget(index(int(row), int(column)), nullptr);
+            else
+                delete w;
             w = nullptr;
         }
 }

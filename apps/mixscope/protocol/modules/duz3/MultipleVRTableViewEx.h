@@ -56,6 +56,7 @@ private:
     void vrTypeChanged(QObject *sender, int index);
 
     int m_iRevision;
+    QTableView *m_pView = nullptr;   // the view the cell widgets are placed in
     // One array of six widgets per column of the revision (null for the address column).
     std::vector<std::vector<QWidget *>> m_widgets;
 };

@@ -245,8 +245,8 @@ void cDUZ3SetDlg::SettingDefault()
 void cDUZ3SetDlg::on_cbRevision_currentIndexChanged(int index)
 {
     if (index >= 0 && m_pVRModel) {
-        m_pVRModel->BeginReset();
         m_pVRModel->DeleteCellWidgets();
+        m_pVRModel->BeginReset();
         m_pVRModel->SetRevision(index);
         m_pVRModel->AllocateWidgetArrays();
         m_pVRModel->EndReset();
