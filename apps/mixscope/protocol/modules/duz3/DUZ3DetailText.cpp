@@ -128,13 +128,181 @@ std::string svdStructure(int kind, uint32_t w)
     return s;
 }
 
+const char *const kAckNames[4] = {"Incomplete ACK", "Complete ACK", "NACK: Invalid Command",
+                                  "NACK: Communication Error"};
+
+// The telemetry register names by index for revision 1, and index 6 of revision 2 by type.
+QString telemetryName(int revision, int type, int index)
+{
+    static const char *const kNames[8] = {"Output Current", "Output Voltage", "Temperature 1 / Warn Status",
+                                          "Temperature 2",  "Input Current",  "Input Voltage",
+                                          "Undefined",      "Undefined"};
+    if (revision < 0 || revision > 1 || type < 0 || type > 1 || index < 0 || index > 7)
+        return QString();
+    if (index == 6 && revision == 1)
+        return QString::fromLatin1(type == 0 ? "System Power" : "Underfined");
+    return QString::fromLatin1(kNames[index]);
+}
+
+std::string svtStructure(int kind, uint32_t w)
+{
+    std::string s;
+    switch (kind) {
+    case 13:
+        line(s, "[3:2]", "Packet Type (0)");
+        line(s, "[1:0]", "ACK Response", "%X", (w >> 20) & 3);
+        break;
+    case 14:
+        line(s, "[7:6]", "Packet Type (3)");
+        line(s, "[5:0]", "Address", "%02X", (w >> 16) & 0x3F);
+        break;
+    case 15:
+        line(s, "[15:14]", "Packet Type (2)");
+        line(s, "[13]", "10-bit Telemetry (0)");
+        line(s, "[12:10]", "Telemetry Register Index", "%X", (w >> 18) & 7);
+        line(s, "[9:0]", "Telemetry Data", "%03X", (w >> 8) & 0x3FF);
+        break;
+    case 16:
+        line(s, "[23:22]", "Packet Type (2)");
+        line(s, "[21]", "Expanded Set of Telemetry (1)");
+        line(s, "[20:19]", "Expanded Set of Telemetry Type(0)");
+        line(s, "[18:16]", "Telemetry Register Index", "%X", (w >> 16) & 7);
+        line(s, "[15:0]", "Telemetry Data", "%04X", w & 0xFFFF);
+        break;
+    default:
+        line(s, "[23:22]", "Packet Type (2)");
+        line(s, "[21]", "Expanded Set of Telemetry (1)");
+        line(s, "[20:19]", "Expanded Set of Telemetry Type (3)");
+        line(s, "[18]", (w >> 18) & 1 ? "Manufacturer Specific Registers (1)" : "DUZ3 Specific Registers (0)");
+        line(s, "[17:16]", "Reserved", "%X", (w >> 16) & 3);
+        line(s, "[15:8]", "Register Offset", "%02X", (w >> 8) & 0xFF);
+        line(s, "[7:0]", "Register Data", "%02X", w & 0xFF);
+        break;
+    }
+    return s;
+}
+
+QString tail(const DUZ3Blob &blob, bool withCrc, int expectedClocks)
+{
+    QString text;
+    if (withCrc && blob.crc != -1) {
+        const QString crc = QStringLiteral("CRC Value: %1").arg(blob.crc);
+        text += QLatin1Char('\n') + section("[CRC]")
+                + (blob.error == 7 || blob.error == 13 ? PAWrapBackgroundHtml(crc, kErrorColour) : crc)
+                + QLatin1Char('\n');
+    }
+    if (blob.error != 0) {
+        text += QLatin1Char('\n') + section("[Error]") + PAWrapBackgroundHtml(errorName(blob.error), kErrorColour)
+                + QLatin1Char('\n');
+        if (expectedClocks >= 0)
+            text += QStringLiteral("\nClock Count: %1 clock(s)\nExpected at least %2 clocks\n")
+                        .arg(blob.clocks)
+                        .arg(expectedClocks);
+    }
+    return text;
+}
+
+QString svtDescription(const DUZ3Blob &blob, const uint8_t *block)
+{
+    const uint32_t w = uint32_t(blob.value) & 0xFFFFFF;
+    const int kind = blob.kind;
+    static const char *const kTypes[6] = {nullptr, "Header Packet", "Standard 10-bit Telemetry", "16-bit Telemetry",
+                                          "Register Readback", "Address Offset"};
+    static const int kBits[6] = {4, 8, 16, 24, 24, 0};
+    const QString type = kind == 13 ? QString::fromLatin1(kAckNames[(w >> 20) & 3]) : QString::fromLatin1(kTypes[kind - 13]);
+    QString text = PAWrapBoldHtml(QStringLiteral("SVT Frame")) + QLatin1Char('\n');
+    text += QLatin1Char('\n') + section("[Packet Type]") + type + QLatin1Char('\n');
+    if (kind == 18) {
+        text += QLatin1Char('\n') + QStringLiteral("%1 Slave Device(s)\n").arg(blob.value);
+        return text + tail(blob, false, -1);
+    }
+    text += QLatin1Char('\n') + section("[Packet Structure]")
+            + QStringLiteral("Bit Length: %1\n\n%2").arg(kBits[kind - 13]).arg(QString::fromStdString(svtStructure(kind, w)));
+    if ((kind == 15 || kind == 16) && blob.address != -1) {
+        const bool known = blob.address >= 0 && blob.address < P::kVrCount;
+        const int revision = block && known ? PAParamBlock::Get<int32_t>(block, P::kRevision) : 0;
+        const int vrType = block && known ? block[P::kVrType + blob.address] : 0;
+        const int index = int(kind == 15 ? (w >> 18) & 7 : (w >> 16) & 7);
+        char digit[4];
+        std::snprintf(digit, sizeof digit, "%X", unsigned(index));
+        const QString name = kind == 16 ? QStringLiteral("Reserved") : telemetryName(revision, vrType, index);
+        text += QLatin1Char('\n') + section("[Telemetry Register Information]")
+                + QStringLiteral("Telemetry Register Index: %1h\n(%2)\n").arg(QString::fromLatin1(digit)).arg(name);
+    }
+    if (kind == 17 && blob.address != -1) {
+        char offset[8];
+        std::snprintf(offset, sizeof offset, "%02X", (w >> 8) & 0xFF);
+        text += QLatin1Char('\n') + section("[Register Information]")
+                + QStringLiteral("Register Offset: %1h\n").arg(QString::fromLatin1(offset));
+    }
+    int expected = -1;
+    if (kind == 13 && blob.error == 15)
+        expected = block ? (block[P::kAckWaitClocks] & 0x3F) * 2 : 0;
+    if (kind == 14 && blob.error == 16)
+        expected = 8;
+    return text + tail(blob, true, expected);
+}
+
 } // namespace
+
+bool DUZ3GetTelemetryScale(const uint8_t *block, unsigned address, int index, double *minimum, double *maximum,
+                           int *decimals)
+{
+    struct Row
+    {
+        double min, max;
+        int decimals;
+    };
+    static const Row kOutput[8] = {{0, 0, 8}, {0, 32, 5}, {0, 64, 4}, {0, 128, 3},
+                                   {0, 256, 2}, {0, 512, 1}, {0, 1024, 0}, {0, 2048, 0}};
+    static const Row kInput[16] = {{0, 0, 8},   {0, 4, 8},    {0, 8, 7},     {0, 16, 6},    {0, 32, 5},  {0, 64, 4},
+                                   {0, 128, 3}, {0, 256, 2},  {0, 0, 8},     {0, 0, 8},     {0, 32, 5},  {32, 64, 5},
+                                   {64, 128, 5}, {128, 256, 5}, {256, 512, 5}, {512, 1024, 5}};
+    if (!block || address >= unsigned(P::kVrCount))
+        return false;
+    int table;
+    switch (index) {
+    case 0: table = P::kIOutScale; break;
+    case 4: table = P::kIInScale; break;
+    case 5: table = P::kVInScale; break;
+    case 6: table = P::kPwrScale; break;
+    default: return false;
+    }
+    const int n = block[table + int(address)];
+    Row row{0, 0, 8};
+    if (n != 0) {
+        // Scale codes beyond the tables give no scaled value.
+        if (n > 7)
+            return false;
+        row = index == 0 || index == 6 ? kOutput[n] : index == 4 ? kInput[n] : kInput[8 + n];
+    } else {
+        const auto custom = [&](int at) { return PAParamBlock::Get<double>(block, at + 8 * int(address)); };
+        switch (index) {
+        case 0: row.max = custom(P::kIOutCustom); break;
+        case 4: row.max = custom(P::kIInCustom); break;
+        case 5:
+            row.min = custom(P::kVInMinCustom);
+            row.max = custom(P::kVInMaxCustom);
+            break;
+        default: row.max = custom(P::kPwrMaxCustom); break;
+        }
+    }
+    if (minimum)
+        *minimum = row.min;
+    if (maximum)
+        *maximum = row.max;
+    if (decimals)
+        *decimals = row.decimals;
+    return true;
+}
 
 QString DUZ3PacketDescription(const QByteArray &bytes, const uint8_t *block, DUZ3RegisterMap *model)
 {
     DUZ3Blob blob;
-    if (!DUZ3Blob::Read(bytes, blob) || blob.kind < 1 || blob.kind > 12)
+    if (!DUZ3Blob::Read(bytes, blob) || blob.kind < 1 || blob.kind > 18)
         return QString();
+    if (blob.kind >= 13)
+        return svtDescription(blob, block);
     const uint32_t w = uint32_t(blob.value) & 0xFFFFFF;
     const SvdKind &kind = kSvdKinds[blob.kind];
     QString text = PAWrapBoldHtml(QStringLiteral("SVD Frame")) + QLatin1Char('\n');

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace duz3moduletest {
@@ -513,6 +514,64 @@ TEST_F(DUZ3Session, SvdDescriptionsAsPlainText)
     // Not a version-4 blob, kind 0: nothing.
     EXPECT_TRUE(DUZ3PacketDescription(QByteArray("\x03", 1), block(), &reader().Model()).isEmpty());
     EXPECT_TRUE(DUZ3PacketDescription(DUZ3Blob().Write(), block(), &reader().Model()).isEmpty());
+}
+
+TEST_F(DUZ3Session, SvtDescriptionsAsPlainText)
+{
+    block()[P::kAckWaitClocks] = 3;
+    B::Put<int32_t>(block(), P::kRevision, 1);
+    block()[P::kVrType + 2] = 1;
+    struct Case
+    {
+        const char *name;
+        DUZ3Blob blob;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"NACK with ACK wait error", {false, 13, -1, 0x200000, -1, 15, 4},
+         "SVT Frame\n\n[Packet Type]\nNACK: Invalid Command\n\n[Packet Structure]\nBit Length: 4\n\n"
+         "[3:2]   Packet Type (0)\n[1:0]   ACK Response (2)\n\n[Error]\nACK wait CLK cycles Error\n\n"
+         "Clock Count: 4 clock(s)\nExpected at least 6 clocks\n"},
+        {"header with SVT CRC error", {false, 14, 5, 0xC50000, 6, 13, 0},
+         "SVT Frame\n\n[Packet Type]\nHeader Packet\n\n[Packet Structure]\nBit Length: 8\n\n"
+         "[7:6]   Packet Type (3)\n[5:0]   Address (05)\n\n[CRC]\nCRC Value: 6\n\n[Error]\nSVT CRC Error\n"},
+        {"telemetry 6 of a type 2 regulator", {false, 15, 2, 0x995500, -1, 0, 0},
+         "SVT Frame\n\n[Packet Type]\nStandard 10-bit Telemetry\n\n[Packet Structure]\nBit Length: 16\n\n"
+         "[15:14] Packet Type (2)\n[13]    10-bit Telemetry (0)\n[12:10] Telemetry Register Index (6)\n"
+         "[9:0]   Telemetry Data (155)\n\n[Telemetry Register Information]\nTelemetry Register Index: 6h\n(Underfined)\n"},
+        {"16-bit telemetry", {false, 16, 1, 0xA21234, -1, 0, 0},
+         "SVT Frame\n\n[Packet Type]\n16-bit Telemetry\n\n[Packet Structure]\nBit Length: 24\n\n"
+         "[23:22] Packet Type (2)\n[21]    Expanded Set of Telemetry (1)\n[20:19] Expanded Set of Telemetry Type(0)\n"
+         "[18:16] Telemetry Register Index (2)\n[15:0]  Telemetry Data (1234)\n\n"
+         "[Telemetry Register Information]\nTelemetry Register Index: 2h\n(Reserved)\n"},
+        {"slave count", {false, 18, -1, 3, -1, 0, 0},
+         "SVT Frame\n\n[Packet Type]\nAddress Offset\n\n3 Slave Device(s)\n"},
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        doc.setHtml(PAWrapCourierHtml(DUZ3PacketDescription(c.blob.Write(), block(), &reader().Model())));
+        EXPECT_EQ(doc.toPlainText().toStdString(), c.text) << c.name;
+    }
+}
+
+TEST_F(DUZ3Session, TelemetryScales)
+{
+    block()[P::kIOutScale + 3] = 3;
+    block()[P::kVInScale + 3] = 0;
+    B::Put<double>(block(), P::kVInMinCustom + 8 * 3, 1.0);
+    B::Put<double>(block(), P::kVInMaxCustom + 8 * 3, 2.0);
+    block()[P::kIInScale + 3] = 9;
+    double lo = -1, hi = -1;
+    int dec = -1;
+    ASSERT_TRUE(DUZ3GetTelemetryScale(block(), 3, 0, &lo, &hi, &dec));
+    EXPECT_EQ(std::make_tuple(lo, hi, dec), std::make_tuple(0.0, 128.0, 3));
+    ASSERT_TRUE(DUZ3GetTelemetryScale(block(), 3, 5, &lo, &hi, &dec));
+    EXPECT_EQ(std::make_tuple(lo, hi, dec), std::make_tuple(1.0, 2.0, 8));
+    ASSERT_TRUE(DUZ3GetTelemetryScale(block(), 1, 5, &lo, &hi, nullptr));   // default code 2: row 10
+    EXPECT_EQ(std::make_tuple(lo, hi), std::make_tuple(0.0, 32.0));
+    EXPECT_FALSE(DUZ3GetTelemetryScale(block(), 3, 4, &lo, &hi, &dec));     // code 9: out of scale
+    EXPECT_FALSE(DUZ3GetTelemetryScale(block(), 64, 0, &lo, &hi, &dec));
+    EXPECT_FALSE(DUZ3GetTelemetryScale(block(), 1, 1, &lo, &hi, &dec));
 }
 
 // ---- Register model -----------------------------------------------------------------------------
