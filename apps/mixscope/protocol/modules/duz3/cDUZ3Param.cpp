@@ -210,7 +210,9 @@ int cDUZ3Param::BuildFwConfig()
     m_fw[kChannelMapAt] = uint8_t(Field(P::kSvcChannel));
     m_fw[kChannelMapAt + 1] = uint8_t(Field(P::kSvdChannel));
     m_fw[kChannelMapAt + 2] = uint8_t(Field(P::kSvtChannel));
-    uint8_t conditions[4];
+    // The block builder of the DUZ3 trigger takes a 7-byte parameter area: the four condition
+    // bytes, then zeros.
+    uint8_t conditions[7] = {};
     Conditions(conditions);
     uint8_t packet[P::kTriggerPacketSize];
     TriggerPacketRecord(packet);
