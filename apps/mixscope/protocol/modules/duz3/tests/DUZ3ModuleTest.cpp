@@ -471,6 +471,39 @@ TEST_F(DUZ3Session, StatisticsPowerStatesFollowTheRegulatorType)
     EXPECT_EQ(ps[8].value1, 1);
 }
 
+TEST_F(DUZ3Session, StatisticsOfTheSvtFrame)
+{
+    CaptureStreamWriter w;
+    const auto svt = [&](std::vector<uint8_t> bytes) {
+        w.AddWide(1, false, DUZ3Word::Make(false, DUZ3Word::kStart, 0));
+        for (uint8_t b : bytes)
+            w.AddWide(1, false, DUZ3Word::Make(false, DUZ3Word::kByte, b));
+        w.AddWide(1, false, DUZ3Word::Make(false, DUZ3Word::kEnd, 0));
+    };
+    svt({0x10});
+    svt({0x10});
+    svt({0x30});
+    svt({0xC1, 0x85, 0x55, 0xC0, 0xA2, 0x12, 0x34, 0xB8, 0x10, 0x7F});
+    decode(w);
+    const PAStatList &t = *stat().Tree();
+    EXPECT_EQ(t[14].value1, 8);
+    EXPECT_EQ(t[15].value1, 3);
+    const PAStatList &ack = *t[15].children;
+    ASSERT_EQ(ack.size(), 3);
+    EXPECT_EQ(ack[0].parentId, 2);
+    EXPECT_STREQ(ack[1].szName, "Complete ACK");
+    EXPECT_EQ(ack[1].value1, 2);
+    EXPECT_STREQ(ack[2].szName, "NACK: Communication Error");
+    EXPECT_EQ(t[16].value1, 2);
+    EXPECT_EQ((*t[16].children).size(), 3);
+    EXPECT_EQ(t[17].value1, 3);
+    EXPECT_EQ(t[18].value1, 1);
+    EXPECT_EQ((*t[18].children)[2].value1, 1);   // "Output Voltage (1)"
+    EXPECT_EQ(t[19].value1, 1);
+    EXPECT_EQ(t[20].value1, 1);
+    EXPECT_STREQ((*t[20].children)[1].szName, "10");
+}
+
 // ---- Descriptions -------------------------------------------------------------------------------
 
 TEST_F(DUZ3Session, SvdDescriptionsAsPlainText)
