@@ -56,6 +56,8 @@
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SPacketDialog.h"
+#include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
+#include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -291,6 +293,8 @@ void registerFamilies()
     RegisterCanModule();
     RegisterXBaseT1SModule();
     InstallXBaseT1SPacketDialog();
+    RegisterDuz3Module();
+    InstallDUZ3PacketDialog();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -840,6 +840,65 @@ def pa_spmi_module_seeds():
     }
 
 
+def pa_duz3_module_seeds():
+    """The DUZ3 module's readers: a stored parameter block (the defaults with error triggers and
+    the trigger packet on), one in the earlier layout and a short one of it, a filter block of
+    two conditions, capture words (wide records: a header word, then the data word: bit 16 the
+    line, 15..11 the error, 10..8 the kind, 7..0 the byte) and raw packet bytes of earlier
+    records."""
+    param = bytearray(4776)
+    struct.pack_into('<iI', param, 0, 4776, 2520)
+    param[9] = 17
+    struct.pack_into('<HH', param, 10, 500, 500)
+    param[14] = 16
+    struct.pack_into('<Q', param, 16, 500000000)
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<iii', param, 412, 0, 1, 2)
+    param[428] = 1
+    param[437:446] = bytes(range(1, 10))
+    param[728] = 0x0F
+    param[729] = 0x3D
+    param[730] = 100
+    param[731] = 3
+    param[841] = 1
+    earlier = bytearray(4776)
+    struct.pack_into('<i', earlier, 0, 4776)
+    earlier[452] = 1
+    earlier[707] = 1
+    struct.pack_into('<d', earlier, 480, 0.25)
+    short = bytearray(earlier[:1000])
+    struct.pack_into('<i', short, 0, 1000)
+    filt = bytearray(324)
+    struct.pack_into('<i', filt, 0, 324)
+    filt[4] = 1
+    struct.pack_into('<IHi', filt, 40, 16, 1, 2)
+    struct.pack_into('<8i', filt, 50, 18, 19, *([-1] * 6))
+    struct.pack_into('<8i', filt, 82, 2, 11, *([-1] * 6))
+    struct.pack_into('<8i', filt, 114, *([-1] * 8))
+    struct.pack_into('<8i', filt, 146, -1, 21, *([-1] * 6))
+
+    def rec(w):
+        return struct.pack('<II', 1 << 24, w)
+
+    def frame(svd, data, crc=None):
+        line = 1 << 16 if svd else 0
+        out = rec(line | 2 << 8) + b''.join(rec(line | 4 << 8 | b) for b in data)
+        if crc is not None:
+            out += rec(line | 6 << 8 | crc)
+        return out + rec(line | 1 << 8)
+    words = (frame(True, [0x82, 0x64], 5) + frame(False, [0x10]) + frame(True, [0x10, 0x22, 0x5A], 2)
+             + frame(False, [0xC1, 0x85, 0x55, 0xC0, 0x81, 0x00]) + frame(True, [0x3A])
+             + frame(False, [0xC3, 0x81, 0x00, 0xC1, 0x81, 0x00]) + rec(2 << 8) + rec(5 << 8 | 3))
+    return {
+        'duz3-param': bytes([0]) + bytes(param),
+        'duz3-earlier': bytes([0]) + bytes(earlier),
+        'duz3-earlier-short': bytes([8]) + bytes(short),
+        'duz3-filter': bytes([2]) + bytes(filt),
+        'duz3-words': bytes([4, 5]) + words,
+        'duz3-earlier-records': bytes([6]) + bytes([0x05, 0x00, 0x00, 0x00, 0x08, 0x10, 0x22, 0x5A, 0x01, 0x02]),
+    }
+
+
 def pa_logger_header_seeds():
     # A header as the logger page writes it, the same with another mark, one cut short, and one
     # with days and times out of range.
@@ -1784,6 +1843,7 @@ TARGETS = {
     'fuzz_pa_window_section': pa_window_section_seeds,
     'fuzz_pa_ltpi_module': pa_ltpi_module_seeds,
     'fuzz_pa_rffe_module': pa_rffe_module_seeds,
+    'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
 }
 
