@@ -34,10 +34,7 @@ TEST_F(SimDUZ3Capture, Duz3ChosenInTheProtocolDialogShowsThePacketsTheAnalyserSe
     bus.stream.IdleWide(200);
 
     OpenWindowServing(bus.stream.Words());
-    ASSERT_TRUE(ChooseModule("cDUZ3SetDlg")) << "the DUZ3 module's settings page is not shown";
-    ASSERT_EQ(window->Session()->ProtocolId(), P::kProtocolId);
-    EXPECT_TRUE(window->findChild<QWidget *>(QStringLiteral("DUZ3FilterWidget")) != nullptr)
-        << "the DUZ3 filter widget is not in the filter panel";
+    ASSERT_TRUE(ModuleChosenWithItsPages("cDUZ3SetDlg", "DUZ3FilterWidget"));
 
     uint8_t *param = window->Session()->GetParamData();
     const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.stream.Words());

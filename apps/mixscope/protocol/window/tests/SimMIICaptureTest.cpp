@@ -43,11 +43,8 @@ TEST_F(SimMIICapture, MiiChosenInTheProtocolDialogShowsTheFramesTheAnalyserServe
     bus.stream.Idle(200);
 
     OpenWindowServing(bus.stream.Words());
-    ASSERT_TRUE(ChooseModule("cMIISetDlg")) << "the MII module's settings page is not shown";
-    ASSERT_EQ(window->Session()->ProtocolId(), P::kProtocolId);
+    ASSERT_TRUE(ModuleChosenWithItsPages("cMIISetDlg", "MIIFilterWidget"));
     EXPECT_TRUE(PAProtocolSession::HasPcapSupport(window->Session()));
-    EXPECT_TRUE(window->findChild<QWidget *>(QStringLiteral("MIIFilterWidget")) != nullptr)
-        << "the MII filter widget is not in the filter panel";
 
     uint8_t *param = window->Session()->GetParamData();
     param[284] = 0;

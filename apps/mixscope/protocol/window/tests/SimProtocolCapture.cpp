@@ -123,6 +123,19 @@ bool SimProtocolCapture::ChooseModule(const char *pageName, const std::function<
     return shown;
 }
 
+::testing::AssertionResult SimProtocolCapture::ModuleChosenWithItsPages(const char *pageName,
+                                                                       const char *filterWidgetName)
+{
+    if (!ChooseModule(pageName))
+        return ::testing::AssertionFailure() << "the " << m_name << " module's settings page is not shown";
+    if (window->Session()->ProtocolId() != m_module)
+        return ::testing::AssertionFailure() << "the window runs protocol " << window->Session()->ProtocolId()
+                                             << ", not " << m_module;
+    if (!window->findChild<QWidget *>(QLatin1String(filterWidgetName)))
+        return ::testing::AssertionFailure() << "the " << m_name << " filter widget is not in the filter panel";
+    return ::testing::AssertionSuccess();
+}
+
 void SimProtocolCapture::Capture(size_t count, std::vector<ShownRecord> &shown, QStringList &markers)
 {
     window->SetSerialNumber(0, QStringLiteral("SIM-0001"));

@@ -57,6 +57,9 @@ protected:
     // Picks the module in the protocol dialog; act gets the module's page, found by its object
     // name (null when it is not shown), before OK. True when the page was shown.
     bool ChooseModule(const char *pageName, const std::function<void(QWidget *page)> &act = {});
+    // ChooseModule, then the window's session runs the module and its filter widget (by object
+    // name) is in the filter panel; the failure says which of them is missing.
+    ::testing::AssertionResult ModuleChosenWithItsPages(const char *pageName, const char *filterWidgetName);
     // A real device (no demo capture) on USB 3, one run: started, waited for until `count`
     // records are in, stopped. The records and the start/stop markers.
     void Capture(size_t count, std::vector<ShownRecord> &shown, QStringList &markers);

@@ -34,10 +34,7 @@ TEST_F(SimRFFECapture, RffeChosenInTheProtocolDialogShowsTheSequencesTheAnalyser
     bus.stream.IdleWide(200);
 
     OpenWindowServing(bus.stream.Words());
-    ASSERT_TRUE(ChooseModule("cRFFESetDlg")) << "the RFFE module's settings page is not shown";
-    ASSERT_EQ(window->Session()->ProtocolId(), P::kProtocolId);
-    EXPECT_TRUE(window->findChild<QWidget *>(QStringLiteral("RFFEFilterWidget")) != nullptr)
-        << "the RFFE filter widget is not in the filter panel";
+    ASSERT_TRUE(ModuleChosenWithItsPages("cRFFESetDlg", "RFFEFilterWidget"));
 
     uint8_t *param = window->Session()->GetParamData();
     const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.stream.Words());

@@ -35,10 +35,7 @@ TEST_F(SimSPMICapture, SpmiChosenInTheProtocolDialogShowsTheSequencesTheAnalyser
     bus.stream.IdleWide(200);
 
     OpenWindowServing(bus.stream.Words());
-    ASSERT_TRUE(ChooseModule("cSPMISetDlg")) << "the SPMI module's settings page is not shown";
-    ASSERT_EQ(window->Session()->ProtocolId(), P::kProtocolId);
-    EXPECT_TRUE(window->findChild<QWidget *>(QStringLiteral("cSPMIFilterWidget")) != nullptr)
-        << "the SPMI filter widget is not in the filter panel";
+    ASSERT_TRUE(ModuleChosenWithItsPages("cSPMISetDlg", "cSPMIFilterWidget"));
 
     uint8_t *param = window->Session()->GetParamData();
     const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.stream.Words());
