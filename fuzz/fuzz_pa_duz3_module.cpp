@@ -18,6 +18,7 @@
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QMutex>
@@ -67,10 +68,7 @@ std::vector<uint32_t> duz3FuzzBus()
 
 void duz3FuzzDecode(PAProtocolSession &s, const uint8_t *words, size_t bytes, size_t split)
 {
-    split = std::min(split, bytes);
-    s.RunProtocolDecode(words, int64_t(split), 3);
-    s.RunProtocolDecode(words + split, int64_t(bytes - split), 2);
-    s.RunProtocolDecode(nullptr, 0, 0);
+    fuzz::DecodeInTwoBlocks(s, words, bytes, split);
 }
 
 void duz3FuzzDetails(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)

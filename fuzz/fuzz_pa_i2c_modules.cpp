@@ -13,6 +13,7 @@
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QMutex>
@@ -32,12 +33,7 @@ const uint32_t kBus[] = {
 
 void decode(PAProtocolSession &s, const uint8_t *words, size_t bytes, size_t split)
 {
-    if (split > bytes)
-        split = bytes;
-    split &= ~size_t(3);
-    s.RunProtocolDecode(words, int64_t(split), 3);
-    s.RunProtocolDecode(words + split, int64_t(bytes - split), 2);
-    s.RunProtocolDecode(nullptr, 0, 0);
+    fuzz::DecodeInTwoBlocks(s, words, bytes, split, 4);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QFile>
@@ -39,12 +40,7 @@ const uint32_t kI3CBus[] = {
 
 void i3cFuzzDecode(PAProtocolSession &s, const uint8_t *words, size_t bytes, size_t split)
 {
-    if (split > bytes)
-        split = bytes;
-    split &= ~size_t(3);
-    s.RunProtocolDecode(words, int64_t(split), 3);
-    s.RunProtocolDecode(words + split, int64_t(bytes - split), 2);
-    s.RunProtocolDecode(nullptr, 0, 0);
+    fuzz::DecodeInTwoBlocks(s, words, bytes, split, 4);
 }
 
 void i3cFuzzDetails(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)

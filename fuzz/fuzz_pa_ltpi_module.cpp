@@ -17,6 +17,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QFile>
@@ -55,11 +56,7 @@ std::vector<uint32_t> ltpiFuzzBus()
 
 void ltpiFuzzDecode(PAProtocolSession &s, const uint8_t *words, size_t bytes, size_t split)
 {
-    if (split > bytes)
-        split = bytes;
-    s.RunProtocolDecode(words, int64_t(split), 3);
-    s.RunProtocolDecode(words + split, int64_t(bytes - split), 2);
-    s.RunProtocolDecode(nullptr, 0, 0);
+    fuzz::DecodeInTwoBlocks(s, words, bytes, split);
 }
 
 void ltpiFuzzDetails(PAProtocolSession &s, jXListRAM<PAReportRecord> &list, int table)

@@ -15,6 +15,7 @@
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "core/data/jXListRAM.h"
+#include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QMutex>
@@ -69,11 +70,8 @@ std::vector<uint32_t> fixedBus(int module)
 
 void decode(PAProtocolSession &s, const uint8_t *words, size_t bytes, size_t split)
 {
-    split = std::min(split, bytes);
     s.ResetDecode();
-    s.RunProtocolDecode(words, int64_t(split), 3);
-    s.RunProtocolDecode(words + split, int64_t(bytes - split), 2);
-    s.RunProtocolDecode(nullptr, 0, 0);
+    fuzz::DecodeInTwoBlocks(s, words, bytes, split);
 }
 
 void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)

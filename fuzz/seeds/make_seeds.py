@@ -1774,7 +1774,6 @@ def pa_window_section_seeds():
         'project': b'\0' + project,
         'swap': b'\2' + swap,
         'tag-100': b'\0' + tag(100) + project[4:],
-    'fuzz_pa_modules_a': pa_modules_a_seeds,
         'old-columns-records': b'\0' + tag(101) + tag(100) + columns(0x99331246, 1) + tag(101) +
                                records(0x99331235, (2,), presence=False) + tag(1000),
         'old-statistics-80': b'\0' + tag(101) + tag(100) + columns() + tag(102) + statistics(1, 80) + tag(1000),
@@ -1843,6 +1842,7 @@ TARGETS = {
     'fuzz_pa_window_section': pa_window_section_seeds,
     'fuzz_pa_ltpi_module': pa_ltpi_module_seeds,
     'fuzz_pa_rffe_module': pa_rffe_module_seeds,
+    'fuzz_pa_modules_a': pa_modules_a_seeds,
     'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
 }
