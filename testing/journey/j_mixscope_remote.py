@@ -85,6 +85,7 @@ def remote_capture_commands(args):
         ('*LA:I_CAPTURE:CHANNELWIDTHLIST?', (1, 0, '16')),
         ('*LA:I_CAPTURE:TRANSITIONALSTORAGE 0', (0, 0, None)),
         ('*LA:I_CAPTURE:SAMPLERATE -5', (2, 1028, None)),
+        ('*LA:I_CAPTURE:SAMPLERATE 9.1e31', (2, 13, None)),
         ('*LA:I_CAPTURE:SAMPLERATE', (2, 13, None)),
         ('*LA:I_CAPTURE:TRIGGERTYPE Serial', (2, 13, None)),
         ('*LA:I_CAPTURE:TRIGGERTYPE', (2, 13, None)),

@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 using namespace RemoteCommands;
@@ -71,6 +73,9 @@ int setSampleRate(VKRMainWindow &, VirtualSubWindow *target, const QStringList &
     const double hz = ParseValueWithPrefix(args.at(0));
     if (hz < 0)
         return kNegativeRate;
+    // Beyond what a 64-bit count of hertz holds (or not a number at all) nothing sensible can be set.
+    if (!std::isfinite(hz) || hz >= 9.2e18)
+        return kBadValue;
     la->Capture()->setSampleRate(qlonglong(hz));
     la->Capture()->onMemoryChanged(nullptr);
     return kDone;
