@@ -85,13 +85,17 @@ using namespace pa_text_export;
 
 bool CsvExcelQuote(QString &buffer)
 {
-    int at = buffer.indexOf(QLatin1Char('"'));
-    if (at < 0)
+    if (!buffer.contains(QLatin1Char('"')))
         return false;
-    while (at >= 0) {
-        buffer.insert(at, QLatin1Char('"'));
-        at = buffer.indexOf(QLatin1Char('"'), at + 2);
+    // Built anew in one pass: inserting in place moves the rest of a long cell once per quote.
+    QString quoted;
+    quoted.reserve(buffer.size() + buffer.count(QLatin1Char('"')));
+    for (const QChar c : qAsConst(buffer)) {
+        quoted += c;
+        if (c == QLatin1Char('"'))
+            quoted += c;
     }
+    buffer.swap(quoted);
     return true;
 }
 
