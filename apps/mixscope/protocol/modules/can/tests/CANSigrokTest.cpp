@@ -29,73 +29,7 @@ namespace cansigroktest {
 
 using cantest::Frame;
 
-void pushBits(std::vector<int> &bits, uint32_t value, int n)
-{
-    for (int i = n - 1; i >= 0; --i)
-        bits.push_back(int((value >> i) & 1));
-}
-
-uint32_t crc15(const std::vector<int> &bits)
-{
-    uint32_t crc = 0;
-    for (int b : bits) {
-        const int next = b ^ int((crc >> 14) & 1);
-        crc = (crc << 1) & 0x7FFF;
-        if (next)
-            crc ^= 0x4599;
-    }
-    return crc;
-}
-
-// The frame's bits from SOF to the end of the data field, as sent before stuffing.
-std::vector<int> frameBits(const Frame &f)
-{
-    std::vector<int> b{0};
-    if (!f.extended) {
-        pushBits(b, f.id & 0x7FF, 11);
-        b.push_back(f.remote ? 1 : 0);
-        b.push_back(0);   // IDE
-        b.push_back(0);   // r0
-    } else {
-        pushBits(b, (f.id >> 18) & 0x7FF, 11);
-        b.push_back(1);   // SRR
-        b.push_back(1);   // IDE
-        pushBits(b, f.id & 0x3FFFF, 18);
-        b.push_back(f.remote ? 1 : 0);
-        b.push_back(0);   // r1
-        b.push_back(0);   // r0
-    }
-    pushBits(b, uint32_t(f.dlc), 4);
-    if (!f.remote)
-        for (int i = 0; i < cantest::LengthOf(f.dlc, false); ++i)
-            pushBits(b, i < int(f.data.size()) ? f.data[size_t(i)] : uint8_t(0xA0 + i), 8);
-    return b;
-}
-
-// The line: idle, the stuffed frame with its CRC, the delimiters, ACK, EOF and interframe space.
-void renderLine(std::vector<uint8_t> &samples, const Frame &f, int perBit)
-{
-    std::vector<int> bits = frameBits(f);
-    pushBits(bits, f.crc, 15);
-    std::vector<int> line;
-    int run = 0, last = -1;
-    for (int b : bits) {
-        line.push_back(b);
-        run = b == last ? run + 1 : 1;
-        last = b;
-        if (run == 5) {
-            line.push_back(1 - b);
-            last = 1 - b;
-            run = 1;
-        }
-    }
-    line.push_back(1);                  // CRC delimiter
-    line.push_back(f.ack ? 0 : 1);      // ACK slot
-    for (int i = 0; i < 1 + 7 + 3; ++i) // ACK delimiter, EOF, interframe space
-        line.push_back(1);
-    for (int b : line)
-        samples.insert(samples.end(), size_t(perBit), uint8_t(b));
-}
+using cantest::PushBits;
 
 struct Decoded
 {
@@ -175,7 +109,7 @@ TEST(CANSigrok, RecordsAgreeWithSigrokOnTheSameFrames)
             f.dlc = 0;
         for (int k = 0; k < f.dlc; ++k)
             f.data.push_back(uint8_t(i * 31 + k * 17));
-        f.crc = crc15(frameBits(f));
+        f.crc = cantest::ClassicCrc15(cantest::ClassicFrameBits(f));
         frames.push_back(f);
     }
 
@@ -197,7 +131,7 @@ TEST(CANSigrok, RecordsAgreeWithSigrokOnTheSameFrames)
     // sigrok's reading of the line at 500 kbit/s, ten samples per bit.
     std::vector<uint8_t> samples(200, 1);
     for (const Frame &f : frames) {
-        renderLine(samples, f, 10);
+        cantest::RenderClassicLine(samples, f, 10);
         samples.insert(samples.end(), 100, 1);
     }
     samples.insert(samples.end(), 200, 1);
@@ -273,14 +207,14 @@ FdLine fdLine(const Frame &f)
     std::vector<int> b{0};
     int brsAt = 0;
     if (!f.extended) {
-        pushBits(b, f.id & 0x7FF, 11);
+        PushBits(b, f.id & 0x7FF, 11);
         b.push_back(0);   // RRS
         b.push_back(0);   // IDE
     } else {
-        pushBits(b, (f.id >> 18) & 0x7FF, 11);
+        PushBits(b, (f.id >> 18) & 0x7FF, 11);
         b.push_back(1);   // SRR
         b.push_back(1);   // IDE
-        pushBits(b, f.id & 0x3FFFF, 18);
+        PushBits(b, f.id & 0x3FFFF, 18);
         b.push_back(0);   // RRS
     }
     b.push_back(1);       // FDF
@@ -288,9 +222,9 @@ FdLine fdLine(const Frame &f)
     brsAt = int(b.size());
     b.push_back(1);       // BRS
     b.push_back(0);       // ESI
-    pushBits(b, uint32_t(f.dlc), 4);
+    PushBits(b, uint32_t(f.dlc), 4);
     for (int i = 0; i < cantest::LengthOf(f.dlc, true); ++i)
-        pushBits(b, i < int(f.data.size()) ? f.data[size_t(i)] : uint8_t(0xA0 + i), 8);
+        PushBits(b, i < int(f.data.size()) ? f.data[size_t(i)] : uint8_t(0xA0 + i), 8);
 
     FdLine l;
     int run = 0, last = -1, brsRaw = 0;
@@ -314,7 +248,7 @@ FdLine fdLine(const Frame &f)
     const int gray = kGray[l.stuffCount & 7];
     const int parity = ((gray >> 2) ^ (gray >> 1) ^ gray) & 1;
     std::vector<int> sc;
-    pushBits(sc, uint32_t(gray << 1 | parity), 4);
+    PushBits(sc, uint32_t(gray << 1 | parity), 4);
     std::vector<int> covered = l.raw;
     covered.insert(covered.end(), sc.begin(), sc.end());
     l.crc = fdCrc(covered, width);
@@ -323,7 +257,7 @@ FdLine fdLine(const Frame &f)
     l.raw.insert(l.raw.end(), sc.begin(), sc.end());
     l.raw.push_back(1 - l.raw.back());
     std::vector<int> crcBits;
-    pushBits(crcBits, l.crc, width);
+    PushBits(crcBits, l.crc, width);
     for (int i = 0; i < width; ++i) {
         l.raw.push_back(crcBits[size_t(i)]);
         if (i % 4 == 3 && i + 1 < width)
