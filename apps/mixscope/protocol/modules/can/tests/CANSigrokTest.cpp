@@ -180,7 +180,7 @@ struct FdLine
 {
     std::vector<int> raw;       // every bit on the line, stuff bits included
     std::vector<int> fast;      // 1 where the bit (or its second half, for BRS and the delimiter) is fast
-    int lastDataRaw = 0;        // raw index of the last data-field bit
+    int lastDataRaw = 0;        // raw index of the last data-field bit (or of the stuff bit after it)
     uint32_t crc = 0;
     int stuffCount = 0;
 };
@@ -411,8 +411,7 @@ TEST(CANSigrok, FdRecordsAgreeWithSigrokOnTheSameFrames)
         EXPECT_EQ(got[i].ide, kind == 1 || kind == 3 ? 1 : 0);
         EXPECT_EQ(std::max(got[i].rtr, 0), kind >= 2 ? 1 : 0);
         EXPECT_EQ(got[i].fdf, 1);
-        EXPECT_TRUE(r.m_cells[7].toString().startsWith(QStringLiteral("SC:")));   // the FD stuff count
-        EXPECT_EQ(r.m_cells[7].toString(), QStringLiteral("SC:%1").arg(frames[i].stuffCount));
+        EXPECT_EQ(r.m_cells[7].toString(), QStringLiteral("SC:%1").arg(frames[i].stuffCount));   // ISO FD's stuff count
         EXPECT_EQ(got[i].dlc, frames[i].dlc);
         EXPECT_EQ(r.m_cells[2].toInt(), length);
         EXPECT_EQ(int(got[i].data.size()) / 2, length);
