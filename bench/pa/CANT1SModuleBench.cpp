@@ -1,13 +1,15 @@
 // The CAN / CAN FD and 10BASE-T1S modules decoding 1,000,000 frames of capture words each
-// (JX_BENCH_FRAMES for another count) into memory record lists through the session:
+// (JX_BENCH_FRAMES for another count), handed over in the capture road's 4 MiB blocks, into
+// memory record lists through the session:
 //   frames/s       frames decoded per second
 //   words/s        capture words decoded per second
 //   x_reader       our words/s over the bare reader's (NextWord over the same block, no module)
 //   x_sigrok       CAN: our frames/s over sigrok-cli's can decoder on the classic data and remote
 //                  frames of the same traffic as a CAN line, timed on the first 20,000 of them
 //                  (JX_BENCH_SIGROK=0 leaves it out)
-//   x_test_module  10BASE-T1S: our words/s over the core's test module decoding as many words
-//                  (one record per word)
+//   x_test_module  10BASE-T1S: our words/s over the core's test module decoding capture words
+//                  (one record per word), timed on as many words as ours, at most 2^20 of them
+//                  (a record per word of a million frames would not fit in memory)
 // CAN: base and extended data frames, remote frames, CAN FD frames and an error state now and
 // then. 10BASE-T1S: IPv4 frames, short frames, frames with errors and BEACONs between them.
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
@@ -34,6 +36,9 @@
 #include <vector>
 
 namespace {
+
+// The capture road's block (4 MiB, PACaptureUI's chunk).
+constexpr int64_t kBlock = 4194304;
 
 int64_t frameCount()
 {
@@ -118,7 +123,10 @@ double testModuleSeconds(uint64_t words)
     jXListRAM<PAReportRecord> list;
     session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
     const auto start = std::chrono::steady_clock::now();
-    session.RunProtocolDecode(reinterpret_cast<const uint8_t *>(block.data()), int64_t(block.size() * 4), 3);
+    const auto *bytes = reinterpret_cast<const uint8_t *>(block.data());
+    const int64_t length = int64_t(block.size() * 4);
+    for (int64_t at = 0; at < length; at += kBlock)
+        session.RunProtocolDecode(bytes + at, std::min(kBlock, length - at), at == 0 ? 3 : 2);
     session.RunProtocolDecode(nullptr, 0, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     session.Release();
@@ -155,7 +163,7 @@ uint64_t report(benchmark::State &state, const Bus &bus, int64_t frames)
                                                     benchmark::Counter::kIsRate);
     state.counters["words/s"] = benchmark::Counter(words, benchmark::Counter::kIsRate);
     uint64_t seen = 0;
-    const double reader = pabench::ReaderOnlySeconds(bus.Data(), bus.Length(), seen, true);
+    const double reader = pabench::ReaderOnlySeconds(bus.Data(), bus.Length(), seen, true, kBlock);
     if (reader > 0 && state.iterations() > 0) {
         state.counters["reader_words/s"] = double(seen) / reader;
         state.counters["x_reader"] = benchmark::Counter(words / (double(seen) / reader), benchmark::Counter::kIsRate);
@@ -168,7 +176,7 @@ void CANModuleDecode(benchmark::State &state)
     const int64_t frames = frameCount();
     const cantest::BusWords bus = canTraffic(frames);
     RegisterCanModule();
-    pabench::DecodeEachIteration(state, CANParamBlock::kProtocolId, bus.Data(), bus.Length());
+    pabench::DecodeEachIterationInBlocks(state, CANParamBlock::kProtocolId, bus.Data(), bus.Length(), kBlock);
     report(state, bus, frames);
     static int64_t sigrokFrames = 0;
     static const double sigrok = canSigrokSeconds(20000, sigrokFrames);
@@ -186,13 +194,14 @@ void XBaseT1SModuleDecode(benchmark::State &state)
     const int64_t frames = frameCount();
     const t1stest::BusWords bus = t1sTraffic(frames);
     RegisterXBaseT1SModule();
-    pabench::DecodeEachIteration(state, XBaseT1SParamBlock::kProtocolId, bus.Data(), bus.Length());
+    pabench::DecodeEachIterationInBlocks(state, XBaseT1SParamBlock::kProtocolId, bus.Data(), bus.Length(), kBlock);
     const uint64_t words = report(state, bus, frames);
-    const double test = testModuleSeconds(words);
+    const uint64_t testWords = std::min<uint64_t>(words, uint64_t(1) << 20);
+    const double test = testModuleSeconds(testWords);
     if (test > 0 && state.iterations() > 0) {
-        state.counters["test_module_words/s"] = double(words) / test;
+        state.counters["test_module_words/s"] = double(testWords) / test;
         state.counters["x_test_module"] = benchmark::Counter(double(words) * double(state.iterations()) /
-                                                                 (double(words) / test),
+                                                                 (double(testWords) / test),
                                                              benchmark::Counter::kIsRate);
     }
 }
