@@ -59,6 +59,72 @@ std::vector<uint8_t> FrameBytes(const Frame &f)
     return b;
 }
 
+void PushBits(std::vector<int> &bits, uint32_t value, int n)
+{
+    for (int i = n - 1; i >= 0; --i)
+        bits.push_back(int((value >> i) & 1));
+}
+
+uint32_t ClassicCrc15(const std::vector<int> &bits)
+{
+    uint32_t crc = 0;
+    for (int b : bits) {
+        const int next = b ^ int((crc >> 14) & 1);
+        crc = (crc << 1) & 0x7FFF;
+        if (next)
+            crc ^= 0x4599;
+    }
+    return crc;
+}
+
+std::vector<int> ClassicFrameBits(const Frame &f)
+{
+    std::vector<int> b{0};
+    if (!f.extended) {
+        PushBits(b, f.id & 0x7FF, 11);
+        b.push_back(f.remote ? 1 : 0);
+        b.push_back(0);   // IDE
+        b.push_back(0);   // r0
+    } else {
+        PushBits(b, (f.id >> 18) & 0x7FF, 11);
+        b.push_back(1);   // SRR
+        b.push_back(1);   // IDE
+        PushBits(b, f.id & 0x3FFFF, 18);
+        b.push_back(f.remote ? 1 : 0);
+        b.push_back(0);   // r1
+        b.push_back(0);   // r0
+    }
+    PushBits(b, uint32_t(f.dlc), 4);
+    if (!f.remote)
+        for (int i = 0; i < LengthOf(f.dlc, false); ++i)
+            PushBits(b, i < int(f.data.size()) ? f.data[size_t(i)] : uint8_t(0xA0 + i), 8);
+    return b;
+}
+
+void RenderClassicLine(std::vector<uint8_t> &samples, const Frame &f, int perBit)
+{
+    std::vector<int> bits = ClassicFrameBits(f);
+    PushBits(bits, f.crc, 15);
+    std::vector<int> line;
+    int run = 0, last = -1;
+    for (int b : bits) {
+        line.push_back(b);
+        run = b == last ? run + 1 : 1;
+        last = b;
+        if (run == 5) {
+            line.push_back(1 - b);
+            last = 1 - b;
+            run = 1;
+        }
+    }
+    line.push_back(1);                  // CRC delimiter
+    line.push_back(f.ack ? 0 : 1);      // ACK slot
+    for (int i = 0; i < 1 + 7 + 3; ++i) // ACK delimiter, EOF, interframe space
+        line.push_back(1);
+    for (int b : line)
+        samples.insert(samples.end(), size_t(perBit), uint8_t(b));
+}
+
 BusWords &BusWords::Word(uint32_t data, bool trigger)
 {
     stream.AddWide(4, trigger, data);

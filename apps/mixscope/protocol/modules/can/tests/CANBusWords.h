@@ -35,6 +35,15 @@ int LengthOf(int dlc, bool fd);
 // The frame's bytes as the engine delivers them.
 std::vector<uint8_t> FrameBytes(const Frame &f);
 
+// Classic frames on a CAN line, for the cross-checks with sigrok's CAN decoder: the bits of
+// a value, most significant first; the CRC-15 of bits; the frame's bits from SOF to the end of
+// the data field before stuffing; and the line's samples (perBit each) of the stuffed frame with
+// its CRC, the delimiters, the ACK slot, EOF and the interframe space.
+void PushBits(std::vector<int> &bits, uint32_t value, int n);
+uint32_t ClassicCrc15(const std::vector<int> &bits);
+std::vector<int> ClassicFrameBits(const Frame &f);
+void RenderClassicLine(std::vector<uint8_t> &samples, const Frame &f, int perBit);
+
 struct BusWords
 {
     patest::CaptureStreamWriter stream;

@@ -313,6 +313,8 @@ std::vector<DecodeCase> decodeCases()
     c.push_back({"classic DLC 15", {base(0x10, 15)}, true, {"0|10|15|A0A1A2A3A4A5A6A7A8A9AAABACADAE|1234|1|||15"}, {}});
     c.push_back({"FD DLC 9: 12 bytes, 17-bit CRC, ISO stuff count", {fdFrame(0x55, 9, 0x1ABCD, 5)}, true,
                  {"0|55|12|A0A1A2A3A4A5A6A7A8A9AAAB|1ABCD|1||SC:5|15"}, {}});
+    c.push_back({"FD DLC 10: 16 bytes, still the 17-bit CRC", {fdFrame(0x55, 10, 0x1FFFF, 2)}, true,
+                 {"0|55|16|A0A1A2A3A4A5A6A7A8A9AAABACADAEAF|1FFFF|1||SC:2|15"}, {}});
     c.push_back({"FD DLC 13: 32 bytes, 21-bit CRC", {fdFrame(0x55, 13, 0x1FFFFF, 3)}, true,
                  {"0|55|32|" + std::string("A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF") + "|1FFFFF|1||SC:3|15"},
                  {}});
