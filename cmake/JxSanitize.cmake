@@ -17,9 +17,15 @@ set(JX_THREAD_TEST_LABEL thread)
 # check (vptr), which instruments every member call and cast of the test framework's templates
 # and costs a test file a quarter of its compile time under address,undefined. The code under
 # test, in the libraries, plug-ins and programs, keeps every check.
+#
+# They are also compiled unoptimised in a sanitizer tree: the assertion macros' expansions are
+# most of a test file, optimising them is half its compile time, and the instrumentation (which
+# -O0 keeps whole) finds the same faults either way. The code under test keeps -O1.
 set(JX_TEST_SANITIZE_OPTIONS "")
 if(JX_SANITIZE STREQUAL "address,undefined")
-  set(JX_TEST_SANITIZE_OPTIONS -fno-sanitize=vptr)
+  set(JX_TEST_SANITIZE_OPTIONS -fno-sanitize=vptr -O0)
+elseif(JX_SANITIZE STREQUAL "thread")
+  set(JX_TEST_SANITIZE_OPTIONS -O0)
 endif()
 
 # The optimisation and debug information of an instrumented tree (sanitizers, fuzzing), in place

@@ -34,6 +34,13 @@ def run_table(client, table):
         check(ok, '%s answered %r, not %r' % (command, got, want))
 
 
+def select_when_settled(client, page, what):
+    """Selects a page remotely, asking again while its window answers busy (1004)."""
+    seen = poll(client, '*FILE:SELECTPAGE %d' % page, lambda a: a == (0, 0, None), what)
+    check(all(a in ((2, 1004, None), (0, 0, None)) for a in seen),
+          'selecting page %d answered %r' % (page, seen))
+
+
 def poll(client, command, done, what, timeout=300):
     """Asks `command` until done(answer) holds; returns the answers seen, in order, once each."""
     seen = []
@@ -207,17 +214,15 @@ def remote_file_commands(args):
     run_table(client, [
         ('*FILE:LOAD "%s"' % path('capture.MSW'), (0, 0, None)),
     ])
-    # The opened window is busy (1004) until it has shown its capture.
-    poll(client, '*FILE:SELECTPAGE 1', lambda a: a != (2, 1004, None), 'the opened project to settle')
+    # The opened window is busy (1004) until it has shown its capture (it may be busy again
+    # for a moment while the shown capture is analysed): selecting it is refused as busy, never
+    # otherwise, until it succeeds.
+    select_when_settled(client, 1, 'the opened project to settle')
     run_table(client, [
-        ('*FILE:SELECTPAGE 1', (0, 0, None)),
         ('*FILE:SELECTPAGE 2', (2, 1014, None)),
         ('*FILE:ADDPAGE la -sn X', (0, 0, None)),
     ])
-    poll(client, '*FILE:SELECTPAGE 2', lambda a: a != (2, 1004, None), 'the new window to settle')
-    run_table(client, [
-        ('*FILE:SELECTPAGE 2', (0, 0, None)),
-    ])
+    select_when_settled(client, 2, 'the new window to settle')
     check(len(app.find(**{'class': 'LaSubWindow'})) >= 3, 'the windows opened remotely are not all there')
     client.close()
     app.quit()

@@ -332,7 +332,10 @@ TEST(SelfCalibration, SimulatorFaultsGiveTheFailingStepsCode)
         gTripOnOff = c.tripOnOff;
         EXPECT_EQ(r.hw->RunHardwareCalibration(source), c.code) << c.what;
         // A failed calibration keeps the records it started from, in memory and in the file.
-        EXPECT_EQ(scopehw::EntryOf(r.hw->calibration(0), 0, 1, 3).gain, gainBefore) << c.what;
+        // Read out of the packed record before comparing: the comparison takes its operands by
+        // reference, and the field is not aligned.
+        const double gainAfter = scopehw::EntryOf(r.hw->calibration(0), 0, 1, 3).gain;
+        EXPECT_EQ(gainAfter, gainBefore) << c.what;
         EXPECT_EQ(r.cache(), cacheBefore) << c.what;
     }
     // Without a binding the offset search fails at once.

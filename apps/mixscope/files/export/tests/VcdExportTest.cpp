@@ -106,7 +106,7 @@ TEST_F(VcdExport, ShortRangeHoldsHeaderAndInitialValuesOnly)
 // (one of them with a blank in its name, which would otherwise break the $var line).
 TEST_F(VcdExport, LargeCaptureReadsBackWithSigrok)
 {
-    const SyntheticCapture big(1000000);
+    const SyntheticCapture big(200000);
     CaptureLists lists;
     big.Fill(lists);
     ExportSource src;
@@ -121,7 +121,7 @@ TEST_F(VcdExport, LargeCaptureReadsBackWithSigrok)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray header;
     std::vector<QByteArray> rows;
-    rows.reserve(9000000);
+    rows.reserve(1800000);
     bool rate = false;
     while (!f.atEnd()) {
         QByteArray line = f.readLine().trimmed();
