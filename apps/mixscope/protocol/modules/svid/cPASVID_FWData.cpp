@@ -168,7 +168,7 @@ int cPASVID_FWData::RunProtocolDecode(PAProtocolSession *s, const uint8_t *data,
         QMutexLocker lock(s->m_pStat ? &s->m_pStat->Lock() : nullptr);
         r->ParseWord();
     }
-    return int(r->RecordCount());
+    return int(r->Counter());
 }
 
 bool cPASVID_FWData::ParseWord()
@@ -407,6 +407,7 @@ void cPASVID_FWData::EmitRecord()
     }
     m_iLastCommand = t.command;
     AddRecord(r);
+    ++Counter();
     if (cSVIDStat *stat = Stat())
         stat->m_iRecord = int32_t(RecordCount());
     r.ClearCells();

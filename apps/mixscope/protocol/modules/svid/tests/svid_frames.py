@@ -169,6 +169,8 @@ case("capability", tx(0, 0x07, 0x06, 2, 0x03) + tx(0, 0x07, 0x06, 2, 0xFF),
 case("main-addr-ptr", tx(0, 0x07, 0x35, 2, 0x10) + tx(0, 0x07, 0x35, 2, 0x39) + tx(0, 0x07, 0x31, 2, 0x97),
      [rec(0, 7, "MAIN_ADDR_PTR(35h)", "STATUS1(10h)"), rec(0, 7, "MAIN_ADDR_PTR(35h)", dh(0x39)),
       rec(0, 7, "VID_SETTING(31h)", vid(0x97, 0))])
+case("vid-max-and-ps3-latency", tx(0, 0x07, 0x30, 2, 0x65) + tx(0, 0x07, 0x2C, 2, 0x48),
+     [rec(0, 7, "VID_MAX(30h)", vid(0x65, 0)), rec(0, 7, "PS3_EXIT_LAT(2Ch)", "8.0000 us (48h)")])
 case("slow-sel-read", tx(0, 0x07, 0x2A, 2, 0x02) + tx(0, 0x07, 0x2A, 2, 0x40),
      [rec(0, 7, "SLOW_SR_SEL_HC(2Ah)", "Fast/4 (02h)"), rec(0, 7, "SLOW_SR_SEL_HC(2Ah)", dh(0x40))])
 
@@ -195,6 +197,13 @@ alert_case("alert-fast-late", 0x97, 0x8D, 1, 50, 0x81,
 alert_case("alert-slow", 0x97, 0x33, 2, 250, 0x00, expect="Alert timeout,T_Alert= 250.00us; Slow SR 2.5 mV/us")
 alert_case("alert-fast-index-9", 0x97, 0x33, 1, 10.25, 0x01, settings="fast=9",
            expect="VR settled(1);T_Alert= 10.25us; Fast SR 48 mV/us")
+# A read of SR_SLOW that leaves the divider 0: the slow rate counts as 0, no time-out judged.
+zero = tx(0, 0x07, 0x25, 2, 10) + tx(0, 0x02, 0x97, 2, 0) + tx(0, 0x02, 0x33, 2, 0)
+zero.append("%X@%d" % (ALERT, 400 - 12))
+zero += tx(0, 0x07, 0x10, 2, 0)
+case("alert-slow-divider-0", zero,
+     [rec(0, 7, "SR_SLOW(25h)", dh(10)), rec(0, 2, vid(0x97, 0), dh(0)), rec(0, 2, vid(0x33, 0), dh(0)),
+      rec(0, 7, "STATUS1(10h)", dh(0), info="T_Alert= 2.00us; Slow SR 0 mV/us")])
 # An alert inside the first transaction, before its end, is not measured.
 early = tx(0, 0x01, 0x97, 2, 0)
 early.insert(3, "%X@4" % ALERT)
