@@ -292,7 +292,7 @@ void registerFamilies()
     InstallRFFEPacketDialog();
     RegisterSpmiModule();
     InstallSPMIPacketDialog();
-    // SVID carries product flag 0x10: the protocol dialog offers it to the products with that bit.
+    // SVID's row takes the product flag 0x10 of the fixed table.
     RegisterSvidModule();
     InstallSVIDPacketDialog();
     RegisterCanModule();
