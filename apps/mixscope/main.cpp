@@ -53,6 +53,8 @@
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
+#include "apps/mixscope/protocol/modules/svid/SVIDModule.h"
+#include "apps/mixscope/protocol/modules/svid/SVIDPacketDialog.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SPacketDialog.h"
@@ -290,6 +292,9 @@ void registerFamilies()
     InstallRFFEPacketDialog();
     RegisterSpmiModule();
     InstallSPMIPacketDialog();
+    // SVID's row takes the product flag 0x10 of the fixed table.
+    RegisterSvidModule();
+    InstallSVIDPacketDialog();
     RegisterCanModule();
     RegisterXBaseT1SModule();
     InstallXBaseT1SPacketDialog();

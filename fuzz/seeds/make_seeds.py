@@ -840,6 +840,74 @@ def pa_spmi_module_seeds():
     }
 
 
+def pa_svid_module_seeds():
+    """The SVID module's readers: a stored parameter block (the defaults with the parity, packet
+    and voltage-window triggers on and a packed per-address table in multiple mode), one in the
+    first-generation form, a short one, a filter block of two conditions, and capture words (wide
+    records: a header word, then the data word) with SetVIDs and an alert, register set-up and
+    reads, an error code, a no-answer read and a transaction left open."""
+    param = bytearray(712)
+    struct.pack_into('<iI', param, 0, 712, 2420)
+    param[9] = 17
+    struct.pack_into('<HH', param, 10, 500, 500)
+    param[14] = 33
+    struct.pack_into('<Q', param, 16, 200000000)
+    param[28] = 1
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<iiiiii', param, 412, 0, 1, 2, 2, 3, 3)
+    param[436] = param[438] = param[442] = 1
+    struct.pack_into('<iiii', param, 444, 270, 360, 170, 195)
+    param[460] = param[461] = 1
+    param[472:480] = bytes([0x0E, 0xF5, 0x01, 0x1F, 0x10, 0xF0, 0, 0])
+    specs = [2, 7, 15, 31, 0, 19, 4, 13, 18, 1, 5, 9, 10, 11, 12, 14]
+    words3 = [0, 0, 0]
+    for n, v in enumerate(specs):
+        words3[n // 6] |= v << (25 - 5 * (n % 6))
+    param[580] = 1
+    struct.pack_into('<I3I', param, 596, 0xF3A7, *words3)
+    older = bytearray(param)
+    struct.pack_into('<I3I', older, 596, 0, 0, 0, 0)
+    struct.pack_into('<ii', older, 464, 0x76543210 << 8 & 0x7FFFFFFF, -256)
+    older[14] = 0
+    filt = bytearray(144)
+    struct.pack_into('<ii', filt, 0, 144, 0)
+    filt[4] = 1
+    filt[40] = 1
+    struct.pack_into('<i', filt, 44, 2)
+    struct.pack_into('<ii', filt, 48, 12, 0)
+    struct.pack_into('<ii', filt, 80, 0, 8)
+    struct.pack_into('<ii', filt, 112, 3, 0)
+
+    def rec(w, periods=4):
+        return struct.pack('<II', periods << 24, w)
+
+    def tx(address, command, master, ack=2, slave=0, no_answer=False, err=0, end=True):
+        x = address << 30 | command << 25 | master << 17 | 3 << 13 | ack << 9
+        x |= 0x1FF if no_answer else slave << 1
+        r = 2 << 40 | (x >> 2) << 8 | 0x2A << 2 | (x & 3)
+        out = b''
+        for i in range(6):
+            w = 1 << 11 | (r >> (8 * (5 - i))) & 0xFF
+            w |= (1 << 10) if i == 0 else 0
+            w |= (1 << 9) if end and i == 5 else 0
+            w |= (err << 12) if i == 2 else 0
+            out += rec(w)
+        return out
+    words = (tx(0, 1, 0x97) + tx(0, 1, 0x33) + rec(1 << 8, 31) + tx(0, 7, 0x10, slave=0x81)
+             + tx(0, 5, 0x2A) + tx(0, 6, 0x08) + tx(0, 7, 0x25, slave=5) + tx(0, 7, 0x24, slave=0x30)
+             + tx(2, 7, 0x05, slave=10) + tx(2, 2, 0x01) + tx(3, 4, 4) + tx(3, 9, 0x2B, ack=1)
+             + tx(4, 7, 0x2B, slave=0x23) + tx(5, 7, 0x12, no_answer=True) + tx(6, 7, 0x06, err=2, slave=0xFF)
+             + tx(7, 3, 0x50, end=False))
+    return {
+        'svid-param': bytes([0]) + bytes(param),
+        'svid-param-older': bytes([0]) + bytes(older),
+        'svid-param-short': bytes([8]) + bytes(param[:470]),
+        'svid-filter': bytes([2]) + bytes(filt),
+        'svid-words': bytes([4, 5]) + words,
+        'svid-words-odd': bytes([6, 3]) + words[:-3],
+    }
+
+
 def pa_duz3_module_seeds():
     """The DUZ3 module's readers: a stored parameter block (the defaults with error triggers and
     the trigger packet on), one in the earlier layout and a short one of it, a filter block of
@@ -1845,6 +1913,7 @@ TARGETS = {
     'fuzz_pa_modules_a': pa_modules_a_seeds,
     'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
+    'fuzz_pa_svid_module': pa_svid_module_seeds,
 }
 
 

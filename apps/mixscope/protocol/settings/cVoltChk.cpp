@@ -116,8 +116,9 @@ bool cVoltChk::EncodeFwWindow(uint16_t *highOut, uint16_t *lowOut, uint16_t *ext
     }
     // From 4.00 V the reading no longer fits 12 bits; it stays at full scale instead of wrapping.
     const auto reading = [](uint16_t v) {
-        const int32_t r = int32_t(v) * 40960 / 4000;
-        return uint16_t(std::min(r, kFullScaleReading) << 4);
+        // 64 bits: a stored window of up to 655.35 V is read back from any block.
+        const int64_t r = int64_t(v) * 40960 / 4000;
+        return uint16_t(std::min<int64_t>(r, kFullScaleReading) << 4);
     };
     *highOut = reading(high);
     *lowOut = reading(low);

@@ -217,6 +217,22 @@ struct SpmiCommandRow
     uint8_t recordType;
 };
 
+// An SVID regulator generation: its settings-page text, the text of a PROTOCOL_ID read and the
+// VID table kind that turns its VID codes into volts.
+struct SvidPwmSpec
+{
+    const char *settingsText;
+    const char *protocolIdText;
+    int32_t kind;
+};
+
+// An SVID register and its name (with its address); the list ends with address 0xFF.
+struct SvidRegisterName
+{
+    int32_t address;
+    const char *name;
+};
+
 // DUZ3 detail decoders (by record type) and register formatters (by register; 04h/25h and
 // 05h/26h share one each).
 enum class Duz3Op : uint8_t {

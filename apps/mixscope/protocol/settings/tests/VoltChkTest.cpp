@@ -149,7 +149,7 @@ TEST(VoltChkEncoding, TheWindowIsATwelveBitReadingLeftAlignedAndHeldAtFullScale)
     // Up to 4.00 V the reading fits 12 bits; from there it stays at full scale instead of
     // wrapping to 0x0000 (4.00 V) or 0x4000 (5.00 V).
     const Case cases[] = {{360, 0xE660}, {270, 0xACC0}, {0, 0x0000}, {399, 0xFF50},
-                          {400, 0xFFF0}, {450, 0xFFF0}, {500, 0xFFF0}};
+                          {400, 0xFFF0}, {450, 0xFFF0}, {500, 0xFFF0}, {65535, 0xFFF0}};
     for (const Case &c : cases) {
         uint16_t high = 1, low = 1, extra = 1;
         EXPECT_TRUE(cVoltChk::EncodeFwWindow(&high, &low, &extra, c.volts, c.volts, true));
