@@ -433,7 +433,7 @@ QString DUZ3PacketDescription(const QByteArray &bytes, const uint8_t *block, DUZ
     return text;
 }
 
-void DUZ3GetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *store, uint32_t, const QByteArray &,
+void DUZ3GetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *store, uint32_t code, const QByteArray &,
                      const QModelIndex &index, QString &out)
 {
     const int64_t row = index.row();
@@ -447,5 +447,18 @@ void DUZ3GetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *sto
     if (block && block[P::kLayoutVersion] >= P::kCurrentRecords) {
         const QString text = DUZ3PacketDescription(r->m_cells[11].toByteArray(), block, reader ? &reader->Model() : nullptr);
         out = PAWrapCourierHtml(text);
+        return;
     }
+    // Earlier records: the raw-data cell holds the packet bytes, and the code word says how to
+    // read them.
+    const QByteArray raw = r->m_cells[11].toByteArray();
+    if (raw.isEmpty() || !reader)
+        return;
+    const int key = int(code >> 25);
+    if (key > 14 || key == 12)
+        return;
+    const QVariant &addressCell = r->m_cells[2];
+    bool known = false;
+    const int address = addressCell.isValid() ? addressCell.toInt(&known) : -1;
+    out = PAWrapCourierHtml(DUZ3LegacyDescription(code, raw.mid(6), block, reader->Legacy(), known ? address : -1));
 }
