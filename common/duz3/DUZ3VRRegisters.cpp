@@ -123,7 +123,9 @@ bool DUZ3VRRegisters::GetPowerStateText(char *out, int capacity, int *length) co
         {"Not Supported", nullptr, nullptr}};
     if (m_iType < 0 || m_iType >= 2 || m_iPowerState < 0 || m_iPowerState >= 8)
         return false;
-    const Mode &mode = (m_iType == 0 ? kType1 : kType2)[m_iPowerState];
+    // Choose between the tables as pointers: a conditional over two arrays may copy them.
+    const Mode *modes = m_iType == 0 ? &kType1[0] : &kType2[0];
+    const Mode &mode = modes[m_iPowerState];
     char name[64];
     if (m_bSplitPowerState && mode.first)
         std::snprintf(name, sizeof name, "%s\n%25s", mode.first, mode.rest);

@@ -371,7 +371,7 @@ QString DUZ3LegacyDescription(uint32_t code, const QByteArray &bytes, const uint
                                            "NACK",      "Reserved", "Power down to 0V", "NACK"};
         const int psi = c & 7;
         text = commandHeader("Change Power State(1)", false);
-        const char *single = (t == 0 ? kT1 : kT2)[psi];
+        const char *single = (t == 0 ? &kT1[0] : &kT2[0])[psi];
         if (single) {
             text += QStringLiteral(" PSI = %1").arg(hl(pf("%s(%X)", single, unsigned(psi)), kLegacyField));
         } else {

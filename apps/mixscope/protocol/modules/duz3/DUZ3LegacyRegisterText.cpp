@@ -10,6 +10,12 @@ using Formatter = void (*)(const DUZ3RegisterTextContext &, int offset, unsigned
 
 inline unsigned lb(unsigned v, int k) { return (v >> k) & 1u; }
 
+// The name list of the VR type, chosen as pointers: a conditional over two arrays may copy them.
+inline const char *const *pick(int vrType, const char *const *type1, const char *const *type2)
+{
+    return vrType == 0 ? type1 : type2;
+}
+
 #define DUZ3_PRINT(...) std::snprintf(out, size_t(capacity), __VA_ARGS__)
 
 const char *const kLegacyMakers[14] = {"AMD",     "Infineon", "Monolithic Power Systems", "Renesas", "Richtek",
@@ -74,7 +80,7 @@ void fCrcPsi(const DUZ3RegisterTextContext &c, int, unsigned v, char *out, int c
 {
     const unsigned psi = (v >> 2) & 7;
     DUZ3_PRINT("[7] CRC_enable(%dh),[4:2] PSI = %s(%Xh),[0] VID[8](%dh),", lb(v, 7),
-               (c.vrType == 0 ? kLegacyPsi1 : kLegacyPsi2)[psi], psi, lb(v, 0));
+               pick(c.vrType, kLegacyPsi1, kLegacyPsi2)[psi], psi, lb(v, 0));
 }
 void fVid(const DUZ3RegisterTextContext &c, int, unsigned v, char *out, int capacity, int *, int)
 {
@@ -93,12 +99,12 @@ void fSlewDefault(const DUZ3RegisterTextContext &c, int, unsigned v, char *out, 
 {
     const unsigned slew = (v >> 4) & 3, volt = v & 0xF;
     DUZ3_PRINT("[5:4] Def Slew Rate = %s(%Xh),[3:0] VID Def Volt = %s(%Xh),", kLegacySlew[slew], slew,
-               (c.vrType == 0 ? kLegacyDefault1 : kLegacyDefault2)[volt], volt);
+               pick(c.vrType, kLegacyDefault1, kLegacyDefault2)[volt], volt);
 }
 void fScales(const DUZ3RegisterTextContext &c, int, unsigned v, char *out, int capacity, int *, int)
 {
     DUZ3_PRINT("[7:6] V_IN_SCALE = %s,[5:3] I_OUT_SCALE = %s,[2:0] I_IN_SCALE = %s,", kLegacyVinScale[(v >> 6) & 3],
-               (c.vrType == 0 ? kLegacyScale : kLegacyIout2)[(v >> 3) & 7], kLegacyScale[v & 7]);
+               pick(c.vrType, kLegacyScale, kLegacyIout2)[(v >> 3) & 7], kLegacyScale[v & 7]);
 }
 void fMaxVout(const DUZ3RegisterTextContext &c, int, unsigned v, char *out, int capacity, int *, int)
 {
