@@ -114,6 +114,13 @@ def pa_duz3_sim(args):
         app.wait_until(lambda: detail_with(marker), 'a detail text with %r (last seen %r)' % (marker, seen.get('text')), 10)
     click_until('VOUT_OFFSET(5Ah)')
     check('Offset=200 mV' in seen['text'], 'the register write reads %r' % seen['text'])
+    # Scrolled to its end, the detail pane shows the register's lines in the picture.
+    pane = app.find(name='detialEdit', visible=True)
+    for bar in app.find_in(pane[0], **{'class': 'QScrollBar'}) if pane else []:
+        shape = bar.get('geometry') or [0, 0, 0, 0]
+        state = app.get(bar)
+        if shape[3] > shape[2] and state.get('maximum'):
+            app.set(bar, state['maximum'])
     app.shot('duz3-register-detail')
     click_until('Output Voltage(155h)')
     check('1.705 V' in seen['text'], 'the telemetry word reads %r' % seen['text'])
