@@ -4,11 +4,11 @@
 // records through the filter and their details; 2 capture words through RunProtocolDecode
 // (split into two blocks at byte 1), every record then through the filter and its detail;
 // 3 the fixed capture's records with their raw-data cells replaced by the input and the block
-// marked as the earlier layout, then their details. With bit 3 a stored block is handed over
-// in a buffer of exactly its bytes with a size word saying so (the earlier layout of any length
-// is read within its own bytes); otherwise it is padded with zeros to the largest parameter
-// block, so that a size word may claim bytes the input does not have but never bytes beyond
-// the buffer.
+// marked as the earlier layout, then their details, also under code words from the input.
+// With bit 3 a stored block is handed over in a buffer of exactly its bytes with a size word
+// saying so (the earlier layout of any length is read within its own bytes); otherwise it is
+// padded with zeros to the largest parameter block, so that a size word may claim bytes the
+// input does not have but never bytes beyond the buffer.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3DetailText.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
@@ -152,5 +152,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         r->m_cells[11] = raw.mid(int(i % 7));
     }
     duz3FuzzDetails(session, list);
+    // The code word from the input too, every record under another key, so every earlier-layout
+    // formatter reads the input's payloads (twice: the scale byte one sets governs the next).
+    uint32_t word = 0;
+    std::memcpy(&word, body, std::min<size_t>(n, 4));
+    QStandardItemModel model(int(list.GetCount()) + 1, 13);
+    for (int pass = 0; pass < 2; ++pass)
+        for (uint64_t i = 0; i < list.GetCount(); ++i) {
+            QString out;
+            DUZ3GetCellText(&session, &list, word ^ (uint32_t(i % 16) << 25), QByteArray(), model.index(int(i), 12), out);
+        }
     return 0;
 }

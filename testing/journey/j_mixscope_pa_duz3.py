@@ -1,6 +1,7 @@
 """Journeys of the protocol-analyser window with the DUZ3 module."""
 import os
 import struct
+import time
 
 from journeys import answer_boxes, check, journey, launch
 from j_mixscope_pa import START_MARKERS, marker_texts, open_pa_window, open_protocol_dialog
@@ -40,7 +41,9 @@ def pa_duz3_sim(args):
     finds the DUZ3 filter widget in the filter panel, starts a capture, and the table shows the
     packets between the start and stop markers: the VID packet, the acknowledgement, the
     register write, the header packets and telemetry with the completed stream, and the global
-    command."""
+    command. A click on the register write shows what the regulator's register makes of the
+    value (VOUT_OFFSET 5A: an offset of 200 mV), a click on the telemetry word of regulator 1
+    its output voltage."""
     path = os.path.join(os.path.abspath(args.out), 'duz3_words.bin')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as f:
@@ -87,4 +90,38 @@ def pa_duz3_sim(args):
           'no register write: %r' % texts[:12])
     check(any('Completed Telemetry Stream' in c for c in shown), 'no completed telemetry stream: %r' % texts[:12])
     check(any('Enable CRC Verification' in c for c in shown), 'no global command: %r' % texts[:12])
+
+    # Clicks on the rows show their detail texts: the register write explained by the register
+    # model of regulator 1, and its telemetry word on the type 1 scale.
+    table = app.wait_for(name='tableView', visible=True)
+    viewport = app.find_in(table, name='qt_scrollarea_viewport')
+    check(viewport, 'the table has no viewport')
+    height = viewport[0]['geometry'][3]
+    seen = {}
+
+    def detail_with(marker):
+        found = app.find(name='detialEdit', visible=True)
+        text = (app.get(found[0]).get('text') if found else '') or ''
+        seen['text'] = text
+        return text if marker in text else None
+
+    def click_until(marker):
+        for y in range(4, min(height, 260), 6):
+            app.click(viewport[0], x=60, y=y)
+            time.sleep(0.2)
+            if detail_with(marker):
+                return
+        app.wait_until(lambda: detail_with(marker), 'a detail text with %r (last seen %r)' % (marker, seen.get('text')), 10)
+    click_until('VOUT_OFFSET(5Ah)')
+    check('Offset=200 mV' in seen['text'], 'the register write reads %r' % seen['text'])
+    # Scrolled to its end, the detail pane shows the register's lines in the picture.
+    pane = app.find(name='detialEdit', visible=True)
+    for bar in app.find_in(pane[0], **{'class': 'QScrollBar'}) if pane else []:
+        shape = bar.get('geometry') or [0, 0, 0, 0]
+        state = app.get(bar)
+        if shape[3] > shape[2] and state.get('maximum'):
+            app.set(bar, state['maximum'])
+    app.shot('duz3-register-detail')
+    click_until('Output Voltage(155h)')
+    check('1.705 V' in seen['text'], 'the telemetry word reads %r' % seen['text'])
     app.quit()

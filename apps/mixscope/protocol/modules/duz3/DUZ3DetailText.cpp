@@ -202,7 +202,83 @@ QString tail(const DUZ3Blob &blob, bool withCrc, int expectedClocks)
     return text;
 }
 
-QString svtDescription(const DUZ3Blob &blob, const uint8_t *block)
+struct ScaleRow
+{
+    double min, max;
+    int decimals;
+};
+// The output-current (and system-power) scale rows by scale code.
+const ScaleRow kOutputRows[8] = {{0, 0, 8},   {0, 32, 5},  {0, 64, 4},   {0, 128, 3},
+                                 {0, 256, 2}, {0, 512, 1}, {0, 1024, 0}, {0, 2048, 0}};
+
+// The register objects follow the revision chosen in the settings, also when it was changed
+// after the capture.
+void followRevision(DUZ3RegisterMap *model, const uint8_t *block)
+{
+    if (model && block) {
+        const int32_t revision = PAParamBlock::Get<int32_t>(block, P::kRevision);
+        if (model->Revision() != revision)
+            model->SetRevision(revision);
+    }
+}
+
+// The register-model step of a register write or readback: the regulator's register object
+// takes the data byte (with the full scale of its output current for the two thresholds) and
+// explains it; empty without a set, an object or a text.
+QString registerFieldText(DUZ3RegisterMap *model, const uint8_t *block, int32_t address, unsigned offset, int data)
+{
+    if (!model)
+        return QString();
+    followRevision(model, block);
+    QMutexLocker guard(&model->Lock());
+    DUZ3VRRegisters *set = model->GetVR(unsigned(address));
+    if (!set)
+        return QString();
+    set->SetType(block ? block[P::kVrType + address] : 0);
+    DUZ3Register *reg = set->GetRegister(offset);
+    if (!reg)
+        return QString();
+    reg->SetValue(data);
+    if (offset == 39 || offset == 40) {
+        const int code = block ? block[P::kIOutScale + address] : 1;
+        // A scale code beyond the table gives no threshold: the text says so.
+        const ScaleRow row = code <= 7 ? kOutputRows[code] : ScaleRow{0, 0, -1};
+        reg->SetScale(row.min, row.max, row.decimals);
+    }
+    char buffer[1024] = {};
+    if (!reg->GetFieldText(buffer, sizeof buffer, nullptr))
+        return QString();
+    return QString::fromLatin1(buffer);
+}
+
+// The same for a 10-bit telemetry word, on the regulator's scale for the scaled indexes.
+QString telemetryFieldText(DUZ3RegisterMap *model, const uint8_t *block, int32_t address, unsigned index, int data)
+{
+    if (!model)
+        return QString();
+    followRevision(model, block);
+    QMutexLocker guard(&model->Lock());
+    DUZ3VRRegisters *set = model->GetVR(unsigned(address));
+    if (!set)
+        return QString();
+    set->SetType(block ? block[P::kVrType + address] : 0);
+    DUZ3Register *reg = set->GetTelemetryRegister(index);
+    if (!reg)
+        return QString();
+    reg->SetValue(data);
+    double minimum = 0, maximum = 0;
+    int decimals = 0;
+    if (DUZ3GetTelemetryScale(block, unsigned(address), int(index), &minimum, &maximum, &decimals))
+        reg->SetScale(minimum, maximum, decimals);
+    else if (index == 0 || index == 4 || index == 5 || index == 6)
+        reg->SetScale(0.0, 0.0, -1);   // a scale code beyond the tables: "Out of Scale"
+    char buffer[1024] = {};
+    if (!reg->GetFieldText(buffer, sizeof buffer, nullptr))
+        return QString();
+    return QString::fromLatin1(buffer);
+}
+
+QString svtDescription(const DUZ3Blob &blob, const uint8_t *block, DUZ3RegisterMap *model)
 {
     const uint32_t w = uint32_t(blob.value) & 0xFFFFFF;
     const int kind = blob.kind;
@@ -228,12 +304,20 @@ QString svtDescription(const DUZ3Blob &blob, const uint8_t *block)
         const QString name = kind == 16 ? QStringLiteral("Reserved") : telemetryName(revision, vrType, index);
         text += QLatin1Char('\n') + section("[Telemetry Register Information]")
                 + QStringLiteral("Telemetry Register Index: %1h\n(%2)\n").arg(QString::fromLatin1(digit)).arg(name);
+        if (kind == 15) {
+            const QString field = telemetryFieldText(model, block, blob.address, unsigned(index), int((w >> 8) & 0x3FF));
+            if (!field.isEmpty())
+                text += QLatin1Char('\n') + field;
+        }
     }
     if (kind == 17 && blob.address != -1) {
         char offset[8];
         std::snprintf(offset, sizeof offset, "%02X", (w >> 8) & 0xFF);
         text += QLatin1Char('\n') + section("[Register Information]")
                 + QStringLiteral("Register Offset: %1h\n").arg(QString::fromLatin1(offset));
+        const QString field = registerFieldText(model, block, blob.address, (w >> 8) & 0xFF, int(w & 0xFF));
+        if (!field.isEmpty())
+            text += QLatin1Char('\n') + field;
     }
     int expected = -1;
     if (kind == 13 && blob.error == 15)
@@ -248,13 +332,7 @@ QString svtDescription(const DUZ3Blob &blob, const uint8_t *block)
 bool DUZ3GetTelemetryScale(const uint8_t *block, unsigned address, int index, double *minimum, double *maximum,
                            int *decimals)
 {
-    struct Row
-    {
-        double min, max;
-        int decimals;
-    };
-    static const Row kOutput[8] = {{0, 0, 8}, {0, 32, 5}, {0, 64, 4}, {0, 128, 3},
-                                   {0, 256, 2}, {0, 512, 1}, {0, 1024, 0}, {0, 2048, 0}};
+    using Row = ScaleRow;
     static const Row kInput[16] = {{0, 0, 8},   {0, 4, 8},    {0, 8, 7},     {0, 16, 6},    {0, 32, 5},  {0, 64, 4},
                                    {0, 128, 3}, {0, 256, 2},  {0, 0, 8},     {0, 0, 8},     {0, 32, 5},  {32, 64, 5},
                                    {64, 128, 5}, {128, 256, 5}, {256, 512, 5}, {512, 1024, 5}};
@@ -274,7 +352,7 @@ bool DUZ3GetTelemetryScale(const uint8_t *block, unsigned address, int index, do
         // Scale codes beyond the tables give no scaled value.
         if (n > 7)
             return false;
-        row = index == 0 || index == 6 ? kOutput[n] : index == 4 ? kInput[n] : kInput[8 + n];
+        row = index == 0 || index == 6 ? kOutputRows[n] : index == 4 ? kInput[n] : kInput[8 + n];
     } else {
         const auto custom = [&](int at) { return PAParamBlock::Get<double>(block, at + 8 * int(address)); };
         switch (index) {
@@ -302,7 +380,7 @@ QString DUZ3PacketDescription(const QByteArray &bytes, const uint8_t *block, DUZ
     if (!DUZ3Blob::Read(bytes, blob) || blob.kind < 1 || blob.kind > 18)
         return QString();
     if (blob.kind >= 13)
-        return svtDescription(blob, block);
+        return svtDescription(blob, block, model);
     const uint32_t w = uint32_t(blob.value) & 0xFFFFFF;
     const SvdKind &kind = kSvdKinds[blob.kind];
     QString text = PAWrapBoldHtml(QStringLiteral("SVD Frame")) + QLatin1Char('\n');
@@ -334,6 +412,11 @@ QString DUZ3PacketDescription(const QByteArray &bytes, const uint8_t *block, DUZ
         std::snprintf(offset, sizeof offset, "%02X", (w >> 8) & 0xFF);
         text += QLatin1Char('\n') + section("[Register Information]")
                 + QStringLiteral("Register Offset: %1h\n").arg(QString::fromLatin1(offset));
+        if (blob.kind == 4) {
+            const QString field = registerFieldText(model, block, blob.address, (w >> 8) & 0xFF, int(w & 0xFF));
+            if (!field.isEmpty())
+                text += QLatin1Char('\n') + field;
+        }
     }
     if (blob.crc != -1) {
         const QString crc = QStringLiteral("CRC Value: %1").arg(blob.crc);
@@ -350,7 +433,7 @@ QString DUZ3PacketDescription(const QByteArray &bytes, const uint8_t *block, DUZ
     return text;
 }
 
-void DUZ3GetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *store, uint32_t, const QByteArray &,
+void DUZ3GetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *store, uint32_t code, const QByteArray &,
                      const QModelIndex &index, QString &out)
 {
     const int64_t row = index.row();
@@ -364,5 +447,18 @@ void DUZ3GetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *sto
     if (block && block[P::kLayoutVersion] >= P::kCurrentRecords) {
         const QString text = DUZ3PacketDescription(r->m_cells[11].toByteArray(), block, reader ? &reader->Model() : nullptr);
         out = PAWrapCourierHtml(text);
+        return;
     }
+    // Earlier records: the raw-data cell holds the packet bytes, and the code word says how to
+    // read them.
+    const QByteArray raw = r->m_cells[11].toByteArray();
+    if (raw.isEmpty() || !reader)
+        return;
+    const int key = int(code >> 25);
+    if (key > 14 || key == 12)
+        return;
+    const QVariant &addressCell = r->m_cells[2];
+    bool known = false;
+    const int address = addressCell.isValid() ? addressCell.toInt(&known) : -1;
+    out = PAWrapCourierHtml(DUZ3LegacyDescription(code, raw.mid(6), block, reader->Legacy(), known ? address : -1));
 }

@@ -127,6 +127,7 @@ void cPASVI3_FWData::PrepareCapture(int64_t length)
     // A capture that ended inside a frame leaves no frame open for the next one.
     m_pModel->SetSVDOpen(false);
     m_pModel->SetSVTOpen(false);
+    m_legacy.scaleByte.store(-1, std::memory_order_relaxed);
     m_svd = Packet();
     m_svt = Packet();
     m_iLastHeader = -1;

@@ -8,6 +8,7 @@
 // order across both lines.
 
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/modules/duz3/DUZ3LegacyDetailText.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3RegisterMap.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 
@@ -74,6 +75,8 @@ public:
 
     // The session's own register model (made with this reader, freed with it).
     DUZ3RegisterMap &Model() { return *m_pModel; }
+    // What the descriptions of earlier-layout records keep between records (cleared per capture).
+    DUZ3LegacyState &Legacy() { return m_legacy; }
 
     DUZ3WordFields m_w;   // the current capture word
     int ColumnCount() const { return m_iColumns; }
@@ -103,6 +106,7 @@ private:
 
     int m_iColumns;
     std::unique_ptr<DUZ3RegisterMap> m_pModel;
+    DUZ3LegacyState m_legacy;
     Packet m_svd;
     Packet m_svt;
     int32_t m_iLastHeader = -1;

@@ -586,6 +586,96 @@ TEST_F(DUZ3Session, SvtDescriptionsAsPlainText)
     }
 }
 
+// The register model explains register writes, readbacks and telemetry words of the current
+// layout with the regulator's register objects: the field text follows the register section.
+TEST_F(DUZ3Session, RegisterAndTelemetryFieldTexts)
+{
+    block()[P::kIOutScale + 2] = 3;
+    block()[P::kVrType + 4] = 1;
+    block()[P::kVInScale + 3] = 3;
+    block()[P::kIOutScale + 3] = 9;
+    block()[P::kVInScale + 5] = 0;
+    B::Put<double>(block(), P::kVInMinCustom + 8 * 5, 1.0);
+    B::Put<double>(block(), P::kVInMaxCustom + 8 * 5, 2.0);
+    QTextDocument doc;
+    doc.setHtml(PAWrapCourierHtml(DUZ3PacketDescription(DUZ3Blob{false, 4, 2, 0x102880, -1, 0, 0}.Write(), block(),
+                                                        &reader().Model())));
+    EXPECT_EQ(doc.toPlainText().toStdString(),
+              "SVD Frame\n\n[Packet Type]\nRegister Write\n\n[Packet Structure]\nBit Length: 24\n\n"
+              "[23]    VIDSEL (0)\n[22]    ADRSEL (0)\n[21:19] Command Type (2)\n[18]    DUZ3 Specific Registers (0)\n"
+              "[17:16] Reserved (0)\n[15:8]  Register Offset (28)\n[7:0]   Register Data (80)\n\n"
+              "[Register Information]\nRegister Offset: 28h\n\n"
+              "[7:0] OCP_WARN_THRESH(80h)\n      OCP Warning Threshold= 127.87500000 A\n");
+
+    struct Case
+    {
+        const char *name;
+        int revision;
+        DUZ3Blob blob;
+        const char *tail;   // what follows the register or telemetry section; "" for nothing
+    };
+    const Case cases[] = {
+        {"manufacturer bit, same register", 0, {false, 4, 1, 0x142201, -1, 0, 0},
+         "[18]    Manufacturer Specific Registers (1)\n[17:16] Reserved (0)\n[15:8]  Register Offset (22)\n"
+         "[7:0]   Register Data (01)\n\n[Register Information]\nRegister Offset: 22h\n\n"
+         "[7:0] VOUT_OFFSET(01h)\n      Offset=-245 mV\n"},
+        {"warning threshold of a type 2 regulator", 0, {false, 4, 4, 0x102880, -1, 0, 0},
+         "[Register Information]\nRegister Offset: 28h\n"},
+        {"readback in revision 1", 0, {false, 17, 2, 0xB8022E, 3, 0, 0},
+         "[Register Information]\nRegister Offset: 02h\n\n[7:5] TYPE_ID(1h)\n      Type2:Point of Load\n"
+         "[4:0] MFG_ID(0Eh)\n      Undefined MFG_ID\n\n[CRC]\nCRC Value: 3\n"},
+        {"readback in revision 2", 1, {false, 17, 2, 0xB8022E, -1, 0, 0},
+         "[4:0] MFG_ID(0Eh)\n      Rivod and Omega\n"},
+        {"readback at 64: no model text", 1, {false, 17, 64, 0xB8022E, -1, 0, 0},
+         "[Register Information]\nRegister Offset: 02h\n"},
+        {"input voltage on scale 3", 0, {false, 15, 3, 0x97FF00, -1, 0, 0},
+         "(Input Voltage)\n\n[9:0] Input Voltage(3FFh)\n      63.96875 V\n"},
+        {"input voltage on the custom scale", 0, {false, 15, 5, 0x97FF00, -1, 0, 0},
+         "(Input Voltage)\n\n[9:0] Input Voltage(3FFh)\n      1.99902344 V\n"},
+        {"output current beyond the scales", 0, {false, 15, 3, 0x815500, -1, 0, 0},
+         "(Output Current)\n\n[9:0] Output Current(155h)\n      Out of Scale\n"},
+        {"temperature at -40", 0, {false, 15, 3, 0x880000, -1, 0, 0},
+         "(Temperature 1 / Warn Status)\n\n[9]   VR_HOT(0h)\n[8]   OC_WARN(0h)\n[7:0] Temperature(00h)\n      -40 degrees Celsius\n"},
+        {"output voltage of a type 2 regulator", 0, {false, 15, 4, 0x84F000, -1, 0, 0},
+         "(Output Voltage)\n\n[9:0] Output Voltage(0F0h)\n      2.400 V\n"},
+        {"system power in revision 2", 1, {false, 15, 1, 0x980800, -1, 0, 0},
+         "(System Power)\n\n[9:0] System Power(008h)\n      0.25000 W\n"},
+        {"no regulator named yet", 0, {false, 15, -1, 0x97FF00, -1, 0, 0},
+         "[9:0]   Telemetry Data (3FF)\n"},
+    };
+    for (const Case &c : cases) {
+        B::Put<int32_t>(block(), P::kRevision, c.revision);
+        doc.setHtml(PAWrapCourierHtml(DUZ3PacketDescription(c.blob.Write(), block(), &reader().Model())));
+        const std::string text = doc.toPlainText().toStdString();
+        const std::string tail = c.tail;
+        ASSERT_GE(text.size(), tail.size()) << c.name << "\n" << text;
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << c.name << "\n" << text;
+    }
+    // The telemetry names of the cells use "Temp. 1" while the descriptions use the register's.
+    EXPECT_EQ(cPASVI3_FWData::TelemetryName(0, 0, 2).toStdString(), "Temp. 1");
+}
+
+// Register values stay in the session's model across captures; each capture start gives the
+// register objects the revision of the settings.
+TEST_F(DUZ3Session, RegisterValuesOutliveTheCapture)
+{
+    CaptureStreamWriter w;
+    decode(w);
+    QTextDocument doc;
+    doc.setHtml(PAWrapCourierHtml(DUZ3PacketDescription(DUZ3Blob{false, 4, 1, 0x102201, -1, 0, 0}.Write(), block(),
+                                                        &reader().Model())));
+    DUZ3RegisterMap &model = reader().Model();
+    EXPECT_EQ(model.GetVR(1)->GetRegister(0x22)->Value(), 1);
+    char out[1024];
+    EXPECT_FALSE(model.GetVR(1)->GetRegister(12)->GetFieldText(out, sizeof out, nullptr));   // "Revision 1"
+    B::Put<int32_t>(block(), P::kRevision, 1);
+    decode(w);
+    EXPECT_EQ(model.Revision(), 1);
+    EXPECT_EQ(model.GetVR(1)->GetRegister(0x22)->Value(), 1);
+    EXPECT_TRUE(model.GetVR(1)->GetRegister(12)->GetFieldText(out, sizeof out, nullptr));
+    EXPECT_EQ(model.GetVR(63)->Revision(), 1);
+}
+
 TEST_F(DUZ3Session, TelemetryScales)
 {
     block()[P::kIOutScale + 3] = 3;
@@ -625,10 +715,11 @@ TEST(DUZ3RegisterModel, TextsAndFields)
     set->SetType(1);
     ASSERT_TRUE(set->GetVIDText(out, sizeof out, &length));
     EXPECT_STREQ(out, "Type2 VID:000h(OFF)");
-    // The copy contract: a text as long as the capacity is not copied, its length is given.
+    // The copy contract: a text as long as the capacity is not copied and reports failure.
     char tiny[19] = {};
-    EXPECT_TRUE(set->GetVIDText(tiny, 19, &length));
-    EXPECT_EQ(length, 19);
+    length = -1;
+    EXPECT_FALSE(set->GetVIDText(tiny, 19, &length));
+    EXPECT_EQ(length, -1);
     EXPECT_STREQ(tiny, "");
     set->SetType(2);
     EXPECT_FALSE(set->GetPowerStateText(out, sizeof out, &length));
