@@ -52,6 +52,7 @@
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
+#include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
@@ -295,6 +296,7 @@ void registerFamilies()
     InstallXBaseT1SPacketDialog();
     RegisterDuz3Module();
     InstallDUZ3PacketDialog();
+    RegisterBissCModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

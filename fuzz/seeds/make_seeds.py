@@ -708,8 +708,8 @@ def pa_rffe_module_seeds():
 
 
 def pa_modules_a_seeds():
-    """The CAN and 10BASE-T1S modules' readers (byte 0 bit 0: 0 CAN, 1 10BASE-T1S; bits 1-2 the
-    reader): stored parameter and filter blocks of each, and capture words (wide records: a
+    """The CAN, 10BASE-T1S and BiSS-C modules' readers (byte 0 bit 0: 0 CAN, 1 10BASE-T1S, with
+    bit 5 set: BiSS-C; bits 1-2 the reader): stored parameter and filter blocks of each, and capture words (wide records: a
     header word, then the data word) of frames, errors and events."""
     can = bytearray(440)
     struct.pack_into('<iI', can, 0, 440, 2280)
@@ -770,7 +770,31 @@ def pa_modules_a_seeds():
     t1s_words = (t1s_frame(list(range(1, 13)) + [8, 0] + ip + [1, 2, 3, 4]) + rec(7 << 14) + rec(7 << 14)
                  + t1s_frame(list(range(12)) + [0x88, 0xB5, 1, 2], errs=((3, 2), (5, 3)), esd=(5,))
                  + t1s_frame(list(range(14)), esd=(4, 3)) + t1s_frame([0xFF] * 2100, errs=((7, 1), (9, 4)), esd=(8,)))
+    # BiSS-C (byte 0 bit 5): the model's frames, its blocks with a long serial data length.
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'apps', 'mixscope',
+                                    'protocol', 'modules', 'bissc', 'tests'))
+    import bissc_model
+    bissc = bytearray(424)
+    struct.pack_into('<iI', bissc, 0, 424, 2270)
+    bissc[9] = 17
+    struct.pack_into('<H', bissc, 10, 2500)
+    struct.pack_into('<Q', bissc, 16, 50000000)
+    bissc[28] = 1
+    struct.pack_into('<HH', bissc, 270, 2084, 408)
+    struct.pack_into('<iiii', bissc, 408, 6, 0, 1, 24)
+    bissc_filter = bytearray(104)
+    struct.pack_into('<ii', bissc_filter, 0, 104, 1)
+    struct.pack_into('<iii', bissc_filter, 40, 0x05, 0x1A, 0x7F)
+    struct.pack_into('<ii', bissc_filter, 72, 3, 1)
+    bissc_filter[80] = 1
+    struct.pack_into('<iiiii', bissc_filter, 84, 1, 0, 3, 1, 0)
+    bissc_words = b''.join(rec(w) for _, words in bissc_model.CASES[:16] for w in words)
     return {
+        'bissc-param': bytes([0x20]) + bytes(bissc),
+        'bissc-param-short': bytes([0x28]) + bytes(bissc[:410]),
+        'bissc-filter': bytes([0x22]) + bytes(bissc_filter),
+        'bissc-words': bytes([0x24, 9]) + bissc_words,
+        'bissc-words-odd': bytes([0x26, 2]) + bissc_words[:-5],
         'can-param': bytes([0]) + bytes(can),
         'can-param-short': bytes([8]) + bytes(can[:420]),
         'can-filter': bytes([2]) + bytes(can_filter),
