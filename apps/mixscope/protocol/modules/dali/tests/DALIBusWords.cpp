@@ -1,0 +1,34 @@
+#include "apps/mixscope/protocol/modules/dali/tests/DALIBusWords.h"
+
+#include "apps/mixscope/protocol/modules/dali/cPADALI_FWData.h"
+
+namespace dalitest {
+
+BusWords &BusWords::Frame(const std::vector<uint8_t> &bytes, const std::vector<int> &errors)
+{
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        uint32_t w = DALIWord::Byte(bytes[i]);
+        if (i < errors.size())
+            w |= DALIWord::Error(uint32_t(errors[i]));
+        if (i + 1 == bytes.size())
+            w |= DALIWord::kEndA;
+        stream.AddWide(i == 0 ? gap : 1, false, w);
+    }
+    return *this;
+}
+
+BusWords &BusWords::Word(uint32_t data, uint64_t delta)
+{
+    stream.AddWide(delta, false, data);
+    return *this;
+}
+
+BusWords DemoCapture()
+{
+    BusWords w;
+    w.Frame({0x03, 0xA0}).Frame({0xFE}).Frame({0x87, 0x00}).Frame({0xFF, 0x90}).Frame({0xA5, 0x00});
+    w.Frame({0xC7, 0x12, 0x34});
+    return w;
+}
+
+} // namespace dalitest
