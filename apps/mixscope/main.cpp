@@ -53,6 +53,7 @@
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
 #include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
+#include "apps/mixscope/protocol/modules/dali/DALIModule.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
@@ -297,6 +298,7 @@ void registerFamilies()
     RegisterDuz3Module();
     InstallDUZ3PacketDialog();
     RegisterBissCModule();
+    RegisterDALIModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
