@@ -1,5 +1,5 @@
-// The protocol modules of the first family (CAN / CAN FD, 10BASE-T1S and BiSS-C) on any bytes.
-// Byte 0 picks the module (bit 0, with bit 5 for BiSS-C) and the reader (bits 1-2): 0 a stored parameter block through
+// The protocol modules of the first family (CAN / CAN FD, 10BASE-T1S, BiSS-C and DALI) on any
+// bytes. Byte 0 picks the module (bit 0, with bit 5 for BiSS-C and DALI) and the reader (bits 1-2): 0 a stored parameter block through
 // SetParamBlock, then the firmware and hardware blocks and a decode of a fixed capture; 1 a
 // stored filter block through SetFilterBlock, then the fixed capture's records through the
 // filter; 2 and 3 capture words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1),
@@ -10,6 +10,8 @@
 #include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
 #include "apps/mixscope/protocol/modules/bissc/cPABissC_FWData.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
+#include "apps/mixscope/protocol/modules/dali/DALIModule.h"
+#include "apps/mixscope/protocol/modules/dali/cPADALI_FWData.h"
 #include "apps/mixscope/protocol/modules/can/cPACAN_FWData.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
 #include "apps/mixscope/protocol/modules/t1s/cPAXBaseT1S_FWData.h"
@@ -30,8 +32,8 @@
 
 namespace {
 
-constexpr int kModules = 3;
-constexpr uint32_t kIds[kModules] = {2280, 68158740, 2270};
+constexpr int kModules = 4;
+constexpr uint32_t kIds[kModules] = {2280, 68158740, 2270, 2290};
 
 void word(std::vector<uint32_t> &w, uint32_t data)
 {
@@ -57,6 +59,16 @@ std::vector<uint32_t> fixedBus(int module)
     std::vector<uint32_t> w;
     if (module == 2) {
         bisscFrames(w);
+        return w;
+    }
+    if (module == 3) {
+        // DALI: a forward, a backward, a special and a 24-bit frame, an error byte, four bytes.
+        const std::vector<std::vector<uint8_t>> frames = {
+            {0x03, 0xA0}, {0xFE}, {0xA5, 0x00}, {0xC1, 0x30, 0x05}, {0x01, 0x05}, {1, 2, 3, 4}};
+        for (size_t f = 0; f < frames.size(); ++f)
+            for (size_t i = 0; i < frames[f].size(); ++i)
+                word(w, DALIWord::Byte(frames[f][i]) | (i + 1 == frames[f].size() ? DALIWord::kEndA : 0u)
+                            | (f == 4 && i == 1 ? DALIWord::Error(1) : 0u));
         return w;
     }
     if (module == 0) {
@@ -132,6 +144,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterCanModule();
     RegisterXBaseT1SModule();
     RegisterBissCModule();
+    RegisterDALIModule();
     return 0;
 }
 

@@ -29,19 +29,6 @@ namespace dalisigroktest {
 constexpr uint64_t kRate = 100000;
 constexpr int kHalf = int(kRate / 1200 / 2);
 
-void renderFrame(std::vector<uint8_t> &line, const std::vector<uint8_t> &bytes)
-{
-    std::vector<int> bits{1};
-    for (uint8_t b : bytes)
-        for (int i = 7; i >= 0; --i)
-            bits.push_back((b >> i) & 1);
-    for (int b : bits) {
-        line.insert(line.end(), size_t(kHalf), uint8_t(b ? 0 : 1));
-        line.insert(line.end(), size_t(kHalf), uint8_t(b ? 1 : 0));
-    }
-    line.insert(line.end(), size_t(kHalf) * 30, 1);   // stop bits and the settling time
-}
-
 // What a frame shows: "F" forward or "B" backward, then its address text and data bytes.
 struct Seen
 {
@@ -64,11 +51,9 @@ TEST(DALISigrok, SigrokAgreesOnKindAddressAndBytes)
         {0x01, 0x05}, {0xA5}, {0xFF, 0x90}, {0x87, 0x00}, {0x00, 0xFE}, {0x03, 0xA0}, {0xFE},
         {0x9F, 0x10}, {0x7F, 0x2B}, {0x00}, {0xFE, 0x05}, {0xA5, 0x00}};
     dalitest::BusWords bus;
-    std::vector<uint8_t> line(2000, 1);
-    for (const auto &f : frames) {
+    for (const auto &f : frames)
         bus.Frame(f);
-        renderFrame(line, f);
-    }
+    const std::vector<uint8_t> line = bus.Line(kHalf);
 
     ASSERT_TRUE(PARegisterProtocolModule(DALIParamBlock::kProtocolId, DALIModuleOps()));
     PAProtocolSession session;
