@@ -2,7 +2,8 @@
 // words of the instrument's DALI engine and once as a Manchester-coded DALI line at 1200 bit/s
 // (idle high, a start bit, the bytes MSB first, each bit a low then high half for 1); sigrok-cli
 // reads the line, and the frame kind (answer or forward frame), the address and the data bytes
-// of every frame it decodes must be those of our records.
+// of every frame it decodes must be those of our records. sigrok's decoder does not take DALI-2
+// 24-bit frames: they are on the line between the others, and only our records list them.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/dali/DALIModule.h"
 #include "apps/mixscope/protocol/modules/dali/cDALIParam.h"
@@ -49,7 +50,7 @@ TEST(DALISigrok, SigrokAgreesOnKindAddressAndBytes)
     }
     const std::vector<std::vector<uint8_t>> frames = {
         {0x01, 0x05}, {0xA5}, {0xFF, 0x90}, {0x87, 0x00}, {0x00, 0xFE}, {0x03, 0xA0}, {0xFE},
-        {0x9F, 0x10}, {0x7F, 0x2B}, {0x00}, {0xFE, 0x05}, {0xA5, 0x00}};
+        {0x9F, 0x10}, {0xC7, 0x12, 0x34}, {0x7F, 0x2B}, {0x00}, {0xFE, 0x05}, {0x03, 0xFE, 0x30}, {0xA5, 0x00}};
     dalitest::BusWords bus;
     for (const auto &f : frames)
         bus.Frame(f);
@@ -65,8 +66,13 @@ TEST(DALISigrok, SigrokAgreesOnKindAddressAndBytes)
     session.RunProtocolDecode(bus.Data(), bus.Length(), 3);
     session.RunProtocolDecode(nullptr, 0, 0);
     std::vector<Seen> ours;
+    int frames24 = 0;
     for (uint64_t i = 0; i < list.GetCount(); ++i) {
         const PAReportRecord &r = *list.GetAt(i);
+        if (r.m_cells[0].toString().size() == 6) {
+            ++frames24;
+            continue;
+        }
         const QString type = r.m_cells[1].toString();
         Seen s{type.isEmpty() ? "B" : "F", "", r.m_cells[0].toString().toStdString()};
         if (type == QLatin1String("Short Address"))
@@ -110,7 +116,8 @@ TEST(DALISigrok, SigrokAgreesOnKindAddressAndBytes)
                                         + m.captured(2).toStdString();
         }
     }
-    ASSERT_EQ(theirs.size(), frames.size());
+    EXPECT_EQ(frames24, 2);
+    ASSERT_EQ(theirs.size(), frames.size() - 2);
     EXPECT_EQ(ours, theirs);
 }
 
