@@ -1,5 +1,5 @@
-// The protocol modules of the first family (CAN / CAN FD and 10BASE-T1S) on any bytes. Byte 0
-// picks the module (bit 0) and the reader (bits 1-2): 0 a stored parameter block through
+// The protocol modules of the first family (CAN / CAN FD, 10BASE-T1S, BiSS-C and DALI) on any
+// bytes. Byte 0 picks the module (bit 0, with bit 5 for BiSS-C and DALI) and the reader (bits 1-2): 0 a stored parameter block through
 // SetParamBlock, then the firmware and hardware blocks and a decode of a fixed capture; 1 a
 // stored filter block through SetFilterBlock, then the fixed capture's records through the
 // filter; 2 and 3 capture words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1),
@@ -7,7 +7,11 @@
 // zeros to the largest parameter block, so that a size word may claim bytes the input does not
 // have but never bytes beyond the buffer.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
+#include "apps/mixscope/protocol/modules/bissc/cPABissC_FWData.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
+#include "apps/mixscope/protocol/modules/dali/DALIModule.h"
+#include "apps/mixscope/protocol/modules/dali/cPADALI_FWData.h"
 #include "apps/mixscope/protocol/modules/can/cPACAN_FWData.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
 #include "apps/mixscope/protocol/modules/t1s/cPAXBaseT1S_FWData.h"
@@ -28,7 +32,8 @@
 
 namespace {
 
-constexpr uint32_t kIds[2] = {2280, 68158740};
+constexpr int kModules = 4;
+constexpr uint32_t kIds[kModules] = {2280, 68158740, 2270, 2290};
 
 void word(std::vector<uint32_t> &w, uint32_t data)
 {
@@ -36,11 +41,36 @@ void word(std::vector<uint32_t> &w, uint32_t data)
     w.push_back(data);
 }
 
-// Fixed captures: CAN frames (base, extended, FD, an overload) and 10BASE-T1S frames (IPv4, a
-// BEACON, an error frame).
+// BiSS-C cycles of a register write of 0xA5 to 0x12 and a broadcast command (CDM, CDS).
+void bisscFrames(std::vector<uint32_t> &w)
+{
+    const char *write = "101001101101001100001000000000000010011101110101110111010101010101";
+    for (const char *c = write; c[0] && c[1]; c += 2)
+        word(w, BissCWord::Cycle(c[0] - '0', c[1] - '0'));
+    const char *command = "100010000110101100001010000000001010";
+    for (const char *c = command; c[0] && c[1]; c += 2)
+        word(w, BissCWord::Cycle(c[0] - '0', c[1] - '0') | (c == command + 10 ? BissCWord::Error(3) : 0u));
+}
+
+// Fixed captures: CAN frames (base, extended, FD, an overload), 10BASE-T1S frames (IPv4, a
+// BEACON, an error frame) and BiSS-C control frames.
 std::vector<uint32_t> fixedBus(int module)
 {
     std::vector<uint32_t> w;
+    if (module == 2) {
+        bisscFrames(w);
+        return w;
+    }
+    if (module == 3) {
+        // DALI: a forward, a backward, a special and a 24-bit frame, an error byte, four bytes.
+        const std::vector<std::vector<uint8_t>> frames = {
+            {0x03, 0xA0}, {0xFE}, {0xA5, 0x00}, {0xC1, 0x30, 0x05}, {0x01, 0x05}, {1, 2, 3, 4}};
+        for (size_t f = 0; f < frames.size(); ++f)
+            for (size_t i = 0; i < frames[f].size(); ++i)
+                word(w, DALIWord::Byte(frames[f][i]) | (i + 1 == frames[f].size() ? DALIWord::kEndA : 0u)
+                            | (f == 4 && i == 1 ? DALIWord::Error(1) : 0u));
+        return w;
+    }
     if (module == 0) {
         const std::vector<std::vector<uint8_t>> frames = {
             {0x04, 0x8C, 0, 2, 0x11, 0x22, 0x34, 0x57, 0x80},
@@ -98,10 +128,12 @@ void blocks(PAProtocolSession &s)
         if (block != reinterpret_cast<uint8_t *>(&mode))
             delete[] block;
     }
-    uint8_t hw[390];
-    char tag[32];
+    // Room for the three BiSS-C set-up records and their three names.
+    uint8_t hw[1170];
+    char tag[96];
     s.GetHwConfig(hw, sizeof hw, tag, 0);
     s.GetHwConfig(hw, 389, tag, 0);
+    s.GetHwConfig(hw, 1169, tag, 0);
 }
 
 } // namespace
@@ -111,6 +143,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::QuietQt();
     RegisterCanModule();
     RegisterXBaseT1SModule();
+    RegisterBissCModule();
+    RegisterDALIModule();
     return 0;
 }
 
@@ -118,7 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int module = data[0] & 1;
+    const int module = (data[0] & 1) | ((data[0] >> 4) & 2);
+    if (module >= kModules)
+        return 0;
     const int reader = (data[0] >> 1) & 3;
     PAProtocolSession session;
     if (session.Create(kIds[module]) != 1)

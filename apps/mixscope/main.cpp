@@ -52,6 +52,8 @@
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
+#include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
+#include "apps/mixscope/protocol/modules/dali/DALIModule.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/svid/SVIDModule.h"
 #include "apps/mixscope/protocol/modules/svid/SVIDPacketDialog.h"
@@ -300,6 +302,8 @@ void registerFamilies()
     InstallXBaseT1SPacketDialog();
     RegisterDuz3Module();
     InstallDUZ3PacketDialog();
+    RegisterBissCModule();
+    RegisterDALIModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

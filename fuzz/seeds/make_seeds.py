@@ -708,8 +708,8 @@ def pa_rffe_module_seeds():
 
 
 def pa_modules_a_seeds():
-    """The CAN and 10BASE-T1S modules' readers (byte 0 bit 0: 0 CAN, 1 10BASE-T1S; bits 1-2 the
-    reader): stored parameter and filter blocks of each, and capture words (wide records: a
+    """The CAN, 10BASE-T1S, BiSS-C and DALI modules' readers (byte 0 bit 0: 0 CAN, 1 10BASE-T1S,
+    with bit 5 set: 0 BiSS-C, 1 DALI; bits 1-2 the reader): stored parameter and filter blocks of each, and capture words (wide records: a
     header word, then the data word) of frames, errors and events."""
     can = bytearray(440)
     struct.pack_into('<iI', can, 0, 440, 2280)
@@ -770,7 +770,70 @@ def pa_modules_a_seeds():
     t1s_words = (t1s_frame(list(range(1, 13)) + [8, 0] + ip + [1, 2, 3, 4]) + rec(7 << 14) + rec(7 << 14)
                  + t1s_frame(list(range(12)) + [0x88, 0xB5, 1, 2], errs=((3, 2), (5, 3)), esd=(5,))
                  + t1s_frame(list(range(14)), esd=(4, 3)) + t1s_frame([0xFF] * 2100, errs=((7, 1), (9, 4)), esd=(8,)))
+    # BiSS-C (byte 0 bit 5): the model's frames, its blocks with a long serial data length.
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'apps', 'mixscope',
+                                    'protocol', 'modules', 'bissc', 'tests'))
+    import bissc_model
+    bissc = bytearray(424)
+    struct.pack_into('<iI', bissc, 0, 424, 2270)
+    bissc[9] = 17
+    struct.pack_into('<H', bissc, 10, 2500)
+    struct.pack_into('<Q', bissc, 16, 50000000)
+    bissc[28] = 1
+    struct.pack_into('<HH', bissc, 270, 2084, 408)
+    struct.pack_into('<iiii', bissc, 408, 6, 0, 1, 24)
+    bissc_filter = bytearray(104)
+    struct.pack_into('<ii', bissc_filter, 0, 104, 1)
+    struct.pack_into('<iii', bissc_filter, 40, 0x05, 0x1A, 0x7F)
+    struct.pack_into('<ii', bissc_filter, 72, 3, 1)
+    bissc_filter[80] = 1
+    struct.pack_into('<iiiii', bissc_filter, 84, 1, 0, 3, 1, 0)
+    bissc_words = b''.join(rec(w) for _, words in bissc_model.CASES[:16] for w in words)
+    # DALI (byte 0 bits 5 and 0): frames of every kind, a block with the external input and one
+    # with a bit rate of 0, a filter block with ranges, commands and boxes.
+    dali = bytearray(432)
+    struct.pack_into('<iI', dali, 0, 432, 2290)
+    dali[8] = 1
+    dali[9] = 17
+    struct.pack_into('<H', dali, 10, 1600)
+    struct.pack_into('<Qi', dali, 16, 1000000, 1200)
+    dali[28] = 1
+    struct.pack_into('<HH', dali, 270, 2084, 408)
+    struct.pack_into('<iiii', dali, 408, 6, 1, 3, 1200)
+    dali_zero = bytearray(dali)
+    struct.pack_into('<ii', dali_zero, 24, 0, 0)
+    struct.pack_into('<i', dali_zero, 420, 0)
+    dali_filter = bytearray(1480)
+    struct.pack_into('<i', dali_filter, 0, 1480)
+    dali_filter[4] = 1
+    dali_filter[169] = 2
+    dali_filter[170:172] = bytes([12, 0])
+    dali_filter[190:192] = bytes([0, 0x10])
+    dali_filter[210:212] = bytes([0, 0x20])
+    dali_filter[230:232] = bytes([0x10, 0])
+    dali_filter[250:252] = bytes([0x20, 0xFF])
+    struct.pack_into('<Hii', dali_filter, 270, 2, 5, 258)
+    dali_filter[1472:1477] = bytes([0, 1, 0, 1, 1])
+
+    def dali_frame(b, err_at=-1, end=True):
+        return b''.join(rec(1 << 10 | v | (1 << 8 if end and i == len(b) - 1 else 0) | (1 << 11 if i == err_at else 0))
+                        for i, v in enumerate(b))
+    dali_words = (dali_frame([0x01, 0x05]) + dali_frame([0x03, 0xA0]) + dali_frame([0xFE]) + dali_frame([0x87, 0x00])
+                  + dali_frame([0xFF, 0x90]) + dali_frame([0xA5, 0x00]) + dali_frame([0x12]) + dali_frame([0xB7, 0x0B])
+                  + dali_frame([0xC1, 0x30, 0x05]) + dali_frame([0xC7, 0x12, 0x34]) + dali_frame([0x03, 0xFE, 0x30])
+                  + dali_frame([0x01, 0x05], 1) + dali_frame([1, 2, 3, 4]) + rec(1 << 9) + dali_frame([0x01], end=False)
+                  + struct.pack('<II', 0x80FFFFFF, 0) + dali_frame([0x05]))
     return {
+        'dali-param': bytes([0x21]) + bytes(dali),
+        'dali-param-rate0': bytes([0x21]) + bytes(dali_zero),
+        'dali-filter': bytes([0x23]) + bytes(dali_filter),
+        'dali-words': bytes([0x25, 11]) + dali_words,
+        'dali-words-odd': bytes([0x27, 4]) + dali_words[:-3],
+        'bissc-param': bytes([0x20]) + bytes(bissc),
+        'bissc-param-short': bytes([0x28]) + bytes(bissc[:410]),
+        'bissc-filter': bytes([0x22]) + bytes(bissc_filter),
+        'bissc-words': bytes([0x24, 9]) + bissc_words,
+        'bissc-words-odd': bytes([0x26, 2]) + bissc_words[:-5],
         'can-param': bytes([0]) + bytes(can),
         'can-param-short': bytes([8]) + bytes(can[:420]),
         'can-filter': bytes([2]) + bytes(can_filter),
