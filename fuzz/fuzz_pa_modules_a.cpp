@@ -1,14 +1,19 @@
-// The protocol modules of the first family (CAN / CAN FD and 10BASE-T1S) on any bytes. Byte 0
-// picks the module (bit 0) and the reader (bits 1-2): 0 a stored parameter block through
+// The protocol modules of the first family (CAN / CAN FD, 10BASE-T1S and DisplayPort AUX) on any
+// bytes. Byte 0 picks the module (bit 4 set: DisplayPort AUX, else bit 0) and the reader (bits 1-2): 0 a stored parameter block through
 // SetParamBlock, then the firmware and hardware blocks and a decode of a fixed capture; 1 a
 // stored filter block through SetFilterBlock, then the fixed capture's records through the
 // filter; 2 and 3 capture words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1),
-// every record then through the filter and its detail. A stored block is handed over padded with
+// every record then through the filter and its detail (DisplayPort AUX decodes with its detail
+// rows on, so that the DPCD, sideband and EDID paths run, and bit 3 picks DisplayPort 2.0 with
+// 128b/132b instead of the default version). A stored block is handed over padded with
 // zeros to the largest parameter block, so that a size word may claim bytes the input does not
 // have but never bytes beyond the buffer.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
 #include "apps/mixscope/protocol/modules/can/cPACAN_FWData.h"
+#include "apps/mixscope/protocol/modules/dpaux/DPAuxModule.h"
+#include "apps/mixscope/protocol/modules/dpaux/cDP_AUXParam.h"
+#include "apps/mixscope/protocol/modules/dpaux/cPADP_AUX_FWData.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
 #include "apps/mixscope/protocol/modules/t1s/cPAXBaseT1S_FWData.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
@@ -28,7 +33,7 @@
 
 namespace {
 
-constexpr uint32_t kIds[2] = {2280, 68158740};
+constexpr uint32_t kIds[3] = {2280, 68158740, 2480};
 
 void word(std::vector<uint32_t> &w, uint32_t data)
 {
@@ -36,11 +41,31 @@ void word(std::vector<uint32_t> &w, uint32_t data)
     w.push_back(data);
 }
 
-// Fixed captures: CAN frames (base, extended, FD, an overload) and 10BASE-T1S frames (IPv4, a
-// BEACON, an error frame).
+void auxTransaction(std::vector<uint32_t> &w, const std::vector<uint8_t> &bytes)
+{
+    word(w, DPAuxWord::kSync);
+    for (uint8_t b : bytes)
+        word(w, DPAuxWord::Byte(b));
+    word(w, DPAuxWord::kStop);
+}
+
+// Fixed captures: CAN frames (base, extended, FD, an overload), 10BASE-T1S frames (IPv4, a
+// BEACON, an error frame) and AUX transactions (a DPCD read and its reply, a sideband write, an
+// I2C read, a wake pulse).
 std::vector<uint32_t> fixedBus(int module)
 {
     std::vector<uint32_t> w;
+    if (module == 2) {
+        auxTransaction(w, {0x90, 0x00, 0x00, 0x03});
+        auxTransaction(w, {0x00, 0x14, 0x1E, 0xC4, 0x81});
+        auxTransaction(w, {0x80, 0x10, 0x00, 0x03, 0x10, 0x06, 0xC5, 0x20});
+        auxTransaction(w, {0x00});
+        auxTransaction(w, {0x50, 0x00, 0x50, 0x00});
+        auxTransaction(w, {0x40, 0x00});
+        word(w, DPAuxWord::kWake);
+        word(w, DPAuxWord::kWake);
+        return w;
+    }
     if (module == 0) {
         const std::vector<std::vector<uint8_t>> frames = {
             {0x04, 0x8C, 0, 2, 0x11, 0x22, 0x34, 0x57, 0x80},
@@ -86,6 +111,10 @@ void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)
         const uint32_t key = cell.size() >= 3 ? uint32_t(uint8_t(cell[1]) << 8 | uint8_t(cell[2])) : 0;
         QString out;
         s.GetCellText(&list, key, QByteArray(), model.index(int(i), 8), out);
+        // The AUX records keep their transaction in the raw cell (the prefix, then the bytes).
+        const QByteArray raw = r->m_cells[8].toByteArray();
+        if (raw.size() > 6 && s.ProtocolId() == kIds[2])
+            s.GetCellText(&list, 0, raw.mid(6), model.index(int(i), 9), out);
     }
     s.GetStatData(0);
 }
@@ -98,8 +127,8 @@ void blocks(PAProtocolSession &s)
         if (block != reinterpret_cast<uint8_t *>(&mode))
             delete[] block;
     }
-    uint8_t hw[390];
-    char tag[32];
+    uint8_t hw[2 * 390];
+    char tag[64];
     s.GetHwConfig(hw, sizeof hw, tag, 0);
     s.GetHwConfig(hw, 389, tag, 0);
 }
@@ -111,6 +140,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::QuietQt();
     RegisterCanModule();
     RegisterXBaseT1SModule();
+    RegisterDpAuxModule();
     return 0;
 }
 
@@ -118,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int module = data[0] & 1;
+    const int module = (data[0] & 0x10) ? 2 : data[0] & 1;
     const int reader = (data[0] >> 1) & 3;
     PAProtocolSession session;
     if (session.Create(kIds[module]) != 1)
@@ -147,6 +177,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             records(session, list);
         }
         return 0;
+    }
+    if (module == 2) {
+        uint8_t *param = session.GetParamData();
+        param[DPAUXParamBlock::kShowDetail] = 1;
+        if (data[0] & 8) {
+            uint8_t *choice = param + DPAUXParamBlock::kVersionChoice;
+            PAParamBlock::Put<int32_t>(choice, DpVersionChoice::kValid, 1);
+            PAParamBlock::Put<int32_t>(choice, DpVersionChoice::kDpIndex, 7);
+            PAParamBlock::Put<int32_t>(choice, DpVersionChoice::kCoding, 1);
+        }
     }
     std::vector<uint8_t> words(body + 1, body + n);
     decode(session, words.data(), words.size(), size_t(body[0]) * 8);

@@ -52,6 +52,7 @@
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
+#include "apps/mixscope/protocol/modules/dpaux/DPAuxModule.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
@@ -290,6 +291,7 @@ void registerFamilies()
     InstallRFFEPacketDialog();
     RegisterSpmiModule();
     InstallSPMIPacketDialog();
+    RegisterDpAuxModule();
     RegisterCanModule();
     RegisterXBaseT1SModule();
     InstallXBaseT1SPacketDialog();

@@ -10,13 +10,13 @@ namespace W = DPAuxWord;
 
 BusWords &BusWords::Word(uint32_t data, uint64_t gapBefore)
 {
-    stream.Add(gapBefore, false, data);
+    stream.AddWide(gapBefore, false, data);
     return *this;
 }
 
 BusWords &BusWords::Idle(uint64_t periods)
 {
-    stream.Idle(periods);
+    stream.IdleWide(periods);
     return *this;
 }
 
