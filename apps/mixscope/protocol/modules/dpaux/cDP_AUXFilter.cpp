@@ -10,7 +10,7 @@
 
 namespace F = DPAUXFilterBlock;
 using PAParamBlock::Get;
-using jx::triggers::dpaux::DpAuxAddressList;
+using jx::triggers::dpaux::DpAuxFilterAddressList;
 
 static_assert(F::kReplies == F::kRequests + F::kRequestTicks && F::kAddresses == F::kReplies + F::kReplyTicks);
 static_assert(F::kDetail == F::kAddresses + F::kAddressTicks && F::kWakeAck < F::kSize);
@@ -23,19 +23,20 @@ const char *DPAuxReplyTickName(int tick)
 }
 
 // The trigger dialogs' walk of the catalogue: its rows in table order while their addresses
-// rise, without the extended DFPX bytes 00081h-0008Fh; the filter's ticks follow its positions.
-int DPAuxFilterAddressCount() { return int(std::min<size_t>(DpAuxAddressList().size(), F::kAddressTicks)); }
+// rise, without the extended DFPX bytes 00081h-0008Fh, up to the 1024 ticks; the filter's ticks
+// follow its positions.
+int DPAuxFilterAddressCount() { return int(std::min<size_t>(DpAuxFilterAddressList().size(), F::kAddressTicks)); }
 
 uint32_t DPAuxFilterAddress(int item)
 {
-    return item >= 0 && item < DPAuxFilterAddressCount() ? DpAuxAddressList()[size_t(item)].address : 0;
+    return item >= 0 && item < DPAuxFilterAddressCount() ? DpAuxFilterAddressList()[size_t(item)].address : 0;
 }
 
 QString DPAuxFilterAddressText(int item)
 {
     if (item < 0 || item >= DPAuxFilterAddressCount())
         return QString();
-    return jx::triggers::dpaux::DpAuxAddressText(DpAuxAddressList()[size_t(item)]);
+    return jx::triggers::dpaux::DpAuxAddressText(DpAuxFilterAddressList()[size_t(item)]);
 }
 
 cDP_AUXFilter::cDP_AUXFilter(PAProtocolSession *session) : cProtocolFilter(session, m_block) { ResetBlock(F::kSize); }

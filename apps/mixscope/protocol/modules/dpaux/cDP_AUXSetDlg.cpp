@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,14 +19,16 @@ namespace P = DPAUXParamBlock;
 namespace {
 constexpr uint32_t kPortCapability = 1u << 6;   // bit 6 of the capability word: the own AUX input
 
-QGridLayout *holder(QWidget *page, QVBoxLayout *column, const char *widgetName, const char *layoutName)
+// A holder at its place on the page (the page is laid out by fixed positions, as the protocol
+// settings dialog's other pages are).
+QGridLayout *holder(QWidget *page, const QRect &at, const char *widgetName, const char *layoutName)
 {
     auto *w = new QWidget(page);
     w->setObjectName(QLatin1String(widgetName));
+    w->setGeometry(at);
     auto *grid = new QGridLayout(w);
     grid->setObjectName(QLatin1String(layoutName));
     grid->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(w);
     return grid;
 }
 } // namespace
@@ -38,20 +39,18 @@ cDP_AUXSetDlg::cDP_AUXSetDlg(cDP_AUXParam *param, QWidget *parent) : m_pParam(pa
     setObjectName(QStringLiteral("cDP_AUXSetDlg"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(800, 640);
-    auto *column = new QVBoxLayout(this);
-    m_ChannelGridLayout = holder(this, column, "gridLayoutWidget_2", "m_ChannelGridLayout");
+    m_ChannelGridLayout = holder(this, QRect(10, 10, 701, 231), "gridLayoutWidget_2", "m_ChannelGridLayout");
     ckDeatil = new QCheckBox(tr("Show detail in Main Report"), this);
     ckDeatil->setObjectName(QStringLiteral("ckDeatil"));
-    column->addWidget(ckDeatil);
-    m_VerGridLayout = holder(this, column, "gridLayoutWidget_3", "m_VerGridLayout");
-    QGridLayout *outer = holder(this, column, "gridLayoutWidget_4", "gridLayout");
+    ckDeatil->setGeometry(20, 250, 400, 22);
+    m_VerGridLayout = holder(this, QRect(10, 280, 501, 80), "gridLayoutWidget_3", "m_VerGridLayout");
+    QGridLayout *outer = holder(this, QRect(10, 370, 701, 200), "gridLayoutWidget_4", "gridLayout");
     m_ThresGridLayout = new QGridLayout();
     m_ThresGridLayout->setObjectName(QStringLiteral("m_ThresGridLayout"));
     auto *volt = new QGridLayout();
     volt->setObjectName(QStringLiteral("gridLayout_VoltDetect"));
     outer->addLayout(m_ThresGridLayout, 0, 0);
     outer->addLayout(volt, 1, 0);
-    column->addStretch(1);
 
     const uint8_t *b = m_pParam->Block();
     m_ChannelGridLayout->addWidget(m_pChannel);

@@ -990,6 +990,27 @@ TEST_F(DPAuxSession, FilterHidesTickedKindsAddressesAndRowsInListOrder)
     EXPECT_FALSE(filter().LoadFilter(wrong.data()));
 }
 
+TEST(DPAuxFilterAddresses, CatalogueRowsWhileTheirAddressesRiseWithoutTheDfpxBytes)
+{
+    // The list as the catalogue gives it: rows in table order while the addresses rise, the scan
+    // ending at the first row that does not, 00081h-0008Fh left out, at most 1024.
+    const jx::dpcd::DpcdCatalogueData &c = jx::dpcd::analyser::Catalogue;
+    std::vector<uint32_t> want;
+    for (uint32_t i = 0; i < c.entryCount && want.size() < 1024; ++i) {
+        const uint32_t a = c.entries[i].address;
+        if (i > 0 && a <= c.entries[i - 1].address)
+            break;
+        if (a < 0x81 || a > 0x8F)
+            want.push_back(a);
+    }
+    std::vector<uint32_t> got;
+    for (int k = 0; k < DPAuxFilterAddressCount(); ++k)
+        got.push_back(DPAuxFilterAddress(k));
+    ASSERT_EQ(got.size(), want.size()) << std::hex << (got.empty() ? 0 : got.back()) << " " << (want.empty() ? 0 : want.back());
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(DPAuxFilterAddressText(0), QStringLiteral("00000h DPCD_REV"));
+}
+
 // ---- tshark ---------------------------------------------------------------------------------------
 
 TEST_F(DPAuxSession, TransactionsAgreeWithTsharkDpauxDissector)
