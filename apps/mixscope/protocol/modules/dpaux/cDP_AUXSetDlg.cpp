@@ -39,12 +39,12 @@ cDP_AUXSetDlg::cDP_AUXSetDlg(cDP_AUXParam *param, QWidget *parent) : m_pParam(pa
     setObjectName(QStringLiteral("cDP_AUXSetDlg"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(800, 640);
-    m_ChannelGridLayout = holder(this, QRect(10, 10, 701, 231), "gridLayoutWidget_2", "m_ChannelGridLayout");
+    m_ChannelGridLayout = holder(this, QRect(10, 10, 701, 271), "gridLayoutWidget_2", "m_ChannelGridLayout");
     ckDeatil = new QCheckBox(tr("Show detail in Main Report"), this);
     ckDeatil->setObjectName(QStringLiteral("ckDeatil"));
-    ckDeatil->setGeometry(20, 250, 400, 22);
-    m_VerGridLayout = holder(this, QRect(10, 280, 501, 80), "gridLayoutWidget_3", "m_VerGridLayout");
-    QGridLayout *outer = holder(this, QRect(10, 370, 701, 200), "gridLayoutWidget_4", "gridLayout");
+    ckDeatil->setGeometry(20, 290, 400, 22);
+    m_VerGridLayout = holder(this, QRect(10, 320, 501, 80), "gridLayoutWidget_3", "m_VerGridLayout");
+    QGridLayout *outer = holder(this, QRect(10, 410, 701, 200), "gridLayoutWidget_4", "gridLayout");
     m_ThresGridLayout = new QGridLayout();
     m_ThresGridLayout->setObjectName(QStringLiteral("m_ThresGridLayout"));
     auto *volt = new QGridLayout();
@@ -60,6 +60,9 @@ cDP_AUXSetDlg::cDP_AUXSetDlg(cDP_AUXParam *param, QWidget *parent) : m_pParam(pa
     m_pChannel->DetectChannelCount = 15;
     m_pChannel->Init(PAChannelWidgetMode(B::Get<uint32_t>(b, B::kProtocolId)), 2, 6, m_pThres, false, false);
     m_pChannel->SetOptionalRows(1);
+    // The widget shows the enable box on its next refresh; the page shows it at once, so that a
+    // page confirmed straight away stores the HPD box as ticked.
+    m_pChannel->UpdateUI();
     m_pChannel->SetChannelLabel(0, QStringLiteral("Aux"));
     m_pChannel->SetChannelLabel(1, QStringLiteral("HPD"));
     m_pChannel->SetRowChannel(0, b[P::kPort] ? 0 : B::Get<int32_t>(b, P::kAuxChannel));

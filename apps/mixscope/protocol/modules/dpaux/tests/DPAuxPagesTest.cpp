@@ -58,6 +58,7 @@ TEST_F(DPAuxPage, ChannelsAndMasksWithoutThePort)
     EXPECT_EQ(B::Get<int32_t>(b(), P::kHpdChannel), 1);
     EXPECT_EQ(B::Get<int32_t>(b(), P::kFixed), 6);
     EXPECT_EQ(b()[P::kShowDetail], 1);
+    EXPECT_EQ(b()[P::kHpdEnabled], 1) << "the HPD row's enable box is shown and ticked";
     EXPECT_EQ(b()[P::kPort], 0);
     // Whatever the bit rate, the capture runs at 200 MHz.
     EXPECT_EQ(param.SampleRate(), 200000000u);
