@@ -1,9 +1,12 @@
-// The protocol modules of the first family (CAN / CAN FD, 10BASE-T1S, BiSS-C and DALI) on any
-// bytes. Byte 0 picks the module (bit 0, with bit 5 for BiSS-C and DALI) and the reader (bits 1-2): 0 a stored parameter block through
+// The protocol modules of the first family (CAN / CAN FD, 10BASE-T1S, BiSS-C, DALI and
+// DisplayPort AUX) on any bytes. Byte 0 picks the module (bit 4 set: DisplayPort AUX, else bit 0
+// with bit 5 for BiSS-C and DALI) and the reader (bits 1-2): 0 a stored parameter block through
 // SetParamBlock, then the firmware and hardware blocks and a decode of a fixed capture; 1 a
 // stored filter block through SetFilterBlock, then the fixed capture's records through the
 // filter; 2 and 3 capture words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1),
-// every record then through the filter and its detail. A stored block is handed over padded with
+// every record then through the filter and its detail (DisplayPort AUX decodes with its detail
+// rows on, so that the DPCD, sideband and EDID paths run, and bit 3 picks DisplayPort 2.0 with
+// 128b/132b instead of the default version). A stored block is handed over padded with
 // zeros to the largest parameter block, so that a size word may claim bytes the input does not
 // have but never bytes beyond the buffer.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
@@ -13,6 +16,9 @@
 #include "apps/mixscope/protocol/modules/dali/DALIModule.h"
 #include "apps/mixscope/protocol/modules/dali/cPADALI_FWData.h"
 #include "apps/mixscope/protocol/modules/can/cPACAN_FWData.h"
+#include "apps/mixscope/protocol/modules/dpaux/DPAuxModule.h"
+#include "apps/mixscope/protocol/modules/dpaux/cDP_AUXParam.h"
+#include "apps/mixscope/protocol/modules/dpaux/cPADP_AUX_FWData.h"
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
 #include "apps/mixscope/protocol/modules/t1s/cPAXBaseT1S_FWData.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
@@ -32,8 +38,9 @@
 
 namespace {
 
-constexpr int kModules = 4;
-constexpr uint32_t kIds[kModules] = {2280, 68158740, 2270, 2290};
+constexpr int kModules = 5;
+constexpr int kDpAux = 4;
+constexpr uint32_t kIds[kModules] = {2280, 68158740, 2270, 2290, 2480};
 
 void word(std::vector<uint32_t> &w, uint32_t data)
 {
@@ -52,8 +59,17 @@ void bisscFrames(std::vector<uint32_t> &w)
         word(w, BissCWord::Cycle(c[0] - '0', c[1] - '0') | (c == command + 10 ? BissCWord::Error(3) : 0u));
 }
 
+void auxTransaction(std::vector<uint32_t> &w, const std::vector<uint8_t> &bytes)
+{
+    word(w, DPAuxWord::kSync);
+    for (uint8_t b : bytes)
+        word(w, DPAuxWord::Byte(b));
+    word(w, DPAuxWord::kStop);
+}
+
 // Fixed captures: CAN frames (base, extended, FD, an overload), 10BASE-T1S frames (IPv4, a
-// BEACON, an error frame) and BiSS-C control frames.
+// BEACON, an error frame), BiSS-C control frames, DALI frames and AUX transactions (a DPCD read
+// and its reply, a sideband write, an I2C read, a wake pulse).
 std::vector<uint32_t> fixedBus(int module)
 {
     std::vector<uint32_t> w;
@@ -69,6 +85,17 @@ std::vector<uint32_t> fixedBus(int module)
             for (size_t i = 0; i < frames[f].size(); ++i)
                 word(w, DALIWord::Byte(frames[f][i]) | (i + 1 == frames[f].size() ? DALIWord::kEndA : 0u)
                             | (f == 4 && i == 1 ? DALIWord::Error(1) : 0u));
+        return w;
+    }
+    if (module == kDpAux) {
+        auxTransaction(w, {0x90, 0x00, 0x00, 0x03});
+        auxTransaction(w, {0x00, 0x14, 0x1E, 0xC4, 0x81});
+        auxTransaction(w, {0x80, 0x10, 0x00, 0x03, 0x10, 0x06, 0xC5, 0x20});
+        auxTransaction(w, {0x00});
+        auxTransaction(w, {0x50, 0x00, 0x50, 0x00});
+        auxTransaction(w, {0x40, 0x00});
+        word(w, DPAuxWord::kWake);
+        word(w, DPAuxWord::kWake);
         return w;
     }
     if (module == 0) {
@@ -116,6 +143,10 @@ void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)
         const uint32_t key = cell.size() >= 3 ? uint32_t(uint8_t(cell[1]) << 8 | uint8_t(cell[2])) : 0;
         QString out;
         s.GetCellText(&list, key, QByteArray(), model.index(int(i), 8), out);
+        // The AUX records keep their transaction in the raw cell (the prefix, then the bytes).
+        const QByteArray raw = r->m_cells[8].toByteArray();
+        if (raw.size() > 6 && s.ProtocolId() == kIds[2])
+            s.GetCellText(&list, 0, raw.mid(6), model.index(int(i), 9), out);
     }
     s.GetStatData(0);
 }
@@ -145,6 +176,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterXBaseT1SModule();
     RegisterBissCModule();
     RegisterDALIModule();
+    RegisterDpAuxModule();
     return 0;
 }
 
@@ -152,9 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int module = (data[0] & 1) | ((data[0] >> 4) & 2);
-    if (module >= kModules)
-        return 0;
+    const int module = (data[0] & 0x10) ? kDpAux : (data[0] & 1) | ((data[0] >> 4) & 2);
     const int reader = (data[0] >> 1) & 3;
     PAProtocolSession session;
     if (session.Create(kIds[module]) != 1)
@@ -183,6 +213,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             records(session, list);
         }
         return 0;
+    }
+    if (module == kDpAux) {
+        uint8_t *param = session.GetParamData();
+        param[DPAUXParamBlock::kShowDetail] = 1;
+        if (data[0] & 8) {
+            uint8_t *choice = param + DPAUXParamBlock::kVersionChoice;
+            PAParamBlock::Put<int32_t>(choice, DpVersionChoice::kValid, 1);
+            PAParamBlock::Put<int32_t>(choice, DpVersionChoice::kDpIndex, 7);
+            PAParamBlock::Put<int32_t>(choice, DpVersionChoice::kCoding, 1);
+        }
     }
     std::vector<uint8_t> words(body + 1, body + n);
     decode(session, words.data(), words.size(), size_t(body[0]) * 8);

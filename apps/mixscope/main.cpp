@@ -54,6 +54,7 @@
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
 #include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
 #include "apps/mixscope/protocol/modules/dali/DALIModule.h"
+#include "apps/mixscope/protocol/modules/dpaux/DPAuxModule.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/svid/SVIDModule.h"
 #include "apps/mixscope/protocol/modules/svid/SVIDPacketDialog.h"
@@ -297,6 +298,7 @@ void registerFamilies()
     // SVID's row takes the product flag 0x10 of the fixed table.
     RegisterSvidModule();
     InstallSVIDPacketDialog();
+    RegisterDpAuxModule();
     RegisterCanModule();
     RegisterXBaseT1SModule();
     InstallXBaseT1SPacketDialog();

@@ -25,6 +25,8 @@ const DpcdRegisterEntry &RegisterName(const DpcdAddressEntry &entry, const DpcdS
     const DpcdRegisterEntry *name = &entry.entries[0];
     for (uint32_t i = 1; i < entry.entryCount; ++i) {
         const DpcdRegisterEntry &v = entry.entries[i];
+        if (selection.edpMode && selection.edpNamesOnly && v.edpVersions == 0)
+            continue;
         if (DpcdApplies(v.dpVersions, v.edpVersions, v.codings, selection))
             name = &v;
     }

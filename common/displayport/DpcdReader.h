@@ -19,6 +19,9 @@ struct DpcdSelection
     uint32_t edpBit = 0;
     uint32_t codingBit = 1;
     bool edpMode = false;
+    // In eDP mode, a register name variant applies only by its eDP versions (a variant without
+    // eDP versions never names an eDP register), as the AUX analyser names them.
+    bool edpNamesOnly = false;
 };
 
 // The first entry with this address, or null.

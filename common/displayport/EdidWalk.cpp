@@ -571,6 +571,7 @@ int WalkEdidFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const
         rowUsed = rowUsed || !text.empty();
         if (!(rec.flags & kSameRow)) {
             rows.push_back(row);
+            rows.back().offset = state.offset;
             row = EdidRow();
             rowUsed = false;
         }
@@ -601,8 +602,10 @@ int WalkEdidFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const
         }
         i = next;
     }
-    if (rowUsed)
+    if (rowUsed) {
         rows.push_back(row);
+        rows.back().offset = state.offset;
+    }
     return result;
 }
 

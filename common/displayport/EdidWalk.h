@@ -16,6 +16,7 @@ struct EdidRow
 {
     std::string title;
     std::string value;
+    int offset = -1; // block offset of the entry the row was read from (-1: none)
 };
 
 // What a walk keeps between the records and entries of one transfer.

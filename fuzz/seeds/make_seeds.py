@@ -708,9 +708,12 @@ def pa_rffe_module_seeds():
 
 
 def pa_modules_a_seeds():
-    """The CAN, 10BASE-T1S, BiSS-C and DALI modules' readers (byte 0 bit 0: 0 CAN, 1 10BASE-T1S,
-    with bit 5 set: 0 BiSS-C, 1 DALI; bits 1-2 the reader): stored parameter and filter blocks of each, and capture words (wide records: a
-    header word, then the data word) of frames, errors and events."""
+    """The CAN, 10BASE-T1S, BiSS-C, DALI and DisplayPort AUX modules' readers (byte 0 bit 4 set:
+    DisplayPort AUX, else bit 0: 0 CAN, 1 10BASE-T1S, with bit 5 set: 0 BiSS-C, 1 DALI; bits 1-2
+    the reader): stored parameter and filter blocks of each, and capture words (wide records: a
+    header word, then the data word) of frames, errors and events; the AUX words carry DPCD
+    transfers, a sideband message written in chunks, an EDID block read in 16-byte pieces, NACK
+    and DEFER replies and wake pulses."""
     can = bytearray(440)
     struct.pack_into('<iI', can, 0, 440, 2280)
     can[9] = 17
@@ -767,6 +770,51 @@ def pa_modules_a_seeds():
         out += b''.join(rec(e << 14) for e in esd)
         return out + rec(1 << 8)
     ip = [0x45, 0, 0, 32, 0, 0, 0, 0, 64, 6, 0, 0, 192, 168, 1, 10, 10, 0, 0, 1, 1, 1, 1, 1, 9, 9, 9, 9]
+    aux = bytearray(680)
+    struct.pack_into('<iI', aux, 0, 680, 2480)
+    aux[9] = 17
+    struct.pack_into('<H', aux, 10, 1600)
+    struct.pack_into('<Q', aux, 16, 200000000)
+    struct.pack_into('<i', aux, 24, 1000000)
+    aux[28] = 1
+    struct.pack_into('<HH', aux, 270, 2084, 408)
+    struct.pack_into('<ii', aux, 408, 6, 0)
+    aux[420] = 1
+    struct.pack_into('<iiiii', aux, 424, 1, 1, 7, 5, 1)
+    struct.pack_into('<i', aux, 672, 1)
+    aux[676] = 1
+    aux_filter = bytearray(1096)
+    struct.pack_into('<i', aux_filter, 0, 1096)
+    aux_filter[4] = 1
+    struct.pack_into('<iii', aux_filter, 40, 1, 1, 1)
+    aux_filter[52 + 6] = 1
+    aux_filter[60 + 4] = 1
+    aux_filter[66] = 1
+    aux_filter[1090:1094] = bytes([1, 1, 1, 1])
+
+    def aux_tx(b, gap=20):
+        return struct.pack('<II', gap << 24, 1 << 9) + b''.join(rec(1 << 10 | v) for v in b) + rec(1 << 8)
+
+    def aux_pair(req, rep):
+        return aux_tx(req) + aux_tx(rep)
+    edid = [0, 255, 255, 255, 255, 255, 255, 0, 0x2A, 0x73, 0x34, 0x12, 1, 0, 0, 0, 12, 30, 1, 4, 0xA5, 60, 34, 120,
+            0x3A] + [0x55] * 10 + [0x21, 0x08, 0] + [1] * 16 + [0, 0, 0, 0xFD, 1, 50, 75, 30, 83, 17, 0] + [0x20] * 7
+    edid += [0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C, 0x45, 0, 0x56, 0x50, 0x21, 0, 0, 0x1E]
+    edid += [0, 0, 0, 0xFC, 0] + list(b'SEED') + [0x0A] + [0x20] * 8
+    edid += [0x10] * 18 + [0]
+    edid.append((256 - sum(edid) % 256) % 256)
+    stray = [1, 2, 3, 4, 5, 6, 7, 8] + edid
+    aux_words = (aux_pair([0x90, 0, 0, 15], [0] + list(range(16))) + aux_pair([0x80, 1, 8, 0, 2], [0])
+                 + aux_pair([0x80, 0, 0x80, 1, 1, 0x55], [0x20]) + aux_pair([0x90, 0x02, 0xC1, 3], [0, 1, 2, 3, 4])
+                 + aux_pair([0x40, 0, 0x50, 0, 0], [0]))
+    for at in range(0, len(stray), 16):
+        chunk = stray[at:at + 16]
+        aux_words += aux_pair([0x50, 0, 0x50, len(chunk) - 1], [0] + chunk)
+    msg = [0x32, 0xAB, 0x0D, 0xC0, 0x22, 0x42, 0x50, 1, 0, 0, 0x50, 1, 1, 0, 0x50, 0x80] + [0x5A] * 64
+    for at in range(0, 80, 16):
+        aux_words += aux_pair([0x80, 0x10, at, 15] + msg[at:at + 16], [0])
+    aux_words += (aux_pair([0x10, 0, 0x37, 0], [0x40]) + aux_pair([0xA0, 0, 0, 0], [0x10]) + aux_tx([0] * 48)
+                  + rec(1 << 12) + rec(1 << 12) + rec(3 << 13))
     t1s_words = (t1s_frame(list(range(1, 13)) + [8, 0] + ip + [1, 2, 3, 4]) + rec(7 << 14) + rec(7 << 14)
                  + t1s_frame(list(range(12)) + [0x88, 0xB5, 1, 2], errs=((3, 2), (5, 3)), esd=(5,))
                  + t1s_frame(list(range(14)), esd=(4, 3)) + t1s_frame([0xFF] * 2100, errs=((7, 1), (9, 4)), esd=(8,)))
@@ -844,6 +892,10 @@ def pa_modules_a_seeds():
         't1s-filter': bytes([3]) + bytes(t1s_filter),
         't1s-words': bytes([5, 7]) + t1s_words,
         't1s-words-odd': bytes([7, 2]) + t1s_words[:-5],
+        'dpaux-param': bytes([0x10]) + bytes(aux),
+        'dpaux-filter': bytes([0x12]) + bytes(aux_filter),
+        'dpaux-words': bytes([0x14, 9]) + aux_words,
+        'dpaux-words-dp20': bytes([0x1E, 4]) + aux_words[:-7],
     }
 
 

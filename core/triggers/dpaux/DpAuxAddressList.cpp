@@ -13,8 +13,11 @@ constexpr uint32_t kLastSkipped = 0x8F;
 // The list has always ended at 00265h; the registers above it are not offered, although the
 // catalogue describes them.
 constexpr uint32_t kLastListed = 0x265;
+// The protocol analyser's filter has 1024 address ticks: its list runs on to the 1024th register.
+constexpr size_t kFilterItems = 1024;
 
-std::vector<DpAuxAddressItem> Walk()
+// lastListed: the highest address taken; limit: the most items.
+std::vector<DpAuxAddressItem> Walk(uint32_t lastListed, size_t limit)
 {
     const jx::dpcd::DpcdCatalogueData &catalogue = jx::dpcd::analyser::Catalogue;
     std::vector<DpAuxAddressItem> list;
@@ -22,9 +25,9 @@ std::vector<DpAuxAddressItem> Walk()
     // address; an entry at or below one already passed is never met, and the walk ends there.
     uint32_t cursor = 0;
     uint32_t counter = 0;
-    while (cursor < catalogue.entryCount && counter <= kLastCounter) {
+    while (cursor < catalogue.entryCount && counter <= kLastCounter && list.size() < limit) {
         const jx::dpcd::DpcdAddressEntry &entry = catalogue.entries[cursor];
-        if (entry.address < counter || entry.address > kLastListed)
+        if (entry.address < counter || entry.address > lastListed)
             break;
         counter = entry.address;
         if ((counter < kFirstSkipped || counter > kLastSkipped) && entry.entryCount > 0 && entry.entries)
@@ -39,7 +42,13 @@ std::vector<DpAuxAddressItem> Walk()
 
 const std::vector<DpAuxAddressItem> &DpAuxAddressList()
 {
-    static const std::vector<DpAuxAddressItem> list = Walk();
+    static const std::vector<DpAuxAddressItem> list = Walk(kLastListed, ~size_t(0));
+    return list;
+}
+
+const std::vector<DpAuxAddressItem> &DpAuxFilterAddressList()
+{
+    static const std::vector<DpAuxAddressItem> list = Walk(kLastCounter, kFilterItems);
     return list;
 }
 
