@@ -58,6 +58,7 @@
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SPacketDialog.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
+#include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -295,6 +296,7 @@ void registerFamilies()
     InstallXBaseT1SPacketDialog();
     RegisterDuz3Module();
     InstallDUZ3PacketDialog();
+    RegisterModbusModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
