@@ -59,6 +59,7 @@
 #include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
+#include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -297,6 +298,7 @@ void registerFamilies()
     RegisterDuz3Module();
     InstallDUZ3PacketDialog();
     RegisterModbusModule();
+    RegisterProfiBusModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -69,7 +69,8 @@ cMODBUSSetDlg::cMODBUSSetDlg(cMODBUSParam *param, QWidget *parent)
     ui->label_11->hide();
 
     ui->m_ThresGridLayout->addWidget(m_pThres);
-    m_pThres->SetThresEnabled(b[P::kPort] == 0);
+    // Without the port capability a stored port byte cannot take effect: the lines are channels.
+    m_pThres->SetThresEnabled(!(hasPort() && b[P::kPort] != 0));
     m_pThres->SetThreshold(B::Get<uint16_t>(b, P::kThreshold));
 
     ui->leTimeOut->setText(QString::number(m_pParam->Field(P::kTimeout)));
