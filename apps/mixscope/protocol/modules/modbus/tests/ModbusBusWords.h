@@ -8,6 +8,7 @@
 #include "apps/mixscope/protocol/modules/common/testing/CaptureStreamWriter.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace modbustest {
@@ -23,6 +24,11 @@ struct Serial
 
 struct Frame
 {
+    Frame(int line_, std::vector<uint32_t> chars_, uint64_t gapBeforePs_ = 0, std::vector<int> parityErrorAt_ = {})
+        : line(line_), chars(std::move(chars_)), gapBeforePs(gapBeforePs_), parityErrorAt(std::move(parityErrorAt_))
+    {
+    }
+
     int line = 0;                    // 0 Tx, 1 Rx
     std::vector<uint32_t> chars;     // characters as sent (RTU bytes or ASCII characters)
     uint64_t gapBeforePs = 0;        // silence before the first character (after the last one)
