@@ -49,6 +49,26 @@ uint32_t nibbleOf(uint8_t c)
     return c;
 }
 
+// The texts every character repeats, made once: its two hex digits and its printable form.
+struct CharTexts
+{
+    QString hex[256];
+    QString printable[256];
+    CharTexts()
+    {
+        for (int i = 0; i < 256; ++i) {
+            hex[i] = QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
+            printable[i] = i >= 32 && i <= 126 ? QString(QChar(char16_t(i))) : QStringLiteral(".");
+        }
+    }
+};
+
+const CharTexts &charTexts()
+{
+    static const CharTexts texts;
+    return texts;
+}
+
 // Two characters of an ASCII frame as one byte (the first is the high nibble).
 uint8_t pairOf(uint8_t hi, uint8_t lo) { return uint8_t((nibbleOf(hi) << 4) | nibbleOf(lo)); }
 
@@ -67,10 +87,7 @@ cMODBUSStat *cPAMODBUS_FWData::Stat() const
     return Session() ? static_cast<cMODBUSStat *>(Session()->m_pStat.get()) : nullptr;
 }
 
-QString cPAMODBUS_FWData::PrintableChar(uint32_t c)
-{
-    return c >= 32 && c <= 126 ? QString(QChar(char16_t(c))) : QStringLiteral(".");
-}
+QString cPAMODBUS_FWData::PrintableChar(uint32_t c) { return c < 256 ? charTexts().printable[c] : QStringLiteral("."); }
 
 bool cPAMODBUS_FWData::CheckCrc(const uint8_t *bytes, int n) { return n >= 2 && CrcModbus::FrameMatches(bytes, size_t(n)); }
 
@@ -87,7 +104,9 @@ bool cPAMODBUS_FWData::CheckLrc(const uint8_t *c, int n)
 
 QString cPAMODBUS_FWData::hexOf(uint32_t value, int digits) const
 {
-    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+    // Stored characters are bytes: a third digit (9 data bits) is always 0.
+    const QString &two = charTexts().hex[value & 0xFF];
+    return digits > 2 ? QLatin1Char('0') + two : two;
 }
 
 void cPAMODBUS_FWData::clearLine(Line &l)

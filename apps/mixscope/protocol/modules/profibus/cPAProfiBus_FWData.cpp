@@ -6,13 +6,15 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace B = PAParamBlock;
 
 namespace {
 
-constexpr uint8_t kSD1 = 0x10, kSD2 = 0x68, kSD3 = 0xA2, kSD4 = 0xDC, kSC = 0xE5;
+using namespace ProfiBusDelimiter;
 
 struct CodeText
 {

@@ -32,6 +32,11 @@ inline uint32_t Byte(uint8_t value) { return kValid | value; }
 inline uint32_t Error(uint32_t code) { return (code & 7u) << 11; }
 } // namespace ProfiBusWord
 
+// The start delimiters of the telegram kinds.
+namespace ProfiBusDelimiter {
+constexpr uint8_t kSD1 = 0x10, kSD2 = 0x68, kSD3 = 0xA2, kSD4 = 0xDC, kSC = 0xE5;
+} // namespace ProfiBusDelimiter
+
 // The function-code texts by the code's low four bits; null when the table has no such row.
 const char *ProfiBusRequestText(uint32_t low4);
 const char *ProfiBusResponseText(uint32_t low4);

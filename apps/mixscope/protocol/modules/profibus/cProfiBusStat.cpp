@@ -1,5 +1,7 @@
 #include "apps/mixscope/protocol/modules/profibus/cProfiBusStat.h"
 
+#include "apps/mixscope/protocol/modules/profibus/cPAProfiBus_FWData.h"
+
 #include "apps/mixscope/protocol/bases/PaStatNodeCopy.h"
 #include "apps/mixscope/tables/protocol/PaTables.h"
 
@@ -13,7 +15,7 @@ static_assert(std::size(ProfibusFieldNodes) == 9, "eight field templates and the
 
 namespace {
 
-constexpr uint8_t kSD1 = 0x10, kSD2 = 0x68, kSD3 = 0xA2, kSD4 = 0xDC, kSC = 0xE5;
+using namespace ProfiBusDelimiter;
 
 PAStatItem zeroed(const jx::pa::PaStatNode &row)
 {
