@@ -63,6 +63,8 @@
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SPacketDialog.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
+#include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
+#include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
@@ -306,6 +308,8 @@ void registerFamilies()
     InstallDUZ3PacketDialog();
     RegisterBissCModule();
     RegisterDALIModule();
+    RegisterModbusModule();
+    RegisterProfiBusModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -899,6 +899,84 @@ def pa_modules_a_seeds():
     }
 
 
+def pa_modules_c_seeds():
+    """The Modbus and PROFIBUS modules' readers (byte 0 bit 0: 0 Modbus, 1 PROFIBUS; bits 1-2 the
+    reader; bit 4 zeroes the stored rates): stored parameter and filter blocks of each, and
+    capture words (wide records: a header word, then the data word) of RTU and ASCII frames on
+    two lines and of telegrams of every kind with errors and cuts."""
+    modbus = bytearray(488)
+    struct.pack_into('<iI', modbus, 0, 488, 2340)
+    modbus[9] = 17
+    struct.pack_into('<H', modbus, 10, 1600)
+    struct.pack_into('<Q', modbus, 16, 5000000)
+    struct.pack_into('<i', modbus, 24, 9600)
+    modbus[28] = 1
+    struct.pack_into('<HH', modbus, 270, 2084, 408)
+    struct.pack_into('<iiiiiii', modbus, 408, 5, 9600, 0, 4, 2, 1, 0)
+    struct.pack_into('<ii', modbus, 440, 0, 0)
+    struct.pack_into('<i', modbus, 456, 1)
+    modbus[460:462] = bytes([1, 1])
+    struct.pack_into('<iii', modbus, 464, 0x0D, 0x0A, 20171212)
+    struct.pack_into('<ii', modbus, 480, 1000, 0)
+    modbus_filter = bytearray(1072)
+    struct.pack_into('<ii', modbus_filter, 0, 1072, 1)
+    struct.pack_into('<ii', modbus_filter, 40, 1, 200)
+    struct.pack_into('<i', modbus_filter, 48, 0x11)
+    profibus = bytearray(424)
+    struct.pack_into('<iI', profibus, 0, 424, 2360)
+    profibus[9] = 17
+    struct.pack_into('<H', profibus, 10, 1600)
+    struct.pack_into('<Q', profibus, 16, 100000)
+    struct.pack_into('<i', profibus, 24, 9600)
+    profibus[28] = 1
+    struct.pack_into('<HH', profibus, 270, 2084, 408)
+    struct.pack_into('<iiii', profibus, 408, 6, 3, 0, 1)
+    profibus_filter = bytearray(52)
+    struct.pack_into('<ii', profibus_filter, 0, 52, 1)
+    profibus_filter[42] = 1
+    profibus_filter[47] = 1
+
+    def rec(w, periods=1):
+        return struct.pack('<II', min(periods, 31) << 24, w)
+
+    def gap(periods):
+        return struct.pack('<II', 0x80000000 | periods, 0)
+
+    def mb_frame(chars, line=0, parity_at=-1):
+        out = gap(60000)
+        for i, c in enumerate(chars):
+            out += rec(1 << 16 | c | (1 << 21 if line else 0) | (1 << 19 if i == parity_at else 0), 31)
+        return out
+    mb_words = (mb_frame([1, 3, 0, 0, 0, 0x0A, 0xC5, 0xCD]) + mb_frame([1, 3, 2, 0x12, 0x34, 0, 0], 1, 3)
+                + mb_frame([ord(c) for c in ':0103000000FC'] + [13, 10]) + mb_frame([0x11] * 600)
+                + rec(1 << 18) + mb_frame([0x3F, 0x30]))
+
+    def pb(b, err_at=-1, err=0, end=True, start=True):
+        out = b''
+        for i, v in enumerate(b):
+            w = 1 << 10 | v | (1 << 9 if start and i == 0 else 0) | (1 << 8 if end and i == len(b) - 1 else 0)
+            if i == err_at:
+                w |= err << 11
+            out += rec(w, 11)
+        return out
+    pb_words = (pb([0x10, 0x02, 0x01, 0x49, 0x4C, 0x16]) + pb([0x68, 5, 6, 0x68, 0x82, 0x81, 0x6D, 0x3C, 0x3E, 0, 0x16])
+                + pb([0xA2, 1, 2, 0x7C] + list(range(8)) + [0, 0x16], 3, 2) + pb([0xDC, 1, 2, 0x16])
+                + pb([0xE5], 0, 6) + pb([0x33, 1], end=False) + pb([0x68] + [1] * 300) + pb([0x10, 1, 2]))
+    return {
+        'modbus-param': bytes([0]) + bytes(modbus),
+        'modbus-param-rates-zero': bytes([16]) + bytes(modbus),
+        'modbus-param-short': bytes([8]) + bytes(modbus[:450]),
+        'modbus-filter': bytes([2]) + bytes(modbus_filter),
+        'modbus-words': bytes([4, 5]) + mb_words,
+        'modbus-words-odd': bytes([6, 3]) + mb_words[:-3],
+        'profibus-param': bytes([1]) + bytes(profibus),
+        'profibus-param-rates-zero': bytes([17]) + bytes(profibus),
+        'profibus-filter': bytes([3]) + bytes(profibus_filter),
+        'profibus-words': bytes([5, 7]) + pb_words,
+        'profibus-words-odd': bytes([7, 2]) + pb_words[:-5],
+    }
+
+
 def pa_spmi_module_seeds():
     """The SPMI module's readers: a stored parameter block (the defaults with the packet and the
     no-acknowledge triggers on), a filter block of two conditions, and capture words (wide
@@ -2026,6 +2104,7 @@ TARGETS = {
     'fuzz_pa_ltpi_module': pa_ltpi_module_seeds,
     'fuzz_pa_rffe_module': pa_rffe_module_seeds,
     'fuzz_pa_modules_a': pa_modules_a_seeds,
+    'fuzz_pa_modules_c': pa_modules_c_seeds,
     'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
     'fuzz_pa_svid_module': pa_svid_module_seeds,

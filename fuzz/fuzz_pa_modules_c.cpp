@@ -1,0 +1,167 @@
+// The protocol modules of the third family (Modbus and PROFIBUS) on any bytes. Byte 0 picks the
+// module (bit 0) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock,
+// then the firmware and hardware blocks and a decode of a fixed capture; 1 a stored filter block
+// through SetFilterBlock, then the fixed capture's records through the filter; 2 and 3 capture
+// words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1), every record then
+// through the filter and its detail. A stored block is handed over padded with zeros to the
+// largest parameter block, so that a size word may claim bytes the input does not have but never
+// bytes beyond the buffer. Bit 4 of byte 0 zeroes the stored block's sample and bit rates, the
+// divisors of the character time and the samples per bit.
+#include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
+#include "apps/mixscope/protocol/modules/modbus/cPAMODBUS_FWData.h"
+#include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
+#include "apps/mixscope/protocol/modules/profibus/cPAProfiBus_FWData.h"
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
+#include "apps/mixscope/protocol/records/PAReportRecord.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "core/data/jXListRAM.h"
+#include "fuzz/FuzzProtocolDecode.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <QMutex>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kIds[2] = {2340, 2360};
+
+void word(std::vector<uint32_t> &w, uint32_t data, uint32_t periods = 1)
+{
+    w.push_back(std::min<uint32_t>(periods, 31) << 24);
+    w.push_back(data);
+}
+
+void gap(std::vector<uint32_t> &w, uint32_t periods)
+{
+    w.push_back(0x80000000u | periods);
+    w.push_back(0);
+}
+
+// Fixed captures: Modbus requests and responses on both lines (a good and a damaged CRC, a
+// parity error, a break), PROFIBUS telegrams of each kind with an error and a cut.
+std::vector<uint32_t> fixedBus(int module)
+{
+    std::vector<uint32_t> w;
+    if (module == 0) {
+        const std::vector<std::vector<uint32_t>> frames = {{0x01, 0x03, 0x00, 0x00, 0x00, 0x0A, 0xC5, 0xCD},
+                                                           {0x01, 0x03, 0x02, 0x12, 0x34, 0x00, 0x00},
+                                                           {':', '0', '1', '0', '3', 'F', 'C', 0x0D, 0x0A}};
+        int line = 0;
+        for (const auto &f : frames) {
+            gap(w, 60000);
+            for (size_t i = 0; i < f.size(); ++i)
+                word(w, MODBUSWord::Char(f[i], line, i == 2 ? 1 : 0), 31);
+            line ^= 1;
+        }
+        word(w, MODBUSWord::Char(0) | MODBUSWord::kBreak);
+        return w;
+    }
+    const std::vector<std::vector<uint8_t>> telegrams = {{0x10, 0x02, 0x01, 0x49, 0x4C, 0x16},
+                                                         {0x68, 5, 5, 0x68, 0x82, 0x81, 0x6D, 0x3C, 0x3E, 0x00, 0x16},
+                                                         {0xA2, 1, 2, 0x7C, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0x16},
+                                                         {0xDC, 1, 2, 0x16},
+                                                         {0xE5},
+                                                         {0x55, 1}};
+    for (const auto &t : telegrams)
+        for (size_t i = 0; i < t.size(); ++i)
+            word(w, ProfiBusWord::Byte(t[i]) | (i == 0 ? ProfiBusWord::kStart : 0u)
+                        | (i + 1 == t.size() ? ProfiBusWord::kEnd : 0u) | (i == 1 ? ProfiBusWord::Error(2) : 0u), 11);
+    word(w, ProfiBusWord::kStart | ProfiBusWord::Byte(0x68));
+    return w;
+}
+
+void decode(PAProtocolSession &s, const uint8_t *words, size_t bytes, size_t split)
+{
+    s.ResetDecode();
+    fuzz::DecodeInTwoBlocks(s, words, bytes, split);
+}
+
+void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)
+{
+    QStandardItemModel model(int(list.GetCount()) + 1, 9);
+    s.PrepareFilter(0);
+    for (uint64_t i = 0; i < list.GetCount(); ++i) {
+        const PAReportRecord *r = list.GetAt(i);
+        s.RecordPasses(r, 0);
+        s.GetRecordTypeName(r->m_u8Flags & 0x0F);
+        QString out;
+        s.GetCellText(&list, 0, r->m_cells[3].toString().toLatin1(), model.index(int(i), 4), out);
+    }
+    s.GetStatData(0);
+}
+
+void blocks(PAProtocolSession &s)
+{
+    for (uint32_t mode : {0x12349876u, 0x12349877u, 0x12349878u}) {
+        uint8_t *block = reinterpret_cast<uint8_t *>(&mode);
+        s.GetFwConfig(&block);
+        if (block != reinterpret_cast<uint8_t *>(&mode))
+            delete[] block;
+    }
+    uint8_t hw[780];
+    char tag[64];
+    for (int size : {780, 390, 389, 300, 194})
+        s.GetHwConfig(hw, size, tag, 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::QuietQt();
+    RegisterModbusModule();
+    RegisterProfiBusModule();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const int module = data[0] & 1;
+    const int reader = (data[0] >> 1) & 3;
+    PAProtocolSession session;
+    if (session.Create(kIds[module]) != 1)
+        std::abort();
+    QMutex lock;
+    jXListRAM<PAReportRecord> list;
+    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
+    const uint8_t *body = data + 1;
+    const size_t n = size - 1;
+    const std::vector<uint32_t> bus = fixedBus(module);
+    const auto *busBytes = reinterpret_cast<const uint8_t *>(bus.data());
+
+    if (reader == 0 || reader == 1) {
+        std::vector<uint8_t> stored(std::max<size_t>(n, PAParamBlock::kMaxSize), 0);
+        std::memcpy(stored.data(), body, n);
+        if (data[0] & 8)
+            PAParamBlock::Put<int32_t>(stored.data(), 0, int32_t(n));
+        if (data[0] & 16) {
+            PAParamBlock::Put<uint64_t>(stored.data(), PAParamBlock::kSampleRate, 0);
+            PAParamBlock::Put<uint32_t>(stored.data(), PAParamBlock::kBitRate, 0);
+            PAParamBlock::Put<int32_t>(stored.data(), 412, 0);
+        }
+        if (reader == 0) {
+            session.SetParamBlock(stored.data());
+            blocks(session);
+            decode(session, busBytes, bus.size() * 4, 64);
+            records(session, list);
+        } else {
+            decode(session, busBytes, bus.size() * 4, 64);
+            session.SetFilterBlock(stored.data(), 0);
+            records(session, list);
+        }
+        return 0;
+    }
+    std::vector<uint8_t> words(body + 1, body + n);
+    decode(session, words.data(), words.size(), size_t(body[0]) * 8);
+    records(session, list);
+    blocks(session);
+    return 0;
+}
