@@ -1,6 +1,7 @@
 // The BiSS-C module over a real session: its blocks (read back by a Python reader), the
 // control-frame reader against the Python model of the frames, the edge cases of the records
 // and of the statistics tree as one table, and the record filter over decoded records.
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
 #include "apps/mixscope/protocol/modules/bissc/cBissCFilter.h"
 #include "apps/mixscope/protocol/modules/bissc/cBissCParam.h"
@@ -94,42 +95,16 @@ std::vector<std::string> split(const std::string &s, const std::string &sep)
     return out;
 }
 
-struct BissCSession : ::testing::Test
+struct BissCSession : patest::ModuleSessionFixture<P::kProtocolId, &BissCModuleOps, cBissCParam, cBissCFilter>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(PARegisterProtocolModule(P::kProtocolId, BissCModuleOps()));
-        ASSERT_EQ(session.Create(P::kProtocolId), 1);
-        session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    }
-    void TearDown() override { PAUnregisterProtocolModule(P::kProtocolId); }
-
-    void decode(const BusWords &w)
-    {
-        list.Clear();
-        session.ResetDecode();
-        session.RunProtocolDecode(w.Data(), w.Length(), 3);
-        session.RunProtocolDecode(nullptr, 0, 0);
-    }
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> out;
-        for (uint64_t i = 0; i < list.GetCount(); ++i)
-            out.push_back(rowOf(*list.GetAt(i)));
-        return out;
-    }
+    void decode(const BusWords &w) { decodeAlone(w); }
+    std::vector<std::string> rows() { return rowsBy(rowOf); }
     std::vector<std::string> tree()
     {
         std::vector<std::string> out;
         dumpTree(*session.GetStatData(0), 0, out);
         return out;
     }
-    cBissCParam &param() { return *static_cast<cBissCParam *>(session.m_pParam.get()); }
-    cBissCFilter &filter() { return *static_cast<cBissCFilter *>(session.m_pFilter.get()); }
-
-    PAProtocolSession session;
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
 };
 
 // ---- Entry -----------------------------------------------------------------------------------

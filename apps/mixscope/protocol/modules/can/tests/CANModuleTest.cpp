@@ -1,6 +1,7 @@
 // The CAN / CAN FD module over a real session: its blocks (read back by a Python reader), the
 // frame reader on capture words written by the test generator, the statistics tree and the
 // record filter.
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/can/CANModule.h"
 #include "apps/mixscope/protocol/modules/can/cCANFilter.h"
 #include "apps/mixscope/protocol/modules/can/cCANParam.h"
@@ -70,42 +71,16 @@ void dumpTree(const PAStatList &list, int depth, std::vector<std::string> &out)
     }
 }
 
-struct CANSession : ::testing::Test
+struct CANSession : patest::ModuleSessionFixture<P::kProtocolId, &CANModuleOps, cCANParam, cCANFilter>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(PARegisterProtocolModule(P::kProtocolId, CANModuleOps()));
-        ASSERT_EQ(session.Create(P::kProtocolId), 1);
-        session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    }
-    void TearDown() override { PAUnregisterProtocolModule(P::kProtocolId); }
-
-    void decode(const BusWords &w)
-    {
-        list.Clear();
-        session.ResetDecode();
-        session.RunProtocolDecode(w.Data(), w.Length(), 3);
-        session.RunProtocolDecode(nullptr, 0, 0);
-    }
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> out;
-        for (uint64_t i = 0; i < list.GetCount(); ++i)
-            out.push_back(rowOf(*list.GetAt(i)));
-        return out;
-    }
+    void decode(const BusWords &w) { decodeAlone(w); }
+    std::vector<std::string> rows() { return rowsBy(rowOf); }
     std::vector<std::string> tree()
     {
         std::vector<std::string> out;
         dumpTree(*session.GetStatData(0), 0, out);
         return out;
     }
-    cCANParam &param() { return *static_cast<cCANParam *>(session.m_pParam.get()); }
-    cCANFilter &filter() { return *static_cast<cCANFilter *>(session.m_pFilter.get()); }
-
-    PAProtocolSession session;
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
 };
 
 // ---- Entry -----------------------------------------------------------------------------------

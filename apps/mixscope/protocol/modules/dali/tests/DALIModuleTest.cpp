@@ -2,6 +2,7 @@
 // reader's records and statistics for the frame kinds as tables, the response texts, the name
 // tables against an independent transcription and against the DALI trigger family's tables, and
 // the record filter over decoded records.
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/dali/DALIModule.h"
 #include "apps/mixscope/protocol/modules/dali/DALITables.h"
 #include "apps/mixscope/protocol/modules/dali/cDALIFilter.h"
@@ -55,43 +56,16 @@ void dumpTree(const PAStatList &list, int depth, std::vector<std::string> &out)
     }
 }
 
-struct DALISession : ::testing::Test
+struct DALISession : patest::ModuleSessionFixture<P::kProtocolId, &DALIModuleOps, cDALIParam, cDALIFilter, cPADALI_FWData>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(PARegisterProtocolModule(P::kProtocolId, DALIModuleOps()));
-        ASSERT_EQ(session.Create(P::kProtocolId), 1);
-        session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    }
-    void TearDown() override { PAUnregisterProtocolModule(P::kProtocolId); }
-
-    void decode(const BusWords &w)
-    {
-        list.Clear();
-        session.ResetDecode();
-        session.RunProtocolDecode(w.Data(), w.Length(), 3);
-        session.RunProtocolDecode(nullptr, 0, 0);
-    }
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> out;
-        for (uint64_t i = 0; i < list.GetCount(); ++i)
-            out.push_back(rowOf(*list.GetAt(i)));
-        return out;
-    }
+    void decode(const BusWords &w) { decodeAlone(w); }
+    std::vector<std::string> rows() { return rowsBy(rowOf); }
     std::vector<std::string> tree()
     {
         std::vector<std::string> out;
         dumpTree(*session.GetStatData(0), 0, out);
         return out;
     }
-    cDALIParam &param() { return *static_cast<cDALIParam *>(session.m_pParam.get()); }
-    cDALIFilter &filter() { return *static_cast<cDALIFilter *>(session.m_pFilter.get()); }
-    cPADALI_FWData &reader() { return *static_cast<cPADALI_FWData *>(session.GetFwData()); }
-
-    PAProtocolSession session;
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
 };
 
 TEST_F(DALISession, EntryColumnsAndDefaults)

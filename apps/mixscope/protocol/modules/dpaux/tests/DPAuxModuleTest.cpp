@@ -2,6 +2,7 @@
 // transaction reader on capture words written by the generator, the DPCD, sideband and EDID rows,
 // the detail text, statistics and filter, and the same traffic read by tshark and the EDID
 // blocks by edid-decode.
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/detail/PADetailText.h"
 #include "apps/mixscope/protocol/modules/dpaux/DPAuxCommandTable.h"
 #include "apps/mixscope/protocol/modules/dpaux/DPAuxModule.h"
@@ -59,29 +60,10 @@ std::string rowOf(const PAReportRecord &r)
     return s + std::to_string(r.m_u8Flags & 0xF);
 }
 
-struct DPAuxSession : ::testing::Test
+struct DPAuxSession : patest::ModuleSessionFixture<P::kProtocolId, &DPAuxModuleOps, cDP_AUXParam, cDP_AUXFilter, cPADP_AUX_FWData>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(PARegisterProtocolModule(P::kProtocolId, DPAuxModuleOps()));
-        ASSERT_EQ(session.Create(P::kProtocolId), 1);
-        session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    }
-    void TearDown() override { PAUnregisterProtocolModule(P::kProtocolId); }
-
-    void decode(const BusWords &w)
-    {
-        session.ResetDecode();
-        session.RunProtocolDecode(w.Data(), w.Length(), 3);
-        session.RunProtocolDecode(nullptr, 0, 0);
-    }
-    std::vector<std::string> rows(uint64_t from = 0)
-    {
-        std::vector<std::string> out;
-        for (uint64_t i = from; i < list.GetCount(); ++i)
-            out.push_back(rowOf(*list.GetAt(i)));
-        return out;
-    }
+    void decode(const BusWords &w) { decodeCapture(w.Data(), w.Length()); }
+    std::vector<std::string> rows(uint64_t from = 0) { return rowsBy(rowOf, from); }
     const PAReportRecord &at(uint64_t i) { return *list.GetAt(i); }
     // The rows whose Description cell holds a DPCD register title ("%05Xh ...").
     std::vector<std::string> titles()
@@ -95,7 +77,6 @@ struct DPAuxSession : ::testing::Test
         }
         return out;
     }
-    uint8_t *block() { return session.GetParamData(); }
     void detail(bool on) { block()[P::kShowDetail] = on ? 1 : 0; }
     void chooseDp(int index, int coding = 0)
     {
@@ -105,14 +86,7 @@ struct DPAuxSession : ::testing::Test
         B::Put<int32_t>(c, V::kDpIndex, index);
         B::Put<int32_t>(c, V::kCoding, coding);
     }
-    cDP_AUXParam &param() { return *static_cast<cDP_AUXParam *>(session.m_pParam.get()); }
-    cDP_AUXFilter &filter() { return *static_cast<cDP_AUXFilter *>(session.m_pFilter.get()); }
     cDP_AUXStat &stat() { return *static_cast<cDP_AUXStat *>(session.m_pStat.get()); }
-    cPADP_AUX_FWData &reader() { return *static_cast<cPADP_AUX_FWData *>(session.GetFwData()); }
-
-    PAProtocolSession session;
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
 };
 
 std::vector<uint8_t> fwBlock(PAProtocolSession &s)

@@ -1,6 +1,7 @@
 // The PROFIBUS module over a real session: the telegram rows and statistics against a Python
 // model of the FDL telegrams, the blocks (read back by a Python reader), the kind filter over
 // records in list order, and the bounds of a telegram.
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/profibus/cPAProfiBus_FWData.h"
 #include "apps/mixscope/protocol/modules/profibus/cProfiBusFilter.h"
@@ -54,42 +55,16 @@ void dumpTree(const PAStatList &list, int depth, std::vector<std::string> &out)
     }
 }
 
-struct ProfiBusSession : ::testing::Test
+struct ProfiBusSession : patest::ModuleSessionFixture<P::kProtocolId, &ProfiBusModuleOps, cProfiBusParam, cProfiBusFilter>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(PARegisterProtocolModule(P::kProtocolId, ProfiBusModuleOps()));
-        ASSERT_EQ(session.Create(P::kProtocolId), 1);
-        session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    }
-    void TearDown() override { PAUnregisterProtocolModule(P::kProtocolId); }
-
-    void decode(const BusWords &w)
-    {
-        list.Clear();
-        session.ResetDecode();
-        session.RunProtocolDecode(w.Data(), w.Length(), 3);
-        session.RunProtocolDecode(nullptr, 0, 0);
-    }
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> out;
-        for (uint64_t i = 0; i < list.GetCount(); ++i)
-            out.push_back(rowOf(*list.GetAt(i)));
-        return out;
-    }
+    void decode(const BusWords &w) { decodeAlone(w); }
+    std::vector<std::string> rows() { return rowsBy(rowOf); }
     std::vector<std::string> tree()
     {
         std::vector<std::string> out;
         dumpTree(*session.GetStatData(0), 0, out);
         return out;
     }
-    cProfiBusParam &param() { return *static_cast<cProfiBusParam *>(session.m_pParam.get()); }
-    cProfiBusFilter &filter() { return *static_cast<cProfiBusFilter *>(session.m_pFilter.get()); }
-
-    PAProtocolSession session;
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
 };
 
 TEST_F(ProfiBusSession, EntryColumnsAndNoRecordTypeNames)

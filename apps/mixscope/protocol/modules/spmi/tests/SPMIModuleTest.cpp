@@ -1,6 +1,7 @@
 // The MIPI SPMI module over a real session: its blocks (read back by a Python reader), the
 // sequence reader on capture words written by an independent generator, statistics, filter
 // and the detail texts.
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
 #include "apps/mixscope/protocol/modules/spmi/cPASPMI_FWData.h"
 #include "apps/mixscope/protocol/modules/spmi/cSPMIFilter.h"
@@ -57,35 +58,12 @@ std::string rowOf(const PAReportRecord &r)
            + r.m_cells[6].toString().toStdString() + "|" + std::to_string(int(r.m_u8Flags));
 }
 
-struct SPMISession : ::testing::Test
+struct SPMISession : patest::ModuleSessionFixture<P::kProtocolId, &SPMIModuleOps, cSPMIParam, cSPMIFilter, cPASPMI_FWData>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(PARegisterProtocolModule(P::kProtocolId, SPMIModuleOps()));
-        ASSERT_EQ(session.Create(P::kProtocolId), 1);
-        session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    }
-    void TearDown() override { PAUnregisterProtocolModule(P::kProtocolId); }
-
-    void decode(const uint8_t *data, int64_t length)
-    {
-        session.ResetDecode();
-        session.RunProtocolDecode(data, length, 3);
-        session.RunProtocolDecode(nullptr, 0, 0);
-    }
-    void decode(const BusWords &w) { decode(w.Data(), w.Length()); }
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> out;
-        for (uint64_t i = 0; i < list.GetCount(); ++i)
-            out.push_back(rowOf(*list.GetAt(i)));
-        return out;
-    }
-    uint8_t *block() { return session.GetParamData(); }
-    cSPMIParam &param() { return *static_cast<cSPMIParam *>(session.m_pParam.get()); }
-    cSPMIFilter &filter() { return *static_cast<cSPMIFilter *>(session.m_pFilter.get()); }
+    void decode(const uint8_t *data, int64_t length) { decodeCapture(data, length); }
+    void decode(const BusWords &w) { decodeCapture(w.Data(), w.Length()); }
+    std::vector<std::string> rows() { return rowsBy(rowOf); }
     cSPMIStat &stat() { return *static_cast<cSPMIStat *>(session.m_pStat.get()); }
-    cPASPMI_FWData &reader() { return *static_cast<cPASPMI_FWData *>(session.GetFwData()); }
     const PAStatList &tree() { return *stat().Tree(); }
     const PAStatItem *child(const PAStatItem &parent, const char *name)
     {
@@ -96,10 +74,6 @@ struct SPMISession : ::testing::Test
                 return &i;
         return nullptr;
     }
-
-    PAProtocolSession session;
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
 };
 
 struct FwResult

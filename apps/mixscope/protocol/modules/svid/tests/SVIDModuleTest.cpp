@@ -1,6 +1,7 @@
 // The SVID module over a real session: its blocks (read back by a Python reader), the firmware
 // block and hardware record, the transaction reader on capture words from an independent
 // generator of SVID frames, the reader's state, statistics and the filter.
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/svid/SVIDModule.h"
 #include "apps/mixscope/protocol/modules/svid/SVIDTexts.h"
 #include "apps/mixscope/protocol/modules/svid/cPASVID_FWData.h"
@@ -52,34 +53,10 @@ std::string rowOf(const PAReportRecord &r)
     return row + std::to_string(int(r.m_u8Flags));
 }
 
-struct SVIDSession : ::testing::Test
+struct SVIDSession : patest::ModuleSessionFixture<P::kProtocolId, &SVIDModuleOps, cSVIDParam, cSVIDFilter, cPASVID_FWData>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(PARegisterProtocolModule(P::kProtocolId, SVIDModuleOps()));
-        ASSERT_EQ(session.Create(P::kProtocolId), 1);
-        session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    }
-    void TearDown() override { PAUnregisterProtocolModule(P::kProtocolId); }
-
-    void decode(const BusWords &w)
-    {
-        list.Clear();
-        session.ResetDecode();
-        session.RunProtocolDecode(w.Data(), w.Length(), 3);
-        session.RunProtocolDecode(nullptr, 0, 0);
-    }
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> out;
-        for (uint64_t i = 0; i < list.GetCount(); ++i)
-            out.push_back(rowOf(*list.GetAt(i)));
-        return out;
-    }
-    uint8_t *block() { return session.GetParamData(); }
-    cSVIDParam &param() { return *static_cast<cSVIDParam *>(session.m_pParam.get()); }
-    cSVIDFilter &filter() { return *static_cast<cSVIDFilter *>(session.m_pFilter.get()); }
-    cPASVID_FWData &reader() { return *static_cast<cPASVID_FWData *>(session.GetFwData()); }
+    void decode(const BusWords &w) { decodeAlone(w); }
+    std::vector<std::string> rows() { return rowsBy(rowOf); }
     const PAStatList &tree() { return *session.m_pStat->Tree(); }
     std::string title(int column)
     {
@@ -87,10 +64,6 @@ struct SVIDSession : ::testing::Test
         session.ColumnTitle(column, t, false);
         return t;
     }
-
-    PAProtocolSession session;
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
 };
 
 struct FwResult
