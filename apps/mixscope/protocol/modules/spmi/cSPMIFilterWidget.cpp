@@ -1,4 +1,5 @@
 #include "apps/mixscope/protocol/modules/spmi/cSPMIFilterWidget.h"
+#include "apps/mixscope/protocol/modules/common/ModuleFilters.h"
 
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/tables/protocol/PaTables.h"
@@ -240,26 +241,21 @@ void cSPMIFilterWidget::on_bnDelete_clicked()
     On_WidgetChange();
 }
 
+namespace {
+constexpr ConditionBlockLayout kConditionBlock{F::kSize, F::kMode, F::kActive, F::kCount};
+}
+
 void cSPMIFilterWidget::FilterApply()
 {
     if (!m_pFilter)
         return;
-    uint8_t *block = m_pFilter->Block();
-    std::memcpy(m_working, block, 40);
-    std::memcpy(block, m_working, F::kSize);
-    block[F::kMode] = ui->raShow->isChecked() ? 1 : 0;
-    block[F::kActive] = 1;
+    ApplyConditionBlock(m_pFilter->Block(), m_working, kConditionBlock, ui->raShow->isChecked());
     m_u8Changed = 0;
 }
 
 void cSPMIFilterWidget::FilterClear()
 {
-    m_working[F::kMode] = 0;
-    Put<int32_t>(m_working, F::kCount, 0);
-    if (m_pFilter) {
-        Put<int32_t>(m_pFilter->Block(), F::kCount, 0);
-        m_pFilter->Block()[F::kActive] = 0;
-    }
+    ClearConditionBlock(m_pFilter ? m_pFilter->Block() : nullptr, m_working, kConditionBlock);
     m_u8Changed = 0;
     ui->raHide->setChecked(true);
     RefillTable();
@@ -267,12 +263,8 @@ void cSPMIFilterWidget::FilterClear()
 
 void cSPMIFilterWidget::FilterUpdate2UI()
 {
-    if (m_pFilter)
-        std::memcpy(m_working, m_pFilter->Block(), F::kSize);
-    if (m_working[F::kMode] == 1)
-        ui->raShow->setChecked(true);
-    else
-        ui->raHide->setChecked(true);
+    const bool show = LoadConditionBlock(m_pFilter ? m_pFilter->Block() : nullptr, m_working, kConditionBlock);
+    (show ? ui->raShow : ui->raHide)->setChecked(true);
     RefillTable();
     m_u8Changed = 0;
 }
