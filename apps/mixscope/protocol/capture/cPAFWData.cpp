@@ -94,8 +94,12 @@ void cPAFWData::Prepare(int64_t blockBytes, bool rawMode, int channelCount, bool
     m_u64Period = rate != 0 && rate < 200000000 ? 1000000000000ull / rate : 1000000000000ull / rounded;
     m_u64Time = 0;
     m_u64Time2 = 0;
+    // One record-buffer entry per capture word of the block. The entries are zeroed when a module
+    // first asks for one: most never do, and clearing them for every block cost more than the
+    // decode itself (and a buffer many times the block's size).
     const int64_t words = blockBytes > 0 ? blockBytes / 4 : 0;
-    m_scratch.assign(size_t(words) * kScratchEntryBytes, 0);
+    m_scratch.clear();
+    m_scratch.shrink_to_fit();
     m_i64ScratchCapacity = words;
     m_u8Raw = rawMode ? 1 : 0;
     m_uRecordCounter = 0;
@@ -324,5 +328,7 @@ uint8_t *cPAFWData::Scratch(int64_t i)
 {
     if (i < 0 || i >= m_i64ScratchCapacity)
         return nullptr;
+    if (m_scratch.empty())
+        m_scratch.assign(size_t(m_i64ScratchCapacity) * kScratchEntryBytes, 0);
     return m_scratch.data() + i * kScratchEntryBytes;
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -301,6 +303,11 @@ TEST_F(Reader, ScratchArrayHasOneEntryPerWord)
     EXPECT_NE(r.Scratch(99), nullptr);
     EXPECT_EQ(r.Scratch(100), nullptr);
     EXPECT_EQ(r.Scratch(-1), nullptr);
+    // Entries start zeroed, in every capture.
+    EXPECT_EQ(std::count(r.Scratch(99), r.Scratch(99) + 272, 0), 272);
+    r.Scratch(5)[0] = 7;
+    r.Prepare(400, false, 0);
+    EXPECT_EQ(r.Scratch(5)[0], 0);
 }
 
 // ---- A protocol capture of the simulated analyser -------------------------------------------
