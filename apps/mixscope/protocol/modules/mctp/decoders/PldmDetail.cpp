@@ -41,7 +41,7 @@ void Items(DetailCursor &c, const Item (&items)[N])
 
 void Indexed(DetailCursor &c, const char *format, int count)
 {
-    for (int k = 0; k < count && c.Hex(QLatin1String(format).arg(k)); ++k) {
+    for (int k = 0; k < count && c.Hex(QString(QLatin1String(format)).arg(k)); ++k) {
     }
 }
 
