@@ -1,7 +1,7 @@
 """Independent readers of the MCTP decoders' inputs.
 
   mctp_readers.py tshark <file.pcap>
-      Runs tshark's eth, vlan and ncsi dissectors over the capture and prints one JSON list,
+      Runs tshark's eth, vlan, ieee8021ad and ncsi dissectors over the capture and prints one JSON list,
       a dict of fields per frame. The NC-SI checksum, which tshark does not show, is read with
       struct after the payload and its padding.
   mctp_readers.py struct <file>
@@ -16,7 +16,8 @@ import sys
 
 NCSI_FIELDS = ['ncsi.mc_id', 'ncsi.revision', 'ncsi.iid', 'ncsi.type', 'ncsi.pkg', 'ncsi.ichan', 'ncsi.plen',
                'ncsi.resp', 'ncsi.reason']
-ETH_FIELDS = ['eth.dst', 'eth.src', 'eth.type', 'vlan.priority', 'vlan.dei', 'vlan.id', 'vlan.etype']
+ETH_FIELDS = ['eth.dst', 'eth.src', 'eth.type', 'vlan.priority', 'vlan.dei', 'vlan.id', 'vlan.etype',
+              'ieee8021ad.priority', 'ieee8021ad.dei', 'ieee8021ad.id']
 
 
 def read_pcap(path):
