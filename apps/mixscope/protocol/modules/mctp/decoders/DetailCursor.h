@@ -7,6 +7,15 @@
 #include <cstdint>
 #include <utility>
 
+// The hex byte, followed by " (" + name + ")" when the name is not empty.
+inline QString DetailNamedHex(uint8_t value, const char *name)
+{
+    QString text = DetailHex2(value);
+    if (name && *name)
+        text += QLatin1String(" (") + QLatin1String(name) + QLatin1Char(')');
+    return text;
+}
+
 class DetailCursor
 {
 public:
@@ -29,6 +38,13 @@ public:
     // Opens the row of body[index].
     void Row(int index) { AddDetailRow(m_layout, DetailOffsetLabel(int64_t(m_base) + index)); }
     void Field(const QString &name, int width, const QString &value) { AddDetailField(m_layout, name, width, value, m_colour); }
+
+    // body[index] as an 8-bit hex field on its own row, followed by `suffix`; pos is left alone.
+    void HexAt(int index, const QString &name, const QString &suffix = QString())
+    {
+        Row(index);
+        Field(name, 8, DetailHex2(at(index)) + suffix);
+    }
 
     // One 8-bit field on its own row at pos with the given value; false when the body has ended.
     bool Byte(const QString &name, const QString &value)

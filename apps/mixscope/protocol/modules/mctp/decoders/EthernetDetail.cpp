@@ -5,17 +5,11 @@
 
 namespace {
 
-QString S(const char *text) { return QLatin1String(text); }
-
-void HexRow(DetailCursor &c, int i, const QString &name, const QString &suffix = QString())
-{
-    c.Row(i);
-    c.Field(name, 8, DetailHex2(c.at(i)) + suffix);
-}
+QString EthernetText(const char *text) { return QLatin1String(text); }
 
 QString AddressName(const char *prefix, int k)
 {
-    return S(prefix) + QLatin1Char('[') + QString::number(47 - 8 * k) + QLatin1Char(':') + QString::number(40 - 8 * k)
+    return EthernetText(prefix) + QLatin1Char('[') + QString::number(47 - 8 * k) + QLatin1Char(':') + QString::number(40 - 8 * k)
            + QLatin1Char(']');
 }
 
@@ -46,9 +40,9 @@ void AddEthernetDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int
     if (n == 0)
         return;
     for (int k = 0; k < 6 && k < n; ++k)
-        HexRow(c, k, AddressName("Destination Address", k));
+        c.HexAt(k, AddressName("Destination Address", k));
     for (int k = 0; k < 6 && 6 + k < n; ++k)
-        HexRow(c, 6 + k, AddressName("Source Address", k));
+        c.HexAt(6 + k, AddressName("Source Address", k));
     int t = n < 12 ? n : 12;
 
     for (int tags = 0; tags < 2 && t + 1 < n; ++tags) {
@@ -56,19 +50,19 @@ void AddEthernetDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int
         const char *tagName = tpid == 0x8100 ? "802.1Q" : tpid == 0x88A8 ? "802.1ad" : nullptr;
         if (!tagName)
             break;
-        HexRow(c, t, S("L2 Tag TPID[15:8]"),
+        c.HexAt(t, EthernetText("L2 Tag TPID[15:8]"),
                QLatin1String("  (=") + DetailHex2(c.at(t)) + DetailHex2(c.at(t + 1)) + QLatin1String("h ")
                    + QLatin1String(tagName) + QLatin1Char(')'));
-        HexRow(c, t + 1, S("L2 Tag TPID[7:0]"));
+        c.HexAt(t + 1, EthernetText("L2 Tag TPID[7:0]"));
         if (t + 2 < n) {
             QString tciText;
             if (t + 3 < n) {
                 const unsigned tci = (unsigned(c.at(t + 2)) << 8) | c.at(t + 3);
                 tciText = QStringLiteral("  (PCP %1, DEI %2, VID %3)").arg(tci >> 13).arg((tci >> 12) & 1).arg(tci & 0x0FFF);
             }
-            HexRow(c, t + 2, S("L2 Tag TCI[15:8]"), tciText);
+            c.HexAt(t + 2, EthernetText("L2 Tag TCI[15:8]"), tciText);
             if (t + 3 < n) {
-                HexRow(c, t + 3, S("L2 Tag TCI[7:0]"));
+                c.HexAt(t + 3, EthernetText("L2 Tag TCI[7:0]"));
                 t += 4;
             } else {
                 t += 3;
@@ -90,13 +84,13 @@ void AddEthernetDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int
             typeText += QLatin1Char(' ') + QLatin1String(name);
         typeText += QLatin1Char(')');
     }
-    HexRow(c, t, S("Ethertype[15:8]"), typeText);
+    c.HexAt(t, EthernetText("Ethertype[15:8]"), typeText);
     if (t + 1 < n) {
-        HexRow(c, t + 1, S("Ethertype[7:0]"));
+        c.HexAt(t + 1, EthernetText("Ethertype[7:0]"));
         s = t + 2;
     }
     if (s < n) {
         c.Row(s);
-        c.Field(S("Ethernet Payload"), 8, QString::number(n - s) + QLatin1String(" bytes"));
+        c.Field(EthernetText("Ethernet Payload"), 8, QString::number(n - s) + QLatin1String(" bytes"));
     }
 }

@@ -5,34 +5,26 @@
 
 namespace {
 
-const QString kHeaderColour = QStringLiteral("#FCF3CF");
-const QString kBodyColour = QStringLiteral("#FFFFFF");
+const QString kControlHeaderColour = QStringLiteral("#FCF3CF");
+const QString kControlBodyColour = QStringLiteral("#FFFFFF");
 
-QString Named(uint8_t value, const char *name)
-{
-    QString text = DetailHex2(value);
-    if (name && *name)
-        text += QLatin1String(" (") + QLatin1String(name) + QLatin1Char(')');
-    return text;
-}
-
-QString MessageTypeText(uint8_t type) { return Named(type, MctpMessageTypeName(type)); }
+QString ControlMessageTypeText(uint8_t type) { return DetailNamedHex(type, MctpMessageTypeName(type)); }
 
 // One byte cut into fields of the given widths, most significant first.
-struct Part
+struct ControlPart
 {
     const char *name;
     int width;
 };
 template <size_t N>
-bool SplitByte(DetailCursor &c, const Part (&parts)[N])
+bool SplitByte(DetailCursor &c, const ControlPart (&parts)[N])
 {
     if (!c.more())
         return false;
     const uint8_t b = c.cur();
     c.Row(c.pos);
     int top = 8;
-    for (const Part &p : parts) {
+    for (const ControlPart &p : parts) {
         top -= p.width;
         const unsigned bits = (b >> top) & ((1u << p.width) - 1u);
         c.Field(QLatin1String(p.name), p.width, p.width == 1 ? DetailBitText(bits) : DetailHex2(bits));
@@ -41,7 +33,7 @@ bool SplitByte(DetailCursor &c, const Part (&parts)[N])
     return true;
 }
 
-bool Uuid(DetailCursor &c)
+bool ControlUuid(DetailCursor &c)
 {
     for (int k = 0; k < 16; ++k)
         if (!c.Hex(QStringLiteral("UUID[%1]").arg(k)))
@@ -50,7 +42,7 @@ bool Uuid(DetailCursor &c)
 }
 
 // A multi-byte rate field of the rate-limit commands, one row per byte.
-bool Group(DetailCursor &c, const char *name, int bytes)
+bool RateGroup(DetailCursor &c, const char *name, int bytes)
 {
     static const char *const four[] = {"[31:24]", "[23:16]", "[15:8]", "[7:0]"};
     const char *const *suffix = bytes == 4 ? four : four + 1;
@@ -61,7 +53,7 @@ bool Group(DetailCursor &c, const char *name, int bytes)
 }
 
 // The entries of the routing-table and resolve-UUID responses that end with a physical address.
-bool PhysicalAddress(DetailCursor &c)
+bool PhysicalAddressEntry(DetailCursor &c)
 {
     if (!c.Hex(QStringLiteral("PHY-Transport Binding ID")) || !c.Hex(QStringLiteral("PHY-Media Type ID")) || !c.more())
         return false;
@@ -70,7 +62,7 @@ bool PhysicalAddress(DetailCursor &c)
     return c.Hex(QStringLiteral("Physical Address"), s);
 }
 
-void RequestFields(DetailCursor &c, uint8_t command)
+void ControlRequestFields(DetailCursor &c, uint8_t command)
 {
     switch (command) {
     case 0x01:
@@ -110,16 +102,16 @@ void RequestFields(DetailCursor &c, uint8_t command)
             c.Hex(QStringLiteral("MCTP Message Type"));
         break;
     case 0x10:
-        if (Uuid(c) && c.more())
+        if (ControlUuid(c) && c.more())
             c.Hex(QStringLiteral("Entry Handle"), c.cur() == 0x00 ? QStringLiteral(" (first entries)") : QString());
         break;
     case 0x12:
-        if (Group(c, "EID TX Max Burst Size", 3))
-            Group(c, "EID TX Max Data Rate", 4);
+        if (RateGroup(c, "EID TX Max Burst Size", 3))
+            RateGroup(c, "EID TX Max Data Rate", 4);
         break;
     case 0x13:
-        if (Group(c, "EID TX Burst Size", 3))
-            Group(c, "EID TX Data Rate Limit", 4);
+        if (RateGroup(c, "EID TX Burst Size", 3))
+            RateGroup(c, "EID TX Data Rate Limit", 4);
         break;
     default:
         if (command >= 0xF0) {
@@ -130,7 +122,7 @@ void RequestFields(DetailCursor &c, uint8_t command)
     }
 }
 
-void ResponseFields(DetailCursor &c, uint8_t command)
+void ControlResponseFields(DetailCursor &c, uint8_t command)
 {
     switch (command) {
     case 0x01:
@@ -144,7 +136,7 @@ void ResponseFields(DetailCursor &c, uint8_t command)
             SplitByte(c, {{"Medium-Specific Info rsvd[7:1]", 7}, {"Fairness arbitration support[0]", 1}});
         break;
     case 0x03:
-    case 0x0E: Uuid(c); break;
+    case 0x0E: ControlUuid(c); break;
     case 0x04: {
         if (!c.more())
             break;
@@ -164,7 +156,7 @@ void ResponseFields(DetailCursor &c, uint8_t command)
         const int count = c.cur();
         c.Hex(QStringLiteral("Msg Type Count"));
         for (int j = 0; j < count && c.more(); ++j)
-            c.Byte(QStringLiteral("Msg Type[%1]").arg(j), MessageTypeText(c.cur()));
+            c.Byte(QStringLiteral("Msg Type[%1]").arg(j), ControlMessageTypeText(c.cur()));
         break;
     }
     case 0x06: {
@@ -197,7 +189,7 @@ void ResponseFields(DetailCursor &c, uint8_t command)
                 break;
             if (!SplitByte(c, {{"Entry Type", 2}, {"Dyn/Static", 1}, {"Port number", 5}}))
                 break;
-            if (!PhysicalAddress(c))
+            if (!PhysicalAddressEntry(c))
                 break;
         }
         break;
@@ -206,7 +198,7 @@ void ResponseFields(DetailCursor &c, uint8_t command)
         if (!c.Hex(QStringLiteral("Next Bridge EID")) || !c.more())
             break;
         c.Byte(QStringLiteral("Message Type"), c.cur() == 0xFF ? DetailHex2(0xFF) + QLatin1String(" (all message types)")
-                                                              : MessageTypeText(c.cur()));
+                                                              : ControlMessageTypeText(c.cur()));
         if (c.Hex(QStringLiteral("Max Incoming Txn Unit[15:8]")) && c.Hex(QStringLiteral("Max Incoming Txn Unit[7:0]"))
             && c.Hex(QStringLiteral("Max Outgoing Txn Unit[15:8]")))
             c.Hex(QStringLiteral("Max Outgoing Txn Unit[7:0]"));
@@ -220,20 +212,20 @@ void ResponseFields(DetailCursor &c, uint8_t command)
         const int count = c.cur();
         c.Hex(QStringLiteral("Number of EID entries"));
         for (int k = 0; k < count && c.more(); ++k) {
-            if (!c.Hex(QStringLiteral("EID[%1]").arg(k)) || !PhysicalAddress(c))
+            if (!c.Hex(QStringLiteral("EID[%1]").arg(k)) || !PhysicalAddressEntry(c))
                 break;
         }
         break;
     }
     case 0x11:
-        if (Group(c, "Rx Buffer Size", 4) && Group(c, "Max Rx Data Rate", 4) && Group(c, "Max Supported TX Rate", 4)
-            && Group(c, "Min Supported TX Rate", 4) && Group(c, "Max Supported Burst Size", 3)
-            && Group(c, "Present TX Burst Setting", 3) && Group(c, "Present TX Data Rate", 4))
+        if (RateGroup(c, "Rx Buffer Size", 4) && RateGroup(c, "Max Rx Data Rate", 4) && RateGroup(c, "Max Supported TX Rate", 4)
+            && RateGroup(c, "Min Supported TX Rate", 4) && RateGroup(c, "Max Supported Burst Size", 3)
+            && RateGroup(c, "Present TX Burst Setting", 3) && RateGroup(c, "Present TX Data Rate", 4))
             SplitByte(c, {{"rsvd", 6}, {"Transmit Rate limiting", 1}, {"Rate limiting Support", 1}});
         break;
     case 0x12:
-        if (Group(c, "EID TX Burst Size", 4))
-            Group(c, "EID TX Data Rate Limit", 4);
+        if (RateGroup(c, "EID TX Burst Size", 4))
+            RateGroup(c, "EID TX Data Rate Limit", 4);
         break;
     case 0x14: {
         if (!c.more())
@@ -253,7 +245,7 @@ void ResponseFields(DetailCursor &c, uint8_t command)
 
 void AddMctpControlDetail(MctpDetailLayout &layout, const uint8_t *d, int L, int a)
 {
-    DetailCursor c(layout, d, L, a, kHeaderColour);
+    DetailCursor c(layout, d, L, a, kControlHeaderColour);
     if (c.size() < 1)
         return;
     const bool request = (c.at(0) & 0x80) != 0;
@@ -261,17 +253,17 @@ void AddMctpControlDetail(MctpDetailLayout &layout, const uint8_t *d, int L, int
     if (!c.more())
         return;
     const uint8_t command = c.cur();
-    c.Byte(QStringLiteral("Command Code"), Named(command, MctpControlCommandName(command)));
+    c.Byte(QStringLiteral("Command Code"), DetailNamedHex(command, MctpControlCommandName(command)));
     if (!request) {
         if (!c.more())
             return;
-        c.Byte(QStringLiteral("Completion Code"), Named(c.cur(), MctpCommandCompletionCodeName(command, c.cur())));
+        c.Byte(QStringLiteral("Completion Code"), DetailNamedHex(c.cur(), MctpCommandCompletionCodeName(command, c.cur())));
     }
-    c.setColour(kBodyColour);
+    c.setColour(kControlBodyColour);
     if (request)
-        RequestFields(c, command);
+        ControlRequestFields(c, command);
     else
-        ResponseFields(c, command);
+        ControlResponseFields(c, command);
     c.Payload();
 }
 

@@ -4,46 +4,40 @@
 
 namespace {
 
-QString S(const char *text) { return QLatin1String(text); }
+QString NcsiText(const char *text) { return QLatin1String(text); }
 
 // "0000402fh"
 QString Value32Text(uint32_t value) { return QString::number(value, 16).rightJustified(8, QLatin1Char('0')) + QLatin1Char('h'); }
 
-uint32_t Be32(const DetailCursor &c, int i)
+uint32_t NcsiBe32(const DetailCursor &c, int i)
 {
     return (uint32_t(c.at(i)) << 24) | (uint32_t(c.at(i + 1)) << 16) | (uint32_t(c.at(i + 2)) << 8) | c.at(i + 3);
 }
 
-void HexRow(DetailCursor &c, int i, const QString &name, const QString &suffix = QString())
-{
-    c.Row(i);
-    c.Field(name, 8, DetailHex2(c.at(i)) + suffix);
-}
-
 // A 16-bit code over two rows, its value and name beside the high byte.
-void CodeRows(DetailCursor &c, int i, const char *name, const char *codeName)
+void NcsiCodeRows(DetailCursor &c, int i, const char *name, const char *codeName)
 {
     QString text = QLatin1String("  (=") + DetailHex2(c.at(i)) + DetailHex2(c.at(i + 1)) + QLatin1Char('h');
     if (*codeName)
         text += QLatin1Char(' ') + QLatin1String(codeName);
     text += QLatin1Char(')');
-    HexRow(c, i, S(name) + QLatin1String("[15:8]"), text);
-    HexRow(c, i + 1, S(name) + QLatin1String("[7:0]"));
+    c.HexAt(i, NcsiText(name) + QLatin1String("[15:8]"), text);
+    c.HexAt(i + 1, NcsiText(name) + QLatin1String("[7:0]"));
 }
 
 // A 32-bit big-endian field over four rows, its value beside the first byte.
-void Word32Rows(DetailCursor &c, int i, const char *name, const QString &extra = QString())
+void NcsiWord32Rows(DetailCursor &c, int i, const char *name, const QString &extra = QString())
 {
-    HexRow(c, i, S(name) + QLatin1String("[31:24]"), QLatin1String("  (=") + Value32Text(Be32(c, i)) + extra + QLatin1Char(')'));
-    HexRow(c, i + 1, S(name) + QLatin1String("[23:16]"));
-    HexRow(c, i + 2, S(name) + QLatin1String("[15:8]"));
-    HexRow(c, i + 3, S(name) + QLatin1String("[7:0]"));
+    c.HexAt(i, NcsiText(name) + QLatin1String("[31:24]"), QLatin1String("  (=") + Value32Text(NcsiBe32(c, i)) + extra + QLatin1Char(')'));
+    c.HexAt(i + 1, NcsiText(name) + QLatin1String("[23:16]"));
+    c.HexAt(i + 2, NcsiText(name) + QLatin1String("[15:8]"));
+    c.HexAt(i + 3, NcsiText(name) + QLatin1String("[7:0]"));
 }
 
-void CountRow(DetailCursor &c, int i, const char *name, int64_t count)
+void NcsiCountRow(DetailCursor &c, int i, const char *name, int64_t count)
 {
     c.Row(i);
-    c.Field(S(name), 8, QString::number(count) + QLatin1String(" bytes"));
+    c.Field(NcsiText(name), 8, QString::number(count) + QLatin1String(" bytes"));
 }
 
 } // namespace
@@ -54,13 +48,13 @@ void AddNcsiDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O)
     n = c.size();
     if (n == 0)
         return;
-    HexRow(c, 0, S("MC ID"));
+    c.HexAt(0, NcsiText("MC ID"));
     if (n >= 2)
-        HexRow(c, 1, S("Header Revision"));
+        c.HexAt(1, NcsiText("Header Revision"));
     if (n >= 3)
-        HexRow(c, 2, S("Reserved"));
+        c.HexAt(2, NcsiText("Reserved"));
     if (n >= 4)
-        HexRow(c, 3, S("Instance ID"));
+        c.HexAt(3, NcsiText("Instance ID"));
     if (n < 5)
         return;
 
@@ -77,33 +71,33 @@ void AddNcsiDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O)
         typeText += QLatin1Char(' ') + QLatin1String(name);
     c.Row(4);
     c.setColour(QStringLiteral("#FCF3CF"));
-    c.Field(S("Rsp"), 1, DetailBitText(rsp));
-    c.Field(S("Control Packet Type"), 7, typeText);
+    c.Field(NcsiText("Rsp"), 1, DetailBitText(rsp));
+    c.Field(NcsiText("Control Packet Type"), 7, typeText);
     c.setColour(QStringLiteral("#FFFFFF"));
 
     if (n >= 6) {
         c.Row(5);
-        c.Field(S("Pkg"), 3, QString::number(c.at(5) >> 5));
-        c.Field(S("Channel"), 5, QString::number(c.at(5) & 0x1F));
+        c.Field(NcsiText("Pkg"), 3, QString::number(c.at(5) >> 5));
+        c.Field(NcsiText("Channel"), 5, QString::number(c.at(5) & 0x1F));
     }
     int L = 0;
     if (n >= 8) {
         const uint8_t b6 = c.at(6), b7 = c.at(7);
         L = ((b6 & 0x0F) << 8) | b7;
         if (aen) {
-            HexRow(c, 6, S("Reserved"));
+            c.HexAt(6, NcsiText("Reserved"));
             c.Row(7);
-            c.Field(S("Payload Length"), 8, QString::number(b7) + QLatin1String(" (") + DetailHex2(b7) + QLatin1String("h)"));
+            c.Field(NcsiText("Payload Length"), 8, QString::number(b7) + QLatin1String(" (") + DetailHex2(b7) + QLatin1String("h)"));
         } else {
             c.Row(6);
             QString flags = QString::number(b6 >> 4);
             if (b6 & 0x10)
                 flags += QLatin1String(" (Poll Ind.)");
-            c.Field(S("Flags[7:4]"), 4, flags);
-            c.Field(S("Payload Length[11:8]"), 4,
+            c.Field(NcsiText("Flags[7:4]"), 4, flags);
+            c.Field(NcsiText("Payload Length[11:8]"), 4,
                     QString::number(b6 & 0x0F) + QLatin1String(" (len=") + QString::number(L) + QLatin1Char(')'));
             c.Row(7);
-            c.Field(S("Payload Length[7:0]"), 8,
+            c.Field(NcsiText("Payload Length[7:0]"), 8,
                     QString::number(b7) + QLatin1String(" (") + DetailHex2(b6 & 0x0F) + DetailHex2(b7) + QLatin1String("h)"));
         }
     }
@@ -115,51 +109,51 @@ void AddNcsiDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O)
         C = 16 + L + p;
     }
     for (int i = 8; i < 16 && i < n; ++i)
-        HexRow(c, i, QStringLiteral("Reserved Byte %1").arg(i - 8));
+        c.HexAt(i, QStringLiteral("Reserved Byte %1").arg(i - 8));
 
     if (aen) {
         for (int i = 16; i < 19 && i < E; ++i)
-            HexRow(c, i, S("Reserved"));
+            c.HexAt(i, NcsiText("Reserved"));
         if (E > 19) {
             const char *aenName = NcsiAenTypeName(c.at(19));
-            HexRow(c, 19, S("AEN Type"), *aenName ? QLatin1String(" (") + QLatin1String(aenName) + QLatin1Char(')') : QString());
+            c.HexAt(19, NcsiText("AEN Type"), *aenName ? QLatin1String(" (") + QLatin1String(aenName) + QLatin1Char(')') : QString());
         }
         if (E > 20)
-            CountRow(c, 20, "AEN Data", E - 20);
+            NcsiCountRow(c, 20, "AEN Data", E - 20);
     } else if (rsp) {
         if (E > 17)
-            CodeRows(c, 16, "Response Code", NcsiResponseCodeName((unsigned(c.at(16)) << 8) | c.at(17)));
+            NcsiCodeRows(c, 16, "Response Code", NcsiResponseCodeName((unsigned(c.at(16)) << 8) | c.at(17)));
         if (E > 19)
-            CodeRows(c, 18, "Reason Code", NcsiReasonCodeName((unsigned(c.at(18)) << 8) | c.at(19)));
+            NcsiCodeRows(c, 18, "Reason Code", NcsiReasonCodeName((unsigned(c.at(18)) << 8) | c.at(19)));
         if (command == 0x0A) {
             if (E > 20) {
                 if (E > 23)
-                    Word32Rows(c, 20, "Link Status");
+                    NcsiWord32Rows(c, 20, "Link Status");
                 if (E > 27)
-                    Word32Rows(c, 24, "Other Indications");
+                    NcsiWord32Rows(c, 24, "Other Indications");
                 if (E > 31)
-                    Word32Rows(c, 28, "OEM Link Status");
+                    NcsiWord32Rows(c, 28, "OEM Link Status");
                 if (E > 32)
-                    CountRow(c, 32, "Response Payload (tail)", E - 32);
+                    NcsiCountRow(c, 32, "Response Payload (tail)", E - 32);
             }
         } else if (command == 0x50 && E > 23) {
-            Word32Rows(c, 20, "Manufacturer ID");
+            NcsiWord32Rows(c, 20, "Manufacturer ID");
             if (E > 24)
-                CountRow(c, 24, "Return Data", E - 24);
+                NcsiCountRow(c, 24, "Return Data", E - 24);
         } else if (E > 20) {
-            CountRow(c, 20, "Response Payload", E - 20);
+            NcsiCountRow(c, 20, "Response Payload", E - 20);
         }
     } else if (E > 16) {
-        CountRow(c, 16, "Control Packet Payload", E - 16);
+        NcsiCountRow(c, 16, "Control Packet Payload", E - 16);
     }
 
     if (C >= 0) {
         if (p > 0)
-            CountRow(c, C - p, "Payload Padding", p);
-        const uint32_t V = Be32(c, C);
-        Word32Rows(c, C, "Checksum", V == 0 ? QStringLiteral(" (0 = not implemented)") : QString());
+            NcsiCountRow(c, C - p, "Payload Padding", p);
+        const uint32_t V = NcsiBe32(c, C);
+        NcsiWord32Rows(c, C, "Checksum", V == 0 ? QStringLiteral(" (0 = not implemented)") : QString());
         if (C + 4 < n)
-            CountRow(c, C + 4, "Pad", n - C - 4);
+            NcsiCountRow(c, C + 4, "Pad", n - C - 4);
     }
 }
 

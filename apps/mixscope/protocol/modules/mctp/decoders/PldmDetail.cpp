@@ -5,41 +5,33 @@
 
 namespace {
 
-QString Named(uint8_t value, const char *name)
-{
-    QString text = DetailHex2(value);
-    if (name && *name)
-        text += QLatin1String(" (") + QLatin1String(name) + QLatin1Char(')');
-    return text;
-}
-
-QString S(const char *text) { return QLatin1String(text); }
+QString PldmText(const char *text) { return QLatin1String(text); }
 
 // A two-byte identifier shown only when both of its bytes are there.
-void Pair(DetailCursor &c, const char *name)
+void PldmPair(DetailCursor &c, const char *name)
 {
     if (c.remaining() >= 2)
-        c.Hex(S(name), 2);
+        c.Hex(PldmText(name), 2);
 }
 
 // A run of fields of one byte each, named in order with their counts.
-struct Item
+struct PldmItem
 {
     const char *name;
     int count; // -1: every remaining byte
 };
 template <size_t N>
-void Items(DetailCursor &c, const Item (&items)[N])
+void PldmItems(DetailCursor &c, const PldmItem (&items)[N])
 {
-    for (const Item &item : items) {
+    for (const PldmItem &item : items) {
         if (item.count < 0)
-            c.HexToEnd(S(item.name));
-        else if (!c.Hex(S(item.name), item.count))
+            c.HexToEnd(PldmText(item.name));
+        else if (!c.Hex(PldmText(item.name), item.count))
             return;
     }
 }
 
-void Indexed(DetailCursor &c, const char *format, int count)
+void PldmIndexed(DetailCursor &c, const char *format, int count)
 {
     for (int k = 0; k < count && c.Hex(QString(QLatin1String(format)).arg(k)); ++k) {
     }
@@ -50,27 +42,27 @@ void BasePayload(DetailCursor &c, uint8_t command, bool request)
     switch (command) {
     case 0x01:
         if (request)
-            c.Hex(S("TID"));
+            c.Hex(PldmText("TID"));
         break;
     case 0x02:
         if (!request)
-            c.Hex(S("TID"));
+            c.Hex(PldmText("TID"));
         break;
     case 0x03:
         if (request)
-            Items(c, {{"DataTransferHandle", 4}, {"TransferOperationFlag", 1}, {"PLDMType", 1}});
+            PldmItems(c, {{"DataTransferHandle", 4}, {"TransferOperationFlag", 1}, {"PLDMType", 1}});
         else
-            Items(c, {{"NextDataTransferHandle", 4}, {"TransferFlag", 1}, {"PLDMVersionData", -1}});
+            PldmItems(c, {{"NextDataTransferHandle", 4}, {"TransferFlag", 1}, {"PLDMVersionData", -1}});
         break;
     case 0x04:
         if (!request)
-            Indexed(c, "PLDMTypes[%1]", 8);
+            PldmIndexed(c, "PLDMTypes[%1]", 8);
         break;
     case 0x05:
         if (request)
-            Items(c, {{"PLDMType", 1}, {"Version", 4}});
+            PldmItems(c, {{"PLDMType", 1}, {"Version", 4}});
         else
-            Indexed(c, "PLDMCommands[%1]", 32);
+            PldmIndexed(c, "PLDMCommands[%1]", 32);
         break;
     default: break;
     }
@@ -81,24 +73,24 @@ void PlatformPayload(DetailCursor &c, uint8_t command, bool request)
     switch (command) {
     case 0x0A:
         if (request)
-            Items(c, {{"formatVersion", 1}, {"TID", 1}, {"eventClass", 1}, {"eventData", -1}});
+            PldmItems(c, {{"formatVersion", 1}, {"TID", 1}, {"eventClass", 1}, {"eventData", -1}});
         break;
     case 0x11:
         if (request) {
-            Pair(c, "SensorID");
-            c.Hex(S("RearmEventState"));
+            PldmPair(c, "SensorID");
+            c.Hex(PldmText("RearmEventState"));
         } else {
-            Items(c, {{"sensorDataSize", 1}, {"sensorOperationalState", 1}, {"sensorEventMessageEnable", 1},
+            PldmItems(c, {{"sensorDataSize", 1}, {"sensorOperationalState", 1}, {"sensorEventMessageEnable", 1},
                       {"presentState", 1}, {"previousState", 1}, {"eventState", 1}, {"presentReading", -1}});
         }
         break;
     case 0x21:
         if (request) {
-            Pair(c, "SensorID");
-            Items(c, {{"SensorRearm", 1}, {"reserved", 1}});
+            PldmPair(c, "SensorID");
+            PldmItems(c, {{"SensorRearm", 1}, {"reserved", 1}});
         } else if (c.more()) {
             const int count = c.cur();
-            c.Hex(S("compositeSensorCount"));
+            c.Hex(PldmText("compositeSensorCount"));
             for (int j = 0; j < count && c.more(); ++j)
                 if (!c.Hex(QStringLiteral("sensorOperationalState[%1]").arg(j)) || !c.Hex(QStringLiteral("presentState[%1]").arg(j))
                     || !c.Hex(QStringLiteral("previousState[%1]").arg(j)) || !c.Hex(QStringLiteral("eventState[%1]").arg(j)))
@@ -107,17 +99,17 @@ void PlatformPayload(DetailCursor &c, uint8_t command, bool request)
         break;
     case 0x31:
         if (request) {
-            Pair(c, "EffecterID");
-            Items(c, {{"EffecterDataSize", 1}, {"EffecterValue", -1}});
+            PldmPair(c, "EffecterID");
+            PldmItems(c, {{"EffecterDataSize", 1}, {"EffecterValue", -1}});
         }
         break;
     case 0x39:
         if (request) {
-            Pair(c, "effecterID");
+            PldmPair(c, "effecterID");
             if (!c.more())
                 break;
             const int count = c.cur();
-            c.Hex(S("compositeEffecterCount"));
+            c.Hex(PldmText("compositeEffecterCount"));
             for (int k = 0; k < count && c.more(); ++k)
                 if (!c.Hex(QStringLiteral("setRequest[%1]").arg(k)) || !c.Hex(QStringLiteral("effecterState[%1]").arg(k)))
                     break;
@@ -125,23 +117,23 @@ void PlatformPayload(DetailCursor &c, uint8_t command, bool request)
         break;
     case 0x51:
         if (request) {
-            Items(c, {{"RecordHandle", 4}, {"DataTransferHandle", 4}, {"TransferOperationFlag", 1}, {"RequestCount", 2},
+            PldmItems(c, {{"RecordHandle", 4}, {"DataTransferHandle", 4}, {"TransferOperationFlag", 1}, {"RequestCount", 2},
                       {"RecordChangeNumber", 2}});
         } else {
-            if (!c.Hex(S("nextRecordHandle"), 4) || !c.Hex(S("nextDataTransferHandle"), 4) || !c.more())
+            if (!c.Hex(PldmText("nextRecordHandle"), 4) || !c.Hex(PldmText("nextDataTransferHandle"), 4) || !c.more())
                 break;
             const uint8_t flag = c.cur();
-            c.Hex(S("transferFlag"));
+            c.Hex(PldmText("transferFlag"));
             // The response count is the one multi-byte field joined: it says how many record bytes follow.
             int count = 0;
             if (c.remaining() >= 2)
                 count = c.at(c.pos) | (c.at(c.pos + 1) << 8);
-            if (!c.Hex(S("responseCount"), 2))
+            if (!c.Hex(PldmText("responseCount"), 2))
                 break;
-            if (!c.Hex(S("recordData"), count))
+            if (!c.Hex(PldmText("recordData"), count))
                 break;
             if (flag == 0x04)
-                c.Hex(S("transferCRC"));
+                c.Hex(PldmText("transferCRC"));
         }
         break;
     default: break;
@@ -151,21 +143,21 @@ void PlatformPayload(DetailCursor &c, uint8_t command, bool request)
 void FruPayload(DetailCursor &c, uint8_t command, bool request)
 {
     if (command == 0x02 && request)
-        Items(c, {{"DataTransferHandle", 4}, {"TransferOperationFlag", 1}});
+        PldmItems(c, {{"DataTransferHandle", 4}, {"TransferOperationFlag", 1}});
 }
 
 void FirmwarePayload(DetailCursor &c, uint8_t command, bool request)
 {
     if (command == 0x10 && request)
-        Items(c, {{"MaxTransferSize", 4}, {"NumberOfComponents", 2}, {"MaxOutstandingTransferReq", 1},
+        PldmItems(c, {{"MaxTransferSize", 4}, {"NumberOfComponents", 2}, {"MaxOutstandingTransferReq", 1},
                   {"PackageDataLength", 2}, {"CompImgSetVerStrType", 1}, {"CompImgSetVerStrLen", 1},
                   {"CompImgSetVerStr", -1}});
     else if (command == 0x14 && request)
-        Items(c, {{"ComponentClassification", 2}, {"ComponentIdentifier", 2}, {"ComponentClassificationIndex", 1},
+        PldmItems(c, {{"ComponentClassification", 2}, {"ComponentIdentifier", 2}, {"ComponentClassificationIndex", 1},
                   {"ComparisonStamp", 4}, {"ComponentImageSize", 4}, {"UpdateOptionFlags", 4}, {"CompVerStrType", 1},
                   {"CompVerStrLen", 1}, {"CompVerStr", -1}});
     else if (command == 0x1B && !request)
-        Items(c, {{"CurrentState", 1}, {"PreviousState", 1}, {"AuxState", 1}, {"AuxStateStatus", 1},
+        PldmItems(c, {{"CurrentState", 1}, {"PreviousState", 1}, {"AuxState", 1}, {"AuxStateStatus", 1},
                   {"ProgressPercent", 1}, {"ReasonCode", 1}, {"UpdateOptionFlagsEnabled", 4}});
 }
 
@@ -179,27 +171,27 @@ void AddPldmDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O)
     const uint8_t b0 = c.at(0);
     const bool request = (b0 & 0x80) != 0;
     c.Row(0);
-    c.Field(S("Rq"), 1, QString::number(b0 >> 7));
-    c.Field(S("D"), 1, QString::number((b0 >> 6) & 1));
-    c.Field(S("rsvd"), 1, QString::number((b0 >> 5) & 1));
-    c.Field(S("Instance ID"), 5, DetailHex2(b0 & 0x1F));
+    c.Field(PldmText("Rq"), 1, QString::number(b0 >> 7));
+    c.Field(PldmText("D"), 1, QString::number((b0 >> 6) & 1));
+    c.Field(PldmText("rsvd"), 1, QString::number((b0 >> 5) & 1));
+    c.Field(PldmText("Instance ID"), 5, DetailHex2(b0 & 0x1F));
     c.pos = 1;
     if (!c.more())
         return;
     const uint8_t b1 = c.cur();
     const uint8_t type = b1 & 0x3F;
     c.Row(1);
-    c.Field(S("Hdr Ver"), 2, QString::number(b1 >> 6));
-    c.Field(S("PLDM Type"), 6, Named(type, PldmTypeName(type)));
+    c.Field(PldmText("Hdr Ver"), 2, QString::number(b1 >> 6));
+    c.Field(PldmText("PLDM Type"), 6, DetailNamedHex(type, PldmTypeName(type)));
     c.pos = 2;
     if (!c.more())
         return;
     const uint8_t command = c.cur();
-    c.Byte(S("Command Code"), Named(command, PldmCommandName(type, command)));
+    c.Byte(PldmText("Command Code"), DetailNamedHex(command, PldmCommandName(type, command)));
     if (!request) {
         if (!c.more())
             return;
-        c.Byte(S("Completion Code"), Named(c.cur(), PldmCompletionCodeName(type, command, c.cur())));
+        c.Byte(PldmText("Completion Code"), DetailNamedHex(c.cur(), PldmCompletionCodeName(type, command, c.cur())));
     }
     c.setColour(QStringLiteral("#FFFFFF"));
     switch (type) {

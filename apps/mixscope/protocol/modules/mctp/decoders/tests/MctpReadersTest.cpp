@@ -26,7 +26,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-MctpDetailLayout Decode(void (*decoder)(MctpDetailLayout &, const uint8_t *, int, int), const Bytes &body)
+MctpDetailLayout DecodeBody(void (*decoder)(MctpDetailLayout &, const uint8_t *, int, int), const Bytes &body)
 {
     MctpDetailLayout layout;
     decoder(layout, body.data(), int(body.size()), 1);
@@ -82,7 +82,7 @@ QByteArray Pcap(const std::vector<Bytes> &frames)
     return out;
 }
 
-Bytes NcsiPacket(uint8_t T, int L, const Bytes &payload, uint32_t checksum, int extra = 0)
+Bytes TsharkNcsiPacket(uint8_t T, int L, const Bytes &payload, uint32_t checksum, int extra = 0)
 {
     Bytes b = {0x00, 0x01, 0x00, 0x05, T, 0x3F, uint8_t((L >> 8) & 0x0F), uint8_t(L)};
     b.insert(b.end(), 8, 0x00);
@@ -111,11 +111,11 @@ TEST(MctpDecoderReaders, NcsiAndEthernetAgreeWithTshark)
     JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable(QStringLiteral("tshark")).isEmpty(), "tshark is not installed");
 
     const std::vector<Bytes> ncsi = {
-        NcsiPacket(0x03, 5, {1, 2, 3, 4, 5}, 0x12345678, 2),
-        NcsiPacket(0x83, 4, {0x00, 0x01, 0x09, 0x06}, 1),
-        NcsiPacket(0x8A, 20, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x2F}, 0),
-        NcsiPacket(0xD0, 14, {0x80, 0x01, 0x81, 0x23, 0x00, 0x00, 0x40, 0x2F, 9, 9}, 0xCAFEF00D),
-        NcsiPacket(0x81, 4, {0x00, 0x00, 0x00, 0x00}, 0xFFFFFFFF),
+        TsharkNcsiPacket(0x03, 5, {1, 2, 3, 4, 5}, 0x12345678, 2),
+        TsharkNcsiPacket(0x83, 4, {0x00, 0x01, 0x09, 0x06}, 1),
+        TsharkNcsiPacket(0x8A, 20, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x2F}, 0),
+        TsharkNcsiPacket(0xD0, 14, {0x80, 0x01, 0x81, 0x23, 0x00, 0x00, 0x40, 0x2F, 9, 9}, 0xCAFEF00D),
+        TsharkNcsiPacket(0x81, 4, {0x00, 0x00, 0x00, 0x00}, 0xFFFFFFFF),
     };
     const Bytes addresses = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x02, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6};
     auto frame = [&addresses](const Bytes &rest) {
@@ -146,7 +146,7 @@ TEST(MctpDecoderReaders, NcsiAndEthernetAgreeWithTshark)
     for (size_t i = 0; i < ncsi.size(); ++i) {
         SCOPED_TRACE(i);
         const QJsonObject t = read[int(i)].toObject();
-        const MctpDetailLayout l = Decode(AddNcsiDetail, ncsi[i]);
+        const MctpDetailLayout l = DecodeBody(AddNcsiDetail, ncsi[i]);
         EXPECT_EQ(Number(field(t, "ncsi.mc_id"), 0), HexHead(Value(l, QStringLiteral("MC ID"))));
         EXPECT_EQ(Number(field(t, "ncsi.revision"), 0), HexHead(Value(l, QStringLiteral("Header Revision"))));
         EXPECT_EQ(Number(field(t, "ncsi.iid"), 0), HexHead(Value(l, QStringLiteral("Instance ID"))));
@@ -164,7 +164,7 @@ TEST(MctpDecoderReaders, NcsiAndEthernetAgreeWithTshark)
     for (size_t i = 0; i < ethernet.size(); ++i) {
         SCOPED_TRACE(i);
         const QJsonObject t = read[int(ncsi.size() + i)].toObject();
-        const MctpDetailLayout l = Decode(AddEthernetDetail, ethernet[i]);
+        const MctpDetailLayout l = DecodeBody(AddEthernetDetail, ethernet[i]);
         auto address = [&l](const char *prefix) {
             QStringList bytes;
             for (int k = 0; k < 6; ++k)
@@ -227,7 +227,7 @@ TEST(MctpDecoderReaders, ControlAndPldmHeadersAgreeWithStructModel)
     for (size_t i = 0; i < bodies.size(); ++i) {
         SCOPED_TRACE(i);
         const QJsonObject m = read[int(i)].toObject();
-        const MctpDetailLayout l = Decode(bodies[i].pldm ? AddPldmDetail : AddMctpControlDetail, bodies[i].bytes);
+        const MctpDetailLayout l = DecodeBody(bodies[i].pldm ? AddPldmDetail : AddMctpControlDetail, bodies[i].bytes);
         auto num = [&m](const char *k) { return unsigned(m.value(QLatin1String(k)).toInt(-1)); };
         EXPECT_EQ(num("rq"), Number(Value(l, QStringLiteral("Rq")), 10));
         EXPECT_EQ(num("d"), Number(Value(l, QStringLiteral("D")), 10));
