@@ -5,6 +5,9 @@
 #include "apps/mixscope/protocol/modules/mctp/decoders/NcsiDetail.h"
 #include "apps/mixscope/protocol/modules/mctp/decoders/PldmDetail.h"
 #include "apps/mixscope/protocol/modules/mctp/decoders/PldmNames.h"
+#include "apps/mixscope/protocol/modules/mctp/decoders/MctpDetailLayout.h"
+
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -364,6 +367,45 @@ TEST(EthernetDetail, Names)
                           Case{0x880B, "PPP"}, Case{0x88A8, "QinQ"}, Case{0x88CC, "LLDP"}, Case{0x88F7, "PTP"}, Case{0x0600, ""},
                           Case{0x05DC, ""}, Case{0x1234, ""}})
         EXPECT_STREQ(EthertypeName(c.type), c.name) << std::hex << c.type;
+}
+
+// Random bodies of 0 to 300 bytes, each in a buffer of exactly its size: every row a decoder
+// opens names a byte of the body (offset O .. O+n-1), rows appear in increasing offset order,
+// and both renderings are built. Under the sanitiser build a read past the end fails here too.
+TEST(MctpDecoders, RandomBodiesStayInsideTheBody)
+{
+    const Decoder decoders[] = {AddMctpControlDetail, AddPldmDetail, AddNcsiDetail, AddEthernetDetail};
+    QRandomGenerator random(0x4D435450);
+    for (int d = 0; d < 4; ++d) {
+        for (int round = 0; round < 400; ++round) {
+            const int n = int(random.bounded(301));
+            std::vector<uint8_t> body(static_cast<size_t>(n));
+            for (uint8_t &b : body)
+                b = uint8_t(random.bounded(256));
+            // Half the NC-SI bodies get a payload length that fits, so that padding and checksum show.
+            if (n > 7 && d == 2 && round % 2) {
+                body[6] = 0x00;
+                body[7] = uint8_t(random.bounded(n));
+            }
+            const int base = int(random.bounded(40));
+            MctpDetailLayout layout;
+            AddDetailRow(layout, QStringLiteral("PEC"));
+            decoders[d](layout, body.empty() ? nullptr : body.data(), n, base);
+            ASSERT_EQ(layout.size() > 1, n > 0) << d << ' ' << n;
+            int last = base - 1;
+            for (int r = 1; r < layout.size(); ++r) {
+                const QString &label = layout[r].label;
+                ASSERT_TRUE(label.startsWith(QLatin1Char('+'))) << label.toStdString();
+                const int offset = label.mid(1).toInt();
+                ASSERT_GT(offset, last) << d << " row " << r;
+                ASSERT_LT(offset, base + n) << d << " row " << r;
+                last = offset;
+                ASSERT_FALSE(layout[r].fields.isEmpty());
+            }
+            EXPECT_TRUE(MctpLayoutTableHtml(layout).endsWith(QLatin1String("</table>")));
+            EXPECT_EQ(MctpLayoutFieldsHtml(layout).isEmpty(), n == 0);
+        }
+    }
 }
 
 } // namespace
