@@ -2048,6 +2048,31 @@ def pa_window_section_seeds():
     }
 
 
+def mctp_decoders_seeds():
+    # Byte 0 the MCTP message type, byte 1 the offset of the body's first byte, then the body.
+    def ncsi(kind, length, payload, checksum=0x12345678, extra=b''):
+        head = bytes([0x00, 0x01, 0x00, 0x05, kind, 0x20, (length >> 8) & 0x0F, length & 0xFF]) + bytes(8)
+        body = head + payload
+        body += bytes(16 + length + (-length % 4) - len(body))
+        return body + struct.pack('>I', checksum) + extra
+    addresses = bytes(range(1, 7)) + bytes(range(0xA1, 0xA7))
+    handle = bytes([1, 2, 3, 4])
+    return {
+        'control-vendor-support': bytes([0x00, 1, 0x00, 0x06, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x57, 0x12, 0x34]),
+        'control-routing-entries': bytes([0x00, 1, 0x00, 0x0A, 0x00, 0xFF, 0x02, 0x01, 0x08, 0x20, 0x01, 0x02, 0x02, 0xAA, 0xBB]),
+        'control-rate-limit': bytes([0x00, 1, 0x00, 0x11, 0x00]) + bytes(range(27)),
+        'pldm-get-pdr': bytes([0x01, 1, 0x01, 0x02, 0x51, 0x00]) + handle + handle + bytes([0x04, 0x03, 0x00, 1, 2, 3, 0xCC]),
+        'pldm-effecter-states': bytes([0x01, 1, 0x81, 0x02, 0x39, 0x01, 0x00, 0x02, 0x01, 0x02, 0x03, 0x04]),
+        'pldm-request-update': bytes([0x01, 1, 0x81, 0x05, 0x10]) + bytes(range(16)),
+        'ncsi-request': bytes([0x02, 1]) + ncsi(0x03, 5, bytes([1, 2, 3, 4, 5]), extra=b'\xee\xee'),
+        'ncsi-link-status': bytes([0x02, 1]) + ncsi(0x8A, 20, bytes([0, 0, 0, 0, 0, 0, 0x40, 0x2F]) + bytes(12), 0),
+        'ncsi-aen': bytes([0x02, 1]) + ncsi(0xFF, 4, bytes([0, 0, 0, 0x75])),
+        'ethernet-ipv4': bytes([0x03, 1]) + addresses + bytes([0x08, 0x00]) + bytes(46),
+        'ethernet-qinq': bytes([0x03, 1]) + addresses + bytes([0x88, 0xA8, 0x00, 0x05, 0x81, 0x00, 0x20, 0x05, 0x08, 0x00, 0x45]),
+        'ethernet-cut-tci': bytes([0x03, 0xF0]) + addresses + bytes([0x81, 0x00, 0xE0]),
+    }
+
+
 TARGETS = {
     'fuzz_visa_framer': visa_framer_seeds,
     'fuzz_stackdso_replies': stackdso_reply_seeds,
@@ -2108,6 +2133,7 @@ TARGETS = {
     'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
     'fuzz_pa_svid_module': pa_svid_module_seeds,
+    'fuzz_mctp_decoders': mctp_decoders_seeds,
 }
 
 
