@@ -5,6 +5,8 @@
 
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 
 namespace eSPIFilterBlock {
@@ -27,11 +29,21 @@ public:
     explicit ceSPIFilter(PAProtocolSession *session);
 
     bool LoadFilter(const uint8_t *stored) override;
-    void PrepareFilter(int) override {}
+    // A pass starts: no transaction key seen yet.
+    void PrepareFilter(int) override { m_bHaveKey = false; }
     bool RecordPasses(const PAReportRecord *record, int table) override;
 
     uint8_t *Block() { return m_block; }
 
+    // Whether a condition selector matches a key's command or cycle-type code.
+    static bool SelectorMatches(int selector, int command, int cycle);
+    // The address operator with its values on an address.
+    static bool AddressMatches(int op, uint64_t a, uint64_t b, uint64_t x);
+
 private:
+    // Rows without a key belong to the nearest earlier row that has one: the window passes the
+    // rows in order, so the filter keeps the last key it saw.
+    QByteArray m_lastKey;
+    bool m_bHaveKey = false;
     uint8_t m_block[eSPIFilterBlock::kSize] = {};
 };

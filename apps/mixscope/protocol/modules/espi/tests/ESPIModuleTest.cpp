@@ -505,6 +505,7 @@ TEST_F(ESPISession, StatisticsCountCommandsResponsesAndCrcErrors)
     EXPECT_EQ(stat().CountOf(45), 1);
     EXPECT_EQ(stat().CountOf(46), 2);
     EXPECT_EQ(stat().CountOf(6), 1);
+    EXPECT_EQ(stat().CountOf(1), 1);
 }
 
 TEST_F(ESPISession, DetailTextOfGetConfiguration)
@@ -516,6 +517,111 @@ TEST_F(ESPISession, DetailTextOfGetConfiguration)
     EXPECT_TRUE(text.contains(QStringLiteral("Response: ACCEPT(08)\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Address: 0008\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Status: 030F\n"))) << text.toStdString();
+}
+
+} // namespace espimoduletest
+
+namespace espimoduletest {
+
+// ---- statistics and filter ------------------------------------------------------------------
+
+TEST_F(ESPISession, StatisticsWalkUpThroughTheParents)
+{
+    decodeSynced({exchange({0x40, 0x00, 0x80}, {0x08, 0x5A}), exchange({0x25}, {0x03})});
+    const std::pair<int, int> cases[] = {{22, 1}, {21, 1}, {11, 1}, {43, 1}, {15, 1}, {46, 1}, {49, 1}, {16, 2},
+                                         {23, 0}, {1, 0}};
+    for (const auto &[id, n] : cases)
+        EXPECT_EQ(stat().CountOf(id), n) << id;
+    EXPECT_STREQ(stat().Node(0)->szName, "eSPI Bus");
+    EXPECT_EQ(stat().Tree()->size(), 16);
+    Words w;
+    w.Transaction(withCrc({0x25}));   // unsynchronised: Frame Length Error
+    decode(w);
+    EXPECT_EQ(stat().CountOf(5), 1);
+    EXPECT_EQ(stat().CountOf(1), 1);
+}
+
+PAReportRecord keyed(int command, int cycle, uint64_t address, uint8_t kind = 2)
+{
+    PAReportRecord r;
+    r.m_cells[0] = eSPIRecordKey(0, command, cycle, 0, 1, address);
+    r.m_u8Flags = kind;
+    return r;
+}
+
+TEST_F(ESPISession, FilterCases)
+{
+    namespace F = eSPIFilterBlock;
+    auto &f = *static_cast<ceSPIFilter *>(session.m_pFilter.get());
+    uint8_t *b = f.Block();
+    b[F::kEnabled] = 1;
+    b[F::kHideAlerts] = 1;
+    PAReportRecord alert = keyed(0xFFFF, 0xFFFF, 0);
+    alert.m_cells[0] = eSPIRecordKey(0, 0xFFFF, 0xFFFF, 0xFF, 0, 0);
+    PAReportRecord detail;
+    detail.m_u8Flags = 0x13;
+    f.PrepareFilter(0);
+    EXPECT_FALSE(f.RecordPasses(&detail, 0));   // row 0 without a key
+    const PAReportRecord read = keyed(0x1104, 0xFFFF, 0x62);
+    EXPECT_TRUE(f.RecordPasses(&read, 0));
+    EXPECT_FALSE(f.RecordPasses(&alert, 0));
+    b[F::kHideAlerts] = 0;
+    b[F::kMode] = 1;
+    B::Put<int32_t>(b, F::kCount, 1);
+    B::Put<int32_t>(b, F::kCommand, 5);   // PUT_IORD_SHORT
+    B::Put<int32_t>(b, F::kOperator, 5);
+    B::Put<uint64_t>(b, F::kValueA, 0x60);
+    B::Put<uint64_t>(b, F::kValueB, 0x70);
+    const std::pair<uint64_t, bool> reads[] = {{0x60, false}, {0x61, true}, {0x6F, true}, {0x70, false}};
+    for (const auto &[a, pass] : reads) {
+        const PAReportRecord r = keyed(0x1104, 0xFFFF, a);
+        EXPECT_EQ(f.RecordPasses(&r, 0), pass) << a;
+        EXPECT_EQ(f.RecordPasses(&detail, 0), pass) << "detail row judged by its first row";
+    }
+    EXPECT_TRUE(ceSPIFilter::AddressMatches(6, 0x1000, 0x100, 0x1001));
+    EXPECT_TRUE(ceSPIFilter::AddressMatches(6, 0x1000, 0x100, 0xFF));
+    EXPECT_FALSE(ceSPIFilter::AddressMatches(6, 0x1000, 0x100, 0x800));
+    EXPECT_TRUE(ceSPIFilter::SelectorMatches(18, 0x1400, 0x3001));
+    EXPECT_FALSE(ceSPIFilter::SelectorMatches(34, 0x1000, 0x3000));
+    b[F::kHideDetails] = 1;
+    EXPECT_FALSE(f.RecordPasses(&detail, 0));
+}
+
+TEST_F(ESPISession, StoredBlocksReadBackByAStructReader)
+{
+    namespace F = eSPIFilterBlock;
+    auto &f = *static_cast<ceSPIFilter *>(session.m_pFilter.get());
+    uint8_t *fb = f.Block();
+    fb[F::kEnabled] = 1;
+    fb[F::kMode] = 1;
+    B::Put<int32_t>(fb, F::kCount, 2);
+    B::Put<int32_t>(fb, F::kCommand + 4, 18);
+    B::Put<int32_t>(fb, F::kOperator + 4, 5);
+    B::Put<uint64_t>(fb, F::kValueA + 8, 0x1000);
+    B::Put<uint64_t>(fb, F::kValueB + 8, 0xFEDCBA9876543210u);
+    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
+        QStringLiteral("apps/mixscope/protocol/modules/espi/tests/espi_blocks.py"),
+        {{QStringLiteral("espi_param.bin"), QByteArray(reinterpret_cast<const char *>(block()), P::kSize)},
+         {QStringLiteral("espi_filter.bin"), QByteArray(reinterpret_cast<const char *>(fb), F::kSize)}});
+    ASSERT_TRUE(run.ok()) << run;
+    const auto v = jxtest::NameValueLines<uint64_t>(run.out);
+    const std::pair<const char *, uint64_t> want[] = {
+        {"param_length", 552}, {"protocol_id", 2410}, {"threshold1", 1600}, {"threshold2", 1600}, {"selector", 16},
+        {"rate", 500000000}, {"flag28", 1}, {"field30", 0x0FFF}, {"signal0", 0}, {"signal7", 0}, {"signal8", 7},
+        {"signal17", 16}, {"io_mode", 0}, {"alert_mode", 0}, {"tshsl", 50}, {"tclqv", 25}, {"channel_flags", 0},
+        {"trig_flags", 0}, {"packet_set", 0}, {"filter_length", 288}, {"filter_size", 288}, {"enabled", 1},
+        {"show", 1}, {"count", 2}, {"c0_selector", 0}, {"c1_selector", 18}, {"c1_op", 5}, {"c1_a", 0x1000},
+        {"c1_b", 0xFEDCBA9876543210u}};
+    for (const auto &[name, value] : want) {
+        ASSERT_TRUE(v.count(name)) << name;
+        EXPECT_EQ(v.at(name), value) << name;
+    }
+    // The stored filter comes back through the shared slot.
+    std::vector<uint8_t> copy(fb, fb + F::kSize);
+    ASSERT_TRUE(f.LoadFilter(nullptr));
+    EXPECT_EQ(B::Get<int32_t>(fb, F::kCount), 0);
+    ASSERT_TRUE(f.LoadFilter(copy.data()));
+    EXPECT_EQ(B::Get<uint64_t>(fb, F::kValueB + 8), 0xFEDCBA9876543210u);
 }
 
 } // namespace espimoduletest
