@@ -5,6 +5,7 @@
 //   words/s      capture words decoded per second
 //   x_reader     our words/s over the bare reader's (NextWord over the same block, no module)
 #include "apps/mixscope/protocol/modules/espi/ESPIModule.h"
+#include "apps/mixscope/protocol/modules/espi/cPAeSPI_FWData.h"
 #include "apps/mixscope/protocol/modules/espi/ceSPIParam.h"
 #include "apps/mixscope/protocol/modules/espi/tests/eSPIBusWords.h"
 #include "bench/pa/ModuleDecodeLoop.h"

@@ -493,11 +493,9 @@ void cPAeSPI_FWData::count(const eSPIChannelDecoder &d)
     stat->m_iRecord = int32_t(RecordCount());
     if (d.command)
         stat->Count(d.command->statId);
-    for (uint64_t t : d.tokens)
-        if (T::KindOf(t) == T::kResponse) {
-            stat->Count(eSPIFindResponse(uint8_t(T::Value(t)))->statId);
-            break;
-        }
+    // The response that ended the wait states decides.
+    if (d.response)
+        stat->Count(d.response->statId);
     if (d.resetSeen)
         stat->Count(10);
     const int errorIds[7] = {-1, 5, 4, 8, -1, 2, 3};

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <algorithm>
 #include <cstring>
 
 namespace B = PAParamBlock;
@@ -32,7 +33,9 @@ ceSPISetDlg::ceSPISetDlg(ceSPIParam *param, QWidget *parent) : ui(std::make_uniq
     ui->cbAlertMode->addItems({QStringLiteral("From I/O[1]"), QStringLiteral("From Alert#")});
     for (uint64_t rate : kRates)
         ui->cbSampleRate->addItem(FormatFrequency(double(rate), 2), QVariant::fromValue<qulonglong>(rate));
-    const int channels = PAChannelWidgetMode(B::Get<uint32_t>(b, B::kProtocolId));
+    // The default table spreads the signals over channels 0 to 16: the boxes reach at least
+    // that far, whatever the protocol's channel-widget mode says.
+    const int channels = std::max(PAChannelWidgetMode(B::Get<uint32_t>(b, B::kProtocolId)), P::kSignalCount - 1);
     QGridLayout *grids[4] = {ui->vlChannelA, ui->gl_B, ui->gl_C, ui->gl_D};
     for (int k = 0; k < P::kSignalCount; ++k) {
         auto *box = new JxSpinBox(this);

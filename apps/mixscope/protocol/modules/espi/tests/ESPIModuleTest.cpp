@@ -527,8 +527,8 @@ namespace espimoduletest {
 
 TEST_F(ESPISession, StatisticsWalkUpThroughTheParents)
 {
-    decodeSynced({exchange({0x40, 0x00, 0x80}, {0x08, 0x5A}), exchange({0x25}, {0x03})});
-    const std::pair<int, int> cases[] = {{22, 1}, {21, 1}, {11, 1}, {43, 1}, {15, 1}, {46, 1}, {49, 1}, {16, 2},
+    decodeSynced({exchange({0x40, 0x00, 0x80}, {0x08, 0x5A}), exchange({0x25}, {0x03}), exchange({0x25}, {0x08}, 3)});
+    const std::pair<int, int> cases[] = {{22, 1}, {21, 1}, {11, 1}, {43, 2}, {15, 2}, {46, 2}, {49, 1}, {16, 3},
                                          {23, 0}, {1, 0}};
     for (const auto &[id, n] : cases)
         EXPECT_EQ(stat().CountOf(id), n) << id;
