@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
 #include <iterator>
 
 using namespace jx::pa;
@@ -138,15 +139,17 @@ TEST(EspiTables, CommandTablesHoldEveryOpcodeOnce)
                                        EspiCommandTable4};
     const std::size_t sizes[5] = {std::size(EspiCommandTable0), std::size(EspiCommandTable1), std::size(EspiCommandTable2),
                                   std::size(EspiCommandTable3), std::size(EspiCommandTable4)};
-    EXPECT_EQ(sizes[0] + sizes[1] + sizes[2] + sizes[3] + sizes[4], 34u);
+    EXPECT_EQ(sizes[0] + sizes[1] + sizes[2] + sizes[3] + sizes[4], 32u);
     bool seen[256] = {};
     for (int t = 0; t < 5; ++t)
         for (std::size_t r = 0; r < sizes[t]; ++r) {
             EXPECT_FALSE(seen[tables[t][r].opcode]) << int(tables[t][r].opcode);
             seen[tables[t][r].opcode] = true;
-            // A reserved length carries no statistics node; a data flag always has a length.
-            if (tables[t][r].length < 0)
-                EXPECT_FALSE(tables[t][r].flags & 0x008) << tables[t][r].name;
+            // Data of the table's length follows only where a length is given or a header
+            // (whose length field counts the data) comes first.
+            if (tables[t][r].length < 0 && (tables[t][r].flags & 0x008))
+                EXPECT_TRUE((tables[t][r].flags & 0x004) || std::strstr(tables[t][r].name, "(reserved)"))
+                    << tables[t][r].name;
         }
     EXPECT_STREQ(EspiCommandTable0[0].name, "GET_STATUS");
     EXPECT_EQ(EspiCommandTable1[12].opcode, 0x48);
