@@ -133,6 +133,7 @@ public:
     eSPIWordFields m_w;
     eSPIChannelDecoder &Decoder(int k) { return m_decoders[k & 3]; }
     uint64_t TransactionStart() const { return m_u64Start; }
+    int ColumnCount() const { return m_iColumns; }
 
 private:
     ceSPIStat *Stat() const;
