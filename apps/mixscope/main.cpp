@@ -52,6 +52,8 @@
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
+#include "apps/mixscope/protocol/modules/espi/ESPIModule.h"
+#include "apps/mixscope/protocol/modules/espi/ESPIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
 #include "apps/mixscope/protocol/modules/dali/DALIModule.h"
 #include "apps/mixscope/protocol/modules/dpaux/DPAuxModule.h"
@@ -297,6 +299,8 @@ void registerFamilies()
     InstallRFFEPacketDialog();
     RegisterSpmiModule();
     InstallSPMIPacketDialog();
+    RegisterEspiModule();
+    InstallESPIPacketDialog();
     // SVID's row takes the product flag 0x10 of the fixed table.
     RegisterSvidModule();
     InstallSVIDPacketDialog();

@@ -13,6 +13,7 @@ target enciphers itself.
 import json
 import os
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -974,6 +975,60 @@ def pa_modules_c_seeds():
         'profibus-filter': bytes([3]) + bytes(profibus_filter),
         'profibus-words': bytes([5, 7]) + pb_words,
         'profibus-words-odd': bytes([7, 2]) + pb_words[:-5],
+    }
+
+
+def pa_espi_module_seeds():
+    """The eSPI module's readers: a stored parameter block (the defaults with the packet and CRC
+    triggers, quad I/O and the 2nd channel on), a filter block of two conditions, and capture
+    words (wide records: a header word, then the data word) framed from the transactions of the
+    module's test generator, with a Reset#, an Alert, an error code and a transaction left open."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    generator = os.path.join(here, '..', '..', 'apps', 'mixscope', 'protocol', 'modules', 'espi', 'tests',
+                             'espi_transactions.py')
+    python = '/usr/bin/python3' if os.path.exists('/usr/bin/python3') else sys.executable
+    lines = subprocess.run([python, generator], check=True, capture_output=True, text=True).stdout.splitlines()
+    param = bytearray(552)
+    struct.pack_into('<iI', param, 0, 552, 2410)
+    param[9] = 17
+    struct.pack_into('<HH', param, 10, 1600, 1600)
+    param[14] = 16
+    struct.pack_into('<Q', param, 16, 500000000)
+    param[28] = 1
+    struct.pack_into('<H', param, 30, 0x0FFF)
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<18i', param, 408, 0, 1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)
+    param[480:484] = bytes([2, 1, 50, 0x80 | 25])
+    struct.pack_into('<HH', param, 488, 0x12, 0x31)
+    param[496] = 1
+    param[497:552] = bytes(range(1, 56))
+    filt = bytearray(288)
+    struct.pack_into('<i', filt, 0, 288)
+    filt[4] = 1
+    filt[40] = 1
+    filt[42] = 1
+    struct.pack_into('<i', filt, 44, 2)
+    struct.pack_into('<ii', filt, 48, 5, 18)
+    struct.pack_into('<ii', filt, 88, 5, 6)
+    struct.pack_into('<QQ', filt, 128, 0x60, 0x1000)
+    struct.pack_into('<QQ', filt, 208, 0x70, 0x100)
+
+    def rec(w):
+        return struct.pack('<II', 1 << 24, w)
+    words = rec(4 << 12 | 1 << 9)
+    for line in lines:
+        name, _, rest = line.partition(': ')
+        data = [int(h, 16) for part in rest.split('|') for h in part.split() if h != '-']
+        extra = 1 << 11 if name == 'RESET' else 0
+        words += b''.join(rec(4 << 12 | 1 << 10 | extra | b) for b in data) + rec(4 << 12 | 1 << 9)
+    words += rec(4 << 12 | 1 << 15) + rec(2 << 12 | 1 << 10 | 0x25) + rec(4 << 12 | 1 << 8)
+    words += rec(4 << 12 | 1 << 10 | 0x21) + rec(4 << 12 | 1 << 10)
+    return {
+        'espi-param': bytes([0]) + bytes(param),
+        'espi-param-short': bytes([8]) + bytes(param[:500]),
+        'espi-filter': bytes([2]) + bytes(filt),
+        'espi-words': bytes([4, 5]) + words,
+        'espi-words-odd': bytes([6, 3]) + words[:-3],
     }
 
 
@@ -2132,6 +2187,7 @@ TARGETS = {
     'fuzz_pa_modules_c': pa_modules_c_seeds,
     'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
+    'fuzz_pa_espi_module': pa_espi_module_seeds,
     'fuzz_pa_svid_module': pa_svid_module_seeds,
     'fuzz_mctp_decoders': mctp_decoders_seeds,
 }

@@ -371,6 +371,39 @@ struct EspiConfigRegister
     const EspiRegisterField *fields; // null where not described field by field
 };
 
+// A command of one of the five eSPI command tables (channel-independent, peripheral, virtual
+// wire, OOB, flash access), searched in that order by opcode.
+struct EspiCommandRow
+{
+    uint8_t opcode;
+    const char *name;
+    int32_t length;   // data bytes of the request or of the read response; -1 none
+    uint32_t flags;   // what follows the opcode (the transaction decoder's command flags)
+    int32_t statId;   // statistics node counted for the command; -1 none
+};
+
+// A cycle type of the eSPI request and completion headers; it matches when its code equals the
+// byte and its channel mask shares a bit with the decoder's.
+struct EspiCycleTypeRow
+{
+    uint8_t code;
+    uint8_t channelMask;
+    const char *name;
+    uint8_t fieldList;   // 0 tag, length; 1 + 32-bit address; 2 + 32-bit address, data;
+                         // 3 + 64-bit address; 4 + 64-bit address, data; 5 message code, 4 bytes;
+                         // 6 message code, 4 bytes, data; 7 data
+    uint8_t flags;       // completion header follows, OOB payload, RPMC operation and device
+};
+
+// A response byte class: it matches when (byte & mask) == code; the last row takes the rest.
+struct EspiResponseRow
+{
+    uint8_t code;
+    uint8_t mask;
+    const char *name;
+    int32_t statId;
+};
+
 // A run of Ethernet type values that share one display name; the runs are in ascending order and
 // do not overlap.
 struct EtherTypeNameRun

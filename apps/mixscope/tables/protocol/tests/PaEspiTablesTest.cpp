@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
 #include <iterator>
 
 using namespace jx::pa;
@@ -130,6 +131,47 @@ TEST(EspiTables, ShowTheDescribedCases)
     EXPECT_EQ(EspiApplyCalls(0x010, 0xFFFFFFFF, calls, 16), 0);
     EXPECT_EQ(EspiApplyCalls(0x900, 0xFFFFFFFF, calls, 16), 0);
     EXPECT_EQ(EspiApplyCalls(0x008, 0xFFFFFFFF, calls, 2), 2); // bounded by the caller's room
+}
+
+TEST(EspiTables, CommandTablesHoldEveryOpcodeOnce)
+{
+    const EspiCommandRow *tables[5] = {EspiCommandTable0, EspiCommandTable1, EspiCommandTable2, EspiCommandTable3,
+                                       EspiCommandTable4};
+    const std::size_t sizes[5] = {std::size(EspiCommandTable0), std::size(EspiCommandTable1), std::size(EspiCommandTable2),
+                                  std::size(EspiCommandTable3), std::size(EspiCommandTable4)};
+    EXPECT_EQ(sizes[0] + sizes[1] + sizes[2] + sizes[3] + sizes[4], 32u);
+    bool seen[256] = {};
+    for (int t = 0; t < 5; ++t)
+        for (std::size_t r = 0; r < sizes[t]; ++r) {
+            EXPECT_FALSE(seen[tables[t][r].opcode]) << int(tables[t][r].opcode);
+            seen[tables[t][r].opcode] = true;
+            // Data of the table's length follows only where a length is given or a header
+            // (whose length field counts the data) comes first.
+            if (tables[t][r].length < 0 && (tables[t][r].flags & 0x008))
+                EXPECT_TRUE((tables[t][r].flags & 0x004) || std::strstr(tables[t][r].name, "(reserved)"))
+                    << tables[t][r].name;
+        }
+    EXPECT_STREQ(EspiCommandTable0[0].name, "GET_STATUS");
+    EXPECT_EQ(EspiCommandTable1[12].opcode, 0x48);
+    EXPECT_STREQ(EspiCommandTable4[3].name, "GET_FLASH_C(SAF)");
+}
+
+TEST(EspiTables, CycleTypesAndResponses)
+{
+    ASSERT_EQ(std::size(EspiCycleTypeTable), 29u);
+    EXPECT_STREQ(EspiCycleTypeTable[1].name, "Flash Read");
+    EXPECT_STREQ(EspiCycleTypeTable[20].name, "eSPI RPMC OP1 (4th device)");
+    EXPECT_EQ(EspiCycleTypeTable[24].flags, 0x38);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_STREQ(EspiCycleTypeTable[25 + k].name, EspiCycleTypeTable[11 + k].name);
+    // No two rows share a code on one channel.
+    for (std::size_t i = 0; i < std::size(EspiCycleTypeTable); ++i)
+        for (std::size_t j = i + 1; j < std::size(EspiCycleTypeTable); ++j)
+            if (EspiCycleTypeTable[i].code == EspiCycleTypeTable[j].code)
+                EXPECT_EQ(EspiCycleTypeTable[i].channelMask & EspiCycleTypeTable[j].channelMask, 0) << i << " " << j;
+    ASSERT_EQ(std::size(EspiResponseTable), 7u);
+    EXPECT_STREQ(EspiResponseTable[6].name, "RESERVED");
+    EXPECT_EQ(EspiResponseTable[4].mask, 0xCF);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+// End to end in one process: a protocol-analyser window on a simulated analyser switches to eSPI
+// in its protocol settings dialog (the eSPI page shown and confirmed, the eSPI filter widget in
+// the filter panel), then captures the eSPI capture words the analyser serves: GET_STATUS, a
+// configuration read, a short I/O write, a virtual wire put and an Alert.
+#include "apps/mixscope/protocol/modules/espi/ESPIModule.h"
+#include "apps/mixscope/protocol/modules/espi/ceSPIParam.h"
+#include "apps/mixscope/protocol/modules/espi/tests/eSPIBusWords.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pawindow_simespi_test {
+namespace {
+
+using pasimtest::ShownRecord;
+namespace P = eSPIParamBlock;
+
+class SimESPICapture : public pasimtest::SimProtocolCapture
+{
+protected:
+    SimESPICapture() : SimProtocolCapture(P::kProtocolId, &RegisterEspiModule, "eSPI") {}
+};
+
+TEST_F(SimESPICapture, EspiChosenInTheProtocolDialogShowsTheTransactionsTheAnalyserServes)
+{
+    espitest::BusWords bus = espitest::DemoCapture();
+    bus.stream.IdleWide(200);
+
+    OpenWindowServing(bus.stream.Words());
+    ASSERT_TRUE(ModuleChosenWithItsPages("ceSPISetDlg", "eSPIFilterWidget"));
+
+    uint8_t *param = window->Session()->GetParamData();
+    const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.stream.Words());
+    ASSERT_EQ(expected.size(), 9u);
+    EXPECT_EQ(expected[0].cells[1].toString(), QStringLiteral("GET_STATUS(25)"));
+    EXPECT_EQ(expected[1].cells[1].toString(), QStringLiteral("ACCEPT(08)"));
+    EXPECT_EQ(expected[2].cells[1].toString(), QStringLiteral("GET_CONFIGURATION(21)"));
+    EXPECT_EQ(expected[2].cells[5].toString(), QStringLiteral("0008"));
+    EXPECT_EQ(expected[3].cells[6].toString(), QStringLiteral("07 00 00 80"));
+    EXPECT_EQ(expected[4].cells[1].toString(), QStringLiteral("PUT_IOWR_SHORT(44)"));
+    EXPECT_EQ(expected[6].cells[6].toString(), QStringLiteral("I = 02, D = 71"));
+    EXPECT_EQ(expected[8].cells[1].toString(), QStringLiteral("Alert"));
+
+    std::vector<ShownRecord> shown;
+    QStringList markers;
+    Capture(expected.size(), shown, markers);
+    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].time, expected[i].time) << i;
+        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
+    }
+
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
+    QDir().mkpath(folder);
+    window->grab().save(folder + QStringLiteral("/espi_window.png"));
+}
+
+} // namespace
+} // namespace pawindow_simespi_test
