@@ -25,29 +25,6 @@ namespace {
 constexpr size_t kMaxEdges = size_t(1) << 16;
 constexpr double kResetSeconds = 2500e-9;
 
-// n NRZI levels from `from` as bits, the first on the line as bit 0: a level equal to the one
-// before is a 1.
-uint32_t nrzi(const std::vector<uint8_t> &levels, size_t from, int n, int reference)
-{
-    uint32_t v = 0;
-    int previous = reference;
-    for (int i = 0; i < n; ++i) {
-        const int l = levels[from + size_t(i)];
-        if (l == previous)
-            v |= 1u << i;
-        previous = l;
-    }
-    return v;
-}
-
-uint8_t patternAt(const std::vector<uint8_t> &levels, size_t from)
-{
-    uint32_t p = 0;
-    for (size_t i = 0; i < 8; ++i)
-        p = p << 1 | levels[from + i];
-    return uint8_t(p);
-}
-
 } // namespace
 
 CVoUsb::Timing CVoUsb::timingFor(bool low) const
@@ -83,7 +60,7 @@ bool CVoUsb::RunDecode(_PLUGINCFG *cfg)
     cursor.AddChannel(dm);
     m_lastPosition = std::numeric_limits<int64_t>::min();
     m_packet.clear();
-    m_edges.clear();
+    m_edgeCount = 0;
     m_lastToken = 0;
     m_extSeen = m_preSeen = m_found = m_descriptorStage = false;
     m_tokenTarget = m_setupTarget = 0xFFFFFFFFu;
@@ -140,68 +117,78 @@ bool CVoUsb::walk(SampleCursor &cursor)
     const double resetSamples = kResetSeconds * rate;
     // No full-speed packet stays silent for seven low-speed bits.
     const double silence = rate / 1.5e6 * 7;
+    const bool lowSpeed = m_lowSpeed;
+    const int64_t bitPeriod = m_timing.bitPeriod;
     bool timing = false, excursion = false, inSe0 = false;
     int64_t se0Start = 0, packetStart = 0, eopStart = 0;
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
-    int64_t pos = 0;
+    if (!m_edges)
+        m_edges.reset(new int64_t[kMaxEdges]);
+    int64_t *const edges = m_edges.get();
+    size_t edgeCount = 0;
     // Only D+ and D- are watched and read: the batched walk's masked words hold all of them.
-    ChangeBatch changes(cursor);
-    const CursorChange *change = nullptr;
     const ChangeBit jChange(m_jLine), kChange(m_kLine);
-    while (changes.Next(&pos, &change)) {
-        if (!progress.Step(pos))
+    constexpr int kBatch = 128;
+    CursorChange batch[kBatch];
+    for (int count; (count = cursor.NextChanges(batch, kBatch)) > 0;) {
+        if (!progress.Step(batch[count - 1].position))
             return false;
-        const bool j = jChange.In(*change), k = kChange.In(*change);
-        const bool se0 = !j && !k, toJ = j && !k;
-        if (excursion && !inSe0 && !m_lowSpeed && double(pos - previousChange) > silence)
-            excursion = false;
-        // Bus reset: an SE0 entered from J and left to J after more than 2.5 us.
-        bool reset = false;
-        if (timing) {
-            timing = false;
-            reset = toJ && double(pos - se0Start) > resetSamples;
-        } else if (pj && !pk && se0) {
-            timing = true;
-            se0Start = pos;
-        }
-        if (!excursion && pj && !j) {
-            excursion = true;
-            inSe0 = false;
-            packetStart = pos;
-            m_edges.clear();
-            m_edges.push_back(pos);
-        } else if (excursion && j != pj) {
-            if (m_edges.size() < kMaxEdges)
-                m_edges.push_back(pos);
-            else
+        for (int c = 0; c < count; ++c) {
+            const int64_t pos = batch[c].position;
+            const bool j = jChange.In(batch[c]), k = kChange.In(batch[c]);
+            const bool se0 = !j && !k, toJ = j && !k;
+            if (excursion && !inSe0 && !lowSpeed && double(pos - previousChange) > silence)
                 excursion = false;
-        }
-        if (excursion) {
-            if (se0) {
-                if (!inSe0) {
-                    inSe0 = true;
-                    eopStart = pos;
-                }
-            } else if (inSe0) {
+            // Bus reset: an SE0 entered from J and left to J after more than 2.5 us.
+            bool reset = false;
+            if (timing) {
+                timing = false;
+                reset = toJ && double(pos - se0Start) > resetSamples;
+            } else if (pj && !pk && se0) {
+                timing = true;
+                se0Start = pos;
+            }
+            if (!excursion && pj && !j) {
+                excursion = true;
                 inSe0 = false;
-                // An SE0 shorter than a bit is a crossing of the lines, not an end of packet.
-                if (pos - eopStart >= m_timing.bitPeriod) {
-                    if (toJ)
-                        endExcursion(packetStart, eopStart, pos);
-                    else
-                        unknown(packetStart, pos);
+                packetStart = pos;
+                edges[0] = pos;
+                edgeCount = 1;
+            } else if (excursion && j != pj) {
+                if (edgeCount < kMaxEdges)
+                    edges[edgeCount++] = pos;
+                else
                     excursion = false;
+            }
+            if (excursion) {
+                if (se0) {
+                    if (!inSe0) {
+                        inSe0 = true;
+                        eopStart = pos;
+                    }
+                } else if (inSe0) {
+                    inSe0 = false;
+                    // An SE0 shorter than a bit is a crossing of the lines, not an end of packet.
+                    if (pos - eopStart >= bitPeriod) {
+                        m_edgeCount = edgeCount;
+                        if (toJ)
+                            endExcursion(packetStart, eopStart, pos);
+                        else
+                            unknown(packetStart, pos);
+                        excursion = false;
+                    }
                 }
             }
+            if (reset && se0Start > m_lastPosition) {
+                put(kReset, se0Start);
+                put(kIdle, pos);
+            }
+            pj = j;
+            pk = k;
+            previousChange = pos;
         }
-        if (reset && se0Start > m_lastPosition) {
-            put(kReset, se0Start);
-            put(kIdle, pos);
-        }
-        pj = j;
-        pk = k;
-        previousChange = pos;
     }
+    m_edgeCount = edgeCount;
     // The capture ends in an end of packet: it is taken to last three bits, and to end with the
     // decode range at the latest (no record lies past the capture).
     if (excursion && inSe0 && eopStart > packetStart)
@@ -229,6 +216,7 @@ void CVoUsb::endExcursion(int64_t packetStart, int64_t eopStart, int64_t eopEnd,
     unknown(packetStart, eopEnd);
 }
 
+
 namespace {
 
 // std::llround, inline for the finite values of less than 2^52 that bit positions take (the
@@ -245,21 +233,82 @@ inline int64_t roundToInt(double x)
 
 } // namespace
 
-bool CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, size_t limit, Levels &out) const
+uint8_t CVoUsb::Levels::Pattern(size_t from) const
 {
-    out.level.clear();
-    out.at.clear();
+    uint32_t p = 0;
+    for (size_t i = 0; i < 8; ++i)
+        p = p << 1 | (head >> (from + i) & 1);
+    return uint8_t(p);
+}
+
+int64_t CVoUsb::Levels::At(size_t i) const
+{
+    if (i >= size)
+        return end;
+    // The last run whose first kept level is at or before i holds it (a run whose only level was
+    // dropped shares its first level with the next run and is passed over).
+    size_t r = hint < runs && (runFirst[hint] & 0x7FFFFFFFu) <= i ? hint : 0;
+    while (r + 1 < runs && (runFirst[r + 1] & 0x7FFFFFFFu) <= i)
+        ++r;
+    hint = r;
+    const uint32_t f = runFirst[r];
+    const int64_t m = int64_t(i - (f & 0x7FFFFFFFu)) + (f >> 31);
+    return runStart[r] + roundToInt(double(m) * samplesPerBit);
+}
+
+const CVoUsb::RunBits &CVoUsb::runBitsFor(const Timing &t)
+{
+    RunBits &rb = m_runBits[&t == &m_timing || t.samplesPerBit == m_timing.samplesPerBit ? 0 : 1];
+    if (rb.samplesPerBit != t.samplesPerBit) {
+        rb.samplesPerBit = t.samplesPerBit;
+        // Every length up to a dozen bits (the runs of a packet are at most eight), at most 4096.
+        const double upTo = std::min(4096.0, std::max(0.0, t.samplesPerBit * 12 + 2));
+        rb.n.assign(size_t(upTo), 0);
+        for (size_t i = 0; i < rb.n.size(); ++i)
+            rb.n[i] = std::max(1, int(std::floor(double(int64_t(i)) / t.samplesPerBit + 0.5)));
+    }
+    return rb;
+}
+
+void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, Levels &out, size_t *longRun)
+{
+    const RunBits &rb = runBitsFor(t);
+    const int64_t *const edges = m_edges.get();
+    size_t last = firstEdge; // one past the last run's edge
+    while (last < m_edgeCount && edges[last] < eopStart)
+        ++last;
+    const size_t runs = last - firstEdge;
+    out.runStart = edges + firstEdge;
+    out.samplesPerBit = t.samplesPerBit;
     out.end = eopStart;
+    out.hint = 0;
+    out.head = 0;
+    if (out.runFirst.size() < runs)
+        out.runFirst.resize(runs);
+    *longRun = SIZE_MAX;
+    uint32_t *const runFirst = out.runFirst.data();
+    // Words for the bits as they are packed: each run gives at most max(8, its bits) of them.
+    size_t words = 2;
+    std::vector<uint64_t> &bits = out.bits;
+    if (bits.size() < words + runs / 8 + 2)
+        bits.resize(words + runs / 8 + 2);
+    uint64_t acc = 0;       // the bits of the word being filled
+    unsigned accBits = 0;   // how many
+    size_t wordAt = 0;      // the word being filled
+    size_t size = 0;
     int inversion = 0;
     bool stuffPending = false;
-    int level = 0; // the J line after the fall at the first edge
-    for (size_t i = firstEdge; i < m_edges.size() && m_edges[i] < eopStart; ++i, level ^= 1) {
-        const int64_t start = m_edges[i];
-        const bool lastRun = !(i + 1 < m_edges.size() && m_edges[i + 1] < eopStart);
-        const int64_t end = lastRun ? eopStart : m_edges[i + 1];
-        const int n = std::max(1, int(std::floor(double(end - start) / t.samplesPerBit + 0.5)));
-        if (n >= 9 && !lastRun)
-            return false;
+    int level = 0;          // the J line after the fall at the first edge
+    int lastRaw = -1;       // the line level of the last level kept
+    for (size_t r = 0; r < runs; ++r, level ^= 1) {
+        const bool lastRun = r + 1 == runs;
+        const int64_t start = edges[firstEdge + r];
+        const int64_t end = lastRun ? eopStart : edges[firstEdge + r + 1];
+        const int n = rb.Of(end - start);
+        if (n >= 9 && !lastRun) {
+            *longRun = size;
+            break;
+        }
         // Six ones make a run of seven levels, and the stuffed zero's level opens the next run:
         // it is dropped there and the levels after it are inverted.
         int drop = 0;
@@ -274,24 +323,56 @@ bool CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
             inversion ^= 1;
             stuffPending = false;
         }
-        for (int m = drop; m < n; ++m) {
-            out.level.push_back(uint8_t(level ^ inversion));
-            out.at.push_back(start + roundToInt(m * t.samplesPerBit));
+        runFirst[r] = uint32_t(size) | uint32_t(drop) << 31;
+        const int kept = n - drop;
+        if (kept <= 0)
+            continue;
+        const int raw = level ^ inversion;
+        if (size < 32) {
+            const size_t upTo = std::min<size_t>(32, size + size_t(kept));
+            for (size_t i = size; i < upTo; ++i)
+                out.head |= uint32_t(raw) << i;
         }
-        if (limit && out.Size() >= limit)
-            break;
+        // The first kept level is a 1 when it repeats the level before it, the rest always are.
+        const uint64_t firstBit = raw == lastRaw ? 1 : 0;
+        lastRaw = raw;
+        size += size_t(kept);
+        if (kept > 8 && bits.size() < wordAt + 2 + (size_t(kept) >> 6) + (runs - r) / 8 + 2)
+            bits.resize(wordAt + 2 + (size_t(kept) >> 6) + (runs - r) / 8 + 2);
+        int left = kept;
+        uint64_t value = firstBit | ((kept >= 64 ? ~uint64_t(0) : (uint64_t(1) << kept) - 1) & ~uint64_t(1));
+        while (left > 0) {
+            const unsigned take = unsigned(std::min(left, 32));
+            const uint64_t v = value & ((uint64_t(1) << take) - 1);
+            acc |= v << accBits;
+            accBits += take;
+            if (accBits >= 64) {
+                bits[wordAt++] = acc;
+                accBits -= 64;
+                acc = accBits ? v >> (take - accBits) : 0;
+            }
+            left -= int(take);
+            value = ~uint64_t(0);
+        }
     }
-    return true;
+    bits[wordAt] = acc;
+    bits[wordAt + 1] = 0;
+    out.size = size;
+    out.runs = runs;
 }
 
 bool CVoUsb::decodePacket(size_t firstEdge, int64_t eopStart, const Timing &t, bool nested)
 {
     Levels &lv = m_levels;
-    if (!collectLevels(firstEdge, eopStart, t, 16, lv) || lv.Size() < 16)
+    size_t longRun = SIZE_MAX;
+    collectLevels(firstEdge, eopStart, t, lv, &longRun);
+    // The first sixteen levels decide the packet's kind: a long run among them, or too few, is
+    // no packet; a long run after them fails every packet but a PRE, which reads no further.
+    if (longRun < 16 || lv.Size() < 16)
         return false;
-    if (patternAt(lv.level, 0) != UsbPid::kSync)
+    if (lv.Pattern(0) != UsbPid::kSync)
         return false;
-    const uint8_t pattern = patternAt(lv.level, 8);
+    const uint8_t pattern = lv.Pattern(8);
     const UsbPid::PidEntry *pid = UsbPid::FromPattern(pattern);
     if (!pid || pid->pidClass == PidClass::kSync)
         return false;
@@ -301,24 +382,25 @@ bool CVoUsb::decodePacket(size_t firstEdge, int64_t eopStart, const Timing &t, b
         // PRE: idle, then a low-speed packet with full-speed polarity, to its own end of packet.
         m_preSeen = true;
         m_packet.push_back({kPid + pattern, pidAt});
-        const int64_t pidEnd = lv.at[15] + roundToInt(t.samplesPerBit);
+        const int64_t pidEnd = lv.At(15) + roundToInt(t.samplesPerBit);
+        const int64_t *const edges = m_edges.get();
         size_t e = firstEdge + 2;
-        while (e < m_edges.size() && m_edges[e] < pidEnd + t.bitPeriod / 2)
+        while (e < m_edgeCount && edges[e] < pidEnd + t.bitPeriod / 2)
             e += 2;
-        if (nested || e >= m_edges.size() || m_edges[e] >= eopStart) {
+        if (nested || e >= m_edgeCount || edges[e] >= eopStart) {
             m_packet.push_back({kEop, std::min(pidEnd, eopStart)});
             return true;
         }
         m_packet.push_back({kIdle, pidEnd});
         return decodePacket(e, eopStart, timingFor(true), true);
     }
-    if (!collectLevels(firstEdge, eopStart, t, 0, lv))
+    if (longRun != SIZE_MAX)
         return false;
     size_t at = 16;
     const auto take = [&](int n, uint32_t *v, int64_t *start) {
         if (at + size_t(n) > lv.Size())
             return false;
-        *v = nrzi(lv.level, at, n, lv.level[at - 1]);
+        *v = lv.Bits(at, n);
         *start = lv.At(at);
         at += size_t(n);
         return true;
@@ -401,7 +483,7 @@ size_t CVoUsb::dataFields(const Levels &lv, size_t at, uint8_t pattern, const Ti
                                   : kData;
     uint16_t reg = CrcUsb::kCrc16Start;
     for (size_t b = 0; b < bytes; ++b, at += 8) {
-        const uint8_t byte = uint8_t(nrzi(lv.level, at, 8, lv.level[at - 1]));
+        const uint8_t byte = uint8_t(lv.Bits(at, 8));
         reg = CrcUsb::Crc16Update(reg, byte);
         if (setup && b < 8)
             setupField(int(b) + 1, byte, lv, at, t);
@@ -409,7 +491,7 @@ size_t CVoUsb::dataFields(const Levels &lv, size_t at, uint8_t pattern, const Ti
             m_packet.push_back({dataKind + byte, lv.At(at)});
     }
     if (withCrc) {
-        const uint32_t r = nrzi(lv.level, at, 16, lv.level[at - 1]);
+        const uint32_t r = lv.Bits(at, 16);
         m_packet.push_back({(r == CrcUsb::Crc16Finish(reg) ? kCrc16Good : kCrc16) + r, lv.At(at)});
         at += 16;
     }
