@@ -300,7 +300,10 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
     bool stuffPending = false;
     int level = 0;          // the J line after the fall at the first edge
     int lastRaw = -1;       // the line level of the last level kept
-    for (size_t r = 0; r < runs; ++r, level ^= 1) {
+    // Every run but the last has at most eight bits (a longer one ends the collection), so its
+    // bits go into the word being filled with one shift; the last may be of any length.
+    size_t r = 0;
+    for (; r < runs; ++r, level ^= 1) {
         const bool lastRun = r + 1 == runs;
         const int64_t start = edges[firstEdge + r];
         const int64_t end = lastRun ? eopStart : edges[firstEdge + r + 1];
@@ -328,7 +331,7 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
         if (kept <= 0)
             continue;
         const int raw = level ^ inversion;
-        if (size < 32) {
+        if (__builtin_expect(size < 32, 0)) {
             const size_t upTo = std::min<size_t>(32, size + size_t(kept));
             for (size_t i = size; i < upTo; ++i)
                 out.head |= uint32_t(raw) << i;
@@ -337,7 +340,18 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
         const uint64_t firstBit = raw == lastRaw ? 1 : 0;
         lastRaw = raw;
         size += size_t(kept);
-        if (kept > 8 && bits.size() < wordAt + 2 + (size_t(kept) >> 6) + (runs - r) / 8 + 2)
+        if (__builtin_expect(kept <= 8, 1)) {
+            const uint64_t v = firstBit | ((uint64_t(1) << kept) - 2);
+            acc |= v << accBits;
+            accBits += unsigned(kept);
+            if (accBits >= 64) {
+                bits[wordAt++] = acc;
+                accBits -= 64;
+                acc = accBits ? v >> (unsigned(kept) - accBits) : 0;
+            }
+            continue;
+        }
+        if (bits.size() < wordAt + 2 + (size_t(kept) >> 6) + (runs - r) / 8 + 2)
             bits.resize(wordAt + 2 + (size_t(kept) >> 6) + (runs - r) / 8 + 2);
         int left = kept;
         uint64_t value = firstBit | ((kept >= 64 ? ~uint64_t(0) : (uint64_t(1) << kept) - 1) & ~uint64_t(1));

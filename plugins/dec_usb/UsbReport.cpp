@@ -42,6 +42,11 @@ public:
             return;
         header();
         m_bytesPerLine = BytesPerLine(m_cfg);
+        // A byte's text is the same all report long: made once for each value.
+        for (int v = 0; v < 256; ++v) {
+            m_byteHex[v] = hex(uint32_t(v), 8);
+            m_byteData[v] = m_byteHex[v] + " ";
+        }
         ProgressGate progress = ProgressGate::Records(m_cfg, count, 750, ProgressGate::kUnbounded, 1000);
         ReportWalk::ForEachRecord(m_cfg, 0, [&] { return m_d.Codes().Count(); }, [&](int64_t i) {
             if (!progress.Step(i))
@@ -171,13 +176,13 @@ private:
             break;
         case kAddress:
             m_w.SetColumnColor(kAddressCol, kPairField);
-            m_w.SetColumnText(kAddressCol, hex(code & 0xFF, 8).c_str());
+            m_w.SetColumnText(kAddressCol, m_byteHex[code & 0xFF].c_str());
             break;
-        case kEndpoint: m_w.SetColumnText(kEndpointCol, hex(code & 0xFF, 8).c_str()); break;
+        case kEndpoint: m_w.SetColumnText(kEndpointCol, m_byteHex[code & 0xFF].c_str()); break;
         case kCrc5: {
             const bool good = (code & 0xFFFF0000u) == kCrc5Good;
             m_w.SetColumnColor(kCrc5Col, good ? kPairGood : kPairBad);
-            m_w.SetColumnText(kCrc5Col, hex(code & 0xFF, 8).c_str());
+            m_w.SetColumnText(kCrc5Col, m_byteHex[code & 0xFF].c_str());
             if (!good)
                 m_w.SetColumnText(kInfoCol, "Invalid CRC 5");
             break;
@@ -207,7 +212,7 @@ private:
             m_ascii.clear();
             m_byteCount = 0;
         }
-        m_dataText += hex(byte, 8) + " ";
+        m_dataText += m_byteData[byte];
         m_ascii.push_back(char(byte));
         ++m_byteCount;
     }
@@ -232,6 +237,7 @@ private:
     int64_t m_packetStart = 0;
     bool m_started = false, m_eopSeen = false, m_filtered = false;
     std::string m_dataText, m_ascii, m_request;
+    std::string m_byteHex[256], m_byteData[256]; // a byte's text, and as the data column shows it
     uint32_t m_requestCode = 0;
     int m_byteCount = 0;
 };
