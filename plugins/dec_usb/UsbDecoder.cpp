@@ -4,13 +4,13 @@
 
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/ProgressGate.h"
-#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/usb/UsbPid.h"
 
 #include "common/crc/CrcUsb.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -120,6 +120,7 @@ bool CVoUsb::walk(SampleCursor &cursor)
     const bool lowSpeed = m_lowSpeed;
     const int64_t bitPeriod = m_timing.bitPeriod;
     bool timing = false, excursion = false, inSe0 = false;
+    bool inPacket = false; // excursion && !inSe0 && !timing
     int64_t se0Start = 0, packetStart = 0, eopStart = 0;
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
     if (!m_edges)
@@ -137,6 +138,16 @@ bool CVoUsb::walk(SampleCursor &cursor)
             const int64_t pos = batch[c].position;
             const bool j = jChange.In(batch[c]), k = kChange.In(batch[c]);
             const bool se0 = !j && !k, toJ = j && !k;
+            // Inside a packet, a J/K change that is no SE0 only adds its edge: what the rules
+            // below would do when no SE0 is timed or open and the line was not silent.
+            if (inPacket && !se0 && j != pj && edgeCount < kMaxEdges &&
+                (lowSpeed || double(pos - previousChange) <= silence)) {
+                edges[edgeCount++] = pos;
+                pj = j;
+                pk = k;
+                previousChange = pos;
+                continue;
+            }
             if (excursion && !inSe0 && !lowSpeed && double(pos - previousChange) > silence)
                 excursion = false;
             // Bus reset: an SE0 entered from J and left to J after more than 2.5 us.
@@ -186,6 +197,7 @@ bool CVoUsb::walk(SampleCursor &cursor)
             pj = j;
             pk = k;
             previousChange = pos;
+            inPacket = excursion && !inSe0 && !timing;
         }
     }
     m_edgeCount = edgeCount;
@@ -306,6 +318,25 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
     for (; r < runs; ++r, level ^= 1) {
         const bool lastRun = r + 1 == runs;
         const int64_t start = edges[firstEdge + r];
+        if (__builtin_expect(!lastRun, 1)) {
+            // The usual run: no stuffed bit at either end, past the first 32 levels.
+            const int n = rb.Of(edges[firstEdge + r + 1] - start);
+            if (__builtin_expect(n <= 6 && !stuffPending && size >= 32, 1)) {
+                runFirst[r] = uint32_t(size);
+                const int raw = level ^ inversion;
+                const uint64_t v = (raw == lastRaw ? 1 : 0) | ((uint64_t(1) << n) - 2);
+                lastRaw = raw;
+                size += size_t(n);
+                acc |= v << accBits;
+                accBits += unsigned(n);
+                if (accBits >= 64) {
+                    bits[wordAt++] = acc;
+                    accBits -= 64;
+                    acc = accBits ? v >> (unsigned(n) - accBits) : 0;
+                }
+                continue;
+            }
+        }
         const int64_t end = lastRun ? eopStart : edges[firstEdge + r + 1];
         const int n = rb.Of(end - start);
         if (n >= 9 && !lastRun) {
@@ -495,10 +526,18 @@ size_t CVoUsb::dataFields(const Levels &lv, size_t at, uint8_t pattern, const Ti
                                       m_tokenTarget == m_setupTarget
                                   ? UsbRequest::kDescriptorByte
                                   : kData;
+    // The CRC a byte at a time from a table of the update of each byte value (the update is
+    // linear: the register's high byte only shifts down).
+    static const auto crcTable = [] {
+        std::array<uint16_t, 256> t{};
+        for (int v = 0; v < 256; ++v)
+            t[size_t(v)] = CrcUsb::Crc16Update(0, uint8_t(v));
+        return t;
+    }();
     uint16_t reg = CrcUsb::kCrc16Start;
     for (size_t b = 0; b < bytes; ++b, at += 8) {
         const uint8_t byte = uint8_t(lv.Bits(at, 8));
-        reg = CrcUsb::Crc16Update(reg, byte);
+        reg = uint16_t(crcTable[(reg ^ byte) & 0xFF] ^ (reg >> 8));
         if (setup && b < 8)
             setupField(int(b) + 1, byte, lv, at, t);
         else
