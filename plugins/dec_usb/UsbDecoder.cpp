@@ -259,12 +259,12 @@ int64_t CVoUsb::Levels::At(size_t i) const
         return end;
     // The last run whose first kept level is at or before i holds it (a run whose only level was
     // dropped shares its first level with the next run and is passed over).
-    size_t r = hint < runs && (runFirst[hint] & 0x7FFFFFFFu) <= i ? hint : 0;
-    while (r + 1 < runs && (runFirst[r + 1] & 0x7FFFFFFFu) <= i)
+    const uint32_t *const first = runFirst.data();
+    size_t r = hint < runs && first[hint] <= i ? hint : 0;
+    while (r + 1 < runs && first[r + 1] <= i)
         ++r;
     hint = r;
-    const uint32_t f = runFirst[r];
-    const int64_t m = int64_t(i - (f & 0x7FFFFFFFu)) + (f >> 31);
+    const int64_t m = int64_t(i - first[r]) + runDropped[r];
     return runStart[r] + roundToInt(double(m) * samplesPerBit);
 }
 
@@ -295,15 +295,22 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
     out.end = eopStart;
     out.hint = 0;
     out.head = 0;
-    if (out.runFirst.size() < runs)
+    if (out.runFirst.size() < runs) {
         out.runFirst.resize(runs);
+        out.runDropped.resize(runs);
+    }
     *longRun = SIZE_MAX;
     uint32_t *const runFirst = out.runFirst.data();
+    uint8_t *const runDropped = out.runDropped.data();
     // Words for the bits as they are packed: each run gives at most max(8, its bits) of them.
     size_t words = 2;
     std::vector<uint64_t> &bits = out.bits;
     if (bits.size() < words + runs / 8 + 2)
         bits.resize(words + runs / 8 + 2);
+    // The loop's tables as plain pointers: its stores cannot change them.
+    const int32_t *const table = rb.n.data();
+    const uint64_t tableSize = rb.n.size();
+    uint64_t *bitWords = bits.data();
     uint64_t acc = 0;       // the bits of the word being filled
     unsigned accBits = 0;   // how many
     size_t wordAt = 0;      // the word being filled
@@ -320,9 +327,11 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
         const int64_t start = edges[firstEdge + r];
         if (__builtin_expect(!lastRun, 1)) {
             // The usual run: no stuffed bit at either end, past the first 32 levels.
-            const int n = rb.Of(edges[firstEdge + r + 1] - start);
+            const int64_t length = edges[firstEdge + r + 1] - start;
+            const int n = uint64_t(length) < tableSize ? table[length] : rb.Of(length);
             if (__builtin_expect(n <= 6 && !stuffPending && size >= 32, 1)) {
                 runFirst[r] = uint32_t(size);
+                runDropped[r] = 0;
                 const int raw = level ^ inversion;
                 const uint64_t v = (raw == lastRaw ? 1 : 0) | ((uint64_t(1) << n) - 2);
                 lastRaw = raw;
@@ -330,7 +339,7 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
                 acc |= v << accBits;
                 accBits += unsigned(n);
                 if (accBits >= 64) {
-                    bits[wordAt++] = acc;
+                    bitWords[wordAt++] = acc;
                     accBits -= 64;
                     acc = accBits ? v >> (unsigned(n) - accBits) : 0;
                 }
@@ -357,7 +366,8 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
             inversion ^= 1;
             stuffPending = false;
         }
-        runFirst[r] = uint32_t(size) | uint32_t(drop) << 31;
+        runFirst[r] = uint32_t(size);
+        runDropped[r] = uint8_t(drop);
         const int kept = n - drop;
         if (kept <= 0)
             continue;
@@ -376,14 +386,16 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
             acc |= v << accBits;
             accBits += unsigned(kept);
             if (accBits >= 64) {
-                bits[wordAt++] = acc;
+                bitWords[wordAt++] = acc;
                 accBits -= 64;
                 acc = accBits ? v >> (unsigned(kept) - accBits) : 0;
             }
             continue;
         }
-        if (bits.size() < wordAt + 2 + (size_t(kept) >> 6) + (runs - r) / 8 + 2)
+        if (bits.size() < wordAt + 2 + (size_t(kept) >> 6) + (runs - r) / 8 + 2) {
             bits.resize(wordAt + 2 + (size_t(kept) >> 6) + (runs - r) / 8 + 2);
+            bitWords = bits.data();
+        }
         int left = kept;
         uint64_t value = firstBit | ((kept >= 64 ? ~uint64_t(0) : (uint64_t(1) << kept) - 1) & ~uint64_t(1));
         while (left > 0) {
@@ -392,7 +404,7 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
             acc |= v << accBits;
             accBits += take;
             if (accBits >= 64) {
-                bits[wordAt++] = acc;
+                bitWords[wordAt++] = acc;
                 accBits -= 64;
                 acc = accBits ? v >> (take - accBits) : 0;
             }

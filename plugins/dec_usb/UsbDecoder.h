@@ -45,7 +45,8 @@ private:
     // worked out when a field asks for it.
     struct Levels {
         std::vector<uint64_t> bits;   // one word more than the bits fill, so two words can always be read
-        std::vector<uint32_t> runFirst; // of run r: its first level | 1 << 31 when its first level was dropped
+        std::vector<uint32_t> runFirst; // of run r: its first kept level
+        std::vector<uint8_t> runDropped; // of run r: 1 when its first level (a stuffed bit) was dropped
         const int64_t *runStart = nullptr; // the runs' start samples (the excursion's edges)
         size_t runs = 0;
         size_t size = 0;
