@@ -11,7 +11,9 @@
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/usb/UsbPid.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 using namespace Usb;
@@ -87,7 +89,8 @@ private:
     {
         if (m_byteCount == 0)
             return;
-        m_w.SetColumnText(kDataCol, m_dataText.c_str());
+        m_dataText[m_dataLength] = 0;
+        m_w.SetColumnText(kDataCol, m_dataText);
         char quoted[ReportWriter::kCell * 2];
         QuoteText(quoted, m_ascii.data(), int(m_ascii.size()), false);
         m_w.SetColumnText(kAsciiCol, quoted);
@@ -104,7 +107,7 @@ private:
                 m_w.SetColumnText(kInfoCol, "EOP Lost");
             m_w.SetClock(at);
             m_packetStart = at;
-            m_dataText.clear();
+            m_dataLength = 0;
             m_ascii.clear();
             m_byteCount = 0;
             m_started = true;
@@ -208,11 +211,15 @@ private:
             m_w.FlushLine();
             m_w.ClearColumns();
             m_w.SetClock(at);
-            m_dataText.clear();
+            m_dataLength = 0;
             m_ascii.clear();
             m_byteCount = 0;
         }
-        m_dataText += m_byteData[byte];
+        // A cell shows the first kCell - 1 bytes of its text: the room holds them and more.
+        const std::string &text = m_byteData[byte];
+        const size_t n = std::min(text.size(), sizeof m_dataText - 1 - m_dataLength);
+        std::memcpy(m_dataText + m_dataLength, text.data(), n);
+        m_dataLength += n;
         m_ascii.push_back(char(byte));
         ++m_byteCount;
     }
@@ -236,7 +243,9 @@ private:
     int64_t m_packetNumber = 0;
     int64_t m_packetStart = 0;
     bool m_started = false, m_eopSeen = false, m_filtered = false;
-    std::string m_dataText, m_ascii, m_request;
+    char m_dataText[ReportWriter::kCell + 32]; // the data column's text so far (m_dataLength bytes)
+    size_t m_dataLength = 0;
+    std::string m_ascii, m_request;
     std::string m_byteHex[256], m_byteData[256]; // a byte's text, and as the data column shows it
     uint32_t m_requestCode = 0;
     int m_byteCount = 0;
