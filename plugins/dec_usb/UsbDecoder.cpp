@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Usb;
@@ -118,6 +119,10 @@ bool CVoUsb::walk(SampleCursor &cursor)
     // No full-speed packet stays silent for seven low-speed bits.
     const double silence = rate / 1.5e6 * 7;
     const bool lowSpeed = m_lowSpeed;
+    // The silence test in whole samples (a count of samples is above `silence` exactly when it is
+    // above its whole part); low speed has none.
+    const int64_t quietLimit = lowSpeed || !(silence < 9e18) ? std::numeric_limits<int64_t>::max()
+                                                               : int64_t(std::floor(silence));
     const int64_t bitPeriod = m_timing.bitPeriod;
     bool timing = false, excursion = false, inSe0 = false;
     bool inPacket = false; // excursion && !inSe0 && !timing
@@ -140,8 +145,7 @@ bool CVoUsb::walk(SampleCursor &cursor)
             const bool se0 = !j && !k, toJ = j && !k;
             // Inside a packet, a J/K change that is no SE0 only adds its edge: what the rules
             // below would do when no SE0 is timed or open and the line was not silent.
-            if (inPacket && !se0 && j != pj && edgeCount < kMaxEdges &&
-                (lowSpeed || double(pos - previousChange) <= silence)) {
+            if (inPacket && !se0 && j != pj && edgeCount < kMaxEdges && pos - previousChange <= quietLimit) {
                 edges[edgeCount++] = pos;
                 pj = j;
                 pk = k;
@@ -302,6 +306,9 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
     *longRun = SIZE_MAX;
     uint32_t *const runFirst = out.runFirst.data();
     uint8_t *const runDropped = out.runDropped.data();
+    // Only a run that drops a stuffed bit says so.
+    if (runs)
+        std::memset(runDropped, 0, runs);
     // Words for the bits as they are packed: each run gives at most max(8, its bits) of them.
     size_t words = 2;
     std::vector<uint64_t> &bits = out.bits;
@@ -315,14 +322,15 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
     unsigned accBits = 0;   // how many
     size_t wordAt = 0;      // the word being filled
     size_t size = 0;
-    int inversion = 0;
     bool stuffPending = false;
-    int level = 0;          // the J line after the fall at the first edge
+    // The line level of the run as kept: the J line (0 after the fall at the first edge), inverted
+    // after each dropped stuffed bit.
+    int raw = 0;
     int lastRaw = -1;       // the line level of the last level kept
     // Every run but the last has at most eight bits (a longer one ends the collection), so its
     // bits go into the word being filled with one shift; the last may be of any length.
     size_t r = 0;
-    for (; r < runs; ++r, level ^= 1) {
+    for (; r < runs; ++r, raw ^= 1) {
         const bool lastRun = r + 1 == runs;
         const int64_t start = edges[firstEdge + r];
         if (__builtin_expect(!lastRun, 1)) {
@@ -331,8 +339,6 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
             const int n = uint64_t(length) < tableSize ? table[length] : rb.Of(length);
             if (__builtin_expect(n <= 6 && !stuffPending && size >= 32, 1)) {
                 runFirst[r] = uint32_t(size);
-                runDropped[r] = 0;
-                const int raw = level ^ inversion;
                 const uint64_t v = (raw == lastRaw ? 1 : 0) | ((uint64_t(1) << n) - 2);
                 lastRaw = raw;
                 size += size_t(n);
@@ -358,12 +364,12 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
         if (n == 7 && !lastRun) {
             if (stuffPending) {
                 drop = 1;
-                inversion ^= 1;
+                raw ^= 1;
             }
             stuffPending = true;
         } else if (stuffPending) {
             drop = 1;
-            inversion ^= 1;
+            raw ^= 1;
             stuffPending = false;
         }
         runFirst[r] = uint32_t(size);
@@ -371,7 +377,6 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
         const int kept = n - drop;
         if (kept <= 0)
             continue;
-        const int raw = level ^ inversion;
         if (__builtin_expect(size < 32, 0)) {
             const size_t upTo = std::min<size_t>(32, size + size_t(kept));
             for (size_t i = size; i < upTo; ++i)
