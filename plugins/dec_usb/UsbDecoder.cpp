@@ -334,10 +334,10 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
         const bool lastRun = r + 1 == runs;
         const int64_t start = edges[firstEdge + r];
         if (__builtin_expect(!lastRun, 1)) {
-            // The usual run: no stuffed bit at either end, past the first 32 levels.
+            // The usual run: no stuffed bit at either end.
             const int64_t length = edges[firstEdge + r + 1] - start;
             const int n = uint64_t(length) < tableSize ? table[length] : rb.Of(length);
-            if (__builtin_expect(n <= 6 && !stuffPending && size >= 32, 1)) {
+            if (__builtin_expect(n <= 6 && !stuffPending, 1)) {
                 runFirst[r] = uint32_t(size);
                 const uint64_t v = (raw == lastRaw ? 1 : 0) | ((uint64_t(1) << n) - 2);
                 lastRaw = raw;
@@ -377,11 +377,6 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
         const int kept = n - drop;
         if (kept <= 0)
             continue;
-        if (__builtin_expect(size < 32, 0)) {
-            const size_t upTo = std::min<size_t>(32, size + size_t(kept));
-            for (size_t i = size; i < upTo; ++i)
-                out.head |= uint32_t(raw) << i;
-        }
         // The first kept level is a 1 when it repeats the level before it, the rest always are.
         const uint64_t firstBit = raw == lastRaw ? 1 : 0;
         lastRaw = raw;
@@ -419,6 +414,15 @@ void CVoUsb::collectLevels(size_t firstEdge, int64_t eopStart, const Timing &t, 
     }
     bits[wordAt] = acc;
     bits[wordAt + 1] = 0;
+    // The first levels as the line has them: level 0 is the first run's (0), and each level after
+    // it changes where its bit is a 0.
+    const uint64_t first = bits[0];
+    uint32_t line = 0, head = 0;
+    for (size_t i = 1; i < std::min<size_t>(size, 32); ++i) {
+        line ^= uint32_t(~first >> i) & 1;
+        head |= line << i;
+    }
+    out.head = head;
     out.size = size;
     out.runs = runs;
 }
