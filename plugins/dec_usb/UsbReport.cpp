@@ -12,6 +12,7 @@
 #include "plugins/framework/usb/UsbPid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -85,6 +86,50 @@ private:
         return t;
     }
 
+    // "%.3f us(%lld Bits)" of us and bits. The thousandths are rounded here unless the value lies
+    // so near a half thousandth that only printf's exact rounding can tell (then printf writes it):
+    // a printf per packet was a good part of the report.
+    static void durationText(char *t, size_t size, double us, int64_t bits)
+    {
+        const double y = us * 1000.0;
+        if (!(y >= 0 && y < 1e15) || bits < 0) {
+            std::snprintf(t, size, "%.3f us(%lld Bits)", us, static_cast<long long>(bits));
+            return;
+        }
+        const double whole = std::floor(y);
+        const double part = y - whole;
+        if (std::fabs(part - 0.5) <= std::max(1e-6, y * 1e-12)) {
+            std::snprintf(t, size, "%.3f us(%lld Bits)", us, static_cast<long long>(bits));
+            return;
+        }
+        const uint64_t n = uint64_t(whole) + (part > 0.5 ? 1 : 0);
+        char digits[24];
+        int k = 0;
+        uint64_t v = n / 1000;
+        do {
+            digits[k++] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        char *out = t;
+        while (k)
+            *out++ = digits[--k];
+        const unsigned frac = unsigned(n % 1000);
+        *out++ = '.';
+        *out++ = char('0' + frac / 100);
+        *out++ = char('0' + frac / 10 % 10);
+        *out++ = char('0' + frac % 10);
+        std::memcpy(out, " us(", 4);
+        out += 4;
+        v = uint64_t(bits);
+        do {
+            digits[k++] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (k)
+            *out++ = digits[--k];
+        std::memcpy(out, " Bits)", 7);
+    }
+
     void putData()
     {
         if (m_byteCount == 0)
@@ -144,8 +189,7 @@ private:
             const int64_t next = i + 1 < m_d.Codes().Count() ? m_d.Positions().Get(i + 1) : at;
             const int64_t d = next - m_packetStart;
             char t[64];
-            std::snprintf(t, sizeof t, "%.3f us(%lld Bits)", double(d) * 1e6 / double(m_cfg->u64SampleRate),
-                          static_cast<long long>(d / m_bitPeriod + 1));
+            durationText(t, sizeof t, double(d) * 1e6 / double(m_cfg->u64SampleRate), d / m_bitPeriod + 1);
             m_w.SetColumnText(kDurationCol, t);
             if (!m_request.empty())
                 m_w.SetColumnText(kInfoCol, m_request.c_str());
