@@ -257,7 +257,7 @@ uint8_t CVoUsb::Levels::Pattern(size_t from) const
     return uint8_t(p);
 }
 
-int64_t CVoUsb::Levels::At(size_t i) const
+inline int64_t CVoUsb::Levels::At(size_t i) const
 {
     if (i >= size)
         return end;
