@@ -11,7 +11,10 @@
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/usb/UsbPid.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 using namespace Usb;
@@ -42,6 +45,11 @@ public:
             return;
         header();
         m_bytesPerLine = BytesPerLine(m_cfg);
+        // A byte's text is the same all report long: made once for each value.
+        for (int v = 0; v < 256; ++v) {
+            m_byteHex[v] = hex(uint32_t(v), 8);
+            m_byteData[v] = m_byteHex[v] + " ";
+        }
         ProgressGate progress = ProgressGate::Records(m_cfg, count, 750, ProgressGate::kUnbounded, 1000);
         ReportWalk::ForEachRecord(m_cfg, 0, [&] { return m_d.Codes().Count(); }, [&](int64_t i) {
             if (!progress.Step(i))
@@ -78,11 +86,56 @@ private:
         return t;
     }
 
+    // "%.3f us(%lld Bits)" of us and bits. The thousandths are rounded here unless the value lies
+    // so near a half thousandth that only printf's exact rounding can tell (then printf writes it):
+    // a printf per packet was a good part of the report.
+    static void durationText(char *t, size_t size, double us, int64_t bits)
+    {
+        const double y = us * 1000.0;
+        if (!(y >= 0 && y < 1e15) || bits < 0) {
+            std::snprintf(t, size, "%.3f us(%lld Bits)", us, static_cast<long long>(bits));
+            return;
+        }
+        const double whole = std::floor(y);
+        const double part = y - whole;
+        if (std::fabs(part - 0.5) <= std::max(1e-6, y * 1e-12)) {
+            std::snprintf(t, size, "%.3f us(%lld Bits)", us, static_cast<long long>(bits));
+            return;
+        }
+        const uint64_t n = uint64_t(whole) + (part > 0.5 ? 1 : 0);
+        char digits[24];
+        int k = 0;
+        uint64_t v = n / 1000;
+        do {
+            digits[k++] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        char *out = t;
+        while (k)
+            *out++ = digits[--k];
+        const unsigned frac = unsigned(n % 1000);
+        *out++ = '.';
+        *out++ = char('0' + frac / 100);
+        *out++ = char('0' + frac / 10 % 10);
+        *out++ = char('0' + frac % 10);
+        std::memcpy(out, " us(", 4);
+        out += 4;
+        v = uint64_t(bits);
+        do {
+            digits[k++] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (k)
+            *out++ = digits[--k];
+        std::memcpy(out, " Bits)", 7);
+    }
+
     void putData()
     {
         if (m_byteCount == 0)
             return;
-        m_w.SetColumnText(kDataCol, m_dataText.c_str());
+        m_dataText[m_dataLength] = 0;
+        m_w.SetColumnText(kDataCol, m_dataText);
         char quoted[ReportWriter::kCell * 2];
         QuoteText(quoted, m_ascii.data(), int(m_ascii.size()), false);
         m_w.SetColumnText(kAsciiCol, quoted);
@@ -99,7 +152,7 @@ private:
                 m_w.SetColumnText(kInfoCol, "EOP Lost");
             m_w.SetClock(at);
             m_packetStart = at;
-            m_dataText.clear();
+            m_dataLength = 0;
             m_ascii.clear();
             m_byteCount = 0;
             m_started = true;
@@ -136,8 +189,7 @@ private:
             const int64_t next = i + 1 < m_d.Codes().Count() ? m_d.Positions().Get(i + 1) : at;
             const int64_t d = next - m_packetStart;
             char t[64];
-            std::snprintf(t, sizeof t, "%.3f us(%lld Bits)", double(d) * 1e6 / double(m_cfg->u64SampleRate),
-                          static_cast<long long>(d / m_bitPeriod + 1));
+            durationText(t, sizeof t, double(d) * 1e6 / double(m_cfg->u64SampleRate), d / m_bitPeriod + 1);
             m_w.SetColumnText(kDurationCol, t);
             if (!m_request.empty())
                 m_w.SetColumnText(kInfoCol, m_request.c_str());
@@ -171,13 +223,13 @@ private:
             break;
         case kAddress:
             m_w.SetColumnColor(kAddressCol, kPairField);
-            m_w.SetColumnText(kAddressCol, hex(code & 0xFF, 8).c_str());
+            m_w.SetColumnText(kAddressCol, m_byteHex[code & 0xFF].c_str());
             break;
-        case kEndpoint: m_w.SetColumnText(kEndpointCol, hex(code & 0xFF, 8).c_str()); break;
+        case kEndpoint: m_w.SetColumnText(kEndpointCol, m_byteHex[code & 0xFF].c_str()); break;
         case kCrc5: {
             const bool good = (code & 0xFFFF0000u) == kCrc5Good;
             m_w.SetColumnColor(kCrc5Col, good ? kPairGood : kPairBad);
-            m_w.SetColumnText(kCrc5Col, hex(code & 0xFF, 8).c_str());
+            m_w.SetColumnText(kCrc5Col, m_byteHex[code & 0xFF].c_str());
             if (!good)
                 m_w.SetColumnText(kInfoCol, "Invalid CRC 5");
             break;
@@ -203,11 +255,15 @@ private:
             m_w.FlushLine();
             m_w.ClearColumns();
             m_w.SetClock(at);
-            m_dataText.clear();
+            m_dataLength = 0;
             m_ascii.clear();
             m_byteCount = 0;
         }
-        m_dataText += hex(byte, 8) + " ";
+        // A cell shows the first kCell - 1 bytes of its text: the room holds them and more.
+        const std::string &text = m_byteData[byte];
+        const size_t n = std::min(text.size(), sizeof m_dataText - 1 - m_dataLength);
+        std::memcpy(m_dataText + m_dataLength, text.data(), n);
+        m_dataLength += n;
         m_ascii.push_back(char(byte));
         ++m_byteCount;
     }
@@ -231,7 +287,10 @@ private:
     int64_t m_packetNumber = 0;
     int64_t m_packetStart = 0;
     bool m_started = false, m_eopSeen = false, m_filtered = false;
-    std::string m_dataText, m_ascii, m_request;
+    char m_dataText[ReportWriter::kCell + 32]; // the data column's text so far (m_dataLength bytes)
+    size_t m_dataLength = 0;
+    std::string m_ascii, m_request;
+    std::string m_byteHex[256], m_byteData[256]; // a byte's text, and as the data column shows it
     uint32_t m_requestCode = 0;
     int m_byteCount = 0;
 };

@@ -504,7 +504,8 @@ void ReportWriter::ClearColumns()
     // Only what each cell holds: its bytes from its extent on are 0 already (a report that
     // clears the columns at every line otherwise zeroes all 48 cells of 256 bytes each time).
     for (int c = 0; c < kColumns; ++c)
-        std::memset(cell(c), 0, size_t(m_extent[c]));
+        if (m_extent[c] > 0)
+            std::memset(cell(c), 0, size_t(m_extent[c]));
     std::fill(std::begin(m_length), std::end(m_length), 0);
     std::fill(std::begin(m_plain), std::end(m_plain), true);
     std::fill(std::begin(m_extent), std::end(m_extent), 0);
