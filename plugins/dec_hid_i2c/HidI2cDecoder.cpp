@@ -78,6 +78,7 @@ void HidI2cDecoder::run(const PluginSettingsV2 &s, int64_t first, int64_t last)
         uint8_t w[16];
         FwCursorSeek(1, nullptr, w);
         FwCursorSeek(2, nullptr, w);
+        m_ahead[1] = m_ahead[2] = Ahead();
     }
 
     int64_t pos = start;
@@ -140,13 +141,25 @@ void HidI2cDecoder::run(const PluginSettingsV2 &s, int64_t first, int64_t last)
         out3(kIdleCode, end);
 }
 
+bool HidI2cDecoder::nextAhead(int32_t cursor, int64_t *position)
+{
+    Ahead &a = m_ahead[cursor];
+    if (a.next == a.count) {
+        a.next = 0;
+        a.count = std::max(FwCursorNextChanges(cursor, a.batch, 64), 0);
+        if (a.count == 0)
+            return false;
+    }
+    *position = a.batch[a.next++].position;
+    return true;
+}
+
 // The line's cursor is moved past the edge (at most 15 changes); an edge whose line changes
 // again within the width is a glitch.
 bool HidI2cDecoder::isGlitch(int32_t cursor, int64_t *next, int64_t pos, int64_t width)
 {
-    uint8_t word[16];
     for (int32_t step = 0; *next <= pos && step < 15; ++step) {
-        if (!FwCursorNextChangeMasked(cursor, next, word)) {
+        if (!nextAhead(cursor, next)) {
             *next = std::numeric_limits<int64_t>::max();
             break;
         }
