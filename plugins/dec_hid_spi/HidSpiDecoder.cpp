@@ -61,46 +61,54 @@ bool HidSpiDecoder::DecodeCapture(const PluginSettingsV2 &s)
     bool polled = true;
     constexpr int kBatch = 256;
     CursorChange batch[kBatch];
-    for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
-        for (int i = 0; i < n; ++i) {
-            const CursorChange &change = batch[i];
-            pos = change.position;
-            if (++sincePoll == 64) {
-                sincePoll = 0;
-                polled = true;
-                if (FwCheckStop() & 2) {
-                    stopped = true;
-                    break;
-                }
-                FwUpdateProgress(pos - start);
-            } else {
-                polled = false;
-            }
-            const bool c = csBit.In(change), k = clkBit.In(change);
-            if (!c && k && !clkLevel && !csLevel) {
-                if (bits == 0)
-                    byteAt = pos;
-                inMosi = uint8_t(inMosi << 1 | (mosiBit.In(change) ? 1 : 0));
-                inMiso = uint8_t(inMiso << 1 | (misoBit.In(change) ? 1 : 0));
-                if (++bits == 8) {
-                    if (m_mosi.size() < size_t(kMaxFrameBytes)) {
-                        m_mosi.push_back(inMosi);
-                        m_miso.push_back(inMiso);
-                        m_at.push_back(byteAt);
+    // One walk for both: the lines' bits read from the low half of each change alone when all four
+    // channels lie below 64 (the usual port), else from both halves.
+    const auto walk = [&](auto in) {
+        for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
+            for (int i = 0; i < n; ++i) {
+                const CursorChange &change = batch[i];
+                pos = change.position;
+                if (++sincePoll == 64) {
+                    sincePoll = 0;
+                    polled = true;
+                    if (FwCheckStop() & 2) {
+                        stopped = true;
+                        break;
                     }
+                    FwUpdateProgress(pos - start);
+                } else {
+                    polled = false;
+                }
+                const bool c = in(csBit, change), k = in(clkBit, change);
+                if (!c && k && !clkLevel && !csLevel) {
+                    if (bits == 0)
+                        byteAt = pos;
+                    inMosi = uint8_t(inMosi << 1 | (in(mosiBit, change) ? 1 : 0));
+                    inMiso = uint8_t(inMiso << 1 | (in(misoBit, change) ? 1 : 0));
+                    if (++bits == 8) {
+                        if (m_mosi.size() < size_t(kMaxFrameBytes)) {
+                            m_mosi.push_back(inMosi);
+                            m_miso.push_back(inMiso);
+                            m_at.push_back(byteAt);
+                        }
+                        bits = 0;
+                    }
+                }
+                if (c && !csLevel) {
+                    interpretFrame();
+                    m_codes.push_back(0);
+                    m_positions.push_back(pos);
                     bits = 0;
                 }
+                csLevel = c;
+                clkLevel = k;
             }
-            if (c && !csLevel) {
-                interpretFrame();
-                m_codes.push_back(0);
-                m_positions.push_back(pos);
-                bits = 0;
-            }
-            csLevel = c;
-            clkLevel = k;
         }
-    }
+    };
+    if ((csBit.high | clkBit.high | mosiBit.high | misoBit.high) == 0)
+        walk([](const ChangeBit &b, const CursorChange &change) { return (change.low & b.low) != 0; });
+    else
+        walk([](const ChangeBit &b, const CursorChange &change) { return b.In(change); });
     if (!stopped && !polled)
         FwUpdateProgress(pos - start);
     if (!stopped) {
