@@ -1,5 +1,7 @@
 #include "plugins/dec_hid_i2c/HidI2cDecoder.h"
 
+#include "plugins/framework/samples/SampleCursor.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -76,33 +78,54 @@ void HidI2cDecoder::run(const PluginSettingsV2 &s, int64_t first, int64_t last)
         uint8_t w[16];
         FwCursorSeek(1, nullptr, w);
         FwCursorSeek(2, nullptr, w);
+        m_ahead[1] = m_ahead[2] = Ahead();
     }
 
     int64_t pos = start;
-    while (FwCursorNextChangeMasked(0, &pos, word)) {
-        if (FwCheckStop() & 2)
-            return; // what was written stays; the range end is not added
-        FwUpdateProgress(pos - start);
-        bool c = level(word, scl), d = level(word, sda);
-        bool sclEdge = c != m_scl, sdaEdge = d != m_sda;
-        if (glitch && sclEdge && isGlitch(1, &nextScl, pos, width)) {
-            sclEdge = false;
-            c = m_scl;
+    // Cursor 0's changes in batches of the layer's masked walk (the glitch test reads cursors 1
+    // and 2, each on its own); the stop word and the progress once every 64 changes, and the
+    // progress at the last one.
+    const ChangeBit sclBit(scl), sdaBit(sda);
+    int sincePoll = 0;
+    bool polled = true;
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = FwCursorNextChanges(0, batch, kBatch)) > 0;) {
+        for (int i = 0; i < n; ++i) {
+            const CursorChange &change = batch[i];
+            pos = change.position;
+            if (++sincePoll == 64) {
+                sincePoll = 0;
+                polled = true;
+                if (FwCheckStop() & 2)
+                    return; // what was written stays; the range end is not added
+                FwUpdateProgress(pos - start);
+            } else {
+                polled = false;
+            }
+            bool c = sclBit.In(change), d = sdaBit.In(change);
+            bool sclEdge = c != m_scl, sdaEdge = d != m_sda;
+            if (glitch && sclEdge && isGlitch(1, &nextScl, pos, width)) {
+                sclEdge = false;
+                c = m_scl;
+            }
+            if (glitch && sdaEdge && isGlitch(2, &nextSda, pos, width)) {
+                sdaEdge = false;
+                d = m_sda;
+            }
+            if (!sclEdge && !sdaEdge)
+                continue;
+            m_lastEdge = pos;
+            if (stretch)
+                stretchChange(c, d, sclEdge, sdaEdge, pos);
+            else
+                lineChange(c, d, sclEdge, sdaEdge, pos);
+            m_scl = c;
+            m_sda = d;
         }
-        if (glitch && sdaEdge && isGlitch(2, &nextSda, pos, width)) {
-            sdaEdge = false;
-            d = m_sda;
-        }
-        if (!sclEdge && !sdaEdge)
-            continue;
-        m_lastEdge = pos;
-        if (stretch)
-            stretchChange(c, d, sclEdge, sdaEdge, pos);
-        else
-            lineChange(c, d, sclEdge, sdaEdge, pos);
-        m_scl = c;
-        m_sda = d;
     }
+    if (!polled)
+        FwUpdateProgress(pos - start);
 
     if (stretch) {
         out3(code(kBusStretch, 0), end);
@@ -118,13 +141,25 @@ void HidI2cDecoder::run(const PluginSettingsV2 &s, int64_t first, int64_t last)
         out3(kIdleCode, end);
 }
 
+bool HidI2cDecoder::nextAhead(int32_t cursor, int64_t *position)
+{
+    Ahead &a = m_ahead[cursor];
+    if (a.next == a.count) {
+        a.next = 0;
+        a.count = std::max(FwCursorNextChanges(cursor, a.batch, 64), 0);
+        if (a.count == 0)
+            return false;
+    }
+    *position = a.batch[a.next++].position;
+    return true;
+}
+
 // The line's cursor is moved past the edge (at most 15 changes); an edge whose line changes
 // again within the width is a glitch.
 bool HidI2cDecoder::isGlitch(int32_t cursor, int64_t *next, int64_t pos, int64_t width)
 {
-    uint8_t word[16];
     for (int32_t step = 0; *next <= pos && step < 15; ++step) {
-        if (!FwCursorNextChangeMasked(cursor, next, word)) {
+        if (!nextAhead(cursor, next)) {
             *next = std::numeric_limits<int64_t>::max();
             break;
         }

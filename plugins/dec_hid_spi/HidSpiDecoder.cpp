@@ -1,5 +1,7 @@
 #include "plugins/dec_hid_spi/HidSpiDecoder.h"
 
+#include "plugins/framework/samples/SampleCursor.h"
+
 #include <algorithm>
 
 namespace hidspi {
@@ -52,36 +54,63 @@ bool HidSpiDecoder::DecodeCapture(const PluginSettingsV2 &s)
     uint8_t inMosi = 0, inMiso = 0;
     int64_t byteAt = 0, pos = start;
     bool stopped = false;
-    while (FwCursorNextChangeMasked(&pos, word)) {
-        if (FwCheckStop() & 2) {
-            stopped = true;
-            break;
-        }
-        FwUpdateProgress(pos - start);
-        const bool c = level(word, cs), k = level(word, clk);
-        if (!c && k && !clkLevel && !csLevel) {
-            if (bits == 0)
-                byteAt = pos;
-            inMosi = uint8_t(inMosi << 1 | (level(word, mosi) ? 1 : 0));
-            inMiso = uint8_t(inMiso << 1 | (level(word, miso) ? 1 : 0));
-            if (++bits == 8) {
-                if (m_mosi.size() < size_t(kMaxFrameBytes)) {
-                    m_mosi.push_back(inMosi);
-                    m_miso.push_back(inMiso);
-                    m_at.push_back(byteAt);
+    // The changes in batches of the layer's masked walk; the stop word and the progress once
+    // every 64 changes, and the progress at the last one.
+    const ChangeBit csBit(cs), clkBit(clk), mosiBit(mosi), misoBit(miso);
+    int sincePoll = 0;
+    bool polled = true;
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    // One walk for both: the lines' bits read from the low half of each change alone when all four
+    // channels lie below 64 (the usual port), else from both halves.
+    const auto walk = [&](auto in) {
+        for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
+            for (int i = 0; i < n; ++i) {
+                const CursorChange &change = batch[i];
+                pos = change.position;
+                if (++sincePoll == 64) {
+                    sincePoll = 0;
+                    polled = true;
+                    if (FwCheckStop() & 2) {
+                        stopped = true;
+                        break;
+                    }
+                    FwUpdateProgress(pos - start);
+                } else {
+                    polled = false;
                 }
-                bits = 0;
+                const bool c = in(csBit, change), k = in(clkBit, change);
+                if (!c && k && !clkLevel && !csLevel) {
+                    if (bits == 0)
+                        byteAt = pos;
+                    inMosi = uint8_t(inMosi << 1 | (in(mosiBit, change) ? 1 : 0));
+                    inMiso = uint8_t(inMiso << 1 | (in(misoBit, change) ? 1 : 0));
+                    if (++bits == 8) {
+                        if (m_mosi.size() < size_t(kMaxFrameBytes)) {
+                            m_mosi.push_back(inMosi);
+                            m_miso.push_back(inMiso);
+                            m_at.push_back(byteAt);
+                        }
+                        bits = 0;
+                    }
+                }
+                if (c && !csLevel) {
+                    interpretFrame();
+                    m_codes.push_back(0);
+                    m_positions.push_back(pos);
+                    bits = 0;
+                }
+                csLevel = c;
+                clkLevel = k;
             }
         }
-        if (c && !csLevel) {
-            interpretFrame();
-            m_codes.push_back(0);
-            m_positions.push_back(pos);
-            bits = 0;
-        }
-        csLevel = c;
-        clkLevel = k;
-    }
+    };
+    if ((csBit.high | clkBit.high | mosiBit.high | misoBit.high) == 0)
+        walk([](const ChangeBit &b, const CursorChange &change) { return (change.low & b.low) != 0; });
+    else
+        walk([](const ChangeBit &b, const CursorChange &change) { return b.In(change); });
+    if (!stopped && !polled)
+        FwUpdateProgress(pos - start);
     if (!stopped) {
         interpretFrame();
         if (end > m_positions.back()) {

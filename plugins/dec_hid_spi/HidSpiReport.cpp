@@ -89,6 +89,14 @@ std::string format(const char *f, uint32_t a, uint32_t b = 0)
     return t;
 }
 
+// A byte as "%02X" prints it, without a format call: most lines show one.
+std::string hex2(uint32_t byte)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    const char t[2] = {kDigits[byte >> 4 & 15], kDigits[byte & 15]};
+    return std::string(t, 2);
+}
+
 class ReportPass
 {
 public:
@@ -103,7 +111,7 @@ public:
         case kOpcode:
             colour(read ? 0 : 1);
             field = "Opcode";
-            raw = format("%02X", byte);
+            raw = hex2(byte);
             detail = byte == kOutputReport ? "Write" : byte == kReadApproval ? "Read" : "";
             status = !read ? "Output Report" : index < 2 ? format("Read Approval_%d", index) : "Input Report Body";
             break;
@@ -114,7 +122,7 @@ public:
             break;
         case kHeader:
             field = format("Header_%d", index);
-            raw = format("%02X", byte);
+            raw = hex2(byte);
             if (index == 0) {
                 status = "Input Report Header";
                 detail = format("[3:0]Version:%d", byte & 0xF);
@@ -130,7 +138,7 @@ public:
             break;
         case kType:
             field = "Type";
-            raw = format("%02X", byte);
+            raw = hex2(byte);
             if (read && byte < 12) {
                 status = "Input Report Body";
                 detail = kInputTypeNames[byte];
@@ -144,16 +152,16 @@ public:
             raw = format("%04X", code & 0xFFFF);
             detail = format("%d(Decimal)", code & 0xFFFF);
             break;
-        case kContentId: field = "ID"; raw = format("%02X", byte); break;
+        case kContentId: field = "ID"; raw = hex2(byte); break;
         case kCommandOpcode:
             field = "CMD";
-            raw = format("%02X", byte);
+            raw = hex2(byte);
             if (byte < 4)
                 detail = kCommandContentNames[byte];
             break;
-        case kContent: field = "Content"; raw = format("%02X", byte); break;
-        case kCommandContent: field = "CMD Content"; raw = format("%02X", byte); break;
-        case kPadding: field = "Padding"; raw = format("%02X", byte); break;
+        case kContent: field = "Content"; raw = hex2(byte); break;
+        case kCommandContent: field = "CMD Content"; raw = hex2(byte); break;
+        case kPadding: field = "Padding"; raw = hex2(byte); break;
         case kHidDescContent: hidDescByte(byte, index, pos); return;
         case kReportDescContent: reportDescByte(byte, pos); return;
         default: return; // raw bytes

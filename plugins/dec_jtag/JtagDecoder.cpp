@@ -376,7 +376,39 @@ void JtagDecoder::Decode(const PluginSettingsV2 &s)
     bool stopped = false;
     constexpr int kBatch = 256;
     CursorChange batch[kBatch];
-    for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
+    // The usual port, four wires without TRST on channels below 64: each change costs a test of
+    // the clock's bit in the low half, and only a rising TCK edge reads the other lines.
+    const bool lowFourWire =
+        !trst && !twoWire && tck.low != 0 && (tck.high | tmsBit.high | tdi.high | tdo.high) == 0;
+    if (lowFourWire) {
+        const uint64_t tckLow = tck.low, tmsLow = tmsBit.low, tdiLow = tdi.low, tdoLow = tdo.low;
+        bool clockHigh = clockBefore != 0;
+        for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
+            for (int i = 0; i < n; ++i) {
+                const CursorChange &c = batch[i];
+                if (++sincePoll == 64) {
+                    sincePoll = 0;
+                    polled = true;
+                    if (FwCheckStop() & 2) {
+                        position = c.position;
+                        stopped = true;
+                        break;
+                    }
+                    FwUpdateProgress(c.position);
+                } else {
+                    polled = false;
+                }
+                const uint64_t w = c.low;
+                const bool clock = (w & tckLow) != 0;
+                if (clock && !clockHigh)
+                    fourWireEdge(c.position, (w & tmsLow) ? 1 : 0, (w & tdiLow) ? 1 : 0, (w & tdoLow) ? 1 : 0);
+                clockHigh = clock;
+            }
+            if (!stopped)
+                position = batch[n - 1].position;
+        }
+    }
+    for (int n; !lowFourWire && !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
         for (int i = 0; i < n; ++i) {
             const CursorChange &c = batch[i];
             position = c.position;

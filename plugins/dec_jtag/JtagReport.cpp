@@ -2,6 +2,7 @@
 #include "plugins/dec_jtag/JtagDecoder.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,6 +24,26 @@ const char *streamLabel(const PluginSettingsV2 &s, bool selected)
         return "TDO:";
     return Has(s, kCJtag) ? "nTDI:" : "TDI:";
 }
+
+// A report cell's text put together in a fixed buffer, as long as the writer keeps a cell.
+struct TextLine {
+    char text[256];
+    size_t length = 0;
+    TextLine() { text[0] = 0; }
+    void Put(const char *part)
+    {
+        const size_t k = std::min(std::strlen(part), sizeof text - 1 - length);
+        std::memcpy(text + length, part, k);
+        length += k;
+        text[length] = 0;
+    }
+    void Value(uint32_t v, uint32_t radix, uint32_t bits)
+    {
+        char part[50] = {};
+        FwFormatValue(v, radix, int32_t(bits), part, sizeof part);
+        Put(part);
+    }
+};
 
 ReportHandle &keptReport()
 {
@@ -92,6 +113,11 @@ void DecoderReport(PluginSettingsV2 *settings, const int64_t *positions, const u
     FwReportWriteHeader();
     const bool both = Has(s, kBothStreams);
     const char *tdi = Has(s, kCJtag) ? "nTDI:" : "TDI:";
+    const char *label = streamLabel(s, true);
+    // The state names' lengths once: they go in as plain cells, no byte of them escaped.
+    int32_t nameLength[16];
+    for (int j = 0; j < 16; ++j)
+        nameLength[j] = int32_t(std::strlen(kStateNames[j]));
     if (n > 0) {
         FwSetProgressRange(750, 1000, n);
         uint64_t total = 0;
@@ -105,9 +131,7 @@ void DecoderReport(PluginSettingsV2 *settings, const int64_t *positions, const u
                 continue;
             const bool shown = Reported(s, c);
             if (shown) {
-                const int pair = ColourSlot(c);
-                for (int col = 0; col < 3; ++col)
-                    FwReportSetColumnColor(col, pair);
+                FwReportSetColumnsColor(0, 3, ColourSlot(c));
                 FwReportSetClock(p);
             }
             if (c == kShiftDr || c == kShiftIr) {
@@ -116,35 +140,52 @@ void DecoderReport(PluginSettingsV2 *settings, const int64_t *positions, const u
                 while (k < ahead && i + 1 + k < n && positions[i + 1 + k] == p)
                     ++k;
                 const uint32_t *w = codes + i + 1;
-                std::string t;
-                const auto v = [&](int word, int count) { return value(w[word], s.dwRadix, w[count]); };
+                // The line's text built in place: labels and values one after the other.
+                TextLine t;
+                const auto v = [&](int word, int count) { t.Value(w[word], s.dwRadix, w[count]); };
                 if (!both && k == 4) {
-                    t = std::string(streamLabel(s, true)) + v(0, 2) + " " + v(1, 3);
+                    t.Put(label);
+                    v(0, 2);
+                    t.Put(" ");
+                    v(1, 3);
                     total += uint64_t(w[2]) + w[3];
                 } else if (!both && k == 2) {
-                    t = std::string(streamLabel(s, true)) + v(0, 1);
+                    t.Put(label);
+                    v(0, 1);
                     total += w[1];
                 } else if (both && k == 6) {
-                    t = std::string(tdi) + v(0, 4) + " " + v(1, 5) + " TDO:" + v(2, 4) + " " + v(3, 5);
+                    t.Put(tdi);
+                    v(0, 4);
+                    t.Put(" ");
+                    v(1, 5);
+                    t.Put(" TDO:");
+                    v(2, 4);
+                    t.Put(" ");
+                    v(3, 5);
                     total += uint64_t(w[4]) + w[5];
                 } else if (both && k == 3) {
-                    t = std::string(tdi) + v(0, 2) + " TDO:" + v(1, 2);
+                    t.Put(tdi);
+                    v(0, 2);
+                    t.Put(" TDO:");
+                    v(1, 2);
                     total += w[2];
                 }
                 if (shown) {
-                    FwReportSetColumnText(0, kStateNames[c]);
-                    FwReportSetColumnText(2, t.c_str());
+                    FwReportSetColumnPlain(0, kStateNames[c], nameLength[c]);
+                    FwReportSetColumnText(2, t.text);
                 }
             } else if (c == kExit1Dr || c == kExit1Ir) {
                 if (shown) {
-                    char count[32] = {};
-                    FwFormatValue(uint32_t(total), 1, 32, count, sizeof count);
-                    FwReportSetColumnText(0, kStateNames[c]);
-                    FwReportSetColumnText(2, (std::string("Data Count = ") + count + " bit(s)").c_str());
+                    TextLine t;
+                    t.Put("Data Count = ");
+                    t.Value(uint32_t(total), 1, 32);
+                    t.Put(" bit(s)");
+                    FwReportSetColumnPlain(0, kStateNames[c], nameLength[c]);
+                    FwReportSetColumnText(2, t.text);
                 }
                 total = 0;
             } else if (shown) {
-                FwReportSetColumnText(0, kStateNames[c]);
+                FwReportSetColumnPlain(0, kStateNames[c], nameLength[c]);
             }
             FwReportFlushLine();
         }

@@ -204,14 +204,22 @@ void VoOATC6::BuildReport(_PLUGINCFG *cfg)
             const char *direction = receive ? "Receive" : "Transmit";
             const int column = receive ? kSdo : kSdi;
             const bool first = line.empty();
+            // A payload byte is its prefix and two upper-case hex digits ("%02X"), appended
+            // without a format call: these are most of a frame's report.
+            const auto hex = [&](const char *prefix) {
+                static const char kDigits[] = "0123456789ABCDEF";
+                line += prefix;
+                line += kDigits[b >> 4];
+                line += kDigits[b & 15];
+            };
             switch (field) {
-            case 3: line += format(first ? "Source Address: %02X" : "-%02X", b); break;
-            case 4: line += format(first ? "Destination Address: %02X" : "-%02X", b); break;
-            case 5: line += format(first ? "EtherType/Length: %02X" : "%02X", b); break;
-            case 6: line += format(first ? "DATA: %02X" : " %02X", b); break;
+            case 3: hex(first ? "Source Address: " : "-"); break;
+            case 4: hex(first ? "Destination Address: " : "-"); break;
+            case 5: hex(first ? "EtherType/Length: " : ""); break;
+            case 6: hex(first ? "DATA: " : " "); break;
             case 7:
             case 8:
-                line += format(first ? (field == 7 ? "FCS: %02X" : "FCS Error: %02X") : "%02X", b);
+                hex(first ? (field == 7 ? "FCS: " : "FCS Error: ") : "");
                 if (++fcsBytes == 4) {
                     put(kType, direction, 2);
                     put(column, line, field == 7 ? 3 : 14);

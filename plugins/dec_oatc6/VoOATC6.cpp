@@ -5,7 +5,6 @@
 #include "common/crc/Crc32.h"
 #include "common/plugin/PluginExports.h"
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
-#include "plugins/framework/engines/clocked/ClockedPair.h"
 #include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -137,43 +136,68 @@ bool VoOATC6::RunDecode(_PLUGINCFG *cfg)
         m_bits[l].clear();
     }
 
-    // SDI and SDO sampled on SCLK's rising edges while CSn is low. Between the changes of SCLK and
-    // CSn nothing moves a byte or the activity, and the pair passes over them.
-    ClockedPair sampler(m_channels[kCs], false, m_channels[kClk]);
-    for (int l = 0; l < 2; ++l)
-        sampler.SetLine(l, m_channels[kSdi + l], true, 8);
+    // SDI and SDO sampled on SCLK's rising edges while CSn is low (active from a fall of CSn, not
+    // when it is already low at the range start). Between the changes of SCLK and CSn nothing
+    // moves a byte or the activity, and the loop passes over them. Both lines sample on the same
+    // edges, so a byte's eight bit positions are kept once and given to both lanes; the loop's
+    // state stays in locals over the batches.
     SampleCursor cursor;
-    sampler.Start(cfg, &cursor, m_first, m_last);
+    cursor.Init(cfg, m_first, m_last);
+    uint8_t word[16] = {};
+    cursor.Seek(m_first, word);
+    const ChangeBit csBit(m_channels[kCs]), clockBit(m_channels[kClk]);
+    const ChangeBit sdiBit(m_channels[kSdi]), sdoBit(m_channels[kSdo]);
+    bool clockPrev = SampleCursor::Bit(word, m_channels[kClk]);
+    bool csPrev = SampleCursor::Bit(word, m_channels[kCs]);
 
     display(0, m_first);
     std::optional<ProgressGate> progress;
     if (m_last > m_first)
         progress.emplace(ProgressGate::Pass(cfg, m_first, m_last, 0));
-    bool wasActive[2] = {false, false};
-    std::vector<int64_t> bits;
+    bool active = false, wasActive = false;
+    int bitCount = 0;
+    uint32_t sdi = 0, sdo = 0;
+    int64_t bitAt[8];
     bool finished = true;
-    while (sampler.Step()) {
-        const int64_t at = sampler.Position();
-        if (progress ? !progress->Step(at) : PluginStopRequested(cfg)) {
-            finished = false;
-            break;
-        }
-        bool active[2];
-        for (int l = 0; l < 2; ++l) {
-            active[l] = sampler.LaneActive(l);
-            if (sampler.WordReady(l)) {
-                m_bytes[l].push_back(uint8_t(sampler.TakeWord(l, &bits, false, true)));
-                m_bits[l].insert(m_bits[l].end(), bits.begin(), bits.end());
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; finished && (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        for (int i = 0; i < n; ++i) {
+            const CursorChange &c = batch[i];
+            const bool clock = clockBit.In(c), cs = csBit.In(c);
+            if (clock == clockPrev && cs == csPrev)
+                continue;
+            const int64_t at = c.position;
+            const bool rising = clock && !clockPrev;
+            if (cs != csPrev)
+                active = !cs;
+            clockPrev = clock;
+            csPrev = cs;
+            if (progress ? !progress->Step(at) : PluginStopRequested(cfg)) {
+                finished = false;
+                break;
             }
+            if (active && rising) {
+                bitAt[bitCount] = at;
+                sdi = sdi * 2 + (sdiBit.In(c) ? 1 : 0);
+                sdo = sdo * 2 + (sdoBit.In(c) ? 1 : 0);
+                if (++bitCount == 8) {
+                    m_bytes[SDI].push_back(uint8_t(sdi));
+                    m_bytes[SDO].push_back(uint8_t(sdo));
+                    m_bits[SDI].insert(m_bits[SDI].end(), bitAt, bitAt + 8);
+                    m_bits[SDO].insert(m_bits[SDO].end(), bitAt, bitAt + 8);
+                    bitCount = 0;
+                    sdi = sdo = 0;
+                }
+            }
+            if (wasActive && !active) {
+                onTransactionEnd();
+                // a byte cut short by the release never joins the next transaction's first
+                bitCount = 0;
+                sdi = sdo = 0;
+            }
+            wasActive = active;
         }
-        if (wasActive[0] && wasActive[1] && !active[0] && !active[1]) {
-            onTransactionEnd();
-            // a byte cut short by the release never joins the next transaction's first
-            for (int l = 0; l < 2; ++l)
-                sampler.TakeWord(l, nullptr, true, true);
-        }
-        wasActive[0] = active[0];
-        wasActive[1] = active[1];
     }
     if (finished)
         display(0, m_last);

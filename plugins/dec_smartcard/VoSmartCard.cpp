@@ -38,7 +38,16 @@ int64_t VoSmartCard::countClocks(int64_t position, bool inclusive)
 {
     PositionStore &edges = ClockEdges();
     const int64_t from = m_clockIndex;
-    while (m_clockIndex < edges.Count()) {
+    const int64_t count = edges.Count();
+    if (const int64_t *view = edges.View()) {
+        // The finished edges lie in one array in order: a character's 3700 or so found by
+        // halving, not one by one.
+        const int64_t *begin = view + from, *end = view + count;
+        const int64_t *at = inclusive ? std::upper_bound(begin, end, position) : std::lower_bound(begin, end, position);
+        m_clockIndex = at - view;
+        return m_clockIndex - from;
+    }
+    while (m_clockIndex < count) {
         const int64_t edge = edges.Get(m_clockIndex);
         if (inclusive ? edge > position : edge >= position)
             break;
@@ -47,28 +56,41 @@ int64_t VoSmartCard::countClocks(int64_t position, bool inclusive)
     return m_clockIndex - from;
 }
 
-void VoSmartCard::collectEdges(_PLUGINCFG *cfg, int32_t channel, PositionStore &edges)
+void VoSmartCard::collectEdges(_PLUGINCFG *cfg, int32_t resetChannel, int32_t clockChannel)
 {
-    edges.Reset();
+    PositionStore &resets = ResetEdges();
+    PositionStore &clocks = ClockEdges();
+    resets.Reset();
+    clocks.Reset();
     SampleCursor cursor;
     cursor.Init(cfg, m_first, m_last);
     cursor.ClearChannels();
-    cursor.AddChannel(channel);
+    if (resetChannel >= 0)
+        cursor.AddChannel(resetChannel);
+    if (clockChannel >= 0)
+        cursor.AddChannel(clockChannel);
     uint8_t word[16] = {};
     cursor.Seek(cursor.RangeStart(), word);
-    bool level = SampleCursor::Bit(word, channel);
-    // The clock's changes are most of the capture's: taken in batches.
-    const ChangeBit bit(channel);
+    // Both lines in one walk of the capture; an unused line's bit never changes.
+    const ChangeBit resetBit(resetChannel >= 0 ? resetChannel : 0);
+    const ChangeBit clockBit(clockChannel >= 0 ? clockChannel : 0);
+    bool reset = resetChannel >= 0 && SampleCursor::Bit(word, resetChannel);
+    bool clock = clockChannel >= 0 && SampleCursor::Bit(word, clockChannel);
     CursorChange batch[256];
     for (int n; (n = cursor.NextChanges(batch, 256)) > 0;) {
         for (int i = 0; i < n; ++i) {
-            const bool now = bit.In(batch[i]);
-            if (now && !level)
-                edges.Append(batch[i].position);
-            level = now;
+            const bool r = resetChannel >= 0 && resetBit.In(batch[i]);
+            const bool c = clockChannel >= 0 && clockBit.In(batch[i]);
+            if (r && !reset)
+                resets.Append(batch[i].position);
+            if (c && !clock)
+                clocks.Append(batch[i].position);
+            reset = r;
+            clock = c;
         }
     }
-    edges.Finish();
+    resets.Finish();
+    clocks.Finish();
 }
 
 bool VoSmartCard::Decode(_PLUGINCFG *cfg)
@@ -104,10 +126,9 @@ bool VoSmartCard::Decode(_PLUGINCFG *cfg)
     const int32_t ioChannel = SmartCard::LineChannel(cfg, SmartCard::kData);
     const int32_t clkChannel = SmartCard::LineChannel(cfg, SmartCard::kClk);
     const int32_t rstChannel = SmartCard::LineChannel(cfg, SmartCard::kRst);
-    if (rst && rstChannel >= 0)
-        CollectResetEdges(cfg, rstChannel);
-    if (clk && clkChannel >= 0)
-        CollectClockEdges(cfg, clkChannel);
+    const bool resets = rst && rstChannel >= 0, clocks = clk && clkChannel >= 0;
+    if (resets || clocks)
+        collectEdges(cfg, resets ? rstChannel : -1, clocks ? clkChannel : -1);
 
     const uint32_t baud = SmartCard::Baud(cfg);
     UartFrameParams format;

@@ -49,17 +49,14 @@ public:
     bool Decode(_PLUGINCFG *cfg);
     void BuildRecords() override;
 
-    // The positions of every rising edge of a channel inside the decoded range.
-    void CollectResetEdges(_PLUGINCFG *cfg, int32_t channel) { collectEdges(cfg, channel, ResetEdges()); }
-    void CollectClockEdges(_PLUGINCFG *cfg, int32_t channel) { collectEdges(cfg, channel, ClockEdges()); }
-
     int64_t RangeFirst() const { return m_first; }
     int64_t RangeLast() const { return m_last; }
 
 private:
     PositionStore &ResetEdges() { return ExtraStore(0); }
     PositionStore &ClockEdges() { return ExtraStore(1); }
-    void collectEdges(_PLUGINCFG *cfg, int32_t channel, PositionStore &edges);
+    // The rising edges of the RST and CLK lines (-1: a line not used) in one walk.
+    void collectEdges(_PLUGINCFG *cfg, int32_t resetChannel, int32_t clockChannel);
     void add(uint32_t code, int64_t position);
     void closeCharacter(int64_t position);
     // Writes every RST edge not yet taken at or before `position` (INT64_MAX: all).

@@ -245,6 +245,34 @@ bool FwReportSetColumnText(int32_t column, const char *text)
     return true;
 }
 
+bool FwReportSetColumnsColor(int32_t first, int32_t count, int32_t pair)
+{
+    FW_NEED_WRITER();
+    if (first < 0 || count <= 0) {
+        err() = kFwBadColumn;
+        return false;
+    }
+    if (state().writer->SetColumnsColor(first, count, pair) != count) {
+        err() = kFwBadColour;
+        return false;
+    }
+    return true;
+}
+
+bool FwReportSetColumnPlain(int32_t column, const char *text, int32_t length)
+{
+    FW_NEED_WRITER();
+    if (!text) {
+        err() = kFwNullText;
+        return false;
+    }
+    if (!state().writer->SetColumnPlain(column, text, length)) {
+        err() = kFwBadColumn;
+        return false;
+    }
+    return true;
+}
+
 bool FwReportFlushLine()
 {
     FW_NEED_WRITER();

@@ -75,6 +75,11 @@ bool FwReportWriteHeader();
 bool FwReportSetClock(int64_t clock);
 bool FwReportSetColumnColor(int32_t column, int32_t pair);
 bool FwReportSetColumnText(int32_t column, const char *text);
+// FwReportSetColumnColor for count columns from first, in one call.
+bool FwReportSetColumnsColor(int32_t first, int32_t count, int32_t pair);
+// FwReportSetColumnText for length bytes of text that need no escaping (a state name), copied
+// without looking at them.
+bool FwReportSetColumnPlain(int32_t column, const char *text, int32_t length);
 bool FwReportFlushLine();
 ReportHandle FwReportFinish();
 // Cursors over the bound block's capture, numbered from 0. A new cursor watches every channel,

@@ -402,3 +402,70 @@ TEST_F(ExportLayerTest, CursorNumbersAndCountsOutsideTheirRangeAreRefused)
     EXPECT_FALSE(FwCursorOpen(2, firsts, lasts));
     EXPECT_EQ(FwLastError(), kFwNoContext);
 }
+
+namespace {
+
+std::string g_lines;
+
+// A three-column report of two lines in the host's line callback, its cells set the one way or
+// the other.
+std::string reportLines(_PLUGINCFG &cfg, bool inRuns)
+{
+    g_lines.clear();
+    FwBindContext(&cfg);
+    cfg.pfnReportLine = [](const char *line, uint32_t length) {
+        g_lines.append(line, length);
+        g_lines += '\n';
+        return true;
+    };
+    EXPECT_TRUE(FwReportOpen(2, false));
+    for (int c = 0; c < 3; ++c)
+        FwReportSetColumnName(c, "C");
+    FwReportSetColorPair(0, 0, 0xFFFFFF);
+    FwReportSetColorPair(1, 0xFF, 0x00FF00);
+    FwReportWriteHeader();
+    const char *names[2] = {"Test-Logic-Reset", "Shift-DR"};
+    for (int line = 0; line < 2; ++line) {
+        FwReportSetClock(10 + line);
+        if (inRuns) {
+            EXPECT_TRUE(FwReportSetColumnsColor(0, 3, line));
+            EXPECT_TRUE(FwReportSetColumnPlain(0, names[line], int32_t(std::strlen(names[line]))));
+        } else {
+            for (int c = 0; c < 3; ++c)
+                FwReportSetColumnColor(c, line);
+            FwReportSetColumnText(0, names[line]);
+        }
+        FwReportSetColumnText(2, "TDI:0x5A");
+        FwReportFlushLine();
+    }
+    FwReportFinish();
+    return g_lines;
+}
+
+} // namespace
+
+// The run forms (one colour for several columns, a plain state name) write the lines the cell by
+// cell forms write, and refuse what those refuse.
+TEST_F(ExportLayerTest, ColumnRunsAndPlainTextsWriteTheSameLines)
+{
+    const std::string cellByCell = reportLines(cfg, false);
+    EXPECT_NE(cellByCell.find("Test-Logic-Reset"), std::string::npos);
+    EXPECT_EQ(reportLines(cfg, true), cellByCell);
+
+    FwBindContext(&cfg);
+    EXPECT_FALSE(FwReportSetColumnsColor(0, 3, 0));
+    EXPECT_EQ(FwLastError(), kFwNoObject);
+    cfg.pfnReportLine = [](const char *, uint32_t) { return true; };
+    ASSERT_TRUE(FwReportOpen(1, false));
+    FwReportSetColumnName(0, "C");
+    FwReportSetColorPair(0, 0, 0xFFFFFF);
+    EXPECT_FALSE(FwReportSetColumnsColor(-1, 2, 0));
+    EXPECT_EQ(FwLastError(), kFwBadColumn);
+    EXPECT_FALSE(FwReportSetColumnsColor(0, 1, 9));
+    EXPECT_EQ(FwLastError(), kFwBadColour);
+    EXPECT_FALSE(FwReportSetColumnPlain(0, nullptr, 0));
+    EXPECT_EQ(FwLastError(), kFwNullText);
+    EXPECT_FALSE(FwReportSetColumnPlain(5, "x", 1));
+    EXPECT_EQ(FwLastError(), kFwBadColumn);
+    FwReportFinish();
+}
