@@ -1,15 +1,18 @@
-// The protocol modules of the third family (Modbus and PROFIBUS) on any bytes. Byte 0 picks the
-// module (bit 0) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock,
+// The protocol modules of the third family (Modbus, PROFIBUS and PMBus) on any bytes. Byte 0
+// picks the module (bit 0: Modbus or PROFIBUS; bit 5 set: PMBus) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock,
 // then the firmware and hardware blocks and a decode of a fixed capture; 1 a stored filter block
 // through SetFilterBlock, then the fixed capture's records through the filter; 2 and 3 capture
 // words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1), every record then
 // through the filter and its detail. A stored block is handed over padded with zeros to the
 // largest parameter block, so that a size word may claim bytes the input does not have but never
 // bytes beyond the buffer. Bit 4 of byte 0 zeroes the stored block's sample and bit rates, the
-// divisors of the character time and the samples per bit.
+// divisors of the character time and the samples per bit. The PMBus detail also runs on every
+// record's data cell under a header word taken from the input, as a table would hand it over.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
 #include "apps/mixscope/protocol/modules/modbus/cPAMODBUS_FWData.h"
+#include "apps/mixscope/protocol/modules/i2c/I2CAddressClasses.h"
+#include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/profibus/cPAProfiBus_FWData.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
@@ -29,7 +32,7 @@
 
 namespace {
 
-constexpr uint32_t kIds[2] = {2340, 2360};
+constexpr uint32_t kIds[3] = {2340, 2360, 2350};
 
 void word(std::vector<uint32_t> &w, uint32_t data, uint32_t periods = 1)
 {
@@ -48,6 +51,20 @@ void gap(std::vector<uint32_t> &w, uint32_t periods)
 std::vector<uint32_t> fixedBus(int module)
 {
     std::vector<uint32_t> w;
+    if (module == 2) {
+        // PMBus: VOUT_MODE, VOUT_COMMAND with a PEC, a read after a repeated START with a bad
+        // PEC, a NAK, clock-stretching codes and a frame left open.
+        const auto s = [&](uint32_t flags) { word(w, flags, 3); };
+        const auto b = [&](uint8_t v, bool nak = false) { word(w, I2CWord::Byte(v, nak), 9); };
+        s(I2CWord::kStart); b(0xB4); b(0x20); b(0x17); s(I2CWord::kStop);
+        s(I2CWord::kStart); b(0xB4); b(0x21); b(0x00); b(0x0A); b(0x5E); s(I2CWord::kStop);
+        s(I2CWord::kStart); b(0xB4); b(0x79); s(I2CWord::kRestart); b(0xB5); b(0x42); b(0x80); b(0x00, true);
+        s(I2CWord::kStop | I2CWord::Event(13));
+        s(I2CWord::kStart | I2CWord::Event(14)); b(0xB4); b(0x06); b(0x02); s(I2CWord::kRestart); b(0xB5);
+        s(I2CWord::Event(12)); b(0x03); b(0x01); b(0x8B);
+        s(I2CWord::kStart); b(0xB4, true);
+        return w;
+    }
     if (module == 0) {
         const std::vector<std::vector<uint32_t>> frames = {{0x01, 0x03, 0x00, 0x00, 0x00, 0x0A, 0xC5, 0xCD},
                                                            {0x01, 0x03, 0x02, 0x12, 0x34, 0x00, 0x00},
@@ -82,7 +99,7 @@ void decode(PAProtocolSession &s, const uint8_t *words, size_t bytes, size_t spl
     fuzz::DecodeInTwoBlocks(s, words, bytes, split);
 }
 
-void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)
+void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list, int module, uint32_t header)
 {
     QStandardItemModel model(int(list.GetCount()) + 1, 9);
     s.PrepareFilter(0);
@@ -92,6 +109,21 @@ void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)
         s.GetRecordTypeName(r->m_u8Flags & 0x0F);
         QString out;
         s.GetCellText(&list, 0, r->m_cells[3].toString().toLatin1(), model.index(int(i), 4), out);
+        if (module == 2) {
+            // The data cell as the table hands it over (bytes from 6), under its own header word
+            // and under one from the input.
+            const QByteArray cell = r->m_cells[5].toByteArray();
+            const QByteArray data = cell.size() > 6 ? cell.mid(6) : QByteArray();
+            uint32_t own = 0;
+            if (cell.size() >= 5)
+                own = uint32_t(uint8_t(cell[1])) << 24 | uint32_t(uint8_t(cell[2])) << 16
+                      | uint32_t(uint8_t(cell[3])) << 8 | uint8_t(cell[4]);
+            s.GetCellText(&list, own, data, model.index(int(i), 6), out);
+            s.GetCellText(&list, header, data, model.index(int(i), 6), out);
+            // A cell the size of its bytes alone: whatever the header claims, nothing beyond.
+            const QByteArray exact(data.constData(), data.size());
+            s.GetCellText(&list, header, exact, model.index(int(i), 6), out);
+        }
     }
     s.GetStatData(0);
 }
@@ -117,6 +149,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::QuietQt();
     RegisterModbusModule();
     RegisterProfiBusModule();
+    RegisterPMBusModule();
     return 0;
 }
 
@@ -124,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int module = data[0] & 1;
+    const int module = (data[0] & 32) ? 2 : data[0] & 1;
     const int reader = (data[0] >> 1) & 3;
     PAProtocolSession session;
     if (session.Create(kIds[module]) != 1)
@@ -135,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t *body = data + 1;
     const size_t n = size - 1;
     const std::vector<uint32_t> bus = fixedBus(module);
+    uint32_t header = 0;
+    std::memcpy(&header, data + (size >= 5 ? size - 4 : 0), std::min<size_t>(4, size));
     const auto *busBytes = reinterpret_cast<const uint8_t *>(bus.data());
 
     if (reader == 0 || reader == 1) {
@@ -151,17 +186,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             session.SetParamBlock(stored.data());
             blocks(session);
             decode(session, busBytes, bus.size() * 4, 64);
-            records(session, list);
+            records(session, list, module, header);
         } else {
             decode(session, busBytes, bus.size() * 4, 64);
             session.SetFilterBlock(stored.data(), 0);
-            records(session, list);
+            records(session, list, module, header);
         }
         return 0;
     }
     std::vector<uint8_t> words(body + 1, body + n);
     decode(session, words.data(), words.size(), size_t(body[0]) * 8);
-    records(session, list);
+    records(session, list, module, header);
     blocks(session);
     return 0;
 }

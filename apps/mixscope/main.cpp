@@ -66,6 +66,8 @@
 #include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
+#include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
+#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
@@ -313,6 +315,8 @@ void registerFamilies()
     RegisterBissCModule();
     RegisterDALIModule();
     RegisterModbusModule();
+    RegisterPMBusModule();
+    InstallSMBusFamilyClockStretchEditor();
     RegisterProfiBusModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {

@@ -5,10 +5,18 @@
 //            same exchanges as lines (20,000 frames; JX_BENCH_SIGROK=0 leaves it out)
 //   PROFIBUS 10^6 telegrams (SD1, SD2 with data, SD3, SD4, short acknowledgements);
 //            x_test_module: our words/s over the landed test module's on as many words
+//   PMBus    10^6 transactions (writes of VOUT_COMMAND with a PEC, STATUS_WORD reads after a
+//            repeated START), PEC checking on;
+//            x_sigrok: our records/s over sigrok-cli's i2c decoder on the same transactions as
+//            SCL/SDA lines (20,000 transactions; JX_BENCH_SIGROK=0 leaves it out)
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
 #include "apps/mixscope/protocol/modules/modbus/cMODBUSParam.h"
 #include "apps/mixscope/protocol/modules/modbus/tests/ModbusBusWords.h"
+#include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
+#include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
+#include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
+#include "common/crc/Crc8.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/profibus/tests/ProfiBusBusWords.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
@@ -176,7 +184,85 @@ void ProfiBusModuleDecode(benchmark::State &state)
     }
 }
 
+i2ctest::BusWords pmbusTraffic(int64_t transactions)
+{
+    i2ctest::BusWords w;
+    for (int64_t i = 0; i < transactions; ++i) {
+        if (i % 2 == 0) {
+            const uint8_t b[4] = {0xB4, 0x21, uint8_t(i), uint8_t(i >> 8)};
+            w.Start().Bytes({b[0], b[1], b[2], b[3], Crc8::SmbusPec(b, 4)}).Stop();
+        } else {
+            const uint8_t b[5] = {0xB4, 0x79, 0xB5, uint8_t(i), 0x80};
+            w.Start().Bytes({0xB4, 0x79}).Restart().Bytes({0xB5, b[3], b[4], Crc8::SmbusPec(b, 5)}).Stop();
+        }
+    }
+    w.Start();
+    return w;
+}
+
+double pmbusSigrokSeconds(int64_t transactions)
+{
+    const char *v = std::getenv("JX_BENCH_SIGROK");
+    if (v && std::strcmp(v, "0") == 0)
+        return 0;
+    const std::vector<uint8_t> trace = pmbusTraffic(transactions).LogicTrace(2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pmbus.raw");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char *>(trace.data()), qint64(trace.size())) !=
+                                             qint64(trace.size()))
+        return 0;
+    f.close();
+    QElapsedTimer timer;
+    timer.start();
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start("sigrok-cli", {"-I", "binary:numchannels=8:samplerate=1000000", "-i", path, "-P", "i2c:scl=0:sda=1", "-A",
+                           "i2c"});
+    if (!p.waitForStarted() || !p.waitForFinished(-1) || p.exitCode() != 0)
+        return 0;
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void PMBusModuleDecode(benchmark::State &state)
+{
+    const int64_t transactions = frameCount();
+    const i2ctest::BusWords bus = pmbusTraffic(transactions);
+    RegisterPMBusModule();
+    uint64_t records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<PAProtocolSession>();
+        session->Create(PMBusParamBlock::kProtocolId);
+        PAParamBlock::Put<int32_t>(session->GetParamData(), PMBusParamBlock::kPecOn, 1);
+        QMutex lock;
+        auto list = std::make_unique<jXListRAM<PAReportRecord>>();
+        session->GetFwData()->SetRecordLists(&lock, &lock, list.get(), list.get());
+        state.ResumeTiming();
+        session->RunProtocolDecode(bus.Data(), bus.Length(), 3);
+        session->RunProtocolDecode(nullptr, 0, 0);
+        state.PauseTiming();
+        records = list->GetCount();
+        session.reset();
+        list.reset();
+        state.ResumeTiming();
+    }
+    const double perRun = double(records);
+    state.counters["records"] = perRun;
+    state.counters["records/s"] = benchmark::Counter(perRun * double(state.iterations()), benchmark::Counter::kIsRate);
+    static const int64_t sigrokTransactions = 20000;
+    static const double sigrok = pmbusSigrokSeconds(sigrokTransactions);
+    if (sigrok > 0 && state.iterations() > 0 && transactions > 0) {
+        // sigrok decodes as many records per transaction as we show (1.5 on average).
+        const double sigrokRecords = perRun * double(sigrokTransactions) / double(transactions);
+        state.counters["sigrok_records/s"] = sigrokRecords / sigrok;
+        state.counters["x_sigrok"] =
+            benchmark::Counter(perRun * double(state.iterations()) / (sigrokRecords / sigrok), benchmark::Counter::kIsRate);
+    }
+}
+
 BENCHMARK(ModbusModuleDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ProfiBusModuleDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PMBusModuleDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -18,6 +18,10 @@ uint8_t Espi(const uint8_t *bytes, size_t count, uint8_t crc = 0);
 // The CRC of the bytes gathered for one packet; the buffer is emptied for the next packet.
 uint8_t EspiCrc8(std::vector<uint8_t> &packet);
 
+// The SMBus packet error code (PEC) is the same CRC over every byte of a transaction since its
+// START, address bytes included.
+inline uint8_t SmbusPec(const uint8_t *bytes, size_t count, uint8_t crc = 0) { return Espi(bytes, count, crc); }
+
 // The reflected form of the same CRC: each byte bit-reversed before it enters the register and
 // the result bit-reversed, continuing from `crc` (0 to start).
 uint8_t Reflected(const uint8_t *bytes, size_t count, uint8_t crc = 0);

@@ -901,8 +901,8 @@ def pa_modules_a_seeds():
 
 
 def pa_modules_c_seeds():
-    """The Modbus and PROFIBUS modules' readers (byte 0 bit 0: 0 Modbus, 1 PROFIBUS; bits 1-2 the
-    reader; bit 4 zeroes the stored rates): stored parameter and filter blocks of each, and
+    """The Modbus, PROFIBUS and PMBus modules' readers (byte 0 bit 0: 0 Modbus, 1 PROFIBUS; bit 5
+    PMBus; bits 1-2 the reader; bit 4 zeroes the stored rates): stored parameter and filter blocks of each, and
     capture words (wide records: a header word, then the data word) of RTU and ASCII frames on
     two lines and of telegrams of every kind with errors and cuts."""
     modbus = bytearray(488)
@@ -963,6 +963,39 @@ def pa_modules_c_seeds():
     pb_words = (pb([0x10, 0x02, 0x01, 0x49, 0x4C, 0x16]) + pb([0x68, 5, 6, 0x68, 0x82, 0x81, 0x6D, 0x3C, 0x3E, 0, 0x16])
                 + pb([0xA2, 1, 2, 0x7C] + list(range(8)) + [0, 0x16], 3, 2) + pb([0xDC, 1, 2, 0x16])
                 + pb([0xE5], 0, 6) + pb([0x33, 1], end=False) + pb([0x68] + [1] * 300) + pb([0x10, 1, 2]))
+    # PMBus: PEC checking, 8-bit addresses, user channels and the clock-stretching checks.
+    pmbus = bytearray(448)
+    struct.pack_into('<iI', pmbus, 0, 448, 2350)
+    pmbus[9] = 17
+    struct.pack_into('<HH', pmbus, 10, 1600, 1600)
+    struct.pack_into('<Q', pmbus, 16, 50000000)
+    pmbus[28] = 1
+    struct.pack_into('<HH', pmbus, 270, 2084, 408)
+    struct.pack_into('<iiiii', pmbus, 408, 5, 3, 5, 1, 1)
+    pmbus[428:431] = bytes([1, 1, 1])
+    struct.pack_into('<i', pmbus, 432, 100000)
+    pmbus[436] = 1
+    struct.pack_into('<i', pmbus, 440, 20)
+    pmbus_filter = bytearray(76)
+    struct.pack_into('<i', pmbus_filter, 0, 76)
+    pmbus_filter[4] = 1
+    struct.pack_into('<iii', pmbus_filter, 40, 0x5A, 0, 1)
+    struct.pack_into('<ii', pmbus_filter, 52, 0x21, 1)
+    pmbus_filter[68] = 1
+    pmbus_filter[70] = 1
+
+    def i2c(flags=0, byte=None, nak=False, code=0):
+        w = flags | code << 13
+        if byte is not None:
+            w |= 1 << 12 | byte << 1 | (1 if nak else 0)
+        return rec(w, 9)
+    S, SR, P = 1 << 11, 1 << 10, 1 << 9
+    pm_words = (i2c(S) + b''.join(i2c(0, v) for v in (0xB4, 0x20, 0x17)) + i2c(P)
+                + i2c(S) + b''.join(i2c(0, v) for v in (0xB4, 0x8B)) + i2c(SR)
+                + b''.join(i2c(0, v) for v in (0xB5, 0x00, 0x0A)) + i2c(0, 0x33, True) + i2c(P, code=13)
+                + i2c(S, code=14) + i2c(0, 0xB4) + i2c(0, 0x30) + i2c(SR) + i2c(0, 0xB5) + i2c(0, 0x03, code=1)
+                + i2c(0, 0x01) + i2c(S))
+    pm_long = b''.join(i2c(0, v & 0xFF) for v in range(3)) + i2c(S) + b''.join(i2c(0, v & 0xFF) for v in range(1030)) + i2c(S)
     return {
         'modbus-param': bytes([0]) + bytes(modbus),
         'modbus-param-rates-zero': bytes([16]) + bytes(modbus),
@@ -975,6 +1008,10 @@ def pa_modules_c_seeds():
         'profibus-filter': bytes([3]) + bytes(profibus_filter),
         'profibus-words': bytes([5, 7]) + pb_words,
         'profibus-words-odd': bytes([7, 2]) + pb_words[:-5],
+        'pmbus-param': bytes([32]) + bytes(pmbus),
+        'pmbus-filter': bytes([34]) + bytes(pmbus_filter),
+        'pmbus-words': bytes([36, 3]) + pm_words,
+        'pmbus-words-long': bytes([38, 1]) + pm_long,
     }
 
 

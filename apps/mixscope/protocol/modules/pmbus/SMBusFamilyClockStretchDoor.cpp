@@ -1,0 +1,13 @@
+#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
+
+namespace {
+SMBusFamilyClockStretchEditor &installed()
+{
+    static SMBusFamilyClockStretchEditor editor;
+    return editor;
+}
+} // namespace
+
+void SetSMBusFamilyClockStretchEditor(SMBusFamilyClockStretchEditor editor) { installed() = std::move(editor); }
+
+const SMBusFamilyClockStretchEditor &SMBusFamilyClockStretchEditorInstalled() { return installed(); }

@@ -1,0 +1,300 @@
+#include "apps/mixscope/protocol/modules/pmbus/cPAPMBus_FWData.h"
+
+#include "apps/mixscope/protocol/detail/PADetailText.h"
+#include "apps/mixscope/protocol/modules/pmbus/PMBusDetail.h"
+#include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
+#include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
+#include "apps/mixscope/protocol/modules/pmbus/cPMBusStat.h"
+#include "apps/mixscope/protocol/records/PAReportRecord.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "common/crc/Crc8.h"
+
+#include <cstdio>
+
+namespace B = PAParamBlock;
+
+namespace {
+
+const CaptureWordField *layoutOf(I2CWordFields &f)
+{
+    static thread_local CaptureWordField list[9];
+    I2CWordLayout(f, list);
+    return list;
+}
+
+QString commandText(int code)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%s (%02X)", PMBusCommandName(code), unsigned(code & 0xFF));
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+QString PMBusErrorText(uint32_t code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("PEC");
+    case 12: return QStringLiteral("Clock Stretching Position Violation");
+    case 13: return QStringLiteral("Clock Stretching");
+    case 14: return QStringLiteral("Clock Stretching Timeout");
+    default: return QString();
+    }
+}
+
+cPAPMBus_FWData::cPAPMBus_FWData(PAProtocolSession *session, int columnCount)
+    : cPAFWData(session), m_iColumns(columnCount)
+{
+    SetWordLayout(layoutOf(m_w));
+}
+
+cPAPMBus_FWData::~cPAPMBus_FWData() = default;
+
+cPMBusParam *cPAPMBus_FWData::Param() const
+{
+    return Session() ? static_cast<cPMBusParam *>(Session()->m_pParam.get()) : nullptr;
+}
+
+cPMBusStat *cPAPMBus_FWData::Stat() const
+{
+    return Session() ? static_cast<cPMBusStat *>(Session()->m_pStat.get()) : nullptr;
+}
+
+bool cPAPMBus_FWData::PecOn() const
+{
+    const cPMBusParam *p = Param();
+    return p && p->PecOn();
+}
+
+bool cPAPMBus_FWData::CheckPec(const uint8_t *bytes, unsigned count)
+{
+    if (count < 2 || !bytes)
+        return false;
+    return Crc8::SmbusPec(bytes, count - 1) == bytes[count - 1];
+}
+
+void cPAPMBus_FWData::StartCapture(int64_t length, bool waveform)
+{
+    Prepare(length, waveform, 17, false);
+    cPMBusStat *stat = Stat();
+    if (stat)
+        stat->m_iRecordNumber = int32_t(RecordCount());
+    const cPMBusParam *p = Param();
+    PMBusSelectColumns(Session(), p ? p->AddrMode() : 0);
+    ClearFrame();
+    m_transaction.clear();
+    m_transaction.reserve(128);
+    m_iLastCommand = -1;
+    m_fPecFailed = false;
+    m_uKeptError = 0;
+    m_iVoutMode = m_iVoutExponent = -1;
+    m_error.clear();
+}
+
+void cPAPMBus_FWData::ClearFrame()
+{
+    m_fOpen = m_fRestart = m_fStopSeen = false;
+    m_iCount = 0;
+}
+
+void cPAPMBus_FWData::CloseFrame(bool byStart, bool byRestart)
+{
+    if (byStart && PecOn()) {
+        m_fPecFailed = !CheckPec(m_transaction.data(), unsigned(m_transaction.size()));
+        if (m_fPecFailed && m_error.isEmpty())
+            m_error = QStringLiteral("PEC");
+    }
+    if (cPMBusStat *stat = Stat())
+        stat->CountTransactionEnd();
+    m_fClosedByStart = byStart;
+    m_fClosedByRestart = byRestart;
+    EmitRecord();
+    ClearFrame();
+}
+
+bool cPAPMBus_FWData::ParseWord()
+{
+    const bool start = m_w.start != 0;
+    const bool restart = m_w.restart != 0;
+    if (start || restart) {
+        if (m_iCount > 0)
+            CloseFrame(start, restart);
+        // The PEC covers the transaction from its START; a repeated START keeps the bytes so
+        // that the PEC of a read covers both halves.
+        if (start)
+            m_transaction.clear();
+        m_fOpen = true;
+        m_fStopSeen = false;
+        m_error.clear();
+        m_fRestart = restart;
+        m_u64FrameStart = Time();
+    }
+    if (m_w.stop && m_fOpen)
+        m_fStopSeen = true;
+
+    const uint32_t code = m_w.event;
+    if (code != 0 && ((PecOn() && m_iCount >= 2) || (code >= 12 && code <= 14))) {
+        m_uKeptError = code;
+        if (code < 15 && m_error.isEmpty())
+            m_error = PMBusErrorText(code);
+    }
+
+    if (m_iCount >= kFrameBytes) {
+        // Too long for a record: the frame is lost without a record or its end in the statistics.
+        ClearFrame();
+        return false;
+    }
+    if (!m_w.byteValid)
+        return true;
+
+    const uint8_t byte = uint8_t(m_w.byte);
+    const bool nak = m_w.ack != 0;
+    m_naks[m_iCount] = nak ? 1 : 0;
+    if (cPMBusStat *stat = Stat()) {
+        if (m_iCount == 0) {
+            stat->CountAddress(byte, nak, true);
+        } else {
+            stat->AppendAsciiChar(byte);
+            stat->CountDataByte(byte, nak);
+        }
+    }
+    m_bytes[m_iCount++] = byte;
+    if (PecOn())
+        m_transaction.push_back(byte);
+    return true;
+}
+
+void cPAPMBus_FWData::MakeCommandDataCell(PAReportRecord &record, const uint8_t *data, const uint8_t *naks, int count,
+                                          int command)
+{
+    if (command == 0x20 && count > 0) {
+        m_iVoutMode = (data[0] >> 5) & 3;
+        if (m_iVoutMode == 0)
+            m_iVoutExponent = data[0] & 0x1F;
+    }
+    const QByteArray plain = PAMakeDataCell2(data, naks, uint16_t(count < 0 ? 0 : count));
+    QByteArray cell(5, '\0');
+    cell[0] = 3;
+    cell[1] = char(command);
+    if (command == 0x21 || command == 0x8B) {
+        cell[2] = char(m_iVoutMode < 0 ? 0xFF : m_iVoutMode);
+        cell[3] = char(m_iVoutExponent < 0 ? 0xFF : m_iVoutExponent);
+    } else {
+        cell[2] = char(command);
+        cell[3] = char((count >> 8) & 0xFF);
+    }
+    cell[4] = char(count & 0xFF);
+    // The plain cell's layout byte is dropped: the data starts at index 6 after one spare byte.
+    cell.append(char(2));
+    cell.append(plain.mid(1));
+    record.m_cells[5] = cell;
+}
+
+void cPAPMBus_FWData::EmitRecord()
+{
+    const int n = m_iCount;
+    if (n <= 0)
+        return;
+    const int P = PecOn() && m_fClosedByStart ? 1 : 0;
+    const int R = m_fClosedByRestart ? 1 : 0;
+    const cPMBusParam *param = Param();
+    const int32_t mode = param ? param->AddrMode() : 0;
+
+    PAReportRecord r;
+    r.m_u64Time = m_u64FrameStart;
+    r.m_u8Flags = 15;
+    r.m_cells[0] = m_fRestart ? 1 : 0;
+    const uint32_t address = (mode == 1 ? m_bytes[0] : m_bytes[0] >> 1) | (m_naks[0] ? 1u << 24 : 0u);
+    r.m_cells[1] = address;
+    const bool read = (m_bytes[0] & 1) != 0;
+    r.m_cells[2] = read ? 2 : 3;
+    r.m_u8Flags = read ? 2 : 3;
+
+    if (m_uKeptError == 12 || m_uKeptError == 14) {
+        r.m_u8Flags = 0;
+        r.m_cells[8] = m_error;
+        m_uKeptError = 0;
+    } else if (m_uKeptError == 13) {
+        r.m_cells[9] = m_error;
+        m_uKeptError = 0;
+    }
+
+    if (n >= 2) {
+        int k = 1;
+        bool extended = false;
+        if (!read) {
+            if (n >= 3 && (m_bytes[1] == 0xFE || m_bytes[1] == 0xFF)) {
+                r.m_cells[3] = int(m_bytes[2]);
+                k = 3;
+                extended = true;
+            } else {
+                k = 2;
+            }
+            r.m_cells[4] = commandText(m_bytes[1]);
+            m_iLastCommand = m_bytes[1];
+        }
+        if (n - k >= 1) {
+            const int count = n - P - k;
+            if (m_iLastCommand == -1)
+                r.m_cells[5] = PAMakeDataCell2(m_bytes + k, m_naks + k, uint16_t(count < 0 ? 0 : count));
+            else
+                MakeCommandDataCell(r, m_bytes + k, m_naks + k, count, m_iLastCommand);
+        }
+        const cPMBusStat *stat = Stat();
+        if (stat) {
+            QString ascii = QString::fromLatin1(stat->AsciiText());
+            ascii.chop(P + R);
+            r.m_cells[6] = ascii;
+        }
+        if (P == 1 && n >= 3 && (m_fStopSeen || (m_fRestart && !extended))) {
+            char pec[8];
+            std::snprintf(pec, sizeof pec, m_naks[n - 1] ? "%02X*" : "%02X", unsigned(m_bytes[n - 1]));
+            r.m_cells[7] = QString::fromLatin1(pec);
+            r.m_cells[8] = m_error;
+            r.m_cells[9] = QVariant();
+            if (!m_error.isEmpty())
+                r.m_u8Flags = 0;
+        }
+    } else {
+        // The address byte alone shows Status, Address and RW only.
+        r.m_cells[8] = QVariant();
+        r.m_cells[9] = QVariant();
+    }
+
+    AddRecord(r);
+    ++Counter();
+    if (cPMBusStat *stat = Stat())
+        stat->m_iRecordNumber = int32_t(RecordCount());
+}
+
+void cPAPMBus_FWData::FinishCapture()
+{
+    Flush();
+    if (m_iCount > 0) {
+        m_w.start = 1;
+        CloseFrame(true, m_w.restart != 0);
+    }
+    m_transaction.clear();
+    m_transaction.shrink_to_fit();
+    if (cPMBusStat *stat = Stat())
+        stat->ResetCounters();
+}
+
+int cPAPMBus_FWData::RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
+{
+    auto *r = static_cast<cPAPMBus_FWData *>(s ? s->m_pFwData.get() : nullptr);
+    auto *p = static_cast<cPMBusParam *>(s ? s->m_pParam.get() : nullptr);
+    if (!r || !p)
+        return 0;
+    if (phase == 3)
+        r->StartCapture(length, p->Block()[B::kLaSideCapture] != 0);
+    r->ClearBlockState();
+    if (phase == 0)
+        r->FinishCapture();
+    if (!r->SetSource(data, length))
+        return 0;
+    for (uint32_t code = r->NextWord(); code != PACaptureWord::kEnd; code = r->NextWord())
+        if (code == PACaptureWord::kData)
+            r->ParseWord();
+    return int(r->Counter());
+}

@@ -1,0 +1,108 @@
+#include "apps/mixscope/protocol/modules/pmbus/cPMBusSetDlg.h"
+
+#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
+#include "apps/mixscope/protocol/pages/PAPageHelpers.h"
+#include "apps/mixscope/widgets/cChannelWidget.h"
+#include "apps/mixscope/widgets/cThresWidget.h"
+#include "ui_cPMBusSetDlg.h"
+
+#include <algorithm>
+
+namespace B = PAParamBlock;
+namespace P = PMBusParamBlock;
+
+void ClearSMBusFamilyClockStretch(uint8_t *b)
+{
+    b[P::kStretchCheck] = 0;
+    b[P::kTimeoutCheck] = 0;
+    b[P::kViolationCheck] = 0;
+}
+
+bool EditSMBusFamilyClockStretch(uint8_t *b, int busKind, QWidget *parent)
+{
+    const SMBusFamilyClockStretchEditor &edit = SMBusFamilyClockStretchEditorInstalled();
+    if (!edit)
+        return false;
+    I2CClockStretchValues v;
+    v.stretchCheck = b[P::kStretchCheck] != 0;
+    v.timeoutCheck = b[P::kTimeoutCheck] != 0;
+    v.violationCheck = b[P::kViolationCheck] != 0;
+    v.timeoutNs = B::Get<uint32_t>(b, P::kTimeoutNs);
+    if (!edit(v, busKind, parent))
+        return false;
+    b[P::kStretchCheck] = v.stretchCheck ? 1 : 0;
+    b[P::kTimeoutCheck] = v.timeoutCheck ? 1 : 0;
+    b[P::kViolationCheck] = v.violationCheck ? 1 : 0;
+    B::Put<uint32_t>(b, P::kTimeoutNs, v.timeoutNs);
+    return true;
+}
+
+cPMBusSetDlg::cPMBusSetDlg(cPMBusParam *param, QWidget *parent)
+    : cI2CFamilySetDlg(param), ui(std::make_unique<Ui::cPMBusSetDlg>()), m_pParam(param)
+{
+    setParent(parent);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("cPMBusSetDlg"));
+    uint8_t *b = m_pParam->Block();
+    SetupBusChannels(ui->m_ChannelGridLayout, QStringLiteral("PMBus Rev. 1.3.1"));
+
+    // The form's own item texts are replaced by the two the page offers.
+    ui->m_CB_AddrMode->clear();
+    ui->m_CB_AddrMode->addItem(tr("7-bit addressing"));
+    ui->m_CB_AddrMode->addItem(tr("8-bit addressing (Include R/W in Address)"));
+    ui->m_CB_AddrMode->setCurrentIndex(std::clamp(B::Get<int32_t>(b, P::kAddrMode), 0, 1));
+    ui->m_CK_PEC->setChecked(B::Get<int32_t>(b, P::kPecOn) != 0);
+
+    SetupBusThreshold(ui->m_ThresGridLayout);
+
+    const bool stretching = b[P::kClkStretchOn] != 0;
+    ui->ckClkStretching->setChecked(stretching);
+    ui->bnClkStretching->setEnabled(stretching);
+    if (!stretching)
+        ClearCheckBytes();
+    WatchChildWidgets(this);
+}
+
+cPMBusSetDlg::~cPMBusSetDlg() = default;
+
+void cPMBusSetDlg::ClearCheckBytes() { ClearSMBusFamilyClockStretch(m_pParam->Block()); }
+
+void cPMBusSetDlg::SettingOK()
+{
+    StoreBusSettings(ui->m_CB_AddrMode->currentIndex());
+    uint8_t *b = m_pParam->Block();
+    if (b[P::kExtPort]) {
+        B::Put<int32_t>(b, P::kScl, 14);
+        B::Put<int32_t>(b, P::kSda, 15);
+    }
+    B::Put<int64_t>(b, B::kSampleRate, 50000000);
+    B::Put<int32_t>(b, P::kPeriodNs, 20);
+    B::Put<int32_t>(b, P::kPecOn, ui->m_CK_PEC->isChecked() ? 1 : 0);
+    b[P::kClkStretchOn] = ui->ckClkStretching->isChecked() ? 1 : 0;
+    m_u8Changed = m_u8Changed2 = 0;
+}
+
+void cPMBusSetDlg::SettingDefault()
+{
+    DefaultBusSettings(true);
+    ui->m_CB_AddrMode->setCurrentIndex(0);
+    ui->m_CK_PEC->setChecked(false);
+    ui->ckClkStretching->setChecked(false);
+    ui->bnClkStretching->setEnabled(false);
+    ClearCheckBytes();
+}
+
+void cPMBusSetDlg::on_ckClkStretching_clicked(bool checked)
+{
+    ui->bnClkStretching->setEnabled(checked);
+    if (!checked)
+        ClearCheckBytes();
+}
+
+void cPMBusSetDlg::on_bnClkStretching_clicked()
+{
+    EditSMBusFamilyClockStretch(m_pParam->Block(), SMBusFamilyBus::kPMBus, this);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The PMBus module's statistics: the I2C-family tree under "PMBus Bus", address nodes named
+// "7 bit Address: %02X" after the 7-bit address in either address mode. The SMBus module counts
+// its traffic with the same class under its own root.
+
+#include "apps/mixscope/protocol/modules/common/I2CFamilyStat.h"
+
+class cPMBusStat : public cI2CFamilyStat
+{
+public:
+    explicit cPMBusStat(PAProtocolSession *session, const char *rootName = "PMBus Bus")
+        : cI2CFamilyStat(session, rootName, kHidNaming)
+    {
+    }
+
+    // The address byte of a frame (named is always true).
+    void CountAddress(uint16_t addressByte, bool nak, bool) { cI2CFamilyStat::CountAddress(addressByte, nak, 7); }
+    // A frame closed: the data nodes, "Length" and the size bin of its data bytes.
+    void CountTransactionEnd() { CountFrameLength(this); }
+};
