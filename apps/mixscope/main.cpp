@@ -64,6 +64,7 @@
 #include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
 #include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
+#include "apps/mixscope/protocol/modules/usbpd/USB_PDModule.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
@@ -309,6 +310,7 @@ void registerFamilies()
     RegisterBissCModule();
     RegisterDALIModule();
     RegisterModbusModule();
+    RegisterUsbPdModule();
     RegisterProfiBusModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
