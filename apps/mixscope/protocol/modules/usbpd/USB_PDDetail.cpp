@@ -12,8 +12,8 @@
 
 namespace {
 
-QString fmt(const char *format, ...) __attribute__((format(printf, 1, 2)));
-QString fmt(const char *format, ...)
+QString detailf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+QString detailf(const char *format, ...)
 {
     char buffer[1024];
     va_list args;
@@ -61,10 +61,10 @@ QString fixedSupply(uint32_t v, bool sink)
 {
     const double volt = bits(v, 19, 10) * 0.05, amp = bits(v, 9, 0) * 0.01;
     if (sink)
-        return fmt("Fixed Supply PDO-Sink(%08X)\nDual-Role Power(%d)\nHigher Capability(%d)\nUnconstrained Power(%d)\n"
+        return detailf("Fixed Supply PDO-Sink(%08X)\nDual-Role Power(%d)\nHigher Capability(%d)\nUnconstrained Power(%d)\n"
                    "USB Communications Capable(%d)\nDual-Role Data(%d)\nVoltage(%.2f V)\nOperational Current(%.2f A)\n",
                    v, bit(v, 29), bit(v, 28), bit(v, 27), bit(v, 26), bit(v, 25), volt, amp);
-    return fmt("Fixed Supply PDO-Source(%08X)\nDual-Role Power(%d)\nUSB Suspend Supported(%d)\nUnconstrained Power(%d)\n"
+    return detailf("Fixed Supply PDO-Source(%08X)\nDual-Role Power(%d)\nUSB Suspend Supported(%d)\nUnconstrained Power(%d)\n"
                "USB Communications Capable(%d)\nDual-Role Data(%d)\nPeak Current(%d)\nVoltage(%.2f V)\n"
                "Maximum Current(%.2f A)\n",
                v, bit(v, 29), bit(v, 28), bit(v, 27), bit(v, 26), bit(v, 25), int(bits(v, 21, 20)), volt, amp);
@@ -75,41 +75,41 @@ QString augmented(uint32_t v)
     const unsigned type = bits(v, 29, 28);
     switch (type) {
     case 0:
-        return fmt("Augmented Power Data Object(APDO)-Source(%08X)\nType(%s)\nPPS Power Limited(%d)\nMaximum Voltage(%.2f V)\n"
+        return detailf("Augmented Power Data Object(APDO)-Source(%08X)\nType(%s)\nPPS Power Limited(%d)\nMaximum Voltage(%.2f V)\n"
                    "Minimum Voltage(%.2f V)\nMaximum Current(%.2f A)\n",
                    v, kApdoTypes[0], bit(v, 27), bits(v, 24, 17) * 0.1, bits(v, 15, 8) * 0.1, bits(v, 6, 0) * 0.05);
     case 1:
-        return fmt("Augmented Power Data Object(APDO)-Source(%08X)\nType(%s)\nPeak Current(%d)\n%s\nMaximum Voltage(%.2f V)\n"
+        return detailf("Augmented Power Data Object(APDO)-Source(%08X)\nType(%s)\nPeak Current(%d)\n%s\nMaximum Voltage(%.2f V)\n"
                    "Minimum Voltage(%.2f V)\nPDP(%d W)\n",
                    v, kApdoTypes[1], int(bits(v, 27, 26)), kPeak[bits(v, 27, 26)], bits(v, 25, 17) * 0.1,
                    bits(v, 15, 8) * 0.1, int(bits(v, 7, 0)));
     case 2:
-        return fmt("Augmented Power Data Object(APDO)-Source(%08X)\nType(%s)\nPeak Current(%d)\n%s\n"
+        return detailf("Augmented Power Data Object(APDO)-Source(%08X)\nType(%s)\nPeak Current(%d)\n%s\n"
                    "For 9V~15V Range Maximum Current(%.2f A)\nFor 15V~20V Range Maximum Current(%.2f A)\n\n",
                    v, kApdoTypes[2], int(bits(v, 27, 26)), kPeak[bits(v, 27, 26)], bits(v, 19, 10) * 0.01,
                    bits(v, 9, 0) * 0.01);
     default:
-        return fmt("%08X ; %s Type(APDO);Reserved(%07X)", v, "Reserved", bits(v, 27, 0));
+        return detailf("%08X ; %s Type(APDO);Reserved(%07X)", v, "Reserved", bits(v, 27, 0));
     }
 }
 
 QString batteryStatus(uint32_t v)
 {
     const unsigned soc = bits(v, 31, 16);
-    const QString capacity = soc == 0xFFFF ? QStringLiteral("unknown") : fmt("%.5g", soc * 0.1);
+    const QString capacity = soc == 0xFFFF ? QStringLiteral("unknown") : detailf("%.5g", soc * 0.1);
     QString info;
     if (bit(v, 8))
         info = QStringLiteral("Invalid Battery reference");
     else if (bit(v, 9))
         info = QString::fromLatin1(kBattery[bits(v, 11, 10)]);
-    return fmt("Battery Status Data Object(BSDO %08X)\nBattery Present Capacity(Soc=%s WH)\nBattery Info(%s)\n", v,
+    return detailf("Battery Status Data Object(BSDO %08X)\nBattery Present Capacity(Soc=%s WH)\nBattery Info(%s)\n", v,
                capacity.toLatin1().constData(), info.toLatin1().constData());
 }
 
 QString alert(uint32_t v)
 {
     const unsigned e = bits(v, 3, 0);
-    QString out = fmt("Fixed Batteries(%X)\nHot Swappable Batteries(%X)\nExtended Alert Event Type(%s, %X)\n", bits(v, 23, 20),
+    QString out = detailf("Fixed Batteries(%X)\nHot Swappable Batteries(%X)\nExtended Alert Event Type(%s, %X)\n", bits(v, 23, 20),
                       bits(v, 19, 16), e < 5 ? kAlertEvents[e] : "Resrv", e);
     QString types, first;
     for (int b = 25; b <= 30; ++b)
@@ -118,7 +118,7 @@ QString alert(uint32_t v)
             if (first.isEmpty())
                 first = QString::fromLatin1(kAlerts[b - 25]);
         }
-    return out + fmt("Type = ADO(%08X)\nType of Alert(%s)\n%s\n", v, types.toLatin1().constData(), first.toLatin1().constData());
+    return out + detailf("Type = ADO(%08X)\nType of Alert(%s)\n%s\n", v, types.toLatin1().constData(), first.toLatin1().constData());
 }
 
 QString eprMode(uint32_t v)
@@ -131,11 +131,11 @@ QString eprMode(uint32_t v)
     else if (action == 4 && data < 6)
         d = kEprFail[data];
     if (d)
-        return fmt("EPRMDO(%08X)\nAction(%s, %02X)\nData(%s, %02X)\n", v, a, action, d, data);
-    return fmt("EPRMDO(%08X)\nAction(%s, %02X)\nData(%02X)\n", v, a, action, data);
+        return detailf("EPRMDO(%08X)\nAction(%s, %02X)\nData(%s, %02X)\n", v, a, action, d, data);
+    return detailf("EPRMDO(%08X)\nAction(%s, %02X)\nData(%02X)\n", v, a, action, data);
 }
 
-QString svidPart(unsigned s) { return s == 0xFF01 ? fmt("DisplayPort(%04X)", s) : fmt("%04X", s); }
+QString svidPart(unsigned s) { return s == 0xFF01 ? detailf("DisplayPort(%04X)", s) : detailf("%04X", s); }
 
 } // namespace
 
@@ -150,62 +150,62 @@ QString USB_PDDescribeObject(int kind, uint8_t flags, uint8_t b2, uint8_t b3, ui
     case 0:
         return fixedSupply(v, sink);
     case 1:
-        return fmt(sink ? "Battery Supply PDO-Sink(%8X)\nMaximum Voltage(%.2f V)\nMinimum Voltage(%.2f V)\nOperational Power(%.2f W)\n"
+        return detailf(sink ? "Battery Supply PDO-Sink(%8X)\nMaximum Voltage(%.2f V)\nMinimum Voltage(%.2f V)\nOperational Power(%.2f W)\n"
                         : "Battery Supply PDO-Source(%8X)\nMaximum Voltage(%.2f V)\nMinimum Voltage(%.2f V)\nMaximum Allowable Power(%.2f W)\n",
                    v, bits(v, 29, 20) * 0.05, bits(v, 19, 10) * 0.05, bits(v, 9, 0) * 0.25);
     case 2:
-        return fmt(sink ? "Variable Supply(non-Battery) PDO-Sink(%08X)\nMaximum Voltage(%.2f V)\nMinimum Voltage(%.2f V)\nOperational Current(%.2f A)\n"
+        return detailf(sink ? "Variable Supply(non-Battery) PDO-Sink(%08X)\nMaximum Voltage(%.2f V)\nMinimum Voltage(%.2f V)\nOperational Current(%.2f A)\n"
                         : "Variable Supply(non-Battery) PDO-Source(%08X)\nMaximum Voltage(%.2f V)\nMinimum Voltage(%.2f V)\nMaximum Current(%.2f A)\n",
                    v, bits(v, 29, 20) * 0.05, bits(v, 19, 10) * 0.05, bits(v, 9, 0) * 0.01);
     case 3:
         return augmented(v);
     case 4:
-        return fmt("Type = Fixed and Variable(%X)\nObject position(%d)\nGiveBack Flag(%d)\nCapability Mismatch(%d)\n"
+        return detailf("Type = Fixed and Variable(%X)\nObject position(%d)\nGiveBack Flag(%d)\nCapability Mismatch(%d)\n"
                    "USB Communications Capable(%d)\nNo USB Suspend(%d)\nOperating current(%.2f A)\n"
                    "Maximum Operating Current(%.2f A)\n",
                    v, int(bits(v, 30, 28)), bit(v, 27), bit(v, 26), bit(v, 25), bit(v, 24), bits(v, 19, 10) * 0.01,
                    bits(v, 9, 0) * 0.01);
     case 5:
-        return fmt("Type = Battery(%X)\nObject position(%d)\nGiveBack Flag(%d)\nCapability Mismatch(%d)\n"
+        return detailf("Type = Battery(%X)\nObject position(%d)\nGiveBack Flag(%d)\nCapability Mismatch(%d)\n"
                    "USB Communications Capable(%d)\nNo USB Suspend(%d)\nOperating Power(%.2f W)\nMaximum Operating Power(%.2f W)\n",
                    v, int(bits(v, 30, 28)), bit(v, 27), bit(v, 26), bit(v, 25), bit(v, 24), bits(v, 19, 10) * 0.25,
                    bits(v, 9, 0) * 0.25);
     case 6:
-        return fmt("Type = Programmable(%X)\nObject position(%d)\nCapability Mismatch(%d)\nUSB Communications Capable(%d)\n"
+        return detailf("Type = Programmable(%X)\nObject position(%d)\nCapability Mismatch(%d)\nUSB Communications Capable(%d)\n"
                    "No USB Suspend(%d)\nOutput Voltage(%.2f V)\nOperating Current(%.2f A)\n",
                    v, int(bits(v, 30, 28)), bit(v, 26), bit(v, 25), bit(v, 24), bits(v, 20, 9) * 0.02, bits(v, 6, 0) * 0.05);
     case 7:
         if (bits(v, 31, 28) == 2)
-            return fmt("Type = BIST(%08X)\nBIST Data Object\n%s\nBISTErrorCounter(%d)\n", v, kBist[2], int(bits(v, 15, 0)));
-        return fmt("Type = BIST(%08X)\nBIST Data Object\n%s\n", v, kBist[bits(v, 31, 28)]);
+            return detailf("Type = BIST(%08X)\nBIST Data Object\n%s\nBISTErrorCounter(%d)\n", v, kBist[2], int(bits(v, 15, 0)));
+        return detailf("Type = BIST(%08X)\nBIST Data Object\n%s\n", v, kBist[bits(v, 31, 28)]);
     case 8:
         return batteryStatus(v);
     case 9:
         return alert(v);
     case 10:
-        return fmt("Country Code(%08X)\n", v);
+        return detailf("Country Code(%08X)\n", v);
     case 13: {
-        return fmt("%08X\nVDO (SVID: %s)\nVDO (SVID: %s)\n", v, svidPart(v >> 16).toLatin1().constData(),
+        return detailf("%08X\nVDO (SVID: %s)\nVDO (SVID: %s)\n", v, svidPart(v >> 16).toLatin1().constData(),
                    svidPart(v & 0xFFFF).toLatin1().constData());
     }
     case 14:
-        return fmt("%08X\nMode %d(%08X)\n", v, int(b2) + 1, v);
+        return detailf("%08X\nMode %d(%08X)\n", v, int(b2) + 1, v);
     case 15: {
         (void)b3;
-        return fmt("%08X\nVDO %d(%08X)\n", v, int(b4 >> 4) + 1, v);
+        return detailf("%08X\nVDO %d(%08X)\n", v, int(b4 >> 4) + 1, v);
     }
     case 16:
-        return fmt("EUDO(%08X)\nUSB Mode(%s)\nUSB4 DRD(%d)\nUSB3 DRD(%d)\nCable Speed(%s)\nCable Type(%s)\nCable Current(%s)\n"
+        return detailf("EUDO(%08X)\nUSB Mode(%s)\nUSB4 DRD(%d)\nUSB3 DRD(%d)\nCable Speed(%s)\nCable Type(%s)\nCable Current(%s)\n"
                    "PCIe Support(%d)\nDP Support(%d)\nTBT Support(%d)\nHost Support(%d)\n",
                    v, kUsbMode[bits(v, 30, 28)], bit(v, 26), bit(v, 25), kCableSpeed[bits(v, 23, 21)],
                    kCableType[bits(v, 20, 19)], kCableCurrent[bits(v, 18, 17)], bit(v, 16), bit(v, 15), bit(v, 14), bit(v, 13));
     case 18:
         return eprMode(v);
     case 19:
-        return fmt("Source_Info(%08X)\nPort Type(%s, %d)\nPort Max. PDP(%02X)\nPort Present PDP(%02X)\nPort Report PDP(%02X)\n", v,
+        return detailf("Source_Info(%08X)\nPort Type(%s, %d)\nPort Max. PDP(%02X)\nPort Present PDP(%02X)\nPort Report PDP(%02X)\n", v,
                    bit(v, 31) ? "Assured Capacity" : "Shared Capacity", bit(v, 31), bits(v, 23, 16), bits(v, 15, 8), bits(v, 7, 0));
     case 20:
-        return fmt("Revision(%08X)\nRevision %d.%d, Version %d.%d\n", v, int(bits(v, 31, 28)), int(bits(v, 27, 24)),
+        return detailf("Revision(%08X)\nRevision %d.%d, Version %d.%d\n", v, int(bits(v, 31, 28)), int(bits(v, 27, 24)),
                    int(bits(v, 23, 20)), int(bits(v, 19, 16)));
     default:
         return {};
