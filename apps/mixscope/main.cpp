@@ -68,6 +68,7 @@
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchEditor.h"
+#include "apps/mixscope/protocol/modules/usbpd/USB_PDModule.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
 #include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
@@ -317,6 +318,7 @@ void registerFamilies()
     RegisterModbusModule();
     RegisterPMBusModule();
     InstallSMBusFamilyClockStretchEditor();
+    RegisterUsbPdModule();
     RegisterProfiBusModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {

@@ -900,6 +900,69 @@ def pa_modules_a_seeds():
     }
 
 
+
+def pa_modules_e_seeds():
+    """The USB PD module's readers (byte 0 bits 1-2 the reader; bit 4 zeroes the stored rates): a
+    stored parameter block (with the VDM option and the layout mark) and a filter block, and
+    capture words (wide records: a header word, then the data word) of symbol streams: SOP and
+    SOP' messages with data objects, an extended message, a Hard Reset, an instrument error and a
+    packet of more than 1024 symbols."""
+    param = bytearray(688)
+    struct.pack_into('<iI', param, 0, 688, 2430)
+    param[9] = 17
+    struct.pack_into('<H', param, 10, 500)
+    param[14] = 32
+    struct.pack_into('<Qi', param, 16, 10000000, 600000)
+    param[28] = 1
+    struct.pack_into('<H', param, 30, 0xFFFF)
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<III', param, 408, 6, 0, 1)
+    param[421] = 1
+    struct.pack_into('<II', param, 424, 0xFF01, 0xFF00)
+    struct.pack_into('<I', param, 680, 2)
+    old = bytearray(param)
+    old[14] = 0
+    filt = bytearray(336)
+    struct.pack_into('<ii', filt, 0, 336, 1)
+    for i in range(64):
+        struct.pack_into('<i', filt, 40 + 4 * i, 49 if i == 0 else -1)
+    filt[296] = 1
+    for i in range(8):
+        struct.pack_into('<i', filt, 300 + 4 * i, 5 if i == 5 else -1)
+    filt[332] = 1
+    code = [30, 9, 20, 21, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27, 28, 29]
+
+    def nib(v, n):
+        return [code[(v >> (4 * i)) & 15] for i in range(n)]
+
+    def packet(symbols, err=0):
+        out = b''
+        for i, sym in enumerate(symbols):
+            last = i == len(symbols) - 1
+            w = 0x80 | sym | (0x40 if i == 0 else 0) | (0x20 if last else 0) | ((err << 8) if last else 0)
+            out += struct.pack('<II', 3 << 24, w)
+        return out + struct.pack('<II', 31 << 24, 0)
+    sop = [24, 24, 24, 17]
+    sopp = [24, 24, 6, 6]
+
+    def msg(header, objects, os=sop, err=0):
+        s = os + nib(header, 4)
+        for o in objects:
+            s += nib(o, 8)
+        return packet(s + nib(0x12345678, 8), err)
+    words = (msg(0x31A1, [0x0801912C, 0x0002D0C8, 0xC8DC213C]) + msg(0x1082, [0x3004B12C]) + msg(0x0081, [])
+             + msg(0x518F, [0xFF008041, 0x1A00412B, 0, 0x11000000, 0x000A0000], sopp)
+             + msg(0x2A8F, [0xFF018050, 0x0000009A]) + packet(sop + nib(0xA08C, 4) + nib(0x8004, 4) + nib(0x7FFF012C, 8)
+                                                             + nib(0, 4) + nib(0xCAFEF00D, 8))
+             + packet([7, 7, 7, 25]) + msg(0x1082, [0x3004B12C], err=3) + packet(sop + [9] * 1030))
+    return {
+        'usbpd-param': bytes([0x00]) + bytes(param),
+        'usbpd-param-old-layout': bytes([0x08]) + bytes(old),
+        'usbpd-param-zero-rates': bytes([0x10]) + bytes(param),
+        'usbpd-filter': bytes([0x02]) + bytes(filt),
+        'usbpd-words': bytes([0x04, 9]) + words,
+    }
+
 def pa_modules_c_seeds():
     """The Modbus, PROFIBUS and PMBus modules' readers (byte 0 bit 0: 0 Modbus, 1 PROFIBUS; bit 5
     PMBus; bits 1-2 the reader; bit 4 zeroes the stored rates): stored parameter and filter blocks of each, and
@@ -2222,6 +2285,7 @@ TARGETS = {
     'fuzz_pa_rffe_module': pa_rffe_module_seeds,
     'fuzz_pa_modules_a': pa_modules_a_seeds,
     'fuzz_pa_modules_c': pa_modules_c_seeds,
+    'fuzz_pa_modules_e': pa_modules_e_seeds,
     'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
     'fuzz_pa_espi_module': pa_espi_module_seeds,

@@ -1,5 +1,7 @@
 #include "plugins/dec_usb_pd/VdmTable.h"
 
+#include "common/usbpd/UsbPdVdmText.h"
+
 #include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/report/Utf8File.h"
 
@@ -7,57 +9,11 @@
 #include <cstring>
 #include <memory>
 
-#define VDM_EQUALS "====================================================="
 
 const char VdmTable::kFileName[] = "USBPD_VDM.txt";
 
-const char VdmTable::kDefaultText[] =
-    VDM_EQUALS "\r\n"
-    "Mirel USB PD VDM v1.01\r\n"
-    "All the number is HEX mode\r\n"
-    "Format = VDM Header + VDO(s)\r\n"
-    "Maximum VDM size is 32 (e.g. VDM 1 ~ VDM 32)\r\n"
-    "Support Header Structured VDM only (SVID / Command Items)\r\n"
-    "Each Vendor-defined command has a corresponding VDO(s), e.g. 10,DISCOVER_BUTTONS command and VDO 1\r\n"
-    VDM_EQUALS "\r\n"
-    "\r\n"
-    "##VDM 1\r\n"
-    "#Header\r\n"
-    "Bits<31:16>,8087,Intel Vendor-defined message\r\n"
-    "Bits<4:0>,10,DISCOVER_BUTTONS\r\n"
-    "#Header\r\n"
-    "#VDO 1\r\n"
-    "VDO<23:9>, ,reserved\r\n"
-    "VDO<8>,1,Sleep button\r\n"
-    "VDO<7>,1,Eject button\r\n"
-    "VDO<6:1>, ,reserved\r\n"
-    "VDO<0>,1,Power chassis button\r\n"
-    "#VDO 1\r\n"
-    "\r\n"
-    "#VDO 2\r\n"
-    "#VDO 2\r\n"
-    "\r\n"
-    "##VDM 1\r\n"
-    "\r\n"
-    VDM_EQUALS "\r\n"
-    "\r\n"
-    "##VDM 2\r\n"
-    "#Header\r\n"
-    "Bits<31:16>,8087,Intel Vendor-defined message\r\n"
-    "Bits<4:0>,1C,Vendor-defined command\r\n"
-    "#Header\r\n"
-    "#VDO 1\r\n"
-    "VDO<23:9>, ,reserved\r\n"
-    "VDO<0>,1,Vendor-defined function ON\r\n"
-    "#VDO 1\r\n"
-    "\r\n"
-    "#VDO 2\r\n"
-    "#VDO 2\r\n"
-    "\r\n"
-    "##VDM 2\r\n"
-    "\r\n"
-    VDM_EQUALS;
-const size_t VdmTable::kDefaultTextSize = sizeof kDefaultText - 1;
+const char *const VdmTable::kDefaultText = kUsbPdVdmDefaultText;
+const size_t VdmTable::kDefaultTextSize = kUsbPdVdmDefaultTextSize;
 
 namespace {
 

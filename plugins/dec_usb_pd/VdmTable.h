@@ -44,7 +44,7 @@ public:
     static constexpr size_t kDescriptionSize = 128;
     static const char kFileName[];
     // The default text: 998 bytes, CR LF line ends, none after the last line.
-    static const char kDefaultText[];
+    static const char *const kDefaultText;
     static const size_t kDefaultTextSize;
 
     // "USBPD_VDM.txt" in the host's data folder; empty when the host gave none.
