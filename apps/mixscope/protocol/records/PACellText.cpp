@@ -146,7 +146,8 @@ QVariant PACellText(const QVariant &cell, int32_t valueType, int32_t format, PAP
         }
         if (bytes.isEmpty())
             return QString();
-        const QString text = QString::fromLatin1(bytes);
+        // Every byte is a character, zero bytes too (the text overload stops at the first one).
+        const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
         return session ? session->AdjustCellText(text) : text;
     }
     default: return QVariant();

@@ -160,6 +160,8 @@ TEST(RecordMatching, MatchesWhatIsShown)
     EXPECT_EQ(PACellText(0xCDu, 8, 3, nullptr).toString(), "CD ");
     EXPECT_EQ(PACellText(0x0605u, 6, 3, nullptr).toString(), "[05] ");
     EXPECT_EQ(PACellText(r.m_cells[8], 1, 2, nullptr).toString(), "-1 ");
+    // A byte cell read as characters keeps its zero bytes.
+    EXPECT_EQ(PACellText(QByteArray("\x12\0\x34", 3), 1, 10, nullptr).toString(), QString::fromLatin1("\x12\0\x34", 3));
     // A marker row's text stands in a column of numbers or record-type names as it is.
     for (const int format : {2, 3, 5, 9, 11})
         EXPECT_EQ(PACellText(QStringLiteral("*** Capture Started"), 1, format, nullptr).toString(),
