@@ -54,16 +54,18 @@ int cUSB_PDParam::BuildFwConfig(uint8_t *out)
     m_work[1] = uint8_t(B::Get<uint32_t>(m_block, P::kCc2));
     const double rate = double(B::Get<uint64_t>(m_block, P::kSampleRate));
     const double bit = double(B::Get<int32_t>(m_block, P::kBitRate));
+    // A stored rate the fields cannot hold (a block from elsewhere) gives their largest value.
+    const auto clamped = [](double v, double most) { return v < most ? v : most; };
     uint16_t perBit = 0, perHalf = 0;
     if (bit > 0 && rate > 0) {
-        perBit = uint16_t(std::trunc(rate / bit + 0.5));
-        perHalf = uint16_t(std::trunc(rate / bit * 0.5 + 0.5));
+        perBit = uint16_t(clamped(std::trunc(rate / bit + 0.5), 65535));
+        perHalf = uint16_t(clamped(std::trunc(rate / bit * 0.5 + 0.5), 65535));
     }
     B::Put<uint16_t>(m_work, 129, perBit);
     B::Put<uint16_t>(m_work, 131, perHalf);
     // Half-bit periods in 12.5 us: the receiver's idle time-out.
     if (rate > 0 && perHalf > 0)
-        m_work[133] = uint8_t(std::trunc(12.5 / (1000000.0 / rate) / perHalf));
+        m_work[133] = uint8_t(clamped(std::trunc(12.5 / (1000000.0 / rate) / perHalf), 255));
     const uint32_t n = B::Get<uint32_t>(m_block, P::kFwConstant);
     m_work[134] = uint8_t((n < 8 ? (1u << n) : 0u) | 2u);
     m_work[135] = 0xC0;

@@ -369,6 +369,13 @@ TEST_F(UsbPdSession, BlocksReadBackByPython)
     EXPECT_EQ(small[0], 0xEE);
     EXPECT_EQ(session.GetHwConfig(small.data(), 195, tag, 0), 195);
     EXPECT_EQ(small[195], 0xEE);
+    // A stored rate far past what the firmware's fields hold gives their largest values.
+    B::Put<uint64_t>(param().Block(), P::kSampleRate, 100000000000ull);
+    B::Put<int32_t>(param().Block(), P::kBitRate, 1000);
+    ASSERT_EQ(session.GetFwConfig(&fw), 590);
+    EXPECT_EQ(B::Get<uint16_t>(fw + 8, 129), 0xFFFF);
+    EXPECT_EQ(B::Get<uint16_t>(fw + 8, 131), 0xFFFF);
+    delete[] fw;
 }
 
 TEST_F(UsbPdSession, StoredBlocksChooseTheColumnListAndKeepSvids)
