@@ -1,13 +1,20 @@
 #pragma once
-// How the protocol-module fuzz targets feed capture words to a module: in two blocks, cut at
-// `split` bytes (rounded down to a multiple of `align`, so that a module reading whole words
-// gets only whole words), then the closing call that ends the capture.
+// What the protocol-module fuzz targets share: the stored block made of an input, the firmware
+// blocks asked for, and the capture words fed to a module in two blocks.
 
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace fuzz {
 
+// Capture words in two blocks, cut at `split` bytes (rounded down to a multiple of `align`, so
+// that a module reading whole words gets only whole words), then the closing call that ends the
+// capture.
 template <typename Session>
 void DecodeInTwoBlocks(Session &session, const uint8_t *words, size_t bytes, size_t split, size_t align = 1)
 {
@@ -17,6 +24,32 @@ void DecodeInTwoBlocks(Session &session, const uint8_t *words, size_t bytes, siz
     session.RunProtocolDecode(words, int64_t(split), 3);
     session.RunProtocolDecode(words + split, int64_t(bytes - split), 2);
     session.RunProtocolDecode(nullptr, 0, 0);
+}
+
+// A stored block made of the input's bytes, padded with zeros to the largest parameter block, so
+// that a size word may claim bytes the input does not have but never bytes beyond the buffer;
+// withSize writes the input's length as the block's size word.
+inline std::vector<uint8_t> StoredBlock(const uint8_t *bytes, size_t n, bool withSize)
+{
+    std::vector<uint8_t> stored(std::max<size_t>(n, PAParamBlock::kMaxSize), 0);
+    if (n)
+        std::memcpy(stored.data(), bytes, n);
+    if (withSize)
+        PAParamBlock::Put<int32_t>(stored.data(), 0, int32_t(n));
+    return stored;
+}
+
+// The firmware block asked for with each of the window's three mode words (trigger, plain and
+// the third), each block handed out freed again.
+template <typename Session>
+void AskFirmwareBlocks(Session &session)
+{
+    for (uint32_t mode : {0x12349876u, 0x12349877u, 0x12349878u}) {
+        uint8_t *block = reinterpret_cast<uint8_t *>(&mode);
+        session.GetFwConfig(&block);
+        if (block != reinterpret_cast<uint8_t *>(&mode))
+            delete[] block;
+    }
 }
 
 } // namespace fuzz

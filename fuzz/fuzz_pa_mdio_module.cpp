@@ -61,10 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const size_t n = size - 1;
 
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored(std::max<size_t>(n, PAParamBlock::kMaxSize), 0);
-        std::memcpy(stored.data(), body, n);
-        if (data[0] & 8)
-            PAParamBlock::Put<int32_t>(stored.data(), 0, int32_t(n));
+        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
         if (reader == 0) {
             session.SetParamBlock(stored.data());
             uint8_t *block = nullptr;

@@ -153,12 +153,7 @@ void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list)
 
 void blocks(PAProtocolSession &s)
 {
-    for (uint32_t mode : {0x12349876u, 0x12349877u, 0x12349878u}) {
-        uint8_t *block = reinterpret_cast<uint8_t *>(&mode);
-        s.GetFwConfig(&block);
-        if (block != reinterpret_cast<uint8_t *>(&mode))
-            delete[] block;
-    }
+    fuzz::AskFirmwareBlocks(s);
     // Room for the three BiSS-C set-up records and their three names.
     uint8_t hw[1170];
     char tag[96];
@@ -198,10 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto *busBytes = reinterpret_cast<const uint8_t *>(bus.data());
 
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored(std::max<size_t>(n, PAParamBlock::kMaxSize), 0);
-        std::memcpy(stored.data(), body, n);
-        if (data[0] & 8)
-            PAParamBlock::Put<int32_t>(stored.data(), 0, int32_t(n));
+        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
         if (reader == 0) {
             session.SetParamBlock(stored.data());
             blocks(session);

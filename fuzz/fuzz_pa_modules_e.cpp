@@ -153,10 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto *busBytes = reinterpret_cast<const uint8_t *>(bus.data());
 
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored(std::max<size_t>(n, PAParamBlock::kMaxSize), 0);
-        std::memcpy(stored.data(), body, n);
-        if (data[0] & 8)
-            PAParamBlock::Put<int32_t>(stored.data(), 0, int32_t(n));
+        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
         if (data[0] & 16) {
             PAParamBlock::Put<uint64_t>(stored.data(), PAParamBlock::kSampleRate, 0);
             PAParamBlock::Put<uint32_t>(stored.data(), PAParamBlock::kBitRate, 0);

@@ -101,18 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto *busBytes = reinterpret_cast<const uint8_t *>(bus.data());
 
     if (reader == 0 || reader == 1) {
-        std::vector<uint8_t> stored(std::max<size_t>(n, PAParamBlock::kMaxSize), 0);
-        std::memcpy(stored.data(), body, n);
-        if (data[0] & 8)
-            PAParamBlock::Put<int32_t>(stored.data(), 0, int32_t(n));
+        std::vector<uint8_t> stored = fuzz::StoredBlock(body, n, (data[0] & 8) != 0);
         if (reader == 0) {
             session.SetParamBlock(stored.data());
-            for (uint32_t mode : {0x12349876u, 0x12349877u, 0x12349878u}) {
-                uint8_t *block = reinterpret_cast<uint8_t *>(&mode);
-                session.GetFwConfig(&block);
-                if (block != reinterpret_cast<uint8_t *>(&mode))
-                    delete[] block;
-            }
+            fuzz::AskFirmwareBlocks(session);
             uint8_t hw[RFFEParamBlock::kHwRecordSize];
             char tag[32];
             session.GetHwConfig(hw, sizeof hw, tag, 0);
