@@ -44,6 +44,7 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
+#include "apps/mixscope/protocol/modules/spi/SPIModule.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
@@ -310,6 +311,7 @@ void registerFamilies()
     RegisterDALIModule();
     RegisterModbusModule();
     RegisterProfiBusModule();
+    RegisterSPIModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -977,6 +977,47 @@ def pa_modules_c_seeds():
     }
 
 
+def pa_modules_d_seeds():
+    """The SPI module's readers (byte 0 bits 1-2 the reader; bit 3 the input's length as the
+    block's size word): a stored parameter block (LSB first, 4 data bits, whole-block wrap), a
+    filter block with patterns on both lanes and "Not" on SDO, and capture words (wide records: a
+    header word, then the data word) of frames with a wrap, words outside frames and a frame the
+    capture ends inside."""
+    spi = bytearray(480)
+    struct.pack_into('<iI', spi, 0, 480, 2260)
+    spi[9] = 17
+    struct.pack_into('<H', spi, 10, 1600)
+    struct.pack_into('<Q', spi, 16, 200000000)
+    spi[28] = 1
+    struct.pack_into('<HH', spi, 270, 2084, 408)
+    struct.pack_into('<iiiii', spi, 408, 3, 0, 1, 2, 3)
+    struct.pack_into('<iiiiiiiii', spi, 440, 1, 1, 1, 4, 7, 7, 0x7FFFF, 3, 1)
+    spi_filter = bytearray(1084)
+    struct.pack_into('<ii', spi_filter, 0, 1084, 1)
+    struct.pack_into('<ii', spi_filter, 44, 0xA5, 0x1FF)
+    struct.pack_into('<i', spi_filter, 556, 0x22)
+    struct.pack_into('<ii', spi_filter, 1068, 2, 200)
+    spi_filter[1076:1080] = bytes([1, 1, 0, 1])
+    struct.pack_into('<i', spi_filter, 1080, 0)
+
+    def rec(w, periods=1):
+        return struct.pack('<II', min(periods, 31) << 24, w)
+
+    def data(sdi, sdo):
+        return 1 << 18 | sdi | sdo << 8
+    words = rec(data(0x11, 0x22)) + rec(1 << 17)
+    words += b''.join(rec(data(0x40 + i, 0xA5), 16) for i in range(1030))
+    words += rec(1 << 16) + rec(data(0x7F, 0x80)) + rec(1 << 17 | data(1, 2)) + rec(1 << 16 | 1 << 17)
+    words += rec(1 << 17) + rec(data(0x30, 0x31), 9)
+    return {
+        'spi-param': bytes([0]) + bytes(spi),
+        'spi-param-short': bytes([8]) + bytes(spi[:420]),
+        'spi-filter': bytes([2]) + bytes(spi_filter),
+        'spi-words': bytes([4, 5]) + words,
+        'spi-words-odd': bytes([6, 3]) + words[:-3],
+    }
+
+
 def pa_spmi_module_seeds():
     """The SPMI module's readers: a stored parameter block (the defaults with the packet and the
     no-acknowledge triggers on), a filter block of two conditions, and capture words (wide
@@ -2105,6 +2146,7 @@ TARGETS = {
     'fuzz_pa_rffe_module': pa_rffe_module_seeds,
     'fuzz_pa_modules_a': pa_modules_a_seeds,
     'fuzz_pa_modules_c': pa_modules_c_seeds,
+    'fuzz_pa_modules_d': pa_modules_d_seeds,
     'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
     'fuzz_pa_svid_module': pa_svid_module_seeds,
