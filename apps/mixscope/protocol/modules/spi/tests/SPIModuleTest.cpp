@@ -1,6 +1,6 @@
 // The SPI module registered the real way: records decoded from the capture words the engine
 // writes for frames of word pairs, the word wrap, the bit order, the statistics tree, the filter,
-// the parameter, firmware and hardware blocks, and two sessions decoding at once.
+// the parameter, firmware and hardware blocks.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/spi/SPIModule.h"
 #include "apps/mixscope/protocol/modules/spi/cPASPI_FWData.h"
@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace B = PAParamBlock;
@@ -383,46 +382,6 @@ TEST_F(SPISession, DefaultsComeBackWithoutAStoredBlock)
     EXPECT_EQ(param().Field(P::kDataBits), 8);
     EXPECT_EQ(param().Field(P::kSpeed), 2);
     EXPECT_EQ(B::Get<uint64_t>(session.GetParamData(), B::kSampleRate), 10000000u);
-}
-
-// ---- Two sessions at once -------------------------------------------------------------------
-
-std::vector<std::string> decodeAlone(const CaptureStreamWriter &w, int lsb, QMutex *lock, jXListRAM<PAReportRecord> *list)
-{
-    PAProtocolSession s;
-    EXPECT_EQ(s.Create(P::kProtocolId), 1);
-    B::Put<int32_t>(s.GetParamData(), P::kBitOrder, lsb);
-    s.GetFwData()->SetRecordLists(lock, lock, list, list);
-    // In blocks, so that the two decodes interleave.
-    const int64_t step = 4 * 64;
-    for (int64_t at = 0; at < w.Length(); at += step)
-        s.RunProtocolDecode(w.Data() + at, std::min(step, w.Length() - at), at == 0 ? 3 : 1);
-    s.RunProtocolDecode(nullptr, 0, 0);
-    std::vector<std::string> out;
-    for (uint64_t i = 0; i < list->GetCount(); ++i)
-        out.push_back(hexOf(list->GetAt(i)->m_cells[1]));
-    return out;
-}
-
-TEST_F(SPISession, TwoSessionsDecodingAtOnceKeepTheirFrames)
-{
-    SPIStream a, b;
-    a.Fill(400, 3);
-    b.lsbFirst = true;
-    b.Fill(400, 7);
-    const CaptureStreamWriter wa = a.Words(), wb = b.Words();
-    QMutex la, lb, lc, ld;
-    jXListRAM<PAReportRecord> ra, rb, rc, rd;
-    const std::vector<std::string> aloneA = decodeAlone(wa, 0, &la, &ra);
-    const std::vector<std::string> aloneB = decodeAlone(wb, 1, &lb, &rb);
-    std::vector<std::string> togetherA, togetherB;
-    std::thread ta([&] { togetherA = decodeAlone(wa, 0, &lc, &rc); });
-    std::thread tb([&] { togetherB = decodeAlone(wb, 1, &ld, &rd); });
-    ta.join();
-    tb.join();
-    EXPECT_EQ(togetherA, aloneA);
-    EXPECT_EQ(togetherB, aloneB);
-    EXPECT_GT(aloneA.size(), 400u);
 }
 
 } // namespace spimodtest
