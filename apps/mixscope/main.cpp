@@ -45,6 +45,7 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
 #include "apps/mixscope/protocol/modules/spi/SPIModule.h"
+#include "apps/mixscope/protocol/modules/uart/UARTModule.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
@@ -312,6 +313,7 @@ void registerFamilies()
     RegisterModbusModule();
     RegisterProfiBusModule();
     RegisterSPIModule();
+    RegisterUARTModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
