@@ -1,5 +1,5 @@
-// The protocol modules of the fourth family (SPI) on any bytes. Byte 0 picks the reader (bits
-// 1-2): 0 a stored parameter block through SetParamBlock, then the firmware and hardware blocks
+// The protocol modules of the fourth family (SPI and UART) on any bytes. Byte 0 picks the module
+// (bit 0) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock, then the firmware and hardware blocks
 // and a decode of a fixed capture; 1 a stored filter block through SetFilterBlock, then the
 // fixed capture's records through the filter; 2 and 3 capture words through RunProtocolDecode
 // (phases 3, 2 and 0, split at byte 1), every record then through the filter. A stored block is
@@ -9,6 +9,8 @@
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/spi/SPIModule.h"
 #include "apps/mixscope/protocol/modules/spi/cPASPI_FWData.h"
+#include "apps/mixscope/protocol/modules/uart/UARTModule.h"
+#include "apps/mixscope/protocol/modules/uart/cPAUART_FWData.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr uint32_t kIds[1] = {2260};
+constexpr uint32_t kIds[2] = {2260, 68158690};
 
 void word(std::vector<uint32_t> &w, uint32_t data, uint32_t periods = 1)
 {
@@ -33,11 +35,27 @@ void word(std::vector<uint32_t> &w, uint32_t data, uint32_t periods = 1)
     w.push_back(data);
 }
 
-// A fixed capture: words before the first frame, a frame of nine words (a wrap), one between
-// frames, and a frame the capture ends inside.
-std::vector<uint32_t> fixedBus(int)
+void gap(std::vector<uint32_t> &w, uint32_t periods)
+{
+    w.push_back(0x80000000u | periods);
+    w.push_back(0);
+}
+
+// Fixed captures: SPI words before the first frame, a frame of nine words (a wrap), one between
+// frames, and a frame the capture ends inside; UART characters on both lines with errors, a
+// pattern, idle events and gaps.
+std::vector<uint32_t> fixedBus(int module)
 {
     std::vector<uint32_t> w;
+    if (module == 1) {
+        for (uint32_t i = 0; i < 300; ++i)
+            word(w, UARTWord::Char(0x30 + (i % 80), int(i % 3 == 0), int(i % 7 == 0 ? 1 + i % 3 : 0)), 31);
+        word(w, UARTWord::Char(0x0D) | UARTWord::Char(0x0A, 1));
+        word(w, UARTWord::Idle(1));
+        gap(w, 60000);
+        word(w, UARTWord::Char(0x1FF, 1, 3));
+        return w;
+    }
     word(w, SPIWord::Data(0x11, 0x22));
     word(w, SPIWord::kFrameStart);
     for (uint32_t i = 0; i < 9; ++i)
@@ -85,6 +103,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::QuietQt();
     RegisterSPIModule();
+    RegisterUARTModule();
     return 0;
 }
 
@@ -92,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int module = 0;
+    const int module = data[0] & 1;
     const int reader = (data[0] >> 1) & 3;
     PAProtocolSession session;
     if (session.Create(kIds[module]) != 1)

@@ -978,11 +978,13 @@ def pa_modules_c_seeds():
 
 
 def pa_modules_d_seeds():
-    """The SPI module's readers (byte 0 bits 1-2 the reader; bit 3 the input's length as the
-    block's size word): a stored parameter block (LSB first, 4 data bits, whole-block wrap), a
+    """The SPI and UART modules' readers (byte 0 bit 0: 0 SPI, 1 UART; bits 1-2 the reader; bit 3
+    the input's length as the block's size word). SPI: a stored parameter block (LSB first, 4 data bits, whole-block wrap), a
     filter block with patterns on both lanes and "Not" on SDO, and capture words (wide records: a
     header word, then the data word) of frames with a wrap, words outside frames and a frame the
-    capture ends inside."""
+    capture ends inside. UART: a stored block with the extension marker, a two-byte pattern and
+    9 data bits, one without the marker, a filter hiding Rx, and characters on both lines with
+    parity, stop-bit and code-3 errors, idle events and gaps."""
     spi = bytearray(480)
     struct.pack_into('<iI', spi, 0, 480, 2260)
     spi[9] = 17
@@ -1009,12 +1011,41 @@ def pa_modules_d_seeds():
     words += b''.join(rec(data(0x40 + i, 0xA5), 16) for i in range(1030))
     words += rec(1 << 16) + rec(data(0x7F, 0x80)) + rec(1 << 17 | data(1, 2)) + rec(1 << 16 | 1 << 17)
     words += rec(1 << 17) + rec(data(0x30, 0x31), 9)
+    uart = bytearray(472)
+    struct.pack_into('<iI', uart, 0, 472, 68158690)
+    uart[9] = 17
+    struct.pack_into('<H', uart, 10, 1600)
+    struct.pack_into('<Q', uart, 16, 96000)
+    struct.pack_into('<i', uart, 24, 9600)
+    uart[28] = 1
+    struct.pack_into('<HH', uart, 270, 2084, 408)
+    struct.pack_into('<iiiiii', uart, 408, 5, 9600, 5, 2, 2, 1)
+    struct.pack_into('<ii', uart, 440, 0, 1)
+    uart[448] = 1
+    struct.pack_into('<i', uart, 452, 128)
+    uart[456:458] = bytes([1, 1])
+    struct.pack_into('<iiI', uart, 460, 0x0D, 0x0A, 20171212)
+    uart_filter = bytearray(44)
+    struct.pack_into('<ii', uart_filter, 0, 44, 1)
+    struct.pack_into('<i', uart_filter, 40, 2)
+
+    def ch(v, line=0, err=0):
+        return 1 << 16 | v | err << 19 | (1 << 21 if line else 0)
+    uart_words = b''.join(rec(ch(0x41 + i % 26, i % 2, i % 4), 31) for i in range(300))
+    uart_words += rec(ch(0x0D)) + rec(ch(0x0A)) + rec(ch(0x0D, 1)) + rec(ch(0x42, 1))
+    uart_words += rec(1 << 18) + struct.pack('<II', 0x80000000 | 60000, 0) + rec(ch(0x1FF, 1, 3))
     return {
         'spi-param': bytes([0]) + bytes(spi),
         'spi-param-short': bytes([8]) + bytes(spi[:420]),
         'spi-filter': bytes([2]) + bytes(spi_filter),
         'spi-words': bytes([4, 5]) + words,
         'spi-words-odd': bytes([6, 3]) + words[:-3],
+        'uart-param': bytes([1]) + bytes(uart),
+        'uart-param-no-marker': bytes([1]) + bytes(uart[:448]) + bytes(24),
+        'uart-param-short': bytes([9]) + bytes(uart[:430]),
+        'uart-filter': bytes([3]) + bytes(uart_filter),
+        'uart-words': bytes([5, 5]) + uart_words,
+        'uart-words-odd': bytes([7, 3]) + uart_words[:-3],
     }
 
 

@@ -1,4 +1,4 @@
-"""Journeys of the protocol-analyser window with the SPI module."""
+"""Journeys of the protocol-analyser window with the SPI and UART modules."""
 from journeys import check, journey
 from j_mixscope_pa_modbus import records, run
 
@@ -27,3 +27,28 @@ def pa_spi_sim(args):
         check(any('SDI' in c and 'OK!' in c for c in shown), 'no SDI record of "OK!": %r' % texts[:10])
         check(any('SDO' in c and '.4V' in c for c in shown), 'no SDO record: %r' % texts[:10])
     run(args, 'SPI', spi_words(), 'cSPISetDlg', 'SPIFilterWidget', 4, checks)
+
+
+VALID, IDLE, RX = 1 << 16, 1 << 18, 1 << 21
+
+
+def uart_words():
+    """Capture words of the serial receivers at the 96 kHz the UART page stores for 9600 baud
+    (one character of ten bits every 100 periods; bit 16 a character, bit 21 the Rx line, bit 18
+    the line going idle): "AT" and a carriage return on Tx, "OK" on Rx, each line then idle."""
+    words = [(1000 if i == 0 else 100, VALID | c) for i, c in enumerate(b'AT\r')]
+    words.append((300, IDLE))
+    words += [(1000 if i == 0 else 100, VALID | RX | c) for i, c in enumerate(b'OK')]
+    words.append((300, IDLE | RX))
+    return records(words)
+
+
+@journey('mixscope')
+def pa_uart_sim(args):
+    """On a simulated analyser whose serial receivers deliver a command on Tx and its answer on
+    Rx, the user switches the window to UART, and the table shows the command and the answer as
+    records of their lines with their hex and ASCII texts."""
+    def checks(shown, texts):
+        check(any('Tx' in c and '41 54 0D ' in c and 'AT.' in c for c in shown), 'no Tx command: %r' % texts[:10])
+        check(any('Rx' in c and 'OK' in c for c in shown), 'no Rx answer: %r' % texts[:10])
+    run(args, 'UART', uart_words(), 'cUARTSetDlg', 'UARTFilterWidget', 2, checks)
