@@ -44,6 +44,8 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
+#include "apps/mixscope/protocol/modules/spi/SPIModule.h"
+#include "apps/mixscope/protocol/modules/uart/UARTModule.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
@@ -320,6 +322,8 @@ void registerFamilies()
     InstallSMBusFamilyClockStretchEditor();
     RegisterUsbPdModule();
     RegisterProfiBusModule();
+    RegisterSPIModule();
+    RegisterUARTModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -1132,6 +1132,78 @@ def pa_espi_module_seeds():
     }
 
 
+def pa_modules_d_seeds():
+    """The SPI and UART modules' readers (byte 0 bit 0: 0 SPI, 1 UART; bits 1-2 the reader; bit 3
+    the input's length as the block's size word). SPI: a stored parameter block (LSB first, 4 data bits, whole-block wrap), a
+    filter block with patterns on both lanes and "Not" on SDO, and capture words (wide records: a
+    header word, then the data word) of frames with a wrap, words outside frames and a frame the
+    capture ends inside. UART: a stored block with the extension marker, a two-byte pattern and
+    9 data bits, one without the marker, a filter hiding Rx, and characters on both lines with
+    parity, stop-bit and code-3 errors, idle events and gaps."""
+    spi = bytearray(480)
+    struct.pack_into('<iI', spi, 0, 480, 2260)
+    spi[9] = 17
+    struct.pack_into('<H', spi, 10, 1600)
+    struct.pack_into('<Q', spi, 16, 200000000)
+    spi[28] = 1
+    struct.pack_into('<HH', spi, 270, 2084, 408)
+    struct.pack_into('<iiiii', spi, 408, 3, 0, 1, 2, 3)
+    struct.pack_into('<iiiiiiiii', spi, 440, 1, 1, 1, 4, 7, 7, 0x7FFFF, 3, 1)
+    spi_filter = bytearray(1084)
+    struct.pack_into('<ii', spi_filter, 0, 1084, 1)
+    struct.pack_into('<ii', spi_filter, 44, 0xA5, 0x1FF)
+    struct.pack_into('<i', spi_filter, 556, 0x22)
+    struct.pack_into('<ii', spi_filter, 1068, 2, 200)
+    spi_filter[1076:1080] = bytes([1, 1, 0, 1])
+    struct.pack_into('<i', spi_filter, 1080, 0)
+
+    def rec(w, periods=1):
+        return struct.pack('<II', min(periods, 31) << 24, w)
+
+    def data(sdi, sdo):
+        return 1 << 18 | sdi | sdo << 8
+    words = rec(data(0x11, 0x22)) + rec(1 << 17)
+    words += b''.join(rec(data(0x40 + i, 0xA5), 16) for i in range(1030))
+    words += rec(1 << 16) + rec(data(0x7F, 0x80)) + rec(1 << 17 | data(1, 2)) + rec(1 << 16 | 1 << 17)
+    words += rec(1 << 17) + rec(data(0x30, 0x31), 9)
+    uart = bytearray(472)
+    struct.pack_into('<iI', uart, 0, 472, 68158690)
+    uart[9] = 17
+    struct.pack_into('<H', uart, 10, 1600)
+    struct.pack_into('<Q', uart, 16, 96000)
+    struct.pack_into('<i', uart, 24, 9600)
+    uart[28] = 1
+    struct.pack_into('<HH', uart, 270, 2084, 408)
+    struct.pack_into('<iiiiii', uart, 408, 5, 9600, 5, 2, 2, 1)
+    struct.pack_into('<ii', uart, 440, 0, 1)
+    uart[448] = 1
+    struct.pack_into('<i', uart, 452, 128)
+    uart[456:458] = bytes([1, 1])
+    struct.pack_into('<iiI', uart, 460, 0x0D, 0x0A, 20171212)
+    uart_filter = bytearray(44)
+    struct.pack_into('<ii', uart_filter, 0, 44, 1)
+    struct.pack_into('<i', uart_filter, 40, 2)
+
+    def ch(v, line=0, err=0):
+        return 1 << 16 | v | err << 19 | (1 << 21 if line else 0)
+    uart_words = b''.join(rec(ch(0x41 + i % 26, i % 2, i % 4), 31) for i in range(300))
+    uart_words += rec(ch(0x0D)) + rec(ch(0x0A)) + rec(ch(0x0D, 1)) + rec(ch(0x42, 1))
+    uart_words += rec(1 << 18) + struct.pack('<II', 0x80000000 | 60000, 0) + rec(ch(0x1FF, 1, 3))
+    return {
+        'spi-param': bytes([0]) + bytes(spi),
+        'spi-param-short': bytes([8]) + bytes(spi[:420]),
+        'spi-filter': bytes([2]) + bytes(spi_filter),
+        'spi-words': bytes([4, 5]) + words,
+        'spi-words-odd': bytes([6, 3]) + words[:-3],
+        'uart-param': bytes([1]) + bytes(uart),
+        'uart-param-no-marker': bytes([1]) + bytes(uart[:448]) + bytes(24),
+        'uart-param-short': bytes([9]) + bytes(uart[:430]),
+        'uart-filter': bytes([3]) + bytes(uart_filter),
+        'uart-words': bytes([5, 5]) + uart_words,
+        'uart-words-odd': bytes([7, 3]) + uart_words[:-3],
+    }
+
+
 def pa_spmi_module_seeds():
     """The SPMI module's readers: a stored parameter block (the defaults with the packet and the
     no-acknowledge triggers on), a filter block of two conditions, and capture words (wide
@@ -2286,6 +2358,7 @@ TARGETS = {
     'fuzz_pa_modules_a': pa_modules_a_seeds,
     'fuzz_pa_modules_c': pa_modules_c_seeds,
     'fuzz_pa_modules_e': pa_modules_e_seeds,
+    'fuzz_pa_modules_d': pa_modules_d_seeds,
     'fuzz_pa_duz3_module': pa_duz3_module_seeds,
     'fuzz_pa_spmi_module': pa_spmi_module_seeds,
     'fuzz_pa_espi_module': pa_espi_module_seeds,

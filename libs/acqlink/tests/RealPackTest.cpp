@@ -182,11 +182,12 @@ TEST(RealPack, Family4ListsTheProtocolTriggerFirmwareOnlyInItsSecondList)
     const std::vector<int32_t> capable = realPackInfoList(lib, PA_INFO_PROTOCOL_COUNT, PA_INFO_PROTOCOL_ENTRY);
     std::vector<int32_t> sorted = modes;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<int32_t>{2240, 2270, 2280, 2290, 2300, 2310, 2320, 2330, 2340, 2350, 2360, 2410,
-                                            2420, 2430, 2450, 2460, 2480, 2510, 2520, 2530, 68158740, 68158990}));
+    EXPECT_EQ(sorted, (std::vector<int32_t>{2240, 2260, 2270, 2280, 2290, 2300, 2310, 2320, 2330, 2340, 2350, 2360,
+                                            2410, 2420, 2430, 2450, 2460, 2480, 2510, 2520, 2530, 68158690, 68158740,
+                                            68158990}));
     // The protocol triggers of the default pack (type-1 modes with no protocol-analyser module).
     for (int32_t id : {2760, 2770, 2780, 2790, 2840, 2850, 2860, 2880, 2890, 2900, 2910, 2930, 2940, 2950,
-                       2980, 3010, 3060, 3070, 0x4100064, 0x41003E8, 0x41004E2}) {
+                       2980, 3010, 3060, 3070, 0x4100064, 0x41003E8}) {
         EXPECT_TRUE(realPackHolds(second, id)) << id;
         EXPECT_TRUE(realPackHolds(capable, id)) << id;
         EXPECT_FALSE(realPackHolds(modes, id)) << id;
@@ -194,9 +195,12 @@ TEST(RealPack, Family4ListsTheProtocolTriggerFirmwareOnlyInItsSecondList)
     // 10BASE-T1S triggers and decodes under one number: the pack's type-2 entry puts it in the
     // mode table, the type-1 trigger entry keeps it in the second list and the trigger list.
     const int32_t t1s = 0x4100514;
-    EXPECT_TRUE(realPackHolds(modes, t1s));
-    EXPECT_TRUE(realPackHolds(second, t1s));
-    EXPECT_TRUE(realPackHolds(capable, t1s));
+    // UART likewise.
+    for (const int32_t both : {t1s, 0x41004E2}) {
+        EXPECT_TRUE(realPackHolds(modes, both)) << both;
+        EXPECT_TRUE(realPackHolds(second, both)) << both;
+        EXPECT_TRUE(realPackHolds(capable, both)) << both;
+    }
     for (size_t i = 0; i < modes.size(); ++i)
         if (modes[i] == t1s) {
             int32_t e[64] = {int32_t(i)};
