@@ -444,7 +444,7 @@ void DUZ3GetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *sto
         return;
     const uint8_t *block = session->GetParamData();
     auto *reader = dynamic_cast<cPASVI3_FWData *>(session->m_pFwData.get());
-    if (block && block[P::kLayoutVersion] >= P::kCurrentRecords) {
+    if (block && P::LayoutVersionOf(block) >= P::kCurrentRecords) {
         const QString text = DUZ3PacketDescription(r->m_cells[11].toByteArray(), block, reader ? &reader->Model() : nullptr);
         out = PAWrapCourierHtml(text);
         return;

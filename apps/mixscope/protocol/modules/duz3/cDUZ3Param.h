@@ -59,6 +59,16 @@ constexpr uint8_t kOptCrcVerify = 0x04;
 constexpr uint8_t kOptSvcInitCheck = 0x08;
 constexpr uint8_t kOptTlmWaitCheck = 0x10;
 constexpr uint8_t kOptAckWaitCheck = 0x20;
+
+// The layout byte is read by the detail texts on the window's thread while a capture starting on
+// the decode thread marks its block current: both go through relaxed atomic accesses.
+inline uint8_t LayoutVersionOf(const uint8_t *block) { return __atomic_load_n(block + kLayoutVersion, __ATOMIC_RELAXED); }
+inline void MarkLayoutCurrent(uint8_t *block)
+{
+    if (LayoutVersionOf(block) != kCurrentRecords)
+        __atomic_store_n(block + kLayoutVersion, kCurrentRecords, __ATOMIC_RELAXED);
+}
+
 } // namespace DUZ3ParamBlock
 
 // The sample rate of a rate index (0 to 3); the 500 MHz default outside the list.

@@ -121,7 +121,7 @@ void cPASVI3_FWData::PrepareCapture(int64_t length)
     uint8_t *block = Session() ? Session()->GetParamData() : nullptr;
     Prepare(length, block && block[B::kLaSideCapture] != 0, 17, true);
     if (block)
-        block[P::kLayoutVersion] = P::kCurrentRecords;
+        P::MarkLayoutCurrent(block);
     m_pModel->SetRevision(block ? B::Get<int32_t>(block, P::kRevision) : 0);
     m_pModel->SetSVDAddress(block ? block[P::kSelectedAddress] : 1);
     // A capture that ended inside a frame leaves no frame open for the next one.
