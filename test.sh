@@ -38,7 +38,9 @@ pass_plain() {
 }
 pass_asan() { configure_and_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"; }
 pass_tsan() { configure_and_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
-pass_fuzz() { FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-${BUILD_DIR}-fuzz}" FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}" bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
+# Each target runs 20,000 inputs or half a minute: the slow protocol-module targets spend the
+# whole time, and half a minute each is what the pass's budget holds.
+pass_fuzz() { FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-${BUILD_DIR}-fuzz}" FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}" FUZZ_MAX_TIME="${FUZZ_MAX_TIME:-30}" bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
 
 # CPU seconds of this shell's finished children (user + system), from /proc.
 children_cpu() {
