@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""eSPI transactions as the base specification lays them out, one per line, for the module's
+"""eSPI transactions as the bus carries them (command, header, data and CRC bytes), one per line, for the module's
 tests, the fuzz seeds and the window test:
 
     name: request bytes | response bytes

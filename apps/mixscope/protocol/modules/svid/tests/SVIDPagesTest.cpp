@@ -122,7 +122,7 @@ TEST_F(SVIDPage, SettingOKStoresChannelsTriggersAndThePackedTable)
     ui->cbSampleRate->setCurrentIndex(2);
     ui->cbPWMSpec->setCurrentIndex(2);
     ui->cbFastSlewRate->setCurrentIndex(3);
-    // Single mode: the spec for addresses 0 and 1 only.
+    // Single mode: the PWM Spec choice for addresses 0 and 1 only.
     page.SettingOK();
     EXPECT_EQ(B::Get<uint16_t>(b(), P::kChannelBits), 0x89);
     EXPECT_EQ(B::Get<int32_t>(b(), P::kSclkChannel), 3);
