@@ -1,8 +1,11 @@
 #pragma once
-// What the protocol-module fuzz targets share: the stored block made of an input, the firmware
-// blocks asked for, and the capture words fed to a module in two blocks.
+// What the protocol-module fuzz targets share: the record list kept between inputs, the stored
+// block made of an input, the firmware blocks asked for, and the capture words fed to a module in
+// two blocks.
 
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
+#include "apps/mixscope/protocol/records/PAReportRecord.h"
+#include "core/data/jXListRAM.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,6 +14,33 @@
 #include <vector>
 
 namespace fuzz {
+
+// A list made afresh for each input maps a chunk table and constructs a chunk of 32,768 records,
+// which costs the module targets more than the decode they fuzz; this one keeps its first chunk
+// and is only emptied (an input that needed more gives the rest back, so memory stays bounded).
+// Every record is written whole before it is counted, so no earlier input shows.
+class ReusedRecordList : public jXListRAM<PAReportRecord>
+{
+public:
+    void Rewind()
+    {
+        if (m_i64ChunkCount > 1) {
+            Clear();
+            return;
+        }
+        m_i64Count.store(0);
+        m_fFailed = false;
+    }
+};
+
+// The target's record list `slot` (0 or 1), emptied for the input at hand.
+inline ReusedRecordList &RecordList(int slot = 0)
+{
+    static ReusedRecordList lists[2];
+    ReusedRecordList &list = lists[slot & 1];
+    list.Rewind();
+    return list;
+}
 
 // Capture words in two blocks, cut at `split` bytes (rounded down to a multiple of `align`, so
 // that a module reading whole words gets only whole words), then the closing call that ends the

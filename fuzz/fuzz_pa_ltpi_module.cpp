@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The vendor file lives in this process's scratch folder.
     PASetSettingsFolderBase(QString::fromStdString(fuzz::ScratchFolder()));
     QMutex lock;
-    jXListRAM<PAReportRecord> list0, list1;
+    fuzz::ReusedRecordList &list0 = fuzz::RecordList(0);
+    fuzz::ReusedRecordList &list1 = fuzz::RecordList(1);
     session.GetFwData()->SetRecordLists(&lock, &lock, &list0, &list1);
     const uint8_t *body = data + 1;
     const size_t n = size - 1;

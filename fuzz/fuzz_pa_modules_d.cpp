@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (session.Create(kIds[module]) != 1)
         std::abort();
     QMutex lock;
-    jXListRAM<PAReportRecord> list;
+    fuzz::ReusedRecordList &list = fuzz::RecordList();
     session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
     const uint8_t *body = data + 1;
     const size_t n = size - 1;
