@@ -16,6 +16,16 @@ bool level(const uint8_t *word, int32_t channel)
 
 constexpr uint32_t code(uint32_t kind, uint32_t low) { return kind << 28 | low; }
 
+// Whether the line leaves `level` at a change of [from, to) before position `before`.
+bool changesWithin(const CursorChange *from, const CursorChange *to, const ChangeBit &line, bool level,
+                   int64_t before)
+{
+    for (; from != to && from->position < before; ++from)
+        if (line.In(*from) != level)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool HidI2cDecoder::DecodeCapture(const PluginSettingsV2 &s)
@@ -41,16 +51,11 @@ bool HidI2cDecoder::DecodeCapture(const PluginSettingsV2 &s)
 void HidI2cDecoder::run(const PluginSettingsV2 &s, int64_t first, int64_t last)
 {
     const int32_t scl = s.iChannelMap[kScl], sda = s.iChannelMap[kSda];
-    const int64_t firsts[3] = {first, first, first}, lasts[3] = {last, last, last};
-    if ((FwCheckStop() & 1) || !FwCursorOpen(3, firsts, lasts))
+    if ((FwCheckStop() & 1) || !FwCursorOpen(first, last))
         return;
     FwCursorClearChannels(0);
     FwCursorAddChannel(0, scl);
     FwCursorAddChannel(0, sda);
-    FwCursorClearChannels(1);
-    FwCursorAddChannel(1, scl);
-    FwCursorClearChannels(2);
-    FwCursorAddChannel(2, sda);
     const int64_t start = FwCursorFirst(0), end = FwCursorLast(0);
     FwSetProgressRange(0, 500, std::max<int64_t>(end - start, 1));
 
@@ -73,56 +78,62 @@ void HidI2cDecoder::run(const PluginSettingsV2 &s, int64_t first, int64_t last)
     const bool glitch = Has(s, kIgnoreGlitch);
     const bool stretch = (s.wDecoderFlags & kClockStretchMode) != 0;
     const int64_t width = GlitchWidth(s);
-    int64_t nextScl = start, nextSda = start;
-    if (glitch) {
-        uint8_t w[16];
-        FwCursorSeek(1, nullptr, w);
-        FwCursorSeek(2, nullptr, w);
-        m_ahead[1] = m_ahead[2] = Ahead();
-    }
 
     int64_t pos = start;
-    // Cursor 0's changes in batches of the layer's masked walk (the glitch test reads cursors 1
-    // and 2, each on its own); the stop word and the progress once every 64 changes, and the
-    // progress at the last one.
+    // The changes of both lines in batches of the layer's masked walk, with the next kAhead
+    // changes always at hand: a glitch is an edge whose line changes again within the width (at
+    // most 16 samples, so at most 16 changes on), read ahead in the same batch. The stop word and
+    // the progress once every 64 changes, and the progress at the last one.
     const ChangeBit sclBit(scl), sdaBit(sda);
     int sincePoll = 0;
     bool polled = true;
-    constexpr int kBatch = 256;
-    CursorChange batch[kBatch];
-    for (int n; (n = FwCursorNextChanges(0, batch, kBatch)) > 0;) {
-        for (int i = 0; i < n; ++i) {
-            const CursorChange &change = batch[i];
-            pos = change.position;
-            if (++sincePoll == 64) {
-                sincePoll = 0;
-                polled = true;
-                if (FwCheckStop() & 2)
-                    return; // what was written stays; the range end is not added
-                FwUpdateProgress(pos - start);
-            } else {
-                polled = false;
-            }
-            bool c = sclBit.In(change), d = sdaBit.In(change);
-            bool sclEdge = c != m_scl, sdaEdge = d != m_sda;
-            if (glitch && sclEdge && isGlitch(1, &nextScl, pos, width)) {
-                sclEdge = false;
-                c = m_scl;
-            }
-            if (glitch && sdaEdge && isGlitch(2, &nextSda, pos, width)) {
-                sdaEdge = false;
-                d = m_sda;
-            }
-            if (!sclEdge && !sdaEdge)
-                continue;
-            m_lastEdge = pos;
-            if (stretch)
-                stretchChange(c, d, sclEdge, sdaEdge, pos);
+    constexpr int kBatch = 256, kAhead = 32;
+    CursorChange batch[kBatch + kAhead];
+    int count = 0;
+    bool walked = false;
+    for (int i = 0;; ++i) {
+        if (!walked && count - i <= kAhead) {
+            std::copy(batch + i, batch + count, batch);
+            count -= i;
+            i = 0;
+            const int n = FwCursorNextChanges(0, batch + count, kBatch + kAhead - count);
+            if (n > 0)
+                count += n;
             else
-                lineChange(c, d, sclEdge, sdaEdge, pos);
-            m_scl = c;
-            m_sda = d;
+                walked = true;
         }
+        if (i == count)
+            break;
+        const CursorChange &change = batch[i];
+        pos = change.position;
+        if (++sincePoll == 64) {
+            sincePoll = 0;
+            polled = true;
+            if (FwCheckStop() & 2)
+                return; // what was written stays; the range end is not added
+            FwUpdateProgress(pos - start);
+        } else {
+            polled = false;
+        }
+        bool c = sclBit.In(change), d = sdaBit.In(change);
+        bool sclEdge = c != m_scl, sdaEdge = d != m_sda;
+        if (glitch && sclEdge && changesWithin(batch + i + 1, batch + count, sclBit, c, pos + width)) {
+            sclEdge = false;
+            c = m_scl;
+        }
+        if (glitch && sdaEdge && changesWithin(batch + i + 1, batch + count, sdaBit, d, pos + width)) {
+            sdaEdge = false;
+            d = m_sda;
+        }
+        if (!sclEdge && !sdaEdge)
+            continue;
+        m_lastEdge = pos;
+        if (stretch)
+            stretchChange(c, d, sclEdge, sdaEdge, pos);
+        else
+            lineChange(c, d, sclEdge, sdaEdge, pos);
+        m_scl = c;
+        m_sda = d;
     }
     if (!polled)
         FwUpdateProgress(pos - start);
@@ -139,32 +150,6 @@ void HidI2cDecoder::run(const PluginSettingsV2 &s, int64_t first, int64_t last)
     }
     if (m_positions.empty() || end > m_positions.back())
         out3(kIdleCode, end);
-}
-
-bool HidI2cDecoder::nextAhead(int32_t cursor, int64_t *position)
-{
-    Ahead &a = m_ahead[cursor];
-    if (a.next == a.count) {
-        a.next = 0;
-        a.count = std::max(FwCursorNextChanges(cursor, a.batch, 64), 0);
-        if (a.count == 0)
-            return false;
-    }
-    *position = a.batch[a.next++].position;
-    return true;
-}
-
-// The line's cursor is moved past the edge (at most 15 changes); an edge whose line changes
-// again within the width is a glitch.
-bool HidI2cDecoder::isGlitch(int32_t cursor, int64_t *next, int64_t pos, int64_t width)
-{
-    for (int32_t step = 0; *next <= pos && step < 15; ++step) {
-        if (!nextAhead(cursor, next)) {
-            *next = std::numeric_limits<int64_t>::max();
-            break;
-        }
-    }
-    return *next > pos && *next - pos < width;
 }
 
 void HidI2cDecoder::lineChange(bool scl, bool sda, bool sclEdge, bool sdaEdge, int64_t pos)

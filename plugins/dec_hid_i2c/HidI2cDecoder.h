@@ -65,9 +65,6 @@ private:
     enum class Phase { Idle, StartSeen, Address, Address2, Data };
 
     void run(const PluginSettingsV2 &s, int64_t first, int64_t last);
-    bool isGlitch(int32_t cursor, int64_t *next, int64_t pos, int64_t width);
-    // The next change of a glitch cursor (1 SCL, 2 SDA), taken from its own batch; false at the end.
-    bool nextAhead(int32_t cursor, int64_t *position);
     void lineChange(bool scl, bool sda, bool sclEdge, bool sdaEdge, int64_t pos);
     void stretchChange(bool scl, bool sda, bool sclEdge, bool sdaEdge, int64_t pos);
     void clockBit(bool sda, int64_t pos);
@@ -84,12 +81,6 @@ private:
 
     std::vector<uint32_t> m_codes;
     std::vector<int64_t> m_positions;
-    // The glitch cursors' changes, a batch at a time.
-    struct Ahead {
-        CursorChange batch[64];
-        int next = 0, count = 0;
-    };
-    Ahead m_ahead[3];
     CustomFormat m_format;
 
     // One decode's state.
