@@ -5,8 +5,8 @@
 
 namespace {
 
-const QString kKeyColour = QStringLiteral("#FCF3CF");
-const QString kBodyColour = QStringLiteral("#FFFFFF");
+const QString kCxlKeyColour = QStringLiteral("#FCF3CF");
+const QString kCxlBodyColour = QStringLiteral("#FFFFFF");
 
 // The 16-bit value high byte first, then its name in parentheses when it has one.
 QString Full(uint8_t lo, uint8_t hi, const char *name)
@@ -21,7 +21,7 @@ QString Full(uint8_t lo, uint8_t hi, const char *name)
 
 void AddCxlDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O, bool fmApi)
 {
-    DetailCursor c(layout, body, n, O, kKeyColour);
+    DetailCursor c(layout, body, n, O, kCxlKeyColour);
     n = c.size();
     if (n == 0)
         return;
@@ -30,9 +30,9 @@ void AddCxlDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O, b
     if (n > 1)
         c.HexAt(1, QStringLiteral("Msg Tag"));
     if (n > 2) {
-        c.setColour(kBodyColour);
+        c.setColour(kCxlBodyColour);
         c.HexAt(2, QStringLiteral("Resv"));
-        c.setColour(kKeyColour);
+        c.setColour(kCxlKeyColour);
     }
     if (n > 4) {
         const int opcode = c.at(3) + 256 * c.at(4);
@@ -42,7 +42,7 @@ void AddCxlDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O, b
     } else if (n == 4) {
         c.HexAt(3, QStringLiteral("Command"));
     }
-    c.setColour(kBodyColour);
+    c.setColour(kCxlBodyColour);
     if (n > 7) {
         const uint32_t v = c.at(5) | (uint32_t(c.at(6)) << 8) | (uint32_t(c.at(7)) << 16);
         c.HexAt(5, QStringLiteral("Payload Length[7:0]"), QStringLiteral(" (len=%1)").arg(v & 0x1FFFFF));
@@ -58,10 +58,10 @@ void AddCxlDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O, b
     if (response) {
         if (n > 9) {
             const unsigned rc = c.at(8) + 256u * c.at(9);
-            c.setColour(kKeyColour);
+            c.setColour(kCxlKeyColour);
             c.HexAt(8, QStringLiteral("Return Code[7:0]"), QLatin1String(" (") + Full(c.at(8), c.at(9), CxlReturnCodeName(rc)) + QLatin1Char(')'));
             c.HexAt(9, QStringLiteral("Return Code[15:8]"));
-            c.setColour(kBodyColour);
+            c.setColour(kCxlBodyColour);
         }
         if (n > 11) {
             c.HexAt(10, QStringLiteral("Vendor Status[7:0]"));

@@ -5,8 +5,8 @@
 
 namespace {
 
-const QString kHeaderColour = QStringLiteral("#FCF3CF");
-const QString kBodyColour = QStringLiteral("#FFFFFF");
+const QString kNvmeKeyColour = QStringLiteral("#FCF3CF");
+const QString kNvmeBodyColour = QStringLiteral("#FFFFFF");
 
 // Bytes 4 to 6 when they carry nothing of their own.
 void Reserved456(DetailCursor &c)
@@ -87,7 +87,7 @@ void PcieRequest(DetailCursor &c)
 
 void AddNvmeMiDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O, int IC)
 {
-    DetailCursor c(layout, body, n, O, kHeaderColour);
+    DetailCursor c(layout, body, n, O, kNvmeKeyColour);
     n = c.size();
     if (n == 0)
         return;
@@ -99,7 +99,7 @@ void AddNvmeMiDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O
     c.Field(QStringLiteral("NMIMT"), 4, DetailHex2(nmimt));
     c.Field(QStringLiteral("Rsvd"), 2, DetailHex2((b0 >> 1) & 3));
     c.Field(QStringLiteral("CSI"), 1, DetailBitText(b0));
-    c.setColour(kBodyColour);
+    c.setColour(kNvmeBodyColour);
     if (n > 1) {
         c.Row(1);
         c.Field(QStringLiteral("Rsvd"), 7, DetailHex2((c.at(1) >> 1) & 0x7F));
@@ -110,14 +110,14 @@ void AddNvmeMiDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O
     int status = 0;
     if (n > 3) {
         const uint8_t b3 = c.at(3);
-        c.setColour(kHeaderColour);
+        c.setColour(kNvmeKeyColour);
         c.Row(3);
         if (request)
             c.Field(nmimt == 0 ? QStringLiteral("CtrlPrim Opcode") : QStringLiteral("Opcode"), 8,
                     DetailNamedHex(b3, NvmeMiOpcodeName(nmimt, b3)));
         else
             c.Field(QStringLiteral("Status"), 8, DetailNamedHex(b3, NvmeMiStatusName(b3)));
-        c.setColour(kBodyColour);
+        c.setColour(kNvmeBodyColour);
         if (!request)
             status = b3;
     }

@@ -6,8 +6,8 @@
 
 namespace {
 
-const QString kHeaderColour = QStringLiteral("#FCF3CF");
-const QString kBodyColour = QStringLiteral("#FFFFFF");
+const QString kSpdmHeaderColour = QStringLiteral("#FCF3CF");
+const QString kSpdmBodyColour = QStringLiteral("#FFFFFF");
 
 QString HByte(uint8_t value) { return DetailHex2(value) + QLatin1Char('h'); }
 
@@ -123,7 +123,7 @@ void VendorDefined(MctpDetailLayout &layout, SpdmBody &b, const uint8_t *body, i
     if (n > 4) {
         const unsigned id = n < 6 ? body[4] : unsigned(body[4] | (body[5] << 8));
         OpenRow(layout, O, 4);
-        AddDetailField(layout, QStringLiteral("StandardID[7:0]"), 8, WithName(HByte(body[4]), SpdmStandardsBodyName(id)), kBodyColour);
+        AddDetailField(layout, QStringLiteral("StandardID[7:0]"), 8, WithName(HByte(body[4]), SpdmStandardsBodyName(id)), kSpdmBodyColour);
         b.p = 5;
     }
     b.Byte("StandardID[15:8]");
@@ -305,7 +305,7 @@ void Body(MctpDetailLayout &layout, const uint8_t *body, int n, int O, const Spd
     default:
         if (n > 4) {
             OpenRow(layout, O, 4);
-            AddDetailField(layout, QStringLiteral("Payload"), 8, QStringLiteral("%1 bytes").arg(n - 4), kBodyColour);
+            AddDetailField(layout, QStringLiteral("Payload"), 8, QStringLiteral("%1 bytes").arg(n - 4), kSpdmBodyColour);
         }
         break;
     }
@@ -344,7 +344,7 @@ int AddSpdmByteField(MctpDetailLayout &layout, const uint8_t *body, int n, int O
     QString value = HByte(body[p]);
     if (!note.isEmpty())
         value += QLatin1Char(' ') + note;
-    AddDetailField(layout, name, 8, value, kBodyColour);
+    AddDetailField(layout, name, 8, value, kSpdmBodyColour);
     return p + 1;
 }
 
@@ -367,7 +367,7 @@ int AddSpdmBytesField(MctpDetailLayout &layout, const uint8_t *body, int n, int 
         for (int i = 0; i < avail; ++i) {
             OpenRow(layout, O, int64_t(p) + i);
             AddDetailField(layout, QStringLiteral("%1[%2:%3]%4").arg(base).arg(8 * i + 7).arg(8 * i).arg(suffix), 8,
-                           HByte(body[p + i]), kBodyColour);
+                           HByte(body[p + i]), kSpdmBodyColour);
         }
         return p + avail;
     }
@@ -384,7 +384,7 @@ int AddSpdmBytesField(MctpDetailLayout &layout, const uint8_t *body, int n, int 
         if (avail < count)
             value += QStringLiteral(" (truncated to %1)").arg(avail);
     }
-    AddDetailField(layout, name, 8, value, kBodyColour);
+    AddDetailField(layout, name, 8, value, kSpdmBodyColour);
     return p + avail;
 }
 
@@ -393,13 +393,13 @@ void AddSpdmDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O, 
     if (!body || n <= 0)
         return;
     OpenRow(layout, O, 0);
-    AddDetailField(layout, QStringLiteral("SPDM major version"), 4, QString::number(body[0] >> 4), kHeaderColour);
-    AddDetailField(layout, QStringLiteral("SPDM minor version"), 4, QString::number(body[0] & 0x0F), kHeaderColour);
+    AddDetailField(layout, QStringLiteral("SPDM major version"), 4, QString::number(body[0] >> 4), kSpdmHeaderColour);
+    AddDetailField(layout, QStringLiteral("SPDM minor version"), 4, QString::number(body[0] & 0x0F), kSpdmHeaderColour);
     if (n < 2)
         return;
     const uint8_t code = body[1];
     OpenRow(layout, O, 1);
-    AddDetailField(layout, QStringLiteral("Request Response Code"), 8, WithName(HByte(code), SpdmCodeName(code)), kHeaderColour);
+    AddDetailField(layout, QStringLiteral("Request Response Code"), 8, WithName(HByte(code), SpdmCodeName(code)), kSpdmHeaderColour);
     if (n < 3)
         return;
     const ParamNames names = ParamNamesOf(code);
@@ -409,11 +409,11 @@ void AddSpdmDetail(MctpDetailLayout &layout, const uint8_t *body, int n, int O, 
     else if (code == 0xFF)
         param1 = WithName(param1, SpdmCodeName(body[2]));
     OpenRow(layout, O, 2);
-    AddDetailField(layout, QLatin1String(names.param1), 8, param1, kHeaderColour);
+    AddDetailField(layout, QLatin1String(names.param1), 8, param1, kSpdmHeaderColour);
     if (n < 4)
         return;
     OpenRow(layout, O, 3);
-    AddDetailField(layout, QLatin1String(names.param2), 8, HByte(body[3]), kHeaderColour);
+    AddDetailField(layout, QLatin1String(names.param2), 8, HByte(body[3]), kSpdmHeaderColour);
     Body(layout, body, n, O, sizes);
 }
 

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+// Named, so that the helpers stay apart from those of the other decoder tests in one unity file.
+namespace security_decoder_cases {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -581,3 +583,4 @@ TEST(SecurityNames, NvmeMiOpcodes)
 }
 
 } // namespace
+} // namespace security_decoder_cases

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <vector>
 
+// Named, so that the helpers stay apart from those of the other decoder tests in one unity file.
+namespace security_decoder_model {
 namespace {
 
 // A base offset other than 0 or 1, so that a field on the wrong row cannot pass.
@@ -192,3 +194,4 @@ TEST(SecurityDecoderModel, FieldsAgreeWithThePublicLayouts)
 }
 
 } // namespace
+} // namespace security_decoder_model
