@@ -6,6 +6,7 @@
 #include "apps/mixscope/protocol/modules/mctp/decoders/MctpDetailLayout.h"
 #include "apps/mixscope/protocol/modules/mctp/decoders/NvmeMiDetail.h"
 #include "apps/mixscope/protocol/modules/mctp/decoders/SecuredSpdmDetail.h"
+#include "apps/mixscope/protocol/modules/mctp/decoders/SecurityNames.h"
 #include "apps/mixscope/protocol/modules/mctp/decoders/SpdmDetail.h"
 #include "testing/python/RunPython.h"
 
@@ -185,10 +186,10 @@ TEST(SecurityDecoderModel, FieldsAgreeWithThePublicLayouts)
     }
     EXPECT_EQ(decoders.size(), 6);
     EXPECT_GT(checked, 2500);
-    // Every code with a body layout of its own.
-    for (int code : {0x01, 0x02, 0x03, 0x04, 0x60, 0x61, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x7E, 0x7F,
-                     0x81, 0x82, 0x83, 0x84, 0xE0, 0xE1, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7, 0xE8, 0xE9, 0xEA, 0xEC, 0xFE, 0xFF})
-        EXPECT_TRUE(spdmCodes.contains(code)) << code;
+    // Every named code, each checked against the model's name for it.
+    for (int code = 0; code < 256; ++code)
+        if (*SpdmCodeName(unsigned(code)))
+            EXPECT_TRUE(spdmCodes.contains(code)) << code;
     EXPECT_EQ(asymBits, 64);
     EXPECT_EQ(hashBits, 64);
 }

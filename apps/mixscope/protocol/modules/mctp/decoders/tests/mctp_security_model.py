@@ -25,6 +25,21 @@ rng = random.Random(20260101)
 # DSP0274: signature sizes of the BaseAsymAlgo bits and digest sizes of the BaseHashAlgo bits.
 ASYM_SIZES = {0: 256, 1: 256, 2: 384, 3: 384, 4: 64, 5: 512, 6: 512, 7: 96, 8: 132, 9: 64, 10: 64, 11: 114}
 HASH_SIZES = {0: 32, 1: 48, 2: 64, 3: 32, 4: 48, 5: 64, 6: 32}
+# DSP0274's request and response codes by name.
+SPDM_CODES = {
+    0x01: 'DIGESTS', 0x02: 'CERTIFICATE', 0x03: 'CHALLENGE_AUTH', 0x04: 'VERSION', 0x05: 'CHUNK_SEND_ACK',
+    0x06: 'CHUNK_GET_RSP', 0x60: 'MEASUREMENTS', 0x61: 'CAPABILITIES', 0x62: 'SUPPORTED_EVENT_TYPES', 0x63: 'ALGORITHMS',
+    0x64: 'KEY_EXCHANGE_RSP', 0x65: 'FINISH_RSP', 0x66: 'PSK_EXCHANGE_RSP', 0x67: 'PSK_FINISH_RSP', 0x68: 'HEARTBEAT_ACK',
+    0x69: 'KEY_UPDATE_ACK', 0x6A: 'ENCAP_REQ', 0x6B: 'ENCAP_RSP_ACK', 0x6C: 'END_SESSION_ACK', 0x6D: 'CSR',
+    0x6E: 'SET_CERTIFICATE_RSP', 0x7E: 'VENDOR_DEFINED_RESPONSE', 0x7F: 'ERROR', 0x81: 'GET_DIGESTS',
+    0x82: 'GET_CERTIFICATE', 0x83: 'CHALLENGE', 0x84: 'GET_VERSION', 0x85: 'CHUNK_SEND', 0x86: 'CHUNK_GET',
+    0xE0: 'GET_MEASUREMENTS', 0xE1: 'GET_CAPABILITIES', 0xE2: 'GET_SUPPORTED_EVENT_TYPES', 0xE3: 'NEGOTIATE_ALGORITHMS',
+    0xE4: 'KEY_EXCHANGE', 0xE5: 'FINISH', 0xE6: 'PSK_EXCHANGE', 0xE7: 'PSK_FINISH', 0xE8: 'HEARTBEAT', 0xE9: 'KEY_UPDATE',
+    0xEA: 'GET_ENCAP_REQ', 0xEB: 'DELIVER_ENCAP_RSP', 0xEC: 'END_SESSION', 0xED: 'GET_CSR', 0xEE: 'SET_CERTIFICATE',
+    0xFE: 'VENDOR_DEFINED_REQUEST', 0xFF: 'RESPOND_IF_READY',
+}
+# The codes whose bodies the analyser sums up as one payload field.
+SPDM_PAYLOAD_ONLY = [0x05, 0x06, 0x62, 0x6D, 0x6E, 0x85, 0x86, 0xE2, 0xEB, 0xED, 0xEE]
 # The analyser derives sizes from these bits only; SM2 and EdDSA signatures and the SM3 hash
 # leave the size as it was.
 DERIVED_ASYM = set(range(9))
@@ -71,7 +86,8 @@ class Spdm(Msg):
         super().__init__('spdm', S=S, H=H, M=M)
         self.put(struct.pack('<BBBB', version, code, p1, p2))
         self.checks += [['dec', 0, 'SPDM major version', version >> 4], ['dec', 0, 'SPDM minor version', version & 15],
-                        ['bytes', 1, ['Request Response Code'], code]]
+                        ['bytes', 1, ['Request Response Code'], code],
+                        ['text', 1, 'Request Response Code', '%02Xh %s' % (code, SPDM_CODES[code])]]
 
     def params(self, name1='Param1', name2='Param2'):
         self.checks += [['bytes', 2, [name1], self.body[2]], ['bytes', 3, [name2], self.body[3]]]
@@ -344,6 +360,14 @@ def spdm_messages():
         m.params()
         m.field('RequesterVerifyData (H=%d)' % H, rand_bytes(H))
         out.append(m)
+
+        for code in SPDM_PAYLOAD_ONLY:
+            m = Spdm(v, code, rng.randrange(256), rng.randrange(256), S, H, M)
+            m.params('Param1 (RequestID)' if code == 0xEB else 'Param1')
+            size = rng.randrange(1, 40)
+            m.put(rand_bytes(size))
+            m.checks.append(['dec', 4, 'Payload', size])
+            out.append(m)
     return out
 
 
@@ -448,7 +472,8 @@ def nvme_messages():
             m.checks.append(['bytes', 4, ['NMRESP[7:0]', 'NMRESP[15:8]', 'NMRESP[23:16]'], nmresp])
             add_mic(m, ic)
             out.append(m)
-        for opcode in (0x02, 0x06, 0x09, 0x0A, 0x7C, 0x80, 0x86):
+        for opcode in (0x00, 0x01, 0x02, 0x04, 0x05, 0x06, 0x08, 0x09, 0x0A, 0x0C, 0x0D, 0x10, 0x11, 0x14, 0x15, 0x18, 0x19,
+                       0x1A, 0x1C, 0x1D, 0x1E, 0x20, 0x24, 0x7C, 0x80, 0x81, 0x82, 0x84, 0x86):
             # NVMe Admin command: flags, controller id, submission queue entry dwords 1-15, data.
             m = Msg('nvme', ic=ic)
             nvme_header(m, 0, 2, 0, 0, opcode)
@@ -486,7 +511,8 @@ def nvme_messages():
             m.put(rand_bytes(data))
             add_mic(m, ic)
             out.append(m)
-        for status in (0x01, 0x02, 0x03, 0x05, 0x20, 0x2A, 0xE0, 0xFF):
+        for status in (0x01, 0x02, 0x03, 0x05, 0x06, 0x07, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A,
+                       0xE0, 0xFF):
             m = Msg('nvme', ic=ic)
             nvme_header(m, 1, rng.choice([0, 1, 2, 4]), 0, 0, status)
             m.put(rand_bytes(3 + rng.randrange(5, 20)))
