@@ -187,9 +187,11 @@ TEST(SecurityDecoderModel, FieldsAgreeWithThePublicLayouts)
     EXPECT_EQ(decoders.size(), 6);
     EXPECT_GT(checked, 2500);
     // Every named code, each checked against the model's name for it.
-    for (int code = 0; code < 256; ++code)
-        if (*SpdmCodeName(unsigned(code)))
+    for (int code = 0; code < 256; ++code) {
+        if (*SpdmCodeName(unsigned(code))) {
             EXPECT_TRUE(spdmCodes.contains(code)) << code;
+        }
+    }
     EXPECT_EQ(asymBits, 64);
     EXPECT_EQ(hashBits, 64);
 }
