@@ -312,25 +312,33 @@ void Body(MctpDetailLayout &layout, const uint8_t *body, int n, int O, const Spd
 }
 
 // One byte x of the asymmetric algorithm bits and, when present, the byte after it.
+// SM2 and EdDSA (bits 9-11) and SM3 (hash bit 6) are sized too, when no other bit is chosen:
+// left out, a session on them would read every signature and digest field at the size before.
 void SignatureSize(uint8_t x, const uint8_t *next, int32_t &S)
 {
     static constexpr int32_t kSizes[8] = {256, 256, 384, 384, 64, 512, 512, 96};
+    static constexpr int32_t kLaterSizes[3] = {64, 64, 114}; // bits 9, 10, 11
     int32_t size = 0;
     for (int bit = 7; bit >= 0; --bit)
         if (x & (1u << bit))
             size = kSizes[bit];
     if (next && (*next & 1))
         size = 132;
+    for (int bit = 2; next && size == 0 && bit >= 0; --bit)
+        if (*next & (2u << bit))
+            size = kLaterSizes[bit];
     if (size)
         S = size;
 }
 
 void HashSize(uint8_t y, int32_t &H)
 {
-    static constexpr int32_t kSizes[6] = {32, 48, 64, 32, 48, 64};
+    static constexpr int32_t kSizes[7] = {32, 48, 64, 32, 48, 64, 32};
     for (int bit = 0; bit < 6; ++bit)
         if (y & (1u << bit))
             H = kSizes[bit];
+    if ((y & 0x3F) == 0 && (y & 0x40))
+        H = kSizes[6];
 }
 
 } // namespace

@@ -319,11 +319,20 @@ TEST(SpdmAlgorithmSizes, NegotiateAndAlgorithms)
     m = negotiate(0x90, 0x01, 0x03);
     SpdmAlgorithmSizes(m.data(), int(m.size()), 0xE3, s);
     EXPECT_EQ(s.S, 132);
+    // SM2 with SM3, and EdDSA Ed448 alone.
+    m = negotiate(0x00, 0x02, 0x40);
+    SpdmAlgorithmSizes(m.data(), int(m.size()), 0xE3, s);
+    EXPECT_EQ(s.S, 64);
+    EXPECT_EQ(s.H, 32);
+    m = negotiate(0x00, 0x08, 0x00);
+    SpdmAlgorithmSizes(m.data(), int(m.size()), 0xE3, s);
+    EXPECT_EQ(s.S, 114);
+    EXPECT_EQ(s.H, 32);
 
     // Nothing set and nothing present leave the state alone.
     SpdmSizeState kept;
     kept.S = 7; kept.H = 9; kept.A = 5; kept.E = 6;
-    m = negotiate(0x00, 0x00, 0xC0);
+    m = negotiate(0x00, 0x00, 0x80);
     SpdmAlgorithmSizes(m.data(), 28, 0xE3, kept);
     EXPECT_EQ(kept.S, 7);
     EXPECT_EQ(kept.H, 9);
@@ -333,9 +342,9 @@ TEST(SpdmAlgorithmSizes, NegotiateAndAlgorithms)
     EXPECT_EQ(kept.E, 6);
     SpdmAlgorithmSizes(m.data(), int(m.size()), 0x61, kept);
     EXPECT_EQ(kept.S, 7);
-    // The same bytes as ALGORITHMS: byte 12 (C0h) is then BaseAsymSel, and bit 6 gives 512.
+    // The same bytes as ALGORITHMS: byte 12 (80h) is then BaseAsymSel, and bit 7 gives 96.
     SpdmAlgorithmSizes(m.data(), int(m.size()), 0x63, kept);
-    EXPECT_EQ(kept.S, 512);
+    EXPECT_EQ(kept.S, 96);
     EXPECT_EQ(kept.H, 9);
     // A message that ends after the asymmetric byte takes no extra test of the byte after it.
     m = negotiate(0x10, 0x01, 0x00);

@@ -40,10 +40,9 @@ SPDM_CODES = {
 }
 # The codes whose bodies the analyser sums up as one payload field.
 SPDM_PAYLOAD_ONLY = [0x05, 0x06, 0x62, 0x6D, 0x6E, 0x85, 0x86, 0xE2, 0xEB, 0xED, 0xEE]
-# The analyser derives sizes from these bits only; SM2 and EdDSA signatures and the SM3 hash
-# leave the size as it was.
-DERIVED_ASYM = set(range(9))
-DERIVED_HASH = set(range(6))
+# The analyser derives sizes from every bit DSP0274 sizes.
+DERIVED_ASYM = set(ASYM_SIZES)
+DERIVED_HASH = set(HASH_SIZES)
 
 
 def rand_bytes(n):
