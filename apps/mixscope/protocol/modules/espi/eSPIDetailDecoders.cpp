@@ -4,6 +4,7 @@
 #include "apps/mixscope/tables/protocol/PaTables.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -60,10 +61,17 @@ void eSPIOobDecoder::Clear()
 
 QStringList eSPIStatusTexts(uint32_t status)
 {
+    // Nearly every response carries a status word: its sixteen texts are made once and shared.
+    static const std::array<QString, 16> texts = [] {
+        std::array<QString, 16> t;
+        for (int bit = 0; bit < 16; ++bit)
+            t[bit] = QStringLiteral("(Bit %1) %2").arg(bit).arg(text(jx::pa::EspiStatusBitNames[bit]));
+        return t;
+    }();
     QStringList out;
     for (int bit = 15; bit >= 0; --bit)
         if (status >> bit & 1)
-            out << QStringLiteral("(Bit %1) %2").arg(bit).arg(text(jx::pa::EspiStatusBitNames[bit]));
+            out << texts[bit];
     return out;
 }
 
