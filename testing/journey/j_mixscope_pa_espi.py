@@ -1,6 +1,7 @@
 """Journeys of the protocol-analyser window with the eSPI module."""
 import os
 import struct
+import time
 
 from journeys import answer_boxes, check, journey, launch
 from j_mixscope_pa import marker_texts, open_pa_window, open_protocol_dialog
@@ -43,7 +44,9 @@ def pa_espi_sim(args):
     """On a simulated analyser whose eSPI engine delivers three transactions and an Alert, the
     user switches the protocol-analyser window to eSPI in the protocol settings dialog (its eSPI
     page shown), finds the eSPI filter widget in the filter panel, starts a capture, and the
-    table shows the commands, their responses and the Alert between the start and stop markers."""
+    table shows the commands, their responses and the Alert between the start and stop markers;
+    a click on the configuration read shows its detail: the status bits and the fields of the
+    General Capabilities register."""
     path = os.path.join(os.path.abspath(args.out), 'espi_words.bin')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as f:
@@ -93,4 +96,39 @@ def pa_espi_sim(args):
     check(any('07 00 00 80' in c for c in shown), 'no configuration data: %r' % texts[:12])
     check(any('PUT_IOWR_SHORT(44)' in c and '0080' in c for c in shown), 'no short I/O write: %r' % texts[:12])
     check(any('Alert' in c for c in shown), 'no Alert: %r' % texts[:12])
+    check(any('(Bit 9) FLASH_NP_FREE' in c for c in shown), 'no status bit rows: %r' % texts[:12])
+
+    # From the top of the table, clicks on the rows until the detail pane explains the
+    # configuration read.
+    table = app.wait_for(name='tableView', visible=True)
+    for bar in app.find_in(table, **{'class': 'QScrollBar'}):
+        shape = bar.get('geometry') or [0, 0, 0, 0]
+        if shape[3] > shape[2]:
+            app.set(bar, 0)
+    viewport = app.find_in(table, name='qt_scrollarea_viewport')
+    check(viewport, 'the table has no viewport')
+    height = viewport[0]['geometry'][3]
+    detail = {}
+
+    def register_detail():
+        found = app.find(name='detialEdit', visible=True)
+        text = (app.get(found[0]).get('text') if found else '') or ''
+        detail['text'] = text
+        return text if 'General Capabilities and Configurations' in text else None
+    for y in range(4, min(height, 300), 6):
+        app.click(viewport[0], x=60, y=y)
+        time.sleep(0.2)
+        if register_detail():
+            break
+    app.wait_until(register_detail, 'the detail text of the configuration read (last seen %r)' % detail.get('text'), 10)
+    for text in ('I/O Mode Select', 'Single I/O(0)', 'Channel Supported', 'OOB Message Channel(7)', 'FLASH_NP_FREE'):
+        check(text in detail['text'], 'the detail lacks %r: %r' % (text, detail['text']))
+    # Scrolled to its end, the detail pane shows the register's fields in the picture.
+    pane = app.find(name='detialEdit', visible=True)
+    for bar in app.find_in(pane[0], **{'class': 'QScrollBar'}) if pane else []:
+        shape = bar.get('geometry') or [0, 0, 0, 0]
+        state = app.get(bar)
+        if shape[3] > shape[2] and state.get('maximum'):
+            app.set(bar, state['maximum'])
+    app.shot('espi-detail')
     app.quit()

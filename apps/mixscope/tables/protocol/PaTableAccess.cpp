@@ -117,6 +117,38 @@ int EspiApplyCalls(uint32_t offset, uint32_t value, EspiApplyCall *ops, int capa
     return count;
 }
 
+const char *FindEspiValueName(const EspiValueName *list, uint32_t value)
+{
+    for (const EspiValueName *e = list; e != nullptr && e->value != kEspiValueEnd; ++e)
+        if (e->value == value)
+            return e->text;
+    return nullptr;
+}
+
+const EspiVwGroup *FindEspiVwGroup(uint8_t index)
+{
+    for (const EspiVwGroup &g : EspiVwGroups)
+        if (g.index == index)
+            return &g;
+    return nullptr;
+}
+
+const EspiOobDestination *FindEspiOobDestination(uint8_t address)
+{
+    for (const EspiOobDestination &d : EspiOobDestinations)
+        if (d.code == (address & 0xFE))
+            return &d;
+    return nullptr;
+}
+
+const EspiOobCommand *FindEspiOobCommand(const EspiOobCommand *table, uint8_t code)
+{
+    for (const EspiOobCommand *c = table; c != nullptr && c->name != nullptr; ++c)
+        if (c->code == code)
+            return c;
+    return nullptr;
+}
+
 const char *EtherTypeNames(uint16_t value)
 {
     // The runs are ascending: the last run that starts at or below the value decides.

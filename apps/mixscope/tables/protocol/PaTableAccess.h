@@ -102,6 +102,18 @@ struct EspiApplyCall
 };
 int EspiApplyCalls(uint32_t offset, uint32_t value, EspiApplyCall *ops, int capacity);
 
+// The text a closed eSPI value list gives a value, or null.
+const char *FindEspiValueName(const EspiValueName *list, uint32_t value);
+
+// The virtual wire group of an index, or null (the index is not decoded).
+const EspiVwGroup *FindEspiVwGroup(uint8_t index);
+
+// The OOB destination of a slave address byte (bit 0 ignored), or null.
+const EspiOobDestination *FindEspiOobDestination(uint8_t address);
+
+// The command of a closed OOB command table, or null (also for a null table).
+const EspiOobCommand *FindEspiOobCommand(const EspiOobCommand *table, uint8_t code);
+
 // The display name of an Ethernet type value; the empty text for a value no run names.
 const char *EtherTypeNames(uint16_t value);
 

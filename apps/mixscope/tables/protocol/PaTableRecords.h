@@ -404,6 +404,50 @@ struct EspiResponseRow
     int32_t statId;
 };
 
+// A field of an eSPI virtual wire group: (data >> bit) & mask, named from values when it has a
+// name there, else shown as a number plus offset; valid fields carry the state of the data bit
+// four places higher. Name null ends a list.
+struct EspiVwField
+{
+    uint8_t bit;
+    uint8_t mask;
+    const char *name;
+    const EspiValueName *values; // null: shown as a number
+    int32_t offset;
+    bool valid;
+};
+
+// A virtual wire index the detail rows decode.
+struct EspiVwGroup
+{
+    uint8_t index;
+    const char *name;
+    const EspiVwField *fields;
+};
+
+// One name of an OOB message's data field list; name null ends a list.
+struct EspiFieldName
+{
+    const char *name;
+};
+
+// A command of an OOB destination's command table; name null ends a table.
+struct EspiOobCommand
+{
+    uint8_t code;
+    const char *name;
+    const EspiFieldName *requestFields; // the data names of a request-form message; null: fields
+    const EspiFieldName *fields;
+};
+
+// A tunneled SMBus slave address (bit 0 cleared) the OOB detail rows name.
+struct EspiOobDestination
+{
+    uint8_t code;
+    const char *name;
+    const EspiOobCommand *commands; // null: the destination has no command table
+};
+
 // A run of Ethernet type values that share one display name; the runs are in ascending order and
 // do not overlap.
 struct EtherTypeNameRun

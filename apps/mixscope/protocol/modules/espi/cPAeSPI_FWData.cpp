@@ -4,6 +4,7 @@
 #include "apps/mixscope/protocol/modules/espi/ESPIModule.h"
 #include "apps/mixscope/protocol/modules/espi/ceSPIParam.h"
 #include "apps/mixscope/protocol/modules/espi/ceSPIStat.h"
+#include "apps/mixscope/protocol/modules/espi/eSPIDetailDecoders.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PARecordStore.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -596,7 +597,8 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
     const EspiCommandRow *command = nullptr;
     uint8_t mask = 128;
     int waits = 0;
-    bool read = false;
+    eSPIDetailState w;
+    const auto flushDetails = [&]() { w.Flush(out); };
     const std::vector<uint64_t> &t = d.tokens;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const uint8_t kind = T::KindOf(t[i]);
@@ -606,17 +608,25 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
             command = eSPIFindCommand(uint8_t(v), nullptr, &mask);
             if (command) {
                 out.emplace_back(nameAndByte(command->name, v), 0x101u);
-                read = (command->flags & kRespData) != 0;
+                w.read = w.ecRead = (command->flags & kRespData) != 0;
+                if (!w.read)
+                    w.ecArmed = (command->flags & kShortIo) != 0;
+                w.registerAccess = (command->flags & (kConfigWrite | kConfigRead)) != 0;
+                w.registerAddress = -1;
+                w.registerValue = 0;
             } else {
                 out.emplace_back(QStringLiteral("Reserved"), 0x1101u);
             }
+            w.registerShift = 0;
             waits = 0;
             break;
         case T::kCycleType: {
-            if (const EspiCycleTypeRow *row = eSPIFindCycleType(uint8_t(v), d.channelMask | mask))
+            const EspiCycleTypeRow *row = eSPIFindCycleType(uint8_t(v), d.channelMask | mask);
+            if (row)
                 out.emplace_back(nameAndByte(row->name, v), 2u);
             else
                 out.emplace_back(QStringLiteral("Reserved"), 0x1002u);
+            w.oob.Arm(row && (row->flags & 0x02), command && (command->flags & kHeader));
             break;
         }
         case T::kAddress:
@@ -628,6 +638,9 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
                 a = a << 8 | T::Value(t[j]);
             i = j - 1;
             out.emplace_back(hexBytes(a, n), 5u);
+            if (w.registerAccess)
+                w.registerAddress = int64_t(a);
+            w.address = a;
             break;
         }
         case T::kData:
@@ -640,6 +653,8 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
                 if (k != T::kData && k != T::kResponseData && k != T::kUnparsed)
                     break;
                 parts << hexBytes(T::Value(t[j]) & 0xFF, 1);
+                if (k != T::kUnparsed)
+                    w.DataByte(uint8_t(T::Value(t[j])), T::EcCommand(t[j]));
             }
             i = j - 1;
             out.emplace_back(parts.join(QLatin1Char(' ')), 0x1006u);
@@ -658,6 +673,7 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
             const bool wait = index == 4;
             const QString text = nameAndByte(row->name, v);
             flushError();
+            flushDetails();
             if (wait && waits != 0) {
                 ++waits;
                 break;
@@ -665,9 +681,12 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
             if (!wait && waits > 1)
                 out.emplace_back(QStringLiteral("Wait State x %1").arg(waits), 9u);
             out.emplace_back(0, 0x2000u);
-            if (!wait && read)
-                read = false;
+            if (!wait && w.read) {
+                w.ecArmed = command && (command->flags & kShortIo);
+                w.read = false;
+            }
             out.emplace_back(text, 0x201u);
+            w.registerShift = 0;
             if (wait)
                 ++waits;
             break;
@@ -677,6 +696,8 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
             if (i + 1 < t.size() && T::KindOf(t[i + 1]) == T::kStatus)
                 s |= T::Value(t[++i]) << 8;
             out.emplace_back(int(s), 7u);
+            w.status = int32_t(s);
+            w.statusPending = true;
             break;
         }
         case T::kVwIndex:
@@ -686,7 +707,12 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
                 if (prev == T::kVwData || prev == T::kVwDataResponse)
                     out.emplace_back(0, 0x2000u);
             }
+            if (w.vw.Complete()) {
+                flushError();
+                flushDetails();
+            }
             const uint32_t data = i + 1 < t.size() ? T::Value(t[i + 1]) : 0;
+            w.vw.Set(uint8_t(v), uint8_t(data));
             out.emplace_back(QStringLiteral("I = %1, D = %2").arg(hexBytes(v, 1), hexBytes(data & 0xFF, 1)),
                              kind == T::kVwIndex ? 0x106u : 0x206u);
             break;
@@ -710,6 +736,7 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
             error += error.isEmpty() ? name : QStringLiteral("|") + name;
         }
     flushError();
+    flushDetails();
     return out;
 }
 

@@ -1,7 +1,7 @@
 // End to end in one process: a protocol-analyser window on a simulated analyser switches to eSPI
 // in its protocol settings dialog (the eSPI page shown and confirmed, the eSPI filter widget in
 // the filter panel), then captures the eSPI capture words the analyser serves: GET_STATUS, a
-// configuration read, a short I/O write, a virtual wire put and an Alert.
+// configuration read, a short I/O write, a virtual wire put and an Alert, with their detail rows.
 #include "apps/mixscope/protocol/modules/espi/ESPIModule.h"
 #include "apps/mixscope/protocol/modules/espi/ceSPIParam.h"
 #include "apps/mixscope/protocol/modules/espi/tests/eSPIBusWords.h"
@@ -38,15 +38,31 @@ TEST_F(SimESPICapture, EspiChosenInTheProtocolDialogShowsTheTransactionsTheAnaly
 
     uint8_t *param = window->Session()->GetParamData();
     const std::vector<ShownRecord> expected = pasimtest::DecodedAlone(P::kProtocolId, param, bus.stream.Words());
-    ASSERT_EQ(expected.size(), 9u);
-    EXPECT_EQ(expected[0].cells[1].toString(), QStringLiteral("GET_STATUS(25)"));
-    EXPECT_EQ(expected[1].cells[1].toString(), QStringLiteral("ACCEPT(08)"));
-    EXPECT_EQ(expected[2].cells[1].toString(), QStringLiteral("GET_CONFIGURATION(21)"));
-    EXPECT_EQ(expected[2].cells[5].toString(), QStringLiteral("0008"));
-    EXPECT_EQ(expected[3].cells[6].toString(), QStringLiteral("07 00 00 80"));
-    EXPECT_EQ(expected[4].cells[1].toString(), QStringLiteral("PUT_IOWR_SHORT(44)"));
-    EXPECT_EQ(expected[6].cells[6].toString(), QStringLiteral("I = 02, D = 71"));
-    EXPECT_EQ(expected[8].cells[1].toString(), QStringLiteral("Alert"));
+    // The transactions' own rows; the detail rows (flag 0x10) between them tell the status bits
+    // of every response, the register's fields and the virtual wire group.
+    std::vector<ShownRecord> main, details;
+    for (const ShownRecord &r : expected)
+        (r.flags & 0x10 ? details : main).push_back(r);
+    ASSERT_EQ(main.size(), 9u);
+    EXPECT_EQ(main[0].cells[1].toString(), QStringLiteral("GET_STATUS(25)"));
+    EXPECT_EQ(main[1].cells[1].toString(), QStringLiteral("ACCEPT(08)"));
+    EXPECT_EQ(main[2].cells[1].toString(), QStringLiteral("GET_CONFIGURATION(21)"));
+    EXPECT_EQ(main[2].cells[5].toString(), QStringLiteral("0008"));
+    EXPECT_EQ(main[3].cells[6].toString(), QStringLiteral("07 00 00 80"));
+    EXPECT_EQ(main[4].cells[1].toString(), QStringLiteral("PUT_IOWR_SHORT(44)"));
+    EXPECT_EQ(main[6].cells[6].toString(), QStringLiteral("I = 02, D = 71"));
+    EXPECT_EQ(main[8].cells[1].toString(), QStringLiteral("Alert"));
+    // Status 030Fh: six bits for each of the four responses; General Capabilities: the register,
+    // its fields beside the status bits (one row each, 15 in all); System Event 2: the group and
+    // its three wires before that transaction's status bits.
+    ASSERT_EQ(details.size(), 6u + 15u + 6u + 4u + 6u);
+    EXPECT_EQ(details[0].cells[9].toString(), QStringLiteral("(Bit 9) FLASH_NP_FREE"));
+    EXPECT_EQ(details[6].cells[2].toString(), QStringLiteral("General Capabilities and Configurations"));
+    EXPECT_EQ(details[6].cells[9].toString(), QStringLiteral("(Bit 9) FLASH_NP_FREE"));
+    EXPECT_EQ(details[20].cells[3].toString(), QStringLiteral("OOB Message Channel(7)"));
+    EXPECT_EQ(details[27].cells[2].toString(), QStringLiteral("System Event 2"));
+    EXPECT_EQ(details[30].cells[3].toString(), QStringLiteral("1(Valid)"));
+    EXPECT_EQ(details[36].cells[9].toString(), QStringLiteral("(Bit 0) PC_FREE"));
 
     std::vector<ShownRecord> shown;
     QStringList markers;

@@ -147,9 +147,10 @@ TEST(EspiTables, CommandTablesHoldEveryOpcodeOnce)
             seen[tables[t][r].opcode] = true;
             // Data of the table's length follows only where a length is given or a header
             // (whose length field counts the data) comes first.
-            if (tables[t][r].length < 0 && (tables[t][r].flags & 0x008))
+            if (tables[t][r].length < 0 && (tables[t][r].flags & 0x008)) {
                 EXPECT_TRUE((tables[t][r].flags & 0x004) || std::strstr(tables[t][r].name, "(reserved)"))
                     << tables[t][r].name;
+            }
         }
     EXPECT_STREQ(EspiCommandTable0[0].name, "GET_STATUS");
     EXPECT_EQ(EspiCommandTable1[12].opcode, 0x48);
@@ -167,11 +168,134 @@ TEST(EspiTables, CycleTypesAndResponses)
     // No two rows share a code on one channel.
     for (std::size_t i = 0; i < std::size(EspiCycleTypeTable); ++i)
         for (std::size_t j = i + 1; j < std::size(EspiCycleTypeTable); ++j)
-            if (EspiCycleTypeTable[i].code == EspiCycleTypeTable[j].code)
+            if (EspiCycleTypeTable[i].code == EspiCycleTypeTable[j].code) {
                 EXPECT_EQ(EspiCycleTypeTable[i].channelMask & EspiCycleTypeTable[j].channelMask, 0) << i << " " << j;
+            }
     ASSERT_EQ(std::size(EspiResponseTable), 7u);
     EXPECT_STREQ(EspiResponseTable[6].name, "RESERVED");
     EXPECT_EQ(EspiResponseTable[4].mask, 0xCF);
+}
+
+// Entries of a closed value list, or -1 when it does not close within 64.
+int ValueCount(const EspiValueName *list)
+{
+    int n = 0;
+    while (list[n].value != kEspiValueEnd) {
+        if (list[n].text == nullptr || ++n > 64)
+            return -1;
+    }
+    return n;
+}
+
+TEST(EspiTables, StatusBitsNameEveryBitOfTheWord)
+{
+    ASSERT_EQ(std::size(EspiStatusBitNames), 16u);
+    const std::pair<int, const char *> named[] = {{0, "PC_FREE"}, {3, "OOB_FREE"}, {7, "OOB_AVAIL"},
+                                                  {9, "FLASH_NP_FREE"}, {12, "FLASH_C_AVAIL"}, {13, "FLASH_NP_AVAIL"}};
+    for (const auto &[bit, name] : named)
+        EXPECT_STREQ(EspiStatusBitNames[bit], name);
+    // The four bits the bus leaves unnamed, and only those, read as reserved.
+    for (int bit = 0; bit < 16; ++bit)
+        EXPECT_EQ(std::strcmp(EspiStatusBitNames[bit], "Reserved") == 0, bit == 10 || bit == 11 || bit == 14 || bit == 15)
+            << bit;
+}
+
+TEST(EspiTables, VirtualWireGroupsAscendWithFieldsInsideTheirByte)
+{
+    ASSERT_EQ(std::size(EspiVwGroups), 18u);
+    int previous = -1;
+    for (const EspiVwGroup &g : EspiVwGroups) {
+        EXPECT_GT(int(g.index), previous) << g.name;
+        previous = g.index;
+        EXPECT_EQ(FindEspiVwGroup(g.index), &g);
+        ASSERT_NE(g.fields, nullptr) << g.name;
+        uint32_t used = 0;
+        int n = 0;
+        for (const EspiVwField *f = g.fields; f->name != nullptr; ++f, ++n) {
+            ASSERT_LT(n, 8) << g.name;
+            const uint32_t bits = uint32_t(f->mask) << f->bit;
+            EXPECT_LE(bits, 0xFFu) << f->name;
+            EXPECT_EQ(used & bits, 0u) << f->name;
+            used |= bits;
+            // A valid flag sits four bits above its wire, in the same byte, on a one-bit wire.
+            if (f->valid) {
+                EXPECT_EQ(f->mask, 1) << f->name;
+                EXPECT_LT(f->bit + 4, 8) << f->name;
+                EXPECT_EQ(used & (1u << (f->bit + 4)), 0u) << f->name;
+            }
+            if (f->values != nullptr) {
+                EXPECT_EQ(ValueCount(f->values), 2) << f->name;
+            }
+        }
+        EXPECT_GT(n, 0) << g.name;
+        // Interrupt events carry a level and a line; every other group flags each wire valid.
+        for (const EspiVwField *f = g.fields; f->name != nullptr; ++f)
+            EXPECT_EQ(f->valid, g.index > 1) << f->name;
+    }
+    EXPECT_EQ(FindEspiVwGroup(0x08), nullptr);
+    EXPECT_EQ(FindEspiVwGroup(0x4A), nullptr);
+    EXPECT_STREQ(FindEspiVwGroup(0x41)->fields[0].name, "SLP_A# (SLP_M#)");
+    EXPECT_EQ(FindEspiVwGroup(0x01)->fields[1].offset, 128);
+}
+
+TEST(EspiTables, ControllerPortTablesAreClosedAndOrdered)
+{
+    EXPECT_EQ(ValueCount(EspiEcCommandNames), 5);
+    EXPECT_EQ(ValueCount(EspiKbcCommandNames), 18);
+    EXPECT_EQ(ValueCount(EspiEcStatusBits), 6);
+    EXPECT_EQ(ValueCount(EspiKbcStatusBits), 8);
+    // Status bits are listed from the top bit down, each once, within the byte.
+    for (const EspiValueName *list : {EspiEcStatusBits, EspiKbcStatusBits}) {
+        for (int i = 0; list[i].value != kEspiValueEnd; ++i) {
+            EXPECT_LT(list[i].value, 8u);
+            if (i > 0) {
+                EXPECT_LT(list[i].value, list[i - 1].value);
+            }
+        }
+    }
+    for (const EspiValueName *list : {EspiEcCommandNames, EspiKbcCommandNames})
+        for (int i = 1; list[i].value != kEspiValueEnd; ++i)
+            EXPECT_LT(list[i - 1].value, list[i].value) << list[i].text;
+    EXPECT_STREQ(FindEspiValueName(EspiEcCommandNames, 0x84), "QR_EC (Query Embedded Controller)");
+    EXPECT_STREQ(FindEspiValueName(EspiKbcCommandNames, 0xD4), "Write next byte to second PS/2 port input buffer");
+    EXPECT_EQ(FindEspiValueName(EspiKbcCommandNames, 0x21), nullptr);
+    EXPECT_EQ(FindEspiValueName(nullptr, 0), nullptr);
+}
+
+TEST(EspiTables, OobDestinationsAndTheirCommandTables)
+{
+    ASSERT_EQ(std::size(EspiOobDestinations), 5u);
+    for (const EspiOobDestination &d : EspiOobDestinations) {
+        EXPECT_EQ(d.code & 1, 0) << d.name;
+        EXPECT_EQ(FindEspiOobDestination(d.code), &d);
+        EXPECT_EQ(FindEspiOobDestination(uint8_t(d.code | 1)), &d);
+        for (const EspiOobCommand *c = d.commands; c != nullptr && c->name != nullptr; ++c) {
+            EXPECT_EQ(FindEspiOobCommand(d.commands, c->code), c) << c->name;
+            ASSERT_NE(c->fields, nullptr) << c->name;
+            EXPECT_NE(c->fields[0].name, nullptr) << c->name;
+        }
+    }
+    EXPECT_EQ(FindEspiOobDestination(0x0E)->commands, nullptr);
+    EXPECT_EQ(FindEspiOobDestination(0x10)->commands, FindEspiOobDestination(0x30)->commands);
+    EXPECT_EQ(FindEspiOobDestination(0x04), nullptr);
+    EXPECT_EQ(FindEspiOobCommand(nullptr, 0x01), nullptr);
+    // Table C holds the PECI command and the credit rows of table B.
+    const EspiOobCommand *peci = FindEspiOobCommand(EspiOobCommandsC, 0x01);
+    ASSERT_NE(peci, nullptr);
+    EXPECT_STREQ(peci->requestFields[1].name, "1st Data (Opt. PECI Completion Code)");
+    EXPECT_STREQ(peci->fields[3].name, "1st Data (Command)");
+    for (uint8_t code = 0xF0; code <= 0xF3; ++code) {
+        const EspiOobCommand *b = FindEspiOobCommand(EspiOobCommandsB, code);
+        const EspiOobCommand *c = FindEspiOobCommand(EspiOobCommandsC, code);
+        ASSERT_TRUE(b && c) << int(code);
+        EXPECT_STREQ(b->name, c->name);
+        EXPECT_EQ(b->fields, c->fields);
+        EXPECT_EQ(b->requestFields, nullptr);
+    }
+    int rtc = 0;
+    for (const EspiFieldName *f = FindEspiOobCommand(EspiOobCommandsA, 0x02)->fields; f->name; ++f)
+        ++rtc;
+    EXPECT_EQ(rtc, 8);
 }
 
 } // namespace

@@ -127,6 +127,22 @@ struct ESPISession : ::testing::Test
             out.push_back(rowOf(*list.GetAt(i)));
         return out;
     }
+    // The rows that are not detail rows (those tell the status bits, registers and so on).
+    std::vector<const PAReportRecord *> mainRecords()
+    {
+        std::vector<const PAReportRecord *> out;
+        for (uint64_t i = 0; i < list.GetCount(); ++i)
+            if (!(list.GetAt(i)->m_u8Flags & 0x10))
+                out.push_back(list.GetAt(i));
+        return out;
+    }
+    std::vector<std::string> mainRows()
+    {
+        std::vector<std::string> out;
+        for (const PAReportRecord *r : mainRecords())
+            out.push_back(rowOf(*r));
+        return out;
+    }
     // Tokens of a transaction run alone on channel decoder 0.
     std::vector<uint64_t> tokensOf(const Bytes &bytes, bool synchronised = true)
     {
@@ -390,7 +406,7 @@ TEST_F(ESPISession, StuckChipSelectIsBoundedAndDecodingGoesOn)
     w.Word(eSPIWord::End());
     w.Transaction(exchange({0x25}, {0x08}));
     decode(w);
-    const auto r = rows();
+    const auto r = mainRows();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_NE(r[0].find("Frame Length Error"), std::string::npos);
     EXPECT_EQ(r[0].substr(0, 8), "Reserved");
@@ -440,8 +456,7 @@ TEST_F(ESPISession, RecordRows)
                   exchange({0x25}, {0x08}, 3),
                   exchange({0x4B, 0xFE, 0xDC, 0xBA, 0x98}, {0x08, 1, 2, 3, 4}),
                   crcMismatch});
-    Words reset;
-    const auto r = rows();
+    const auto r = mainRows();
     const uint8_t c21 = Crc8::Espi(Bytes{0x21, 0x00, 0x08}.data(), 3);
     const Bytes body{0x08, 0x07, 0x00, 0x00, 0x80, 0x0F, 0x03};
     const uint8_t cb = Crc8::Espi(body.data(), body.size());
@@ -462,7 +477,7 @@ TEST_F(ESPISession, RecordRows)
     EXPECT_EQ(r[4].find("Wait State"), std::string::npos) << r[4];
     EXPECT_NE(r[5].find("FEDCBA98"), std::string::npos) << r[5];
     EXPECT_NE(r[7].find("CRC Error"), std::string::npos) << r[7];
-    const PAReportRecord *mismatch = list.GetAt(7);
+    const PAReportRecord *mismatch = mainRecords()[7];
     const uint32_t crc = mismatch->m_cells[8].toUInt();
     QByteArray b;
     for (int k = 0; k < 4; ++k)
