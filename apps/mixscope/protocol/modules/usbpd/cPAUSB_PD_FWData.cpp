@@ -453,14 +453,17 @@ void cPAUSB_PD_FWData::EmitRecord()
                     }
                     body = payload.size() == expected;
                     if (body) {
-                        if (m_iCode == 97 || m_iCode == 98)
-                            m_iChunkCounter = m_iChunkCounter == 1 ? 2 : 1;
+                        // The descriptor carries the counter as it stood for this message: the
+                        // first chunk 0, then 1 and 2 by turns, which tells the detail where the
+                        // chunk's objects lie.
                         const uint8_t flags = uint8_t(1 | (chunked << 1) | (request << 2) | ((m_iChunkCounter & 3) << 3)
                                                       | ((m_iLastCapObjects & 7) << 5));
                         QByteArray d;
                         d.append(char(3)).append(char(flags)).append(char(expected >> 8)).append(char(expected & 0xFF));
                         d.append(char(m_iCode + 128)).append(char(1)).append(payload);
                         m_record.m_cells[9] = d;
+                        if (m_iCode == 97 || m_iCode == 98)
+                            m_iChunkCounter = m_iChunkCounter == 1 ? 2 : 1;
                         if (cUSB_PDStat *s = Stat())
                             s->CountData(m_iCode, true, expected);
                     }
