@@ -391,7 +391,8 @@ void USB_PDGetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *s
         }
         text = USB_PDDescribeObject(kind, flags, b2, b3, b4, data);
     }
-    // An object without a decoder has no detail at all, not an empty frame.
+    // An object without a decoder has no detail at all, not an empty frame. The texts hold
+    // "<" and ">" ("<10ns (~1m)", ">10mW", dumped bytes): the frame is HTML, so they are escaped.
     if (!text.isEmpty())
-        out = PAWrapCourierHtml(text);
+        out = PAWrapCourierHtml(text.toHtmlEscaped());
 }

@@ -372,6 +372,9 @@ QString USB_PDOtherVdoText(uint32_t v, int k, int command, unsigned svid, const 
         if (defs.Load(names.path) && defs.FindVdo(command, k, v, lines)) {
             if (!listed(names, svid))
                 return {};
+            // The descriptions keep the line ends of the file; the text shows one line each.
+            for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
+                lines.erase(at, 1);
             return USB_PDText("%08X\nVDO %d(%08X):\n%s\n", v, k, v, lines.c_str());
         }
     }
