@@ -366,11 +366,11 @@ void USB_PDGetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *s
 {
     out.clear();
     const uint8_t flags = uint8_t(number >> 24), b2 = uint8_t(number >> 16), b3 = uint8_t(number >> 8), b4 = uint8_t(number);
-    QString text;
+    QString text, dump;
     if (flags & 1 && b4 >= 128) {
-        // An extended payload: its fields, then its bytes as a dump.
-        text = USB_PDDescribeExtended(b4 - 128, flags, data)
-               + PAHexDumpText(data, 8, 0, QStringLiteral("[Raw Data]"), true, 0);
+        // An extended payload: its fields, then its bytes as a dump (already HTML).
+        text = USB_PDDescribeExtended(b4 - 128, flags, data);
+        dump = PAHexDumpText(data, 8, 0, QStringLiteral("[Raw Data]"), true, 0);
     } else if ((b4 & 15) >= 11 && data.size() >= 4 && store) {
         const auto *d = reinterpret_cast<const uint8_t *>(data.constData());
         const uint32_t v = uint32_t(d[0]) << 24 | uint32_t(d[1]) << 16 | uint32_t(d[2]) << 8 | d[3];
@@ -392,7 +392,7 @@ void USB_PDGetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *s
         text = USB_PDDescribeObject(kind, flags, b2, b3, b4, data);
     }
     // An object without a decoder has no detail at all, not an empty frame. The texts hold
-    // "<" and ">" ("<10ns (~1m)", ">10mW", dumped bytes): the frame is HTML, so they are escaped.
-    if (!text.isEmpty())
-        out = PAWrapCourierHtml(text.toHtmlEscaped());
+    // "<" and ">" ("<10ns (~1m)", ">10mW"): the frame is HTML, so they are escaped.
+    if (!text.isEmpty() || !dump.isEmpty())
+        out = PAWrapCourierHtml(text.toHtmlEscaped() + dump);
 }
