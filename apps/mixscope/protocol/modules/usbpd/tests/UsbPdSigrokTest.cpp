@@ -61,6 +61,13 @@ TEST(UsbPdSigrok, RowsAgreeWithSigrok)
         {{24, 24, 6, 6}, 0x518F, {0xFF00A041, 0x1A00412B, 0x00000000, 0x00000000, 0x11082032}},
         {{24, 24, 24, 17}, 0x2A8F, {0xFF018146, 0x0000009A}},
         {{24, 24, 24, 17}, 0x1243, {0x50000000}},
+        // Discover Identity ACKs from a passive cable in revisions 2.0 and 3.0, Discover SVIDs and
+        // Modes, a DisplayPort Configure.
+        {{24, 24, 6, 6}, 0x514F, {0xFF008041, 0x18001234, 0x00000001, 0x56780100, 0x120A2022}},
+        {{24, 24, 6, 6}, 0x518F, {0xFF00A041, 0x18001234, 0x00000001, 0x56780100, 0x120A2022}},
+        {{24, 24, 24, 17}, 0x248F, {0xFF00A042, 0xFF010000}},
+        {{24, 24, 24, 17}, 0x268F, {0xFF01A043, 0x000C0045}},
+        {{24, 24, 24, 17}, 0x288F, {0xFF018111, 0x00000406}},
     };
     PdSignal line(50000000, 300000.0, 0.0, 3);
     line.Quiet(100);
