@@ -3,6 +3,7 @@
 // names from the definition file.
 #include "apps/mixscope/protocol/modules/usbpd/PDVdmDefinitions.h"
 #include "apps/mixscope/protocol/modules/usbpd/USB_PDDetailText.h"
+#include "common/usbpd/UsbPdVdmNames.h"
 
 #include <QByteArray>
 
@@ -10,42 +11,46 @@ using namespace usbpd_bits;
 
 namespace {
 
+// The names the decoder plug-in shows alike.
+const auto &kCommandTypes = usbpdnames::kCommandTypes;
+const auto &kUfpOld = usbpdnames::kUfpProductTypesOld;
+const auto &kDfp = usbpdnames::kDfpProductTypes;
+const auto &kConnector = usbpdnames::kConnectorTypes;
+const auto &kPlugOld = usbpdnames::kPlugTypesOld;
+const auto &kPassiveTermination = usbpdnames::kPassiveTerminations;
+const auto &kActiveTermination = usbpdnames::kActiveTerminations;
+const auto &kCurrent3 = usbpdnames::kVbusCurrents3;
+const auto &kMaxVoltage = usbpdnames::kMaxVbusVoltages;
+const auto &kDirection = usbpdnames::kDirectionality;
+const auto &kU3Power = usbpdnames::kU3CLdPower;
+const auto &kUfpPower = usbpdnames::kUfpVconnPower;
+
+// Latencies 0..7 are common to both cables; above them a passive cable has one more, an active
+// cable three more of its own.
+const char *latency(unsigned v, bool active)
+{
+    if (v < 8)
+        return usbpdnames::kCableLatencies[v];
+    if (!active)
+        return v == 8 ? "70ns (>~7m)" : "Reserved";
+    return v == 8 ? "1000ns (~100m)" : v == 9 ? "2000ns (~200m)" : v == 10 ? "3000ns (~300m)" : "Reserved";
+}
+
 const char *const kCommands[32] = {"Reserved", "Discover Identity", "Discover SVIDs", "Discover Modes", "Enter Mode",
                                    "Exit Mode", "Attention", "Reserved", "Reserved", "Reserved", "Reserved",
                                    "Reserved", "Reserved", "Reserved", "Reserved", "Reserved",
                                    "DisplayPort Status Update", "DisplayPort Configure", "Reserved", "Reserved",
                                    "Reserved", "Reserved", "Reserved", "Reserved", "Reserved", "Reserved",
                                    "Reserved", "Reserved", "Reserved", "Reserved", "Reserved", "Reserved"};
-const char *const kCommandTypes[4] = {"REQ", "ACK", "NAK", "BUSY"};
 const char *const kVersions[4] = {"1.0", "2.0", "Reserved", "Reserved"};
-const char *const kUfpOld[8] = {"Undefined", "PDUSB Hub", "PDUSB Peripheral", "Reserved", "Reserved",
-                                "Alternate Mode Adapter(AMA)", "Reserved", "Reserved"};
 const char *const kUfp3[8] = {"Not a UFP", "PDUSB Hub", "PDUSB Peripheral", "PSD", "Reserved",
                               "Alternate Mode Adapter(AMA)", "Vconn-Powered USB Device(VPD)", "Reserved"};
 const char *const kCable[8] = {"Not a Cable Plug/VPD", "Reserved", "Reserved", "Passive Cable", "Active Cable",
                                "Reserved", "Reserved", "Reserved"};
-const char *const kDfp[8] = {"Undefined", "PDUSB Hub", "PDUSB Host", "Power Brick", "Alternate Mode Controller(AMC)",
-                             "Reserved", "Reserved", "Reserved"};
-const char *const kConnector[4] = {"Resrv", "Resrv", "USB Type-C Receptacle", "USB Type-C Plug"};
-const char *const kPlugOld[4] = {"USB Type A", "USB to Type B", "USB Type C", "Captive"};
 const char *const kPlug3[4] = {"Reserv", "Reserv", "USB Type-C", "Captive"};
-const char *const kPassiveLatency[16] = {"Reserved", "<10ns (~1m)", "10ns to 20ns (~2m)", "20ns to 30ns (~3m)",
-                                         "30ns to 40ns (~4m)", "40ns to 50ns (~5m)", "50ns to 60ns (~6m)",
-                                         "60ns to 70ns (~7m)", "70ns (>~7m)", "Reserved", "Reserved", "Reserved",
-                                         "Reserved", "Reserved", "Reserved", "Reserved"};
-const char *const kActiveLatency[16] = {"Reserved", "<10ns (~1m)", "10ns to 20ns (~2m)", "20ns to 30ns (~3m)",
-                                        "30ns to 40ns (~4m)", "40ns to 50ns (~5m)", "50ns to 60ns (~6m)",
-                                        "60ns to 70ns (~7m)", "1000ns (~100m)", "2000ns (~200m)", "3000ns (~300m)",
-                                        "Reserved", "Reserved", "Reserved", "Reserved", "Reserved"};
-const char *const kPassiveTermination[4] = {"VCONN not required", "VCONN required", "Reserved", "Reserved"};
-const char *const kActiveTermination[4] = {"Reserved", "Reserved", "One end Active,one end passive,VCONN required",
-                                           "Both ends Active,VCONN required"};
-const char *const kDirection[2] = {"Fixed", "Configurable"};
 const char *const kNoYes[2] = {"No", "Yes"};
 const char *const kYesNo[2] = {"Yes", "No"};
 const char *const kCurrentOld[4] = {"Reserv", "3A", "5A", "Reserv"};
-const char *const kCurrent3[4] = {"USB Type-C Default Current", "3A", "5A", "Reserved"};
-const char *const kMaxVoltage[4] = {"20V", "30V", "40V", "50V"};
 const char *const kSignalA[8] = {"USB2.0 only", "USB3.1 Gen1 and USB2.0", "USB3.1 Gen1,Gen2 and USB2.0",
                                  "USB2.0 billboard only", "Reserved", "Reserved", "Reserved", "Reserved"};
 const char *const kSignalB[8] = {"USB2.0 only", "USB3.2 Gen1 and USB2.0", "USB3.2 Gen1,Gen2 and USB2.0",
@@ -55,8 +60,6 @@ const char *const kSignalC[8] = {"USB2.0 only", "USB3.1 Gen1", "USB3.1 Gen1 and 
 const char *const kSignalD[8] = {"USB2.0 only", "USB3.2 Gen1", "USB3.2/USB4 Gen2", "USB4 Gen3", "Reserved",
                                  "Reserved", "Reserved", "Reserved"};
 const char *const kAmaPower[8] = {"1 W", "1.5 W", "2 W", "3 W", "4 W", "5 W", "6 W", "Reserved"};
-const char *const kUfpPower[8] = {"1W", "1.5W", "2W", "3W", "4W", "5W", "6W", "Resrv"};
-const char *const kU3Power[8] = {">10mW", "5-10mW", "1-5mW", "0.5-1mW", "0.2-0.5mW", "20-200uW", "<50uW", "Reserved"};
 const char *const kSelect[4] = {"USB", "UFP_U as DFP_D", "UFP_U as UFP_D", "Reserved"};
 const char *const kPortCapability[4] = {"Reserved", "UFP_D", "DFP_D", "Both UFP_D and DFP_D"};
 const char *const kConnected[4] = {"Neither DFP_D nor UFP_D is connected, or Adapter is disabled", "DFP_D", "UFP_D",
@@ -104,7 +107,7 @@ QString passiveCable(uint32_t v, bool rev3)
         return USB_PDText("Passive Cable VDO(%08X)\nHW Version(%X)\nFirmwave Version(%X)\nUSB Captive(%s)\nCable Latency(%s)\n"
                           "Cable Termination Type(%s)\nSSTX1 Dir(%s)\nSSTX2 Dir(%s)\nSSRX1 Dir(%s)\nSSRX2 Dir(%s)\n"
                           "VBUS Current Handling Capability(%s)\nVBus thru cable(%s)\nUSB SuperSpeed Signaling Support(%s)\n",
-                          v, Bits(v, 31, 28), Bits(v, 27, 24), kPlugOld[Bits(v, 19, 18)], kPassiveLatency[Bits(v, 16, 13)],
+                          v, Bits(v, 31, 28), Bits(v, 27, 24), kPlugOld[Bits(v, 19, 18)], latency(Bits(v, 16, 13), false),
                           kPassiveTermination[Bits(v, 12, 11)], kDirection[Bit(v, 10)], kDirection[Bit(v, 9)],
                           kDirection[Bit(v, 8)], kDirection[Bit(v, 7)], kCurrentOld[Bits(v, 6, 5)], kNoYes[Bit(v, 4)],
                           kSignalC[Bits(v, 2, 0)]);
@@ -112,7 +115,7 @@ QString passiveCable(uint32_t v, bool rev3)
                       "EPR Capable(%s, %d)\nCable Latency(%s)\nCable Termination Type(%s)\nMaximum VBUS Voltage(%s)\n"
                       "VBUS Current Handling Capability(%s)\nUSB SuperSpeed Signaling Support(%s)\n",
                       v, Bits(v, 31, 28), Bits(v, 27, 24), Bits(v, 23, 21), kPlug3[Bits(v, 19, 18)],
-                      Bit(v, 17) ? "EPR Capable" : "Not EPR Capable", Bit(v, 17), kPassiveLatency[Bits(v, 16, 13)],
+                      Bit(v, 17) ? "EPR Capable" : "Not EPR Capable", Bit(v, 17), latency(Bits(v, 16, 13), false),
                       kPassiveTermination[Bits(v, 12, 11)], kMaxVoltage[Bits(v, 10, 9)], kCurrentOld[Bits(v, 6, 5)],
                       kSignalD[Bits(v, 2, 0)]);
 }
@@ -124,7 +127,7 @@ QString activeCable1(uint32_t v, bool rev3)
                           "Cable Termination Type(%s)\nSSTX1 Dir(%s)\nSSTX2 Dir(%s)\nSSRX1 Dir(%s)\nSSRX2 Dir(%s)\n"
                           "VBUS Current Handling Capability(%s)\nVBUS Through Cable(%s)\nSOP''Controller Present(%s)\n"
                           "USB SuperSpeed Signaling Support(%s)\n",
-                          v, Bits(v, 31, 28), Bits(v, 27, 24), kPlugOld[Bits(v, 19, 18)], kActiveLatency[Bits(v, 16, 13)],
+                          v, Bits(v, 31, 28), Bits(v, 27, 24), kPlugOld[Bits(v, 19, 18)], latency(Bits(v, 16, 13), true),
                           kActiveTermination[Bits(v, 12, 11)], kDirection[Bit(v, 10)], kDirection[Bit(v, 9)],
                           kDirection[Bit(v, 8)], kDirection[Bit(v, 7)], kCurrentOld[Bits(v, 6, 5)], kNoYes[Bit(v, 4)],
                           kNoYes[Bit(v, 3)], kSignalC[Bits(v, 2, 0)]);
@@ -135,7 +138,7 @@ QString activeCable1(uint32_t v, bool rev3)
                       "VBUS Current Handling Capability(%s)\nVBUS Through Cable(%s)\nSOP''Controller Present(%s)\n"
                       "USB SuperSpeed Signaling Support(%s)\n",
                       v, Bits(v, 31, 28), Bits(v, 27, 24), Bits(v, 23, 21), kPlug3[Bits(v, 19, 18)],
-                      kActiveLatency[Bits(v, 16, 13)], kActiveTermination[Bits(v, 12, 11)], kMaxVoltage[Bits(v, 10, 9)],
+                      latency(Bits(v, 16, 13), true), kActiveTermination[Bits(v, 12, 11)], kMaxVoltage[Bits(v, 10, 9)],
                       kYesNo[Bit(v, 8)], sbuType.toLatin1().constData(), kCurrent3[Bits(v, 6, 5)], kNoYes[Bit(v, 4)],
                       kNoYes[Bit(v, 3)], noSbu ? kSignalC[Bits(v, 2, 0)] : kSignalA[Bits(v, 2, 0)]);
 }
@@ -183,14 +186,9 @@ QString vpd(uint32_t v)
 QString ufp1(uint32_t v)
 {
     std::string capability, modes;
-    if (Bit(v, 24))
-        capability += "USB2.0 ";
-    if (Bit(v, 25))
-        capability += "USB2.0(Billboard) ";
-    if (Bit(v, 26))
-        capability += "USB3.2 ";
-    if (Bit(v, 27))
-        capability += "USB4 ";
+    for (int b = 0; b < 4; ++b)
+        if (Bit(v, 24 + b))
+            capability += usbpdnames::kUsbCapabilities[b];
     if (Bit(v, 3))
         modes += "TBT3 ";
     if (Bit(v, 4))
