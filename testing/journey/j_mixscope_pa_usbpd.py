@@ -56,7 +56,8 @@ def pa_usbpd_sim(args):
     Identity, the user switches the protocol-analyser window to USB PD in the protocol settings
     dialog (its page shown), finds the USB PD filter widget in the filter panel, starts a
     capture, and the table shows the messages between the start and stop markers; a click on
-    the first capabilities row shows its fixed-supply object in the detail pane."""
+    the first capabilities row shows its fixed-supply object in the detail pane, one on the
+    Discover Identity's second row its ID Header."""
     path = os.path.join(os.path.abspath(args.out), 'usbpd_words.bin')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as f:
@@ -115,14 +116,20 @@ def pa_usbpd_sim(args):
         text = (app.get(found[0]).get('text') if found else '') or ''
         seen['text'] = text
         return text if marker in text else None
-    for y in range(4, min(height, 260), 6):
-        app.click(viewport[0], x=60, y=y)
-        time.sleep(0.2)
-        if detail_with('Fixed Supply PDO-Source(0801912C)'):
-            break
-    app.wait_until(lambda: detail_with('Fixed Supply PDO-Source(0801912C)'),
-                   'the detail of the first power object (last seen %r)' % seen.get('text'), 10)
+    def click_until(marker):
+        for y in range(4, min(height, 300), 6):
+            app.click(viewport[0], x=60, y=y)
+            time.sleep(0.2)
+            if detail_with(marker):
+                return
+        app.wait_until(lambda: detail_with(marker), 'a detail text with %r (last seen %r)' % (marker, seen.get('text')), 10)
+    click_until('Fixed Supply PDO-Source(0801912C)')
     check('Voltage(5.00 V)' in seen['text'] and 'Maximum Current(3.00 A)' in seen['text'],
           'the power object reads %r' % seen['text'])
     app.shot('usbpd-detail')
+    # The Discover Identity's ID Header, read by the VDM header above it (revision 3.0, SOP).
+    click_until('ID Header VDO(D1608087)')
+    check('UFP Product Type(PDUSB Peripheral, 2)' in seen['text'] and 'DFP Product Type(PDUSB Host, 2)' in seen['text'],
+          'the ID Header reads %r' % seen['text'])
+    app.shot('usbpd-identity-detail')
     app.quit()
