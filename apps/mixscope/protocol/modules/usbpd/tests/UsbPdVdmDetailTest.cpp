@@ -3,6 +3,7 @@
 // DisplayPort Attention and Configure, vendor commands with and without the definition file.
 #include "apps/mixscope/protocol/detail/PADetailText.h"
 #include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
+#include "apps/mixscope/protocol/modules/usbpd/USB_PDDetailText.h"
 #include "apps/mixscope/protocol/modules/usbpd/USB_PDModule.h"
 #include "apps/mixscope/protocol/modules/usbpd/cPAUSB_PD_FWData.h"
 #include "apps/mixscope/protocol/modules/usbpd/cUSB_PDFilter.h"
@@ -218,6 +219,54 @@ TEST_F(UsbPdVdm, AVdoWithoutItsHeaderAboveHasNoDetail)
     for (const PAReportRecord &r : rest)
         list.Append(&r);
     EXPECT_EQ(detail(1), "");
+}
+
+TEST_F(UsbPdVdm, AtMostSixtyFourSvidsAreKept)
+{
+    block()[P::kVdm] = 1;
+    std::vector<Packet> bus;
+    for (int i = 0; i < 70; ++i)
+        bus.push_back(Message(kSop, Header(15, 1, i & 7, 2), {uint32_t(0x1000 + i) << 16 | 0x8001}));
+    bus.push_back(Message(kSop, Header(15, 1, 0, 2), {0x10008001}));
+    decode(bus);
+    ASSERT_EQ(list.GetCount(), 71u);
+    EXPECT_EQ(B::Get<uint32_t>(block(), P::kSvidCount), 64u);
+    EXPECT_EQ(B::Get<uint32_t>(block(), P::kSvids + 4 * 63), 0x103Fu);
+    EXPECT_EQ(reader().SvidCount(), 64);
+}
+
+TEST(UsbPdVdmText, IdentityVdosByProductType)
+{
+    struct Case
+    {
+        uint32_t v;
+        int index, p, dfpType;
+        bool cable, rev3;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {0x21000A59, 3, 5, 0, false, false,
+         "AMA VDO(21000A59)\nHW Version(2)\nFirmwave Version(1)\nSSTX1 Dir(Configurable)\nSSTX2 Dir(Fixed)\n"
+         "SSRX1 Dir(Configurable)\nSSRX2 Dir(Fixed)\nVconn Power(2 W)\nVconn Required(Yes)\nVBus Required(Yes)\n"
+         "USB SuperSpeed Signaling Support(USB3.2 Gen1 and USB2.0)\n"},
+        {0x21200A59, 3, 5, 0, false, true,
+         "AMA VDO(21200A59)\nHW Version(2)\nFirmwave Version(1)\nVDO Version(1)\nVconn Power(2 W)\nVconn Required(Yes)\n"
+         "VBus Required(Yes)\nUSB SuperSpeed Signaling Support(USB3.2 Gen1 and USB2.0)\n"},
+        {0x11008000, 3, 6, 0, false, true,
+         "VPD VDO(11008000)\nHW Version(1)\nFirmware Version(1)\nVDO Version(0)\nMaximum VBus Voltage(30V)\n"},
+        {0x1100C50B, 3, 6, 0, false, true,
+         "VPD VDO(1100C50B)\nHW Version(1)\nFirmware Version(1)\nVDO Version(0)\nMaximum VBus Voltage(30V)\n"
+         "Charge Through Current Support(1)\nVBus Impedance(20m ohm)\nGround Impedance(5m ohm)\nCharge Through Support(1)\n"},
+        {0x11008000, 3, 6, 0, false, false, ""},   // no VPD before revision 3.0
+        {0x050002C9, 3, 2, 0, false, false, ""},   // nor a UFP VDO
+        // A DFP that names no UFP product type: its DFP VDO comes first.
+        {0x04000001, 3, 0, 2, false, true, "DFP VDO(04000001)\nHost Capability(USB4 )\nConnector Type_Legacy(0)\nPort Number(1)\n"},
+        {0x04000001, 5, 3, 0, true, true, ""},
+        {0x00000000, 6, 2, 0, false, true, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(USB_PDIdentityText(c.v, c.index, c.p, c.dfpType, c.cable, c.rev3).toStdString(), c.text)
+            << std::hex << c.v << " index " << c.index << " type " << c.p;
 }
 
 } // namespace usbpdvdmdetailtest
