@@ -3,7 +3,8 @@
 // and a decode of a fixed capture; 1 a stored filter block through SetFilterBlock, then the
 // fixed capture's rows through the filter; 2 and 3 capture words through RunProtocolDecode
 // (phases 3, 2 and 0, split at byte 1), every row then through the filter and its detail, and
-// the detail renderer on descriptors made of the input. A stored block is handed over padded
+// the detail renderer on descriptors made of the input; bit 0 turns the VDM option on, so that
+// the details of vendor messages read the built-in definition file. A stored block is handed over padded
 // with zeros to the largest parameter block. Bit 3 writes the input's length as the block's size
 // word; bit 4 zeroes the stored sample and bit rates.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
@@ -12,6 +13,9 @@
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/session/PASettingsFolder.h"
+#include "apps/mixscope/protocol/modules/usbpd/cUSB_PDParam.h"
+#include "common/usbpd/UsbPdVdmText.h"
 #include "core/data/jXListRAM.h"
 #include "fuzz/FuzzProtocolDecode.h"
 #include "fuzz/FuzzSupport.h"
@@ -49,7 +53,8 @@ std::vector<uint32_t> fixedBus()
                                                          {0x1082, 0x3004B12C},
                                                          {0x0081},
                                                          {0x318F, 0xFF008041, 0x1A00412B, 0x00000000},
-                                                         {0x2A8F, 0xFF018050, 0x0000009A}};
+                                                         {0x2A8F, 0xFF018050, 0x0000009A},
+                                                         {0x2A8F, 0x80878010, 0x00000101}};
     std::vector<uint32_t> w;
     for (size_t m = 0; m < messages.size() + 3; ++m) {
         std::vector<uint8_t> s = {kSync1, kSync1, kSync1, kSync2};
@@ -133,6 +138,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::QuietQt();
     RegisterUsbPdModule();
+    PASetSettingsFolderBase(QString::fromStdString(fuzz::ScratchFolder()));
+    const std::string definitions = (PASettingsFolder() + QStringLiteral("USBPD_VDM.txt")).toStdString();
+    fuzz::WriteFile(definitions, reinterpret_cast<const uint8_t *>(kUsbPdVdmDefaultText), kUsbPdVdmDefaultTextSize);
     return 0;
 }
 
@@ -170,6 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         return 0;
     }
+    if (data[0] & 1)
+        session.GetParamData()[USB_PDParamBlock::kVdm] = 1;
     std::vector<uint8_t> words(body + 1, body + n);
     decode(session, words.data(), words.size(), size_t(body[0]) * 8);
     records(session, list);

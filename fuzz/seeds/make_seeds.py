@@ -1657,6 +1657,15 @@ def vdm_table_seeds():
         'limits': b''.join(b'##VDM\n#VDO 1\n' + b'VDO<0>,1,' + b'n' * 80 + b'\n' * 3 + b'#VDO 1\n##VDM\n'
                            for _ in range(40)),
         'odd-specs': b'##VDM\n#Header\nBits<40:0>,1,W\nBits<3:9>,1,B\nBits<31>, ,Any\nBits<,1,E\n#Header\n##VDM\n',
+        # The module's rules: keywords only where they last occur, value-only lines, two commas,
+        # and a file past the 32 blocks, 128 entries and 15/55-character texts.
+        'keywords-and-values': (b'note ##VDM\r\n##VDM 7\r\n#Header #Header\r\n#Header\r\nBits<31:16>,8087,S\r\n'
+                                b'Bits<4:0>,10,C\r\n11,D\r\n#Header\r\n#VDO 1\r\nVDO<3:0>, ,Any\r\nVDO<7:4>,,Eject\r\n'
+                                b'#VDO 1\r\n##VDM 7\r\n'),
+        'module-limits': b''.join(b'##VDM %d\r\n#Header\r\nBits<000000000000031:16>,ABCD,' % b + b'd' * 90
+                                  + b'\r\nBits<4:0>,%X,C\r\n#Header\r\n#VDO 1\r\n' % (b % 32)
+                                  + b'VDO<0>,1,Bit\r\n' * (150 if b == 0 else 1) + b'#VDO 1\r\n##VDM\r\n'
+                                  for b in range(36)),
     }
 
 

@@ -3,25 +3,25 @@
 #include "plugins/dec_usb_pd/PdObjectLines.h"
 #include "plugins/dec_usb_pd/PdVdmText.h"
 
+#include "common/usbpd/UsbPdVdmNames.h"
+
 namespace pdtext {
 
 namespace {
 
 const char *const kReserved = "Reserved";
-const char *const kUfpTypes[2][8] = {
-    {"Undefined", "PDUSB Hub", "PDUSB Peripheral", "Reserved", "Reserved", "Alternate Mode Adapter(AMA)", "Reserved",
-     "Reserved"},
-    {"Not a UFP", "PDUSB Hub", "PDUSB Peripheral", "PSD", "Reserved", "Reserved", "Reserved", "Reserved"}};
+// The 3.x UFP types as this decoder names them; the older ones are the shared table.
+const char *const kUfpTypes3[8] = {"Not a UFP", "PDUSB Hub", "PDUSB Peripheral", "PSD", "Reserved", "Reserved", "Reserved",
+                                   "Reserved"};
 const char *const kCableTypes[8] = {"Not a Cable Plug", "Reserved", "Reserved", "Passive Cable", "Active Cable",
                                     "Reserved", "Vconn-Powered USB Device(VPD)", "Reserved"};
-const char *const kDfpTypes[8] = {"Undefined",   "PDUSB Hub", "PDUSB Host", "Power Brick", "Alternate Mode Controller(AMC)",
-                                  "Reserved", "Reserved", "Reserved"};
-const char *const kConnectorTypes[4] = {"Resrv", "Resrv", "USB Type-C Receptacle", "USB Type-C Plug"};
+const auto &kDfpTypes = usbpdnames::kDfpProductTypes;
+const auto &kConnectorTypes = usbpdnames::kConnectorTypes;
 const char *const kHighestSpeed[] = {"USB2.0 only", "USB3.2 Gen1", "USB3.2/USB4 Gen2", "USB4 Gen3"};
-const char *const kFixedConfigurable[2] = {"Fixed", "Configurable"};
+const auto &kFixedConfigurable = usbpdnames::kDirectionality;
 const char *const kYesNo[2] = {"Yes", "No"};
 const char *const kNoYes[2] = {"No", "Yes"};
-const char *const kVbusVoltage[4] = {"20V", "30V", "40V", "50V"};
+const auto &kVbusVoltage = usbpdnames::kMaxVbusVoltages;
 
 std::string prefix(uint32_t v) { return Format("%08Xh ; ", v); }
 
@@ -36,7 +36,7 @@ Lines idHeader(uint32_t v, PdVdmState &st)
     const uint32_t p = Bits(v, 29, 27), dfp = Bits(v, 25, 23), connector = Bits(v, 22, 21);
     st.productType = int(p);
     st.dfpProductType = int(dfp);
-    const char *type = st.cablePlug ? kCableTypes[p] : kUfpTypes[st.revision3 ? 1 : 0][p];
+    const char *type = st.cablePlug ? kCableTypes[p] : (st.revision3 ? kUfpTypes3 : usbpdnames::kUfpProductTypesOld)[p];
     const uint32_t vid = Bits(v, 15, 0);
     ObjectText t(st.detail);
     t.Line(Format("USB Host(%u)", Bit(v, 31)));
@@ -60,7 +60,7 @@ Lines idHeader(uint32_t v, PdVdmState &st)
 
 Lines ufpVdo(uint32_t v, const PdVdmState &st)
 {
-    static const char *const kVconnPower[8] = {"1W", "1.5W", "2W", "3W", "4W", "5W", "6W", "Resrv"};
+    const auto &kVconnPower = usbpdnames::kUfpVconnPower;
     std::string capability, modes;
     AppendUsbCapabilities(capability, Bits(v, 27, 24));
     if (Bit(v, 3))
@@ -86,16 +86,9 @@ Lines ufpVdo(uint32_t v, const PdVdmState &st)
 Lines cableVdo1(uint32_t v, const PdVdmState &st)
 {
     const bool active = st.productType == 4, rev3 = st.revision3;
-    static const char *const kCaptive[2][4] = {{"USB Type A", "USB to Type B", "USB Type C", "Captive"},
-                                               {"Reserved", "Reserved", "USB Type C", "Captive"}};
-    static const char *const kLatency[] = {"Reserved",           "<10ns (~1m)",        "10ns to 20ns (~2m)",
-                                           "20ns to 30ns (~3m)", "30ns to 40ns (~4m)", "40ns to 50ns (~5m)",
-                                           "50ns to 60ns (~6m)", "60ns to 70ns (~7m)"};
-    static const char *const kTermination[2][4] = {
-        {"VCONN not required", "VCONN required", "Reserved", "Reserved"},
-        {"Reserved", "Reserved", "One end Active,one end passive,VCONN required", "Both ends Active,VCONN required"}};
-    static const char *const kCurrent[2][4] = {{"Reserved", "3A", "5A", "Reserved"},
-                                               {"USB Type-C Default Current", "3A", "5A", "Reserved"}};
+    static const char *const kCaptive3[4] = {"Reserved", "Reserved", "USB Type C", "Captive"};
+    const auto &kLatency = usbpdnames::kCableLatencies;
+    static const char *const kCurrentOld[4] = {"Reserved", "3A", "5A", "Reserved"};
     static const char *const kSpeed2[] = {"USB2.0 only", "USB3.1 Gen1", "USB3.1 Gen1 and Gen2"};
     const uint32_t latency = Bits(v, 16, 13);
     const char *latencyName = latency < 8 ? kLatency[latency]
@@ -104,7 +97,7 @@ Lines cableVdo1(uint32_t v, const PdVdmState &st)
                               : latency == 9 ? "2000ns (~200m)"
                               : latency == 10 ? "3000ns (~300m)"
                                               : kReserved;
-    const char *captive = kCaptive[rev3 ? 1 : 0][Bits(v, 19, 18)];
+    const char *captive = (rev3 ? kCaptive3 : usbpdnames::kPlugTypesOld)[Bits(v, 19, 18)];
     const char *speed = rev3 ? NameOf(kHighestSpeed, Bits(v, 2, 0)) : NameOf(kSpeed2, Bits(v, 2, 0));
     ObjectText t(st.detail);
     t.Line("Cable VDO");
@@ -119,7 +112,7 @@ Lines cableVdo1(uint32_t v, const PdVdmState &st)
     if (rev3)
         t.Line(named("EPR Capable", Bit(v, 17) ? "EPR Capable" : "Not EPR Capable", Bit(v, 17)));
     t.Line(named("Cable Latency", latencyName, latency));
-    t.Line(named("Cable Termination Type", kTermination[active ? 1 : 0][Bits(v, 12, 11)], Bits(v, 12, 11)));
+    t.Line(named("Cable Termination Type", (active ? usbpdnames::kActiveTerminations : usbpdnames::kPassiveTerminations)[Bits(v, 12, 11)], Bits(v, 12, 11)));
     if (!rev3) {
         static const char *const kDirs[4] = {"SSTX1 Dir", "SSTX2 Dir", "SSRX1 Dir", "SSRX2 Dir"};
         for (int i = 0; i < 4; ++i)
@@ -133,7 +126,7 @@ Lines cableVdo1(uint32_t v, const PdVdmState &st)
         }
     }
     if (!active || Bit(v, 4))
-        t.Line(named("VBus Current Handling Capability", kCurrent[active ? 1 : 0][Bits(v, 6, 5)], Bits(v, 6, 5)));
+        t.Line(named("VBus Current Handling Capability", (active ? usbpdnames::kVbusCurrents3 : kCurrentOld)[Bits(v, 6, 5)], Bits(v, 6, 5)));
     if (!rev3 || active)
         t.Line(named("VBus thru cable", kNoYes[Bit(v, 4)], Bit(v, 4)));
     if (active)
@@ -144,8 +137,7 @@ Lines cableVdo1(uint32_t v, const PdVdmState &st)
 
 Lines cableVdo2(uint32_t v, const PdVdmState &st)
 {
-    static const char *const kU3Power[8] = {">10mW", "5-10mW", "1-5mW", "0.5-1mW", "0.2-0.5mW", "20-200uW", "<50uW",
-                                            "Reserved"};
+    const auto &kU3Power = usbpdnames::kU3CLdPower;
     ObjectText t(st.detail);
     t.Line("Cable VDO");
     t.Line(Format("Maximum Operating Temperature(%02Xh)", Bits(v, 31, 24)));

@@ -4,6 +4,8 @@
 
 #include "plugins/dec_usb_pd/PdObjectLines.h"
 
+#include "common/usbpd/UsbPdVdmNames.h"
+
 #include <algorithm>
 
 namespace pdtext {
@@ -13,7 +15,7 @@ namespace {
 constexpr uint32_t kDisplayPort = 0xFF01;
 constexpr uint32_t kPdSid = 0xFF00;
 
-const char *const kCommandTypes[4] = {"REQ", "ACK", "NAK", "BUSY"};
+const auto &kCommandTypes = usbpdnames::kCommandTypes;
 const char *const kVersions[4] = {"1.0", "2.0", "Reserved", "Resreved"};
 
 const char *commandName(uint32_t c)
@@ -208,10 +210,9 @@ Lines vdo(uint32_t w, PdVdmState &st)
 
 void AppendUsbCapabilities(std::string &text, uint32_t bits)
 {
-    static const char *const kNames[4] = {"USB2.0 ", "USB2.0(Billboard) ", "USB3.2 ", "USB4 "};
     for (int b = 0; b < 4; ++b)
         if (bits & (1u << b))
-            text += kNames[b];
+            text += usbpdnames::kUsbCapabilities[b];
 }
 
 } // namespace pdtext

@@ -1,5 +1,6 @@
 #include "plugins/dec_usb_pd/VdmTable.h"
 
+#include "common/usbpd/UsbPdVdmSyntax.h"
 #include "common/usbpd/UsbPdVdmText.h"
 
 #include "plugins/framework/export/MsgStore.h"
@@ -17,64 +18,8 @@ const size_t VdmTable::kDefaultTextSize = kUsbPdVdmDefaultTextSize;
 
 namespace {
 
-// Copies at most size-1 bytes and ends the text; a cut never splits a UTF-8 character.
-void copyCut(char *out, size_t size, const std::string &text)
-{
-    size_t n = std::min(text.size(), size - 1);
-    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(out, text.data(), n);
-    out[n] = 0;
-}
-
-int32_t decimal(const std::string &s)
-{
-    int64_t v = 0;
-    size_t i = 0;
-    while (i < s.size() && s[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
-        negative = s[i++] == '-';
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9' && v < 1000000; ++i)
-        v = v * 10 + (s[i] - '0');
-    return int32_t(negative ? -v : v);
-}
-
-int32_t hexValue(const std::string &s)
-{
-    if (s == " ")
-        return -1;
-    uint32_t v = 0;
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                      : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-        if (d < 0)
-            break;
-        v = (v << 4) | uint32_t(d);
-    }
-    return int32_t(v);
-}
-
-std::vector<std::string> tokens(const std::string &line)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= line.size()) {
-        const size_t comma = line.find(',', start);
-        const size_t end = comma == std::string::npos ? line.size() : comma;
-        if (end > start)
-            out.push_back(line.substr(start, end - start));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return out;
-}
+using usbpdvdm::CopyCut;
+using usbpdvdm::Decimal;
 
 // The field spec "Bits<msb:lsb>" or "VDO<b>" into the entry; false when it names no usable field
 // (msb below lsb, or a field past bit 31).
@@ -85,10 +30,10 @@ bool parseSpec(const std::string &token, VdmEntry &e)
     const size_t colon = inner.find(':');
     if (colon == std::string::npos) {
         e.msb = 0;
-        e.lsb = decimal(inner);
+        e.lsb = Decimal(inner);
     } else {
-        e.msb = decimal(inner.substr(0, colon));
-        e.lsb = decimal(inner.substr(colon + 1));
+        e.msb = Decimal(inner.substr(0, colon));
+        e.lsb = Decimal(inner.substr(colon + 1));
     }
     if (e.msb == 0 && e.lsb > 0)
         e.width = 1;
@@ -97,7 +42,7 @@ bool parseSpec(const std::string &token, VdmEntry &e)
     if (e.lsb < 0 || e.lsb > 31 || e.width < 1 || e.width > 32 || e.lsb + e.width > 32)
         return false;
     e.mask = (e.width == 32 ? 0xFFFFFFFFu : ((1u << e.width) - 1)) << e.lsb;
-    copyCut(e.field, sizeof e.field, token);
+    CopyCut(e.field, sizeof e.field, token);
     return true;
 }
 
@@ -147,7 +92,7 @@ void VdmTable::Parse(const char *text, size_t size)
     bool currentDropped = false; // the section is past the limit: parsed, not kept
 
     auto addEntry = [&](const std::string &line, bool header) {
-        const std::vector<std::string> t = tokens(line);
+        const std::vector<std::string> t = usbpdvdm::Fields(line);
         if (t.empty())
             return;
         const bool stored = sectionOpen && (header ? headerOpen : vdoOpen);
@@ -168,8 +113,8 @@ void VdmTable::Parse(const char *text, size_t size)
             e = previous;
             e.name[0] = 0;
         }
-        e.value = next < t.size() ? hexValue(t[next]) : 0;
-        copyCut(e.name, sizeof e.name, next + 1 < t.size() ? t[next + 1] : std::string());
+        e.value = next < t.size() ? usbpdvdm::HexValue(t[next]) : 0;
+        CopyCut(e.name, sizeof e.name, next + 1 < t.size() ? t[next + 1] : std::string());
         if (stored && !currentDropped && current.entries.size() < size_t(kMaxEntries))
             current.entries.push_back(e);
     };
@@ -211,7 +156,7 @@ void VdmTable::Parse(const char *text, size_t size)
             vdoOpen = !vdoOpen;
             vdoMode = !vdoMode;
             const size_t o = line.find('O');
-            vdoNumber = decimal(line.substr(o + 1));
+            vdoNumber = Decimal(line.substr(o + 1));
             continue;
         }
         if (vdoMode || line.find("VDO<") != std::string::npos) {
@@ -267,6 +212,6 @@ bool VdmTable::DescribeVdo(uint32_t command, int vdoIndex, uint32_t vdo, const V
             out += ';';
         }
     }
-    copyCut(text, kDescriptionSize, out);
+    CopyCut(text, kDescriptionSize, out);
     return any;
 }

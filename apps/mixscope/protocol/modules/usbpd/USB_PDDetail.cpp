@@ -2,6 +2,12 @@
 // names the object's kind, so a stored capture shows the same text as a live one.
 #include "apps/mixscope/protocol/modules/usbpd/cPAUSB_PD_FWData.h"
 
+#include "apps/mixscope/protocol/modules/usbpd/PDVdmDefinitions.h"
+#include "apps/mixscope/protocol/modules/usbpd/USB_PDDetailText.h"
+#include "apps/mixscope/protocol/modules/usbpd/cUSB_PDParam.h"
+#include "apps/mixscope/protocol/params/PAParamBlock.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+
 #include "apps/mixscope/protocol/detail/PADetailText.h"
 #include "core/data/jXListBase.h"
 
@@ -9,18 +15,39 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 namespace {
+
+QString vformat(const char *format, va_list args)
+{
+    char buffer[1024];
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    if (n < 0) {
+        va_end(again);
+        return {};
+    }
+    if (size_t(n) < sizeof buffer) {
+        va_end(again);
+        return QString::fromUtf8(buffer, n);
+    }
+    // The user's field names can make a text longer than any built-in one.
+    QByteArray big(n + 1, Qt::Uninitialized);
+    std::vsnprintf(big.data(), size_t(n) + 1, format, again);
+    va_end(again);
+    return QString::fromUtf8(big.constData(), n);
+}
 
 QString detailf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 QString detailf(const char *format, ...)
 {
-    char buffer[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    const QString out = vformat(format, args);
     va_end(args);
-    return QString::fromLatin1(buffer);
+    return out;
 }
 
 unsigned bits(uint32_t v, int hi, int lo) { return (v >> lo) & ((1u << (hi - lo + 1)) - 1u); }
@@ -135,7 +162,6 @@ QString eprMode(uint32_t v)
     return detailf("EPRMDO(%08X)\nAction(%s, %02X)\nData(%02X)\n", v, a, action, data);
 }
 
-QString svidPart(unsigned s) { return s == 0xFF01 ? detailf("DisplayPort(%04X)", s) : detailf("%04X", s); }
 
 } // namespace
 
@@ -184,16 +210,17 @@ QString USB_PDDescribeObject(int kind, uint8_t flags, uint8_t b2, uint8_t b3, ui
         return alert(v);
     case 10:
         return detailf("Country Code(%08X)\n", v);
-    case 13: {
-        return detailf("%08X\nVDO (SVID: %s)\nVDO (SVID: %s)\n", v, svidPart(v >> 16).toLatin1().constData(),
-                   svidPart(v & 0xFFFF).toLatin1().constData());
-    }
+    case 11:
+        return USB_PDVdmHeaderText(v, USB_PDVdmNames{});
+    case 12:
+        // Without the message around it the row's own descriptor names the product type.
+        return USB_PDIdentityText(v, b2, (flags >> 4) & 7, 0, (flags & 4) != 0, false);
+    case 13:
+        return USB_PDSvidText(v);
     case 14:
-        return detailf("%08X\nMode %d(%08X)\n", v, int(b2) + 1, v);
-    case 15: {
-        (void)b3;
-        return detailf("%08X\nVDO %d(%08X)\n", v, int(b4 >> 4) + 1, v);
-    }
+        return USB_PDModeText(v, b2, unsigned(flags) << 8 | b3);
+    case 15:
+        return USB_PDOtherVdoText(v, int(b4 >> 4) + 1, b2, unsigned(flags) << 8 | b3, USB_PDVdmNames{});
     case 16:
         return detailf("EUDO(%08X)\nUSB Mode(%s)\nUSB4 DRD(%d)\nUSB3 DRD(%d)\nCable Speed(%s)\nCable Type(%s)\nCable Current(%s)\n"
                    "PCIe Support(%d)\nDP Support(%d)\nTBT Support(%d)\nHost Support(%d)\n",
@@ -212,15 +239,142 @@ QString USB_PDDescribeObject(int kind, uint8_t flags, uint8_t b2, uint8_t b3, ui
     }
 }
 
-void USB_PDGetCellText(PAProtocolSession *, jXListBase<PAReportRecord> *store, uint32_t number, const QByteArray &data,
+QString USB_PDText(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const QString out = vformat(format, args);
+    va_end(args);
+    return out;
+}
+
+namespace {
+
+// The message a row belongs to, found from the Sequence texts of the row and the rows above it.
+struct RowMessage
+{
+    uint16_t header = 0;
+    std::vector<uint32_t> objects; // in message order, the row's own object last
+    int k = -1;                    // the row's object index
+};
+
+// The object index and value of a Sequence text's "D[k]:value" token.
+bool objectToken(const QString &text, int &k, uint32_t &value)
+{
+    const int at = text.indexOf(QLatin1String("D["));
+    if (at < 0 || at + 4 >= text.size() || text.at(at + 3) != QLatin1Char(']') || text.at(at + 4) != QLatin1Char(':'))
+        return false;
+    k = text.at(at + 2).digitValue();
+    if (k < 0 || k > 7)
+        return false;
+    int end = text.indexOf(QLatin1Char(' '), at + 5);
+    bool ok = false;
+    value = text.mid(at + 5, end < 0 ? -1 : end - at - 5).toUInt(&ok, 16);
+    return ok;
+}
+
+bool findMessage(jXListBase<PAReportRecord> *store, int row, RowMessage &m)
+{
+    if (!store || row < 0 || uint64_t(row) >= store->GetCount())
+        return false;
+    uint32_t value = 0;
+    const PAReportRecord *own = store->GetAt(uint64_t(row));
+    if (!own || !objectToken(own->m_cells[0].toString(), m.k, value))
+        return false;
+    // A message holds at most eight objects: its first row is no further up.
+    for (int r = row; r >= 0 && r >= row - 7; --r) {
+        const PAReportRecord *rec = r == row ? own : store->GetAt(uint64_t(r));
+        if (!rec)
+            return false;
+        const QString text = rec->m_cells[0].toString();
+        int k = 0;
+        uint32_t v = 0;
+        const bool hasObject = objectToken(text, k, v);
+        if (hasObject)
+            m.objects.insert(m.objects.begin(), v);
+        if (text.contains(QLatin1String("SOP"))) {
+            const int h = text.indexOf(QLatin1String(" H:"));
+            bool ok = false;
+            m.header = h < 0 ? 0 : uint16_t(text.mid(h + 3, 4).toUInt(&ok, 16));
+            // The rows above must have held every object before the row's own.
+            return ok && hasObject && k == 0 && int(m.objects.size()) == m.k + 1;
+        }
+    }
+    return false;
+}
+
+USB_PDVdmNames namesOf(PAProtocolSession *session, std::vector<uint32_t> &svids)
+{
+    namespace B = PAParamBlock;
+    namespace P = USB_PDParamBlock;
+    USB_PDVdmNames names;
+    const uint8_t *b = session ? session->GetParamData() : nullptr;
+    if (!b || !b[P::kVdm])
+        return names;
+    names.option = true;
+    names.path = PDVdmDefinitions::Path();
+    // The list the settings kept of the last capture, else the one of the capture being read.
+    const uint32_t stored = B::Get<uint32_t>(b, P::kSvidCount);
+    if (stored > 0) {
+        for (uint32_t i = 0; i < stored && i < uint32_t(P::kMaxSvids); ++i)
+            svids.push_back(B::Get<uint32_t>(b, P::kSvids + 4 * int(i)));
+    } else if (auto *fw = dynamic_cast<cPAUSB_PD_FWData *>(session->m_pFwData.get())) {
+        for (int i = 0; i < fw->SvidCount(); ++i)
+            svids.push_back(fw->Svid(i));
+    }
+    names.svids = svids.data();
+    names.svidCount = int(svids.size());
+    return names;
+}
+
+// A Vendor_Defined row's detail: its header, or its VDO read by the command of the header.
+QString vdmDetail(PAProtocolSession *session, jXListBase<PAReportRecord> *store, int row, uint8_t flags, uint32_t v)
+{
+    RowMessage m;
+    if (!findMessage(store, row, m))
+        return {};
+    std::vector<uint32_t> svids;
+    const USB_PDVdmNames names = namesOf(session, svids);
+    if (m.k == 0)
+        return USB_PDVdmHeaderText(v, names);
+    const uint32_t vdm = m.objects[0];
+    const unsigned svid = vdm >> 16;
+    const int command = int(vdm & 0x1F);
+    if (!(vdm & 0x8000))
+        return USB_PDOtherVdoText(v, m.k, command, svid, names);
+    switch (command) {
+    case 1: {
+        const uint32_t id = m.objects.size() > 1 ? m.objects[1] : 0;
+        // The cable-plug bit is the one the reader took from SOP' and SOP'' packets: in SOP
+        // packets the same header bit is the power role.
+        return USB_PDIdentityText(v, m.k - 1, int((id >> 27) & 7), int((id >> 23) & 7), (flags & 4) != 0,
+                                  ((m.header >> 6) & 3) == 2);
+    }
+    case 2:
+        return USB_PDSvidText(v);
+    case 3:
+        return USB_PDModeText(v, m.k - 1, svid);
+    default:
+        return USB_PDOtherVdoText(v, m.k, command, svid, names);
+    }
+}
+
+} // namespace
+
+void USB_PDGetCellText(PAProtocolSession *session, jXListBase<PAReportRecord> *store, uint32_t number, const QByteArray &data,
                        const QModelIndex &index, QString &out)
 {
     out.clear();
     const uint8_t flags = uint8_t(number >> 24), b2 = uint8_t(number >> 16), b3 = uint8_t(number >> 8), b4 = uint8_t(number);
-    QString text;
+    QString text, dump;
     if (flags & 1 && b4 >= 128) {
-        // An extended payload: its bytes as a dump.
-        text = PAHexDumpText(data, 8, 0, QStringLiteral("[Raw Data]"), true, 0);
+        // An extended payload: its fields, then its bytes as a dump (already HTML).
+        text = USB_PDDescribeExtended(b4 - 128, flags, data);
+        dump = PAHexDumpText(data, 8, 0, QStringLiteral("[Raw Data]"), true, 0);
+    } else if ((b4 & 15) >= 11 && data.size() >= 4 && store) {
+        const auto *d = reinterpret_cast<const uint8_t *>(data.constData());
+        const uint32_t v = uint32_t(d[0]) << 24 | uint32_t(d[1]) << 16 | uint32_t(d[2]) << 8 | d[3];
+        text = vdmDetail(session, store, index.isValid() ? index.row() : -1, flags, v);
     } else {
         int kind = b4 & 15;
         // Kinds past 15 do not fit the nibble: their message code tells them apart.
@@ -237,7 +391,8 @@ void USB_PDGetCellText(PAProtocolSession *, jXListBase<PAReportRecord> *store, u
         }
         text = USB_PDDescribeObject(kind, flags, b2, b3, b4, data);
     }
-    // An object without a decoder has no detail at all, not an empty frame.
-    if (!text.isEmpty())
-        out = PAWrapCourierHtml(text);
+    // An object without a decoder has no detail at all, not an empty frame. The texts hold
+    // "<" and ">" ("<10ns (~1m)", ">10mW"): the frame is HTML, so they are escaped.
+    if (!text.isEmpty() || !dump.isEmpty())
+        out = PAWrapCourierHtml(text.toHtmlEscaped() + dump);
 }

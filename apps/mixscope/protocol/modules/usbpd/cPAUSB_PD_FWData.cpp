@@ -147,8 +147,9 @@ void cPAUSB_PD_FWData::PrepareCapture(int64_t length)
     m_bCapComplete = false;
     for (int i = 0; i < 15; ++i)
         m_source[i] = m_sink[i] = PowerEntry{};
-    m_iSvids = 0;
-    std::memset(m_svids, 0, sizeof m_svids);
+    m_iSvids.store(0, std::memory_order_release);
+    for (auto &svid : m_svids)
+        svid.store(0, std::memory_order_relaxed);
     m_iChunkCounter = 0;
     m_bFirstRecord = false;
     m_iColour = 15;
@@ -164,10 +165,11 @@ void cPAUSB_PD_FWData::FlushPending()
         m_iCount = 0;
     }
     uint8_t *b = Session() ? Session()->GetParamData() : nullptr;
-    if (b && b[P::kVdm] && m_iSvids > 0) {
-        B::Put<uint32_t>(b, P::kSvidCount, uint32_t(m_iSvids));
-        for (int i = 0; i < m_iSvids; ++i)
-            B::Put<uint32_t>(b, P::kSvids + 4 * i, m_svids[i]);
+    const int svids = SvidCount();
+    if (b && b[P::kVdm] && svids > 0) {
+        B::Put<uint32_t>(b, P::kSvidCount, uint32_t(svids));
+        for (int i = 0; i < svids; ++i)
+            B::Put<uint32_t>(b, P::kSvids + 4 * i, Svid(i));
     }
     refreshRecordCount();
 }
@@ -360,10 +362,13 @@ void cPAUSB_PD_FWData::handleObject(uint32_t v, int k, uint64_t nextTime)
             const uint8_t *b = params();
             if (b && b[P::kVdm]) {
                 bool seen = false;
-                for (int i = 0; i < m_iSvids; ++i)
-                    seen = seen || m_svids[i] == m_uVdmSvid;
-                if (!seen && m_iSvids < 64)
-                    m_svids[m_iSvids++] = m_uVdmSvid;
+                const int count = SvidCount();
+                for (int i = 0; i < count; ++i)
+                    seen = seen || Svid(i) == m_uVdmSvid;
+                if (!seen && count < 64) {
+                    m_svids[count].store(m_uVdmSvid, std::memory_order_relaxed);
+                    m_iSvids.store(count + 1, std::memory_order_release);
+                }
             }
             put(11, 0, uint8_t(m_iCode), 4, 0);
         } else {
@@ -453,14 +458,17 @@ void cPAUSB_PD_FWData::EmitRecord()
                     }
                     body = payload.size() == expected;
                     if (body) {
-                        if (m_iCode == 97 || m_iCode == 98)
-                            m_iChunkCounter = m_iChunkCounter == 1 ? 2 : 1;
+                        // The descriptor carries the counter as it stood for this message: the
+                        // first chunk 0, then 1 and 2 by turns, which tells the detail where the
+                        // chunk's objects lie.
                         const uint8_t flags = uint8_t(1 | (chunked << 1) | (request << 2) | ((m_iChunkCounter & 3) << 3)
                                                       | ((m_iLastCapObjects & 7) << 5));
                         QByteArray d;
                         d.append(char(3)).append(char(flags)).append(char(expected >> 8)).append(char(expected & 0xFF));
                         d.append(char(m_iCode + 128)).append(char(1)).append(payload);
                         m_record.m_cells[9] = d;
+                        if (m_iCode == 97 || m_iCode == 98)
+                            m_iChunkCounter = m_iChunkCounter == 1 ? 2 : 1;
                         if (cUSB_PDStat *s = Stat())
                             s->CountData(m_iCode, true, expected);
                     }

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 class cUSB_PDStat;
@@ -64,8 +65,12 @@ public:
     // The row colour of a message code.
     static int ColourOf(int code);
 
-    int SvidCount() const { return m_iSvids; }
-    uint32_t Svid(int i) const { return i >= 0 && i < m_iSvids ? m_svids[i] : 0; }
+    // The capture's SVIDs; the detail view reads them while the capture runs.
+    int SvidCount() const { return m_iSvids.load(std::memory_order_acquire); }
+    uint32_t Svid(int i) const
+    {
+        return i >= 0 && i < SvidCount() ? m_svids[i].load(std::memory_order_relaxed) : 0;
+    }
     int SourceKind(int position) const { return position >= 0 && position < 15 ? m_source[position].kind : -1; }
 
     USB_PDWordFields m_w;
@@ -120,8 +125,9 @@ private:
     bool m_bLastWasSource = true;
     int m_iLastKind = 0;
 
-    uint32_t m_svids[64] = {};
-    int m_iSvids = 0;
+    // An SVID is stored before the count that shows it is raised.
+    std::atomic<uint32_t> m_svids[64] = {};
+    std::atomic<int> m_iSvids{0};
     bool m_bFirstRecord = false;
 };
 

@@ -1,5 +1,6 @@
 #include "apps/mixscope/protocol/modules/usbpd/cUSB_PDSetDlg.h"
 
+#include "apps/mixscope/protocol/modules/usbpd/PDVdmDefinitions.h"
 #include "apps/mixscope/protocol/modules/usbpd/cUSB_PDParam.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
@@ -112,7 +113,7 @@ cUSB_PDSetDlg::cUSB_PDSetDlg(cUSB_PDParam *param, QWidget *parent) : m_pParam(pa
 
 cUSB_PDSetDlg::~cUSB_PDSetDlg() = default;
 
-QString cUSB_PDSetDlg::DefinitionPath() { return PASettingsFolder() + QStringLiteral("USBPD_VDM.txt"); }
+QString cUSB_PDSetDlg::DefinitionPath() { return PDVdmDefinitions::Path(); }
 
 bool cUSB_PDSetDlg::EnsureDefinitionFile()
 {

@@ -51,7 +51,18 @@ TEST(UsbPdSigrok, RowsAgreeWithSigrok)
     {
         std::vector<uint8_t> set;
         uint16_t header;
-        std::vector<uint32_t> objects;
+        std::vector<uint32_t> objects; // for extended messages: the extended header and payload as words
+        bool extended = false;
+    };
+    // An extended message's words as the line carries them: the extended header, then the payload
+    // bytes, little-endian in 32-bit words (4 x objects - 2 bytes of payload).
+    const auto extended = [](uint16_t ext, const std::vector<uint8_t> &payload) {
+        std::vector<uint8_t> b = {uint8_t(ext), uint8_t(ext >> 8)};
+        b.insert(b.end(), payload.begin(), payload.end());
+        std::vector<uint32_t> words(b.size() / 4);
+        for (size_t i = 0; i < words.size(); ++i)
+            words[i] = uint32_t(b[4 * i]) | uint32_t(b[4 * i + 1]) << 8 | uint32_t(b[4 * i + 2]) << 16 | uint32_t(b[4 * i + 3]) << 24;
+        return words;
     };
     const std::vector<Msg> msgs = {
         {{24, 24, 24, 17}, 0x71A1, {0x0A01912C, 0x0002D0C8, 0x0003C0C8, 0x0004B0C8, 0x0005A0C8, 0x000640C8, 0xC8DC213C}},
@@ -61,6 +72,16 @@ TEST(UsbPdSigrok, RowsAgreeWithSigrok)
         {{24, 24, 6, 6}, 0x518F, {0xFF00A041, 0x1A00412B, 0x00000000, 0x00000000, 0x11082032}},
         {{24, 24, 24, 17}, 0x2A8F, {0xFF018146, 0x0000009A}},
         {{24, 24, 24, 17}, 0x1243, {0x50000000}},
+        // Discover Identity ACKs from a passive cable in revisions 2.0 and 3.0, Discover SVIDs and
+        // Modes, a DisplayPort Configure.
+        {{24, 24, 6, 6}, 0x514F, {0xFF008041, 0x18001234, 0x00000001, 0x56780100, 0x120A2022}},
+        {{24, 24, 6, 6}, 0x518F, {0xFF00A041, 0x18001234, 0x00000001, 0x56780100, 0x120A2022}},
+        {{24, 24, 24, 17}, 0x248F, {0xFF00A042, 0xFF010000}},
+        {{24, 24, 24, 17}, 0x268F, {0xFF01A043, 0x000C0045}},
+        {{24, 24, 24, 17}, 0x288F, {0xFF018111, 0x00000406}},
+        // PPS_Status in one chunk of two objects' room, and a Status chunk of ten bytes.
+        {{24, 24, 24, 17}, 0xA28C, extended(0x8004, {0xE8, 0x03, 0x28, 0x0A, 0x00, 0x00}), true},
+        {{24, 24, 24, 17}, 0xB482, extended(0x8007, {0x19, 0x1E, 0x21, 0x1E, 0x04, 0x06, 0x0A, 0, 0, 0}), true},
     };
     PdSignal line(50000000, 300000.0, 0.0, 3);
     line.Quiet(100);
@@ -94,7 +115,8 @@ TEST(UsbPdSigrok, RowsAgreeWithSigrok)
     session.RunProtocolDecode(nullptr, 0, 0);
     std::vector<Seen> mine;
     const QRegularExpression token(QStringLiteral("^(\\S+) H:([0-9A-F]{4})")), object(QStringLiteral("D\\[\\d\\]:([0-9A-F]{8})")),
-        crc(QStringLiteral("CRC:([0-9A-F]{8})"));
+        crc(QStringLiteral("CRC:([0-9A-F]{8})")),
+        payload(QStringLiteral(" Ext H:([0-9A-F]{4}) D:((?: [0-9A-F]{2}|[0-9A-F]{2})+)"));
     for (uint64_t i = 0; i < list.GetCount(); ++i) {
         const QString seq = list.GetAt(i)->m_cells[0].toString();
         if (const auto m = token.match(seq); m.hasMatch()) {
@@ -105,6 +127,12 @@ TEST(UsbPdSigrok, RowsAgreeWithSigrok)
         ASSERT_FALSE(mine.empty());
         if (const auto m = object.match(seq); m.hasMatch())
             mine.back().objects.push_back(m.captured(1).toUInt(nullptr, 16));
+        if (const auto m = payload.match(seq); m.hasMatch()) {
+            std::vector<uint8_t> bytes;
+            for (const QString &b : m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                bytes.push_back(uint8_t(b.toUInt(nullptr, 16)));
+            mine.back().objects = extended(uint16_t(m.captured(1).toUInt(nullptr, 16)), bytes);
+        }
         if (const auto m = crc.match(seq); m.hasMatch())
             mine.back().crc = m.captured(1);
     }
