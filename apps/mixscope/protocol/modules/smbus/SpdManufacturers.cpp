@@ -15,7 +15,7 @@ struct Maker
 
 const Maker kMakers[] = {
     {3, 0x01, "Camintonn Corporation"},
-    {3, 0xFD, "Elpida"},
+    {3, 0xFE, "Elpida"},
     {4, 0x01, "Solectron"},
     {6, 0xFE, "W5 Networks"},
 };

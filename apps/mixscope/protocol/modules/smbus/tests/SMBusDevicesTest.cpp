@@ -133,7 +133,8 @@ TEST(Spd, TimebaseCarriesFromTheDivisor)
     EXPECT_EQ(spd(23, 0x81, s), "48.125 ns");
     EXPECT_EQ(spd(117, 0x02, s), "2h");
     EXPECT_EQ(s.bank, 3);
-    EXPECT_EQ(spd(118, 0xFD, s), "Elpida");
+    EXPECT_EQ(spd(118, 0xFE, s), "Elpida");
+    EXPECT_EQ(spd(118, 0xFD, s), "FDh");
     EXPECT_EQ(spd(118, 0x33, s), "33h");
     EXPECT_EQ(spd(117, 0x80, s), "80h");
     EXPECT_EQ(spd(118, 0xCE, s), "CEh");   // bank 1 has no table here
