@@ -48,6 +48,7 @@ public:
     I2CWordFields m_w;   // the current capture word
 
     const SpdDecoderState &SpdState() const { return m_spd; }
+    int ColumnCount() const { return m_iColumns; }
 
 private:
     cPMBusStat *Stat() const;
