@@ -268,6 +268,73 @@ TEST_F(SMBusSession, StatisticsTree)
     EXPECT_EQ(QString::fromLatin1((*session.GetStatData(0))[0].szName), QStringLiteral("SMBus Bus"));
 }
 
+// Every node of the tree: its id, name, frame and byte counts and the records it lists, the
+// address nodes' detail lists indented under them.
+std::vector<std::string> treeLines(const PAStatList &tree, const std::string &indent = "")
+{
+    std::vector<std::string> out;
+    for (const PAStatItem &n : tree) {
+        std::string records;
+        for (int32_t r : n.records)
+            records += " " + std::to_string(r);
+        out.push_back(indent + std::to_string(n.id) + " " + n.szName + " " + std::to_string(n.value1) + "/" +
+                      std::to_string(n.value2) + (records.empty() ? "" : " [" + records.substr(1) + "]"));
+        if (n.children)
+            for (const std::string &line : treeLines(*n.children, indent + "  "))
+                out.push_back(line);
+    }
+    return out;
+}
+
+// The first record's number is 1 (as in every I2C-family tree), and so is the one after it: the
+// record number follows the record count, which the first record makes 1. The lost segment's
+// bytes stay counted, but it has no length.
+struct TreeCase
+{
+    const char *name;
+    std::function<void(BusWords &)> bus;
+    std::vector<std::string> tree;
+};
+
+const TreeCase kTreeCases[] = {
+    {"ReadWordAfterRepeatedStart",
+     [](BusWords &w) { w.Start().Bytes({0x16, 0x09}).Restart().Bytes({0x17, 0x34, 0x12}).Stop(); },
+     {"1 SMBus Bus -1/-1", "2 7 bit Address: 0B 2/3 [1 1]", "  5 Acknowledgement 2/5 [1 1]", "  5 ACK 0/5 [1 1]",
+      "  6 Address 0/2 [1 1]", "  7 Data 0/3 [1]", "  8 NACK 0/0", "  9 Address 0/0", "  10 Data 0/0",
+      "  11 Length 1/2 [1]", "  12 <= 16 1/2 [1]", "  13 <= 64 0/0", "  14 <= 256 0/0", "  15 <= 1024 0/0",
+      "  16 > 1024 0/0", "3 Read 1/2 [1]", "4 Write 1/1 [1]"}},
+    {"NackedQuickCommandAndLostSegment",
+     [](BusWords &w) {
+         w.Start().Byte(0x30, true).Stop();
+         w.Start().Byte(0x74);
+         for (int i = 0; i < 1024; ++i)
+             w.Byte(uint8_t(i));
+         w.Start();
+     },
+     {"1 SMBus Bus -1/-1", "2 7 bit Address: 18 1/0 [1]", "  5 Acknowledgement 1/1 [1]", "  5 ACK 0/0",
+      "  6 Address 0/0", "  7 Data 0/0", "  8 NACK 0/1 [1]", "  9 Address 0/1 [1]", "  10 Data 0/0",
+      "  11 Length 0/0", "  12 <= 16 0/0", "  13 <= 64 0/0", "  14 <= 256 0/0", "  15 <= 1024 0/0",
+      "  16 > 1024 0/0", "3 Read 0/0", "4 Write 1/0 [1]", "2 7 bit Address: 3A 1/1023 [1]",
+      "  5 Acknowledgement 1/1024 [1]", "  5 ACK 0/1024 [1]", "  6 Address 0/1 [1]", "  7 Data 0/1023", "  8 NACK 0/0",
+      "  9 Address 0/0", "  10 Data 0/0", "  11 Length 0/0", "  12 <= 16 0/0", "  13 <= 64 0/0", "  14 <= 256 0/0",
+      "  15 <= 1024 0/0", "  16 > 1024 0/0", "3 Read 0/0", "4 Write 1/1023 [1]"}},
+};
+
+class SMBusTrees : public SMBusSession, public ::testing::WithParamInterface<TreeCase>
+{
+};
+
+TEST_P(SMBusTrees, WholeTree)
+{
+    BusWords w;
+    GetParam().bus(w);
+    decode(w);
+    EXPECT_EQ(treeLines(*session.GetStatData(0)), GetParam().tree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SMBusTrees, ::testing::ValuesIn(kTreeCases),
+                         [](const ::testing::TestParamInfo<TreeCase> &i) { return std::string(i.param.name); });
+
 // ---- Filter -----------------------------------------------------------------------------------
 
 TEST_F(SMBusSession, FilterRulesInListOrder)
