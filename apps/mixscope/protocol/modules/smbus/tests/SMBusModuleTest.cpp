@@ -91,6 +91,16 @@ const SegmentCase kSegmentCases[] = {
      [](BusWords &w) { w.Start().Bytes({0x16, 0x21}).Restart().Bytes({0x17, 0x04, 'A', 'B'}).Stop(); },
      {{"0", "0B", "Wr", "DeviceName (21)", "", "", "", "", "", " ", 3},
       {"1", "0B", "Rd", "", "", "04 41 42", "AB", "", "", "AB", 2}}},
+    {"BlockWriteThenBlockRead", false,
+     [](BusWords &w) {
+         w.Start().Bytes({0x16, 0x21, 0x03, 'A', 'B', 'C'}).Restart().Bytes({0x17, 0x02, 'X', 'Y'}).Stop();
+     },
+     {{"0", "0B", "Wr", "DeviceName (21)", "3", "41 42 43", "ABC", "", "", "ABC", 3},
+      {"1", "0B", "Rd", "", "2", "58 59", "XY", "", "", "XY", 2}}},
+    {"ThreeBytesAfterACommandReadAsABlock", false,
+     [](BusWords &w) { w.Start().Bytes({0x16, 0x0A}).Restart().Bytes({0x17, 0x38, 0xFF, 0x00}).Stop(); },
+     {{"0", "0B", "Wr", "Current (0A)", "", "", "", "", "", " ", 3},
+      {"1", "0B", "Rd", "", "", "FF 00", "..", "", "", "255 mA", 2}}},
     {"QuickCommand", false, [](BusWords &w) { w.Start().Byte(0x16).Stop(); },
      {{"0", "0B", "Wr", "", "", "", "", "", "", "", 3}}},
     {"HostAddressAndPlainAddress", false,
