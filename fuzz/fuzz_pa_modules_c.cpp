@@ -1,5 +1,5 @@
-// The protocol modules of the third family (Modbus, PROFIBUS and PMBus) on any bytes. Byte 0
-// picks the module (bit 0: Modbus or PROFIBUS; bit 5 set: PMBus) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock,
+// The protocol modules of the third family (Modbus, PROFIBUS, PMBus and SMBus) on any bytes. Byte 0
+// picks the module (bit 0: Modbus or PROFIBUS; bit 5 set: PMBus; bit 6 set: SMBus) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock,
 // then the firmware and hardware blocks and a decode of a fixed capture; 1 a stored filter block
 // through SetFilterBlock, then the fixed capture's records through the filter; 2 and 3 capture
 // words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1), every record then
@@ -14,6 +14,7 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CAddressClasses.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/profibus/cPAProfiBus_FWData.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr uint32_t kIds[3] = {2340, 2360, 2350};
+constexpr uint32_t kIds[4] = {2340, 2360, 2350, 2390};
 
 void word(std::vector<uint32_t> &w, uint32_t data, uint32_t periods = 1)
 {
@@ -51,6 +52,28 @@ void gap(std::vector<uint32_t> &w, uint32_t periods)
 std::vector<uint32_t> fixedBus(int module)
 {
     std::vector<uint32_t> w;
+    if (module == 3) {
+        // SMBus: a Smart Battery word read, a BatteryMode write split into its flags, a block read
+        // whose count differs, SPD timebase bytes with a divisor of 0 and a clock read after it,
+        // a block write ended by a repeated START, clock-stretching codes, a NAK and bytes before
+        // the next START.
+        const auto s = [&](uint32_t flags) { word(w, flags, 3); };
+        const auto b = [&](uint8_t v, bool nak = false) { word(w, I2CWord::Byte(v, nak), 9); };
+        s(I2CWord::kStart); b(0x16); b(0x09); s(I2CWord::kRestart); b(0x17); b(0x34); b(0x12); b(0x5E); s(I2CWord::kStop);
+        s(I2CWord::kStart); b(0x16); b(0x03); b(0x0B); b(0xE3); s(I2CWord::kStop);
+        s(I2CWord::kStart); b(0x16); b(0x16); s(I2CWord::kRestart); b(0x17); b(0xC0); b(0x80); s(I2CWord::kStop);
+        s(I2CWord::kStart); b(0x16); b(0x20); s(I2CWord::kRestart); b(0x17); b(0x08); b('A'); b('B'); b('C', true);
+        s(I2CWord::kStop | I2CWord::Event(13));
+        for (uint8_t offset : {10, 11, 12, 21, 22, 117, 118, 15, 14, 200}) {
+            s(I2CWord::kStart); b(0xA0); b(offset); s(I2CWord::kRestart); b(0xA1); b(offset == 11 ? 0 : 0xFE);
+            s(I2CWord::kStop);
+        }
+        s(I2CWord::kStart | I2CWord::Event(14)); b(0x16); b(0x21); b(0x05); b(1); b(2); b(3); s(I2CWord::kRestart);
+        b(0x17); s(I2CWord::Event(12)); b(0x03); b(0x01); s(I2CWord::kStop);
+        b(0x10); b(0x01);
+        s(I2CWord::kStart); b(0x30, true);
+        return w;
+    }
     if (module == 2) {
         // PMBus: VOUT_MODE, VOUT_COMMAND with a PEC, a read after a repeated START with a bad
         // PEC, a NAK, clock-stretching codes and a frame left open.
@@ -145,6 +168,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterModbusModule();
     RegisterProfiBusModule();
     RegisterPMBusModule();
+    RegisterSMBusModule();
     return 0;
 }
 
@@ -152,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int module = (data[0] & 32) ? 2 : data[0] & 1;
+    const int module = (data[0] & 64) ? 3 : (data[0] & 32) ? 2 : data[0] & 1;
     const int reader = (data[0] >> 1) & 3;
     PAProtocolSession session;
     if (session.Create(kIds[module]) != 1)

@@ -69,6 +69,7 @@
 #include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchEditor.h"
 #include "apps/mixscope/protocol/modules/usbpd/USB_PDModule.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
@@ -319,6 +320,7 @@ void registerFamilies()
     RegisterDALIModule();
     RegisterModbusModule();
     RegisterPMBusModule();
+    RegisterSMBusModule();
     InstallSMBusFamilyClockStretchEditor();
     RegisterUsbPdModule();
     RegisterProfiBusModule();

@@ -1,4 +1,4 @@
-// The Modbus and PROFIBUS modules decoding their capture words into memory record lists
+// The Modbus, PROFIBUS, PMBus and SMBus modules decoding their capture words into memory record lists
 // through the session (JX_BENCH_FRAMES for another count than 10^6):
 //   Modbus   10^6 RTU read requests and responses on Tx and Rx;
 //            x_sigrok: our frames/s over sigrok-cli's modbus decoder (on its uart decoder) on the
@@ -9,6 +9,9 @@
 //            repeated START), PEC checking on;
 //            x_sigrok: our records/s over sigrok-cli's i2c decoder on the same transactions as
 //            SCL/SDA lines (20,000 transactions; JX_BENCH_SIGROK=0 leaves it out)
+//   SMBus    10^6 transactions (Smart Battery Voltage reads after a repeated START with a PEC,
+//            BatteryMode writes with a PEC, SPD byte reads), PEC checking on;
+//            x_sigrok: as for PMBus
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
 #include "apps/mixscope/protocol/modules/modbus/cMODBUSParam.h"
@@ -16,6 +19,8 @@
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 #include "common/crc/Crc8.h"
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/profibus/tests/ProfiBusBusWords.h"
@@ -200,12 +205,38 @@ i2ctest::BusWords pmbusTraffic(int64_t transactions)
     return w;
 }
 
-double pmbusSigrokSeconds(int64_t transactions)
+i2ctest::BusWords smbusTraffic(int64_t transactions)
+{
+    i2ctest::BusWords w;
+    for (int64_t i = 0; i < transactions; ++i) {
+        switch (i % 3) {
+        case 0: {
+            const uint8_t b[5] = {0x16, 0x09, 0x17, uint8_t(i), uint8_t(i >> 8)};
+            w.Start().Bytes({0x16, 0x09}).Restart().Bytes({0x17, b[3], b[4], Crc8::SmbusPec(b, 5)}).Stop();
+            break;
+        }
+        case 1: {
+            const uint8_t b[4] = {0x16, 0x03, uint8_t(i & 0x0B), 0x60};
+            w.Start().Bytes({b[0], b[1], b[2], b[3], Crc8::SmbusPec(b, 4)}).Stop();
+            break;
+        }
+        default: {
+            const uint8_t b[4] = {0xA0, uint8_t(i & 0x7F), 0xA1, uint8_t(i >> 3)};
+            w.Start().Bytes({0xA0, b[1]}).Restart().Bytes({0xA1, b[3], Crc8::SmbusPec(b, 4)}).Stop();
+            break;
+        }
+        }
+    }
+    w.Start();
+    return w;
+}
+
+double sigrokSeconds(const i2ctest::BusWords &traffic)
 {
     const char *v = std::getenv("JX_BENCH_SIGROK");
     if (v && std::strcmp(v, "0") == 0)
         return 0;
-    const std::vector<uint8_t> trace = pmbusTraffic(transactions).LogicTrace(2);
+    const std::vector<uint8_t> trace = traffic.LogicTrace(2);
     QTemporaryDir dir;
     const QString path = dir.filePath("pmbus.raw");
     QFile f(path);
@@ -251,7 +282,7 @@ void PMBusModuleDecode(benchmark::State &state)
     state.counters["records"] = perRun;
     state.counters["records/s"] = benchmark::Counter(perRun * double(state.iterations()), benchmark::Counter::kIsRate);
     static const int64_t sigrokTransactions = 20000;
-    static const double sigrok = pmbusSigrokSeconds(sigrokTransactions);
+    static const double sigrok = sigrokSeconds(pmbusTraffic(sigrokTransactions));
     if (sigrok > 0 && state.iterations() > 0 && transactions > 0) {
         // sigrok decodes as many records per transaction as we show (1.5 on average).
         const double sigrokRecords = perRun * double(sigrokTransactions) / double(transactions);
@@ -263,6 +294,45 @@ void PMBusModuleDecode(benchmark::State &state)
 
 BENCHMARK(ModbusModuleDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ProfiBusModuleDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
+void SMBusModuleDecode(benchmark::State &state)
+{
+    const int64_t transactions = frameCount();
+    const i2ctest::BusWords bus = smbusTraffic(transactions);
+    RegisterSMBusModule();
+    uint64_t records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<PAProtocolSession>();
+        session->Create(SMBusParamBlock::kSMBusProtocolId);
+        PAParamBlock::Put<int32_t>(session->GetParamData(), SMBusParamBlock::kPecOn, 1);
+        QMutex lock;
+        auto list = std::make_unique<jXListRAM<PAReportRecord>>();
+        session->GetFwData()->SetRecordLists(&lock, &lock, list.get(), list.get());
+        state.ResumeTiming();
+        session->RunProtocolDecode(bus.Data(), bus.Length(), 3);
+        session->RunProtocolDecode(nullptr, 0, 0);
+        state.PauseTiming();
+        records = list->GetCount();
+        session.reset();
+        list.reset();
+        state.ResumeTiming();
+    }
+    const double perRun = double(records);
+    state.counters["records"] = perRun;
+    state.counters["records/s"] = benchmark::Counter(perRun * double(state.iterations()), benchmark::Counter::kIsRate);
+    static const int64_t sigrokTransactions = 20000;
+    static const double sigrok = sigrokSeconds(smbusTraffic(sigrokTransactions));
+    if (sigrok > 0 && state.iterations() > 0 && transactions > 0) {
+        // Ours split the BatteryMode writes into a record per flag; sigrok is counted per record
+        // we show for the same share of the traffic.
+        const double sigrokRecords = perRun * double(sigrokTransactions) / double(transactions);
+        state.counters["sigrok_records/s"] = sigrokRecords / sigrok;
+        state.counters["x_sigrok"] =
+            benchmark::Counter(perRun * double(state.iterations()) / (sigrokRecords / sigrok), benchmark::Counter::kIsRate);
+    }
+}
+
 BENCHMARK(PMBusModuleDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SMBusModuleDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

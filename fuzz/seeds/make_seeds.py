@@ -964,8 +964,8 @@ def pa_modules_e_seeds():
     }
 
 def pa_modules_c_seeds():
-    """The Modbus, PROFIBUS and PMBus modules' readers (byte 0 bit 0: 0 Modbus, 1 PROFIBUS; bit 5
-    PMBus; bits 1-2 the reader; bit 4 zeroes the stored rates): stored parameter and filter blocks of each, and
+    """The Modbus, PROFIBUS, PMBus and SMBus modules' readers (byte 0 bit 0: 0 Modbus, 1 PROFIBUS;
+    bit 5 PMBus; bit 6 SMBus; bits 1-2 the reader; bit 4 zeroes the stored rates): stored parameter and filter blocks of each, and
     capture words (wide records: a header word, then the data word) of RTU and ASCII frames on
     two lines and of telegrams of every kind with errors and cuts."""
     modbus = bytearray(488)
@@ -1059,6 +1059,33 @@ def pa_modules_c_seeds():
                 + i2c(S, code=14) + i2c(0, 0xB4) + i2c(0, 0x30) + i2c(SR) + i2c(0, 0xB5) + i2c(0, 0x03, code=1)
                 + i2c(0, 0x01) + i2c(S))
     pm_long = b''.join(i2c(0, v & 0xFF) for v in range(3)) + i2c(S) + b''.join(i2c(0, v & 0xFF) for v in range(1030)) + i2c(S)
+    # SMBus: PEC checking, 8-bit addresses, the extended port and the violation check.
+    smbus = bytearray(448)
+    struct.pack_into('<iI', smbus, 0, 448, 2390)
+    smbus[8] = 1
+    struct.pack_into('<HH', smbus, 10, 1600, 1600)
+    struct.pack_into('<Q', smbus, 16, 50000000)
+    smbus[28] = 1
+    struct.pack_into('<H', smbus, 30, 0xC000)
+    struct.pack_into('<HH', smbus, 270, 2084, 408)
+    struct.pack_into('<iiiii', smbus, 408, 5, 14, 15, 1, 1)
+    smbus[428] = 1
+    smbus[436] = 1
+    struct.pack_into('<ii', smbus, 432, 1000, 20)
+    smbus_filter = bytearray(368)
+    struct.pack_into('<i', smbus_filter, 0, 368)
+    smbus_filter[4] = 1
+    struct.pack_into('<iii', smbus_filter, 40, 0x0B, 1, 1)
+    smbus_filter[68:74] = bytes([1, 1, 1, 1, 0, 0])
+    struct.pack_into('<iii', smbus_filter, 76, 0x03, 0x16, 0x09)
+    struct.pack_into('<i', smbus_filter, 108, 9)
+    sm_words = (i2c(S) + b''.join(i2c(0, v) for v in (0x16, 0x03, 0x0B, 0xE3)) + i2c(P)
+                + i2c(S) + b''.join(i2c(0, v) for v in (0x16, 0x20)) + i2c(SR)
+                + b''.join(i2c(0, v) for v in (0x17, 0x04, 0x41, 0x42)) + i2c(0, 0x33, True) + i2c(P, code=1)
+                + i2c(S) + b''.join(i2c(0, v) for v in (0xA0, 0x0B)) + i2c(SR) + i2c(0, 0xA1) + i2c(0, 0) + i2c(P)
+                + i2c(S) + b''.join(i2c(0, v) for v in (0xA0, 0x0C)) + i2c(SR) + i2c(0, 0xA1) + i2c(0, 9) + i2c(P)
+                + i2c(S, code=12) + i2c(0, 0x16) + i2c(0, 0x21) + i2c(0, 5) + i2c(0, 1) + i2c(0, 2) + i2c(SR)
+                + i2c(0, 0x17, code=14) + i2c(0, 0x01) + i2c(0, 0x10) + i2c(S))
     return {
         'modbus-param': bytes([0]) + bytes(modbus),
         'modbus-param-rates-zero': bytes([16]) + bytes(modbus),
@@ -1075,6 +1102,10 @@ def pa_modules_c_seeds():
         'pmbus-filter': bytes([34]) + bytes(pmbus_filter),
         'pmbus-words': bytes([36, 3]) + pm_words,
         'pmbus-words-long': bytes([38, 1]) + pm_long,
+        'smbus-param': bytes([64]) + bytes(smbus),
+        'smbus-filter': bytes([66]) + bytes(smbus_filter),
+        'smbus-words': bytes([68, 3]) + sm_words,
+        'smbus-words-long': bytes([70, 1]) + pm_long,
     }
 
 

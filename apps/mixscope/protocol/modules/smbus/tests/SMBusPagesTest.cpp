@@ -1,0 +1,247 @@
+// The SMBus settings page and filter widget under the offscreen platform, created through the
+// module's slots as the core's dialogs create them.
+#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFilterWidget.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusSetDlg.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/session/PAProtocolTable.h"
+#include "apps/mixscope/widgets/cChannelWidget.h"
+#include "apps/mixscope/widgets/cThresWidget.h"
+#include "ui_SMBusFilterWidget.h"
+#include "ui_cSMBusSetDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+namespace B = PAParamBlock;
+namespace P = SMBusParamBlock;
+namespace F = SMBusFilterBlock;
+
+namespace smbuspagetest {
+
+struct SMBusPages : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(RegisterSMBusModule());
+        ASSERT_EQ(session.Create(P::kSMBusProtocolId), 1);
+    }
+    void TearDown() override
+    {
+        SetSMBusFamilyClockStretchEditor(nullptr);
+        PAUnregisterProtocolModule(P::kSMBusProtocolId);
+    }
+    uint8_t *block() { return session.GetParamData(); }
+    std::unique_ptr<cSMBusSetDlg> page()
+    {
+        return std::unique_ptr<cSMBusSetDlg>(static_cast<cSMBusSetDlg *>(session.CreateSettingWidget(0)));
+    }
+    std::unique_ptr<SMBusFilterWidget> filterPage()
+    {
+        return std::unique_ptr<SMBusFilterWidget>(static_cast<SMBusFilterWidget *>(session.CreateFilterWidget(0, 0)));
+    }
+    uint8_t *filterBlock() { return static_cast<cSMBusFilter *>(session.m_pFilter.get())->Block(); }
+
+    PAProtocolSession session;
+};
+
+TEST_F(SMBusPages, DefaultsShowTheAnalyserChannels)
+{
+    auto p = page();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->objectName(), QStringLiteral("cSMBusSetDlg"));
+    EXPECT_EQ(p->size(), QSize(800, 640));
+    EXPECT_EQ(p->Form()->m_CB_AddrMode->count(), 2);
+    EXPECT_EQ(p->Form()->m_CB_AddrMode->itemText(1), QStringLiteral("8-bit addressing (Include R/W in Address)"));
+    EXPECT_EQ(p->Form()->m_CK_PEC->text(), QStringLiteral("SMBus PEC"));
+    EXPECT_FALSE(p->ChannelWidget()->IsExtendedPort());
+    EXPECT_EQ(p->ChannelWidget()->GetRowChannel(0), 0);
+    EXPECT_EQ(p->ChannelWidget()->GetRowChannel(1), 1);
+    EXPECT_FALSE(p->Form()->m_CK_PEC->isChecked());
+    EXPECT_FALSE(p->Form()->ckClkStretching->isChecked());
+    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
+    p->SettingOK();
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kAddrMode), 0);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kPecOn), 0);
+    EXPECT_EQ(B::Get<uint64_t>(block(), B::kChannelMask), 0x3u);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kPeriodNs), 20);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kMarker), 5);
+    EXPECT_EQ(B::Get<uint16_t>(block(), B::kThreshold134), 1600);
+}
+
+TEST_F(SMBusPages, ExtendedPortStoresLines14And15)
+{
+    auto p = page();
+    p->ChannelWidget()->SetLAPort(true);
+    p->SettingOK();
+    EXPECT_EQ(block()[P::kExtPort], 1);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kScl), 14);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kSda), 15);
+    EXPECT_EQ(B::Get<uint16_t>(block(), P::kExtPortChMask), 0xC000);
+    uint8_t hw[390];
+    ASSERT_EQ(session.m_pParam->GetHwConfig(hw, sizeof hw, nullptr, 0), 1);
+    EXPECT_EQ(B::Get<uint16_t>(hw, 132), 9);
+    EXPECT_EQ(B::Get<uint16_t>(hw, 134), 10);
+}
+
+TEST_F(SMBusPages, UserChannelsTwoAndThree)
+{
+    auto p = page();
+    p->ChannelWidget()->SetRowChannel(0, 2);
+    p->ChannelWidget()->SetRowChannel(1, 3);
+    p->Form()->m_CB_AddrMode->setCurrentIndex(1);
+    p->Form()->m_CK_PEC->setChecked(true);
+    p->SettingOK();
+    EXPECT_EQ(block()[P::kExtPort], 0);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kScl), 2);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kSda), 3);
+    EXPECT_EQ(B::Get<uint64_t>(block(), B::kChannelMask), 0xCu);
+    EXPECT_EQ(B::Get<uint64_t>(block(), B::kSecondMask), 0u);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kAddrMode), 1);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kPecOn), 1);
+    std::vector<uint8_t> stored(block(), block() + P::kSize);
+    session.SetParamBlock(stored.data());
+    char title[64] = {};
+    ASSERT_TRUE(session.ColumnTitle(2, title, false));
+    EXPECT_STREQ(title, "Address(8b)");
+}
+
+TEST_F(SMBusPages, UntickingClockStretchingClearsTheOptionsAtOnce)
+{
+    block()[P::kClkStretchOn] = 1;
+    block()[P::kStretchCheck] = block()[P::kTimeoutCheck] = block()[P::kViolationCheck] = 1;
+    B::Put<uint32_t>(block(), P::kTimeoutNs, 5000);
+    auto p = page();
+    EXPECT_TRUE(p->Form()->bnClkStretching->isEnabled());
+    QTest::mouseClick(p->Form()->ckClkStretching, Qt::LeftButton);
+    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
+    // No OK: the page is cancelled, the options stay cleared and the time-out stays.
+    EXPECT_EQ(block()[P::kStretchCheck], 0);
+    EXPECT_EQ(block()[P::kTimeoutCheck], 0);
+    EXPECT_EQ(block()[P::kViolationCheck], 0);
+    EXPECT_EQ(B::Get<uint32_t>(block(), P::kTimeoutNs), 5000u);
+    EXPECT_EQ(block()[P::kClkStretchOn], 1);
+}
+
+TEST_F(SMBusPages, ClockStretchingDialogCancelledOrAccepted)
+{
+    block()[P::kClkStretchOn] = 1;
+    block()[P::kStretchCheck] = 1;
+    B::Put<uint32_t>(block(), P::kTimeoutNs, 1234);
+    int kind = -1;
+    bool accept = false;
+    SetSMBusFamilyClockStretchEditor([&](I2CClockStretchValues &v, int busKind, QWidget *) {
+        kind = busKind;
+        v.stretchCheck = false;
+        v.timeoutCheck = v.violationCheck = true;
+        v.timeoutNs = 100000;
+        return accept;
+    });
+    auto p = page();
+    QTest::mouseClick(p->Form()->bnClkStretching, Qt::LeftButton);
+    EXPECT_EQ(kind, SMBusFamilyBus::kSMBus);
+    EXPECT_EQ(block()[P::kStretchCheck], 1);
+    EXPECT_EQ(B::Get<uint32_t>(block(), P::kTimeoutNs), 1234u);
+    accept = true;
+    QTest::mouseClick(p->Form()->bnClkStretching, Qt::LeftButton);
+    EXPECT_EQ(block()[P::kStretchCheck], 0);
+    EXPECT_EQ(block()[P::kTimeoutCheck], 1);
+    EXPECT_EQ(block()[P::kViolationCheck], 1);
+    EXPECT_EQ(B::Get<uint32_t>(block(), P::kTimeoutNs), 100000u);
+}
+
+TEST_F(SMBusPages, SettingDefault)
+{
+    auto p = page();
+    p->ChannelWidget()->SetLAPort(true);
+    p->Form()->m_CB_AddrMode->setCurrentIndex(1);
+    p->Form()->m_CK_PEC->setChecked(true);
+    p->Form()->ckClkStretching->setChecked(true);
+    block()[P::kTimeoutCheck] = 1;
+    p->SettingDefault();
+    EXPECT_FALSE(p->ChannelWidget()->IsExtendedPort());
+    EXPECT_EQ(p->ChannelWidget()->GetRowChannel(1), 1);
+    EXPECT_EQ(p->Form()->m_CB_AddrMode->currentIndex(), 0);
+    EXPECT_FALSE(p->Form()->m_CK_PEC->isChecked());
+    EXPECT_FALSE(p->Form()->ckClkStretching->isChecked());
+    EXPECT_FALSE(p->Form()->bnClkStretching->isEnabled());
+    EXPECT_EQ(block()[P::kTimeoutCheck], 0);
+    EXPECT_EQ(p->ThresWidget()->GetThreshold(), 1600);
+}
+
+TEST_F(SMBusPages, FilterWidgetCommandListAndAddress)
+{
+    auto f = filterPage();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->size(), QSize(347, 438));
+    f->FilterApply();
+    EXPECT_EQ(filterBlock()[4], 0);
+    QTest::keyClicks(f->Form()->m_edCmdValue, QStringLiteral("3 16 a 1 2 4 5 6 7"));
+    QTest::keyClicks(f->Form()->m_edAddrValue, QStringLiteral("0b"));
+    f->Form()->m_CK_Read->setChecked(true);
+    f->Form()->m_CK_NotSPD->setChecked(true);
+    f->FilterApply();
+    const uint8_t *b = filterBlock();
+    EXPECT_EQ(b[4], 1);
+    EXPECT_EQ(B::Get<int32_t>(b, F::kCmdCount), 8);   // the ninth item is ignored
+    EXPECT_EQ(B::Get<int32_t>(b, F::kCmds + 0), 3);
+    EXPECT_EQ(B::Get<int32_t>(b, F::kCmds + 4), 0x16);
+    EXPECT_EQ(B::Get<int32_t>(b, F::kCmds + 8), 0xA);
+    EXPECT_EQ(B::Get<int32_t>(b, F::kCmds + 28), 6);
+    EXPECT_EQ(b[F::kCmdOn], 1);
+    EXPECT_EQ(B::Get<int32_t>(b, F::kAddr), 0x0B);
+    EXPECT_EQ(B::Get<int32_t>(b, F::kRead), 2);
+    EXPECT_EQ(B::Get<int32_t>(b, F::kWrite), 0);
+    EXPECT_EQ(b[F::kNotSpd], 1);
+
+    f->Form()->m_edCmdValue->setText(QStringLiteral("3 16 a"));
+    f->FilterApply();
+    EXPECT_EQ(B::Get<int32_t>(b, F::kCmdCount), 3);
+}
+
+TEST_F(SMBusPages, FilterWidgetShowsTheBlock)
+{
+    uint8_t *b = filterBlock();
+    b[4] = 1;
+    b[F::kAddrOn] = 1;
+    B::Put<int32_t>(b, F::kAddr, 0x5A);
+    b[F::kCmdOn] = 1;
+    B::Put<int32_t>(b, F::kCmdNot, 1);
+    B::Put<int32_t>(b, F::kCmds, 0x03);
+    B::Put<int32_t>(b, F::kCmds + 4, 0x16);
+    B::Put<int32_t>(b, F::kCmdCount, 2);
+    B::Put<int32_t>(b, F::kWrite, 3);
+    b[F::kNacked] = 1;
+    auto f = filterPage();
+    f->FilterUpdate2UI();
+    EXPECT_EQ(f->Form()->m_edAddrValue->text(), QStringLiteral("5A"));
+    EXPECT_FALSE(f->Form()->m_CK_Not7BitAddr->isChecked());
+    EXPECT_EQ(f->Form()->m_edCmdValue->text(), QStringLiteral("3 16 "));
+    EXPECT_TRUE(f->Form()->m_CK_NotCmdValue->isChecked());
+    EXPECT_TRUE(f->Form()->m_CK_Write->isChecked());
+    EXPECT_FALSE(f->Form()->m_CK_Read->isChecked());
+    EXPECT_TRUE(f->Form()->m_CK_NACKADDR->isChecked());
+    EXPECT_FALSE(f->Form()->m_CK_ACKADDR->isChecked());
+    f->FilterClear();
+    EXPECT_EQ(b[4], 0);
+    EXPECT_TRUE(f->Form()->m_edAddrValue->text().isEmpty());
+}
+
+TEST_F(SMBusPages, GrabsOfBothPages)
+{
+    auto p = page();
+    auto f = filterPage();
+    const QString dir = QDir::temp().filePath(QStringLiteral("smbus_pages"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(p->grab().save(dir + QStringLiteral("/cSMBusSetDlg.png")));
+    EXPECT_TRUE(f->grab().save(dir + QStringLiteral("/SMBusFilterWidget.png")));
+}
+
+} // namespace smbuspagetest

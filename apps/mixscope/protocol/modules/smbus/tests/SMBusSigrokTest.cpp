@@ -1,0 +1,202 @@
+// The same SMBus transaction lists as capture words for the module and as SCL/SDA samples for
+// sigrok-cli's i2c decoder: every segment's address, R/W, bytes and acknowledgements agree; the
+// command, byte count, data and PEC cells read back into the bytes of the segment.
+#include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
+#include "apps/mixscope/protocol/records/PACellText.h"
+#include "apps/mixscope/protocol/records/PAReportRecord.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/session/PAProtocolTable.h"
+#include "common/crc/Crc8.h"
+#include "core/data/jXListRAM.h"
+#include "testing/RequireOrSkip.h"
+#include "testing/sigrok/SigrokCli.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using i2ctest::BusWords;
+namespace P = SMBusParamBlock;
+
+namespace smbussigroktest {
+
+struct Frame
+{
+    uint32_t address = 0;
+    bool read = false;
+    bool addressNack = false;
+    std::vector<std::pair<uint8_t, bool>> data;   // byte, NACK
+    bool operator==(const Frame &o) const
+    {
+        return address == o.address && read == o.read && addressNack == o.addressNack && data == o.data;
+    }
+};
+
+std::ostream &operator<<(std::ostream &o, const Frame &f)
+{
+    o << std::hex << f.address << (f.read ? " R" : " W") << (f.addressNack ? "*" : "") << ":";
+    for (const auto &d : f.data)
+        o << " " << int(d.first) << (d.second ? "*" : "");
+    return o << std::dec;
+}
+
+std::vector<Frame> moduleFrames(const BusWords &w, bool pec)
+{
+    PAProtocolSession session;
+    EXPECT_EQ(session.Create(P::kSMBusProtocolId), 1);
+    PAParamBlock::Put<int32_t>(session.GetParamData(), P::kPecOn, pec ? 1 : 0);
+    QMutex lock;
+    jXListRAM<PAReportRecord> list;
+    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
+    session.RunProtocolDecode(w.Data(), w.Length(), 3);
+    session.RunProtocolDecode(nullptr, 0, 0);
+    std::vector<Frame> frames;
+    for (uint64_t i = 0; i < list.GetCount(); ++i) {
+        const PAReportRecord &r = *list.GetAt(i);
+        if (!r.m_cells[1].isValid())
+            continue;   // a further piece of a flag text
+        Frame f;
+        const uint32_t a = r.m_cells[1].toUInt();
+        f.addressNack = (a >> 24) & 1;
+        f.read = r.m_cells[2].toInt() == 2;
+        f.address = a & 0xFF;
+        const QString command = r.m_cells[3].toString();
+        if (!command.isEmpty())
+            f.data.emplace_back(uint8_t((command.size() > 2 ? command.right(3).left(2) : command).toUInt(nullptr, 16)),
+                                false);
+        if (r.m_cells[4].isValid())
+            f.data.emplace_back(uint8_t(r.m_cells[4].toInt()), false);
+        const PACellBytes cell = PASplitCellBytes(r.m_cells[5].toByteArray());
+        if (cell.valid)
+            for (int k = 0; k < cell.data.size(); ++k)
+                f.data.emplace_back(uint8_t(cell.data.at(k)), k < cell.marks.size() && cell.marks.at(k) != 0);
+        QString pecCell = r.m_cells[7].toString();
+        if (!pecCell.isEmpty()) {
+            const bool nack = pecCell.endsWith(QLatin1Char('*'));
+            if (nack)
+                pecCell.chop(1);
+            f.data.emplace_back(uint8_t(pecCell.toUInt(nullptr, 16)), nack);
+        }
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+std::vector<Frame> sigrokFrames(const SigrokResult &result)
+{
+    static const QRegularExpression address(QStringLiteral("^Address (read|write): ([0-9A-F]+)$"));
+    static const QRegularExpression data(QStringLiteral("^Data (read|write): ([0-9A-F]+)$"));
+    std::vector<Frame> frames;
+    bool *lastAck = nullptr;
+    for (const SigrokAnnotation &a : result.annotations) {
+        QRegularExpressionMatch m;
+        if ((m = address.match(a.text)).hasMatch()) {
+            frames.emplace_back();
+            frames.back().address = m.captured(2).toUInt(nullptr, 16);
+            frames.back().read = m.captured(1) == QLatin1String("read");
+            lastAck = &frames.back().addressNack;
+        } else if ((m = data.match(a.text)).hasMatch() && !frames.empty()) {
+            frames.back().data.emplace_back(uint8_t(m.captured(2).toUInt(nullptr, 16)), false);
+            lastAck = &frames.back().data.back().second;
+        } else if ((a.text == QLatin1String("NACK") || a.text == QLatin1String("ACK")) && lastAck) {
+            *lastAck = a.text == QLatin1String("NACK");
+            lastAck = nullptr;
+        }
+    }
+    return frames;
+}
+
+uint8_t pec(std::initializer_list<uint8_t> bytes)
+{
+    const std::vector<uint8_t> v(bytes);
+    return Crc8::SmbusPec(v.data(), v.size());
+}
+
+struct SigrokCase
+{
+    const char *name;
+    bool pec;
+    std::function<void(BusWords &)> bus;
+};
+
+const SigrokCase kCases[] = {
+    {"WriteByteAndWord", false,
+     [](BusWords &w) { w.Frame({0x16, 0x03, 0x01, 0x80}).Frame({0x16, 0x09, 0x34, 0x12}).Frame({0x10, 0x01}); }},
+    {"ReadWordWithRepeatedStart", false,
+     [](BusWords &w) { w.Start().Bytes({0x16, 0x0A}).Restart().Bytes({0x17, 0x38}).Byte(0xFF, true).Stop(); }},
+    {"ReadWordWithPec", true,
+     [](BusWords &w) {
+         w.Start().Bytes({0x16, 0x09}).Restart().Bytes({0x17, 0x34, 0x12}).Byte(pec({0x16, 0x09, 0x17, 0x34, 0x12}), true)
+             .Stop();
+     }},
+    {"BlockReadsWithAndWithoutMatchingCount", false,
+     [](BusWords &w) {
+         w.Start().Bytes({0x16, 0x20}).Restart().Bytes({0x17, 0x03, 'A', 'B', 'C'}).Stop();
+         w.Start().Bytes({0x16, 0x21}).Restart().Bytes({0x17, 0x04, 'A', 'B'}).Stop();
+     }},
+    {"GoodAndBadPec", true,
+     [](BusWords &w) {
+         w.Start().Bytes({0x16, 0x09, 0x34, 0x12, pec({0x16, 0x09, 0x34, 0x12})}).Stop();
+         w.Start().Bytes({0x16, 0x09, 0x34, 0x12, uint8_t(pec({0x16, 0x09, 0x34, 0x12}) ^ 0x55)}).Stop();
+     }},
+    {"QuickCommandAndNacks", false,
+     [](BusWords &w) {
+         w.Start().Byte(0x16).Stop().Start().Byte(0x30, true).Stop().Start().Bytes({0xA0, 0x10}).Byte(0x80, true).Stop();
+     }},
+    {"ClockStretchingCodes", false,
+     [](BusWords &w) {
+         w.Start().Byte(0x74).Event(12).Byte(0x01).Stop();
+         w.Start().Byte(0x74).Event(13).Bytes({0x01, 0x02}).Stop();
+         w.Start().Byte(0x10).Event(14).Byte(0x01).Stop();
+     }},
+    {"SpdReads", false,
+     [](BusWords &w) {
+         w.Start().Bytes({0xA0, 0x00}).Restart().Bytes({0xA1, 0x92}).Stop();
+         w.Start().Bytes({0xA0, 0x02}).Restart().Bytes({0xA1, 0x0B}).Stop();
+     }},
+};
+
+class SMBusAgainstSigrok : public ::testing::TestWithParam<SigrokCase>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(RegisterSMBusModule()); }
+    void TearDown() override { PAUnregisterProtocolModule(P::kSMBusProtocolId); }
+};
+
+TEST_P(SMBusAgainstSigrok, SegmentsAgree)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    BusWords w;
+    GetParam().bus(w);
+    const std::vector<uint8_t> trace = w.LogicTrace();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("smbus.raw"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(reinterpret_cast<const char *>(trace.data()), qint64(trace.size())), qint64(trace.size()));
+    }
+    const SigrokResult result =
+        RunSigrokDecoder(SigrokRawInput(path, 1000000), QStringLiteral("i2c:scl=0:sda=1"),
+                         QStringLiteral("i2c=ack:nack:address-read:address-write:data-read:data-write"));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const std::vector<Frame> theirs = sigrokFrames(result);
+    ASSERT_FALSE(theirs.empty());
+    EXPECT_EQ(moduleFrames(w, GetParam().pec), theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SMBusAgainstSigrok, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SigrokCase> &i) { return std::string(i.param.name); });
+
+} // namespace smbussigroktest
