@@ -134,8 +134,8 @@ TEST(Spd, TimebaseCarriesFromTheDivisor)
     EXPECT_EQ(spd(117, 0x02, s), "2h");
     EXPECT_EQ(s.bank, 3);
     EXPECT_EQ(spd(118, 0xFE, s), "Elpida");
-    EXPECT_EQ(spd(118, 0xFD, s), "FDh");
-    EXPECT_EQ(spd(118, 0x33, s), "33h");
+    EXPECT_EQ(spd(118, 0xFD, s), "SandCraft");
+    EXPECT_EQ(spd(118, 0x33, s), "33h");   // no odd parity: no code
     EXPECT_EQ(spd(117, 0x80, s), "80h");
     EXPECT_EQ(spd(118, 0xCE, s), "CEh");   // bank 1 has no table here
 }

@@ -243,3 +243,44 @@ TEST_F(SMBusSpd, FieldsAgreeWithDecodeDimms)
 }
 
 } // namespace smbusdimmstest
+
+namespace smbusdimmstest {
+
+uint8_t withOddParity(int seven)
+{
+    return uint8_t(seven | (__builtin_popcount(unsigned(seven)) % 2 == 0 ? 0x80 : 0));
+}
+
+// The manufacturer of each bank the module names, at codes across the bank, read from the
+// continuation count at offset 117 and the code at 118 as decode-dimms reads them.
+TEST_F(SMBusSpd, ManufacturersOfBanksThreeToSixAgreeWithDecodeDimms)
+{
+    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable(QStringLiteral("decode-dimms")).isEmpty(),
+                       "decode-dimms (i2c-tools) is not installed");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int bank = 3; bank <= 6; ++bank) {
+        for (int code : {1, 2, 37, 64, 100, 125, 126}) {
+            SCOPED_TRACE(QString::asprintf("bank %d code %d", bank, code).toStdString());
+            Image im = kModules[0];
+            im[117] = withOddParity(bank - 1);
+            im[118] = withOddParity(code);
+            const QString path = dir.filePath(QStringLiteral("maker.txt"));
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(hexDump(im).toLatin1());
+            }
+            std::map<std::string, std::string> theirs = dimms(path);
+            ASSERT_TRUE(theirs.count("Module Manufacturer"));
+            EXPECT_EQ(decodeOverSMBus(im)[118], theirs["Module Manufacturer"]);
+        }
+    }
+    // A code byte without odd parity names nobody.
+    Image im = kModules[0];
+    im[117] = withOddParity(2);
+    im[118] = 0x7E;
+    EXPECT_EQ(decodeOverSMBus(im)[118], "7Eh");
+}
+
+} // namespace smbusdimmstest
