@@ -10,6 +10,11 @@ using jx::pa::SmbusOp;
 
 namespace {
 
+int SpdDateValue(int v)
+{
+    return (v >> 4) <= 9 && (v & 15) <= 9 ? (v >> 4) * 10 + (v & 15) : v;
+}
+
 std::string format(const char *pattern, ...)
 {
     char text[512];
@@ -255,8 +260,10 @@ std::string spdFormat(SmbusOp op, int offset, int v, int count, int previous, Sp
         const char *name = SpdManufacturerName(s.bank, v);
         return name ? std::string(name) : format("%Xh", v);
     }
-    case SmbusOp::SpdFormatYear: return format("Year: %d", v + 2000);
-    case SmbusOp::SpdFormatWeek: return format("Weeks: %d", v);
+    // The date bytes are two BCD digits each (0x12 is 2012); a byte that holds no digit pair was
+    // written in binary by its maker and reads as such.
+    case SmbusOp::SpdFormatYear: return format("Year: %d", SpdDateValue(v) + 2000);
+    case SmbusOp::SpdFormatWeek: return format("Weeks: %d", SpdDateValue(v));
     case SmbusOp::SpdFormatHex:
         // The continuation count of the module maker's code selects the bank of offset 118.
         if (offset == 117)

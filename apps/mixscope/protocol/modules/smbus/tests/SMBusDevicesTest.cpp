@@ -111,8 +111,10 @@ TEST(Spd, ValueTexts)
         {31, 0x05, "0-95 degree C Supported!2X refresh rate from 85-95 degree C!ASR is supported!"},
         {32, 0x80, "Undefined Thermal Sensor Accuracy!Thermal sensor incorporated!"},
         {33, 0x92, "Signal Loading= Single load stack DieCount= Single die SDRAM Device Type= Non-Standard Device"},
+        {120, 0x12, "Year: 2012"},
         {120, 0x0C, "Year: 2012"},
-        {121, 0x22, "Weeks: 34"},
+        {121, 0x22, "Weeks: 22"},
+        {121, 0x3A, "Weeks: 58"},
         {126, 0xAB, "ABh"},
         {13, 0x55, ""},
     };

@@ -59,7 +59,7 @@ const Image kModules[] = {
            {9, 0x52}, {10, 0x01}, {11, 0x08}, {12, 0x0C}, {14, 0x7E}, {15, 0x00}, {16, 0x69}, {17, 0x78},
            {18, 0x69}, {19, 0x30}, {20, 0x69}, {21, 0x11}, {22, 0x18}, {23, 0x81}, {24, 0x70}, {25, 0x03},
            {26, 0x3C}, {27, 0x3C}, {28, 0x00}, {29, 0xF0}, {30, 0x83}, {31, 0x01}, {32, 0x80}, {33, 0x00},
-           {117, 0x02}, {118, 0xFE}, {119, 0x01}, {120, 0x0C}, {121, 0x22}}),
+           {117, 0x02}, {118, 0xFE}, {119, 0x01}, {120, 0x12}, {121, 0x22}}),
     image({{0, 0x92}, {1, 0x11}, {2, 0x0B}, {3, 0x03}, {4, 0x02}, {5, 0x11}, {6, 0x02}, {7, 0x02}, {8, 0x03},
            {9, 0x11}, {10, 0x01}, {11, 0x08}, {12, 0x0F}, {14, 0x1C}, {15, 0x00}, {16, 0x69}, {17, 0x78},
            {18, 0x69}, {19, 0x3C}, {20, 0x69}, {21, 0x11}, {22, 0x20}, {23, 0x89}, {24, 0x70}, {25, 0x03},
@@ -231,8 +231,8 @@ TEST_F(SMBusSpd, FieldsAgreeWithDecodeDimms)
                       : "No",
                   theirs["Module Thermal Sensor"]);
 
-        // Maker and date (each image has a date byte that is no BCD digit pair, or both below 10: there
-        // decode-dimms reads them in binary as the module does).
+        // Maker and date (BCD digits in two images; in the third the year is no digit pair and both
+        // read it in binary).
         EXPECT_EQ(ours[118], theirs["Module Manufacturer"]);
         EXPECT_EQ(QString::asprintf("0x%02X", im[119]).toStdString(), theirs["Manufacturing Location Code"]);
         EXPECT_EQ(QString::asprintf("%d-W%02d", leadingInt(after(ours[120], "Year: ")),
