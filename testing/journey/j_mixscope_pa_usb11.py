@@ -1,11 +1,18 @@
 """Journeys of the protocol-analyser window with the USB 1.1 module."""
-import crcmod.predefined
-
 from journeys import check, journey
 from j_mixscope_pa_modbus import records, run
 
 END, START, BYTE = 1 << 8, 1 << 9, 1 << 10
-CRC16 = crcmod.predefined.mkCrcFun('crc-16-usb')
+
+
+def crc16(data):
+    """The data packets' CRC-16 (reflected 0x8005, all ones at the start, sent complemented)."""
+    crc = 0xFFFF
+    for b in data:
+        crc ^= b
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc ^ 0xFFFF
 
 
 def crc5(value, bits=11):
@@ -26,7 +33,7 @@ def token(pid, value):
 
 
 def data(pid, payload):
-    crc = CRC16(bytes(payload))
+    crc = crc16(payload)
     return [pid] + list(payload) + [crc & 0xFF, crc >> 8]
 
 
