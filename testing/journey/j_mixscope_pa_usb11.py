@@ -60,9 +60,10 @@ def pa_usb11_sim(args):
     address, endpoint and information."""
     def checks(shown, texts):
         check(any('SOF(Token)' in c and 'Frame No.:564;CRC5:' in ' '.join(c) for c in shown), 'no SOF: %r' % texts[:10])
-        check(any('SETUP(Token)' in c and '5' in c for c in shown), 'no SETUP to device 5: %r' % texts[:10])
-        check(any('DATA0(Data)' in c and any(x.startswith('CRC16:') for x in c) for c in shown),
-              'no DATA0 with its CRC: %r' % texts[:10])
-        check(any('IN(Token)' in c and '1' in c for c in shown), 'no IN to endpoint 1: %r' % texts[:10])
+        # Address and endpoint show as two hex digits.
+        check(any('SETUP(Token)' in c and '05 ' in c for c in shown), 'no SETUP to device 5: %r' % texts[:10])
+        check(any('DATA0(Data)' in c and '80 06 00 01 00 00 12 00 ' in c and any(x.startswith('CRC16:') for x in c)
+                  for c in shown), 'no DATA0 with the request and its CRC: %r' % texts[:10])
+        check(any('IN(Token)' in c and '05 ' in c and '01 ' in c for c in shown), 'no IN to endpoint 1: %r' % texts[:10])
         check(any('NACK(Handshake)' in c for c in shown), 'no NACK: %r' % texts[:10])
     run(args, 'USB 1.1', usb11_words(), 'cUSB11SetDlg', 'USB11FilterWidget', 6, checks)
