@@ -7,6 +7,7 @@
 
 #include <QModelIndex>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
