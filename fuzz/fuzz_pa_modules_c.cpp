@@ -1,5 +1,6 @@
-// The protocol modules of the third family (Modbus, PROFIBUS, PMBus and SMBus) on any bytes. Byte 0
-// picks the module (bit 0: Modbus or PROFIBUS; bit 5 set: PMBus; bit 6 set: SMBus) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock,
+// The protocol modules of the third family (Modbus, PROFIBUS, PMBus, SMBus and USB 1.1) on any
+// bytes. Byte 0 picks the module (bit 0: Modbus or PROFIBUS; bit 5 set: PMBus; bit 6 set: SMBus;
+// bit 7 set: USB 1.1) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock,
 // then the firmware and hardware blocks and a decode of a fixed capture; 1 a stored filter block
 // through SetFilterBlock, then the fixed capture's records through the filter; 2 and 3 capture
 // words through RunProtocolDecode (phases 3, 2 and 0, split at byte 1), every record then
@@ -7,7 +8,8 @@
 // largest parameter block, so that a size word may claim bytes the input does not have but never
 // bytes beyond the buffer. Bit 4 of byte 0 zeroes the stored block's sample and bit rates, the
 // divisors of the character time and the samples per bit. The PMBus detail also runs on every
-// record's data cell under a header word taken from the input, as a table would hand it over.
+// record's data cell under a header word taken from the input, as a table would hand it over;
+// so does the USB 1.1 request and descriptor detail.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
 #include "apps/mixscope/protocol/modules/modbus/cPAMODBUS_FWData.h"
@@ -16,6 +18,8 @@
 #include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/profibus/cPAProfiBus_FWData.h"
+#include "apps/mixscope/protocol/modules/usb11/USB11Module.h"
+#include "apps/mixscope/protocol/modules/usb11/cPAUSB11_FWData.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -33,7 +37,7 @@
 
 namespace {
 
-constexpr uint32_t kIds[4] = {2340, 2360, 2350, 2390};
+constexpr uint32_t kIds[5] = {2340, 2360, 2350, 2390, 2400};
 
 void word(std::vector<uint32_t> &w, uint32_t data, uint32_t periods = 1)
 {
@@ -52,6 +56,29 @@ void gap(std::vector<uint32_t> &w, uint32_t periods)
 std::vector<uint32_t> fixedBus(int module)
 {
     std::vector<uint32_t> w;
+    if (module == 4) {
+        // USB 1.1: a start of frame, a GET_DESCRIPTOR of the configuration descriptor with two
+        // data packets, a string descriptor's odd slice, a CRC-16 error, an unknown PID, two
+        // starts without an end and a packet cut by the capture's end.
+        const std::vector<std::vector<uint8_t>> packets = {
+            {0xA5, 0x34, 0x12}, {0x2D, 0x05, 0x10}, {0xC3, 0x80, 0x06, 0x00, 0x02, 0x00, 0x00, 0x22, 0x00, 0xAA, 0x55},
+            {0xD2}, {0x69, 0x05, 0x10}, {0x4B, 0x09, 0x02, 0x22, 0x00, 0x01, 0x01, 0x00, 0xA0, 0x12, 0x34},
+            {0x69, 0x05, 0x10}, {0xC3, 0x32, 0x09, 0x04, 0x00, 0x00, 0x01, 0x03, 0x01, 0x56, 0x78},
+            {0x2D, 0x05, 0x10}, {0xC3, 0x80, 0x06, 0x00, 0x03, 0x09, 0x04, 0xFF, 0x00, 0x00, 0x00},
+            {0x4B, 0x0B, 0x03, 0x41, 0x00, 0x42, 0x00, 0x43, 0x00, 0x9A, 0xBC},
+            {0x4B, 0x44, 0x00, 0x45, 0x9A, 0xBC}, {0x00, 0x11}};
+        for (size_t k = 0; k < packets.size(); ++k) {
+            const auto &p = packets[k];
+            for (size_t i = 0; i < p.size(); ++i)
+                word(w, USB11Word::Byte(p[i], i == 0, i + 1 == p.size(), k == 10 && i + 1 == p.size() ? 3 : 0), 16);
+            gap(w, 40);
+        }
+        word(w, USB11Word::Byte(0x69, true), 16);
+        word(w, USB11Word::Byte(0x5A, true), 16);
+        word(w, USB11Word::Byte(0xE1, true), 16);
+        word(w, USB11Word::Byte(0x01), 16);
+        return w;
+    }
     if (module == 3) {
         // SMBus: a Smart Battery word read, a BatteryMode write split into its flags, a block read
         // whose count differs, SPD timebase bytes with a divisor of 0 and a clock read after it,
@@ -129,23 +156,26 @@ void records(PAProtocolSession &s, jXListRAM<PAReportRecord> &list, int module, 
     for (uint64_t i = 0; i < list.GetCount(); ++i) {
         const PAReportRecord *r = list.GetAt(i);
         s.RecordPasses(r, 0);
-        s.GetRecordTypeName(r->m_u8Flags & 0x0F);
+        s.GetRecordTypeName(module == 4 ? r->m_cells[0].toInt() : r->m_u8Flags & 0x0F);
         QString out;
         s.GetCellText(&list, 0, r->m_cells[3].toString().toLatin1(), model.index(int(i), 4), out);
-        if (module == 2) {
+        if (module == 2 || module == 4) {
             // The data cell as the table hands it over (bytes from 6), under its own header word
             // and under one from the input.
-            const QByteArray cell = r->m_cells[5].toByteArray();
+            const int column = module == 2 ? 6 : 4;
+            const QByteArray cell = r->m_cells[column - 1].toByteArray();
             const QByteArray data = cell.size() > 6 ? cell.mid(6) : QByteArray();
             uint32_t own = 0;
             if (cell.size() >= 5)
                 own = uint32_t(uint8_t(cell[1])) << 24 | uint32_t(uint8_t(cell[2])) << 16
                       | uint32_t(uint8_t(cell[3])) << 8 | uint8_t(cell[4]);
-            s.GetCellText(&list, own, data, model.index(int(i), 6), out);
-            s.GetCellText(&list, header, data, model.index(int(i), 6), out);
+            s.GetCellText(&list, own, data, model.index(int(i), column), out);
+            s.GetCellText(&list, header, data, model.index(int(i), column), out);
             // A cell the size of its bytes alone: whatever the header claims, nothing beyond.
             const QByteArray exact(data.constData(), data.size());
-            s.GetCellText(&list, header, exact, model.index(int(i), 6), out);
+            s.GetCellText(&list, header, exact, model.index(int(i), column), out);
+            // Without the store: only the bytes handed over are read.
+            s.GetCellText(nullptr, header, exact, QModelIndex(), out);
         }
     }
     s.GetStatData(0);
@@ -169,6 +199,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterProfiBusModule();
     RegisterPMBusModule();
     RegisterSMBusModule();
+    RegisterUSB11Module();
     return 0;
 }
 
@@ -176,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int module = (data[0] & 64) ? 3 : (data[0] & 32) ? 2 : data[0] & 1;
+    const int module = (data[0] & 128) ? 4 : (data[0] & 64) ? 3 : (data[0] & 32) ? 2 : data[0] & 1;
     const int reader = (data[0] >> 1) & 3;
     PAProtocolSession session;
     if (session.Create(kIds[module]) != 1)

@@ -46,6 +46,7 @@
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
 #include "apps/mixscope/protocol/modules/spi/SPIModule.h"
 #include "apps/mixscope/protocol/modules/uart/UARTModule.h"
+#include "apps/mixscope/protocol/modules/usb11/USB11Module.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
@@ -326,6 +327,7 @@ void registerFamilies()
     RegisterProfiBusModule();
     RegisterSPIModule();
     RegisterUARTModule();
+    RegisterUSB11Module();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -964,8 +964,8 @@ def pa_modules_e_seeds():
     }
 
 def pa_modules_c_seeds():
-    """The Modbus, PROFIBUS, PMBus and SMBus modules' readers (byte 0 bit 0: 0 Modbus, 1 PROFIBUS;
-    bit 5 PMBus; bit 6 SMBus; bits 1-2 the reader; bit 4 zeroes the stored rates): stored parameter and filter blocks of each, and
+    """The Modbus, PROFIBUS, PMBus, SMBus and USB 1.1 modules' readers (byte 0 bit 0: 0 Modbus,
+    1 PROFIBUS; bit 5 PMBus; bit 6 SMBus; bit 7 USB 1.1; bits 1-2 the reader; bit 4 zeroes the stored rates): stored parameter and filter blocks of each, and
     capture words (wide records: a header word, then the data word) of RTU and ASCII frames on
     two lines and of telegrams of every kind with errors and cuts."""
     modbus = bytearray(488)
@@ -1086,6 +1086,34 @@ def pa_modules_c_seeds():
                 + i2c(S) + b''.join(i2c(0, v) for v in (0xA0, 0x0C)) + i2c(SR) + i2c(0, 0xA1) + i2c(0, 9) + i2c(P)
                 + i2c(S, code=12) + i2c(0, 0x16) + i2c(0, 0x21) + i2c(0, 5) + i2c(0, 1) + i2c(0, 2) + i2c(SR)
                 + i2c(0, 0x17, code=14) + i2c(0, 0x01) + i2c(0, 0x10) + i2c(S))
+    # USB 1.1 (byte 0 bit 7): low speed at 100 MHz on channels 2 and 3, a filter hiding SOF and
+    # NACK, and packets of the USB receiver (bit 9 start, bit 8 end, bit 10 a byte, bits 11-13
+    # the error code): a control read of a device descriptor, a report descriptor's request, a
+    # CRC-16 error, an unknown PID, two starts and a packet of more than 1024 bytes.
+    usb11 = bytearray(424)
+    struct.pack_into('<iI', usb11, 0, 424, 2400)
+    usb11[9] = 17
+    struct.pack_into('<H', usb11, 10, 1600)
+    struct.pack_into('<Qi', usb11, 16, 100000000, 1500000)
+    usb11[28] = 1
+    struct.pack_into('<QQ', usb11, 32, 0xC, 0)
+    usb11[48] = 1
+    struct.pack_into('<HH', usb11, 270, 2084, 408)
+    struct.pack_into('<iiii', usb11, 408, 6, 0, 2, 3)
+    usb11_filter = bytearray(52)
+    struct.pack_into('<ii', usb11_filter, 0, 52, 1)
+    usb11_filter[40] = 1
+    usb11_filter[47] = 1
+
+    def usb(b, err=0, end=True):
+        return b''.join(rec(1 << 10 | v | (1 << 9 if i == 0 else 0) | (1 << 8 if end and i == len(b) - 1 else 0)
+                            | (err << 11 if i == len(b) - 1 else 0), 16) for i, v in enumerate(b))
+    usb_words = (usb([0xA5, 0x34, 0x12]) + usb([0x2D, 0x05, 0x10])
+                 + usb([0xC3, 0x80, 0x06, 0x00, 0x01, 0x00, 0x00, 0x12, 0x00, 0xE0, 0xF4]) + usb([0xD2])
+                 + usb([0x69, 0x05, 0x10]) + usb([0x4B, 0x12, 0x01, 0x10, 0x01, 0, 0, 0, 0x08, 0x11, 0x22])
+                 + usb([0x2D, 0x05, 0x10]) + usb([0xC3, 0x81, 0x06, 0x00, 0x22, 0, 0, 0x40, 0, 0x33, 0x44])
+                 + usb([0x4B, 0x05, 0x01, 0x09, 0x02, 0x55, 0x66], err=3) + usb([0x00, 0x12]) + usb([0x69, 0x01], end=False)
+                 + usb([0xC3] + [0x5A] * 1030))
     return {
         'modbus-param': bytes([0]) + bytes(modbus),
         'modbus-param-rates-zero': bytes([16]) + bytes(modbus),
@@ -1106,6 +1134,11 @@ def pa_modules_c_seeds():
         'smbus-filter': bytes([66]) + bytes(smbus_filter),
         'smbus-words': bytes([68, 3]) + sm_words,
         'smbus-words-long': bytes([70, 1]) + pm_long,
+        'usb11-param': bytes([128]) + bytes(usb11),
+        'usb11-param-rates-zero': bytes([144]) + bytes(usb11),
+        'usb11-filter': bytes([130]) + bytes(usb11_filter),
+        'usb11-words': bytes([132, 9]) + usb_words,
+        'usb11-words-odd': bytes([134, 2]) + usb_words[:-3],
     }
 
 

@@ -1,5 +1,7 @@
 #include "plugins/dec_usb/UsbRequests.h"
 
+#include "common/usb/UsbStandardNames.h"
+
 #include <cstdio>
 
 namespace UsbRequest {
@@ -10,24 +12,23 @@ struct RequestRow {
     uint8_t types[3];   // the bmRequestTypes it requires
     uint8_t typeCount;  // 0: any
     uint32_t code;
-    const char *name;
     const char *report;
 };
 
 const RequestRow kRequests[13] = {
-    {{0x80, 0x81, 0x82}, 3, 0x800500, "GET_STATUS", "Get Status"},
-    {{0x00, 0x01, 0x02}, 3, 0x800100, "CLEAR_FEATURE", "Clear Feature"},
-    {{0, 0, 0}, 0, 0x800C00, "RESERVED", "Reserved"},
-    {{0x00, 0x01, 0x02}, 3, 0x800900, "SET_FEATURE", "Set Feature"},
-    {{0, 0, 0}, 0, 0x800D00, "RESERVED", "Reserved"},
-    {{0x00}, 1, 0x800600, "SET_ADDRESS", "Set Address: "},
-    {{0x80}, 1, 0x800300, "GET_DESCRIPTOR", "Get Descriptor: "},
-    {{0x00}, 1, 0x800800, "SET_DESCRIPTOR", "Set Descriptor: "},
-    {{0x80}, 1, 0x800200, "GET_CONFIGURATION", "Get Configuration"},
-    {{0x00}, 1, 0x800700, "SET_CONFIGURATION", "Set Configuration: "},
-    {{0x81}, 1, 0x800400, "GET_INTERFACE", "Get Interface"},
-    {{0x01}, 1, 0x800A00, "SET_INTERFACE", "Set Interface"},
-    {{0x82}, 1, 0x800B00, "SYNCH_FRAME", "Synch Frame"},
+    {{0x80, 0x81, 0x82}, 3, 0x800500, "Get Status"},
+    {{0x00, 0x01, 0x02}, 3, 0x800100, "Clear Feature"},
+    {{0, 0, 0}, 0, 0x800C00, "Reserved"},
+    {{0x00, 0x01, 0x02}, 3, 0x800900, "Set Feature"},
+    {{0, 0, 0}, 0, 0x800D00, "Reserved"},
+    {{0x00}, 1, 0x800600, "Set Address: "},
+    {{0x80}, 1, 0x800300, "Get Descriptor: "},
+    {{0x00}, 1, 0x800800, "Set Descriptor: "},
+    {{0x80}, 1, 0x800200, "Get Configuration"},
+    {{0x00}, 1, 0x800700, "Set Configuration: "},
+    {{0x81}, 1, 0x800400, "Get Interface"},
+    {{0x01}, 1, 0x800A00, "Set Interface"},
+    {{0x82}, 1, 0x800B00, "Synch Frame"},
 };
 
 const RequestRow *rowOfCode(uint32_t code)
@@ -141,18 +142,16 @@ std::string Label(uint32_t code, bool *showValue, bool *wide)
     const uint32_t b = code & 0xFF;
     if ((code & 0xFFF00000u) == kDirection)
         return (b & 0x80) ? "D to H:" : "H to D:";
-    if ((code & 0xFFF00000u) == kType) {
-        static const char *const names[4] = {"Standard:", "Class:", "Vendor:", "Reserved:"};
-        return names[(b >> 5) & 3];
-    }
-    if ((code & 0xFFF00000u) == kRecipient) {
-        static const char *const names[4] = {"Device:", "Interface:", "Endpoint:", "Other:"};
-        return (b & 0x1F) < 4 ? names[b & 0x1F] : "Reserved:";
-    }
+    if ((code & 0xFFF00000u) == kType)
+        return std::string(UsbStandardNames::RequestTypeName((b >> 5) & 3)) + ":";
+    if ((code & 0xFFF00000u) == kRecipient)
+        return std::string(UsbStandardNames::RecipientName(b & 0x1F)) + ":";
     if ((code & 0xFFF00000u) == kRequest) {
         if (const RequestRow *r = rowOfCode(code)) {
             *showValue = false;
-            return r->name;
+            // The two reserved numbers have no name of their own.
+            const char *name = UsbStandardNames::RequestName(int(r - kRequests));
+            return name ? name : "RESERVED";
         }
         return "bRequest:";
     }
