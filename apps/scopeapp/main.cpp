@@ -7,6 +7,7 @@
 #include "apps/scopeapp/shell/splash/myStyle.h"
 #include "apps/scopeapp/triggers/BissCTriggerDialog.h"
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
+#include "apps/scopeapp/triggers/ClauseTriggerLook.h"
 #include "apps/scopeapp/triggers/SPITriggerDialog.h"
 #include "apps/scopeapp/triggers/UARTTriggerDialog.h"
 #include "apps/scopeapp/triggers/ProfibusTriggerDialog.h"
@@ -155,7 +156,9 @@ int main(int argc, char **argv)
         const auto simulatedScopes = plugSimulatedScopes(simulated);
         std::setlocale(LC_NUMERIC, "C");
         InitPictures();
-        // The protocol trigger families the trigger-type menu opens by id.
+        // The clause-trigger dialogs' colours and words, then the protocol trigger families the
+        // trigger-type menu opens by id.
+        InstallClauseTriggerLook();
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();

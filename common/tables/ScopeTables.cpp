@@ -20,22 +20,24 @@ const QStringList &UnitWords()
 
 QColor ColourPalette(int position)
 {
-    struct Entry { int position; int r, g, b; };
-    // The channel colours and the greys; the palette's other positions carry no colour of their
-    // own and show white.
-    static const Entry entries[] = {
-        {14, 255, 255, 0},   {11, 0, 255, 255},   {10, 0, 255, 0},     {13, 255, 0, 255},
-        {9, 108, 255, 167},  {51, 255, 116, 29},  {41, 255, 166, 228}, {42, 255, 255, 251},
-        {43, 107, 181, 255}, {44, 255, 199, 53},  {45, 207, 255, 38},  {46, 255, 162, 162},
-        {47, 213, 252, 152}, {48, 98, 139, 139},  {49, 153, 217, 234}, {50, 239, 228, 176},
-        {52, 204, 204, 204}, {53, 192, 192, 192}, {54, 150, 150, 150}, {55, 128, 128, 128},
+    // Red, green, blue of every position; all opaque. ChannelColor picks the channel colours
+    // (14, 11, 10, 13, 9, 51, 41 .. 50) and the reference dialog the greys 52 .. 55; the other
+    // positions are part of the palette that no reader picks today.
+    static const uint8_t rgb[kColourPaletteSize][3] = {
+        {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0},     {128, 0, 128},
+        {128, 128, 0},   {192, 192, 192}, {112, 112, 112}, {108, 255, 167}, {0, 255, 0},     {0, 255, 255},
+        {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255}, {0, 0, 0},       {192, 192, 0},
+        {128, 128, 0},   {64, 64, 0},     {32, 32, 0},     {0, 192, 192},   {0, 128, 128},   {0, 64, 64},
+        {0, 32, 32},     {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0},
+        {128, 0, 128},   {128, 128, 0},   {192, 192, 192}, {112, 112, 112}, {0, 0, 255},     {0, 255, 0},
+        {0, 255, 255},   {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255}, {255, 166, 228},
+        {255, 255, 251}, {107, 181, 255}, {255, 199, 53},  {207, 255, 38},  {255, 162, 162}, {213, 252, 152},
+        {98, 139, 139},  {153, 217, 234}, {239, 228, 176}, {255, 116, 29},  {204, 204, 204}, {192, 192, 192},
+        {150, 150, 150}, {128, 128, 128},
     };
     if (position < 0 || position >= kColourPaletteSize)
         return QColor();
-    for (const Entry &e : entries)
-        if (e.position == position)
-            return QColor(e.r, e.g, e.b);
-    return QColor(255, 255, 255);
+    return QColor(rgb[position][0], rgb[position][1], rgb[position][2]);
 }
 
 const EVBusRow *EVBusTable()
@@ -56,4 +58,17 @@ QString EVBusName(int kind)
         if (EVBusTable()[i].kind == kind)
             return QLatin1String(EVBusTable()[i].name);
     return QString();
+}
+
+int EVBusTypeAtPosition(int position)
+{
+    return position >= 0 && position < kEVBusRows ? EVBusTable()[position].kind : -1;
+}
+
+int EVBusPosition(int kind)
+{
+    for (int i = 0; i < kEVBusRows; ++i)
+        if (EVBusTable()[i].kind == kind)
+            return i;
+    return 0;
 }

@@ -18,7 +18,7 @@ QString SIMicroAlternative();
 const QStringList &UnitWords();
 
 constexpr int kColourPaletteSize = 56;
-// Position 0 .. 55; positions outside give an invalid colour.
+// Position 0 .. 55, opaque; positions outside give an invalid colour.
 QColor ColourPalette(int position);
 
 struct EVBusRow
@@ -34,5 +34,11 @@ struct EVBusRow
 constexpr int kEVBusRows = 9;
 // The nine rows in list order.
 const EVBusRow *EVBusTable();
-// The list text of a bus kind; empty for a kind not in the table.
+// The list text of a bus kind; empty for a kind not in the table (the EV report's "Protocol" and
+// the standard name handed to the automation library).
 QString EVBusName(int kind);
+// The EV wizard's bus list is in table order, which is not the kind order: the kind at a list
+// position (-1 outside the list), and the position that shows a kind, the first ("I2C") for a
+// kind not in the table.
+int EVBusTypeAtPosition(int position);
+int EVBusPosition(int kind);

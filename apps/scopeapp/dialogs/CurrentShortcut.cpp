@@ -1,53 +1,41 @@
 #include "apps/scopeapp/dialogs/CurrentShortcut.h"
 
+#include "apps/scopeapp/tables/SettingDefaults.h"
+
+static_assert(kShortcutCount == kShortcutRowCount, "the main window's shortcuts are the table's rows");
+
 namespace {
 
-struct ShortcutRow
+SHORTCUT_ENTRY *row(int index)
 {
-    const char *name;
-    const char *defaultKey;
-};
-
-const ShortcutRow kRows[kShortcutCount] = {
-    {"Open File", "Ctrl+O"},
-    {"Save As", "Ctrl+S"},
-    {"Toggle Menubar and Control Panel", "F11"},
-    {"Run / Stop", "Space"},
-};
-
-QString g_current[kShortcutCount];
-bool g_set[kShortcutCount] = {};
-
-bool inRange(int index)
-{
-    return index >= 0 && index < kShortcutCount;
+    return index >= 0 && index < kShortcutRowCount ? &ShortcutTable()[index] : nullptr;
 }
 
 } // namespace
 
 QKeySequence CurrentShortcut(int index)
 {
-    if (!inRange(index))
-        return QKeySequence();
-    const QString text = g_set[index] ? g_current[index] : QString::fromLatin1(kRows[index].defaultKey);
-    return QKeySequence(text, QKeySequence::PortableText);
+    const SHORTCUT_ENTRY *entry = row(index);
+    return entry ? QKeySequence(entry->strKey, QKeySequence::PortableText) : QKeySequence();
 }
 
 QString ShortcutName(int index)
 {
-    return inRange(index) ? QString::fromLatin1(kRows[index].name) : QString();
+    const SHORTCUT_ENTRY *entry = row(index);
+    return entry ? entry->strAction : QString();
 }
 
 QString DefaultShortcut(int index)
 {
-    return inRange(index) ? QString::fromLatin1(kRows[index].defaultKey) : QString();
+    const SHORTCUT_ENTRY *entry = row(index);
+    return entry ? entry->strDefaultKey : QString();
 }
 
 bool SetCurrentShortcut(int index, const QString &text)
 {
-    if (!inRange(index))
+    SHORTCUT_ENTRY *entry = row(index);
+    if (!entry)
         return false;
-    g_current[index] = text;
-    g_set[index] = true;
+    entry->strKey = text;
     return true;
 }

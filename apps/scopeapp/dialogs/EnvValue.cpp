@@ -1,12 +1,15 @@
 #include "apps/scopeapp/dialogs/EnvValue.h"
 
+#include "apps/scopeapp/tables/SettingDefaults.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 
 #include <mutex>
 
@@ -178,6 +181,24 @@ bool writeText(const char *key, const QString &text)
     return ok;
 }
 
+static_assert(kEnvRowCount == kEnvValueCount, "EnvValues holds one value per table row");
+
+// EnvValues is the GUI's copy of the rows and carries no lock: only the GUI thread touches it.
+// The libraries' workers read the file-backed values alone.
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void fillEnvValues()
+{
+    QList<QVariant> &values = EnvValues();
+    values.clear();
+    for (const EnvRow &row : kRows)
+        values.append(rowValue(row));
+}
+
 } // namespace
 
 QString EnvSettingsPath()
@@ -188,8 +209,16 @@ QString EnvSettingsPath()
 
 QVariant EnvValue(int key)
 {
-    if (key >= 0 && key < kEnvRowCount)
-        return rowValue(kRows[key]);
+    if (key >= 0 && key < kEnvRowCount) {
+        const QVariant value = rowValue(kRows[key]);
+        if (onGuiThread()) {
+            if (EnvValues().size() != kEnvValueCount)
+                fillEnvValues();
+            else
+                EnvValues()[key] = value;
+        }
+        return value;
+    }
     if (key == kEnvLoadLastEnv)
         return readInt(kLoadLastEnvName, 0);
     if (key == kEnvLanguage)
@@ -202,17 +231,24 @@ bool SetEnvValue(int key, const QVariant &value)
     bool ok = false;
     if (key >= 0 && key < kEnvRowCount) {
         const EnvRow &row = kRows[key];
+        bool stored = false;
         switch (row.kind) {
         case RowKind::Folder:
-            return writeText(row.name, value.toString());
+            stored = writeText(row.name, value.toString());
+            break;
         case RowKind::Slider: {
             const int number = value.toInt(&ok);
-            return ok && writeInt(row.name, qBound(row.minimum, number, row.maximum));
+            stored = ok && writeInt(row.name, qBound(row.minimum, number, row.maximum));
+            break;
         }
         case RowKind::Check:
-            return writeInt(row.name, value.toBool() ? 1 : 0);
+            stored = writeInt(row.name, value.toBool() ? 1 : 0);
+            break;
         }
-        return false;
+        // A filled list takes the value as the file now gives it (bounded, the folder checked).
+        if (onGuiThread() && EnvValues().size() == kEnvValueCount)
+            EnvValues()[key] = rowValue(row);
+        return stored;
     }
     if (key == kEnvLoadLastEnv) {
         const int number = value.toInt(&ok);
@@ -221,6 +257,12 @@ bool SetEnvValue(int key, const QVariant &value)
     if (key == kEnvLanguage)
         return writeText(kLanguageName, value.toString());
     return false;
+}
+
+void ReloadEnvValues()
+{
+    if (onGuiThread())
+        fillEnvValues();
 }
 
 namespace dso {

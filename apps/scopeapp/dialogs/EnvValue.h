@@ -19,6 +19,11 @@ QVariant EnvValue(int key);
 // False for an unknown key, a value the file cannot hold, or a file that cannot be written.
 bool SetEnvValue(int key, const QVariant &value);
 
+// On the GUI thread a read of a row 0-6 also keeps EnvValues: the first fills it with every row,
+// later ones refresh their entry; a write replaces the entry of a filled list. Other keys leave it
+// as it is. ReloadEnvValues refills it from the file (the options dialog, after storing all rows).
+void ReloadEnvValues();
+
 // The settings file; empty without a document folder.
 QString EnvSettingsPath();
 

@@ -2,6 +2,7 @@
 
 #include "core/seams/ModalDialogs.h"
 #include "core/triggers/clause/dialog/ClauseAdvSetting.h"
+#include "core/triggers/clause/dialog/ClauseDialogLook.h"
 #include "common/pictures/Pictures.h"
 #include "core/triggers/clause/dialog/GetDecoderSettingDlg.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
@@ -63,6 +64,30 @@ Icons IconsFor(ClauseDialogLayout layout)
 }
 
 } // namespace
+
+const ClauseDialogLook &VirtualClauseTrig_UI::Look() const
+{
+    return m_layout == ClauseDialogLayout::Scope ? ScopeClauseLook() : AnalyserClauseLook();
+}
+
+QString VirtualClauseTrig_UI::ObjectCaption(int kind, int number) const
+{
+    if (m_layout != ClauseDialogLayout::Scope) {
+        if (kind == 3)
+            return tr("Timer %1").arg(number);
+        return kind == kCounterBox ? tr("Counter %1").arg(number) : tr("State %1").arg(number);
+    }
+    const QString &word = Look().objectWords[std::clamp(kind, 0, 3)];
+    return QCoreApplication::translate("VirtualClauseTrig_UI", word.toUtf8().constData()) + QStringLiteral(" %1").arg(number);
+}
+
+QString VirtualClauseTrig_UI::SettingWord(int kind) const
+{
+    if (m_layout != ClauseDialogLayout::Scope)
+        return kind == 3 ? tr("Timer Setting") : kind == kCounterBox ? tr("Counter Setting") : tr("Event");
+    const QString &word = Look().settingWords[std::clamp(kind, 0, 3)];
+    return QCoreApplication::translate("VirtualClauseTrig_UI", word.toUtf8().constData());
+}
 
 VirtualClauseTrig_UI::VirtualClauseTrig_UI(LPTRIG callerRecord, QWidget *parent, ClauseDialogLayout layout,
                                            int scopeExtraWidth)
@@ -145,7 +170,8 @@ void VirtualClauseTrig_UI::SetupClauseUI(QWidget *diagramWidget, int maxEventCou
 
     for (int i = 0; i < kAllBoxes; ++i) {
         boxes[i] = new cClauseObjBtn(diagram);
-        boxes[i]->setText(tr("State %1").arg(i + 1));
+        boxes[i]->SetLook(&Look());
+        boxes[i]->setText(ObjectCaption(kStateBox, i + 1));
         boxes[i]->hide();
         if (scope)
             boxes[i]->setGeometry(50, 70 + 50 * i, 100, 28);
@@ -164,7 +190,7 @@ void VirtualClauseTrig_UI::SetupClauseUI(QWidget *diagramWidget, int maxEventCou
 
     for (int t = 0; t < 2; ++t) {
         cClauseObjBtn *timer = boxes[kTimerBox1 + t];
-        timer->setText(tr("Timer %1").arg(t + 1));
+        timer->setText(ObjectCaption(3, t + 1));
         timer->SetObjectAt(0, kTimerObject1 + t);
         timer->SetStateIndex(-1);
         timer->m_fInUse = 1;
@@ -176,6 +202,7 @@ void VirtualClauseTrig_UI::SetupClauseUI(QWidget *diagramWidget, int maxEventCou
     timer2Rect = boxes[kTimerBox2]->geometry();
 
     triggerButton = new cJxClosableBtn(icons.trigger, 16, 16, diagram);
+    triggerButton->SetLook(&Look());
     triggerButton->setText(tr("Trigger"));
     triggerButton->setGeometry(scope ? Edges(190, 210, 289, 237) : Edges(190, 210, u, o + 209));
 
@@ -316,9 +343,9 @@ void VirtualClauseTrig_UI::SetBoxText(int index)
 {
     cClauseObjBtn *box = boxes[index];
     if (boxKind[index] == kCounterBox)
-        box->setText(tr("Counter %1").arg(box->GetStateIndex() - 7));
+        box->setText(ObjectCaption(kCounterBox, box->GetStateIndex() - 7));
     else
-        box->setText(tr("State %1").arg(box->GetStateIndex() + 1));
+        box->setText(ObjectCaption(kStateBox, box->GetStateIndex() + 1));
 }
 
 int VirtualClauseTrig_UI::SavedSlotBox(int stateNumber) const
@@ -684,9 +711,7 @@ void VirtualClauseTrig_UI::RefreshConditionArea()
     ClearTabs();
     const int members = box->ObjectCount();
     const int first = box->GetObjectAt(0);
-    const QString word = first >= kTimerObject1 ? tr("Timer Setting")
-                         : first >= kCounterObject1 ? tr("Counter Setting")
-                                                    : tr("Event");
+    const QString word = SettingWord(first >= kTimerObject1 ? 3 : first >= kCounterObject1 ? int(kCounterBox) : int(kStateBox));
     const Icons icons = IconsFor(m_layout);
     tabCtrl->blockSignals(true);
     for (int t = 0; t < members; ++t) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 class ClauseAdvSetting;
+struct ClauseDialogLook;
 class QGroupBox;
 class QLabel;
 class QPainter;
@@ -170,6 +171,11 @@ public slots:
     void onEditValueErr(QObject *pEdit, bool fErr);
 
 private:
+    // The button colours and words of the dialog's layout.
+    const ClauseDialogLook &Look() const;
+    // kind: 0 state, 2 counter, 3 timer.
+    QString ObjectCaption(int kind, int number) const;
+    QString SettingWord(int kind) const;
     int IndexOfBox(const QWidget *widget) const;
     // A new box at boxCount: kind, state and its first object; link from the saved slots.
     void AppendBox(int kind, int state, int object);

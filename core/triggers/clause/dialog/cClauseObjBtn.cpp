@@ -1,6 +1,7 @@
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
 
 #include "common/pictures/Pictures.h"
+#include "core/triggers/clause/dialog/ClauseDialogLook.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,8 +11,6 @@
 
 namespace clausepaint {
 
-const QColor kPressedFill(144, 185, 183);
-const QColor kPlainFill(230, 235, 253);
 const QColor kConditionTrue(34, 177, 36);
 const QColor kConditionFalse(255, 0, 0);
 
@@ -24,7 +23,6 @@ void DrawCloseCross(QPainter &painter, const QRect &r)
 } // namespace clausepaint
 
 namespace {
-const QColor kEditorOpenFill(255, 204, 153);
 const QColor kCheckedFrame(153, 204, 255);
 const QColor kConnector(7, 142, 47);
 
@@ -163,7 +161,9 @@ void cClauseObjBtn::paintEvent(QPaintEvent *)
     const int midX = (r.left() + r.right()) / 2;
     const int midY = (r.top() + r.bottom()) / 2;
 
-    painter.fillRect(r, isDown() ? clausepaint::kPressedFill : m_fEditorOpen ? kEditorOpenFill : clausepaint::kPlainFill);
+    const ClauseDialogLook &look = m_pLook ? *m_pLook : AnalyserClauseLook();
+    // Pressed wins over the editor's mark.
+    painter.fillRect(r, isDown() ? look.down : m_fEditorOpen ? look.active : look.normal);
     if (isChecked()) {
         QPen frame(kCheckedFrame, 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         painter.setPen(frame);

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+struct ClauseDialogLook;
+
 #include <cstdint>
 
 class cClauseObjBtn : public QPushButton
@@ -34,6 +36,8 @@ public:
     void SetTimerMarks(uint16_t marks);
     int TimerMark(int timer) const { return timer == 0 ? m_iTimer1Mark : m_iTimer2Mark; }
     void Reset();
+    // The colours it paints with; the analyser's when none is set. Not owned.
+    void SetLook(const ClauseDialogLook *look) { m_pLook = look; }
     // -1 outside; 0 in the body; in the 14-pixel strip at the right edge 1 above the middle, 2 below.
     int HitArea(const QPoint &point) const;
 
@@ -52,6 +56,8 @@ public:
     int m_iPressX = 0;
     int m_iPressY = 0;
 
+    const ClauseDialogLook *m_pLook = nullptr;
+
 signals:
     void sig_Touched(QWidget *pWidget);
     void sig_Clicked(QWidget *pWidget);
@@ -65,10 +71,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// The fill, frame and close cross both kinds of diagram button paint.
+// The condition colours and the close cross both kinds of diagram button paint (their fills
+// come from the ClauseDialogLook).
 namespace clausepaint {
-extern const QColor kPressedFill;
-extern const QColor kPlainFill;
 extern const QColor kConditionTrue;  // ">=", green
 extern const QColor kConditionFalse; // "<", red
 // The 7 x 7 close cross at the top right of r.

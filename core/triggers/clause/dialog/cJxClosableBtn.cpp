@@ -1,15 +1,12 @@
 #include "core/triggers/clause/dialog/cJxClosableBtn.h"
 
 #include "common/pictures/Pictures.h"
+#include "core/triggers/clause/dialog/ClauseDialogLook.h"
 #include "core/triggers/clause/dialog/cClauseObjBtn.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-
-namespace {
-const QColor kHoverFill(202, 221, 220);
-}
 
 cJxClosableBtn::cJxClosableBtn(const QString &iconPath, int iconWidth, int iconHeight, QWidget *parent)
     : QPushButton(parent)
@@ -53,7 +50,9 @@ void cJxClosableBtn::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect r(0, 0, width() - 1, height() - 1);
-    painter.fillRect(r, isDown() ? clausepaint::kPressedFill : m_fInside ? kHoverFill : clausepaint::kPlainFill);
+    const ClauseDialogLook &look = m_pLook ? *m_pLook : AnalyserClauseLook();
+    // Pressed wins over hovering.
+    painter.fillRect(r, isDown() ? look.down : m_fInside ? look.hover : look.normal);
     clausepaint::DrawCloseCross(painter, r);
 
     const int x = width() / 4 / 2 - (m_iIconWidth - 1) / 2;

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+struct ClauseDialogLook;
+
 class cJxClosableBtn : public QPushButton
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ public:
     QPoint LastReleasePos() const { return m_lastRelease; }
     // Whether the pointer is over the button (hover fill, also under the offscreen platform).
     bool IsPointerInside() const { return m_fInside; }
+    // The colours it paints with; the analyser's when none is set. Not owned.
+    void SetLook(const ClauseDialogLook *look) { m_pLook = look; }
 
     QString m_strIcon;
     int m_iIconWidth;
@@ -35,4 +39,5 @@ protected:
 private:
     QPoint m_lastRelease{-1, -1};
     bool m_fInside = false;
+    const ClauseDialogLook *m_pLook = nullptr;
 };
