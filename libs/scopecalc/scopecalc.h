@@ -28,6 +28,7 @@
 #include "libs/scopecalc/JxMath.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/LaDecodeInfoLoader.h"
+#include "libs/scopecalc/MeasSettingsRecords.h"
 #include "libs/scopecalc/MeasureRecords.h"
 #include "libs/scopecalc/VirtualAnalysisTh.h"
 #include "libs/scopecalc/WfmList.h"

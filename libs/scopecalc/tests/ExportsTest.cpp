@@ -31,6 +31,7 @@ TEST(ScopecalcExports, OnlyTheWorkersTheirBaseTheDecodeHostAndTheHooksAreExporte
                           symbol.contains("DsoAnalysis") || symbol.contains("JxMath") || symbol.contains("JxFFT") ||
                           symbol.contains("CalWaveWorker") ||
                           symbol.contains("AnalysisSettingsDialog") || symbol.startsWith("RegisterAnalysisDialog(") ||
+                          symbol.startsWith("GetAllMeasSettings(") || symbol.startsWith("GetSingleMeasSettings(") ||
                           symbol == "ScopecalcSetLogSink" || symbol == "ScopecalcSetFftDeviceFile";
         EXPECT_TRUE(ours) << symbol.toStdString();
     }
