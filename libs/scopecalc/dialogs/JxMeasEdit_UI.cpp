@@ -112,8 +112,11 @@ void JxMeasEdit_UI::UpdateFont()
 
 void JxMeasEdit_UI::AddSettingsPage()
 {
-    if (m_pPage && !m_pPage->parent())
-        gbMeasSettings->layout()->addWidget(m_pPage);
+    if (!m_pPage || m_pPage->parent())
+        return;
+    gbMeasSettings->layout()->addWidget(m_pPage);
+    // The two-source pages are wider than the form's first size: grow to show them whole.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void JxMeasEdit_UI::on_btnOK_clicked()

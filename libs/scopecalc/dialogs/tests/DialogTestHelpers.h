@@ -3,6 +3,7 @@
 
 #include "common/scope/CtrlPanelParam.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,8 @@ inline QString SaveGrab(QWidget *widget, const QString &name)
     const QString dir = QStringLiteral(JX_BUILD_DIR "/grabs/scopecalcui");
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    // A page added to a shown dialog shows itself from the event loop.
+    QCoreApplication::processEvents();
     widget->grab().save(path);
     return path;
 }
