@@ -1,5 +1,7 @@
 #include "libs/scopecalc/dialogs/scopecalcui.h"
 
+#include "libs/scopecalc/dialogs/JxMathSettings.h"
+
 #include "libs/scopecalc/AnalysisDialogs.h"
 
 #include "common/pictures/Pictures.h"
@@ -55,6 +57,27 @@ AnalysisSettingsDialog *MakeEdit(const AnalysisDialogArgs &args)
     return new HeldEditDialog(std::make_unique<CtrlPanelParam>(args.param), args.index, args);
 }
 
+// The math dialog reads its own copy of the record; the facade asks it for its settings.
+class HeldMathDialog : public HeldDialog<JxMathSettings>
+{
+public:
+    explicit HeldMathDialog(const AnalysisDialogArgs &args)
+        : HeldDialog<JxMathSettings>(nullptr), m_param(std::make_unique<CtrlPanelParam>(args.param))
+    {
+        m_dialog.reset(new JxMathSettings(args.font, m_param.get(), args.applyMath, args.update, nullptr));
+    }
+    _MATH_SETTINGS GetMathSettings() const override { return m_dialog->GetSettings(); }
+    void SetCtrlParam(const CtrlPanelParam &param) override { m_dialog->UpdateCtrlParam(param); }
+
+private:
+    std::unique_ptr<CtrlPanelParam> m_param;
+};
+
+AnalysisSettingsDialog *MakeMath(const AnalysisDialogArgs &args)
+{
+    return new HeldMathDialog(args);
+}
+
 } // namespace
 
 void RegisterScopecalcDialogs()
@@ -62,4 +85,5 @@ void RegisterScopecalcDialogs()
     InitPictures();
     RegisterAnalysisDialog(AnalysisDialogKind::MeasPicker, MakePicker);
     RegisterAnalysisDialog(AnalysisDialogKind::MeasEdit, MakeEdit);
+    RegisterAnalysisDialog(AnalysisDialogKind::Math, MakeMath);
 }

@@ -152,3 +152,31 @@ TEST_F(FacadeDialogs, CancelledDialogsHandNothingOver)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FacadeDialogs, TheMathDialogAppliesEachChangeAndTheMathFollows)
+{
+    host.settings.listMathItem = {MathEntry(0, 0, 1)};
+    host.settings.listVoltDiv = {1000000, 500000};
+    WAVE_DATA w = host.wave;
+    facade->Run_Single(host.settings, &w, false, QByteArray(), false);
+    const QList<WAVE_CAL_DATA> added = facade->GetMathWaveResult();
+    ASSERT_EQ(added.size(), 1);
+    seam.actOnNextDialog([this](QDialog &d) {
+        EXPECT_TRUE(facade->isMathUIExist());
+        auto *list = d.findChild<QListView *>("ItemList");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    });
+    facade->OpenMathUI(host.settings, QFont());
+    ASSERT_EQ(seam.shownDialogs().size(), 1);
+    EXPECT_EQ(seam.shownDialogs()[0].className, "JxMathSettings");
+    ASSERT_FALSE(host.mathChanged.isEmpty());
+    EXPECT_EQ(host.mathChanged.last().listMathCh[0].iOperation, JxMath::kSubtract);
+    const QList<WAVE_CAL_DATA> subtracted = facade->GetMathWaveResult();
+    ASSERT_EQ(subtracted.size(), 1);
+    EXPECT_NE(subtracted[0].values, added[0].values) << "the pass ran on the dialog's settings";
+    EXPECT_FALSE(facade->isMathUIExist());
+}
+
+} // namespace
