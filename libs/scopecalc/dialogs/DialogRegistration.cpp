@@ -1,5 +1,6 @@
 #include "libs/scopecalc/dialogs/scopecalcui.h"
 
+#include "libs/scopecalc/dialogs/JxFFTSettings.h"
 #include "libs/scopecalc/dialogs/JxMathSettings.h"
 
 #include "libs/scopecalc/AnalysisDialogs.h"
@@ -78,6 +79,25 @@ AnalysisSettingsDialog *MakeMath(const AnalysisDialogArgs &args)
     return new HeldMathDialog(args);
 }
 
+class HeldFFTDialog : public HeldDialog<JxFFTSettings>
+{
+public:
+    explicit HeldFFTDialog(const AnalysisDialogArgs &args)
+        : HeldDialog<JxFFTSettings>(nullptr), m_param(std::make_unique<CtrlPanelParam>(args.param))
+    {
+        m_dialog.reset(new JxFFTSettings(args.font, m_param.get(), args.applyFFT, args.update, nullptr));
+    }
+    _FFT_SETTINGS GetFFTSettings() const override { return m_dialog->GetSettings(); }
+
+private:
+    std::unique_ptr<CtrlPanelParam> m_param;
+};
+
+AnalysisSettingsDialog *MakeFFT(const AnalysisDialogArgs &args)
+{
+    return new HeldFFTDialog(args);
+}
+
 } // namespace
 
 void RegisterScopecalcDialogs()
@@ -86,4 +106,5 @@ void RegisterScopecalcDialogs()
     RegisterAnalysisDialog(AnalysisDialogKind::MeasPicker, MakePicker);
     RegisterAnalysisDialog(AnalysisDialogKind::MeasEdit, MakeEdit);
     RegisterAnalysisDialog(AnalysisDialogKind::Math, MakeMath);
+    RegisterAnalysisDialog(AnalysisDialogKind::FFT, MakeFFT);
 }

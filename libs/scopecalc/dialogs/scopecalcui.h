@@ -9,6 +9,7 @@
 
 #include "libs/scopecalc/dialogs/JxMeasAdjustThresUI.h"
 #include "libs/scopecalc/dialogs/JxMeasEdit_UI.h"
+#include "libs/scopecalc/dialogs/JxFFTSettings.h"
 #include "libs/scopecalc/dialogs/JxMathSettings.h"
 #include "libs/scopecalc/dialogs/JxMeasSettings.h"
 #include "libs/scopecalc/dialogs/VirtualMeasSettings_UI.h"

@@ -180,3 +180,29 @@ TEST_F(FacadeDialogs, TheMathDialogAppliesEachChangeAndTheMathFollows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FacadeDialogs, TheFftDialogAppliesEachChangeAndTheSpectrumFollows)
+{
+    host.settings.listFftItem = {FftEntry(0, 0, 0)};
+    WAVE_DATA w = host.wave;
+    facade->Run_Single(host.settings, &w, false, QByteArray(), false);
+    const QList<WAVE_CAL_DATA> before = facade->GetFFTWaveResult();
+    ASSERT_EQ(before.size(), 1);
+    seam.actOnNextDialog([this](QDialog &d) {
+        EXPECT_TRUE(facade->isFFTUIExist());
+        d.findChild<QComboBox *>("cbSource_1")->setCurrentIndex(2);
+    });
+    facade->OpenFFTUI(host.settings, QFont());
+    ASSERT_EQ(seam.shownDialogs().size(), 1);
+    EXPECT_EQ(seam.shownDialogs()[0].className, "JxFFTSettings");
+    ASSERT_FALSE(host.fftChanged.isEmpty());
+    EXPECT_EQ(host.fftChanged.last().listFftCh[0].iSource, 2);
+    const QList<WAVE_CAL_DATA> after = facade->GetFFTWaveResult();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_NE(after[0].values, before[0].values) << "the pass ran on the third channel";
+    EXPECT_FALSE(facade->isFFTUIExist());
+}
+
+} // namespace
