@@ -45,6 +45,8 @@ public:
         m_dialog.reset(new JxMeasEdit_UI(args.font, m_param.get(), index, args.applyMeas, nullptr));
         m_dialog->AddSettingsPage();
     }
+    // The dialog goes before the record it was made from.
+    ~HeldEditDialog() override { m_dialog.reset(); }
 
 private:
     std::unique_ptr<CtrlPanelParam> m_param;
@@ -69,6 +71,7 @@ public:
     }
     _MATH_SETTINGS GetMathSettings() const override { return m_dialog->GetSettings(); }
     void SetCtrlParam(const CtrlPanelParam &param) override { m_dialog->UpdateCtrlParam(param); }
+    ~HeldMathDialog() override { m_dialog.reset(); }
 
 private:
     std::unique_ptr<CtrlPanelParam> m_param;
@@ -88,6 +91,7 @@ public:
         m_dialog.reset(new JxFFTSettings(args.font, m_param.get(), args.applyFFT, args.update, nullptr));
     }
     _FFT_SETTINGS GetFFTSettings() const override { return m_dialog->GetSettings(); }
+    ~HeldFFTDialog() override { m_dialog.reset(); }
 
 private:
     std::unique_ptr<CtrlPanelParam> m_param;

@@ -2,6 +2,7 @@
 
 #include "libs/scopecalc/dialogs/DialogStyle.h"
 #include "libs/scopecalc/dialogs/JxMathSettings.h"
+#include "libs/scopecalc/dialogs/VirtualMeasSettings_UI.h"
 
 #include "libs/scopecalc/AnalysisNames.h"
 
@@ -26,14 +27,6 @@ namespace {
 constexpr int64_t kMaxFrequency = 4000000000;    // Hz
 constexpr int64_t kVertLimit = 1000000000000;     // stored units
 constexpr int kDegree = 3;
-
-QFont Arial(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    if (points > 0)
-        font.setPointSize(points);
-    return font;
-}
 
 int64_t Power1000(int k)
 {
@@ -113,7 +106,7 @@ void JxFFTSettings::SetupForm()
 {
     setObjectName(QStringLiteral("JxFFTSettings"));
     resize(510, 480);
-    setFont(Arial(10));
+    setFont(MeasForm::ArialPt(10));
     setWindowIcon(QIcon(QStringLiteral(":/Pic/res/FFT.png")));
     setWindowTitle(tr("FFT"));
     setStyleSheet(DialogStyleSheet(DialogSheet::Plain));
@@ -158,10 +151,10 @@ void JxFFTSettings::SetupForm()
     cbFFTIndex->setObjectName(QStringLiteral("cbFFTIndex"));
     cbFFTIndex->addItems({QStringLiteral("FFT 1"), QStringLiteral("FFT 2"), QStringLiteral("FFT 3"),
                           QStringLiteral("FFT 4")});
-    cbFFTIndex->setFont(Arial(0));
+    cbFFTIndex->setFont(MeasForm::ArialPt(0));
     ckOnOff = new QCheckBox(tr("ON / OFF"), this);
     ckOnOff->setObjectName(QStringLiteral("ckOnOff"));
-    ckOnOff->setFont(Arial(9));
+    ckOnOff->setFont(MeasForm::ArialPt(9));
     horizontalLayout_8->addWidget(cbFFTIndex);
     horizontalLayout_8->addWidget(ckOnOff);
     horizontalLayout_8->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -171,9 +164,9 @@ void JxFFTSettings::SetupForm()
 
     auto *horizontalLayout_14 = row("horizontalLayout_14", true);
     lbDisplayName = label(this, "lbDisplayName", tr("Display Name:"));
-    lbDisplayName->setFont(Arial(0));
+    lbDisplayName->setFont(MeasForm::ArialPt(0));
     edDisplayName = edit(this, "edDisplayName");
-    edDisplayName->setFont(Arial(0));
+    edDisplayName->setFont(MeasForm::ArialPt(0));
     horizontalLayout_14->addWidget(lbDisplayName);
     horizontalLayout_14->addWidget(edDisplayName);
     horizontalLayout_14->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -34,14 +34,6 @@ namespace {
 int g_wheelDelta = 0;
 qint64 g_wheelTime = 0;
 
-QFont Arial(int points)
-{
-    QFont font(QStringLiteral("Arial"));
-    if (points > 0)
-        font.setPointSize(points);
-    return font;
-}
-
 } // namespace
 
 void FillAnalysisChannelList(QComboBox *box, const CtrlPanelParam *param)
@@ -126,7 +118,7 @@ void JxMathSettings::SetupForm()
     setWindowIcon(QIcon(QStringLiteral(":/Pic/res/Math.png")));
     setWindowTitle(tr("Math"));
     setStyleSheet(DialogStyleSheet(DialogSheet::WithoutComboBox));
-    setFont(Arial(10));
+    setFont(MeasForm::ArialPt(10));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -144,7 +136,7 @@ void JxMathSettings::SetupForm()
     cbMathIndex->setObjectName(QStringLiteral("cbMathIndex"));
     cbMathIndex->addItems({QStringLiteral("Math 1"), QStringLiteral("Math 2"), QStringLiteral("Math 3"),
                            QStringLiteral("Math 4")});
-    cbMathIndex->setFont(Arial(10));
+    cbMathIndex->setFont(MeasForm::ArialPt(10));
     ckOnOff = new QCheckBox(tr("ON / OFF"), this);
     ckOnOff->setObjectName(QStringLiteral("ckOnOff"));
     horizontalLayout_8->addWidget(cbMathIndex);
@@ -157,10 +149,10 @@ void JxMathSettings::SetupForm()
     auto *horizontalLayout_9 = row("horizontalLayout_9", true);
     lbDisplayName = new QLabel(tr("Display Name:"), this);
     lbDisplayName->setObjectName(QStringLiteral("lbDisplayName"));
-    lbDisplayName->setFont(Arial(0));
+    lbDisplayName->setFont(MeasForm::ArialPt(0));
     edDisplayName = new QLineEdit(this);
     edDisplayName->setObjectName(QStringLiteral("edDisplayName"));
-    edDisplayName->setFont(Arial(0));
+    edDisplayName->setFont(MeasForm::ArialPt(0));
     horizontalLayout_9->addWidget(lbDisplayName);
     horizontalLayout_9->addWidget(edDisplayName);
     horizontalLayout_9->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -182,7 +174,7 @@ void JxMathSettings::SetupForm()
     gbInfo = new QGroupBox(tr("Description"), this);
     gbInfo->setObjectName(QStringLiteral("gbInfo"));
     gbInfo->setMaximumHeight(200);
-    gbInfo->setFont(Arial(9));
+    gbInfo->setFont(MeasForm::ArialPt(9));
     gbInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *verticalLayout_4 = new QVBoxLayout(gbInfo);
     verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
@@ -249,7 +241,7 @@ void JxMathSettings::SetupForm()
         auto *b = new QPushButton(text, gbStretch);
         b->setObjectName(QString::fromLatin1(name));
         b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        QFont f = Arial(10);
+        QFont f = MeasForm::ArialPt(10);
         f.setBold(false);
         f.setKerning(false);
         b->setFont(f);

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+namespace editdialog_cases {
 
 QList<MEAS_SETTINGS> g_results;
 void Result(const MEAS_SETTINGS &settings) { g_results << settings; }

@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-namespace {
+namespace fftdialog_cases {
 
 QList<_FFT_SETTINGS> g_applied;
 int g_changes = 0;

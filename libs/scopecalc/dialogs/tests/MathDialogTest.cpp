@@ -25,7 +25,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-namespace {
+namespace mathdialog_cases {
 
 QList<_MATH_SETTINGS> g_applied;
 int g_changes = 0;

@@ -23,7 +23,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace pages_cases {
 
 struct PageCase
 {

@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+namespace picker_cases {
 
 QList<MEAS_SETTINGS> g_applied;
 int g_notified = 0;

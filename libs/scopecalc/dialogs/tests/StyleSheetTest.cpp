@@ -14,7 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
+namespace stylesheet_cases {
 
 QImage GrabSpinBox(const QString &sheet, bool doubleBox)
 {

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+namespace threshold_cases {
 
 struct ParseCase
 {
