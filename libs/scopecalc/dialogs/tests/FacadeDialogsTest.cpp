@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
@@ -203,6 +204,26 @@ TEST_F(FacadeDialogs, TheFftDialogAppliesEachChangeAndTheSpectrumFollows)
     ASSERT_EQ(after.size(), 1);
     EXPECT_NE(after[0].values, before[0].values) << "the pass ran on the third channel";
     EXPECT_FALSE(facade->isFFTUIExist());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FacadeDialogs, AnOpenMathDialogTakesANewSettingsRecord)
+{
+    host.settings.listVoltDiv = {1000000, 500000};
+    seam.actOnNextDialog([this](QDialog &d) {
+        CtrlPanelParam changed = host.settings;
+        changed.listVoltDiv = {2000000, 1000000};
+        facade->UpdateMathUICtrlParam(changed);
+        QStringList texts;
+        for (QAction *a : d.findChild<QPushButton *>("bnVoltDiv")->menu()->actions())
+            texts << a->text();
+        EXPECT_EQ(texts, (QStringList{"2 V", "1 V"}));
+    });
+    facade->OpenMathUI(host.settings, QFont());
+    EXPECT_EQ(seam.shownDialogs().size(), 1);
 }
 
 } // namespace

@@ -358,4 +358,30 @@ TEST(MathDialog, AnOffChannelCannotBeChosenAndNameEditsApply)
     EXPECT_EQ(g_applied.last().listMathCh[0].strName, "M1");
 }
 
+TEST(MathDialog, CloseEndsTheDialogWithoutHandingAnythingOver)
+{
+    MathFixture f;
+    ScriptedModalDialogs seam;
+    seam.actOnNextDialog([](QDialog &d) {
+        QTest::mouseClick(d.findChild<QPushButton *>("btnClose"), Qt::LeftButton);
+    });
+    f.dialog->hide();
+    modalDialogs().execDialog(*f.dialog);
+    EXPECT_TRUE(g_applied.isEmpty());
+    EXPECT_EQ(g_changes, 0);
+    EXPECT_EQ(f.child<QListView>("ItemList")->model(), nullptr) << "the operation model is released";
+}
+
+TEST(MathDialog, ANewSettingsRecordRewritesTheMenusAndButtons)
+{
+    MathFixture f;
+    CtrlPanelParam p = MathParam();
+    p.listVoltDiv = {2000000, 1000000};
+    p.iProbeType[0] = 1;
+    f.dialog->UpdateCtrlParam(p);
+    EXPECT_EQ(f.menuTexts("bnVoltDiv"), (QStringList{"2 A", "1 A"}));
+    EXPECT_EQ(f.text("bnVoltDiv"), "1 A");
+    EXPECT_EQ(f.child<QComboBox>("cbSource_1")->count(), 4) << "the channel lists stay";
+}
+
 } // namespace
