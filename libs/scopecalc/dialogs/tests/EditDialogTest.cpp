@@ -87,8 +87,9 @@ TEST(EditDialog, ObjectTreeAsTheForm)
         QObject *o = f.dialog.findChild<QObject *>(row.name);
         ASSERT_NE(o, nullptr) << row.name;
         EXPECT_STREQ(o->metaObject()->className(), row.className) << row.name;
-        if (auto *g = qobject_cast<QGroupBox *>(o); g && row.text)
+        if (auto *g = qobject_cast<QGroupBox *>(o); g && row.text) {
             EXPECT_EQ(g->title(), row.text);
+        }
         if (auto *b = qobject_cast<QPushButton *>(o)) {
             EXPECT_EQ(b->text(), row.text);
             EXPECT_EQ(b->minimumWidth(), 80);

@@ -150,7 +150,7 @@ TEST(MathDialog, ANewEntryShows)
     EXPECT_EQ(f.child<QComboBox>("cbSource_1")->currentText(), "Channel 1");
     EXPECT_EQ(f.child<QComboBox>("cbSource_2")->currentText(), "Channel 2");
     EXPECT_EQ(f.child<QListView>("ItemList")->currentIndex().row(), 0);
-    EXPECT_EQ(f.child<QLabel>("lbPic")->pixmap()->toImage(), QPixmap(":/Math/res/Math/Add.png").toImage());
+    EXPECT_EQ(f.child<QLabel>("lbPic")->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/Math/res/Math/Add.png").toImage());
     EXPECT_TRUE(f.child<QGroupBox>("gbSource_2")->isVisible());
     EXPECT_FALSE(f.child<QCheckBox>("ckOnOff")->isChecked());
     EXPECT_EQ(f.text("bnVoltDiv"), "1 V");
@@ -209,7 +209,7 @@ TEST(MathDialog, OperationAdornments)
         EXPECT_EQ(f.text("bnVoltDiv"), "250 mV");
         f.clickOperation(c.op);
         EXPECT_EQ(f.stored().iOperation, c.op);
-        EXPECT_EQ(f.child<QLabel>("lbPic")->pixmap()->toImage(),
+        EXPECT_EQ(f.child<QLabel>("lbPic")->pixmap(Qt::ReturnByValue).toImage(),
                   QPixmap(AnalysisNames::MathIconPaths[c.op]).toImage());
         EXPECT_EQ(f.child<QGroupBox>("gbSource_2")->isVisible(), c.secondSource) << c.op;
         EXPECT_EQ(f.text("bnVoltDiv"), "250 mV") << "until the next refresh";

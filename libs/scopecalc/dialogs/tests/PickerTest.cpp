@@ -82,9 +82,9 @@ TEST_F(Picker, OpensOnAllAndFrequency)
     EXPECT_EQ(all.last(), "Slew Rate");
     EXPECT_EQ(items->currentIndex().data().toString(), "Frequency");
     EXPECT_EQ(PageClass(), "JxMeasFreq");
-    const QPixmap *picture = dialog->findChild<QLabel *>("lbPic")->pixmap();
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->toImage(), QPixmap(":/Measure/res/Measure/Freq.png").toImage());
+    const QPixmap picture = dialog->findChild<QLabel *>("lbPic")->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.toImage(), QPixmap(":/Measure/res/Measure/Freq.png").toImage());
     EXPECT_FALSE(dialog->findChild<QGroupBox *>("gbTimeRange")->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Measurement");
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowContextHelpButtonHint);
@@ -101,8 +101,8 @@ TEST_F(Picker, CounterListsTheThreeCountsAndShowsEdgeCount)
     EXPECT_TRUE(dialog->findChild<VirtualMeasSettings_UI *>()->isVisible());
     ClickRow(items, 2);
     EXPECT_EQ(PageClass(), "JxMeasLowCount");
-    const QPixmap *picture = dialog->findChild<QLabel *>("lbPic")->pixmap();
-    EXPECT_EQ(picture->toImage(), QPixmap(":/Measure/res/Measure/NPulseCount.png").toImage());
+    const QPixmap picture = dialog->findChild<QLabel *>("lbPic")->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(picture.toImage(), QPixmap(":/Measure/res/Measure/NPulseCount.png").toImage());
 }
 
 TEST_F(Picker, EachGroupHasItsTypes)
