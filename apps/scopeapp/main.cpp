@@ -35,6 +35,7 @@
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
 #include "common/pictures/Pictures.h"
+#include "libs/scopecalc/dialogs/scopecalcui.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
 #include "platform/usb/SimRegistry.h"
@@ -187,6 +188,8 @@ int main(int argc, char **argv)
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();
+        // The analysis library's measurement, math and FFT dialogs.
+        RegisterScopecalcDialogs();
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
 

@@ -16,7 +16,10 @@
 // JxMath computes the math channels and JxFFT the spectra (on an OpenCL device with 64-bit floats
 // when there is one, else on the processor), each as WAVE_CAL_DATA records. DsoAnalysis owns the
 // four workers and is what a host uses: one synchronous pass over each acquisition, the results,
-// the settings dialogs and the workers' start and stop.
+// the settings dialogs and the workers' start and stop. The settings dialogs themselves live in
+// the dialogs' own library (libs/scopecalc/dialogs, scopecalcui), which registers them with the
+// facade; the measurement lists the remote commands build without them (GetAllMeasSettings,
+// GetSingleMeasSettings) are here.
 #pragma once
 
 #include "common/scope/AnalysisItems.h"
@@ -28,6 +31,7 @@
 #include "libs/scopecalc/JxMath.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/LaDecodeInfoLoader.h"
+#include "libs/scopecalc/MeasSettingsRecords.h"
 #include "libs/scopecalc/MeasureRecords.h"
 #include "libs/scopecalc/VirtualAnalysisTh.h"
 #include "libs/scopecalc/WfmList.h"

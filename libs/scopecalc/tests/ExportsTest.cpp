@@ -31,10 +31,14 @@ TEST(ScopecalcExports, OnlyTheWorkersTheirBaseTheDecodeHostAndTheHooksAreExporte
                           symbol.contains("DsoAnalysis") || symbol.contains("JxMath") || symbol.contains("JxFFT") ||
                           symbol.contains("CalWaveWorker") ||
                           symbol.contains("AnalysisSettingsDialog") || symbol.startsWith("RegisterAnalysisDialog(") ||
+                          symbol.startsWith("GetAllMeasSettings(") || symbol.startsWith("GetSingleMeasSettings(") ||
                           symbol == "ScopecalcSetLogSink" || symbol == "ScopecalcSetFftDeviceFile";
         EXPECT_TRUE(ours) << symbol.toStdString();
     }
     EXPECT_TRUE(symbols.contains("JxMeasurement::pMeasureName"));
+    // The measurement lists the remote commands build without the dialogs.
+    EXPECT_TRUE(symbols.contains("GetAllMeasSettings(int)"));
+    EXPECT_TRUE(symbols.contains("GetSingleMeasSettings(int, int, int, bool)"));
     EXPECT_TRUE(symbols.contains(
         "JxMeasurement::BuildMeasSettings(MEAS_SETTINGS*, int, QString, int, bool, int, double, double, double, int, "
         "int, int, int, int, double, double, double, int, int, int, int, long, long, long, int, long)"));
