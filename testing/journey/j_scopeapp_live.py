@@ -57,3 +57,20 @@ def live_demo_and_simulated(args):
     change, and the idle program stays below a tenth of a processor."""
     live(args, 'demo', {})
     live(args, 'simulated', {'JX_SIM_SCOPE': '2'})
+
+
+@journey('scopeapp', timeout=300)
+def analysis_dialogs_demo(args):
+    """The buttons of the "Measurement & Analysis" tab open the measurement picker, the math and
+    the FFT dialog over the demo signal; each closes again with its own button."""
+    app, _ = launch(args, env={})
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Measurement & Analysis')
+    for button, title, close in (('btnMeasurement', 'Measurement', 'Cancel'), ('btnMath', 'Math', 'Close'),
+                                 ('btnFFT', 'FFT', 'Close')):
+        app.click(app.wait_enabled(app.wait_for(name=button)))
+        dialog = app.wait_modal(title=title)
+        check(app.shot('analysis-' + title.lower(), dialog), 'no picture of the %s dialog' % title)
+        app.press(dialog, close)
+        app.no_modal()
+    app.quit()

@@ -116,21 +116,9 @@ void MainWindow::on_bnOpenREF_clicked()
 {
     NoteOperation("on_bnOpenREF_clicked", 0, 0);
 }
-void MainWindow::on_btnMeasurement_clicked()
-{
-    NoteOperation("on_btnMeasurement_clicked", 0, 0);
-}
 void MainWindow::on_btnDVM_clicked()
 {
     NoteOperation("on_btnDVM_clicked", 0, 0);
-}
-void MainWindow::on_btnMath_clicked()
-{
-    NoteOperation("on_btnMath_clicked", 0, 0);
-}
-void MainWindow::on_btnFFT_clicked()
-{
-    NoteOperation("on_btnFFT_clicked", 0, 0);
 }
 void MainWindow::on_btnDecode_clicked()
 {
@@ -208,10 +196,6 @@ void MainWindow::on_bnExitEV_clicked()
 {
     NoteOperation("on_bnExitEV_clicked", 0, 0);
 }
-void MainWindow::on_bnFFT_clicked()
-{
-    NoteOperation("on_bnFFT_clicked", 0, 0);
-}
 void MainWindow::on_bnForceTrig_clicked()
 {
     NoteOperation("on_bnForceTrig_clicked", 0, 0);
@@ -223,10 +207,6 @@ void MainWindow::on_bnFreeRunEV_clicked()
 void MainWindow::on_bnImportPS_clicked()
 {
     NoteOperation("on_bnImportPS_clicked", 0, 0);
-}
-void MainWindow::on_bnMath_clicked()
-{
-    NoteOperation("on_bnMath_clicked", 0, 0);
 }
 void MainWindow::on_bnPatternP1_clicked()
 {
