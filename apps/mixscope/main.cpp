@@ -45,6 +45,7 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
 #include "apps/mixscope/protocol/modules/spi/SPIModule.h"
+#include "apps/mixscope/protocol/modules/pwm/PWMModule.h"
 #include "apps/mixscope/protocol/modules/uart/UARTModule.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
@@ -324,6 +325,7 @@ void registerFamilies()
     RegisterProfiBusModule();
     RegisterSPIModule();
     RegisterUARTModule();
+    RegisterPWMModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
