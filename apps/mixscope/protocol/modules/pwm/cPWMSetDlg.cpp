@@ -83,6 +83,8 @@ cPWMSetDlg::cPWMSetDlg(cPWMParam *param, QWidget *parent) : m_pParam(param)
     m_channel[1].pulse->setEnabled(b[P::kRS485Rx] == 0);
     m_channel[1].check->setEnabled(b[P::kRS485Rx] == 0);
 
+    // The threshold widget places its controls by hand: the layout keeps its whole form.
+    m_pThres->setMinimumSize(m_pThres->size());
     m_ThresGridLayout->addWidget(m_pThres);
     m_pThres->SetThresEnabled(b[P::kPort] == 0);
     m_pThres->SetThreshold(B::Get<uint16_t>(b, P::kThreshold));

@@ -79,6 +79,8 @@ TEST_F(PWMPages, DefaultsShowTheFirstChannelAndTheNextToAdd)
     EXPECT_EQ(p->SampleRateBox()->count(), 10);
     EXPECT_EQ(p->SampleRateBox()->currentText(), QStringLiteral("1MHz"));
     EXPECT_EQ(p->ThresWidget()->GetThreshold(), 1600);
+    EXPECT_TRUE(p->ThresWidget()->isVisible());
+    EXPECT_GE(p->ThresWidget()->height(), 100) << "the threshold widget keeps its form's height";
     EXPECT_FALSE(p->RS485Tx()->isVisible());
     EXPECT_FALSE(p->RS485Rx()->isVisible());
 }
