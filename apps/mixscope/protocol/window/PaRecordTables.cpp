@@ -64,17 +64,22 @@ void PASubWindow::SetModel()
     SetPcapButton();
 }
 
-// The chart in place of the record tables: a new container for the module's points (a capture's
-// times start again at 0, so its points never join an older chart's), bound to the module.
-void PASubWindow::ShowGraphicItem()
+void PASubWindow::MakeGraphicContainer()
 {
-    ClearGraphicItem();
     m_pGraphicContainer = new JxGraphicContainer(m_pUi->splitter_2);
     m_pGraphicContainer->setObjectName(QStringLiteral("graphicContainer"));
     m_pUi->splitter_2->insertWidget(0, m_pGraphicContainer);
     m_pUi->tableView->hide();
     m_pUi->tableView_2->hide();
     m_pGraphicContainer->show();
+}
+
+// The chart in place of the record tables: a new container for the module's points (a capture's
+// times start again at 0, so its points never join an older chart's), bound to the module.
+void PASubWindow::ShowGraphicItem()
+{
+    ClearGraphicItem();
+    MakeGraphicContainer();
     // The record lists and the filter widget still follow the module, as with the tables.
     ResetFilterModel();
     ResetFilterSettings();

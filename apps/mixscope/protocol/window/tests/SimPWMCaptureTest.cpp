@@ -12,6 +12,7 @@
 #include "apps/mixscope/widgets/charts/GraphSeries.h"
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
 #include "apps/mixscope/widgets/charts/JxGraphicView.h"
+#include "common/stream/jXDataStream.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,6 +102,36 @@ TEST_F(SimPWMCapture, PWMChosenInTheProtocolDialogShowsItsChart)
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
     QDir().mkpath(folder);
     window->grab().save(folder + QStringLiteral("/pwm_window.png"));
+
+    // Saved with its chart and opened again: the chart comes back with its points, and the
+    // module draws into the series it brought.
+    window->SetFileNameOnly(QStringLiteral("pwm.MSW"));
+    QByteArray saved;
+    {
+        jXDataStream out(&saved, QIODevice::WriteOnly);
+        ASSERT_TRUE(window->SaveToStream(&out, false, false, -1, -1, nullptr));
+        ASSERT_TRUE(out.finish());
+    }
+    window->ClearGraphicItem();
+    window->SetDisplayKind(false);
+    {
+        jXDataStream in(&saved, QIODevice::ReadOnly);
+        ASSERT_TRUE(window->LoadFromStream(&in, false));
+    }
+    EXPECT_EQ(window->DisplayKind(), 1);
+    ASSERT_TRUE(window->FinishFileLoad());
+    JxGraphicContainer *back = window->GraphicContainer();
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->ViewCount(), 1);
+    GraphSeries *restored = back->GetSeriesList(0).value(0);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->GetName(), QStringLiteral("PWM #1"));
+    const std::vector<Point> reread = pwmtest::PointsOf(restored);
+    ASSERT_EQ(reread.size(), shown.size());
+    for (size_t i = 0; i < reread.size(); ++i)
+        EXPECT_EQ(reread[i].x, shown[i].x) << i;
+    auto *pwm = static_cast<cPWMParam *>(window->Session()->m_pParam.get());
+    EXPECT_EQ(pwm->Chart().Series(0), restored);
 }
 
 } // namespace
