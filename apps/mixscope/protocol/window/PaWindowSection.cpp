@@ -1066,9 +1066,10 @@ bool PASubWindow::SaveGraphic(jXDataStream &s, bool fSave)
     s >> flag;
     if (!Good(s) || flag == 0)
         return Good(s);
-    // A project saved with its chart shown brings the chart back in a container of its own.
+    // A project saved with its chart shown brings the chart back in a container of its own,
+    // made on the window's thread when a busy dialog's worker reads the file.
     if (!m_pGraphicContainer)
-        MakeGraphicContainer();
+        OnThreadOf(this, [this] { MakeGraphicContainer(); });
     m_iDisplayKind = 1;
     return m_pGraphicContainer->Serialize(s, false);
 }

@@ -17,10 +17,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTableView>
+#include <QThread>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace pawindow_simpwm_test {
@@ -114,10 +116,18 @@ TEST_F(SimPWMCapture, PWMChosenInTheProtocolDialogShowsItsChart)
     }
     window->ClearGraphicItem();
     window->SetDisplayKind(false);
-    {
+    // Read on a worker, as the main window's busy dialog does, the window's thread running its
+    // events: the container is made on the window's thread.
+    bool loaded = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
         jXDataStream in(&saved, QIODevice::ReadOnly);
-        ASSERT_TRUE(window->LoadFromStream(&in, false));
-    }
+        loaded = window->LoadFromStream(&in, false);
+    }));
+    worker->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker->isFinished(); }, 120000));
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(window->GraphicContainer());
+    EXPECT_EQ(window->GraphicContainer()->thread(), window->thread());
     EXPECT_EQ(window->DisplayKind(), 1);
     ASSERT_TRUE(window->FinishFileLoad());
     JxGraphicContainer *back = window->GraphicContainer();
