@@ -1,5 +1,6 @@
-// The protocol modules of the fourth family (SPI and UART) on any bytes. Byte 0 picks the module
-// (bit 0) and the reader (bits 1-2): 0 a stored parameter block through SetParamBlock, then the firmware and hardware blocks
+// The protocol modules of the fourth family (SPI, UART and PWM) on any bytes. Byte 0 picks the
+// module (bit 0: SPI or UART; bit 4 set: PWM) and the reader (bits 1-2): 0 a stored parameter
+// block through SetParamBlock, then the firmware and hardware blocks
 // and a decode of a fixed capture; 1 a stored filter block through SetFilterBlock, then the
 // fixed capture's records through the filter; 2 and 3 capture words through RunProtocolDecode
 // (phases 3, 2 and 0, split at byte 1), every record then through the filter. A stored block is
@@ -7,6 +8,7 @@
 // bytes the input does not have but never bytes beyond the buffer. Bit 3 of byte 0 writes the
 // input's length into the stored block's size word.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/modules/pwm/PWMModule.h"
 #include "apps/mixscope/protocol/modules/spi/SPIModule.h"
 #include "apps/mixscope/protocol/modules/spi/cPASPI_FWData.h"
 #include "apps/mixscope/protocol/modules/uart/UARTModule.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-constexpr uint32_t kIds[2] = {2260, 68158690};
+constexpr uint32_t kIds[3] = {2260, 68158690, 2370};
 
 void word(std::vector<uint32_t> &w, uint32_t data, uint32_t periods = 1)
 {
@@ -47,6 +49,22 @@ void gap(std::vector<uint32_t> &w, uint32_t periods)
 std::vector<uint32_t> fixedBus(int module)
 {
     std::vector<uint32_t> w;
+    if (module == 2) {
+        // Six lines at different rates with their direction lines, a word of all lines low and
+        // repeated samples; the stored block decides which lines count.
+        uint32_t levels = 1u << 23;
+        for (uint32_t i = 0; i < 400; ++i) {
+            levels ^= 1u << (i % 12);
+            if (i % 5 == 0)
+                levels ^= 1u << (12 + i % 12);
+            word(w, i == 200 ? 0 : levels, 1 + i % 31);
+            if (i % 50 == 0)
+                word(w, levels, 3);
+            if (i % 97 == 0)
+                gap(w, 5000);
+        }
+        return w;
+    }
     if (module == 1) {
         for (uint32_t i = 0; i < 300; ++i)
             word(w, UARTWord::Char(0x30 + (i % 80), int(i % 3 == 0), int(i % 7 == 0 ? 1 + i % 3 : 0)), 31);
@@ -91,9 +109,10 @@ void blocks(PAProtocolSession &s)
     s.GetFwConfig(&block);
     if (block != reinterpret_cast<uint8_t *>(&mode))
         delete[] block;
-    uint8_t hw[780];
-    char tag[64];
-    for (int size : {780, 390, 389, 0})
+    // Room for eight 390-byte records and sixteen 32-byte names, as the window hands them.
+    uint8_t hw[3120];
+    char tag[16 * 32];
+    for (int size : {3120, 3119, 780, 390, 389, 0})
         s.GetHwConfig(hw, size, tag, 0);
 }
 
@@ -104,6 +123,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::QuietQt();
     RegisterSPIModule();
     RegisterUARTModule();
+    RegisterPWMModule();
     return 0;
 }
 
@@ -111,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int module = data[0] & 1;
+    const int module = (data[0] & 0x10) ? 2 : data[0] & 1;
     const int reader = (data[0] >> 1) & 3;
     PAProtocolSession session;
     if (session.Create(kIds[module]) != 1)

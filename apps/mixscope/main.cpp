@@ -45,6 +45,7 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
 #include "apps/mixscope/protocol/modules/spi/SPIModule.h"
+#include "apps/mixscope/protocol/modules/pwm/PWMModule.h"
 #include "apps/mixscope/protocol/modules/uart/UARTModule.h"
 #include "apps/mixscope/protocol/modules/usb11/USB11Module.h"
 #include "apps/mixscope/protocol/modules/lin/LINModule.h"
@@ -328,6 +329,7 @@ void registerFamilies()
     RegisterSPIModule();
     RegisterUARTModule();
     RegisterUSB11Module();
+    RegisterPWMModule();
     RegisterPAProtocolDlg();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));

@@ -1203,7 +1203,10 @@ def pa_modules_d_seeds():
     header word, then the data word) of frames with a wrap, words outside frames and a frame the
     capture ends inside. UART: a stored block with the extension marker, a two-byte pattern and
     9 data bits, one without the marker, a filter hiding Rx, and characters on both lines with
-    parity, stop-bit and code-3 errors, idle events and gaps."""
+    parity, stop-bit and code-3 errors, idle events and gaps. PWM (byte 0 bit 4): a stored block
+    with six channels, two direction lines, one of them polarity 1, the frequency display and
+    bit indexes past the 24 lines; another in periods-per-second display with its enabled
+    count above its channels; and line levels with a word of all lines low and repeats."""
     spi = bytearray(480)
     struct.pack_into('<iI', spi, 0, 480, 2260)
     spi[9] = 17
@@ -1253,7 +1256,39 @@ def pa_modules_d_seeds():
     uart_words = b''.join(rec(ch(0x41 + i % 26, i % 2, i % 4), 31) for i in range(300))
     uart_words += rec(ch(0x0D)) + rec(ch(0x0A)) + rec(ch(0x0D, 1)) + rec(ch(0x42, 1))
     uart_words += rec(1 << 18) + struct.pack('<II', 0x80000000 | 60000, 0) + rec(ch(0x1FF, 1, 3))
+    pwm = bytearray(688)
+    struct.pack_into('<iI', pwm, 0, 688, 2370)
+    pwm[9] = 17
+    struct.pack_into('<H', pwm, 10, 1600)
+    struct.pack_into('<Q', pwm, 16, 1000000)
+    pwm[28] = 1
+    pwm[50] = 1
+    struct.pack_into('<HH', pwm, 270, 2084, 408)
+    struct.pack_into('<12i', pwm, 408, *range(12))
+    pwm[456:468] = bytes([1, 1, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0])
+    pwm[468:474] = bytes([1] * 6)
+    pwm[474:480] = bytes([1, 0, 1, 0, 0, 0])
+    pwm[480:492] = bytes([0, 1, 2, 0xFF, 4, 5, 30, 0xFF, 8, 0xFF, 200, 0xFF])
+    struct.pack_into('<6i', pwm, 492, 0, 0, 1, 0, 7, 0)
+    pwm[517] = 1
+    struct.pack_into('<ii', pwm, 524, 6, 8)
+    pwm_rpm = bytearray(pwm)
+    pwm_rpm[517], pwm_rpm[518] = 0, 1
+    pwm_rpm[468:474] = bytes([0, 1, 0, 1, 0, 1])
+    struct.pack_into('<i', pwm_rpm, 524, 9)
+    pwm_rpm[680:682] = bytes([1, 1])
+    levels, pwm_words = 1 << 23, b''
+    for i in range(400):
+        levels ^= 1 << (i % 12)
+        pwm_words += rec(0 if i == 200 else levels, 1 + i % 31)
+        if i % 50 == 0:
+            pwm_words += rec(levels, 3)
     return {
+        'pwm-param': bytes([0x10]) + bytes(pwm),
+        'pwm-param-rpm': bytes([0x10]) + bytes(pwm_rpm),
+        'pwm-param-short': bytes([0x18]) + bytes(pwm[:500]),
+        'pwm-filter': bytes([0x12]) + struct.pack('<ii', 40, 1) + bytes(32),
+        'pwm-words': bytes([0x14, 9]) + pwm_words,
         'spi-param': bytes([0]) + bytes(spi),
         'spi-param-short': bytes([8]) + bytes(spi[:420]),
         'spi-filter': bytes([2]) + bytes(spi_filter),

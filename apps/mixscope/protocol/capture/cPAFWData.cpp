@@ -261,6 +261,8 @@ void cPAFWData::Flush()
     m_pConverter.reset();
 }
 
+bool cPAFWData::LastWordWasGap() const { return m_pConverter && m_pConverter->lastWasGap(); }
+
 void cPAFWData::SetTraceFile(const QString &path)
 {
     m_pTraceFile = std::make_unique<QFile>(path);

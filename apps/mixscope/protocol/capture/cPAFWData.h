@@ -60,6 +60,9 @@ public:
     // PACaptureWord::kEnd, kCommon, kData or kEmptyData.
     uint32_t NextWord();
     void Flush();
+    // Whether the word NextWord read last was a gap in the stream rather than a data word; a
+    // kEmptyData of a data word is a sample whose data bits are all 0.
+    bool LastWordWasGap() const;
 
     // ---- Output --------------------------------------------------------------------------
     void AddRecord(PAReportRecord &record);

@@ -211,6 +211,10 @@ public:
     void SetFWID(uint32_t dwID, bool fSecondary = false) override;
     void ClearGraphicItem() override;
     void RestoreGraphicItem() override;
+    // Kind 1: a new chart container in place of the record tables, bound to the module.
+    void ShowGraphicItem();
+    // An empty chart container in place of the record tables.
+    void MakeGraphicContainer();
     void SetGraphicContainer(JxGraphicContainer *container) { m_pGraphicContainer = container; }
     JxGraphicContainer *GraphicContainer() const { return m_pGraphicContainer; }
     // true: the mode settings (80 bytes from 276) of the protocol's stored block into the

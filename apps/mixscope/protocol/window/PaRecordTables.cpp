@@ -12,6 +12,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
 #include "core/settings/EnvProperties.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -56,8 +58,32 @@ void PASubWindow::SetModel()
         ResetFilterModel();
         m_pUi->tableView->setModel(m_pFilter[0]);
         SetModelConnect();
+    } else if (m_iDisplayKind == 1) {
+        ShowGraphicItem();
     }
     SetPcapButton();
+}
+
+void PASubWindow::MakeGraphicContainer()
+{
+    m_pGraphicContainer = new JxGraphicContainer(m_pUi->splitter_2);
+    m_pGraphicContainer->setObjectName(QStringLiteral("graphicContainer"));
+    m_pUi->splitter_2->insertWidget(0, m_pGraphicContainer);
+    m_pUi->tableView->hide();
+    m_pUi->tableView_2->hide();
+    m_pGraphicContainer->show();
+}
+
+// The chart in place of the record tables: a new container for the module's points (a capture's
+// times start again at 0, so its points never join an older chart's), bound to the module.
+void PASubWindow::ShowGraphicItem()
+{
+    ClearGraphicItem();
+    MakeGraphicContainer();
+    // The record lists and the filter widget still follow the module, as with the tables.
+    ResetFilterModel();
+    ResetFilterSettings();
+    m_pSession->AttachChart(m_pGraphicContainer);
 }
 
 void PASubWindow::SetCurrProtocolFieldInfo()

@@ -1066,8 +1066,10 @@ bool PASubWindow::SaveGraphic(jXDataStream &s, bool fSave)
     s >> flag;
     if (!Good(s) || flag == 0)
         return Good(s);
+    // A project saved with its chart shown brings the chart back in a container of its own,
+    // made on the window's thread when a busy dialog's worker reads the file.
     if (!m_pGraphicContainer)
-        return false;
+        OnThreadOf(this, [this] { MakeGraphicContainer(); });
     m_iDisplayKind = 1;
     return m_pGraphicContainer->Serialize(s, false);
 }
@@ -1145,6 +1147,8 @@ bool PASubWindow::FinishFileLoad()
     if (m_iDisplayKind == 1 && m_pGraphicContainer) {
         // (SetModel would empty the record stores the load just filled.)
         ResetFilterModel();
+        // The views and series the project's chart section brought, before the module binds them.
+        m_pGraphicContainer->ApplyLoadedData();
         m_pSession->AttachChart(m_pGraphicContainer);
     } else {
         for (int t = 0; t < 2; ++t)

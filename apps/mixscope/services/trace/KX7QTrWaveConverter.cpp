@@ -361,6 +361,7 @@ bool KX7QTrWaveConverter::nextRecord(uint32_t &increment, uint64_t &data)
     m_u64ReadPos += wordBytes;
     const uint32_t head = load32(p);
     const uint32_t second = m_fWide ? load32(p + 4) : 0;
+    m_fLastGap = (head & kGap) != 0;
     if (head & kGap) {
         const bool allOnes = head == 0xFFFFFFFFu && (!m_fWide || second == 0xFFFFFFFFu);
         data = 0;

@@ -64,6 +64,9 @@ public:
     // Converts one block of 32-bit layout-A words, its times counted from its first value.
     virtual bool convertBlock(const uint8_t *buffer, uint64_t bytes, CaptureLists &lists);
 
+    // Whether the word nextRecord read last was a gap word (its data is 0 like that of a data
+    // word whose channels are all low).
+    bool lastWasGap() const { return m_fLastGap; }
     uint64_t period() const { return m_u64Period; }
     uint32_t dataWidth() const { return m_uDataWidth; }
     bool isLayoutB() const { return m_fLayoutB; }
@@ -75,6 +78,7 @@ private:
     void appendPoint(CaptureLists &lists, uint64_t time, uint32_t value);
 
     bool m_fWide = false;
+    bool m_fLastGap = false;
     uint32_t m_uSamplesPerWord = 1;
     uint64_t m_u64BaseRate = 250000000;
     CaptureLists *m_pLists = nullptr;
