@@ -17,16 +17,13 @@
 #include <QImageWriter>
 #include <QPixmap>
 
-#include <clocale>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// Every entry point works in the C locale, whatever the host's application object applied.
 DsoAPICore *core()
 {
-    std::setlocale(LC_NUMERIC, "C");
     return DsoAPICore::instance();
 }
 

@@ -15,7 +15,9 @@
 
 #include <QGuiApplication>
 
+#include <clocale>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -144,7 +146,12 @@ DsoAPICore::DsoAPICore(DsoHwCtrl *hw, DsoHwPort *port, DsoDisplay *display, DsoA
         // A host without Qt: pictures still render, on the offscreen platform.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The application object applies the desktop's locale to the C library; the host's
+        // own number formatting stays as it was.
+        const char *current = std::setlocale(LC_ALL, nullptr);
+        const std::string before = current ? current : "C";
         m_app = new QGuiApplication(g_argc, g_argv);
+        std::setlocale(LC_ALL, before.c_str());
     }
     m_modelClass = 0;
     m_workFolder = folder.isEmpty() ? libraryFolderText() : folder;

@@ -56,8 +56,13 @@ void DsoAPICore::startRun(bool freeRun)
     m_stop = false;
     m_freeRun = freeRun;
     std::lock_guard<std::mutex> lock(m_threadMutex);
-    // A thread told to terminate may still be finishing: it would never take this start.
+    // A thread told to terminate may still be finishing (or parked, not yet woken): it would
+    // never take this start.
     if (m_thread && m_terminate.load()) {
+        {
+            std::lock_guard<std::mutex> park(m_parkMutex);
+        }
+        m_wake.notify_all();
         m_thread->wait();
         delete m_thread;
         m_thread = nullptr;

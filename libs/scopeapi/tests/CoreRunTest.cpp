@@ -92,6 +92,18 @@ TEST_F(CoreRun, TerminateDuringAWaitEndsThePassAndALaterStartWorks)
     EXPECT_TRUE(core->threadRunning());
 }
 
+TEST_F(CoreRun, AStartAfterATerminateWithoutWaitingTakesANewThread)
+{
+    hw->script({4});
+    core->startRun(false);
+    ASSERT_EQ(WaitForRest(core), ApiStatus::kDone);
+    core->terminate(false);   // the parked thread has not seen it
+    core->startRun(false);
+    EXPECT_EQ(WaitForRest(core), ApiStatus::kDone);
+    EXPECT_EQ(hw->runs.load(), 2);
+    EXPECT_TRUE(core->threadRunning());
+}
+
 TEST_F(CoreRun, AForceTriggerIsSentOnce)
 {
     hw->scriptFn([this] { return hw->forceTriggers.load() > 0 ? 4 : 1; });
