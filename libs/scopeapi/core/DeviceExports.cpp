@@ -361,9 +361,11 @@ bool STD_SaveWaveformPicture(const char *path, int32_t width, int32_t height)
             paint.param = *c->settings();
             paint.analogChannelCount = c->settings()->iChannelCount;
             paint.acqTime = wave ? wave->i64Item32 : 0;
+            // A picture lays the screen out for its own size; the two flags a window derives
+            // from its state stay clear.
             paint.imageFlags = PAINT_SETTING::kImageRelayout;
-            paint.whiteBackground = false;
-            paint.blinkIcon = false;
+            paint.altImageSet = false;
+            paint.showAcqTime = false;
         }
         picture = c->display()->GetPixmap(width, height, wave, QList<REF_CH_INFO>(), paint);
     }

@@ -1,6 +1,7 @@
 // The core and its acquisition thread against a scripted controller: the status sequence of
 // each hardware state, stops, terminates and restarts, the force trigger, the modes' ends, the
 // synchronous pipeline, creation and the model class of opened instruments.
+#include "libs/scopeapi/core/PowerSeqProc.h"
 #include "libs/scopeapi/tests/ScriptedEV.h"
 #include "libs/scopeapi/tests/ScriptedHw.h"
 
@@ -9,6 +10,30 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+class ScriptedPS final : public PowerSeqProc
+{
+public:
+    std::atomic<bool> applyOk{true}, analyseOk{true};
+    std::atomic<int> analyses{0};
+    bool SetSettings(const QList<PowerSeqSetting> &) override { return true; }
+    bool ApplyToCtrlPanel(CtrlPanelParam &) override { return applyOk.load(); }
+    bool Analyse(WAVE_DATA *, CtrlPanelParam *, QString, int *, const std::atomic<bool> *) override
+    {
+        ++analyses;
+        return analyseOk.load();
+    }
+    qint32 GetTestCount() override { return 0; }
+    qint32 GetTestFailCount() override { return 0; }
+    QStandardItemModel *GetOverviewModel(int) override { return nullptr; }
+    QStandardItemModel *GetDetailModel(int) override { return nullptr; }
+    bool GetParamRecords(int, int, int, QList<EV_PARAM_RECORD> *) override { return false; }
+    bool GetParamIndices(int, int, int *, int *, int *) override { return false; }
+    bool SaveHtmlReport(QString) override { return false; }
+    QByteArray SaveToMEVFile() override { return {}; }
+    bool LoadFromMEVFile(QByteArray) override { return false; }
+    bool ClearResult() override { return true; }
+};
 
 class CoreRun : public ::testing::Test
 {
@@ -217,6 +242,47 @@ TEST_F(CoreRun, RunOnceInEvModeIsTrueAndSevenEvenWhenTheAnalysisFails)
     core->setOpMode(5);
     EXPECT_FALSE(core->runOnce(&wave, true, true));
     EXPECT_EQ(core->status(), ApiStatus::kFailed);
+}
+
+TEST_F(CoreRun, PowerSequenceModeAnalysesUnlessFreeRunning)
+{
+    auto *ps = new ScriptedPS();
+    core->setPsTest(ps);
+    core->setOpMode(2);
+    hw->script({4});
+    core->startRun(false);
+    EXPECT_EQ(WaitForRest(core), ApiStatus::kDone);
+    EXPECT_EQ(ps->analyses.load(), 1);
+    ps->analyseOk = false;
+    core->startRun(false);
+    EXPECT_EQ(WaitForRest(core), ApiStatus::kFailed);
+    EXPECT_EQ(core->error(), 0);
+    core->startRun(true);
+    EXPECT_EQ(WaitForRest(core), ApiStatus::kDone);
+    EXPECT_EQ(ps->analyses.load(), 2);
+    WAVE_DATA wave;
+    EXPECT_TRUE(core->runOnce(&wave, true, true));   // the last start was a free run
+    core->startRun(false);
+    EXPECT_EQ(WaitForRest(core), ApiStatus::kFailed);
+    EXPECT_FALSE(core->runOnce(&wave, true, true));
+    EXPECT_EQ(core->status(), ApiStatus::kFailed);
+}
+
+TEST(CoreCreation, AnEmptyWorkFolderIsTheLibrarysOwn)
+{
+    ScriptedClock clock;
+    clock.setAutoAdvance(true);
+    DsoAPICore::setLibraryFolder(QStringLiteral("/opt/lib/"));
+    DsoAPICore *core = DsoAPICore::createWithPort(new ScriptedHw(), QString());
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->workFolder(), QStringLiteral("/opt/lib/"));
+    EXPECT_EQ(core->status(), ApiStatus::kIdle);
+    EXPECT_EQ(core->opMode(), 0);
+    EXPECT_EQ(core->modelClass(), 0);
+    // No thread yet: deleting the core does not wait.
+    DsoAPICore::destroy();
+    EXPECT_EQ(DsoAPICore::instance(), nullptr);
+    EXPECT_EQ(clock.elapsedMs(), 0);
 }
 
 TEST_F(CoreRun, CreatingTwiceReturnsTheFirst)
