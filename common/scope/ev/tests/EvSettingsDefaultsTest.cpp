@@ -10,7 +10,7 @@
 TEST(EvSettingsDefaults, AZeroRecordGetsTheDefaultsAndKeepsItsBlocks)
 {
     auto s = std::make_unique<EV_SETTINGS>();
-    std::memset(s.get(), 0, sizeof *s);
+    std::memset(static_cast<void *>(s.get()), 0, sizeof *s);   // a zeroed image, as a reader gets it
     EXPECT_EQ(InitEVSettingsDefaults(s.get()), s.get());
     EXPECT_EQ(s->fDefault, 1);
     EXPECT_EQ(s->iBusType, 0u);
