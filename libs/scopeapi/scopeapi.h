@@ -19,8 +19,8 @@
  * Acquisition status: 0 idle, 1 run started, 2-4 instrument waiting (its states 3, 1, 2),
  * 5 captured, 6 analysing, 7 done, 8 stopped on request, 9 failed. 0 and 7-9 are at rest.
  *
- * The numbers in the comments are the functions' ordinals on the original platform; here the
- * names are the binding. */
+ * These functions are bound by name. The functions that carry C++ and Qt types are reached by
+ * ordinal number through a header of their own. */
 #ifndef SCOPEAPI_H
 #define SCOPEAPI_H
 
