@@ -27,9 +27,9 @@ __attribute__((constructor)) void plugScopes()
     const int count = text ? std::atoi(text) : 0;
     if (count <= 0)
         return;
+    // The USB layer's waits (an instrument's record reads, its settling) run on the bench's
+    // virtual time; the automation library's own polls stay on the real clock.
     g_scopes = new Scopes();
-    // Virtual USB time is not wanted here: the library waits on the real clock.
-    jxusb::setUsbClock(nullptr);
     for (int i = 1; i <= std::min(count, 4); ++i) {
         char serial[16];
         std::snprintf(serial, sizeof serial, "ZS-SIM%02d", i);
