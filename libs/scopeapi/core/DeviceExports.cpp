@@ -367,7 +367,8 @@ bool STD_SaveWaveformPicture(const char *path, int32_t width, int32_t height)
             paint.altImageSet = false;
             paint.showAcqTime = false;
         }
-        picture = c->display()->GetPixmap(width, height, wave, QList<REF_CH_INFO>(), paint);
+        if (c->display())
+            picture = c->display()->GetPixmap(width, height, wave, QList<REF_CH_INFO>(), paint);
     }
     // A picture that cannot be written is reported, so that a caller never looks for a file
     // that is not there.
