@@ -255,6 +255,12 @@ void SimScope::setFpgaReady(bool ready)
     options_.fpgaReady = ready;
 }
 
+void SimScope::setWaitForTrigger(bool wait)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    options_.waitForTrigger = wait;
+}
+
 int SimScope::registerReads() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);

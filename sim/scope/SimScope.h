@@ -138,6 +138,8 @@ public:
     // The 32-register status block as it would be read now.
     std::vector<uint32_t> statusBlock() const;
     void setFpgaReady(bool ready);
+    // Whether a start waits for the trigger (command 16 or trigger()) from the next start on.
+    void setWaitForTrigger(bool wait);
     int registerReads() const;
     void setRegisterReadsAnswer(bool answer);   // false: register reads get no reply
     // The acquisition side: the scope's trigger comes (waiting -> data ready), and blocks read.

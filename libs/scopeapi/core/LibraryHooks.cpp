@@ -1,0 +1,38 @@
+// The library's load and unload hooks. Loading records the library's own folder (the work
+// folder of a core made without one); unloading deletes the core, which ends a parked
+// acquisition thread first.
+#include "libs/scopeapi/core/DsoAPICore.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+namespace {
+
+void *g_module = nullptr;
+
+__attribute__((constructor)) void scopeapiLoaded()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&scopeapiLoaded), &info) && info.dli_fname) {
+        g_module = info.dli_fbase;
+        // The module path, at most 259 characters, cut after its last separator.
+        char path[260] = {};
+        std::strncpy(path, info.dli_fname, sizeof path - 1);
+        char *slash = std::strrchr(path, '/');
+        char *back = std::strrchr(path, '\\');
+        char *cut = slash > back ? slash : back;
+        if (cut)
+            cut[1] = '\0';
+        else
+            path[0] = '\0';
+        DsoAPICore::setLibraryFolder(QString::fromLocal8Bit(path));
+    }
+}
+
+__attribute__((destructor)) void scopeapiUnloaded()
+{
+    DsoAPICore::destroy();
+}
+
+} // namespace

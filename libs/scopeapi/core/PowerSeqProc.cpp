@@ -1,0 +1,3 @@
+#include "libs/scopeapi/core/PowerSeqProc.h"
+
+PowerSeqProc::~PowerSeqProc() = default;

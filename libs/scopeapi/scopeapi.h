@@ -1,0 +1,108 @@
+/* scopeapi: the automation library of the oscilloscopes. An outside program finds and opens the
+ * instruments, chooses the operation mode, sets up a standard acquisition, runs it on the
+ * library's acquisition thread and reads the waveforms or a picture of the screen. Every call
+ * works on the library's single core, which ScanDeviceList or SetWorkingDirectory creates;
+ * GetErrorCode reports the last call's error (1 while no core exists).
+ *
+ * Plain C (C11 or C++): bool is one byte, integers have fixed widths. Units: volts per division
+ * in microvolts, time per division in picoseconds, sample rates in samples per second, record
+ * lengths in samples.
+ *
+ * Error codes: 0 none, 1 no core, 2 device index out of range, 3 opening the instruments failed,
+ * 4 buffer too small, 5 value not accepted, 6 settings not accepted, 7 arming failed,
+ * 8 unsupported sample width, 9 unknown EV standard, 10 channel index out of range,
+ * 11 resolution not available on this model, 12 waveform data busy (a run holds it),
+ * 13 unsupported picture file type, 14 picture file not written, 1000 EV or PS call outside its
+ * mode, 1001 results not ready, 2000 standard-mode call in another mode, 2001 standard-mode
+ * results not ready.
+ *
+ * Acquisition status: 0 idle, 1 run started, 2-4 instrument waiting (its states 3, 1, 2),
+ * 5 captured, 6 analysing, 7 done, 8 stopped on request, 9 failed. 0 and 7-9 are at rest.
+ *
+ * These functions are bound by name. The functions that carry C++ and Qt types are reached by
+ * ordinal number through a header of their own. */
+#ifndef SCOPEAPI_H
+#define SCOPEAPI_H
+
+#include <stdint.h>
+#ifndef __cplusplus
+#include <stdbool.h>
+#endif
+
+#define SCOPEAPI_API __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Devices and modes. */
+/* Scans for instruments (creating the core when none exists); the number found. */
+SCOPEAPI_API int32_t ScanDeviceList(void);
+/* Opens the instruments named by their serial numbers, separated by ","; blanks are ignored. */
+SCOPEAPI_API bool InitDevice(const char *serialNumbers);
+/* The serial number of found instrument `index`, without a terminating NUL. */
+SCOPEAPI_API bool QueryDeviceSN(int32_t index, char *buffer, int32_t size);
+/* Creates the core with this work folder, or sets the core's work folder. */
+SCOPEAPI_API bool SetWorkingDirectory(const char *path);
+/* 0 standard, 1 electrical validation, 2 power sequence; a run in progress is stopped first. */
+SCOPEAPI_API bool SetOPMode(int32_t mode);
+/* Ends the acquisition thread and closes the instruments; the core stays. */
+SCOPEAPI_API void ShutdownDevice(void);
+SCOPEAPI_API int32_t GetErrorCode(void);
+
+/* ---- Standard mode (mode 0). */
+SCOPEAPI_API bool STD_StartAcquisition(void);
+SCOPEAPI_API bool STD_ForceStop(void);
+SCOPEAPI_API int32_t STD_GetAcquisitionStatus(void);
+/* The getters need status 7; they answer the channel's full sample count even when the buffer
+ * (given in bytes) takes fewer samples. */
+SCOPEAPI_API int32_t STD_GetWaveformCount(int32_t channel);
+SCOPEAPI_API int32_t STD_GetWaveform_Dbl(int32_t channel, double *buffer, int32_t bufferBytes);
+SCOPEAPI_API int32_t STD_GetWaveform_Int(int32_t channel, int32_t *buffer, int32_t bufferBytes);   /* µV */
+/* Raw codes (8- or 16-bit by the channel) and the scale: volts = gain x (code - zero) + offset. */
+SCOPEAPI_API int32_t STD_GetWaveform_Raw(int32_t channel, char *buffer, int32_t bufferBytes, double *zeroCode,
+                                         double *offset, double *gain);
+/* The screen as ".bmp", ".png", ".jpg" or ".jpeg" (suffix case as written). */
+SCOPEAPI_API bool STD_SaveWaveformPicture(const char *path, int32_t width, int32_t height);
+SCOPEAPI_API bool STD_SetChOnOff(int32_t channel, int32_t on);
+SCOPEAPI_API bool STD_SetChBWL(int32_t channel, int32_t limit);         /* 0 full, 1 and 2 limits */
+SCOPEAPI_API bool STD_SetChCoupling(int32_t channel, int32_t coupling); /* 0 or 1 */
+SCOPEAPI_API bool STD_SetChProbeAtten(int32_t channel, double factor);
+SCOPEAPI_API bool STD_SetChVoltDiv(int32_t channel, uint64_t voltDiv);
+SCOPEAPI_API bool STD_SetChVoltOfs(int32_t channel, double offset);     /* divisions */
+/* Edge 0 rising, 1 falling, 2 either; the channel is one of the first instrument's. */
+SCOPEAPI_API bool STD_SetEdgeTrigger(int32_t channel, uint32_t edge, uint64_t level);
+SCOPEAPI_API bool STD_SetHwBit(uint32_t bits);                          /* 8, 12, 14, 15, 16 */
+SCOPEAPI_API bool STD_SetRecordLength(int32_t samples);
+SCOPEAPI_API bool STD_SetSampleRate(uint64_t rate);
+SCOPEAPI_API bool STD_SetTimeDiv(uint64_t timeDiv);
+SCOPEAPI_API bool STD_SetTrigWaitMode(int32_t mode);                    /* 0-3 */
+
+/* ---- Functions without an implementation: they take no notice of their arguments, touch
+ * neither the core nor the error code, and answer their constant. */
+SCOPEAPI_API bool EV_GetDetailReport(void);
+SCOPEAPI_API bool EV_GetOverviewReport(void);
+SCOPEAPI_API bool EV_GetOverviewReportIndex(void);
+SCOPEAPI_API bool EV_GetOverviewReportRow(void);
+SCOPEAPI_API bool PS_GetDetailReport(void);
+SCOPEAPI_API bool PS_GetOverviewReport(void);
+SCOPEAPI_API bool PS_GetOverviewReportIndex(void);
+SCOPEAPI_API bool PS_GetOverviewReportRow(void);
+SCOPEAPI_API bool STD_AddBusDecode(void);
+SCOPEAPI_API bool STD_ClearBusDecode(void);
+SCOPEAPI_API bool STD_ClearMeasurement(void);
+SCOPEAPI_API bool STD_GetBusDecodeReport(void);
+SCOPEAPI_API bool STD_GetBusDecodeReportIndex(void);
+SCOPEAPI_API bool STD_GetBusDecodeReportRow(void);
+SCOPEAPI_API bool STD_GetMeasurementResult(void);
+SCOPEAPI_API int32_t STD_AddMeasurement(void);
+SCOPEAPI_API int32_t STD_AddMeasurementEx(void);
+SCOPEAPI_API int32_t STD_GetMeasurementCount(void);
+SCOPEAPI_API int32_t STD_GetMeasurementType(void);
+SCOPEAPI_API double STD_GetMeasurementValue(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,71 @@
+// A stand-in for instruments, for programs that load the automation library by hand: loaded
+// first, it plugs JX_SIM_SCOPE simulated oscilloscopes (at most 4) into the USB layer, as the
+// oscilloscope program does for a run without hardware. The first is a 500, the others 502s;
+// channel 0 carries 0.25 V DC, channel 1 -0.1 V DC. simscopes_set_waiting(1) makes every
+// later start wait for a trigger that never comes; simscopes_code_of gives the code a scope's
+// front end makes of a voltage.
+#include "libs/usbport/tests/ScopeBench.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Scopes
+{
+    ScopeBench bench;
+    std::vector<std::shared_ptr<sim::SimScope>> scopes;
+};
+
+Scopes *g_scopes = nullptr;
+
+__attribute__((constructor)) void plugScopes()
+{
+    const char *text = std::getenv("JX_SIM_SCOPE");
+    const int count = text ? std::atoi(text) : 0;
+    if (count <= 0)
+        return;
+    // The USB layer's waits (an instrument's record reads, its settling) run on the bench's
+    // virtual time; the automation library's own polls stay on the real clock.
+    g_scopes = new Scopes();
+    for (int i = 1; i <= std::min(count, 4); ++i) {
+        char serial[16];
+        std::snprintf(serial, sizeof serial, "ZS-SIM%02d", i);
+        sim::SimScope::Options o = ScopeBench::scope(i == 1 ? 500 : 502, serial);
+        o.signal[0] = sim::Wave(sim::Waveform::Dc, 0.0, 0.0, 0.25);
+        o.signal[1] = sim::Wave(sim::Waveform::Dc, 0.0, 0.0, -0.1);
+        g_scopes->scopes.push_back(g_scopes->bench.plug(o));
+    }
+}
+
+__attribute__((destructor)) void unplugScopes()
+{
+    delete g_scopes;
+    g_scopes = nullptr;
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void simscopes_set_waiting(int on)
+{
+    if (g_scopes)
+        for (auto &s : g_scopes->scopes)
+            s->setWaitForTrigger(on != 0);
+}
+
+// The code the front end of the scope with this serial number gives `volts` on `channel` as the
+// scope is set now; -1 for a scope that is not there.
+extern "C" __attribute__((visibility("default"))) int simscopes_code_of(const char *serial, int channel, double volts)
+{
+    if (!g_scopes || !serial)
+        return -1;
+    for (int i = 0; i < int(g_scopes->scopes.size()); ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "ZS-SIM%02d", i + 1);
+        if (std::strcmp(name, serial) == 0)
+            return int(sim::CodeOf(volts, g_scopes->scopes[size_t(i)]->frontEnd(channel)));
+    }
+    return -1;
+}

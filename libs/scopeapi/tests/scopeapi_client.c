@@ -1,0 +1,249 @@
+/* An automation program as a user would write one: it loads libscopeapi.so by hand and drives
+ * simulated oscilloscopes through the plain exports. Arguments: the library, the stand-in that
+ * plugs the simulated scopes, a scratch folder, the number of scopes. Prints one line per failed
+ * check and, when every check held, "all checks passed" and the picture it wrote. */
+#define _POSIX_C_SOURCE 200809L
+
+#include "libs/scopeapi/scopeapi.h"
+
+#include <dlfcn.h>
+#include <errno.h>
+#include <math.h>
+#include <pthread.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+/* Function pointers typed from the header, so that the header and the library agree. */
+#define API(name) static __typeof__(&name) p_##name;
+#define API_LIST(X)                                                                                 \
+    X(ScanDeviceList) X(InitDevice) X(QueryDeviceSN) X(SetWorkingDirectory) X(SetOPMode)            \
+    X(ShutdownDevice) X(GetErrorCode) X(STD_StartAcquisition) X(STD_ForceStop)                      \
+    X(STD_GetAcquisitionStatus) X(STD_GetWaveformCount) X(STD_GetWaveform_Dbl) X(STD_GetWaveform_Int) \
+    X(STD_GetWaveform_Raw) X(STD_SaveWaveformPicture) X(STD_SetChOnOff) X(STD_SetChBWL)             \
+    X(STD_SetChCoupling) X(STD_SetChProbeAtten) X(STD_SetEdgeTrigger) X(STD_SetHwBit)               \
+    X(STD_SetRecordLength) X(STD_SetTrigWaitMode) X(STD_GetMeasurementValue)
+API_LIST(API)
+
+static int failures = 0;
+
+#define CHECK(cond)                                                                                 \
+    do {                                                                                            \
+        if (!(cond)) {                                                                              \
+            printf("FAILED line %d: %s (error code %d)\n", __LINE__, #cond,                         \
+                   p_GetErrorCode ? (int)p_GetErrorCode() : -1);                                    \
+            ++failures;                                                                             \
+        }                                                                                           \
+    } while (0)
+
+/* The status once it rests at `want`, polling each millisecond for at most 20 s. */
+static int waitStatus(int want)
+{
+    int s = -1;
+    for (int i = 0; i < 20000; ++i) {
+        s = p_STD_GetAcquisitionStatus();
+        if (s == want || s == 9)
+            return s;
+        struct timespec t = {0, 1000000};
+        nanosleep(&t, NULL);
+    }
+    return s;
+}
+
+struct GetterResult
+{
+    int count;
+    int error;
+};
+
+static void *getterThread(void *arg)
+{
+    struct GetterResult *r = arg;
+    r->count = p_STD_GetWaveformCount(0);
+    r->error = p_GetErrorCode();
+    return NULL;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc != 5) {
+        fprintf(stderr, "usage: %s libscopeapi.so simscopes.so folder scopes\n", argv[0]);
+        return 2;
+    }
+    const char *folder = argv[3];
+    const int scopes = atoi(argv[4]);
+
+    void *sims = dlopen(argv[2], RTLD_NOW | RTLD_GLOBAL);
+    void *lib = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (!sims || !lib) {
+        printf("FAILED to load: %s\n", dlerror());
+        return 1;
+    }
+    void (*setWaiting)(int) = (void (*)(int))dlsym(sims, "simscopes_set_waiting");
+    int (*codeOf)(const char *, int, double) = (int (*)(const char *, int, double))dlsym(sims, "simscopes_code_of");
+#define RESOLVE(name)                                                                               \
+    *(void **)(&p_##name) = dlsym(lib, #name);                                                      \
+    if (!p_##name) {                                                                                \
+        printf("FAILED to resolve %s\n", #name);                                                   \
+        return 1;                                                                                   \
+    }
+    API_LIST(RESOLVE)
+    CHECK(setWaiting != NULL && codeOf != NULL);
+
+    /* No core yet; a stub answers its constant all the same. */
+    CHECK(p_GetErrorCode() == 1);
+    CHECK(p_STD_GetMeasurementValue() == 0.0);
+
+    char work[512];
+    snprintf(work, sizeof work, "%s/work/", folder);
+    CHECK(p_SetWorkingDirectory(work));
+    struct stat st;
+    CHECK(stat(work, &st) == 0 && S_ISDIR(st.st_mode));
+    CHECK(p_GetErrorCode() == 0);
+
+    /* Before an instrument is open, no channel is one of an instrument's. */
+    CHECK(!p_STD_SetEdgeTrigger(0, 0, 1000000) && p_GetErrorCode() == 10);
+
+    const int found = p_ScanDeviceList();
+    CHECK(found == scopes);
+    char names[256] = "";
+    char first[16] = ""; /* the first instrument opened carries channels 0-3 */
+    for (int i = 0; i < found; ++i) {
+        char sn[64];
+        memset(sn, 'X', sizeof sn);
+        CHECK(!p_QueryDeviceSN(i, sn, 3) && p_GetErrorCode() == 4);
+        const int len = 8; /* "ZS-SIMnn" */
+        CHECK(p_QueryDeviceSN(i, sn, len));
+        CHECK(sn[len] == 'X');  /* no NUL written */
+        sn[len] = '\0';
+        if (i)
+            strcat(names, ", ");
+        else
+            strcpy(first, sn);
+        strcat(names, sn);
+    }
+    char sn[64];
+    CHECK(!p_QueryDeviceSN(found, sn, sizeof sn) && p_GetErrorCode() == 2);
+    CHECK(!p_InitDevice("") && p_GetErrorCode() == 5);
+    CHECK(p_InitDevice(names));
+    CHECK(p_SetOPMode(0));
+
+    const int channels = 4 * scopes;
+    CHECK(!p_STD_SetChOnOff(channels, 1) && p_GetErrorCode() == 10);
+    CHECK(p_STD_SetChBWL(0, 1) && p_STD_SetChBWL(0, 2));
+    CHECK(!p_STD_SetChBWL(0, 3) && p_GetErrorCode() == 5);
+    CHECK(p_STD_SetChBWL(0, 0));
+    CHECK(!p_STD_SetChCoupling(0, 2) && p_GetErrorCode() == 5);
+    CHECK(p_STD_SetTrigWaitMode(3) && p_STD_SetTrigWaitMode(0));
+    CHECK(!p_STD_SetTrigWaitMode(4) && p_GetErrorCode() == 5);
+    CHECK(!p_STD_SetHwBit(13) && p_GetErrorCode() == 5);
+    if (scopes == 1) {
+        CHECK(p_STD_SetHwBit(8));               /* a 500: class 30 */
+    } else {
+        CHECK(!p_STD_SetHwBit(8) && p_GetErrorCode() == 11); /* a 502 among them */
+    }
+    for (int ch = 0; ch < channels; ++ch) {
+        const int ok = p_STD_SetEdgeTrigger(ch, 0, 100000);
+        CHECK(ok == (ch < 4));
+        if (!ok)
+            CHECK(p_GetErrorCode() == 10);
+    }
+    CHECK(!p_STD_SetEdgeTrigger(0, 3, 0) && p_GetErrorCode() == 5);
+    CHECK(p_STD_SetEdgeTrigger(0, 0, 100000));
+    CHECK(p_STD_SetChProbeAtten(0, 1.0) && p_STD_SetChProbeAtten(1, 1.0));
+    CHECK(p_STD_SetRecordLength(1000));
+
+    /* Results are not ready before a run. */
+    CHECK(p_STD_GetWaveformCount(0) == 0 && p_GetErrorCode() == 2001);
+
+    CHECK(p_STD_StartAcquisition());
+    CHECK(waitStatus(7) == 7);
+    const int n = p_STD_GetWaveformCount(0);
+    CHECK(n == 1000);
+    CHECK(p_STD_GetWaveformCount(channels) == 0 && p_GetErrorCode() == 10);
+
+    double volts[12];
+    for (int i = 0; i < 12; ++i)
+        volts[i] = -1000.0;
+    CHECK(p_STD_GetWaveform_Dbl(0, volts, 80) == n);
+    CHECK(volts[10] == -1000.0 && volts[11] == -1000.0);
+    char codes[1000];
+    double zero = 0, offset = 0, gain = 0;
+    CHECK(p_STD_GetWaveform_Raw(0, codes, sizeof codes, &zero, &offset, &gain) == n);
+    CHECK(gain > 0.0);
+    for (int i = 0; i < 10; ++i) {
+        const double fromCode = gain * ((unsigned char)codes[i] - zero) + offset;
+        CHECK(fabs(volts[i] - fromCode) < 1e-9);
+    }
+    /* The simulator's 0.25 V through its front end, within one code. */
+    const int expected = codeOf(first, 0, 0.25);
+    for (int i = 0; i < n; ++i)
+        if (abs((unsigned char)codes[i] - expected) > 1) {
+            printf("FAILED: sample %d has code %d, the front end gives %d\n", i, (unsigned char)codes[i], expected);
+            ++failures;
+            break;
+        }
+    int32_t micro[4];
+    CHECK(p_STD_GetWaveform_Int(1, micro, sizeof micro) == n);
+    CHECK(p_STD_GetWaveform_Raw(1, codes, sizeof codes, &zero, &offset, &gain) == n);
+    const double fromCode = gain * ((unsigned char)codes[0] - zero) + offset;
+    CHECK(micro[0] == (int32_t)(fromCode * 1e6) || abs(micro[0] - (int32_t)(fromCode * 1e6)) <= 1);
+    CHECK(abs((unsigned char)codes[0] - codeOf(first, 1, -0.1)) <= 1);
+
+    /* Pictures. */
+    char path[600];
+    snprintf(path, sizeof path, "%s/screen.PNG", folder);
+    CHECK(!p_STD_SaveWaveformPicture(path, 640, 480) && p_GetErrorCode() == 13);
+    char locked[560];
+    snprintf(locked, sizeof locked, "%s/locked", folder);
+    mkdir(locked, 0555);
+    chmod(locked, 0555);
+    snprintf(path, sizeof path, "%s/screen.png", locked);
+    const int lockedWritable = access(locked, W_OK) == 0; /* root writes anywhere */
+    if (!lockedWritable)
+        CHECK(!p_STD_SaveWaveformPicture(path, 640, 480) && p_GetErrorCode() == 14);
+    /* A folder that cannot exist (its parent is a file) fails for root too. */
+    char plain[560];
+    snprintf(plain, sizeof plain, "%s/plain", folder);
+    FILE *f = fopen(plain, "w");
+    if (f)
+        fclose(f);
+    snprintf(path, sizeof path, "%s/screen.png", plain);
+    CHECK(!p_STD_SaveWaveformPicture(path, 640, 480) && p_GetErrorCode() == 14);
+    snprintf(path, sizeof path, "%s/screen.png", folder);
+    CHECK(p_STD_SaveWaveformPicture(path, 640, 480));
+
+    /* A run that waits for a trigger: a getter on another thread finds the data busy, and a
+     * stop ends the wait with status 8. */
+    setWaiting(1);
+    CHECK(p_STD_StartAcquisition());
+    CHECK(waitStatus(3) == 3);
+    struct GetterResult r = {-1, -1};
+    pthread_t t;
+    pthread_create(&t, NULL, getterThread, &r);
+    pthread_join(t, NULL);
+    CHECK(r.count == 0 && r.error == 12);
+    CHECK(p_STD_ForceStop());
+    CHECK(p_STD_GetAcquisitionStatus() == 8);
+    setWaiting(0);
+
+    p_ShutdownDevice();
+    CHECK(p_GetErrorCode() == 0);
+
+    /* Unloading with a parked acquisition thread returns. */
+    CHECK(p_ScanDeviceList() == scopes);
+    CHECK(p_InitDevice(names));
+    CHECK(p_STD_StartAcquisition());
+    CHECK(waitStatus(7) == 7);
+    CHECK(dlclose(lib) == 0);
+
+    if (failures) {
+        printf("%d checks failed\n", failures);
+        return 1;
+    }
+    printf("all checks passed\npicture %s%s\n", path, lockedWritable ? " (read-only folder case skipped: root)" : "");
+    return 0;
+}
