@@ -232,6 +232,33 @@ TEST_F(ESPIRpmc, NewCaptureStartsWithNothingOutstanding)
     EXPECT_EQ(details.front(), "ExtendedStatus[7:0]|80");
 }
 
+// An ACCEPT with modifier 3 appends a flash completion to a peripheral request: the request's
+// header is named on the peripheral channel (Memory Read 32, not Flash Read, for code 00h) and
+// leaves the open OP2 alone; the appended completion carries its read data.
+TEST_F(ESPIRpmc, FlashCompletionAppendedToAPeripheralRequest)
+{
+    std::vector<Bytes> t = upTo("RPMC OP2 dev3");
+    Bytes request = espitest::WithCrc({0x00, 0x00, 0x00, 0x04, 0xFE, 0xD0, 0x00, 0x00});
+    request.push_back(0xFF);
+    const Bytes body = espitest::WithCrc({0xC8, 0x0F, 0x30, 0x01, 0x80, 0x00, 0x00});
+    request.insert(request.end(), body.begin(), body.end());
+    t.push_back(request);
+    decode(t);
+    uint64_t first = 0;
+    for (uint64_t i = 0; i < list.GetCount(); ++i)
+        if (list.GetAt(i)->m_cells[0].type() == QVariant::ByteArray)
+            first = i;
+    EXPECT_EQ(list.GetAt(first)->m_cells[1].toString().toStdString(), "PUT_PC(00)");
+    EXPECT_EQ(list.GetAt(first)->m_cells[2].toString().toStdString(), "Memory Read 32(00)");
+    bool appended = false;
+    for (uint64_t i = first; i < list.GetCount(); ++i)
+        appended |= list.GetAt(i)->m_cells[2].toString() ==
+                    QLatin1String("Successful Completion With Data (Only Completion)(0F)");
+    EXPECT_TRUE(appended);
+    const std::vector<std::string> expected{"ExtendedStatus[7:0]|80", "|Successful completion"};
+    EXPECT_EQ(lastDetails(), expected);
+}
+
 // The flags of flash-channel cycle types drive the sub-decoder: an RPMC command picks the device
 // and starts collecting, a flash read's completion is not collected, an OP2's is.
 TEST(ESPIRpmcDecoder, CycleFlagsDriveTheCollector)
