@@ -219,6 +219,26 @@ TEST_F(ESPIRpmc, DetailRowsSitBetweenRequestAndResponse)
     EXPECT_EQ(list.GetAt(list.GetCount() - 1)->m_cells[1].toString().toStdString(), "ACCEPT(08)");
 }
 
+// The detail text of a completion lists the read data's lines after the separator, the status
+// texts on lines of their own.
+TEST_F(ESPIRpmc, DetailTextOfACompletion)
+{
+    decode(upTo("RPMC completion dev4"));
+    uint64_t first = 0;
+    for (uint64_t i = 0; i < list.GetCount(); ++i)
+        if (list.GetAt(i)->m_cells[0].type() == QVariant::ByteArray)
+            first = i;
+    const std::string text = eSPIDetailText(&session, &list, first).toStdString();
+    const std::string tail = "\n============\n"
+                             "\tExtendedStatus[7:0]\t03\n"
+                             "\t[0]Busy executing OP1 command\n"
+                             "\t[1]Montonic counter is uninitialized\n";
+    ASSERT_GE(text.size(), tail.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    EXPECT_NE(text.find("OP Code: GET_FLASH_C(SAF)(0B)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Cycle Type: Successful Completion With Data (Only Completion)(0F)\n"), std::string::npos) << text;
+}
+
 // A new capture forgets what the last one left open: an outstanding read does not swallow the
 // next capture's OP2 completion.
 TEST_F(ESPIRpmc, NewCaptureStartsWithNothingOutstanding)
