@@ -599,6 +599,7 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList()
     // The channel a header is read on, as the state machine had it at that token: the command's
     // table, then a response modifier of ACCEPT.
     uint8_t mask = 128;
+    bool responded = false; // a response byte was seen: later headers are the response's
     int waits = 0;
     eSPIDetailState w;
     w.rpmc = &d.rpmc;
@@ -631,7 +632,7 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList()
             else
                 out.emplace_back(QStringLiteral("Reserved"), 0x1002u);
             w.oob.Arm(row && (row->flags & 0x02), command && (command->flags & kHeader));
-            w.CycleType(row ? row->flags : 0, (mask & 16) != 0);
+            w.CycleType(row ? row->flags : 0, (mask & 16) != 0, !responded);
             break;
         }
         case T::kAddress:
@@ -681,6 +682,9 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList()
                 const uint32_t m = v >> 6 & 3;
                 mask = m == 1 ? 2 : m == 2 ? 4 : m == 3 ? 16 : mask;
             }
+            responded = true;
+            if (!wait)
+                w.Response(index == 0 || index == 1);
             flushError();
             flushDetails();
             if (wait && waits != 0) {

@@ -201,13 +201,27 @@ void eSPIOobLists(const std::vector<uint8_t> &bytes, bool requestForm, QStringLi
     }
 }
 
-void eSPIDetailState::CycleType(uint32_t flags, bool flashChannel)
+void eSPIDetailState::CycleType(uint32_t flags, bool flashChannel, bool request)
 {
     // Only flash-channel packets are RPMC commands or their completions: a peripheral or OOB
     // header in between leaves an open OP2 of a device alone.
     flashPacket = flashChannel;
-    if (flashChannel && rpmc)
-        rpmc->FeedCycleFlags(flags);
+    if (!flashChannel || !rpmc)
+        return;
+    // A flash read the target refuses gets no completion: counted outstanding, it would take
+    // the next OP2's completion for its own. It counts once the response takes it.
+    if (request && (flags & RpmcFlag::kFlashRead)) {
+        heldRead = flags;
+        return;
+    }
+    rpmc->FeedCycleFlags(flags);
+}
+
+void eSPIDetailState::Response(bool taken)
+{
+    if (heldRead && taken && rpmc)
+        rpmc->FeedCycleFlags(heldRead);
+    heldRead = 0;
 }
 
 void eSPIDetailState::DataByte(uint8_t byte, uint8_t ecCommandOfToken)

@@ -139,7 +139,7 @@ struct Case
 
 TEST_F(ESPIRpmc, DetailRowsOfTheFlashChannel)
 {
-    ASSERT_EQ(rpmc.size(), 14u);
+    ASSERT_EQ(rpmc.size(), 15u);
     const Case cases[] = {
         {"RPMC OP1 Write Root Key dev1", 0, 0,
          join({{"Opcode|9B", "CmdType|Write Root Key Register(0)", "CounterAddr[7:0]|00", "Reserved[7:0]|00"},
@@ -176,6 +176,8 @@ TEST_F(ESPIRpmc, DetailRowsOfTheFlashChannel)
         {"RPMC completion short", 2, 0,
          {"ExtendedStatus[7:0]|14", "|[2]Signature Mismatch", "|  or Counter Address out of range", "|  or Cmdtype is out of range",
           "|  or Incorrect payload size is received", "|[4]Counter Data Mismatch"}},
+        // FATAL_ERROR: the read is not outstanding.
+        {"RPMC flash read refused", 2, 0, kNone},
         {"RPMC OP1 Update HMAC Key dev4", 3, 0,
          join({{"Opcode|9B", "CmdType|Update HMAC Key Register(1)", "CounterAddr[7:0]|02", "Reserved[7:0]|00",
                 "Key Data[31:0]|0A 0B 0C 0D"},

@@ -106,6 +106,8 @@ T.append(("RPMC flash read", transaction(pkt(PUT_FLASH_NP, header(0x00, 6, 4, 0x
 T.append(("RPMC memory write", transaction(pkt(PUT_PC, header(0x01, 7, 2, 0xFE, 0xD4, 0x00, 0x40, 0x5A, 0xA5)), ACCEPT, status=0)))
 T.append(("RPMC completion of the read", completion(6, [0x11, 0x22, 0x33, 0x44])))
 T.append(("RPMC completion short", completion(5, [0x14])))
+# Refused: no completion follows, so the next completion is the OP2's.
+T.append(("RPMC flash read refused", transaction(pkt(PUT_FLASH_NP, header(0x00, 7, 4, 0x00, 0x30, 0x00, 0x00)), 0x03, status=0)))
 T.append(("RPMC OP1 Update HMAC Key dev4", rpmc_op1(3, 8, 1, 0x02, [0x0A, 0x0B, 0x0C, 0x0D] + run(0xC0, 32))))
 T.append(("RPMC OP2 dev4", rpmc_op2(3, 9, 1)))
 T.append(("RPMC completion dev4", completion(9, [0x03])))
