@@ -9,9 +9,13 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
+#include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +120,28 @@ TEST_F(SimESPICapture, RpmcCommandAndItsCompletionShowTheirFields)
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
+
+    // The completion fetch selected: its detail lists the read data under the separator.
+    QTableView *table = window->Table(0);
+    ASSERT_TRUE(table);
+    int fetchRow = -1;
+    for (int r = 0; r < table->model()->rowCount() && fetchRow < 0; ++r)
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            if (table->model()->index(r, c).data().toString() == QLatin1String("GET_FLASH_C(SAF)(0B)")) {
+                fetchRow = r;
+                break;
+            }
+    ASSERT_GE(fetchRow, 0);
+    table->setCurrentIndex(table->model()->index(fetchRow, 1));
+    window->ShowRecordDetail();
+    const QString detail = window->Ui()->detialEdit->toPlainText();
+    EXPECT_TRUE(detail.contains(QStringLiteral("============"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("ExtendedStatus[7:0]\t80"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("Successful completion"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("CounterData[31:0]\t00 00 00 05"))) << detail.toStdString();
+    // The picture shows the RPMC lines at the end of the detail.
+    window->Ui()->detialEdit->moveCursor(QTextCursor::End);
+    window->Ui()->detialEdit->ensureCursorVisible();
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
     QDir().mkpath(folder);
