@@ -459,6 +459,7 @@ void cPAeSPI_FWData::StartCapture(int64_t length, bool flag)
     for (eSPIChannelDecoder &d : m_decoders) {
         d.ResetTransaction();
         d.RestoreDefaults();
+        d.rpmc.Restart();
     }
     m_i64LastTrigger = -1;
 }
@@ -579,9 +580,9 @@ QByteArray eSPIRecordKey(int channel, int command, int cycle, int response, int 
     return key;
 }
 
-std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
+std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList()
 {
-    const eSPIChannelDecoder &d = m_decoders[m_iChannel & 3];
+    eSPIChannelDecoder &d = m_decoders[m_iChannel & 3];
     std::vector<std::pair<QVariant, uint32_t>> out;
     if (d.resetSeen) {
         out.emplace_back(QStringLiteral("Reset"), 1u);
@@ -595,9 +596,13 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
         }
     };
     const EspiCommandRow *command = nullptr;
+    // The channel a header is read on, as the state machine had it at that token: the command's
+    // table, then a response modifier of ACCEPT.
     uint8_t mask = 128;
+    bool responded = false; // a response byte was seen: later headers are the response's
     int waits = 0;
     eSPIDetailState w;
+    w.rpmc = &d.rpmc;
     const auto flushDetails = [&]() { w.Flush(out); };
     const std::vector<uint64_t> &t = d.tokens;
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -621,12 +626,13 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
             waits = 0;
             break;
         case T::kCycleType: {
-            const EspiCycleTypeRow *row = eSPIFindCycleType(uint8_t(v), d.channelMask | mask);
+            const EspiCycleTypeRow *row = eSPIFindCycleType(uint8_t(v), mask);
             if (row)
                 out.emplace_back(nameAndByte(row->name, v), 2u);
             else
                 out.emplace_back(QStringLiteral("Reserved"), 0x1002u);
             w.oob.Arm(row && (row->flags & 0x02), command && (command->flags & kHeader));
+            w.CycleType(row ? row->flags : 0, (mask & 16) != 0, !responded);
             break;
         }
         case T::kAddress:
@@ -672,6 +678,13 @@ std::vector<std::pair<QVariant, uint32_t>> cPAeSPI_FWData::BuildCellList() const
             const EspiResponseRow *row = eSPIFindResponse(uint8_t(v), &index);
             const bool wait = index == 4;
             const QString text = nameAndByte(row->name, v);
+            if ((v & 0x3F) == 0x08) {
+                const uint32_t m = v >> 6 & 3;
+                mask = m == 1 ? 2 : m == 2 ? 4 : m == 3 ? 16 : mask;
+            }
+            responded = true;
+            if (!wait)
+                w.Response(index == 0 || index == 1);
             flushError();
             flushDetails();
             if (wait && waits != 0) {

@@ -6,6 +6,7 @@
 // tokens, which become report rows and statistics counts.
 
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
+#include "apps/mixscope/protocol/modules/espi/eSPIRpmcDecoder.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/tables/protocol/PaTableRecords.h"
 
@@ -98,6 +99,8 @@ struct eSPIChannelDecoder
     bool resetMark = false;
     bool synchronised = false, resetSeen = false, triggerSeen = false;
     uint8_t errors = 0;
+    // RPMC commands and their completions, fed while the transaction's rows are built.
+    eSPIRpmcDecoder rpmc;
 
     void ResetTransaction();
     void RestoreDefaults();
@@ -127,8 +130,9 @@ public:
     void StartCapture(int64_t length, bool flag);
     static int RunProtocolDecode(PAProtocolSession *session, const uint8_t *data, int64_t length, int phase);
 
-    // The cells and codes of the current transaction's rows (code 0x2000 ends a row).
-    std::vector<std::pair<QVariant, uint32_t>> BuildCellList() const;
+    // The cells and codes of the current transaction's rows (code 0x2000 ends a row). Feeds the
+    // channel's RPMC decoder, so it runs once per transaction.
+    std::vector<std::pair<QVariant, uint32_t>> BuildCellList();
 
     eSPIWordFields m_w;
     eSPIChannelDecoder &Decoder(int k) { return m_decoders[k & 3]; }

@@ -201,9 +201,34 @@ void eSPIOobLists(const std::vector<uint8_t> &bytes, bool requestForm, QStringLi
     }
 }
 
+void eSPIDetailState::CycleType(uint32_t flags, bool flashChannel, bool request)
+{
+    // Only flash-channel packets are RPMC commands or their completions: a peripheral or OOB
+    // header in between leaves an open OP2 of a device alone.
+    flashPacket = flashChannel;
+    if (!flashChannel || !rpmc)
+        return;
+    // A flash read the target refuses gets no completion: counted outstanding, it would take
+    // the next OP2's completion for its own. It counts once the response takes it.
+    if (request && (flags & RpmcFlag::kFlashRead)) {
+        heldRead = flags;
+        return;
+    }
+    rpmc->FeedCycleFlags(flags);
+}
+
+void eSPIDetailState::Response(bool taken)
+{
+    if (heldRead && taken && rpmc)
+        rpmc->FeedCycleFlags(heldRead);
+    heldRead = 0;
+}
+
 void eSPIDetailState::DataByte(uint8_t byte, uint8_t ecCommandOfToken)
 {
     oob.Append(byte);
+    if (flashPacket && rpmc)
+        rpmc->PushByte(byte);
     lastData = byte;
     ecCommand = ecCommandOfToken;
     if (registerAccess) {
@@ -217,7 +242,8 @@ void eSPIDetailState::DataByte(uint8_t byte, uint8_t ecCommandOfToken)
 
 void eSPIDetailState::Flush(eSPICellList &out)
 {
-    QStringList statusList, registerNames, registerValues, vwNames, vwValues, oobNames, oobValues;
+    QStringList statusList, registerNames, registerValues, vwNames, vwValues, oobNames, oobValues, rpmcNames,
+        rpmcValues;
     eSPIEcKbcLists ec;
     if (status != -1 && statusPending) {
         statusList = eSPIStatusTexts(uint32_t(status));
@@ -247,8 +273,12 @@ void eSPIDetailState::Flush(eSPICellList &out)
         eSPIOobLists(oob.bytes, oob.requestForm, oobNames, oobValues);
         oob.Clear();
     }
+    if (rpmc && rpmc->HasData()) {
+        rpmc->NameAndValueLists(rpmcNames, rpmcValues);
+        rpmc->Clear();
+    }
     const int n = std::max({vwNames.size(), statusList.size(), registerNames.size(), ec.names.size(), ec.values.size(),
-                            ec.status.size(), oobNames.size()});
+                            ec.status.size(), oobNames.size(), rpmcNames.size()});
     for (int i = 0; i < n; ++i) {
         out.emplace_back(0, 0x2000u);
         if (i < statusList.size())
@@ -272,6 +302,11 @@ void eSPIDetailState::Flush(eSPICellList &out)
         if (i < oobNames.size()) {
             out.emplace_back(oobNames[i], 0x4002u);
             out.emplace_back(oobValues[i], 0x4003u);
+        }
+        if (i < rpmcNames.size()) {
+            out.emplace_back(rpmcNames[i], 0x4002u);
+            if (i < rpmcValues.size())
+                out.emplace_back(rpmcValues[i], 0x4003u);
         }
     }
     if (n > 0)

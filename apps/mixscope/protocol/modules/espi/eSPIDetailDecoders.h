@@ -1,8 +1,11 @@
 #pragma once
 // What an eSPI transaction carries beyond its header, collected while its cell list is built:
 // the status word, a configuration register's value, virtual wires, accesses to the embedded-
-// and keyboard-controller ports and OOB (tunneled SMBus) messages. A flush turns what is held
-// into detail rows of the report (name and value cells marked as detail).
+// and keyboard-controller ports, OOB (tunneled SMBus) messages and RPMC fields of flash-channel
+// packets. A flush turns what is held into detail rows of the report (name and value cells
+// marked as detail).
+
+#include "apps/mixscope/protocol/modules/espi/eSPIRpmcDecoder.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,7 +59,17 @@ struct eSPIDetailState
     uint8_t lastData = 0;
     eSPIVirtualWireDecoder vw;
     eSPIOobDecoder oob;
+    // The channel's RPMC decoder (it outlives the transaction); data bytes reach it only while
+    // the packet's cycle type was read on the flash channel.
+    eSPIRpmcDecoder *rpmc = nullptr;
+    bool flashPacket = false;
+    uint32_t heldRead = 0; // the flags of a flash read request waiting for its response
 
+    // A cycle-type token: its row's flags (0 without a row), whether the header was read on the
+    // flash channel, and whether it is the request's header (before the response).
+    void CycleType(uint32_t flags, bool flashChannel, bool request);
+    // The final response of the transaction (not a WAIT_STATE): taken is ACCEPT or DEFER.
+    void Response(bool taken);
     // A request or response data byte.
     void DataByte(uint8_t byte, uint8_t ecCommandOfToken);
     // Appends the detail rows (row ends and cell codes of the cell list) and clears what they

@@ -442,7 +442,7 @@ TEST_F(ESPISession, GeneratorCrcsAgree)
                 ++crcs;
         }
     }
-    EXPECT_EQ(transactions, 24);
+    EXPECT_EQ(transactions, 39);
     EXPECT_GE(crcs, 2 * 22);
 }
 

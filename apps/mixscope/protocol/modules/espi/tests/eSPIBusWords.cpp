@@ -50,4 +50,47 @@ BusWords DemoCapture()
     return w;
 }
 
+namespace {
+
+Bytes counting(uint8_t from, int n)
+{
+    Bytes b;
+    for (int i = 0; i < n; ++i)
+        b.push_back(uint8_t(from + i));
+    return b;
+}
+
+// A header (cycle type, tag, 12-bit length) and its data, after the byte that precedes it: the
+// opcode of a request, the response byte of a completion.
+Bytes packet(uint8_t first, uint8_t cycle, uint8_t tag, uint16_t length, const Bytes &data = {})
+{
+    Bytes b{first, cycle, uint8_t(tag << 4 | length >> 8), uint8_t(length)};
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+} // namespace
+
+BusWords RpmcCapture()
+{
+    Bytes op1{0x9B, 0x03, 0x00, 0x00};
+    const Bytes tag = counting(0xA0, 12);
+    op1.insert(op1.end(), tag.begin(), tag.end());
+    const Bytes signature = counting(0x40, 32);
+    op1.insert(op1.end(), signature.begin(), signature.end());
+    Bytes read{0x80};
+    read.insert(read.end(), tag.begin(), tag.end());
+    read.insert(read.end(), {0x00, 0x00, 0x00, 0x05});
+    const Bytes answer = counting(0x60, 32);
+    read.insert(read.end(), answer.begin(), answer.end());
+
+    BusWords w;
+    w.Word(eSPIWord::End());
+    const uint8_t putFlashNp = 0x0A, getFlashC = 0x0B, accept = 0x08;
+    w.Transaction(Exchange(packet(putFlashNp, 0x23, 1, uint16_t(op1.size()), op1), {accept}));
+    w.Transaction(Exchange(packet(putFlashNp, 0x24, 2, uint16_t(read.size())), {accept}));
+    w.Transaction(Exchange({getFlashC}, packet(accept, 0x0F, 2, uint16_t(read.size()), read)));
+    return w;
+}
+
 } // namespace espitest

@@ -33,4 +33,9 @@ struct BusWords
 // General Capabilities register, a short I/O write to port 0x80, a virtual wire put and an Alert.
 BusWords DemoCapture();
 
+// A capture of RPMC on the flash channel: an OP1 Request Monotonic Counter for the 2nd device
+// put with PUT_FLASH_NP(SAF), the OP2 that reads its answer, and GET_FLASH_C(SAF) fetching the
+// completion with the extended status 80h, the tag, the counter 5 and the signature.
+BusWords RpmcCapture();
+
 } // namespace espitest

@@ -69,6 +69,50 @@ T.append(("ACCEPT modifier 2", transaction([0x25], pkt(0x88, 0x00, 0x02, 0x81)))
 T.append(("ACCEPT modifier 3", transaction([0x25], pkt(0xC8, header(0x00, 0, 0x10, 0x00, 0x00, 0x20, 0x00)))))
 T.append(("RESET", (bytes([0xFF, 0xFF]), b"")))
 
+# RPMC on the flash channel (target-attached flash): OP1 commands and OP2 reads put with
+# PUT_FLASH_NP(SAF), their completions fetched with GET_FLASH_C(SAF). The cycle type carries the
+# device: OP1 03h + 20h x device, OP2 04h + 20h x device. The status word is 0 so that the
+# detail rows hold only the RPMC fields. In this order they form one capture.
+PUT_FLASH_NP, GET_FLASH_C, PUT_PC = 0x0A, 0x0B, 0x00
+RPMC_OPCODE = 0x9B
+
+
+def rpmc_op1(device, tag, cmd_type, counter, payload):
+    data = [RPMC_OPCODE, cmd_type, counter, 0x00] + list(payload)
+    return transaction(pkt(PUT_FLASH_NP, header(0x03 + 0x20 * device, tag, len(data), data)), ACCEPT, status=0)
+
+
+def rpmc_op2(device, tag, length):
+    return transaction(pkt(PUT_FLASH_NP, header(0x04 + 0x20 * device, tag, length)), ACCEPT, status=0)
+
+
+def completion(tag, data):
+    return transaction([GET_FLASH_C], pkt(ACCEPT, header(0x0F, tag, len(data), list(data))), status=0)
+
+
+def run(start, n):
+    return [(start + i) & 0xFF for i in range(n)]
+
+
+T.append(("RPMC OP1 Write Root Key dev1", rpmc_op1(0, 1, 0, 0x00, run(0x00, 32) + run(0x80, 28))))
+T.append(("RPMC OP1 Request Monotonic Counter dev3", rpmc_op1(2, 2, 3, 0x01, run(0xA0, 12) + run(0x40, 32))))
+T.append(("RPMC OP2 dev3", rpmc_op2(2, 3, 49)))
+T.append(("RPMC completion full", completion(3, [0x80] + run(0xA0, 12) + [0x00, 0x00, 0x00, 0x05] + run(0x60, 32))))
+T.append(("RPMC OP1 Increment Monotonic Counter dev3", rpmc_op1(2, 4, 2, 0x01, [0x00, 0x00, 0x00, 0x05] + run(0x20, 32))))
+T.append(("RPMC OP2 dev3 again", rpmc_op2(2, 5, 1)))
+# A flash read put while the OP2 is open, and a memory write on the peripheral channel: the
+# read's completion is flash data, the memory write leaves the OP2 open.
+T.append(("RPMC flash read", transaction(pkt(PUT_FLASH_NP, header(0x00, 6, 4, 0x00, 0x20, 0x00, 0x00)), 0x01, status=0)))
+T.append(("RPMC memory write", transaction(pkt(PUT_PC, header(0x01, 7, 2, 0xFE, 0xD4, 0x00, 0x40, 0x5A, 0xA5)), ACCEPT, status=0)))
+T.append(("RPMC completion of the read", completion(6, [0x11, 0x22, 0x33, 0x44])))
+T.append(("RPMC completion short", completion(5, [0x14])))
+# Refused: no completion follows, so the next completion is the OP2's.
+T.append(("RPMC flash read refused", transaction(pkt(PUT_FLASH_NP, header(0x00, 7, 4, 0x00, 0x30, 0x00, 0x00)), 0x03, status=0)))
+T.append(("RPMC OP1 Update HMAC Key dev4", rpmc_op1(3, 8, 1, 0x02, [0x0A, 0x0B, 0x0C, 0x0D] + run(0xC0, 32))))
+T.append(("RPMC OP2 dev4", rpmc_op2(3, 9, 1)))
+T.append(("RPMC completion dev4", completion(9, [0x03])))
+T.append(("RPMC OP1 CmdType 7 dev2", rpmc_op1(1, 10, 7, 0x00, [0x00] * 4)))
+
 
 def hexs(b):
     return " ".join("%02X" % x for x in b) if b else "-"
