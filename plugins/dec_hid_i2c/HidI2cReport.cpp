@@ -19,10 +19,18 @@ const char *const kReportTypeNames[4] = {"Reserved", "Input", "Output", "Feature
 enum Column : int32_t { kStatus = 0, kAddressColumn = 1, kField = 2, kInformation = 3 };
 constexpr int32_t kPairBlackOnWhite = 6, kPairWhiteOnRed = 7;
 
+// A byte as "%02X" prints it, appended without a format call: most texts are runs of them.
+void appendHex2(std::string &out, uint32_t v)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    out += kDigits[v >> 4 & 15];
+    out += kDigits[v & 15];
+}
+
 std::string hex2(uint32_t v)
 {
-    char t[4];
-    std::snprintf(t, sizeof t, "%02X", v & 0xFF);
+    std::string t;
+    appendHex2(t, v);
     return t;
 }
 
@@ -81,8 +89,7 @@ private:
     void setAddress(const std::string &text)
     {
         FwReportSetColumnText(kAddressColumn, text.c_str());
-        for (int32_t column = 0; column < 4; ++column)
-            FwReportSetColumnColor(column, m_read ? 2 : 1);
+        FwReportSetColumnsColor(0, 4, m_read ? 2 : 1);
     }
 
     void line(int64_t clock, const std::string &field, const std::string &information)
@@ -146,7 +153,8 @@ private:
                 m_data.clock = pos;
             }
             ++m_data.count;
-            m_data.text += hex2(byte) + (m_data.count % 8 == 0 ? "   " : " ");
+            appendHex2(m_data.text, byte);
+            m_data.text += m_data.count % 8 == 0 ? "   " : " ";
             m_data.last = display;
             const bool lastLittleEndian = entry && entry->variable && !bigEndian && display == 1;
             if (m_data.count >= 32 || lastLittleEndian)
@@ -159,8 +167,9 @@ private:
             if (m_pairs.bytes % 2 == 0) {
                 m_pairs.low = byte;
             } else {
-                m_pairs.text += bigEndian ? hex2(m_pairs.low) + hex2(byte) : hex2(byte) + hex2(m_pairs.low);
-                m_pairs.text += " ";
+                appendHex2(m_pairs.text, bigEndian ? m_pairs.low : byte);
+                appendHex2(m_pairs.text, bigEndian ? byte : m_pairs.low);
+                m_pairs.text += ' ';
             }
             ++m_pairs.bytes;
             ++m_reportBytes;
@@ -279,13 +288,19 @@ void BuildReport(const PluginSettingsV2 &s, const CustomFormat &names, const int
     const int32_t records = n / 3;
     FwSetProgressRange(750, 1000, std::max(records, 1));
     ReportPass pass(names);
-    for (int32_t r = 1; r < records; ++r) {
-        if (FwCheckStop() & 2)
-            break;
-        FwUpdateProgress(r);
+    // The stop word and the progress once every 64 records, and the progress at the end.
+    int32_t r = 1;
+    for (; r < records; ++r) {
+        if ((r & 63) == 1) {
+            if (FwCheckStop() & 2)
+                break;
+            FwUpdateProgress(r);
+        }
         const size_t k = size_t(r) * 3;
         pass.Record(codes[k], codes[k + 1], codes[k + 2], positions[k]);
     }
+    if (r == records && records > 1)
+        FwUpdateProgress(records - 1);
     pass.Finish();
     keptReport() = FwReportFinish();
 }

@@ -82,20 +82,16 @@ enum Column : int32_t { kStatus = 0, kField = 1, kRawData = 2, kDetail = 3, kInf
 constexpr int32_t kColumns = 5;
 constexpr int32_t kPairBlackOnWhite = 4, kPairWhiteOnRed = 5;
 
-std::string format(const char *f, uint32_t a, uint32_t b = 0)
-{
-    char t[96];
-    std::snprintf(t, sizeof t, f, a, b);
-    return t;
-}
-
 // A byte as "%02X" prints it, without a format call: most lines show one.
-std::string hex2(uint32_t byte)
+void hex2(char *out, uint32_t byte)
 {
     static const char kDigits[] = "0123456789ABCDEF";
-    const char t[2] = {kDigits[byte >> 4 & 15], kDigits[byte & 15]};
-    return std::string(t, 2);
+    out[0] = kDigits[byte >> 4 & 15];
+    out[1] = kDigits[byte & 15];
+    out[2] = 0;
 }
+
+const char *const kHeaderFields[4] = {"Header_0", "Header_1", "Header_2", "Header_3"};
 
 class ReportPass
 {
@@ -106,39 +102,51 @@ public:
             return;
         const bool read = IsRead(code);
         const uint32_t byte = code & 0xFF, index = IndexOf(code);
-        std::string status, field, raw, detail;
+        // Texts of literals or of the two buffers: a line costs no string building beyond its
+        // formatted fields.
+        const char *status = "", *field = "", *detail = "";
+        char raw[16] = {}, formatted[96], header[16];
+        hex2(raw, byte);
         switch (KindOf(code)) {
         case kOpcode:
             colour(read ? 0 : 1);
             field = "Opcode";
-            raw = hex2(byte);
             detail = byte == kOutputReport ? "Write" : byte == kReadApproval ? "Read" : "";
-            status = !read ? "Output Report" : index < 2 ? format("Read Approval_%d", index) : "Input Report Body";
+            if (!read)
+                status = "Output Report";
+            else
+                status = index == 0 ? "Read Approval_0" : index == 1 ? "Read Approval_1" : "Input Report Body";
             break;
-        case kAddress: field = "Address"; raw = format("%06X", code & 0xFFFFFF); break;
+        case kAddress: field = "Address"; std::snprintf(raw, sizeof raw, "%06X", code & 0xFFFFFF); break;
         case kPlaceholder:
             field = "Placeholder Bytes";
-            raw = format(byte == 0xFF ? "%02X" : "%02X (Error)", byte);
+            if (byte != 0xFF)
+                std::snprintf(raw, sizeof raw, "%02X (Error)", byte);
             break;
         case kHeader:
-            field = format("Header_%d", index);
-            raw = hex2(byte);
+            if (index < 4) {
+                field = kHeaderFields[index];
+            } else {
+                std::snprintf(header, sizeof header, "Header_%u", index);
+                field = header;
+            }
             if (index == 0) {
                 status = "Input Report Header";
-                detail = format("[3:0]Version:%d", byte & 0xF);
+                std::snprintf(formatted, sizeof formatted, "[3:0]Version:%u", byte & 0xF);
+                detail = formatted;
             } else if (index == 1) {
-                detail = format("[14]Last Fragment Flag:%d", (byte >> 6) & 1);
+                detail = (byte >> 6) & 1 ? "[14]Last Fragment Flag:1" : "[14]Last Fragment Flag:0";
                 m_headerHigh = byte;
             } else if (index == 2) {
                 const uint32_t length = (m_headerHigh & 0x3F) << 8 | byte;
-                detail = format("[13:0]Input Report Length:%d(%04X)", length, length);
+                std::snprintf(formatted, sizeof formatted, "[13:0]Input Report Length:%u(%04X)", length, length);
+                detail = formatted;
             } else if (index == 3) {
                 detail = byte == 0x5A ? "[7:0]Sync Constant" : "[7:0]Sync Constant (Error)";
             }
             break;
         case kType:
             field = "Type";
-            raw = hex2(byte);
             if (read && byte < 12) {
                 status = "Input Report Body";
                 detail = kInputTypeNames[byte];
@@ -149,19 +157,19 @@ public:
             break;
         case kLength:
             field = "Len";
-            raw = format("%04X", code & 0xFFFF);
-            detail = format("%d(Decimal)", code & 0xFFFF);
+            std::snprintf(raw, sizeof raw, "%04X", code & 0xFFFF);
+            std::snprintf(formatted, sizeof formatted, "%u(Decimal)", code & 0xFFFF);
+            detail = formatted;
             break;
-        case kContentId: field = "ID"; raw = hex2(byte); break;
+        case kContentId: field = "ID"; break;
         case kCommandOpcode:
             field = "CMD";
-            raw = hex2(byte);
             if (byte < 4)
                 detail = kCommandContentNames[byte];
             break;
-        case kContent: field = "Content"; raw = hex2(byte); break;
-        case kCommandContent: field = "CMD Content"; raw = hex2(byte); break;
-        case kPadding: field = "Padding"; raw = hex2(byte); break;
+        case kContent: field = "Content"; break;
+        case kCommandContent: field = "CMD Content"; break;
+        case kPadding: field = "Padding"; break;
         case kHidDescContent: hidDescByte(byte, index, pos); return;
         case kReportDescContent: reportDescByte(byte, pos); return;
         default: return; // raw bytes
@@ -170,21 +178,17 @@ public:
     }
 
 private:
-    void colour(int32_t pair)
-    {
-        for (int32_t column = 0; column < kColumns; ++column)
-            FwReportSetColumnColor(column, pair);
-    }
+    void colour(int32_t pair) { FwReportSetColumnsColor(0, kColumns, pair); }
 
-    void line(int64_t clock, const std::string &status, const std::string &field, const std::string &raw,
-              const std::string &detail, const std::string &information)
+    void line(int64_t clock, const char *status, const char *field, const char *raw, const char *detail,
+              const char *information)
     {
         FwReportSetClock(clock);
-        FwReportSetColumnText(kStatus, status.c_str());
-        FwReportSetColumnText(kField, field.c_str());
-        FwReportSetColumnText(kRawData, raw.c_str());
-        FwReportSetColumnText(kDetail, detail.c_str());
-        FwReportSetColumnText(kInformation, information.c_str());
+        FwReportSetColumnText(kStatus, status);
+        FwReportSetColumnText(kField, field);
+        FwReportSetColumnText(kRawData, raw);
+        FwReportSetColumnText(kDetail, detail);
+        FwReportSetColumnText(kInformation, information);
         FwReportFlushLine();
     }
 
@@ -216,7 +220,7 @@ private:
         std::string detail = item.unknown ? std::string()
                              : item.length == 1 ? std::string(item.name)
                                                 : std::string(item.name) + "(" + item.valueText + ")";
-        line(item.position, "", "", raw, detail, "Report Descriptor");
+        line(item.position, "", "", raw.c_str(), detail.c_str(), "Report Descriptor");
     }
 
     uint32_t m_headerHigh = 0;
@@ -250,12 +254,18 @@ void BuildReport(const PluginSettingsV2 &s, const int64_t *positions, const uint
     FwReportWriteHeader();
     FwSetProgressRange(750, 1000, std::max(n, 1));
     ReportPass pass;
-    for (int32_t i = 0; i < n; ++i) {
-        if (FwCheckStop() & 2)
-            break;
-        FwUpdateProgress(i);
+    // The stop word and the progress once every 64 records, and the progress at the end.
+    int32_t i = 0;
+    for (; i < n; ++i) {
+        if ((i & 63) == 0) {
+            if (FwCheckStop() & 2)
+                break;
+            FwUpdateProgress(i);
+        }
         pass.Record(codes[i], positions[i]);
     }
+    if (i == n && n > 0)
+        FwUpdateProgress(n - 1);
     keptReport() = FwReportFinish();
 }
 
