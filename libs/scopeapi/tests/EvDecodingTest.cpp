@@ -8,6 +8,8 @@
 #include "core/data/jXListRAM.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/LaDecodeInfoLoader.h"
+#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
+#include "testing/decodehost/DecodeHost.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -263,6 +266,74 @@ TEST_F(EvDecoderSetUp, WithoutABusDecodeTheDecoderBindsNothingAndFindsNothing)
         EXPECT_FALSE(h->StartDecode(&stop, false));
         EXPECT_EQ(h->GetEVPSize(), 0u);
     }
+}
+
+TEST_F(EvDecoderSetUp, TheDecoderDecodesTheChangeListAsTheDecoderHostDoes)
+{
+    I2cBusGenerator bus(0, 1, 50, 100);
+    bus.Start();
+    bus.Address7(0x50, false);
+    bus.Byte(0xA5);
+    bus.Byte(0x3C, false);
+    bus.Stop();
+    const uint64_t rate = 10000000; // 100 ns a sample: a 100 kHz bus
+    const Capture capture = bus.Build();
+
+    // The plug-in's own defaults over the same capture, through the test decoder host.
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(m_plugin));
+    ASSERT_TRUE(reference.DefaultSettings());
+    reference.SetCapture(&capture, rate);
+    reference.Analysis();
+    ASSERT_FALSE(reference.Codes().empty());
+    const _PLUGINCFG &block = reference.Cfg();
+
+    CtrlPanelParam param;
+    param.i64SampleRate = int64_t(rate);
+    _BUS_DECODE_CFG cfg = i2cEntry();
+    cfg.wDecoderWord = block.wDecoderFlags;
+    cfg.wChCount = uint16_t(block.dwInputCount);
+    cfg.fAnalog = 0;
+    std::memcpy(cfg.uParams, block.dwSettings, sizeof cfg.uParams);
+    std::memcpy(cfg.uChannelMap, block.iChannelMap, sizeof cfg.uChannelMap);
+    param.listBus = {cfg};
+
+    // The change list as a test's PrepareAnalysis builds it: a record at 0, one per change, and
+    // one at the capture's last sample, where the host's capture ends too.
+    EdgeList changes;
+    changes.reset();
+    const QByteArray raw = bus.Raw();
+    const uint64_t period = 1000000000000ull / rate;
+    uint8_t last = uint8_t(raw.at(0));
+    uint8_t record[2] = {last, 0};
+    WfmListAppend(changes, 0, record, 2);
+    for (int i = 1; i < raw.size(); ++i) {
+        if (uint8_t(raw.at(i)) == last)
+            continue;
+        last = uint8_t(raw.at(i));
+        record[0] = last;
+        WfmListAppend(changes, uint64_t(i) * period, record, 2);
+    }
+    WfmListAppend(changes, uint64_t(raw.size() - 1) * period, record, 2);
+
+    SetUpDecodeHandler(m_test.get(), &changes, &param, folder());
+    dso::LaDecodeHandler *h = m_test->activeDecoder();
+    ASSERT_NE(h, nullptr);
+    uint32_t progress = 0;
+    h->StartDecode(&progress, true);
+    const uint32_t n = h->GetEVPSize();
+    ASSERT_GT(n, 0u);
+    EXPECT_EQ(std::vector<uint32_t>(h->GetEVPData(), h->GetEVPData() + n), reference.Codes());
+    EXPECT_EQ(std::vector<int64_t>(h->GetEVPBoundary(), h->GetEVPBoundary() + n), reference.Positions());
+    // A start first, the address 0x50 among the fields, a stop last.
+    EXPECT_EQ(h->GetEVPData()[0] >> 28, 0xEu);
+    bool address = false;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t kind = h->GetEVPData()[i] >> 28;
+        if ((kind == 0x5 || kind == 0x6 || kind == 0x7 || kind == 0xD) && (h->GetEVPData()[i] & 0xFF) == 0x50)
+            address = true;
+    }
+    EXPECT_TRUE(address);
 }
 
 } // namespace
