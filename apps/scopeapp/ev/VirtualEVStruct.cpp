@@ -219,3 +219,33 @@ double EVJsonLimitFromBase(int64_t value, int64_t scale)
 {
     return double(value) / double(scale);
 }
+
+bool VirtualEVStruct::writeChannels(rapidjson::Document &document, const EVWordMap &labels,
+                                    const EV_SETTINGS_LINE *lines, int count)
+{
+    auto &alloc = document.GetAllocator();
+    rapidjson::Value channels(rapidjson::kArrayType);
+    for (int i = 0; i < count; ++i) {
+        const char *label = labels.word(i);
+        if (!label) {
+            iLastError = kEVJsonNoWord;
+            return false;
+        }
+        if (lines[i].sSource < 0) {
+            iLastError = kEVJsonBadSource;
+            return false;
+        }
+        if (lines[i].ucProbeKind > 1) {
+            iLastError = kEVJsonNoWord;
+            return false;
+        }
+        rapidjson::Value item(rapidjson::kObjectType);
+        item.AddMember("label", rapidjson::StringRef(label), alloc);
+        item.AddMember("source", int64_t(lines[i].sSource) + 1, alloc);
+        item.AddMember("probe", rapidjson::StringRef(lines[i].ucProbeKind == 0 ? "x10" : "direct-in"), alloc);
+        channels.PushBack(item, alloc);
+    }
+    document.AddMember("channel", channels, alloc);
+    iLastError = kEVJsonOk;
+    return true;
+}

@@ -100,6 +100,12 @@ public:
     bool readSpecItem(const rapidjson::Value &item, const EVWordMap &names, int &index, bool &enable,
                       bool &minimumAbsent, bool &maximumAbsent, double &minimum, double &maximum);
 
+    // The "channel" array of every bus, one item per line with its label: "label", "source"
+    // (sSource + 1), "probe". A line without a channel (sSource below 0) could not be read back
+    // and fails with code 8, a probe kind without a word with code 1; nothing is added then.
+    bool writeChannels(rapidjson::Document &document, const EVWordMap &labels, const EV_SETTINGS_LINE *lines,
+                       int count);
+
     uint8_t fGeneralChanged = 0;
     uint8_t fSettingsDefault = 1;
     int32_t iBusType = 0;
