@@ -68,6 +68,9 @@ bool ImportEVBusSection(const EVBusEntry &entry, const rapidjson::Value &root, E
 {
     std::unique_ptr<VirtualEVStruct> bus(entry.create());
     bus->iBusType = entry.busType;
+    // The reader starts from the bus defaults; the target's general block is what a value the
+    // file does not carry (a customised bus clock) is taken from.
+    bus->LoadGeneral(settings.general);
     if (!bus->readJson(root)) {
         error = bus->iLastError;
         return false;
