@@ -2405,6 +2405,22 @@ def mctp_decoders_seeds():
     }
 
 
+def ev_json_seeds():
+    # EV JSON files as the program writes them for both buses (the fixtures its tests pin), and
+    # a few documents the frame must refuse.
+    seeds = {}
+    folder = os.path.join(ROOT, 'apps/scopeapp/ev/tests/fixtures')
+    for name in sorted(os.listdir(folder)):
+        if name.endswith('.json'):
+            with open(os.path.join(folder, name), 'rb') as f:
+                seeds[name] = f.read()
+    seeds['protocol-only'] = b'{"protocol": "I2C"}'
+    seeds['unknown-bus'] = b'{"protocol": "SPMI"}'
+    seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
+                              b'"dataAck": "0 Don\'t Care"}}')
+    return seeds
+
+
 def ev_settings_file_seeds():
     # .MEV files as the Part lays them out: the signature record, the scalars, 128 lines and the
     # three blocks; then a cut one, one with an unknown tag and one with a negative length.
@@ -2441,6 +2457,7 @@ TARGETS = {
     'fuzz_remote_json': remote_json_seeds,
     'fuzz_scope_blobs': scope_blob_seeds,
     'fuzz_ev_settings_file': ev_settings_file_seeds,
+    'fuzz_ev_json': ev_json_seeds,
     'fuzz_capture_log': capture_log_seeds,
     'fuzz_project_file': project_seeds,
     'fuzz_html_settings': html_settings_seeds,
