@@ -272,11 +272,12 @@ bool EVI3C_Struct::readJson(const rapidjson::Value &root)
     else if (speed == 3)
         clock = 39500000;
     else if (speed == 5) {
-        if (period == 0) {
+        clock = period == 0 ? 0 : int64_t(1000000000000ULL / period);
+        // No period, or one longer than a second: no bus clock to derive the settings from.
+        if (clock == 0) {
             iLastError = kEVJsonBadSpecItem;
             return false;
         }
-        clock = int64_t(1000000000000ULL / period);
     }
     b[kSpeedMode] = speed;
     put<int64_t>(b, kBusClock, clock);

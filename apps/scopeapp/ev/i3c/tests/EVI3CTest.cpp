@@ -389,4 +389,7 @@ TEST(EvI3CJson, CodesWithoutWordsAndCustomisedSpeed)
     EXPECT_FALSE(LoadEVSettingsJson(text, back, &error));
     EXPECT_EQ(error, 9);
     EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0);
+    back.general.i64ClockPeriod = 2000000000000ULL; // two seconds: below 1 Hz
+    EXPECT_FALSE(LoadEVSettingsJson(text, back, &error));
+    EXPECT_EQ(error, 9);
 }
