@@ -96,8 +96,10 @@ bool EvSettingsFile::fromBytes(const QByteArray &content, EV_SETTINGS &settings)
 
 bool EvSettingsFile::saveSettingsFile(const QString &path, const EV_SETTINGS &settings)
 {
+    // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count: the
+    // buffered flush inside commit() does not report it.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray content = toBytes(settings);
     if (file.write(content) != content.size()) {

@@ -104,9 +104,10 @@ bool JsonEVSettings::saveFile(const char *path)
     std::string text;
     if (!prettyText(text))
         return false;
-    // Written beside and renamed into place, so a failed save leaves the old file whole.
+    // Written beside and renamed into place, so a failed save leaves the old file whole;
+    // unbuffered, as the buffered flush inside commit() does not report a short write.
     QSaveFile file(QFile::decodeName(path ? path : ""));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
         !file.commit()) {
         m_error = kEVJsonFileUnreadable;
         return false;

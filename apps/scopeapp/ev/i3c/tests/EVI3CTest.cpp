@@ -1,7 +1,9 @@
 // The MIPI I3C bus's EV settings data and JSON sections: defaults at their offsets, the owned
 // bytes of the record, the word tables, exports read by Python's json and imported back.
+#include "apps/scopeapp/ev/EvSettingsFile.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
+#include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -392,4 +394,36 @@ TEST(EvI3CJson, CodesWithoutWordsAndCustomisedSpeed)
     back.general.i64ClockPeriod = 2000000000000ULL; // two seconds: below 1 Hz
     EXPECT_FALSE(LoadEVSettingsJson(text, back, &error));
     EXPECT_EQ(error, 9);
+}
+
+TEST(EvSettingsSaves, FullDiskLeavesTheOldFilesWhole)
+{
+    jxtest::FullDiskOptions options;
+    options.room = 0;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options,
+        [](const std::string &folder) {
+            RegisterEVI3C();
+            const EV_SETTINGS s = imported(R"({"protocol": "MIPI I3C", )" + std::string(kChannels) + "}");
+            SaveEVSettingsJsonFile(QString::fromStdString(folder + "/ev.json"), s, false);
+            EvSettingsFile::saveSettingsFile(QString::fromStdString(folder + "/ev.MEV"), s);
+        },
+        [](const std::string &folder) -> std::string {
+            RegisterEVI3C();
+            EV_SETTINGS s = imported(R"({"protocol": "MIPI I3C", "validation": {"general": {"speedMode": "HDR-BT"}}, )" +
+                                     std::string(kChannels) + "}");
+            s.busBlockA[500] = 7;
+            std::string outcome;
+            if (SaveEVSettingsJsonFile(QString::fromStdString(folder + "/ev.json"), s, true))
+                outcome += "json reported success;";
+            if (EvSettingsFile::saveSettingsFile(QString::fromStdString(folder + "/ev.MEV"), s))
+                outcome += "mev reported success;";
+            return outcome;
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "") << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.after, run.before);
+    ASSERT_EQ(run.after.count("ev.MEV"), 1u);
+    EXPECT_EQ(run.after.at("ev.MEV").size(), 10204u);
+    ASSERT_EQ(run.after.count("ev.json"), 1u);
 }
