@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 struct CheckCase
@@ -177,4 +180,17 @@ TEST(EvLimitTable, ErrorCountFollowsEditsAndCheckBoxes)
     table.setItems({"Item", "Description", "Min", "Max"}, params, 0);
     EXPECT_EQ(table.errorTotal(), 0);
     EXPECT_EQ(table.itemCount(), 2);
+}
+
+TEST(EvLimitText, CommaLocaleChangesNothing)
+{
+    // A German desktop puts a comma in the C library's numbers; the limit texts stay C-locale.
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale installed";
+    EXPECT_EQ(FormatEVLimit(3400000, kEVKindFrequency, 3), "3.4 MHz");
+    EXPECT_TRUE(EVLimitTextValid("0.3 us", kEVKindTime));
+    EXPECT_FALSE(EVLimitTextValid("0,3 us", kEVKindTime));
+    EXPECT_EQ(ParseEVLimit("1.001V", kEVKindVoltage), 1001000);
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
