@@ -1,5 +1,7 @@
 // scopeapp: the oscilloscope program.
 #include "apps/scopeapp/EnvironmentModalScript.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
+#include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 #include "apps/scopeapp/shell/app/JxApplication.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
@@ -160,6 +162,9 @@ int main(int argc, char **argv)
         // The clause-trigger dialogs' colours and words, then the protocol trigger families the
         // trigger-type menu opens by id.
         InstallClauseTriggerLook();
+        // The EV buses the JSON settings file and the wizard create by bus word and type.
+        RegisterEVI2C();
+        RegisterEVI3C();
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();

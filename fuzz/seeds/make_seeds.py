@@ -2440,6 +2440,41 @@ def mctp_decoders_seeds():
     }
 
 
+def ev_json_seeds():
+    # EV JSON files as the program writes them for both buses (the fixtures its tests pin), and
+    # a few documents the frame must refuse.
+    seeds = {}
+    folder = os.path.join(ROOT, 'apps/scopeapp/ev/tests/fixtures')
+    for name in sorted(os.listdir(folder)):
+        if name.endswith('.json'):
+            with open(os.path.join(folder, name), 'rb') as f:
+                seeds[name] = f.read()
+    seeds['protocol-only'] = b'{"protocol": "I2C"}'
+    seeds['unknown-bus'] = b'{"protocol": "SPMI"}'
+    seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
+                              b'"dataAck": "0 Don\'t Care"}}')
+    return seeds
+
+
+def ev_settings_file_seeds():
+    # .MEV files as the Part lays them out: the signature record, the scalars, 128 lines and the
+    # three blocks; then a cut one, one with an unknown tag and one with a negative length.
+    def rec(tag, payload):
+        return struct.pack('>ii', tag, len(payload)) + payload
+    body = b''.join(rec(tag, bytes(n)) for tag, n in
+                    ((100, 4), (101, 4), (102, 4), (104, 8), (103, 1), (105, 8), (106, 4), (107, 8),
+                     (108, 4), (109, 4), (110, 8), (111, 8), (112, 4)))
+    body += rec(2000, struct.pack('>hbqbbb', -1, 0, 1600000, 50, 0, 10)) * 128
+    body += rec(3000, bytes(1024)) + rec(4000, bytes(4096)) + rec(5000, bytes(2048))
+    whole = rec(10, b'MirelEVTesting\x00') + body
+    return {
+        'mev': whole,
+        'mev-cut': whole[:5000],
+        'mev-unknown-tag': rec(10, b'MirelEVTesting') + rec(11, b'abc') + body,
+        'mev-negative': whole + struct.pack('>ii', 2000, -1),
+    }
+
+
 TARGETS = {
     'fuzz_visa_framer': visa_framer_seeds,
     'fuzz_stackdso_replies': stackdso_reply_seeds,
@@ -2456,6 +2491,8 @@ TARGETS = {
     'fuzz_remote_handlers': remote_handler_seeds,
     'fuzz_remote_json': remote_json_seeds,
     'fuzz_scope_blobs': scope_blob_seeds,
+    'fuzz_ev_settings_file': ev_settings_file_seeds,
+    'fuzz_ev_json': ev_json_seeds,
     'fuzz_capture_log': capture_log_seeds,
     'fuzz_project_file': project_seeds,
     'fuzz_html_settings': html_settings_seeds,

@@ -8,17 +8,11 @@
 
 namespace {
 
-// The scalar records in blob order: tag, the field's bytes.
-struct Scalar
-{
-    qint32 tag;
-    size_t offset; // in EV_SETTINGS
-    qint32 length;
-};
+using Scalar = EVSettingsRecordField;
 
 constexpr size_t gen(size_t inGeneral) { return offsetof(EV_SETTINGS, general) + inGeneral; }
 
-const Scalar kScalars[] = {
+const Scalar kScalars[kEVSettingsScalarRecords] = {
     {100, offsetof(EV_SETTINGS, iBusType), 4},
     {101, offsetof(EV_SETTINGS, iLineCount), 4},
     {102, gen(offsetof(EV_SETTINGS_GENERAL, iClockCount)), 4},
@@ -34,16 +28,11 @@ const Scalar kScalars[] = {
     {112, gen(offsetof(EV_SETTINGS_GENERAL, iTriggerPosition)), 4},
 };
 
-constexpr qint32 kLineTag = 2000;
-constexpr int kLineBytes = 14;
+constexpr qint32 kLineTag = kEVSettingsLineTag;
+constexpr int kLineBytes = kEVSettingsLineBytes;
 
-struct Block
-{
-    qint32 tag;
-    size_t offset;
-    qint32 length;
-};
-const Block kBlocks[] = {
+using Block = EVSettingsRecordField;
+const Block kBlocks[kEVSettingsBlockRecords] = {
     {3000, offsetof(EV_SETTINGS, busBlockA), 1024},
     {4000, offsetof(EV_SETTINGS, limitBlock), 4096},
     {5000, offsetof(EV_SETTINGS, busBlockB), 2048},
@@ -56,6 +45,9 @@ void writeRecord(jXDataStream &s, qint32 tag, const char *bytes, qint32 length)
 }
 
 } // namespace
+
+const EVSettingsRecordField *EVSettingsScalarFields() { return kScalars; }
+const EVSettingsRecordField *EVSettingsBlockFields() { return kBlocks; }
 
 QByteArray SerializeEVSettingsLine(const EV_SETTINGS_LINE &line)
 {

@@ -51,6 +51,22 @@ static_assert(offsetof(EV_SETTINGS, general) == 16 && offsetof(EV_SETTINGS, line
 static_assert(offsetof(EV_SETTINGS, limitBlock) == 3160 && offsetof(EV_SETTINGS, busBlockA) == 7256 &&
               offsetof(EV_SETTINGS, busBlockB) == 8280);
 
+// The fields of the tagged records: tag, where the field lies in EV_SETTINGS and its byte count.
+// The blob and the .MEV settings file carry the same records in the same order.
+struct EVSettingsRecordField
+{
+    int32_t tag;
+    size_t offset;
+    int32_t length;
+};
+constexpr int kEVSettingsScalarRecords = 13;
+constexpr int kEVSettingsBlockRecords = 3;
+constexpr int32_t kEVSettingsLineTag = 2000;
+constexpr int kEVSettingsLineBytes = 14;
+// The scalar records in write order (104 before 103), then the blocks A, limits, B.
+const EVSettingsRecordField *EVSettingsScalarFields();
+const EVSettingsRecordField *EVSettingsBlockFields();
+
 // The tagged-record blob of a record (144 records, 10,181 bytes).
 QByteArray SerializeEVSettings(const EV_SETTINGS &settings);
 // Fills the record from a blob. False for an empty, cut or malformed blob; records read before

@@ -39,10 +39,10 @@ int64_t saturate(__int128 value)
     return int64_t(value);
 }
 
-// The leading decimal number of text times multiplier, truncated toward zero, in exact integer
-// arithmetic: binary fractions would turn "3.45 us" into 3,449,999 ps. With wholeOnly the
-// fraction is dropped. Digits past the 13th after the point cannot move the truncated result
-// for multipliers up to 10^12, so they are not read.
+// The leading decimal number of text times multiplier, rounded to the nearest integer, in exact
+// integer arithmetic: binary fractions would turn "3.45 us" into 3,449,999 ps and "1.001V" into
+// 1,000,999 uV. With wholeOnly the fraction is dropped. Digits past the 13th after the point
+// cannot move the rounded result for multipliers up to 10^12, so they are not read.
 int64_t scaledNumber(const QString &text, __int128 multiplier, bool wholeOnly)
 {
     constexpr __int128 kMantissaCap = __int128(10000000000000000LL) * 1000000000; // 10^25
@@ -76,7 +76,9 @@ int64_t scaledNumber(const QString &text, __int128 multiplier, bool wholeOnly)
         return 0;
     if (overflow)
         return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    const __int128 value = mantissa * multiplier / scale;
+    // Rounded to the nearest base unit, half away from zero, so a text with more decimals than
+    // the base unit holds reads as the nearest value.
+    const __int128 value = (mantissa * multiplier + scale / 2) / scale;
     return saturate(negative ? -value : value);
 }
 

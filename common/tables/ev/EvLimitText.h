@@ -16,10 +16,10 @@ enum EVValueKind : int32_t
     kEVKindPercent = 4,   // tenth of a percent
 };
 
-// The text in the kind's base unit, truncated toward zero. Blanks are ignored and unit words
+// The text in the kind's base unit, rounded to the nearest unit. Blanks are ignored and unit words
 // compared without regard to case, the first word of the kind's list that ends the text taken;
 // a text without one is read as a number of the base unit, a text that is no number gives 0.
 // "X" in either case gives 0 and sets *noLimit; anything else clears it. No failure is reported:
 // the limit edits check what users type before it is read. The arithmetic is decimal and exact
-// ("3.45 us" is 3,450,000 ps); values beyond 64 bits stop at the 64-bit bounds.
+// ("3.45 us" is 3,450,000 ps, "1.001V" 1,001,000 uV); values beyond 64 bits stop at the 64-bit bounds.
 int64_t ParseEVLimit(const QString &text, int valueKind, bool *noLimit = nullptr);

@@ -48,8 +48,12 @@ const LimitCase kCases[] = {
     {"0.5 %", kEVKindPercent, 5, false},
     {"45 %", kEVKindPercent, 450, false},
     {"4.7us", kEVKindTime, 4700000, false},
-    {"0.1234 ps", kEVKindTime, 0, false}, // truncated toward zero
-    {"-1.9 ps", kEVKindTime, -1, false},
+    {"0.1234 ps", kEVKindTime, 0, false}, // rounded to the nearest base unit
+    {"-1.9 ps", kEVKindTime, -2, false},
+    {"0.5 ps", kEVKindTime, 1, false},
+    {"-0.5 ps", kEVKindTime, -1, false},
+    {"1.0005 ns", kEVKindTime, 1001, false},
+    {"1.001V", kEVKindVoltage, 1001000, false}, // binary doubles would give 1,000,999
     {"1000", kEVKindTime, 1000, false},   // no unit word: the base unit
     {"kHz", kEVKindFrequency, 0, false},  // no number
     {"99999999999999999999999 s", kEVKindTime, INT64_MAX, false},
