@@ -1,5 +1,6 @@
 #include "apps/scopeapp/dialogs/EnvValue.h"
 
+#include "apps/scopeapp/files/ScopeSettingKeys.h"
 #include "apps/scopeapp/tables/SettingDefaults.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+namespace keys = dso::keys;
+
 enum class RowKind { Check, Slider, Folder };
 
 struct EnvRow
@@ -27,17 +30,18 @@ struct EnvRow
 };
 
 const EnvRow kRows[kEnvRowCount] = {
-    {"Working Directory", RowKind::Folder, 0, 0, 0},
-    {"Default Digital Label Height", RowKind::Slider, 15, 15, 100},
-    {"Show Voltage Scale on The Right Side", RowKind::Check, 0, 0, 1},
-    {"Show Time Scale on The Bottom Side", RowKind::Check, 0, 0, 1},
-    {"Use Default Settings on Startup", RowKind::Check, 0, 0, 1},
-    {"Show Waveform Captured Time", RowKind::Check, 1, 0, 1},
-    {"Disable Exit Hint MessageBox", RowKind::Check, 0, 0, 1},
+    {keys::kWorkingDirectory, RowKind::Folder, 0, 0, 0},
+    {keys::kDigitalLabelHeight, RowKind::Slider, keys::kDigitalLabelHeightDefault, keys::kDigitalLabelHeightMin,
+     keys::kDigitalLabelHeightMax},
+    {keys::kVoltageScaleRight, RowKind::Check, 0, 0, 1},
+    {keys::kTimeScaleBottom, RowKind::Check, 0, 0, 1},
+    {keys::kDefaultSettingsOnStartup, RowKind::Check, 0, 0, 1},
+    {keys::kShowCapturedTime, RowKind::Check, keys::kShowCapturedTimeDefault, 0, 1},
+    {keys::kDisableExitHint, RowKind::Check, 0, 0, 1},
 };
 
-const char kLoadLastEnvName[] = "DSO_LOAD_LAST_ENV";
-const char kLanguageName[] = "DSO_ENV_LANG";
+const char *const kLoadLastEnvName = keys::kLoadLastEnv;
+const char *const kLanguageName = keys::kEnvLang;
 
 // Writers take it, so two threads never rewrite the file over each other.
 std::mutex g_writeMutex;
@@ -45,7 +49,7 @@ std::mutex g_writeMutex;
 QString settingsFolder()
 {
     const QString folder = resolveDocumentFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Mirel/ZUV/");
+    return folder.isEmpty() ? QString() : folder + QLatin1String(keys::kSettingsFolderSuffix);
 }
 
 bool openStore(EnvSettingsFile &store, bool create)
@@ -203,8 +207,8 @@ void fillEnvValues()
 
 QString EnvSettingsPath()
 {
-    const QString folder = settingsFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("EnvSettings.kzr");
+    const QString folder = resolveDocumentFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1String(keys::kEnvSettingsFile);
 }
 
 QVariant EnvValue(int key)
@@ -272,7 +276,7 @@ QString WorkingFolder()
     QString folder = EnvValue(0).toString();
     // Never empty or relative: callers empty the Temp/ folder below it.
     if (folder.isEmpty())
-        folder = QDir::tempPath() + QStringLiteral("/Mirel/ZUV/");
+        folder = QDir::tempPath() + QLatin1String(dso::keys::kSettingsFolderSuffix);
     QDir().mkpath(folder);
     return folder;
 }
