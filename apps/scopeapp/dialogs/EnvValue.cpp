@@ -2,6 +2,7 @@
 
 #include "apps/scopeapp/files/ScopeSettingKeys.h"
 #include "apps/scopeapp/tables/SettingDefaults.h"
+#include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"
 
@@ -12,32 +13,25 @@
 #include <QHash>
 #include <QThread>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
 
 namespace keys = dso::keys;
 
-enum class RowKind { Check, Slider, Folder };
-
-struct EnvRow
-{
-    const char *name; // also the settings key
-    RowKind kind;
-    int defaultValue;
-    int minimum;
-    int maximum;
-};
+using RowKind = dso::EnvEditorKind;
+using EnvRow = dso::EnvTableRow;
 
 const EnvRow kRows[kEnvRowCount] = {
     {keys::kWorkingDirectory, RowKind::Folder, 0, 0, 0},
     {keys::kDigitalLabelHeight, RowKind::Slider, keys::kDigitalLabelHeightDefault, keys::kDigitalLabelHeightMin,
      keys::kDigitalLabelHeightMax},
-    {keys::kVoltageScaleRight, RowKind::Check, 0, 0, 1},
-    {keys::kTimeScaleBottom, RowKind::Check, 0, 0, 1},
-    {keys::kDefaultSettingsOnStartup, RowKind::Check, 0, 0, 1},
-    {keys::kShowCapturedTime, RowKind::Check, keys::kShowCapturedTimeDefault, 0, 1},
-    {keys::kDisableExitHint, RowKind::Check, 0, 0, 1},
+    {keys::kVoltageScaleRight, RowKind::CheckBox, 0, 0, 1},
+    {keys::kTimeScaleBottom, RowKind::CheckBox, 0, 0, 1},
+    {keys::kDefaultSettingsOnStartup, RowKind::CheckBox, 0, 0, 1},
+    {keys::kShowCapturedTime, RowKind::CheckBox, keys::kShowCapturedTimeDefault, 0, 1},
+    {keys::kDisableExitHint, RowKind::CheckBox, 0, 0, 1},
 };
 
 const char *const kLoadLastEnvName = keys::kLoadLastEnv;
@@ -123,7 +117,7 @@ int readInt(const char *key, int defaultValue)
     return cachedRead(id, [key, defaultValue] {
                EnvSettingsFile store;
                int value = defaultValue;
-               if (openStore(store, false))
+               if (openStore(store, true))
                    store.readInt(QString::fromLatin1(key), value, defaultValue);
                return QVariant(value);
            })
@@ -136,7 +130,7 @@ QString readText(const char *key, const QString &defaultValue)
     return cachedRead(id, [key, &defaultValue] {
                EnvSettingsFile store;
                QString value = defaultValue;
-               if (openStore(store, false))
+               if (openStore(store, true))
                    store.readString(QString::fromLatin1(key), value, defaultValue);
                return QVariant(value);
            })
@@ -159,9 +153,15 @@ QVariant rowValue(const EnvRow &row)
             return settingsFolder();
         return withSlash(QDir::fromNativeSeparators(stored));
     }
+    case RowKind::FontComboBox:
+        return readText(row.name, QStringLiteral("Arial"));
     case RowKind::Slider:
-        return qBound(row.minimum, readInt(row.name, row.defaultValue), row.maximum);
-    case RowKind::Check:
+    case RowKind::SpinBox:
+    case RowKind::ComboBox: {
+        const int value = readInt(row.name, row.defaultValue);
+        return row.minimum != row.maximum ? qBound(row.minimum, value, row.maximum) : value;
+    }
+    case RowKind::CheckBox:
         return readInt(row.name, row.defaultValue) != 0;
     }
     return QVariant();
@@ -197,13 +197,21 @@ bool onGuiThread()
 
 void fillEnvValues()
 {
-    QList<QVariant> &values = EnvValues();
-    values.clear();
+    // Built aside and put in place whole, so the list is never seen half filled.
+    QList<QVariant> values;
     for (const EnvRow &row : kRows)
         values.append(rowValue(row));
+    EnvValues().swap(values);
 }
 
 } // namespace
+
+namespace dso {
+const EnvTableRow *EnvTableRows()
+{
+    return kRows;
+}
+} // namespace dso
 
 QString EnvSettingsPath()
 {
@@ -238,14 +246,17 @@ bool SetEnvValue(int key, const QVariant &value)
         bool stored = false;
         switch (row.kind) {
         case RowKind::Folder:
+        case RowKind::FontComboBox:
             stored = writeText(row.name, value.toString());
             break;
+        case RowKind::SpinBox:
+        case RowKind::ComboBox:
         case RowKind::Slider: {
             const int number = value.toInt(&ok);
             stored = ok && writeInt(row.name, qBound(row.minimum, number, row.maximum));
             break;
         }
-        case RowKind::Check:
+        case RowKind::CheckBox:
             stored = writeInt(row.name, value.toBool() ? 1 : 0);
             break;
         }
@@ -265,8 +276,20 @@ bool SetEnvValue(int key, const QVariant &value)
 
 void ReloadEnvValues()
 {
+    // The file may have been rewritten within the same size and millisecond: read it afresh.
+    forgetCache();
     if (onGuiThread())
         fillEnvValues();
+}
+
+void LoadEnvValues()
+{
+    ReloadEnvValues();
+}
+
+bool SetEnvText(int key, const QString &text)
+{
+    return key == kEnvLanguage && writeText(kLanguageName, text);
 }
 
 namespace dso {
@@ -279,6 +302,43 @@ QString WorkingFolder()
         folder = QDir::tempPath() + QLatin1String(dso::keys::kSettingsFolderSuffix);
     QDir().mkpath(folder);
     return folder;
+}
+
+QString DefaultWorkingFolder()
+{
+    return settingsFolder();
+}
+
+QString TempFileName()
+{
+    static const qint64 pid = QCoreApplication::applicationPid();
+    static std::atomic<unsigned int> counter{0};
+    const unsigned int n = counter.fetch_add(1, std::memory_order_relaxed);
+    return TempFolder() + QStringLiteral("Ds%1%2.tmp").arg(pid).arg(n);
+}
+
+namespace {
+std::mutex g_browserMutex;
+WorkingFolderBrowser g_browser;
+} // namespace
+
+QString BrowseWorkingFolder(const QString &current, QWidget *parent)
+{
+    WorkingFolderBrowser browser;
+    {
+        std::lock_guard<std::mutex> lock(g_browserMutex);
+        browser = g_browser;
+    }
+    if (browser)
+        return browser(current, parent);
+    return modalDialogs().existingDirectory(parent, QCoreApplication::translate("vkrEnvSettingModel", "Working Directory"),
+                                            current);
+}
+
+void SetWorkingFolderBrowser(WorkingFolderBrowser browser)
+{
+    std::lock_guard<std::mutex> lock(g_browserMutex);
+    g_browser = std::move(browser);
 }
 
 QString TempFolder()
