@@ -151,6 +151,10 @@ void EnvSettingDlg::createShortcutEditors()
         auto *edit = new JxKeySequenceEdit(tbShortcutSetting);
         connect(edit, &QKeySequenceEdit::editingFinished, this, &EnvSettingDlg::on_keySequenceEditFinishedDuplicateCheck);
         edit->setFont(tbShortcutSetting->font());
+        // The inner line edit takes the font itself: its mark's style sheet would otherwise
+        // give it the style's own.
+        if (QLineEdit *line = edit->lineEdit())
+            line->setFont(tbShortcutSetting->font());
         tbShortcutSetting->setIndexWidget(m_shortcutModel->index(row, 1), edit);
         m_editors[row] = edit;
     }
