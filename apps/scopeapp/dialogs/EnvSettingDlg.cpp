@@ -228,3 +228,10 @@ void EnvSettingDlg::on_bnOK_clicked()
     }
     accept();
 }
+
+void EnvSettingDlg::done(int result)
+{
+    QDialog::done(result);
+    if (testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();
+}

@@ -19,6 +19,10 @@ class EnvSettingDlg : public QDialog
 public:
     explicit EnvSettingDlg(QWidget *parent = nullptr);
 
+    // OK and Cancel end the dialog through here; a dialog that deletes itself when closed must
+    // then go too, or the window that keeps it would raise a hidden one next time.
+    void done(int result) override;
+
     vkrEnvSettingModel *envModel() const { return m_envModel; }
     ShortcutSettingModel *shortcutModel() const { return m_shortcutModel; }
     JxKeySequenceEdit *shortcutEditor(int row) const { return row >= 0 && row < 4 ? m_editors[row] : nullptr; }

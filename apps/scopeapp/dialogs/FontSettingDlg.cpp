@@ -169,3 +169,10 @@ void FontSettingDlg::on_bnOK_clicked()
     LoadUserFonts();
     accept();
 }
+
+void FontSettingDlg::done(int result)
+{
+    QDialog::done(result);
+    if (testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();
+}

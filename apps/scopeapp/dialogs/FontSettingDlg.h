@@ -28,6 +28,10 @@ class FontSettingDlg : public QDialog
     Q_OBJECT
 public:
     explicit FontSettingDlg(QWidget *parent = nullptr);
+
+    // OK and Cancel end the dialog through here; a dialog that deletes itself when closed must
+    // then go too, or the window that keeps it would raise a hidden one next time.
+    void done(int result) override;
     QFontComboBox *fontBox(int row) const { return row >= 0 && row < 3 ? m_fonts[row] : nullptr; }
     QComboBox *sizeBox(int row) const { return row >= 0 && row < 3 ? m_sizes[row] : nullptr; }
 
