@@ -68,6 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         store.readInt64(key, l, -1);
         store.readString(key, s, QString());
         store.readBytes(key, block, in.ConsumeIntegralInRange<int>(0, int(sizeof block)));
+        store.readStringPastBreak(key, s, QString());
+        QByteArray parsed;
+        const int wanted = in.ConsumeIntegralInRange<int>(0, 64);
+        if (store.readBlock(key, parsed, wanted) == 0 && parsed.size() > wanted)
+            std::abort();
 
         const QByteArray before = fileBytes(path);
         switch (in.ConsumeIntegralInRange<int>(0, 3)) {

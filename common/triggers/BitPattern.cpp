@@ -23,6 +23,23 @@ int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 
 BitPattern::BitPattern() { std::memset(characters, 'X', sizeof characters); }
 
+void BitPattern::SetLength(int32_t n, bool keepLowEnd)
+{
+    n = n < 0 ? 0 : (n > kMaxLength ? kMaxLength : n);
+    const int32_t old = length < 0 ? 0 : (length > kMaxLength ? kMaxLength : length);
+    if (n > old) {
+        if (keepLowEnd) {
+            std::memmove(characters + (n - old), characters, size_t(old));
+            std::memset(characters, 'X', size_t(n - old));
+        } else {
+            std::memset(characters + old, 'X', size_t(n - old));
+        }
+    } else if (keepLowEnd) {
+        std::memmove(characters, characters + (old - n), size_t(n));
+    }
+    length = n;
+}
+
 bool BitPattern::toText(char *out, int base) const
 {
     const int n = length < 0 ? 0 : (length > kMaxLength ? kMaxLength : length);

@@ -31,6 +31,12 @@ struct BitPattern
     // characters themselves. Always true.
     bool toCString(char *out, int base) const;
 
+    // Makes the pattern n characters long (n is held to 0..64). keepLowEnd: the old characters
+    // stay at the least significant end, widened with 'X' in front or losing their most
+    // significant characters; otherwise they stay in front, widened with 'X' behind or losing
+    // their least significant characters.
+    void SetLength(int32_t n, bool keepLowEnd);
+
     char characters[kMaxLength];
     char terminator = '\0';
     int32_t length = 0;

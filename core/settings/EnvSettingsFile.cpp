@@ -194,7 +194,36 @@ int EnvSettingsFile::readString(const QString &key, QString &value, const QStrin
     return 0;
 }
 
-int EnvSettingsFile::readBytes(const QString &key, void *buffer, int n)
+int EnvSettingsFile::readStringPastBreak(const QString &key, QString &value, const QString &defaultValue)
+{
+    QByteArray bytes;
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        bytes = file.readAll();
+    }
+    const QByteArray marker = (QLatin1Char('[') + key + QLatin1Char(']')).toUtf8();
+    const int found = bytes.indexOf(marker);
+    if (found < 0) {
+        value = defaultValue;
+        return 1;
+    }
+    int start = found + marker.size() + 1;
+    while (start < bytes.size() && (bytes[start] == '\r' || bytes[start] == '\n'))
+        ++start;
+    if (start >= bytes.size()) {
+        value.clear();
+        return 0;
+    }
+    int end = bytes.indexOf(';', start);
+    if (end < 0)
+        end = bytes.size();
+    value = QString::fromUtf8(bytes.constData() + start, end - start);
+    return 0;
+}
+
+int EnvSettingsFile::readBlock(const QString &key, QByteArray &bytes, int n)
 {
     QString text;
     if (!readText(text))
@@ -203,17 +232,28 @@ int EnvSettingsFile::readBytes(const QString &key, void *buffer, int n)
     if (start < 0)
         return 1;
     const QString block = valueText(text, start);
-    std::vector<uint8_t> work(size_t(n > 0 ? n : 0), 0);
+    bytes.clear();
     int pos = 0;
-    for (int i = 0; i < n; ++i) {
+    while (bytes.size() < n) {
         pos = skipLineBreaks(block, pos);
         if (pos >= block.size())
             break;
-        work[size_t(i)] = parseHexGroup(block.mid(pos, 3));
+        bytes.append(char(parseHexGroup(block.mid(pos, 3))));
         pos += 3;
     }
-    if (n > 0)
-        std::memcpy(buffer, work.data(), size_t(n));
+    return 0;
+}
+
+int EnvSettingsFile::readBytes(const QString &key, void *buffer, int n)
+{
+    QByteArray parsed;
+    if (readBlock(key, parsed, n) != 0)
+        return 1;
+    // Bytes the block does not hold read as 0.
+    if (n > 0) {
+        std::memset(buffer, 0, size_t(n));
+        std::memcpy(buffer, parsed.constData(), size_t(parsed.size()));
+    }
     return 0;
 }
 

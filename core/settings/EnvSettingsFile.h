@@ -27,10 +27,16 @@ public:
     int readInt(const QString &key, int &value, int defaultValue);
     int readInt64(const QString &key, int64_t &value, int64_t defaultValue);
     int readString(const QString &key, QString &value, const QString &defaultValue);
+    // As readString, but the text starts one byte past "]" (that byte is skipped whatever it
+    // is, normally the CR) and then past every CR and LF; works on the file's bytes, so the
+    // value alone is decoded. The oscilloscope program reads its texts this way.
+    int readStringPastBreak(const QString &key, QString &value, const QString &defaultValue);
 
     // Found: the first n bytes of the block into buffer (missing bytes are 0), 0.
     // Key absent or file unreadable: buffer untouched, 1.
     int readBytes(const QString &key, void *buffer, int n);
+    // Found: the block's bytes as far as it holds them, at most n, 0. Absent or unreadable: 1.
+    int readBlock(const QString &key, QByteArray &bytes, int n);
 
     // Replace the key's section or append it; every other byte of the file stays as it was.
     // Nothing is written when the file is missing, unreadable or read-only; the rewrite goes

@@ -5,6 +5,7 @@
 // only for a right chain. Auto Detect derives the order from the cables. The last confirmed order
 // is kept in the user environment under "LP4W_Device_Stack_Order".
 
+#include "apps/scopeapp/files/ScopeSettingKeys.h"
 #include "libs/scopehw/core/DevInfo.h"
 
 #include "core/stacking/StackDeviceDialog.h"
@@ -30,7 +31,7 @@ class cMultiDevDlg : public StackDeviceDialog
 public:
     static constexpr int kMaxDevices = 64;
     static constexpr int kCheckIntervalMs = 800;
-    static constexpr const char *kOrderKey = "LP4W_Device_Stack_Order";
+    static constexpr const char *kOrderKey = dso::keys::kDeviceStackOrder;
 
     cMultiDevDlg(AcqHardware *hw, int n, const _DEV_INFO *records, bool stackAllowed, QWidget *parent = nullptr);
     ~cMultiDevDlg() override;

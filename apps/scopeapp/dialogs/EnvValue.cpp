@@ -1,6 +1,8 @@
 #include "apps/scopeapp/dialogs/EnvValue.h"
 
+#include "apps/scopeapp/files/ScopeSettingKeys.h"
 #include "apps/scopeapp/tables/SettingDefaults.h"
+#include "core/seams/ModalDialogs.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/SystemConfig.h"
 
@@ -11,33 +13,29 @@
 #include <QHash>
 #include <QThread>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
 
-enum class RowKind { Check, Slider, Folder };
+namespace keys = dso::keys;
 
-struct EnvRow
-{
-    const char *name; // also the settings key
-    RowKind kind;
-    int defaultValue;
-    int minimum;
-    int maximum;
-};
+using RowKind = dso::EnvEditorKind;
+using EnvRow = dso::EnvTableRow;
 
 const EnvRow kRows[kEnvRowCount] = {
-    {"Working Directory", RowKind::Folder, 0, 0, 0},
-    {"Default Digital Label Height", RowKind::Slider, 15, 15, 100},
-    {"Show Voltage Scale on The Right Side", RowKind::Check, 0, 0, 1},
-    {"Show Time Scale on The Bottom Side", RowKind::Check, 0, 0, 1},
-    {"Use Default Settings on Startup", RowKind::Check, 0, 0, 1},
-    {"Show Waveform Captured Time", RowKind::Check, 1, 0, 1},
-    {"Disable Exit Hint MessageBox", RowKind::Check, 0, 0, 1},
+    {keys::kWorkingDirectory, RowKind::Folder, 0, 0, 0},
+    {keys::kDigitalLabelHeight, RowKind::Slider, keys::kDigitalLabelHeightDefault, keys::kDigitalLabelHeightMin,
+     keys::kDigitalLabelHeightMax},
+    {keys::kVoltageScaleRight, RowKind::CheckBox, 0, 0, 1},
+    {keys::kTimeScaleBottom, RowKind::CheckBox, 0, 0, 1},
+    {keys::kDefaultSettingsOnStartup, RowKind::CheckBox, 0, 0, 1},
+    {keys::kShowCapturedTime, RowKind::CheckBox, keys::kShowCapturedTimeDefault, 0, 1},
+    {keys::kDisableExitHint, RowKind::CheckBox, 0, 0, 1},
 };
 
-const char kLoadLastEnvName[] = "DSO_LOAD_LAST_ENV";
-const char kLanguageName[] = "DSO_ENV_LANG";
+const char *const kLoadLastEnvName = keys::kLoadLastEnv;
+const char *const kLanguageName = keys::kEnvLang;
 
 // Writers take it, so two threads never rewrite the file over each other.
 std::mutex g_writeMutex;
@@ -45,7 +43,7 @@ std::mutex g_writeMutex;
 QString settingsFolder()
 {
     const QString folder = resolveDocumentFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Mirel/ZUV/");
+    return folder.isEmpty() ? QString() : folder + QLatin1String(keys::kSettingsFolderSuffix);
 }
 
 bool openStore(EnvSettingsFile &store, bool create)
@@ -119,7 +117,7 @@ int readInt(const char *key, int defaultValue)
     return cachedRead(id, [key, defaultValue] {
                EnvSettingsFile store;
                int value = defaultValue;
-               if (openStore(store, false))
+               if (openStore(store, true))
                    store.readInt(QString::fromLatin1(key), value, defaultValue);
                return QVariant(value);
            })
@@ -132,7 +130,7 @@ QString readText(const char *key, const QString &defaultValue)
     return cachedRead(id, [key, &defaultValue] {
                EnvSettingsFile store;
                QString value = defaultValue;
-               if (openStore(store, false))
+               if (openStore(store, true))
                    store.readString(QString::fromLatin1(key), value, defaultValue);
                return QVariant(value);
            })
@@ -155,9 +153,15 @@ QVariant rowValue(const EnvRow &row)
             return settingsFolder();
         return withSlash(QDir::fromNativeSeparators(stored));
     }
+    case RowKind::FontComboBox:
+        return readText(row.name, QStringLiteral("Arial"));
     case RowKind::Slider:
-        return qBound(row.minimum, readInt(row.name, row.defaultValue), row.maximum);
-    case RowKind::Check:
+    case RowKind::SpinBox:
+    case RowKind::ComboBox: {
+        const int value = readInt(row.name, row.defaultValue);
+        return row.minimum != row.maximum ? qBound(row.minimum, value, row.maximum) : value;
+    }
+    case RowKind::CheckBox:
         return readInt(row.name, row.defaultValue) != 0;
     }
     return QVariant();
@@ -193,18 +197,26 @@ bool onGuiThread()
 
 void fillEnvValues()
 {
-    QList<QVariant> &values = EnvValues();
-    values.clear();
+    // Built aside and put in place whole, so the list is never seen half filled.
+    QList<QVariant> values;
     for (const EnvRow &row : kRows)
         values.append(rowValue(row));
+    EnvValues().swap(values);
 }
 
 } // namespace
 
+namespace dso {
+const EnvTableRow *EnvTableRows()
+{
+    return kRows;
+}
+} // namespace dso
+
 QString EnvSettingsPath()
 {
-    const QString folder = settingsFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("EnvSettings.kzr");
+    const QString folder = resolveDocumentFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1String(keys::kEnvSettingsFile);
 }
 
 QVariant EnvValue(int key)
@@ -234,14 +246,17 @@ bool SetEnvValue(int key, const QVariant &value)
         bool stored = false;
         switch (row.kind) {
         case RowKind::Folder:
+        case RowKind::FontComboBox:
             stored = writeText(row.name, value.toString());
             break;
+        case RowKind::SpinBox:
+        case RowKind::ComboBox:
         case RowKind::Slider: {
             const int number = value.toInt(&ok);
             stored = ok && writeInt(row.name, qBound(row.minimum, number, row.maximum));
             break;
         }
-        case RowKind::Check:
+        case RowKind::CheckBox:
             stored = writeInt(row.name, value.toBool() ? 1 : 0);
             break;
         }
@@ -261,8 +276,20 @@ bool SetEnvValue(int key, const QVariant &value)
 
 void ReloadEnvValues()
 {
+    // The file may have been rewritten within the same size and millisecond: read it afresh.
+    forgetCache();
     if (onGuiThread())
         fillEnvValues();
+}
+
+void LoadEnvValues()
+{
+    ReloadEnvValues();
+}
+
+bool SetEnvText(int key, const QString &text)
+{
+    return key == kEnvLanguage && writeText(kLanguageName, text);
 }
 
 namespace dso {
@@ -272,9 +299,46 @@ QString WorkingFolder()
     QString folder = EnvValue(0).toString();
     // Never empty or relative: callers empty the Temp/ folder below it.
     if (folder.isEmpty())
-        folder = QDir::tempPath() + QStringLiteral("/Mirel/ZUV/");
+        folder = QDir::tempPath() + QLatin1String(dso::keys::kSettingsFolderSuffix);
     QDir().mkpath(folder);
     return folder;
+}
+
+QString DefaultWorkingFolder()
+{
+    return settingsFolder();
+}
+
+QString TempFileName()
+{
+    static const qint64 pid = QCoreApplication::applicationPid();
+    static std::atomic<unsigned int> counter{0};
+    const unsigned int n = counter.fetch_add(1, std::memory_order_relaxed);
+    return TempFolder() + QStringLiteral("Ds%1%2.tmp").arg(pid).arg(n);
+}
+
+namespace {
+std::mutex g_browserMutex;
+WorkingFolderBrowser g_browser;
+} // namespace
+
+QString BrowseWorkingFolder(const QString &current, QWidget *parent)
+{
+    WorkingFolderBrowser browser;
+    {
+        std::lock_guard<std::mutex> lock(g_browserMutex);
+        browser = g_browser;
+    }
+    if (browser)
+        return browser(current, parent);
+    return modalDialogs().existingDirectory(parent, QCoreApplication::translate("vkrEnvSettingModel", "Working Directory"),
+                                            current);
+}
+
+void SetWorkingFolderBrowser(WorkingFolderBrowser browser)
+{
+    std::lock_guard<std::mutex> lock(g_browserMutex);
+    g_browser = std::move(browser);
 }
 
 QString TempFolder()

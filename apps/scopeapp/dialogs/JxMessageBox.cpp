@@ -109,10 +109,16 @@ JxMessageBox::JxMessageBox(const QString &title, const QString &text, int icon, 
 
     bool found = false;
     const QStyle::StandardPixmap standard = iconOf(icon, found);
-    if (found)
-        lbIcon->setPixmap(style()->standardIcon(standard, nullptr, this).pixmap(kIconSize, kIconSize));
-    else
+    if (found) {
+        // QIcon never scales a picture up: a style that offers only smaller sizes would give a
+        // smaller picture than the 48 x 48 the box is laid out for.
+        QPixmap picture = style()->standardIcon(standard, nullptr, this).pixmap(kIconSize, kIconSize);
+        if (!picture.isNull() && picture.size() != QSize(kIconSize, kIconSize))
+            picture = picture.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        lbIcon->setPixmap(picture);
+    } else {
         lbIcon->clear();
+    }
 
     QMetaObject::connectSlotsByName(this);
     adjustSize();

@@ -42,3 +42,22 @@ QFont UserFont(int index)
         LoadUserFonts();
     return UserFontCache().at(index);
 }
+
+bool SaveUserFonts(const QList<QFont> &fonts)
+{
+    const QString path = EnvSettingsPath();
+    EnvSettingsFile store;
+    if (path.isEmpty() || store.preparePath(path, 0) != 0)
+        return false;
+    bool ok = true;
+    for (int role = 0; role < kFontRoleCount && role < fonts.size(); ++role)
+        ok = store.writeString(QString::fromLatin1(FontRoleNames()[role]), fonts[role].toString()) && ok;
+    return ok;
+}
+
+QFont DefaultRoleFont(int index)
+{
+    if (index < 0 || index >= kFontRoleCount)
+        return programDefault();
+    return DefaultFonts()[index];
+}

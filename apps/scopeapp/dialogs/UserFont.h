@@ -14,3 +14,9 @@ QFont UserFont(int index);
 // a role with nothing stored; returns them. The font settings call it after building and after
 // storing, so the cache holds what is stored.
 QList<QFont> LoadUserFonts();
+
+// Writes the three fonts (role order, QFont's text form) under the role names; false when the
+// file cannot be made ready or written.
+bool SaveUserFonts(const QList<QFont> &fonts);
+// What the font dialog's Default proposes for a role 0-2 (DefaultFonts); "Arial" 10 otherwise.
+QFont DefaultRoleFont(int index);

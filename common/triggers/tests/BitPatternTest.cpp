@@ -121,3 +121,43 @@ TEST(BitPatternText, LongTextsAreReadWhole)
     p.toText(out, 16);
     EXPECT_STREQ(out, "A5A5A5A5A5A5A5A5h");
 }
+
+namespace {
+
+// Widening and narrowing a pattern, keeping one end or the other.
+TEST(BitPatternLength, WidenAndNarrowKeepTheChosenEnd)
+{
+    struct Case
+    {
+        const char *before;
+        int n;
+        bool keepLowEnd;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"1X0", 5, true, "XX1X0"}, {"1X0", 5, false, "1X0XX"}, {"1X0", 2, true, "X0"},
+        {"1X0", 2, false, "1X"},   {"1X0", 3, true, "1X0"},    {"1X0", 0, true, ""},
+        {"", 4, true, "XXXX"},     {"10", 80, false, nullptr}, {"10", -3, true, ""},
+    };
+    for (const Case &c : cases) {
+        BitPattern p;
+        p.length = int32_t(std::strlen(c.before));
+        std::memcpy(p.characters, c.before, size_t(p.length));
+        p.SetLength(c.n, c.keepLowEnd);
+        if (!c.after) {
+            // Held to the storage: 64 characters, the old two in front.
+            EXPECT_EQ(p.length, BitPattern::kMaxLength);
+            EXPECT_EQ(std::string(p.characters, 2), "10");
+            EXPECT_EQ(std::string(p.characters + 2, 62), std::string(62, 'X'));
+            continue;
+        }
+        EXPECT_EQ(std::string(p.characters, size_t(p.length)), c.after) << c.before << " " << c.n << " " << c.keepLowEnd;
+        EXPECT_EQ(p.terminator, '\0');
+    }
+    // A new pattern is empty and all 'X'.
+    const BitPattern fresh;
+    EXPECT_EQ(fresh.length, 0);
+    EXPECT_EQ(std::string(fresh.characters, 64), std::string(64, 'X'));
+}
+
+} // namespace

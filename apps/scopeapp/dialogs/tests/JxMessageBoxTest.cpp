@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,6 +62,53 @@ TEST(JxMessageBoxRun, EmptyTextsHideButtonsAndTheFlagFollowsEachClick)
     shown.show();
     const QString png = QDir::temp().filePath("jxmessagebox.png");
     ASSERT_TRUE(shown.grab().save(png));
+}
+
+} // namespace
+
+namespace {
+
+// Icon kinds 1-4 draw a 48 x 48 standard picture, any other none; the message keeps its place
+// beside the icon area either way.
+TEST(JxMessageBoxLook, IconKindsTable)
+{
+    struct Case
+    {
+        int icon;
+        bool picture;
+    };
+    const Case cases[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, true}, {5, false}, {-1, false}};
+    for (const Case &c : cases) {
+        JxMessageBox box("T", "Message", c.icon, "OK", "Cancel");
+        box.show();
+        const QPixmap pixmap = box.lbIcon->pixmap(Qt::ReturnByValue);
+        EXPECT_EQ(!pixmap.isNull(), c.picture) << c.icon;
+        if (!pixmap.isNull()) {
+            EXPECT_EQ(pixmap.size(), QSize(48, 48)) << c.icon;
+        }
+        EXPECT_GE(box.lbMsg->geometry().left(), box.lbIcon->geometry().right()) << c.icon;
+    }
+}
+
+// A long message wraps: the box grows in height, never in width.
+TEST(JxMessageBoxLook, LongMessagesGrowTheHeightOnly)
+{
+    JxMessageBox shortBox("T", "One line.", 2, "OK", QString());
+    shortBox.show();
+    JxMessageBox longBox("T", QString("A message that goes on and on. ").repeated(12), 2, "OK", QString());
+    longBox.show();
+    EXPECT_EQ(shortBox.width(), 400);
+    EXPECT_EQ(longBox.width(), 400);
+    EXPECT_GT(longBox.height(), shortBox.height());
+    EXPECT_TRUE(longBox.lbMsg->wordWrap());
+
+    // The picture of the family, for a person to look at.
+    QDir().mkpath(QStringLiteral(GRAB_DIR));
+    bool flag = false;
+    JxMessageBox look("Working Directory Error", QString("The folder cannot be written. ").repeated(4), 3, "Retry",
+                      "Cancel", nullptr, &flag);
+    look.show();
+    EXPECT_TRUE(look.grab().save(QStringLiteral(GRAB_DIR "/message_box.png")));
 }
 
 } // namespace

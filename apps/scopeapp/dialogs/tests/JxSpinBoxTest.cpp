@@ -77,3 +77,37 @@ TEST_F(JxSpinBoxLook, ColouredBoxTakesItsChannelsColourAndPlainBoxNone)
 }
 
 } // namespace
+
+namespace {
+
+// Typed text without its blanks, read in the form shown: as it is in plain mode, one higher in
+// the coloured mode.
+TEST_F(JxSpinBoxLook, TypedTextTable)
+{
+    struct Case
+    {
+        bool plain;
+        const char *text;
+        QValidator::State state;
+        int value; // when acceptable
+    };
+    const Case cases[] = {
+        {true, " 1 2 ", QValidator::Acceptable, 12}, {true, "1 2", QValidator::Acceptable, 12},
+        {true, "32", QValidator::Invalid, 0},        {true, "-1", QValidator::Invalid, 0},
+        {true, "a", QValidator::Invalid, 0},         {false, " 1 2", QValidator::Acceptable, 11},
+        {false, "32", QValidator::Acceptable, 31},   {false, "0", QValidator::Invalid, 0},
+        {false, "x", QValidator::Invalid, 0},
+    };
+    for (const Case &c : cases) {
+        JxSpinBox::SetPlainMode(c.plain);
+        JxSpinBox box;
+        QString text = QString::fromLatin1(c.text);
+        int pos = text.size();
+        EXPECT_EQ(box.validate(text, pos), c.state) << c.plain << " '" << c.text << "'";
+        if (c.state == QValidator::Acceptable) {
+            EXPECT_EQ(box.valueFromText(QString::fromLatin1(c.text)), c.value) << c.plain << " '" << c.text << "'";
+        }
+    }
+}
+
+} // namespace

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -80,6 +81,9 @@ struct MainWindowHooks
     std::function<void(const char *name, int a, int b)> operationCalled;
 };
 MainWindowHooks &mainWindowHooks();
+
+class EnvSettingDlg;
+class FontSettingDlg;
 
 class MainWindow : public QMainWindow, public scopeapp::RemoteHost
 {
@@ -342,6 +346,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The Options and Font Settings dialogs, modeless, at most one of each (they delete
+    // themselves when closed).
+    QPointer<EnvSettingDlg> envSettingDlg;
+    QPointer<FontSettingDlg> fontSettingDlg;
+
     // One of the four window locks the renderer takes in pairs. The window a thread's lock took
     // stays that thread's target until the matching unlock, whatever tab became current meanwhile.
     struct PinnedLock

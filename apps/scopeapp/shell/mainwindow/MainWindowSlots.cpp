@@ -3,6 +3,9 @@
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
+#include "apps/scopeapp/dialogs/EnvSettingDlg.h"
+#include "apps/scopeapp/dialogs/FontSettingDlg.h"
+
 #include <QAction>
 #include <QStandardItemModel>
 
@@ -103,10 +106,25 @@ void MainWindow::on_bnAutoSave_clicked()
 void MainWindow::on_bnEnvSetting_clicked()
 {
     NoteOperation("on_bnEnvSetting_clicked", 0, 0);
+    // A second request brings the open dialog to the front.
+    if (envSettingDlg) {
+        envSettingDlg->raise();
+        envSettingDlg->activateWindow();
+        return;
+    }
+    envSettingDlg = new EnvSettingDlg(this);
+    envSettingDlg->show();
 }
 void MainWindow::on_bnFontSetting_clicked()
 {
     NoteOperation("on_bnFontSetting_clicked", 0, 0);
+    if (fontSettingDlg) {
+        fontSettingDlg->raise();
+        fontSettingDlg->activateWindow();
+        return;
+    }
+    fontSettingDlg = new FontSettingDlg(this);
+    fontSettingDlg->show();
 }
 void MainWindow::on_bnPersistenceClear_clicked()
 {

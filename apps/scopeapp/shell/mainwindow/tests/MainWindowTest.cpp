@@ -5,7 +5,10 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/dialogs/EnvSettingDlg.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
+#include "apps/scopeapp/dialogs/FontSettingDlg.h"
+#include "apps/scopeapp/dialogs/vkrEnvSettingModel.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
@@ -22,7 +25,9 @@
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
+#include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QGroupBox>
@@ -587,6 +592,52 @@ TEST_F(MainWindowTest, TheDemoScopesDrawLiveTracesIntoTheActiveWindowsPlot)
     ASSERT_EQ(counts.size(), on.size());
     for (int k = 0; k < on.size(); ++k)
         EXPECT_GT(counts[k].toInt(), 100) << "channel " << on[k];
+}
+
+} // namespace
+
+namespace {
+
+// The Options dialog from the main window's button: "Show Waveform Captured Time" turned off and
+// stored, found stored again by a new main window's dialog; a second click raises the open one.
+TEST_F(MainWindowTest, OptionsFromTheMainWindowStoreTheCapturedTimeChoice)
+{
+    start(true);
+    quiet();
+    ASSERT_EQ(EnvValue(5), QVariant(true));
+    window->form()->bnEnvSetting->click();
+    QList<EnvSettingDlg *> open = window->findChildren<EnvSettingDlg *>();
+    ASSERT_EQ(open.size(), 1);
+    window->form()->bnEnvSetting->click();
+    EXPECT_EQ(window->findChildren<EnvSettingDlg *>().size(), 1);
+    QPointer<EnvSettingDlg> dlg = open.first();
+    auto *captured = qobject_cast<QCheckBox *>(dlg->envModel()->editor(5));
+    ASSERT_NE(captured, nullptr);
+    EXPECT_TRUE(captured->isChecked());
+    // Clicked as the user does; click() because the start-up boxes may still block input events.
+    captured->click();
+    dlg->findChild<QPushButton *>("bnOK")->click();
+    // Deferred deletes run in the program's event loop; outside one the test hands them over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dlg.isNull()) << "the dialog deletes itself when closed";
+    EXPECT_EQ(EnvValue(5), QVariant(false));
+
+    auto stored = [] {
+        QFile f(EnvSettingsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_NE(stored().indexOf("[Show Waveform Captured Time]\r\n0;"), -1) << stored().constData();
+    window.reset();
+    EXPECT_NE(stored().indexOf("[Show Waveform Captured Time]\r\n0;"), -1) << stored().constData();
+    start(true);
+    quiet();
+    EXPECT_NE(stored().indexOf("[Show Waveform Captured Time]\r\n0;"), -1) << stored().constData();
+    window->form()->bnEnvSetting->click();
+    open = window->findChildren<EnvSettingDlg *>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(open.first()->envModel()->editor(5))->isChecked());
+    window->form()->bnFontSetting->click();
+    EXPECT_EQ(window->findChildren<FontSettingDlg *>().size(), 1);
 }
 
 } // namespace
