@@ -98,7 +98,12 @@ std::string ltpiUpper(std::string s)
 }
 
 // A number in C notation (0x hexadecimal, leading 0 octal); 0 for none.
-long ltpiNumber(const std::string &s) { return std::strtol(s.c_str(), nullptr, 0); }
+// A number of the file, held to a range far beyond any byte or bit of a frame, so that a field's
+// width and span are worked out without overflowing whatever the file says.
+long ltpiNumber(const std::string &s)
+{
+    return std::clamp(std::strtol(s.c_str(), nullptr, 0), -65536L, 65535L);
+}
 
 void ltpiCopy(char *to, size_t room, const std::string &from)
 {

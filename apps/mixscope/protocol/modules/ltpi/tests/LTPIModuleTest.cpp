@@ -796,6 +796,16 @@ TEST(LTPIVendor, DefaultFileCheckedByPythonAndExampleLines)
     EXPECT_EQ(e.scope, 6);
     EXPECT_EQ(e.subtype, 0x1A);
     EXPECT_FALSE(LTPIParseVendorLine("scope,byte", e));
+    // Numbers past any 64-bit value: the line is read without overflowing and names no byte
+    // outside the frame.
+    if (LTPIParseVendorLine("IO_OEM,99999999999999999999999999999993]..8[2],-1,-1,A,hex,", e)) {
+        EXPECT_LT(e.last, 16);
+        EXPECT_GE(e.first, 0);
+    }
+    if (LTPIParseVendorLine("IO_OEM,1[99999999999999999999]..-99999999999999999999[2],-1,-1,A,hex,", e)) {
+        EXPECT_LT(e.last, 16);
+        EXPECT_GE(e.first, 0);
+    }
 
     // Advertise OEM capabilities (0x81) get the vendor rows; 0x80 none.
     uint8_t adv[16] = {0xDC, 0x00, 0, 0, 0x81, 0x23};
