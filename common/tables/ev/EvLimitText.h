@@ -1,5 +1,5 @@
 #pragma once
-// The limit texts of the EV specifications and limit pages: "X" for no limit, or a decimal
+// The limit texts of the EV limit tables and limit pages: "X" for no limit, or a decimal
 // number followed by a unit word of the row's value kind ("4.7 us", "-0.5 V", "1000 kHz").
 
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// The electrical-validation parameter specifications of the nine buses: per bus a frequency, a
+// The electrical-validation parameter limits of the nine buses: per bus a frequency, a
 // timing and a voltage table (UART a fourth, the baud-rate tolerance), each made of one block per
 // speed mode (or SPI type, PDM decode mode, SPMI device type) of equal size. Position p of every
 // block is the same parameter, so the settings records hold one limit pair and one bit per

@@ -1,4 +1,4 @@
-// The I2C specification tables: six speed modes (Standard, Fast, Fast Plus, High Speed, Ultra
+// The I2C bus-standard limit tables: six speed modes (Standard, Fast, Fast Plus, High Speed, Ultra
 // Fast, Customized), one frequency row, 22 timing rows and 16 voltage rows each. Customized
 // Speed carries the Fast Mode rows. The odd rows (High Speed position 4 with its maximum below
 // its minimum, the equal High-level input limits) are the standard's figures as the automation

@@ -1,4 +1,4 @@
-// The MIPI I3C specification tables, one block per speed mode: 0 SDR, 1 HDR-DDR, 2 HDR-TSL,
+// The MIPI I3C bus-standard limit tables, one block per speed mode: 0 SDR, 1 HDR-DDR, 2 HDR-TSL,
 // 3 HDR-TSP, 4 HDR-BT, 5 Customized Speed. The texts are those of the default configuration
 // (1.8 V, a pure bus, legacy devices in Fast Mode) in every block; only which rows are tested
 // and shown differs by mode. Timing positions 0-15 are the legacy I2C timing, 16-30 open drain,

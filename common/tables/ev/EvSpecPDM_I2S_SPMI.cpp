@@ -1,4 +1,4 @@
-// The PDM, I2S and MIPI SPMI specification tables. PDM: three decode modes (0 Latch On Rise
+// The PDM, I2S and MIPI SPMI bus-standard limit tables. PDM: three decode modes (0 Latch On Rise
 // Only, 1 Latch On Fall Only, 2 Stereo) for the timing table, one frequency row and one voltage
 // block for all; the data delays of the edge a mode does not latch on stay enabled but hidden.
 // I2S: one block, its texts those of a 2.5 MHz SCK. MIPI SPMI: two device types (0 High Speed,

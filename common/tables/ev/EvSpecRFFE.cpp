@@ -1,4 +1,4 @@
-// The MIPI RFFE specification tables, one block per frequency range: 0 Standard, 1 Standard
+// The MIPI RFFE bus-standard limit tables, one block per frequency range: 0 Standard, 1 Standard
 // 1/2 Sub-Rate, 2 Extended, 3 Extended 1/2 Sub-Rate. Timing positions 0-17 are the full-speed
 // group, 18-31 the half-speed data response (HSDR) group; a position a range does not test is
 // off (neither enabled nor shown) and keeps its place.

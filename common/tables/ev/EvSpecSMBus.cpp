@@ -1,4 +1,4 @@
-// The SMBus specification tables, one block per speed class: 0 100 kHz, 1 400 kHz, 2 1 MHz,
+// The SMBus bus-standard limit tables, one block per speed class: 0 100 kHz, 1 400 kHz, 2 1 MHz,
 // 3 high speed (3.4 MHz), 4 customized. The limit pages never show block 3 (EVSpecPageBlock);
 // it stays in the table for the automation library's tests, which hold the same rows.
 #include "common/tables/ev/EvParamSpec.h"

@@ -1,4 +1,4 @@
-// The SPI specification tables, one block per SPI type of the bus record: 0 4-wire, 1 3-wire,
+// The SPI bus-standard limit tables, one block per SPI type of the bus record: 0 4-wire, 1 3-wire,
 // 2 3-wire without CS, 3 2-wire without CS. The types without SDO or CS lines keep those rows,
 // hidden and disabled, at their positions. The settings data takes block 0 whatever the type.
 #include "common/tables/ev/EvParamSpec.h"

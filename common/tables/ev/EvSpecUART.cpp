@@ -1,4 +1,4 @@
-// The UART (RS232) specification tables: no speed modes, each table one block. The first four
+// The UART (RS232) bus-standard limit tables: no speed modes, each table one block. The first four
 // timing rows carry no limits and start disabled; the bit-time row tests a lower bound only.
 #include "common/tables/ev/EvParamSpec.h"
 
