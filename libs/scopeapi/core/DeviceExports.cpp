@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QSaveFile>
 
 #include <cstring>
 #include <memory>
@@ -371,8 +372,10 @@ bool STD_SaveWaveformPicture(const char *path, int32_t width, int32_t height)
             picture = c->display()->GetPixmap(width, height, wave, QList<REF_CH_INFO>(), paint);
     }
     // A picture that cannot be written is reported, so that a caller never looks for a file
-    // that is not there.
-    if (picture.isNull() || !picture.save(file, format)) {
+    // that is not there; it is written aside and put in place whole, so a failed write (a full
+    // disk) leaves no cut file and an older picture of that name as it was.
+    QSaveFile out(file);
+    if (picture.isNull() || !out.open(QIODevice::WriteOnly) || !picture.save(&out, format) || !out.commit()) {
         c->setError(ApiError::kPictureNotWritten);
         return false;
     }
