@@ -1,18 +1,23 @@
-// A decoder plug-in (dec_i2c, loaded as a shared library through the test decode host) decoding
-// a raw capture with a settings block as a stored project would hand it over: the decoder's
-// own fields come from the input, the fields the host owns (pointers, the capture's extent,
-// the per-call record-list flag) stay the host's. Then every label, channel name and the report
-// columns are asked for, as the analyser's views ask.
+// A decoder plug-in (one of fuzz/decoder_plugins.txt, loaded as a shared library through the
+// test decode host) decoding a raw capture with a settings block as a stored project would hand
+// it over: the decoder's own fields come from the input, the fields the host owns (pointers, the
+// capture's extent, the per-call record-list flag) stay the host's. Then every label, channel
+// name and the report columns are asked for, as the analyser's views ask.
 //
-// Input: u8 unit size (1 + b % 2 bytes per sample), u8 sample-rate index, u32 radix, u32 flags,
-// u32 input count, u16 decoder flags, i32 channel map[4], u32 settings words[32], i64 cursors
-// (trigger, A..E)[6], then the capture (little-endian units). Little-endian throughout.
+// Input: u8 plug-in (its place in the list, modulo the count), u8 unit size (1 + b % 2 bytes per
+// sample), u8 sample-rate index, u32 radix, u32 flags, u32 input count, u16 decoder flags,
+// i32 channel map[4], u32 settings words[32], i64 cursors (trigger, A..E)[6], then the capture
+// (little-endian units). Little-endian throughout.
 #include "fuzz/FuzzSupport.h"
 #include "testing/decodehost/DecodeHost.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,31 +40,38 @@ static_assert(sizeof(StoredSettings) == 208, "the seeds' layout");
 // Sample rates the analysers offer, from the slowest to the fastest.
 const uint64_t kRates[] = {1000, 1000000, 10000000, 100000000, 500000000, 1000000000, 2000000000, 5000000000};
 
-DecodeHost *g_host = nullptr;
+// Each plug-in keeps its host (and the host's data folder) for the whole run.
+std::vector<std::unique_ptr<DecodeHost>> *g_hosts = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::QuietQt();
-    g_host = new DecodeHost;
-    if (!g_host->Load(DecodeHost::PluginPath(QStringLiteral("dec_i2c"))) || !g_host->DefaultSettings())
-        std::abort();
-    // The host's data folder goes with it at a normal exit.
-    std::atexit([] { delete g_host; });
+    g_hosts = new std::vector<std::unique_ptr<DecodeHost>>;
+    for (const QString &name : QStringLiteral(JX_FUZZ_DECODER_PLUGINS).split(QLatin1Char(','))) {
+        auto host = std::make_unique<DecodeHost>();
+        if (!host->Load(DecodeHost::PluginPath(name)) || !host->DefaultSettings())
+            std::abort();
+        g_hosts->push_back(std::move(host));
+    }
+    // The hosts' data folders go with them at a normal exit.
+    std::atexit([] { delete g_hosts; });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     StoredSettings stored;
-    if (size < sizeof stored)
+    if (size < 1 + sizeof stored)
         return 0;
+    DecodeHost &host = *(*g_hosts)[data[0] % g_hosts->size()];
+    ++data;
+    --size;
     std::memcpy(&stored, data, sizeof stored);
     const QByteArray raw(reinterpret_cast<const char *>(data + sizeof stored), int(size - sizeof stored));
     const Capture capture = Capture::FromRaw(raw, 1 + stored.unit % 2);
 
-    DecodeHost &host = *g_host;
     host.SetCapture(&capture, kRates[stored.rate % (sizeof kRates / sizeof kRates[0])]);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = stored.radix;

@@ -328,24 +328,49 @@ def i2c_capture(transfers, half=4):
     return bytes(samples)
 
 
-def decoder_seed(capture, word0=0x80000000, decoder_flags=0x03, rate=2, cursors=(0, 10, 20, 30, 40, 50)):
+def decoder_seed(capture, word0=0x80000000, decoder_flags=0x03, rate=2, cursors=(0, 10, 20, 30, 40, 50),
+                 settings=None, inputs=2, channel_map=(0, 1, 2, 3), unit=0):
     # u8 unit, u8 rate, u32 radix, u32 flags, u32 inputs, u16 decoder flags, i32 map[4],
-    # u32 settings[32], i64 cursors[6]: 208 bytes, then the capture.
-    settings = [word0, 0x0B8C0645, 1] + [0] * 29
-    head = struct.pack('<BBIIIH4i32I6q', 0, rate, 0, 0, 2, decoder_flags, 0, 1, 2, 3, *settings, *cursors)
+    # u32 settings[32], i64 cursors[6]: 208 bytes, then the capture. `settings` is the plug-in's
+    # settings words (its DefaultSettings block), padded to 32; without it dec_i2c's.
+    words = list(settings) if settings is not None else [word0, 0x0B8C0645, 1]
+    words += [0] * (32 - len(words))
+    head = struct.pack('<BBIIIH4i32I6q', unit, rate, 0, 0, inputs, decoder_flags, *channel_map, *words, *cursors)
     assert len(head) == 208
     return head + capture
 
 
-def decoder_seeds():
+def i2c_decoder_seeds():
     two = i2c_capture([(0xA0, [0xA5, 0x12]), (0xA1, [0x55])])
     return {
-        'i2c-7bit': decoder_seed(two),
-        'i2c-8bit-wide': decoder_seed(two, word0=0x40000000 | 0x21),
-        'i2c-fast-rate': decoder_seed(i2c_capture([(0x3C, [0x00, 0xFF, 0x41])]), rate=7),
-        'i2c-slow-rate': decoder_seed(i2c_capture([(0x3C, [0x7E])], half=1), rate=0),
-        'empty-capture': decoder_seed(b''),
+        '7bit': decoder_seed(two),
+        '8bit-wide': decoder_seed(two, word0=0x40000000 | 0x21),
+        'fast-rate': decoder_seed(i2c_capture([(0x3C, [0x00, 0xFF, 0x41])]), rate=7),
+        'slow-rate': decoder_seed(i2c_capture([(0x3C, [0x7E])], half=1), rate=0),
     }
+
+
+# Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
+# its dialog write them, over small captures of its bus. A plug-in without an entry still gets
+# the empty capture.
+DECODER_SEEDS = {
+    'dec_i2c': i2c_decoder_seeds,
+}
+
+
+def decoder_plugins():
+    with open(os.path.join(ROOT, 'fuzz', 'decoder_plugins.txt')) as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith('#')]
+
+
+def decoder_seeds():
+    seeds = {}
+    for index, name in enumerate(decoder_plugins()):
+        own = DECODER_SEEDS.get(name, dict)()
+        own['empty-capture'] = decoder_seed(b'')
+        for seed, data in own.items():
+            seeds['%s-%s' % (name, seed)] = bytes([index]) + data
+    return seeds
 
 def jtag_file_seeds():
     return {
