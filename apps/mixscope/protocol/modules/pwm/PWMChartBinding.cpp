@@ -14,12 +14,21 @@ namespace {
 
 // Views show the newest points by default.
 constexpr quint64 kNewestPoints = 500;
+// How often the GUI thread moves the decode thread's points into the series.
+constexpr int kDrainIntervalMs = 40;
 
 QColor channelColour(int i) { return jx::palettes::PaletteColor(jx::palettes::ColorPalette16, i); }
 
 } // namespace
 
-PWMChartBinding::PWMChartBinding() = default;
+PWMChartBinding::PWMChartBinding()
+{
+    // The GUI thread takes the decode thread's points at a steady pace rather than through a
+    // queued call per batch: a chart needs no more, and the hand-over stays on our own lock.
+    m_drainTimer.setInterval(kDrainIntervalMs);
+    connect(&m_drainTimer, &QTimer::timeout, this, &PWMChartBinding::Drain);
+    m_drainTimer.start();
+}
 
 PWMChartBinding::~PWMChartBinding() = default;
 
@@ -112,14 +121,8 @@ void PWMChartBinding::AddPoint(int series, uint64_t x, double y)
             s->AddPoint(GraphPoint{x, y});
         return;
     }
-    bool first = false;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        first = m_pending.empty();
-        m_pending.push_back(Pending{series, x, y});
-    }
-    if (first)
-        QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_pending.push_back(Pending{series, x, y});
 }
 
 void PWMChartBinding::Drain()

@@ -2,10 +2,11 @@
 // Where the PWM decoder's points go: the window's chart container, the view in use and one
 // series per enabled channel. The decoder runs on the capture's decode thread while the chart
 // paints on the GUI thread, so points from another thread wait in a list that the GUI thread
-// empties into the series (one queued call per batch); on the GUI thread they go in at once.
+// empties into the series every few tens of milliseconds; on the GUI thread they go in at once.
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -33,7 +34,7 @@ public:
     // From any thread. A series index without a series drops the point.
     void AddPoint(int series, uint64_t x, double y);
     // Moves the waiting points into the series (GUI thread).
-    Q_INVOKABLE void Drain();
+    void Drain();
 
     JxGraphicContainer *Container() const;
     JxGraphicView *View() const { return m_pContainer ? m_pView : nullptr; }
@@ -59,4 +60,5 @@ private:
     std::atomic<uint64_t> m_u64Dropped{0};
     mutable std::mutex m_lock;
     std::vector<Pending> m_pending;
+    QTimer m_drainTimer; // empties the list on the binding's (GUI) thread
 };

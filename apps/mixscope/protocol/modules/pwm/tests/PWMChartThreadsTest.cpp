@@ -71,7 +71,7 @@ std::vector<std::vector<Point>> decode(const patest::CaptureStreamWriter &w, boo
             chart.GetView(0)->repaint();
         }
         worker.join();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(WaitUntilDrained(static_cast<cPWMParam *>(session.m_pParam.get())->Chart()));
     } else {
         run();
     }

@@ -1,8 +1,12 @@
 #include "apps/mixscope/protocol/modules/pwm/tests/PWMLines.h"
 
+#include "apps/mixscope/protocol/modules/pwm/PWMChartBinding.h"
 #include "apps/mixscope/protocol/modules/pwm/cPWMParam.h"
 #include "apps/mixscope/widgets/charts/GraphSeries.h"
 #include "common/stream/jXDataStream.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <cstring>
 
@@ -129,6 +133,18 @@ std::vector<Point> PointsOf(GraphSeries *series)
         out.push_back(p);
     }
     return out;
+}
+
+bool WaitUntilDrained(const PWMChartBinding &chart)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (chart.PendingCount() > 0) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 } // namespace pwmtest

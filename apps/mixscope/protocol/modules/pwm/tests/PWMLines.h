@@ -12,6 +12,7 @@
 #include <vector>
 
 class GraphSeries;
+class PWMChartBinding;
 
 namespace pwmtest {
 
@@ -50,5 +51,9 @@ struct Point
 };
 // Every point of the series in order, read through its saved form.
 std::vector<Point> PointsOf(GraphSeries *series);
+
+// Runs the GUI thread's event loop until the chart has taken every point the decode thread left
+// (false after ten seconds without that).
+bool WaitUntilDrained(const PWMChartBinding &chart);
 
 } // namespace pwmtest

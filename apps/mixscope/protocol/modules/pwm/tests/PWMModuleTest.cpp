@@ -325,8 +325,7 @@ TEST_F(PWMSession, PointsFromTheDecodeThreadWaitForTheGuiThread)
     worker.join();
     EXPECT_EQ(param().Chart().PendingCount(), 1u);
     EXPECT_TRUE(points(0).empty()) << "the series is only written on the GUI thread";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(param().Chart().PendingCount(), 0u);
+    EXPECT_TRUE(WaitUntilDrained(param().Chart()));
     ASSERT_EQ(points(0).size(), 1u);
 }
 
