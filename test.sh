@@ -31,13 +31,13 @@ run_ctest() {
 # test programs (target jx_plain_ci) and runs what only it can check.
 pass_plain() {
   if [ "${CI:-}" = true ]; then
-    JX_DEBUG_INFO=none configure_and_build "$BUILD_DIR" "" jx_plain_ci && run_ctest "$BUILD_DIR" -L plain "$@"
+    JX_DEBUG_INFO=none timed_build "$BUILD_DIR" "" jx_plain_ci && run_ctest "$BUILD_DIR" -L plain "$@"
   else
-    configure_and_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"
+    timed_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"
   fi
 }
-pass_asan() { configure_and_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"; }
-pass_tsan() { configure_and_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
+pass_asan() { timed_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"; }
+pass_tsan() { timed_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
 # Each target runs 20,000 inputs or half a minute: the slow protocol-module targets spend the
 # whole time, and half a minute each is what the pass's budget holds.
 pass_fuzz() { FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-${BUILD_DIR}-fuzz}" FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}" FUZZ_MAX_TIME="${FUZZ_MAX_TIME:-30}" bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
@@ -50,6 +50,17 @@ children_cpu() {
   awk -v u="${14}" -v s="${15}" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", (u + s) / hz }'
 }
 
+# configure_and_build, adding its CPU seconds to PASS_BUILD_CPU: the summary tells a pass's
+# building from its running.
+PASS_BUILD_CPU=0
+timed_build() {
+  local c0 status=0
+  c0="$(children_cpu)"
+  configure_and_build "$@" || status=$?
+  PASS_BUILD_CPU="$(awk -v p="$PASS_BUILD_CPU" -v a="$c0" -v b="$(children_cpu)" 'BEGIN { printf "%.1f", p + b - a }')"
+  return "$status"
+}
+
 summary=()
 failed=0
 
@@ -60,9 +71,12 @@ run_pass() {
   echo "=== pass $name"
   start="$(date +%s.%N)"
   cpu="$(children_cpu)"
+  PASS_BUILD_CPU=0
   "pass_$name" "$@" || status=$?
   summary+=("$(awk -v n="$name" -v st="$status" -v t0="$start" -v t1="$(date +%s.%N)" -v c0="$cpu" -v c1="$(children_cpu)" \
-    'BEGIN { printf "%-6s %-7s wall %7.1f s  cpu %8.1f s", n, (st == 0 ? "passed" : "FAILED"), t1 - t0, c1 - c0 }')")
+    -v b="$PASS_BUILD_CPU" \
+    'BEGIN { printf "%-6s %-7s wall %7.1f s  cpu %8.1f s", n, (st == 0 ? "passed" : "FAILED"), t1 - t0, c1 - c0;
+             if (b > 0) printf "  (build %.1f s)", b }')")
   [ "$status" -eq 0 ] || { failed=1; note_failed_tests "$name"; }
 }
 

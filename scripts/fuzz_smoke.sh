@@ -6,7 +6,7 @@
 #
 #   scripts/fuzz_smoke.sh [TARGET ...]
 #
-# FUZZ_RUNS      inputs per target (default 20000; the decoder plug-in target runs a tenth)
+# FUZZ_RUNS      inputs per target (default 20000)
 # FUZZ_MAX_TIME  seconds per target at most (default 60): a target whose every input builds a
 #                dialog stops there with fewer inputs, so the pass grows with the number of
 #                targets, not with the slowest of them
@@ -45,6 +45,11 @@ if [ ! -f "$FUZZ_BUILD_DIR/build.ninja" ]; then
         "${launcher[@]}"
 fi
 cmake --build "$FUZZ_BUILD_DIR" --target "${TARGETS[@]}" --parallel "$FUZZ_JOBS"
+# The CPU seconds of configuring and building (this shell's finished children so far), so that a
+# log tells the tree's building from the fuzzing.
+read -r stat </proc/$$/stat
+set -- ${stat##*) }
+awk -v u="${14}" -v s="${15}" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "fuzz_smoke: build cpu %.1f s\n", (u + s) / hz }'
 
 # Fresh seeds from the script; the inputs a run adds go to a scratch corpus, not into them.
 SEEDS="$FUZZ_BUILD_DIR/fuzz-seeds"
@@ -63,8 +68,6 @@ if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 run_target() {
   local target="$1" runs="$FUZZ_RUNS"
-  # The plug-in decodes each input through its sample store: about a tenth of the speed.
-  [ "$target" = fuzz_decoder_block ] && runs=$(( (FUZZ_RUNS + 9) / 10 ))
   mkdir -p "$WORK/$target"
   local start end status=0
   start=$(date +%s)
