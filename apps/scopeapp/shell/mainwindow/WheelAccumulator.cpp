@@ -2,7 +2,9 @@
 
 int WheelAccumulator::step(int delta, qint64 nowMs)
 {
-    const qint64 dt = nowMs - m_lastTime;
+    // A clock that went back (another clock from now on) tells nothing of the last event: a quiet
+    // spell, as after a pause.
+    const qint64 dt = nowMs < m_lastTime ? QuietMs + 1 : nowMs - m_lastTime;
     if (dt > QuietMs)
         m_remainder = 0;
     // A notch keeps the last time as it was, so that notches never start a touch-pad sum.

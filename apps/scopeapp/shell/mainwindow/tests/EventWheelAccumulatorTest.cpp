@@ -46,6 +46,8 @@ const WheelCase kCases[] = {
     {"QuietTimeStartsTheSumAfresh", {{1000, 60, 0, 60}, {1101, 60, 0, 60}, {1201, 60, 0, 120}}},
     {"ExactlyTheQuietTimeStillSums", {{1000, 60, 0, 60}, {1100, 60, 0, 120}, {1200, 10, 120, 0}}},
     {"ZeroDeltaIsUsedUp", {{1000, 0, 0, 0}, {1050, 0, 0, 0}}},
+    // Another clock (earlier times than the last event's): nothing is summed across it.
+    {"AClockGoingBackIsAQuietSpell", {{100000, 30, 0, 30}, {1000, -120, -120, 0}, {1010, 30, 0, 30}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Wheel, WheelAccumulatorTest, ::testing::ValuesIn(kCases),
