@@ -6,7 +6,8 @@
 #   plain   builds the tree but its test programs (BUILD_DIR, build/, without debug information)
 #           and runs only the cases that check what an instrumented build cannot show (CTest
 #           label "plain")
-#   asan    the whole suite under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
+#   asan    the whole suite under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/),
+#           each test program as one CTest test
 #   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
 #           what they need is built)
 #   fuzz    scripts/fuzz_smoke.sh, when the tree has it (build-fuzz/, clang)
@@ -36,7 +37,13 @@ pass_plain() {
     timed_build "$BUILD_DIR" && run_ctest "$BUILD_DIR" "$@"
   fi
 }
-pass_asan() { timed_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"; }
+# Under CI each test program runs as one process: a case's own process start, sanitizer set-up
+# and leak check at exit cost more than many a case.
+pass_asan() {
+  local per_program=OFF
+  [ "${CI:-}" = true ] && per_program=ON
+  JX_TEST_PER_PROGRAM="${JX_TEST_PER_PROGRAM:-$per_program}" timed_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"
+}
 pass_tsan() { timed_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
 # Each target runs 20,000 inputs or half a minute: the slow protocol-module targets spend the
 # whole time, and half a minute each is what the pass's budget holds.

@@ -75,6 +75,10 @@ function(jx_add_program name)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
 endfunction()
 
+# ON: each test program is one CTest test (./test.sh's AddressSanitizer pass under CI), rather
+# than one test per case found by discovery.
+option(JX_TEST_PER_PROGRAM "One CTest test per test program instead of one per case" OFF)
+
 # A GoogleTest program registered with CTest. Tests run under the offscreen Qt platform, with a
 # QApplication made by the shared test main (testing/), unless NO_MAIN is given. NAMED_PARAMS:
 # the parameterised tests name their cases, and CTest takes those names without the values.
@@ -99,10 +103,21 @@ function(jx_add_test name)
   if(ARG_NAMED_PARAMS)
     set(pretty NO_PRETTY_VALUES)
   endif()
-  gtest_discover_tests(${name} ${pretty}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(JX_TEST_PER_PROGRAM)
+    # The whole program as one CTest test: one process start, sanitizer set-up and exit instead
+    # of one per case. The label and environment scripts (jx_thread_tests, jx_opencl_tests,
+    # jx_plain_tests) find the program's one test under the name discovery would give its cases.
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 3000)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_program_test.cmake)
+    file(CONFIGURE OUTPUT ${script} CONTENT "set(${name}_TESTS ${name})\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  else()
+    gtest_discover_tests(${name} ${pretty}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 # A Google Benchmark program in bench/, built with the tests but not run by CTest.

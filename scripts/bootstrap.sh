@@ -60,22 +60,24 @@ install_missing_packages() {
 # configure_and_build [build folder [sanitizers [target]]]: the plain tree in BUILD_DIR by default;
 # a sanitizer tree (JX_SANITIZE) in a folder of its own, built whole or only for one target.
 # JX_UNITY_BUILD=ON compiles each target in batches (./test.sh sets it under CI=true);
-# JX_DEBUG_INFO (full, lines, none) is the plain tree's debug information.
+# JX_DEBUG_INFO (full, lines, none) is the plain tree's debug information; JX_TEST_PER_PROGRAM=ON
+# registers each test program as one CTest test.
 # Every tree compiles through the same ccache.
 configure_and_build() {
   local dir="${1:-$BUILD_DIR}" sanitize="${2:-}" target="${3:-}" unity="${JX_UNITY_BUILD:-OFF}"
-  local debug="${JX_DEBUG_INFO:-full}"
-  local launcher=() cached="" cached_unity="" cached_debug=""
+  local debug="${JX_DEBUG_INFO:-full}" per_program="${JX_TEST_PER_PROGRAM:-OFF}"
+  local launcher=() cached="" cached_unity="" cached_debug="" cached_per_program=""
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   if [ -f "$dir/CMakeCache.txt" ]; then
     cached="$(sed -n 's/^JX_SANITIZE:STRING=//p' "$dir/CMakeCache.txt")"
     cached_unity="$(sed -n 's/^JX_UNITY_BUILD:BOOL=//p' "$dir/CMakeCache.txt")"
     cached_debug="$(sed -n 's/^JX_DEBUG_INFO:STRING=//p' "$dir/CMakeCache.txt")"
+    cached_per_program="$(sed -n 's/^JX_TEST_PER_PROGRAM:BOOL=//p' "$dir/CMakeCache.txt")"
   fi
   if [ ! -f "$dir/build.ninja" ] || [ "$cached" != "$sanitize" ] || [ "$cached_unity" != "$unity" ] \
-     || [ "${cached_debug:-full}" != "$debug" ]; then
+     || [ "${cached_debug:-full}" != "$debug" ] || [ "${cached_per_program:-OFF}" != "$per_program" ]; then
     cmake -S "$ROOT_DIR" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" \
-      -DJX_SANITIZE="$sanitize" -DJX_UNITY_BUILD="$unity" -DJX_DEBUG_INFO="$debug"
+      -DJX_SANITIZE="$sanitize" -DJX_UNITY_BUILD="$unity" -DJX_DEBUG_INFO="$debug" -DJX_TEST_PER_PROGRAM="$per_program"
   fi
   cmake --build "$dir" --parallel "$JOBS" ${target:+--target "$target"}
 }
