@@ -107,10 +107,15 @@ function(jx_add_test name)
     # The whole program as one CTest test: one process start, sanitizer set-up and exit instead
     # of one per case. The label and environment scripts (jx_thread_tests, jx_opencl_tests,
     # jx_plain_tests) find the program's one test under the name discovery would give its cases.
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 3000)
+    # CTest reads a folder's include files before its own tests, so the test is declared in one,
+    # as discovery declares its cases.
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_program_test.cmake)
-    file(CONFIGURE OUTPUT ${script} CONTENT "set(${name}_TESTS ${name})\n")
+    file(GENERATE OUTPUT ${script} CONTENT
+      "add_test([=[${name}]=] [=[$<TARGET_FILE:${name}>]=])
+set_tests_properties([=[${name}]=] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 3000
+  WORKING_DIRECTORY [=[${JX_TEST_OUTPUT_DIRECTORY}]=])
+set(${name}_TESTS ${name})
+")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   else()
     gtest_discover_tests(${name} ${pretty}
