@@ -1,0 +1,230 @@
+// What a waveform window contributes to its painting: the renderer's settings built from the
+// window's state, the paint and resize of its drawing surface, the status text box over the
+// traces, and pictures of the window.
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
+
+#include "apps/scopeapp/waveform/WfmPositionRange.h"
+#include "apps/scopeapp/waveform/WfmSubWndForm.h"
+#include "apps/scopeapp/waveform/WfmZones.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QTabWidget>
+
+#include <cmath>
+
+void WfmSubWnd::setMeasPanelVisible(int show)
+{
+    const bool visible = show < 0 ? m_measPanel->isHidden() : show != 0;
+    m_measPanel->setVisible(visible);
+}
+
+bool WfmSubWnd::isMeasPanelVisible() const { return !m_measPanel->isHidden(); }
+
+void WfmSubWnd::setReportAreaVisible(bool show)
+{
+    m_reportTabs->setVisible(show);
+    if (!show || m_reportTabs->count() == 0)
+        return;
+    int total = 0;
+    for (int size : m_reportSplit->sizes())
+        total += size;
+    if (total <= 0)
+        total = m_reportSplit->height();
+    const int report = total / 5;
+    m_reportSplit->setSizes({total - report, report});
+}
+
+bool WfmSubWnd::isReportAreaVisible() const { return !m_reportTabs->isHidden(); }
+
+PAINT_SETTING WfmSubWnd::paintSetting(bool picture) const
+{
+    QSize size;
+    {
+        QMutexLocker guard(&m_stateMutex);
+        size = m_canvasSize;
+    }
+    return paintSetting(size, picture);
+}
+
+PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
+{
+    PAINT_SETTING s;
+    EnvSource env;
+    QList<REF_CH_INFO> refs;
+    bool forScreen = false;
+    {
+        QMutexLocker guard(&m_stateMutex);
+        s.param = const_cast<WfmSubWnd *>(this)->slotOf(m_workMode);
+        s.screenFont = m_screenFont;
+        env = m_env;
+        refs = m_paintRefs;
+        forScreen = size == m_canvasSize;
+    }
+    s.imageFlags = kImageFlags;
+    s.altImageSet = picture;
+    s.showAcqTime = env ? env(kEnvShowAcqTime).toBool() : false;
+    s.fileReview = hasLoadedFile() ? 1 : 0;
+    if (!m_display || !size.isValid() || size.isEmpty())
+        return s;
+    // One layout routine, the renderer's: the tables drawn with are the tables hit-tested.
+    PAINT_SETTING laid;
+    m_display->RecalculateCtrlRect(&laid, s.param, size, s.screenFont, &refs);
+    const int zones = std::min(WfmZoneGridOf(s.param.iDisplayLayout).zones(), int(kZones));
+    for (int z = 0; z < zones; ++z)
+        s.ctrlRects[z] = laid.ctrlRects[z];
+    if (forScreen) {
+        QMutexLocker guard(&mtxHitRects);
+        for (int z = 0; z < kZones; ++z)
+            const_cast<WfmSubWnd *>(this)->lstHitRects[z] = laid.ctrlRects[z];
+    }
+    if (!s.param.listFftItem.isEmpty()) {
+        QMutexLocker guard(&mtxHitRectsExtra);
+        s.ctrlRectsAux = lstHitRectsExtra;
+    }
+    return s;
+}
+
+QPixmap WfmSubWnd::GetPixmap(QSize size)
+{
+    if (!m_display)
+        return QPixmap();
+    if (!size.isValid() || size.isEmpty())
+        size = m_canvas->size();
+    // Copies first: no window lock is held while the renderer waits for its draw resource.
+    WAVE_DATA wave = waveData();
+    const QList<REF_CH_INFO> refs = refChannels();
+    PAINT_SETTING s = paintSetting(size, true);
+    return m_display->GetPixmap(size.width(), size.height(), &wave, refs, s);
+}
+
+int WfmSubWnd::analogChannelAt(QPoint point)
+{
+    if (!m_display)
+        return -1;
+    const PAINT_SETTING s = paintSetting(false);
+    for (int pane = 0; pane < kPaintPanes; ++pane) {
+        const QRect plot = s.Rect(pane, CtrlRect::kPlot);
+        if (plot.isNull() || !plot.contains(point))
+            continue;
+        return m_display->AnalogChHitTest(point, plot, pane, false, kHitRadius);
+    }
+    return -1;
+}
+
+void WfmSubWnd::zoomToTimeRange(double t1, double t2, bool on)
+{
+    {
+        QMutexLocker guard(&m_stateMutex);
+        zoomT1 = t1;
+        zoomT2 = t2;
+        fZoomToRange = on;
+    }
+    if (!on)
+        return;
+    WfmLock::Holder hold(m_dataLock);
+    const int64_t rate = m_wave.analogSampleRate;
+    if (!m_wave.dataPresent || rate <= 0)
+        return;
+    const int64_t p = CtrlPanelParam::kPs / rate;
+    if (p <= 0)
+        return;
+    CtrlPanelParam settings = ctrlParam();
+    // The first time base whose eight divisions hold the range.
+    for (int64_t d : settings.listTimeDiv)
+        if (std::fabs(t1 - t2) * double(p) < 8.0 * double(d)) {
+            settings.SetTimeDiv(d);
+            break;
+        }
+    const double middle = (t1 + t2) / 2;
+    const int64_t position = std::llround((double(m_wave.acqHorzPosition / p + m_wave.recordLength / 2) - middle) * double(p));
+    settings.SetHorzPos(position);
+    setCtrlParam(settings, 0);
+}
+
+// The status text in a grey box across the middle of the traces, one row a line.
+void WfmSubWnd::paintStatusBox(QPainter &painter) const
+{
+    if (strStatusText.isEmpty())
+        return;
+    const QStringList lines = strStatusText.split(QStringLiteral("\n"));
+    const QFont font = screenFont();
+    const int h = QFontMetrics(font).height();
+    const int n = lines.size();
+    const QRect area = m_canvas->rect();
+    const int left = area.x() + int(0.1 * area.width());
+    const int width = int(0.8 * area.width());
+    const int height = 3 * n + n * h + 7;
+    const int top = (area.top() + area.bottom()) / 2 - height / 2;
+    painter.fillRect(QRect(left, top, width, height), Qt::lightGray);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < n; ++i)
+        painter.drawText(QRect(left, top + 5 + i * (h + 3), width, h), Qt::AlignHCenter | Qt::AlignVCenter, lines[i]);
+}
+
+QRect WfmSubWnd::statusBoxRect() const
+{
+    if (strStatusText.isEmpty() || !m_canvas)
+        return QRect();
+    const int n = strStatusText.split(QStringLiteral("\n")).size();
+    const int h = QFontMetrics(screenFont()).height();
+    const QRect area = m_canvas->rect();
+    const int height = 3 * n + n * h + 7;
+    return QRect(area.x() + int(0.1 * area.width()), (area.top() + area.bottom()) / 2 - height / 2,
+                 int(0.8 * area.width()), height);
+}
+
+bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->TimeMeasList) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+            emit sigKeyPress(0x20);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched != m_canvas)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize: {
+        const QSize size = static_cast<QResizeEvent *>(event)->size();
+        layoutScreen(&size);
+        emit sigResizeMeasUi();
+        emit sigRepaintRequire();
+        break;
+    }
+    case QEvent::Paint: {
+        QPainter painter(m_canvas);
+        if (m_display) {
+            QList<REF_CH_INFO> refs;
+            {
+                QMutexLocker guard(&m_stateMutex);
+                refs = m_paintRefs;
+            }
+            // The renderer asks its host for the settings: the active window's, through the
+            // main window's callbacks.
+            m_display->Paint(m_canvas->rect(), &painter, refs, nullptr);
+        } else {
+            painter.fillRect(m_canvas->rect(), Qt::black);
+        }
+        paintStatusBox(painter);
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int channel = analogChannelAt(mouse->pos());
+        if (channel >= 0)
+            emit sig_AnalogChannelHit(channel);
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
