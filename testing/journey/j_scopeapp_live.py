@@ -22,7 +22,7 @@ def instrumented(args):
 
 def canvas_pictures(app, label, count=3, apart=1.0):
     """Pictures of the waveform area, `apart` seconds after one another, as PNG bytes."""
-    canvas = app.wait_for(name='wfmCanvas', visible=True)
+    canvas = app.wait_for(name='wdWave', visible=True)
     pictures = []
     for k in range(count):
         if k:
