@@ -2,6 +2,7 @@
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
 #include "apps/scopeapp/dialogs/EnvValue.h"
+#include "apps/scopeapp/waveform/DragTracker.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
 #include "common/scope/TrigParamProtocol.h"
@@ -51,6 +52,8 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     // The renderer paints every pixel: no background fill before it.
     m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas->installEventFilter(this);
+    // The window itself takes the drawing's mouse events: its handlers hit-test the zones.
+    m_canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_reportTabs->hide();
     // The measurement panel is built by its own code; until then the column stays hidden.
     m_measPanel->hide();
@@ -68,6 +71,8 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     if (pHwCtrl)
         fillDeviceTables();
     strWndName = tr("untitled");
+    pDragTrackerA = new DragTracker;
+    pDragTrackerB = new DragTracker;
     initEvSettings();
 
     ui->TimeMeasList->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -90,6 +95,8 @@ WfmSubWnd::~WfmSubWnd()
         for (CtrlPanelParam &slot : m_settings)
             slot = CtrlPanelParam();
     }
+    delete pDragTrackerA;
+    delete pDragTrackerB;
     while (!lstTrigParams.isEmpty())
         lstTrigParams.removeFirst();
     removeTempFiles();

@@ -40,8 +40,11 @@
 
 class DsoAnalysis;
 class DsoHwCtrl;
+class DragTracker;
 class QSplitter;
 class QTabWidget;
+class QMouseEvent;
+class QWheelEvent;
 struct WfmSubWndForm;
 
 class WfmSubWnd : public QWidget
@@ -213,6 +216,16 @@ public:
     // The highlighted time range (sample indices) and whether it was zoomed to.
     void zoomToTimeRange(double t1, double t2, bool on);
 
+    // ---- Mouse (GUI thread).
+    // zone x 65536 + slot under a point of the drawing widget, -1 for none.
+    int hitTest(QPoint point) const;
+    QPoint surfaceOrigin() const;
+    int pressSlot() const { return iPressSlot; }
+    DragTracker *dragTracker() const { return pDragTrackerA; }
+    bool bandActive() const { return fBandActive; }
+    // Empties the roll display's history of the shown acquisition.
+    void clearHistory();
+
 signals:
     // A mouse press on an analog channel's trace.
     void sig_AnalogChannelHit(int channel);
@@ -228,6 +241,12 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -235,6 +254,14 @@ private:
     void createTrigParams();
     CtrlPanelParam &slotOf(int mode);   // m_stateMutex held
     void paintStatusBox(QPainter &painter) const;
+    void leftPress(QMouseEvent *event);
+    void otherPress(QMouseEvent *event);
+    void beginMarkerDrag(int zone);
+    void beginCursorDrag(int zone, int slot, QPoint point);
+    void beginTrigLevelDrag();
+    void zoomViewClick(CtrlPanelParam settings, QPoint p);
+    bool waveformPaneCollapsed() const;
+    static void setTrackingTree(QWidget *widget, bool on);
 
 public:
     // Where the status box is drawn on the drawing widget; null without a status text.
@@ -253,6 +280,13 @@ private:
     QString strStatusText;
     QString strLoadedFile;                // under m_stateMutex: a paint never waits for data
     int iLastSelCh = -1;                  // under m_stateMutex
+    DragTracker *pDragTrackerA = nullptr; // drags on "wdWave"
+    DragTracker *pDragTrackerB = nullptr; // drags on the FFT tab's plot
+    int iPressSlot = -1, iFFTPressSlot = -1, iDragRef = -1;
+    QPoint pDragCur, ptDragLast;
+    bool fBandActive = false;
+    int iBandZone = 0;
+    QPoint ptBandStart, ptBandEnd;
     double zoomT1 = 0.0, zoomT2 = 0.0;    // under m_stateMutex
     bool fZoomToRange = false;
 

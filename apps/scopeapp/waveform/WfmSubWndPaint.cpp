@@ -216,13 +216,6 @@ bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
         paintStatusBox(painter);
         return true;
     }
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const int channel = analogChannelAt(mouse->pos());
-        if (channel >= 0)
-            emit sig_AnalogChannelHit(channel);
-        break;
-    }
     default:
         break;
     }
