@@ -5,6 +5,7 @@
 #include "apps/scopeapp/waveform/DragTracker.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
+#include "apps/scopeapp/waveform/WfmZoneView.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "common/scope/TrigParamStandard.h"
 #include "common/tables/ScopeTables.h"
@@ -70,6 +71,8 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     m_workMode = kScopeMode;
     if (pHwCtrl)
         fillDeviceTables();
+    pZoneState = new ZONE_VIEW_SETTING;
+    pZoneState->clear();
     strWndName = tr("untitled");
     pDragTrackerA = new DragTracker;
     pDragTrackerB = new DragTracker;
@@ -94,6 +97,12 @@ WfmSubWnd::~WfmSubWnd()
         QMutexLocker guard(&m_stateMutex);
         for (CtrlPanelParam &slot : m_settings)
             slot = CtrlPanelParam();
+    }
+    {
+        QMutexLocker guard(&mtxPaintSetting);
+        m_zoneShown = false;
+        delete pZoneState;
+        pZoneState = nullptr;
     }
     delete pDragTrackerA;
     delete pDragTrackerB;
@@ -259,6 +268,44 @@ void WfmSubWnd::removeReportTab(const QString &title)
 void WfmSubWnd::retranslateUi()
 {
     ui->retranslateUi(this);
+}
+
+void WfmSubWnd::showZoneView(int zone, double x0, double x1, double y0, double y1)
+{
+    if (!pZoneViewDlg) {
+        pZoneViewDlg = new WfmDisplayDlg(m_display, this);
+        pZoneViewDlg->installEventFilter(this);
+    }
+    const CtrlPanelParam s = ctrlParam();
+    {
+        QMutexLocker guard(&mtxPaintSetting);
+        pZoneState->flags |= ZONE_VIEW_SETTING::kOn;
+        pZoneState->zone = std::max(0, std::min(zone, kZones - 1));
+        pZoneState->x0 = std::min(x0, x1);
+        pZoneState->x1 = std::max(x0, x1);
+        pZoneState->y0 = std::min(y0, y1);
+        pZoneState->y1 = std::max(y0, y1);
+        pZoneState->timePerDiv = s.i64TimeDiv;
+        WfmZoneViewInStep(*pZoneState, s);
+    }
+    pZoneViewDlg->show();
+    {
+        QMutexLocker guard(&mtxPaintSetting);
+        m_zoneSize = pZoneViewDlg->size();
+        m_zoneShown = true;
+        pZoneViewDlg->markStale();
+        pZoneState->layout = pZoneViewDlg->layoutRects(s, *pZoneState);
+        m_zoneStale = false;
+    }
+    pZoneViewDlg->update();
+    if (m_canvas)
+        m_canvas->update();
+}
+
+ZONE_VIEW_SETTING WfmSubWnd::zoneViewSetting() const
+{
+    QMutexLocker guard(&mtxPaintSetting);
+    return pZoneState ? *pZoneState : ZONE_VIEW_SETTING();
 }
 
 void WfmSubWnd::changeEvent(QEvent *event)

@@ -46,6 +46,8 @@ class QTabWidget;
 class QMouseEvent;
 class QWheelEvent;
 struct WfmSubWndForm;
+struct ZONE_VIEW_SETTING;
+class WfmDisplayDlg;
 
 class WfmSubWnd : public QWidget
 {
@@ -226,6 +228,12 @@ public:
     // Empties the roll display's history of the shown acquisition.
     void clearHistory();
 
+    // ---- Zone view (GUI thread shows it; the paint settings bring it in step).
+    // Shows the part x0..x1, y0..y1 (fractions of zone `zone`'s plot area) in the zone view.
+    void showZoneView(int zone, double x0, double x1, double y0, double y1);
+    WfmDisplayDlg *zoneViewDialog() const { return pZoneViewDlg; }
+    ZONE_VIEW_SETTING zoneViewSetting() const;
+
 signals:
     // A mouse press on an analog channel's trace.
     void sig_AnalogChannelHit(int channel);
@@ -287,6 +295,14 @@ private:
     bool fBandActive = false;
     int iBandZone = 0;
     QPoint ptBandStart, ptBandEnd;
+    // The zone view: its record and the window's knowledge of the dialog, kept here so that
+    // the renderer's thread never asks the dialog itself.
+    mutable QMutex mtxPaintSetting;
+    ZONE_VIEW_SETTING *pZoneState = nullptr;   // under mtxPaintSetting
+    WfmDisplayDlg *pZoneViewDlg = nullptr;
+    bool m_zoneShown = false;                  // under mtxPaintSetting
+    QSize m_zoneSize;                          // under mtxPaintSetting
+    mutable bool m_zoneStale = true;           // under mtxPaintSetting
     double zoomT1 = 0.0, zoomT2 = 0.0;    // under m_stateMutex
     bool fZoomToRange = false;
 

@@ -6,6 +6,8 @@
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
 #include "apps/scopeapp/waveform/WfmZones.h"
+#include "apps/scopeapp/waveform/WfmCursorReadouts.h"
+#include "apps/scopeapp/waveform/WfmZoneView.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -17,6 +19,10 @@
 #include <QTabWidget>
 
 #include <cmath>
+
+namespace {
+constexpr int kSlotPlotRole = CtrlRect::kPlot;
+} // namespace
 
 void WfmSubWnd::setMeasPanelVisible(int show)
 {
@@ -87,6 +93,24 @@ PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
         QMutexLocker guard(&mtxHitRectsExtra);
         s.ctrlRectsAux = lstHitRectsExtra;
     }
+    WfmFillCursorReadouts(&s, zones);
+    {
+        // The zone view follows the window's settings while it is shown.
+        QMutexLocker guard(&mtxPaintSetting);
+        if (pZoneState && m_zoneShown) {
+            ZONE_VIEW_SETTING &z = *const_cast<WfmSubWnd *>(this)->pZoneState;
+            const bool changed = WfmZoneViewInStep(z, s.param);
+            if (changed || m_zoneStale || z.layout.isEmpty()) {
+                z.layout = WfmZoneViewLayout(m_zoneSize, s.screenFont, s.param, z);
+                m_zoneStale = false;
+            }
+            const int zone = std::min(std::max(z.zone, 0), kPaintPanes - 1);
+            s.secondWndFrame = WfmZoneViewBox(z, s.param, laid.ctrlRects[zone].value(kSlotPlotRole));
+            s.secondWnd = z.toSecondWnd();
+        }
+    }
+    if (fBandActive)
+        s.selectionRect = QRect(ptBandStart, ptBandEnd).normalized();
     return s;
 }
 
@@ -189,6 +213,19 @@ bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
         }
         return QWidget::eventFilter(watched, event);
     }
+    if (pZoneViewDlg && watched == pZoneViewDlg) {
+        // Closing only hides the zone view; its record stays as it is.
+        QMutexLocker guard(&mtxPaintSetting);
+        if (event->type() == QEvent::Resize) {
+            m_zoneSize = static_cast<QResizeEvent *>(event)->size();
+            m_zoneStale = true;
+        } else if (event->type() == QEvent::Hide) {
+            m_zoneShown = false;
+        } else if (event->type() == QEvent::Show) {
+            m_zoneShown = true;
+        }
+        return false;
+    }
     if (watched != m_canvas)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -214,6 +251,13 @@ bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
             painter.fillRect(m_canvas->rect(), Qt::black);
         }
         paintStatusBox(painter);
+        bool zoneShown = false;
+        {
+            QMutexLocker guard(&mtxPaintSetting);
+            zoneShown = m_zoneShown;
+        }
+        if (zoneShown && pZoneViewDlg)
+            pZoneViewDlg->update();
         return true;
     }
     default:
