@@ -94,12 +94,12 @@ WfmSubWnd::~WfmSubWnd()
     }
     removeReportTab(QStringLiteral("Measurement"));
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         for (CtrlPanelParam &slot : m_settings)
             slot = CtrlPanelParam();
     }
     {
-        QMutexLocker guard(&mtxPaintSetting);
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
         m_zoneShown = false;
         delete pZoneState;
         pZoneState = nullptr;
@@ -174,7 +174,7 @@ void WfmSubWnd::fillDeviceTables()
     const int devices = Hw<Count>(kGetDeviceCount)(pHwCtrl);
     const bool demo = Hw<Flag>(kIsDemoDevice)(pHwCtrl);
 
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     CtrlPanelParam &std = m_settings[kScopeMode];
     std.listResolution.clear();
     for (const scopehw::ResolutionRecord &r : resolutions)
@@ -225,7 +225,7 @@ void WfmSubWnd::initEvSettings()
     ev.fDefault = 0;
     ev.iBusType = 0;
     ev.iLineCount = 2;
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_evSettings = ev;
 }
 
@@ -246,7 +246,7 @@ void WfmSubWnd::setSplitterSizes(const QList<int> &sizes) { m_reportSplit->setSi
 
 int WfmSubWnd::lastSelectedChannel() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return iLastSelCh;
 }
 
@@ -278,7 +278,7 @@ void WfmSubWnd::showZoneView(int zone, double x0, double x1, double y0, double y
     }
     const CtrlPanelParam s = ctrlParam();
     {
-        QMutexLocker guard(&mtxPaintSetting);
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
         pZoneState->flags |= ZONE_VIEW_SETTING::kOn;
         pZoneState->zone = std::max(0, std::min(zone, kZones - 1));
         pZoneState->x0 = std::min(x0, x1);
@@ -290,7 +290,7 @@ void WfmSubWnd::showZoneView(int zone, double x0, double x1, double y0, double y
     }
     pZoneViewDlg->show();
     {
-        QMutexLocker guard(&mtxPaintSetting);
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
         m_zoneSize = pZoneViewDlg->size();
         m_zoneShown = true;
         pZoneViewDlg->markStale();
@@ -304,7 +304,7 @@ void WfmSubWnd::showZoneView(int zone, double x0, double x1, double y0, double y
 
 ZONE_VIEW_SETTING WfmSubWnd::zoneViewSetting() const
 {
-    QMutexLocker guard(&mtxPaintSetting);
+    std::lock_guard<std::mutex> guard(mtxPaintSetting);
     return pZoneState ? *pZoneState : ZONE_VIEW_SETTING();
 }
 
@@ -317,13 +317,13 @@ void WfmSubWnd::changeEvent(QEvent *event)
 
 void WfmSubWnd::setEnvSource(EnvSource source)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_env = std::move(source);
 }
 
 void WfmSubWnd::setDemo(bool demo)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_demo = demo;
     for (CtrlPanelParam &settings : m_settings)
         markDemo(settings);
@@ -331,19 +331,19 @@ void WfmSubWnd::setDemo(bool demo)
 
 bool WfmSubWnd::isDemo() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_demo;
 }
 
 void WfmSubWnd::setScreenFont(const QFont &font)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_screenFont = font;
 }
 
 QFont WfmSubWnd::screenFont() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_screenFont;
 }
 
@@ -380,7 +380,7 @@ bool WfmSubWnd::setCtrlParam(const CtrlPanelParam &settings, int mode)
 {
     if (mode < 0 || mode >= kWorkModes)
         return false;
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     if (mode != 0)
         m_workMode = mode;
     CtrlPanelParam &slot = slotOf(m_workMode);
@@ -403,7 +403,7 @@ bool WfmSubWnd::setCtrlParam(const CtrlPanelParam &settings, int mode)
 
 CtrlPanelParam WfmSubWnd::ctrlParam() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return const_cast<WfmSubWnd *>(this)->slotOf(m_workMode);
 }
 
@@ -411,7 +411,7 @@ CtrlPanelParam WfmSubWnd::ctrlParam(int workMode) const
 {
     if (workMode < 0 || workMode >= kWorkModes)
         return CtrlPanelParam();
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_settings[size_t(workMode)];
 }
 
@@ -420,7 +420,7 @@ bool WfmSubWnd::setWorkMode(int workMode)
     if (workMode < 0 || workMode >= kWorkModes)
         return false;
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         m_workMode = workMode;
     }
     // The measurement column belongs to the standard mode only.
@@ -431,7 +431,7 @@ bool WfmSubWnd::setWorkMode(int workMode)
 
 int WfmSubWnd::workMode() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_workMode;
 }
 

@@ -11,8 +11,9 @@
 // and paintSetting; the analysis workers store results and read settings. Those operations
 // touch no widget: the drawing widget's size is kept in a member the GUI thread updates on
 // resize. Lock order: the data lock, then the settings; the FFT list lock, then the settings;
-// nothing takes the data lock while it holds the settings. The owner stops every thread that
-// reads a window (draw loop, workers) before it deletes the window.
+// nothing takes the data lock while it holds the settings. The plain locks are the C++
+// library's, whose hand-overs the thread checker sees. The owner stops every thread that reads
+// a window (draw loop, workers) before it deletes the window.
 #pragma once
 
 #include "apps/scopeapp/waveform/WaveBufferStore.h"
@@ -29,7 +30,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QPixmap>
 #include <QSize>
 #include <QStringList>
@@ -297,7 +298,7 @@ private:
     QPoint ptBandStart, ptBandEnd;
     // The zone view: its record and the window's knowledge of the dialog, kept here so that
     // the renderer's thread never asks the dialog itself.
-    mutable QMutex mtxPaintSetting;
+    mutable std::mutex mtxPaintSetting;
     ZONE_VIEW_SETTING *pZoneState = nullptr;   // under mtxPaintSetting
     WfmDisplayDlg *pZoneViewDlg = nullptr;
     bool m_zoneShown = false;                  // under mtxPaintSetting
@@ -307,13 +308,13 @@ private:
     bool fZoomToRange = false;
 
     // The zone tables and the FFT table, read by the renderer's thread.
-    mutable QMutex mtxHitRects;
+    mutable std::mutex mtxHitRects;
     QList<QRect> lstHitRects[kZones];
-    mutable QMutex mtxHitRectsExtra;
+    mutable std::mutex mtxHitRectsExtra;
     QList<QRect> lstHitRectsExtra;
 
     // Settings, work mode, demo mark, font, the drawing size and the environment source.
-    mutable QMutex m_stateMutex;
+    mutable std::mutex m_stateMutex;
     std::array<CtrlPanelParam, kWorkModes> m_settings;
     int m_workMode = kScopeMode;
     bool m_demo = false;
@@ -335,7 +336,7 @@ private:
     QList<WAVE_CAL_DATA> m_math;
     mutable WfmLock m_fftLock;       // m_fft
     QList<WAVE_CAL_DATA> m_fft;
-    mutable QMutex m_measMutex;  // m_measResult
+    mutable std::mutex m_measMutex;  // m_measResult
     QByteArray m_measResult;
 
     // Widgets of the form (GUI thread), also held in `ui`.

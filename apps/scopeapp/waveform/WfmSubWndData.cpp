@@ -41,7 +41,7 @@ void WfmSubWnd::setWaveData(const WAVE_DATA &frame) { setWaveData(&frame); }
 void WfmSubWnd::setWaveData(const WAVE_DATA *data)
 {
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         strLoadedFile.clear();
     }
     if (!data || !HoldsData(*data))
@@ -59,7 +59,7 @@ void WfmSubWnd::setWaveData(const WAVE_DATA *data)
     uint32_t flags = 0;
     int mode = kScopeMode;
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         mode = m_workMode;
         CtrlPanelParam &slot = slotOf(mode);
         if (mode == kScopeMode) {
@@ -92,13 +92,13 @@ bool WfmSubWnd::hasWaveData() const
 
 QString WfmSubWnd::loadedFile() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return strLoadedFile;
 }
 
 void WfmSubWnd::setLoadedFile(const QString &path)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     strLoadedFile = path;
 }
 
@@ -139,31 +139,31 @@ QList<REF_CH_INFO> WfmSubWnd::refChannels() const { return CopyUnder(m_dataLock,
 void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs)
 {
     StoreUnder(m_dataLock, m_refs, refs);
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_paintRefs = refs;
 }
 
 QByteArray WfmSubWnd::measResult() const
 {
-    QMutexLocker guard(&m_measMutex);
+    std::lock_guard<std::mutex> guard(m_measMutex);
     return m_measResult;
 }
 
 void WfmSubWnd::setMeasResult(const QByteArray &bytes)
 {
-    QMutexLocker guard(&m_measMutex);
+    std::lock_guard<std::mutex> guard(m_measMutex);
     m_measResult = bytes;
 }
 
 EV_SETTINGS WfmSubWnd::evSettings() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_evSettings;
 }
 
 bool WfmSubWnd::setEvSettings(const EV_SETTINGS &settings)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     const int channels = m_settings[kScopeMode].iChannelCount;
     const uint32_t lines = std::min<uint32_t>(settings.iLineCount, EV_SETTINGS::kLines);
     for (uint32_t i = 0; i < lines; ++i)
@@ -175,13 +175,13 @@ bool WfmSubWnd::setEvSettings(const EV_SETTINGS &settings)
 
 QList<PowerSeqItem> WfmSubWnd::powerSeqSettings() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_powerSeq;
 }
 
 void WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &items)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_powerSeq = items;
 }
 

@@ -11,7 +11,7 @@ void WfmSubWnd::layoutScreen(const QSize *size)
 {
     const QSize at = size ? *size : (m_canvas ? m_canvas->size() : QSize());
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         m_canvasSize = at;
     }
     // paintSetting lays the screen out and keeps the tables it drew with.
@@ -21,7 +21,7 @@ void WfmSubWnd::layoutScreen(const QSize *size)
 void WfmSubWnd::layoutFFTScreen(const QSize &size)
 {
     const QList<QRect> table = WfmFftLayout(size, screenFont());
-    QMutexLocker guard(&mtxHitRectsExtra);
+    std::lock_guard<std::mutex> guard(mtxHitRectsExtra);
     lstHitRectsExtra = table;
 }
 
@@ -36,12 +36,12 @@ QList<QRect> WfmSubWnd::hitRects(int zone) const
 {
     if (zone < 0 || zone >= kZones)
         return {};
-    QMutexLocker guard(&mtxHitRects);
+    std::lock_guard<std::mutex> guard(mtxHitRects);
     return lstHitRects[zone];
 }
 
 QList<QRect> WfmSubWnd::hitRectsExtra() const
 {
-    QMutexLocker guard(&mtxHitRectsExtra);
+    std::lock_guard<std::mutex> guard(mtxHitRectsExtra);
     return lstHitRectsExtra;
 }

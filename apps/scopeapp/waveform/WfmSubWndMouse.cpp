@@ -42,10 +42,10 @@ int WfmSubWnd::hitTest(QPoint p) const
     const CtrlPanelParam s = ctrlParam();
     QList<REF_CH_INFO> refs;
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         refs = m_paintRefs;
     }
-    QMutexLocker guard(&mtxHitRects);
+    std::lock_guard<std::mutex> guard(mtxHitRects);
     for (int z = 0; z < kZones; ++z) {
         const QList<QRect> &t = lstHitRects[z];
         if (t.size() < kCtrlRectCount)
@@ -222,7 +222,7 @@ void WfmSubWnd::beginTrigLevelDrag()
     // Only a scale of the listed steps has a level drag; otherwise the moves change nothing.
     if (!s.listVoltDiv.contains(int64_t(std::trunc(double(scale) / probe))))
         return;
-    QMutexLocker guard(&mtxHitRects);
+    std::lock_guard<std::mutex> guard(mtxHitRects);
     const QList<QRect> &zone0 = lstHitRects[0];
     pDragTrackerA->setupLevelDrag(zone0.value(kSlotPlot), trig->GetLevel(k), scale, src, k,
                                   zone0.value(iPressSlot).center(), 8);

@@ -52,7 +52,7 @@ PAINT_SETTING WfmSubWnd::paintSetting(bool picture) const
 {
     QSize size;
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         size = m_canvasSize;
     }
     return paintSetting(size, picture);
@@ -65,7 +65,7 @@ PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
     QList<REF_CH_INFO> refs;
     bool forScreen = false;
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         s.param = const_cast<WfmSubWnd *>(this)->slotOf(m_workMode);
         s.screenFont = m_screenFont;
         env = m_env;
@@ -85,18 +85,18 @@ PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
     for (int z = 0; z < zones; ++z)
         s.ctrlRects[z] = laid.ctrlRects[z];
     if (forScreen) {
-        QMutexLocker guard(&mtxHitRects);
+        std::lock_guard<std::mutex> guard(mtxHitRects);
         for (int z = 0; z < kZones; ++z)
             const_cast<WfmSubWnd *>(this)->lstHitRects[z] = laid.ctrlRects[z];
     }
     if (!s.param.listFftItem.isEmpty()) {
-        QMutexLocker guard(&mtxHitRectsExtra);
+        std::lock_guard<std::mutex> guard(mtxHitRectsExtra);
         s.ctrlRectsAux = lstHitRectsExtra;
     }
     WfmFillCursorReadouts(&s, zones);
     {
         // The zone view follows the window's settings while it is shown.
-        QMutexLocker guard(&mtxPaintSetting);
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
         if (pZoneState && m_zoneShown) {
             ZONE_VIEW_SETTING &z = *const_cast<WfmSubWnd *>(this)->pZoneState;
             const bool changed = WfmZoneViewInStep(z, s.param);
@@ -144,7 +144,7 @@ int WfmSubWnd::analogChannelAt(QPoint point)
 void WfmSubWnd::zoomToTimeRange(double t1, double t2, bool on)
 {
     {
-        QMutexLocker guard(&m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_stateMutex);
         zoomT1 = t1;
         zoomT2 = t2;
         fZoomToRange = on;
@@ -215,7 +215,7 @@ bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
     }
     if (pZoneViewDlg && watched == pZoneViewDlg) {
         // Closing only hides the zone view; its record stays as it is.
-        QMutexLocker guard(&mtxPaintSetting);
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
         if (event->type() == QEvent::Resize) {
             m_zoneSize = static_cast<QResizeEvent *>(event)->size();
             m_zoneStale = true;
@@ -241,7 +241,7 @@ bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
         if (m_display) {
             QList<REF_CH_INFO> refs;
             {
-                QMutexLocker guard(&m_stateMutex);
+                std::lock_guard<std::mutex> guard(m_stateMutex);
                 refs = m_paintRefs;
             }
             // The renderer asks its host for the settings: the active window's, through the
@@ -253,7 +253,7 @@ bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
         paintStatusBox(painter);
         bool zoneShown = false;
         {
-            QMutexLocker guard(&mtxPaintSetting);
+            std::lock_guard<std::mutex> guard(mtxPaintSetting);
             zoneShown = m_zoneShown;
         }
         if (zoneShown && pZoneViewDlg)
