@@ -485,6 +485,77 @@ TEST(WfmWindowLayout, TheFftTableThinsItsLabelsToFit)
     }
 }
 
+WfmSubWnd *g_host = nullptr;
+
+// The renderer's host callbacks answering for one window, as the main window's do.
+void BindHost(DsoDisplay &display, WfmSubWnd *wnd)
+{
+    g_host = wnd;
+    auto bind = reinterpret_cast<DsoOrdinal::SetHostCallbacks>(DsoDisplayOrdinal(DsoOrdinal::kSetHostCallbacks));
+    bind(
+        &display, [] { return DsoStatus::kWaveform | DsoStatus::kRedraw; },
+        [](bool l) { return g_host && g_host->lockData(l); }, [](bool l) { return g_host && g_host->lockDecodeList(l); },
+        [](bool l) { return g_host && g_host->lockMathList(l); }, [](bool l) { return g_host && g_host->lockFFTList(l); },
+        [] { return g_host ? g_host->waveData() : WAVE_DATA(); },
+        [] { return g_host ? g_host->refChannels() : QList<REF_CH_INFO>(); },
+        [] { return g_host ? g_host->decodeHandlers() : QList<dso::LaDecodeHandler *>(); },
+        [] { return g_host ? g_host->mathResults() : QList<WAVE_CAL_DATA>(); },
+        [] { return g_host ? g_host->fftResults() : QList<WAVE_CAL_DATA>(); },
+        [] { return g_host ? g_host->paintSetting() : PAINT_SETTING(); },
+        [] { return g_host ? g_host->evSettings() : EV_SETTINGS(); }, [] { return 1; }, [](int) { return QVariant(); });
+}
+
+// The renderer draws into the window's tables: the voltage cursors appear in the rows of their
+// slots, as an independent PNG reader counts them in the window's picture.
+TEST(WfmWindowPainting, CursorsAreDrawnWhereTheirSlotsLie)
+{
+    DsoDisplay display;
+    WfmSubWnd wnd(4, nullptr, &display, nullptr);
+    CtrlPanelParam p = wnd.ctrlParam();
+    p.SetDefault();
+    p.SetChannelLayout(1, 4);
+    p.iCurChannel = 0;
+    p.wCursorFlags[0] = 2;
+    p.cCursorSource[0] = 0;
+    p.fHBar1[0] = 2.0f;
+    p.fHBar2[0] = -1.0f;
+    wnd.setCtrlParam(p, 0);
+    DemoScope scope;
+    ASSERT_TRUE(scope.open());
+    WAVE_DATA frame;
+    ASSERT_TRUE(scope.acquire(&frame));
+    wnd.setWaveData(frame);
+    wnd.resize(900, 600);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    wnd.relayout();
+    BindHost(display, &wnd);
+    display.UpdateThDraw();
+    // The window's screen, drawn through the host callbacks with the window's tables.
+    const QImage screen = wnd.drawingWidget()->grab().toImage();
+    g_host = nullptr;
+    ASSERT_EQ(screen.size(), wnd.drawingWidget()->size());
+    const QString dir = QStringLiteral(JX_BUILD_DIR "/grabs");
+    QDir().mkpath(dir);
+    const QString png = dir + "/wfm-cursors.png";
+    ASSERT_TRUE(screen.save(png));
+    const QRect a = wnd.hitRects(0)[27];
+    const QRect b = wnd.hitRects(0)[26];
+    ASSERT_TRUE(a.isValid() && b.isValid());
+    const QRect between(QPoint(a.left(), a.bottom() + 4), QPoint(a.right(), b.top() - 4));
+    auto count = [&](const QRect &r) {
+        const jxtest::PythonRun run = jxtest::RunPythonScript(
+            QStringLiteral("apps/scopeapp/shell/mainwindow/tests/png_colours.py"),
+            {png, QString::number(r.left()), QString::number(r.top()), QString::number(r.width()),
+             QString::number(r.height()), QStringLiteral("ff7f27")});
+        EXPECT_TRUE(run.ok()) << run;
+        return run.out.trimmed().toInt();
+    };
+    EXPECT_GT(count(a), 50);
+    EXPECT_GT(count(b), 50);
+    EXPECT_EQ(count(between), 0);
+}
+
 TEST(WfmWindowPainting, TheStatusBoxGrowsWithItsLinesAndAPictureNeedsNoData)
 {
     DsoDisplay display;
