@@ -228,6 +228,15 @@ public:
     bool bandActive() const { return fBandActive; }
     // Empties the roll display's history of the shown acquisition.
     void clearHistory();
+    // 2 when `q` (report-tab coordinates) lies on the plot of FFT `index` (only FFT 1 has a
+    // table), else -1.
+    int fftHitTest(QPoint q, int index) const;
+    // The FFT entry of the report tab shown ("FFT 1" to "FFT 4"), -1 for any other tab.
+    int shownFftIndex() const;
+    QPoint toReportPoint(QPoint windowPoint) const;
+    bool fftDragHorizontal() const { return fFFTDragHorz; }
+    // Shows the report pane at a fifth of the window's height, or gives all to the waveforms.
+    void showReportPane(bool show);
 
     // ---- Zone view (GUI thread shows it; the paint settings bring it in step).
     // Shows the part x0..x1, y0..y1 (fractions of zone `zone`'s plot area) in the zone view.
@@ -266,6 +275,9 @@ private:
     void leftPress(QMouseEvent *event);
     void otherPress(QMouseEvent *event);
     void beginMarkerDrag(int zone);
+    void fftPress(QMouseEvent *event, int index);
+    void fftMove(QMouseEvent *event);
+    void fftWheel(QWheelEvent *event, int index);
     void beginCursorDrag(int zone, int slot, QPoint point);
     void beginTrigLevelDrag();
     void zoomViewClick(CtrlPanelParam settings, QPoint p);
@@ -292,6 +304,8 @@ private:
     DragTracker *pDragTrackerA = nullptr; // drags on "wdWave"
     DragTracker *pDragTrackerB = nullptr; // drags on the FFT tab's plot
     int iPressSlot = -1, iFFTPressSlot = -1, iDragRef = -1;
+    QPoint ptFFTPress, ptFFTCur;          // report-tab coordinates
+    bool fFFTDragHorz = false, fFFTDragDecided = false;
     QPoint pDragCur, ptDragLast;
     bool fBandActive = false;
     int iBandZone = 0;

@@ -102,8 +102,12 @@ void WfmSubWnd::leftPress(QMouseEvent *event)
     const QPoint p = event->pos() + pDragTrackerA->origin();
     CtrlPanelParam s = ctrlParam();
     iFFTPressSlot = -1;
-    if (waveformPaneCollapsed())
+    if (waveformPaneCollapsed()) {
+        iPressSlot = -1;
+        if (shownFftIndex() >= 0)
+            fftPress(event, shownFftIndex());
         return;
+    }
     // A trace under the mouse names its channel (the channel buttons follow it).
     const int channel = analogChannelAt(p);
     if (channel >= 0)
@@ -140,6 +144,10 @@ void WfmSubWnd::leftPress(QMouseEvent *event)
     } else if (slot == CtrlRect::kZoomView) {
         zoomViewClick(s, p);
         setCursor(Qt::PointingHandCursor);
+    } else if (shownFftIndex() >= 0) {
+        // A miss, or an object that starts nothing: the press may be on the FFT tab's plot.
+        iPressSlot = -1;
+        fftPress(event, shownFftIndex());
     }
     pDragCur = p;
     if (pDragTrackerA->panning())
@@ -275,6 +283,10 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
         ptBandEnd = p;
         return;
     }
+    if (iFFTPressSlot != -1) {
+        fftMove(event);
+        return;
+    }
     CtrlPanelParam s = ctrlParam();
     if (iPressSlot == -1) {
         // No drag: only the cursor shape follows what lies under the mouse.
@@ -375,19 +387,28 @@ void WfmSubWnd::mouseReleaseEvent(QMouseEvent *event)
     if (!pDragTrackerA->panning())
         setCursor(slot > 2 ? Qt::ArrowCursor : Qt::OpenHandCursor);
     iPressSlot = -1;
+    pDragTrackerB->release(event->button());
     iFFTPressSlot = -1;
 }
 
 void WfmSubWnd::wheelEvent(QWheelEvent *event)
 {
-    if (waveformPaneCollapsed())
+    if (waveformPaneCollapsed()) {
+        if (shownFftIndex() >= 0)
+            fftWheel(event, shownFftIndex());
         return;
+    }
     const bool up = event->angleDelta().y() > 0;
     const QPoint p = event->position().toPoint() + surfaceOrigin();
     const int h = hitTest(p);
-    if (h < 0)
+    const int slot = h < 0 ? -1 : (h & 0xFFFF);
+    const bool scale = slot == kSlotPlot || (slot >= 10 && slot <= 54 && !(slot >= 42 && slot <= 46)) ||
+                       (slot >= 55 && slot <= 310);
+    if (!scale) {
+        if (shownFftIndex() >= 0)
+            fftWheel(event, shownFftIndex());
         return;
-    const int slot = h & 0xFFFF;
+    }
     CtrlPanelParam s = ctrlParam();
     uint32_t flags = 0;
     if (slot == kSlotPlot || (slot >= 26 && slot <= 41)) {

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -310,6 +312,65 @@ TEST_F(WfmMouse, InformationBoxesAskForTheirPopUps)
         QTest::mouseRelease(wnd.get(), Qt::LeftButton, Qt::NoModifier, at(gap + QPoint(0, 30)));
         EXPECT_TRUE(updates->isEmpty());
     }
+}
+
+TEST_F(WfmMouse, AnFftDragDecidesItsDirectionOnceAndTheWheelZoomsTheSpan)
+{
+    store([](CtrlPanelParam &s) {
+        s.listFftItem.clear();
+        CtrlPanelSubItem fft;
+        fft.bOn = true;
+        fft.i64StartFreq = 100000000;
+        fft.i64EndFreq = 300000000;
+        s.listFftItem.append(fft);
+    });
+    auto *page = new QWidget;
+    wnd->reportTabs()->addTab(page, QStringLiteral("FFT 1"));
+    wnd->showReportPane(true);
+    QCoreApplication::processEvents();
+    ASSERT_GT(page->height(), 0);
+    wnd->layoutFFTScreen(page->size());
+    const QRect plot = wnd->hitRectsExtra().value(2);
+    ASSERT_TRUE(plot.isValid());
+    ASSERT_EQ(wnd->shownFftIndex(), 0);
+    // A report-tab point of the plot in the window's coordinates.
+    auto onPlot = [&](QPoint q) {
+        const QTabBar *bar = wnd->reportTabs()->tabBar();
+        return wnd->reportTabs()->mapTo(wnd.get(), q + QPoint(0, bar->isVisible() ? bar->height() : 0));
+    };
+    const QPoint start = onPlot(plot.center());
+    EXPECT_EQ(wnd->fftHitTest(wnd->toReportPoint(start), 0), 2);
+    EXPECT_EQ(wnd->fftHitTest(wnd->toReportPoint(start), 1), -1);   // only FFT 1 has a table
+    updates->clear();
+    QTest::mousePress(wnd.get(), Qt::LeftButton, Qt::NoModifier, start);
+    EXPECT_EQ(wnd->pressSlot(), -1);
+    // The first move is mostly horizontal: the drag pans the frequency window, also when the
+    // next moves are vertical.
+    const QPoint first = start + QPoint(-30, 4);
+    QMouseEvent m1(QEvent::MouseMove, QPointF(first), QPointF(wnd->mapToGlobal(first)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(wnd.get(), &m1);
+    EXPECT_TRUE(wnd->fftDragHorizontal());
+    const CtrlPanelSubItem moved = wnd->ctrlParam().listFftItem[0];
+    EXPECT_EQ(moved.i64EndFreq - moved.i64StartFreq, 200000000);
+    EXPECT_EQ(moved.i64StartFreq, 100000000 + int64_t(30.0 * 200000000 / plot.width()));
+    const QPoint second = first + QPoint(0, -40);
+    QMouseEvent m2(QEvent::MouseMove, QPointF(second), QPointF(wnd->mapToGlobal(second)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(wnd.get(), &m2);
+    EXPECT_TRUE(wnd->fftDragHorizontal());
+    EXPECT_EQ(wnd->ctrlParam().listFftItem[0].i64RefLevel[0], moved.i64RefLevel[0]);
+    QTest::mouseRelease(wnd.get(), Qt::LeftButton, Qt::NoModifier, second);
+    EXPECT_EQ(flagsSeen(), (QList<int>{-1, -1}));
+
+    // The wheel up over the plot narrows the span around the mouse.
+    const int64_t span = wnd->ctrlParam().listFftItem[0].i64EndFreq - wnd->ctrlParam().listFftItem[0].i64StartFreq;
+    QWheelEvent e(QPointF(start), QPointF(wnd->mapToGlobal(start)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(wnd.get(), &e);
+    const CtrlPanelSubItem zoomed = wnd->ctrlParam().listFftItem[0];
+    EXPECT_LT(zoomed.i64EndFreq - zoomed.i64StartFreq, span);
+    EXPECT_EQ(flagsSeen().last(), -1);
 }
 
 } // namespace
