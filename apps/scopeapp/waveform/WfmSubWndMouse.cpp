@@ -22,11 +22,6 @@ bool Hits(const QList<QRect> &t, int slot, QPoint p)
     return slot >= 0 && slot < t.size() && t[slot].isValid() && t[slot].contains(p);
 }
 
-bool ShownIn(const CtrlPanelParam &s, int ch, int zone)
-{
-    return ch >= 0 && ch < CtrlPanelParam::kChannels && s.IsChannelOn(ch) && (uint32_t(s.iPanelMask[ch]) >> zone) & 1u;
-}
-
 constexpr int kSlotCell = 1, kSlotPlot = 2;
 constexpr uint32_t kEvModeBits = ModeFlag::kValidation | ModeFlag::kValidationFreeRun;
 
@@ -329,10 +324,8 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
         emit sigUpdateData(256);
     } else if (slot == CtrlRect::kDecodeLabels || slot == CtrlRect::kDigitalLabels) {
         const bool decode = slot == CtrlRect::kDecodeLabels;
-        const QRect plot = hitRects(pDragTrackerA->zone()).value(kSlotPlot);
         const double rowHeight = decode ? s.dbBusHeight : s.dbDigitalHeight;
         const int rows = decode ? s.listBus.size() : s.listDigitalLine.size();
-        Q_UNUSED(plot);
         double &pos = decode ? s.dbBusPos : s.dbDigitalPos;
         pos = std::max(std::min(pos + pDragTrackerA->dragY(p.y()), 4.0), rows * rowHeight - 4.0);
         setCtrlParam(s, 0);
