@@ -205,6 +205,13 @@ public:
     PAINT_SETTING paintSetting(const QSize &size, bool picture) const;
     // A picture of the window's screen; the drawing widget's size when `size` is empty.
     QPixmap GetPixmap(QSize size = QSize());
+    // Pictures for reports, files and remote commands: the renderer's flags (0x8000 lays the
+    // screen out for a size other than the window's), a white background, "Arial" 10 pt;
+    // the second form paints with the given settings instead of the window's.
+    QPixmap GetPixmap(int drawFlags, bool whiteBackground, int width, int height);
+    QPixmap GetPixmap(int drawFlags, bool whiteBackground, CtrlPanelParam param, int width, int height);
+    // Lays the screen out again and forgets the highlighted range.
+    void relayoutClearRange();
     // The analog channel whose trace lies under `point` of the drawing widget, or -1.
     int analogChannelAt(QPoint point);
 

@@ -127,6 +127,33 @@ QPixmap WfmSubWnd::GetPixmap(QSize size)
     return m_display->GetPixmap(size.width(), size.height(), &wave, refs, s);
 }
 
+QPixmap WfmSubWnd::GetPixmap(int drawFlags, bool whiteBackground, int width, int height)
+{
+    return GetPixmap(drawFlags, whiteBackground, ctrlParam(), width, height);
+}
+
+QPixmap WfmSubWnd::GetPixmap(int drawFlags, bool whiteBackground, CtrlPanelParam param, int width, int height)
+{
+    if (!m_display || width <= 0 || height <= 0)
+        return QPixmap();
+    WAVE_DATA wave = waveData();
+    const QList<REF_CH_INFO> refs = refChannels();
+    PAINT_SETTING s = paintSetting(QSize(width, height), true);
+    s.screenFont = QFont(QStringLiteral("Arial"), 10);
+    s.whiteBackground = whiteBackground;
+    s.imageFlags = drawFlags;
+    s.param = param;
+    return m_display->GetPixmap(width, height, &wave, refs, s);
+}
+
+void WfmSubWnd::relayoutClearRange()
+{
+    layoutScreen(nullptr);
+    zoomToTimeRange(0, 0, false);
+    if (m_canvas)
+        m_canvas->update();
+}
+
 int WfmSubWnd::analogChannelAt(QPoint point)
 {
     if (!m_display)

@@ -579,6 +579,12 @@ TEST(WfmWindowPainting, TheStatusBoxGrowsWithItsLinesAndAPictureNeedsNoData)
 
     const QPixmap picture = wnd.GetPixmap(QSize(640, 480));
     EXPECT_EQ(picture.size(), QSize(640, 480));
+    // The report form: its own size, white background, a settings record of the caller's.
+    EXPECT_EQ(wnd.GetPixmap(0x8000 | 7, true, 800, 500).size(), QSize(800, 500));
+    CtrlPanelParam other = wnd.ctrlParam();
+    other.iDisplayLayout = 3;
+    EXPECT_EQ(wnd.GetPixmap(0x8000 | 7, false, other, 320, 240).size(), QSize(320, 240));
+    EXPECT_TRUE(wnd.GetPixmap(7, false, 0, 240).isNull());
 }
 
 } // namespace
