@@ -9,6 +9,7 @@
 #include "apps/scopeapp/waveform/WfmZones.h"
 #include "common/scope/wave/WaveBase.h"
 #include "libs/scopehw/scopehw.h"
+#include "platform/files/PlaceFile.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -387,6 +389,26 @@ TEST_F(WfmWaveBuffers, ATakenNameIsSkippedAndARefusedFolderListsNothing)
     EXPECT_EQ(wnd.storeWaveBufferFile(), 0);
     EXPECT_FALSE(wnd.addWaveBufferFile(QByteArray("x")));
     EXPECT_EQ(wnd.waveBufferFileCount(), 0);
+}
+
+// A disk that fills during the write: the failure is reported, nothing is listed and no cut
+// file is left beside the earlier ones.
+TEST_F(WfmWaveBuffers, AFullDiskListsNothingAndLeavesNoCutFile)
+{
+    wnd.setWaveData(SmallRecord(1000000, 1000, 0));
+    ASSERT_EQ(wnd.storeWaveBufferFile(), 1);
+    jxfiles::FileCalls calls = jxfiles::realFileCalls();
+    calls.fdatasync = [](int) {
+        errno = ENOSPC;
+        return -1;
+    };
+    jxfiles::setFileCalls(&calls);
+    EXPECT_EQ(wnd.storeWaveBufferFile(), 1);
+    EXPECT_FALSE(wnd.addWaveBufferFile(QByteArray(100, 'x')));
+    jxfiles::setFileCalls(nullptr);
+    EXPECT_EQ(wnd.waveBufferFileCount(), 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    EXPECT_FALSE(wnd.waveBufferFileBytes(0).isEmpty());
 }
 
 TEST(WfmWindowLayout, ZoneGridsAndTheZoomBar)
