@@ -32,6 +32,7 @@
 #include <QList>
 #include <mutex>
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -244,6 +245,10 @@ public:
     bool fftDragHorizontal() const { return fFFTDragHorz; }
     // Shows the report pane at a fifth of the window's height, or gives all to the waveforms.
     void showReportPane(bool show);
+    // The FFT report's drawing area (GUI thread): the window paints the spectrum into it while
+    // "FFT 1" is the tab shown, and lays out the FFT table on its resizes.
+    void setFftDrawingArea(QWidget *area);
+    QWidget *fftDrawingArea() const { return m_fftArea; }
 
     // ---- Zone view (GUI thread shows it; the paint settings bring it in step).
     // Shows the part x0..x1, y0..y1 (fractions of zone `zone`'s plot area) in the zone view.
@@ -279,6 +284,7 @@ private:
     void createTrigParams();
     CtrlPanelParam &slotOf(int mode);   // m_stateMutex held
     void paintStatusBox(QPainter &painter) const;
+    bool fftAreaEvent(QEvent *event);
     void leftPress(QMouseEvent *event);
     void otherPress(QMouseEvent *event);
     void beginMarkerDrag(int zone);
@@ -365,6 +371,7 @@ private:
     QWidget *m_canvas = nullptr;          // "wdWave"
     QWidget *m_measPanel = nullptr;       // "MeasWidget"
     QTabWidget *m_reportTabs = nullptr;   // "tabReport"
+    QPointer<QWidget> m_fftArea;          // the FFT report's drawing area
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.

@@ -107,6 +107,17 @@ void WfmSubWnd::fftWheel(QWheelEvent *event, int index)
     emit sigUpdateData(-1);
 }
 
+void WfmSubWnd::setFftDrawingArea(QWidget *area)
+{
+    if (m_fftArea)
+        m_fftArea->removeEventFilter(this);
+    m_fftArea = area;
+    if (area) {
+        area->installEventFilter(this);
+        layoutFFTScreen(area->size());
+    }
+}
+
 void WfmSubWnd::showReportPane(bool show)
 {
     if (show) {

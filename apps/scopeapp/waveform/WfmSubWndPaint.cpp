@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -198,6 +199,30 @@ void WfmSubWnd::zoomToTimeRange(double t1, double t2, bool on)
     setCtrlParam(settings, 0);
 }
 
+// The FFT drawing area: only the spectrum of entry 1 is painted here, while its tab is shown and
+// the entry is on; other FFT tabs paint themselves.
+bool WfmSubWnd::fftAreaEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        layoutFFTScreen(static_cast<QResizeEvent *>(event)->size());
+        emit sigResizeMeasUi();
+        emit sigRepaintRequire();
+        return true;
+    }
+    if (event->type() != QEvent::Paint || !m_display || m_reportTabs->count() == 0)
+        return false;
+    if (m_reportTabs->tabText(m_reportTabs->currentIndex()) != QStringLiteral("FFT 1"))
+        return false;
+    const QList<CtrlPanelSubItem> items = ctrlParam().listFftItem;
+    if (items.isEmpty() || !items[0].bOn)
+        return false;
+    const QList<WAVE_CAL_DATA> results = fftResults();
+    QPainter painter(m_fftArea);
+    m_display->Paint_FFT(0, static_cast<QPaintEvent *>(event)->rect(), results.value(0), &painter);
+    painter.end();
+    return true;
+}
+
 // The status text in a grey box across the middle of the traces, one row a line.
 void WfmSubWnd::paintStatusBox(QPainter &painter) const
 {
@@ -253,6 +278,8 @@ bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (m_fftArea && watched == m_fftArea)
+        return fftAreaEvent(event);
     if (watched != m_canvas)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

@@ -212,3 +212,61 @@ TEST(WfmZoneViewWindow, TheZoneViewOfADemoAcquisitionIsPainted)
 }
 
 } // namespace
+
+namespace {
+
+WfmSubWnd *g_fftWindow = nullptr;
+
+// Only the "FFT 1" tab's drawing area is painted by the window (the renderer's black FFT
+// screen); a second FFT tab is left to paint itself.
+TEST(WfmFftArea, OnlyTheFirstFftTabIsPaintedByTheWindow)
+{
+    DsoDisplay display;
+    WfmSubWnd wnd(4, nullptr, &display, nullptr);
+    g_fftWindow = &wnd;
+    auto bind = reinterpret_cast<DsoOrdinal::SetHostCallbacks>(DsoDisplayOrdinal(DsoOrdinal::kSetHostCallbacks));
+    bind(
+        &display, [] { return DsoStatus::kWaveform; }, [](bool l) { return g_fftWindow->lockData(l); },
+        [](bool l) { return g_fftWindow->lockDecodeList(l); }, [](bool l) { return g_fftWindow->lockMathList(l); },
+        [](bool l) { return g_fftWindow->lockFFTList(l); }, [] { return g_fftWindow->waveData(); },
+        [] { return g_fftWindow->refChannels(); }, [] { return g_fftWindow->decodeHandlers(); },
+        [] { return g_fftWindow->mathResults(); }, [] { return g_fftWindow->fftResults(); },
+        [] { return g_fftWindow->paintSetting(); }, [] { return g_fftWindow->evSettings(); }, [] { return 1; },
+        [](int) { return QVariant(); });
+    CtrlPanelParam s = wnd.ctrlParam();
+    s.SetDefault();
+    s.SetChannelLayout(1, 4);
+    s.listFftItem.clear();
+    for (int i = 0; i < 2; ++i) {
+        CtrlPanelSubItem item;
+        item.bOn = true;
+        s.listFftItem.append(item);
+    }
+    wnd.setCtrlParam(s, 0);
+    auto *first = new QWidget;
+    auto *second = new QWidget;
+    first->setAutoFillBackground(true);
+    second->setAutoFillBackground(true);
+    first->setPalette(QPalette(Qt::white));
+    second->setPalette(QPalette(Qt::white));
+    wnd.reportTabs()->addTab(first, QStringLiteral("FFT 1"));
+    wnd.reportTabs()->addTab(second, QStringLiteral("FFT 2"));
+    wnd.setFftDrawingArea(first);
+    wnd.resize(1000, 700);
+    wnd.show();
+    wnd.showReportPane(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    QCoreApplication::processEvents();
+    // The resize of the area laid out the FFT table for its size.
+    EXPECT_EQ(wnd.hitRectsExtra().value(0), QRect(QPoint(0, 0), first->size()));
+    const QImage painted = first->grab().toImage();
+    EXPECT_EQ(painted.pixelColor(2, 2), QColor(Qt::black));
+    wnd.reportTabs()->setCurrentIndex(1);
+    wnd.setFftDrawingArea(second);
+    QCoreApplication::processEvents();
+    const QImage other = second->grab().toImage();
+    EXPECT_EQ(other.pixelColor(2, 2), QColor(Qt::white));
+    g_fftWindow = nullptr;
+}
+
+} // namespace
