@@ -200,6 +200,8 @@ void WfmSubWnd::fillDeviceTables()
             std.i64ChannelWord[ch] |= int64_t(CtrlPanelParam::kChannelOff);
     }
     std.SetDemo(demo);
+    const int total = Hw<Count>(kGetChannelCount)(pHwCtrl);
+    m_channelsPerDevice = devices > 0 ? total / devices : 0;
     // The other modes start as copies without the trigger objects, which only the standard
     // slot carries.
     for (int mode : {int(kEvMode), int(kPowerSeqMode)}) {

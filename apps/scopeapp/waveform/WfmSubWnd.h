@@ -314,6 +314,7 @@ private:
     QString strStatusText;
     QString strLoadedFile;                // under m_stateMutex: a paint never waits for data
     int iLastSelCh = -1;                  // under m_stateMutex
+    int m_channelsPerDevice = 0;          // under m_stateMutex: channels / devices
     DragTracker *pDragTrackerA = nullptr; // drags on "wdWave"
     DragTracker *pDragTrackerB = nullptr; // drags on the FFT tab's plot
     int iPressSlot = -1, iFFTPressSlot = -1, iDragRef = -1;

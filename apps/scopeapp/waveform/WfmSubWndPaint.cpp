@@ -72,7 +72,11 @@ PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
         env = m_env;
         refs = m_paintRefs;
         forScreen = size == m_canvasSize;
+        s.analogChannelCount = m_channelsPerDevice;
     }
+    // The saving icon the renderer blinks while the window saves automatically.
+    static const QImage savingIcon(QStringLiteral(":/Pic/res/Save_speed.png"));
+    s.icons = {savingIcon};
     s.imageFlags = kImageFlags;
     s.altImageSet = picture;
     s.showAcqTime = env ? env(kEnvShowAcqTime).toBool() : false;

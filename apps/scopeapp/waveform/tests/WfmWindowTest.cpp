@@ -126,6 +126,11 @@ TEST(WfmWindowStructure, DeviceTablesComeFromTheInstrumentIntoEverySlot)
     EXPECT_TRUE(std.IsDemo());
     for (int ch = 0; ch < 6; ++ch)
         EXPECT_EQ(std.IsChannelOn(ch), ch < 4) << ch;
+    // Channels per device, for the renderer.
+    EXPECT_EQ(wnd.paintSetting().analogChannelCount,
+              HwOrdinal<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetChannelCount)(&scope.ctrl) /
+                  HwOrdinal<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount)(&scope.ctrl));
+    EXPECT_EQ(wnd.paintSetting().icons.size(), 1);
     for (int mode : {1, 2}) {
         EXPECT_EQ(wnd.ctrlParam(mode).listTimeDiv, std.listTimeDiv) << mode;
         EXPECT_TRUE(wnd.ctrlParam(mode).listTrigParam.isEmpty()) << mode;
