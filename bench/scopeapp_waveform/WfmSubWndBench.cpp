@@ -1,10 +1,13 @@
 // What every draw pass asks of the active waveform window: a deep copy of its acquisition
-// (four devices of 10^6 sample bytes) and its drawing settings laid out for a 1252 x 800 screen.
+// (four devices of 10^6 sample bytes) and its drawing settings laid out for a 1252 x 800 screen;
+// and a whole frame of such a window (its paint settings and the renderer's paint) beside the
+// renderer's own picture of the same record.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPainter>
 
 namespace {
 
@@ -66,6 +69,79 @@ void BM_PaintSetting(benchmark::State &state)
 }
 // One pane, and the four-pane layout.
 BENCHMARK(BM_PaintSetting)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// A window of 1252 x 800 with four channels on: the paint settings it builds and the renderer's
+// paint of the screen with them, one frame an iteration (items per second: frames per second).
+WfmSubWnd *g_window = nullptr;
+
+void BindHost(DsoDisplay &display, WfmSubWnd *wnd)
+{
+    g_window = wnd;
+    auto bind = reinterpret_cast<DsoOrdinal::SetHostCallbacks>(DsoDisplayOrdinal(DsoOrdinal::kSetHostCallbacks));
+    bind(
+        &display, [] { return DsoStatus::kWaveform | DsoStatus::kRedraw; },
+        [](bool l) { return g_window->lockData(l); }, [](bool l) { return g_window->lockDecodeList(l); },
+        [](bool l) { return g_window->lockMathList(l); }, [](bool l) { return g_window->lockFFTList(l); },
+        [] { return g_window->waveData(); }, [] { return g_window->refChannels(); },
+        [] { return g_window->decodeHandlers(); }, [] { return g_window->mathResults(); },
+        [] { return g_window->fftResults(); }, [] { return g_window->paintSetting(); },
+        [] { return g_window->evSettings(); }, [] { return 1; }, [](int) { return QVariant(); });
+}
+
+CtrlPanelParam FourChannels()
+{
+    CtrlPanelParam s;
+    s.SetDefault();
+    s.SetChannelLayout(4, 4);
+    for (int ch = 0; ch < 4; ++ch) {
+        s.i64VoltDiv[ch] = 1000000;
+        s.dbProbeFactor[ch] = 1.0;
+        s.dbPosition[ch] = ch - 1.5;
+    }
+    s.i64TimeDiv = 100000;
+    return s;
+}
+
+void BM_WindowFrame(benchmark::State &state)
+{
+    EnsureApp();
+    DsoDisplay display;
+    WfmSubWnd wnd(4, nullptr, &display, nullptr);
+    BindHost(display, &wnd);
+    wnd.setCtrlParam(FourChannels(), 0);
+    wnd.setWaveData(MakeWave());
+    display.UpdateThDraw();
+    const QSize size(1252, 800);
+    QImage screen(size, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        PAINT_SETTING p = wnd.paintSetting(size, false);
+        QPainter painter(&screen);
+        display.Paint(QRect(QPoint(0, 0), size), &painter, {}, &p);
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    state.SetItemsProcessed(state.iterations());
+    g_window = nullptr;
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+// The renderer's own picture of the same record and settings, for comparison.
+void BM_RendererPixmap(benchmark::State &state)
+{
+    EnsureApp();
+    DsoDisplay display;
+    WfmSubWnd wnd(4, nullptr, &display, nullptr);
+    wnd.setCtrlParam(FourChannels(), 0);
+    WAVE_DATA wave = MakeWave();
+    PAINT_SETTING p = wnd.paintSetting(QSize(1252, 800), true);
+    p.imageFlags |= PAINT_SETTING::kImageRelayout;
+    for (auto _ : state) {
+        QPixmap picture = display.GetPixmap(1252, 800, &wave, {}, p);
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RendererPixmap)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -32,8 +32,8 @@ constexpr int kTrigPos = 46;
 constexpr int RefMarker(int r) { return 50 - r; }       // r 0..3, host layout
 constexpr int MathGround(int m) { return 54 - m; }
 constexpr int ChannelGround(int k) { return 310 - k; }  // k 0..255
-constexpr int kDigitalLabels = 311;
-constexpr int kDecodeLabels = 312;
+constexpr int kDecodeLabels = 311;      // handle of the decode rows
+constexpr int kDigitalLabels = 312;     // handle of the digital-channel rows
 constexpr int kIconCell = 313;      // host layout
 constexpr int kZoomBand = 314;      // pane 0, host layout
 constexpr int kZoomView = 315;      // pane 0, host layout

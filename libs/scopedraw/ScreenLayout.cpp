@@ -33,7 +33,7 @@ void PaneGrid(int layout, int *columns, int *rows)
 } // namespace
 
 void DsoDisplay::RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelParam &cp, const QSize &size,
-                                     const QFont &font)
+                                     const QFont &font, const QList<REF_CH_INFO> *refs)
 {
     if (!setting)
         return;
@@ -53,11 +53,23 @@ void DsoDisplay::RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelPara
     int columns = 1;
     int rows = 1;
     PaneGrid(cp.iDisplayLayout, &columns, &rows);
+    // The zoom view bar (the record overview) takes three lines at the top or the bottom.
+    const int zoomTop = cp.iZoomView == 1 ? 3 * h : 0;
+    const int zoomBottom = cp.iZoomView == 2 ? 3 * h : 0;
     const int cellW = (W - 5 * columns - 15) / columns;
-    const int cellH = (H - 5 * rows - 2 * h - 16) / rows;
+    const int cellH = (H - 5 * rows - zoomBottom - zoomTop - 2 * h - 16) / rows;
 
-    const QRect screen = Corners(0, 0, W - 1, H - 1);
-    const QRect topBar = Corners(10, 5, W - 11, 2 * h + 10);
+    const QRect screen = Corners(0, zoomTop, W - 1, H - zoomBottom - 1);
+    const QRect topBar = Corners(10, zoomTop + 5, W - 11, zoomTop + 2 * h + 10);
+    const QRect iconCell = Corners(W - 19, H - 19, W - 1, H - 1);
+    QRect zoomBand = Corners(0, 0, W - 1, -1);
+    if (cp.iZoomView == 1)
+        zoomBand = Corners(0, 0, W - 1, zoomTop - 1);
+    else if (cp.iZoomView == 2)
+        zoomBand = Corners(0, H - zoomBottom - 1, W - 1, H - 2);
+    const QRect zoomView = zoomBand.isValid() ? zoomBand.adjusted(50, 3, -50, -1) : QRect();
+    const int barTop = zoomTop + 5;
+    const int barBottom = zoomTop + 2 * h + 10;
 
     const int eighth = (W - 20) / 8;
     const int m = fm.horizontalAdvance(QStringLiteral("m"));
@@ -65,10 +77,10 @@ void DsoDisplay::RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelPara
     const int pad = unit + m;
     const int statusW = std::min(Trunc(2.5 * eighth),
                                  Trunc(1.5 * fm.horizontalAdvance(QStringLiteral("Transfering... 500 MS/s")) + pad));
-    const QRect statusBox = Corners(W - 11 - statusW, 5, W - 12, 2 * h + 10);
+    const QRect statusBox = Corners(W - 11 - statusW, barTop, W - 12, barBottom);
     const int timeW = std::min(Trunc(4.5 * eighth), Trunc(1.5 * fm.horizontalAdvance(QStringLiteral("500.0 ms")) + pad));
     const int timeLeft = W - 11 - statusW - timeW;
-    const QRect timeBox = Corners(timeLeft, 5, timeLeft + timeW - 1, 2 * h + 10);
+    const QRect timeBox = Corners(timeLeft, barTop, timeLeft + timeW - 1, barBottom);
 
     // Channel and math boxes along the top bar.
     QRect channelBoxes[16];
@@ -83,13 +95,13 @@ void DsoDisplay::RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelPara
         if (n + k > 0) {
             const int64_t b = avail / (n + k);
             for (int64_t i = 0; i < n && i < 16; ++i)
-                channelBoxes[i] = Corners(10 + i * b, 5, 10 + i * b + b - 1, 2 * h + 10);
+                channelBoxes[i] = Corners(10 + i * b, barTop, 10 + i * b + b - 1, barBottom);
             if (k > 0)
-                mathBox = Corners(10 + n * b, 5, 10 + (n + 1) * b - 1, 2 * h + 10);
+                mathBox = Corners(10 + n * b, barTop, 10 + (n + 1) * b - 1, barBottom);
         }
     } else {
         for (int64_t i = 0; i < n && i < 16 && 10 + (i + 1) * boxW <= timeLeft; ++i)
-            channelBoxes[i] = Corners(10 + i * boxW, 5, 10 + (i + 1) * boxW - 1, 2 * h + 10);
+            channelBoxes[i] = Corners(10 + i * boxW, barTop, 10 + (i + 1) * boxW - 1, barBottom);
     }
 
     const bool roll = cp.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
@@ -101,7 +113,7 @@ void DsoDisplay::RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelPara
             const int p = r * columns + c;
             QList<QRect> &t = tables[p];
             const int cellLeft = c * (cellW + 5);
-            const int cellTop = 2 * h + 16 + r * (cellH + 5);
+            const int cellTop = zoomTop + 2 * h + 16 + r * (cellH + 5);
             const QRect cell = Corners(cellLeft, cellTop, cellLeft + cellW - 1, cellTop + cellH - 1);
             const int L = cell.left() + labelW + 10;
             const int T = cell.top();
@@ -121,6 +133,9 @@ void DsoDisplay::RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelPara
             for (int i = 0; i < 16; ++i)
                 t[CtrlRect::ChannelBox(i)] = channelBoxes[i];
             t[CtrlRect::MathBox(0)] = mathBox;
+            t[CtrlRect::kIconCell] = iconCell;
+            t[CtrlRect::kZoomBand] = zoomBand;
+            t[CtrlRect::kZoomView] = zoomView;
 
             auto groundMarker = [&](double position) {
                 const int64_t y = Limit(jx::scope::TruncToI64(cy - plotH * position * 0.125), T, B);
@@ -131,6 +146,11 @@ void DsoDisplay::RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelPara
                 t[CtrlRect::ChannelGround(ch)] = groundMarker(cp.dbPosition[ch]);
             if (mathOn)
                 t[CtrlRect::MathGround(0)] = groundMarker(cp.listMathItem[0].dbPosition);
+            // A reference has its marker only in the zones it is shown in.
+            if (refs)
+                for (int ref = 0; ref < std::min<int>(refs->size(), 4); ++ref)
+                    if (refs->at(ref).paneMask & (1u << p))
+                        t[CtrlRect::RefMarker(ref)] = groundMarker(refs->at(ref).position);
 
             // Trigger levels: a source outside the analog channels (the external input) or
             // without a scale has no marker.

@@ -176,8 +176,10 @@ public:
     QPixmap GetPixmap(int width, int height, WAVE_DATA *data, QList<REF_CH_INFO> refs, PAINT_SETTING &setting);
 
     // ---- Layout: replaces the four ctrlRects tables of `setting` for a screen of `size`.
+    // Zone z's table is ctrlRects[z]; references (when given) place their markers in the zones
+    // their pane mask names.
     void RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelParam &param, const QSize &size,
-                             const QFont &font);
+                             const QFont &font, const QList<REF_CH_INFO> *refs = nullptr);
 
     // ---- Analog trace layers.
     void ConvertWaveToPixmap_Std(WAVE_DATA *data, const PAINT_SETTING &setting);

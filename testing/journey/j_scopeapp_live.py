@@ -22,7 +22,7 @@ def instrumented(args):
 
 def canvas_pictures(app, label, count=3, apart=1.0):
     """Pictures of the waveform area, `apart` seconds after one another, as PNG bytes."""
-    canvas = app.wait_for(name='wfmCanvas', visible=True)
+    canvas = app.wait_for(name='wdWave', visible=True)
     pictures = []
     for k in range(count):
         if k:
@@ -74,3 +74,50 @@ def analysis_dialogs_demo(args):
         app.press(dialog, close)
         app.no_modal()
     app.quit()
+
+
+def red_columns(path, top, bottom):
+    """The columns of the picture's rows top..bottom that hold the trigger position marker's red
+    (left of the trigger box, whose status text is red too)."""
+    from png_pixels import pixel, read_png
+    width, height, rows = read_png(path)
+    columns = set()
+    for y in range(max(0, top), min(height, bottom)):
+        for x in range(int(width * 0.65)):
+            r, g, b, _ = pixel(rows, x, y)
+            if r > 200 and g < 80 and b < 80:
+                columns.add(x)
+    return columns
+
+
+@journey('scopeapp', timeout=300)
+def waveform_window_demo(args):
+    """The waveform window in demo mode: its drawing surface "wdWave" shows the zoom view bar
+    over the traces, and a click in that bar moves the horizontal position, so the trigger
+    position marker leaves the middle of the screen."""
+    app, _ = launch(args, env={})
+    check(app.wait_for(**{'class': 'WfmSubWnd'}), 'no waveform window')
+    canvas = app.wait_for(name='wdWave', visible=True)
+    width, height = canvas['geometry'][2], canvas['geometry'][3]
+    # The live view runs before the click.
+    canvas_pictures(app, 'window-before', count=2)
+    before = app.shot('window-before-click', canvas)
+    # Rows under the information bar, where the marker hangs from the top of the plot.
+    band = (int(height * 0.12), int(height * 0.25))
+    middle = red_columns(before, *band)
+    check(middle, 'no trigger position marker in the picture before the click')
+    centre = sum(middle) / len(middle)
+    check(abs(centre - width / 2) < width * 0.1, 'the marker is not in the middle before the click (%d)' % centre)
+    # Near the right end of the zoom view bar (past its 50-pixel margin, a few rows down): the
+    # end of the record comes to the screen, so the trigger point moves to the left.
+    app.click(canvas, x=width - 70, y=10)
+    def moved():
+        path = app.shot('window-after-click', canvas)
+        cols = red_columns(path, *band)
+        return path if cols and abs(sum(cols) / len(cols) - centre) > width * 0.1 else None
+    after = app.wait_until(moved, 'the trigger position marker to move after the zoom view bar click')
+    check(after, 'the position did not move')
+    check(sum(red_columns(after, *band)) / len(red_columns(after, *band)) < centre, 'the marker moved right')
+    app.shot('window-main-after')
+    app.quit()
+

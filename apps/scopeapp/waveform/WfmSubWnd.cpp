@@ -1,13 +1,23 @@
+// Construction and destruction of a waveform window, its name, and its settings slots.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include "apps/scopeapp/dialogs/EnvValue.h"
+#include "apps/scopeapp/waveform/DragTracker.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
+#include "apps/scopeapp/waveform/WfmSubWndForm.h"
+#include "apps/scopeapp/waveform/WfmZoneView.h"
+#include "common/scope/TrigParamProtocol.h"
+#include "common/scope/TrigParamStandard.h"
+#include "common/tables/ScopeTables.h"
+#include "libs/scopehw/scopehw.h"
+#include "libs/scopehw/core/DevInfo.h"
+
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QResizeEvent>
+#include <QListView>
+#include <QSet>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QVBoxLayout>
+#include <QThread>
 
 #include <new>
 
@@ -27,42 +37,50 @@ WAVE_DATA DeepCopyWave(const WAVE_DATA &wave)
     return copy;
 }
 
-WfmSubWnd::WfmSubWnd(DsoDisplay *display, QWidget *parent)
-    : QWidget(parent), m_display(display), m_screenFont(QStringLiteral("Arial"), 10)
+WfmSubWnd::WfmSubWnd(DsoDisplay *display, QWidget *parent) : WfmSubWnd(0, nullptr, display, nullptr, parent) {}
+
+WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, DsoAnalysis *analysis,
+                     QWidget *parent)
+    : QWidget(parent), m_display(display), m_screenFont(QStringLiteral("Arial"), 10),
+      m_waveBuffers([] { return dso::TempFolder(); }, quint64(quintptr(this)))
 {
-    m_canvas = new QWidget;
-    m_canvas->setObjectName(QStringLiteral("wfmCanvas"));
+    ui = new WfmSubWndForm;
+    ui->setupUi(this);
+    m_reportSplit = ui->splitter;
+    m_canvas = ui->wdWave;
+    m_measPanel = ui->MeasWidget;
+    m_reportTabs = ui->tabReport;
     // The renderer paints every pixel: no background fill before it.
     m_canvas->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_canvas->setMouseTracking(false);
-    m_canvas->setMinimumSize(200, 150);
     m_canvas->installEventFilter(this);
-
-    m_measPanel = new QWidget;
-    m_measPanel->setObjectName(QStringLiteral("wfmMeasPanel"));
-    m_measPanel->hide();
-
-    m_drawRow = new QSplitter(Qt::Horizontal);
-    m_drawRow->setObjectName(QStringLiteral("wfmDrawRow"));
-    m_drawRow->addWidget(m_canvas);
-    m_drawRow->addWidget(m_measPanel);
-    m_drawRow->setStretchFactor(0, 1);
-    m_drawRow->setChildrenCollapsible(false);
-
-    m_reportTabs = new QTabWidget;
-    m_reportTabs->setObjectName(QStringLiteral("wfmReportTabs"));
+    // The window itself takes the drawing's mouse events: its handlers hit-test the zones.
+    m_canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_reportTabs->hide();
-
-    m_reportSplit = new QSplitter(Qt::Vertical);
-    m_reportSplit->setObjectName(QStringLiteral("wfmReportSplit"));
-    m_reportSplit->addWidget(m_drawRow);
-    m_reportSplit->addWidget(m_reportTabs);
-    m_reportSplit->setStretchFactor(0, 1);
+    // The measurement panel is built by its own code; until then the column stays hidden.
+    m_measPanel->hide();
     m_reportSplit->setChildrenCollapsible(false);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_reportSplit);
+    iChCount = channelCount;
+    pHwCtrl = hwCtrl;
+    pAnalysis = analysis;
+
+    createTrigParams();
+    m_settings[kScopeMode] = CtrlPanelParam(lstTrigTypeIds, lstTrigParams);
+    m_settings[kEvMode] = CtrlPanelParam();
+    m_settings[kPowerSeqMode] = CtrlPanelParam();
+    m_workMode = kScopeMode;
+    if (pHwCtrl)
+        fillDeviceTables();
+    pZoneState = new ZONE_VIEW_SETTING;
+    pZoneState->clear();
+    strWndName = tr("untitled");
+    pDragTrackerA = new DragTracker;
+    pDragTrackerB = new DragTracker;
+    initEvSettings();
+
+    ui->TimeMeasList->setDragDropMode(QAbstractItemView::NoDragDrop);
+    ui->VerticalMeasList->setDragDropMode(QAbstractItemView::NoDragDrop);
+    ui->TimeMeasList->installEventFilter(this);
 }
 
 WfmSubWnd::~WfmSubWnd()
@@ -70,17 +88,244 @@ WfmSubWnd::~WfmSubWnd()
     // A paint event after this point must not reach the renderer through a half-destroyed window.
     if (m_canvas)
         m_canvas->removeEventFilter(this);
+    {
+        WfmLock::Holder hold(m_dataLock);
+        m_wave = WAVE_DATA();
+    }
+    removeReportTab(QStringLiteral("Measurement"));
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        for (CtrlPanelParam &slot : m_settings)
+            slot = CtrlPanelParam();
+    }
+    {
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
+        m_zoneShown = false;
+        delete pZoneState;
+        pZoneState = nullptr;
+    }
+    delete pDragTrackerA;
+    delete pDragTrackerB;
+    while (!lstTrigParams.isEmpty())
+        lstTrigParams.removeFirst();
+    removeTempFiles();
+    delete ui;
+}
+
+void WfmSubWnd::createTrigParams()
+{
+    const QList<TrigParamPtr> standard = {
+        std::make_shared<TrigParam_Edge>(),       std::make_shared<TrigParam_Video>(),
+        std::make_shared<TrigParam_Width>(),      std::make_shared<TrigParam_Runt>(),
+        std::make_shared<TrigParam_Pattern>(),    std::make_shared<TrigParam_State>(),
+        std::make_shared<TrigParam_Timeout>(),    std::make_shared<TrigParam_Transition>(),
+        std::make_shared<TrigParam_SetupHold>(),  std::make_shared<TrigParam_B_Trig>(),
+        std::make_shared<TrigParam_B_Event>(),    std::make_shared<TrigParam_Window>(),
+    };
+    for (int id = 0; id < standard.size(); ++id) {
+        lstTrigTypeIds.append(id);
+        lstTrigParams.append(standard[id]);
+    }
+    QList<int32_t> protocolIds;
+    for (int id = kTrigProtocolFirst; id <= kTrigProtocolLast; ++id)
+        protocolIds.append(id);
+    // The plain-program trigger comes before the one below it, as the trigger menu lists them.
+    protocolIds << 4130 << 4129;
+    for (int32_t id : protocolIds) {
+        lstTrigTypeIds.append(id);
+        lstTrigParams.append(std::make_shared<TrigParam_Protocol>(id));
+    }
+}
+
+namespace {
+
+// The hardware library's operations are reached through its ordinal table.
+template <typename F> F Hw(int ordinal)
+{
+    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
+}
+
+ResolutionInfo ToResolutionInfo(const scopehw::ResolutionRecord &r)
+{
+    ResolutionInfo i;
+    i.i64MaxRate = r.baseRate;
+    i.i64MaxRateEx = r.secondRate;
+    i.iAdcBits = r.bits;
+    i.sMaxChannels = int16_t(r.channels);
+    i.ucFlags = (r.multiplier & 2) ? ResolutionInfo::kRateQuadruple : (r.multiplier & 1) ? ResolutionInfo::kRateDouble : 0;
+    return i;
+}
+
+} // namespace
+
+void WfmSubWnd::fillDeviceTables()
+{
+    if (!pHwCtrl)
+        return;
+    using namespace DsoHwOrdinal;
+    // Asked before the lock: the instrument calls may take their time.
+    const QList<scopehw::ResolutionRecord> resolutions = Hw<ResolutionList>(kGetResolutionList)(pHwCtrl, 0);
+    const QList<int64_t> timeBases = Hw<ValueList>(kGetTimeBaseList)(pHwCtrl, 0);
+    const QList<int64_t> lengths = Hw<ValueList>(kGetRecordLengthList)(pHwCtrl, 0);
+    const QList<int64_t> voltDivs = Hw<ValueList>(kGetVoltDivList)(pHwCtrl, 0);
+    const QList<int64_t> ranges = Hw<ValueList>(kGetOffsetRangeList)(pHwCtrl, 0);
+    int64_t deviceValue = 0;
+    const bool haveValue = Hw<DevParam>(kGetDeviceParam)(pHwCtrl, 0, kDeviceParamId, &deviceValue);
+    const int devices = Hw<Count>(kGetDeviceCount)(pHwCtrl);
+    const bool demo = Hw<Flag>(kIsDemoDevice)(pHwCtrl);
+
+    std::lock_guard<std::mutex> guard(m_stateMutex);
+    CtrlPanelParam &std = m_settings[kScopeMode];
+    std.listResolution.clear();
+    for (const scopehw::ResolutionRecord &r : resolutions)
+        std.listResolution.append(ToResolutionInfo(r));
+    std.listTimeDiv = timeBases;
+    std.listRecordLength = lengths;
+    std.listVoltDiv = voltDivs;
+    if (haveValue)
+        std.i64MemorySize = deviceValue;
+    std.listOffsetMax.clear();
+    std.listOffsetMin.clear();
+    std.listOffsetStep.clear();
+    for (int i = 0; i + 3 < ranges.size(); i += 4) {
+        std.listOffsetMax.append(ranges[i + 1]);
+        std.listOffsetMin.append(ranges[i + 2]);
+        std.listOffsetStep.append(ranges[i + 3]);
+    }
+    std.SetChannelLayout(std::max(1, devices), iChCount);
+    for (int ch = 0; ch < CtrlPanelParam::kChannels; ++ch) {
+        if (ch < iChCount)
+            std.i64ChannelWord[ch] &= ~int64_t(CtrlPanelParam::kChannelOff);
+        else
+            std.i64ChannelWord[ch] |= int64_t(CtrlPanelParam::kChannelOff);
+    }
+    std.SetDemo(demo);
+    const int total = Hw<Count>(kGetChannelCount)(pHwCtrl);
+    m_channelsPerDevice = devices > 0 ? total / devices : 0;
+    // The other modes start as copies without the trigger objects, which only the standard
+    // slot carries.
+    for (int mode : {int(kEvMode), int(kPowerSeqMode)}) {
+        m_settings[size_t(mode)] = std;
+        m_settings[size_t(mode)].listTrigType.clear();
+        m_settings[size_t(mode)].listTrigParam.clear();
+    }
+}
+
+void WfmSubWnd::initEvSettings()
+{
+    EV_SETTINGS ev;
+    ev.fDefault = 0;
+    ev.iBusType = 0;
+    ev.iLineCount = 2;
+    EVI2C_Struct i2c;
+    i2c.SetDefaults();
+    const EVBusRow &row = EVBusTable()[0];   // the I2C row
+    i2c.SetGeneralDefaults(row.clockCount, row.sampleRate, row.minDivisions, row.maxDivisions, row.triggerPosition);
+    i2c.StoreGeneral(ev.general);
+    i2c.StoreToSettings(ev);
+    // Set up by the window, not left at the record's never-applied default.
+    ev.fDefault = 0;
+    ev.iBusType = 0;
+    ev.iLineCount = 2;
+    std::lock_guard<std::mutex> guard(m_stateMutex);
+    m_evSettings = ev;
+}
+
+QString WfmSubWnd::windowName() const { return strWndName; }
+void WfmSubWnd::setWindowName(const QString &name) { strWndName = name; }
+QString WfmSubWnd::statusText() const { return strStatusText; }
+
+void WfmSubWnd::setStatusText(const QString &text)
+{
+    strStatusText = text;
+    update();
+    if (m_canvas)
+        m_canvas->update();
+}
+
+QList<int> WfmSubWnd::splitterSizes() const { return m_reportSplit->sizes(); }
+void WfmSubWnd::setSplitterSizes(const QList<int> &sizes) { m_reportSplit->setSizes(sizes); }
+
+int WfmSubWnd::lastSelectedChannel() const
+{
+    std::lock_guard<std::mutex> guard(m_stateMutex);
+    return iLastSelCh;
+}
+
+void WfmSubWnd::removeReportTab(const QString &title)
+{
+    if (!m_reportTabs)
+        return;
+    for (int i = m_reportTabs->count() - 1; i >= 0; --i) {
+        if (m_reportTabs->tabText(i) != title)
+            continue;
+        QWidget *page = m_reportTabs->widget(i);
+        m_reportTabs->removeTab(i);
+        delete page;
+    }
+    if (m_reportTabs->count() == 0)
+        m_reportTabs->hide();
+}
+
+void WfmSubWnd::retranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
+void WfmSubWnd::showZoneView(int zone, double x0, double x1, double y0, double y1)
+{
+    if (!pZoneViewDlg) {
+        pZoneViewDlg = new WfmDisplayDlg(m_display, this);
+        pZoneViewDlg->installEventFilter(this);
+    }
+    const CtrlPanelParam s = ctrlParam();
+    {
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
+        pZoneState->flags |= ZONE_VIEW_SETTING::kOn;
+        pZoneState->zone = std::max(0, std::min(zone, kZones - 1));
+        pZoneState->x0 = std::min(x0, x1);
+        pZoneState->x1 = std::max(x0, x1);
+        pZoneState->y0 = std::min(y0, y1);
+        pZoneState->y1 = std::max(y0, y1);
+        pZoneState->timePerDiv = s.i64TimeDiv;
+        WfmZoneViewInStep(*pZoneState, s);
+    }
+    pZoneViewDlg->show();
+    {
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
+        m_zoneSize = pZoneViewDlg->size();
+        m_zoneShown = true;
+        pZoneViewDlg->markStale();
+        pZoneState->layout = pZoneViewDlg->layoutRects(s, *pZoneState);
+        m_zoneStale = false;
+    }
+    pZoneViewDlg->update();
+    if (m_canvas)
+        m_canvas->update();
+}
+
+ZONE_VIEW_SETTING WfmSubWnd::zoneViewSetting() const
+{
+    std::lock_guard<std::mutex> guard(mtxPaintSetting);
+    return pZoneState ? *pZoneState : ZONE_VIEW_SETTING();
+}
+
+void WfmSubWnd::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void WfmSubWnd::setEnvSource(EnvSource source)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_env = std::move(source);
 }
 
 void WfmSubWnd::setDemo(bool demo)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_demo = demo;
     for (CtrlPanelParam &settings : m_settings)
         markDemo(settings);
@@ -88,19 +333,19 @@ void WfmSubWnd::setDemo(bool demo)
 
 bool WfmSubWnd::isDemo() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_demo;
 }
 
 void WfmSubWnd::setScreenFont(const QFont &font)
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     m_screenFont = font;
 }
 
 QFont WfmSubWnd::screenFont() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_screenFont;
 }
 
@@ -112,27 +357,63 @@ void WfmSubWnd::markDemo(CtrlPanelParam &settings) const
         settings.SetDemo(true);
 }
 
-bool WfmSubWnd::setCtrlParam(const CtrlPanelParam &settings, int workMode)
+CtrlPanelParam &WfmSubWnd::slotOf(int mode)
 {
-    if (workMode < 0 || workMode >= kWorkModes)
+    if (mode == kEvMode)
+        return m_settings[kEvMode];
+    if (mode == kPowerSeqMode)
+        return m_settings[kPowerSeqMode];
+    return m_settings[kScopeMode];
+}
+
+namespace {
+
+QSet<QString> DecoderNames(const CtrlPanelParam &p)
+{
+    QSet<QString> names;
+    for (const _BUS_DECODE_CFG &bus : p.listBus)
+        names.insert(QString::fromLatin1(bus.szDecodeName, int(qstrnlen(bus.szDecodeName, sizeof bus.szDecodeName))));
+    return names;
+}
+
+} // namespace
+
+bool WfmSubWnd::setCtrlParam(const CtrlPanelParam &settings, int mode)
+{
+    if (mode < 0 || mode >= kWorkModes)
         return false;
-    QMutexLocker guard(&m_stateMutex);
-    m_settings[size_t(workMode)] = settings;
-    markDemo(m_settings[size_t(workMode)]);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
+    if (mode != 0)
+        m_workMode = mode;
+    CtrlPanelParam &slot = slotOf(m_workMode);
+    // A decoder the record no longer holds loses its report tab. The tab removal takes no
+    // settings lock, and report tabs live on the GUI thread only.
+    const QSet<QString> kept = DecoderNames(settings);
+    QStringList gone;
+    for (const QString &name : DecoderNames(slot))
+        if (!kept.contains(name))
+            gone << name;
+    if (!gone.isEmpty() && QThread::currentThread() == thread())
+        for (const QString &name : gone)
+            removeReportTab(name);
+    if (settings.iCurChannel != -1)
+        iLastSelCh = settings.iCurChannel;
+    slot = settings;
+    markDemo(slot);
     return true;
 }
 
 CtrlPanelParam WfmSubWnd::ctrlParam() const
 {
-    QMutexLocker guard(&m_stateMutex);
-    return m_settings[size_t(m_workMode)];
+    std::lock_guard<std::mutex> guard(m_stateMutex);
+    return const_cast<WfmSubWnd *>(this)->slotOf(m_workMode);
 }
 
 CtrlPanelParam WfmSubWnd::ctrlParam(int workMode) const
 {
     if (workMode < 0 || workMode >= kWorkModes)
         return CtrlPanelParam();
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_settings[size_t(workMode)];
 }
 
@@ -140,235 +421,46 @@ bool WfmSubWnd::setWorkMode(int workMode)
 {
     if (workMode < 0 || workMode >= kWorkModes)
         return false;
-    QMutexLocker guard(&m_stateMutex);
-    m_workMode = workMode;
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        m_workMode = workMode;
+    }
+    // The measurement column belongs to the standard mode only.
+    if (QThread::currentThread() == thread() && m_measPanel)
+        m_measPanel->setVisible(workMode == kScopeMode);
     return true;
 }
 
 int WfmSubWnd::workMode() const
 {
-    QMutexLocker guard(&m_stateMutex);
+    std::lock_guard<std::mutex> guard(m_stateMutex);
     return m_workMode;
 }
 
-namespace {
+MEAS_SETTINGS WfmSubWnd::measSettings() const { return ctrlParam().MeasSettings(); }
 
-bool LockOrUnlock(WfmLock &lock, bool take)
+void WfmSubWnd::setMeasSettings(const MEAS_SETTINGS &settings)
 {
-    if (take) {
-        lock.Lock();
-        return true;
-    }
-    return lock.Unlock();
+    CtrlPanelParam p = ctrlParam();
+    p.MeasSettings() = settings;
+    setCtrlParam(p, 0);
 }
 
-} // namespace
+QList<MathItem> WfmSubWnd::mathSettings() const { return ctrlParam().listMathItem; }
 
-bool WfmSubWnd::lockData(bool lock) { return LockOrUnlock(m_dataLock, lock); }
-bool WfmSubWnd::lockDecodeList(bool lock) { return LockOrUnlock(m_decodeLock, lock); }
-bool WfmSubWnd::lockMathList(bool lock) { return LockOrUnlock(m_mathLock, lock); }
-bool WfmSubWnd::lockFFTList(bool lock) { return LockOrUnlock(m_fftLock, lock); }
-
-int WfmSubWnd::lockWaiters() const
+void WfmSubWnd::setMathSettings(const QList<MathItem> &items)
 {
-    return m_dataLock.Waiting() + m_decodeLock.Waiting() + m_mathLock.Waiting() + m_fftLock.Waiting();
+    CtrlPanelParam p = ctrlParam();
+    p.listMathItem = items;
+    setCtrlParam(p, 0);
 }
 
-void WfmSubWnd::setWaveData(const WAVE_DATA &frame)
+QList<CtrlPanelSubItem> WfmSubWnd::fftSettings() const { return ctrlParam().listFftItem; }
+
+void WfmSubWnd::setFFTSettings(const QList<CtrlPanelSubItem> &items)
 {
-    // Copy outside the lock: a draw pass holding it is not kept waiting for the copy.
-    WAVE_DATA copy = DeepCopyWave(frame);
-    WfmLock::Holder hold(m_dataLock);
-    m_wave = std::move(copy);
-}
-
-WAVE_DATA WfmSubWnd::waveData() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return DeepCopyWave(m_wave);
-}
-
-bool WfmSubWnd::hasWaveData() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return m_wave.dataPresent;
-}
-
-QList<dso::LaDecodeHandler *> WfmSubWnd::decodeHandlers() const { return CopyUnder(m_decodeLock, m_decoders); }
-
-void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers)
-{
-    StoreUnder(m_decodeLock, m_decoders, handlers);
-}
-
-QList<WAVE_CAL_DATA> WfmSubWnd::mathResults() const { return CopyUnder(m_mathLock, m_math); }
-
-void WfmSubWnd::setMathResults(const QList<WAVE_CAL_DATA> &results) { StoreUnder(m_mathLock, m_math, results); }
-
-QList<WAVE_CAL_DATA> WfmSubWnd::fftResults() const { return CopyUnder(m_fftLock, m_fft); }
-
-void WfmSubWnd::setFFTResults(const QList<WAVE_CAL_DATA> &results) { StoreUnder(m_fftLock, m_fft, results); }
-
-QList<REF_CH_INFO> WfmSubWnd::refChannels() const { return CopyUnder(m_dataLock, m_refs); }
-
-void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs)
-{
-    StoreUnder(m_dataLock, m_refs, refs);
-    QMutexLocker guard(&m_stateMutex);
-    m_paintRefs = refs;
-}
-
-QByteArray WfmSubWnd::measResult() const
-{
-    QMutexLocker guard(&m_measMutex);
-    return m_measResult;
-}
-
-void WfmSubWnd::setMeasResult(const QByteArray &bytes)
-{
-    QMutexLocker guard(&m_measMutex);
-    m_measResult = bytes;
-}
-
-EV_SETTINGS WfmSubWnd::evSettings() const
-{
-    QMutexLocker guard(&m_stateMutex);
-    return m_evSettings;
-}
-
-void WfmSubWnd::setEvSettings(const EV_SETTINGS &settings)
-{
-    QMutexLocker guard(&m_stateMutex);
-    m_evSettings = settings;
-}
-
-QList<PowerSeqItem> WfmSubWnd::powerSeqSettings() const
-{
-    QMutexLocker guard(&m_stateMutex);
-    return m_powerSeq;
-}
-
-void WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &items)
-{
-    QMutexLocker guard(&m_stateMutex);
-    m_powerSeq = items;
-}
-
-void WfmSubWnd::setMeasPanelVisible(int show)
-{
-    const bool visible = show < 0 ? m_measPanel->isHidden() : show != 0;
-    m_measPanel->setVisible(visible);
-}
-
-bool WfmSubWnd::isMeasPanelVisible() const { return !m_measPanel->isHidden(); }
-
-void WfmSubWnd::setReportAreaVisible(bool show)
-{
-    m_reportTabs->setVisible(show);
-    if (!show || m_reportTabs->count() == 0)
-        return;
-    int total = 0;
-    for (int size : m_reportSplit->sizes())
-        total += size;
-    if (total <= 0)
-        total = m_reportSplit->height();
-    const int report = total / 5;
-    m_reportSplit->setSizes({total - report, report});
-}
-
-bool WfmSubWnd::isReportAreaVisible() const { return !m_reportTabs->isHidden(); }
-
-PAINT_SETTING WfmSubWnd::paintSetting(bool picture) const
-{
-    QSize size;
-    {
-        QMutexLocker guard(&m_stateMutex);
-        size = m_canvasSize;
-    }
-    return paintSetting(size, picture);
-}
-
-PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
-{
-    PAINT_SETTING s;
-    EnvSource env;
-    {
-        QMutexLocker guard(&m_stateMutex);
-        s.param = m_settings[size_t(m_workMode)];
-        s.screenFont = m_screenFont;
-        env = m_env;
-    }
-    s.imageFlags = kImageFlags;
-    s.altImageSet = picture;
-    s.showAcqTime = env ? env(kEnvShowAcqTime).toBool() : false;
-    // The window's own layout code takes these over when it lands; until then the renderer's.
-    if (m_display && size.isValid() && !size.isEmpty())
-        m_display->RecalculateCtrlRect(&s, s.param, size, s.screenFont);
-    return s;
-}
-
-QPixmap WfmSubWnd::GetPixmap(QSize size)
-{
-    if (!m_display)
-        return QPixmap();
-    if (!size.isValid() || size.isEmpty())
-        size = m_canvas->size();
-    // Copies first: no window lock is held while the renderer waits for its draw resource.
-    WAVE_DATA wave = waveData();
-    const QList<REF_CH_INFO> refs = refChannels();
-    PAINT_SETTING s = paintSetting(size, true);
-    return m_display->GetPixmap(size.width(), size.height(), &wave, refs, s);
-}
-
-int WfmSubWnd::analogChannelAt(QPoint point)
-{
-    if (!m_display)
-        return -1;
-    const PAINT_SETTING s = paintSetting(false);
-    for (int pane = 0; pane < kPaintPanes; ++pane) {
-        const QRect plot = s.Rect(pane, CtrlRect::kPlot);
-        if (plot.isNull() || !plot.contains(point))
-            continue;
-        return m_display->AnalogChHitTest(point, plot, pane, false, kHitRadius);
-    }
-    return -1;
-}
-
-bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_canvas)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Resize: {
-        QMutexLocker guard(&m_stateMutex);
-        m_canvasSize = static_cast<QResizeEvent *>(event)->size();
-        break;
-    }
-    case QEvent::Paint: {
-        QPainter painter(m_canvas);
-        if (m_display) {
-            QList<REF_CH_INFO> refs;
-            {
-                QMutexLocker guard(&m_stateMutex);
-                refs = m_paintRefs;
-            }
-            // The renderer asks its host for the settings: the active window's, through the
-            // main window's callbacks.
-            m_display->Paint(m_canvas->rect(), &painter, refs, nullptr);
-        } else {
-            painter.fillRect(m_canvas->rect(), Qt::black);
-        }
-        return true;
-    }
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const int channel = analogChannelAt(mouse->pos());
-        if (channel >= 0)
-            emit sig_AnalogChannelHit(channel);
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    WfmLock::Holder fft(m_fftLock);
+    CtrlPanelParam p = ctrlParam();
+    p.listFftItem = items;
+    setCtrlParam(p, 0);
 }

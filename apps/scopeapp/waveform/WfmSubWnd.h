@@ -5,14 +5,18 @@
 // for the active window).
 //
 // Threads. The GUI thread builds the window, owns its widgets and calls the widget operations
-// (visibility of the panels, report tabs, eventFilter, GetPixmap) and setWaveData from the
-// acquisition-finished slot. Everything else may be called from any thread: the renderer's draw
-// thread takes lockData and the three result locks, reads the copies and paintSetting; the
-// analysis workers store results and read settings. Those operations touch no widget: the
-// drawing widget's size is kept in a member the GUI thread updates on resize. The owner stops
-// every thread that reads a window (draw loop, workers) before it deletes the window.
+// (visibility of the panels, report tabs, eventFilter, layout, GetPixmap), setWaveData from the
+// acquisition-finished slot and the wave-buffer files. Everything else may be called from any
+// thread: the renderer's draw thread takes lockData and the three result locks, reads the copies
+// and paintSetting; the analysis workers store results and read settings. Those operations
+// touch no widget: the drawing widget's size is kept in a member the GUI thread updates on
+// resize. Lock order: the data lock, then the settings; the FFT list lock, then the settings;
+// nothing takes the data lock while it holds the settings. The plain locks are the C++
+// library's, whose hand-overs the thread checker sees. The owner stops every thread that reads
+// a window (draw loop, workers) before it deletes the window.
 #pragma once
 
+#include "apps/scopeapp/waveform/WaveBufferStore.h"
 #include "apps/scopeapp/waveform/WfmLock.h"
 
 #include "common/scope/CtrlPanelParam.h"
@@ -26,16 +30,26 @@
 #include <QByteArray>
 #include <QFont>
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 
+class DsoAnalysis;
+class DsoHwCtrl;
+class DragTracker;
 class QSplitter;
 class QTabWidget;
+class QMouseEvent;
+class QWheelEvent;
+struct WfmSubWndForm;
+struct ZONE_VIEW_SETTING;
+class WfmDisplayDlg;
 
 class WfmSubWnd : public QWidget
 {
@@ -52,9 +66,41 @@ public:
     // An environment value by key (the main window's EnvValue).
     using EnvSource = std::function<QVariant(int)>;
 
-    // `display` stays the caller's and must outlive the window.
+    static constexpr int kZones = 4;
+    static constexpr int kFftRectCount = 23;
+    static constexpr int kMaxWindows = 10;      // the main window opens no eleventh
+    static constexpr int kTrigProtocolFirst = 4097;
+    static constexpr int kTrigProtocolLast = 4128;
+    static constexpr int kDeviceParamId = 4098; // device value read into the settings
+
+    // The hardware-control, renderer and analysis objects stay the caller's and must outlive
+    // the window; any of them may be null (a window without instruments, the tests).
+    WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, DsoAnalysis *analysis,
+              QWidget *parent = nullptr);
     explicit WfmSubWnd(DsoDisplay *display, QWidget *parent = nullptr);
     ~WfmSubWnd() override;
+
+    // ---- Name, status text, splitter (GUI thread).
+    QString windowName() const;
+    void setWindowName(const QString &name);
+    QString statusText() const;
+    void setStatusText(const QString &text);
+    QList<int> splitterSizes() const;
+    void setSplitterSizes(const QList<int> &sizes);
+    int lastSelectedChannel() const;
+    int channelCount() const { return iChCount; }
+    DsoHwCtrl *hwCtrl() const { return pHwCtrl; }
+    DsoAnalysis *analysis() const { return pAnalysis; }
+    // The trigger-parameter objects the standard slot carries, in creation order.
+    QList<int32_t> trigTypeIds() const { return lstTrigTypeIds; }
+    QList<TrigParamPtr> trigParams() const { return lstTrigParams; }
+    // Reads the device tables of device 0 into the standard slot and copies it to the others.
+    void fillDeviceTables();
+    void initEvSettings();
+    // Removes the report tab of that title (GUI thread); the report tabs' own Parts fill it.
+    void removeReportTab(const QString &title);
+    // The user's language changed.
+    void retranslateUi();
 
     DsoDisplay *display() const { return m_display; }
     void setEnvSource(EnvSource source);
@@ -66,21 +112,53 @@ public:
     QFont screenFont() const;
 
     // ---- Settings per work mode (any thread).
-    // Stores into the slot of `workMode`; false, nothing stored, for an unknown mode.
-    bool setCtrlParam(const CtrlPanelParam &settings, int workMode);
+    // Stores a whole record into the slot of the current work mode; a `mode` of 1 or 2 first
+    // switches the work mode to EV or power sequence. Report tabs of decoders the record no
+    // longer holds are removed. False, nothing stored, for a mode outside 0..2.
+    bool setCtrlParam(const CtrlPanelParam &settings, int mode);
     CtrlPanelParam ctrlParam() const;               // the slot of the current work mode
     CtrlPanelParam ctrlParam(int workMode) const;   // default settings for an unknown mode
+    // Sets the work mode; the measurement panel's controls show only in the standard mode.
+    // False for a mode outside 0..2.
     bool setWorkMode(int workMode);
     int workMode() const;
+    MEAS_SETTINGS measSettings() const;
+    void setMeasSettings(const MEAS_SETTINGS &settings);
+    QList<MathItem> mathSettings() const;
+    void setMathSettings(const QList<MathItem> &items);
+    QList<CtrlPanelSubItem> fftSettings() const;
+    void setFFTSettings(const QList<CtrlPanelSubItem> &items);
 
     // ---- The data lock over the wave data and the reference-channel store (any thread; pairs
     // on one thread). Answers true; an unlock the calling thread does not hold answers false.
     bool lockData(bool lock);
 
     // ---- The acquisition: a deep copy in and out (buffers included), under the data lock.
+    // A new acquisition (GUI thread) opens the horizontal position range of the current mode's
+    // slot; in the standard mode a stopped run state is kept stopped, the position re-clamped
+    // and its change flags emitted (sigUpdateData). Null, or a record without data, keeps the
+    // shown data and only forgets the loaded file's name.
+    void setWaveData(const WAVE_DATA *data);
     void setWaveData(const WAVE_DATA &frame);
     WAVE_DATA waveData() const;
     bool hasWaveData() const;
+    QString loadedFile() const;
+    void setLoadedFile(const QString &path);
+    bool hasLoadedFile() const;
+
+    // ---- Wave-buffer files of an EV or power-sequence run (GUI thread).
+    // Keeps the shown acquisition in a new file; the number of files afterwards.
+    int storeWaveBufferFile();
+    // Loads file `index` as the shown data; true at once for the file already shown.
+    bool loadWaveBufferFile(int index);
+    bool addWaveBufferFile(const QByteArray &bytes);
+    int waveBufferFileCount() const;
+    QByteArray waveBufferFileBytes(int index) const;
+    QStringList waveBufferFiles() const;
+    int waveBufferIndex() const;
+    void removeTempFiles();
+    // The folder the files go to (the working folder's "Temp/" by default; the tests' own).
+    void setTempFolderSource(std::function<QString()> folder);
 
     // ---- Result locks, pairs on one thread like lockData.
     bool lockDecodeList(bool lock);
@@ -103,7 +181,9 @@ public:
     void setMeasResult(const QByteArray &bytes);
 
     EV_SETTINGS evSettings() const;
-    void setEvSettings(const EV_SETTINGS &settings);
+    // False, nothing stored, when one of the record's lines names a channel the standard slot
+    // does not have (a negative source means none).
+    bool setEvSettings(const EV_SETTINGS &settings);
     QList<PowerSeqItem> powerSeqSettings() const;
     void setPowerSeqSettings(const QList<PowerSeqItem> &items);
 
@@ -126,23 +206,143 @@ public:
     PAINT_SETTING paintSetting(const QSize &size, bool picture) const;
     // A picture of the window's screen; the drawing widget's size when `size` is empty.
     QPixmap GetPixmap(QSize size = QSize());
+    // Pictures for reports, files and remote commands: the renderer's flags (0x8000 lays the
+    // screen out for a size other than the window's), a white background, "Arial" 10 pt;
+    // the second form paints with the given settings instead of the window's.
+    QPixmap GetPixmap(int drawFlags, bool whiteBackground, int width, int height);
+    QPixmap GetPixmap(int drawFlags, bool whiteBackground, CtrlPanelParam param, int width, int height);
+    // Lays the screen out again and forgets the highlighted range.
+    void relayoutClearRange();
     // The analog channel whose trace lies under `point` of the drawing widget, or -1.
     int analogChannelAt(QPoint point);
+
+    // ---- Screen layout (GUI thread lays out; any thread copies).
+    // The zone tables for `size` (null: the drawing widget's size).
+    void layoutScreen(const QSize *size = nullptr);
+    void layoutFFTScreen(const QSize &size);
+    void relayout();
+    // Copies of the zone tables (empty for a zone not in use) and of the FFT table.
+    QList<QRect> hitRects(int zone) const;
+    QList<QRect> hitRectsExtra() const;
+    // The highlighted time range (sample indices) and whether it was zoomed to.
+    void zoomToTimeRange(double t1, double t2, bool on);
+
+    // ---- Mouse (GUI thread).
+    // zone x 65536 + slot under a point of the drawing widget, -1 for none.
+    int hitTest(QPoint point) const;
+    QPoint surfaceOrigin() const;
+    int pressSlot() const { return iPressSlot; }
+    DragTracker *dragTracker() const { return pDragTrackerA; }
+    bool bandActive() const { return fBandActive; }
+    // Empties the roll display's history of the shown acquisition.
+    void clearHistory();
+    // 2 when `q` (report-tab coordinates) lies on the plot of FFT `index` (only FFT 1 has a
+    // table), else -1.
+    int fftHitTest(QPoint q, int index) const;
+    // The FFT entry of the report tab shown ("FFT 1" to "FFT 4"), -1 for any other tab.
+    int shownFftIndex() const;
+    QPoint toReportPoint(QPoint windowPoint) const;
+    bool fftDragHorizontal() const { return fFFTDragHorz; }
+    // Shows the report pane at a fifth of the window's height, or gives all to the waveforms.
+    void showReportPane(bool show);
+    // The FFT report's drawing area (GUI thread): the window paints the spectrum into it while
+    // "FFT 1" is the tab shown, and lays out the FFT table on its resizes.
+    void setFftDrawingArea(QWidget *area);
+    QWidget *fftDrawingArea() const { return m_fftArea; }
+
+    // ---- Zone view (GUI thread shows it; the paint settings bring it in step).
+    // Shows the part x0..x1, y0..y1 (fractions of zone `zone`'s plot area) in the zone view.
+    void showZoneView(int zone, double x0, double x1, double y0, double y1);
+    WfmDisplayDlg *zoneViewDialog() const { return pZoneViewDlg; }
+    ZONE_VIEW_SETTING zoneViewSetting() const;
 
 signals:
     // A mouse press on an analog channel's trace.
     void sig_AnalogChannelHit(int channel);
+    void sigRepaintRequire();
+    void sigUpdateData(int iUpdateItem);
+    void sigResizeMeasUi();
+    void sigVoltDivClicked(int iCh, QRect rcVoltDiv, bool fSwitchOnOff);
+    void sigHorzInfoClicked(QRect rcHorzInfo);
+    void sigTrigInfoClicked(QRect rcHorzInfo);
+    void sigKeyPress(int iKey);
+    void sig_FFTSetReport(QString strRptTitle);
+    void sig_FFTRemoveReport(QString strRptTitle);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void markDemo(CtrlPanelParam &settings) const;
+    void createTrigParams();
+    CtrlPanelParam &slotOf(int mode);   // m_stateMutex held
+    void paintStatusBox(QPainter &painter) const;
+    bool fftAreaEvent(QEvent *event);
+    void leftPress(QMouseEvent *event);
+    void otherPress(QMouseEvent *event);
+    void beginMarkerDrag(int zone);
+    void fftPress(QMouseEvent *event, int index);
+    void fftMove(QMouseEvent *event);
+    void fftWheel(QWheelEvent *event, int index);
+    void beginCursorDrag(int zone, int slot, QPoint point);
+    void beginTrigLevelDrag();
+    void zoomViewClick(CtrlPanelParam settings, QPoint p);
+    bool waveformPaneCollapsed() const;
+    static void setTrackingTree(QWidget *widget, bool on);
+
+public:
+    // Where the status box is drawn on the drawing widget; null without a status text.
+    QRect statusBoxRect() const;
+
+private:
 
     DsoDisplay *m_display;
+    int iChCount = 0;
+    DsoHwCtrl *pHwCtrl = nullptr;
+    DsoAnalysis *pAnalysis = nullptr;
+    QList<int32_t> lstTrigTypeIds;
+    QList<TrigParamPtr> lstTrigParams;
+    WfmSubWndForm *ui = nullptr;
+    QString strWndName;
+    QString strStatusText;
+    QString strLoadedFile;                // under m_stateMutex: a paint never waits for data
+    int iLastSelCh = -1;                  // under m_stateMutex
+    int m_channelsPerDevice = 0;          // under m_stateMutex: channels / devices
+    DragTracker *pDragTrackerA = nullptr; // drags on "wdWave"
+    DragTracker *pDragTrackerB = nullptr; // drags on the FFT tab's plot
+    int iPressSlot = -1, iFFTPressSlot = -1, iDragRef = -1;
+    QPoint ptFFTPress, ptFFTCur;          // report-tab coordinates
+    bool fFFTDragHorz = false, fFFTDragDecided = false;
+    QPoint pDragCur, ptDragLast;
+    bool fBandActive = false;
+    int iBandZone = 0;
+    QPoint ptBandStart, ptBandEnd;
+    // The zone view: its record and the window's knowledge of the dialog, kept here so that
+    // the renderer's thread never asks the dialog itself.
+    mutable std::mutex mtxPaintSetting;
+    ZONE_VIEW_SETTING *pZoneState = nullptr;   // under mtxPaintSetting
+    WfmDisplayDlg *pZoneViewDlg = nullptr;
+    bool m_zoneShown = false;                  // under mtxPaintSetting
+    QSize m_zoneSize;                          // under mtxPaintSetting
+    mutable bool m_zoneStale = true;           // under mtxPaintSetting
+    double zoomT1 = 0.0, zoomT2 = 0.0;    // under m_stateMutex
+    bool fZoomToRange = false;
+
+    // The zone tables and the FFT table, read by the renderer's thread.
+    mutable std::mutex mtxHitRects;
+    QList<QRect> lstHitRects[kZones];
+    mutable std::mutex mtxHitRectsExtra;
+    QList<QRect> lstHitRectsExtra;
 
     // Settings, work mode, demo mark, font, the drawing size and the environment source.
-    mutable QMutex m_stateMutex;
+    mutable std::mutex m_stateMutex;
     std::array<CtrlPanelParam, kWorkModes> m_settings;
     int m_workMode = kScopeMode;
     bool m_demo = false;
@@ -153,8 +353,10 @@ private:
     QList<PowerSeqItem> m_powerSeq;
     QList<REF_CH_INFO> m_paintRefs;  // m_refs as last stored: a repaint never waits for a draw pass
 
-    mutable WfmLock m_dataLock;      // m_wave, m_refs
+    mutable WfmLock m_dataLock;      // m_wave, m_refs, the wave-buffer files
     WAVE_DATA m_wave;
+    int iWaveBufIdx = -1;            // under m_dataLock
+    WaveBufferStore m_waveBuffers;   // under m_dataLock
     QList<REF_CH_INFO> m_refs;
     mutable WfmLock m_decodeLock;    // m_decoders
     QList<dso::LaDecodeHandler *> m_decoders;
@@ -162,15 +364,15 @@ private:
     QList<WAVE_CAL_DATA> m_math;
     mutable WfmLock m_fftLock;       // m_fft
     QList<WAVE_CAL_DATA> m_fft;
-    mutable QMutex m_measMutex;  // m_measResult
+    mutable std::mutex m_measMutex;  // m_measResult
     QByteArray m_measResult;
 
-    // Widgets (GUI thread).
-    QSplitter *m_reportSplit = nullptr;   // drawing row over the report tabs
-    QSplitter *m_drawRow = nullptr;       // drawing beside the measurement panel
-    QWidget *m_canvas = nullptr;
-    QWidget *m_measPanel = nullptr;
-    QTabWidget *m_reportTabs = nullptr;
+    // Widgets of the form (GUI thread), also held in `ui`.
+    QSplitter *m_reportSplit = nullptr;   // "splitter": drawing row over the report tabs
+    QWidget *m_canvas = nullptr;          // "wdWave"
+    QWidget *m_measPanel = nullptr;       // "MeasWidget"
+    QTabWidget *m_reportTabs = nullptr;   // "tabReport"
+    QPointer<QWidget> m_fftArea;          // the FFT report's drawing area
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.

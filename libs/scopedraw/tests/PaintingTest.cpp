@@ -113,7 +113,9 @@ TEST_F(Painting, APictureWithoutDataIsTransparentAndRelayoutFillsTheCallersTable
     display.RecalculateCtrlRect(&direct, s.param, QSize(640, 480), s.screenFont);
     for (int p = 0; p < kPaintPanes; ++p)
         EXPECT_EQ(s.ctrlRects[p], direct.ctrlRects[p]) << "pane " << p;
-    EXPECT_EQ(s.ctrlRects[0][CtrlRect::kScreen], QRect(0, 0, 640, 480));
+    // The waveform area is the picture less the zoom view bar the settings ask for.
+    EXPECT_EQ(s.ctrlRects[0][CtrlRect::kScreen], direct.ctrlRects[0][CtrlRect::kScreen]);
+    EXPECT_EQ(s.ctrlRects[0][CtrlRect::kScreen].bottom(), 479);
 }
 
 TEST_F(Painting, APictureDrawsItsOwnLayersAndLeavesTheScreensAlone)

@@ -121,7 +121,8 @@ QJsonObject Describe(const LayoutCase &c, const CtrlPanelParam &cp, const QFont 
         trigger = QJsonObject{{"hasLevel", t->HasLevel()}, {"rows", rows}};
     }
     const bool mathOn = !cp.listMathItem.isEmpty() && cp.listMathItem[0].bOn;
-    QJsonObject s{{"channelCount", cp.iChannelCount},
+    QJsonObject s{{"zoomView", cp.iZoomView},
+                  {"channelCount", cp.iChannelCount},
                   {"layout", cp.iDisplayLayout},
                   {"roll", bool(cp.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream))},
                   {"timeDiv", double(cp.i64TimeDiv)},
@@ -203,6 +204,8 @@ std::vector<LayoutCase> Cases()
                          for (int i = 0; i < 40; ++i)
                              cp.listDigitalLine.append(LA_CH_SETTING{});
                      }});
+    cases.push_back({"zoom view bar at the bottom", QSize(900, 600), 0, [](CtrlPanelParam &cp) { cp.iZoomView = 2; }});
+    cases.push_back({"no zoom view bar", QSize(900, 600), 1, [](CtrlPanelParam &cp) { cp.iZoomView = 0; }});
     cases.push_back({"digital and decode columns", QSize(1252, 800), 0, [](CtrlPanelParam &cp) {
                          cp.iDisplayLayout = 3;
                          cp.bDigitalOn = 1;
@@ -253,7 +256,8 @@ TEST(ScreenLayout, EqualsTheIndependentLayoutForEveryCase)
             for (int role = 0; role < kCtrlRectCount; ++role)
                 EXPECT_EQ(Corners(table[role]), want[role].toArray())
                     << cases[i].name << ", pane " << p << ", role " << role;
-            for (int role : {47, 48, 49, 50, 313, 314, 315})
+            // No references given: their markers are not laid out.
+            for (int role : {47, 48, 49, 50})
                 EXPECT_TRUE(table[role].isNull()) << cases[i].name << " role " << role;
         }
     }

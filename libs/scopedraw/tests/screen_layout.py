@@ -37,20 +37,32 @@ def layout(case):
     label_w = idiv(marker_h, 4) + f['M2'] + 4
     half_h = idiv(h, 2)
     columns, rows = GRID.get(s['layout'], (1, 1))
+    # The zoom view bar: three lines at the top (1) or the bottom (2), none otherwise.
+    zt = 3 * h if s['zoomView'] == 1 else 0
+    zb = 3 * h if s['zoomView'] == 2 else 0
     cell_w = idiv(W - 5 * columns - 15, columns)
-    cell_h = idiv(H - 5 * rows - 2 * h - 16, rows)
+    cell_h = idiv(H - 5 * rows - zb - zt - 2 * h - 16, rows)
 
-    screen = [0, 0, W - 1, H - 1]
-    top_bar = [10, 5, W - 11, 2 * h + 10]
+    screen = [0, zt, W - 1, H - zb - 1]
+    bt, bb = zt + 5, zt + 2 * h + 10
+    top_bar = [10, bt, W - 11, bb]
+    icon = [W - 19, H - 19, W - 1, H - 1]
+    if s['zoomView'] == 1:
+        band = [0, 0, W - 1, zt - 1]
+    elif s['zoomView'] == 2:
+        band = [0, H - zb - 1, W - 1, H - 2]
+    else:
+        band = [0, 0, W - 1, -1]
+    view = [band[0] + 50, band[1] + 3, band[2] - 50, band[3] - 1] if s['zoomView'] in (1, 2) else list(NULL)
     eighth = idiv(W - 20, 8)
     m = f['m']
     unit = math.trunc(1.5 * m)
     pad = unit + m
     status_w = min(math.trunc(2.5 * eighth), math.trunc(1.5 * f['transfer'] + pad))
-    status_box = [W - 11 - status_w, 5, W - 12, 2 * h + 10]
+    status_box = [W - 11 - status_w, bt, W - 12, bb]
     time_w = min(math.trunc(4.5 * eighth), math.trunc(1.5 * f['ms500'] + pad))
     time_left = W - 11 - status_w - time_w
-    time_box = [time_left, 5, time_left + time_w - 1, 2 * h + 10]
+    time_box = [time_left, bt, time_left + time_w - 1, bb]
 
     avail = time_left - 10
     box_w = f['mV500'] + unit + m
@@ -64,13 +76,13 @@ def layout(case):
         if n + k > 0:
             b = idiv(avail, n + k)
             for i in range(min(n, 16)):
-                channel_boxes[i] = [10 + i * b, 5, 10 + i * b + b - 1, 2 * h + 10]
+                channel_boxes[i] = [10 + i * b, bt, 10 + i * b + b - 1, bb]
             for j in range(k):
-                math_box = [10 + (n + j) * b, 5, 10 + (n + j + 1) * b - 1, 2 * h + 10]
+                math_box = [10 + (n + j) * b, bt, 10 + (n + j + 1) * b - 1, bb]
     else:
         i = 0
         while i < n and i < 16 and 10 + (i + 1) * box_w <= time_left:
-            channel_boxes[i] = [10 + i * box_w, 5, 10 + (i + 1) * box_w - 1, 2 * h + 10]
+            channel_boxes[i] = [10 + i * box_w, bt, 10 + (i + 1) * box_w - 1, bb]
             i += 1
 
     roll = s['roll']
@@ -80,7 +92,7 @@ def layout(case):
             p = r * columns + c
             t = tables[p]
             cl = c * (cell_w + 5)
-            ct = 2 * h + 16 + r * (cell_h + 5)
+            ct = zt + 2 * h + 16 + r * (cell_h + 5)
             cell = [cl, ct, cl + cell_w - 1, ct + cell_h - 1]
             L, T, R, B = cl + label_w + 10, ct, cell[2], cell[3]
             cy = idiv(T + B, 2)
@@ -91,6 +103,7 @@ def layout(case):
             for i in range(16):
                 t[25 - i] = channel_boxes[i]
             t[9] = math_box
+            t[313], t[314], t[315] = icon, band, view
 
             def ground(position):
                 y = clamp(math.trunc(cy - plot_h * position * 0.125), T, B)
@@ -139,9 +152,9 @@ def layout(case):
                 return [cl + 4, top, cl + label_w + 8, top + height - 1]
 
             if s['digitalOn'] and s['digitalPanel'] == p:
-                t[311] = column(s['laRows'] * marker_h + 2, math.trunc(cy - div * s['digitalPos']))
+                t[312] = column(s['laRows'] * marker_h + 2, math.trunc(cy - div * s['digitalPos']))
             if s['busPanel'] == p:
-                t[312] = column(math.trunc(s['busCount'] * s['busHeight'] * div + 2.0),
+                t[311] = column(math.trunc(s['busCount'] * s['busHeight'] * div + 2.0),
                                 math.trunc(cy - div * s['busPos']))
     return tables
 

@@ -238,6 +238,7 @@ public slots:
     void onMathUpdate();
     void onFFTReportUpdate(QString title, QStandardItemModel *model, int a, int b, int *widths);
     void onVisaUpdate(int item, int type);
+    void on_UpdateWfm(int iUpdateItem);
     void on_ThresBtnClicked();
     void on_RefreshWaveformArea();
     void onRepaintTimer();
@@ -411,6 +412,7 @@ private:
 
     Ui_MainWindow *ui = nullptr;
     QList<WfmSubWnd *> waveWindows;
+    int untitledWindows = 0;   // windows without a file created in this run
     QMenu *trigTypeMenu = nullptr;
     AdditionalChSetting *addChSettingWnd = nullptr;
     bool decodeCapable = false;

@@ -122,7 +122,10 @@ PAINT_SETTING MainWindow::paintSetting() const
 
 WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
 {
-    auto *sub = new WfmSubWnd(display, ui->tbWaveWnd);
+    // At most ten waveform windows at a time.
+    if (waveWindows.size() >= WfmSubWnd::kMaxWindows)
+        return nullptr;
+    auto *sub = new WfmSubWnd(hardwareChannelCount(), hwCtrl, display, analysis, ui->tbWaveWnd);
     sub->setEnvSource(&EnvValue);
     sub->setDemo(inDemoMode);
     sub->setScreenFont(font());
@@ -132,12 +135,28 @@ WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
     p.SetChannelLayout(std::max(1, int(devices.size())), hardwareChannelCount());
     sub->setCtrlParam(p, WfmSubWnd::kScopeMode);
     waveWindows.append(sub);
-    const QString title = name.isEmpty() ? tr("Waveform %1").arg(waveWindows.size()) : name;
+    // Windows without a file are numbered over the whole run of the program.
+    const QString title = name.isEmpty() ? tr("untitled%1").arg(++untitledWindows) : name;
+    sub->setWindowName(title);
+    connect(sub, &WfmSubWnd::sigUpdateData, this, &MainWindow::on_UpdateWfm);
+    connect(sub, &WfmSubWnd::sigRepaintRequire, this, &MainWindow::on_RefreshWaveformArea);
     const int index = ui->tbWaveWnd->addTab(sub, title);
-    ui->tbWaveWnd->setTabToolTip(index, title);
+    ui->tbWaveWnd->setTabToolTip(index, sub->windowName());
     ui->tbWaveWnd->setTabsClosable(ui->tbWaveWnd->count() > 1);
     publishActiveWindow();
     return sub;
+}
+
+// A settings edit made in a waveform window: repaint, and re-arm when the flags ask for it.
+void MainWindow::on_UpdateWfm(int iUpdateItem)
+{
+    if (mainWindowHooks().operationCalled)
+        mainWindowHooks().operationCalled("on_UpdateWfm", iUpdateItem, 0);
+    if (WfmSubWnd *sub = activeSubWindow())
+        sub->relayout();
+    requestRedraw();
+    if (acquisition && (uint32_t(iUpdateItem) & ChangeFlag::kRearm))
+        acquisition->RequestRearm();
 }
 
 void MainWindow::on_tbWaveWnd_currentChanged(int)

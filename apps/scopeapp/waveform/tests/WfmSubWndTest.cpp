@@ -128,10 +128,14 @@ TEST(WfmSubWndSettings, EachWorkModeKeepsItsOwnSlot)
     a.iChannelCount = 2;
     CtrlPanelParam b;
     b.iChannelCount = 3;
-    ASSERT_TRUE(wnd.setCtrlParam(a, WfmSubWnd::kScopeMode));
+    // Mode 0 stores into the current mode's slot; 1 switches to EV mode and stores there.
+    ASSERT_TRUE(wnd.setCtrlParam(a, 0));
     ASSERT_TRUE(wnd.setCtrlParam(b, WfmSubWnd::kEvMode));
     EXPECT_FALSE(wnd.setCtrlParam(b, WfmSubWnd::kWorkModes));
     EXPECT_FALSE(wnd.setCtrlParam(b, -1));
+    EXPECT_EQ(wnd.workMode(), WfmSubWnd::kEvMode);
+    EXPECT_EQ(wnd.ctrlParam().iChannelCount, 3);
+    ASSERT_TRUE(wnd.setWorkMode(WfmSubWnd::kScopeMode));
     EXPECT_EQ(wnd.ctrlParam().iChannelCount, 2);
     ASSERT_TRUE(wnd.setWorkMode(WfmSubWnd::kEvMode));
     EXPECT_EQ(wnd.ctrlParam().iChannelCount, 3);
@@ -205,6 +209,7 @@ TEST(WfmSubWndData, CopiesInAndOutAreDeep)
     WfmSubWnd wnd(&display);
     WAVE_DATA frame;
     frame.dataPresent = true;
+    frame.analogCodes = {1};
     frame.buffers.append(MakeWaveBuffer(16));
     frame.bufferSizes.append(16);
     (*frame.buffers[0])[3] = 42;
@@ -257,9 +262,14 @@ TEST(WfmSubWndPaintSetting, RectanglesAreTheRenderersLayoutForTheWidgetSize)
         const PAINT_SETTING ps = wnd.paintSetting(c.picture);
         PAINT_SETTING direct;
         display.RecalculateCtrlRect(&direct, wnd.ctrlParam(), size, wnd.screenFont());
-        for (int p = 0; p < kPaintPanes; ++p)
-            EXPECT_EQ(ps.ctrlRects[p], direct.ctrlRects[p]) << "pane " << p;
-        EXPECT_EQ(ps.ctrlRects[0][CtrlRect::kScreen], QRect(QPoint(0, 0), size));
+        // One zone in use: its table is the renderer's, the others are not drawn.
+        EXPECT_EQ(ps.ctrlRects[0], direct.ctrlRects[0]);
+        for (int p = 1; p < kPaintPanes; ++p)
+            EXPECT_TRUE(ps.ctrlRects[p].isEmpty()) << "pane " << p;
+        // The waveform area is the surface less the zoom view bar at its top.
+        const int bar = 3 * QFontMetrics(wnd.screenFont()).height();
+        EXPECT_EQ(ps.ctrlRects[0][CtrlRect::kScreen], QRect(QPoint(0, bar), QPoint(size.width() - 1, size.height() - 1)));
+        EXPECT_EQ(wnd.hitRects(0), direct.ctrlRects[0]);
         EXPECT_EQ(ps.imageFlags, 7);
         EXPECT_EQ(ps.altImageSet, c.picture);
         EXPECT_EQ(ps.showAcqTime, c.showAcqTime);

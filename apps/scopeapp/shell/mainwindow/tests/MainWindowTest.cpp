@@ -641,3 +641,64 @@ TEST_F(MainWindowTest, OptionsFromTheMainWindowStoreTheCapturedTimeChoice)
 }
 
 } // namespace
+
+namespace {
+
+// The waveform windows: the first is "untitled1", an eleventh is refused, and the active one
+// split into two zones draws channels 1 and 2 in the left zone and 3 and 4 in the right one.
+TEST_F(MainWindowTest, WaveformWindowsAreNumberedAtMostTenAndTwoZonesSplitTheChannels)
+{
+    start(true);
+    window->resize(1280, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowName(), QStringLiteral("untitled1"));
+
+    CtrlPanelParam p = sub->ctrlParam();
+    p.iDisplayLayout = 1;   // two zones side by side
+    p.iPanelCount = 2;
+    for (int ch = 0; ch < p.iChannelCount; ++ch)
+        p.iPanelMask[ch] = ch < 2 ? 0x1 : 0x2;
+    sub->setCtrlParam(p, 0);
+    sub->relayout();
+    const uint64_t frames = window->shownFrames();
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() >= frames + 3 && sub->hasWaveData(); }, 30000));
+    QCoreApplication::processEvents();
+    const QImage screen = window->grab().toImage();
+    const QString dir = QStringLiteral(JX_BUILD_DIR "/test-output");
+    QDir().mkpath(dir);
+    const QString png = dir + "/scopeapp-mainwindow-two-zones.png";
+    ASSERT_TRUE(screen.save(png));
+    const QPoint at = sub->drawingWidget()->mapTo(window.get(), QPoint(0, 0));
+    for (int zone = 0; zone < 2; ++zone) {
+        const QRect plot = sub->hitRects(zone).value(CtrlRect::kPlot).translated(at);
+        ASSERT_TRUE(plot.isValid()) << zone;
+        QStringList args = {png, QString::number(plot.left()), QString::number(plot.top()),
+                            QString::number(plot.width()), QString::number(plot.height())};
+        for (int ch = 0; ch < 4; ++ch)
+            args << dso::ChannelColor(ch).name().mid(1);
+        const jxtest::PythonRun run =
+            jxtest::RunPythonScript("apps/scopeapp/shell/mainwindow/tests/png_colours.py", args);
+        ASSERT_TRUE(run.ok()) << run;
+        const QList<QByteArray> counts = run.out.trimmed().split('\n');
+        ASSERT_EQ(counts.size(), 4);
+        for (int ch = 0; ch < 4; ++ch) {
+            const bool here = (ch < 2) == (zone == 0);
+            if (here)
+                EXPECT_GT(counts[ch].toInt(), 100) << "zone " << zone << " channel " << ch;
+            else
+                EXPECT_LT(counts[ch].toInt(), 20) << "zone " << zone << " channel " << ch;
+        }
+    }
+
+    quiet();
+    for (int n = 2; n <= WfmSubWnd::kMaxWindows; ++n)
+        ASSERT_NE(window->addWaveWindow(QString()), nullptr) << n;
+    EXPECT_EQ(window->waveformWindows().last()->windowName(), QStringLiteral("untitled10"));
+    EXPECT_EQ(window->addWaveWindow(QString()), nullptr);
+    EXPECT_EQ(window->waveformWindows().size(), WfmSubWnd::kMaxWindows);
+}
+
+} // namespace

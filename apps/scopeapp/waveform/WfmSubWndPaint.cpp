@@ -1,0 +1,325 @@
+// What a waveform window contributes to its painting: the renderer's settings built from the
+// window's state, the paint and resize of its drawing surface, the status text box over the
+// traces, and pictures of the window.
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
+
+#include "apps/scopeapp/waveform/WfmPositionRange.h"
+#include "apps/scopeapp/waveform/WfmSubWndForm.h"
+#include "apps/scopeapp/waveform/WfmZones.h"
+#include "apps/scopeapp/waveform/WfmCursorReadouts.h"
+#include "apps/scopeapp/waveform/WfmZoneView.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace {
+constexpr int kSlotPlotRole = CtrlRect::kPlot;
+} // namespace
+
+void WfmSubWnd::setMeasPanelVisible(int show)
+{
+    const bool visible = show < 0 ? m_measPanel->isHidden() : show != 0;
+    m_measPanel->setVisible(visible);
+}
+
+bool WfmSubWnd::isMeasPanelVisible() const { return !m_measPanel->isHidden(); }
+
+void WfmSubWnd::setReportAreaVisible(bool show)
+{
+    m_reportTabs->setVisible(show);
+    if (!show || m_reportTabs->count() == 0)
+        return;
+    int total = 0;
+    for (int size : m_reportSplit->sizes())
+        total += size;
+    if (total <= 0)
+        total = m_reportSplit->height();
+    const int report = total / 5;
+    m_reportSplit->setSizes({total - report, report});
+}
+
+bool WfmSubWnd::isReportAreaVisible() const { return !m_reportTabs->isHidden(); }
+
+PAINT_SETTING WfmSubWnd::paintSetting(bool picture) const
+{
+    QSize size;
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        size = m_canvasSize;
+    }
+    return paintSetting(size, picture);
+}
+
+PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
+{
+    PAINT_SETTING s;
+    EnvSource env;
+    QList<REF_CH_INFO> refs;
+    bool forScreen = false;
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        s.param = const_cast<WfmSubWnd *>(this)->slotOf(m_workMode);
+        s.screenFont = m_screenFont;
+        env = m_env;
+        refs = m_paintRefs;
+        forScreen = size == m_canvasSize;
+        s.analogChannelCount = m_channelsPerDevice;
+    }
+    // The saving icon the renderer blinks while the window saves automatically.
+    static const QImage savingIcon(QStringLiteral(":/Pic/res/Save_speed.png"));
+    s.icons = {savingIcon};
+    s.imageFlags = kImageFlags;
+    s.altImageSet = picture;
+    s.showAcqTime = env ? env(kEnvShowAcqTime).toBool() : false;
+    s.fileReview = hasLoadedFile() ? 1 : 0;
+    if (!m_display || !size.isValid() || size.isEmpty())
+        return s;
+    // One layout routine, the renderer's: the tables drawn with are the tables hit-tested.
+    PAINT_SETTING laid;
+    m_display->RecalculateCtrlRect(&laid, s.param, size, s.screenFont, &refs);
+    const int zones = std::min(WfmZoneGridOf(s.param.iDisplayLayout).zones(), int(kZones));
+    for (int z = 0; z < zones; ++z)
+        s.ctrlRects[z] = laid.ctrlRects[z];
+    if (forScreen) {
+        std::lock_guard<std::mutex> guard(mtxHitRects);
+        for (int z = 0; z < kZones; ++z)
+            const_cast<WfmSubWnd *>(this)->lstHitRects[z] = laid.ctrlRects[z];
+    }
+    if (!s.param.listFftItem.isEmpty()) {
+        std::lock_guard<std::mutex> guard(mtxHitRectsExtra);
+        s.ctrlRectsAux = lstHitRectsExtra;
+    }
+    WfmFillCursorReadouts(&s, zones);
+    {
+        // The zone view follows the window's settings while it is shown.
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
+        if (pZoneState && m_zoneShown) {
+            ZONE_VIEW_SETTING &z = *const_cast<WfmSubWnd *>(this)->pZoneState;
+            const bool changed = WfmZoneViewInStep(z, s.param);
+            if (changed || m_zoneStale || z.layout.isEmpty()) {
+                z.layout = WfmZoneViewLayout(m_zoneSize, s.screenFont, s.param, z);
+                m_zoneStale = false;
+            }
+            const int zone = std::min(std::max(z.zone, 0), kPaintPanes - 1);
+            s.secondWndFrame = WfmZoneViewBox(z, s.param, laid.ctrlRects[zone].value(kSlotPlotRole));
+            s.secondWnd = z.toSecondWnd();
+        }
+    }
+    if (fBandActive)
+        s.selectionRect = QRect(ptBandStart, ptBandEnd).normalized();
+    return s;
+}
+
+QPixmap WfmSubWnd::GetPixmap(QSize size)
+{
+    if (!m_display)
+        return QPixmap();
+    if (!size.isValid() || size.isEmpty())
+        size = m_canvas->size();
+    // Copies first: no window lock is held while the renderer waits for its draw resource.
+    WAVE_DATA wave = waveData();
+    const QList<REF_CH_INFO> refs = refChannels();
+    PAINT_SETTING s = paintSetting(size, true);
+    return m_display->GetPixmap(size.width(), size.height(), &wave, refs, s);
+}
+
+QPixmap WfmSubWnd::GetPixmap(int drawFlags, bool whiteBackground, int width, int height)
+{
+    return GetPixmap(drawFlags, whiteBackground, ctrlParam(), width, height);
+}
+
+QPixmap WfmSubWnd::GetPixmap(int drawFlags, bool whiteBackground, CtrlPanelParam param, int width, int height)
+{
+    if (!m_display || width <= 0 || height <= 0)
+        return QPixmap();
+    WAVE_DATA wave = waveData();
+    const QList<REF_CH_INFO> refs = refChannels();
+    PAINT_SETTING s = paintSetting(QSize(width, height), true);
+    s.screenFont = QFont(QStringLiteral("Arial"), 10);
+    s.whiteBackground = whiteBackground;
+    s.imageFlags = drawFlags;
+    s.param = param;
+    return m_display->GetPixmap(width, height, &wave, refs, s);
+}
+
+void WfmSubWnd::relayoutClearRange()
+{
+    layoutScreen(nullptr);
+    zoomToTimeRange(0, 0, false);
+    if (m_canvas)
+        m_canvas->update();
+}
+
+int WfmSubWnd::analogChannelAt(QPoint point)
+{
+    if (!m_display)
+        return -1;
+    const PAINT_SETTING s = paintSetting(false);
+    for (int pane = 0; pane < kPaintPanes; ++pane) {
+        const QRect plot = s.Rect(pane, CtrlRect::kPlot);
+        if (plot.isNull() || !plot.contains(point))
+            continue;
+        return m_display->AnalogChHitTest(point, plot, pane, false, kHitRadius);
+    }
+    return -1;
+}
+
+void WfmSubWnd::zoomToTimeRange(double t1, double t2, bool on)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        zoomT1 = t1;
+        zoomT2 = t2;
+        fZoomToRange = on;
+    }
+    if (!on)
+        return;
+    WfmLock::Holder hold(m_dataLock);
+    const int64_t rate = m_wave.analogSampleRate;
+    if (!m_wave.dataPresent || rate <= 0)
+        return;
+    const int64_t p = CtrlPanelParam::kPs / rate;
+    if (p <= 0)
+        return;
+    CtrlPanelParam settings = ctrlParam();
+    // The first time base whose eight divisions hold the range.
+    for (int64_t d : settings.listTimeDiv)
+        if (std::fabs(t1 - t2) * double(p) < 8.0 * double(d)) {
+            settings.SetTimeDiv(d);
+            break;
+        }
+    const double middle = (t1 + t2) / 2;
+    const int64_t position = std::llround((double(m_wave.acqHorzPosition / p + m_wave.recordLength / 2) - middle) * double(p));
+    settings.SetHorzPos(position);
+    setCtrlParam(settings, 0);
+}
+
+// The FFT drawing area: only the spectrum of entry 1 is painted here, while its tab is shown and
+// the entry is on; other FFT tabs paint themselves.
+bool WfmSubWnd::fftAreaEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        layoutFFTScreen(static_cast<QResizeEvent *>(event)->size());
+        emit sigResizeMeasUi();
+        emit sigRepaintRequire();
+        return true;
+    }
+    if (event->type() != QEvent::Paint || !m_display || m_reportTabs->count() == 0)
+        return false;
+    if (m_reportTabs->tabText(m_reportTabs->currentIndex()) != QStringLiteral("FFT 1"))
+        return false;
+    const QList<CtrlPanelSubItem> items = ctrlParam().listFftItem;
+    if (items.isEmpty() || !items[0].bOn)
+        return false;
+    const QList<WAVE_CAL_DATA> results = fftResults();
+    QPainter painter(m_fftArea);
+    m_display->Paint_FFT(0, static_cast<QPaintEvent *>(event)->rect(), results.value(0), &painter);
+    painter.end();
+    return true;
+}
+
+// The status text in a grey box across the middle of the traces, one row a line.
+void WfmSubWnd::paintStatusBox(QPainter &painter) const
+{
+    if (strStatusText.isEmpty())
+        return;
+    const QStringList lines = strStatusText.split(QStringLiteral("\n"));
+    const QFont font = screenFont();
+    const int h = QFontMetrics(font).height();
+    const int n = lines.size();
+    const QRect area = m_canvas->rect();
+    const int left = area.x() + int(0.1 * area.width());
+    const int width = int(0.8 * area.width());
+    const int height = 3 * n + n * h + 7;
+    const int top = (area.top() + area.bottom()) / 2 - height / 2;
+    painter.fillRect(QRect(left, top, width, height), Qt::lightGray);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < n; ++i)
+        painter.drawText(QRect(left, top + 5 + i * (h + 3), width, h), Qt::AlignHCenter | Qt::AlignVCenter, lines[i]);
+}
+
+QRect WfmSubWnd::statusBoxRect() const
+{
+    if (strStatusText.isEmpty() || !m_canvas)
+        return QRect();
+    const int n = strStatusText.split(QStringLiteral("\n")).size();
+    const int h = QFontMetrics(screenFont()).height();
+    const QRect area = m_canvas->rect();
+    const int height = 3 * n + n * h + 7;
+    return QRect(area.x() + int(0.1 * area.width()), (area.top() + area.bottom()) / 2 - height / 2,
+                 int(0.8 * area.width()), height);
+}
+
+bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->TimeMeasList) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+            emit sigKeyPress(0x20);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (pZoneViewDlg && watched == pZoneViewDlg) {
+        // Closing only hides the zone view; its record stays as it is.
+        std::lock_guard<std::mutex> guard(mtxPaintSetting);
+        if (event->type() == QEvent::Resize) {
+            m_zoneSize = static_cast<QResizeEvent *>(event)->size();
+            m_zoneStale = true;
+        } else if (event->type() == QEvent::Hide) {
+            m_zoneShown = false;
+        } else if (event->type() == QEvent::Show) {
+            m_zoneShown = true;
+        }
+        return false;
+    }
+    if (m_fftArea && watched == m_fftArea)
+        return fftAreaEvent(event);
+    if (watched != m_canvas)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize: {
+        const QSize size = static_cast<QResizeEvent *>(event)->size();
+        layoutScreen(&size);
+        emit sigResizeMeasUi();
+        emit sigRepaintRequire();
+        break;
+    }
+    case QEvent::Paint: {
+        QPainter painter(m_canvas);
+        if (m_display) {
+            QList<REF_CH_INFO> refs;
+            {
+                std::lock_guard<std::mutex> guard(m_stateMutex);
+                refs = m_paintRefs;
+            }
+            // The renderer asks its host for the settings: the active window's, through the
+            // main window's callbacks.
+            m_display->Paint(m_canvas->rect(), &painter, refs, nullptr);
+        } else {
+            painter.fillRect(m_canvas->rect(), Qt::black);
+        }
+        paintStatusBox(painter);
+        bool zoneShown = false;
+        {
+            std::lock_guard<std::mutex> guard(mtxPaintSetting);
+            zoneShown = m_zoneShown;
+        }
+        if (zoneShown && pZoneViewDlg)
+            pZoneViewDlg->update();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
