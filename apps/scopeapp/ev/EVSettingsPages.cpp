@@ -3,6 +3,7 @@
 #include "apps/scopeapp/ev/EVTable.h"
 #include "common/format/ScopeNames.h"
 #include "common/pictures/Pictures.h"
+#include "common/triggers/BitPattern.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -85,6 +86,33 @@ bool VirtualTriggerSettings_EV::validCodes(const EV_SETTINGS_LINE *lines, int co
         if (lines[i].sSource > 3)
             return false;
     return true;
+}
+
+void VirtualTriggerSettings_EV::patternBits(const QString &text, int width, uint32_t &value, uint32_t &mask)
+{
+    jx::triggers::BitPattern pattern;
+    pattern.SetLength(width, true);
+    pattern.fromText(text.toLatin1().constData());
+    value = 0;
+    mask = 0;
+    for (int i = 0; i < width; ++i) {
+        const char c = pattern.characters[i];
+        mask = mask << 1 | uint32_t(c != 'X');
+        value = value << 1 | uint32_t(c == '1');
+    }
+}
+
+QString VirtualTriggerSettings_EV::patternText(uint32_t value, uint32_t mask, int width)
+{
+    jx::triggers::BitPattern pattern;
+    pattern.SetLength(width, true);
+    for (int i = 0; i < width; ++i) {
+        const int bit = width - 1 - i;
+        pattern.characters[i] = (mask >> bit & 1) ? ((value >> bit & 1) ? '1' : '0') : 'X';
+    }
+    char text[jx::triggers::BitPattern::kMaxLength + 2] = {};
+    pattern.toText(text, 16);
+    return QString::fromLatin1(text);
 }
 
 VirtualDecodeSettings_EV::VirtualDecodeSettings_EV(VirtualEVStruct *, QWidget *parent) : QWidget(parent)

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdint>
+
 class EVTable;
 class QAbstractButton;
 class QComboBox;
@@ -66,6 +68,12 @@ public:
 
     // The hardware packet trigger sees only the main instrument's first four channels.
     static bool validCodes(const EV_SETTINGS_LINE *lines, int count);
+
+    // A bit-pattern text (10X1b, 3Xh, 13; all bits don't care before it is read) of `width`
+    // bits as value and mask, most significant bit first; and the base-16 text of value and
+    // mask bits.
+    static void patternBits(const QString &text, int width, uint32_t &value, uint32_t &mask);
+    static QString patternText(uint32_t value, uint32_t mask, int width);
 
 public slots:
     virtual void on_DefaultClicked() = 0;

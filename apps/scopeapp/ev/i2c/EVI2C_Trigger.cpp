@@ -1,7 +1,6 @@
 #include "apps/scopeapp/ev/i2c/EVI2C_Trigger.h"
 
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
-#include "common/triggers/BitPattern.h"
 #include "core/triggers/clause/cEditValueChecker.h"
 
 #include "ui_EVI2C_Trigger.h"
@@ -9,7 +8,6 @@
 #include <QButtonGroup>
 
 using namespace i2cev;
-using jx::triggers::BitPattern;
 
 namespace {
 
@@ -102,33 +100,6 @@ void EVI2C_Trigger::refreshIcons()
 {
     ui->bnAddrEqual->setIcon(compareIcon(m_addrEqual));
     ui->bnDataEqual->setIcon(compareIcon(m_dataEqual));
-}
-
-void EVI2C_Trigger::patternBits(const QString &text, int width, uint32_t &value, uint32_t &mask)
-{
-    BitPattern pattern;
-    pattern.SetLength(width, true);
-    pattern.fromText(text.toLatin1().constData());
-    value = 0;
-    mask = 0;
-    for (int i = 0; i < width; ++i) {
-        const char c = pattern.characters[i];
-        mask = mask << 1 | uint32_t(c != 'X');
-        value = value << 1 | uint32_t(c == '1');
-    }
-}
-
-QString EVI2C_Trigger::patternText(uint32_t value, uint32_t mask, int width)
-{
-    BitPattern pattern;
-    pattern.SetLength(width, true);
-    for (int i = 0; i < width; ++i) {
-        const int bit = width - 1 - i;
-        pattern.characters[i] = (mask >> bit & 1) ? ((value >> bit & 1) ? '1' : '0') : 'X';
-    }
-    char text[BitPattern::kMaxLength + 2] = {};
-    pattern.toText(text, 16);
-    return QString::fromLatin1(text);
 }
 
 void EVI2C_Trigger::StoreToStruct(VirtualEVStruct *data)

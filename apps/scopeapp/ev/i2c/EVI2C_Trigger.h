@@ -26,10 +26,6 @@ public:
 
     int errorTotal() const { return m_errorTotal; }
 
-    // A pattern text (all bits don't care before it is read) as value and mask bits, and back.
-    static void patternBits(const QString &text, int width, uint32_t &value, uint32_t &mask);
-    static QString patternText(uint32_t value, uint32_t mask, int width);
-
 signals:
     void sig_Valid(int iErrorCnt);
 
