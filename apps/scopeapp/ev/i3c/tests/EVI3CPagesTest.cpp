@@ -403,3 +403,48 @@ TEST(EVI3CEVParam, OverwriteAndCancelClearTheChange)
         EXPECT_EQ(bus->fGeneralChanged, 0) << button;
     }
 }
+
+TEST(EVI3CTrigger, AnyCommandCodeTakesTheAddressEntry)
+{
+    auto bus = defaults();
+    uint8_t *t = bus->pTrigger.get();
+    t[kAddressValue] = 0x22;
+    t[kAddressMask] = 0;
+    t[kCccCode] = 0x07;
+    EVI3C_Trigger page(bus.get());
+    page.show();
+    page.LoadFromStruct(bus.get());
+    EXPECT_EQ(child<QLineEdit>(page, "leTrigAddress")->text(), "XXh");
+    click(child<QRadioButton>(page, "raCCCCode"));
+    child<QComboBox>(page, "cbCCCCode")->setCurrentIndex(0);
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(t[kTriggerFlags] & 3, 3);
+    EXPECT_EQ(t[kAddressValue], 0);
+    EXPECT_EQ(t[kAddressMask], 0);
+    EXPECT_EQ(t[kCccCode], 0x07);
+    page.on_DefaultClicked();
+    EXPECT_TRUE(child<QRadioButton>(page, "raTrigAddress")->isChecked());
+    EXPECT_FALSE(child<QComboBox>(page, "cbCCCCode")->isEnabled());
+}
+
+TEST(EVI3CGeneral, NoSourceStaysNoSource)
+{
+    auto bus = defaults();
+    bus->lines[1].sSource = -1;
+    EVI3C_General page(bus.get(), 4, 0);
+    QSignalSpy valid(&page, &VirtualGeneralSettings_EV::sig_Valid);
+    page.LoadFromStruct(bus.get());
+    EXPECT_EQ(child<QComboBox>(page, "cbSDA")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(page, "cbSDA")->count(), 4);
+    ASSERT_FALSE(valid.isEmpty());
+    EXPECT_EQ(valid.last().at(0).toInt(), 0);
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->lines[1].sSource, -1);
+    // Loading HDR-TSP on a mixed bus shows both, the bus choice disabled.
+    bus->pBus[kSpeedMode] = 3;
+    bus->pLimits[kBusFlags] = 1;
+    page.LoadFromStruct(bus.get());
+    EXPECT_TRUE(child<QRadioButton>(page, "raHDRTSP")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(page, "raMixedBus")->isChecked());
+    EXPECT_FALSE(child<QWidget>(page, "groupBox")->isEnabled());
+}
