@@ -206,6 +206,9 @@ void EVSettings_UI::setupBus(int code)
     ui->lbDecode->setVisible(m_pageList.contains(kEVPageDecode));
     ui->lbTrigger->setVisible(m_pageList.contains(kEVPageTrigger));
     ui->lbValid->setVisible(m_pageList.contains(kEVPageValidation));
+    // A new bus's pages start valid; an error count left by the previous bus's pages is gone
+    // with them.
+    ui->btnNext->setEnabled(true);
     showPage(0);
 }
 

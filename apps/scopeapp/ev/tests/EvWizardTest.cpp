@@ -214,6 +214,12 @@ TEST_F(EvWizard, ExportFollowsTheValidationPagesValidity)
     time->setMinimumText(0, "4 us");
     EXPECT_TRUE(child<QPushButton>("btnExport")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btnNext")->isEnabled());
+    // Another bus chosen while the page holds an error starts with Next usable.
+    time->setMinimumText(0, "4 furlongs");
+    clickBus(1);
+    EXPECT_EQ(wizard.shownPageKind(), kEVPageGeneral);
+    EXPECT_TRUE(child<QPushButton>("btnNext")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("btnExport")->isEnabled());
 }
 
 TEST_F(EvWizard, CancelledExportStillStoresThePages)
