@@ -10,17 +10,17 @@ using namespace i2cev;
 
 namespace {
 
-enum Group { kGroupFreq, kGroupTime, kGroupVolt };
-constexpr int kKinds[] = {kEVKindFrequency, kEVKindTime, kEVKindVoltage};
-constexpr int kTableKinds[] = {0, 2, 1};
+enum LimitGroup { kLimitGroupFreq, kLimitGroupTime, kLimitGroupVolt };
+constexpr int kLimitKinds[] = {kEVKindFrequency, kEVKindTime, kEVKindVoltage};
+constexpr int kLimitTableKinds[] = {0, 2, 1};
 
-QString number(double x, const char *unit)
+QString limitNumber(double x, const char *unit)
 {
     return QString::number(x, 'g', 3) + QLatin1String(unit);
 }
 
 // Where parameter r of a group lies in the limit block: its pair and its three bits.
-struct LimitSlot
+struct limitLimitSlot
 {
     int pair;      // offset of the {minimum, maximum} pair
     int noMin;     // offsets of the bit sets
@@ -30,11 +30,11 @@ struct LimitSlot
     int bit;
 };
 
-LimitSlot slotOf(int group, int r)
+limitLimitSlot limitSlotOf(int group, int r)
 {
     switch (group) {
-    case kGroupFreq: return {kFreq, kFreqNoMin, kFreqNoMax, kFreqEnabled, 1, 0};
-    case kGroupTime:
+    case kLimitGroupFreq: return {kFreq, kFreqNoMin, kFreqNoMax, kFreqEnabled, 1, 0};
+    case kLimitGroupTime:
         if (r < 16)
             return {kTime + 16 * r, kTimeNoMin, kTimeNoMax, kTimeEnabled, 2, r};
         return {kTargetTime + 16 * (r - 16), kTargetTimeNoMin, kTargetTimeNoMax, kTargetTimeEnabled, 1, r - 16};
@@ -45,26 +45,26 @@ LimitSlot slotOf(int group, int r)
     }
 }
 
-uint64_t bitSet(const uint8_t *block, int offset, int bytes)
+uint64_t limitBitSet(const uint8_t *block, int offset, int bytes)
 {
     uint64_t v = 0;
     std::memcpy(&v, block + offset, size_t(bytes));
     return v;
 }
 
-void putBitSet(uint8_t *block, int offset, int bytes, uint64_t v)
+void limitPutBitSet(uint8_t *block, int offset, int bytes, uint64_t v)
 {
     std::memcpy(block + offset, &v, size_t(bytes));
 }
 
-bool testBit(const uint8_t *block, int offset, int bytes, int bit)
+bool limitTestBit(const uint8_t *block, int offset, int bytes, int bit)
 {
-    return bitSet(block, offset, bytes) >> bit & 1;
+    return limitBitSet(block, offset, bytes) >> bit & 1;
 }
 
-void setBit(uint8_t *block, int offset, int bytes, int bit)
+void limitSetBit(uint8_t *block, int offset, int bytes, int bit)
 {
-    putBitSet(block, offset, bytes, bitSet(block, offset, bytes) | uint64_t(1) << bit);
+    limitPutBitSet(block, offset, bytes, limitBitSet(block, offset, bytes) | uint64_t(1) << bit);
 }
 
 } // namespace
@@ -118,16 +118,16 @@ void EVI2C_EVParam::updateSpecTables(int mode, int64_t workingVoltage, bool cloc
         return;
 
     time(14)->bEnable = clockStretch;
-    for (int r : {0, 2}) setTexts(volt(r), number(-0.5, " V"), number(0.3 * k, " V"));
-    for (int r : {1, 3}) setTexts(volt(r), number(0.7 * k, " V"), number(k + 0.5, " V"));
-    for (int r : {4, 6}) setTexts(volt(r), number(0.95 * k, " V"), number(1.1 * (k + 0.5), " V"));
-    for (int r : {5, 7}) setTexts(volt(r), number(-0.55, " V"), number(0, " V"));
-    for (int r : {8, 10}) setTexts(volt(r), number(0.1 * k, " V"), x);
-    for (int r : {9, 11}) setTexts(volt(r), number(0.2 * k, " V"), x);
+    for (int r : {0, 2}) setTexts(volt(r), limitNumber(-0.5, " V"), limitNumber(0.3 * k, " V"));
+    for (int r : {1, 3}) setTexts(volt(r), limitNumber(0.7 * k, " V"), limitNumber(k + 0.5, " V"));
+    for (int r : {4, 6}) setTexts(volt(r), limitNumber(0.95 * k, " V"), limitNumber(1.1 * (k + 0.5), " V"));
+    for (int r : {5, 7}) setTexts(volt(r), limitNumber(-0.55, " V"), limitNumber(0, " V"));
+    for (int r : {8, 10}) setTexts(volt(r), limitNumber(0.1 * k, " V"), x);
+    for (int r : {9, 11}) setTexts(volt(r), limitNumber(0.2 * k, " V"), x);
 
     if (mode == 1 || mode == 2)
         for (int r : {8, 10, 21})
-            time(r)->strMin = number(20 * k / 5.5, " ns");
+            time(r)->strMin = limitNumber(20 * k / 5.5, " ns");
 
     if (mode == 3 && capacitance <= 400) {
         const bool small = capacitance <= 100;
@@ -154,10 +154,10 @@ void EVI2C_EVParam::updateSpecTables(int mode, int64_t workingVoltage, bool cloc
 
     if (k > 2) {
         for (int r : {12, 14}) setTexts(volt(r), QStringLiteral("0 V"), QStringLiteral("0.4 V"));
-        for (int r : {13, 15}) setTexts(volt(r), mode == 4 ? number(k - 0.4, " V") : x, x);
+        for (int r : {13, 15}) setTexts(volt(r), mode == 4 ? limitNumber(k - 0.4, " V") : x, x);
     } else {
         const bool low = mode == 1 || mode == 2 || mode == 3 || mode == 5;
-        for (int r : {12, 14}) setTexts(volt(r), low ? QStringLiteral("0 V") : x, low ? number(0.2 * k, " V") : x);
+        for (int r : {12, 14}) setTexts(volt(r), low ? QStringLiteral("0 V") : x, low ? limitNumber(0.2 * k, " V") : x);
         for (int r : {13, 15}) setTexts(volt(r), x, x);
     }
 
@@ -196,9 +196,9 @@ void EVI2C_EVParam::update()
 
 void EVI2C_EVParam::setDefaultLists()
 {
-    groupTable(kGroupFreq)->setItems(m_labels, frequencyRows(m_speedMode), kTableKinds[kGroupFreq]);
-    groupTable(kGroupTime)->setItems(m_labels, timingRows(m_speedMode), kTableKinds[kGroupTime]);
-    groupTable(kGroupVolt)->setItems(m_labels, voltageRows(m_speedMode), kTableKinds[kGroupVolt]);
+    groupTable(kLimitGroupFreq)->setItems(m_labels, frequencyRows(m_speedMode), kLimitTableKinds[kLimitGroupFreq]);
+    groupTable(kLimitGroupTime)->setItems(m_labels, timingRows(m_speedMode), kLimitTableKinds[kLimitGroupTime]);
+    groupTable(kLimitGroupVolt)->setItems(m_labels, voltageRows(m_speedMode), kLimitTableKinds[kLimitGroupVolt]);
     fitGroupTables();
 }
 
@@ -228,25 +228,25 @@ void EVI2C_EVParam::LoadFromStruct(VirtualEVStruct *data)
         for (int g = 0; g < 3; ++g) {
             QList<EV_PARAM_SPEC> rows = lists[g];
             for (int r = 0; r < rows.size(); ++r) {
-                const LimitSlot s = slotOf(g, r);
+                const limitLimitSlot s = limitSlotOf(g, r);
                 EV_PARAM_SPEC &row = rows[r];
-                row.iValueKind = kKinds[g];
-                row.bEnable = testBit(l, s.enabled, s.setBytes, s.bit);
-                row.strMin = testBit(l, s.noMin, s.setBytes, s.bit)
+                row.iValueKind = kLimitKinds[g];
+                row.bEnable = limitTestBit(l, s.enabled, s.setBytes, s.bit);
+                row.strMin = limitTestBit(l, s.noMin, s.setBytes, s.bit)
                                  ? QStringLiteral("X")
-                                 : FormatEVLimit(get<int64_t>(l, s.pair), kKinds[g], 3);
-                row.strMax = testBit(l, s.noMax, s.setBytes, s.bit)
+                                 : FormatEVLimit(get<int64_t>(l, s.pair), kLimitKinds[g], 3);
+                row.strMax = limitTestBit(l, s.noMax, s.setBytes, s.bit)
                                  ? QStringLiteral("X")
-                                 : FormatEVLimit(get<int64_t>(l, s.pair + 8), kKinds[g], 3);
+                                 : FormatEVLimit(get<int64_t>(l, s.pair + 8), kLimitKinds[g], 3);
             }
             EVTable *table = groupTable(g);
-            table->setItems(m_labels, rows, kTableKinds[g]);
+            table->setItems(m_labels, rows, kLimitTableKinds[g]);
             // A limit shown rounded keeps its stored value until the user edits it.
             const QList<uint16_t> source = table->sourceRows();
             for (int t = 0; t < source.size(); ++t) {
-                const LimitSlot s = slotOf(g, source[t]);
-                table->setStoredLimits(t, get<int64_t>(l, s.pair), testBit(l, s.noMin, s.setBytes, s.bit),
-                                       get<int64_t>(l, s.pair + 8), testBit(l, s.noMax, s.setBytes, s.bit));
+                const limitLimitSlot s = limitSlotOf(g, source[t]);
+                table->setStoredLimits(t, get<int64_t>(l, s.pair), limitTestBit(l, s.noMin, s.setBytes, s.bit),
+                                       get<int64_t>(l, s.pair + 8), limitTestBit(l, s.noMax, s.setBytes, s.bit));
             }
         }
         fitGroupTables();
@@ -272,24 +272,24 @@ void EVI2C_EVParam::StoreToStruct(VirtualEVStruct *data)
         EVTable *table = groupTable(g);
         const QList<uint16_t> source = table->sourceRows();
         for (int r = 0; r < counts[g]; ++r) {
-            const LimitSlot s = slotOf(g, r);
+            const limitLimitSlot s = limitSlotOf(g, r);
             const int t = source.indexOf(uint16_t(r));
             if (t < 0) {
                 put<int64_t>(l, s.pair, 0);
                 put<int64_t>(l, s.pair + 8, 0);
-                setBit(l, s.noMin, s.setBytes, s.bit);
-                setBit(l, s.noMax, s.setBytes, s.bit);
+                limitSetBit(l, s.noMin, s.setBytes, s.bit);
+                limitSetBit(l, s.noMax, s.setBytes, s.bit);
                 continue;
             }
             bool noMin = false, noMax = false;
             put<int64_t>(l, s.pair, table->minimum(t, &noMin));
             put<int64_t>(l, s.pair + 8, table->maximum(t, &noMax));
             if (noMin)
-                setBit(l, s.noMin, s.setBytes, s.bit);
+                limitSetBit(l, s.noMin, s.setBytes, s.bit);
             if (noMax)
-                setBit(l, s.noMax, s.setBytes, s.bit);
+                limitSetBit(l, s.noMax, s.setBytes, s.bit);
             if (table->isItemEnabled(t))
-                setBit(l, s.enabled, s.setBytes, s.bit);
+                limitSetBit(l, s.enabled, s.setBytes, s.bit);
         }
     }
 }
@@ -330,15 +330,15 @@ void EVI2C_EVParam::on_ckCustomEnable_clicked(bool checked)
     setGroupTablesEnabled(checked);
 }
 
-void EVI2C_EVParam::on_btnFreq_clicked() { toggleGroup(kGroupFreq); }
-void EVI2C_EVParam::on_btnTime_clicked() { toggleGroup(kGroupTime); }
-void EVI2C_EVParam::on_btnVolt_clicked() { toggleGroup(kGroupVolt); }
-void EVI2C_EVParam::on_bnSelectAllFreq_clicked() { selectGroup(kGroupFreq, true); }
-void EVI2C_EVParam::on_bnDeselectAllFreq_clicked() { selectGroup(kGroupFreq, false); }
-void EVI2C_EVParam::on_bnSelectAllTime_clicked() { selectGroup(kGroupTime, true); }
-void EVI2C_EVParam::on_bnDeselectAllTime_clicked() { selectGroup(kGroupTime, false); }
-void EVI2C_EVParam::on_bnSelectAllVolt_clicked() { selectGroup(kGroupVolt, true); }
-void EVI2C_EVParam::on_bnDeselectAllVolt_clicked() { selectGroup(kGroupVolt, false); }
+void EVI2C_EVParam::on_btnFreq_clicked() { toggleGroup(kLimitGroupFreq); }
+void EVI2C_EVParam::on_btnTime_clicked() { toggleGroup(kLimitGroupTime); }
+void EVI2C_EVParam::on_btnVolt_clicked() { toggleGroup(kLimitGroupVolt); }
+void EVI2C_EVParam::on_bnSelectAllFreq_clicked() { selectGroup(kLimitGroupFreq, true); }
+void EVI2C_EVParam::on_bnDeselectAllFreq_clicked() { selectGroup(kLimitGroupFreq, false); }
+void EVI2C_EVParam::on_bnSelectAllTime_clicked() { selectGroup(kLimitGroupTime, true); }
+void EVI2C_EVParam::on_bnDeselectAllTime_clicked() { selectGroup(kLimitGroupTime, false); }
+void EVI2C_EVParam::on_bnSelectAllVolt_clicked() { selectGroup(kLimitGroupVolt, true); }
+void EVI2C_EVParam::on_bnDeselectAllVolt_clicked() { selectGroup(kLimitGroupVolt, false); }
 
 void EVI2C_EVParam::resizeEvent(QResizeEvent *event)
 {

@@ -10,13 +10,13 @@ using namespace i2cev;
 
 namespace {
 
-struct SpeedRow
+struct generalSpeedRow
 {
     uint8_t mode;
     uint64_t sampleRate;
     uint64_t busSpeed; // 0: the customised speed
 };
-constexpr SpeedRow kSpeeds[] = {{0, 50000000, 100000},    {1, 100000000, 400000},   {2, 250000000, 1000000},
+constexpr generalSpeedRow kGeneralSpeeds[] = {{0, 50000000, 100000},    {1, 100000000, 400000},   {2, 250000000, 1000000},
                                 {3, 1000000000, 3400000}, {4, 1000000000, 5000000}, {5, 250000000, 0}};
 
 } // namespace
@@ -162,9 +162,9 @@ void EVI2C_General::StoreToStruct(VirtualEVStruct *data)
     for (int i = 0; i < 6; ++i) {
         if (!buttons[i]->isChecked())
             continue;
-        b[kSpeedMode] = kSpeeds[i].mode;
-        put<uint64_t>(b, kSampleRate, kSpeeds[i].sampleRate);
-        put<uint64_t>(b, kBusSpeed, kSpeeds[i].busSpeed ? kSpeeds[i].busSpeed
+        b[kSpeedMode] = kGeneralSpeeds[i].mode;
+        put<uint64_t>(b, kSampleRate, kGeneralSpeeds[i].sampleRate);
+        put<uint64_t>(b, kBusSpeed, kGeneralSpeeds[i].busSpeed ? kGeneralSpeeds[i].busSpeed
                                                         : uint64_t(ui->spCustomSpeed->value()) * 1000);
         break;
     }

@@ -11,19 +11,19 @@ using namespace i2cev;
 
 namespace {
 
-int widthOfMode(int mode)
+int triggerWidthOfMode(int mode)
 {
     return mode == 0 ? 7 : mode == 1 ? 8 : 10;
 }
 
-QIcon compareIcon(bool equal)
+QIcon triggerCompareIcon(bool equal)
 {
     return QIcon(equal ? QStringLiteral(":/EquIcon/res/EquIcon/WZK_EQU.png")
                        : QStringLiteral(":/EquIcon/res/EquIcon/WZK_NEQ.png"));
 }
 
 // "---" 0, ACK 1, NACK 2 from a care bit and a NACK bit.
-int ackIndex(bool care, bool nack)
+int triggerAckIndex(bool care, bool nack)
 {
     return !care ? 0 : nack ? 2 : 1;
 }
@@ -98,8 +98,8 @@ void EVI2C_Trigger::refreshEnabling()
 
 void EVI2C_Trigger::refreshIcons()
 {
-    ui->bnAddrEqual->setIcon(compareIcon(m_addrEqual));
-    ui->bnDataEqual->setIcon(compareIcon(m_dataEqual));
+    ui->bnAddrEqual->setIcon(triggerCompareIcon(m_addrEqual));
+    ui->bnDataEqual->setIcon(triggerCompareIcon(m_dataEqual));
 }
 
 void EVI2C_Trigger::StoreToStruct(VirtualEVStruct *data)
@@ -176,7 +176,7 @@ void EVI2C_Trigger::LoadFromStruct(VirtualEVStruct *data)
     m_addressMode = b[kAddressMode];
     ui->cbWR->setEnabled(b[kFrameFilter] == 0);
     m_checker->RemoveEdit(ui->edAddress);
-    m_checker->AddEdit(ui->edAddress, uint8_t(widthOfMode(m_addressMode)));
+    m_checker->AddEdit(ui->edAddress, uint8_t(triggerWidthOfMode(m_addressMode)));
     ui->lbRW->setVisible(m_addressMode != 1);
     ui->cbWR->setVisible(m_addressMode != 1);
 
@@ -206,7 +206,7 @@ void EVI2C_Trigger::LoadFromStruct(VirtualEVStruct *data)
         default: break;
         }
         ui->edAddress->setText(patternText(value, mask, width));
-        ui->cbAddrACK->setCurrentIndex(ackIndex(t[kAddrAckCare] & 1, t[kAddrAckValue] & 1));
+        ui->cbAddrACK->setCurrentIndex(triggerAckIndex(t[kAddrAckCare] & 1, t[kAddrAckValue] & 1));
         m_addrEqual = t[kFlags] >> 2 & 1;
         m_dataEqual = t[kFlags] >> 1 & 1;
         QLineEdit *values[] = {ui->edValue_1, ui->edValue_2, ui->edValue_3, ui->edValue_4};
@@ -214,7 +214,7 @@ void EVI2C_Trigger::LoadFromStruct(VirtualEVStruct *data)
         for (int n = 0; n < 4; ++n) {
             values[n]->setText(patternText(t[kDataValue + n], t[kDataMask + n], 8));
             const int bit = 3 - n;
-            acks[n]->setCurrentIndex(ackIndex(t[kDataByteAckCare] >> bit & 1, t[kDataByteNack] >> bit & 1));
+            acks[n]->setCurrentIndex(triggerAckIndex(t[kDataByteAckCare] >> bit & 1, t[kDataByteNack] >> bit & 1));
         }
         if (t[kFlags] & 1)
             ui->raFixedOfs->setChecked(true);

@@ -12,7 +12,7 @@ using namespace i3cev;
 
 namespace {
 
-QString addressText(uint32_t address)
+QString deviceAddressText(uint32_t address)
 {
     return QStringLiteral("%1h").arg(address & 0xFF, 2, 16, QLatin1Char('0')).toUpper().replace(
         QLatin1String("H"), QLatin1String("h"));
@@ -57,7 +57,7 @@ void EVI3C_Decode::LoadFromStruct(VirtualEVStruct *data)
     m_pDeviceModel->removeRows(0, m_pDeviceModel->rowCount());
     for (int i = 0; i < m_iDeviceCount; ++i) {
         const uint32_t word = get<uint32_t>(b, kDeviceEntries + 8 * i + 4);
-        appendRow((word >> 24) == 0 ? QStringLiteral("I2C") : QString(), addressText(word >> 16));
+        appendRow((word >> 24) == 0 ? QStringLiteral("I2C") : QString(), deviceAddressText(word >> 16));
     }
     ui->btnAddDevice->setEnabled(m_iDeviceCount < kMaxListed);
 }
@@ -95,7 +95,7 @@ void EVI3C_Decode::on_btnAddDevice_clicked()
     EVI3C_Device dialog(&config, this);
     if (modalDialogs().execDialog(dialog) == QDialog::Accepted) {
         appendRow(config.deviceType == 0 ? QStringLiteral("I2C") : QString(),
-                  addressText(uint32_t(config.staticAddress)));
+                  deviceAddressText(uint32_t(config.staticAddress)));
     }
     m_iDeviceCount = m_pDeviceModel->rowCount();
     if (m_iDeviceCount > kMaxListed - 1)

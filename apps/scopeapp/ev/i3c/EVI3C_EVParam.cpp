@@ -10,16 +10,16 @@ using namespace i3cev;
 
 namespace {
 
-constexpr int kTableKinds[] = {0, 2, 2, 2, 1};
-constexpr int kFirst[] = {0, 0, 16, 31, 0};
-constexpr int kCount[] = {kFreqRows, 16, 15, 21, kVoltRows};
+constexpr int kLimitTableKinds[] = {0, 2, 2, 2, 1};
+constexpr int kLimitFirst[] = {0, 0, 16, 31, 0};
+constexpr int kLimitCount[] = {kFreqRows, 16, 15, 21, kVoltRows};
 
-QString number(double x, const char *unit)
+QString limitNumber(double x, const char *unit)
 {
     return QString::number(x, 'g', 3) + QLatin1String(unit);
 }
 
-struct LimitSlot
+struct limitLimitSlot
 {
     int pair;
     int noMin, noMax, enabled;
@@ -28,7 +28,7 @@ struct LimitSlot
 };
 
 // Row r of a group in the limit block.
-LimitSlot slotOf(int group, int r)
+limitLimitSlot limitSlotOf(int group, int r)
 {
     switch (group) {
     case EVI3C_EVParam::kGroupFreq:
@@ -36,27 +36,27 @@ LimitSlot slotOf(int group, int r)
     case EVI3C_EVParam::kGroupVolt:
         return {kVoltLimits + 16 * r, kVoltMinUnlimited, kVoltMaxUnlimited, kVoltEnabled, 1, r};
     default: {
-        const int n = kFirst[group] + r;
+        const int n = kLimitFirst[group] + r;
         return {kTimeLimits + 16 * n, kTimeMinUnlimited, kTimeMaxUnlimited, kTimeEnabled, 8, n};
     }
     }
 }
 
-uint64_t bitSet(const uint8_t *block, int offset, int bytes)
+uint64_t limitBitSet(const uint8_t *block, int offset, int bytes)
 {
     uint64_t v = 0;
     std::memcpy(&v, block + offset, size_t(bytes));
     return v;
 }
 
-bool testBit(const uint8_t *block, int offset, int bytes, int bit)
+bool limitTestBit(const uint8_t *block, int offset, int bytes, int bit)
 {
-    return bitSet(block, offset, bytes) >> bit & 1;
+    return limitBitSet(block, offset, bytes) >> bit & 1;
 }
 
-void setBit(uint8_t *block, int offset, int bytes, int bit)
+void limitSetBit(uint8_t *block, int offset, int bytes, int bit)
 {
-    const uint64_t v = bitSet(block, offset, bytes) | uint64_t(1) << bit;
+    const uint64_t v = limitBitSet(block, offset, bytes) | uint64_t(1) << bit;
     std::memcpy(block + offset, &v, size_t(bytes));
 }
 
@@ -85,7 +85,7 @@ EVI3C_EVParam::~EVI3C_EVParam() = default;
 
 int EVI3C_EVParam::firstTimingRow(int group)
 {
-    return kFirst[group];
+    return kLimitFirst[group];
 }
 
 void EVI3C_EVParam::on_DefaultClicked()
@@ -125,7 +125,7 @@ void EVI3C_EVParam::updateSpecTables(int mode, int64_t workingVoltage, bool mixe
     time(6)->strMin = plus ? ns("50 ns") : ns("100 ns");
     time(7)->strMin = x;
     for (int r : {8, 10, 11}) time(r)->strMin = plus ? x : QStringLiteral("20 ns");
-    for (int r : {9, 12}) time(r)->strMin = number(20 * k / 5.5, " ns");
+    for (int r : {9, 12}) time(r)->strMin = limitNumber(20 * k / 5.5, " ns");
     time(14)->strMin = plus ? ns("0.5 us") : ns("1.3 us");
     time(15)->strMin = QStringLiteral("0 ns");
     for (int r = 0; r <= 7; ++r) time(r)->strMax = x;
@@ -141,10 +141,10 @@ void EVI3C_EVParam::updateSpecTables(int mode, int64_t workingVoltage, bool mixe
     for (int r : {19, 20, 33, 34}) flag(time(r), mixedBus);
     for (int r : {21, 22, 35, 36}) flag(time(r), !mixedBus);
 
-    m_volt.row(mode, 0)->strMin = number(-0.1 * k, " V");
-    m_volt.row(mode, 0)->strMax = number(0.3 * k, " V");
-    m_volt.row(mode, 1)->strMin = number(0.7 * k, " V");
-    m_volt.row(mode, 1)->strMax = number(1.1 * k, " V");
+    m_volt.row(mode, 0)->strMin = limitNumber(-0.1 * k, " V");
+    m_volt.row(mode, 0)->strMax = limitNumber(0.3 * k, " V");
+    m_volt.row(mode, 1)->strMin = limitNumber(0.7 * k, " V");
+    m_volt.row(mode, 1)->strMax = limitNumber(1.1 * k, " V");
 }
 
 QList<EV_PARAM_SPEC> EVI3C_EVParam::groupRows(int group, int mode) const
@@ -152,7 +152,7 @@ QList<EV_PARAM_SPEC> EVI3C_EVParam::groupRows(int group, int mode) const
     switch (group) {
     case kGroupFreq: return m_freq.block(mode);
     case kGroupVolt: return m_volt.block(mode);
-    default: return m_time.block(mode).mid(kFirst[group], kCount[group]);
+    default: return m_time.block(mode).mid(kLimitFirst[group], kLimitCount[group]);
     }
 }
 
@@ -164,7 +164,7 @@ void EVI3C_EVParam::update()
 void EVI3C_EVParam::setDefaultLists()
 {
     for (int g = 0; g < 5; ++g)
-        groupTable(g)->setItems(m_labels, groupRows(g, m_speedMode), kTableKinds[g]);
+        groupTable(g)->setItems(m_labels, groupRows(g, m_speedMode), kLimitTableKinds[g]);
     fitGroupTables();
 }
 
@@ -189,7 +189,7 @@ void EVI3C_EVParam::LoadFromStruct(VirtualEVStruct *data)
         for (int g = 0; g < 5; ++g) {
             QList<EV_PARAM_SPEC> rows = groupRows(g, m_speedMode);
             for (int r = 0; r < rows.size(); ++r) {
-                const LimitSlot s = slotOf(g, r);
+                const limitLimitSlot s = limitSlotOf(g, r);
                 EV_PARAM_SPEC &row = rows[r];
                 if (g == kGroupFreq)
                     row.iValueKind = kEVKindFrequency;
@@ -197,22 +197,22 @@ void EVI3C_EVParam::LoadFromStruct(VirtualEVStruct *data)
                     row.iValueKind = kEVKindVoltage;
                 else if (g != kGroupPushPull)
                     row.iValueKind = kEVKindTime;
-                row.bEnable = testBit(l, s.enabled, s.setBytes, s.bit);
-                row.strMin = testBit(l, s.noMin, s.setBytes, s.bit)
+                row.bEnable = limitTestBit(l, s.enabled, s.setBytes, s.bit);
+                row.strMin = limitTestBit(l, s.noMin, s.setBytes, s.bit)
                                  ? QStringLiteral("X")
                                  : FormatEVLimit(get<int64_t>(l, s.pair), row.iValueKind, 3);
-                row.strMax = testBit(l, s.noMax, s.setBytes, s.bit)
+                row.strMax = limitTestBit(l, s.noMax, s.setBytes, s.bit)
                                  ? QStringLiteral("X")
                                  : FormatEVLimit(get<int64_t>(l, s.pair + 8), row.iValueKind, 3);
             }
             EVTable *table = groupTable(g);
-            table->setItems(m_labels, rows, kTableKinds[g]);
+            table->setItems(m_labels, rows, kLimitTableKinds[g]);
             // A limit shown rounded ("607 ns" for 606.55 ns) keeps its stored value until edited.
             const QList<uint16_t> source = table->sourceRows();
             for (int t = 0; t < source.size(); ++t) {
-                const LimitSlot s = slotOf(g, source[t]);
-                table->setStoredLimits(t, get<int64_t>(l, s.pair), testBit(l, s.noMin, s.setBytes, s.bit),
-                                       get<int64_t>(l, s.pair + 8), testBit(l, s.noMax, s.setBytes, s.bit));
+                const limitLimitSlot s = limitSlotOf(g, source[t]);
+                table->setStoredLimits(t, get<int64_t>(l, s.pair), limitTestBit(l, s.noMin, s.setBytes, s.bit),
+                                       get<int64_t>(l, s.pair + 8), limitTestBit(l, s.noMax, s.setBytes, s.bit));
             }
         }
         fitGroupTables();
@@ -233,16 +233,16 @@ void EVI3C_EVParam::StoreToStruct(VirtualEVStruct *data)
         EVTable *table = groupTable(g);
         const QList<uint16_t> source = table->sourceRows();
         for (int t = 0; t < source.size(); ++t) {
-            const LimitSlot s = slotOf(g, source[t]);
+            const limitLimitSlot s = limitSlotOf(g, source[t]);
             bool noMin = false, noMax = false;
             put<int64_t>(l, s.pair, table->minimum(t, &noMin));
             put<int64_t>(l, s.pair + 8, table->maximum(t, &noMax));
             if (noMin)
-                setBit(l, s.noMin, s.setBytes, s.bit);
+                limitSetBit(l, s.noMin, s.setBytes, s.bit);
             if (noMax)
-                setBit(l, s.noMax, s.setBytes, s.bit);
+                limitSetBit(l, s.noMax, s.setBytes, s.bit);
             if (table->isItemEnabled(t))
-                setBit(l, s.enabled, s.setBytes, s.bit);
+                limitSetBit(l, s.enabled, s.setBytes, s.bit);
         }
     }
     l[kBusFlags] = uint8_t((l[kBusFlags] & ~4) | (ui->ckCustomEnable->isChecked() ? 4 : 0));

@@ -10,7 +10,7 @@ using namespace i3cev;
 namespace {
 
 // The common command codes the trigger offers, in list order.
-const char *const kCommandCodes[] = {
+const char *const kTriggerCommandCodes[] = {
     "00h, ENEC (Broadcast)", "01h, DISEC (Broadcast)", "02h, ENTAS0 (Broadcast)", "03h, ENTAS1 (Broadcast)",
     "04h, ENTAS2 (Broadcast)", "05h, ENTAS3 (Broadcast)", "06h, RSTDAA (Broadcast)", "07h, ENTDAA (Broadcast)",
     "08h, DEFSLVS (Broadcast)", "09h, SETMWL (Broadcast)", "0Ah, SETMRL (Broadcast)", "0Bh, ENTTM (Broadcast)",
@@ -47,7 +47,7 @@ void EVI3C_Trigger::fillCommandCodes()
     ui->raTrigAddress->setChecked(true);
     ui->cbCCCCode->setEnabled(false);
     ui->cbCCCCode->addItem(QStringLiteral("XXh, Any"));
-    for (const char *text : kCommandCodes)
+    for (const char *text : kTriggerCommandCodes)
         ui->cbCCCCode->addItem(QLatin1String(text), QString::fromLatin1(text, 2).toInt(nullptr, 16));
 }
 
