@@ -77,6 +77,11 @@ def ev_settings_wizard_demo(args):
     for page, step in (('EVI2C_General', 'general'), ('EVI2C_Decode', 'decode'), ('EVI2C_Trigger', 'trigger'),
                        ('EVI2C_EVParam', 'validation')):
         app.wait_for(name=page, within=wizard['id'])
+        if step == 'validation':
+            # The timing limits shown, and editable.
+            app.set(app.wait_for(name='ckCustomEnable', within=wizard['id']), True)
+            app.click(app.wait_for(name='btnTime', within=wizard['id']))
+            app.wait_for(name='bnSelectAllTime', within=wizard['id'], enabled=True)
         check(app.shot('ev-i2c-' + step, wizard), 'no picture of the wizard\'s %s page' % step)
         nxt = app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id']))
         if step != 'validation':

@@ -173,6 +173,9 @@ int VirtualEVSettings_EV::addLimitGroup(QAbstractButton *button, QAbstractButton
     g.deselectAll = deselectAll;
     g.table = new EVTable(this);
     g.table->setColumnCount(4);
+    // Sized to its rows: the page's scroll area scrolls, not the table.
+    g.table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.table->hide();
     tableLayout->addWidget(g.table);
     const int index = m_groups.size();
@@ -184,12 +187,19 @@ int VirtualEVSettings_EV::addLimitGroup(QAbstractButton *button, QAbstractButton
     blue.setColor(QPalette::Button, QColor(Qt::blue));
     button->setPalette(blue);
     button->setAutoFillBackground(true);
+    // The program's own style sheet paints buttons over their palette: the colours go into the
+    // buttons' style sheets as well.
+    const QString background = QStringLiteral(" %1 { background-color: %2; }");
+    button->setStyleSheet(button->styleSheet() +
+                          background.arg(QLatin1String(button->metaObject()->className()), QColor(Qt::blue).name()));
     button->setIcon(ToolboxHideIcon());
     for (QAbstractButton *tool : {selectAll, deselectAll}) {
         QPalette p = tool->palette();
         p.setColor(QPalette::Button, toolColour);
         tool->setPalette(p);
         tool->setAutoFillBackground(true);
+        tool->setStyleSheet(tool->styleSheet() +
+                            background.arg(QLatin1String(tool->metaObject()->className()), toolColour.name()));
     }
     selectAll->setToolTip(tr("Select All"));
     deselectAll->setToolTip(tr("Deselect All"));
@@ -209,6 +219,9 @@ void VirtualEVSettings_EV::setGroupExpanded(int group, bool expanded)
     g.expanded = expanded;
     g.button->setIcon(expanded ? ToolboxShowIcon() : ToolboxHideIcon());
     g.table->setVisible(expanded && g.present);
+    // A table shown for the first time has its real row heights only now.
+    if (g.table->isVisible())
+        fitGroupTables();
 }
 
 void VirtualEVSettings_EV::toggleGroup(int group)
