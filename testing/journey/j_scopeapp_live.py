@@ -65,8 +65,9 @@ def live_demo_and_simulated(args):
 @journey('scopeapp', timeout=300)
 def ev_settings_wizard_demo(args):
     """The "Electrical Validation" button opens the EV settings wizard on I2C: its four pages are
-    walked with Next (a picture of each), the set-up is exported as JSON through the file chooser
-    and applied; opened again, the wizard shows what was applied."""
+    walked with Next (a picture of each), the set-up is exported as JSON through the file chooser,
+    MIPI I3C is looked at and left, and the set-up is applied; opened again, the wizard shows what
+    was applied."""
     app, _ = launch(args, env={})
     tabs = app.wait_for(name='tabWidget')
     app.set(tabs, 'Electrical Validation')
@@ -98,6 +99,22 @@ def ev_settings_wizard_demo(args):
     check(document.get('protocol') == 'I2C', 'the export names %r, not I2C' % document.get('protocol'))
     check(abs(document['validation']['general']['workingVoltage'] - 5000) < 1e-9,
           'the export holds the working voltage %r' % document['validation']['general']['workingVoltage'])
+
+    # MIPI I3C, the list's third row: its own General page; back on I2C the wizard's settings
+    # return, which the export has written.
+    bus_list = app.wait_for(name='EVList', within=wizard['id'])
+    viewport = app.find_in(bus_list, name='qt_scrollarea_viewport')[0]
+    rows = app.get(bus_list)['rows']
+    check(len(rows) == 9 and 'MIPI I3C' in str(rows[2]), 'the bus list reads %r' % rows)
+    # 12-point rows are about 20 pixels high: y 50 lies in the third row for 17 to 25.
+    app.click(viewport, x=20, y=50)
+    app.wait_for(name='EVI3C_General', within=wizard['id'])
+    check(app.shot('ev-i3c-general', wizard), 'no picture of the I3C General page')
+    app.click(viewport, x=20, y=8)
+    app.wait_for(name='EVI2C_General', within=wizard['id'])
+    for _ in range(3):
+        app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+    app.wait_for(name='EVI2C_EVParam', within=wizard['id'])
 
     app.click(nxt)
     app.no_modal()
