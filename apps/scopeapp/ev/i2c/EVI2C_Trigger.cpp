@@ -181,6 +181,8 @@ void EVI2C_Trigger::LoadFromStruct(VirtualEVStruct *data)
     ui->cbWR->setVisible(m_addressMode != 1);
 
     if (bus->fSettingsDefault) {
+        // Untouched defaults: only the trigger controls follow the channel rule.
+        setEnabled(true);
         SetDefaults();
     } else {
         setEnabled(usable);

@@ -243,6 +243,16 @@ TEST(EVI2CTrigger, AcknowledgesOffsetAndUnusableChannels)
     page.LoadFromStruct(bus.get());
     EXPECT_TRUE(child<QLabel>(page, "lbTriggerOff")->isVisible());
     EXPECT_FALSE(child<QWidget>(page, "gbTriggerSettings")->isEnabled());
+    // Not defaults: the whole page is off; back on the first four channels it is usable again.
+    bus->fSettingsDefault = 0;
+    page.LoadFromStruct(bus.get());
+    EXPECT_FALSE(page.isEnabled());
+    bus->lines[1].sSource = 1;
+    bus->fSettingsDefault = 1;
+    page.LoadFromStruct(bus.get());
+    EXPECT_TRUE(page.isEnabled());
+    EXPECT_TRUE(child<QWidget>(page, "gbTriggerSettings")->isEnabled());
+    EXPECT_FALSE(child<QLabel>(page, "lbTriggerOff")->isVisible());
 }
 
 TEST(EVI2CDecode, AddressModes)
