@@ -1,6 +1,9 @@
 """Journeys of the oscilloscope program: the live view, in demo mode and on simulated scopes."""
+import json
+import os
 import re
 import subprocess
+import tempfile
 import time
 
 from journeys import check, journey, launch
@@ -57,6 +60,76 @@ def live_demo_and_simulated(args):
     change, and the idle program stays below a tenth of a processor."""
     live(args, 'demo', {})
     live(args, 'simulated', {'JX_SIM_SCOPE': '2'})
+
+
+@journey('scopeapp', timeout=300)
+def ev_settings_wizard_demo(args):
+    """The "Electrical Validation" button opens the EV settings wizard on I2C: its four pages are
+    walked with Next (a picture of each), the set-up is exported as JSON through the file chooser,
+    MIPI I3C is looked at and left, and the set-up is applied; opened again, the wizard shows what
+    was applied."""
+    app, _ = launch(args, env={})
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Electrical Validation')
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    voltage = app.wait_for(name='spWorkVoltage', within=wizard['id'])
+    app.set(voltage, 5.0)
+    for page, step in (('EVI2C_General', 'general'), ('EVI2C_Decode', 'decode'), ('EVI2C_Trigger', 'trigger'),
+                       ('EVI2C_EVParam', 'validation')):
+        app.wait_for(name=page, within=wizard['id'])
+        if step == 'validation':
+            # The timing limits shown, and editable.
+            app.set(app.wait_for(name='ckCustomEnable', within=wizard['id']), True)
+            app.click(app.wait_for(name='btnTime', within=wizard['id']))
+            app.wait_for(name='bnSelectAllTime', within=wizard['id'], enabled=True)
+        check(app.shot('ev-i2c-' + step, wizard), 'no picture of the wizard\'s %s page' % step)
+        nxt = app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id']))
+        if step != 'validation':
+            app.click(nxt)
+    check(plain_text(app.get(nxt).get('text')) == 'Apply', 'the last page does not end with Apply')
+
+    folder = tempfile.mkdtemp(prefix='ev-wizard-')
+    path = os.path.join(folder, 'i2c.json')
+    app.click(app.wait_enabled(app.wait_for(name='btnExport', within=wizard['id'])))
+    app.choose_file(path)
+    app.wait_until(lambda: os.path.exists(path), 'the exported file')
+    with open(path, encoding='utf-8') as f:
+        document = json.load(f)
+    check(document.get('protocol') == 'I2C', 'the export names %r, not I2C' % document.get('protocol'))
+    check(abs(document['validation']['general']['workingVoltage'] - 5000) < 1e-9,
+          'the export holds the working voltage %r' % document['validation']['general']['workingVoltage'])
+
+    # MIPI I3C, the list's third row: its own General page; back on I2C the wizard's settings
+    # return, which the export has written.
+    bus_list = app.wait_for(name='EVList', within=wizard['id'])
+    viewport = app.find_in(bus_list, name='qt_scrollarea_viewport')[0]
+    rows = app.get(bus_list)['rows']
+    check(len(rows) == 9 and 'MIPI I3C' in str(rows[2]), 'the bus list reads %r' % rows)
+    # 12-point rows are about 20 pixels high: y 50 lies in the third row for 17 to 25.
+    app.click(viewport, x=20, y=50)
+    app.wait_for(name='EVI3C_General', within=wizard['id'])
+    check(app.shot('ev-i3c-general', wizard), 'no picture of the I3C General page')
+    app.click(viewport, x=20, y=8)
+    app.wait_for(name='EVI2C_General', within=wizard['id'])
+    for _ in range(3):
+        app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+    app.wait_for(name='EVI2C_EVParam', within=wizard['id'])
+
+    app.click(nxt)
+    app.no_modal()
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    voltage = app.wait_for(name='spWorkVoltage', within=wizard['id'])
+    check(abs(float(app.get(voltage, property='value')['property']) - 5.0) < 1e-9,
+          'the wizard does not show the applied working voltage')
+    app.keys(wizard, key='Escape')
+    app.no_modal()
+    app.quit()
+
+
+def plain_text(text):
+    return (text or '').replace('&', '')
 
 
 @journey('scopeapp', timeout=300)

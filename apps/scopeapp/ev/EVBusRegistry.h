@@ -9,6 +9,12 @@
 
 #include <rapidjson/document.h>
 
+class QWidget;
+class VirtualDecodeSettings_EV;
+class VirtualEVSettings_EV;
+class VirtualGeneralSettings_EV;
+class VirtualTriggerSettings_EV;
+
 #include <cstddef>
 #include <cstdint>
 
@@ -21,6 +27,21 @@ struct EVBusEntry
     // A new settings data object of the bus; its writer writes the "protocol" word itself (SPI
     // picks its word by the object's wire-count selection).
     VirtualEVStruct *(*create)() = nullptr;
+
+    // The bus's four wizard pages over a settings data object of create(); a bus without them
+    // is listed by the wizard but cannot be chosen there.
+    VirtualGeneralSettings_EV *(*createGeneralPage)(VirtualEVStruct *data, int channelCount, int reserved,
+                                                    QWidget *parent) = nullptr;
+    VirtualDecodeSettings_EV *(*createDecodePage)(VirtualEVStruct *data, QWidget *parent) = nullptr;
+    VirtualTriggerSettings_EV *(*createTriggerPage)(VirtualEVStruct *data, QWidget *parent) = nullptr;
+    VirtualEVSettings_EV *(*createValidationPage)(VirtualEVStruct *data, QWidget *parent) = nullptr;
+    // The Trigger page reports its validity (a sig_Valid(int) the wizard listens to).
+    bool triggerPageValidity = false;
+
+    bool hasPages() const
+    {
+        return createGeneralPage && createDecodePage && createTriggerPage && createValidationPage;
+    }
 };
 
 // Adds or replaces the entry of its bus word.

@@ -62,12 +62,34 @@ void EVTableItems::setChecked(bool checked)
 
 int64_t EVTableItems::minimumValue(bool *unlimited) const
 {
-    return m_minimum ? ParseEVLimit(m_minimum->text(), m_unitType, unlimited) : 0;
+    if (!m_minimum)
+        return 0;
+    if (m_stored[0].set && m_minimum->text() == m_stored[0].text) {
+        if (unlimited)
+            *unlimited = m_stored[0].unlimited;
+        return m_stored[0].value;
+    }
+    return ParseEVLimit(m_minimum->text(), m_unitType, unlimited);
 }
 
 int64_t EVTableItems::maximumValue(bool *unlimited) const
 {
-    return m_maximum ? ParseEVLimit(m_maximum->text(), m_unitType, unlimited) : 0;
+    if (!m_maximum)
+        return 0;
+    if (m_stored[1].set && m_maximum->text() == m_stored[1].text) {
+        if (unlimited)
+            *unlimited = m_stored[1].unlimited;
+        return m_stored[1].value;
+    }
+    return ParseEVLimit(m_maximum->text(), m_unitType, unlimited);
+}
+
+void EVTableItems::setStoredLimits(int64_t minimum, bool minimumUnlimited, int64_t maximum, bool maximumUnlimited)
+{
+    if (m_minimum)
+        m_stored[0] = {true, m_minimum->text(), minimum, minimumUnlimited};
+    if (m_maximum)
+        m_stored[1] = {true, m_maximum->text(), maximum, maximumUnlimited};
 }
 
 void EVTableItems::setMinimumText(const QString &text)
@@ -166,6 +188,7 @@ void EVTable::setItems(const QStringList &labels, const QList<EV_PARAM_SPEC> &pa
     }
     resizeColumnsToContents();
     m_kind = kind;
+    recount();
 }
 
 void EVTable::clearItems()
@@ -190,6 +213,7 @@ bool EVTable::isItemEnabled(int row) const
 void EVTable::setItemEnabled(int row, bool enabled)
 {
     m_rows[row]->setChecked(enabled);
+    recount();
 }
 
 int64_t EVTable::minimum(int row, bool *unlimited) const
@@ -212,14 +236,27 @@ void EVTable::setMaximumText(int row, const QString &text)
     m_rows[row]->setMaximumText(text);
 }
 
-void EVTable::on_LineEdit_Valid(int iErrorFlag)
+void EVTable::setStoredLimits(int row, int64_t minimum, bool minimumUnlimited, int64_t maximum,
+                              bool maximumUnlimited)
 {
-    m_errorTotal += iErrorFlag;
-    emit sig_TableError_Changed(m_kind, m_errorTotal);
+    m_rows[row]->setStoredLimits(minimum, minimumUnlimited, maximum, maximumUnlimited);
 }
 
-void EVTable::on_CheckBox_Clicked(int iErrorFlag)
+void EVTable::on_LineEdit_Valid(int)
 {
-    m_errorTotal += iErrorFlag;
+    recount();
+}
+
+void EVTable::on_CheckBox_Clicked(int)
+{
+    recount();
+}
+
+void EVTable::recount()
+{
+    int total = 0;
+    for (const EVTableItems *row : m_rows)
+        total += row->countedErrors();
+    m_errorTotal = total;
     emit sig_TableError_Changed(m_kind, m_errorTotal);
 }

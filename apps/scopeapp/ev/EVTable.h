@@ -29,6 +29,12 @@ public:
     int64_t maximumValue(bool *unlimited) const;
     void setMinimumText(const QString &text);
     void setMaximumText(const QString &text);
+    // The limits as stored, behind the texts they are shown with: while an edit keeps the text
+    // it was given here, its value is the stored one, so a limit shown rounded ("607 ns" for
+    // 606.55 ns) is not changed by reading the page back.
+    void setStoredLimits(int64_t minimum, bool minimumUnlimited, int64_t maximum, bool maximumUnlimited);
+    // Invalid edits of the row when it counts: 0 for an unchecked row.
+    int countedErrors() const { return isChecked() ? m_errorCount : 0; }
 
     QWidget *checkCell() const { return m_checkCell; }
     QLabel *descriptionLabel() const { return m_description; }
@@ -60,6 +66,14 @@ private:
     bool m_valid[2] = {true, true};
     int m_errorCount = 0;
     int m_pending = 0;
+    struct Stored
+    {
+        bool set = false;
+        QString text;
+        int64_t value = 0;
+        bool unlimited = false;
+    };
+    Stored m_stored[2];
 };
 
 class EVTable : public QTableWidget
@@ -77,6 +91,7 @@ public:
     int64_t maximum(int row, bool *unlimited) const;
     void setMinimumText(int row, const QString &text);
     void setMaximumText(int row, const QString &text);
+    void setStoredLimits(int row, int64_t minimum, bool minimumUnlimited, int64_t maximum, bool maximumUnlimited);
     QList<uint16_t> sourceRows() const { return m_rowMap; }
 
     EVTableItems *rowItems(int row) const { return m_rows.value(row); }
@@ -91,6 +106,10 @@ public slots:
     void on_CheckBox_Clicked(int iErrorFlag);
 
 private:
+    // The total is the number of invalid edits of the checked rows, counted anew after every
+    // change and always reported, so that it cannot drift from what the table shows.
+    void recount();
+
     QList<EVTableItems *> m_rows;
     QList<uint16_t> m_rowMap;
     int m_kind = 0;

@@ -181,13 +181,3 @@ int64_t EVI2C_Struct::limitMax(int area, int slot) const
     static const int kAreas[] = {kFreq, kTime, kVolt, kTargetTime, kVolt2};
     return get<int64_t>(limits.get(), kAreas[area] + 16 * slot + 8);
 }
-
-void RegisterEVI2C()
-{
-    EVBusEntry entry;
-    entry.protocolWord = "I2C";
-    entry.busType = 0;
-    entry.lineCount = 2;
-    entry.create = []() -> VirtualEVStruct * { return new EVI2C_Struct; };
-    RegisterEVBus(entry);
-}

@@ -100,13 +100,3 @@ void EVI3C_Struct::LoadFromSettings(const EV_SETTINGS &settings)
     copyOwned(pLimits.get(), settings.limitBlock, pBus.get(), settings.busBlockA, pTrigger.get(), settings.busBlockB);
     fSettingsDefault = settings.fDefault;
 }
-
-void RegisterEVI3C()
-{
-    EVBusEntry entry;
-    entry.protocolWord = "MIPI I3C";
-    entry.busType = 1;
-    entry.lineCount = 2;
-    entry.create = []() -> VirtualEVStruct * { return new EVI3C_Struct; };
-    RegisterEVBus(entry);
-}

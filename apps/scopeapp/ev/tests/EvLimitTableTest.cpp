@@ -173,13 +173,40 @@ TEST(EvLimitTable, ErrorCountFollowsEditsAndCheckBoxes)
     table.setMaximumText(0, "400KHz");
     EXPECT_EQ(table.errorTotal(), 0);
     EXPECT_EQ(maximum->styleSheet(), "color: rgb(0,0,0)");
-    // Set by program on an unchecked row: still counted.
+    // Set by program on an unchecked row: red, but counted only once the row is checked.
     table.setMinimumText(1, "1.2.3us");
+    EXPECT_EQ(table.errorTotal(), 0);
+    table.setItemEnabled(1, true);
     EXPECT_EQ(table.errorTotal(), 1);
-    // setItems forgets the rows and their errors.
+    EXPECT_EQ(spy.last().at(1).toInt(), 1);
+    // setItems forgets the rows and their errors, and says so.
+    const int before = spy.count();
     table.setItems({"Item", "Description", "Min", "Max"}, params, 0);
     EXPECT_EQ(table.errorTotal(), 0);
+    ASSERT_GT(spy.count(), before);
+    EXPECT_EQ(spy.last().at(1).toInt(), 0);
     EXPECT_EQ(table.itemCount(), 2);
+}
+
+TEST(EvLimitTable, UneditedCellKeepsItsStoredValue)
+{
+    EVTable table;
+    table.setItems({"Item", "Description", "Min", "Max"}, {param("X", "X", kEVKindTime)}, 2);
+    // 606.55 ns shown with three digits reads "607 ns"; left alone it stays 606.55 ns.
+    table.setMinimumText(0, FormatEVLimit(606550, kEVKindTime, 3));
+    table.setMaximumText(0, "X");
+    table.setStoredLimits(0, 606550, false, 0, true);
+    EXPECT_EQ(table.rowItems(0)->minimumEdit()->text(), "607 ns");
+    bool unlimited = true;
+    EXPECT_EQ(table.minimum(0, &unlimited), 606550);
+    EXPECT_FALSE(unlimited);
+    EXPECT_EQ(table.maximum(0, &unlimited), 0);
+    EXPECT_TRUE(unlimited);
+    // An edited cell is read from its text.
+    table.setMinimumText(0, "608 ns");
+    EXPECT_EQ(table.minimum(0, &unlimited), 608000);
+    table.setMinimumText(0, "607 ns");
+    EXPECT_EQ(table.minimum(0, &unlimited), 606550);
 }
 
 TEST(EvLimitText, CommaLocaleChangesNothing)

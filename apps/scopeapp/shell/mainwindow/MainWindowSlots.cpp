@@ -146,10 +146,6 @@ void MainWindow::on_bnTimingSeq_clicked()
 {
     NoteOperation("on_bnTimingSeq_clicked", 0, 0);
 }
-void MainWindow::on_btnEV_clicked()
-{
-    NoteOperation("on_btnEV_clicked", 0, 0);
-}
 void MainWindow::on_bnOpenMEVFile_clicked()
 {
     NoteOperation("on_bnOpenMEVFile_clicked", 0, 0);

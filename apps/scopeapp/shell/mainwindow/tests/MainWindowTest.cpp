@@ -9,6 +9,13 @@
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
 #include "apps/scopeapp/dialogs/vkrEnvSettingModel.h"
+#include "apps/scopeapp/ev/EVSettingsPages.h"
+#include "apps/scopeapp/ev/EVSettings_UI.h"
+#include "apps/scopeapp/ev/EvSettingsFile.h"
+#include "apps/scopeapp/ev/JsonEVSettings.h"
+#include "apps/scopeapp/ev/VirtualEVStruct.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
+#include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
@@ -26,6 +33,8 @@
 #include "testing/python/RunPython.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QDir>
@@ -702,3 +711,83 @@ TEST_F(MainWindowTest, WaveformWindowsAreNumberedAtMostTenAndTwoZonesSplitTheCha
 }
 
 } // namespace
+TEST_F(MainWindowTest, TheEVButtonAppliesTheWizardsSettingsToTheActiveWindow)
+{
+    RegisterEVI2C();
+    RegisterEVI3C();
+    start(true);
+    quiet();
+    window->show();
+    ASSERT_TRUE(window->form()->btnEV->isEnabled());
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EV_SETTINGS start = sub->evSettings();
+    ASSERT_EQ(start.fDefault, 1);
+    EVSettings_UI::defaultSettings(start);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString json = dir.filePath("applied.json"), mev = dir.filePath("applied.MEV");
+    EV_SETTINGS direct;
+    bool walked = false;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto *wizard = qobject_cast<EVSettings_UI *>(&d);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_EQ(wizard->currentBusCode(), 0);
+        wizard->generalPage()->findChild<QDoubleSpinBox *>("spWorkVoltage")->setValue(5.0);
+        auto *next = wizard->findChild<QPushButton *>("btnNext");
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(next, Qt::LeftButton);
+        ASSERT_EQ(wizard->shownPageKind(), kEVPageValidation);
+        dialogs.chooseNext(json);
+        QTest::mouseClick(wizard->findChild<QPushButton *>("btnExport"), Qt::LeftButton);
+        dialogs.chooseNext(mev);
+        QTest::mouseClick(wizard->findChild<QPushButton *>("btnExport"), Qt::LeftButton);
+        // What the bus object stores by itself, as Apply does it.
+        direct = start;
+        direct.iBusType = 0;
+        direct.iLineCount = 2;
+        wizard->busObject()->StoreToSettings(direct);
+        wizard->busObject()->StoreGeneral(direct.general);
+        direct.fDefault = 0;
+        QTest::mouseClick(next, Qt::LeftButton);
+        walked = true;
+    });
+    QTest::mouseClick(window->form()->btnEV, Qt::LeftButton);
+    ASSERT_TRUE(walked);
+    ASSERT_EQ(dialogs.shownDialogs().last().title, "Electrical Validation");
+
+    const EV_SETTINGS applied = sub->evSettings();
+    EXPECT_EQ(applied.fDefault, 0);
+    EXPECT_EQ(applied.iBusType, 0u);
+    EXPECT_EQ(i2cev::get<uint64_t>(applied.busBlockA, i2cev::kWorkingVoltage), 5000000u);
+    EXPECT_EQ(EvSettingsFile::toBytes(applied), EvSettingsFile::toBytes(direct));
+    // The acquisition worker is handed the same record.
+    EXPECT_EQ(EvSettingsFile::toBytes(MainWindow::evSettingsCallback()), EvSettingsFile::toBytes(applied));
+
+    // The record exported from the wizard reads back equal from both files.
+    EV_SETTINGS fromMev;
+    ASSERT_TRUE(LoadEVSettingsFile(mev, fromMev));
+    EXPECT_EQ(EvSettingsFile::toBytes(fromMev), EvSettingsFile::toBytes(applied));
+    // The JSON file carries the bus's JSON section (not every byte of the record): what it reads
+    // back writes the same document again.
+    EV_SETTINGS fromJson = start;
+    ASSERT_TRUE(LoadEVSettingsJsonFile(json, fromJson));
+    EXPECT_EQ(fromJson.iBusType, applied.iBusType);
+    EXPECT_EQ(std::memcmp(fromJson.busBlockA, applied.busBlockA, sizeof applied.busBlockA), 0);
+    size_t written = 0;
+    const QByteArray again = SaveEVSettingsJson(fromJson, 1 << 20, &written);
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(again.isEmpty());
+    EXPECT_EQ(again.trimmed(), file.readAll().trimmed());
+
+    // Opened again, the wizard shows the applied settings; a cancel keeps them.
+    dialogs.actOnNextDialog([](QDialog &d) {
+        auto *wizard = qobject_cast<EVSettings_UI *>(&d);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_DOUBLE_EQ(wizard->generalPage()->findChild<QDoubleSpinBox *>("spWorkVoltage")->value(), 5.0);
+    });
+    QTest::mouseClick(window->form()->btnEV, Qt::LeftButton);
+    EXPECT_EQ(EvSettingsFile::toBytes(sub->evSettings()), EvSettingsFile::toBytes(applied));
+}

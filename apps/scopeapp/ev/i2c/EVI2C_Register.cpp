@@ -1,0 +1,31 @@
+// The I2C bus in the EV bus registry: its settings data, its JSON section and its four pages.
+#include "apps/scopeapp/ev/EVBusRegistry.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_Decode.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_EVParam.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_General.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_Trigger.h"
+
+void RegisterEVI2C()
+{
+    EVBusEntry entry;
+    entry.protocolWord = "I2C";
+    entry.busType = 0;
+    entry.lineCount = 2;
+    entry.create = []() -> VirtualEVStruct * { return new EVI2C_Struct; };
+    entry.createGeneralPage = [](VirtualEVStruct *data, int channels, int reserved,
+                                 QWidget *parent) -> VirtualGeneralSettings_EV * {
+        return new EVI2C_General(data, channels, reserved, parent);
+    };
+    entry.createDecodePage = [](VirtualEVStruct *data, QWidget *parent) -> VirtualDecodeSettings_EV * {
+        return new EVI2C_Decode(data, parent);
+    };
+    entry.createTriggerPage = [](VirtualEVStruct *data, QWidget *parent) -> VirtualTriggerSettings_EV * {
+        return new EVI2C_Trigger(data, parent);
+    };
+    entry.createValidationPage = [](VirtualEVStruct *data, QWidget *parent) -> VirtualEVSettings_EV * {
+        return new EVI2C_EVParam(data, parent);
+    };
+    entry.triggerPageValidity = true;
+    RegisterEVBus(entry);
+}
