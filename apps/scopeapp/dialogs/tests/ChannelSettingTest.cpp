@@ -62,7 +62,7 @@ struct Host
 {
     explicit Host(ChannelSetting *panel) : panel(panel)
     {
-        QObject::connect(panel, &ChannelSetting::sig_CtrlParamChanged, [this](CtrlPanelParam *p, int flags) {
+        QObject::connect(panel, &ChannelSetting::sig_CtrlParamChanged, &context, [this](CtrlPanelParam *p, int flags) {
             stored = *p;
             emitted.push_back(uint32_t(flags));
             this->panel->on_UpdateCtrlParam(&stored);
@@ -72,6 +72,7 @@ struct Host
     QPointer<ChannelSetting> panel;
     CtrlPanelParam stored;
     std::vector<uint32_t> emitted;
+    QObject context; // goes with the host, and its connection with it
 };
 
 void Trigger(QMenu *menu, const QString &text)
