@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int kDisplayLayouts = 8;
-const char *const kLayoutNames[kDisplayLayouts] = {"1x1", "2x1", "1x2", "2x2", "3x1", "1x3", "4x1", "1x4"};
-
 QFont Arial(int points)
 {
     return QFont(QStringLiteral("Arial"), points);
@@ -112,7 +109,12 @@ ChannelSetting::ChannelSetting(const CtrlPanelParam &param, int channel, QWidget
     update();
 }
 
-ChannelSetting::~ChannelSetting() = default;
+ChannelSetting::~ChannelSetting()
+{
+    // The label field reports its editing as focus leaves it while the widgets go, after the
+    // record copy has gone: nothing may reach the copy from then on.
+    enLabelName->disconnect(this);
+}
 
 void ChannelSetting::BuildForm()
 {
@@ -303,31 +305,9 @@ void ChannelSetting::UpdateUI()
     bnVoltOfs->setText(sign + QLatin1String(number) + QStringLiteral(" ") + tr("Div") + QStringLiteral("\r\n") + sign + v +
                        QStringLiteral(" "));
 
-    const int layout = p.iDisplayLayout >= 0 && p.iDisplayLayout < kDisplayLayouts ? p.iDisplayLayout : 0;
-    QList<QToolButton *> buttons;
-    switch (layout) {
-    case 3: buttons = {bnDisplayPos1, bnDisplayPos2, bnDisplayPos3, bnDisplayPos4}; break;
-    case 4:
-    case 5: buttons = {bnDisplayPos1, bnDisplayPos2, bnDisplayPos3_2}; break;
-    case 6:
-    case 7: buttons = {bnDisplayPos1, bnDisplayPos2, bnDisplayPos3_2, bnDisplayPos4_2}; break;
-    case 1:
-    case 2: buttons = {bnDisplayPos1, bnDisplayPos2}; break;
-    default: break;
-    }
-    const int windows = buttons.isEmpty() ? 1 : buttons.size();
-    for (QWidget *w : {static_cast<QWidget *>(lbDisplayPos), static_cast<QWidget *>(lineDisplayPos),
-                       static_cast<QWidget *>(bnDisplayPos1), static_cast<QWidget *>(bnDisplayPos2)})
-        w->setVisible(windows > 1);
-    bnDisplayPos3->setVisible(layout == 3);
-    bnDisplayPos4->setVisible(layout == 3);
-    bnDisplayPos3_2->setVisible(layout > 3 && windows > 2);
-    bnDisplayPos4_2->setVisible(layout > 3 && windows > 3);
-    for (int k = 1; k <= buttons.size(); ++k) {
-        QToolButton *b = buttons.at(k - 1);
-        b->setIcon(QIcon(QStringLiteral(":/ChButton/res/ChBtn/WavePos_%1_%2.png").arg(QLatin1String(kLayoutNames[layout])).arg(k)));
-        b->setChecked((p.iPanelMask[c] >> (k - 1)) & 1);
-    }
+    ShowDisplayPositions({lbDisplayPos, lineDisplayPos, bnDisplayPos1, bnDisplayPos2, bnDisplayPos3, bnDisplayPos4,
+                          bnDisplayPos3_2, bnDisplayPos4_2},
+                         p.iDisplayLayout, uint32_t(p.iPanelMask[c]));
 }
 
 uint32_t ChannelSetting::Rearm() const

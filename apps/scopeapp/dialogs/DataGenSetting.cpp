@@ -89,7 +89,12 @@ DataGenSetting::DataGenSetting(const CtrlPanelParam &param, int channel, QWidget
     update();
 }
 
-DataGenSetting::~DataGenSetting() = default;
+DataGenSetting::~DataGenSetting()
+{
+    // The label field reports its editing as focus leaves it while the widgets go, after the
+    // record copy has gone: nothing may reach the copy from then on.
+    enLabelName->disconnect(this);
+}
 
 void DataGenSetting::BuildForm()
 {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cstring>
@@ -79,4 +81,41 @@ bool MouseOverAccessibleName(const QString &name)
         if (w->accessibleName() == name)
             return true;
     return false;
+}
+
+void ShowDisplayPositions(const DisplayPositionRow &row, int layout, uint32_t mask)
+{
+    static const char *const names[8] = {"1x1", "2x1", "1x2", "2x2", "3x1", "1x3", "4x1", "1x4"};
+    if (layout < 0 || layout > 7)
+        layout = 0;
+    QList<QToolButton *> buttons;
+    switch (layout) {
+    case 3: buttons = {row.pos1, row.pos2, row.pos3, row.pos4}; break;
+    case 4:
+    case 5: buttons = {row.pos1, row.pos2, row.pos3_2}; break;
+    case 6:
+    case 7: buttons = {row.pos1, row.pos2, row.pos3_2, row.pos4_2}; break;
+    case 1:
+    case 2: buttons = {row.pos1, row.pos2}; break;
+    default: break;
+    }
+    const int windows = buttons.isEmpty() ? 1 : buttons.size();
+    for (QWidget *w : {row.label, row.line, static_cast<QWidget *>(row.pos1), static_cast<QWidget *>(row.pos2)})
+        w->setVisible(windows > 1);
+    row.pos3->setVisible(layout == 3);
+    row.pos4->setVisible(layout == 3);
+    row.pos3_2->setVisible(layout > 3 && windows > 2);
+    row.pos4_2->setVisible(layout > 3 && windows > 3);
+    for (int k = 1; k <= buttons.size(); ++k) {
+        QToolButton *b = buttons.at(k - 1);
+        b->setIcon(QIcon(QStringLiteral(":/ChButton/res/ChBtn/WavePos_%1_%2.png").arg(QLatin1String(names[layout])).arg(k)));
+        b->setChecked((mask >> (k - 1)) & 1u);
+    }
+}
+
+void HideDisplayPositions(const DisplayPositionRow &row)
+{
+    for (QWidget *w : {row.label, row.line, static_cast<QWidget *>(row.pos1), static_cast<QWidget *>(row.pos2),
+                       static_cast<QWidget *>(row.pos3), static_cast<QWidget *>(row.pos4)})
+        w->hide();
 }

@@ -7,6 +7,9 @@
 #include <functional>
 #include <QString>
 
+#include <cstdint>
+
+class QToolButton;
 class QWidget;
 
 QString PopupStyleSheet();
@@ -37,3 +40,16 @@ private:
 // True when the widget under the mouse cursor, or one of its parents, carries the accessible name
 // (the pop-up itself, or one of its menus).
 bool MouseOverAccessibleName(const QString &name);
+
+// The display-position row of the channel and reference pop-ups for a window layout 0-7 (any
+// other counts as 0): which of the six buttons show, their pictures, and the one checked for each
+// window whose bit is set in mask. The label and the line above show with more than one window.
+struct DisplayPositionRow
+{
+    QWidget *label;
+    QWidget *line;
+    QToolButton *pos1, *pos2, *pos3, *pos4, *pos3_2, *pos4_2;
+};
+void ShowDisplayPositions(const DisplayPositionRow &row, int layout, uint32_t mask);
+// Hides the whole row (a reference without a waveform).
+void HideDisplayPositions(const DisplayPositionRow &row);
