@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -60,6 +61,11 @@ namespace {
 template <typename F> F DisplayEntry(int ordinal)
 {
     return reinterpret_cast<F>(DsoDisplayOrdinal(ordinal));
+}
+
+template <typename F> F HwEntry(int ordinal)
+{
+    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
 }
 
 // Every callback answers its neutral value (what the libraries see without a main window).
@@ -680,7 +686,12 @@ TEST_F(MainWindowTest, HelpCalibrationAndVoltmeterButtonsOpenTheirWindows)
 
     window->form()->btnDVM->click();
     window->form()->btnDVM->click();
-    EXPECT_EQ(window->findChildren<DvmDlg *>().size(), 1);
+    const QList<DvmDlg *> meters = window->findChildren<DvmDlg *>();
+    ASSERT_EQ(meters.size(), 1);
+    // Bound to the program's controller: one item per channel of the open (demo) instruments.
+    EXPECT_EQ(meters.first()->cbChannel->count(),
+              HwEntry<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetChannelCount)(window->hardware()));
+    EXPECT_GT(meters.first()->cbChannel->count(), 0);
 }
 
 } // namespace
