@@ -65,6 +65,7 @@ set(JX_UNITY_SEPARATE
   test_pacore_models
   test_pacore_records
   test_scopeapp_acquisition
+  test_scopeapp_dialogs
   test_scopecalc_decode_host
   test_scopehw_backend
   test_scopehw_library

@@ -1,5 +1,7 @@
 // scopeapp: the oscilloscope program.
 #include "apps/scopeapp/EnvironmentModalScript.h"
+#include "apps/scopeapp/dialogs/EnvValue.h"
+#include "apps/scopeapp/dialogs/WorkDirSelDlg.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 #include "apps/scopeapp/shell/app/JxApplication.h"
@@ -195,6 +197,8 @@ int main(int argc, char **argv)
         RegisterDPAUXTriggerDialog();
         // The analysis library's measurement, math and FFT dialogs.
         RegisterScopecalcDialogs();
+        // The environment table's working-folder line asks through the working-folder dialog.
+        dso::SetWorkingFolderBrowser(&dso::selectWorkingDirectory);
         QApplication::setStyle(new myStyle(QStringLiteral("Fusion")));
         QApplication::setWheelScrollLines(1);
 

@@ -49,6 +49,9 @@ inline double ParseMicroValue(const QString &text) { return ParseSIValue(text, 2
 inline double ParseUnitValue(const QString &text) { return ParseSIValue(text, 4); }
 // "10KB" -> 80000, "10Kb" -> 10000; 0 without a b or B at the end.
 int64_t ParseBitRate(const QString &text);
+// A memory size by the same rule, the record-length entry's reading: "10 Kb" 10000 bits, "10 KB"
+// 80000 (bytes count eight), 0 for a text that does not end in "b" or "B" and for a bare "10 B".
+inline int64_t ParseMemorySize(const QString &text) { return ParseBitRate(text); }
 int FindFirstOf(const QString &text, const QByteArray &characters, int start);
 
 } // namespace dso

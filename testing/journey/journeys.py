@@ -87,8 +87,9 @@ class Widget(dict):
 class Program:
     """A running program with the hook inside it."""
 
-    def __init__(self, args, name, env=None, extra_args=()):
+    def __init__(self, args, name, env=None, extra_args=(), keep_home=False):
         self.args = args
+        self.keep_home = keep_home
         self.out = os.path.abspath(args.out)
         self.name = name
         self.shots = []
@@ -121,6 +122,9 @@ class Program:
         run = os.path.join(root, 'run')
         tmp = os.path.join(root, 'tmp')
         for d in (self.home, run, tmp):
+            # A restart keeps the home folder (and the settings in it) of the run before.
+            if d == self.home and self.keep_home and os.path.isdir(d):
+                continue
             shutil.rmtree(d, ignore_errors=True)
             os.makedirs(d)
         os.chmod(run, 0o700)
@@ -423,10 +427,11 @@ def pass_first_run(app, timeout=START_TIMEOUT):
     return app.wait_until(main_window, 'the main window', timeout, interval=0.5)
 
 
-def launch(args, env=None, extra_args=(), first_run=True):
+def launch(args, env=None, extra_args=(), first_run=True, keep_home=False):
     """Starts the program of --bin with a fresh home folder (and `env`: JX_SIM_ANALYSER=2 ...);
-    with first_run, answers its first-start dialogs and returns (program, main window)."""
-    app = Program(args, os.path.basename(args.bin), env=env, extra_args=extra_args)
+    with first_run, answers its first-start dialogs and returns (program, main window). With
+    keep_home the home folder of the previous start stays, as a restart finds it."""
+    app = Program(args, os.path.basename(args.bin), env=env, extra_args=extra_args, keep_home=keep_home)
     if not first_run:
         return app, None
     return app, pass_first_run(app)

@@ -1,13 +1,16 @@
 #include "apps/scopeapp/dialogs/JxSpinBox.h"
 
+#include "apps/scopeapp/dialogs/UserFont.h"
+
 #include <QLineEdit>
+#include <QPalette>
 
 namespace {
 
 struct SpinBoxLook
 {
     QList<QColor> colors;
-    bool plain = false;
+    bool plain = true;
 };
 
 SpinBoxLook &Look()
@@ -16,14 +19,26 @@ SpinBoxLook &Look()
     return look;
 }
 
+void Paint(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, colour);
+        p.setColor(g, QPalette::Window, colour);
+    }
+    w->setPalette(p);
+}
+
 } // namespace
 
-JxSpinBox::JxSpinBox(QWidget *parent)
-    : QSpinBox(parent)
+JxSpinBox::JxSpinBox(QWidget *parent) : QSpinBox(parent), m_fPlain(Look().plain)
 {
     setRange(0, kMaxChannel);
-    connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { PaintChannelColour(); });
-    PaintChannelColour();
+    setFont(UserFont(1));
+    if (!m_fPlain) {
+        on_valueChange(0);
+        connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &JxSpinBox::on_valueChange);
+    }
 }
 
 void JxSpinBox::SetChannelColors(const QList<QColor> &colors)
@@ -31,12 +46,12 @@ void JxSpinBox::SetChannelColors(const QList<QColor> &colors)
     Look().colors = colors;
 }
 
-void JxSpinBox::SetPlainMode(bool plain)
+void JxSpinBox::SetPlainNumbers(bool plain)
 {
     Look().plain = plain;
 }
 
-bool JxSpinBox::PlainMode()
+bool JxSpinBox::PlainNumbers()
 {
     return Look().plain;
 }
@@ -46,46 +61,40 @@ QList<QColor> JxSpinBox::ChannelColors()
     return Look().colors;
 }
 
+void JxSpinBox::on_valueChange(int iVal)
+{
+    const QList<QColor> &colors = Look().colors;
+    const QColor colour = iVal >= 0 && iVal < colors.size() ? colors.at(iVal) : QColor(Qt::white);
+    Paint(this, colour);
+    if (QLineEdit *edit = lineEdit())
+        Paint(edit, colour);
+    update();
+}
+
 int JxSpinBox::Parse(const QString &text) const
 {
-    QString digits = text.trimmed();
+    QString digits = text.toUpper();
     digits.remove(QLatin1Char(' '));
     bool ok = false;
     const int shown = digits.toInt(&ok, 10);
     if (!ok)
         return -1;
-    const int channel = Look().plain ? shown : shown - 1;
+    const int channel = m_fPlain ? shown : shown - 1;
     return channel >= 0 && channel <= kMaxChannel ? channel : -1;
 }
 
 QValidator::State JxSpinBox::validate(QString &input, int &) const
 {
-    if (input.trimmed().isEmpty())
-        return QValidator::Intermediate;
     return Parse(input) >= 0 ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 int JxSpinBox::valueFromText(const QString &text) const
 {
     const int channel = Parse(text);
-    return channel >= 0 ? channel : value();
+    return channel >= 0 ? channel : 0;
 }
 
 QString JxSpinBox::textFromValue(int channel) const
 {
-    return QString::number(Look().plain ? channel : channel + 1);
-}
-
-void JxSpinBox::PaintChannelColour()
-{
-    const SpinBoxLook &look = Look();
-    const int channel = value();
-    if (look.plain || channel < 0 || channel >= look.colors.size() || !look.colors.at(channel).isValid()) {
-        setStyleSheet(QString());
-        return;
-    }
-    const QColor colour = look.colors.at(channel);
-    // Dark channel colours keep a readable number.
-    const QColor text = colour.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
-    setStyleSheet(QStringLiteral("QSpinBox { background-color: %1; color: %2; }").arg(colour.name(), text.name()));
+    return QString::number(m_fPlain ? channel : channel + 1);
 }

@@ -164,6 +164,8 @@ void vkrEnvSettingModel::createEditors(QTableView *view)
         }
         }
         editor->setFont(view->font());
+        // Named by row, so that a test driving the running program finds each line's editor.
+        editor->setObjectName(QStringLiteral("envEditor%1").arg(row));
         view->setIndexWidget(index(row, 1), editor);
         m_editors.push_back(editor);
     }

@@ -42,7 +42,7 @@ bool TrigParam_Protocol::OpenTriggerDialog(const QString &title, int channelCoun
     const int channels = digital ? digitalChannelCount : channelCount;
     ClauseTrigRecord *record = pClauseRecord.get();
     record->sampleRate = kProtocolSampleRate;
-    JxSpinBox::SetPlainMode(digital);
+    JxSpinBox::SetPlainNumbers(digital);
     JxSpinBox::SetChannelColors(channelColors);
 
     if (iTrigId == kLaChannelTriggerId) {

@@ -1,5 +1,7 @@
 #include "apps/scopeapp/dialogs/JxSpinBox.h"
 
+#include "apps/scopeapp/dialogs/UserFont.h"
+
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,7 +15,7 @@ class JxSpinBoxLook : public ::testing::Test
 protected:
     void SetUp() override
     {
-        JxSpinBox::SetPlainMode(false);
+        JxSpinBox::SetPlainNumbers(false);
         JxSpinBox::SetChannelColors({});
     }
     void TearDown() override { SetUp(); }
@@ -40,7 +42,7 @@ TEST_F(JxSpinBoxLook, ColouredModeShowsOneBasedNumbersAndReadsThemBack)
 
 TEST_F(JxSpinBoxLook, PlainModeShowsChannelsAsTheyAre)
 {
-    JxSpinBox::SetPlainMode(true);
+    JxSpinBox::SetPlainNumbers(true);
     JxSpinBox box;
     box.setValue(0);
     EXPECT_EQ(box.text(), QStringLiteral("0"));
@@ -50,7 +52,7 @@ TEST_F(JxSpinBoxLook, PlainModeShowsChannelsAsTheyAre)
 
 TEST_F(JxSpinBoxLook, TypedChannelsStayInsideZeroToThirtyOne)
 {
-    JxSpinBox::SetPlainMode(true);
+    JxSpinBox::SetPlainNumbers(true);
     JxSpinBox box;
     QString text = QStringLiteral("32");
     int pos = 2;
@@ -65,15 +67,18 @@ TEST_F(JxSpinBoxLook, ColouredBoxTakesItsChannelsColourAndPlainBoxNone)
 {
     JxSpinBox::SetChannelColors({QColor(255, 255, 0), QColor(0, 0, 160)});
     JxSpinBox box;
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 0)) << "coloured for 0 when made";
     box.setValue(1);
-    EXPECT_TRUE(box.styleSheet().contains(QStringLiteral("#0000a0"))) << box.styleSheet().toStdString();
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0, 0, 160));
+    EXPECT_EQ(box.findChild<QLineEdit *>()->palette().color(QPalette::Window), QColor(0, 0, 160));
     box.setValue(5); // no colour for this channel
-    EXPECT_TRUE(box.styleSheet().isEmpty());
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::white));
 
-    JxSpinBox::SetPlainMode(true);
+    JxSpinBox::SetPlainNumbers(true);
     JxSpinBox plain;
+    const QColor styled = plain.palette().color(QPalette::Base);
     plain.setValue(1);
-    EXPECT_TRUE(plain.styleSheet().isEmpty());
+    EXPECT_EQ(plain.palette().color(QPalette::Base), styled);
 }
 
 } // namespace
@@ -96,10 +101,11 @@ TEST_F(JxSpinBoxLook, TypedTextTable)
         {true, "32", QValidator::Invalid, 0},        {true, "-1", QValidator::Invalid, 0},
         {true, "a", QValidator::Invalid, 0},         {false, " 1 2", QValidator::Acceptable, 11},
         {false, "32", QValidator::Acceptable, 31},   {false, "0", QValidator::Invalid, 0},
-        {false, "x", QValidator::Invalid, 0},
+        {false, "x", QValidator::Invalid, 0},        {true, "", QValidator::Invalid, 0},
+        {true, " ", QValidator::Invalid, 0},         {false, "33", QValidator::Invalid, 0},
     };
     for (const Case &c : cases) {
-        JxSpinBox::SetPlainMode(c.plain);
+        JxSpinBox::SetPlainNumbers(c.plain);
         JxSpinBox box;
         QString text = QString::fromLatin1(c.text);
         int pos = text.size();
@@ -108,6 +114,48 @@ TEST_F(JxSpinBoxLook, TypedTextTable)
             EXPECT_EQ(box.valueFromText(QString::fromLatin1(c.text)), c.value) << c.plain << " '" << c.text << "'";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The colour list of the sixteen channel colours, the switch off: 3 shows 4 on the fourth
+// colour, 20 shows 21 on white. With the switch on, 3 shows 3 and the box keeps the style's look.
+TEST_F(JxSpinBoxLook, ChannelColoursAndShownNumbersTable)
+{
+    QList<QColor> sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen << QColor::fromHsv(i * 20, 200, 200);
+    JxSpinBox::SetChannelColors(sixteen);
+    struct Case
+    {
+        bool plain;
+        int value;
+        const char *shown;
+        QColor base; // invalid: as the style gives it
+    };
+    const Case cases[] = {{false, 3, "4", sixteen.at(3)}, {false, 20, "21", QColor(Qt::white)},
+                          {false, 15, "16", sixteen.at(15)}, {true, 3, "3", QColor()}};
+    for (const Case &c : cases) {
+        JxSpinBox::SetPlainNumbers(c.plain);
+        JxSpinBox box;
+        const QColor styled = JxSpinBox::PlainNumbers() ? box.palette().color(QPalette::Base) : QColor();
+        box.setValue(c.value);
+        EXPECT_EQ(box.text(), QLatin1String(c.shown)) << c.value;
+        EXPECT_EQ(box.palette().color(QPalette::Base), c.base.isValid() ? c.base : styled) << c.value;
+        EXPECT_EQ(box.palette().color(QPalette::Window), c.base.isValid() ? c.base : box.palette().color(QPalette::Window));
+        // The switch read later does not change a box made before.
+        JxSpinBox::SetPlainNumbers(!c.plain);
+        EXPECT_EQ(box.text(), QLatin1String(c.shown));
+    }
+}
+
+TEST_F(JxSpinBoxLook, TheBoxTakesTheFontOfRoleOne)
+{
+    JxSpinBox box;
+    EXPECT_EQ(box.font().family(), UserFont(1).family());
+    EXPECT_EQ(box.font().pointSize(), UserFont(1).pointSize());
 }
 
 } // namespace

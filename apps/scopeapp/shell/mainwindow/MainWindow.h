@@ -83,6 +83,8 @@ struct MainWindowHooks
 MainWindowHooks &mainWindowHooks();
 
 class EnvSettingDlg;
+class JxAbout;
+class DvmDlg;
 class FontSettingDlg;
 
 class MainWindow : public QMainWindow, public scopeapp::RemoteHost
@@ -271,6 +273,9 @@ public slots:
     void on_bnOpenREF_clicked();
     void on_btnMeasurement_clicked();
     void on_btnDVM_clicked();
+    // The menus of the Help and Calibration buttons (their entries' data choose).
+    void on_FileInformationMenuTriggered(QAction *action);
+    void on_CabMenuTriggered(QAction *action);
     void on_btnMath_clicked();
     void on_btnFFT_clicked();
     void on_btnDecode_clicked();
@@ -351,6 +356,11 @@ private:
     // themselves when closed).
     QPointer<EnvSettingDlg> envSettingDlg;
     QPointer<FontSettingDlg> fontSettingDlg;
+    // The about box and the voltmeter, modeless, at most one of each.
+    QPointer<JxAbout> aboutDlg;
+    QPointer<DvmDlg> dvmDlg;
+    // The about box's paragraphs: one per open instrument.
+    QString instrumentText();
 
     // One of the four window locks the renderer takes in pairs. The window a thread's lock took
     // stays that thread's target until the matching unlock, whatever tab became current meanwhile.

@@ -286,8 +286,41 @@ QAction *MainWindow::currentTrigTypeAction(QMenu *menu) const
 void MainWindow::updateTriggerPanel(int, int, int) {}
 void MainWindow::connectRefButtons() {}
 void MainWindow::refreshPanels(int, int) { update(); }
-void MainWindow::buildCalibrationMenu() {}
-void MainWindow::buildHelpMenu() {}
+namespace {
+
+// The button's own menu, made on first use and connected once to the slot.
+template <typename Slot> QMenu *ButtonMenu(QToolButton *button, MainWindow *window, Slot slot)
+{
+    QMenu *menu = button->menu();
+    if (!menu) {
+        menu = new QMenu(button);
+        button->setMenu(menu);
+        QObject::connect(menu, &QMenu::triggered, window, slot);
+    }
+    menu->clear();
+    return menu;
+}
+
+} // namespace
+
+void MainWindow::buildCalibrationMenu()
+{
+    QMenu *menu = ButtonMenu(ui->bnCalibration, this, &MainWindow::on_CabMenuTriggered);
+    menu->addAction(tr("Signal path compensation (SPC)"))->setData(1);
+    menu->addAction(tr("ADC Fine Gain compensation"))->setData(3);
+    menu->addAction(tr("Restore to factory settings"))->setData(2);
+}
+
+void MainWindow::buildHelpMenu()
+{
+    QMenu *menu = ButtonMenu(ui->bnHelp, this, &MainWindow::on_FileInformationMenuTriggered);
+    menu->addAction(tr("About"))->setData(0);
+    menu->addSeparator();
+    menu->addAction(tr("DSO User Manual"))->setData(1);
+    menu->addAction(tr("Decode / Trigger Manual"))->setData(2);
+    menu->addAction(tr("Electrical Validation Manual"))->setData(3);
+    menu->addAction(tr("Power on Timing Sequence Manual"))->setData(4);
+}
 void MainWindow::applyUserFont() {}
 
 void MainWindow::UpdateTitle()

@@ -3,8 +3,14 @@
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
+#include "apps/scopeapp/dialogs/DvmDlg.h"
 #include "apps/scopeapp/dialogs/EnvSettingDlg.h"
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
+#include "apps/scopeapp/dialogs/JxAbout.h"
+#include "apps/scopeapp/dialogs/SPCSetupDlg.h"
+#include "core/seams/ModalDialogs.h"
+#include "libs/scopehw/core/DevInfo.h"
+#include "libs/scopehw/scopehw.h"
 
 #include <QAction>
 #include <QStandardItemModel>
@@ -137,6 +143,75 @@ void MainWindow::on_bnOpenREF_clicked()
 void MainWindow::on_btnDVM_clicked()
 {
     NoteOperation("on_btnDVM_clicked", 0, 0);
+    if (dvmDlg) {
+        dvmDlg->raise();
+        dvmDlg->activateWindow();
+        return;
+    }
+    dvmDlg = new DvmDlg(hwCtrl, this);
+    dvmDlg->show();
+}
+
+namespace {
+
+template <typename F> F Bound(int ordinal)
+{
+    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
+}
+
+} // namespace
+
+QString MainWindow::instrumentText()
+{
+    QString text;
+    if (!hwCtrl)
+        return text;
+    const int count = Bound<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount)(hwCtrl);
+    const auto modelName = Bound<DsoHwOrdinal::ModelName>(DsoHwOrdinal::kGetModelName);
+    const auto deviceData = Bound<DsoHwOrdinal::DevData>(DsoHwOrdinal::kGetDeviceData);
+    const auto deviceParam = Bound<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += QStringLiteral("--------\r\n");
+        _DEV_INFO info;
+        if (deviceData(hwCtrl, i, 0x1110, &info))
+            text += info.name + QStringLiteral("(") + modelName(info.productId) + QStringLiteral(")\r\n");
+        QString pod;
+        if (deviceData(hwCtrl, i, 0x1111, &pod) && !pod.isEmpty())
+            text += tr("Pod") + QStringLiteral(": ") + pod + QStringLiteral("\r\n");
+        int64_t extClock = 0;
+        deviceParam(hwCtrl, i, 4101, &extClock);
+        text += tr("Ext Clock") + QStringLiteral(" = ") + (extClock != 0 ? tr("Yes") : tr("No")) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void MainWindow::on_FileInformationMenuTriggered(QAction *action)
+{
+    const int entry = action ? action->data().toInt() : -1;
+    NoteOperation("on_FileInformationMenuTriggered", entry, 0);
+    if (entry != 0)
+        return; // the manuals' addresses come with the help documents
+    if (aboutDlg) {
+        aboutDlg->raise();
+        aboutDlg->activateWindow();
+        return;
+    }
+    aboutDlg = new JxAbout(instrumentText(), this);
+    aboutDlg->show();
+}
+
+void MainWindow::on_CabMenuTriggered(QAction *action)
+{
+    const int entry = action ? action->data().toInt() : -1;
+    NoteOperation("on_CabMenuTriggered", entry, 0);
+    if (entry != 1 && entry != 3)
+        return;
+    SPCSetupDlg setup(this);
+    if (modalDialogs().execDialog(setup) != QDialog::Accepted)
+        return;
+    // The compensation itself runs on the acquisition worker.
+    NoteOperation("StartCalibration", entry, 0);
 }
 void MainWindow::on_btnDecode_clicked()
 {

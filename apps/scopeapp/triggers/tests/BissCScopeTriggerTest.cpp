@@ -44,5 +44,5 @@ TEST(BissCScopeTrigger, TriggerId4097OpensTheDialogAndTheOpenerTakesItsChannelsA
     ASSERT_EQ(trigger.aProgram.size(), 344);
     EXPECT_EQ(uint8_t(trigger.aProgram[8]), 3);
     EXPECT_EQ(uint8_t(trigger.aProgram[9]), 2);
-    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetPlainNumbers(false);
 }

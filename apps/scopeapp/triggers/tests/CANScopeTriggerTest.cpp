@@ -42,5 +42,5 @@ TEST(CANScopeTrigger, TriggerId4098OpensTheDialogAndTheOpenerTakesItsChannelAndB
     EXPECT_EQ(trigger.listChannel, QList<int32_t>{2});
     ASSERT_EQ(trigger.aProgram.size(), 364);
     EXPECT_EQ(uint8_t(trigger.aProgram[8]), 2);
-    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetPlainNumbers(false);
 }

@@ -43,5 +43,5 @@ TEST(DALIScopeTrigger, TriggerId4099OpensTheDialogAndTheOpenerTakesItsChannelAnd
     EXPECT_EQ(trigger.listChannel, QList<int32_t>{3});
     ASSERT_EQ(trigger.aProgram.size(), 200);
     EXPECT_EQ(uint8_t(trigger.aProgram[8]), 3);
-    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetPlainNumbers(false);
 }

@@ -43,5 +43,5 @@ TEST(DPAUXScopeTrigger, TriggerId4100OpensTheDialogAndTheOpenerTakesItsChannelAn
     EXPECT_EQ(trigger.listChannel, QList<int32_t>{2});
     ASSERT_EQ(trigger.aProgram.size(), 484);
     EXPECT_EQ(uint8_t(trigger.aProgram[8]), 2);
-    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetPlainNumbers(false);
 }

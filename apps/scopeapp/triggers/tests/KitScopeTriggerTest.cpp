@@ -122,7 +122,7 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
                                               {QColor(Qt::yellow), QColor(Qt::cyan)}, &parent));
         EXPECT_EQ(trigger.aProgram.size(), f.blockSize);
         EXPECT_EQ(trigger.listChannel, f.channels);
-        JxSpinBox::SetPlainMode(false);
+        JxSpinBox::SetPlainNumbers(false);
     }
 }
 
@@ -160,5 +160,5 @@ TEST(KitScopeTrigger, TheI2SIdRunsTheOpenersSimpleTriggerSteps)
     EXPECT_EQ(trigger.aProgram.at(10), 2);
     EXPECT_EQ(uint8_t(trigger.aProgram.at(48)), 0x80);
     EXPECT_EQ(jx::triggers::RecordBytes(*trigger.pClauseRecord)[158], 1);
-    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetPlainNumbers(false);
 }

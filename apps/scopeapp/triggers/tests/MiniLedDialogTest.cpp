@@ -62,9 +62,9 @@ protected:
         std::memset(&record, 0, sizeof record);
         ResetClauseTrigRecord(record);
         record.sampleRate = 250000000;
-        JxSpinBox::SetPlainMode(true);
+        JxSpinBox::SetPlainNumbers(true);
     }
-    void TearDown() override { JxSpinBox::SetPlainMode(false); }
+    void TearDown() override { JxSpinBox::SetPlainNumbers(false); }
 
     std::unique_ptr<MINILED_Trigger> Open(int channels = 16)
     {
@@ -362,7 +362,7 @@ TEST_F(MiniLedDialog, FactoryRegistrationOpensItFor4111)
 // Saved as PNGs when JX_WIDGET_GRABS names a folder, for a person to look at.
 TEST_F(MiniLedDialog, GrabOfTheDialogWithAConditionOpen)
 {
-    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetPlainNumbers(false);
     JxSpinBox::SetChannelColors({QColor(255, 255, 0), QColor(0, 255, 255), QColor(255, 0, 255), QColor(0, 160, 0)});
     auto dialog = Open(4);
     dialog->setWindowTitle(QStringLiteral("Mini/Micro LED Trigger Settings"));

@@ -31,7 +31,7 @@ public:
         ++build.count;
         build.value = value;
         build.channelCount = channelCount;
-        build.plainSpinBoxes = JxSpinBox::PlainMode();
+        build.plainSpinBoxes = JxSpinBox::PlainNumbers();
         JxSpinBox picker;
         picker.setValue(0);
         build.spinBoxText = picker.text();

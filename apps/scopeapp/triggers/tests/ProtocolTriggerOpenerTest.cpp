@@ -169,7 +169,7 @@ TEST_F(ProtocolTriggerOpener, ProtocolFlagGivesSixteenChannelsAndPlainSpinBoxes)
     EXPECT_EQ(build.channelCount, 16);
     EXPECT_TRUE(build.plainSpinBoxes);
     EXPECT_EQ(build.spinBoxText, QStringLiteral("0"));
-    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetPlainNumbers(false);
 }
 
 TEST_F(ProtocolTriggerOpener, LaChannelTriggerRunsOnTheLaRecordAndLeavesSixteenChannels)

@@ -44,5 +44,5 @@ TEST(T1SScopeTrigger, TriggerId4130OpensTheDialogAndTheOpenerTakesItsChannelAndB
     ASSERT_EQ(trigger.aProgram.size(), 564);
     EXPECT_EQ(uint8_t(trigger.aProgram[8]), 3);
     EXPECT_EQ(uint8_t(trigger.aProgram[137]) & 0x10, 0x10);   // start of frame behind the program
-    JxSpinBox::SetPlainMode(false);
+    JxSpinBox::SetPlainNumbers(false);
 }

@@ -327,11 +327,11 @@ TEST(MathDialog, TheCustomPositionTakesMinus150To150)
         EXPECT_EQ(d.windowTitle(), "Voltage Offset Settings");
         edit->selectAll();
         QTest::keyClicks(edit, "151");
-        EXPECT_FALSE(d.findChild<QPushButton *>("btnOK")->isEnabled());
+        EXPECT_FALSE(d.findChild<QPushButton *>("bnOK")->isEnabled());
         edit->clear();
         QTest::keyClicks(edit, "-150");
-        ASSERT_TRUE(d.findChild<QPushButton *>("btnOK")->isEnabled());
-        QTest::mouseClick(d.findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+        ASSERT_TRUE(d.findChild<QPushButton *>("bnOK")->isEnabled());
+        QTest::mouseClick(d.findChild<QPushButton *>("bnOK"), Qt::LeftButton);
     });
     f.trigger("bnVoltOfs", "Customize...");
     EXPECT_DOUBLE_EQ(f.stored().dbPosition, -150.0) << "not limited by the offsets";

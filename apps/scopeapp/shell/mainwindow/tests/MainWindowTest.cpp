@@ -5,7 +5,9 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/dialogs/DvmDlg.h"
 #include "apps/scopeapp/dialogs/EnvSettingDlg.h"
+#include "apps/scopeapp/dialogs/JxAbout.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
 #include "apps/scopeapp/dialogs/vkrEnvSettingModel.h"
@@ -41,6 +43,8 @@
 #include <QSignalSpy>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QThreadPool>
@@ -66,6 +70,11 @@ namespace {
 template <typename F> F DisplayEntry(int ordinal)
 {
     return reinterpret_cast<F>(DsoDisplayOrdinal(ordinal));
+}
+
+template <typename F> F HwEntry(int ordinal)
+{
+    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
 }
 
 // Every callback answers its neutral value (what the libraries see without a main window).
@@ -647,6 +656,51 @@ TEST_F(MainWindowTest, OptionsFromTheMainWindowStoreTheCapturedTimeChoice)
     EXPECT_FALSE(qobject_cast<QCheckBox *>(open.first()->envModel()->editor(5))->isChecked());
     window->form()->bnFontSetting->click();
     EXPECT_EQ(window->findChildren<FontSettingDlg *>().size(), 1);
+}
+
+// The Help menu's first entry opens one about box with the instruments' paragraphs; the first
+// Calibration entry shows the compensation instructions through the modal seam; the voltmeter
+// button opens one voltmeter.
+TEST_F(MainWindowTest, HelpCalibrationAndVoltmeterButtonsOpenTheirWindows)
+{
+    start(true);
+    quiet();
+    QMenu *help = window->form()->bnHelp->menu();
+    ASSERT_NE(help, nullptr);
+    QStringList entries;
+    for (QAction *a : help->actions())
+        entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"About", "", "DSO User Manual", "Decode / Trigger Manual",
+                                    "Electrical Validation Manual", "Power on Timing Sequence Manual"}));
+    help->actions().at(0)->trigger();
+    help->actions().at(0)->trigger();
+    const QList<JxAbout *> abouts = window->findChildren<JxAbout *>();
+    ASSERT_EQ(abouts.size(), 1);
+    EXPECT_TRUE(abouts.first()->lbDevInfo->text().contains(QStringLiteral("Ext Clock = No")))
+        << abouts.first()->lbDevInfo->text().toStdString();
+    // A manual entry opens no window.
+    help->actions().at(2)->trigger();
+    EXPECT_EQ(window->findChildren<JxAbout *>().size(), 1);
+
+    QMenu *calibration = window->form()->bnCalibration->menu();
+    ASSERT_NE(calibration, nullptr);
+    ASSERT_EQ(calibration->actions().size(), 3);
+    EXPECT_EQ(calibration->actions().at(0)->text(), QStringLiteral("Signal path compensation (SPC)"));
+    EXPECT_EQ(calibration->actions().at(2)->data().toInt(), 2);
+    const int before = dialogs.shownDialogs().size();
+    dialogs.rejectNextDialog();
+    calibration->actions().at(0)->trigger();
+    ASSERT_EQ(dialogs.shownDialogs().size(), before + 1);
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("SPCSetupDlg"));
+
+    window->form()->btnDVM->click();
+    window->form()->btnDVM->click();
+    const QList<DvmDlg *> meters = window->findChildren<DvmDlg *>();
+    ASSERT_EQ(meters.size(), 1);
+    // Bound to the program's controller: one item per channel of the open (demo) instruments.
+    EXPECT_EQ(meters.first()->cbChannel->count(),
+              HwEntry<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetChannelCount)(window->hardware()));
+    EXPECT_GT(meters.first()->cbChannel->count(), 0);
 }
 
 } // namespace
