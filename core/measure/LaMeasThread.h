@@ -6,9 +6,9 @@
 // A worker serves one run: the requester sets the inputs, connects Done (queued), finished() to
 // deleteLater() and its stop signal to onForceStop, and starts it.
 
-#include "apps/mixscope/measure/JxAnalogMeas.h"
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
-#include "apps/mixscope/measure/LaMeasTypes.h"
+#include "core/measure/JxAnalogMeas.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LaMeasTypes.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
-#include "apps/mixscope/measure/JxAnalogMeas.h"
+#include "core/measure/JxAnalogMeas.h"
 
-#include "apps/mixscope/measure/JxAnalogMeasCodes.h"
-#include "apps/mixscope/measure/LaMeasThread.h"
+#include "core/measure/JxAnalogMeasCodes.h"
+#include "core/measure/LaMeasThread.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 
