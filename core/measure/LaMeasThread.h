@@ -42,6 +42,9 @@ public:
     void Compute(LA_RUNTIME_MEAS_VAR &r);
     // Prepares the walker buffers and the engine's time origin for Compute (run calls it first).
     void BeginRun();
+    // The whole run, Done included, on the calling thread: for a requester that is itself a
+    // worker (the oscilloscope library's tests analyse on their acquisition thread).
+    void RunInCallingThread() { run(); }
 
 signals:
     void Done(LA_RUNTIME_MEAS_VAR *pResult, int iMeasCount);
