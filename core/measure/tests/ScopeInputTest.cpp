@@ -275,6 +275,24 @@ TEST(ScopeAnalogTiming, RailsTwoMillisecondsApartAtTheirNinetyPercentCrossings)
     EXPECT_EQ(r.textLevelA, r.textLevelB);
 }
 
+// Absolute rules: the value is millivolts, turned into a code by the exact inverse of the
+// channel's conversion, on both levels of each side.
+TEST(ScopeAnalogTiming, AbsoluteRulesReadMillivoltsThroughTheExactInverse)
+{
+    ScopeWorker w(Rails(false));
+    LA_RUNTIME_MEAS_VAR q = Req(kChkRiseToRise, A0, A1);
+    q.thresModeA = q.thresModeB = 2;
+    q.thresA1 = q.thresA2 = q.thresB1 = q.thresB2 = 1650;
+    const LA_RUNTIME_MEAS_VAR r = w.Compute(q);
+    ASSERT_TRUE(r.valid);
+    EXPECT_NEAR(r.value, double(C("rail_delay_ps")), double(C("rail_delay_tol_ps")));
+    EXPECT_NEAR(r.levelA, 1650000, double(C("rail_level_tol_uv")));
+    EXPECT_NEAR(r.levelB, 1650000, double(C("rail_level_tol_uv")));
+    // Half way up A's ramp: 1.5 ms, in picoseconds from the record's start.
+    EXPECT_NEAR(double(r.markA), (Ns("rail_a_start_ns") + Ns("rail_a_end_ns")) / 2 * 1e12,
+                double(C("rail_delay_tol_ps")));
+}
+
 TEST(ScopeAnalogTiming, NextEdgeRetriedAsThePreviousOneWhenBRoseFirst)
 {
     ScopeWorker w(Rails(true));
