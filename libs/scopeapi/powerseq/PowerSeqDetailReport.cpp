@@ -65,36 +65,24 @@ const char *const kTypeNames[33] = {
 
 QString Tr(const char *text) { return QAbstractTableModel::tr(text); }
 
-const QString kNone = QStringLiteral("---");
-
-// "1.2 V": the scope side's voltage text, a blank before the unit.
-QString SpacedVoltage(double microvolts)
-{
-    QString t = FormatVoltage(microvolts, 1000);
-    for (int i = 0; i < t.size(); ++i)
-        if (t[i].isLetter()) {
-            t.insert(i, QLatin1Char(' '));
-            break;
-        }
-    return t;
-}
+const QString kNoEntry = QStringLiteral("---");
 
 QString RuleText(qint32 kind, double value, bool measured, const QString &engineText)
 {
     if (kind == -1)
-        return kNone;
+        return kNoEntry;
     if (kind == 0 || kind == 1) {
         QString t = FormatPercent(value);
         if (measured)
             t += QStringLiteral(" (") + engineText + QLatin1Char(')');
         return t;
     }
-    return SpacedVoltage(value * 1000); // the rule's millivolts as microvolts
+    return PowerSeqDetailReport::VoltageText(value * 1000); // the rule's millivolts as microvolts
 }
 
 QString EdgeText(qint32 index)
 {
-    return index != 0 ? QString::number(index) + QLatin1Char(' ') + Tr("time(s)") : kNone;
+    return index != 0 ? QString::number(index) + QLatin1Char(' ') + Tr("time(s)") : kNoEntry;
 }
 
 } // namespace
@@ -105,6 +93,17 @@ PowerSeqDetailReport::PowerSeqDetailReport(const PowerSeqSpecList *specs, int ac
 }
 
 PowerSeqDetailReport::~PowerSeqDetailReport() = default;
+
+QString PowerSeqDetailReport::VoltageText(double microvolts)
+{
+    QString t = FormatVoltage(microvolts, 1000);
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i].isLetter()) {
+            t.insert(i, QLatin1Char(' '));
+            break;
+        }
+    return t;
+}
 
 int PowerSeqDetailReport::rowCount(const QModelIndex &) const { return m_specs.size(); }
 
@@ -126,12 +125,12 @@ QString PowerSeqDetailReport::DisplayText(const PowerSeqSpec &s, int c) const
     case 4: return TypeName(s.type);
     case 5: return s.minText;
     case 6: return s.maxText;
-    case 7: return s.measured ? s.valueText : kNone;
+    case 7: return s.measured ? s.valueText : kNoEntry;
     case 8:
         if (!s.measured)
             return QString();
         if (!s.hasMin && !s.hasMax)
-            return kNone;
+            return kNoEntry;
         return s.failed ? QStringLiteral("Fail") : QStringLiteral("Pass");
     case 9: return RuleText(s.ruleKindA, s.ruleValueA, s.measured, s.ruleTextA);
     case 10: return RuleText(s.ruleKindB, s.ruleValueB, s.measured, s.ruleTextB);

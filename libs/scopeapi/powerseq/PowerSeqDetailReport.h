@@ -20,6 +20,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // Microvolts rounded to millivolts with a blank before the unit ("1.2 V"): the voltage texts of
+    // the oscilloscope side, which the analyser's shared formatting writes without the blank.
+    static QString VoltageText(double microvolts);
     // The translated display name of a measurement code 256-288; empty for another code.
     static QString TypeName(int type);
 

@@ -21,19 +21,7 @@
 
 namespace {
 
-const QString kNone = QStringLiteral("---");
-
-// The scope side's voltage texts put a blank between number and unit ("1.2 V").
-QString SpacedVoltage(double microvolts, int step)
-{
-    QString t = FormatVoltage(microvolts, step);
-    for (int i = 0; i < t.size(); ++i)
-        if (t[i].isLetter()) {
-            t.insert(i, QLatin1Char(' '));
-            break;
-        }
-    return t;
-}
+const QString kNoLimit = QStringLiteral("---");
 
 } // namespace
 
@@ -83,7 +71,7 @@ QString PowerSeqTest::FormatSpecLimit(int code, double x)
         return QString::fromLatin1(buffer);
     }
     if (code >= 268 && code <= 274)
-        return SpacedVoltage(x, 1000);
+        return PowerSeqDetailReport::VoltageText(x);
     return QString();
 }
 
@@ -141,8 +129,8 @@ PowerSeqSpecList PowerSeqTest::ParsePowerSeqSpecs(const QList<PowerSeqSetting> &
         s.minLimit = v(5).toDouble();
         s.hasMax = v(6).isValid();
         s.maxLimit = v(6).toDouble();
-        s.minText = s.hasMin ? FormatSpecLimit(s.type, s.minLimit) : kNone;
-        s.maxText = s.hasMax ? FormatSpecLimit(s.type, s.maxLimit) : kNone;
+        s.minText = s.hasMin ? FormatSpecLimit(s.type, s.minLimit) : kNoLimit;
+        s.maxText = s.hasMax ? FormatSpecLimit(s.type, s.maxLimit) : kNoLimit;
         if (ParseThresholdRule(v(7), s.ruleKindA, s.ruleValueA)) {
             s.ruleTextA = v(7).toString();
         } else {
@@ -285,7 +273,7 @@ QStandardItemModel *PowerSeqTest::GetOverviewModel(int flavour)
             time->setData(o.time, Qt::UserRole);
             QStandardItem *result = o.result == 1   ? cell(QStringLiteral("Pass"), QColor(Qt::green))
                                     : o.result == 2 ? cell(QStringLiteral("Fail"), QColor(Qt::red))
-                                                    : cell(kNone, QColor(Qt::lightGray));
+                                                    : cell(kNoLimit, QColor(Qt::lightGray));
             model->appendRow({time, result, cell(o.failedSpecs)});
         }
     } else {
