@@ -37,7 +37,7 @@ set(JX_UNITY_SEPARATE
   mixscope_data
   mixscope_export
   mixscope_import
-  mixscope_measure
+  core_measure
   mixscope_paexport
   mixscope_pattern
   mixscope_services

@@ -1,7 +1,7 @@
 // Throughput of the measurement worker: the edge count walks 10^8 stored changes of a capture in
 // memory (samples per second = changes walked), and the analog statistics read 10^8 samples.
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/measure/LaMeasThread.h"
+#include "core/measure/LaMeasThread.h"
 
 #include <benchmark/benchmark.h>
 

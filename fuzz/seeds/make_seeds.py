@@ -1881,6 +1881,21 @@ def scope_settings_seeds():
     return seeds
 
 
+def pseq_result_seeds():
+    # The power-sequence result blob from its layout: magic "PSeq", version 20240624, the
+    # overview, the spec counts and the acquisitions' spec lists.
+    def spec(name, measured):
+        texts = lambda *t: b''.join(qs(x) for x in t)
+        return (texts(name, 'about', 'VCC1', 'VCC2') + struct.pack('>idd??', 256, 1.9e9, 2.1e9, True, True) +
+                texts('1.900ms', '2.100ms') + struct.pack('>iidd', 1, -1, 0.5, 0.0) + texts('1.65V', None) +
+                struct.pack('>iiii??', 0, 0, 0, 0, measured, False) + texts('2.000ms') +
+                struct.pack('>dqqddii', 2e9, 1500, 3500, 1.65e6, 1.65e6, 8192, 8193))
+    head = b'PSeq' + struct.pack('>q', 20240624)
+    one = (head + be32(1) + struct.pack('>qi', 1767139200000, 1) + qs('') + be32(1) + qs('delay') +
+           struct.pack('>ii', 1, 0) + be32(1) + be32(2) + spec('delay', True) + spec(None, False))
+    return {'empty': head + be32(0) * 3, 'one': one, 'cut': one[:-5]}
+
+
 def scope_blob_seeds():
     # The acquisition streams of the stream tests' Python writer, and the EV and power-sequence
     # blobs in the form their readers take.
@@ -2516,6 +2531,7 @@ TARGETS = {
     'fuzz_remote_handlers': remote_handler_seeds,
     'fuzz_remote_json': remote_json_seeds,
     'fuzz_scope_blobs': scope_blob_seeds,
+    'fuzz_pseq_result': pseq_result_seeds,
     'fuzz_ev_settings_file': ev_settings_file_seeds,
     'fuzz_ev_json': ev_json_seeds,
     'fuzz_capture_log': capture_log_seeds,

@@ -46,11 +46,36 @@ double square(const ChannelSignal &s, double u)
     return sign * (A + ring);
 }
 
+// The table's volts at t: the list repeats with its last point's time as the period.
+double table(const std::vector<TablePoint> &points, double t)
+{
+    if (points.empty())
+        return 0.0;
+    const double period = points.back().time;
+    if (period > 0.0) {
+        t = std::fmod(t, period);
+        if (t < 0.0)
+            t += period;
+    }
+    if (!(t > points.front().time))
+        return points.front().volts;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const TablePoint &a = points[i - 1], &b = points[i];
+        if (t <= b.time) {
+            const double span = b.time - a.time;
+            return span > 0.0 ? a.volts + (b.volts - a.volts) * (t - a.time) / span : b.volts;
+        }
+    }
+    return points.back().volts;
+}
+
 } // namespace
 
 double SignalModel::clean(int channel, double t) const
 {
     const ChannelSignal &s = (*this)[channel];
+    if (s.kind == Waveform::Table)
+        return s.offset + table(s.table, t);
     if (s.kind == Waveform::Dc || !(s.frequency > 0.0))
         return s.offset;
     if (s.kind == Waveform::Sine)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct WAVE_DATA;
@@ -21,6 +22,14 @@ enum class Waveform : int32_t
     Triangle,
     RampUp,
     RampDown,
+    Table, // the channel's table of (time, volts) points, joined by straight lines
+};
+
+// One corner of a Table signal: seconds from the start of the table's period, and volts.
+struct TablePoint
+{
+    double time = 0.0;
+    double volts = 0.0;
 };
 
 struct ChannelSignal
@@ -34,7 +43,21 @@ struct ChannelSignal
     double ringing = 0.0;    // square: overshoot after each edge, as a part of the amplitude
     double noise = 0.0;      // volts RMS of Gaussian noise
     uint32_t noiseSeed = 1;
+    // Table: points in rising time; the list repeats with the period of its last point's time
+    // (a list whose last time is 0 or less plays once, holding its ends). Before the first point
+    // and after the last the signal holds that point's volts; the offset is added as to the others.
+    std::vector<TablePoint> table;
 };
+
+// A Table signal from its points: TableWave({{0, 0}, {1e-3, 0}, {2e-3, 3.3}, {10e-3, 3.3}}) is a rail
+// that rises from 0 V to 3.3 V between 1 ms and 2 ms, every 10 ms.
+inline ChannelSignal TableWave(std::vector<TablePoint> points)
+{
+    ChannelSignal s;
+    s.kind = Waveform::Table;
+    s.table = std::move(points);
+    return s;
+}
 
 // A waveform in one line: Wave(Waveform::Sine, 0.3, 10e6) is a 0.3 V sine of 10 MHz.
 inline ChannelSignal Wave(Waveform kind, double amplitude, double frequency, double offset = 0, double phase = 0)

@@ -3,7 +3,7 @@
 // cursors and the capture lists: the decoders' input channels, the analog channel records and
 // the capture's trigger time. The window (or its waveform view) implements it.
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "apps/mixscope/reports/LaMeasReport.h"
 
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/measure/LaMeasThread.h"
-#include "apps/mixscope/measure/LaMeasTypes.h"
+#include "core/measure/LaMeasThread.h"
+#include "core/measure/LaMeasTypes.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/reports/LaMeasReport_Description.h"
 #include "apps/mixscope/reports/LaMeasRptItemDelegate.h"

@@ -6,7 +6,7 @@
 // delegate, places a threshold and a user-info button in every row, and forwards capture,
 // label and cursor events (see SetLabelsAndCursors and the operations after it).
 
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
 #include "apps/mixscope/reports/MeasItem.h"
 #include "common/labels/CHINFO.h"
 #include "common/labels/CursorInfo.h"

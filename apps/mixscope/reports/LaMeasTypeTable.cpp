@@ -1,6 +1,6 @@
 #include "apps/mixscope/reports/LaMeasTypeTable.h"
 
-#include "apps/mixscope/measure/LaMeasTypes.h"
+#include "core/measure/LaMeasTypes.h"
 
 #include <QCoreApplication>
 

@@ -3,6 +3,7 @@
 // rest. The test class fills this interface.
 #pragma once
 
+#include "common/scope/ev/PowerSeqSettings.h"
 #include "libs/scopeapi/ev/VirtualEV.h"
 
 #include <QByteArray>
@@ -11,17 +12,9 @@
 #include <QVariant>
 
 class CtrlPanelParam;
+class QAbstractItemModel;
 class QStandardItemModel;
 struct WAVE_DATA;
-
-// One section of a power-sequence settings list: its kind, the values per row, the values row
-// after row.
-struct PowerSeqSetting
-{
-    qint32 kind = 0;
-    qint32 columns = 0;
-    QList<QVariant> values;
-};
 
 class PowerSeqProc : public QObject
 {
@@ -38,7 +31,7 @@ public:
     virtual qint32 GetTestCount() = 0;
     virtual qint32 GetTestFailCount() = 0;
     virtual QStandardItemModel *GetOverviewModel(int flavour) = 0;   // the caller's
-    virtual QStandardItemModel *GetDetailModel(int acquisition) = 0; // -1 the last; the caller's
+    virtual QAbstractItemModel *GetDetailModel(int acquisition) = 0; // -1 the last; the caller's
     virtual bool GetParamRecords(int acquisition, int secondIndex, int spec, QList<EV_PARAM_RECORD> *out) = 0;
     virtual bool GetParamIndices(int which, int row, int *acquisition, int *packet, int *occurrence) = 0;
     virtual bool SaveHtmlReport(QString path) = 0;

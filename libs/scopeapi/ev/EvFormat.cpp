@@ -4,18 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-QString FormatUnitScaled(double value, const char *const *units, const double *divisors, int count)
-{
-    const double magnitude = std::fabs(value);
-    int k = 0;
-    for (int i = 0; i < count; ++i) {
-        if (divisors[i] > magnitude)
-            break;
-        k = i;
-    }
-    return QString::asprintf("%0.3lf", value / divisors[k]) + QLatin1Char(' ') + QLatin1String(units[k]);
-}
-
 QString FormatScaledPercent(double value, int d)
 {
     double p = 1.0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/scope/ev/EvSettings.h"
+#include "common/scope/ev/PowerSeqSettings.h" // FormatUnitScaled of the result tables
 
 #include <QByteArray>
 #include <QList>
@@ -111,8 +112,6 @@ protected:
 
 // Text of a value or limit of the EV tables by unit type (0 Hz, 1 ps, 2 µV, 4 tenths of %).
 QString FormatEVValue(int unitType, double value);
-// value / divisor[k] with "%0.3lf", a blank and unit[k], k the last divisor not above |value|.
-QString FormatUnitScaled(double value, const char *const *units, const double *divisors, int count);
 // The percentage of a value in units of 10^-d percent, with d decimals and " %".
 QString FormatScaledPercent(double value, int d);
 // True for unit type 1 and 1 to 2,499 ps (3,999 when wide).

@@ -26,7 +26,7 @@ public:
     qint32 GetTestCount() override { return 0; }
     qint32 GetTestFailCount() override { return 0; }
     QStandardItemModel *GetOverviewModel(int) override { return nullptr; }
-    QStandardItemModel *GetDetailModel(int) override { return nullptr; }
+    QAbstractItemModel *GetDetailModel(int) override { return nullptr; }
     bool GetParamRecords(int, int, int, QList<EV_PARAM_RECORD> *) override { return false; }
     bool GetParamIndices(int, int, int *, int *, int *) override { return false; }
     bool SaveHtmlReport(QString) override { return false; }

@@ -19,15 +19,19 @@ constexpr const char *kReferenceScript = "sim/scope/tests/scope_reference.py";
 
 inline QString SignalJson(const sim::ChannelSignal &s)
 {
+    QStringList corners;
+    for (const sim::TablePoint &p : s.table)
+        corners << QStringLiteral("[%1, %2]").arg(p.time, 0, 'g', 17).arg(p.volts, 0, 'g', 17);
     return QStringLiteral("{\"kind\": %1, \"amplitude\": %2, \"offset\": %3, \"frequency\": %4, \"phase\": %5, "
-                          "\"riseTime\": %6, \"ringing\": %7}")
+                          "\"riseTime\": %6, \"ringing\": %7, \"table\": [%8]}")
         .arg(int(s.kind))
         .arg(s.amplitude, 0, 'g', 17)
         .arg(s.offset, 0, 'g', 17)
         .arg(s.frequency, 0, 'g', 17)
         .arg(s.phase, 0, 'g', 17)
         .arg(s.riseTime, 0, 'g', 17)
-        .arg(s.ringing, 0, 'g', 17);
+        .arg(s.ringing, 0, 'g', 17)
+        .arg(corners.join(", "));
 }
 
 // The noiseless volts of each signal at samples first .. first + count - 1 of `rate`.

@@ -57,6 +57,26 @@ TEST(SimScopeSignals, EveryWaveformAgreesWithNumpy)
     }
 }
 
+// Table signals: a rail that rises and repeats, a list that starts before its period, corners that
+// share a time (a step) and a list of one point (its volts throughout).
+TEST(SimScopeSignals, TableSignalsAgreeWithNumpy)
+{
+    sim::SignalModel model;
+    model[0] = sim::TableWave({{0, 0}, {1e-6, 0}, {2e-6, 3.3}, {3e-6, 3.3}});
+    model[1] = sim::TableWave({{-1e-6, 0.5}, {0.5e-6, -1.0}, {1.5e-6, 2.0}}); // repeats every 1.5 us
+    model[1].offset = 0.25;
+    model[2] = sim::TableWave({{0.5005e-6, 1.0}, {0.5005e-6, 2.0}, {2.5e-6, 2.0}});
+    model[3] = sim::TableWave({{0.7e-6, -0.3}});
+    const double rate = 1e9;
+    const auto ref = reference(model, {0, 1, 2, 3}, rate, 0, 7000);
+    ASSERT_EQ(ref.size(), 4u);
+    for (int c = 0; c < 4; ++c)
+        for (int64_t i = 0; i < 7000; ++i)
+            ASSERT_NEAR(model.sample(c, i, rate), ref[size_t(c)][size_t(i)], 1e-9) << "channel " << c << " sample " << i;
+    EXPECT_NEAR(model.clean(0, 1.5e-6), 1.65, 1e-12);
+    EXPECT_NEAR(model.clean(0, 4.5e-6), 1.65, 1e-9); // the second period
+}
+
 TEST(SimScopeSignals, NoiseIsSeededAndHasItsRms)
 {
     sim::SignalModel a, b;

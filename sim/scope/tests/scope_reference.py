@@ -2,7 +2,8 @@
 """Numeric references for the simulated oscilloscope, written from the waveform definitions.
 
 signal FILE      FILE holds a JSON object {"rate": r, "count": n, "first": k0, "channels": [...]}
-                 with each channel's kind, amplitude, offset, frequency, phase, riseTime, ringing;
+                 with each channel's kind, amplitude, offset, frequency, phase, riseTime, ringing
+                 and table (a list of [seconds, volts] corners);
                  prints one line per channel: the noiseless volts at samples k0 .. k0 + n - 1.
 stats FILE LANES LANE WIDTH
                  FILE holds a block's sample bytes; prints the statistics unit's sums of the lane's
@@ -17,7 +18,7 @@ import sys
 
 import numpy as np
 
-KINDS = {0: "dc", 1: "sine", 2: "square", 3: "triangle", 4: "rampup", 5: "rampdown"}
+KINDS = {0: "dc", 1: "sine", 2: "square", 3: "triangle", 4: "rampup", 5: "rampdown", 6: "table"}
 
 
 def square(c, u):
@@ -35,8 +36,21 @@ def square(c, u):
     return sign * v
 
 
+def table(c, t):
+    pts = np.array(c["table"], dtype=float).reshape(-1, 2)
+    if len(pts) == 0:
+        return np.zeros_like(t)
+    period = pts[-1, 0]
+    if period > 0:
+        t = np.mod(t, period)
+    # np.interp holds the end values beyond the corners, as the table does.
+    return np.interp(t, pts[:, 0], pts[:, 1])
+
+
 def signal(c, t):
     kind = KINDS[c["kind"]]
+    if kind == "table":
+        return c["offset"] + table(c, t)
     if kind == "dc" or c["frequency"] <= 0:
         return np.full_like(t, c["offset"])
     if kind == "sine":

@@ -7,7 +7,7 @@
 #include "core/data/StorageRule.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"

@@ -4,7 +4,7 @@
 // no controller captured. Readers take counts from the file only as far as the bytes read fill
 // them: nothing is sized from a stored count.
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/records/capture/LaCaptureConfig.h"
 #include "common/triggers/ClauseTrigRecord.h"
 

@@ -1,6 +1,6 @@
 // The measurement report's files, read and written by independent Python code: the project
 // blocks of the three stored forms and the CSV file. Also a picture of a filled report.
-#include "apps/mixscope/measure/LaMeasTypes.h"
+#include "core/measure/LaMeasTypes.h"
 #include "apps/mixscope/reports/tests/ReportFixtures.h"
 #include "common/stream/jXDataStream.h"
 #include "testing/python/RunPython.h"

@@ -1,6 +1,6 @@
 // The measurement report's CSV file written on a disk that fills up part-way: the old file stays
 // whole and the failure is reported. In a child process (testing/fulldisk).
-#include "apps/mixscope/measure/LaMeasTypes.h"
+#include "core/measure/LaMeasTypes.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
 #include "testing/fulldisk/FullDisk.h"
 

@@ -1,6 +1,6 @@
 // The measurement report as its window drives it: a real model in a real table view with the
 // real delegate and row buttons, runs through the real worker thread.
-#include "apps/mixscope/measure/LaMeasTypes.h"
+#include "core/measure/LaMeasTypes.h"
 #include "apps/mixscope/reports/LaMeasReport_Description.h"
 #include "apps/mixscope/reports/LaMeasRptItemDelegate.h"
 #include "apps/mixscope/reports/tests/ReportFixtures.h"

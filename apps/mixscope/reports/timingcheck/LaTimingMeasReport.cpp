@@ -1,8 +1,8 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
-#include "apps/mixscope/measure/LaMeasThread.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LaMeasThread.h"
 #include "apps/mixscope/reports/LaMeasDataSource.h"
 #include "apps/mixscope/services/dialogs/TimingFuncSelDlg.h"
 #include "core/seams/ModalDialogs.h"

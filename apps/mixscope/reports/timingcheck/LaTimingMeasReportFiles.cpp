@@ -2,7 +2,7 @@
 // waveform picture of one row.
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
 #include "apps/mixscope/protocol/export/HtmlReportOptions.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/format/UnitFormat.h"

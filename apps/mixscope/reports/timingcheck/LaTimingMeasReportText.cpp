@@ -2,7 +2,7 @@
 // cells, size hints and the two user roles.
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
 #include "core/format/UnitFormat.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/AnalogExport.h"
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/waveform/files/ViewSection.h"
 #include "apps/mixscope/waveform/files/WaveformCaptureData.h"
 #include "core/decode/LaDecodeHandler.h"

@@ -1,7 +1,7 @@
 // Analog rows of the waveform view and the analog value look-up.
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "apps/mixscope/waveform/paint/WaveformPainters.h"
 #include "apps/mixscope/widgets/WaveformPalette.h"

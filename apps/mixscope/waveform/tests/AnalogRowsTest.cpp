@@ -4,7 +4,7 @@
 // the missing-data state, and the value look-up.
 #include "ViewFixture.h"
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/widgets/WaveformPalette.h"

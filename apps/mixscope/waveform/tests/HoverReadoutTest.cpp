@@ -3,7 +3,7 @@
 // tooltip is a recorder in place of Qt's.
 #include "ViewFixture.h"
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/waveform/view/WaveformHoverTip.h"

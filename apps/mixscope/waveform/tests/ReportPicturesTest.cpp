@@ -4,7 +4,7 @@
 // picture drawn on a worker thread while the view repaints.
 #include "ViewFixture.h"
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "apps/mixscope/waveform/paint/AnalogRows.h"
 #include "apps/mixscope/widgets/WaveformPalette.h"

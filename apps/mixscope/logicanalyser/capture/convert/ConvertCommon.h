@@ -3,7 +3,7 @@
 // segments of a wrapped ring, the later-than-last append, the closing sample of the logic lists
 // and the finishing of the analog records.
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 
 #include <QFile>
 

@@ -12,7 +12,7 @@
 // the trigger lies at E - (W1 + 1) x 4, and bit 24 of W2 marks a stream whose valid data ends
 // early.
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,7 +5,7 @@
 // device memories of one to eight instruments, into the window's transition lists, one analog
 // record per channel and the trigger time.
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 
 #include <cstdint>
 #include <memory>

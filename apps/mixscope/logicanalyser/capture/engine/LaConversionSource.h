@@ -3,7 +3,7 @@
 // instruments, the read-done report, the post-conversion step and the analog records. The
 // controller implements it; the benchmark feeds the thread words of its own.
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 
 #include <QtGlobal>
 

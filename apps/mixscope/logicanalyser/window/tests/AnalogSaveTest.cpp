@@ -3,7 +3,7 @@
 // of the window's own analog channels into files read back here.
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/export/AnalogExport.h"
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/services/project/FileCommandParts.h"

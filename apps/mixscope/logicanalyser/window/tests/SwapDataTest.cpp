@@ -1,7 +1,7 @@
 // The capture of an inactive window in the swap file: two windows switched back and forth keep
 // their captures, and a swap that cannot write keeps the data and the window active.
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"

@@ -1,7 +1,7 @@
 // The timing-check report over the measurement tests' stand-in window (a 10 ns clock on D0 and
 // its copy 2 ns later on D1): rules from configuration text, verdicts through the real
 // measurement worker, mode selection and filtering, table texts and colours, the project part.
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
 #include "apps/mixscope/reports/tests/ReportFixtures.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "common/stream/jXDataStream.h"

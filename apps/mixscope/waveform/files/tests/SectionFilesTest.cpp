@@ -5,7 +5,7 @@
 #include "apps/mixscope/waveform/tests/ViewFixture.h"
 
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "core/decode/DecoderCatalogue.h"

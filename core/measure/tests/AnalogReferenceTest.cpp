@@ -2,7 +2,7 @@
 // codes with known period, duty, edge times, overshoot, preshoot, noise and delay, and computes
 // the standard quantities itself. Stated tolerances: levels 1 code, interpolated times 0.1
 // sample interval, other times 1 sample interval.
-#include "apps/mixscope/measure/tests/MeasFixtures.h"
+#include "core/measure/tests/MeasFixtures.h"
 #include "core/format/UnitFormat.h"
 #include "testing/python/RunPython.h"
 
@@ -41,7 +41,7 @@ protected:
     {
         s_dir = new QTemporaryDir;
         const jxtest::PythonRun run =
-            jxtest::RunPythonScript("apps/mixscope/measure/tests/analog_reference.py", {s_dir->path()});
+            jxtest::RunPythonScript("core/measure/tests/analog_reference.py", {s_dir->path()});
         ASSERT_TRUE(run.ok()) << run;
         QFile f(s_dir->path() + "/expected.json");
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

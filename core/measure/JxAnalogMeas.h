@@ -5,11 +5,11 @@
 // stated on codes. Each operation takes one request, returns true when it produced a result and
 // then fills the request's result fields; false leaves the results as they were.
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
-#include "apps/mixscope/measure/LaMeasChannel.h"
-#include "apps/mixscope/measure/LaMeasTypes.h"
-#include "apps/mixscope/measure/MeasExtremes.h"
+#include "core/data/AnalogChannelData.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LaMeasChannel.h"
+#include "core/measure/LaMeasTypes.h"
+#include "core/measure/MeasExtremes.h"
 
 #include <QString>
 

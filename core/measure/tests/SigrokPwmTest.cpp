@@ -1,7 +1,7 @@
 // Digital periods, frequencies, duty cycles and pulse widths against sigrok-cli's PWM decoder
 // (per-cycle period and duty) on generated captures and on the clock lines of real SPI
 // recordings; channel-to-channel delays and phase against the edge times the generator keeps.
-#include "apps/mixscope/measure/tests/MeasFixtures.h"
+#include "core/measure/tests/MeasFixtures.h"
 #include "core/format/TimeFormat.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/sigrok/SigrokCli.h"

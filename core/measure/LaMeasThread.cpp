@@ -1,9 +1,9 @@
-#include "apps/mixscope/measure/LaMeasThread.h"
+#include "core/measure/LaMeasThread.h"
 
 #include "core/data/CaptureLists.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
-#include "apps/mixscope/measure/MeasExtremes.h"
+#include "core/measure/MeasExtremes.h"
 
 #include <algorithm>
 #include <cstring>

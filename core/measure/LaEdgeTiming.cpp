@@ -1,6 +1,6 @@
 // The timing check's digital edge timing on the worker's sample walker: edge to edge, high and
 // low time totals, edge counts and the level of A at an event of B.
-#include "apps/mixscope/measure/LaMeasThread.h"
+#include "core/measure/LaMeasThread.h"
 
 #include "core/data/CaptureLists.h"
 #include "core/format/TimeFormat.h"

@@ -6,9 +6,9 @@
 // A worker serves one run: the requester sets the inputs, connects Done (queued), finished() to
 // deleteLater() and its stop signal to onForceStop, and starts it.
 
-#include "apps/mixscope/measure/JxAnalogMeas.h"
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
-#include "apps/mixscope/measure/LaMeasTypes.h"
+#include "core/measure/JxAnalogMeas.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LaMeasTypes.h"
 
 #include <QThread>
 
@@ -42,6 +42,9 @@ public:
     void Compute(LA_RUNTIME_MEAS_VAR &r);
     // Prepares the walker buffers and the engine's time origin for Compute (run calls it first).
     void BeginRun();
+    // The whole run, Done included, on the calling thread: for a requester that is itself a
+    // worker (the oscilloscope library's tests analyse on their acquisition thread).
+    void RunInCallingThread() { run(); }
 
 signals:
     void Done(LA_RUNTIME_MEAS_VAR *pResult, int iMeasCount);

@@ -1,7 +1,7 @@
 // Levels, periods, pulses, duty and edge counts of one analog channel.
-#include "apps/mixscope/measure/JxAnalogMeasCodes.h"
+#include "core/measure/JxAnalogMeasCodes.h"
 
-#include "apps/mixscope/measure/MeasExtremes.h"
+#include "core/measure/MeasExtremes.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 

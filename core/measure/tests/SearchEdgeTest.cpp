@@ -1,4 +1,4 @@
-#include "apps/mixscope/measure/JxAnalogMeas.h"
+#include "core/measure/JxAnalogMeas.h"
 
 #include <gtest/gtest.h>
 

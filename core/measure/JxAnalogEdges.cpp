@@ -1,5 +1,5 @@
 // Edge shapes of one analog channel: transition times, overshoot, preshoot and slew rate.
-#include "apps/mixscope/measure/JxAnalogMeasCodes.h"
+#include "core/measure/JxAnalogMeasCodes.h"
 
 #include "core/format/TimeFormat.h"
 

@@ -1,4 +1,4 @@
-#include "apps/mixscope/measure/LA_RUNTIME_MEAS_VAR.h"
+#include "core/measure/LA_RUNTIME_MEAS_VAR.h"
 
 void LA_RUNTIME_MEAS_VAR::Reset()
 {

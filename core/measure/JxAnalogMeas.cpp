@@ -1,7 +1,7 @@
-#include "apps/mixscope/measure/JxAnalogMeas.h"
+#include "core/measure/JxAnalogMeas.h"
 
-#include "apps/mixscope/measure/JxAnalogMeasCodes.h"
-#include "apps/mixscope/measure/LaMeasThread.h"
+#include "core/measure/JxAnalogMeasCodes.h"
+#include "core/measure/LaMeasThread.h"
 #include "core/format/TimeFormat.h"
 #include "core/format/UnitFormat.h"
 
@@ -19,6 +19,13 @@ enum class Side { High, Low, Band };
 enum State { Low = 0, Falling = 1, High = 2, Rising = 3, Start = 4 };
 
 constexpr int kBins = 4096;
+
+// A window time as the signed time of the sample search: an end of all ones (the whole record)
+// and any time past the signed range read as the latest time there is.
+int64_t WindowTime(uint64_t t)
+{
+    return t > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(t);
+}
 
 } // namespace
 
@@ -83,7 +90,7 @@ ANALOG_WAVE_STATS JxAnalogMeas::GetWaveStats(const LA_RUNTIME_MEAS_VAR &r) const
     const AnalogChannelData *rec = Channel(r.chA);
     if (!rec || r.end <= r.start || !HasSamples(*rec))
         return s;
-    const int64_t i0 = TimeToSampleIndex(int64_t(r.start), *rec), i1 = TimeToSampleIndex(int64_t(r.end), *rec);
+    const int64_t i0 = TimeToSampleIndex(WindowTime(r.start), *rec), i1 = TimeToSampleIndex(WindowTime(r.end), *rec);
     std::vector<int64_t> hist(kBins, 0);
     s.minCode = kBins;
     s.maxCode = 0;
@@ -444,8 +451,8 @@ bool JxAnalogMeas::OpenRange(const LA_RUNTIME_MEAS_VAR &r, Range &range, bool ne
         if (!range.b || !HasSamples(*range.b))
             return false;
     }
-    range.i0 = TimeToSampleIndex(int64_t(r.start), *range.a);
-    range.i1 = TimeToSampleIndex(int64_t(r.end), *range.a);
+    range.i0 = TimeToSampleIndex(WindowTime(r.start), *range.a);
+    range.i1 = TimeToSampleIndex(WindowTime(r.end), *range.a);
     if (needB) {
         // B is read at A's indices; keep them inside B's samples.
         const int64_t nb = SampleCount(*range.b);

@@ -3,7 +3,7 @@
 // from (time, value) changes, and one worker that computes single requests on the test thread.
 
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/measure/LaMeasThread.h"
+#include "core/measure/LaMeasThread.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // Two-channel timing of analog channels: delay statistics, phase delay, the timing check's single
 // edge-to-edge delays and the level of A at an edge of B.
-#include "apps/mixscope/measure/JxAnalogMeasCodes.h"
+#include "core/measure/JxAnalogMeasCodes.h"
 
 #include "core/format/TimeFormat.h"
 

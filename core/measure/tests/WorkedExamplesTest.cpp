@@ -1,5 +1,5 @@
 // The measurements' own examples, as tables: each row a signal, a request and what comes back.
-#include "apps/mixscope/measure/tests/MeasFixtures.h"
+#include "core/measure/tests/MeasFixtures.h"
 
 #include <gtest/gtest.h>
 

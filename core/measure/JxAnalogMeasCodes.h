@@ -2,7 +2,7 @@
 // Small reads of an analog record shared by the engine's files: the samples it holds, codes
 // clamped into the 12-bit range, and the record's conversion to microvolts.
 
-#include "apps/mixscope/records/capture/AnalogChannelData.h"
+#include "core/data/AnalogChannelData.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,7 +32,7 @@ inline double DifferenceToMicroVolts(double d, const AnalogChannelData &rec)
 
 } // namespace jxmeas
 
-#include "apps/mixscope/measure/JxAnalogMeas.h"
+#include "core/measure/JxAnalogMeas.h"
 
 // A request's channels and its range as sample indices of channel A (used for B as well: both
 // are sampled on the same grid).
