@@ -8,10 +8,8 @@
 
 namespace {
 
-int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
-{
-    return PluginObject<CsiLpDecoder>()->DataConv(cfg, value, text, size);
-}
+class CsiPluginDecoder;
+int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size);
 
 PluginDescriptor describe()
 {
@@ -39,6 +37,22 @@ PluginDescriptor describe()
 
 PluginDescriptor kCsiPlugin = describe();
 
+// The outside host's report also takes the widths of the layout it writes.
+class CsiPluginDecoder : public CsiLpDecoder
+{
+public:
+    void ReportRoutine(_PLUGINCFG *cfg) override
+    {
+        kCsiPlugin.widths.Assign(Dphy::ColumnWidths(cfg));
+        CsiLpDecoder::ReportRoutine(cfg);
+    }
+};
+
+int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
+{
+    return PluginObject<CsiPluginDecoder>()->DataConv(cfg, value, text, size);
+}
+
 } // namespace
 
-JX_DECODER_PLUGIN(kCsiPlugin, CsiLpDecoder, DISPLAY_NAME, QUICK_SET, STREAMS)
+JX_DECODER_PLUGIN(kCsiPlugin, CsiPluginDecoder, DISPLAY_NAME, QUICK_SET, STREAMS)
