@@ -30,28 +30,12 @@ protected:
     }
 };
 
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::vector<uint8_t> ramp(int n, int seed)
 {
     std::vector<uint8_t> out;
     for (int i = 0; i < n; ++i)
         out.push_back(uint8_t(seed + 37 * i));
     return out;
-}
-
-Capture lpdt(const std::vector<uint8_t> &bytes)
-{
-    Lanes w;
-    w.EscapeEntry();
-    w.EscapeByte(0xE1, true);
-    w.LpdtBytes(bytes);
-    w.EscapeExit();
-    return w.Finish();
 }
 
 } // namespace
@@ -62,7 +46,7 @@ TEST_F(CsiLp, EscapeModePacketsEqualThePythonModel)
     flipped[1] ^= 0x08; // one header bit flipped after the ECC was made
     const std::vector<uint8_t> bytes = LongPacket(0x2A, ramp(11, 5)) + ShortPacket(0x00, 0x01, 0x00) +
                                        LongPacket(0x12, {}) + flipped + LongPacket(0x24, ramp(3, 200));
-    const std::vector<uint32_t> codes = Codes(lpdt(bytes));
+    const std::vector<uint32_t> codes = Codes(LpdtCapture(bytes));
     EXPECT_EQ(PacketLines(codes, 1, false), ModelLines("csi", bytes, false));
     // Word count 0: the checksum of no bytes is 0xFFFF, and it matches.
     EXPECT_NE(PacketLines(codes, 1, false).find("DI=12 WC=0 DATA= ECC=" ), std::string::npos);
@@ -209,7 +193,7 @@ TEST_F(CsiLp, OneSampleGlitchIsSkippedAt200MHzAndTakenAt50MHz)
 TEST_F(CsiLp, InvertedLinesReadAsTheUninvertedOnes)
 {
     const std::vector<uint8_t> bytes = LongPacket(0x2A, ramp(5, 1));
-    const std::vector<uint32_t> plain = Codes(lpdt(bytes));
+    const std::vector<uint32_t> plain = Codes(LpdtCapture(bytes));
     host.Cfg().dwSettings[0] |= 0x200;
     Lanes w;
     w.EscapeEntry();

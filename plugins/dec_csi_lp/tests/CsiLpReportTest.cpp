@@ -24,7 +24,7 @@ protected:
     int Column(const ReportTable &t, const char *name) { return int(t.columns.indexOf(QString::fromLatin1(name))); }
 };
 
-std::vector<uint8_t> ramp(int n)
+std::vector<uint8_t> counting(int n)
 {
     std::vector<uint8_t> out;
     for (int i = 0; i < n; ++i)
@@ -39,7 +39,7 @@ TEST_F(CsiLpReport, HsLongPacketFillsItsLineAndTheNext)
     host.Cfg().wDecoderFlags = 0x197;
     for (int i = 0; i < 7; ++i)
         host.Cfg().iChannelMap[i] = i;
-    const std::vector<uint8_t> packet = LongPacket(0x6A, ramp(11)); // VC 1, RAW8
+    const std::vector<uint8_t> packet = LongPacket(0x6A, counting(11)); // VC 1, RAW8
     Lanes w;
     w.HsBurst(packet);
     const ReportTable t = Report(w.Finish());
@@ -58,7 +58,7 @@ TEST_F(CsiLpReport, HsLongPacketFillsItsLineAndTheNext)
     const QStringList &b = t.rows[1].cells;
     EXPECT_EQ(b[Column(t, "D0")], "18");
     EXPECT_EQ(b[Column(t, "D2")], "1A");
-    EXPECT_EQ(b[Column(t, "CRC")], QString::asprintf("%04X", Crc(ramp(11))));
+    EXPECT_EQ(b[Column(t, "CRC")], QString::asprintf("%04X", Crc(counting(11))));
     // The second line starts at the ninth byte.
     EXPECT_GT(t.rows[1].clock, t.rows[0].clock);
 }

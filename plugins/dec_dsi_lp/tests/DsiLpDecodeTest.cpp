@@ -30,28 +30,12 @@ protected:
     }
 };
 
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::vector<uint8_t> ramp(int n, int seed)
 {
     std::vector<uint8_t> out;
     for (int i = 0; i < n; ++i)
         out.push_back(uint8_t(seed + 29 * i));
     return out;
-}
-
-Capture lpdt(const std::vector<uint8_t> &bytes)
-{
-    Lanes w;
-    w.EscapeEntry();
-    w.EscapeByte(0xE1, true);
-    w.LpdtBytes(bytes);
-    w.EscapeExit();
-    return w.Finish();
 }
 
 std::vector<uint8_t> withEcc(std::vector<uint8_t> packet, uint8_t ecc)
@@ -73,7 +57,7 @@ TEST_F(DsiLp, EscapeModePacketsEqualThePythonModel)
         const std::vector<uint8_t> bytes = ShortPacket(0x05, 0x11, 0x00) + LongPacket(0x39, dcsWrite) +
                                            eccBit7 + LongPacket(0x29, {}) + ShortPacket(0x37, 0x10, 0x00) +
                                            ShortPacket(0x3F, 0x01, 0x02) + std::vector<uint8_t>{0x44};
-        const std::vector<uint32_t> codes = Codes(lpdt(bytes));
+        const std::vector<uint32_t> codes = Codes(LpdtCapture(bytes));
         const std::string model = ModelLines("dsi-host", bytes, false);
         EXPECT_NE(model.find("DI=3F RAW="), std::string::npos) << model;
         EXPECT_EQ(PacketLines(codes, 1, false), model);
@@ -123,7 +107,7 @@ TEST_F(DsiLp, PacketLayerCases)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         host.Cfg().dwSettings[0] = c.mode;
-        const std::vector<uint32_t> codes = Codes(lpdt(c.bytes));
+        const std::vector<uint32_t> codes = Codes(LpdtCapture(c.bytes));
         std::vector<uint32_t> kinds = {7, 11, 14};
         kinds.insert(kinds.end(), c.kinds.begin(), c.kinds.end());
         kinds.push_back(6);
@@ -132,13 +116,35 @@ TEST_F(DsiLp, PacketLayerCases)
     }
     host.Cfg().dwSettings[0] = 1;
     const std::vector<uint8_t> bit7 = withEcc(ShortPacket(0x05, 0x11, 0), ShortPacket(0x05, 0x11, 0)[3] | 0x80);
-    const std::vector<uint32_t> codes = Codes(lpdt(bit7));
+    const std::vector<uint32_t> codes = Codes(LpdtCapture(bit7));
     ASSERT_GE(codes.size(), 14u);
     EXPECT_EQ(codes[13], uint32_t(bit7[3]) | uint32_t(ShortPacket(0x05, 0x11, 0)[3]) << 8);
-    const std::vector<uint32_t> empty = Codes(lpdt(LongPacket(0x29, {})));
+    const std::vector<uint32_t> empty = Codes(LpdtCapture(LongPacket(0x29, {})));
     ASSERT_GE(empty.size(), 16u);
     EXPECT_EQ(empty[12], 5u);
     EXPECT_EQ(empty[13], 0xFFFFu);
+}
+
+// Lane nibble 15: one HS line without a clock, its bit period estimated on that line (the third
+// channel slot), its bytes raw.
+TEST_F(DsiLp, SingleLineHsModeReadsBytesByTiming)
+{
+    host.Cfg().wDecoderFlags = 0x197;
+    host.Cfg().dwSettings[0] = 0xF0;
+    host.Cfg().iChannelMap[2] = kLane0;
+    Lanes w(1, 20, 4);
+    const std::vector<uint8_t> bytes = {0x29, 0x05, 0xA5, 0x3C};
+    w.SingleLineBurst(bytes);
+    const std::vector<uint32_t> codes = Codes(w.Finish());
+    const std::vector<uint32_t> kinds = Kinds(codes);
+    ASSERT_GE(kinds.size(), 6u);
+    EXPECT_EQ(kinds[1], 9u);
+    EXPECT_EQ(codes[3] & 0xFF, 0x1Du);
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        EXPECT_EQ(kinds[2 + k], 17u) << k;
+        EXPECT_EQ(codes[2 * (2 + k) + 1], bytes[k]) << k;
+    }
+    EXPECT_EQ(kinds.back(), 7u);
 }
 
 TEST_F(DsiLp, AfterDefaultSettingsAloneABurstIsOneSotHsRecord)

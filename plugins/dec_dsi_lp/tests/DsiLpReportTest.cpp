@@ -34,22 +34,6 @@ protected:
     }
 };
 
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Capture lpdt(const std::vector<uint8_t> &bytes)
-{
-    Lanes w;
-    w.EscapeEntry();
-    w.EscapeByte(0xE1, true);
-    w.LpdtBytes(bytes);
-    w.EscapeExit();
-    return w.Finish();
-}
-
 const std::vector<uint8_t> kDcsWrite = {0x2C, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; // write_memory_start and 11 bytes
 
 } // namespace
@@ -57,7 +41,7 @@ const std::vector<uint8_t> kDcsWrite = {0x2C, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
 TEST_F(DsiLpReport, TwelveByteDcsLongWriteTakesTwoLines)
 {
     host.Cfg().dwSettings[0] = 3; // packet mode, show DCS
-    const ReportTable t = Report(lpdt(LongPacket(0x39, kDcsWrite)));
+    const ReportTable t = Report(LpdtCapture(LongPacket(0x39, kDcsWrite)));
     ASSERT_TRUE(t.ok);
     ASSERT_EQ(t.rows.size(), 2u);
     const QStringList &a = t.rows[0].cells;
@@ -81,7 +65,7 @@ TEST_F(DsiLpReport, TwelveByteDcsLongWriteTakesTwoLines)
 
 TEST_F(DsiLpReport, DataType02NamesAPacketOfEachDirection)
 {
-    const Capture capture = lpdt(ShortPacket(0x02, 0, 0));
+    const Capture capture = LpdtCapture(ShortPacket(0x02, 0, 0));
     ReportTable t = Report(capture);
     ASSERT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(t.rows[0].cells[Column(t, "DT")], "Color Mode (CM) Off Command (02)");

@@ -149,6 +149,28 @@ void Lanes::HsBurst(const std::vector<uint8_t> &bytes, bool withSync, int reques
     Stop(3 * m_lp);
 }
 
+void Lanes::SingleLineBurst(const std::vector<uint8_t> &bytes, int preambleBits)
+{
+    Stop();
+    Lp(1);
+    set(kDp, false);
+    set(kDn, false);
+    std::vector<int> bits;
+    for (int i = 0; i < preambleBits; ++i)
+        bits.push_back(i % 2 == 0);
+    for (int i = 0; i < 8; ++i)
+        bits.push_back((0xB8 >> i) & 1);
+    for (uint8_t b : bytes)
+        for (int i = 0; i < 8; ++i)
+            bits.push_back((b >> i) & 1);
+    for (int b : bits) {
+        set(kLane0, b != 0);
+        hold(m_bit);
+    }
+    set(kLane0, false);
+    Stop(3 * m_lp);
+}
+
 void Lanes::Glitch(int channel, int64_t at)
 {
     m_glitches.push_back({channel, at});
@@ -290,6 +312,16 @@ std::string ModelLines(const char *link, const std::vector<uint8_t> &bytes, bool
     if (!run.ok())
         return "model failed: " + run.err.toStdString();
     return run.out.toStdString();
+}
+
+Capture LpdtCapture(const std::vector<uint8_t> &bytes)
+{
+    Lanes w;
+    w.EscapeEntry();
+    w.EscapeByte(0xE1, true);
+    w.LpdtBytes(bytes);
+    w.EscapeExit();
+    return w.Finish();
 }
 
 std::vector<uint32_t> Kinds(const std::vector<uint32_t> &codes)

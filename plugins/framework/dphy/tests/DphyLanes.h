@@ -44,6 +44,9 @@ public:
     // LP-11, LP-01, LP-00, HS-zero, sync (unless withSync is false), the bytes lane by lane, the
     // trail, LP-11. The bytes are spread over the lanes in turn.
     void HsBurst(const std::vector<uint8_t> &bytes, bool withSync = true, int request = 1);
+    // An HS burst on lane 0 alone without a clock: a preamble of alternating bits long enough for
+    // the receiver's timing to settle, the sync byte, the bytes, LP-11.
+    void SingleLineBurst(const std::vector<uint8_t> &bytes, int preambleBits = 300);
     // The channel flips for one sample at `at` (a glitch).
     void Glitch(int channel, int64_t at);
     // Every level inverted (a capture of inverted probes).
@@ -63,6 +66,15 @@ private:
 } // namespace dphytest
 
 namespace dphytest {
+
+// Byte sequences joined.
+inline std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+// Escape entry, LPDT, the bytes, escape exit.
+Capture LpdtCapture(const std::vector<uint8_t> &bytes);
 
 // The packets of a decode's records in the form of dphy_packets.py: one line per data
 // identifier. HS records are read lane by lane (`lanes`); verdicts: ECC and CRC as "ok"/"bad"
