@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Dphy;
 
@@ -98,7 +99,26 @@ DphyLpDialog::DphyLpDialog(_PLUGINCFG *cfg, const QString &title, bool showDcsOf
     });
     connect(m_showDcs, &QCheckBox::toggled, this, [this] { updateDcsColour(); });
 
+    for (ChannelRows *rows : {m_lpRows, m_hsRows})
+        for (int r = 0; r < rows->Count(); ++r) {
+            rows->Name(r)->installEventFilter(this);
+            rows->Label(r)->installEventFilter(this);
+        }
+
     load(cfg);
+}
+
+bool DphyLpDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel)
+        for (ChannelRows *rows : {m_lpRows, m_hsRows})
+            for (int r = 0; r < rows->Count(); ++r)
+                if ((watched == rows->Name(r) || watched == rows->Label(r)) && rows->Spin(r)->isEnabled()) {
+                    const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
+                    rows->Spin(r)->setValue(rows->Spin(r)->value() + steps);
+                    return true;
+                }
+    return PluginSettingsDialog::eventFilter(watched, event);
 }
 
 void DphyLpDialog::load(const _PLUGINCFG *cfg)

@@ -39,6 +39,8 @@ public slots:
 
 protected:
     bool StoreSettings(_PLUGINCFG *cfg) override;
+    // The wheel over a channel row's name or channel text turns that row's spin.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load(const _PLUGINCFG *cfg);

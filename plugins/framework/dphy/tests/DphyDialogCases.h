@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QApplication>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,12 @@ void SpinStepOutsideTheChannelsLeavesTheText()
     EXPECT_EQ(dialog.LpRows()->Label(1)->text(), before);
     spin->stepDown();
     EXPECT_EQ(dialog.LpRows()->Label(1)->text(), " CH 14");
+    // Two wheel notches down over the row's name move its spin by two.
+    QWheelEvent wheel(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dialog.LpRows()->Name(1), &wheel);
+    EXPECT_EQ(spin->value(), 12);
+    EXPECT_EQ(dialog.LpRows()->Label(1)->text(), " CH 12");
 }
 
 template <typename Dialog>
