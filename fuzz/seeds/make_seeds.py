@@ -350,11 +350,77 @@ def i2c_decoder_seeds():
     }
 
 
+def dphy_capture(steps, lp=12, bit=4):
+    """One byte per sample: bit 0 LP-Dp, bit 1 LP-Dn, bit 2 the HS clock, bit 3 HS lane 0. Steps:
+    ('lp', state), ('esc', byte) (spaced-one-hot, first bit highest), ('lpdt', bytes) (each least
+    significant bit first), ('hs', bytes) (HS request, HS-zero, sync 0xB8, the bytes, LP-11)."""
+    samples = []
+    state = 3
+
+    def hold(value, n):
+        samples.extend([value] * n)
+
+    def lp_state(s, n=lp):
+        nonlocal state
+        state = s
+        hold(s, n)
+
+    def bits_of(byte, msb_first):
+        return [(byte >> (7 - i if msb_first else i)) & 1 for i in range(8)]
+
+    lp_state(3, 4 * lp)
+    for kind, arg in steps:
+        if kind == 'lp':
+            lp_state(arg)
+        elif kind in ('esc', 'lpdt'):
+            for byte in ([arg] if kind == 'esc' else arg):
+                for b in bits_of(byte, kind == 'esc'):
+                    lp_state(2 if b else 1)
+                    lp_state(0)
+        elif kind == 'hs':
+            for s in (3, 1, 0):
+                lp_state(s)
+            clock = 0
+            stream = [0] * 8 + bits_of(0xB8, False) + [b for byte in arg for b in bits_of(byte, False)]
+            for b in stream:
+                hold((b << 3) | (clock << 2), bit // 2)
+                clock ^= 1
+                hold((b << 3) | (clock << 2), bit - bit // 2)
+            hold(((stream[-1] ^ 1) << 3) | (clock << 2), 4 * bit)
+            lp_state(3, 3 * lp)
+    lp_state(3, 4 * lp)
+    return bytes(samples)
+
+
+def dphy_decoder_seeds():
+    # A DCS short write (DI, two bytes, ECC) and a long packet with its checksum.
+    short = bytes([0x15, 0x29, 0x00, 0x0F])
+    long_packet = bytes([0x39, 0x03, 0x00, 0x09, 0x2C, 0x01, 0x02, 0x61, 0xA5])
+    lp = dphy_capture([('lp', 3), ('lp', 2), ('lp', 0), ('lp', 1), ('lp', 0), ('esc', 0xE1),
+                       ('lpdt', list(short + long_packet)), ('lp', 2), ('lp', 3),
+                       ('lp', 2), ('lp', 0), ('lp', 2), ('lp', 0), ('lp', 3)])
+    hs = dphy_capture([('hs', list(long_packet + short))])
+    defaults = [1, 0, 0x75643210]
+    return {
+        'defaults-lpdt': decoder_seed(lp, settings=defaults, decoder_flags=0x01, rate=4),
+        'defaults-burst': decoder_seed(hs, settings=defaults, decoder_flags=0x01, rate=4),
+        'hs-one-lane': decoder_seed(hs, settings=[0x03, 0, 0x75643210], decoder_flags=0x197, inputs=4, rate=4),
+        'hs-lane-nibble-15': decoder_seed(hs, settings=[0xF0, 0, 0x75643210], decoder_flags=0x197, inputs=3,
+                                          rate=3),
+        'hs-four-lanes-inverted': decoder_seed(hs, settings=[0x231, 0x10, 0x75643210], decoder_flags=0x197,
+                                               inputs=7, rate=4),
+        'byte-mode-slow': decoder_seed(lp, settings=[0x104, 0x21, 0x75643210], decoder_flags=0x197, inputs=4,
+                                       rate=1),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
+    'dec_csi_lp': dphy_decoder_seeds,
+    'dec_dsi_lp': dphy_decoder_seeds,
 }
 
 

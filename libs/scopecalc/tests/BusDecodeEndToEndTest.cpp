@@ -14,6 +14,7 @@
 #include "plugins/dec_spi/tests/SpiSigrokEvents.h"
 #include "plugins/dec_uart/UartSettings.h"
 #include "plugins/dec_uart/tests/UartSigrokEvents.h"
+#include "plugins/framework/dphy/tests/DphyLanes.h"
 #include "plugins/framework/engines/uart/tests/UartLineGenerator.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -280,6 +281,34 @@ TEST_F(BusDecodeEndToEnd, TheDemoInstrumentsSquareWaveDecodesAsUartFramesOf0x55)
                      },
                      wave};
     Run(demoCase);
+}
+
+// The D-PHY low-power plug-ins (no sigrok decoder reads D-PHY): an escape-mode LPDT of packets and
+// a turnaround, decoded through LaDecodeHandler as the test host decodes them.
+TEST_F(BusDecodeEndToEnd, MipiLowPowerDecodesAsTheTestHostDoes)
+{
+    for (const char *name : {"dec_csi_lp", "dec_dsi_lp"})
+        Install(ShippedPlugin(name), name);
+    StartWorker();
+    dphytest::Lanes w(1, 6, 4);
+    w.EscapeEntry();
+    w.EscapeByte(0xE1, true);
+    std::vector<uint8_t> bytes = dphytest::ShortPacket(0x15, 0x29, 0x00);
+    const std::vector<uint8_t> longPacket = dphytest::LongPacket(0x39, {0x2C, 0x01, 0x02});
+    bytes.insert(bytes.end(), longPacket.begin(), longPacket.end());
+    w.LpdtBytes(bytes);
+    w.EscapeExit();
+    w.Turnaround(true);
+    const Capture capture = w.Finish();
+    for (const char *plugin : {"dec_csi_lp", "dec_dsi_lp"}) {
+        SCOPED_TRACE(plugin);
+        BusCase mipi{plugin, capture, 2, [](_PLUGINCFG &) {},
+                     [](const QString &, const std::vector<uint32_t> &codes, const std::vector<int64_t> &) {
+                         EXPECT_GT(codes.size(), 30u); // the packets' records, not an empty decode
+                     },
+                     {}};
+        Run(mipi);
+    }
 }
 
 } // namespace
