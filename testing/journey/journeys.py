@@ -635,6 +635,9 @@ def main(argv=None):
             parser.error('--%s is needed' % need)
     if not args.plugins:
         args.plugins = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.bin))), 'plugin', 'x64')
+    # The programs resolve a chosen file against their own folder, not this script's: every path
+    # a journey hands them is absolute.
+    args.out = os.path.abspath(args.out)
     os.makedirs(args.out, exist_ok=True)
     # What an earlier run left (pictures, logs, saved files) never stands in for this run's.
     for pattern in ('*.png', '*.log', '*.MSW', '*.bin'):
