@@ -17,6 +17,17 @@ namespace {
 enum Column { kColRef0 = 0, kColRef3 = 3, kColLn = 4, kColCrc = 5, kColD0 = 6, kColumns = 15 };
 constexpr int kPlainPair = 7;
 
+// "%02X" of every word, made once.
+struct HexWords {
+    char text[256][3];
+    HexWords()
+    {
+        for (int v = 0; v < 256; ++v)
+            std::snprintf(text[v], sizeof text[v], "%02X", v);
+    }
+};
+const HexWords kHex;
+
 } // namespace
 
 void VoBT1120::BuildReport(_PLUGINCFG *cfg)
@@ -57,8 +68,8 @@ void VoBT1120::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         w.SetColumnText(column, t);
     };
     auto data = [&](uint32_t word, int nibble) {
-        std::snprintf(text, sizeof text, "%02X", word);
-        put(kColD0 + dataColumn, nibble, text);
+        w.SetColumnColor(kColD0 + dataColumn, ColourIndex(cfg, nibble));
+        w.SetColumnPlain(kColD0 + dataColumn, kHex.text[word & 0xFF], 2);
     };
     auto dataDone = [&] {
         if (++dataColumn == 8) {

@@ -1,0 +1,102 @@
+"""Journeys of the display and video decoders: a generated link captured by the demo analyser,
+decoded in the analyser program through the label menu's Add Protocol Decode, its report read
+as a user reads it."""
+import struct
+
+from j_mixscope_bus_decode import add_decode, capture_project
+from journeys import check, journey, launch, open_project, table_rows
+
+
+def mddi_crc(data):
+    """The MDDI link CRC (CRC-16 0x8005, reflected, register 0x8000)."""
+    crc = 0x8000
+    for b in data:
+        for j in range(8):
+            fb = (crc ^ (b >> j)) & 1
+            crc >>= 1
+            if fb:
+                crc ^= 0xA001
+    return crc
+
+
+def mddi_words(packets, spb=2, samples=3000):
+    """STB on CH-00 and D0 on CH-01, data-strobe encoded at `spb` samples a bit: a wake-up (150
+    ones, 64 zeros), then each packet body (type and fields) after its length, closed by its CRC."""
+    out = [0] * 8
+    state = {'stb': 0, 'd0': 0}
+
+    def bit(b):
+        if b != state['d0']:
+            state['d0'] = b
+        else:
+            state['stb'] ^= 1
+        out.extend([state['stb'] | state['d0'] << 1] * spb)
+
+    for b in [1] * 150 + [0] * 64:
+        bit(b)
+    for body in packets:
+        if isinstance(body, tuple):  # a packet whose CRCs are already in place
+            whole = struct.pack('<H', len(body[0])) + body[0]
+        else:
+            whole = struct.pack('<H', len(body) + 2) + body
+            whole += struct.pack('<H', mddi_crc(whole))
+        for byte in whole:
+            for j in range(8):
+                bit((byte >> j) & 1)
+    out.extend([out[-1]] * (samples - len(out)))
+    return out
+
+
+MDDI_PIXELS = bytes([0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99])
+
+
+def mddi_packets():
+    header = struct.pack('<HHHIHHI', 0x3BFF, 0x5A, 0, 4000, 0, 1, 0)
+    # The video packet's parameter CRC covers its length to its pixel count, the pixel CRC the pixels.
+    video_head = struct.pack('<11H', 0x10, 0, 0x5565, 0xC0, 0, 0, 8, 0, 0, 0, len(MDDI_PIXELS))
+    length = len(video_head) + 2 + len(MDDI_PIXELS) + 2
+    video = video_head + struct.pack('<H', mddi_crc(struct.pack('<H', length) + video_head))
+    video += MDDI_PIXELS + struct.pack('<H', mddi_crc(MDDI_PIXELS))
+    filler = struct.pack('<H', 0)
+    shutdown = struct.pack('<H', 0x45)
+    shutdown_crc = struct.pack('<H', mddi_crc(struct.pack('<H', 2 + 2 + 8 + 4) + shutdown))
+    return [header, filler, filler, filler, (video,), (shutdown + shutdown_crc + bytes(12),)]
+
+
+@journey('mixscope', timeout=300)
+def mddi_decode_report(args):
+    """An MDDI link on CH-00 (STB) and CH-01 (D0) at 1 MHz: the MDDI decode's report lists the
+    sub-frame header, one line for the three fillers, the video packet with its pixel bytes eight
+    a line, and the shutdown."""
+    words = mddi_words(mddi_packets())
+    check(len(words) == 3000, 'the MDDI capture is %d samples' % len(words))
+    project = capture_project(args, 'mddi.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    app.shot('mddi-capture')
+    add_decode(app, 'MDDI', 0)
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def complete():
+        seen['headers'], seen['rows'] = table_rows(app, table)
+        return any('Link Shutdown Packet' in ' '.join(r) for r in seen['rows'])
+    try:
+        app.wait_until(complete, 'the MDDI report down to the shutdown packet')
+    finally:
+        app.shot('mddi-report')
+    headers, rows = seen['headers'], seen['rows']
+    col = {h.strip(): i for i, h in enumerate(headers)}
+    check(all(h in col for h in ('Length', 'Header', 'Data', 'Value', 'CRC', 'Information')),
+          'the MDDI report columns are %r' % headers)
+    cells = [[c.strip() for c in r] for r in rows]
+    header_rows = [r[col['Header']] for r in cells if r[col['Header']]]
+    check(header_rows == ['Sub-frame Header Packet (3BFF)', 'Filler Packet (0000)', 'Video Stream Packet (0010)',
+                          'Link Shutdown Packet (0045)'], 'the MDDI packets are %r' % header_rows)
+    fillers = [r for r in cells if r[col['Header']] == 'Filler Packet (0000)']
+    check(fillers[0][col['Information']] == 'Repeat x3 times', 'the filler line reads %r' % fillers[0])
+    values = [r[col['Value']] for r in cells]
+    check('11 22 33 44 55 66 77 88' in values and '99' in values, 'the pixel bytes read %r' % values)
+    check(not any(r[col['Information']] == 'CRC Error' for r in cells), 'a CRC failed: %r' % cells)
+    check(cells[0][col['Information']] == 'Wake-up', 'the report begins %r' % cells[0])
+    app.quit()
