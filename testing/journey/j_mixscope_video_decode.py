@@ -3,8 +3,23 @@ decoded in the analyser program through the label menu's Add Protocol Decode, it
 as a user reads it."""
 import struct
 
-from j_mixscope_bus_decode import add_decode, capture_project
-from journeys import check, journey, launch, open_project, table_rows
+from j_mixscope_bus_decode import capture_project
+from journeys import check, journey, launch, open_label_menu, open_project, table_rows
+
+
+def add_decode_on_channels(app, entry, row, channels):
+    """Add Protocol Decode > entry on label `row`, the dialog's channel spins set in order to
+    `channels`, and accepted."""
+    open_label_menu(app, row)
+    app.pick('Add Protocol Decode', entry)
+    dialog = app.wait_modal()
+    spins = app.find_in(dialog, visible=True, **{'class': 'QSpinBox'})
+    check(len(spins) >= len(channels), 'the %s dialog has %d channel spins' % (entry, len(spins)))
+    for spin, channel in zip(spins, channels):
+        app.set(spin, channel)
+    app.shot('%s-settings' % entry.split('(')[0].lower(), dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
 
 
 def mddi_crc(data):
@@ -74,7 +89,7 @@ def mddi_decode_report(args):
     app, main = launch(args)
     open_project(app, project)
     app.shot('mddi-capture')
-    add_decode(app, 'MDDI', 0)
+    add_decode_on_channels(app, 'MDDI', 0, [0, 1])  # STB on CH-00, D0 on CH-01
     table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
     seen = {}
 
