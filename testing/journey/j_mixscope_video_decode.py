@@ -115,3 +115,54 @@ def mddi_decode_report(args):
     check(not any(r[col['Information']] == 'CRC Error' for r in cells), 'a CRC failed: %r' % cells)
     check(cells[0][col['Information']] == 'Wake-up', 'the report begins %r' % cells[0])
     app.quit()
+
+
+def bt656_words(lines=3, active=64, samples=3000):
+    """CH-00 the clock, CH-01 .. CH-08 Data 0 .. Data 7: a word every two samples (set with the
+    clock low, taken at its rising edge), blanking, then per line SAV, `active` words of 4:2:2
+    video and EAV, as ITU-R BT.656 sends them."""
+    stream = [0x80, 0x10] * 6
+    values = []
+    for line in range(lines):
+        data = [(37 * i + 11 * line) % 200 + 20 for i in range(active)]
+        values.append(data)
+        stream += [0xFF, 0, 0, 0x80] + data + [0xFF, 0, 0, 0x9D] + [0x80, 0x10] * 8
+    out = []
+    for w in stream:
+        out += [w << 1, w << 1 | 1]
+    out += [out[-1] & ~1] * (samples - len(out))
+    return out, values
+
+
+@journey('mixscope', timeout=300)
+def bt656_decode_report(args):
+    """A BT.656 stream on CH-00 (clock) and CH-01 .. CH-08 at 1 MHz: the decode's report lists each
+    line's active words eight a line between its SAV and EAV texts."""
+    words, lines = bt656_words()
+    check(len(words) == 3000, 'the BT.656 capture is %d samples' % len(words))
+    project = capture_project(args, 'bt656.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    add_decode_on_channels(app, 'ITU-R BT.656 (CCIR656)', 0, list(range(11)))
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def complete():
+        seen['headers'], seen['rows'] = table_rows(app, table)
+        return sum(1 for r in seen['rows'] if 'EAV' in ' '.join(seen['headers']) and r and
+                   r[-2].strip().startswith('9D')) >= len(lines)
+    try:
+        app.wait_until(complete, 'the BT.656 report of %d lines' % len(lines))
+    finally:
+        app.shot('bt656-report')
+    headers, rows = seen['headers'], seen['rows']
+    first = [h.strip() for h in headers].index('SAV')
+    got = []
+    for r in rows:
+        cells = [c.strip() for c in r[first:first + 9]]
+        got += [int(c, 16) for c in cells[1:] if c]
+    want = [w for line in lines for w in line]
+    check(got == want, 'the BT.656 report lists %r, the stream sent %r' % (got[:24], want[:24]))
+    saved = [r[first].strip() for r in rows if r[first].strip()]
+    check(saved == ['80: Field 1, elsewhere.'] * len(lines), 'the SAV texts read %r' % saved)
+    app.quit()
