@@ -7,13 +7,13 @@ from j_mixscope_bus_decode import capture_project
 from journeys import check, journey, launch, open_label_menu, open_project, table_rows
 
 
-def add_decode_on_channels(app, entry, row, channels):
-    """Add Protocol Decode > entry on label `row`, the dialog's channel spins set in order to
-    `channels`, and accepted."""
+def add_decode_on_channels(app, entry, row, channels, kind='QSpinBox'):
+    """Add Protocol Decode > entry on label `row`, the dialog's channel spins (or lists) set in
+    order to `channels`, and accepted."""
     open_label_menu(app, row)
     app.pick('Add Protocol Decode', entry)
     dialog = app.wait_modal()
-    spins = app.find_in(dialog, visible=True, **{'class': 'QSpinBox'})
+    spins = app.find_in(dialog, visible=True, **{'class': kind})
     check(len(spins) >= len(channels), 'the %s dialog has %d channel spins' % (entry, len(spins)))
     for spin, channel in zip(spins, channels):
         app.set(spin, channel)
@@ -165,4 +165,52 @@ def bt656_decode_report(args):
     check(got == want, 'the BT.656 report lists %r, the stream sent %r' % (got[:24], want[:24]))
     saved = [r[first].strip() for r in rows if r[first].strip()]
     check(saved == ['80: Field 1, elsewhere.'] * len(lines), 'the SAV texts read %r' % saved)
+    app.quit()
+
+
+@journey('mixscope', timeout=300)
+def bt1120_decode_report(args):
+    """A BT.1120 luma stream on CH-00 (clock) and CH-01 .. CH-08 at 1 MHz, starting in blanking:
+    the decode's report lists every line's data words (YD) eight a line in D0 .. D7, the
+    references on lines of their own and the line numbers with their CRC words."""
+    words, lines = [], []
+    stream = [0x10] * 6
+    for line in range(3):
+        data = [(41 * i + 7 * line) % 200 + 20 for i in range(48)]
+        lines.append(data)
+        stream += [0xFF, 0, 0, 0x80] + data + [0xFF, 0, 0, 0x9D, 0x80 | line, 0x80, 0x12, 0x34] + [0x10] * 20
+    for w in stream:
+        words += [w << 1, w << 1 | 1]
+    words += [words[-1] & ~1] * (3000 - len(words))
+    project = capture_project(args, 'bt1120.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    # CLK on CH-00, Data 0 on CH-01: Quick Setting puts Data 1 .. Data 7 on CH-02 .. CH-08.
+    add_decode_on_channels(app, 'BT1120', 0, [0, 1], kind='QComboBox')
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def complete():
+        seen['headers'], seen['rows'] = table_rows(app, table)
+        col = [h.strip() for h in seen['headers']]
+        return 'LN' in col and sum(1 for r in seen['rows'] if r[col.index('LN')].strip()) >= 4
+    try:
+        app.wait_until(complete, 'the BT.1120 report of three lines')
+    finally:
+        app.shot('bt1120-report')
+    col = [h.strip() for h in seen['headers']]
+    rows = [[c.strip() for c in r] for r in seen['rows']]
+    d0 = col.index('D0')
+    got = []
+    for r in rows:
+        if r[col.index('S/EAV3')].startswith('YD['):
+            got += [int(c, 16) for c in r[d0:d0 + 8] if c]
+    want = [w for line in lines for w in line]
+    check(got == want, 'the BT.1120 report lists %r, the stream sent %r' % (got[:24], want[:24]))
+    numbers = [r[col.index('LN')] for r in rows if r[col.index('LN')]]
+    # The six blanking words before the first reference are read as the rest of an EAV's segment:
+    # their fifth and sixth words stand where a line number would.
+    check(numbers == ['1010', '8080', '8180', '8280'], 'the line numbers read %r' % numbers)
+    crcs = [r[col.index('YCR/CCR')] for r in rows if r[col.index('YCR/CCR')]]
+    check(crcs == ['1234'] * 3, 'the CRC words read %r' % crcs)
     app.quit()
