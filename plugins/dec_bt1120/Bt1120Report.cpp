@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <algorithm>
@@ -80,13 +81,13 @@ void VoBT1120::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         newLine = false;
     };
 
+    // 500 + (position - first) x 500 / (last - first), stored when higher; the gate keeps the
+    // division off the walk.
+    ProgressGate progress = ProgressGate::Pass(cfg, m_first, m_last, 1);
     for (int64_t i = 0; i + 1 < n; ++i) {
         const int64_t position = positions.Get(i);
-        if (PluginStopRequested(cfg) || m_first == m_last)
+        if (m_first == m_last || !progress.Step(position))
             break;
-        const int64_t progress = 500 + (position - m_first) * 500 / (m_last - m_first);
-        if (progress > PluginLoadProgress(cfg) && progress <= 1000)
-            PluginStoreProgress(cfg, int32_t(progress));
         const uint32_t code = codes.Get(i), word = code & 0xFF, m = CounterOf(code);
         switch (KindOf(code)) {
         case kSav:

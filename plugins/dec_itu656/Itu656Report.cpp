@@ -11,6 +11,7 @@
 #include "plugins/framework/notice/PluginNotice.h"
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/report/Utf8FileStream.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <QDateTime>
@@ -66,7 +67,7 @@ void VoITU656::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     CodeStore &codes = Codes();
     PositionStore &positions = Positions();
     const int64_t n = codes.Count();
-    const int32_t divisor = ProgressDivisor(n);
+    ProgressGate progress = ProgressGate::Records(cfg, n, 750);
     const bool saveRaw = SaveRawData(cfg);
     int column = 0;
     bool lineFull = false, clockSet = false, rawFailed = false;
@@ -89,11 +90,8 @@ void VoITU656::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     };
 
     for (int64_t i = 0; i < n; ++i) {
-        if (PluginStopRequested(cfg))
+        if (!progress.Step(i))
             break;
-        const int32_t progress = int32_t(750 + i / divisor);
-        if (progress > PluginLoadProgress(cfg) && progress <= 1000)
-            PluginStoreProgress(cfg, progress);
         const uint32_t code = codes.Get(i);
         const uint32_t kind = code & 0xFF000000u;
         const uint32_t value = code & 0xFFF & ((1u << m_bits) - 1);

@@ -8,6 +8,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <cstdio>
@@ -89,7 +90,7 @@ void MddiDecoder::writeReportLines(ReportWriter &w, _PLUGINCFG *cfg)
     CodeStore &codes = Codes();
     PositionStore &positions = Positions();
     const int64_t count = codes.Count();
-    const int32_t divisor = ProgressDivisor(count);
+    ProgressGate progress = ProgressGate::Records(cfg, count, 750);
     bool pending = false;
     int repeat = 0;
     bool previousShort = false;
@@ -108,11 +109,8 @@ void MddiDecoder::writeReportLines(ReportWriter &w, _PLUGINCFG *cfg)
     };
 
     for (int64_t i = 0; i < count - 2; i += 2) {
-        if (PluginStopRequested(cfg))
+        if (!progress.Step(i))
             break;
-        const int32_t progress = int32_t(750 + i / divisor);
-        if (progress > PluginLoadProgress(cfg) && progress <= 1000)
-            PluginStoreProgress(cfg, progress);
         const uint32_t word = codes.Get(i), value = codes.Get(i + 1);
         const int64_t position = positions.Get(i);
         switch (KindOf(word)) {
