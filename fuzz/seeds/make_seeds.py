@@ -411,6 +411,154 @@ def dphy_decoder_seeds():
                                                inputs=7, rate=4),
         'byte-mode-slow': decoder_seed(lp, settings=[0x104, 0x21, 0x75643210], decoder_flags=0x197, inputs=4,
                                        rate=1),
+def mddi_crc(data):
+    """The MDDI link CRC: CRC-16 0x8005 reflected, register 0x8000."""
+    crc = 0x8000
+    for b in data:
+        for j in range(8):
+            fb = (crc ^ (b >> j)) & 1
+            crc >>= 1
+            if fb:
+                crc ^= 0xA001
+    return crc
+
+
+def mddi_capture(packets, ones=150, zeros=64, spb=2, invert=False):
+    """One byte per sample: bit 0 STB, bit 1 D0 (data-strobe encoded, inverted on the - wire);
+    a wake-up, then each packet (type and fields) after its length, with a CRC appended."""
+    samples = []
+    state = {'stb': 0, 'd0': 0}
+
+    def bit(b):
+        if b != state['d0']:
+            state['d0'] = b
+        else:
+            state['stb'] ^= 1
+        samples.extend([state['stb'] | ((state['d0'] ^ invert) << 1)] * spb)
+
+    samples.extend([int(invert) << 1] * 8)
+    for _ in range(ones):
+        bit(1)
+    for _ in range(zeros):
+        bit(0)
+    for body in packets:
+        whole = struct.pack('<H', len(body) + 2) + body
+        whole += struct.pack('<H', mddi_crc(whole))
+        for byte in whole:
+            for j in range(8):
+                bit((byte >> j) & 1)
+    samples.extend([samples[-1]] * 8)
+    return bytes(samples)
+
+
+def mddi_decoder_seeds():
+    header = struct.pack('<HHHIHHI', 0x3BFF, 0x5A, 0, 4000, 0, 1, 0)
+    filler = struct.pack('<H', 0)
+    video = struct.pack('<10H', 0x10, 0, 0x5565, 0xC0, 0, 0, 3, 0, 0, 0)
+    shutdown = struct.pack('<H', 0x45)
+    link = mddi_capture([header, filler, filler, video, shutdown])
+    # DefaultSettings: range word 0, colours 0x432; STB on channel 0, D0 on channel 1.
+    defaults = [0, 0x432, 0]
+    return {
+        'default-link': decoder_seed(link, settings=defaults, inputs=2, decoder_flags=1, rate=3),
+        'minus-wire': decoder_seed(mddi_capture([header, filler], invert=True), settings=[0x100, 0x432, 0],
+                                   inputs=2, decoder_flags=1, rate=3),
+        'cursor-range': decoder_seed(link, settings=[0x32, 0xFFF, 0], inputs=2, decoder_flags=1, rate=3,
+                                     cursors=(0, 40, 900, 30, 40, 50)),
+    }
+
+
+def itu656_capture(words, period=4):
+    """Two bytes a sample (little-endian): bit 0 the clock, bits 1.. the data word, taken at the
+    clock's rising edge half a period after it is set."""
+    samples = []
+    for w in words:
+        samples += [w << 1] * (period // 2) + [(w << 1) | 1] * (period - period // 2)
+    samples += [samples[-1] & ~1] * 8
+    return b''.join(struct.pack('<H', v) for v in samples)
+
+
+def itu656_line(bits=8, active=16):
+    ones, chroma = (1 << bits) - 1, 1 << (bits - 1)
+    shift = bits - 8
+    sav, eav = 0x80 << shift, 0x9D << shift
+    blank = [chroma, chroma >> 3] * 4
+    data = [(17 * i + 5) % (ones - 1) + 1 for i in range(active)]
+    return blank + [ones, 0, 0, sav] + data + [ones, 0, 0, eav] + blank + [ones, 0, 0, 0x9C << shift]
+
+
+def itu656_decoder_seeds():
+    # DefaultSettings: range word 0, colours 0x654321, no raw files; clock channel 0, data 1..10.
+    defaults = [0, 0x654321, 0]
+    four = [w for quad in zip(itu656_line(), itu656_line(), itu656_line(), itu656_line()) for w in quad]
+    return {
+        'default-8bit': decoder_seed(itu656_capture(itu656_line()), settings=defaults, inputs=9, decoder_flags=1,
+                                     rate=3, unit=1, channel_map=(0, 1, 2, 3)),
+        '10bit': decoder_seed(itu656_capture(itu656_line(10)), settings=[0x100, 0x654321, 0], inputs=11,
+                              decoder_flags=1, rate=3, unit=1, channel_map=(0, 1, 2, 3)),
+        'four-lanes': decoder_seed(itu656_capture(four), settings=[0x1000, 0x654321, 0], inputs=9, decoder_flags=1,
+                                   rate=3, unit=1, channel_map=(0, 1, 2, 3)),
+        'raw-files': decoder_seed(itu656_capture(itu656_line(8, 8)), settings=[0, 0x654321, 1], inputs=9, decoder_flags=1,
+                                  rate=3, unit=1, channel_map=(0, 1, 2, 3)),
+    }
+
+
+def bt1120_decoder_seeds():
+    # DefaultSettings: range word 0x0C000000 (Quick Setting, the dialog's mark clear of it), the
+    # luma stream, colours 0x01BC6542; CLK on channel 0, Data 0..7 on 1..8.
+    def line(active):
+        return [0xFF, 0, 0, 0x80] + [(29 * i + 3) % 250 + 1 for i in range(active)] + \
+               [0xFF, 0, 0, 0x9D, 0x8A, 0x80, 0x12, 0x34] + [0x10] * 12
+    words = [0x10] * 5 + line(24) + line(24) + line(8)
+    defaults = [0x0C000000, 0, 0x01BC6542]
+    return {
+        'default-luma': decoder_seed(itu656_capture(words), settings=defaults, inputs=9, rate=5, unit=1,
+                                     decoder_flags=0),
+        'colour-difference': decoder_seed(itu656_capture(words), settings=[0x0C000000, 1, 0x01BC6542], inputs=9,
+                                          rate=5, unit=1, decoder_flags=1),
+        'long-segment': decoder_seed(itu656_capture([0xFF, 0, 0, 0x80] + [0x42] * 3100), settings=defaults,
+                                     inputs=9, rate=5, unit=1, decoder_flags=0),
+    }
+
+
+def line21_capture(pairs, rate_hz):
+    """One byte a sample, the sliced caption line on bit 0: per pair of characters a low stretch,
+    seven run-in cycles, start bits 0 0 1 and the two characters with their odd parity bits,
+    1.986 us a bit."""
+    bit = 1.986e-6 * rate_hz
+    levels = []
+    now = [0.0]
+
+    def hold(level, length):
+        end = now[0] + length
+        levels.extend([level] * (int(end + 0.5) - int(now[0] + 0.5)))
+        now[0] = end
+
+    for a, b in pairs:
+        hold(0, 40 * bit)
+        for _ in range(7):
+            hold(1, bit / 2)
+            hold(0, bit / 2)
+        bits = [0, 0, 1]
+        for c in (a, b):
+            data = [(c >> i) & 1 for i in range(7)]
+            bits += data + [1 - sum(data) % 2]
+        for x in bits:
+            hold(x, bit)
+    hold(0, 40 * bit)
+    hold(1, 2 * bit)
+    hold(0, 4 * bit)
+    return bytes(levels)
+
+
+def cc_decoder_seeds():
+    # DefaultSettings: range word 0, colour words 0x00E43210 and 0x1C103111; the line on channel 0.
+    defaults = [0, 0x00E43210, 0x1C103111]
+    return {
+        'default-10MSps': decoder_seed(line21_capture([(0x48, 0x49), (0x41, 0x20)], 10e6), settings=defaults,
+                                       inputs=1, decoder_flags=1, rate=2),
+        'cursor-range': decoder_seed(line21_capture([(0x14, 0x2C)], 10e6), settings=[0x32, 0x00E43210, 0x1C103111],
+                                     inputs=1, decoder_flags=1, rate=2, cursors=(0, 100, 2000, 30, 40, 50)),
     }
 
 
@@ -421,6 +569,10 @@ DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
     'dec_dsi_lp': dphy_decoder_seeds,
+    'dec_mddi': mddi_decoder_seeds,
+    'dec_itu656': itu656_decoder_seeds,
+    'dec_bt1120': bt1120_decoder_seeds,
+    'dec_cc': cc_decoder_seeds,
 }
 
 
