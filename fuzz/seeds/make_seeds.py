@@ -411,6 +411,9 @@ def dphy_decoder_seeds():
                                                inputs=7, rate=4),
         'byte-mode-slow': decoder_seed(lp, settings=[0x104, 0x21, 0x75643210], decoder_flags=0x197, inputs=4,
                                        rate=1),
+    }
+
+
 def mddi_crc(data):
     """The MDDI link CRC: CRC-16 0x8005 reflected, register 0x8000."""
     crc = 0x8000
