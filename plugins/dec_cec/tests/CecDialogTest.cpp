@@ -1,0 +1,1 @@
+// The CEC settings dialog in the test process (filled in with its cases below).
