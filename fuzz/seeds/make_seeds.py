@@ -350,11 +350,48 @@ def i2c_decoder_seeds():
     }
 
 
+def cec_capture(messages, per_ms=1000):
+    """One byte per sample, bit 0 the CEC line (idle high): each message a list of (byte, ACK
+    pulled low) blocks after a start bit, EOM on the last, then three bit periods of idle."""
+    samples = []
+
+    def pulse(low_ms, period_ms):
+        samples.extend([0] * int(low_ms * per_ms))
+        samples.extend([1] * int((period_ms - low_ms) * per_ms))
+
+    def bit(one):
+        pulse(0.6 if one else 1.5, 2.4)
+
+    samples.extend([1] * (3 * per_ms))
+    for blocks in messages:
+        pulse(3.7, 4.5)
+        for i, (byte, ack_low) in enumerate(blocks):
+            for b in range(7, -1, -1):
+                bit((byte >> b) & 1)
+            bit(i + 1 == len(blocks))
+            bit(not ack_low)
+        samples.extend([1] * int(3 * 2.4 * per_ms))
+    return bytes(samples)
+
+
+def cec_decoder_seeds():
+    # DefaultSettings: words 0 and 1 zero, the colour word 0x228530 (bit 20 set: "Advanced").
+    messages = cec_capture([[(0x40, True), (0x04, True)], [(0x44, False)], [(0x4F, False), (0x36, False)]])
+    one = dict(inputs=1, channel_map=(0, 0, 0, 0), decoder_flags=0x01, rate=1)
+    return {
+        'default-format': decoder_seed(messages, settings=[0, 0, 0x228530], **one),
+        'advanced-format': decoder_seed(messages, settings=[0, 0x20, 0x328530], **one),
+        'cut-message': decoder_seed(cec_capture([[(0x40, True), (0x47, True)]])[:30000],
+                                    settings=[0, 0, 0x328530], **one),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
+    'dec_cec': cec_decoder_seeds,
 }
 
 
