@@ -5,6 +5,10 @@
 #include "plugins/dec_cbus/tests/CbusLine.h"
 #include "plugins/dec_cbus/tests/CbusModel.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/python/RunPython.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -220,4 +224,38 @@ TEST_F(CbusEdgeTest, LateAcknowledgeEdgeFails)
     EXPECT_EQ(got[1].first, 0x40000000u) << dump(got);
     for (const Record &r : got)
         EXPECT_NE(r.first, 0x00200000u) << dump(got);
+}
+
+// The same kind of traffic written and labelled by a small Python model of the character and
+// transaction format (cbus_model.py, which finds the DDC transfer and MSC offsets by looking
+// ahead), decoded from the bytes it wrote: the records agree.
+TEST_F(CbusEdgeTest, RecordsEqualThePythonModel)
+{
+    const QStringList items = {
+        "A+", "Dc30", "Dd60", "A-", "Dc33", "A+", "Dd01", "Dc33", "Dc30", "DdA0", "Dc33", "Dd10", "Dc33", "Dc30",
+        "DdA1", "Dc33", "Dc50", "Dd5A", "Dc50", "Dd6B", "Dc51",                          // segment read
+        "Dc30", "DdA0", "Dc33", "Dd08", "Dc33", "Dc30", "DdA1", "Dc33", "Dc50", "Dd11", "Dc51", // read
+        "Dc30", "DdA1", "Dc33", "Dc50", "Dd22", "Dc51",                                  // short read
+        "Dc30", "DdA0", "Dc33", "Dd20", "Dc33", "Dd33", "Dc33", "Dc51",                  // write
+        "Mc60", "Md25", "Md01", "Mc33", "Mc60", "Md35", "Md02", "Mc60", "Md10", "Mc61", "Md05", "Mc61", "Md40",
+        "Mc68", "Md10", "Md44", "Mc68", "Md20", "Md11", "Mc69", "Mc6D", "Mc6E", "Mc35", "Md99!", "Dd42!", "Dd43",
+    };
+    for (uint64_t rate : {uint64_t(100000000), uint64_t(2000000000)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cbus.bin");
+        const jxtest::PythonRun run = jxtest::RunPythonScript(
+            "plugins/dec_cbus/tests/cbus_model.py", QStringList{path, QString::number(rate)} + items);
+        ASSERT_TRUE(run.ok()) << run;
+        std::vector<Record> expected;
+        for (const QByteArray &line : run.out.split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 2)
+                expected.emplace_back(uint32_t(parts[0].toULong(nullptr, 16)), parts[1].toLongLong());
+        }
+        QFile raw(path);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        const std::vector<Record> got = Decode(Capture::FromRaw(raw.readAll(), 1), rate);
+        ASSERT_GT(expected.size(), 400u);
+        EXPECT_EQ(got, expected) << rate << "\n" << dump(got) << "----\n" << dump(expected);
+    }
 }
