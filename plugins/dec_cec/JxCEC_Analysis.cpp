@@ -241,7 +241,8 @@ void JxCEC_Analysis::onAckBit(int64_t a, int64_t b, int32_t c)
     if (b - a < m_limits.bitMin) {
         if (a == b && isLast(c)) {
             store(kAck, (s.broadcast != (c == kLastOne)) ? 1 : 0, a);
-            store(kIdle, 0, a + m_limits.bitMax);
+            // Inside the range even when the capture ends within the bit's time.
+            store(kIdle, 0, std::min<int64_t>(a + m_limits.bitMax, m_range.end));
             s.ended = true;
         } else {
             store(kBroken, 1, a);
@@ -252,7 +253,7 @@ void JxCEC_Analysis::onAckBit(int64_t a, int64_t b, int32_t c)
     store(kAck, (s.broadcast != (c == kOne || c == kLastOne)) ? 1 : 0, a);
     s.state = s.eom ? 0 : 1;
     if (b - a > m_limits.bitMax) {
-        store(kIdle, 0, a + m_limits.bitMax);
+        store(kIdle, 0, std::min<int64_t>(a + m_limits.bitMax, m_range.end));
         s.state = 0;
     }
 }

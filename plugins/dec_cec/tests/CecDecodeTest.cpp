@@ -183,6 +183,23 @@ TEST_P(CecDecodeTest, BroadcastAcknowledgeByFormat)
     }
 }
 
+// A capture that ends within a bit's time after the last ACK: the idle record stays inside the
+// range, at its end, before the end record.
+TEST_P(CecDecodeTest, MessageAtTheCaptureEnd)
+{
+    PulseTrain t = lead(GetParam());
+    Writer w(t);
+    w.Message({0x40, 0x04}, {true, true}, 0); // the capture ends as the ACK bit's cell does
+    const int n = Run(t.ToCapture(0, 5), t.Rate());
+    ASSERT_GT(n, 3);
+    const _PLUGINCFG &cfg = host.Cfg();
+    EXPECT_EQ(cfg.pCodes[n - 1], 0x08000000u);
+    EXPECT_EQ(cfg.pPositions[n - 1], RangeEnd());
+    EXPECT_EQ(cfg.pCodes[n], 0xFFFFFFFFu);
+    EXPECT_EQ(cfg.pPositions[n], RangeEnd());
+    EXPECT_EQ(cfg.pCodes[n - 2], 0x10000000u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, CecDecodeTest, ::testing::Values(uint64_t(1000000), uint64_t(10000000)));
 
 class CecHostTest : public PluginHostFixture
