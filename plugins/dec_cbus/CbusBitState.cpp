@@ -21,14 +21,25 @@ uint32_t CbusBitState::fail(int64_t b)
     return kEvError;
 }
 
+int64_t CbusBitState::Ns(int64_t samples) const
+{
+    // w x 10^9 / rate: in 64 bits while the product fits (every width a capture of hours has at
+    // the analysers' rates), else in 128.
+    if (rate == 0)
+        return 0;
+    if (samples >= 0 && samples <= INT64_MAX / 1000000000)
+        return int64_t(uint64_t(samples) * 1000000000u / rate);
+    const __int128 ns = __int128(samples) * 1000000000 / __int128(rate);
+    return ns > INT64_MAX ? INT64_MAX : ns < INT64_MIN ? INT64_MIN : int64_t(ns);
+}
+
 uint32_t CbusBitState::Step(int64_t a, int64_t b)
 {
     const int64_t w = b - a;
     const int64_t u = unit > 0 ? unit : 1;
     const int64_t f = (10 * w / u + 5) / 10;
-    // Nanoseconds as w x 10^9 / rate, in 128 bits: exact at any rate the analysers offer.
-    const __int128 ns = rate ? __int128(w) * 1000000000 / __int128(rate) : 0;
-    const int64_t e = ns > INT64_MAX ? INT64_MAX : ns < INT64_MIN ? INT64_MIN : int64_t(ns);
+    // The width in nanoseconds, asked for only by the states that time pulses: the bits of a
+    // character are counted in half bits alone.
     uint32_t event = kEvNone;
     switch (state) {
     case kIdleState:
@@ -44,16 +55,17 @@ uint32_t CbusBitState::Step(int64_t a, int64_t b)
                 pos[0] = a;
                 pos[1] = b;
                 return f == 2 ? kEvArbSink : kEvArbSource;
-            } else if (e >= 99500000) {
+            } else if (Ns(w) >= 99500000) {
                 longLow = true;
             } else {
                 pos[0] = a;
                 pos[1] = b;
                 event = fail(b);
             }
-        } else if (previousNs >= 80000) {
+        } else if (Ns(previousWidth) >= 80000) {
             // A high interval after one of at least 80 µs.
             pulses = 0;
+            const int64_t e = Ns(w);
             if (e >= 9500000 && e <= 35500000) {
                 wakeNs = e;
                 longWakeNs = e + 41000000;
@@ -154,7 +166,8 @@ uint32_t CbusBitState::Step(int64_t a, int64_t b)
             return kEvCharacter;
         }
         break;
-    case kWakeState:
+    case kWakeState: {
+        const int64_t e = Ns(w);
         if (pulses == 0 || pulses == 1 || pulses == 3 || pulses == 4) {
             if (std::llabs(e - wakeNs) <= 4500000)
                 ++pulses;
@@ -175,7 +188,9 @@ uint32_t CbusBitState::Step(int64_t a, int64_t b)
             event = fail(b);
         }
         break;
-    case kDiscoveryState:
+    }
+    case kDiscoveryState: {
+        const int64_t e = Ns(w);
         if (e >= 79500 && e <= 120500) {
             ++pulses;
         } else if (pulses >= 3) {
@@ -186,9 +201,10 @@ uint32_t CbusBitState::Step(int64_t a, int64_t b)
             event = fail(b);
         }
         break;
+    }
     default: break;
     }
-    previousNs = e;
+    previousWidth = w;
     return event;
 }
 

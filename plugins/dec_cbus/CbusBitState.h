@@ -29,13 +29,15 @@ struct CbusBitState {
     int32_t halfBits = 0;
     int64_t pos[8] = {};     // where the parts of the current character or pulse begin
     // Kept from one interval to the next (and from one decode of this object to its next).
-    int64_t previousNs = 0;  // the previous interval's width
+    int64_t previousWidth = 0; // the previous interval's width in samples
     int64_t wakeNs = 0;      // T, the wake pulse width
     int64_t longWakeNs = 0;  // T2, the long wake interval
     int32_t pulses = 0;      // pulses of the train so far
     bool longLow = false;    // the line was low for 99.5 ms or more
 
     int64_t Pos(int k) const { return k >= 0 && k < 8 ? pos[k] : 0; }
+    // A width in samples as nanoseconds at the rate.
+    int64_t Ns(int64_t samples) const;
     void Reset();
     // The interval from edge a to edge b (the line's level during it is !lineLow's opposite: it
     // was low when lineLow is now false).
