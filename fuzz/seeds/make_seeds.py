@@ -565,6 +565,98 @@ def cc_decoder_seeds():
     }
 
 
+def cec_capture(messages, per_ms=1000):
+    """One byte per sample, bit 0 the CEC line (idle high): each message a list of (byte, ACK
+    pulled low) blocks after a start bit, EOM on the last, then three bit periods of idle."""
+    samples = []
+
+    def pulse(low_ms, period_ms):
+        samples.extend([0] * int(low_ms * per_ms))
+        samples.extend([1] * int((period_ms - low_ms) * per_ms))
+
+    def bit(one):
+        pulse(0.6 if one else 1.5, 2.4)
+
+    samples.extend([1] * (3 * per_ms))
+    for blocks in messages:
+        pulse(3.7, 4.5)
+        for i, (byte, ack_low) in enumerate(blocks):
+            for b in range(7, -1, -1):
+                bit((byte >> b) & 1)
+            bit(i + 1 == len(blocks))
+            bit(not ack_low)
+        samples.extend([1] * int(3 * 2.4 * per_ms))
+    return bytes(samples)
+
+
+def cec_decoder_seeds():
+    # DefaultSettings: words 0 and 1 zero, the colour word 0x228530 (bit 20 set: "Advanced").
+    messages = cec_capture([[(0x40, True), (0x04, True)], [(0x44, False)], [(0x4F, False), (0x36, False)]])
+    one = dict(inputs=1, channel_map=(0, 0, 0, 0), decoder_flags=0x01, rate=1)
+    return {
+        'default-format': decoder_seed(messages, settings=[0, 0, 0x228530], **one),
+        'advanced-format': decoder_seed(messages, settings=[0, 0x20, 0x328530], **one),
+        'cut-message': decoder_seed(cec_capture([[(0x40, True), (0x47, True)]])[:30000],
+                                    settings=[0, 0, 0x328530], **one),
+    }
+
+
+def cbus_capture(characters, half=10, lead=()):
+    """One byte per sample, bit 0 the CBUS line (resting high): each character (header, control
+    bit, byte, acknowledged) as a sync of three low and one high half bits, then biphase bits
+    (header, control, data, even parity) and the receiver's acknowledge; `lead` is a list of
+    (level, samples) written first."""
+    samples = []
+    level = 1
+
+    def hold(n):
+        samples.extend([level] * n)
+
+    for lv, n in lead:
+        level = lv
+        hold(n)
+    level = 1
+    hold(8 * half)
+    for header, control, byte, ack in characters:
+        level = 0
+        hold(3 * half)
+        level = 1
+        hold(half)
+        bits = [(header >> 1) & 1, header & 1, control] + [(byte >> b) & 1 for b in range(7, -1, -1)]
+        bits.append(sum(bits) & 1)
+        for bit in bits:
+            level ^= 1
+            if bit:
+                hold(half)
+                level ^= 1
+            hold(half if bit else 2 * half)
+        if ack:
+            level ^= 1
+            hold(2 * half)
+            level ^= 1
+        else:
+            hold(4 * half)
+        hold(4 * half)
+    return bytes(samples)
+
+
+def cbus_decoder_seeds():
+    # DefaultSettings: range word 0, the colour word 0x06543210, word 2 zero.
+    segment_read = [(0, 1, 0x30, 1), (0, 0, 0x60, 1), (0, 1, 0x33, 1), (0, 0, 0x01, 1), (0, 1, 0x33, 1),
+                    (0, 1, 0x30, 1), (0, 0, 0xA0, 1), (0, 1, 0x33, 1), (0, 0, 0x10, 1), (0, 1, 0x33, 1),
+                    (0, 1, 0x30, 1), (0, 0, 0xA1, 1), (0, 1, 0x33, 1), (0, 1, 0x50, 1), (0, 0, 0x5A, 1),
+                    (0, 1, 0x51, 1)]
+    msc = [(2, 1, 0x60, 1), (2, 0, 0x25, 1), (2, 0, 0x01, 1), (2, 1, 0x68, 1), (2, 0, 0x10, 1), (2, 0, 0x44, 1),
+           (2, 1, 0x6E, 1), (0, 0, 0x99, 0), (2, 1, 0x33, 1)]
+    one = dict(inputs=1, channel_map=(0, 0, 0, 0), decoder_flags=0x01, rate=1)
+    discovery = [(0, 100000)] + [(lv, 100) for _ in range(6) for lv in (1, 0)]
+    return {
+        'ddc-segment-read': decoder_seed(cbus_capture(segment_read), settings=[0, 0x06543210, 0], **one),
+        'msc': decoder_seed(cbus_capture(msc), settings=[0x20, 0x06543210, 0], **one),
+        'discovery': decoder_seed(cbus_capture(msc[:3], lead=discovery), settings=[0, 0x06543210, 0], **one),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
@@ -576,6 +668,8 @@ DECODER_SEEDS = {
     'dec_itu656': itu656_decoder_seeds,
     'dec_bt1120': bt1120_decoder_seeds,
     'dec_cc': cc_decoder_seeds,
+    'dec_cec': cec_decoder_seeds,
+    'dec_cbus': cbus_decoder_seeds,
 }
 
 

@@ -392,6 +392,61 @@ void SampleCursor::SetBitReader(int32_t dutyPercent, int32_t bitPeriod, int32_t 
     m_bitPos = 0;
 }
 
+int32_t SampleCursor::SetupBitTiming(int32_t channel, int32_t thresholdPercent, uint8_t idleLevel, uint8_t polarity)
+{
+    const int32_t threshold = thresholdPercent >= 1 && thresholdPercent <= 99 ? thresholdPercent : 50;
+    SetBitReader(threshold, 0, channel, idleLevel, polarity ? 0 : 1);
+    if (!m_cfg)
+        return 0;
+    uint8_t word[16];
+    if (!Seek(m_first, word))
+        return 0;
+    // The reader's edge walk follows the data channel from the level the seek left.
+    int64_t edge = 0;
+    if (Bit(word, m_dataChannel) != bool(m_idle) && !nextDataEdge(&edge))
+        return 0;
+    constexpr int kDistances = 501;
+    std::vector<int64_t> distances;
+    distances.reserve(kDistances);
+    // Every change against the one two before it: falling against falling and rising against
+    // rising, so that a bit cell's duty does not move the distances the cells' starts give.
+    int64_t before2 = 0, before1 = 0;
+    if (!nextDataEdge(&before2) || !nextDataEdge(&before1))
+        return 0;
+    for (int64_t e = 0; int(distances.size()) < kDistances && nextDataEdge(&e);) {
+        distances.push_back(e - before2);
+        before2 = before1;
+        before1 = e;
+    }
+    if (distances.empty())
+        return 0;
+    // The most frequent distance (the shortest of equals), then the mean of its neighbourhood.
+    std::vector<int64_t> sorted = distances;
+    std::sort(sorted.begin(), sorted.end());
+    int64_t mode = sorted[0];
+    size_t best = 0;
+    for (size_t i = 0; i < sorted.size();) {
+        size_t j = i;
+        while (j < sorted.size() && sorted[j] == sorted[i])
+            ++j;
+        if (j - i > best) {
+            best = j - i;
+            mode = sorted[i];
+        }
+        i = j;
+    }
+    __int128 sum = 0;
+    int64_t count = 0;
+    for (int64_t d : distances)
+        if (double(d) >= 0.7 * double(mode) && double(d) <= 1.3 * double(mode)) {
+            sum += d;
+            ++count;
+        }
+    const int64_t period = count ? int64_t((sum + count / 2) / count) : mode;
+    m_bitPeriod = period > INT32_MAX ? INT32_MAX : int32_t(period);
+    return m_bitPeriod;
+}
+
 bool SampleCursor::plausible(int64_t length) const
 {
     return double(length) >= 0.6 * m_bitPeriod && double(length) <= 1.4 * m_bitPeriod;

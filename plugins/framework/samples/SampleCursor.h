@@ -121,6 +121,13 @@ public:
     void SetBitReader(int32_t dutyPercent, int32_t bitPeriod, int32_t dataChannel, uint8_t idleLevel, uint8_t invert);
     int32_t FirstBit(int64_t start, int64_t *bitStart);
     int32_t NextBit(int64_t *bitStart);
+    // The bit reader set up from the capture itself: the threshold percentage (1-99, else 50), the
+    // channel, its idle level and the polarity (a bit whose first phase is long reads as class 2
+    // when polarity is 0). The nominal period is the most frequent distance between like edges
+    // among the first 501 from the range start, averaged over the distances within 0.7-1.3 times
+    // it; returned in samples, 0 when the channel has no such distance. The walk is left anywhere
+    // past the range start (seek before walking on).
+    int32_t SetupBitTiming(int32_t channel, int32_t thresholdPercent, uint8_t idleLevel, uint8_t polarity);
 
     // Saves the walk (current and next stored change, the last word, the bit reader's position)
     // before a look-ahead; PopState goes back to the last one saved and forgets it, false when

@@ -79,5 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_espi", QStringList{"GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_mii", QStringList{"GetDisplayName", "SearchPattern"} + kStreams},
                       ExportRow{"dec_csi_lp", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_dsi_lp", QStringList{"GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_dsi_lp", QStringList{"GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_cec", QStringList{"GetDisplayName"} + kStreams},
+                      ExportRow{"dec_cbus", kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -253,6 +253,67 @@ TEST_F(SampleCursorTest, InvertedBitReader)
     EXPECT_EQ(c.FirstBit(0, &at), 3);
 }
 
+// The bit reader set up from the capture: a line idling high with cells of 10 samples from fall
+// to fall (low 3 or 7), one stretched cell of 12 and a long rest. Falling and rising edges are
+// each measured against the one of their kind before; the most frequent distance is 10 and the
+// mean within 7..13 of it is taken. The period then drives FirstBit and NextBit, a long first
+// phase reading as class 2 with polarity 0.
+TEST_F(SampleCursorTest, BitTimingFromTheMostFrequentLikeEdgeDistance)
+{
+    std::vector<LevelChange> changes = {{0, 0, true}};
+    const int lows[] = {7, 3, 3, 7, 3, 7, 3, 3};
+    int64_t fall = 100;
+    for (int i = 0; i < 8; ++i) {
+        changes.push_back({fall, 0, false});
+        changes.push_back({fall + lows[i], 0, true});
+        fall += i == 4 ? 12 : 10;
+    }
+    Use(Capture::FromLevels(changes, 400));
+    const struct {
+        int32_t threshold;
+        int32_t expectedDuty;
+    } cases[] = {{55, 55}, {0, 50}, {100, 50}, {99, 99}};
+    for (const auto &k : cases) {
+        SampleCursor c;
+        c.Init(&cfg, 0, 400);
+        c.ClearChannels();
+        c.AddChannel(0);
+        // Distances: falls 10 x6 and 12 x1 (two of them span the stretched cell: 22 is out),
+        // rises 6..14; within 7..13 of 10.
+        std::vector<int64_t> rises, falls;
+        for (const LevelChange &l : changes)
+            if (l.index > 0)
+                (l.level ? rises : falls).push_back(l.index);
+        int64_t sum = 0, count = 0;
+        auto add = [&](const std::vector<int64_t> &e) {
+            for (size_t i = 1; i < e.size(); ++i) {
+                const int64_t d = e[i] - e[i - 1];
+                if (d >= 7 && d <= 13) {
+                    sum += d;
+                    ++count;
+                }
+            }
+        };
+        add(rises);
+        add(falls);
+        EXPECT_EQ(c.SetupBitTiming(0, k.threshold, 0, 0), int32_t((sum + count / 2) / count)) << k.threshold;
+        int64_t at = -1;
+        // The first cell: low 7 of 10, at or above 55 % (and 50 %): class 2; at 99 % class 3.
+        EXPECT_EQ(c.FirstBit(0, &at), k.expectedDuty == 99 ? 3 : 2) << k.threshold;
+        EXPECT_EQ(at, 100);
+        EXPECT_EQ(c.NextBit(&at), 3); // low 3 of 10: short at every threshold here
+        EXPECT_EQ(at, 110);
+    }
+
+    // No changes at all: no period.
+    Use(Capture::FromLevels({{0, 0, true}}, 400));
+    SampleCursor quiet;
+    quiet.Init(&cfg, 0, 400);
+    quiet.ClearChannels();
+    quiet.AddChannel(0);
+    EXPECT_EQ(quiet.SetupBitTiming(0, 55, 0, 0), 0);
+}
+
 // A look-ahead between PushState and PopState leaves the walk where it was: the next change comes
 // with the same position and word as in a walk without it, saved states nest, and nothing saved
 // answers false.

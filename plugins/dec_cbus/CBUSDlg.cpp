@@ -1,0 +1,94 @@
+#include "plugins/dec_cbus/CBUSDlg.h"
+
+#include "plugins/dec_cbus/CbusSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Cbus;
+
+namespace {
+
+// The Default button's colours: SYNC to ACK 0 to 6, Arbitration 9 (DefaultSettings stores 0).
+const int kDialogDefaults[8] = {0, 1, 2, 3, 4, 5, 6, 9};
+
+} // namespace
+
+CBUSDlg::CBUSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("CBUS Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    auto *channelGroup = new QGroupBox(tr("Channel"));
+    auto *channelRow = new QHBoxLayout(channelGroup);
+    channelRow->addWidget(new QLabel(tr("CBUS")));
+    m_channel = new QComboBox;
+    const int channels = std::max(int(cfg->dwMaxCh), 1);
+    for (int c = 0; c < channels; ++c)
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, c)).trimmed());
+    channelRow->addWidget(m_channel, 1);
+    channel->addWidget(channelGroup);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    m_colours = new ColourPickerGrid({tr("SYNC"), tr("HEADER"), tr("cPacket"), tr("dPacket"), tr("CMD / DATA"),
+                                      tr("PARITY"), tr("ACK"), tr("Arbitration")},
+                                     4);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    m_range = new DecodeRangeBox({tr("Decode Range"), QString(), QString()});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    if ((cfg->wDecoderFlags & 1) == 0) {
+        OnDefault();
+        return;
+    }
+    const int chosen = cfg->iChannelMap[0];
+    m_channel->setCurrentIndex(chosen >= 0 && chosen < m_channel->count() ? chosen : 0);
+    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    for (int p = 0; p < 8; ++p)
+        m_colours->SetIndex(p, ColourIndex(cfg, p));
+}
+
+void CBUSDlg::OnDefault()
+{
+    m_channel->setCurrentIndex(0);
+    for (int p = 0; p < 8; ++p)
+        m_colours->SetIndex(p, kDialogDefaults[p]);
+    m_range->SetIndexes(0, 0);
+}
+
+bool CBUSDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    cfg->dwInputCount = 1;
+    cfg->iChannelMap[0] = std::max(m_channel->currentIndex(), 0);
+    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4;
+    uint32_t word = 0;
+    for (int p = 0; p < 8; ++p)
+        word |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
+    cfg->dwSettings[1] = word;
+    cfg->dwSettings[2] = 0;
+    return true;
+}

@@ -1,0 +1,128 @@
+// The CBUS report: a line per character (clocked at its sync) with the header, the packet type,
+// the labelled byte in the source or sink column by the last arbitration pulse, and parity and
+// acknowledge failures in Information; a line of its own for each pulse train and unknown stretch.
+#include "plugins/dec_cbus/CbusLabels.h"
+#include "plugins/dec_cbus/CbusSettings.h"
+#include "plugins/dec_cbus/VoCBUS.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/ReportRun.h"
+#include "plugins/framework/report/ReportWalk.h"
+#include "plugins/framework/samples/SampleCursor.h"
+
+#include <string>
+
+using namespace Cbus;
+
+namespace {
+
+enum Column { kColHeader, kColCtrl, kColSource, kColSink, kColInfo, kColumns };
+constexpr int kPairPlain = 8, kPairError = 9;
+
+} // namespace
+
+void VoCBUS::BuildReport(_PLUGINCFG *cfg)
+{
+    RunReport(*this, cfg, true, [&](ReportWriter &w) { writeReport(w, cfg); });
+}
+
+void VoCBUS::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
+{
+    if (Codes().Count() == 0 && cfg->u64Continue == 0)
+        return;
+    auto pair = [&](int p, int index) { w.SetColorPair(p, CColorPicker::GetTextColor(index), CColorPicker::GetColor(index)); };
+    for (int p = 0; p < 8; ++p)
+        pair(p, ColourIndex(cfg, p));
+    pair(kPairPlain, 7);
+    pair(kPairError, 14);
+    const std::vector<std::string> titles = ColumnTitles(cfg);
+    for (int c = 0; c < kColumns; ++c)
+        w.SetColumnName(c, titles[size_t(c)].c_str());
+    w.WriteHeader();
+    auto lineColours = [&] {
+        w.SetColumnColor(kColHeader, 1);
+        w.SetColumnColor(kColCtrl, 2);
+        w.SetColumnColor(kColSource, 4);
+        w.SetColumnColor(kColSink, 4);
+        w.SetColumnColor(kColInfo, kPairPlain);
+    };
+    for (int c = 0; c < kColumns; ++c)
+        w.SetColumnColor(c, kPairPlain);
+    lineColours();
+
+    bool source = true;
+    std::string info;
+    bool infoHeld = false;
+    auto addInfo = [&](const std::string &text) {
+        w.SetColumnColor(kColInfo, kPairError);
+        info = infoHeld ? info + ", " + text : text;
+        if (info.size() > 63)
+            info.resize(63);
+        w.SetColumnText(kColInfo, info.c_str());
+        infoHeld = true;
+    };
+    const int32_t divisor = ProgressDivisor(Codes().Count());
+    ReportWalk::ForEachRecord(cfg, 0, [&] { return Codes().Count(); }, [&](int64_t i) {
+        const int64_t p = 750 + i / divisor;
+        if (p > PluginLoadProgress(cfg) && p <= 1000)
+            PluginStoreProgress(cfg, int32_t(p));
+        const uint32_t code = Codes().Get(i);
+        const uint32_t kind = code & 0xFFFF0000u;
+        if (IsValueKind(code)) {
+            const std::string text = ValueText(cfg, code, ReportCharNames());
+            const int here = source ? kColSource : kColSink, there = source ? kColSink : kColSource;
+            w.SetColumnColor(here, 4);
+            w.SetColumnText(here, text.c_str());
+            w.SetColumnColor(there, kPairPlain);
+            return true;
+        }
+        switch (kind) {
+        case kSync:
+            w.SetClock(Positions().Get(i));
+            lineColours();
+            info.clear();
+            infoHeld = false;
+            break;
+        case kHeader: w.SetColumnText(kColHeader, RecordName(code).c_str()); break;
+        case kPacketType:
+            w.SetColumnText(kColCtrl, RecordName(code).c_str());
+            w.SetColumnColor(kColCtrl, (code & 1) ? 2 : 3);
+            break;
+        case kParityError: addInfo(RecordName(code)); break;
+        case kNack:
+            addInfo(RecordName(code));
+            w.FlushLine();
+            break;
+        case kAck: w.FlushLine(); break;
+        case kWake:
+        case kDiscovery:
+            w.FlushLine();
+            w.SetClock(Positions().Get(i));
+            w.SetColumnColor(kColHeader, kPairPlain);
+            w.SetColumnColor(kColCtrl, kPairPlain);
+            w.SetColumnColor(kColSource, 7);
+            w.SetColumnColor(kColSink, kPairPlain);
+            w.SetColumnColor(kColInfo, kPairPlain);
+            w.SetColumnText(kColSource, RecordName(code).c_str());
+            w.FlushLine();
+            break;
+        case kUnknown:
+            w.FlushLine();
+            w.SetClock(Positions().Get(i));
+            for (int c = kColHeader; c <= kColSink; ++c)
+                w.SetColumnColor(c, kPairPlain);
+            w.SetColumnColor(kColInfo, kPairError);
+            info = "unknown";
+            w.SetColumnText(kColInfo, info.c_str());
+            infoHeld = true;
+            w.FlushLine();
+            break;
+        case kArbSink: source = false; break;
+        case kArbSource: source = true; break;
+        default: break;
+        }
+        return true;
+    });
+    w.FlushLine();
+}

@@ -1,0 +1,98 @@
+#include "plugins/dec_cec/CECDlg.h"
+
+#include "plugins/dec_cec/CecSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Cec;
+
+namespace {
+
+// The dialog's defaults, in picker order (the word DefaultSettings writes).
+const int kDefaultIndexes[6] = {0, 3, 5, 8, 2, 1};
+const int kShifts[6] = {kStartShift, kHeaderShift, kDataShift, kEomShift, kAckShift, kOpcodeShift};
+
+} // namespace
+
+CECDlg::CECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("CEC Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    m_channel = new ChannelRows(cfg, {tr("Setting the channel of LA of CEC")});
+    channel->addWidget(m_channel);
+    auto *formatGroup = new QGroupBox(tr("Report Format"));
+    auto *formatRow = new QHBoxLayout(formatGroup);
+    m_default = new QRadioButton(tr("Default"));
+    m_advanced = new QRadioButton(tr("Advanced"));
+    auto *format = new QButtonGroup(this);
+    format->addButton(m_default);
+    format->addButton(m_advanced);
+    formatRow->addWidget(m_default);
+    formatRow->addWidget(m_advanced);
+    formatRow->addStretch(1);
+    channel->addWidget(formatGroup);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    m_colours = new ColourPickerGrid({tr("Start Bit"), tr("Header Block"), tr("Data Block"), tr("EOM Bit"),
+                                      tr("ACK Bit"), tr("OPCode Block")},
+                                     2);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    m_range = new DecodeRangeBox;
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    // A block this plug-in never wrote opens with the dialog's defaults.
+    if ((cfg->wDecoderFlags & 1) == 0) {
+        OnDefault();
+        return;
+    }
+    m_channel->Load(cfg);
+    for (int p = 0; p < 6; ++p)
+        m_colours->SetIndex(p, ColourIndex(cfg, kShifts[p]));
+    (Cec::AdvancedFormat(cfg) ? m_advanced : m_default)->setChecked(true);
+    m_range->SetIndexes(cfg->dwSettings[1] & 0xF, (cfg->dwSettings[1] >> 4) & 0xF);
+}
+
+void CECDlg::OnDefault()
+{
+    m_channel->SetValue(0, 0);
+    for (int p = 0; p < 6; ++p)
+        m_colours->SetIndex(p, kDefaultIndexes[p]);
+    m_range->SetIndexes(0, 0);
+    m_default->setChecked(true);
+}
+
+bool CECDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & 0xFF00) | 1);
+    uint32_t word = m_advanced->isChecked() ? kAdvancedFormat : 0;
+    for (int p = 0; p < 6; ++p)
+        word |= uint32_t(m_colours->Index(p) & 0xF) << kShifts[p];
+    cfg->dwSettings[2] = word;
+    cfg->dwSettings[1] = m_range->FromIndex() | m_range->ToIndex() << 4;
+    cfg->iChannelMap[0] = m_channel->Value(0);
+    return true;
+}

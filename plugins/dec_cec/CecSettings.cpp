@@ -1,0 +1,41 @@
+#include "plugins/dec_cec/CecSettings.h"
+
+namespace Cec {
+
+void WriteDefaults(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 1;
+    cfg->iDlgResult = 1;
+    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & 0xFF00) | 1);
+    cfg->iChannelMap[0] = 0;
+    cfg->dwSettings[0] = 0;
+    cfg->dwSettings[1] = 0;
+    cfg->dwSettings[2] = kDefaultColours;
+}
+
+SampleRange Range(const _PLUGINCFG *cfg)
+{
+    DecodeRangeRule rule;
+    rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
+    return ResolveDecodeRange(cfg, cfg->dwSettings[1], 0, 4, rule);
+}
+
+std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
+{
+    std::vector<std::string> titles = {"Header"};
+    if (AdvancedFormat(cfg))
+        titles.push_back("OPCode");
+    for (int d = 0; d < 8; ++d)
+        titles.push_back("D" + std::to_string(d));
+    titles.push_back("ASCII");
+    return titles;
+}
+
+std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg)
+{
+    if (AdvancedFormat(cfg))
+        return {280, 240, 50, 50, 50, 50, 50, 50, 50, 50, 130};
+    return {60, 50, 50, 50, 50, 50, 50, 50, 50, 130, 100, 100};
+}
+
+} // namespace Cec
