@@ -1,0 +1,2 @@
+#include "plugins/dec_dpaux/VoDPAuxCh.h"
+void VoDPAuxCh::BuildReport(_PLUGINCFG *) {}
