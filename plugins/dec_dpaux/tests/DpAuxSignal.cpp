@@ -33,9 +33,9 @@ AuxBits Reply(uint32_t command, const std::vector<uint8_t> &data)
 void AuxLine::half(bool level, int count)
 {
     if (level)
-        m_train.Mark(kAuxHalfNs * uint64_t(count));
+        m_train.Mark(m_half * uint64_t(count));
     else
-        m_train.Space(kAuxHalfNs * uint64_t(count));
+        m_train.Space(m_half * uint64_t(count));
 }
 
 AuxLine &AuxLine::Silence(uint64_t ns)

@@ -33,8 +33,15 @@ AuxBits Reply(uint32_t command, const std::vector<uint8_t> &data = {});
 class AuxLine
 {
 public:
-    explicit AuxLine(uint64_t rate) : m_train(rate, false) {}
+    // halfNs: the half-bit time (500 ns at 1 Mbit/s).
+    explicit AuxLine(uint64_t rate, uint64_t halfNs = kAuxHalfNs) : m_train(rate, false), m_half(halfNs) {}
 
+    // The half-bit time from here on.
+    AuxLine &Half(uint64_t ns)
+    {
+        m_half = ns;
+        return *this;
+    }
     // The line low for ns nanoseconds.
     AuxLine &Silence(uint64_t ns);
     // One transaction: `preambleZeros` preamble zeros, SYNC END, the bits, STOP (unless cut).
@@ -52,4 +59,5 @@ private:
     void half(bool level, int count = 1);
 
     PulseTrain m_train;
+    uint64_t m_half;
 };
