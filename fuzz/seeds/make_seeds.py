@@ -350,11 +350,59 @@ def i2c_decoder_seeds():
     }
 
 
+def aux_capture(transactions, half=5, gap=100):
+    """One byte per sample, the AUX line on bit 0: each transaction its bits (MSB first) after a
+    preamble of 16 zeros and SYNC END, Manchester-II (1 high then low), closed by STOP."""
+    samples = [0] * gap
+
+    def hold(level, halves=1):
+        samples.extend([level] * (half * halves))
+
+    for bits in transactions:
+        for _ in range(16):
+            hold(0)
+            hold(1)
+        hold(1, 4)
+        hold(0, 4)
+        for bit in bits:
+            hold(bit)
+            hold(1 - bit)
+        hold(1, 4)
+        hold(0, 4)
+        samples.extend([0] * gap)
+    samples.extend([1] * half + [0] * gap)
+    return bytes(samples)
+
+
+def aux_bits(*fields):
+    return [(value >> i) & 1 for value, width in fields for i in range(width - 1, -1, -1)]
+
+
+def dpaux_decoder_seeds():
+    def seed(capture, option, rate=2):
+        return decoder_seed(capture, settings=[option, 0x543210, 0x664000 | 1 << 25], decoder_flags=0x01, inputs=1,
+                            channel_map=(0, 0, 0, 0), rate=rate)
+    write = aux_capture([aux_bits((8, 4), (0x00100, 20), (2, 8), (0x0A, 8), (0x84, 8), (0x01, 8)), aux_bits((0, 8))])
+    sideband = aux_capture([aux_bits((8, 4), (0x01000, 20), (5, 8), (0x10, 8), (0x03, 8), (0xA0, 8), (0x01, 8),
+                                     (0x30, 8), (0x55, 8)), aux_bits((0, 8))])
+    edid = aux_capture([aux_bits((5, 4), (0x50, 20), (15, 8)),
+                        aux_bits((0, 8), *[(b, 8) for b in [0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 1, 2, 3, 4, 5, 6, 7, 8]])])
+    hpd = bytes([1] * 20 + [0] * 5 + [1] * 20 + [0] * 40 + [1] * 20)
+    return {
+        'native-write-dpcd': seed(write, 0x13020100),
+        'sideband-request': seed(sideband, 0x03020100),
+        'i2c-edid-read': seed(edid, 0x13020200),
+        'hpd-events': seed(hpd, 0x13021000, rate=0),
+        'power-line': seed(hpd, 0x13022000, rate=0),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
+    'dec_dpaux': dpaux_decoder_seeds,
 }
 
 
