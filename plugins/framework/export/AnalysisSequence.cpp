@@ -80,7 +80,7 @@ int32_t DescriptorChannelName(const PluginDescriptor &descriptor, _PLUGINCFG *cf
 int32_t DescriptorReportColumns(const PluginDescriptor &descriptor, _PLUGINCFG *cfg, char *text, int32_t size)
 {
     return PutReportColumns(cfg, text, size, [&](_PLUGINCFG *block) {
-        std::string line = "Clock";
+        std::string line = descriptor.clockTitle;
         if (descriptor.columnTitles)
             for (const std::string &title : descriptor.columnTitles(block)) {
                 // The title, its comma and the closing NUL must fit.

@@ -58,6 +58,8 @@ struct PluginDescriptor {
     // buffer too small for the next title ends the line before it instead of inside it.
     std::vector<std::string> (*columnTitles)(const _PLUGINCFG *cfg) = nullptr;
     bool wholeColumnTitles = false;
+    // The clock column's title as the plug-in spells it.
+    const char *clockTitle = "Clock";
     // The column widths for the settings of the block, and when Analysis asks for them.
     std::vector<int32_t> (*columnWidths)(const _PLUGINCFG *cfg) = nullptr;
     ColumnWidthsUpdate widthsUpdate = ColumnWidthsUpdate::kEveryDecode;
