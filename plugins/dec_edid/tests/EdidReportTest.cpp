@@ -1,0 +1,132 @@
+// The DDC/EDID report read back through the report reader: an EDID read interpreted and checked
+// against edid-decode on the same bytes, the segment pointer, addresses that are not DDC's, and
+// the statistics mode's "Data Duplicate" lines.
+#include "plugins/dec_edid/tests/EdidHostFixture.h"
+
+#include "common/displayport/tests/EdidDecodeCompare.h"
+#include "testing/RequireOrSkip.h"
+#include "testing/python/RunPython.h"
+#include "testing/report/ReportReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray digitalEdid(QTemporaryDir &dir)
+{
+    const jxtest::PythonRun make = jxtest::RunPythonScript("common/displayport/tests/make_edids.py", {dir.path()});
+    EXPECT_TRUE(make.ok()) << make;
+    QFile file(dir.filePath("digital.bin"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().left(128);
+}
+
+void edidRead(I2cBusGenerator &g, const QByteArray &bytes, uint8_t offset = 0)
+{
+    g.Start();
+    g.Address7(0x50, false);
+    g.Byte(offset);
+    g.RepeatedStart();
+    g.Address7(0x50, true);
+    for (int i = 0; i < bytes.size(); ++i)
+        g.Byte(uint8_t(bytes[i]), i + 1 < bytes.size());
+    g.Stop();
+    g.Idle(300);
+}
+
+int rowsWith(const ReportTable &t, int column, const QString &text)
+{
+    int n = 0;
+    for (const ReportRow &r : t.rows)
+        n += column < r.cells.size() && r.cells[column] == text ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST_F(EdidHostTest, EdidReadAgreesWithEdidDecode)
+{
+    JX_REQUIRE_OR_SKIP(QFile::exists("/usr/bin/edid-decode"), "edid-decode");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray edid = digitalEdid(dir);
+    ASSERT_EQ(edid.size(), 128);
+    I2cBusGenerator g(0, 1, 25, 200);
+    edidRead(g, edid);
+    Decode(g.Build());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::AsWritten);
+    ASSERT_TRUE(t.ok);
+    EXPECT_EQ(t.columns, QStringList({"Address(h)", "Offset(h)", "EDID Register Name", "EDID Data"}));
+    ASSERT_GE(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].cells[0], "50(EDID)");
+    EXPECT_EQ(t.rows[0].cells[1], "Sequential Read");
+    EXPECT_EQ(t.rows[0].cells[2], "Offset(00h)");
+    EXPECT_EQ(t.rows[1].cells[0], "50(EDID)");
+    std::vector<jx::edid::EdidRow> rows;
+    for (size_t i = 2; i < t.rows.size(); ++i)
+        rows.push_back({t.rows[i].cells[2].toStdString(), t.rows[i].cells[3].toStdString()});
+    QFile block(dir.filePath("block0.bin"));
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.write(edid);
+    block.close();
+    CompareEdidRowsWithEdidDecode(rows, block.fileName());
+}
+
+TEST_F(EdidHostTest, SegmentPointerAndOtherAddresses)
+{
+    I2cBusGenerator g = I2cBusGenerator(0, 1, 25, 200);
+    g.Start();
+    g.Address7(0x30, true);
+    g.Byte(0x00, false);
+    g.Stop();
+    g.Idle(300);
+    g.Start();
+    g.Address7(0x30, false);
+    g.Byte(0x01);
+    g.Stop();
+    g.Idle(300);
+    g.Start();
+    g.Address7(0x48, false);
+    g.Byte(0x01);
+    g.Stop();
+    g.Idle(300);
+    Decode(g.Build());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].cells[0], "30");
+    EXPECT_EQ(t.rows[0].cells[2], "Error !! EDID Segment Reg is Write Only!");
+    EXPECT_EQ(t.rows[1].cells[2], "EDID Segment Reg");
+    EXPECT_EQ(t.rows[1].cells[3], "01h");
+    EXPECT_EQ(t.rows[2].cells[0], "48");
+    EXPECT_EQ(t.rows[2].cells[2], "Not HDMI DDC(EDID) Address");
+}
+
+TEST_F(EdidHostTest, StatisticsModeFindsTheChangedByte)
+{
+    QByteArray first(16, '\0');
+    for (int i = 0; i < 16; ++i)
+        first[i] = char(0x20 + i);
+    QByteArray second = first;
+    second[5] = char(0x77);
+    for (bool statistics : {false, true}) {
+        SetOption(1u << 11, statistics);
+        I2cBusGenerator g(0, 1, 25, 200);
+        edidRead(g, first, 0x10);
+        edidRead(g, second, 0x10);
+        edidRead(g, second, 0x10);
+        Decode(g.Build());
+        const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+        ASSERT_TRUE(t.ok);
+        EXPECT_EQ(rowsWith(t, 2, "Data Duplicate"), statistics ? 1 : 0);
+        if (!statistics)
+            continue;
+        ASSERT_GE(t.rows.size(), 2u);
+        EXPECT_EQ(t.rows[0].cells[1], "Offset 21");
+        EXPECT_EQ(t.rows[0].cells[3], QString("Old Value %1").arg(0x25));
+        EXPECT_EQ(t.rows[1].cells[3], QString("New Value %1").arg(0x77));
+        EXPECT_LT(t.rows[0].clock, t.rows[1].clock);
+    }
+}
