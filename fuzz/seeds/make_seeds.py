@@ -397,12 +397,29 @@ def dpaux_decoder_seeds():
     }
 
 
+def edid_decoder_seeds():
+    def seed(capture, option=0, rate=2):
+        return decoder_seed(capture, settings=[option, 0x76543210, 0xF8000000], decoder_flags=0x01, inputs=2,
+                            channel_map=(0, 1, 0, 0), rate=rate)
+    header = [0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x28, 0xB4, 0x34, 0x12]
+    read = i2c_capture([(0xA0, [0x00]), (0xA1, header)])
+    segment = i2c_capture([(0x61, [0x01]), (0xA0, [0x80]), (0xA1, [0x10, 0x01, 0x02])])
+    general = i2c_capture([(0x00, [0x06]), (0x30 << 1 | 1, [0x00]), (0x74, [0x00, 0x3F, 0x3F])])
+    return {
+        'edid-read': seed(read),
+        'segment-block1': seed(segment, option=1 << 10),
+        'general-call-hdcp': seed(general, option=1 << 11),
+        'statistics-twice': seed(read + read, option=1 << 11 | 1 << 9, rate=4),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_dpaux': dpaux_decoder_seeds,
+    'dec_edid': edid_decoder_seeds,
 }
 
 
