@@ -3,6 +3,11 @@
 // edge cases of the three decoders, at 10 and 100 MS/s.
 #include "plugins/dec_dpaux/tests/DpAuxHostFixture.h"
 
+#include "testing/python/RunPython.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <functional>
 #include <string>
 
@@ -280,4 +285,70 @@ TEST_F(DpAuxHostTest, StopAndRefusal)
     host.Cfg().pfnDataCheck = [](void *, void *, intptr_t) -> uint32_t { return 1; };
     EXPECT_EQ(Run(capture, 10000000), 0);
     host.Cfg().pfnDataCheck = nullptr;
+}
+
+namespace {
+
+// Our records as the frame model prints transactions: direction, kind, the bits after SYNC END
+// as bytes.
+QStringList transactionsOf(const std::vector<Record> &records)
+{
+    QStringList out;
+    QString line;
+    std::vector<uint8_t> bytes;
+    bool request = false, i2c = false;
+    for (const Record &r : records) {
+        const uint32_t kind = r.first & 0xF, v = r.first >> 12;
+        if (kind == 3) {
+            bytes.clear();
+            request = r.first & 0x10;
+            i2c = r.first & 0x100;
+        } else if (kind == 6) {
+            if (request && !i2c)
+                bytes.push_back(uint8_t(v << 4));
+            else
+                bytes.push_back(uint8_t(request ? v : v << 4));
+        } else if (kind == 7) {
+            bytes.back() |= uint8_t(v >> 16);
+            bytes.push_back(uint8_t(v >> 8));
+            bytes.push_back(uint8_t(v));
+        } else if (kind == 8 || kind == 9) {
+            bytes.push_back(uint8_t(v));
+        } else if (kind == 2) {
+            QString t = request ? (i2c ? "request i2c" : "request native") : "reply -";
+            t += ' ';
+            for (size_t k = 0; k < bytes.size(); ++k)
+                t += QString::asprintf(k ? " %02X" : "%02X", bytes[k]);
+            out << t.trimmed();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The records agree with a small model of the AUX frame format run on the same level changes.
+TEST_P(AuxCases, AgreeWithTheFrameModel)
+{
+    const AuxCase c = auxCases()[std::get<0>(GetParam())];
+    if (std::string(c.name).find("Cut") != std::string::npos || std::string(c.name).find("PhyWake") != std::string::npos)
+        return; // the model reads whole transactions only
+    const uint64_t rate = std::get<1>(GetParam());
+    AuxLine line(rate);
+    c.line(line);
+    line.Silence(20000).Transaction(AuxBits{}, 2, false).Silence(5000);
+    const std::vector<Record> records = Decode(line.ToCapture(), rate);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile edges(dir.filePath("edges.txt"));
+    ASSERT_TRUE(edges.open(QIODevice::WriteOnly));
+    edges.write(QByteArray::number(int(line.Train().InitialLevel())) + "\n");
+    for (const PulseTrain::Edge &e : line.Train().Edges())
+        edges.write(QByteArray::number(qlonglong(e.sample)) + " " + QByteArray::number(int(e.level)) + "\n");
+    edges.close();
+    const jxtest::PythonRun model = jxtest::RunPythonScript("plugins/dec_dpaux/tests/aux_frame_model.py",
+                                                            {edges.fileName(), QString::number(rate)});
+    ASSERT_TRUE(model.ok()) << model;
+    const QStringList theirs = QString::fromLatin1(model.out).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(transactionsOf(records), theirs) << c.name;
 }
