@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string formatted(const _PLUGINCFG *cfg, uint32_t value, int bits)
+std::string labelValue(const _PLUGINCFG *cfg, uint32_t value, int bits)
 {
     char t[96];
     FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix, bits, t, sizeof t);
@@ -91,20 +91,20 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
     case kAuxSyncEnd: return drawn(direction, shortLabels ? "E" : "SYNC End");
     case kAuxCommand: {
         const uint32_t command = request && i2c ? (v >> 4) & 0xF : v & 0xF;
-        const std::string value = formatted(cfg, command, 4);
+        const std::string value = labelValue(cfg, command, 4);
         const char *name = request ? (i2c ? DpAux::I2cRequestName(command) : DpAux::NativeRequestName(command))
                                    : (i2c ? DpAux::I2cReplyName(command) : DpAux::NativeReplyName(command));
         return drawn(ColourIndex(cfg, DpAux::kCmd), shortLabels ? value : std::string(name) + " (" + value + ")");
     }
     case kAuxAddress: {
-        const std::string value = formatted(cfg, v & 0xFFFFF, 20);
+        const std::string value = labelValue(cfg, v & 0xFFFFF, 20);
         return drawn(ColourIndex(cfg, DpAux::kAddress), shortLabels ? value + ": " : "Addr: " + value);
     }
     case kAuxLength: {
         const std::string n = std::to_string((v & 0xFF) + 1);
         return drawn(ColourIndex(cfg, DpAux::kData), shortLabels ? n : "Len: " + n);
     }
-    case kAuxData: return drawn(ColourIndex(cfg, DpAux::kData), formatted(cfg, v & 0xFF, 8));
+    case kAuxData: return drawn(ColourIndex(cfg, DpAux::kData), labelValue(cfg, v & 0xFF, 8));
     default: return idle();
     }
 }

@@ -40,7 +40,7 @@ void startReport(ReportWriter &w, const _PLUGINCFG *cfg)
     w.WriteHeader();
 }
 
-std::string formatted(const _PLUGINCFG *cfg, uint32_t value, int bits)
+std::string reportValue(const _PLUGINCFG *cfg, uint32_t value, int bits)
 {
     char t[96];
     FormatValueReport(cfg->dwFlags, value, cfg->dwRadix, bits, t, sizeof t);
@@ -306,13 +306,13 @@ void VoDPAuxCh::writeAuxReport(ReportWriter &w, _PLUGINCFG *cfg)
                 i2c = false;
             }
             request = isRequest;
-            pending[kColCommand] = std::string(name) + " (" + formatted(cfg, command, 4) + ")";
+            pending[kColCommand] = std::string(name) + " (" + reportValue(cfg, command, 4) + ")";
             data.clear();
             break;
         }
         case kAuxAddress:
             address = value & 0xFFFFF;
-            pending[kColAddress] = formatted(cfg, address, 20);
+            pending[kColAddress] = reportValue(cfg, address, 20);
             break;
         case kAuxLength:
             pending[kColLength] = std::to_string((value & 0xFF) + 1);
@@ -361,7 +361,7 @@ void VoDPAuxCh::writeAuxReport(ReportWriter &w, _PLUGINCFG *cfg)
                 if (pending[kColData].size() <= 49) {
                     if (!pending[kColData].empty())
                         pending[kColData] += ' ';
-                    pending[kColData] += formatted(cfg, byte, 8);
+                    pending[kColData] += reportValue(cfg, byte, 8);
                 }
                 if (edid && i2c) {
                     if (!request && !write)

@@ -87,8 +87,8 @@ const std::vector<Message> &replies()
     return table;
 }
 
-std::string text(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string text(const char *format, ...)
+std::string sbText(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string sbText(const char *format, ...)
 {
     char out[256];
     va_list args;
@@ -104,22 +104,22 @@ uint8_t byteAt(const std::vector<uint8_t> &b, size_t i) { return i < b.size() ? 
 size_t header(const std::vector<uint8_t> &b, SidebandLines &out)
 {
     const uint32_t total = byteAt(b, 0) >> 4;
-    out.push_back({"Link_Count_Total", text("%X", total)});
-    out.push_back({"Link_Count_Remaining", text("%X", byteAt(b, 0) & 0xF)});
+    out.push_back({"Link_Count_Total", sbText("%X", total)});
+    out.push_back({"Link_Count_Remaining", sbText("%X", byteAt(b, 0) & 0xF)});
     for (uint32_t i = 0; i + 1 < total; ++i) {
         const uint8_t v = byteAt(b, 1 + i / 2);
-        out.push_back({text("Relative_Address[%u]", i), text("%X", (i % 2) == 0 ? v >> 4 : v & 0xF)});
+        out.push_back({sbText("Relative_Address[%u]", i), sbText("%X", (i % 2) == 0 ? v >> 4 : v & 0xF)});
     }
     const size_t h = 3 + total / 2;
     const uint8_t a = byteAt(b, h - 2), c = byteAt(b, h - 1);
-    out.push_back({"Broadcast_Message", text("%X", a >> 7)});
-    out.push_back({"Path_Message", text("%X", (a >> 6) & 1)});
-    out.push_back({"Sideband_MSG_Body_Length", text("%X", a & 0x3F)});
-    out.push_back({"Start_Of_Message Transaction", text("%X", c >> 7)});
-    out.push_back({"End_Of_Message Transaction", text("%X", (c >> 6) & 1)});
-    out.push_back({"zero", text("%X", (c >> 5) & 1)});
-    out.push_back({"Message_Sequence_No", text("%X", (c >> 4) & 1)});
-    out.push_back({"Sideband_MSG_Header_CRC", text("%X", c & 0xF)});
+    out.push_back({"Broadcast_Message", sbText("%X", a >> 7)});
+    out.push_back({"Path_Message", sbText("%X", (a >> 6) & 1)});
+    out.push_back({"Sideband_MSG_Body_Length", sbText("%X", a & 0x3F)});
+    out.push_back({"Start_Of_Message Transaction", sbText("%X", c >> 7)});
+    out.push_back({"End_Of_Message Transaction", sbText("%X", (c >> 6) & 1)});
+    out.push_back({"zero", sbText("%X", (c >> 5) & 1)});
+    out.push_back({"Message_Sequence_No", sbText("%X", (c >> 4) & 1)});
+    out.push_back({"Sideband_MSG_Header_CRC", sbText("%X", c & 0xF)});
     return h;
 }
 
@@ -142,7 +142,7 @@ public:
         std::string s;
         for (int i = 0; i < 16; ++i, m_bit += 8) {
             const size_t at = m_bit / 8;
-            s += at < m_b.size() ? text("%02X ", unsigned(m_b[at])) : std::string("XX ");
+            s += at < m_b.size() ? sbText("%02X ", unsigned(m_b[at])) : std::string("XX ");
         }
         return s;
     }
@@ -158,14 +158,14 @@ private:
 std::string valueText(uint32_t v, int width)
 {
     if (width < 8)
-        return text("%X", v);
+        return sbText("%X", v);
     if (width < 12)
-        return text("%02X", v);
+        return sbText("%02X", v);
     if (width < 16)
-        return text("%03X", v);
+        return sbText("%03X", v);
     if (width < 20)
-        return text("%04X", v);
-    return text("%05X", v);
+        return sbText("%04X", v);
+    return sbText("%05X", v);
 }
 
 // The body fields; false when a reply's body ran past the bytes.
@@ -204,7 +204,7 @@ bool body(const Message &m, BodyReader &r, bool reply, SidebandLines &out)
             // Inside a group the count is the byte count just before the data it counts.
             const uint32_t n = f.group >= 0 && i > 0 ? values[i - 1] : values[size_t(f.count)];
             for (uint32_t k = 0; k < n; ++k)
-                if (!one(i, name + text("[%u]", k)))
+                if (!one(i, name + sbText("[%u]", k)))
                     return false;
             return true;
         }
@@ -224,8 +224,8 @@ bool body(const Message &m, BodyReader &r, bool reply, SidebandLines &out)
         const uint32_t repeats = values[size_t(f.group)];
         for (uint32_t g = 0; g < repeats; ++g)
             for (size_t k = i; k < end; ++k) {
-                const std::string name = reply ? text("%s[%u]", m.fields[k].name, g)
-                                               : text("%s[%u][%u]", m.fields[k].name, g, unsigned(k - i));
+                const std::string name = reply ? sbText("%s[%u]", m.fields[k].name, g)
+                                               : sbText("%s[%u][%u]", m.fields[k].name, g, unsigned(k - i));
                 if (!field(k, name, i))
                     return false;
             }
@@ -247,11 +247,11 @@ SidebandLines SidebandRequest(const std::vector<uint8_t> &bytes)
             continue;
         out.push_back({"===== Sideband_MSG_Body() ====", ""});
         out.push_back({"=== Sideband_MSG_Data", ""});
-        out.push_back({"= Request_Identifier", text("%s (%02Xh)", m.name, id)});
+        out.push_back({"= Request_Identifier", sbText("%s (%02Xh)", m.name, id)});
         out.push_back({"= Request Data()", ""});
         BodyReader r(bytes, 8 * (h + 1));
         body(m, r, false, out);
-        out.push_back({"=== Sideband_MSG_Data_CRC", text("%02X", byteAt(bytes, r.Byte()))});
+        out.push_back({"=== Sideband_MSG_Data_CRC", sbText("%02X", byteAt(bytes, r.Byte()))});
         break;
     }
     return out;
@@ -271,12 +271,12 @@ SidebandLines SidebandReply(const std::vector<uint8_t> &bytes)
         }
     out.push_back({"===== Sideband_MSG_Body() =====", ""});
     out.push_back({"=== Sideband_MSG_Data", ""});
-    out.push_back({"= Reply_Type", text("%01X", first >> 7)});
-    out.push_back({"= Request_Identifier", text("%s (%X)", message->name, unsigned(first & 0x7F))});
+    out.push_back({"= Reply_Type", sbText("%01X", first >> 7)});
+    out.push_back({"= Request_Identifier", sbText("%s (%X)", message->name, unsigned(first & 0x7F))});
     out.push_back({"= Reply_Data()", ""});
     BodyReader r(bytes, 8 * (h + 1));
     if (body(*message, r, true, out))
-        out.push_back({"=== Sideband_MSG_Data_CRC", text("%02X", byteAt(bytes, r.Byte()))});
+        out.push_back({"=== Sideband_MSG_Data_CRC", sbText("%02X", byteAt(bytes, r.Byte()))});
     return out;
 }
 

@@ -13,8 +13,8 @@ using namespace jx::dpcd;
 
 namespace {
 
-std::string printf1(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string printf1(const char *format, ...)
+std::string dpcdText(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string dpcdText(const char *format, ...)
 {
     char text[256];
     va_list args;
@@ -40,8 +40,8 @@ const char *const kSwMargin[4] = {"No command is in progress", "Busy executing t
 
 std::string berText(int64_t v, const char *which)
 {
-    return (v % 2) == 0 ? printf1("Even n values ??%s BER level contour supported is 1E^(-9 + n / 2)", which)
-                        : printf1("Odd n values ??%s BER level contour supported is 3 ? 1E(-9 + (n ??1) / 2)", which);
+    return (v % 2) == 0 ? dpcdText("Even n values ??%s BER level contour supported is 1E^(-9 + n / 2)", which)
+                        : dpcdText("Odd n values ??%s BER level contour supported is 3 ? 1E(-9 + (n ??1) / 2)", which);
 }
 
 } // namespace
@@ -76,41 +76,41 @@ std::string cAddrDPCD::computed(uint32_t address, int index, int msb, int64_t v)
 {
     if (index < 0) {
         switch (address) {
-        case 0x009: case 0x00B: case 0x2009: case 0x200B: return printf1("%d", int((v + 1) * 32));
-        case 0x063: return printf1("%d", int(v + 1));
-        case 0x741: return printf1("%.2f %%", double(v) * 100.0 / 255.0);
+        case 0x009: case 0x00B: case 0x2009: case 0x200B: return dpcdText("%d", int((v + 1) * 32));
+        case 0x063: return dpcdText("%d", int(v + 1));
+        case 0x741: return dpcdText("%.2f %%", double(v) * 100.0 / 255.0);
         default: break;
         }
     }
     switch (address) {
-    case 0x06C: return printf1("MaxSliceWidth = %d", int(v * 320));
-    case 0x081: return printf1("%d MP/s", int(v * 8));
-    case 0x084: case 0x087: return printf1("%.2f MHz", double(v) * 2.5);
-    case 0x08A: return printf1("%.2f Mbps", double(v) * 2.5);
-    case 0x095: case 0x2260: case 0x3001: return printf1("%d", int(v + 1));
-    case 0x09B: case 0x0A2: return printf1("%d", int(v * 320));
+    case 0x06C: return dpcdText("MaxSliceWidth = %d", int(v * 320));
+    case 0x081: return dpcdText("%d MP/s", int(v * 8));
+    case 0x084: case 0x087: return dpcdText("%.2f MHz", double(v) * 2.5);
+    case 0x08A: return dpcdText("%.2f Mbps", double(v) * 2.5);
+    case 0x095: case 0x2260: case 0x3001: return dpcdText("%d", int(v + 1));
+    case 0x09B: case 0x0A2: return dpcdText("%d", int(v * 320));
     case 0x0A0: case 0x0A1:
         if (v == 0)
-            return printf1("Parse the DSC peak throughput Mode %d", int(address - 0xA0));
+            return dpcdText("Parse the DSC peak throughput Mode %d", int(address - 0xA0));
         if (v == 1)
             return "680 MP/s";
-        return printf1("%d MP/s", int(v * 50 + 600));
-    case 0x10F: case 0x249: return printf1("%d 1s followed by %d 0s", int(v + 1), int(v + 1));
-    case 0x732: return printf1("%d %%", int(v * 5));
-    case 0x2200: return v == 20 ? printf1("DPCD r1.4(%X)", unsigned(v)) : printf1("RESERVED(%X)", unsigned(v));
-    case 0x2209: case 0x220B: return printf1("%d bytes/lane", int((v + 1) * 32));
+        return dpcdText("%d MP/s", int(v * 50 + 600));
+    case 0x10F: case 0x249: return dpcdText("%d 1s followed by %d 0s", int(v + 1), int(v + 1));
+    case 0x732: return dpcdText("%d %%", int(v * 5));
+    case 0x2200: return v == 20 ? dpcdText("DPCD r1.4(%X)", unsigned(v)) : dpcdText("RESERVED(%X)", unsigned(v));
+    case 0x2209: case 0x220B: return dpcdText("%d bytes/lane", int((v + 1) * 32));
     case 0x2216:
         if (msb == 6)
-            return printf1("%d ms", int((v + 1) * tsPeriod));
+            return dpcdText("%d ms", int((v + 1) * tsPeriod));
         return {};
-    case 0x2302: case 0xF0017: case 0xF0019: return printf1("%d mV", int(v * 2 + 74));
-    case 0x2304: return v < 164 ? printf1("%d mV", int(v * 2 + 74)) : printf1("> 0x%X (RESERVED)", unsigned(v));
-    case 0x2306: case 0xF001B: return printf1("%.2f UI", double(v) * 0.01 + 0.2);
+    case 0x2302: case 0xF0017: case 0xF0019: return dpcdText("%d mV", int(v * 2 + 74));
+    case 0x2304: return v < 164 ? dpcdText("%d mV", int(v * 2 + 74)) : dpcdText("> 0x%X (RESERVED)", unsigned(v));
+    case 0x2306: case 0xF001B: return dpcdText("%.2f UI", double(v) * 0.01 + 0.2);
     case 0x2307: return berText(v, msb == 0 ? "Minimal" : msb == 7 ? "Maximum" : "");
-    case 0x2309: return v < 11 ? berText(v, "Minimal") : printf1("> 0x%X (RESERVED)", unsigned(v));
+    case 0x2309: return v < 11 ? berText(v, "Minimal") : dpcdText("> 0x%X (RESERVED)", unsigned(v));
     case 0x230B:
         return v < 32 ? std::string("Sets the number of voltage/timing margin offset steps")
-                      : printf1("> 0x%X (RESERVED)", unsigned(v));
+                      : dpcdText("> 0x%X (RESERVED)", unsigned(v));
     case 0x230C:
         if (v < 0 || v > 3)
             return {};
@@ -119,7 +119,7 @@ std::string cAddrDPCD::computed(uint32_t address, int index, int msb, int64_t v)
         if (marginCmdRegister == 0x230A || marginCmdRegister == 0x230B)
             return kSwMargin[v];
         return {};
-    case 0xE002A: return printf1("%d us", int(v * 10));
+    case 0xE002A: return dpcdText("%d us", int(v * 10));
     default: return {};
     }
 }
@@ -141,13 +141,13 @@ void cAddrDPCD::DescribeRegister(ReportWriter &w, uint32_t address, uint32_t byt
     const bool dfp = address >= 0x81 && address <= 0x8F;
     std::string line;
     if (variant == 0 && index <= 0)
-        line = printf1("%05Xh %s", unsigned(address), n.c_str());
+        line = dpcdText("%05Xh %s", unsigned(address), n.c_str());
     else if (variant == 0)
-        line = printf1("%05Xh %s%d", unsigned(byteAddress), n.c_str(), index);
+        line = dpcdText("%05Xh %s%d", unsigned(byteAddress), n.c_str(), index);
     else if (!dfp)
-        line = printf1("%05Xh %s%d", unsigned(address), n.c_str(), int(variant));
+        line = dpcdText("%05Xh %s%d", unsigned(address), n.c_str(), int(variant));
     else
-        line = printf1("%05Xh %s%d", unsigned(variant), n.c_str(), index);
+        line = dpcdText("%05Xh %s%d", unsigned(variant), n.c_str(), index);
     w.ClearColumns();
     w.SetColumnText(4, line.c_str());
     w.FlushLine();
@@ -168,24 +168,24 @@ void cAddrDPCD::DescribeRegister(ReportWriter &w, uint32_t address, uint32_t byt
         const int64_t v = GetBits64(value, hi, lo);
         std::string label;
         if (address == 0x300E || address == 0x300F)
-            label = printf1("   [%d]%s %d", hi, f.name, f.firstByte + (address == 0x300F ? 8 : 0));
+            label = dpcdText("   [%d]%s %d", hi, f.name, f.firstByte + (address == 0x300F ? 8 : 0));
         else if (f.firstByte == f.lastByte && f.highBit == f.lowBit)
-            label = printf1("   [%d]%s", hi, f.name);
+            label = dpcdText("   [%d]%s", hi, f.name);
         else
-            label = printf1("   [%d:%d]%s", hi, lo, f.name);
+            label = dpcdText("   [%d:%d]%s", hi, lo, f.name);
         if (variant == 0)
             label += ": ";
         else
-            label += printf1("%d: ", dfp ? index : int(variant));
+            label += dpcdText("%d: ", dfp ? index : int(variant));
         if (index > 0)
             label += std::to_string(index);
         std::string number;
         if ((f.displayFlags & FlagDecimal) == FlagDecimal)
-            number = printf1("%lld", static_cast<long long>(v));
+            number = dpcdText("%lld", static_cast<long long>(v));
         else if (hi - lo > 3)
-            number = printf1("%02llXh", static_cast<unsigned long long>(v));
+            number = dpcdText("%02llXh", static_cast<unsigned long long>(v));
         else
-            number = printf1("%llX", static_cast<unsigned long long>(v));
+            number = dpcdText("%llX", static_cast<unsigned long long>(v));
         // What the fields say besides their text.
         if (address == 0x2216 && f.highBit == 7)
             tsPeriod = v == 0 ? 2 : 1;
@@ -206,7 +206,7 @@ void cAddrDPCD::DescribeRegister(ReportWriter &w, uint32_t address, uint32_t byt
             const DescTextRow *row = FieldText(catalogue, f, v);
             second = row ? std::string(row->text, strnlen(row->text, sizeof row->text)) : std::string("RESERVED");
             if (address == 0x300E || address == 0x300F)
-                second += printf1(" %d", f.firstByte + (address == 0x300F ? 8 : 0));
+                second += dpcdText(" %d", f.firstByte + (address == 0x300F ? 8 : 0));
         }
         w.ClearColumns();
         w.SetColumnText(4, first.c_str());
