@@ -77,5 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_mc_swi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_unio", kStreams},
                       ExportRow{"dec_espi", QStringList{"GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_mii", QStringList{"GetDisplayName", "SearchPattern"} + kStreams}),
+                      ExportRow{"dec_mii", QStringList{"GetDisplayName", "SearchPattern"} + kStreams},
+                      ExportRow{"dec_dpaux", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_edid", QStringList{"GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
