@@ -1,6 +1,7 @@
 #include "common/displayport/DdcInterpreter.h"
 
 #include "common/displayport/EdidWalk.h"
+#include "EdidTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +32,7 @@ public:
     }
 
 private:
-    enum class Target { kNone, kSegment, kEdid, kOther };
+    enum class Target { kNone, kSegment, kEdid, kHdcp, kOther };
 
     void flush()
     {
@@ -70,6 +71,9 @@ private:
         const DdcElement &e = m_e[i];
         switch (e.kind) {
         case kDdcStart:
+            endRead();
+            m_hdcpOffset = -1;
+            break;
         case kDdcRepeatedStart:
             endRead();
             break;
@@ -110,6 +114,19 @@ private:
                 m_line.text[DdcRow::kName] = "Error !! EDID Segment Reg is Write Only!";
             }
             break;
+        case 0x3A:
+        case 0x3B:
+            m_target = Target::kHdcp;
+            m_hdcpTable = a == 0x3A ? HdcpPrimaryTable : HdcpSecondaryTable;
+            tag = "(HDCP)";
+            if (!m_read) {
+                m_line.text[DdcRow::kAccess] = " ";
+                m_expectOffset = true;
+            }
+            m_bytes.clear();
+            m_positions.clear();
+            m_faulty.clear();
+            break;
         case 0x50:
             m_target = Target::kEdid;
             tag = "(EDID)";
@@ -149,6 +166,18 @@ private:
             m_line.text[DdcRow::kValue] = hex2(e.value, "%02Xh");
             return;
         }
+        if (m_target == Target::kHdcp) {
+            if (m_expectOffset) {
+                m_hdcpOffset = int(e.value);
+                m_expectOffset = false;
+                m_line.text[DdcRow::kName] = "HDCP Offset = " + hex2(e.value) + "h";
+                return;
+            }
+            m_bytes.push_back(uint8_t(e.value));
+            m_positions.push_back(e.position);
+            m_faulty.push_back(faulty(i));
+            return;
+        }
         if (m_target != Target::kEdid)
             return;
         if (m_expectOffset) {
@@ -173,6 +202,10 @@ private:
         if (m_bytes.empty())
             return;
         flush();
+        if (m_target == Target::kHdcp) {
+            hdcpBytes();
+            return;
+        }
         if (m_offset < 0) {
             listBytes(0, m_bytes.size());
             m_bytes.clear();
@@ -235,8 +268,60 @@ private:
         }
     }
 
+    // The bytes of an HDCP access from its register offset: each register whose bytes are all
+    // here walked by its fields; bytes at an offset without a register listed as reserved.
+    void hdcpBytes()
+    {
+        size_t at = 0;
+        int offset = m_hdcpOffset;
+        while (at < m_bytes.size() && offset >= 0) {
+            const int index = FindHdcpEntry(m_hdcpTable, uint32_t(offset));
+            if (index < 0) {
+                for (size_t k = at; k < m_bytes.size(); k += 8) {
+                    DdcRow row;
+                    row.clock = m_positions[k];
+                    std::string line = k == at ? "Reserved:" : "";
+                    for (size_t j = k; j < m_bytes.size() && j < k + 8; ++j)
+                        line += " " + hex2(m_bytes[j]);
+                    row.text[DdcRow::kValue] = line;
+                    m_rows.push_back(row);
+                }
+                break;
+            }
+            const HdcpRegisterEntry &entry = m_hdcpTable[index];
+            const size_t n = size_t(entry.length);
+            if (m_bytes.size() - at < n)
+                break; // a register cut short is not read
+            EdidDecoderState state;
+            std::vector<EdidRow> rows;
+            WalkHdcpFieldList(state, rows, entry, m_bytes.data() + at, int(n));
+            bool faulty = false;
+            for (size_t j = at; j < at + n; ++j)
+                faulty = faulty || m_faulty[j];
+            for (size_t r = 0; r < rows.size(); ++r) {
+                DdcRow row;
+                row.clock = m_positions[at];
+                if (r == 0)
+                    row.text[DdcRow::kAccess] = hex2(uint32_t(offset), "0x%02X");
+                row.group = offset;
+                row.text[DdcRow::kName] = rows[r].title;
+                row.text[DdcRow::kValue] = rows[r].value;
+                row.faulty[DdcRow::kValue] = faulty;
+                m_rows.push_back(row);
+            }
+            at += n;
+            offset += int(n);
+        }
+        m_hdcpOffset = -1;
+        m_bytes.clear();
+        m_positions.clear();
+        m_faulty.clear();
+    }
+
     const std::vector<DdcElement> &m_e;
     DdcOptions m_options;
+    const HdcpRegisterEntry *m_hdcpTable = HdcpPrimaryTable;
+    int m_hdcpOffset = -1;
     std::vector<DdcRow> m_rows;
     DdcRow m_line;
     bool m_open = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The reading of a display's DDC traffic: I2C elements (start, address, read/write, acknowledge,
-// data, stop) interpreted as accesses to the E-DDC segment pointer (30h) and the EDID (50h), the
-// EDID bytes of a read walked by the EDID description tables. It yields report rows of four
+// data, stop) interpreted as accesses to the E-DDC segment pointer (30h), the EDID (50h) and the
+// HDCP registers (3Ah, 3Bh), the bytes walked by the EDID and HDCP description tables. It yields report rows of four
 // columns (address, offset or access, name, value) and never touches a widget; each decoder
 // places the columns in its own report.
 

@@ -130,3 +130,43 @@ TEST_F(EdidHostTest, StatisticsModeFindsTheChangedByte)
         EXPECT_LT(t.rows[0].clock, t.rows[1].clock);
     }
 }
+
+// HDCP at 3Ah: the offset written, then the registers read from it, each walked by its fields;
+// a KSV of 30 ones is flagged, one of 20 is not.
+TEST_F(EdidHostTest, HdcpRegisterReads)
+{
+    I2cBusGenerator g(0, 1, 25, 200);
+    auto read = [&](uint8_t offset, const std::vector<uint8_t> &bytes) {
+        g.Start();
+        g.Address7(0x3A, false);
+        g.Byte(offset);
+        g.RepeatedStart();
+        g.Address7(0x3A, true);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            g.Byte(bytes[i], i + 1 < bytes.size());
+        g.Stop();
+        g.Idle(300);
+    };
+    read(0x00, {0x3F, 0x3F, 0x3F, 0x3F, 0x3F});
+    read(0x00, {0x0F, 0x0F, 0x0F, 0x0F, 0x0F});
+    read(0x40, {0x80, 0x00, 0x10});
+    read(0x60, {0x01, 0x02});
+    Decode(g.Build());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::AsWritten);
+    ASSERT_TRUE(t.ok);
+    int invalid = 0, bksv = 0, reserved = 0, bcaps = 0, bstatus = 0;
+    for (const ReportRow &r : t.rows) {
+        invalid += r.cells[3].contains("KSV Invalid!") ? 1 : 0;
+        bksv += r.cells[1] == "0x00" ? 1 : 0;
+        bcaps += r.cells[1] == "0x40" ? 1 : 0;
+        bstatus += r.cells[1] == "0x41" ? 1 : 0;
+        reserved += r.cells[3].startsWith("Reserved:") ? 1 : 0;
+    }
+    EXPECT_EQ(rowsWith(t, 0, "3A(HDCP)"), 8);
+    EXPECT_EQ(rowsWith(t, 2, "HDCP Offset = 00h"), 2);
+    EXPECT_EQ(bksv, 2);
+    EXPECT_EQ(invalid, 1);
+    EXPECT_EQ(bcaps, 1);
+    EXPECT_EQ(bstatus, 1);
+    EXPECT_EQ(reserved, 1);
+}
