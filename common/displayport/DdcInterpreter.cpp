@@ -20,7 +20,10 @@ std::string hex2(uint32_t v, const char *format = "%02X")
 class Walker
 {
 public:
-    Walker(const std::vector<DdcElement> &elements, const DdcOptions &options) : m_e(elements), m_options(options) {}
+    Walker(const std::vector<DdcElement> &elements, const DdcOptions &options) : m_e(elements), m_options(options)
+    {
+        std::fill(std::begin(m_tags), std::end(m_tags), -1);
+    }
 
     std::vector<DdcRow> Run()
     {
@@ -222,6 +225,8 @@ private:
                 EdidDecoderState state;
                 std::vector<EdidRow> rows;
                 WalkEdidBlock(state, rows, m_bytes.data() + at, 128, block);
+                if (block >= 0 && block < 256)
+                    m_tags[block] = m_bytes[at];
                 int last = -2;
                 for (const EdidRow &r : rows) {
                     DdcRow row;
@@ -241,7 +246,7 @@ private:
                 continue;
             }
             const size_t n = std::min<size_t>(m_bytes.size() - at, size_t(128 - offset));
-            listBytes(at, n);
+            groupWalk(at, n, block, offset);
             at += n;
             offset = 0;
             ++block;
@@ -250,6 +255,60 @@ private:
         m_bytes.clear();
         m_positions.clear();
         m_faulty.clear();
+    }
+
+    // Part of a block from `offset`: each entry of the block's table whose bytes are all here
+    // walked by its fields, the bytes between entries listed. The table of an extension block
+    // comes from its tag, read when a read started at the block's first byte.
+    void groupWalk(size_t at, size_t n, int block, int offset)
+    {
+        if (offset == 0 && n > 0 && block >= 0 && block < 256)
+            m_tags[block] = m_bytes[at];
+        const int tag = block == 0 ? 0 : (block > 0 && block < 256 ? m_tags[block] : -1);
+        const EdidBlockEntry *table = tag < 0 ? nullptr : SelectEdidBlockTable(block, uint8_t(tag));
+        if (table == nullptr) {
+            listBytes(at, n);
+            return;
+        }
+        EdidDecoderState state;
+        state.table = table;
+        size_t i = at, loose = at;
+        int pos = offset;
+        while (i < at + n) {
+            const int index = FindEdidBlockEntry(table, uint32_t(pos));
+            if (index < 0) {
+                ++i;
+                ++pos;
+                continue;
+            }
+            const EdidBlockEntry &entry = table[index];
+            if (i + size_t(entry.length) > at + n)
+                break; // a group cut short is not read
+            if (i > loose)
+                listBytes(loose, i - loose);
+            std::vector<EdidRow> rows;
+            state.offset = pos;
+            WalkEdidFieldList(state, rows, entry, m_bytes.data() + i, entry.length);
+            bool faulty = false;
+            for (size_t j = i; j < i + size_t(entry.length); ++j)
+                faulty = faulty || m_faulty[j];
+            for (size_t r = 0; r < rows.size(); ++r) {
+                DdcRow row;
+                row.clock = m_positions[i];
+                if (r == 0)
+                    row.text[DdcRow::kAccess] = hex2(uint32_t(pos), "0x%02X");
+                row.group = pos;
+                row.text[DdcRow::kName] = rows[r].title;
+                row.text[DdcRow::kValue] = rows[r].value;
+                row.faulty[DdcRow::kValue] = faulty;
+                m_rows.push_back(row);
+            }
+            i += size_t(entry.length);
+            pos += entry.length;
+            loose = i;
+        }
+        if (loose < at + n && i >= at + n)
+            listBytes(loose, at + n - loose);
     }
 
     // Bytes without a table entry to read them: 8 a line.
@@ -321,6 +380,7 @@ private:
     const std::vector<DdcElement> &m_e;
     DdcOptions m_options;
     const HdcpRegisterEntry *m_hdcpTable = HdcpPrimaryTable;
+    int m_tags[256];
     int m_hdcpOffset = -1;
     std::vector<DdcRow> m_rows;
     DdcRow m_line;

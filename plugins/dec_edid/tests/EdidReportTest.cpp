@@ -170,3 +170,27 @@ TEST_F(EdidHostTest, HdcpRegisterReads)
     EXPECT_EQ(bstatus, 1);
     EXPECT_EQ(reserved, 1);
 }
+
+// After A0 80 a read starts at offset 0 of block 1, and its first byte, the block tag, selects
+// the extension's table: the VTB tag 10h reads as that extension, not as a base block.
+TEST_F(EdidHostTest, ReadOfBlockOneUsesTheExtensionTable)
+{
+    std::vector<uint8_t> vtb = {0x10, 0x01, 1, 0, 2};
+    vtb.resize(16, 0);
+    I2cBusGenerator g(0, 1, 25, 200);
+    edidRead(g, QByteArray(reinterpret_cast<const char *>(vtb.data()), int(vtb.size())), 0x80);
+    Decode(g.Build());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    ASSERT_GE(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].cells[2], "Offset(80h)");
+    EXPECT_EQ(t.rows[2].cells[1], "0x00");
+    bool header = false, listed = false;
+    for (size_t i = 2; i < t.rows.size(); ++i) {
+        header |= t.rows[i].cells[2].contains("Header");
+        listed |= t.rows[i].cells[3].startsWith("10 01 01 00");
+    }
+    EXPECT_FALSE(header);
+    EXPECT_FALSE(listed) << "the bytes are read by the extension's table";
+    EXPECT_EQ(rowsWith(t, 2, "VTB-EXT block"), 1);
+}
