@@ -1,6 +1,7 @@
 #include "common/displayport/DdcInterpreter.h"
 
 #include "common/displayport/EdidWalk.h"
+#include "common/displayport/ScdcRegisters.h"
 #include "EdidTables.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ public:
     }
 
 private:
-    enum class Target { kNone, kSegment, kEdid, kHdcp, kOther };
+    enum class Target { kNone, kSegment, kEdid, kHdcp, kScdc, kOther };
 
     void flush()
     {
@@ -76,6 +77,7 @@ private:
         case kDdcStart:
             endRead();
             m_hdcpOffset = -1;
+            m_scdcOffset = -1;
             break;
         case kDdcRepeatedStart:
             endRead();
@@ -130,6 +132,17 @@ private:
             m_positions.clear();
             m_faulty.clear();
             break;
+        case 0x54:
+            if (m_options.auxVariant) {
+                m_target = Target::kOther;
+                m_line.text[DdcRow::kName] = "Not HDMI DDC(EDID) Address";
+                break;
+            }
+            m_target = Target::kScdc;
+            tag = "(SCDC)";
+            m_expectOffset = !m_read;
+            m_scdcStatus = 0;
+            break;
         case 0x50:
             m_target = Target::kEdid;
             tag = "(EDID)";
@@ -179,6 +192,10 @@ private:
             m_bytes.push_back(uint8_t(e.value));
             m_positions.push_back(e.position);
             m_faulty.push_back(faulty(i));
+            return;
+        }
+        if (m_target == Target::kScdc) {
+            scdcByte(i);
             return;
         }
         if (m_target != Target::kEdid)
@@ -311,6 +328,56 @@ private:
             listBytes(loose, at + n - loose);
     }
 
+    // One SCDC byte: a write's first byte is the register offset, its later bytes and a read's
+    // bytes are the registers' values from there; a read without an offset reads the two status
+    // registers 10h and 11h.
+    void scdcByte(size_t i)
+    {
+        const DdcElement &e = m_e[i];
+        if (m_expectOffset) {
+            m_scdcOffset = int(e.value);
+            m_expectOffset = false;
+            m_line.text[DdcRow::kAccess] = hex2(e.value, "SCDC Write - 0x%02X");
+            m_line.text[DdcRow::kName] = ScdcRegisterName(e.value);
+            return;
+        }
+        int offset;
+        std::string access;
+        if (m_read && m_scdcOffset < 0) {
+            if (m_scdcStatus > 1)
+                return;
+            offset = 0x10 + m_scdcStatus++;
+            access = hex2(uint32_t(offset), "SCDC Read  - 0x%02X");
+        } else {
+            offset = m_scdcOffset;
+            m_scdcOffset = (m_scdcOffset + 1) & 0xFF;
+            if (m_read)
+                access = hex2(uint32_t(offset), "SCDC Read  - 0x%02X");
+        }
+        flush();
+        const std::string text = ScdcValueText(uint32_t(offset), uint8_t(e.value));
+        const bool bad = faulty(i);
+        size_t from = 0;
+        bool first = true;
+        while (from < text.size()) {
+            size_t end = text.find('\n', from);
+            if (end == std::string::npos)
+                end = text.size();
+            DdcRow row;
+            row.clock = e.position;
+            if (first) {
+                row.text[DdcRow::kAccess] = access;
+                if (!access.empty())
+                    row.text[DdcRow::kName] = ScdcRegisterName(uint32_t(offset));
+            }
+            row.text[DdcRow::kValue] = text.substr(from, end - from);
+            row.faulty[DdcRow::kValue] = bad;
+            m_rows.push_back(row);
+            first = false;
+            from = end + 1;
+        }
+    }
+
     // Bytes without a table entry to read them: 8 a line.
     void listBytes(size_t at, size_t n)
     {
@@ -382,6 +449,8 @@ private:
     const HdcpRegisterEntry *m_hdcpTable = HdcpPrimaryTable;
     int m_tags[256];
     int m_hdcpOffset = -1;
+    int m_scdcOffset = -1;
+    int m_scdcStatus = 0; // status registers read so far by a read without an offset
     std::vector<DdcRow> m_rows;
     DdcRow m_line;
     bool m_open = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The reading of a display's DDC traffic: I2C elements (start, address, read/write, acknowledge,
-// data, stop) interpreted as accesses to the E-DDC segment pointer (30h), the EDID (50h) and the
-// HDCP registers (3Ah, 3Bh), the bytes walked by the EDID and HDCP description tables. It yields report rows of four
+// data, stop) interpreted as accesses to the E-DDC segment pointer (30h), the EDID (50h), the
+// HDCP registers (3Ah, 3Bh) and the HDMI SCDC registers (54h), the bytes walked by the EDID and
+// HDCP description tables and the SCDC register map. It yields report rows of four
 // columns (address, offset or access, name, value) and never touches a widget; each decoder
 // places the columns in its own report.
 
@@ -42,7 +43,7 @@ struct DdcRow {
 
 struct DdcOptions {
     bool eightBitAddresses = true; // address elements hold the whole address byte
-    // The AUX decoder's smaller variant: no access texts and no segment-read error.
+    // The AUX decoder's smaller variant: no access texts, no segment-read error and no SCDC.
     bool auxVariant = false;
 };
 

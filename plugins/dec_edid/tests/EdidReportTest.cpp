@@ -194,3 +194,44 @@ TEST_F(EdidHostTest, ReadOfBlockOneUsesTheExtensionTable)
     EXPECT_FALSE(listed) << "the bytes are read by the extension's table";
     EXPECT_EQ(rowsWith(t, 2, "VTB-EXT block"), 1);
 }
+
+// SCDC at 54h: a write names its register; a read after an offset reads from there, one
+// without an offset the two status registers; each value's lines come one a report line.
+TEST_F(EdidHostTest, ScdcReadsWithAndWithoutOffset)
+{
+    I2cBusGenerator g(0, 1, 25, 200);
+    g.Start();
+    g.Address7(0x54, false);
+    g.Byte(0x20);
+    g.Byte(0x03);
+    g.Stop();
+    g.Idle(300);
+    g.Start();
+    g.Address7(0x54, true);
+    g.Byte(0x01);
+    g.Byte(0x0F, false);
+    g.Stop();
+    g.Idle(300);
+    g.Start();
+    g.Address7(0x54, false);
+    g.Byte(0x01);
+    g.RepeatedStart();
+    g.Address7(0x54, true);
+    g.Byte(0x01, false);
+    g.Stop();
+    g.Idle(300);
+    Decode(g.Build());
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    EXPECT_EQ(rowsWith(t, 1, "SCDC Write - 0x20"), 1);
+    EXPECT_EQ(rowsWith(t, 2, "TMDS_Config"), 1);
+    EXPECT_EQ(rowsWith(t, 3, "[1] TMDS_Bit_Clock_Ratio (1) - ratio: 1/10"), 1);
+    EXPECT_EQ(rowsWith(t, 3, "[0] Scrambling_Enable (1) - enable"), 1);
+    EXPECT_EQ(rowsWith(t, 1, "SCDC Read  - 0x10"), 1);
+    EXPECT_EQ(rowsWith(t, 1, "SCDC Read  - 0x11"), 1);
+    EXPECT_EQ(rowsWith(t, 2, "Update_0"), 1);
+    EXPECT_EQ(rowsWith(t, 2, "Update_1"), 1);
+    EXPECT_EQ(rowsWith(t, 1, "SCDC Read  - 0x01"), 1);
+    EXPECT_EQ(rowsWith(t, 3, "[7:0]: Sink Version (01h)"), 1);
+    EXPECT_EQ(rowsWith(t, 0, "54(SCDC)"), 4);
+}
