@@ -410,6 +410,7 @@ def edid_decoder_seeds():
         'segment-block1': seed(segment, option=1 << 10),
         'general-call-hdcp': seed(general, option=1 << 11),
         'statistics-twice': seed(read + read, option=1 << 11 | 1 << 9, rate=4),
+        'scdc-write-read': seed(i2c_capture([(0xA8, [0x20, 0x03]), (0xA9, [0x01, 0x0F]), (0xA8, [0x40]), (0xA9, [0x0F])])),
         'hdcp-bksv-read': seed(i2c_capture([(0x74, [0x00]), (0x75, [0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x80, 0x00])])),
     }
 
