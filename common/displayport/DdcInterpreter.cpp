@@ -305,7 +305,13 @@ private:
                 listBytes(loose, i - loose);
             std::vector<EdidRow> rows;
             state.offset = pos;
-            WalkEdidFieldList(state, rows, entry, m_bytes.data() + i, entry.length);
+            if (WalkEdidFieldList(state, rows, entry, m_bytes.data() + i, entry.length) < 0) {
+                // A formatter refused the bytes: the interpretation ends here.
+                for (const EdidRow &r : rows)
+                    m_rows.push_back(nameValue(m_positions[i], r));
+                decoderError();
+                return;
+            }
             bool faulty = false;
             for (size_t j = i; j < i + size_t(entry.length); ++j)
                 faulty = faulty || m_faulty[j];
@@ -378,6 +384,21 @@ private:
         }
     }
 
+    DdcRow nameValue(int64_t clock, const EdidRow &r)
+    {
+        DdcRow row;
+        row.clock = clock;
+        row.text[DdcRow::kName] = r.title;
+        row.text[DdcRow::kValue] = r.value;
+        return row;
+    }
+    // The interpretation's failure is told (the AUX variant ends silently).
+    void decoderError()
+    {
+        if (!m_options.auxVariant && m_options.notice)
+            m_options.notice("Decoder Error", m_options.noticeUser);
+    }
+
     // Bytes without a table entry to read them: 8 a line.
     void listBytes(size_t at, size_t n)
     {
@@ -420,7 +441,10 @@ private:
                 break; // a register cut short is not read
             EdidDecoderState state;
             std::vector<EdidRow> rows;
-            WalkHdcpFieldList(state, rows, entry, m_bytes.data() + at, int(n));
+            if (WalkHdcpFieldList(state, rows, entry, m_bytes.data() + at, int(n)) < 0) {
+                decoderError();
+                break;
+            }
             bool faulty = false;
             for (size_t j = at; j < at + n; ++j)
                 faulty = faulty || m_faulty[j];

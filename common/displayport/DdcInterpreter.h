@@ -45,6 +45,10 @@ struct DdcOptions {
     bool eightBitAddresses = true; // address elements hold the whole address byte
     // The AUX decoder's smaller variant: no access texts, no segment-read error and no SCDC.
     bool auxVariant = false;
+    // Told of a failure of the interpretation ("Decoder Error"); the caller shows it without
+    // blocking its thread. Null: nobody is told.
+    void (*notice)(const char *text, void *user) = nullptr;
+    void *noticeUser = nullptr;
 };
 
 // Interprets the elements in order (all of them: the caller leaves out what it does not report).

@@ -4,7 +4,10 @@
 #include "plugins/dec_edid/HdmiEdidDecoder.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/notice/PluginNotice.h"
 #include "plugins/framework/report/ReportRun.h"
+
+#include <QObject>
 
 #include <cstdio>
 #include <string>
@@ -30,6 +33,7 @@ void HdmiEdidDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         statistics(w, elements);
     jx::edid::DdcOptions options;
     options.eightBitAddresses = m_eightBit;
+    options.notice = [](const char *text, void *) { PluginNotice::Post(QObject::tr("Error"), QObject::tr(text)); };
     using R = jx::edid::DdcRow;
     for (const R &row : jx::edid::InterpretDdc(elements, options)) {
         if (PluginStopRequested(cfg))
