@@ -657,6 +657,71 @@ def cbus_decoder_seeds():
     }
 
 
+def aux_capture(transactions, half=5, gap=100):
+    """One byte per sample, the AUX line on bit 0: each transaction its bits (MSB first) after a
+    preamble of 16 zeros and SYNC END, Manchester-II (1 high then low), closed by STOP."""
+    samples = [0] * gap
+
+    def hold(level, halves=1):
+        samples.extend([level] * (half * halves))
+
+    for bits in transactions:
+        for _ in range(16):
+            hold(0)
+            hold(1)
+        hold(1, 4)
+        hold(0, 4)
+        for bit in bits:
+            hold(bit)
+            hold(1 - bit)
+        hold(1, 4)
+        hold(0, 4)
+        samples.extend([0] * gap)
+    samples.extend([1] * half + [0] * gap)
+    return bytes(samples)
+
+
+def aux_bits(*fields):
+    return [(value >> i) & 1 for value, width in fields for i in range(width - 1, -1, -1)]
+
+
+def dpaux_decoder_seeds():
+    def seed(capture, option, rate=2):
+        return decoder_seed(capture, settings=[option, 0x543210, 0x664000 | 1 << 25], decoder_flags=0x01, inputs=1,
+                            channel_map=(0, 0, 0, 0), rate=rate)
+    write = aux_capture([aux_bits((8, 4), (0x00100, 20), (2, 8), (0x0A, 8), (0x84, 8), (0x01, 8)), aux_bits((0, 8))])
+    sideband = aux_capture([aux_bits((8, 4), (0x01000, 20), (5, 8), (0x10, 8), (0x03, 8), (0xA0, 8), (0x01, 8),
+                                     (0x30, 8), (0x55, 8)), aux_bits((0, 8))])
+    edid = aux_capture([aux_bits((5, 4), (0x50, 20), (15, 8)),
+                        aux_bits((0, 8), *[(b, 8) for b in [0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 1, 2, 3, 4, 5, 6, 7, 8]])])
+    hpd = bytes([1] * 20 + [0] * 5 + [1] * 20 + [0] * 40 + [1] * 20)
+    return {
+        'native-write-dpcd': seed(write, 0x13020100),
+        'sideband-request': seed(sideband, 0x03020100),
+        'i2c-edid-read': seed(edid, 0x13020200),
+        'hpd-events': seed(hpd, 0x13021000, rate=0),
+        'power-line': seed(hpd, 0x13022000, rate=0),
+    }
+
+
+def edid_decoder_seeds():
+    def seed(capture, option=0, rate=2):
+        return decoder_seed(capture, settings=[option, 0x76543210, 0xF8000000], decoder_flags=0x01, inputs=2,
+                            channel_map=(0, 1, 0, 0), rate=rate)
+    header = [0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x28, 0xB4, 0x34, 0x12]
+    read = i2c_capture([(0xA0, [0x00]), (0xA1, header)])
+    segment = i2c_capture([(0x61, [0x01]), (0xA0, [0x80]), (0xA1, [0x10, 0x01, 0x02])])
+    general = i2c_capture([(0x00, [0x06]), (0x30 << 1 | 1, [0x00]), (0x74, [0x00, 0x3F, 0x3F])])
+    return {
+        'edid-read': seed(read),
+        'segment-block1': seed(segment, option=1 << 10),
+        'general-call-hdcp': seed(general, option=1 << 11),
+        'statistics-twice': seed(read + read, option=1 << 11 | 1 << 9, rate=4),
+        'scdc-write-read': seed(i2c_capture([(0xA8, [0x20, 0x03]), (0xA9, [0x01, 0x0F]), (0xA8, [0x40]), (0xA9, [0x0F])])),
+        'hdcp-bksv-read': seed(i2c_capture([(0x74, [0x00]), (0x75, [0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x80, 0x00])])),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
@@ -670,6 +735,8 @@ DECODER_SEEDS = {
     'dec_cc': cc_decoder_seeds,
     'dec_cec': cec_decoder_seeds,
     'dec_cbus': cbus_decoder_seeds,
+    'dec_dpaux': dpaux_decoder_seeds,
+    'dec_edid': edid_decoder_seeds,
 }
 
 

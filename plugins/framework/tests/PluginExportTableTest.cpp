@@ -81,5 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_csi_lp", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_dsi_lp", QStringList{"GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_cec", QStringList{"GetDisplayName"} + kStreams},
-                      ExportRow{"dec_cbus", kStreams}),
+                      ExportRow{"dec_cbus", kStreams},
+                      ExportRow{"dec_dpaux", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_edid", QStringList{"GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -1,0 +1,101 @@
+#include "plugins/dec_edid/HDMI_EDID_DLG.h"
+
+#include "plugins/dec_edid/EdidSettings.h"
+
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+constexpr int HDMI_EDID_DLG::kNibble[];
+
+HDMI_EDID_DLG::HDMI_EDID_DLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
+{
+    setWindowTitle(tr("DDC(EDID) Setting"));
+    auto *parameterTitle = new QLabel(tr("Parameter Setting"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+
+    auto *grid = new QGridLayout;
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+    parameters->addWidget(new QLabel(tr("Channel Setting")));
+    m_channels = new ChannelRows(cfg, {tr("SCL"), tr("SDA")});
+    parameters->addWidget(m_channels);
+    parameters->addWidget(new QLabel(tr("Address Mode")));
+    m_sevenBit = new QRadioButton(tr("7-Bit Addressing"));
+    m_eightBit = new QRadioButton(tr("8-Bit Addressing(Include R/W in address)"));
+    auto *mode = new QButtonGroup(this);
+    mode->addButton(m_sevenBit);
+    mode->addButton(m_eightBit);
+    parameters->addWidget(m_sevenBit);
+    parameters->addWidget(m_eightBit);
+    m_glitch = new QCheckBox(tr("Ignore glitch"));
+    m_statistics = new QCheckBox(tr("Statistics Mode"));
+    parameters->addWidget(m_glitch);
+    parameters->addWidget(m_statistics);
+    parameters->addStretch(1);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    m_colours = new ColourPickerGrid(
+        {tr("Start"), tr("Stop"), tr("Address"), tr("Data"), tr("Read/Write"), tr("ACK"), tr("NACK")}, 1);
+    colours->addWidget(m_colours);
+    colours->addStretch(1);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("to")});
+    m_range->From()->setItemText(1, tr("Cursor Trigger (T)"));
+    m_range->To()->setItemText(1, tr("Cursor Trigger (T)"));
+    range->addWidget(m_range);
+    grid->setRowStretch(1, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    // Opening.
+    m_colours->InitItems();
+    const uint32_t options = Ddc::Options(cfg);
+    m_glitch->setChecked(options & Ddc::kIgnoreGlitch);
+    m_statistics->setChecked(options & Ddc::kStatistics);
+    (options & Ddc::kEightBit ? m_eightBit : m_sevenBit)->setChecked(true);
+    if (!(cfg->wDecoderFlags & 1)) {
+        OnDefault();
+        return;
+    }
+    for (int p = 0; p < kPickers; ++p)
+        m_colours->SetIndex(p, int((Ddc::Colours(cfg) >> (4 * kNibble[p])) & 0xF));
+    m_range->SetIndexes(options & 0xF, (options >> 4) & 0xF);
+    m_channels->Load(cfg);
+}
+
+void HDMI_EDID_DLG::OnDefault()
+{
+    for (int p = 0; p < kPickers; ++p)
+        m_colours->SetIndex(p, p);
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
+    m_range->SetIndexes(0, 0);
+    m_glitch->setChecked(false);
+    m_statistics->setChecked(false);
+    m_eightBit->setChecked(true);
+}
+
+bool HDMI_EDID_DLG::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 2;
+    m_channels->Store(cfg);
+    uint32_t colours = 0;
+    for (int p = 0; p < kPickers; ++p)
+        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * kNibble[p]);
+    Ddc::Colours(cfg) = colours;
+    Ddc::Options(cfg) = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
+                        (m_glitch->isChecked() ? Ddc::kIgnoreGlitch : 0) | (m_eightBit->isChecked() ? Ddc::kEightBit : 0) |
+                        (m_statistics->isChecked() ? Ddc::kStatistics : 0);
+    cfg->wDecoderFlags |= 1;
+    return true;
+}
