@@ -12,6 +12,19 @@ QStringList Numbered(const char *format, int first, int last)
     return names;
 }
 
+// The oscilloscope pop-ups' display-position buttons: button k (from 1) of each screen layout
+// that has more than one zone.
+QStringList WavePositions()
+{
+    const std::pair<const char *, int> layouts[] = {{"2x1", 2}, {"1x2", 2}, {"2x2", 4}, {"3x1", 3},
+                                                    {"1x3", 3}, {"4x1", 4}, {"1x4", 4}};
+    QStringList names;
+    for (const auto &[layout, buttons] : layouts)
+        for (int k = 1; k <= buttons; ++k)
+            names << QStringLiteral(":/ChButton/res/ChBtn/WavePos_%1_%2.png").arg(QLatin1String(layout)).arg(k);
+    return names;
+}
+
 } // namespace
 
 const std::vector<BuiltName> &BuiltNames()
@@ -29,6 +42,7 @@ const std::vector<BuiltName> &BuiltNames()
         // The channel picker's channel marks, channels 0 to 15: unused ones and the chosen ones.
         {QStringLiteral(":/image/res/PA_LA_D%02d.png"), Numbered(":/image/res/PA_LA_D%02d.png", 0, 15)},
         {QStringLiteral(":/image/res/PA_LA_R%02d.png"), Numbered(":/image/res/PA_LA_R%02d.png", 0, 15)},
+        {QStringLiteral(":/ChButton/res/ChBtn/WavePos_%1_%2.png"), WavePositions()},
     };
     return table;
 }

@@ -775,9 +775,11 @@ TEST_F(MainWindowTest, TheEVButtonAppliesTheWizardsSettingsToTheActiveWindow)
     ASSERT_TRUE(window->form()->btnEV->isEnabled());
     WfmSubWnd *sub = window->activeSubWindow();
     ASSERT_NE(sub, nullptr);
+    // A new window's EV settings are the I2C ones the window set up itself (not the record's
+    // never-applied default), so the wizard opens on them.
     EV_SETTINGS start = sub->evSettings();
-    ASSERT_EQ(start.fDefault, 1);
-    EVSettings_UI::defaultSettings(start);
+    ASSERT_EQ(start.fDefault, 0);
+    ASSERT_EQ(start.iBusType, 0);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
