@@ -155,7 +155,7 @@ void TrigAdvSetting_Width::BuildForm()
     lbTrigPreview = new QLabel(this);
     lbTrigPreview->setObjectName(QStringLiteral("lbTrigPreview"));
     lbTrigPreview->setMinimumHeight(75);
-    lbTrigPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    lbTrigPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     gridLayout_2->addWidget(lbTrigPreview, 0, 0);
     gridLayout->addLayout(gridLayout_2, 5, 0, 1, 5);
     auto *horizontalLayout_6 = new QHBoxLayout();
