@@ -1,6 +1,7 @@
 #include "apps/scopeapp/dialogs/AdditionalChSetting.h"
 
 #include "apps/scopeapp/dialogs/CtrlIndexWidget.h"
+#include "apps/scopeapp/dialogs/DecodeSetting.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/LaChSetting.h"
 #include "apps/scopeapp/dialogs/MySeparateAction.h"
@@ -380,6 +381,7 @@ void AdditionalChSetting::UpdateDecodeTable()
         swatch->setPixmap(ColourSwatch(d.cColor));
         if (!tvDecodeSetup->indexWidget(decodeModel->index(i, 6))) {
             auto *buttons = new CtrlIndexWidget();
+            connect(buttons, &CtrlIndexWidget::sig_EditBtnClicked, this, &AdditionalChSetting::on_EditDecode);
             connect(buttons, &CtrlIndexWidget::sig_DelBtnClicked, this, &AdditionalChSetting::on_DelDecode);
             tvDecodeSetup->setIndexWidget(decodeModel->index(i, 6), buttons);
         }
@@ -434,6 +436,17 @@ void AdditionalChSetting::on_DelDecode()
     if (row < 0 || row >= m_param->listBus.size())
         return;
     m_param->listBus.removeAt(row);
+    UpdateDecodeTable();
+}
+
+void AdditionalChSetting::on_EditDecode()
+{
+    const int row = RowOfSender(tvDecodeSetup, 6);
+    if (row < 0 || row >= m_param->listBus.size())
+        return;
+    DecodeSetting dialog(m_param.get(), m_param->listBus.at(row), m_pAnalysis, this);
+    if (modalDialogs().execDialog(dialog) == QDialog::Accepted)
+        m_param->listBus[row] = dialog.decodeConfig();
     UpdateDecodeTable();
 }
 

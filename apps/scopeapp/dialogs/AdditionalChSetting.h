@@ -72,6 +72,7 @@ public slots:
     void on_DelLaCh();
     void on_EditLaCh();
     void on_DelDecode();
+    void on_EditDecode();
     void on_gbLaCh_clicked();
     void on_ckSchmitt_clicked();
     void on_slThresD0D7_valueChanged(int value);
