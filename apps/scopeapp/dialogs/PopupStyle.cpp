@@ -53,6 +53,12 @@ PopupCloseTimer::PopupCloseTimer(QObject *owner, std::function<void()> tick) : m
 
 void PopupCloseTimer::start()
 {
+    start(kIntervalMs);
+}
+
+void PopupCloseTimer::start(int intervalMs)
+{
+    m_intervalMs = intervalMs;
     m_active = true;
     ++m_generation;
     arm();
@@ -67,7 +73,7 @@ void PopupCloseTimer::stop()
 void PopupCloseTimer::arm()
 {
     const quint64 generation = m_generation;
-    programClock().singleShot(kIntervalMs, m_owner, [this, generation] {
+    programClock().singleShot(m_intervalMs, m_owner, [this, generation] {
         if (!m_active || generation != m_generation)
             return;
         arm();

@@ -26,6 +26,8 @@ public:
     static constexpr int kIntervalMs = 500;
     PopupCloseTimer(QObject *owner, std::function<void()> tick);
     void start();
+    // Starts with another interval (the 3 s wait after a menu closes); start() returns to 500 ms.
+    void start(int intervalMs);
     void stop();
     bool isActive() const { return m_active; }
 
@@ -35,6 +37,7 @@ private:
     std::function<void()> m_tick;
     quint64 m_generation = 0;
     bool m_active = false;
+    int m_intervalMs = kIntervalMs;
 };
 
 // True when the widget under the mouse cursor, or one of its parents, carries the accessible name

@@ -89,6 +89,13 @@ void LaChannelTrigger::setCondition(int index, int condition)
     }
 }
 
+void LaChannelTrigger::setButtonFont(const QFont &font)
+{
+    setFont(font);
+    for (LaTrigButton *b : m_buttons)
+        b->update();
+}
+
 void LaChannelTrigger::LayoutButtons()
 {
     const int W = width(), H = height(), g = m_nHGap, v = m_nVGap;

@@ -29,6 +29,15 @@ public:
     void loadConditionMasks(int level, const jx::triggers::LaTrigRecord &record, bool skipFirstFour);
     void resetConditions();
     void clearEdgeConditions();
+    // The oscilloscope program's names for the same two operations.
+    void clearEdges() { clearEdgeConditions(); }
+    void loadConditions(int level, const jx::triggers::LaTrigRecord &record, bool skipFirstFour)
+    {
+        loadConditionMasks(level, record, skipFirstFour);
+    }
+    // The analyser draws the grid in Arial 9; the oscilloscope program gives the font of its
+    // user-font role instead. The buttons take it with the panel.
+    void setButtonFont(const QFont &font);
 
     int buttonCount() const { return static_cast<int>(m_buttons.size()); }
     LaTrigButton *button(int index) const;
