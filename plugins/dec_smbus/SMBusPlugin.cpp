@@ -1,16 +1,24 @@
 // The SMBus decoder plug-in: its descriptor and the exports made from it.
+#include "plugins/dec_smbus/SMBusLabels.h"
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
 
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/format/LabelText.h"
-#include "plugins/framework/format/ValueFormat.h"
 
 #include <cstdio>
 
 namespace {
 
 const char *const kLineNames[2] = {"SMBCLK", "SMBDATA"};
+
+int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
+{
+    const LabelCode label = LabelCodeOf(cfg, value);
+    if (!label.valid)
+        return NoLabel(text, size);
+    return SMBus::LabelOf(cfg, label.code, text, size);
+}
 
 bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
 {
@@ -41,6 +49,7 @@ PluginDescriptor describe()
     d.columnWidths = &columnWidths;
     d.writeDefaults = &SMBus::WriteDefaults;
     d.channelName = &channelName;
+    d.dataConv = &dataConv;
     return d;
 }
 

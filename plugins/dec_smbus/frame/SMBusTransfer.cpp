@@ -108,9 +108,12 @@ void VoSMBus::EndTransfer(_PLUGINCFG *cfg)
     }
 
     if (MeasuresClockLow(cfg->wDecoderFlags)) {
-        // The clock-low measurement publishes its records as the bus layer stored them.
-        for (int64_t i = 0; i < count; ++i)
-            appendPublished(codes.Get(i), positions.Get(i));
+        // The clock-low measurement publishes its durations as the bus layer stored them; the
+        // idle and STOP records between them become code 0 marks, which have no label.
+        for (int64_t i = 0; i < count; ++i) {
+            const uint32_t c = codes.Get(i);
+            appendPublished(c == kRawIdle || c == kRawStop ? 0u : c, positions.Get(i));
+        }
         ResetRaw();
         return;
     }
