@@ -3,6 +3,7 @@
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
 
+#include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <climits>
@@ -16,24 +17,16 @@ enum BitState : int { kIdleState = 0, kAddressState = 4, kRwState = 7, kAckState
 constexpr int kClk = 0, kDat = 1;
 constexpr int kLookAhead = 10;
 
-int64_t marker(const _PLUGINCFG *cfg, uint32_t field)
-{
-    return field <= 6 ? cfg->i64Marks[field] : cfg->i64Marks[0];
-}
-
 } // namespace
 
 int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
 {
     const uint32_t rangeWord = cfg->dwSettings[0];
-    int64_t start = (rangeWord & 0xF) ? marker(cfg, rangeWord & 0xF) : 0;
-    int64_t end = marker(cfg, (rangeWord >> 4) & 0xF);
-    if (end <= start)
-        std::swap(start, end);
-    if (start < 0)
-        start = 0;
-    if (end < start)
-        end = start;
+    // The markers are read inside the capture, whatever a host left in them.
+    DecodeRangeRule rule;
+    rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
+    const SampleRange range = ResolveDecodeRange(cfg, rangeWord, 0, 4, rule);
+    const int64_t start = range.start, end = range.end;
 
     const int32_t channel[2] = {cfg->iChannelMap[0], cfg->iChannelMap[1]};
     const ChannelBit bit[2] = {ChannelBit(channel[0]), ChannelBit(channel[1])};
