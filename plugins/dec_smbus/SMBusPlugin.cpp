@@ -1,7 +1,10 @@
 // The SMBus decoder plug-in: its descriptor and the exports made from it.
 #include "plugins/dec_smbus/SMBusLabels.h"
 #include "plugins/dec_smbus/SMBusSettings.h"
+#include "plugins/dec_smbus/dialog/CSMBusDlg.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
+
+#include "plugins/framework/export/ConfigDialogShell.h"
 
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/format/LabelText.h"
@@ -50,6 +53,7 @@ PluginDescriptor describe()
     d.writeDefaults = &SMBus::WriteDefaults;
     d.channelName = &channelName;
     d.dataConv = &dataConv;
+    d.configDialog = &RunConfigDialog<CSMBusDlg>;
     return d;
 }
 
