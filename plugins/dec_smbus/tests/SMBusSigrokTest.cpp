@@ -2,7 +2,7 @@
 // traffic: STARTs, repeated STARTs, addresses with their direction, every byte's value whatever
 // its SMBus kind, ACK/NACK and STOPs, in order; STARTs and addresses also to the sample.
 #include "plugins/dec_smbus/tests/SMBusHostFixture.h"
-#include "plugins/dec_i2c/tests/I2cSigrokEvents.h"
+#include "plugins/dec_smbus/tests/SMBusBusEvents.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/sigrok/SigrokCli.h"
 
@@ -11,36 +11,6 @@
 
 using namespace smbustest;
 
-namespace {
-
-// The SMBus records as bus events (addresses take their direction from the record after them).
-std::vector<BusEvent> smbusEvents(const std::vector<Record> &records)
-{
-    std::vector<BusEvent> events;
-    bool read = false;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const uint32_t c = records[i].first;
-        const int64_t at = records[i].second;
-        if (c == kStart)
-            events.push_back({"S", 0, at});
-        else if (c == kSr)
-            events.push_back({"Sr", 0, at});
-        else if ((c & 0xFF000000u) == kAddr) {
-            read = i + 1 < records.size() && records[i + 1].first == kR;
-            events.push_back({read ? "AR" : "AW", int(c & 0xFF), at});
-        } else if (c == kAck || c == kNack)
-            events.push_back({c == kAck ? "A" : "N", 0, at});
-        else if ((c & 0x80000000u) != 0)
-            events.push_back({"P", 0, at});
-        else if ((c & 0x7F000000u) == kCmd || (c & 0x7F000000u) == kPec ||
-                 (c & 0xFFFF0000u) == kData || (c & 0xFFFFC000u) == kLow || (c & 0xFFFFC000u) == kHigh ||
-                 (c & 0xFFFF0000u) == kCount)
-            events.push_back({read ? "DR" : "DW", int(c & 0xFF), at});
-    }
-    return events;
-}
-
-} // namespace
 
 class SMBusSigrokTest : public SMBusHostFixture
 {
