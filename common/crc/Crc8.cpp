@@ -59,4 +59,14 @@ uint8_t EspiCrc8(std::vector<uint8_t> &packet)
     return crc;
 }
 
+bool PecCrc8Check(const uint32_t *bytes, size_t count)
+{
+    if (!bytes || count == 0)
+        return false;
+    uint8_t crc = 0;
+    for (size_t i = 0; i + 1 < count; ++i)
+        crc = kTable[uint8_t(crc ^ uint8_t(bytes[i]))];
+    return crc == uint8_t(bytes[count - 1]);
+}
+
 } // namespace Crc8

@@ -22,6 +22,10 @@ uint8_t EspiCrc8(std::vector<uint8_t> &packet);
 // START, address bytes included.
 inline uint8_t SmbusPec(const uint8_t *bytes, size_t count, uint8_t crc = 0) { return Espi(bytes, count, crc); }
 
+// The SMBus check as the bus decoders hold a transaction: `count` bytes, one in the low byte of
+// each word, the last of them the received PEC; true when the CRC of the others equals it.
+bool PecCrc8Check(const uint32_t *bytes, size_t count);
+
 // The reflected form of the same CRC: each byte bit-reversed before it enters the register and
 // the result bit-reversed, continuing from `crc` (0 to start).
 uint8_t Reflected(const uint8_t *bytes, size_t count, uint8_t crc = 0);

@@ -350,6 +350,22 @@ def i2c_decoder_seeds():
     }
 
 
+def smbus_decoder_seeds():
+    """dec_smbus: its DefaultSettings words over generated SMBus traffic (Write Byte, a Block
+    Write, a Read Word with a repeated start), a block with every interpreter bit, PEC and Timeout
+    Check with a threshold, and 8-bit addressing with a wide glitch filter."""
+    words = [0, 0x101BA5, 0x643DC]
+    traffic = i2c_capture([(0x16, [0x21, 0x5A]), (0x16, [0x40, 0x03, 0xA1, 0xA2, 0xA3, 0x77]),
+                           (0x16, [0x09]), (0x17, [0x34, 0x12, 0x9C])])
+    return {
+        'defaults': decoder_seed(traffic, settings=words, decoder_flags=0),
+        'every-option': decoder_seed(traffic, settings=[0x00110000, 0x00111BA5, 0x643DC, 2, 5, 1],
+                                     decoder_flags=0x30FF),
+        'eight-bit-glitch': decoder_seed(traffic, settings=[0x1000, 0x101BA5, 0xF00643DC],
+                                         decoder_flags=0x0004),
+    }
+
+
 def dphy_capture(steps, lp=12, bit=4):
     """One byte per sample: bit 0 LP-Dp, bit 1 LP-Dn, bit 2 the HS clock, bit 3 HS lane 0. Steps:
     ('lp', state), ('esc', byte) (spaced-one-hot, first bit highest), ('lpdt', bytes) (each least
@@ -737,6 +753,7 @@ DECODER_SEEDS = {
     'dec_cbus': cbus_decoder_seeds,
     'dec_dpaux': dpaux_decoder_seeds,
     'dec_edid': edid_decoder_seeds,
+    'dec_smbus': smbus_decoder_seeds,
 }
 
 

@@ -108,3 +108,28 @@ TEST(Crc8, ReflectedRegisterMatchesCrcmodAndTheReversedBytes)
         EXPECT_EQ(Crc8::Reflected(b.data(), b.size()), reverse(Crc8::Espi(reversed.data(), reversed.size())));
     }
 }
+
+// The SMBus check over 32-bit words: the PEC crcmod's 'crc-8' gives for a Read Word transaction
+// (address W, command, address R, low, high) is accepted, and any other last byte, an empty
+// transaction or a word whose high bits are set but low byte wrong are refused.
+TEST(Crc8, PecCheckAcceptsCrcmodsPecOverWords)
+{
+    const std::vector<uint8_t> bytes = {0x16, 0x09, 0x17, 0xAC, 0x0D};
+    QString h;
+    for (uint8_t x : bytes)
+        h += QString::asprintf("%02x", x);
+    const jxtest::PythonRun run = jxtest::RunPython(
+        QStringList{"-c", "import sys,crcmod.predefined\nprint(crcmod.predefined.mkCrcFun('crc-8')(bytes.fromhex(sys.argv[1])))", h});
+    ASSERT_TRUE(run.ok()) << run;
+    const uint32_t pec = QString::fromLatin1(run.out).trimmed().toUInt();
+    std::vector<uint32_t> words(bytes.begin(), bytes.end());
+    words.push_back(pec);
+    EXPECT_TRUE(Crc8::PecCrc8Check(words.data(), words.size()));
+    words.back() = 0x100 | pec; // only the low byte of a word counts
+    EXPECT_TRUE(Crc8::PecCrc8Check(words.data(), words.size()));
+    words.back() = (pec + 1) & 0xFF;
+    EXPECT_FALSE(Crc8::PecCrc8Check(words.data(), words.size()));
+    EXPECT_FALSE(Crc8::PecCrc8Check(words.data(), 0));
+    const uint32_t zero = 0; // one byte alone: the CRC of nothing is 0
+    EXPECT_TRUE(Crc8::PecCrc8Check(&zero, 1));
+}

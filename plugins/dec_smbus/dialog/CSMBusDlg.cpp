@@ -1,0 +1,255 @@
+#include "plugins/dec_smbus/dialog/CSMBusDlg.h"
+
+#include "plugins/dec_smbus/SMBusSettings.h"
+
+#include "plugins/framework/dialog/ChannelEdit.h"
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace SMBus;
+
+namespace {
+
+const int kShifts1[3] = {0, 4, 8};
+const int kShifts2[5] = {0, 4, 8, 12, 16};
+
+QString thresholdText(const _PLUGINCFG *cfg)
+{
+    const int32_t digits = int32_t(cfg->dwSettings[5]);
+    const double value = double(int32_t(cfg->dwSettings[3])) +
+                         double(int32_t(cfg->dwSettings[4])) / std::pow(10.0, digits < 0 ? 0 : (digits > 9 ? 9 : digits));
+    if (value == 0)
+        return QString();
+    QString text = QString::number(value, 'f', 9);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+CSMBusDlg::CSMBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("SMBus Ver. 3.1 Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameter"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *parameter = AddTitledGroup(grid, 0, 0, parameterTitle);
+    auto *channelGroup = new QGroupBox(tr("Channel"));
+    auto *channelBox = new QVBoxLayout(channelGroup);
+    m_channels = new ChannelRows(cfg, {tr("SMBCLK"), tr("SMBDATA")});
+    channelBox->addWidget(m_channels);
+    parameter->addWidget(channelGroup);
+
+    auto *row = new QHBoxLayout;
+    auto *startup = new QGroupBox(tr("Startup"));
+    auto *startupBox = new QVBoxLayout(startup);
+    m_pec = new QCheckBox(tr("PEC"));
+    startupBox->addWidget(m_pec);
+    row->addWidget(startup);
+    auto *address = new QGroupBox(tr("Address"));
+    auto *addressBox = new QVBoxLayout(address);
+    m_eightBit = new QCheckBox(tr("8-bit addressing (Include R/W in Address)"));
+    addressBox->addWidget(m_eightBit);
+    row->addWidget(address, 1);
+    parameter->addLayout(row);
+
+    auto *devices = new QGroupBox(tr("Devices"));
+    auto *devicesBox = new QGridLayout(devices);
+    m_sbs = new QCheckBox(tr("SBS(Smart Battery System)"));
+    m_spd = new QCheckBox(tr("SPD(Serial Presence Detect)"));
+    m_memory = new QComboBox;
+    m_memory->addItems({tr("DDR4"), tr("DDR3"), tr("DDR2"), tr("DDR"), tr("SPD SDRAM")});
+    devicesBox->addWidget(m_sbs, 0, 0);
+    devicesBox->addWidget(m_spd, 1, 0);
+    devicesBox->addWidget(m_memory, 1, 1);
+    parameter->addWidget(devices);
+
+    auto *timing = new QGridLayout;
+    m_stretch = new QCheckBox(tr("Clock Stretching"));
+    m_timeout = new QCheckBox(tr("Timeout Check"));
+    m_threshold = new cDoubleInputEdit;
+    m_unit = new QLabel(tr("us"));
+    timing->addWidget(m_stretch, 0, 0);
+    timing->addWidget(m_timeout, 1, 0);
+    timing->addWidget(m_threshold, 1, 1);
+    timing->addWidget(m_unit, 1, 2);
+    m_glitch = new QCheckBox(tr("Ignore glitch"));
+    m_filter = new QSpinBox;
+    m_filter->setRange(2, 7);
+    timing->addWidget(m_glitch, 2, 0);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(new QLabel(tr("Filter pulses with <")));
+    filterRow->addWidget(m_filter);
+    filterRow->addWidget(new QLabel(tr("sample points")));
+    timing->addLayout(filterRow, 2, 1, 1, 2);
+    parameter->addLayout(timing);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    m_colours = new ColourPickerGrid({tr("Command"), tr("Address"), tr("Write / Read"), tr("Start / Stop / Sr"),
+                                      tr("ACK / NACK"), tr("PEC / Word / Byte Count"), tr("Data / Content"),
+                                      tr("Word Address")},
+                                     1);
+    colours->addWidget(m_colours);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    m_range = new DecodeRangeBox;
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    connect(m_spd, &QCheckBox::toggled, m_memory, &QWidget::setEnabled);
+    connect(m_timeout, &QCheckBox::toggled, this, [this](bool on) {
+        m_threshold->setEnabled(on);
+        m_unit->setEnabled(on);
+    });
+    connect(m_stretch, &QCheckBox::toggled, this, &CSMBusDlg::onStretching);
+
+    const uint16_t options = cfg->wDecoderFlags;
+    if (!(options & 0x1000)) {
+        cfg->iChannelMap[0] = 0;
+        cfg->iChannelMap[1] = 1;
+    }
+    m_channels->Load(cfg);
+    m_colours->InitItems();
+    const uint32_t rangeWord = cfg->dwSettings[0];
+    m_range->SetIndexes(rangeWord & 0xF, (rangeWord >> 4) & 0xF);
+    uint32_t w1 = cfg->dwSettings[1], w2 = cfg->dwSettings[2];
+    if (w1 <= 1 || w2 <= 1) {
+        w1 = kDefaultColours1;
+        w2 = kDefaultColours2;
+    }
+    for (int p = 0; p < 3; ++p)
+        m_colours->SetIndex(p, int((w1 >> kShifts1[p]) & 0xF));
+    for (int p = 0; p < 5; ++p)
+        m_colours->SetIndex(3 + p, int((w2 >> kShifts2[p]) & 0xF));
+    m_eightBit->setChecked(rangeWord & kEightBitAddressing);
+    m_glitch->setChecked((w1 >> 12) & 0xF);
+    m_filter->setValue(w2 < 0x10000000u ? 2 : int(w2 >> 28) + 1);
+    m_showSbs = (rangeWord >> 16) & 0xF;
+    m_spdFilter = (rangeWord >> 20) & 0xF;
+    m_showSpd = (w1 >> 16) & 0xF;
+    m_smbusMode = (w1 >> 20) & 0xF;
+    m_memoryButtons = (w2 >> 20) & 0x1F;
+
+    // Older blocks chose the interpreters by their display-mode buttons.
+    uint16_t shown = options;
+    if (m_showSbs)
+        shown |= kOptSbs;
+    if (m_showSpd) {
+        shown |= kOptSpd;
+        if (!(w2 & (1u << 24))) {
+            const int type = (w2 & (1u << 23)) ? 4 : (w2 & (1u << 22)) ? 3 : (w2 & (1u << 21)) ? 2 : 1;
+            shown = uint16_t((shown & ~0x0F00) | type << 8);
+        }
+    }
+    m_pec->setChecked(shown & kOptPec);
+    m_sbs->setChecked(shown & kOptSbs);
+    m_spd->setChecked(shown & kOptSpd);
+    m_memory->setCurrentIndex(((shown >> 8) & 0xF) <= 4 ? (shown >> 8) & 0xF : 0);
+    m_memory->setEnabled(m_spd->isChecked());
+
+    m_threshold->setText(QStringLiteral("35000"));
+    m_stretch->setChecked(shown & kOptClockStretch);
+    onStretching(m_stretch->isChecked());
+    m_timeout->setChecked(shown & kOptTimeoutCheck);
+    if (m_timeout->isChecked())
+        m_threshold->setText(thresholdText(cfg));
+    m_threshold->setEnabled(m_timeout->isChecked());
+    m_unit->setEnabled(m_timeout->isChecked());
+
+    if (!(options & kOptDialog))
+        OnDefault();
+}
+
+void CSMBusDlg::onStretching(bool on)
+{
+    m_timeout->setEnabled(on);
+    if (!on) {
+        m_timeout->setChecked(false);
+        m_threshold->setEnabled(false);
+        m_unit->setEnabled(false);
+    }
+}
+
+void CSMBusDlg::OnDefault()
+{
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
+    m_range->SetIndexes(0, 0);
+    for (int p = 0; p < 3; ++p)
+        m_colours->SetIndex(p, int((kDefaultColours1 >> kShifts1[p]) & 0xF));
+    for (int p = 0; p < 5; ++p)
+        m_colours->SetIndex(3 + p, int((kDefaultColours2 >> kShifts2[p]) & 0xF));
+    m_smbusMode = true;
+    m_showSbs = m_showSpd = m_spdFilter = false;
+    m_pec->setChecked(false);
+    m_eightBit->setChecked(false);
+    m_sbs->setChecked(false);
+    m_spd->setChecked(false);
+    m_memory->setCurrentIndex(0);
+    m_memory->setEnabled(false);
+    m_glitch->setChecked(true);
+    m_filter->setValue(2);
+}
+
+bool CSMBusDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->iChannelMap[0] = m_channels->Value(0);
+    cfg->iChannelMap[1] = m_channels->Value(1);
+    cfg->dwSettings[0] = uint32_t(m_range->FromIndex()) | uint32_t(m_range->ToIndex()) << 4 |
+                         (m_eightBit->isChecked() ? 0x1000u : 0) | (m_showSbs ? 0x10000u : 0) |
+                         (m_spdFilter ? 0x100000u : 0);
+    cfg->dwSettings[1] = uint32_t(m_colours->Index(kCommand) & 0xF) | uint32_t(m_colours->Index(kAddress) & 0xF) << 4 |
+                         uint32_t(m_colours->Index(kWriteRead) & 0xF) << 8 | (m_glitch->isChecked() ? 0x1000u : 0) |
+                         (m_showSpd ? 0x10000u : 0) | (m_smbusMode ? 0x100000u : 0);
+    cfg->dwSettings[2] = uint32_t(m_colours->Index(kStartStop) & 0xF) | uint32_t(m_colours->Index(kAckNack) & 0xF) << 4 |
+                         uint32_t(m_colours->Index(kPecWordCount) & 0xF) << 8 |
+                         uint32_t(m_colours->Index(kData) & 0xF) << 12 |
+                         uint32_t(m_colours->Index(kWordAddress) & 0xF) << 16 | (m_memoryButtons & 0x1F) << 20 |
+                         uint32_t(m_filter->value() - 1) << 28;
+    if (m_timeout->isChecked()) {
+        const QString text = m_threshold->text().left(31);
+        const int dot = text.indexOf('.');
+        const int digits = dot >= 0 ? text.size() - dot : text.size();
+        const double value = std::strtod(text.toLatin1().constData(), nullptr);
+        const double whole = std::trunc(value);
+        cfg->dwSettings[3] = uint32_t(int32_t(whole));
+        cfg->dwSettings[4] = uint32_t(int32_t(std::trunc((value - whole) * std::pow(10.0, digits) + 1e-6)));
+        cfg->dwSettings[5] = uint32_t(digits);
+    }
+    uint16_t options = kOptDialog | 0x1000 | 0x2000;
+    if (m_sbs->isChecked())
+        options |= kOptSbs;
+    if (m_spd->isChecked())
+        options |= kOptSpd;
+    options = uint16_t(options | (m_memory->currentIndex() & 0xF) << 8);
+    if (m_pec->isChecked())
+        options |= kOptPec;
+    if (m_timeout->isChecked())
+        options |= kOptTimeoutCheck;
+    if (m_stretch->isChecked())
+        options |= kOptClockStretch;
+    cfg->wDecoderFlags = options;
+    return true;
+}

@@ -1,0 +1,277 @@
+// The bus layer of the SMBus decoder: one pass over the changes of SMBCLK and SMBDATA, with a
+// cursor of its own per line to look past each edge for glitches.
+#include "plugins/dec_smbus/SMBusSettings.h"
+#include "plugins/dec_smbus/frame/VoSMBus.h"
+
+#include "plugins/framework/dialog/DecodeRangeChoice.h"
+#include "plugins/framework/samples/SampleCursor.h"
+
+#include <climits>
+#include <cmath>
+
+using namespace SMBus;
+
+namespace {
+
+enum BitState : int { kIdleState = 0, kAddressState = 4, kRwState = 7, kAckState = 8, kDataState = 9 };
+constexpr int kClk = 0, kDat = 1;
+constexpr int kLookAhead = 10;
+
+} // namespace
+
+int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
+{
+    const uint32_t rangeWord = cfg->dwSettings[0];
+    // The markers are read inside the capture, whatever a host left in them.
+    DecodeRangeRule rule;
+    rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
+    const SampleRange range = ResolveDecodeRange(cfg, rangeWord, 0, 4, rule);
+    const int64_t start = range.start, end = range.end;
+
+    const int32_t channel[2] = {cfg->iChannelMap[0], cfg->iChannelMap[1]};
+    const ChannelBit bit[2] = {ChannelBit(channel[0]), ChannelBit(channel[1])};
+    const bool eightBit = (rangeWord & kEightBitAddressing) != 0;
+    const int64_t glitchWidth = (cfg->dwSettings[1] & kIgnoreGlitch) ? int64_t(cfg->dwSettings[2] >> 28) + 2 : 0;
+    const bool measuring = MeasuresClockLow(cfg->wDecoderFlags);
+    const uint64_t rate = cfg->u64SampleRate;
+    int64_t lowLimit = 0;
+    {
+        const int32_t power = int32_t(cfg->dwSettings[5]) < 0 ? 0 : (int32_t(cfg->dwSettings[5]) > 9 ? 9 : int32_t(cfg->dwSettings[5]));
+        const double us = double(int32_t(cfg->dwSettings[3])) + double(int32_t(cfg->dwSettings[4])) / std::pow(10.0, power);
+        const double k = us * double(rate) / 1000000.0;
+        lowLimit = k <= 0 ? 0 : (k >= 9.2e18 ? INT64_MAX : int64_t(k));
+    }
+    // 5 ms of SMBCLK high; a capture without a rate never resets.
+    const int64_t idleLimit = rate ? int64_t(rate / 200) : INT64_MAX;
+
+    SampleCursor main;
+    SampleCursor line[2];
+    uint8_t word[16] = {};
+    main.Init(cfg, start, end);
+    main.ClearChannels();
+    main.AddChannel(channel[0]);
+    main.AddChannel(channel[1]);
+    main.Seek(start, word);
+    bool level[2] = {bit[0].In(word), bit[1].In(word)};
+    int64_t next[2] = {start, start};
+    for (int i = 0; i < 2; ++i) {
+        uint8_t w[16] = {};
+        line[i].Init(cfg, start, end);
+        line[i].ClearChannels();
+        line[i].AddChannel(channel[i]);
+        line[i].Seek(start, w);
+    }
+    int64_t lastRise[2] = {0, 0};
+
+    int state = kIdleState;
+    uint32_t addr = 0, data = 0;
+    int addrBits = 0, dataBits = 0;
+    uint32_t rw = 0, ack = 0, kind = kRawWrite;
+    uint32_t byteIndex = 0;
+    int addrPhases = 0;
+    bool inFrame = false, startPending = false, stopPending = false, frameOpen = false, byteAcked = false,
+         tenBit = false, startStored = true;
+    int64_t mark = start, lastIdle = 0, lowStart = 0, pendingPos = 0;
+    uint32_t pendingCode = kRawStart;
+    int64_t pos = start;
+
+    auto storeAt = [&](uint32_t code) {
+        storeRaw(code, mark);
+        mark = pos;
+    };
+    auto storePendingStart = [&]() {
+        if (!startStored)
+            storeRaw(pendingCode, pendingPos);
+        startStored = true;
+    };
+
+    while (end != start && !PluginStopRequested(cfg)) {
+        if (!main.NextChangeMasked(&pos, word) || PluginStopRequested(cfg))
+            break;
+        const int32_t progress = int32_t((pos - start) * 500 / (end - start));
+        if (progress > PluginLoadProgress(cfg) && progress <= 1000)
+            PluginStoreProgress(cfg, progress);
+
+        bool rise[2] = {false, false}, fall[2] = {false, false};
+        for (int i = 0; i < 2; ++i) {
+            const bool now = bit[i].In(word);
+            if (now == level[i])
+                continue;
+            if (glitchWidth > 0) {
+                for (int steps = 0; next[i] <= pos && steps < kLookAhead; ++steps) {
+                    uint8_t w[16] = {};
+                    int64_t p = next[i];
+                    if (!line[i].NextChangeMasked(&p, w)) {
+                        next[i] = INT64_MAX;
+                        break;
+                    }
+                    next[i] = p;
+                }
+                if (next[i] > pos && next[i] - pos < glitchWidth)
+                    continue; // a glitch: the line keeps its level
+            }
+            level[i] = now;
+            if (now) {
+                rise[i] = true;
+                lastRise[i] = pos;
+            } else {
+                fall[i] = true;
+            }
+        }
+
+        if (fall[kClk] && pos - lastRise[kClk] > idleLimit) {
+            state = kIdleState;
+            stopPending = false;
+            byteAcked = false;
+        }
+
+        if (level[kClk] && !rise[kClk]) {
+            if (fall[kDat]) {
+                if (lastIdle != mark)
+                    storeAt(kRawIdle);
+                mark = pos;
+                startPending = true;
+            } else if (rise[kDat]) {
+                if (addrPhases > 0)
+                    storeAt(kRawStop);
+                mark = pos;
+                addrPhases = 0;
+                stopPending = true;
+            }
+        }
+
+        if (measuring) {
+            // The clock-low measurement: durations of SMBCLK low at or above the threshold.
+            if (startPending)
+                inFrame = true;
+            else if (stopPending) {
+                inFrame = false;
+                byteAcked = false;
+                stopPending = false;
+            }
+            if (inFrame && fall[kClk])
+                lowStart = pos;
+            if (rise[kClk] && lowStart > 0 && pos - lowStart >= lowLimit) {
+                const int64_t low = pos - lowStart;
+                storeAt(low >= int64_t(0xFFFFFFFFu) ? 0xFFFFFFFFu : uint32_t(low));
+            }
+            continue;
+        }
+
+        if (startPending) {
+            inFrame = true;
+            if (rise[kClk]) {
+                EndTransfer(cfg);
+                pendingPos = mark;
+                pendingCode = kRawStart | (byteAcked ? 1u : 0u);
+                startStored = false;
+                mark = pos;
+                addrPhases = 0;
+                startPending = false;
+                state = kAddressState;
+                addr = 0;
+                addrBits = 0;
+                tenBit = false;
+                frameOpen = true;
+                byteIndex = 0;
+            }
+        } else if (stopPending) {
+            inFrame = false;
+            if (frameOpen) {
+                EndTransfer(cfg);
+                storeAt(kRawIdle);
+                mark = pos;
+                lastIdle = pos;
+                frameOpen = false;
+                state = kIdleState;
+            }
+            byteAcked = false;
+            stopPending = false;
+        }
+
+        if (!rise[kClk])
+            continue;
+        const uint32_t sda = level[kDat] ? 1u : 0u;
+        switch (state) {
+        case kAddressState:
+            if (eightBit) {
+                if (addrBits < 8) {
+                    addr = ((addr << 1) | sda) & 0xFF;
+                    ++addrBits;
+                    break;
+                }
+                storePendingStart();
+                storeAt(kRawAddr8 | addr);
+                kind = (addr & 1) ? kRawRead : kRawWrite;
+                ++addrPhases;
+                ack = sda;
+                state = kAckState;
+            } else if (!tenBit) {
+                if (addrBits < 7) {
+                    addr = ((addr << 1) | sda) & 0x7F;
+                    ++addrBits;
+                    break;
+                }
+                storePendingStart();
+                if ((addr & 0x7C) == 0x78) {
+                    storeAt(kRawTenFirst | addr);
+                    ++addrPhases;
+                    addr = 0;
+                    addrBits = 0;
+                    tenBit = true;
+                } else {
+                    storeAt(kRawAddr7 | addr);
+                }
+                rw = sda;
+                state = kRwState;
+            } else {
+                if (addrBits < 8) {
+                    addr = ((addr << 1) | sda) & 0xFF;
+                    ++addrBits;
+                    break;
+                }
+                storeAt(kRawTenSecond | addr);
+                ack = sda;
+                tenBit = false;
+                state = kAckState;
+            }
+            break;
+        case kRwState:
+            storeAt(kRawRw | rw);
+            kind = rw ? kRawRead : kRawWrite;
+            ++addrPhases;
+            ack = sda;
+            state = kAckState;
+            break;
+        case kAckState:
+            storeAt(kRawAck | ack);
+            state = (byteAcked || !tenBit) ? kDataState : kAddressState;
+            if (state == kDataState)
+                tenBit = false;
+            byteAcked = true;
+            addr = data = sda;
+            addrBits = dataBits = 1;
+            break;
+        case kDataState:
+            if (dataBits < 8) {
+                data = ((data << 1) | sda) & 0xFF;
+                ++dataBits;
+                break;
+            }
+            storeAt(kind | ((byteIndex & 0xFFFFF) << 8) | data);
+            ++byteIndex;
+            ack = sda;
+            state = kAckState;
+            break;
+        default:
+            break;
+        }
+    }
+
+    storeRaw(kRawIdle, end);
+    EndTransfer(cfg);
+    main.Destroy();
+    line[0].Destroy();
+    line[1].Destroy();
+    return 0;
+}
