@@ -1,0 +1,25 @@
+// The SPI bus in the EV bus registry: its settings data and its two JSON sections. The four-wire
+// entry is the one an export of bus type 2 finds; the object's SPI type picks the section.
+#include "apps/scopeapp/ev/EVBusRegistry.h"
+#include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+
+void RegisterEVSPI()
+{
+    EVBusEntry four;
+    four.protocolWord = "4-wire SPI";
+    four.busType = 2;
+    four.variant = 0;
+    four.lineCount = 4;
+    four.create = []() -> VirtualEVStruct * { return new EVSPI_Struct; };
+    RegisterEVBus(four);
+
+    EVBusEntry three = four;
+    three.protocolWord = "3-wire SPI";
+    three.variant = 1;
+    three.create = []() -> VirtualEVStruct * {
+        EVSPI_Struct *data = new EVSPI_Struct;
+        data->pBus->iSpiType = 1;
+        return data;
+    };
+    RegisterEVBus(three);
+}
