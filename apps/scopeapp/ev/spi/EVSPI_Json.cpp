@@ -183,6 +183,11 @@ bool EVSPI_Struct::readWires(const rapidjson::Value &root, bool threeWire)
     }
     if (items > 0)
         l.ucCustomSpec |= 1;
+    // Every row starts without limits, and a side without a limit holds 0 as the block keeps it,
+    // so that an export, which leaves such sides out, imports to the same bytes.
+    std::memset(l.i64FreqLimit, 0, sizeof l.i64FreqLimit);
+    std::memset(l.i64TimeLimit, 0, sizeof l.i64TimeLimit);
+    std::memset(l.i64VoltLimit, 0, sizeof l.i64VoltLimit);
     l.iFreqNoMin = l.iFreqNoMax = 0xFF;
     l.iTimeNoMin = l.iTimeNoMax = 0xFFFF;
     l.iVoltNoMin = l.iVoltNoMax = 0xFF;
