@@ -1,6 +1,7 @@
-// The SPI bus in the EV bus registry: its settings data and its two JSON sections. The four-wire
+// The SPI bus in the EV bus registry: its settings data, its two JSON sections and its pages. The four-wire
 // entry is the one an export of bus type 2 finds; the object's SPI type picks the section.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
+#include "apps/scopeapp/ev/spi/EVSPI_General.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 
 void RegisterEVSPI()
@@ -11,6 +12,10 @@ void RegisterEVSPI()
     four.variant = 0;
     four.lineCount = 4;
     four.create = []() -> VirtualEVStruct * { return new EVSPI_Struct; };
+    four.createGeneralPage = [](VirtualEVStruct *data, int channels, int reserved,
+                                QWidget *parent) -> VirtualGeneralSettings_EV * {
+        return new EVSPI_General(data, channels, reserved, parent);
+    };
     RegisterEVBus(four);
 
     EVBusEntry three = four;

@@ -1,0 +1,207 @@
+// The SPI wizard pages under QTest on the offscreen platform: what each control writes into the
+// SPI settings data and what a load shows.
+#include "apps/scopeapp/ev/spi/EVSPI_General.h"
+#include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+template <typename W> W *child(QWidget &page, const char *name)
+{
+    W *w = page.findChild<W *>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+std::unique_ptr<EVSPI_Struct> defaults()
+{
+    auto bus = std::make_unique<EVSPI_Struct>();
+    bus->SetDefaults();
+    bus->SetGeneralDefaults(500, 250000000, 3, 7, -40);
+    return bus;
+}
+
+void savePicture(QWidget &page, const char *name)
+{
+    page.resize(page.sizeHint().expandedTo(QSize(730, 385)));
+    page.show();
+    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_pages"));
+    const QString path = QStringLiteral(JX_BUILD_DIR "/ev_pages/%1.png").arg(QLatin1String(name));
+    EXPECT_TRUE(page.grab().save(path)) << path.toStdString();
+}
+
+} // namespace
+
+TEST(EVSPIGeneral, VoltageAndSpeedAsStored)
+{
+    struct Case
+    {
+        double volts;
+        int kHz;
+        int64_t microvolts, hertz;
+        uint64_t periodPs;
+    };
+    const Case cases[] = {{3.3, 100, 3300000, 100000, 10000000},
+                          {1.15, 50000, 1150000, 50000000, 20000},
+                          {24, 1, 24000000, 1000, 1000000000}};
+    for (const Case &c : cases) {
+        auto bus = defaults();
+        EVSPI_General page(bus.get(), 4, 0);
+        page.LoadFromStruct(bus.get());
+        child<QDoubleSpinBox>(page, "spWorkVoltage")->setValue(c.volts);
+        child<QSpinBox>(page, "spSpeed")->setValue(c.kHz);
+        page.StoreToStruct(bus.get());
+        EXPECT_EQ(bus->pBus->i64WorkingVoltage, c.microvolts) << c.volts;
+        EXPECT_EQ(bus->pBus->i64ClockSpeed, c.hertz);
+        EXPECT_EQ(bus->general.i64ClockPeriod, c.periodPs);
+        for (const EV_SETTINGS_LINE &l : bus->stLines) {
+            EXPECT_EQ(l.i64Threshold, c.microvolts / 2);
+            EXPECT_EQ(l.ucReserved, 0);
+            EXPECT_EQ(l.ucHysteresis, 50);
+        }
+        EXPECT_EQ(bus->general.i64SampleRate, 250000000u);
+        EXPECT_EQ(bus->general.iTriggerPosition, -40);
+        EXPECT_EQ(bus->general.dbVerticalPosition, -3.5);
+        EXPECT_EQ(bus->general.i64ReservedB, 1000000u);
+    }
+}
+
+TEST(EVSPIGeneral, StoredSpeedLoadsInKilohertz)
+{
+    struct Case
+    {
+        int64_t hertz;
+        int shown;
+    };
+    for (const Case &c : {Case{10000000, 10000}, Case{999, 1}, Case{123456, 123}}) {
+        auto bus = defaults();
+        bus->pBus->i64ClockSpeed = c.hertz;
+        EVSPI_General page(bus.get(), 4, 0);
+        page.LoadFromStruct(bus.get());
+        EXPECT_EQ(child<QSpinBox>(page, "spSpeed")->value(), c.shown) << c.hertz;
+    }
+}
+
+TEST(EVSPIGeneral, DefaultsKeepTheClockSpeed)
+{
+    auto bus = defaults();
+    EVSPI_General page(bus.get(), 4, 0);
+    page.LoadFromStruct(bus.get());
+    child<QSpinBox>(page, "spSpeed")->setValue(777);
+    child<QDoubleSpinBox>(page, "spWorkVoltage")->setValue(5);
+    child<QComboBox>(page, "cbType")->setCurrentIndex(1);
+    child<QComboBox>(page, "cbProbe_SDI")->setCurrentIndex(1);
+    child<QSpinBox>(page, "spThresLow")->setValue(40);
+    page.on_DefaultClicked();
+    EXPECT_EQ(child<QSpinBox>(page, "spSpeed")->value(), 777);
+    EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(page, "spWorkVoltage")->value(), 3.3);
+    EXPECT_EQ(child<QComboBox>(page, "cbType")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(page, "cbProbe_SDI")->currentIndex(), 0);
+    EXPECT_EQ(child<QSpinBox>(page, "spThresLow")->value(), 20);
+}
+
+TEST(EVSPIGeneral, ThreeWireHidesSdoButStoresAndCountsIt)
+{
+    auto bus = defaults();
+    EVSPI_General page(bus.get(), 4, 0);
+    page.show();
+    page.LoadFromStruct(bus.get());
+    QSignalSpy valid(&page, &VirtualGeneralSettings_EV::sig_Valid);
+    child<QComboBox>(page, "cbType")->setCurrentIndex(1);
+    EXPECT_FALSE(child<QWidget>(page, "wdSDO")->isVisible());
+    EXPECT_TRUE(child<QWidget>(page, "wdCS")->isVisible());
+    EXPECT_EQ(child<QLabel>(page, "lbSDI")->text(), "SDA:");
+    child<QComboBox>(page, "cbSDO")->setCurrentIndex(1);
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->pBus->iSpiType, 1);
+    EXPECT_EQ(bus->stLines[3].sSource, 1);
+    EXPECT_EQ(bus->listSourceChannels, (QList<int32_t>{0, 1, 2, 1}));
+    savePicture(page, "spi_general_3wire");
+
+    bus->stLines[3].sSource = 9;
+    page.LoadFromStruct(bus.get());
+    ASSERT_FALSE(valid.isEmpty());
+    EXPECT_EQ(valid.last().at(0).toInt(), 1);
+    child<QComboBox>(page, "cbType")->setCurrentIndex(0);
+    EXPECT_TRUE(child<QWidget>(page, "wdSDO")->isVisible());
+    EXPECT_EQ(child<QLabel>(page, "lbSDI")->text(), "SDI:");
+}
+
+TEST(EVSPIGeneral, MissingChannelsLoadAsInvalidEntries)
+{
+    auto bus = defaults();
+    EVSPI_General page(bus.get(), 2, 0);
+    QSignalSpy valid(&page, &VirtualGeneralSettings_EV::sig_Valid);
+    page.LoadFromStruct(bus.get());
+    ASSERT_FALSE(valid.isEmpty());
+    EXPECT_EQ(valid.last().at(0).toInt(), 2);
+    auto *sdi = child<QComboBox>(page, "cbSDI");
+    ASSERT_EQ(sdi->count(), 3);
+    EXPECT_EQ(sdi->itemText(2), "(Invalid) DSO Channel 3");
+    EXPECT_EQ(child<QComboBox>(page, "cbSDO")->itemText(2), "(Invalid) DSO Channel 4");
+    sdi->setCurrentIndex(0);
+    child<QComboBox>(page, "cbSDO")->setCurrentIndex(1);
+    EXPECT_EQ(valid.last().at(0).toInt(), 0);
+    EXPECT_EQ(sdi->count(), 3) << "the invalid entry stays";
+}
+
+TEST(EVSPIGeneral, ModifiedFlagFollowsVoltageAndSpeedOnly)
+{
+    struct Case
+    {
+        uint8_t isDefault;
+        double volts;
+        int kHz;
+        int type, probe, percent;
+        uint8_t modified;
+    };
+    const Case cases[] = {
+        {0, 3.3, 10000, 1, 1, 60, 0}, // channels, type, probes, percentages: no change that counts
+        {0, 1.8, 10000, 0, 0, 80, 1}, {0, 3.3, 5000, 0, 0, 80, 1}, {1, 1.8, 5000, 0, 0, 80, 0},
+    };
+    for (const Case &c : cases) {
+        auto bus = defaults();
+        bus->fSettingsDefault = c.isDefault;
+        EVSPI_General page(bus.get(), 4, 0);
+        page.LoadFromStruct(bus.get());
+        child<QDoubleSpinBox>(page, "spWorkVoltage")->setValue(c.volts);
+        child<QSpinBox>(page, "spSpeed")->setValue(c.kHz);
+        child<QComboBox>(page, "cbType")->setCurrentIndex(c.type);
+        child<QComboBox>(page, "cbProbe_CS")->setCurrentIndex(c.probe);
+        child<QSpinBox>(page, "spThresHigh")->setValue(c.percent);
+        page.StoreToStruct(bus.get());
+        EXPECT_EQ(bus->fGeneralChanged, c.modified) << c.volts << " " << c.kHz << " " << int(c.isDefault);
+        EXPECT_EQ(bus->stLines[1].ucProbeAtten, c.probe == 0 ? 10 : 0);
+        EXPECT_EQ(bus->pBus->iThresHigh, c.percent);
+    }
+}
+
+TEST(EVSPIGeneral, PercentBoundsAndTypesWithoutAnEntry)
+{
+    auto bus = defaults();
+    EVSPI_General page(bus.get(), 4, 0);
+    auto *edgeHigh = child<QSpinBox>(page, "spEdgeThresHigh");
+    auto *high = child<QSpinBox>(page, "spThresHigh");
+    edgeHigh->setValue(95);
+    high->setValue(95);
+    EXPECT_EQ(edgeHigh->value(), 95);
+    EXPECT_EQ(high->value(), 90);
+
+    bus->pBus->iSpiType = 2;
+    page.LoadFromStruct(bus.get());
+    EXPECT_EQ(child<QComboBox>(page, "cbType")->currentIndex(), -1);
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->pBus->iSpiType, 2);
+    savePicture(page, "spi_general");
+}
