@@ -1,6 +1,7 @@
 // The SPI bus in the EV bus registry: its settings data, its two JSON sections and its pages. The four-wire
 // entry is the one an export of bus type 2 finds; the object's SPI type picks the section.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
+#include "apps/scopeapp/ev/spi/EVSPI_Decode.h"
 #include "apps/scopeapp/ev/spi/EVSPI_General.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 
@@ -15,6 +16,9 @@ void RegisterEVSPI()
     four.createGeneralPage = [](VirtualEVStruct *data, int channels, int reserved,
                                 QWidget *parent) -> VirtualGeneralSettings_EV * {
         return new EVSPI_General(data, channels, reserved, parent);
+    };
+    four.createDecodePage = [](VirtualEVStruct *data, QWidget *parent) -> VirtualDecodeSettings_EV * {
+        return new EVSPI_Decode(data, parent);
     };
     RegisterEVBus(four);
 

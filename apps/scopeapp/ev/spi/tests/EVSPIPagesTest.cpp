@@ -1,5 +1,7 @@
 // The SPI wizard pages under QTest on the offscreen platform: what each control writes into the
 // SPI settings data and what a load shows.
+#include "apps/scopeapp/dialogs/JxClickLineEditor.h"
+#include "apps/scopeapp/ev/spi/EVSPI_Decode.h"
 #include "apps/scopeapp/ev/spi/EVSPI_General.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 
@@ -8,6 +10,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -204,4 +209,87 @@ TEST(EVSPIGeneral, PercentBoundsAndTypesWithoutAnEntry)
     page.StoreToStruct(bus.get());
     EXPECT_EQ(bus->pBus->iSpiType, 2);
     savePicture(page, "spi_general");
+}
+
+TEST(EVSPIDecode, FrameGuardTimeTypedInPlace)
+{
+    struct Case
+    {
+        const char *typed, *shown;
+        int64_t stored;
+    };
+    const Case cases[] = {{"25ns", "25 ns", 25000},
+                          {"25 ns", "25 ns", 25000},
+                          {"0.5 us", "500 ns", 500000},
+                          {"12345 ps", "12.345 ns", 12345},
+                          {"2", "2 s", 2000000000000}};
+    for (const Case &c : cases) {
+        auto bus = defaults();
+        bus->pBus->iSpiType = 2;
+        EVSPI_Decode page(bus.get());
+        page.show();
+        page.LoadFromStruct(bus.get());
+        auto *button = child<QPushButton>(page, "btnFrameGuardTime");
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *editor = button->findChild<JxClickLineEditor *>();
+        ASSERT_NE(editor, nullptr);
+        editor->lineEdit()->setText(QLatin1String(c.typed));
+        QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(button->text().toStdString(), c.shown) << c.typed;
+        page.StoreToStruct(bus.get());
+        EXPECT_EQ(bus->pBus->i64FrameGuardTime, c.stored) << c.typed;
+    }
+}
+
+TEST(EVSPIDecode, LayoutFollowsTheType)
+{
+    struct Case
+    {
+        uint8_t type;
+        const char *title, *edge;
+        bool cs, sdo, guard;
+    };
+    const Case cases[] = {{0, "4-wire SPI", "SDI Edge", true, true, false},
+                          {1, "3-wire SPI", "SDA Edge", true, false, false},
+                          {2, "3-wire SPI w/o CS", "SDI Edge", false, true, true},
+                          {3, "2-wire SPI w/o CS", "SDA Edge", false, false, true},
+                          {9, "4-wire SPI", "SDI Edge", true, true, false}};
+    for (const Case &c : cases) {
+        auto bus = defaults();
+        bus->pBus->iSpiType = c.type;
+        EVSPI_Decode page(bus.get());
+        page.show();
+        EXPECT_EQ(child<QPushButton>(page, "btnFrameGuardTime")->text(), "10 ns");
+        page.LoadFromStruct(bus.get());
+        EXPECT_EQ(child<QGroupBox>(page, "gbEdgeType")->title().toStdString(), c.title);
+        EXPECT_EQ(child<QLabel>(page, "lbSDIEdge")->text().toStdString(), c.edge);
+        EXPECT_EQ(child<QWidget>(page, "wdCS")->isVisible(), c.cs) << int(c.type);
+        EXPECT_EQ(child<QWidget>(page, "wdSDO")->isVisible(), c.sdo) << int(c.type);
+        EXPECT_EQ(child<QWidget>(page, "wdFrameGuardTime")->isVisible(), c.guard) << int(c.type);
+        EXPECT_FALSE(child<QWidget>(page, "wdDataValidDelay")->isVisible());
+        if (c.type == 3)
+            savePicture(page, "spi_decode_2wire");
+    }
+}
+
+TEST(EVSPIDecode, StoresTheControlsAndKeepsForeignBits)
+{
+    auto bus = defaults();
+    bus->pBus->iEdgeFlags = 0xA5;
+    bus->pBus->iWordSize = 40;
+    EVSPI_Decode page(bus.get());
+    page.LoadFromStruct(bus.get());
+    EXPECT_EQ(child<QSpinBox>(page, "spWordSize")->value(), 32);
+    EXPECT_EQ(child<QComboBox>(page, "cbSDOEdge")->currentIndex(), 1);
+    child<QComboBox>(page, "cbBitOrder")->setCurrentIndex(1);
+    child<QComboBox>(page, "cbCSEdge")->setCurrentIndex(0);
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->pBus->iEdgeFlags, 0xAC);
+    EXPECT_EQ(bus->pBus->iWordSize, 32);
+    page.on_DefaultClicked();
+    EXPECT_EQ(child<QPushButton>(page, "btnFrameGuardTime")->text(), "0 s");
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->pBus->iEdgeFlags, 0xA1);
+    EXPECT_EQ(bus->pBus->i64FrameGuardTime, 0);
+    EXPECT_EQ(bus->pBus->iWordSize, 8);
 }
