@@ -4,6 +4,7 @@
 #include "apps/scopeapp/ev/spi/EVSPI_Decode.h"
 #include "apps/scopeapp/ev/spi/EVSPI_General.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/spi/EVSPI_Trigger.h"
 
 void RegisterEVSPI()
 {
@@ -20,6 +21,10 @@ void RegisterEVSPI()
     four.createDecodePage = [](VirtualEVStruct *data, QWidget *parent) -> VirtualDecodeSettings_EV * {
         return new EVSPI_Decode(data, parent);
     };
+    four.createTriggerPage = [](VirtualEVStruct *data, QWidget *parent) -> VirtualTriggerSettings_EV * {
+        return new EVSPI_Trigger(data, parent);
+    };
+    four.triggerPageValidity = true;
     RegisterEVBus(four);
 
     EVBusEntry three = four;

@@ -4,9 +4,11 @@
 #include "apps/scopeapp/ev/spi/EVSPI_Decode.h"
 #include "apps/scopeapp/ev/spi/EVSPI_General.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/spi/EVSPI_Trigger.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -292,4 +294,102 @@ TEST(EVSPIDecode, StoresTheControlsAndKeepsForeignBits)
     EXPECT_EQ(bus->pBus->iEdgeFlags, 0xA1);
     EXPECT_EQ(bus->pBus->i64FrameGuardTime, 0);
     EXPECT_EQ(bus->pBus->iWordSize, 8);
+}
+
+TEST(EVSPITrigger, PatternTextsAndEnabledEntries)
+{
+    struct Case
+    {
+        uint8_t wordSize;
+        uint32_t value, mask;
+        const char *text;
+        int enabled;
+    };
+    const Case cases[] = {{8, 0x55, 0xFF, "55h", 8},        {8, 0x55, 0xF0, "5Xh", 8},
+                          {8, 0x55, 0xFE, "0101010Xb", 8},  {8, 0x55, 0x00, "XXh", 8},
+                          {12, 0x0A5, 0xFFF, "0A5h", 8},    {24, 0x123456, 0xFFFFFF, "123456h", 5},
+                          {17, 0x1FFFF, 0x1FFFF, "1FFFFh", 7}, {32, 0xDEADBEEF, 0xFFFFFFFF, "DEADBEEFh", 4}};
+    for (const Case &c : cases) {
+        auto bus = defaults();
+        bus->pBus->iWordSize = c.wordSize;
+        bus->pTrigger->iData[0] = c.value & c.mask;
+        bus->pTrigger->iMask[0] = c.mask;
+        EVSPI_Trigger page(bus.get());
+        QSignalSpy valid(&page, SIGNAL(sig_Valid(int)));
+        page.LoadFromStruct(bus.get());
+        EXPECT_EQ(child<QLineEdit>(page, "leData1")->text().toStdString(), c.text) << int(c.wordSize);
+        int enabled = 0;
+        for (int j = 1; j <= 8; ++j)
+            enabled += child<QLineEdit>(page, QStringLiteral("leData%1").arg(j).toLatin1().constData())->isEnabled();
+        EXPECT_EQ(enabled, c.enabled) << int(c.wordSize);
+        ASSERT_FALSE(valid.isEmpty());
+        EXPECT_EQ(valid.last().at(0).toInt(), 0);
+        page.StoreToStruct(bus.get());
+        EXPECT_EQ(bus->pTrigger->iData[0], c.value & c.mask);
+        EXPECT_EQ(bus->pTrigger->iMask[0], c.mask);
+        if (c.wordSize == 8 && c.mask == 0xFE)
+            savePicture(page, "spi_trigger");
+    }
+}
+
+TEST(EVSPITrigger, EntriesStoredPinsAndTheChannelRule)
+{
+    auto bus = defaults();
+    EVSPI_Trigger page(bus.get());
+    QSignalSpy valid(&page, SIGNAL(sig_Valid(int)));
+    page.LoadFromStruct(bus.get());
+    child<QLineEdit>(page, "leData3")->setText(QString());
+    child<QLineEdit>(page, "leData2")->setText(QStringLiteral("1G2h"));
+    ASSERT_FALSE(valid.isEmpty());
+    EXPECT_EQ(valid.last().at(0).toInt(), 2) << "entry 2 invalid";
+    child<QLineEdit>(page, "leData2")->setText(QStringLiteral("A5h"));
+    EXPECT_EQ(valid.last().at(0).toInt(), 0);
+    auto *pin = child<QComboBox>(page, "cbTrigType");
+    ASSERT_EQ(pin->count(), 3);
+    pin->setCurrentIndex(2);
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->pTrigger->iTrigFlags & 3, 1);
+    EXPECT_EQ(bus->pTrigger->iData[2] | bus->pTrigger->iMask[2], 0u);
+    EXPECT_EQ(bus->pTrigger->iData[1], 0xA5u);
+    pin->setCurrentIndex(1);
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->pTrigger->iTrigFlags & 3, 2);
+
+    bus->pBus->iSpiType = 1;
+    page.LoadFromStruct(bus.get());
+    ASSERT_EQ(pin->count(), 1);
+    EXPECT_EQ(pin->itemText(0), "Data - SDA");
+    EXPECT_EQ(pin->currentIndex(), -1);
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->pTrigger->iTrigFlags & 3, 0);
+
+    page.show();
+    bus->stLines[1].sSource = 4;
+    page.LoadFromStruct(bus.get());
+    EXPECT_FALSE(page.isEnabled());
+    EXPECT_TRUE(child<QLabel>(page, "lbTriggerOff")->isVisible());
+    bus->stLines[1].sSource = -1;
+    page.LoadFromStruct(bus.get());
+    EXPECT_TRUE(page.isEnabled());
+    EXPECT_FALSE(child<QLabel>(page, "lbTriggerOff")->isVisible());
+}
+
+TEST(EVSPITrigger, DefaultsClearTheFixedOffset)
+{
+    auto bus = defaults();
+    bus->pTrigger->iTrigFlags = 0x06;
+    bus->pTrigger->iFixedOffset = 0xF123;
+    bus->pTrigger->iOutputDelay = 30;
+    EVSPI_Trigger page(bus.get());
+    page.LoadFromStruct(bus.get());
+    EXPECT_TRUE(child<QCheckBox>(page, "ckOffset")->isChecked());
+    EXPECT_EQ(child<QSpinBox>(page, "spOffset")->value(), 0x123);
+    EXPECT_EQ(child<QSpinBox>(page, "spOutputDelay")->value(), 30);
+    page.on_DefaultClicked();
+    EXPECT_FALSE(child<QCheckBox>(page, "ckOffset")->isChecked());
+    EXPECT_FALSE(child<QSpinBox>(page, "spOffset")->isEnabled());
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(bus->pTrigger->iTrigFlags & 7, 0);
+    EXPECT_EQ(bus->pTrigger->iFixedOffset, 0xF000);
+    EXPECT_EQ(bus->pTrigger->iOutputDelay, 0);
 }
