@@ -128,7 +128,7 @@ namespace {
 
 // The pattern width of a stored word size: the words hold 32 bits, and a width of at least 4
 // keeps the count of words within the eight entries.
-int patternWidth(int wordSize)
+int entryWidth(int wordSize)
 {
     return std::clamp(wordSize, 4, 32);
 }
@@ -205,7 +205,7 @@ void EVSPI_Trigger::LoadFromStruct(VirtualEVStruct *data)
     ui->lbOffsetUnit->setEnabled(offset);
     ui->spOffset->setValue(t.iFixedOffset & 0x0FFF);
 
-    const int w = patternWidth(b.iWordSize);
+    const int w = entryWidth(b.iWordSize);
     const int count = std::min(128 / w, 8);
     for (int j = 0; j < 8; ++j) {
         BitPattern p;
@@ -243,7 +243,7 @@ void EVSPI_Trigger::StoreToStruct(VirtualEVStruct *data)
         flags |= 0x04;
     t.iTrigFlags = flags;
     t.iFixedOffset = uint16_t((t.iFixedOffset & 0xF000) | (ui->spOffset->value() & 0x0FFF));
-    const int w = patternWidth(s->pBus->iWordSize);
+    const int w = entryWidth(s->pBus->iWordSize);
     for (int j = 0; j < 8; ++j) {
         BitPattern p;
         p.length = w;
