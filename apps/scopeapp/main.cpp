@@ -4,6 +4,7 @@
 #include "apps/scopeapp/dialogs/WorkDirSelDlg.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
+#include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/shell/app/JxApplication.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
@@ -167,6 +168,7 @@ int main(int argc, char **argv)
         // The EV buses the JSON settings file and the wizard create by bus word and type.
         RegisterEVI2C();
         RegisterEVI3C();
+        RegisterEVSPI();
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();

@@ -2880,7 +2880,7 @@ def mctp_decoders_seeds():
 
 
 def ev_json_seeds():
-    # EV JSON files as the program writes them for both buses (the fixtures its tests pin), and
+    # EV JSON files as the program writes them for the buses (the fixtures its tests pin), and
     # a few documents the frame must refuse.
     seeds = {}
     folder = os.path.join(ROOT, 'apps/scopeapp/ev/tests/fixtures')
@@ -2890,6 +2890,10 @@ def ev_json_seeds():
                 seeds[name] = f.read()
     seeds['protocol-only'] = b'{"protocol": "I2C"}'
     seeds['unknown-bus'] = b'{"protocol": "SPMI"}'
+    seeds['spi-4wire-only'] = b'{"protocol": "4-wire SPI"}'
+    seeds['spi-3wire-sdo'] = b'{"protocol": "3-wire SPI", "channel": [{"label": "SDO", "source": 1, "probe": "x10"}]}'
+    seeds['spi-wide-word'] = (b'{"protocol": "4-wire SPI", "decode": {"wordSize": 200}, '
+                              b'"trigger": {"data": ["1Xh", "' + b'9' * 80 + b'", 3]}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds
