@@ -2,6 +2,7 @@
 // folder of a core made without one); unloading deletes the core, which ends a parked
 // acquisition thread first.
 #include "libs/scopeapi/core/DsoAPICore.h"
+#include "libs/scopeapi/ev/i2c/I2cEv.h"
 
 #include <dlfcn.h>
 
@@ -28,6 +29,7 @@ __attribute__((constructor)) void scopeapiLoaded()
             path[0] = '\0';
         DsoAPICore::setLibraryFolder(QString::fromLocal8Bit(path));
     }
+    RegisterI2CEV();
 }
 
 __attribute__((destructor)) void scopeapiUnloaded()

@@ -1,0 +1,139 @@
+// The I2C electrical-validation test: SCL and SDA on two analog channels, bus timings and
+// levels measured packet by packet against the limits of the settings' "I2CV" limit block.
+// This file holds its configuration: the measurement definitions derived from the settings, the
+// capture set-up (raw I2C protocol trigger or SCL edge trigger, decoder entry) and the digital
+// change list the I2C decoder reads.
+#pragma once
+
+#include "libs/scopeapi/ev/DecodingEV.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class TrigParam_Edge;
+class TrigParam_Protocol_RAW;
+struct EdgeList;
+
+// How one parameter is measured in one packet state. Saved raw in the result blob, so the
+// layout is a file format (little-endian, 112 bytes).
+struct EV_MEASURE_DEF
+{
+    int32_t group = 0;            // 0 frequency, 1 time, 2 voltage
+    int32_t index = 0;            // inside the group
+    int32_t stateCount = 1;       // 1, or 3 for t_BUF
+    int32_t states[3] = {};       // required packet states, oldest first
+    uint8_t zero24[20] = {};
+    int32_t minTransitions = 0;   // 0, 1 or 14
+    int32_t firstTransition = 0;  // 0, 2 or 3
+    int32_t nominalTransitions = 0; // stored only
+    uint8_t zero56[8] = {};
+    int32_t edgeAChannel = 0;
+    int32_t edgeADir = 0;         // 0 falling, 1 rising
+    int32_t edgeAThreshold = 0;   // mV
+    int32_t edgeBChannel = 0;
+    int32_t edgeBDir = 0;
+    int32_t edgeBThreshold = 0;   // mV
+    uint8_t minEnabled = 0;
+    uint8_t maxEnabled = 0;
+    uint8_t zero90[6] = {};
+    int64_t minLimit = -1;        // -1 when disabled
+    int64_t maxLimit = -1;
+};
+static_assert(sizeof(EV_MEASURE_DEF) == 112);
+static_assert(offsetof(EV_MEASURE_DEF, minTransitions) == 44 && offsetof(EV_MEASURE_DEF, edgeAChannel) == 64);
+static_assert(offsetof(EV_MEASURE_DEF, minEnabled) == 88 && offsetof(EV_MEASURE_DEF, minLimit) == 96);
+
+// The packet states the decoder's EVP words carry (the states of the definitions).
+enum EvpI2cState : int32_t {
+    EVP_I2C_IDLE = 0,
+    EVP_I2C_START,
+    EVP_I2C_RESTART,
+    EVP_I2C_ADDRESS,
+    EVP_I2C_RDWR,
+    EVP_I2C_ACK,
+    EVP_I2C_DATA,
+    EVP_I2C_STOP,
+};
+
+class I2C_EV : public DecodingEV
+{
+public:
+    static constexpr int kGroups = 4;
+    static constexpr int kPerGroup = 128;
+    static constexpr int kTriggerBlockSize = 307;
+    static constexpr int32_t kProtocolTrigId = 4104;
+
+    I2C_EV();
+    ~I2C_EV() override;
+
+    bool SetSettings(EV_SETTINGS *settings) override;
+    QString GetStandardName() override { return QStringLiteral("I2C"); }
+    int GetStandardType() override { return kI2C; }
+    bool ApplyToCtrlPanel(CtrlPanelParam *param) override;
+    // Null (and one "[EV]" log line) when a line source lies above 15: the change list's records
+    // hold 16 channel bits.
+    EvAnalysisInput *PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *param) override;
+
+    // Evaluation and results are not built into this test yet: they answer empty.
+    bool Analyse(EvAnalysisInput *, CtrlPanelParam *, QString, int *, const std::atomic<bool> *) override { return false; }
+    bool CommitAcquisition(WAVE_DATA *, CtrlPanelParam *, bool) override { return false; }
+    int GetTestCount() override { return 0; }
+    int GetTestFailCount() override { return 0; }
+    QStandardItemModel *GetOverviewModel() override { return nullptr; }
+    QStandardItemModel *GetDetailModel(int) override { return nullptr; }
+    bool GetParamRecords(int, int, int, QList<EV_PARAM_RECORD> *) override { return false; }
+    bool GetParamIndices(int, int, int *, int *, int *) override { return false; }
+    bool SpareA() override { return false; }
+    bool SpareB() override { return false; }
+    QStringList GetReportList() override { return {}; }
+    bool SaveHtmlReport(const QString &) override { return false; }
+    QByteArray SaveToMEVFile() override { return {}; }
+    bool LoadFromMEVFile(const QByteArray &) override { return false; }
+    void ClearResult() override { m_paramEnabled.fill(0); }
+    void SetAcquisitionIdx(int) override {}
+    void ResetDerivedAggregates() override {}
+    void TrimToAcqCount(int) override {}
+    bool ReadAcquisitionRecords(int, QList<int> *, int, QList<double> *, QList<bool> *) override { return false; }
+
+    // The raw trigger program from the first 25 bytes of an I2C trigger block.
+    static QByteArray BuildTriggerBlock(const uint8_t *trigger);
+
+    using Key = QPair<int32_t, int32_t>;
+    const QList<EV_MEASURE_DEF> &measureDefs() const { return m_measureDefs; }
+    const QList<EV_MEASURE_DEF> &paramDefs(int group, int index) const { return m_paramDefs[size_t(group * kPerGroup + index)]; }
+    const QList<int32_t> &thresholdLevels() const { return m_thresholdLevels; }
+    const QList<Key> &enabledKeys() const { return m_enabledKeys; }
+    const QList<Key> &paramRows() const { return m_paramRows; }
+    bool paramEnabled(int group, int index) const { return m_paramEnabled[size_t(group * kPerGroup + index)] != 0; }
+    int32_t workingVoltageMv() const { return m_workingVoltageMv; }
+    int32_t speedMode() const { return m_speedMode; }
+    const std::shared_ptr<TrigParam_Edge> &edgeTrigger() const { return m_edgeTrigger; }
+    const std::shared_ptr<TrigParam_Protocol_RAW> &protocolTrigger() const { return m_protocolTrigger; }
+
+private:
+    bool LookUpLimits(int group, int index, EV_MEASURE_DEF &def);
+
+    QList<EV_MEASURE_DEF> m_measureDefs;
+    std::array<QList<EV_MEASURE_DEF>, kGroups * kPerGroup> m_paramDefs;
+    QList<int32_t> m_thresholdLevels;
+    QList<Key> m_enabledKeys;
+    QList<Key> m_paramRows;
+    std::array<uint8_t, kGroups * kPerGroup> m_paramEnabled{};
+    int32_t m_workingVoltageMv = 0;
+    int32_t m_l30 = 0;
+    int32_t m_l70 = 0;
+    int32_t m_speedMode = 0;
+    uint8_t m_rwFilter = 0;
+    uint8_t m_masterCodeValue = 0;
+    uint8_t m_masterCodeMask = 0;
+    std::shared_ptr<TrigParam_Edge> m_edgeTrigger;
+    std::shared_ptr<TrigParam_Protocol_RAW> m_protocolTrigger;
+};
+
+// Joins the I2C test to the factory under "I2C"; the library does it when it loads.
+bool RegisterI2CEV();
