@@ -28,8 +28,8 @@ constexpr int kVoltSlots = 392, kVoltMinOff = 648, kVoltMaxOff = 649, kVoltEnabl
 constexpr int kTime2Slots = 656, kTime2MinOff = 752, kTime2MaxOff = 753, kTime2Enabled = 754;
 constexpr int kVolt2Slots = 760, kVolt2MinOff = 888, kVolt2MaxOff = 896, kVolt2Enabled = 904;
 // Byte offsets of the I2C protocol block.
-constexpr int kProtoWorkingVoltage = 8, kProtoSpeedMode = 25, kProtoRwFilter = 29, kProtoMasterValue = 31,
-              kProtoMasterMask = 32;
+constexpr int kProtoWorkingVoltage = 8, kProtoSpeedMode = 25, kProtoTestScope = 27, kProtoTargetAddress = 28,
+              kProtoRwFilter = 29, kProtoMasterValue = 31, kProtoMasterMask = 32;
 
 enum Line { SCL = 0, SDA = 1 };
 enum Level { L30 = 0, L70 = 1 };
@@ -206,6 +206,8 @@ bool I2C_EV::SetSettings(EV_SETTINGS *settings)
     m_rwFilter = proto[kProtoRwFilter];
     m_masterCodeValue = proto[kProtoMasterValue];
     m_masterCodeMask = proto[kProtoMasterMask];
+    m_testScope = proto[kProtoTestScope];
+    m_targetAddress = proto[kProtoTargetAddress];
     m_enabledKeys.clear();
     m_paramRows.clear();
     m_thresholdLevels.clear();
@@ -463,4 +465,107 @@ EvAnalysisInput *I2C_EV::PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *param)
             break;
     }
     return list;
+}
+
+bool I2C_EV::Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString workFolder, int *, const std::atomic<bool> *)
+{
+    SetUpDecodeHandler(this, dynamic_cast<EdgeList *>(input), param, workFolder);
+    if (param && param->i64SampleRate > 0)
+        m_samplePeriodPs = int64_t(1e12 / double(param->i64SampleRate));
+    uint32_t progress = 0;
+    if (m_pActiveDecoder) {
+        m_pActiveDecoder->StartDecode(&progress, true);
+        BuildWordLists(m_pActiveDecoder->GetEVPData(), m_pActiveDecoder->GetEVPBoundary(), m_pActiveDecoder->GetEVPSize());
+    } else {
+        BuildWordLists(nullptr, nullptr, 0);
+    }
+    return true;
+}
+
+void I2C_EV::BuildWordLists(const uint32_t *words, const int64_t *positions, uint32_t count)
+{
+    m_evpPositions.clear();
+    m_evpStates.clear();
+    m_evpTargetDriven.clear();
+    m_evpAddressMatch.clear();
+    m_evpSelected.clear();
+    if (!words || !positions)
+        count = 0;
+    int pending = 0, acks = 0;
+    bool read = false, selected = false;
+    int32_t match = 1, driver = 0;
+    uint8_t address = 0;
+    auto flush = [&](int n) {
+        for (int x = 0; x < n; ++x)
+            m_evpSelected.append(selected ? 1 : 0);
+    };
+    for (uint32_t w = 0; w < count; ++w) {
+        const uint32_t word = words[w];
+        const uint32_t kind = word >> 28;
+        const uint8_t low = uint8_t(word & 0xFF);
+        m_evpPositions.append(positions[w]);
+        ++pending;
+        int32_t state = EVP_I2C_UNKNOWN;
+        switch (kind) {
+        case 0x5: case 0x6: case 0x7: case 0xD:
+            state = EVP_I2C_ADDRESS;
+            if (low != m_targetAddress)
+                match = 0;
+            address = low;
+            driver = 0;
+            break;
+        case 0x8:
+            state = EVP_I2C_STOP;
+            driver = 0;
+            break;
+        case 0x9:
+            state = EVP_I2C_DATA;
+            driver = 0;
+            break;
+        case 0xA:
+            state = EVP_I2C_DATA;
+            driver = 1;
+            break;
+        case 0xB:
+            // The target acknowledges its address and the bytes written to it.
+            state = EVP_I2C_ACK;
+            driver = acks == 0 ? 1 : (read ? 0 : 1);
+            ++acks;
+            break;
+        case 0xC: {
+            state = EVP_I2C_RDWR;
+            read = low != 0;
+            const int d = read ? 2 : 1;
+            selected = m_rwFilter == 0 || (m_rwFilter & d) != 0;
+            // High Speed packets behind the master code are not the device's traffic.
+            if (m_speedMode == 3 && (m_masterCodeValue & m_masterCodeMask) == address)
+                selected = false;
+            flush(pending);
+            pending = 0;
+            driver = 0;
+            break;
+        }
+        case 0xE:
+            state = (word & 1) ? EVP_I2C_RESTART : EVP_I2C_START;
+            driver = 0;
+            acks = 0;
+            match = 1;
+            if (pending > 1) {
+                flush(pending - 1);
+                pending = 1;
+            }
+            break;
+        case 0xF:
+            state = EVP_I2C_IDLE;
+            driver = 0;
+            break;
+        default:
+            break; // the driver stays as it was
+        }
+        m_evpStates.append(state);
+        m_evpTargetDriven.append(driver);
+        if (m_testScope == 3)
+            m_evpAddressMatch.append(match);
+    }
+    flush(pending);
 }

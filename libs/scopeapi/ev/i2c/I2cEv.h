@@ -57,7 +57,9 @@ enum EvpI2cState : int32_t {
     EVP_I2C_RDWR,
     EVP_I2C_ACK,
     EVP_I2C_DATA,
+    EVP_I2C_UNKNOWN,
     EVP_I2C_STOP,
+    EVP_I2C_TOTAL,
 };
 
 class I2C_EV : public DecodingEV
@@ -79,8 +81,14 @@ public:
     // hold 16 channel bits.
     EvAnalysisInput *PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *param) override;
 
+    // Decodes the change list and turns the decoder's packet words into the per-word lists.
+    // Always true; progress and stop are not used.
+    bool Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString workFolder, int *progress,
+                 const std::atomic<bool> *stop) override;
+    // The per-word lists of `count` packet words starting at the given samples.
+    void BuildWordLists(const uint32_t *words, const int64_t *positions, uint32_t count);
+
     // Evaluation and results are not built into this test yet: they answer empty.
-    bool Analyse(EvAnalysisInput *, CtrlPanelParam *, QString, int *, const std::atomic<bool> *) override { return false; }
     bool CommitAcquisition(WAVE_DATA *, CtrlPanelParam *, bool) override { return false; }
     int GetTestCount() override { return 0; }
     int GetTestFailCount() override { return 0; }
@@ -112,6 +120,12 @@ public:
     bool paramEnabled(int group, int index) const { return m_paramEnabled[size_t(group * kPerGroup + index)] != 0; }
     int32_t workingVoltageMv() const { return m_workingVoltageMv; }
     int32_t speedMode() const { return m_speedMode; }
+    int64_t samplePeriodPs() const { return m_samplePeriodPs; }
+    const QList<int64_t> &evpPositions() const { return m_evpPositions; }
+    const QList<int32_t> &evpStates() const { return m_evpStates; }
+    const QList<int32_t> &evpTargetDriven() const { return m_evpTargetDriven; }
+    const QList<int32_t> &evpAddressMatch() const { return m_evpAddressMatch; }
+    const QList<int32_t> &evpSelected() const { return m_evpSelected; }
     const std::shared_ptr<TrigParam_Edge> &edgeTrigger() const { return m_edgeTrigger; }
     const std::shared_ptr<TrigParam_Protocol_RAW> &protocolTrigger() const { return m_protocolTrigger; }
 
@@ -131,6 +145,14 @@ private:
     uint8_t m_rwFilter = 0;
     uint8_t m_masterCodeValue = 0;
     uint8_t m_masterCodeMask = 0;
+    uint8_t m_testScope = 0;
+    uint8_t m_targetAddress = 0;
+    int64_t m_samplePeriodPs = 1000;
+    QList<int64_t> m_evpPositions;
+    QList<int32_t> m_evpStates;
+    QList<int32_t> m_evpTargetDriven;
+    QList<int32_t> m_evpAddressMatch; // only in test scope 3
+    QList<int32_t> m_evpSelected;
     std::shared_ptr<TrigParam_Edge> m_edgeTrigger;
     std::shared_ptr<TrigParam_Protocol_RAW> m_protocolTrigger;
 };
