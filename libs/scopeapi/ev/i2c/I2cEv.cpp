@@ -469,7 +469,11 @@ EvAnalysisInput *I2C_EV::PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *param)
 
 bool I2C_EV::Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString workFolder, int *, const std::atomic<bool> *)
 {
+    // Nothing holds the previous analysis's decoder any more once a new one is made.
+    dso::LaDecodeHandler *previous = m_pActiveDecoder;
     SetUpDecodeHandler(this, dynamic_cast<EdgeList *>(input), param, workFolder);
+    if (previous != m_pActiveDecoder)
+        delete previous;
     if (param && param->i64SampleRate > 0)
         m_samplePeriodPs = int64_t(1e12 / double(param->i64SampleRate));
     uint32_t progress = 0;
