@@ -12,6 +12,7 @@
 #include "common/scope/wave/WaveRecords.h"
 #include "common/triggers/PackClauseRecord.h"
 #include "sim/scope/SignalModel.h"
+#include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,36 @@ TEST(I2cEvConfig, TriggerBlockCarriesTheConditionArea)
     EXPECT_EQ(c[17], (0x0C >> 2) | (0x08 >> 2) << 4);
     for (int i = 18; i < 144; ++i)
         ASSERT_EQ(c[i], 0) << i;
+}
+
+TEST(I2cEvConfig, TriggerBlocksAgreeWithAPackerWrittenFromTheLayout)
+{
+    // Every data-byte count from both rules, and settings bytes of every value.
+    QByteArray cases;
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return uint8_t(seed >> 16);
+    };
+    for (int n = 0; n < 200; ++n) {
+        uint8_t t[25];
+        for (uint8_t &b : t)
+            b = next();
+        if (n % 5 == 1)
+            std::memset(t + 11, 0, 4); // no enable byte: the nibble rule alone
+        if (n % 7 == 2)
+            t[21] &= 0xF0;             // no nibble bit: the enable rule alone
+        if (n == 0)
+            std::memset(t, 0, sizeof t);
+        cases.append(reinterpret_cast<const char *>(t), sizeof t);
+        cases.append(I2C_EV::BuildTriggerBlock(t));
+    }
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("libs/scopeapi/ev/i2c/tests/i2c_trigger_block.py", {{"cases.bin", cases}});
+    ASSERT_TRUE(run.ok()) << run;
+    const auto fields = jxtest::NameValueLines<long long>(run.out);
+    EXPECT_EQ(fields.at("cases"), 200);
+    EXPECT_EQ(fields.at("mismatches"), 0) << run.err.constData();
 }
 
 // SCL and SDA at 3.3 V through 500 mV/div, 2 µs at 1 GS/s; the points are (s, V).
