@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -148,7 +149,12 @@ I2C_EV::I2C_EV()
 {
 }
 
-I2C_EV::~I2C_EV() { delete m_pActiveDecoder; }
+I2C_EV::~I2C_EV()
+{
+    if (m_pKeptDecoder != m_pActiveDecoder)
+        delete m_pKeptDecoder;
+    delete m_pActiveDecoder;
+}
 
 bool I2C_EV::LookUpLimits(int group, int index, EV_MEASURE_DEF &def)
 {
@@ -472,7 +478,7 @@ bool I2C_EV::Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString work
     // Nothing holds the previous analysis's decoder any more once a new one is made.
     dso::LaDecodeHandler *previous = m_pActiveDecoder;
     SetUpDecodeHandler(this, dynamic_cast<EdgeList *>(input), param, workFolder);
-    if (previous != m_pActiveDecoder)
+    if (previous != m_pActiveDecoder && previous != m_pKeptDecoder)
         delete previous;
     if (param && param->i64SampleRate > 0)
         m_samplePeriodPs = int64_t(1e12 / double(param->i64SampleRate));
@@ -572,4 +578,47 @@ void I2C_EV::BuildWordLists(const uint32_t *words, const int64_t *positions, uin
             m_evpAddressMatch.append(match);
     }
     flush(pending);
+}
+
+bool I2C_EV::CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool freeRun)
+{
+    if (!wave || !param || !m_settings)
+        return false;
+    m_freeRunCommit = freeRun;
+    if (freeRun) {
+        if (m_pKeptDecoder != m_pActiveDecoder)
+            delete m_pKeptDecoder;
+        m_pKeptDecoder = m_pActiveDecoder;
+        return true;
+    }
+    ++m_iAcquisitionIdx;
+    qWarning() << "[EV] I2C: acquisition" << m_iAcquisitionIdx << "not evaluated: the sample walk is not available";
+    return false;
+}
+
+void I2C_EV::SnapshotResults()
+{
+    for (size_t i = 0; i < m_resultLists.size(); ++i)
+        m_snapshotSizes[i] = m_resultLists[i].size();
+    m_snapshotTaken = true;
+}
+
+void I2C_EV::RestoreSnapshot()
+{
+    if (!m_snapshotTaken)
+        return;
+    for (size_t i = 0; i < m_resultLists.size(); ++i)
+        while (m_resultLists[i].size() > m_snapshotSizes[i])
+            m_resultLists[i].removeLast();
+    m_snapshotTaken = false;
+}
+
+bool I2C_EV::OverlapsInterval(const QList<double> &starts, const QList<double> &ends, double a, double b)
+{
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    const int n = std::min(starts.size(), ends.size());
+    for (int i = 0; i < n; ++i)
+        if (ends[i] + 1.5 >= lo && starts[i] - 1.5 <= hi)
+            return true;
+    return false;
 }

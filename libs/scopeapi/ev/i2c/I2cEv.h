@@ -62,6 +62,30 @@ enum EvpI2cState : int32_t {
     EVP_I2C_TOTAL,
 };
 
+// One measurement of one parameter in one packet. Written raw into the per-acquisition result
+// files, so the layout is a file format (little-endian, 104 bytes).
+struct EV_PACKET_RESULT
+{
+    double timeRef = 0.0;         // ps of edge A; frequency and peak records: a sample position
+    double value = 0.0;           // Hz, ps or µV (levels: the mean)
+    int64_t acquisition = 0;      // 1 for the first evaluated acquisition
+    int32_t packet = 0;           // inside the acquisition, from 0
+    int32_t channelA = 0;
+    int32_t channelB = 0;
+    uint8_t zero36[4] = {};
+    double positionA = 0.0;       // samples, fractional
+    double positionB = 0.0;
+    double thresholdA = 0.0;      // µV (peak records: the value)
+    double thresholdB = 0.0;
+    double phaseMin = 0.0;        // levels and margins
+    double phaseMean = 0.0;
+    double phaseMax = 0.0;
+    uint8_t pass = 0;
+    uint8_t zero97[7] = {};
+};
+static_assert(sizeof(EV_PACKET_RESULT) == 104);
+static_assert(offsetof(EV_PACKET_RESULT, positionA) == 40 && offsetof(EV_PACKET_RESULT, pass) == 96);
+
 class I2C_EV : public DecodingEV
 {
 public:
@@ -88,8 +112,17 @@ public:
     // The per-word lists of `count` packet words starting at the given samples.
     void BuildWordLists(const uint32_t *words, const int64_t *positions, uint32_t count);
 
-    // Evaluation and results are not built into this test yet: they answer empty.
-    bool CommitAcquisition(WAVE_DATA *, CtrlPanelParam *, bool) override { return false; }
+    // A free run keeps the decoder for display only; otherwise the acquisition is counted and
+    // evaluated. The sample walk is not built into this test yet, so an evaluation fails
+    // (logged) and records nothing.
+    bool CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool freeRun) override;
+    void SnapshotResults() override;
+    void RestoreSnapshot() override;
+    void SetAcquisitionIdx(int index) override { m_iAcquisitionIdx = index; }
+    // True when some interval [starts[i], ends[i]] widened by 1.5 samples meets the span a..b.
+    static bool OverlapsInterval(const QList<double> &starts, const QList<double> &ends, double a, double b);
+
+    // Views and files of the results are not built into this test yet: they answer empty.
     int GetTestCount() override { return 0; }
     int GetTestFailCount() override { return 0; }
     QStandardItemModel *GetOverviewModel() override { return nullptr; }
@@ -103,7 +136,6 @@ public:
     QByteArray SaveToMEVFile() override { return {}; }
     bool LoadFromMEVFile(const QByteArray &) override { return false; }
     void ClearResult() override { m_paramEnabled.fill(0); }
-    void SetAcquisitionIdx(int) override {}
     void ResetDerivedAggregates() override {}
     void TrimToAcqCount(int) override {}
     bool ReadAcquisitionRecords(int, QList<int> *, int, QList<double> *, QList<bool> *) override { return false; }
@@ -126,6 +158,10 @@ public:
     const QList<int32_t> &evpTargetDriven() const { return m_evpTargetDriven; }
     const QList<int32_t> &evpAddressMatch() const { return m_evpAddressMatch; }
     const QList<int32_t> &evpSelected() const { return m_evpSelected; }
+    QList<EV_PACKET_RESULT> &resultList(int group, int index) { return m_resultLists[size_t(group * kPerGroup + index)]; }
+    int32_t acquisitionIdx() const { return m_iAcquisitionIdx; }
+    bool freeRunCommit() const { return m_freeRunCommit; }
+    dso::LaDecodeHandler *keptDecoder() const { return m_pKeptDecoder; }
     const std::shared_ptr<TrigParam_Edge> &edgeTrigger() const { return m_edgeTrigger; }
     const std::shared_ptr<TrigParam_Protocol_RAW> &protocolTrigger() const { return m_protocolTrigger; }
 
@@ -153,6 +189,12 @@ private:
     QList<int32_t> m_evpTargetDriven;
     QList<int32_t> m_evpAddressMatch; // only in test scope 3
     QList<int32_t> m_evpSelected;
+    std::array<QList<EV_PACKET_RESULT>, kGroups * kPerGroup> m_resultLists;
+    std::array<int, kGroups * kPerGroup> m_snapshotSizes{};
+    bool m_snapshotTaken = false;
+    bool m_freeRunCommit = true;
+    int32_t m_iAcquisitionIdx = 0;
+    dso::LaDecodeHandler *m_pKeptDecoder = nullptr; // the result views' decoder
     std::shared_ptr<TrigParam_Edge> m_edgeTrigger;
     std::shared_ptr<TrigParam_Protocol_RAW> m_protocolTrigger;
 };
