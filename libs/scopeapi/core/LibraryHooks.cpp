@@ -3,6 +3,7 @@
 // acquisition thread first.
 #include "libs/scopeapi/core/DsoAPICore.h"
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
+#include "common/scope/ev/EvCaptureLog.h"
 
 #include <dlfcn.h>
 
@@ -11,6 +12,12 @@
 namespace {
 
 void *g_module = nullptr;
+
+void AppendToCaptureLog(VirtualEV *test, WAVE_DATA *wave, const CtrlPanelParam *param, const QString &folder,
+                        const QByteArray &blob)
+{
+    EVCaptureLog::AppendIfEnabled(test, wave, param, folder, blob);
+}
 
 __attribute__((constructor)) void scopeapiLoaded()
 {
@@ -30,6 +37,7 @@ __attribute__((constructor)) void scopeapiLoaded()
         DsoAPICore::setLibraryFolder(QString::fromLocal8Bit(path));
     }
     RegisterI2CEV();
+    SetEvCaptureAppend(&AppendToCaptureLog);
 }
 
 __attribute__((destructor)) void scopeapiUnloaded()
