@@ -2253,6 +2253,26 @@ def capture_log_seeds():
     }
 
 
+def ev_work_file_header(version, result, settings):
+    head = struct.pack('>IIII16xII', 0x43525645, version, 0, 0, 0, len(result)) + result
+    if version == 3:
+        head += struct.pack('>I', len(settings)) + settings
+    return head
+
+
+def ev_work_file_seeds():
+    one = ev_work_file_header(3, b'\x00I2C' + bytes(12), struct.pack('>II', 100, 4) + bytes(4))
+    return {
+        'header-only': one,
+        'version-2': ev_work_file_header(2, b'blob', b''),
+        'two-records': one + capture_log_record(1, b'', b's' * 16, b'w' * 40)
+        + capture_log_record(2, b'x', b's' * 8, b'w' * 10),
+        'blob-over-limit': struct.pack('>IIII16xII', 0x43525645, 3, 0, 0, 0, 0x4000001),
+        'version-4': ev_work_file_header(4, b'blob', b'set'),
+        'record-over-limit': one + capture_log_record(3, b'', b'', b'', declared=(1 << 28) + 1),
+    }
+
+
 def powerseq_seeds():
     return {name: json.dumps(doc).encode() for name, doc in POWERSEQ_SEEDS.items()}
 
@@ -2938,6 +2958,7 @@ TARGETS = {
     'fuzz_ev_settings_file': ev_settings_file_seeds,
     'fuzz_ev_json': ev_json_seeds,
     'fuzz_capture_log': capture_log_seeds,
+    'fuzz_ev_work_file': ev_work_file_seeds,
     'fuzz_project_file': project_seeds,
     'fuzz_html_settings': html_settings_seeds,
     'fuzz_edid_walk': edid_seeds,

@@ -31,6 +31,70 @@
 
 #define SCOPEAPI_API __attribute__((visibility("default")))
 
+#ifndef __cplusplus
+#include <stddef.h>
+
+/* The settings record of an electrical-validation run, as a C program fills it (C++ programs
+ * take the same record from the program's own settings header). Every padding byte is a named
+ * field, so a zeroed record followed by the fields a test needs is a complete record. */
+typedef struct EV_SETTINGS_GENERAL
+{
+    uint8_t fDefaultClockCount;   /* 1: the clock count is the bus's default */
+    uint8_t pad1[3];
+    uint32_t iDefaultClockCount;
+    uint32_t iClockCount;         /* bus clocks one acquisition must hold */
+    uint8_t pad12[4];
+    uint64_t i64ClockPeriod;      /* ps */
+    uint64_t i64ReservedA;
+    uint64_t i64SampleRate;       /* samples per second */
+    uint32_t iMinDivisions;
+    uint32_t iMaxDivisions;
+    uint64_t i64ReservedB;
+    double dbVerticalPosition;    /* divisions */
+    int32_t iTriggerPosition;     /* percent of the record time */
+    uint8_t pad68[4];
+} EV_SETTINGS_GENERAL;
+
+typedef struct EV_SETTINGS_LINE
+{
+    int16_t sSource;              /* oscilloscope channel of the line, -1 none */
+    uint8_t ucProbeKind;          /* 0 x10 probe, 1 direct input */
+    uint8_t ucProbeAtten;
+    uint8_t ucReserved;
+    uint8_t pad5[3];
+    int64_t i64Threshold;         /* µV */
+    uint8_t ucHysteresis;
+    uint8_t pad17[7];
+} EV_SETTINGS_LINE;
+
+typedef struct EV_SETTINGS
+{
+    uint8_t fDefault;
+    uint8_t pad1[3];
+    uint32_t iBusType;            /* 0 I2C, 1 I3C, 2 SPI, 3 UART, 4 I2S, 5 RFFE, 6 PDM, 7 SPMI, 8 SMBus */
+    uint32_t iLineCount;
+    uint8_t pad12[4];
+    EV_SETTINGS_GENERAL general;
+    EV_SETTINGS_LINE lines[128];
+    uint8_t limitBlock[4096];     /* I2C: tag "I2CV", limits and their masks */
+    uint8_t busBlockA[1024];      /* the bus's protocol settings */
+    uint8_t busBlockB[2048];      /* the bus's trigger settings */
+} EV_SETTINGS;
+
+_Static_assert(sizeof(EV_SETTINGS_GENERAL) == 72, "EV_SETTINGS_GENERAL is 72 bytes");
+_Static_assert(sizeof(EV_SETTINGS_LINE) == 24, "EV_SETTINGS_LINE is 24 bytes");
+_Static_assert(offsetof(EV_SETTINGS, general) == 16, "general at 16");
+_Static_assert(offsetof(EV_SETTINGS, lines) == 88, "lines at 88");
+_Static_assert(offsetof(EV_SETTINGS, limitBlock) == 3160, "limit block at 3160");
+_Static_assert(offsetof(EV_SETTINGS, busBlockA) == 7256, "protocol block at 7256");
+_Static_assert(offsetof(EV_SETTINGS, busBlockB) == 8280, "trigger block at 8280");
+_Static_assert(sizeof(EV_SETTINGS) == 10328, "EV_SETTINGS is 10,328 bytes");
+_Static_assert(offsetof(EV_SETTINGS_GENERAL, i64ClockPeriod) == 16 && offsetof(EV_SETTINGS_GENERAL, iTriggerPosition) == 64,
+               "general fields");
+_Static_assert(offsetof(EV_SETTINGS_LINE, i64Threshold) == 8 && offsetof(EV_SETTINGS_LINE, ucHysteresis) == 16,
+               "line fields");
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -2,6 +2,8 @@
 // folder of a core made without one); unloading deletes the core, which ends a parked
 // acquisition thread first.
 #include "libs/scopeapi/core/DsoAPICore.h"
+#include "libs/scopeapi/ev/i2c/I2cEv.h"
+#include "common/scope/ev/EvCaptureLog.h"
 
 #include <dlfcn.h>
 
@@ -10,6 +12,12 @@
 namespace {
 
 void *g_module = nullptr;
+
+void AppendToCaptureLog(VirtualEV *test, WAVE_DATA *wave, const CtrlPanelParam *param, const QString &folder,
+                        const QByteArray &blob)
+{
+    EVCaptureLog::AppendIfEnabled(test, wave, param, folder, blob);
+}
 
 __attribute__((constructor)) void scopeapiLoaded()
 {
@@ -28,6 +36,8 @@ __attribute__((constructor)) void scopeapiLoaded()
             path[0] = '\0';
         DsoAPICore::setLibraryFolder(QString::fromLocal8Bit(path));
     }
+    RegisterI2CEV();
+    SetEvCaptureAppend(&AppendToCaptureLog);
 }
 
 __attribute__((destructor)) void scopeapiUnloaded()

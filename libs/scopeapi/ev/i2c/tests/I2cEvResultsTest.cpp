@@ -1,0 +1,69 @@
+// What the I2C test keeps between acquisitions: its result lists, rolled back to a snapshot
+// when a pass is not to be kept, the decoder a free-run commit keeps for display, and the span
+// test the end-of-acquisition filters use.
+#include "libs/scopeapi/ev/i2c/I2cEv.h"
+
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/ev/EvSettingsDefaults.h"
+#include "common/scope/wave/WaveRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(I2cEvResults, RestoringASnapshotDropsOnlyTheRecordsAddedSince)
+{
+    I2C_EV ev;
+    EV_PACKET_RESULT r;
+    ev.resultList(1, 5).append(r);
+    ev.RestoreSnapshot(); // no snapshot: nothing changes
+    EXPECT_EQ(ev.resultList(1, 5).size(), 1);
+    ev.SnapshotResults();
+    ev.resultList(1, 5).append(r);
+    ev.resultList(2, 15).append(r);
+    ev.resultList(2, 15).append(r);
+    ev.RestoreSnapshot();
+    EXPECT_EQ(ev.resultList(1, 5).size(), 1);
+    EXPECT_EQ(ev.resultList(2, 15).size(), 0);
+    // The snapshot is used once.
+    ev.resultList(2, 15).append(r);
+    ev.RestoreSnapshot();
+    EXPECT_EQ(ev.resultList(2, 15).size(), 1);
+}
+
+TEST(I2cEvResults, AFreeRunCommitKeepsTheDecoderAndCountsNothing)
+{
+    auto s = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(s.get());
+    I2C_EV ev;
+    ev.SetSettings(s.get());
+    WAVE_DATA w;
+    CtrlPanelParam p;
+    EXPECT_FALSE(ev.CommitAcquisition(nullptr, &p, true));
+    EXPECT_FALSE(ev.CommitAcquisition(&w, nullptr, true));
+    EXPECT_TRUE(ev.freeRunCommit());
+    ev.SetAcquisitionIdx(4);
+    EXPECT_TRUE(ev.CommitAcquisition(&w, &p, true));
+    EXPECT_EQ(ev.acquisitionIdx(), 4);
+    EXPECT_EQ(ev.keptDecoder(), ev.activeDecoder());
+    // Without the sample walk a counted acquisition is counted and reported as not evaluated.
+    EXPECT_FALSE(ev.CommitAcquisition(&w, &p, false));
+    EXPECT_FALSE(ev.freeRunCommit());
+    EXPECT_EQ(ev.acquisitionIdx(), 5);
+}
+
+TEST(I2cEvResults, SpansMeetIntervalsWithinOneAndAHalfSamples)
+{
+    const QList<double> starts = {100, 500}, ends = {200, 600};
+    const struct { double a, b; bool meets; } cases[] = {
+        {150, 160, true},  {90, 99, true},   {201, 210, true}, {201.6, 210, false},
+        {300, 202, false}, {700, 400, true}, {0, 98.4, false}, {0, 98.5, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(I2C_EV::OverlapsInterval(starts, ends, c.a, c.b), c.meets) << c.a << ".." << c.b;
+    EXPECT_FALSE(I2C_EV::OverlapsInterval({}, {}, 0, 1e9));
+}
+
+} // namespace
