@@ -82,6 +82,18 @@ QString g_cachePath;
 FileStamp g_cacheStamp;
 QHash<QString, QVariant> g_cache; // "i:" or "s:", the default and the key -> value read
 
+// A value of its own for the cache or a caller: the library threads read the cache too, and a
+// text shared between threads would be freed by whichever drops it last, inside Qt, where the
+// thread checker cannot see the reference count that orders it.
+QVariant unshared(const QVariant &value)
+{
+    if (value.type() == QVariant::String) {
+        const QString text = value.toString();
+        return QVariant(QString(text.constData(), text.size()));
+    }
+    return value;
+}
+
 template <typename Read> QVariant cachedRead(const QString &id, Read read)
 {
     const QString path = EnvSettingsPath();
@@ -90,17 +102,17 @@ template <typename Read> QVariant cachedRead(const QString &id, Read read)
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         if (path != g_cachePath || !(stamp == g_cacheStamp)) {
             g_cache.clear();
-            g_cachePath = path;
+            g_cachePath = QString(path.constData(), path.size());
             g_cacheStamp = stamp;
         }
         const auto found = g_cache.constFind(id);
         if (found != g_cache.constEnd())
-            return *found;
+            return unshared(*found);
     }
     const QVariant value = read();
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     if (path == g_cachePath && stamp == g_cacheStamp)
-        g_cache.insert(id, value);
+        g_cache.insert(QString(id.constData(), id.size()), unshared(value));
     return value;
 }
 
