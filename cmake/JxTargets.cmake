@@ -82,9 +82,11 @@ option(JX_TEST_PER_PROGRAM "One CTest test per test program instead of one per c
 # A GoogleTest program registered with CTest. Tests run under the offscreen Qt platform, with a
 # QApplication made by the shared test main (testing/), unless NO_MAIN is given. NAMED_PARAMS:
 # the parameterised tests name their cases, and CTest takes those names without the values.
-#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN] [NAMED_PARAMS])
+# PER_CASE: each case runs in a process of its own even under JX_TEST_PER_PROGRAM (cases that
+# load the acquisition run time, whose process-wide state a second load in one process keeps).
+#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN] [NAMED_PARAMS] [PER_CASE])
 function(jx_add_test name)
-  cmake_parse_arguments(ARG "NO_MAIN;NAMED_PARAMS" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;NAMED_PARAMS;PER_CASE" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   jx_apply_common_options(${name})
   set_target_properties(${name} PROPERTIES JX_TEST_PROGRAM TRUE)
@@ -103,7 +105,7 @@ function(jx_add_test name)
   if(ARG_NAMED_PARAMS)
     set(pretty NO_PRETTY_VALUES)
   endif()
-  if(JX_TEST_PER_PROGRAM)
+  if(JX_TEST_PER_PROGRAM AND NOT ARG_PER_CASE)
     # The whole program as one CTest test: one process start, sanitizer set-up and exit instead
     # of one per case. The label and environment scripts (jx_thread_tests, jx_opencl_tests,
     # jx_plain_tests) find the program's one test under the name discovery would give its cases.
