@@ -522,6 +522,45 @@ def itu656_decoder_seeds():
     }
 
 
+def i80_capture(cycles, width=8):
+    """Two bytes a sample (little-endian): bit 0 WR, bit 1 RD, bit 2 CS, bits 3.. the data word,
+    bit 3 + width D/C. Cycles: ('w' or 'r', word, dc), 'cs' (select) or 'uncs' (deselect)."""
+    state = 0b111
+    samples = [state] * 4
+    for c in cycles:
+        if c == 'cs':
+            state &= ~4
+        elif c == 'uncs':
+            state |= 4
+        else:
+            kind, word, dc = c
+            strobe = 1 if kind == 'w' else 2
+            state = (state & 0b111) | (word & ((1 << width) - 1)) << 3 | (1 << (3 + width) if dc else 0)
+            samples += [state] * 2
+            samples += [state & ~strobe] * 3
+        samples += [state] * 3
+    samples += [state | 4] * 4
+    return b''.join(struct.pack('<H', v & 0xFFFF) for v in samples)
+
+
+def i80_decoder_seeds():
+    # DefaultSettings: range word 0, colours 0x5320, an 8-bit bus LSB first; WR 0, RD 1, CS 2,
+    # D0.. on 3.., 11 inputs, decoder flags 1 (with D/C: flags 3, the D/C channel after the data).
+    cycles = ['cs', ('w', 0x2A, False), ('w', 0x00, True), ('w', 0xEF, True), ('r', 0x5A, True), 'uncs',
+              ('w', 0x11, True), 'cs', ('r', 0x3C, False), ('w', 0x41, True)]
+    return {
+        'default-8bit': decoder_seed(i80_capture(cycles), settings=[0, 0x5320, 1], inputs=11, decoder_flags=1,
+                                     rate=3, unit=1, channel_map=(0, 1, 2, 3)),
+        'dc-msb-first': decoder_seed(i80_capture(cycles), settings=[0, 0x5320, 0x11], inputs=12, decoder_flags=3,
+                                     rate=3, unit=1, channel_map=(0, 1, 2, 3)),
+        '12bit-dc': decoder_seed(i80_capture([c if isinstance(c, str) else (c[0], c[1] * 9, c[2]) for c in cycles], 12),
+                                 settings=[0x32, 0x5320, 3], inputs=16, decoder_flags=3, rate=3, unit=1,
+                                 channel_map=(0, 1, 2, 3)),
+        '4bit-range': decoder_seed(i80_capture(cycles, 4), settings=[0x43, 0x5320, 0], inputs=7, decoder_flags=1,
+                                   rate=3, unit=1, channel_map=(0, 1, 2, 3)),
+    }
+
+
 def bt1120_decoder_seeds():
     # DefaultSettings: range word 0x0C000000 (Quick Setting, the dialog's mark clear of it), the
     # luma stream, colours 0x01BC6542; CLK on channel 0, Data 0..7 on 1..8.
@@ -754,6 +793,7 @@ DECODER_SEEDS = {
     'dec_dpaux': dpaux_decoder_seeds,
     'dec_edid': edid_decoder_seeds,
     'dec_smbus': smbus_decoder_seeds,
+    'dec_i80': i80_decoder_seeds,
 }
 
 

@@ -11,6 +11,7 @@
 //   STREAMS       InitProc, DecodeProc and ReportProc for outside hosts
 //   CLEAR_DATA    ClearDataArray
 //   SEARCH_PATTERN SearchPattern, for decoders without a pattern search of their own: success
+//   NO_OPTIONS    nothing (the list cannot be empty)
 // The decoder object lives as long as the library: PluginObject<Decoder>() reaches it.
 
 #include "common/plugin/PluginExports.h"
@@ -106,6 +107,9 @@ Decoder *PluginObject()
     {                                                                                                     \
         GuardedExportVoid([&] { OutsideClearDataArray(PluginObject<Decoder>()); });                       \
     }
+
+// For a plug-in with none of the options: the option list of the macro cannot be left empty.
+#define JX_PLUGIN_OPTION_NO_OPTIONS(descriptor, Decoder)
 
 #define JX_PLUGIN_OPTION_SEARCH_PATTERN(descriptor, Decoder)                                             \
     JX_PLUGIN_EXPORT int32_t SearchPattern() { return 1; }

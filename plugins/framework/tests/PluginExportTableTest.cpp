@@ -84,5 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_cbus", kStreams},
                       ExportRow{"dec_dpaux", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_edid", QStringList{"GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_smbus", {"GetDisplayName", "GetQuickSetInfo"}}),
+                      ExportRow{"dec_smbus", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_i80", {}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

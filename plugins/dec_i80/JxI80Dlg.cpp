@@ -1,0 +1,168 @@
+#include "plugins/dec_i80/JxI80Dlg.h"
+
+#include "plugins/dec_i80/I80Settings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace I80;
+
+JxI80Dlg::JxI80Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("I80 Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QStringList names{tr("WR"), tr("RD"), tr("CS")};
+    for (int i = 0; i < 24; ++i)
+        names << tr("D%1").arg(i);
+    names << tr("D/C");
+    m_channels = new ChannelRows(cfg, names);
+    channels->addWidget(m_channels);
+    m_dcLine = new QCheckBox(tr("On D/C"));
+    channels->addWidget(m_dcLine);
+    auto *busRow = new QHBoxLayout;
+    busRow->addWidget(new QLabel(tr("Data Bus")));
+    m_dataBus = new QComboBox;
+    // Only the widths whose lines, WR, RD, CS and D/C fit in the capture's channels.
+    // A host that does not say how many channels it has is offered every width.
+    const int offered = cfg->dwMaxCh ? int(cfg->dwMaxCh) : 128;
+    for (int k = 0; k < kWidths; ++k)
+        if (offered >= 3 + kWidthTable[k] + 1)
+            m_dataBus->addItem(tr("%1 Bit").arg(kWidthTable[k]));
+    busRow->addWidget(m_dataBus);
+    busRow->addWidget(new QLabel(tr("Bit Order")));
+    m_bitOrder = new QComboBox;
+    m_bitOrder->addItems({tr("LSB First"), tr("MSB First")});
+    busRow->addWidget(m_bitOrder);
+    busRow->addStretch(1);
+    channels->addLayout(busRow);
+    auto *reportRow = new QHBoxLayout;
+    reportRow->addWidget(new QLabel(tr("Report Data")));
+    m_reportData = new QComboBox;
+    m_reportData->addItems({tr("8 Column"), tr("16 Column")});
+    reportRow->addWidget(m_reportData);
+    reportRow->addStretch(1);
+    channels->addLayout(reportRow);
+
+    // The colours and the range stand in a column of their own beside the tall channel list.
+    auto *side = new QGridLayout;
+    QVBoxLayout *colours = AddTitledGroup(side, 0, 0, colourTitle);
+    colours->addWidget(new QLabel(tr("Setting Color")));
+    m_colours = new ColourPickerGrid({tr("Command"), tr("Data"), tr("Read"), tr("Write")}, 1);
+    colours->addWidget(m_colours);
+    QVBoxLayout *range = AddTitledGroup(side, 2, 0, rangeTitle);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), QString(), QString()});
+    range->addWidget(m_range);
+    side->setRowStretch(4, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(grid);
+    columns->addLayout(side);
+    layout->addLayout(columns);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+    connect(m_dataBus, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { onDataBus(); });
+    connect(m_dcLine, &QCheckBox::toggled, this, [this] { onDcLine(); });
+
+    m_colours->InitItems();
+    if (!(cfg->wDecoderFlags & 1)) {
+        OnDefault();
+        return;
+    }
+    m_channels->Load(cfg);
+    const uint32_t bus = cfg->dwSettings[kBusWord];
+    const int widthIndex = std::min(int(bus & 0xF), m_dataBus->count() - 1);
+    m_dataBus->setCurrentIndex(widthIndex);
+    if (DcUsed(cfg)) {
+        m_dcLine->setChecked(true);
+        // The D/C channel stands in the slot after the data lines.
+        m_channels->SetValue(kSlotDc, cfg->iChannelMap[kSlotData + width()]);
+    }
+    m_bitOrder->setCurrentIndex((bus >> 4) & 0xF ? 1 : 0);
+    m_reportData->setCurrentIndex((bus >> 8) & 0xF ? 1 : 0);
+    onDataBus();
+    for (int k = 0; k < 4; ++k)
+        m_colours->SetIndex(k, ColourIndex(cfg, k));
+    const uint32_t word = cfg->dwSettings[kRangeWord];
+    m_range->SetIndexes(word & 0xF, (word >> 4) & 0xF);
+}
+
+int JxI80Dlg::width() const
+{
+    const int index = m_dataBus->currentIndex();
+    return kWidthTable[std::clamp(index, 0, kWidths - 1)];
+}
+
+void JxI80Dlg::onDataBus()
+{
+    const int count = 3 + width();
+    for (int row = 0; row < kSlots; ++row)
+        m_channels->EnableRow(row, row < count);
+    onDcLine();
+}
+
+void JxI80Dlg::onDcLine()
+{
+    const bool on = m_dcLine->isChecked();
+    m_channels->EnableRow(kSlotDc, on);
+    m_colours->Picker(kColourCommand)->setEnabled(on);
+    m_colours->Picker(kColourData)->setEnabled(on);
+}
+
+void JxI80Dlg::OnDefault()
+{
+    // The block keeps its slots until OK: a Cancel after Default leaves the decoder as it was.
+    for (int k = 0; k < kSlots; ++k)
+        m_channels->SetValue(k, k);
+    m_dataBus->setCurrentIndex(std::min(1, m_dataBus->count() - 1));
+    m_bitOrder->setCurrentIndex(0);
+    m_reportData->setCurrentIndex(0);
+    m_dcLine->setChecked(false);
+    onDataBus();
+    static const int kColours[4] = {0, 2, 3, 5};
+    for (int k = 0; k < 4; ++k)
+        m_colours->SetIndex(k, kColours[k]);
+    m_range->SetIndexes(0, 0);
+}
+
+bool JxI80Dlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    const int widthIndex = std::max(m_dataBus->currentIndex(), 0);
+    const int w = width();
+    uint16_t flags = 1;
+    for (int k = 0; k < kSlots; ++k)
+        cfg->iChannelMap[k] = m_channels->Value(k);
+    cfg->dwSettings[kBusWord] = uint32_t(widthIndex) | uint32_t(m_bitOrder->currentIndex()) << 4 |
+                                uint32_t(m_reportData->currentIndex()) << 8;
+    if (m_dcLine->isChecked()) {
+        flags |= 2;
+        cfg->dwInputCount = uint32_t(3 + w + 1);
+        cfg->iChannelMap[kSlotData + w] = cfg->iChannelMap[kSlotDc];
+    } else {
+        cfg->dwInputCount = uint32_t(3 + w);
+    }
+    cfg->wDecoderFlags = flags;
+    cfg->dwSettings[kRangeWord] = m_range->FromIndex() | m_range->ToIndex() << 4;
+    uint32_t colours = 0;
+    for (int k = 0; k < 4; ++k)
+        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
+    cfg->dwSettings[kColourWord] = colours;
+    return true;
+}
