@@ -147,6 +147,9 @@ void DsoAPICore::runLoop()
             *m_settings = copy;
         }
         bool ended = false;   // a terminate request ended the pass
+        // A stopped pass says so once the data is free again: whoever waits for the stop may read
+        // at once and must not find the data busy.
+        bool stopped = false;
         {
             std::unique_lock<std::mutex> data(m_dataMutex);
             if (!go) {
@@ -183,10 +186,10 @@ void DsoAPICore::runLoop()
                     m_port->Stop();
                     ended = true;
                 } else {
-                    if (m_stop.load())
-                        setStatus(ApiStatus::kStopped);
+                    stopped = m_stop.load();
                     WAVE_DATA *wave = arrived ? m_port->ReadWaveform(true) : nullptr;
                     if (wave) {
+                        stopped = false;
                         m_progress = 0;
                         setStatus(ApiStatus::kAnalysing);
                         analyseAcquisition(wave);
@@ -194,6 +197,8 @@ void DsoAPICore::runLoop()
                 }
             }
         }
+        if (stopped)
+            setStatus(ApiStatus::kStopped);
         if (!ended)
             park();
         if (m_terminate.load())
