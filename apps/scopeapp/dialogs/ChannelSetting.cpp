@@ -80,11 +80,9 @@ QString Signed(double n, const QString &number)
 } // namespace
 
 ChannelSetting::ChannelSetting(const CtrlPanelParam &param, int channel, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint),
-      m_param(std::make_unique<CtrlPanelParam>(param)), m_iChannel(qBound(0, channel, CtrlPanelParam::kChannels - 1)),
-      m_closeTimer(this, [this] { on_CloseTimer(); })
+    : PopupPanel(parent),
+      m_param(std::make_unique<CtrlPanelParam>(param)), m_iChannel(qBound(0, channel, CtrlPanelParam::kChannels - 1))
 {
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
     BuildForm();
     const int c = m_iChannel;
     enLabelName->setPlaceholderText(QStringLiteral("CH %1").arg(c + 1));
@@ -328,13 +326,6 @@ void ChannelSetting::on_ForceClose()
     deleteLater();
 }
 
-void ChannelSetting::CloseAndDelete()
-{
-    m_closeTimer.stop();
-    if (close())
-        deleteLater();
-}
-
 void ChannelSetting::on_CloseTimer()
 {
     if (m_fMouseInside || m_fModalInput)
@@ -502,45 +493,6 @@ bool ChannelSetting::eventFilter(QObject *watched, QEvent *event)
         Emit(flags);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ChannelSetting::enterEvent(QEvent *event)
-{
-    m_fMouseInside = true;
-    m_closeTimer.stop();
-    QWidget::enterEvent(event);
-}
-
-void ChannelSetting::leaveEvent(QEvent *event)
-{
-    m_fMouseInside = false;
-    m_closeTimer.start();
-    QWidget::leaveEvent(event);
-}
-
-void ChannelSetting::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    if (!m_fMouseInside && !m_fModalInput)
-        CloseAndDelete();
-}
-
-void ChannelSetting::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        CloseAndDelete();
-        return;
-    }
-    event->ignore();
-}
-
-void ChannelSetting::closeEvent(QCloseEvent *event)
-{
-    if (m_fModalInput && !m_fForced) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 void ChannelSetting::paintEvent(QPaintEvent *event)

@@ -5,7 +5,7 @@
 // window hands changes made elsewhere back through on_UpdateCtrlParam. It closes by itself when
 // the mouse has been away for half a second, on focus loss and on Escape, and deletes itself.
 
-#include "apps/scopeapp/dialogs/PopupStyle.h"
+#include "apps/scopeapp/dialogs/PopupPanel.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
-class ChannelSetting : public QWidget
+class ChannelSetting : public PopupPanel
 {
     Q_OBJECT
 public:
@@ -61,7 +61,7 @@ signals:
 
 public slots:
     void on_ForceClose();
-    void on_CloseTimer();
+    void on_CloseTimer() override;
     void onLabelNameChanged();
     void on_enLabelName_editingFinished();
     void on_enLabelName_returnPressed();
@@ -83,11 +83,8 @@ public slots:
     void on_UpdateCtrlParam(CtrlPanelParam *pCtrlParam);
 
 protected:
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    bool KeepsOpenOnFocusOut() const override { return m_fModalInput; }
+    bool RefusesClose() const override { return m_fModalInput && !m_fForced; }
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -101,12 +98,9 @@ private:
     uint32_t Rearm() const;
     QString Format(double value) const;
     void SetDisplayPosition(int mask);
-    void CloseAndDelete();
 
     std::unique_ptr<CtrlPanelParam> m_param;
     int m_iChannel;
-    PopupCloseTimer m_closeTimer;
-    bool m_fMouseInside = false;
     bool m_fModalInput = false;
     bool m_fForced = false;
 };

@@ -110,11 +110,10 @@ QList<QColor> RefChannelSetting::ColourList()
 }
 
 RefChannelSetting::RefChannelSetting(const REF_CH_INFO &info, int iRefIdx, int layout, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint),
+    : PopupPanel(parent),
       m_info(std::make_unique<REF_CH_INFO>(info)), m_param(std::make_unique<CtrlPanelParam>()), m_iRefIdx(iRefIdx),
-      m_iLayout(layout), m_colours(ColourList()), m_closeTimer(this, [this] { on_CloseTimer(); })
+      m_iLayout(layout), m_colours(ColourList())
 {
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
     BuildForm();
     enLabelName->setPlaceholderText(QStringLiteral("REF %1").arg(iRefIdx + 1));
     enLabelName->setText(m_info->label);
@@ -382,13 +381,6 @@ void RefChannelSetting::on_ForceClose()
     deleteLater();
 }
 
-void RefChannelSetting::CloseAndDelete()
-{
-    m_closeTimer.stop();
-    if (close())
-        deleteLater();
-}
-
 void RefChannelSetting::on_CloseTimer()
 {
     if (m_fMouseInside || m_fModalInput)
@@ -571,45 +563,6 @@ bool RefChannelSetting::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void RefChannelSetting::enterEvent(QEvent *event)
-{
-    m_fMouseInside = true;
-    m_closeTimer.stop();
-    QWidget::enterEvent(event);
-}
-
-void RefChannelSetting::leaveEvent(QEvent *event)
-{
-    m_fMouseInside = false;
-    m_closeTimer.start();
-    QWidget::leaveEvent(event);
-}
-
-void RefChannelSetting::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    if (!m_fMouseInside && !m_fModalInput)
-        CloseAndDelete();
-}
-
-void RefChannelSetting::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        CloseAndDelete();
-        return;
-    }
-    event->ignore();
-}
-
-void RefChannelSetting::closeEvent(QCloseEvent *event)
-{
-    if (m_fModalInput && !m_fForced) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 void RefChannelSetting::paintEvent(QPaintEvent *event)

@@ -5,7 +5,7 @@
 // the waveform window's references and hands the resulting entry back through SetRefChInfo. It
 // closes as the channel pop-up does.
 
-#include "apps/scopeapp/dialogs/PopupStyle.h"
+#include "apps/scopeapp/dialogs/PopupPanel.h"
 #include "common/scope/RefChInfo.h"
 
 #include <QColor>
@@ -23,7 +23,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
-class RefChannelSetting : public QWidget
+class RefChannelSetting : public PopupPanel
 {
     Q_OBJECT
 public:
@@ -70,7 +70,7 @@ signals:
 
 public slots:
     void on_ForceClose();
-    void on_CloseTimer();
+    void on_CloseTimer() override;
     void onLabelNameChanged();
     void on_enLabelName_editingFinished();
     void on_enLabelName_returnPressed();
@@ -91,11 +91,8 @@ public slots:
     void on_bnRemove_clicked();
 
 protected:
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    bool KeepsOpenOnFocusOut() const override { return m_fModalInput; }
+    bool RefusesClose() const override { return m_fModalInput && !m_fForced; }
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -111,15 +108,12 @@ private:
     QString Format(double value) const;
     void SetDisplayPosition(uint32_t mask);
     void StepVoltDiv(bool larger);
-    void CloseAndDelete();
 
     std::unique_ptr<REF_CH_INFO> m_info;
     std::unique_ptr<CtrlPanelParam> m_param;
     int m_iRefIdx;
     int m_iLayout;
     QList<QColor> m_colours;
-    PopupCloseTimer m_closeTimer;
-    bool m_fMouseInside = false;
     bool m_fModalInput = false;
     bool m_fForced = false;
 };

@@ -28,10 +28,9 @@ constexpr int kMenuGoneWaitMs = 3000;
 } // namespace
 
 TrigAdvSetting::TrigAdvSetting(const CtrlPanelParam &param, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint),
-      m_param(std::make_unique<CtrlPanelParam>(param)), m_closeTimer(this, [this] { on_CloseTimer(); })
+    : PopupPanel(parent),
+      m_param(std::make_unique<CtrlPanelParam>(param))
 {
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
     setAccessibleName(QStringLiteral("TrigAdvSetting"));
     BuildForm();
     BuildMenus();
@@ -139,13 +138,6 @@ void TrigAdvSetting::on_ForceClose()
     deleteLater();
 }
 
-void TrigAdvSetting::CloseAndDelete()
-{
-    m_closeTimer.stop();
-    if (close())
-        deleteLater();
-}
-
 void TrigAdvSetting::FinishMenuAction()
 {
     m_fMenuAction = false;
@@ -242,45 +234,6 @@ bool TrigAdvSetting::eventFilter(QObject *watched, QEvent *event)
         emit sig_CtrlParamChanged(m_param.get(), int(flags));
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TrigAdvSetting::enterEvent(QEvent *event)
-{
-    m_fMouseInside = true;
-    m_closeTimer.stop();
-    QWidget::enterEvent(event);
-}
-
-void TrigAdvSetting::leaveEvent(QEvent *event)
-{
-    m_fMouseInside = false;
-    m_closeTimer.start();
-    QWidget::leaveEvent(event);
-}
-
-void TrigAdvSetting::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    if (!m_fMouseInside)
-        CloseAndDelete();
-}
-
-void TrigAdvSetting::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        CloseAndDelete();
-        return;
-    }
-    event->ignore();
-}
-
-void TrigAdvSetting::closeEvent(QCloseEvent *event)
-{
-    if (m_fMenuAction) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 void TrigAdvSetting::paintEvent(QPaintEvent *event)

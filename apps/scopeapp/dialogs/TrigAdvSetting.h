@@ -4,7 +4,7 @@
 // flags; the main window pushes later changes back through on_UpdateCtrlParam. It closes itself
 // when the mouse stays away, on focus loss, on Escape or when the main window asks.
 
-#include "apps/scopeapp/dialogs/PopupStyle.h"
+#include "apps/scopeapp/dialogs/PopupPanel.h"
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-class TrigAdvSetting : public QWidget
+class TrigAdvSetting : public PopupPanel
 {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ signals:
 
 public slots:
     void on_ForceClose();
-    void on_CloseTimer();
+    void on_CloseTimer() override;
     void on_CouplingMenuHovered(QAction *pAction);
     void on_HoldoffMenuHovered(QAction *pAction);
     void on_CouplingMenuTriggered(QAction *pAction);
@@ -50,24 +50,17 @@ public slots:
     void on_UpdateCtrlParam(CtrlPanelParam *pCtrlParam);
 
 protected:
+    bool RefusesClose() const override { return m_fMenuAction; }
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void BuildForm();
     void BuildMenus();
     void refresh();
-    void CloseAndDelete();
     void FinishMenuAction();
 
     std::unique_ptr<CtrlPanelParam> m_param;
-    PopupCloseTimer m_closeTimer;
-    bool m_fMouseInside = false;
     bool m_fMenuAction = false;
     // The main window asked to close while a choice was applied: close once it is done.
     bool m_fCloseRequested = false;
