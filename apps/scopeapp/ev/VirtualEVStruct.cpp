@@ -220,6 +220,28 @@ double EVJsonLimitFromBase(int64_t value, int64_t scale)
     return double(value) / double(scale);
 }
 
+bool VirtualEVStruct::readChannels(const rapidjson::Value &root, const EVWordMap &labels, EV_SETTINGS_LINE *lines,
+                                   int64_t threshold)
+{
+    const rapidjson::Value *channels = EVJsonMember(root, "channel");
+    if (!channels || !channels->IsArray())
+        return true;
+    for (const rapidjson::Value &item : channels->GetArray()) {
+        int line = 0;
+        int16_t source = 0;
+        uint8_t kind = 0;
+        if (!readChannel(item, labels, line, source, kind))
+            return false;
+        lines[line].sSource = source;
+        lines[line].ucProbeKind = kind;
+        lines[line].ucProbeAtten = kind == 0 ? 10 : 0;
+        lines[line].ucReserved = 0;
+        lines[line].i64Threshold = threshold;
+        lines[line].ucHysteresis = 50;
+    }
+    return true;
+}
+
 bool VirtualEVStruct::writeChannels(rapidjson::Document &document, const EVWordMap &labels,
                                     const EV_SETTINGS_LINE *lines, int count)
 {

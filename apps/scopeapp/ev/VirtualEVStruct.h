@@ -100,6 +100,11 @@ public:
     bool readSpecItem(const rapidjson::Value &item, const EVWordMap &names, int &index, bool &enable,
                       bool &minimumAbsent, bool &maximumAbsent, double &minimum, double &maximum);
 
+    // The "channel" array into the lines it names: source and probe from the item, the
+    // attenuation its probe gives (10 for x10), the threshold given and hysteresis 50. An absent
+    // or non-array "channel" leaves the lines as they are; a bad item fails as readChannel does.
+    bool readChannels(const rapidjson::Value &root, const EVWordMap &labels, EV_SETTINGS_LINE *lines,
+                      int64_t threshold);
     // The "channel" array of every bus, one item per line with its label: "label", "source"
     // (sSource + 1), "probe". A line without a channel (sSource below 0) could not be read back
     // and fails with code 8, a probe kind without a word with code 1; nothing is added then.

@@ -419,23 +419,8 @@ bool EVI3C_Struct::readJson(const rapidjson::Value &root)
         t[kCccCode] = 0;
     }
 
-    if (const rapidjson::Value *channels = EVJsonMember(root, "channel")) {
-        if (channels->IsArray()) {
-            for (const rapidjson::Value &item : channels->GetArray()) {
-                int line = 0;
-                int16_t source = 0;
-                uint8_t kind = 0;
-                if (!readChannel(item, kLabels, line, source, kind))
-                    return false;
-                lines[line].sSource = source;
-                lines[line].ucProbeKind = kind;
-                lines[line].ucProbeAtten = kind == 0 ? 10 : 0;
-                lines[line].ucReserved = 0;
-                lines[line].i64Threshold = threshold;
-                lines[line].ucHysteresis = 50;
-            }
-        }
-    }
+    if (!readChannels(root, kLabels, lines, threshold))
+        return false;
 
     const rapidjson::Value *advanced = validation ? EVJsonMember(*validation, "advanced") : nullptr;
     const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;

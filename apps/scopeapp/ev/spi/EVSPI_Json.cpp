@@ -283,24 +283,8 @@ bool EVSPI_Struct::readWires(const rapidjson::Value &root, bool threeWire)
         }
     }
 
-    if (const rapidjson::Value *channels = EVJsonMember(root, "channel")) {
-        if (channels->IsArray()) {
-            const EVWordMap labels = threeWire ? EVWordMap(kLabels3) : EVWordMap(kLabels4);
-            for (const rapidjson::Value &item : channels->GetArray()) {
-                int line = 0;
-                int16_t source = 0;
-                uint8_t kind = 0;
-                if (!readChannel(item, labels, line, source, kind))
-                    return false;
-                stLines[line].sSource = source;
-                stLines[line].ucProbeKind = kind;
-                stLines[line].ucProbeAtten = kind == 0 ? 10 : 0;
-                stLines[line].ucReserved = 0;
-                stLines[line].i64Threshold = threshold;
-                stLines[line].ucHysteresis = 50;
-            }
-        }
-    }
+    if (!readChannels(root, threeWire ? EVWordMap(kLabels3) : EVWordMap(kLabels4), stLines, threshold))
+        return false;
 
     const rapidjson::Value *advanced = validation ? EVJsonMember(*validation, "advanced") : nullptr;
     const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
