@@ -85,8 +85,11 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV *test, const WAVE_DATA *waves, cons
     QFile file(path);
     if (!file.open(QIODevice::Append))
         return;
+    // A record the disk cannot take whole is taken back, so the log keeps whole records only and
+    // the next acquisition of a higher count tries again.
+    const qint64 whole = file.size();
     QDataStream out(&file);
-    if (file.size() == 0) {
+    if (whole == 0) {
         const QByteArray result = testBlob.isEmpty() ? test->SaveToMEVFile() : testBlob;
         const QByteArray evSettings = test->settings() ? SerializeEVSettings(*test->settings()) : QByteArray();
         out << MAGIC << FORMAT_VERSION << uint32_t(0) << uint32_t(0);
@@ -96,7 +99,6 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV *test, const WAVE_DATA *waves, cons
         out.writeRawData(result.constData(), result.size());
         out << uint32_t(evSettings.size());
         out.writeRawData(evSettings.constData(), evSettings.size());
-        file.flush();
     }
     const QByteArray c = CtrlPanelParam::Save(*settings);
     QByteArray d;
@@ -112,7 +114,13 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV *test, const WAVE_DATA *waves, cons
     out.writeRawData(zeros, sizeof zeros);
     out.writeRawData(c.constData(), c.size());
     out.writeRawData(d.constData(), d.size());
-    file.flush();
+    if (out.status() != QDataStream::Ok || !file.flush()) {
+        file.resize(whole);
+        file.close();
+        if (whole == 0)
+            QFile::remove(path);
+        return;
+    }
     file.close();
     st.lastCount = n;
 }

@@ -1,5 +1,6 @@
 // The capture log as written during a run and as read back: its header with the test's blob
 // and settings, one record each time the test count grows, and readers that refuse damage.
+#include "testing/fulldisk/FullDisk.h"
 #include "common/scope/ev/EvCaptureLog.h"
 
 #include "common/scope/CtrlPanelParam.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -239,6 +241,48 @@ TEST(EvCaptureLog, RecordsThatTheirBytesCannotHoldAreRefused)
             EXPECT_EQ(r.waveform, QByteArray("zzz"));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A disk that fills while a record is appended: the log keeps the records it had, whole.
+TEST(EvCaptureLog, AFullDiskLeavesTheLogAsItWas)
+{
+    auto append = [](const std::string &folder, int count) {
+        CountingEV ev;
+        EV_SETTINGS s;
+        InitEVSettingsDefaults(&s);
+        ev.SetSettings(&s);
+        ev.count = count;
+        WAVE_DATA w;
+        CtrlPanelParam p;
+        p.iValidationMode = 0;
+        EVCaptureLog::AppendIfEnabled(&ev, &w, &p, QString::fromStdString(folder), {});
+    };
+    // The sizes of a log of one record and of two, so that the disk's room ends inside the second.
+    // Counts rise above any an earlier case of this program left in the log's state.
+    QTemporaryDir sizes;
+    ASSERT_TRUE(sizes.isValid());
+    const QString path = EVCaptureLog::DefaultLogPath(sizes.path());
+    append(sizes.path().toStdString(), 1000000);
+    const qint64 one = QFileInfo(path).size();
+    append(sizes.path().toStdString(), 1000001);
+    const qint64 two = QFileInfo(path).size();
+    ASSERT_GT(two, one);
+    jxtest::FullDiskOptions options;
+    options.room = uint64_t(one + (two - one) / 2);
+    options.allowTmpfs = false;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options, [&](const std::string &folder) { append(folder, 1000002); },
+        [&](const std::string &folder) {
+            append(folder, 1000003);
+            return std::string();
+        });
+    ASSERT_TRUE(run.ran) << jxtest::kindName(run.kind);
+    ASSERT_EQ(run.before.size(), 1u);
+    EXPECT_EQ(run.after, run.before);
 }
 
 } // namespace
