@@ -85,20 +85,36 @@ run_pass() {
     'BEGIN { printf "%-6s %-7s wall %7.1f s  cpu %8.1f s", n, (st == 0 ? "passed" : "FAILED"), t1 - t0, c1 - c0;
              if (b > 0) printf "  (build %.1f s)", b }')")
   [ "$status" -eq 0 ] || { failed=1; note_failed_tests "$name"; }
+  note_slow_tests "$name"
+}
+
+# pass_tree pass: the build tree a CTest pass ran in (none for the fuzz pass).
+pass_tree() {
+  case "$1" in
+    plain) echo "$BUILD_DIR" ;;
+    asan) echo "$ASAN_DIR" ;;
+    tsan) echo "$TSAN_DIR" ;;
+  esac
+}
+
+# note_slow_tests pass: names the tests of that pass that ran longer than a minute (CTest's cost
+# record), so that one long program shows before it holds up the pass.
+note_slow_tests() {
+  local tree costs
+  tree="$(pass_tree "$1")"
+  costs="$tree/Testing/Temporary/CTestCostData.txt"
+  [ -n "$tree" ] && [ -f "$costs" ] || return 0
+  while IFS= read -r line; do summary+=("       slow: $line"); done < <(
+    awk '$0 == "---" { exit } NF == 3 && $3 > 60 { printf "%s %.0f s\n", $1, $3 }' "$costs")
 }
 
 # note_failed_tests pass: adds the cases CTest last saw fail in that pass's tree to the summary,
 # so that the end of a long log still says what broke.
 note_failed_tests() {
-  local log
-  case "$1" in
-    plain) log="$BUILD_DIR" ;;
-    asan) log="$ASAN_DIR" ;;
-    tsan) log="$TSAN_DIR" ;;
-    *) return 0 ;;
-  esac
-  log="$log/Testing/Temporary/LastTestsFailed.log"
-  [ -f "$log" ] || return 0
+  local tree log
+  tree="$(pass_tree "$1")"
+  log="$tree/Testing/Temporary/LastTestsFailed.log"
+  [ -n "$tree" ] && [ -f "$log" ] || return 0
   while IFS= read -r line; do summary+=("       failed: ${line#*:}"); done <"$log"
 }
 

@@ -84,9 +84,11 @@ option(JX_TEST_PER_PROGRAM "One CTest test per test program instead of one per c
 # the parameterised tests name their cases, and CTest takes those names without the values.
 # PER_CASE: each case runs in a process of its own even under JX_TEST_PER_PROGRAM (cases that
 # load the acquisition run time, whose process-wide state a second load in one process keeps).
-#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN] [NAMED_PARAMS] [PER_CASE])
+# SHARDS n: under JX_TEST_PER_PROGRAM the program runs as n tests, each a share of its cases
+# (GoogleTest's sharding), for a program whose cases together run long under a sanitizer.
+#   jx_add_test(name SOURCES ... [DEPS ...] [NO_MAIN] [NAMED_PARAMS] [PER_CASE] [SHARDS n])
 function(jx_add_test name)
-  cmake_parse_arguments(ARG "NO_MAIN;NAMED_PARAMS;PER_CASE" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;NAMED_PARAMS;PER_CASE" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   jx_apply_common_options(${name})
   set_target_properties(${name} PROPERTIES JX_TEST_PROGRAM TRUE)
@@ -112,12 +114,28 @@ function(jx_add_test name)
     # CTest reads a folder's include files before its own tests, so the test is declared in one,
     # as discovery declares its cases.
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_program_test.cmake)
-    file(GENERATE OUTPUT ${script} CONTENT
-      "add_test([=[${name}]=] [=[$<TARGET_FILE:${name}>]=])
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+      set(content "add_test([=[${name}]=] [=[$<TARGET_FILE:${name}>]=])
 set_tests_properties([=[${name}]=] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 3000
   WORKING_DIRECTORY [=[${JX_TEST_OUTPUT_DIRECTORY}]=])
 set(${name}_TESTS ${name})
 ")
+    else()
+      set(content "")
+      set(shard_names)
+      math(EXPR last "${ARG_SHARDS} - 1")
+      foreach(index RANGE ${last})
+        set(shard "${name}.shard${index}")
+        list(APPEND shard_names ${shard})
+        string(APPEND content "add_test([=[${shard}]=] [=[$<TARGET_FILE:${name}>]=])
+set_tests_properties([=[${shard}]=] PROPERTIES
+  ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}\"
+  TIMEOUT 3000 WORKING_DIRECTORY [=[${JX_TEST_OUTPUT_DIRECTORY}]=])
+")
+      endforeach()
+      string(APPEND content "set(${name}_TESTS ${shard_names})\n")
+    endif()
+    file(GENERATE OUTPUT ${script} CONTENT "${content}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   else()
     gtest_discover_tests(${name} ${pretty}
