@@ -21,10 +21,10 @@ const char *MctpMessageTypeName(unsigned type)
     }
 }
 
-// The SMBus PEC is the same CRC-8 the eSPI packets carry; one implementation serves both.
+// The common SMBus PEC under the name the MCTP record builders use; one CRC-8 serves every bus.
 uint8_t PecCrc8(const uint8_t *bytes, int count)
 {
     if (count <= 0 || !bytes)
         return 0;
-    return Crc8::Espi(bytes, size_t(count));
+    return Crc8::SmbusPec(bytes, size_t(count));
 }

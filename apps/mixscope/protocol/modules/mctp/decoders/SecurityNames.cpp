@@ -81,9 +81,12 @@ constexpr CodeName kNvmeAdminCommands[] = {
 constexpr const char *kPcieCommands[] = {"PCIeConfigRead", "PCIeConfigWrite", "PCIeMemRead", "PCIeMemWrite",
                                          "PCIeIORead", "PCIeIOWrite"};
 
-// The generic commands both CXL command sets begin with.
-constexpr CodeName kCxlMemDevCommands[] = {
+// The generic commands both CXL command sets begin with, listed once for the two.
+constexpr CodeName kCxlGenericCommands[] = {
     {0x0001, "Identify"}, {0x0002, "BgOpStatus"}, {0x0003, "GetRspMsgLimit"}, {0x0004, "SetRspMsgLimit"},
+};
+
+constexpr CodeName kCxlMemDevCommands[] = {
     {0x0100, "GetEventRecords"}, {0x0101, "ClearEventRecords"}, {0x0102, "GetEventIntPolicy"},
     {0x0103, "SetEventIntPolicy"}, {0x0200, "GetFWInfo"}, {0x0201, "TransferFW"}, {0x0202, "ActivateFW"},
     {0x0400, "GetSupportedLogs"}, {0x0401, "GetLog"}, {0x4000, "IdentifyMemDev"}, {0x4100, "GetPartitionInfo"},
@@ -91,7 +94,6 @@ constexpr CodeName kCxlMemDevCommands[] = {
 };
 
 constexpr CodeName kCxlFmApiCommands[] = {
-    {0x0001, "Identify"}, {0x0002, "BgOpStatus"}, {0x0003, "GetRspMsgLimit"}, {0x0004, "SetRspMsgLimit"},
     {0x5100, "IdentifySwitchDev"}, {0x5101, "GetPhysPortState"}, {0x5102, "PhysPortControl"},
     {0x5103, "SendPPBCfgReq"}, {0x5200, "GetVCSInfo"}, {0x5201, "BindvPPB"}, {0x5202, "UnbindvPPB"},
     {0x5203, "GenerateAEREvent"}, {0x5300, "TunnelMgmtCmd"}, {0x5301, "SendLDCfgReq"}, {0x5302, "SendLDMemReq"},
@@ -144,8 +146,19 @@ const char *NvmeMiOpcodeName(int nmimt, int opcode)
     }
 }
 
-const char *CxlMemDevCommandName(int opcode) { return Find(kCxlMemDevCommands, opcode); }
+namespace {
 
-const char *CxlFmApiCommandName(int opcode) { return Find(kCxlFmApiCommands, opcode); }
+template <size_t N>
+const char *CxlCommandName(const CodeName (&commands)[N], int opcode)
+{
+    const char *name = Find(kCxlGenericCommands, opcode);
+    return *name ? name : Find(commands, opcode);
+}
+
+} // namespace
+
+const char *CxlMemDevCommandName(int opcode) { return CxlCommandName(kCxlMemDevCommands, opcode); }
+
+const char *CxlFmApiCommandName(int opcode) { return CxlCommandName(kCxlFmApiCommands, opcode); }
 
 const char *CxlReturnCodeName(unsigned code) { return At(kCxlReturnCodes, code); }
