@@ -1,0 +1,86 @@
+"""Journey: captures of display-controller buses decoded in the analyser program through the label
+menu's Add Protocol Decode; the i8080 report lists the command and data words the traffic was
+written with."""
+import os
+
+import bus_traffic
+from j_mixscope_sim import SIM, add_la_window, capture, logic_only, window_of
+from journeys import check, journey, launch, open_label_menu, open_project, save_project, table_rows
+from project_file import write_with_capture
+
+
+def wide_capture_project(args, name, words):
+    """A project file whose capture is `words` (1 MHz samples) on sixteen logic channels: the
+    demo analyser has four, fewer than a parallel bus takes, so the file of a simulated
+    analyser's capture is the one whose capture is replaced."""
+    template = os.path.join(args.out, 'sim16.MSW')
+    if not os.path.exists(template):
+        app, main = launch(args, env=SIM)
+        go = add_la_window(app, stack=False)
+        win = window_of(app, go)
+        logic_only(app, win, device_ram=True)
+        capture(app, go, win)
+        save_project(app, template)
+        app.quit()
+    path = os.path.join(args.out, name)
+    ts, changes = bus_traffic.change_list(words)
+    write_with_capture(template, path, ts, changes)
+    return path
+
+
+def i80_samples(cycles):
+    """CH-00 WR, CH-01 RD, CH-02 CS, CH-03 .. CH-10 D0 .. D7 at 1 MHz (strobes and CS idle high):
+    CS falls, then each (write, word) cycle sets the data and strobes low for three samples; CS
+    rises at the end."""
+    state = 0b111
+    words = [state] * 20
+    state &= ~4
+    words += [state] * 4
+    for write, word in cycles:
+        strobe = 1 if write else 2
+        state = (state & 0b111) | word << 3
+        words += [state] * 2 + [state & ~strobe] * 3 + [state] * 3
+    state |= 4
+    words += [state] * 40
+    return words
+
+
+@journey('mixscope', timeout=600)
+def i80_decode_lists_the_words(args):
+    """An i8080 bus on CH-00 .. CH-10: the I80 report lists every word with its direction."""
+    # LSB first: D0 is the word's top bit, so each word goes out with its bits reversed.
+    cycles = [(True, 0x2A), (True, 0x00), (True, 0xEF), (False, 0x5A), (True, 0x41)]
+    reverse = lambda v: int('{:08b}'.format(v)[::-1], 2)
+    project = wide_capture_project(args, 'i80.MSW', i80_samples([(w, reverse(v)) for w, v in cycles]))
+    app, main = launch(args)
+    open_project(app, project)
+    app.shot('i80-capture')
+    # A new decode label holds one channel, so every input of the dialog starts on it: the user
+    # sets WR, RD, CS and D0 .. D7 to CH 0 .. CH 10.
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'I80')
+    dialog = app.wait_modal()
+    spins = [w for w in app.find_in(dialog, visible=True, **{'class': 'QSpinBox'}) if w.get('enabled')]
+    check(len(spins) >= 11, 'the I80 dialog shows %d channel spins' % len(spins))
+    for channel, spin in enumerate(spins[:11]):
+        app.set(spin, channel)
+    app.shot('i80-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def enough():
+        seen['headers'], seen['rows'] = table_rows(app, table)
+        return len(seen['rows']) >= len(cycles)
+    try:
+        app.wait_until(enough, '%d lines in the I80 report' % len(cycles))
+    finally:
+        app.shot('i80-report')
+    headers = seen['headers']
+    check(headers[-4:] == ['Data/Command', 'Write/Read', 'Data', 'ASCII'], 'the I80 report columns are %r' % headers)
+    direction, data = headers.index('Write/Read'), headers.index('Data')
+    got = [(r[direction].strip(), int(r[data].strip().rstrip('hH'), 16)) for r in seen['rows']]
+    want = [('Write' if w else 'Read', v) for w, v in cycles]
+    check(got == want, 'the I80 report lists %r, the traffic %r' % (got, want))
+    app.quit()
