@@ -592,8 +592,7 @@ bool I2C_EV::CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool free
         return true;
     }
     ++m_iAcquisitionIdx;
-    qWarning() << "[EV] I2C: acquisition" << m_iAcquisitionIdx << "not evaluated: the sample walk is not available";
-    return false;
+    return EvaluateAcquisition(wave, param);
 }
 
 void I2C_EV::SnapshotResults()

@@ -113,14 +113,18 @@ public:
     void BuildWordLists(const uint32_t *words, const int64_t *positions, uint32_t count);
 
     // A free run keeps the decoder for display only; otherwise the acquisition is counted and
-    // evaluated. The sample walk is not built into this test yet, so an evaluation fails
-    // (logged) and records nothing.
+    // evaluated: one walk over the samples measures every enabled parameter in every packet,
+    // appends the records and writes the acquisition's result file.
     bool CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool freeRun) override;
     void SnapshotResults() override;
     void RestoreSnapshot() override;
     void SetAcquisitionIdx(int index) override { m_iAcquisitionIdx = index; }
     // True when some interval [starts[i], ends[i]] widened by 1.5 samples meets the span a..b.
     static bool OverlapsInterval(const QList<double> &starts, const QList<double> &ends, double a, double b);
+    // The result file of an acquisition in the work folder, and its contents now: the 4 x 128
+    // list sizes, then every record with its length, big-endian framing.
+    QString AcquisitionFilePath(int acquisition) const;
+    QByteArray SerializeResultLists() const;
 
     // Views and files of the results are not built into this test yet: they answer empty.
     int GetTestCount() override { return 0; }
@@ -167,6 +171,8 @@ public:
 
 private:
     bool LookUpLimits(int group, int index, EV_MEASURE_DEF &def);
+    bool EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param);
+    bool WriteAcquisitionFile();
 
     QList<EV_MEASURE_DEF> m_measureDefs;
     std::array<QList<EV_MEASURE_DEF>, kGroups * kPerGroup> m_paramDefs;
