@@ -126,9 +126,11 @@ public:
     QString AcquisitionFilePath(int acquisition) const;
     QByteArray SerializeResultLists() const;
 
+    // The highest acquisition number of the records (at least the acquisitions counted), and
+    // the number of acquisitions with a failed packet record.
+    int GetTestCount() override;
+    int GetTestFailCount() override;
     // Views and files of the results are not built into this test yet: they answer empty.
-    int GetTestCount() override { return 0; }
-    int GetTestFailCount() override { return 0; }
     QStandardItemModel *GetOverviewModel() override { return nullptr; }
     QStandardItemModel *GetDetailModel(int) override { return nullptr; }
     bool GetParamRecords(int, int, int, QList<EV_PARAM_RECORD> *) override { return false; }
@@ -139,7 +141,8 @@ public:
     bool SaveHtmlReport(const QString &) override { return false; }
     QByteArray SaveToMEVFile() override { return {}; }
     bool LoadFromMEVFile(const QByteArray &) override { return false; }
-    void ClearResult() override { m_paramEnabled.fill(0); }
+    // Empties the result lists and the work folder and starts the acquisition count again.
+    void ClearResult() override;
     void ResetDerivedAggregates() override {}
     void TrimToAcqCount(int) override {}
     bool ReadAcquisitionRecords(int, QList<int> *, int, QList<double> *, QList<bool> *) override { return false; }
