@@ -147,6 +147,14 @@ bool RegisterI2CEV() { return VirtualEV::Register(VirtualEV::kI2C, MakeI2CEV); }
 I2C_EV::I2C_EV()
     : m_edgeTrigger(std::make_shared<TrigParam_Edge>()), m_protocolTrigger(std::make_shared<TrigParam_Protocol_RAW>())
 {
+    for (auto &e : m_extremeLocations)
+        e.fill(-1);
+    m_statMin.fill(int64_t(1e12));
+    m_statMax.fill(int64_t(-1e12));
+    m_statSum.fill(0);
+    m_statMean.fill(0);
+    m_statCount.fill(0);
+    m_statDev.fill(0);
 }
 
 I2C_EV::~I2C_EV()

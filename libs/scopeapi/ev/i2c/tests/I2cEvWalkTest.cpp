@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -500,6 +501,213 @@ TEST_F(I2cEvWalk, AnUnwritableResultFileIsLoggedOnceAndTheRecordsStay)
     EXPECT_TRUE(g_warnings.filter("[EV] capture write failed:").value(0).contains("EV_1.tmp"));
     EXPECT_FALSE(m_ev->resultList(1, 5).isEmpty());
     EXPECT_EQ(m_ev->keptDecoder(), m_ev->activeDecoder());
+}
+
+} // namespace
+
+namespace {
+
+std::map<std::string, QString> ReadBlob(const QByteArray &blob)
+{
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("libs/scopeapi/ev/i2c/tests/i2c_result_blob.py", {{"b", blob}});
+    std::map<std::string, QString> fields;
+    EXPECT_TRUE(run.ok()) << run;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            fields[line.left(eq).toStdString()] = QString::fromUtf8(line.mid(eq + 1));
+    }
+    return fields;
+}
+
+I2C_EV *FreshTest(const QString &folder)
+{
+    return static_cast<I2C_EV *>(VirtualEV::Create("I2C", folder));
+}
+
+TEST_F(I2cEvWalk, TheResultBlobReadsBackAndSavesAgainByteForByte)
+{
+    Enable(limits(), 0, 0, 90000, 110000);
+    Enable(limits(), 1, 5);
+    Traffic t;
+    const QByteArray raw = Draw(t);
+    ASSERT_TRUE(Run(raw, t));
+    ASSERT_TRUE(Run(raw, t));
+    std::unique_ptr<QStandardItemModel> overview(m_ev->GetOverviewModel());
+    ASSERT_EQ(overview->rowCount(), 2);
+    ASSERT_EQ(overview->columnCount(), 10);
+    EXPECT_EQ(overview->headerData(7, Qt::Horizontal).toString(), "Standard Deviation");
+    EXPECT_EQ(overview->index(0, 8).data().toLongLong(), m_ev->resultList(0, 0).size());
+    EXPECT_EQ(overview->index(0, 9).data().toString(), "Pass");
+    EXPECT_EQ(overview->index(1, 2).data().toString(), "---"); // t_LOW without limits
+    std::unique_ptr<QStandardItemModel> detail(m_ev->GetDetailModel(0));
+    ASSERT_EQ(detail->rowCount(), 2); // one row per START word of the capture
+    EXPECT_EQ(detail->index(0, 2).data().toString(), "START");
+    EXPECT_EQ(detail->index(0, 3).data().toString(), "50(Wr)");
+    EXPECT_EQ(detail->index(1, 4).data().toString(), "0F ");
+    std::unique_ptr<QStandardItemModel> none(m_ev->GetDetailModel(2));
+    EXPECT_EQ(none->rowCount(), 0);
+    EXPECT_EQ(none->columnCount(), 12);
+
+    const QByteArray blob = m_ev->SaveToMEVFile();
+    const auto fields = ReadBlob(blob);
+    EXPECT_EQ(fields.at("version"), "20260519");
+    EXPECT_EQ(fields.at("acquisitions"), "2");
+    EXPECT_EQ(fields.at("rows"), "0:0,1:5");
+    EXPECT_EQ(fields.at("shown_rows"), "2");
+    EXPECT_EQ(fields.at("slot_0_0").toInt(), m_ev->resultList(0, 0).size());
+    EXPECT_GT(fields.at("file_1").toInt(), 2048);
+    EXPECT_GT(fields.at("file_2").toInt(), fields.at("file_1").toInt());
+
+    std::unique_ptr<I2C_EV> loaded(FreshTest(m_root.path() + "/other/"));
+    ASSERT_TRUE(loaded->LoadFromMEVFile(blob));
+    EXPECT_EQ(loaded->acquisitionIdx(), 2);
+    EXPECT_EQ(loaded->GetTestCount(), 2);
+    EXPECT_EQ(loaded->resultList(1, 5).size(), m_ev->resultList(1, 5).size());
+    EXPECT_EQ(loaded->SaveToMEVFile(), blob);
+    // The loaded run's files give its records back.
+    QList<EV_PARAM_RECORD> records;
+    ASSERT_TRUE(loaded->GetParamRecords(2, 0, -1, &records));
+    EXPECT_EQ(records.size(), m_ev->resultList(0, 0).size() / 2);
+
+    // Damaged or foreign blobs change nothing.
+    QByteArray otherTag = blob, otherVersion = blob, older = blob;
+    otherTag[3] = 0x44;
+    qToBigEndian<qint64>(20260520, reinterpret_cast<uchar *>(otherVersion.data()) + 4);
+    qToBigEndian<qint64>(20230131, reinterpret_cast<uchar *>(older.data()) + 4);
+    QByteArray hugeCount = blob;
+    qToBigEndian<qint32>(0x7FFFFFF0, reinterpret_cast<uchar *>(hugeCount.data()) + 32); // the threshold count
+    for (const QByteArray &bad : {blob.left(blob.size() / 2), blob.left(blob.size() - 1), blob.left(30), otherTag,
+                                  otherVersion, older, hugeCount}) {
+        std::unique_ptr<I2C_EV> fresh(FreshTest(m_root.path() + "/bad/"));
+        EXPECT_FALSE(fresh->LoadFromMEVFile(bad)) << bad.size();
+        EXPECT_EQ(fresh->acquisitionIdx(), 0);
+        EXPECT_TRUE(fresh->resultList(0, 0).isEmpty());
+        EXPECT_TRUE(fresh->paramRows().isEmpty());
+        EXPECT_FALSE(QFile::exists(fresh->AcquisitionFilePath(1)));
+    }
+}
+
+TEST_F(I2cEvWalk, OlderBlobVersionsLoadWithTheirRules)
+{
+    const struct
+    {
+        int64_t version;
+        int groups;
+        int selector;   // the packet selector that finds the record stored with packet 5
+        int packet;     // the maximum's packet as reported
+        bool extremes;  // the blob carries extreme locations
+    } cases[] = {{20230201, 3, 5, 5, false}, {20230320, 3, 5, 5, true}, {20250917, 4, 4, 4, true},
+                 {20260519, 4, 5, 5, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.version);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/blob";
+        const jxtest::PythonRun made = jxtest::RunPythonScript(
+            "libs/scopeapi/ev/i2c/tests/i2c_result_blob.py", {"make", QString::number(c.version), path});
+        ASSERT_TRUE(made.ok()) << made;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        std::unique_ptr<I2C_EV> ev(FreshTest(dir.path() + "/app/"));
+        ASSERT_TRUE(ev->LoadFromMEVFile(f.readAll()));
+        EXPECT_EQ(ev->resultVersion(), uint64_t(c.version));
+        EXPECT_EQ(ev->groupCount(), c.groups);
+        EXPECT_EQ(ev->acquisitionIdx(), 2);
+        EXPECT_EQ(ev->statMinimum(0, 0), 99000);
+        EXPECT_EQ(ev->statCount(0, 0), 2);
+        EXPECT_TRUE(ev->paramEnabled(0, 0));
+        QList<EV_PARAM_RECORD> records;
+        ASSERT_TRUE(ev->GetParamRecords(2, 0, c.selector, &records));
+        EXPECT_EQ(records.size(), 1);
+        int a = 0, p = 0, o = 0;
+        EXPECT_EQ(ev->GetParamIndices(0, 0, &a, &p, &o), c.extremes);
+        if (c.extremes) {
+            EXPECT_EQ(a, 2);
+            EXPECT_EQ(p, c.packet);
+            EXPECT_EQ(o, 0);
+        }
+        EXPECT_FALSE(ev->GetParamIndices(0, 7, &a, &p, &o));
+        EXPECT_EQ(a, -1);
+        EXPECT_EQ(p, -1);
+        EXPECT_EQ(o, -1);
+    }
+}
+
+TEST_F(I2cEvWalk, AStaleAcquisitionCountIsRepairedFromTheRecords)
+{
+    Enable(limits(), 1, 5);
+    Traffic t;
+    const QByteArray raw = Draw(t);
+    ASSERT_TRUE(Run(raw, t));
+    ASSERT_TRUE(Run(raw, t));
+    m_ev->SetAcquisitionIdx(1);
+    const QByteArray blob = m_ev->SaveToMEVFile();
+    std::unique_ptr<I2C_EV> loaded(FreshTest(m_root.path() + "/other/"));
+    Warnings warnings;
+    ASSERT_TRUE(loaded->LoadFromMEVFile(blob));
+    EXPECT_EQ(loaded->acquisitionIdx(), 2);
+    EXPECT_EQ(loaded->acquisitionMirror(), 2);
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_EQ(g_warnings[0], "[I2C_EV::LoadFromMEVFile] REPAIR: entries contain iAcqIdx=2 > saved "
+                             "m_iAcquisitionIdx=1 -> rebuilding count from data");
+    // Only the file the blob carried was written.
+    EXPECT_TRUE(QFile::exists(loaded->AcquisitionFilePath(1)));
+    EXPECT_FALSE(QFile::exists(loaded->AcquisitionFilePath(2)));
+}
+
+TEST_F(I2cEvWalk, TrimmingKeepsTheFirstAcquisitionsAndFailuresCountByAcquisition)
+{
+    Enable(limits(), 0, 0, 90000, 110000);
+    Traffic t;
+    const QByteArray raw = Draw(t);
+    ASSERT_TRUE(Run(raw, t));
+    // The second acquisition against limits the clock misses.
+    std::memset(limits() + 4, 0, sizeof m_settings->limitBlock - 4);
+    Enable(limits(), 0, 0, 150000, 200000);
+    ASSERT_TRUE(Run(raw, t));
+    std::memset(limits() + 4, 0, sizeof m_settings->limitBlock - 4);
+    Enable(limits(), 0, 0, 90000, 110000);
+    ASSERT_TRUE(Run(raw, t));
+    EXPECT_EQ(m_ev->GetTestCount(), 3);
+    EXPECT_EQ(m_ev->GetTestFailCount(), 1);
+    {
+        Warnings warnings;
+        m_ev->TrimToAcqCount(-1);
+        EXPECT_EQ(g_warnings.filter("[I2C_EV::TrimToAcqCount] iVisibleCount < 0, skipping").size(), 1);
+    }
+    m_ev->TrimToAcqCount(3);
+    EXPECT_EQ(m_ev->acquisitionIdx(), 3);
+    const int perAcquisition = m_ev->resultList(0, 0).size() / 3;
+    m_ev->TrimToAcqCount(1);
+    EXPECT_EQ(m_ev->acquisitionIdx(), 1);
+    EXPECT_EQ(m_ev->resultList(0, 0).size(), perAcquisition);
+    for (const EV_PACKET_RESULT &r : m_ev->resultList(0, 0))
+        EXPECT_EQ(r.acquisition, 1);
+    EXPECT_EQ(m_ev->GetTestFailCount(), 0);
+    EXPECT_EQ(m_ev->statCount(0, 0), 0);
+}
+
+TEST_F(I2cEvWalk, EqualValuesFillTheMiddleBinOnceEach)
+{
+    Enable(limits(), 0, 0, 90000, 110000);
+    Traffic t;
+    const QByteArray raw = Draw(t);
+    ASSERT_TRUE(Run(raw, t));
+    ASSERT_TRUE(Run(raw, t));
+    std::unique_ptr<QStandardItemModel> overview(m_ev->GetOverviewModel());
+    // Every period of this clock is the same number of samples.
+    ASSERT_EQ(m_ev->statMinimum(0, 0), m_ev->statMaximum(0, 0));
+    QList<int> bins;
+    QList<double> values;
+    QList<bool> flags;
+    ASSERT_TRUE(m_ev->ReadAcquisitionRecords(0, &bins, 10, &values, &flags));
+    ASSERT_EQ(bins.size(), 10);
+    for (int b = 0; b < 10; ++b)
+        EXPECT_EQ(bins[b], b == 5 ? m_ev->resultList(0, 0).size() : 0) << b;
+    EXPECT_EQ(values, (QList<double>{100000, 100000, 110000, 90000}));
+    EXPECT_EQ(flags, (QList<bool>{true, true, true, true}));
+    EXPECT_FALSE(m_ev->ReadAcquisitionRecords(0, &bins, 0, &values, &flags));
 }
 
 } // namespace
