@@ -233,7 +233,8 @@ bool WaveformPicture(DsoAPICore *c, const char *path, int32_t width, int32_t hei
         PAINT_SETTING paint;
         {
             std::lock_guard<std::mutex> lock(c->settingsMutex());
-            paint.screenFont = QFont(QStringLiteral("Arial"), 10);
+            // A family text of its own: the font cache outlives the library when it is unloaded.
+            paint.screenFont = QFont(QString::fromLatin1("Arial"), 10);
             paint.param = *c->settings();
             paint.analogChannelCount = c->settings()->iChannelCount;
             paint.acqTime = wave ? wave->i64Item32 : 0;

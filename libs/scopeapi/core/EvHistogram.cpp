@@ -18,6 +18,15 @@ namespace {
 
 const QColor kOrange(255, 128, 0);
 
+// The family as a text of its own: Qt's font cache keeps the family of every font drawn with
+// until the program ends, and a literal's text would go with the library when it is unloaded.
+QFont Arial(int points)
+{
+    QFont font(QString::fromLatin1("Arial"));
+    font.setPointSize(points);
+    return font;
+}
+
 QString Percent(double v)
 {
     return QString::asprintf("%.1lf", v);
@@ -39,8 +48,7 @@ QPixmap DrawEvHistogram(VirtualEV *test, int row, int W, int H, const QStringLis
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(16);
+        const QFont font = Arial(16);
         p.setFont(font);
         p.setPen(kOrange);
         const QString text = QStringLiteral("No Histogram Image");
@@ -62,8 +70,7 @@ QPixmap DrawEvHistogram(VirtualEV *test, int row, int W, int H, const QStringLis
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
+    const QFont font = Arial(9);
     p.setFont(font);
     const QFontMetrics fm(font);
     const int m = fm.height();
@@ -92,7 +99,7 @@ QPixmap DrawEvHistogram(VirtualEV *test, int row, int W, int H, const QStringLis
         const double share = double(c) / double(total) * 100.0;
         const QString label = share < 0.1 ? QStringLiteral("<0.1") : Percent(share);
         p.setPen(kOrange);
-        p.drawText(QRect(x + barWidth / 2 - wN / 2, y0 - height - (m + 5), wN, m), Qt::AlignCenter, label);
+        p.drawText(QRect(x + barWidth / 2 - wN / 2, y0 - height - (m + 5), wN, m), Qt::AlignCenter | Qt::TextDontClip, label);
     }
 
     // Axes and title.
