@@ -139,6 +139,9 @@ void I2C_EV::ClearResult()
     m_iAcquisitionIdx = 0;
     m_detailViewCount = 0;
     m_acqMirror = -1;
+    // The next records are this program's own: the present blob layout.
+    m_resultVersion = uint64_t(kResultVersion);
+    m_groupCount = kGroups;
     if (!ClearTmpFiles())
         qWarning() << "[EV] ClearTmpFiles failed in I2C_EV::ClearResult";
 }
@@ -515,9 +518,13 @@ bool I2C_EV::ReadAcquisitionRecords(int row, QList<int> *bins, int N, QList<doub
 
 QByteArray I2C_EV::SaveToMEVFile()
 {
+    // A run loaded from an older blob is saved in that blob's layout and version (its group
+    // count, its packet numbering and its result files' layout belong together); a run of this
+    // program in the present one.
+    const uint64_t version = m_resultVersion;
     QByteArray out;
     jXDataStream s(&out, QIODevice::WriteOnly);
-    s << kResultTag << qint64(kResultVersion) << qint32(m_workingVoltageMv) << qint32(m_workingVoltageMv)
+    s << kResultTag << qint64(version) << qint32(m_workingVoltageMv) << qint32(m_workingVoltageMv)
       << qint32(m_speedMode) << qint32(m_iAcquisitionIdx) << qint32(m_detailViewCount);
     WriteImages(s, m_thresholdLevels);
     WriteImages(s, m_measureDefs);
@@ -526,9 +533,15 @@ QByteArray I2C_EV::SaveToMEVFile()
     WriteKeys(s, m_shownRows);
     for (size_t k = 0; k < size_t(m_groupCount) * kPerGroup; ++k) {
         s << qint64(m_statMin[k]) << qint64(m_statMax[k]) << qint64(m_statSum[k]) << qint64(m_statMean[k])
-          << qint64(m_statCount[k]) << qint8(m_paramEnabled[k]);
-        for (int32_t v : m_extremeLocations[k])
-            s << qint32(v);
+          << qint64(m_statCount[k]);
+        if (version == 20230201)
+            s << qint64(0);
+        s << qint8(m_paramEnabled[k]);
+        if (version == 20230201)
+            s << qint64(0) << qint64(0) << qint64(0) << qint64(0);
+        if (version >= 20230320)
+            for (int32_t v : m_extremeLocations[k])
+                s << qint32(v);
         WriteImages(s, m_paramDefs[k]);
         WriteImages(s, m_resultLists[k]);
         WriteImages(s, m_detailRecords[k]);

@@ -631,6 +631,18 @@ TEST_F(I2cEvWalk, OlderBlobVersionsLoadWithTheirRules)
         EXPECT_EQ(a, -1);
         EXPECT_EQ(p, -1);
         EXPECT_EQ(o, -1);
+        // Saved again, the run keeps its blob's layout, and that saves to the same bytes.
+        const QByteArray saved = ev->SaveToMEVFile();
+        std::unique_ptr<I2C_EV> again(FreshTest(dir.path() + "/again/"));
+        ASSERT_TRUE(again->LoadFromMEVFile(saved));
+        EXPECT_EQ(again->resultVersion(), uint64_t(c.version));
+        EXPECT_EQ(again->groupCount(), c.groups);
+        EXPECT_EQ(again->SaveToMEVFile(), saved);
+        ASSERT_TRUE(again->GetParamRecords(2, 0, c.selector, &records));
+        // Cleared, the test starts a run of the present layout.
+        again->ClearResult();
+        EXPECT_EQ(again->resultVersion(), 20260519u);
+        EXPECT_EQ(again->groupCount(), 4);
     }
 }
 
