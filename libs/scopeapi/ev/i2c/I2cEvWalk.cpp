@@ -556,7 +556,7 @@ bool I2C_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
             if (int(c) == scl && line.fell && anyPeak && state == EVP_I2C_DATA && n == 8 && tk == kNoTime)
                 tk = i;
             const int level = line.high ? 1 : 0;
-            const int32_t whole = int32_t(std::lround(v));
+            const int32_t whole = int32_t(v >= 0 ? v + 0.5 : v - 0.5); // to the nearest mV
             if (anyPeak) {
                 line.phaseValues[level].push_back(whole);
                 line.phaseTimes[level].push_back(i);
@@ -638,14 +638,25 @@ bool I2C_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
         if (sdaLow.open && !sdaLow.clocked)
             sdaLowPulses.add(double(sdaLow.start), double(N - 1));
     }
+    // The spans were found in time order and do not overlap, so their ends rise: the first span
+    // ending at or after a record's start is the only one that can meet it.
+    auto meets = [](const Spans &spans, double a, double b) {
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        const auto at = std::lower_bound(spans.ends.begin(), spans.ends.end(), lo - 1.5);
+        if (at == spans.ends.end())
+            return false;
+        return spans.starts[int(at - spans.ends.begin())] - 1.5 <= hi;
+    };
     auto filter = [&](int group, int index, const Spans &spans, bool keepOverlapping) {
         QList<EV_PACKET_RESULT> &list = m_resultLists[size_t(group * kPerGroup + index)];
         const int first = firstOfAcquisition[size_t(group * kPerGroup + index)];
-        for (int x = list.size() - 1; x >= first; --x) {
-            const bool meets = OverlapsInterval(spans.starts, spans.ends, list[x].positionA, list[x].positionB);
-            if (meets != keepOverlapping)
-                list.removeAt(x);
-        }
+        QList<EV_PACKET_RESULT> kept;
+        kept.reserve(list.size());
+        for (int x = 0; x < list.size(); ++x)
+            if (x < first || meets(spans, list[x].positionA, list[x].positionB) == keepOverlapping)
+                kept.append(list[x]);
+        if (kept.size() != list.size())
+            list.swap(kept);
     };
     for (int index : {9, 10, 12, 20, 21, 18})
         filter(1, index, sdaHighPulses, false);
