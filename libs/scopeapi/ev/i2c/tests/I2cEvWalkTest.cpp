@@ -723,3 +723,115 @@ TEST_F(I2cEvWalk, EqualValuesFillTheMiddleBinOnceEach)
 }
 
 } // namespace
+
+#include "libs/scopecalc/LaDecodeHandler.h"
+#include "plugins/dec_i2c/tests/I2cSigrokEvents.h"
+#include "testing/sigrok/SigrokCli.h"
+
+namespace {
+
+// The generator's samples as a value-change dump of two wires, one time unit a sample.
+QByteArray Vcd(const QByteArray &raw, int64_t periodPs)
+{
+    QByteArray out = "$timescale " + QByteArray::number(qlonglong(periodPs)) + " ps $end\n"
+                     "$scope module bus $end\n$var wire 1 ! scl $end\n$var wire 1 \" sda $end\n"
+                     "$upscope $end\n$enddefinitions $end\n";
+    int last = -1;
+    for (int i = 0; i < raw.size(); ++i) {
+        const int v = uint8_t(raw.at(i)) & 3;
+        if (v == last)
+            continue;
+        out += "#" + QByteArray::number(i) + "\n";
+        if (last < 0 || ((v ^ last) & 1))
+            out += QByteArray::number(v & 1) + "!\n";
+        if (last < 0 || ((v ^ last) & 2))
+            out += QByteArray::number((v >> 1) & 1) + "\"\n";
+        last = v;
+    }
+    out += "#" + QByteArray::number(raw.size()) + "\n";
+    return out;
+}
+
+// The test's packet words in the terms of the bus events: starts, addresses with their
+// direction, data bytes by their driver and stops (acknowledges are compared by count).
+std::vector<BusEvent> WordEvents(const uint32_t *words, const int64_t *pos, uint32_t n)
+{
+    std::vector<BusEvent> events;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t kind = words[i] >> 28, x = words[i] & 0xFF;
+        const bool read = i + 1 < n && (words[i + 1] >> 28) == 0xC && (words[i + 1] & 0xFF);
+        switch (kind) {
+        case 0xE: events.push_back({(words[i] & 1) ? "Sr" : "S", 0, pos[i]}); break;
+        case 0x5: case 0x6: case 0x7: case 0xD: events.push_back({read ? "AR" : "AW", int(x), pos[i]}); break;
+        case 0x9: events.push_back({"DW", int(x), pos[i]}); break;
+        case 0xA: events.push_back({"DR", int(x), pos[i]}); break;
+        case 0xB: events.push_back({"A", 0, pos[i]}); break;
+        case 0x8: events.push_back({"P", 0, pos[i]}); break;
+        default: break;
+        }
+    }
+    return events;
+}
+
+TEST_F(I2cEvWalk, SigrokAndTheTestsDecoderReadTheSameTraffic)
+{
+    if (!SigrokCliAvailable())
+        GTEST_SKIP() << "sigrok-cli is not installed";
+    Enable(limits(), 1, 5);
+    // A write, a repeated start and a read the controller ends with a NACK.
+    I2cBusGenerator bus(0, 1, 2500, 2000);
+    bus.Start();
+    bus.Address7(0x50, false);
+    bus.Byte(0xA5);
+    bus.RepeatedStart();
+    bus.Address7(0x50, true);
+    bus.Byte(0x3C, false);
+    bus.Stop();
+    const QByteArray raw = bus.Raw(4000);
+    QTemporaryDir dir;
+    QFile vcd(dir.path() + "/bus.vcd");
+    ASSERT_TRUE(vcd.open(QIODevice::WriteOnly));
+    vcd.write(Vcd(raw, kPeriodPs));
+    vcd.close();
+    const std::vector<BusEvent> sigrok = SigrokEvents({"-i", vcd.fileName(), "-I", "vcd"}, I2cSigrokDecoder("scl", "sda"));
+    const QStringList expected = {"S", "AW", "A", "DW", "A", "Sr", "AR", "A", "DR", "N", "P"};
+    QStringList kinds;
+    for (const BusEvent &e : sigrok)
+        kinds << e.kind;
+    ASSERT_EQ(kinds, expected) << kinds.join(' ').toStdString();
+    EXPECT_EQ(sigrok[1].value, 0x50);
+    EXPECT_EQ(sigrok[3].value, 0xA5);
+    EXPECT_EQ(sigrok[6].value, 0x50);
+    EXPECT_EQ(sigrok[8].value, 0x3C);
+
+    // The same traffic through the simulated front end, with slow rises, decoded for the test.
+    Traffic t;
+    ASSERT_TRUE(Run(raw, t));
+    const dso::LaDecodeHandler *decoder = m_ev->keptDecoder();
+    ASSERT_NE(decoder, nullptr);
+    const std::vector<BusEvent> words = WordEvents(decoder->GetEVPData(), decoder->GetEVPBoundary(), decoder->GetEVPSize());
+    std::vector<BusEvent> theirs;
+    for (size_t i = 0; i < sigrok.size(); ++i) {
+        BusEvent e = sigrok[i];
+        if (e.kind == "A" || e.kind == "N")
+            continue;
+        // The decoder's stop word takes the slot of the acknowledge before it.
+        if (e.kind == "P" && i > 0 && (sigrok[i - 1].kind == "A" || sigrok[i - 1].kind == "N"))
+            e.pos = sigrok[i - 1].pos;
+        theirs.push_back(e);
+    }
+    std::vector<BusEvent> ours;
+    for (const BusEvent &e : words)
+        if (e.kind != "A")
+            ours.push_back(e);
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (size_t i = 0; i < ours.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ours[i].kind, theirs[i].kind);
+        EXPECT_EQ(ours[i].value, theirs[i].value);
+        // The analog edges cross the decoder's thresholds within a rise time of the digital ones.
+        EXPECT_NEAR(double(ours[i].pos), double(theirs[i].pos), 200.0);
+    }
+}
+
+} // namespace
