@@ -24,7 +24,7 @@ QPixmap DrawEvHistogram(VirtualEV *test, int row, int width, int height, const Q
 
 namespace {
 
-DsoAPICore *core()
+DsoAPICore *theCore()
 {
     return DsoAPICore::instance();
 }
@@ -32,7 +32,7 @@ DsoAPICore *core()
 // The core in EV mode with a test and its error cleared; null (error 1000) otherwise.
 DsoAPICore *evChecked()
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (!c)
         return nullptr;
     if (c->opMode() != 1 || !c->evTest()) {
@@ -45,7 +45,7 @@ DsoAPICore *evChecked()
 
 DsoAPICore *psChecked()
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (!c)
         return nullptr;
     if (c->opMode() != 2 || !c->psTest()) {
@@ -112,7 +112,7 @@ void *CreateCore(DsoHwCtrl *hw, DsoDisplay *display, DsoAnalysis *analysis, cons
 
 CtrlPanelParam GetCtrlPanelParam()
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (!c)
         return CtrlPanelParam();
     std::lock_guard<std::mutex> lock(c->settingsMutex());
@@ -121,19 +121,19 @@ CtrlPanelParam GetCtrlPanelParam()
 
 QStringList VaUtilGetReportList()
 {
-    VirtualEV *ev = evOfMode(core());
+    VirtualEV *ev = evOfMode(theCore());
     return ev ? ev->GetReportList() : QStringList();
 }
 
 WAVE_DATA *GetWaveData()
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     return c ? c->hw()->ReadWaveform(false) : nullptr;
 }
 
 QAbstractItemModel *VaUtilGetReportModel(int which, int argument)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (VirtualEV *ev = evOfMode(c))
         return which == 0 ? ev->GetOverviewModel() : ev->GetDetailModel(argument);
     if (PowerSeqProc *ps = psOfMode(c))
@@ -143,7 +143,7 @@ QAbstractItemModel *VaUtilGetReportModel(int which, int argument)
 
 bool VaUtilGetParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *out)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (VirtualEV *ev = evOfMode(c))
         return ev->GetParamRecords(acquisition, row, packet, out);
     if (PowerSeqProc *ps = psOfMode(c))
@@ -153,7 +153,7 @@ bool VaUtilGetParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_
 
 QByteArray VaUtilSaveMEVBlob(int mode)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (mode < 0)
         mode = vaUtilMode(c);
     if (!c)
@@ -167,7 +167,7 @@ QByteArray VaUtilSaveMEVBlob(int mode)
 
 bool VaUtilLoadMEVFile(const QByteArray &blob)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     const int mode = vaUtilMode(c);
     qWarning().noquote() << "[DsoAPI_VaUtilLoadMEVFile] core=" << (c != nullptr)
                          << "m_pVirtualEV=" << (c && c->evTest() != nullptr) << "vaUtilMode=" << mode
@@ -183,7 +183,7 @@ bool VaUtilLoadMEVFile(const QByteArray &blob)
 
 QPixmap VaUtilGetHistogram(int row, int width, int height, const QStringList &texts, EV_HISTOGRAM_INFO *out)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (!c || vaUtilMode(c) != 0 || !c->evTest())
         return QPixmap();
     return DrawEvHistogram(c->evTest(), row, width, height, texts, out);
@@ -191,7 +191,7 @@ QPixmap VaUtilGetHistogram(int row, int width, int height, const QStringList &te
 
 bool VaUtilGetParamIndices(int which, int row, int *acquisition, int *packet, int *occurrence)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (VirtualEV *ev = evOfMode(c))
         return ev->GetParamIndices(which, row, acquisition, packet, occurrence);
     if (PowerSeqProc *ps = psOfMode(c))
@@ -201,7 +201,7 @@ bool VaUtilGetParamIndices(int which, int row, int *acquisition, int *packet, in
 
 bool AnalyseWaveData(WAVE_DATA *wave, bool analyse, bool keep)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     return c && c->runOnce(wave, analyse, keep);
 }
 
@@ -212,13 +212,13 @@ bool MarkEVRecord(int, int, int)
 
 QString GetWorkingDirectory()
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     return c ? c->workFolder() : QString();
 }
 
 bool SelectEVStandard(int standard)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (!c)
         return false;
     if (c->evTest() && c->evTest()->GetStandardType() == standard)
@@ -265,7 +265,7 @@ void *DsoAPIOrdinal(int32_t ordinal)
 
 bool EV_SetSettings(const char *standardName, const EV_SETTINGS *settings)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (!c)
         return false;
     c->setError(ApiError::kNone);
@@ -429,7 +429,7 @@ void EV_TrimToAcqCount(uint32_t count)
 
 bool PS_SetSettings(const void *settingsList)
 {
-    DsoAPICore *c = core();
+    DsoAPICore *c = theCore();
     if (!c)
         return false;
     c->setError(ApiError::kNone);
