@@ -375,6 +375,31 @@ TEST_F(I2cEvWalk, LimitsEitherSideOfTheValueGivePassAndFail)
     }
 }
 
+TEST_F(I2cEvWalk, WithoutPacketWordsTheWalkStaysIdleAndRecordsNothing)
+{
+    Enable(limits(), 0, 0);
+    Enable(limits(), 1, 5);
+    Traffic t;
+    const QByteArray raw = Draw(t);
+    ASSERT_TRUE(Run(raw, t));
+    const int low = m_ev->resultList(1, 5).size();
+    ASSERT_GT(low, 0);
+    // The same capture again, its decoder words taken away: counted, filed, nothing measured.
+    m_ev->BuildWordLists(nullptr, nullptr, 0);
+    EXPECT_TRUE(m_ev->evpStates().isEmpty());
+    EXPECT_TRUE(m_ev->CommitAcquisition(m_wave.get(), &m_param, false));
+    EXPECT_EQ(m_ev->acquisitionIdx(), 2);
+    EXPECT_EQ(m_ev->resultList(1, 5).size(), low);
+    EXPECT_TRUE(QFile::exists(m_ev->AcquisitionFilePath(2)));
+    // Words that never leave IDLE (the first word is never made current) measure nothing either.
+    const uint32_t words[] = {0xE0000000u, 0xF0000000u};
+    const int64_t positions[] = {0, 10};
+    m_ev->BuildWordLists(words, positions, 2);
+    EXPECT_TRUE(m_ev->CommitAcquisition(m_wave.get(), &m_param, false));
+    EXPECT_EQ(m_ev->resultList(1, 5).size(), low);
+    EXPECT_FALSE(m_ev->resultList(0, 0).isEmpty()); // the first acquisition's clock records
+}
+
 TEST_F(I2cEvWalk, AClockBelowFiveHundredHertzStillGivesItsFrequency)
 {
     // 400 Hz at 1 MS/s: a period of 2.5e9 ps does not fit 32 bits.
