@@ -357,6 +357,22 @@ int main(int argc, char **argv)
     if (count != 3 || failed != 1)
         printf("EV counts %d, %d\n", count, failed);
     CHECK(p_PS_GetTestCount() == 0 && p_GetErrorCode() == 1000);
+    /* The run's capture log: its header carries the I2C result blob as it stood before the first
+     * logged acquisition. */
+    char logPath[600];
+    snprintf(logPath, sizeof logPath, "%sTemp/EVWorkFile.bin", work);
+    FILE *log = fopen(logPath, "rb");
+    CHECK(log != NULL);
+    if (log) {
+        unsigned char head[44];
+        CHECK(fread(head, 1, sizeof head, log) == sizeof head);
+        fclose(log);
+        CHECK(memcmp(head, "CRVE", 4) == 0 && head[7] == 3);
+        const uint32_t type = (uint32_t)head[32] << 24 | head[33] << 16 | head[34] << 8 | head[35];
+        const uint32_t blob = (uint32_t)head[36] << 24 | head[37] << 16 | head[38] << 8 | head[39];
+        CHECK(type == 0 && blob > 12);
+        CHECK(head[40] == 0x00 && head[41] == 0x49 && head[42] == 0x32 && head[43] == 0x43);
+    }
     CHECK(p_EV_Terminate(1) && p_GetErrorCode() == 0);
     CHECK(p_SetOPMode(0));
 
